@@ -28,6 +28,12 @@
 //     patterns, its summary (-batchsummary-1); and last the close question
 //     as the program asks it, -exit-1 (answered No).
 //
+//   beam_shots --html DATAFILE PREFIX
+//     Starts Bolk12 on DATAFILE, calculates the current load pattern and
+//     writes its HTML page through the HTML command's writer as PREFIX.htm
+//     with its bitmap PREFIX.bmp, and nothing else (scripts/html-shot beam
+//     renders the page in a browser).
+//
 // Messages the program shows while loading and calculating are answered with
 // their default button and printed.
 
@@ -46,8 +52,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <stdexcept>
+#include <variant>
 
 #include "apps/window_shots.h"
+#include "beam/export/html_export.h"
 #include "beam/document/beam_doc.h"
 #include "beam/files/beam_undo_files.h"
 #include "beam/shell/beam_commands.h"
@@ -128,15 +137,40 @@ bool SaveDialog(QDialog& dialog, const std::string& path) {
   return saved;
 }
 
+// The current pattern calculated and its HTML page written as the HTML
+// command writes it, as PREFIX.htm beside PREFIX.bmp.
+bool WriteHtmlPage(beam::Bolk& window, beam::BeamDoc& doc, platform::ScriptedMessageBoxes& boxes,
+                   const std::string& prefix) {
+  window.Calc().BtnClc_Click();
+  shots::PrintMessages(boxes);
+  if (!doc.ResultShown) {
+    std::fprintf(stderr, "the pattern was not calculated\n");
+    return false;
+  }
+  const auto templates = beam::ReadBeamHtmlTemplates({doc.Paths.WorkDir, doc.Paths.AppDir});
+  if (const auto* refusal = std::get_if<beam::BeamHtmlRefusal>(&templates)) {
+    std::fprintf(stderr, "the HTML templates were not read: %s\n", refusal->Text.c_str());
+    return false;
+  }
+  try {
+    window.Outputs().WriteHtml(prefix + ".htm", std::get<beam::BeamHtmlTemplates>(templates));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "the HTML page was not written: %s\n", e.what());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: beam_shots DATAFILE PREFIX\n");
+  const bool htmlOnly = argc == 4 && std::string(argv[1]) == "--html";
+  if (argc != 3 && !htmlOnly) {
+    std::fprintf(stderr, "usage: beam_shots [--html] DATAFILE PREFIX\n");
     return 2;
   }
-  const std::string file = argv[1];
-  const std::string prefix = argv[2];
+  const std::string file = argv[htmlOnly ? 2 : 1];
+  const std::string prefix = argv[htmlOnly ? 3 : 2];
 
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
@@ -159,6 +193,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s was not read\n", file.c_str());
     return 1;
   }
+  if (htmlOnly) return WriteHtmlPage(window, *doc, *boxes, prefix) ? 0 : 1;
 
   for (int page = 0; page < 4; ++page) {
     if (!shots::SavePage(window, *window.TabMain, page, prefix)) return 1;

@@ -54,7 +54,8 @@ class Painter {
         captions_(UnitCaptionsOf(m_.Units)),
         factors_(UnitFactorsOf(m_.Units)),
         maxima_(LoadMaximaOf(m_)),
-        report_(in.ReportPens.has_value()) {}
+        report_(in.ReportPens.has_value()),
+        rec_(report_ ? in.ReportPens->Records : nullptr) {}
 
   void Grid();
   void Spans();
@@ -74,11 +75,34 @@ class Painter {
   void Masses();
   void PatternCaption();
   void Results(BeamPictureOutcome& out);
+  // The report's pattern name and precision (or the precision alone) at
+  // the window's top left, in their own fonts.
+  void ReportTitleLines();
 
  private:
-  // The pen of a drawing-file layer in the report, the screen's colour on
-  // the screen.
-  VbColor Pen(std::size_t layer, VbColor screen) const { return report_ ? (*in_.ReportPens)[layer] : screen; }
+  // The report's pen records; nothing on the screen.
+  void LayerPen(std::size_t layer) {
+    if (rec_) rec_->PenColor(in_.ReportPens->Layers[layer]);
+  }
+  void NumberPen(double number) {
+    if (rec_) rec_->PenColor(number);
+  }
+  // The three texts' values, as they are.
+  void TextsPen(const ColorTexts& rgb) {
+    if (rec_) rec_->RgbColor(basic::ValOrZero(rgb[0]), basic::ValOrZero(rgb[1]), basic::ValOrZero(rgb[2]));
+  }
+  // Each value rounded and held to 0..255.
+  void ClampedPen(const ColorTexts& rgb) {
+    auto c = [](const std::string& t) { return std::clamp(std::nearbyint(basic::ValOrZero(t)), 0.0, 255.0); };
+    if (rec_) rec_->RgbColor(c(rgb[0]), c(rgb[1]), c(rgb[2]));
+  }
+  void WidthPen(double width) {
+    if (rec_) rec_->PenWidth(width);
+  }
+  void FontRecord(double points) {
+    pic_.SetFontSize(points);
+    if (rec_) rec_->FontSize(points);
+  }
   void Text(double x, double y, const std::string& text) {
     pic_.SetCurrentX(x);
     pic_.SetCurrentY(y);
@@ -125,6 +149,7 @@ class Painter {
   const BeamUnitFactors factors_;
   const LoadMaxima maxima_;
   const bool report_;
+  ReportPenRecords* const rec_;
 };
 
 void Painter::Grid() {
@@ -138,14 +163,14 @@ void Painter::Grid() {
 void Painter::Spans() {
   const BeamNodeTable& nodes = m_.Nodes;
   const VbColor highlight = SettingColor(img_.TxtHiCol);
+  LayerPen(0);
+  WidthPen(2);
   for (int i = 1; i < nodes.Count; ++i) {
     const double x1 = nodes.Rec[i].X, x2 = nodes.Rec[i + 1].X;
     pic_.SetDrawWidth(2);
     std::optional<VbColor> colour;
     const int mat = nodes.Rec[i].MaterialNo;
-    if (report_) {
-      colour = Pen(0, kBlack);
-    } else if (in_.ColourByMaterial && mat >= 1 && mat <= kMaxMaterials) {
+    if (!report_ && in_.ColourByMaterial && mat >= 1 && mat <= kMaxMaterials) {
       const auto& c = m_.Materials.Rec[mat].Color;
       colour = RGB(c[0], c[1], c[2]);
     }
@@ -161,6 +186,8 @@ void Painter::Flags() {
   if (!On(img_.ChkFlag)) return;
   pic_.SetDrawWidth(1);
   pic_.SetForeColor(SettingColor(img_.TxtFlagDspCol));
+  WidthPen(1);
+  TextsPen(img_.TxtFlagDspCol);
   const double size = basic::ValOrZero(img_.TxtFlagMax);
   const double fh = u_.SupH * f_.Zoom / 12 * size / 5;
   const double fw = u_.SupW * f_.Zoom * size / 5;
@@ -177,10 +204,14 @@ void Painter::Flags() {
 }
 
 void Painter::NodeNumbers() {
+  LayerPen(8);
   if (!On(img_.ChkNodeNo)) return;
-  pic_.SetForeColor(Pen(8, kBlack));
+  pic_.SetForeColor(kBlack);
   const BeamNodeTable& nodes = m_.Nodes;
-  const double rowY = NodeRowY(f_.Zoom, fl_, m_.MoveNodes.Count > 0);
+  const bool moving = m_.MoveNodes.Count > 0;
+  // The report's row stands a little lower than the screen's without
+  // moving conditions.
+  const double rowY = report_ ? 2 - (0.35 * fl_ + 16 - (moving ? 3 : 0.8)) * f_.Zoom : NodeRowY(f_.Zoom, fl_, moving);
   const double step = (2.5 - 0.35 * fl_) * f_.Zoom;
   double y = rowY;
   std::string previous;
@@ -206,19 +237,23 @@ void Painter::NodeNumbers() {
 
 void Painter::MaterialNumbers() {
   if (!On(img_.ChkZaiNo)) return;
-  pic_.SetForeColor(Pen(9, kMagenta));
+  pic_.SetForeColor(kMagenta);
+  LayerPen(9);
   const BeamNodeTable& nodes = m_.Nodes;
   const double y = 2 - (16 - 7) * f_.Zoom;
   for (int i = 1; i < nodes.Count; ++i) {
     const double x1 = nodes.Rec[i].X, x2 = nodes.Rec[i + 1].X;
     if (!(x2 - x1 > 0)) continue;
-    Text(x1 + (x2 - x1) / 2 - f_.PicUnit * f_.Zoom, y, " " + std::to_string(nodes.Rec[i].MaterialNo) + " ");
+    const std::string number = std::to_string(nodes.Rec[i].MaterialNo);
+    Text(x1 + (x2 - x1) / 2 - f_.PicUnit * f_.Zoom, y, report_ ? number : " " + number + " ");
   }
 }
 
 void Painter::FixedSupports() {
   pic_.SetDrawWidth(u_.SupLineWidth);
-  pic_.SetForeColor(Pen(1, kBlack));
+  pic_.SetForeColor(kBlack);
+  LayerPen(1);
+  WidthPen(u_.SupLineWidth);
   for (int n = 1; n <= m_.Nodes.Count; ++n) {
     const BeamNode& node = m_.Nodes.Rec[n];
     if (node.SupportKind == kSupportFixed) DrawFixedSupport(pic_, node.X, f_, u_, FixedPlaceOf(node.X, f_));
@@ -231,7 +266,9 @@ void Painter::PointLoad(double x, double p, VbColor colour, bool moving) {
   const double a = drawing::GetArrowRatio(p, maxima_.Point, On(img_.ChkLoadScale));
   DrawPointLoadArrow(pic_, x, a, f_, u_);
   if (!On(img_.ChkLoadValDsp)) return;
-  const double shift = moving ? 0.35 : 0.25;
+  // The screen lifts the nodes' labels by less a font level than the
+  // moving conditions'; the report lifts both alike.
+  const double shift = moving || report_ ? 0.35 : 0.25;
   Text(x + (moving ? MvLabelDX() : LabelDX()), 2 - (0.75 - u_.LoadH * a + shift * fl_) * f_.Zoom,
        LoadText(p, captions_.Force));
 }
@@ -243,7 +280,7 @@ void Painter::Moment(double x, double m, VbColor colour, bool moving) {
   DrawMomentCouple(pic_, x, a, f_, u_);
   if (!On(img_.ChkLoadValDsp)) return;
   Text(x + (moving ? MvLabelDX() : LabelDX()), 2 - (0.75 - 0.5 * u_.LoadH * a + 0.35 * fl_) * f_.Zoom,
-       LoadText(m, captions_.Moment));
+       (report_ ? " " : "") + LoadText(m, captions_.Moment));
 }
 
 void Painter::NodeSupportsAndLoads() {
@@ -267,7 +304,7 @@ void Painter::NodeSupportsThenLoads() {
   const BeamLoadWork& loads = m_.LoadWork;
   const BeamNodeTable& nodes = m_.Nodes;
   pic_.SetDrawWidth(u_.SupLineWidth);
-  pic_.SetForeColor(Pen(1, kBlack));
+  pic_.SetForeColor(kBlack);
   for (int n = 1; n <= nodes.Count; ++n) {
     if (nodes.Rec[n].SupportKind == kSupportPinned) {
       DrawPinnedSupport(pic_, nodes.Rec[n].X, f_, u_);
@@ -275,20 +312,24 @@ void Painter::NodeSupportsThenLoads() {
       DrawSpringSupport(pic_, nodes.Rec[n].X, f_, u_);
     }
   }
-  if (!On(img_.ChkLoad)) return;
-  for (int n = 1; n <= nodes.Count; ++n) {
-    if (loads.P[n] != 0) PointLoad(nodes.Rec[n].X, loads.P[n], Pen(2, kBlack), false);
+  LayerPen(2);
+  WidthPen(u_.LoadLineWidth);
+  for (int n = 1; n <= nodes.Count && On(img_.ChkLoad); ++n) {
+    if (loads.P[n] != 0) PointLoad(nodes.Rec[n].X, loads.P[n], kBlack, false);
   }
-  for (int n = 1; n <= nodes.Count; ++n) {
-    if (loads.M[n] != 0) Moment(nodes.Rec[n].X, loads.M[n], Pen(3, kBlack), false);
+  LayerPen(3);
+  for (int n = 1; n <= nodes.Count && On(img_.ChkLoad); ++n) {
+    if (loads.M[n] != 0) Moment(nodes.Rec[n].X, loads.M[n], kBlack, false);
   }
 }
 
 void Painter::DistributedLoads() {
   const BeamLoadWork& loads = m_.LoadWork;
+  LayerPen(4);
+  WidthPen(1);
   if (!On(img_.ChkDistLoad) || !(maxima_.Distributed > 0) || loads.TrapCount <= 0) return;
   pic_.SetDrawWidth(1);
-  pic_.SetForeColor(Pen(4, SettingColor(img_.TxtLoadDDspCol)));
+  pic_.SetForeColor(SettingColor(img_.TxtLoadDDspCol));
   const double k = 8 * u_.LoadH / 10 / maxima_.Distributed;
   for (int t = 1; t <= loads.TrapCount; ++t) {
     // Drawn as the calculation takes it: from its left node to its right one.
@@ -303,10 +344,11 @@ void Painter::DistributedLoads() {
 }
 
 void Painter::MoveNodeNumbers() {
+  LayerPen(8);
   if (!On(img_.ChkNodeNo)) return;
-  pic_.SetForeColor(Pen(8, kBlack));
+  pic_.SetForeColor(kBlack);
   const MoveNodeTable& move = m_.MoveNodes;
-  const double y = 2 - (16 - 0.8 + 0.35 * fl_) * f_.Zoom;
+  const double y = 2 - ((report_ ? 15.5 : 16 - 0.8) + 0.35 * fl_) * f_.Zoom;
   for (int j = 1; j <= move.Count; ++j) {
     const double x = MoveNodePosition(move, j);
     std::string label = "m" + std::to_string(j);
@@ -321,6 +363,8 @@ void Painter::MoveNodeNumbers() {
 
 void Painter::MoveNodeSupports() {
   pic_.SetDrawWidth(u_.SupLineWidth);
+  ClampedPen(img_.TxtMvSupCol);
+  WidthPen(2);
   const MoveNodeTable& move = m_.MoveNodes;
   for (int j = 1; j <= move.Count; ++j) {
     pic_.SetForeColor(SettingColor(img_.TxtMvSupCol));
@@ -329,6 +373,8 @@ void Painter::MoveNodeSupports() {
 }
 
 void Painter::MoveNodeLoads() {
+  ClampedPen(img_.TxtMvLoadCol);
+  WidthPen(2);
   if (!On(img_.ChkLoad)) return;
   const MoveNodeTable& move = m_.MoveNodes;
   const VbColor colour = SettingColor(img_.TxtMvLoadCol);
@@ -351,6 +397,10 @@ void Painter::MoveNodeLoads() {
 
 void Painter::Figures() {
   const int mode = img_.OptVesDsp;
+  if (mode == 1 || mode == 2) {
+    TextsPen(img_.TxtVesDspCol);
+    WidthPen(1);
+  }
   if (mode < 1 || in_.Figures == nullptr) return;
   SizeSectionFigures(m_, mode, basic::ValOrZero(img_.TxtVesDspMax), f_.Zoom, *in_.Figures);
   DrawSectionFigures(pic_, m_, *in_.Figures, f_, SettingColor(img_.TxtVesDspCol));
@@ -361,7 +411,8 @@ void Painter::Mass(double x, double mass, const std::string& massUnit) {
                         ? m_.Patterns.Rec[m_.Patterns.Current].GV
                         : 0;
   const double y = f_.BeamY;
-  pic_.SetDrawWidth(std::max(1, static_cast<int>(std::nearbyint(basic::ValOrZero(img_.TxtMassMax) + 2))));
+  // The report's pen is set once for all the masses (Masses).
+  if (!report_) pic_.SetDrawWidth(std::max(1, static_cast<int>(std::nearbyint(basic::ValOrZero(img_.TxtMassMax) + 2))));
   pic_.PSet(x, y);
   if (!On(img_.ChkMassLoad)) {
     if (On(img_.ChkMassValDsp)) Text(x, y - 0.25 * f_.Zoom, MassText(mass, massUnit));
@@ -376,6 +427,7 @@ void Painter::Mass(double x, double mass, const std::string& massUnit) {
   const double r = drawing::GetArrowRatio(w, maxima_.Point, On(img_.ChkLoadScale));
   const double tip = y - u_.LoadH * r * f_.Zoom;
   pic_.SetDrawWidth(u_.LoadLineWidth);
+  WidthPen(u_.LoadLineWidth);
   pic_.Line(x, y, x, tip);
   pic_.Line(x, tip, x - u_.LoadW * r * f_.Zoom, y - 0.7 * u_.LoadH * r * f_.Zoom);
   pic_.Line(x, tip, x + u_.LoadW * r * f_.Zoom, y - 0.7 * u_.LoadH * r * f_.Zoom);
@@ -385,6 +437,13 @@ void Painter::Mass(double x, double mass, const std::string& massUnit) {
 void Painter::Masses() {
   if (!On(img_.ChkMass)) return;
   pic_.SetForeColor(SettingColor(img_.TxtMassDspCol));
+  if (report_) {
+    // The report's dots are the reference value less one wide from 3 up;
+    // the moving conditions' masses keep the pen of the nodes' last one.
+    const double g = basic::ValOrZero(img_.TxtMassMax);
+    WidthPen(g >= 3 ? g - 1 : 1);
+    TextsPen(img_.TxtMassDspCol);
+  }
   const std::string unit = MassCaption(m_.Nodes.Mass);
   for (int n = 1; n <= m_.Nodes.Count; ++n) {
     const BeamNode& node = m_.Nodes.Rec[n];
@@ -397,6 +456,10 @@ void Painter::Masses() {
 }
 
 void Painter::PatternCaption() {
+  if (report_) {
+    ReportTitleLines();
+    return;
+  }
   if (On(img_.ChkPloadName)) {
     pic_.SetForeColor(kBlack);
     const double size = pic_.FontSize();
@@ -407,8 +470,30 @@ void Painter::PatternCaption() {
   pic_.SetDrawWidth(1);
 }
 
+void Painter::ReportTitleLines() {
+  const double labels = pic_.FontSize();
+  const std::string precision =
+      "計算精度=" + in_.Accuracy.AccuracyName + "(" + PlainText(in_.Accuracy.PrecisionFactor) + ")";
+  const double left = pic_.ScaleLeft(), top = pic_.ScaleTop();
+  if (On(img_.ChkPloadName)) {
+    NumberPen(7);
+    FontRecord(ReportPoints(kReportNamePoints, fl_, labels));
+    Text(left, top, "荷重パターン:" + in_.PatternCaption);
+    NumberPen(5);
+    FontRecord(ReportPoints(kReportPrecisionPoints, fl_, labels));
+    Text(left, top - 32 * f_.Zoom - 0.175 * fl_, precision);
+  } else {
+    NumberPen(5);
+    FontRecord(ReportPoints(kReportNamePoints, fl_, labels));
+    Text(left, top, precision);
+  }
+  FontRecord(labels);
+}
+
 void Painter::Deflection(const AnalysisView& a, BeamPictureOutcome& out, BeamPictureLabels& labels) {
-  pic_.SetForeColor(Pen(5, kRed));
+  pic_.SetForeColor(kRed);
+  LayerPen(5);
+  WidthPen(1);
   const LargestValue d = LargestDeflection(a);
   out.MaxDisp = d.Value;
   double all = d.Value;
@@ -441,7 +526,10 @@ void Painter::Deflection(const AnalysisView& a, BeamPictureOutcome& out, BeamPic
     labels.LblYMaxPos = format::FormatFixed(a.XA(d.At), 2);
   }
   if (!drawn) return;
-  if (!On(img_.ChkValLineCol)) pic_.SetForeColor(kBlack);
+  if (!On(img_.ChkValLineCol)) {
+    pic_.SetForeColor(kBlack);
+    NumberPen(7);
+  }
   if (!On(img_.ChkHenniValDsp)) return;
   for (int i = 1; i <= a.Rows(); ++i) {
     const int n = a.NodeOfRow(i);
@@ -452,7 +540,9 @@ void Painter::Deflection(const AnalysisView& a, BeamPictureOutcome& out, BeamPic
 }
 
 void Painter::MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels) {
-  pic_.SetForeColor(Pen(6, kMagenta));
+  pic_.SetForeColor(kMagenta);
+  LayerPen(6);
+  WidthPen(1);
   const double g = img_.ChkMomentImgFlg != 0 ? -1 : 1;
   const LargestValue m = LargestMoment(a);
   if (!(m.Value > 0)) return;
@@ -468,10 +558,17 @@ void Painter::MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels) {
   if (On(img_.ChkMomentMax)) {
     const double c = g * mm / m.Value * h;
     pic_.Circle(x, f_.Y(c), f_.PicUnit * f_.Zoom);
-    const double y = c < 0 && On(img_.ChkMomentMaxPos) ? f_.BeamY - 11.5 * f_.Zoom : f_.BeamY + 16 * f_.Zoom;
-    Text(x - 4 * f_.PicUnit * f_.Zoom, y, Label(mm, On(img_.ChkMomentTanDsp), captions_.Moment, "Mmax="));
+    // The report's label stands further left, and lower under a diagram
+    // below the beam.
+    const double below = report_ ? 12 : 11.5;
+    const double y = c < 0 && On(img_.ChkMomentMaxPos) ? f_.BeamY - below * f_.Zoom : f_.BeamY + 16 * f_.Zoom;
+    Text(x - (report_ ? 6 : 4) * f_.PicUnit * f_.Zoom, y,
+         Label(mm, On(img_.ChkMomentTanDsp), captions_.Moment, "Mmax="));
   }
-  if (!On(img_.ChkValLineCol)) pic_.SetForeColor(kBlack);
+  if (!On(img_.ChkValLineCol)) {
+    pic_.SetForeColor(kBlack);
+    NumberPen(7);
+  }
   if (!On(img_.ChkMomentValDsp)) return;
   for (int i = 1; i <= a.Rows(); ++i) {
     const int n = a.NodeOfRow(i);
@@ -485,12 +582,17 @@ void Painter::MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels) {
 }
 
 void Painter::ShearDiagram(const AnalysisView& a) {
-  pic_.SetForeColor(Pen(7, kBlue));
+  pic_.SetForeColor(kBlue);
+  LayerPen(7);
+  WidthPen(1);
   const LargestValue q = LargestShear(a);
   if (!(q.Value > 0) || !On(img_.ChkSForce)) return;
   const double h = basic::ValOrZero(img_.TxtFMax);
   Lines(ShearLines(a, h / q.Value));
-  if (!On(img_.ChkValLineCol)) pic_.SetForeColor(kBlack);
+  if (!On(img_.ChkValLineCol)) {
+    pic_.SetForeColor(kBlack);
+    NumberPen(7);
+  }
   if (!On(img_.ChkSForceValDsp)) return;
   const bool unit = On(img_.ChkSForceTanDsp);
   for (int i = 1; i <= a.Rows(); ++i) {
@@ -512,6 +614,11 @@ void Painter::Reactions() {
   const ResultTable* table = in_.Results;
   const bool colours = On(img_.ChkReForceCol);
   const bool values = On(img_.ChkReForceValDsp);
+  if (colours) {
+    WidthPen(u_.SupLineWidth);
+  } else {
+    NumberPen(7);
+  }
   if (table == nullptr || (!colours && !values)) return;
   const double rmax = table->Maxima.Reaction;
   const BeamResultTables& results = m_.Results;
@@ -525,6 +632,10 @@ void Painter::Reactions() {
                          : 0;
     if (colours) {
       pic_.SetForeColor(ReactionColor(r, rmax));
+      if (rec_) {
+        const ReactionShade c = ReactionShadeOf(r, rmax);
+        rec_->RgbColor(c.Red, c.Green, c.Blue);
+      }
       DrawSupportOfKind(pic_, row.SupportKind, row.X, f_, u_);
     }
     if (values) {
@@ -537,14 +648,9 @@ void Painter::Reactions() {
 void Painter::PrecisionCaption() {
   pic_.SetForeColor(kBlue);
   const double size = pic_.FontSize();
-  if (report_) {
-    pic_.SetFontSize(ReportPoints(On(img_.ChkPloadName) ? kReportPrecisionPoints : kReportNamePoints, fl_, size));
-  } else {
-    pic_.SetFontSize(std::max(1.0, size - 2));
-  }
+  pic_.SetFontSize(std::max(1.0, size - 2));
   const double top = pic_.ScaleTop();
-  // The report's smaller fonts take half the screen's step by font level.
-  const double y = On(img_.ChkPloadName) ? top - 32 * f_.Zoom - (report_ ? 0.175 : 0.35) * fl_ : top;
+  const double y = On(img_.ChkPloadName) ? top - 32 * f_.Zoom - 0.35 * fl_ : top;
   Text(pic_.ScaleLeft(), y,
        "計算精度=" + in_.Accuracy.AccuracyName + "(" + PlainText(in_.Accuracy.PrecisionFactor) + ")");
   pic_.SetFontSize(size);
@@ -570,8 +676,7 @@ void Painter::Results(BeamPictureOutcome& out) {
   labels.LblJuryo = format::FormatSig(m_.Results.TotalMass, in_.SigDigits);
   if (report_) {
     // The report's title lines come before the reactions.
-    PatternCaption();
-    PrecisionCaption();
+    ReportTitleLines();
     Reactions();
   } else {
     Reactions();
@@ -614,6 +719,11 @@ BeamPictureOutcome DrawBeamPicture(platform::Canvas& pic, const BeamPictureInput
   pic.SetFontSize(in.ReportPens ? ReportPoints(kReportLabelPoints, in.Img->ComboFontSize, pic.FontSize())
                                 : PictureFontSize(in.Img->ComboFontSize, pic.FontSize()));
   ApplyScale(pic, *frame);
+  if (in.ReportPens) {
+    // Every text of the report carries two symbol units as its size.
+    in.ReportPens->Records->TextSize(2 * frame->PicUnit);
+    in.ReportPens->Records->FontSize(pic.FontSize());
+  }
 
   Painter p(pic, in, *frame);
   p.Grid();

@@ -30,6 +30,29 @@ namespace beam {
 
 inline constexpr std::size_t kReportPens = 10;
 
+// The report picture's pen and font records. The report's passes write
+// them where they set their pens, whether or not anything is drawn after
+// them; the canvas they draw into writes none of its own.
+class ReportPenRecords {
+ public:
+  virtual ~ReportPenRecords() = default;
+  virtual void PenColor(double number) = 0;  // a number of the report's colour table
+  virtual void RgbColor(double red, double green, double blue) = 0;
+  virtual void PenWidth(double width) = 0;
+  virtual void FontSize(double points) = 0;
+  // The size every TEXT record carries, in picture units.
+  virtual void TextSize(double size) = 0;
+};
+
+struct BeamReportPens {
+  // The colour numbers of the drawing files' layers, as the values of
+  // their texts: the beam, the supports, the point loads, the moments, the
+  // distributed loads, the deflection, moment and shear diagrams, the node
+  // numbers (of the moving conditions too) and the material numbers.
+  std::array<double, kReportPens> Layers{};
+  ReportPenRecords* Records = nullptr;  // where they go; never null
+};
+
 // What the picture reads besides the model and the image settings.
 struct BeamPictureInput {
   const BeamModel* Model = nullptr;
@@ -52,18 +75,15 @@ struct BeamPictureInput {
   SectionFigureTable* Figures = nullptr;
   BeamClcSettings Accuracy;  // its name and divisions head the precision caption
   std::int16_t SigDigits = 4;  // of the maxima labels beside the picture (FormatSig)
-  // The report's picture: the pens of the drawing files' layers in place of
-  // the screen's colours, for the beam, the supports, the point loads, the
-  // moments, the distributed loads, the deflection, moment and shear
-  // diagrams, the node numbers (of the moving conditions too) and the
-  // material numbers, in that order; and the passes in the report's order:
-  // no grid or edit highlights, every support before the point loads and
-  // every point load before the moments (of the nodes, then of the moving
-  // conditions), and after the diagrams the pattern's name and the
-  // precision before the reactions; its font sizes the report's, smaller
-  // than the screen's (9 points at font level 0, the pattern's name 8 and
-  // the precision 6).
-  std::optional<std::array<platform::VbColor, kReportPens>> ReportPens;
+  // The report's picture: its own pen and font records (the colour
+  // numbers of the drawing files' layers in place of the screen's colours),
+  // and the passes in the report's order: no grid or edit highlights,
+  // every support before the point loads and every point load before the
+  // moments (of the nodes, then of the moving conditions), and after the
+  // diagrams the pattern's name and the precision before the reactions;
+  // its font sizes the report's, smaller than the screen's (9 points at
+  // font level 0, the pattern's name 8 and the precision 6).
+  std::optional<BeamReportPens> ReportPens;
 };
 
 // The form's labels the picture fills while results are shown.

@@ -158,14 +158,18 @@ std::vector<DiagramLine> ShearLines(const AnalysisView& a, double scale) {
   return lines;
 }
 
-platform::VbColor ReactionColor(double r, double rmax) {
-  constexpr platform::VbColor kGreen = platform::RGB(0, 255, 0);
-  if (!(rmax > 1e-8) || r == 0 || !std::isfinite(r)) return kGreen;
+ReactionShade ReactionShadeOf(double r, double rmax) {
+  if (!(rmax > 1e-8) || r == 0 || !std::isfinite(r)) return {};
   const double q = std::min(1.0, std::fabs(r) / rmax);
-  if (q < 1e-7) return kGreen;
-  const int warm = static_cast<int>(std::nearbyint(100 + 155 * std::sqrt(q)));
-  const int green = static_cast<int>(std::nearbyint(255 * std::sqrt(1 - q)));
-  return r > 0 ? platform::RGB(warm, green, 0) : platform::RGB(0, green, warm);
+  if (q < 1e-7) return {};
+  const double warm = 100 + 155 * std::sqrt(q), green = 255 * std::sqrt(1 - q);
+  return r > 0 ? ReactionShade{warm, green, 0} : ReactionShade{0, green, warm};
+}
+
+platform::VbColor ReactionColor(double r, double rmax) {
+  const ReactionShade c = ReactionShadeOf(r, rmax);
+  auto whole = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+  return platform::RGB(whole(c.Red), whole(c.Green), whole(c.Blue));
 }
 
 std::string ResultLabel(double value, std::int16_t digits, bool withUnit, const std::string& unit, bool withMark,

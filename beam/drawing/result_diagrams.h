@@ -95,6 +95,11 @@ std::vector<DiagramLine> ShearLines(const AnalysisView& a, double scale);
 // (RGB(100 + 155·√q, 255·√(1 - q), 0)) for an upward one and towards blue
 // for a downward one, q = |r| / rmax at most 1.
 platform::VbColor ReactionColor(double r, double rmax);
+// Its components before they are rounded, as the report writes them.
+struct ReactionShade {
+  double Red = 0, Green = 255, Blue = 0;
+};
+ReactionShade ReactionShadeOf(double r, double rmax);
 
 // The text of a value label of the picture: the value to `digits`
 // significant digits (FormatSigN), the unit caption after it when

@@ -7,6 +7,23 @@
 #include "platform/core/twips.h"
 
 namespace beam {
+namespace {
+
+// The beam's pen and font records straight into the report canvas.
+class CanvasPenRecords : public ReportPenRecords {
+ public:
+  explicit CanvasPenRecords(report::ReportPictureCanvas& canvas) : canvas_(canvas) { canvas_.WriteOwnPens(); }
+  void PenColor(double number) override { canvas_.PenColorRecord(number); }
+  void RgbColor(double red, double green, double blue) override { canvas_.RgbColorRecord(red, green, blue); }
+  void PenWidth(double width) override { canvas_.PenWidthRecord(width); }
+  void FontSize(double points) override { canvas_.FontSizeRecord(points); }
+  void TextSize(double size) override { canvas_.SetTextSize(size); }
+
+ private:
+  report::ReportPictureCanvas& canvas_;
+};
+
+}  // namespace
 
 report::ReportPicture BeamReportPicture(const BeamPictureInput& in, int widthPixels, int heightPixels,
                                         const platform::CanvasFont& font,
@@ -14,15 +31,13 @@ report::ReportPicture BeamReportPicture(const BeamPictureInput& in, int widthPix
   if (widthPixels < 1 || heightPixels < 1) throw std::invalid_argument("the picture has no area");
   report::ReportPictureCanvas canvas(widthPixels, heightPixels);
   canvas.SetFont(font);
+  CanvasPenRecords records(canvas);
   BeamPictureInput report = in;
-  report.ReportPens.emplace();
-  // The layers' rows in the order of the pens.
-  for (std::size_t i = 0; i < kReportPens; ++i) {
-    // A number beyond the table (or beyond an int) draws black, as the
-    // table says of every number it does not hold.
-    const double number = basic::ValOrZero(layers.TxtCol[i]);
-    (*report.ReportPens)[i] = report::PenColorToRgb(number >= 0 && number <= 255 ? static_cast<int>(number) : 0);
-  }
+  BeamReportPens& pens = report.ReportPens.emplace();
+  pens.Records = &records;
+  // The layers' rows in the order of the pens, each as the value of its
+  // text: the replay draws a number its table does not hold in black.
+  for (std::size_t i = 0; i < kReportPens; ++i) pens.Layers[i] = basic::ValOrZero(layers.TxtCol[i]);
   const BeamPictureOutcome out = DrawBeamPicture(canvas, report);
   // Without a frame nothing was fitted: a report picture of it would
   // divide by a window of no width.

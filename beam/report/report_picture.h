@@ -19,10 +19,13 @@ namespace beam {
 inline constexpr char kBeamReportPictureName[] = "BOLKIMG.TMP";
 
 // The picture of in on a picture box of widthPixels by heightPixels in the
-// font given, in the report's order of passes, its pens for the beam, the
-// supports, the loads, the diagrams and the numbers the colour numbers of
-// the drawing files' layers (a number the file's colour table does not
-// hold draws black). A beam of fewer than two nodes or of no length has no
+// font given, in the report's order of passes, with its own pen records:
+// each pass writes its pens whether or not it draws anything, those for
+// the beam, the supports, the loads, the diagrams and the numbers the
+// colour numbers of the drawing files' layers as their texts' values (the
+// replay draws a number its colour table does not hold in black); every
+// TEXT record carries the size of two symbol units (a fiftieth of the
+// beam's length). A beam of fewer than two nodes or of no length has no
 // picture: std::invalid_argument (its window would have no width).
 report::ReportPicture BeamReportPicture(const BeamPictureInput& in, int widthPixels, int heightPixels,
                                         const platform::CanvasFont& font,

@@ -26,7 +26,7 @@ ReportPicture ReportPictureCanvas::Picture(double widthTwips, double heightTwips
       {widthTwips, heightTwips, ScaleLeft(), ScaleTop(), ScaleLeft() + ScaleWidth(), ScaleTop() + ScaleHeight()},
       {}};
   p.Records.push_back(std::move(scale));
-  p.Records.push_back({PictureRecordKind::FontSize, {firstFont_.value_or(FontSize())}, {}});
+  if (!ownPens_) p.Records.push_back({PictureRecordKind::FontSize, {firstFont_.value_or(FontSize())}, {}});
   p.Records.insert(p.Records.end(), body_.begin(), body_.end());
   return p;
 }
@@ -46,7 +46,7 @@ void ReportPictureCanvas::Add(PictureRecordKind kind, std::initializer_list<doub
 }
 
 void ReportPictureCanvas::SetColor(platform::VbColor color) {
-  if (color_ == color) return;
+  if (ownPens_ || color_ == color) return;
   color_ = color;
   if (const int number = PenColorNumber(color); number > 0) {
     Add(PictureRecordKind::PenColor, {static_cast<double>(number)});
@@ -58,7 +58,7 @@ void ReportPictureCanvas::SetColor(platform::VbColor color) {
 }
 
 void ReportPictureCanvas::SetWidth(int width) {
-  if (width_ == width) return;
+  if (ownPens_ || width_ == width) return;
   width_ = width;
   Add(PictureRecordKind::PenWidth, {static_cast<double>(width)});
 }
@@ -87,14 +87,16 @@ void ReportPictureCanvas::Note(const CanvasRecord& r) {
       return;
     case CanvasOp::Print: {
       const double size = r.state.font.size;
-      if (!font_) {
-        firstFont_ = size;
-      } else if (*font_ != size) {
-        Add(PictureRecordKind::FontSize, {size});
+      if (!ownPens_) {
+        if (!font_) {
+          firstFont_ = size;
+        } else if (*font_ != size) {
+          Add(PictureRecordKind::FontSize, {size});
+        }
       }
       font_ = size;
       SetColor(r.color);
-      Add(PictureRecordKind::Text, {r.x1, r.y1, std::fabs(TextHeight(r.text))}, r.text);
+      Add(PictureRecordKind::Text, {r.x1, r.y1, textSize_.value_or(std::fabs(TextHeight(r.text)))}, r.text);
       return;
     }
     case CanvasOp::Box:

@@ -6,7 +6,8 @@
 // picture units of the view window); the pen in force is written before
 // them whenever it changed: PENCOLOR for a colour of the file's colour
 // table, RGBCOLOR for any other, PENWIDTH with the pen width in pixels and
-// FONTSIZE with the font size of a text in points.
+// FONTSIZE with the font size of a text in points (unless the drawer
+// writes its own pens, below).
 //
 // Lines shorter than 0.0001 picture units and circles with a smaller radius
 // are left out, as nothing of them shows. The file has no arcs, ellipses or
@@ -31,6 +32,22 @@ class ReportPictureCanvas : public platform::DevicelessCanvas {
   // records in drawing order.
   ReportPicture Picture(double widthTwips, double heightTwips) const;
 
+  // A drawer that writes its own pens: from here on the drawing calls write
+  // no PENCOLOR, RGBCOLOR, PENWIDTH or FONTSIZE records of their own; the
+  // drawer writes them with the calls below where it sets them, whether or
+  // not anything is drawn after them, and its first record is its FONTSIZE
+  // (Picture then puts none of its own after SCALE).
+  void WriteOwnPens() { ownPens_ = true; }
+  void PenColorRecord(double number) { Add(PictureRecordKind::PenColor, {number}); }
+  void RgbColorRecord(double red, double green, double blue) {
+    Add(PictureRecordKind::RgbColor, {red, green, blue});
+  }
+  void PenWidthRecord(double width) { Add(PictureRecordKind::PenWidth, {width}); }
+  void FontSizeRecord(double points) { Add(PictureRecordKind::FontSize, {points}); }
+  // The size the TEXT records carry, in picture units; until it is set, the
+  // height of the text.
+  void SetTextSize(double size) { textSize_ = size; }
+
  protected:
   // A line of text is as high as its font in pixels and half that wide a
   // character; only its height goes into the file, which no reader uses.
@@ -47,6 +64,8 @@ class ReportPictureCanvas : public platform::DevicelessCanvas {
   std::optional<platform::VbColor> color_;
   std::optional<int> width_;
   std::optional<double> firstFont_, font_;
+  std::optional<double> textSize_;
+  bool ownPens_ = false;
 };
 
 }  // namespace report

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +18,7 @@
 
 #include "beam/results/result_table.h"
 #include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
 #include "common/report/report_picture_file.h"
 #include "tests/beam/beam_test_models.h"
 #include "tests/beam/export/beam_export_fixture.h"
@@ -240,28 +242,25 @@ TEST(BeamReportPicture, ThePensAreTheLayersColoursInTheReportsOrder) {
       "4",                 // moments
       "6",                 // distributed loads
       "5",                 // the moving conditions' numbers
-      "rgb 10,20,30",   // (free moving supports draw nothing)
-      "rgb 40,50,60",   // the moving point loads, then their moments
+      "rgb 10,20,30",      // the moving supports (free: nothing drawn)
+      "rgb 40,50,60",      // the moving point loads, then their moments
       "8", "9", "6",       // deflection, moment and shear diagrams
       "7", "5",            // the pattern's name, the precision
       "7",                 // the reactions' values
   };
-  // The moving supports are free: their colour is set but draws nothing,
-  // so it never reaches the file.
-  std::vector<std::string> want = expected;
-  want.erase(want.begin() + 8);
-  EXPECT_EQ(pens, want);
-  ASSERT_EQ(drawn.size(), want.size());
+  EXPECT_EQ(pens, expected);
+  ASSERT_EQ(drawn.size(), expected.size());
   EXPECT_EQ(drawn[0], "L") << "the beam's spans";
   EXPECT_EQ(drawn[1], "T");
   EXPECT_EQ(drawn[2], "T");
   EXPECT_EQ(drawn[3], "L") << "the fixed end, the triangles and the spring";
   EXPECT_EQ(drawn[4], "LTLT") << "each point load's arrow and value";
   EXPECT_EQ(drawn[5], "LTLT") << "each moment's couple and value";
-  EXPECT_EQ(drawn[8], "LTLTLTLT") << "two point loads, then two moments";
-  EXPECT_EQ(drawn[12], "T");
+  EXPECT_EQ(drawn[8], "") << "the free moving supports' pen stands alone";
+  EXPECT_EQ(drawn[9], "LTLTLTLT") << "two point loads, then two moments";
   EXPECT_EQ(drawn[13], "T");
-  EXPECT_EQ(drawn[14], "T") << "a reaction value of each supported node";
+  EXPECT_EQ(drawn[14], "T");
+  EXPECT_EQ(drawn[15], "T") << "a reaction value of each supported node";
 
   // The labels at 9 points (font level 0), the pattern's name at 8 and the
   // precision below it at 6, then the labels' size again.
@@ -289,6 +288,165 @@ TEST(BeamReportPicture, ThePensAreTheLayersColoursInTheReportsOrder) {
   }
   EXPECT_EQ(titlePoints, (std::vector<double>{6, 4.5}));
   EXPECT_DOUBLE_EQ(precisionY, window.Top - 32 - 0.175 * 2);
+}
+
+// The records as short words: "C5" a PENCOLOR, "rgb 1,2,3" an RGBCOLOR,
+// "W2" a PENWIDTH, "F9" a FONTSIZE, and the drawing records between two of
+// these by their kinds in turn ("L" lines, "C" circles, "P" points, "T"
+// texts; "LTLT" a line, a text, a line, a text).
+std::vector<std::string> Trace(const report::ReportPicture& p) {
+  std::vector<std::string> out;
+  bool drawing = false;
+  for (const report::PictureRecord& r : p.Records) {
+    const auto v = [&](std::size_t i) { return basic::Trim(basic::Str(r.Values[i])); };
+    std::string word;
+    char kind = 0;
+    switch (r.Kind) {
+      case PictureRecordKind::Scale: continue;
+      case PictureRecordKind::PenColor: word = "C" + v(0); break;
+      case PictureRecordKind::RgbColor: word = "rgb " + v(0) + "," + v(1) + "," + v(2); break;
+      case PictureRecordKind::PenWidth: word = "W" + v(0); break;
+      case PictureRecordKind::FontSize: word = "F" + v(0); break;
+      case PictureRecordKind::Line: kind = 'L'; break;
+      case PictureRecordKind::Circle: kind = 'C'; break;
+      case PictureRecordKind::Point: kind = 'P'; break;
+      case PictureRecordKind::Text: kind = 'T'; break;
+    }
+    if (kind == 0) {
+      out.push_back(word);
+      drawing = false;
+    } else if (!drawing) {
+      out.emplace_back(1, kind);
+      drawing = true;
+    } else if (out.back().back() != kind) {
+      out.back() += kind;
+    }
+  }
+  return out;
+}
+
+// With every display switch off each pass still writes its pens, in the
+// order of the passes: the beam (its layer's number as typed, one the
+// colour table does not hold too), the node numbers, the supports (which
+// have no switch), the point loads, the moments, the distributed loads,
+// the moving conditions' numbers, supports (their colours rounded and held
+// to 0..255) and loads, the three diagrams, the precision in the name's
+// font, the reactions.
+TEST(BeamReportPicture, EveryPassWritesItsPensWhetherOrNotItDraws) {
+  BeamModel model = test::MakeBeam({{0, kSupportFixed}, {2000, kSupportPinned}, {4000, kSupportSpring, 50}});
+  test::PointLoad(model, 2, 500);
+  test::Run run = test::Calculate(std::move(model), test::Settings(4));
+  ASSERT_EQ(run.outcome.RunState, CalcRunState::Passed);
+  ResultTableSettings settings;
+  settings.Factors = {1, 1, 1};
+  settings.Captions = UnitCaptionsOf(run.model.Units);
+  const ResultTable table = DspGridRes(run.model, settings);
+  BeamImgSettings img;
+  img.ChkNodeNo = img.ChkZaiNo = img.ChkLoad = img.ChkDistLoad = img.ChkFlag = img.ChkMass = 0;
+  img.OptVesDsp = 0;
+  img.ChkDisp = img.ChkMoment = img.ChkSForce = 0;
+  img.ChkPloadName = img.ChkReForceCol = img.ChkReForceValDsp = 0;
+  img.ComboFontSize = 0;
+  img.TxtSupMax = "4";   // supports drawn 2 wide
+  img.TxtLoadMax = "3";  // loads 1 wide
+  img.TxtMvSupCol = {"-5", "300.4", "20.5"};
+  img.TxtMvLoadCol = {"40", "50", "60"};
+  BeamPictureInput in;
+  in.Model = &run.model;
+  in.Img = &img;
+  in.ResultShown = true;
+  in.Results = &table;
+  picture_settings::LayerSettings<kBeamLayerItems> layers = ReportPictureLayers();
+  layers.TxtCol[0] = "12";
+
+  testsupport::TempFolder tmp("beam_report_picture_all_off");
+  const std::string path = (tmp.Path() / kBeamReportPictureName).string();
+  report::WriteReportPicture(path, BeamReportPicture(in, 1000, 240, Font(), layers));
+  const std::vector<std::string> expected = {
+      "F9",                              // the labels' size first
+      "C12", "W2", "L",                  // the beam
+      "C5",                              // node numbers
+      "C2", "W2", "L",                   // the fixed end, the triangle, the spring
+      "C3", "W1",                        // point loads
+      "C4",                              // moments
+      "C6", "W1",                        // distributed loads
+      "C5",                              // the moving conditions' numbers
+      "rgb 0,255,20", "W2",              // their supports
+      "rgb 40,50,60", "W2",              // their loads
+      "C8", "W1", "C9", "W1", "C6", "W1",  // deflection, moment, shear
+      "C5", "F8", "T", "F9",             // the precision alone, in the name's font
+      "C7",                              // the reactions
+  };
+  EXPECT_EQ(Trace(report::ReadReportPicture(path)), expected);
+}
+
+// The report's own pens of the masses and places of the node loads' values
+// (font level 2, the point load 10 units high): a mass dot as wide as the
+// reference value less one from 3 up and 1 below it, each mass's arrow
+// in the loads' pen, and a moving condition's mass keeping the pen of the
+// mass before it; the point load's value 2 − (0.75 − 10 + 0.35·2) high and
+// (10 − 0.35·2) ÷ 2 mm right of its node, the moment's 2 − (0.75 − 5 +
+// 0.35·2) high after a blank. Every text carries two symbol units, a
+// fiftieth of the beam, as its size.
+TEST(BeamReportPicture, TheReportsOwnMassPensLoadLabelsAndTextSize) {
+  const double L = 4000;
+  BeamModel model = test::MakeBeam({{0, kSupportPinned}, {2000, kSupportFree}, {L, kSupportPinned}});
+  test::PointLoad(model, 2, 500);
+  model.LoadWork.M[3] = model.Patterns.Rec[1].Loads.M[3] = 1e5;
+  model.Patterns.Rec[1].GV = 1;
+  model.Nodes.Rec[2].Mass = 100;
+  model.MoveNodes.Count = 1;
+  model.MoveNodes.BaseX[1] = 0;
+  model.MoveNodes.Rec[1] = {1, 1000, kSupportFree, 0, 0, 0, 50};
+  BeamImgSettings img;
+  img.ChkNodeNo = img.ChkZaiNo = img.ChkDistLoad = img.ChkFlag = 0;
+  img.OptVesDsp = 0;
+  img.ChkLoad = img.ChkLoadValDsp = 1;
+  img.ChkLoadTanDsp = 0;
+  img.ChkLoadScale = 0;  // every arrow at full length
+  img.TxtLoadMax = "5";  // 10 units high, drawn 2 wide
+  img.ChkMass = img.ChkMassLoad = 1;
+  img.ChkMassValDsp = 0;
+  img.TxtMassDspCol = {"1.5", "2", "300"};
+  img.ComboFontSize = 2;
+  img.ChkPloadName = 0;
+  BeamPictureInput in;
+  in.Model = &model;
+  in.Img = &img;
+
+  const struct {
+    const char* reference;
+    const char* dot;
+  } masses[] = {{"4.5", "W3.5"}, {"3", "W2"}, {"2.9", "W1"}, {"0", "W1"}};
+  for (const auto& c : masses) {
+    SCOPED_TRACE(c.reference);
+    img.TxtMassMax = c.reference;
+    const std::vector<std::string> trace = Trace(BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers()));
+    const auto at = std::find(trace.begin(), trace.end(), "rgb 1.5,2,300");
+    ASSERT_NE(at, trace.end());
+    ASSERT_GE(std::distance(at, trace.end()), 7);
+    ASSERT_GE(std::distance(trace.begin(), at), 1);
+    EXPECT_EQ(*(at - 1), c.dot);
+    // The node's dot and arrow, the moving condition's dot without a pen of
+    // its own and its arrow, then the precision.
+    const std::vector<std::string> masses(at + 1, at + 7);
+    EXPECT_EQ(masses, (std::vector<std::string>{"P", "W2", "LP", "W2", "L", "C5"}));
+  }
+
+  const report::ReportPicture p = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers());
+  std::vector<report::PictureRecord> texts;
+  for (const report::PictureRecord& r : p.Records) {
+    if (r.Kind != PictureRecordKind::Text) continue;
+    texts.push_back(r);
+    EXPECT_DOUBLE_EQ(r.Values[2], 2 * L / 100) << r.Text;
+  }
+  ASSERT_EQ(texts.size(), 3u);  // the point load, the moment, the precision
+  EXPECT_EQ(texts[0].Text, "500");
+  EXPECT_NEAR(texts[0].Values[0], 2000 + (10 - 0.35 * 2) * 0.5, 1e-9);
+  EXPECT_NEAR(texts[0].Values[1], 2 - (0.75 - 10 + 0.35 * 2), 1e-9);
+  EXPECT_EQ(texts[1].Text, " 100000");
+  EXPECT_NEAR(texts[1].Values[0], L + (10 - 0.35 * 2) * 0.5, 1e-9);
+  EXPECT_NEAR(texts[1].Values[1], 2 - (0.75 - 5 + 0.35 * 2), 1e-9);
 }
 
 // The sample's picture with the reaction values shown: each value stands

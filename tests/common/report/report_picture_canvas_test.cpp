@@ -1,7 +1,7 @@
 // The canvas that turns drawing into report picture records: the pen
 // records written only when the pen changes, colours by number or by their
 // components, what is too small to show, texts with their font, the header,
-// and the shapes the file cannot hold.
+// the shapes the file cannot hold, and a drawer that writes its own pens.
 
 #include "common/report/report_picture_canvas.h"
 
@@ -119,6 +119,38 @@ TEST(ReportPictureCanvas, ShapesTheFileCannotHoldAreRefused) {
   c.Cls();
   c.SetBackColor(RGB(255, 255, 255));
   EXPECT_TRUE(d.Body().empty());
+}
+
+// A drawer that writes its own pens: its records stand where it writes
+// them, even with nothing drawn after them or twice the same, the drawing
+// adds none, the header has no FONTSIZE of its own, and the texts carry the
+// size it set.
+TEST(ReportPictureCanvas, ADrawerWritingItsOwnPensGetsThemAsWritten) {
+  ReportPictureCanvas canvas(200, 100);
+  canvas.Scale(0, 10, 40, -10);
+  canvas.WriteOwnPens();
+  canvas.SetTextSize(0.8);
+  platform::Canvas& c = canvas;
+  canvas.FontSizeRecord(9);
+  canvas.PenColorRecord(12);
+  canvas.PenWidthRecord(2.5);
+  c.Line(0, 0, 1, 1, RGB(255, 0, 0));
+  canvas.PenColorRecord(12);
+  canvas.RgbColorRecord(1.5, 2, 300);
+  c.SetDrawWidth(3);
+  c.SetFontSize(20);
+  c.SetCurrentX(2);
+  c.SetCurrentY(3);
+  c.Print("A");
+  const ReportPicture p = canvas.Picture(3000, 1500);
+  ASSERT_EQ(p.Records.size(), 8u);
+  EXPECT_EQ(p.Records[0].Kind, K::Scale);
+  const std::vector<PictureRecord> body(p.Records.begin() + 1, p.Records.end());
+  const std::vector<PictureRecord> expected{
+      Rec(K::FontSize, {9}),  Rec(K::PenColor, {12}),         Rec(K::PenWidth, {2.5}),
+      Rec(K::Line, {0, 0, 1, 1}), Rec(K::PenColor, {12}),     Rec(K::RgbColor, {1.5, 2, 300}),
+      Rec(K::Text, {2, 3, 0.8}, "A")};
+  EXPECT_EQ(body, expected);
 }
 
 }  // namespace
