@@ -18,6 +18,7 @@
 
 #include "beam/export/output_view.h"
 #include "beam/results/result_table.h"
+#include "tests/beam/beam_result_table.h"
 #include "tests/beam/beam_test_models.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
@@ -162,10 +163,7 @@ TEST(BeamComposition, FixedBeamDiagramLabelsItsLastNodeAndItsReactionsToTheirDig
   test::Run run = test::Calculate(std::move(model), test::Settings(4));
   ASSERT_EQ(run.outcome.RunState, CalcRunState::Passed);
   BeamModel& m = run.model;
-  ResultTableSettings settings;
-  settings.Factors = {1, 1, 1};
-  settings.Captions = UnitCaptionsOf(m.Units);
-  const ResultTable table = DspGridRes(m, settings);
+  const ResultTable table = test::ResultTableInModelUnits(m);
   BeamImgSettings img = NothingShown();
   img.ChkMoment = 1;
   img.ChkMomentValDsp = 1;
@@ -211,10 +209,7 @@ TEST(BeamComposition, SmallReactionKeepsItsValue) {
   test::UniformLoad(model, 1, 2, 0.0016);
   test::Run run = test::Calculate(std::move(model), test::Settings(4));
   ASSERT_EQ(run.outcome.RunState, CalcRunState::Passed);
-  ResultTableSettings settings;
-  settings.Factors = {1, 1, 1};
-  settings.Captions = UnitCaptionsOf(run.model.Units);
-  const ResultTable table = DspGridRes(run.model, settings);
+  const ResultTable table = test::ResultTableInModelUnits(run.model);
   BeamImgSettings img = NothingShown();
   img.ChkReForceValDsp = 1;
   BeamCompositionInput in = InputOf(run.model, img, 1000);
@@ -239,10 +234,7 @@ TEST(BeamComposition, DxfIsReadByAnIndependentReaderWithItsLayersAndColours) {
   model.Nodes.Rec[2].Flag = "A";
   test::Run run = test::Calculate(std::move(model), test::Settings(4));
   ASSERT_EQ(run.outcome.RunState, CalcRunState::Passed);
-  ResultTableSettings settings;
-  settings.Factors = {1, 1, 1};
-  settings.Captions = UnitCaptionsOf(run.model.Units);
-  const ResultTable table = DspGridRes(run.model, settings);
+  const ResultTable table = test::ResultTableInModelUnits(run.model);
   BeamImgSettings img;  // the defaults, with the values shown
   img.ChkSForceValDsp = 1;
   img.ChkMomentValDsp = 1;

@@ -20,6 +20,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/report/report_picture_file.h"
+#include "tests/beam/beam_result_table.h"
 #include "tests/beam/beam_test_models.h"
 #include "tests/beam/export/beam_export_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -85,10 +86,7 @@ TEST(BeamReportPicture, TheResultsCarryTheirLargestMomentAtMidspan) {
   test::UniformLoad(model, 1, 3, w);
   test::Run run = test::Calculate(std::move(model), test::Settings(4));
   ASSERT_EQ(run.outcome.RunState, CalcRunState::Passed);
-  ResultTableSettings settings;
-  settings.Factors = {1, 1, 1};
-  settings.Captions = UnitCaptionsOf(run.model.Units);
-  const ResultTable table = DspGridRes(run.model, settings);
+  const ResultTable table = test::ResultTableInModelUnits(run.model);
   BeamImgSettings img;  // the moment diagram and its largest value shown
   img.ChkValMarkDsp = 1;
   BeamPictureInput in;
@@ -122,10 +120,7 @@ TEST(BeamReportPicture, TheLastNodesMomentIsLabelledWithTheLastElementsEndMoment
   test::PointLoad(model, 2, P);
   test::Run run = test::Calculate(std::move(model), test::Settings(4));
   ASSERT_EQ(run.outcome.RunState, CalcRunState::Passed);
-  ResultTableSettings settings;
-  settings.Factors = {1, 1, 1};
-  settings.Captions = UnitCaptionsOf(run.model.Units);
-  const ResultTable table = DspGridRes(run.model, settings);
+  const ResultTable table = test::ResultTableInModelUnits(run.model);
   BeamImgSettings img;
   img.ChkMomentMax = 0;
   img.ChkMomentValDsp = 1;
@@ -170,10 +165,7 @@ TEST(BeamReportPicture, ThePensAreTheLayersColoursInTheReportsOrder) {
   model.Patterns.Rec[1].Name = "常時";
   test::Run run = test::Calculate(std::move(model), test::Settings(4));
   ASSERT_EQ(run.outcome.RunState, CalcRunState::Passed);
-  ResultTableSettings settings;
-  settings.Factors = {1, 1, 1};
-  settings.Captions = UnitCaptionsOf(run.model.Units);
-  const ResultTable table = DspGridRes(run.model, settings);
+  const ResultTable table = test::ResultTableInModelUnits(run.model);
   BeamImgSettings img;
   img.ChkNodeNo = img.ChkZaiNo = img.ChkLoad = img.ChkDistLoad = 1;
   img.ChkDisp = img.ChkMoment = img.ChkSForce = 1;
@@ -337,10 +329,7 @@ TEST(BeamReportPicture, EveryPassWritesItsPensWhetherOrNotItDraws) {
   test::PointLoad(model, 2, 500);
   test::Run run = test::Calculate(std::move(model), test::Settings(4));
   ASSERT_EQ(run.outcome.RunState, CalcRunState::Passed);
-  ResultTableSettings settings;
-  settings.Factors = {1, 1, 1};
-  settings.Captions = UnitCaptionsOf(run.model.Units);
-  const ResultTable table = DspGridRes(run.model, settings);
+  const ResultTable table = test::ResultTableInModelUnits(run.model);
   BeamImgSettings img;
   img.ChkNodeNo = img.ChkZaiNo = img.ChkLoad = img.ChkDistLoad = img.ChkFlag = img.ChkMass = 0;
   img.OptVesDsp = 0;
