@@ -174,6 +174,8 @@ ReportPicture ReadReportPicture(textfile::LineSource& lines) {
   ReportPicture picture;
   while (!lines.Eof()) {
     const KindInfo& info = ReadKind(lines);
+    // Arcs belong to the section program's picture file only.
+    if (info.kind == PictureRecordKind::Arc) lines.Fail("\"ARC\" は報告図のレコードではありません");
     if (picture.Records.empty() && info.kind != PictureRecordKind::Scale) {
       lines.Fail("報告図が SCALE レコードで始まっていません");
     }

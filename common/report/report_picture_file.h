@@ -103,15 +103,16 @@ void WriteReportPicture(const std::string& path, const ReportPicture& picture);
 
 // Reads a picture. Refused with textfile::FileError at its line: a file that
 // does not start with SCALE, a SCALE without a picture size or view window,
-// a keyword this file does not have, a number line that holds no number or
+// a keyword this file does not have (ARC among them), a number line that holds no number or
 // one beyond the range of a Double, and a record cut off by the end of the
 // file.
 ReportPicture ReadReportPicture(textfile::LineSource& lines);
 ReportPicture ReadReportPicture(const std::string& path);
 
 // The records of a file to its end, read as ReadReportPicture reads them
-// but with no rule on their order or on a SCALE record's values: for a
-// picture file whose header means something else (the section program's).
+// but with ARC and with no rule on their order or on a SCALE record's
+// values: for a picture file whose header means something else (the
+// section program's).
 std::vector<PictureRecord> ReadPictureRecords(textfile::LineSource& lines);
 
 }  // namespace report

@@ -131,6 +131,14 @@ TEST_F(VesnorReportTest, PictureFilesWrittenAndShownInBothModes) {
   ASSERT_NE(image, nullptr);
   EXPECT_NEAR(image->H / image->W, static_cast<double>(pic.height()) / pic.width(), 0.002);
   EXPECT_EQ(FindOp(*pages, report::PageOpKind::Line), nullptr);
+  // The page draws the bitmap in its box: the shape's dark outline shows there.
+  const QImage drawn = report::RenderReportPage(pages->Pages[0], 1190, pages->FontName);
+  const double px = 1190 / pages->Pages[0].WidthTwips;
+  int dark = 0;
+  for (int y = static_cast<int>(image->Y * px) + 1; y < static_cast<int>((image->Y + image->H) * px) - 1; ++y)
+    for (int x = static_cast<int>(image->X * px) + 1; x < static_cast<int>((image->X + image->W) * px) - 1; ++x)
+      dark += qGray(drawn.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 20);
 
   // The drawing records: the outline of the box in pen 7 and the centroid
   // cross in pen 1, the picture's aspect in the header.
