@@ -126,6 +126,9 @@ void ReplayRecord(const PictureRecord& r, const PictureBox& box, ReplayState& st
       }
       break;
     }
+    case PictureRecordKind::Arc:
+      for (const PictureChord& k : ArcChords(r)) line(box.X(k.X1), box.Y(k.Y1), box.X(k.X2), box.Y(k.Y2));
+      break;
     case PictureRecordKind::Point: {
       const double rr = 3 * st.PenWidth;
       PageOp op = BoxOp(PageOpKind::Ellipse, std::round(box.X(v[0]) - rr), std::round(box.Y(v[1]) - rr),
@@ -252,6 +255,26 @@ void PageComposer::Begin(const ReportHeading& heading, const std::optional<Repor
   double bandHeight = kLabelHeight;
   if (picture) {
     if (const std::optional<double> bottom = Picture(*picture, titleTopTwips)) bandHeight = *bottom - top_ + 113.4;
+  }
+  y_ = top_ + bandHeight;
+  PageHeader();
+}
+
+void PageComposer::Begin(const ReportHeading& heading, const ReportBitmap& bitmap) {
+  heading_ = heading;
+  NewPage();
+  y_ = top_;
+  HeaderLine(top_);
+  double bandHeight = kLabelHeight;
+  const double top = top_ + kLabelHeight;
+  const double cx = (left_ + right_) / 2;
+  const double half = (right_ - left_) / 2 * s_.ImgScale / 100;
+  const double height = (right_ - left_) * bitmap.Aspect * s_.ImgScale / 100;
+  if (bitmap.Data && !bitmap.Data->empty() && half > 0 && height > 0 && std::isfinite(height)) {
+    PageOp op = BoxOp(PageOpKind::Image, std::round(cx - half), std::round(top), std::round(2 * half), std::round(height));
+    op.ImageData = bitmap.Data;
+    Push(std::move(op));
+    bandHeight = top + height - top_ + 113.4;
   }
   y_ = top_ + bandHeight;
   PageHeader();

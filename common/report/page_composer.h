@@ -11,6 +11,7 @@
 // two passes: the pages first, then the footers, which know the total page
 // count.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +97,13 @@ struct PageTable {
   std::vector<CellMark> Marks;
 };
 
+// A bitmap for the report header: the bytes of its image file and the
+// ratio of its height to its width.
+struct ReportBitmap {
+  std::shared_ptr<const std::string> Data;
+  double Aspect = 0;
+};
+
 class PageComposer {
  public:
   explicit PageComposer(const PageSettings& settings);
@@ -108,6 +116,12 @@ class PageComposer {
   // picture's title line) are set on a line of their own above it, so
   // that no line of the picture runs through them.
   void Begin(const ReportHeading& heading, const std::optional<ReportPicture>& picture, double titleTopTwips);
+
+  // The first page with the bitmap below the header line, in place of a
+  // recorded picture: an area of the bitmap's aspect, as wide as the
+  // picture scale's share of the printed width and centred across it, the
+  // bitmap stretched into it. A bitmap without bytes or aspect is left out.
+  void Begin(const ReportHeading& heading, const ReportBitmap& bitmap);
 
   // Lays a table out below what is there; false when it printed nothing
   // (no heading, no captions and no rows).

@@ -4,6 +4,7 @@
 // the PDF writer all draw the same lists, so what one shows the others
 // print.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ enum class PageOpKind {
   Ellipse,     // the ellipse in the box, filled with Fill, outlined in the pen
   Clip,        // later operations are clipped to the box, until Unclip
   Unclip,
+  Image,       // the encoded image file of ImageData stretched into the box
 };
 
 enum class TextAlign { Left, Centre, Right };
@@ -32,6 +34,8 @@ struct PageOp {
   double FontPoints = 9;
   TextAlign Align = TextAlign::Left;
   std::string Text;
+  // The bytes of an image file (a bitmap); shared, as pages are copied.
+  std::shared_ptr<const std::string> ImageData;
 };
 
 struct ReportPage {

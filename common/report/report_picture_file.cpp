@@ -21,7 +21,7 @@ struct KindInfo {
   int numbers;
 };
 
-constexpr std::array<KindInfo, 9> kKinds{{
+constexpr std::array<KindInfo, 10> kKinds{{
     {PictureRecordKind::Scale, "SCALE", 6},
     {PictureRecordKind::FontSize, "FONTSIZE", 1},
     {PictureRecordKind::PenColor, "PENCOLOR", 1},
@@ -31,6 +31,7 @@ constexpr std::array<KindInfo, 9> kKinds{{
     {PictureRecordKind::Circle, "CIRCLE", 3},
     {PictureRecordKind::Point, "POINT", 2},
     {PictureRecordKind::Text, "TEXT", 3},
+    {PictureRecordKind::Arc, "ARC", 5},
 }};
 
 const KindInfo& InfoOf(PictureRecordKind kind) { return kKinds.at(static_cast<std::size_t>(kind)); }
@@ -104,6 +105,32 @@ int PenColorNumber(VbColor color) {
   return 0;
 }
 
+std::vector<PictureChord> ArcChords(const PictureRecord& arc) {
+  const auto& v = arc.Values;
+  const double a1 = v[3];
+  double a2 = v[4];
+  if (a2 < a1) a2 += 360;
+  const double sweep = a2 - a1;
+  std::vector<PictureChord> out;
+  if (!std::isfinite(sweep) || sweep > 540 || !std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]))
+    return out;
+  // A sweep of whole degrees computed a hair short still counts them all.
+  const int n = static_cast<int>(sweep + 1e-9) + 1;
+  const double step = sweep / n;
+  constexpr double kRad = 3.14159265358979 / 180;
+  const auto at = [&](double t, double& x, double& y) {
+    x = v[0] + v[2] * std::cos(t * kRad);
+    y = v[1] + v[2] * std::sin(t * kRad);
+  };
+  out.resize(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    PictureChord& c = out[static_cast<std::size_t>(k)];
+    at(a1 + k * step, c.X1, c.Y1);
+    at(a1 + (k + 1) * step, c.X2, c.Y2);
+  }
+  return out;
+}
+
 std::vector<std::string> ReportPictureLines(const ReportPicture& picture) {
   std::vector<std::string> out;
   for (const PictureRecord& r : picture.Records) {
@@ -119,22 +146,40 @@ void WriteReportPicture(const std::string& path, const ReportPicture& picture) {
   textfile::WriteLines(path, ReportPictureLines(picture));
 }
 
+namespace {
+
+// The kind of the record whose keyword line is next.
+const KindInfo& ReadKind(textfile::LineSource& lines) {
+  const std::string keyword = basic::Trim(lines.Next());
+  const KindInfo* info = KindOfKeyword(keyword);
+  if (info == nullptr) lines.Fail("\"" + keyword + "\" は報告図のレコードではありません");
+  return *info;
+}
+
+// The numbers and the text of a record of that kind.
+PictureRecord ReadValues(textfile::LineSource& lines, const KindInfo& info) {
+  PictureRecord r;
+  r.Kind = info.kind;
+  for (int i = 0; i < info.numbers; ++i) r.Values[static_cast<std::size_t>(i)] = ReadNumber(lines, info.keyword);
+  if (r.Kind == PictureRecordKind::Text) {
+    if (lines.Eof()) lines.Fail("TEXT の文字列の前でファイルが終わっています");
+    r.Text = lines.Next();
+  }
+  return r;
+}
+
+}  // namespace
+
 ReportPicture ReadReportPicture(textfile::LineSource& lines) {
   ReportPicture picture;
   while (!lines.Eof()) {
-    const std::string keyword = basic::Trim(lines.Next());
-    const KindInfo* info = KindOfKeyword(keyword);
-    if (info == nullptr) lines.Fail("\"" + keyword + "\" は報告図のレコードではありません");
-    if (picture.Records.empty() && info->kind != PictureRecordKind::Scale) {
+    const KindInfo& info = ReadKind(lines);
+    // Arcs belong to the section program's picture file only.
+    if (info.kind == PictureRecordKind::Arc) lines.Fail("\"ARC\" は報告図のレコードではありません");
+    if (picture.Records.empty() && info.kind != PictureRecordKind::Scale) {
       lines.Fail("報告図が SCALE レコードで始まっていません");
     }
-    PictureRecord r;
-    r.Kind = info->kind;
-    for (int i = 0; i < info->numbers; ++i) r.Values[static_cast<std::size_t>(i)] = ReadNumber(lines, info->keyword);
-    if (r.Kind == PictureRecordKind::Text) {
-      if (lines.Eof()) lines.Fail("TEXT の文字列の前でファイルが終わっています");
-      r.Text = lines.Next();
-    }
+    PictureRecord r = ReadValues(lines, info);
     if (r.Kind == PictureRecordKind::Scale) {
       if (!picture.Records.empty()) lines.Fail("SCALE レコードが二つあります");
       const auto& v = r.Values;
@@ -147,6 +192,12 @@ ReportPicture ReadReportPicture(textfile::LineSource& lines) {
   }
   if (picture.Records.empty()) throw textfile::FileError(lines.Label(), 0, "報告図のレコードがありません");
   return picture;
+}
+
+std::vector<PictureRecord> ReadPictureRecords(textfile::LineSource& lines) {
+  std::vector<PictureRecord> records;
+  while (!lines.Eof()) records.push_back(ReadValues(lines, ReadKind(lines)));
+  return records;
 }
 
 ReportPicture ReadReportPicture(const std::string& path) {

@@ -18,6 +18,9 @@
 //   POINT     x, y: a dot as wide as the pen
 //   TEXT      x, y of the text's top left, its height; then the text, the
 //             whole line (commas included)
+//   ARC       x, y of the centre, radius, start and end angle in degrees:
+//             counter-clockwise from the start to the end, an end below the
+//             start passing 180 degrees (the section program's picture)
 //
 // Positions are picture units of the model view (the model's length unit in
 // the picture plane, y upward). Numbers are written as the BASIC runtime
@@ -44,7 +47,8 @@ enum class PictureRecordKind : std::uint8_t {
   Line,
   Circle,
   Point,
-  Text
+  Text,
+  Arc
 };
 
 // One record: its numbers in file order, and the text of a TEXT record.
@@ -82,6 +86,15 @@ platform::VbColor PenColorToRgb(int number);
 // The number of a colour in that table; 0 for a colour it does not hold.
 int PenColorNumber(platform::VbColor color);
 
+// The chords an ARC record is drawn with, in picture units: an end angle
+// below the start gains 360 degrees; the sweep is cut into its whole
+// degrees plus one equal steps, so no chord spans more than a degree. A
+// sweep that is not finite or beyond a turn and a half gives none.
+struct PictureChord {
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+std::vector<PictureChord> ArcChords(const PictureRecord& arc);
+
 // The lines of the file, UTF-8, without line ends.
 std::vector<std::string> ReportPictureLines(const ReportPicture& picture);
 // Writes the file whole through a temporary file and a rename; a failure
@@ -90,10 +103,16 @@ void WriteReportPicture(const std::string& path, const ReportPicture& picture);
 
 // Reads a picture. Refused with textfile::FileError at its line: a file that
 // does not start with SCALE, a SCALE without a picture size or view window,
-// a keyword this file does not have, a number line that holds no number or
+// a keyword this file does not have (ARC among them), a number line that holds no number or
 // one beyond the range of a Double, and a record cut off by the end of the
 // file.
 ReportPicture ReadReportPicture(textfile::LineSource& lines);
 ReportPicture ReadReportPicture(const std::string& path);
+
+// The records of a file to its end, read as ReadReportPicture reads them
+// but with ARC and with no rule on their order or on a SCALE record's
+// values: for a picture file whose header means something else (the
+// section program's).
+std::vector<PictureRecord> ReadPictureRecords(textfile::LineSource& lines);
 
 }  // namespace report

@@ -58,6 +58,9 @@ class Replay {
       case PictureRecordKind::Point:
         c_.PSet(X(v[0]), Y(v[1]), colour_);
         return;
+      case PictureRecordKind::Arc:
+        for (const PictureChord& k : ArcChords(r)) c_.Line(X(k.X1), Y(k.Y1), X(k.X2), Y(k.Y2), colour_);
+        return;
       case PictureRecordKind::Text:
         c_.SetForeColor(colour_);
         c_.SetCurrentX(X(v[0]));

@@ -94,18 +94,15 @@ std::string ReportScaleText(double scale) {
   return t;
 }
 
-std::optional<SectionReportPicture> SectionPictureForReport(const ShapeElemTable& shape,
-                                                            const std::optional<std::pair<double, double>>& centroid,
-                                                            double pictureWidth, double pictureHeight,
-                                                            double printWidthTwips, int imageScale, double maxScale,
-                                                            double fontPoints) {
-  const ShapeExtent& e = shape.Extent;
-  if (shape.Empty() || !(pictureWidth > 0) || !(pictureHeight > 0) || !(printWidthTwips > 0) || imageScale <= 0 ||
+std::optional<SectionReportPicture> SectionPictureForReport(const SectionPicture& file, double printWidthTwips,
+                                                            int imageScale, double maxScale, double fontPoints) {
+  const SectionPictureHeader& e = file.Header;
+  if (!(e.PictureWidth > 0) || !(e.PictureHeight > 0) || !(printWidthTwips > 0) || imageScale <= 0 ||
       !(e.XMax >= e.XMin) || !(e.YMax >= e.YMin))
     return std::nullopt;
   // The area the composer gives the picture, in twips.
   const double hw = printWidthTwips / 2 * imageScale / 100;
-  const double hh = hw * pictureHeight / pictureWidth;
+  const double hh = hw * e.PictureHeight / e.PictureWidth;
   const double xs = (e.XMin + e.XMax) / 2, ys = (e.YMin + e.YMax) / 2;
   const double dx = (e.XMax - e.XMin) / 2, dy = (e.YMax - e.YMin) / 2;
   double s = 0;
@@ -133,60 +130,39 @@ std::optional<SectionReportPicture> SectionPictureForReport(const ShapeElemTable
     r.Text = std::move(text);
     rec.push_back(std::move(r));
   };
-  add(K::Scale, {pictureWidth, pictureHeight, xs - wx, ys + wy, xs + wx, ys - wy});
+  add(K::Scale, {e.PictureWidth, e.PictureHeight, xs - wx, ys + wy, xs + wx, ys - wy});
   add(K::FontSize, {fontPoints});
-  add(K::PenColor, {7});
-  add(K::PenWidth, {1});
-  const auto line = [&](double x1, double y1, double x2, double y2) {
-    if (std::hypot(x2 - x1, y2 - y1) >= 0.0001) add(K::Line, {x1, y1, x2, y2});
-  };
-  for (int i = 1; i <= shape.LineCount; ++i) {
-    const ShapeLine& l = shape.Lines[i];
-    line(l.x1, l.y1, l.x2, l.y2);
-  }
-  for (int i = 1; i <= shape.ArcCount; ++i) {
-    const ShapeArc& a = shape.Arcs[i];
-    const double r = std::hypot(a.x1 - a.cx, a.y1 - a.cy);
-    if (r < 0.0001) continue;
-    const double a1 = std::atan2(a.y1 - a.cy, a.x1 - a.cx) / kDeg;
-    double a2 = std::atan2(a.y2 - a.cy, a.x2 - a.cx) / kDeg;
-    if (a2 < a1) a2 += 360;
-    // Chords of at most a degree: the whole degrees of the sweep plus one.
-    const int n = static_cast<int>(a2 - a1) + 1;
-    const double step = (a2 - a1) / n;
-    for (int k = 0; k < n; ++k) {
-      const double t = (a1 + k * step) * kDeg, u = (a1 + (k + 1) * step) * kDeg;
-      line(a.cx + r * std::cos(t), a.cy + r * std::sin(t), a.cx + r * std::cos(u), a.cy + r * std::sin(u));
+  for (const report::PictureRecord& r : file.Records) {
+    if (r.Kind != K::Circle) {
+      rec.push_back(r);
+      continue;
     }
-  }
-  for (int i = 1; i <= shape.CircleCount; ++i) {
-    const ShapeCircle& c = shape.Circles[i];
-    if (c.r >= 0.0001) add(K::Circle, {c.cx, c.cy, c.r});
-  }
-  if (centroid) {
-    add(K::PenColor, {1});
-    line(centroid->first - 2, centroid->second, centroid->first + 2, centroid->second);
-    line(centroid->first, centroid->second - 2, centroid->first, centroid->second + 2);
-    add(K::PenColor, {7});
+    // A circle as the 361 chords of a degree, as the page draws it.
+    const double cx = r.Values[0], cy = r.Values[1], radius = r.Values[2];
+    for (int k = 0; k <= 360; ++k)
+      add(K::Line, {cx + radius * std::sin(k * kDeg), cy - radius * std::cos(k * kDeg),
+                    cx + radius * std::sin((k + 1) * kDeg), cy - radius * std::cos((k + 1) * kDeg)});
   }
   // The scale at the top left of the area, on a line of its own.
+  add(K::PenColor, {7});
   add(K::Text, {xs - wx, ys + wy, fontPoints * kTwipsPerMm * 0.3528}, out.label);
   return out;
 }
 
-report::ReportPages LayoutSectionReport(const std::vector<report::ReportRow>& records,
-                                        const report::PageSettings& settings,
-                                        const std::optional<report::ReportPicture>& picture, double nameWidthMm,
-                                        double valueWidthMm) {
-  report::PageComposer composer(settings);
-  report::ReportHeading heading;
-  if (!records.empty() && records[0].size() >= 4) heading = {records[0][1].Text, records[0][3].Text};
-  composer.Begin(heading, picture, 0);
+namespace {
+
+// The result rows and the comment below the report header.
+report::ReportPages LayoutBody(report::PageComposer& composer, const std::vector<report::ReportRow>& records,
+                               double nameWidthMm, double valueWidthMm) {
   const auto tag = [](const report::ReportRow& r, const char* t) { return r.size() == 1 && r[0].Text == t; };
   report::PageTable rows;
-  rows.Columns = 3;
-  rows.Geometry.Width = {0, nameWidthMm, valueWidthMm, std::max(0.0, 210 - nameWidthMm - valueWidthMm)};
-  rows.Geometry.Left = {0, 0, nameWidthMm, nameWidthMm + valueWidthMm, 210};
+  // The item and value columns side by side from the left margin; the
+  // filler after them carries the row shading on to the 210 mm edge. The
+  // widths are mm of the 210 mm layout, which the page scales onto the
+  // printed width.
+  rows.Columns = 2;
+  rows.Geometry.Width = {0, nameWidthMm, valueWidthMm};
+  rows.Geometry.Left = {0, 0, nameWidthMm, nameWidthMm + valueWidthMm};
   report::PageTable comment;
   comment.Columns = 1;
   comment.Geometry.Width = {0, 210};
@@ -197,7 +173,7 @@ report::ReportPages LayoutSectionReport(const std::vector<report::ReportRow>& re
   for (++i; i < records.size() && !tag(records[i], "RES_DATA_END"); ++i) {
     std::vector<std::string> cells;
     for (const report::ReportField& f : records[i]) cells.push_back(Trimmed(f.Text));
-    cells.resize(3);
+    cells.resize(2);
     rows.Rows.push_back(std::move(cells));
   }
   while (i < records.size() && !tag(records[i], "COM_DATA")) ++i;
@@ -205,6 +181,30 @@ report::ReportPages LayoutSectionReport(const std::vector<report::ReportRow>& re
   composer.Table(rows);
   if (!comment.Rows.empty()) composer.Table(comment);
   return composer.Finish();
+}
+
+report::ReportHeading HeadingOf(const std::vector<report::ReportRow>& records) {
+  if (!records.empty() && records[0].size() >= 4) return {records[0][1].Text, records[0][3].Text};
+  return {};
+}
+
+}  // namespace
+
+report::ReportPages LayoutSectionReport(const std::vector<report::ReportRow>& records,
+                                        const report::PageSettings& settings,
+                                        const std::optional<report::ReportPicture>& picture, double nameWidthMm,
+                                        double valueWidthMm) {
+  report::PageComposer composer(settings);
+  composer.Begin(HeadingOf(records), picture, 0);
+  return LayoutBody(composer, records, nameWidthMm, valueWidthMm);
+}
+
+report::ReportPages LayoutSectionReport(const std::vector<report::ReportRow>& records,
+                                        const report::PageSettings& settings, const report::ReportBitmap& bitmap,
+                                        double nameWidthMm, double valueWidthMm) {
+  report::PageComposer composer(settings);
+  composer.Begin(HeadingOf(records), bitmap);
+  return LayoutBody(composer, records, nameWidthMm, valueWidthMm);
 }
 
 }  // namespace section

@@ -17,6 +17,7 @@
 #include "common/report/report_records.h"
 #include "section/document/shape_tables.h"
 #include "section/outputs/result_text.h"
+#include "section/report/section_picture_file.h"
 
 namespace section {
 
@@ -43,36 +44,35 @@ std::vector<report::ReportRow> SectionReportRecords(const ResultPanel& panel, co
 // The data file written whole or not at all (code page 932, CR LF).
 void WriteSectionReportData(const std::string& path, const std::vector<report::ReportRow>& records);
 
-// The picture of the report header: the outline (arcs as chords of at most
-// a degree, circles as 361 chords) and, when asked, the centroid cross of
-// 2 mm arms, fitted into the area the page composer gives a picture of the
-// main picture's aspect (pictureWidth x pictureHeight, any unit) at
-// imageScale per cent of the printed width, at a scale of paper mm per
-// section mm cut to two decimals (never rounded up past the area) and
-// capped by maxScale, with the line
-// "作図倍率=" and the scale at its top left.
+// The picture of the report header redrawn from the picture file: an area
+// of the main picture's aspect at imageScale per cent of the printed
+// width, the shape at a scale of paper mm per section mm cut to two
+// decimals (never rounded up past the area) and capped by maxScale, arcs
+// and circles as chords of at most a degree, with the line "作図倍率=" and
+// the scale at its top left. None for a header of no area.
 struct SectionReportPicture {
   report::ReportPicture picture;
   double scale = 0;
   std::string label;
 };
-std::optional<SectionReportPicture> SectionPictureForReport(const ShapeElemTable& shape,
-                                                            const std::optional<std::pair<double, double>>& centroid,
-                                                            double pictureWidth, double pictureHeight,
-                                                            double printWidthTwips, int imageScale, double maxScale,
-                                                            double fontPoints);
+std::optional<SectionReportPicture> SectionPictureForReport(const SectionPicture& file, double printWidthTwips,
+                                                            int imageScale, double maxScale, double fontPoints);
 
 // The scale's text: two decimals at most, no trailing zeros or point, no
 // zero before the point ("1", ".35", "1.5").
 std::string ReportScaleText(double scale);
 
 // The pages from the records: the header line with the title and the
-// file-name and date line, the picture, the result rows in the two columns
-// of the widths given (mm of the 210 mm layout) with the row shading, and
-// the comment lines.
+// file-name and date line, the picture (redrawn, or the main picture's
+// bitmap), the result rows in the two columns of the widths given (mm of
+// the 210 mm layout, scaled onto the printed width) with the row shading,
+// and the comment lines.
 report::ReportPages LayoutSectionReport(const std::vector<report::ReportRow>& records,
                                         const report::PageSettings& settings,
                                         const std::optional<report::ReportPicture>& picture, double nameWidthMm,
                                         double valueWidthMm);
+report::ReportPages LayoutSectionReport(const std::vector<report::ReportRow>& records,
+                                        const report::PageSettings& settings, const report::ReportBitmap& bitmap,
+                                        double nameWidthMm, double valueWidthMm);
 
 }  // namespace section

@@ -277,8 +277,9 @@ void ReportPreview::ShowPdfSettings() {
   Redraw();
 }
 
-// The template list takes the place of the panel's empty frame for it.
-void ReportPreview::AddTemplateChoice(QGroupBox* choice) {
+// The template list (or the program's frame) takes the place of the
+// panel's empty frame for it.
+void ReportPreview::AddProgramFrame(QGroupBox* choice) {
   QGroupBox*& frame = settingsPanel_->FrmTemplate;
   choice->setParent(frame->parentWidget());
   // The list and its button stand tight under the frame's title, as the

@@ -152,7 +152,13 @@ class ReportPreview : public QDialog {
   void done(int result) override;
 
   // The output template's list, in the settings panel's frame for it.
-  void AddTemplateChoice(QGroupBox* choice);
+  void AddTemplateChoice(QGroupBox* choice) { AddProgramFrame(choice); }
+  // A program's own frame of settings in that place instead (a program
+  // without output templates); the window owns it.
+  void AddProgramFrame(QGroupBox* frame);
+  // A control of the program's own frame changed: as for the panel's own
+  // controls, the preview waits for its refresh.
+  void ProgramSettingChanged() { PanelChanged(false); }
   // The pages of the report laid out again, shown from the same page on.
   void ReplacePages(ReportPages pages);
 

@@ -102,6 +102,14 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, const QRectF& ta
         painter.setClipRect(QRectF(op.X, op.Y, op.W, op.H), Qt::IntersectClip);
         ++clips;
         break;
+      case PageOpKind::Image: {
+        if (!op.ImageData) break;
+        QImage image;
+        if (image.loadFromData(reinterpret_cast<const uchar*>(op.ImageData->data()),
+                               static_cast<int>(op.ImageData->size())))
+          painter.drawImage(QRectF(op.X, op.Y, op.W, op.H), image);
+        break;
+      }
       case PageOpKind::Unclip:
         if (clips > 0) {
           painter.restore();

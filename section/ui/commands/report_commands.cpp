@@ -1,18 +1,24 @@
 #include "section/ui/commands/report_commands.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QWidget>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <system_error>
 
 #include "common/report/page_composer.h"
 #include "common/report/report_settings.h"
 #include "common/textfile/file_error.h"
+#include "common/ui/bitmap_file.h"
 #include "common/ui/report/report_print.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
+#include "platform/core/twips.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/modal.h"
@@ -20,11 +26,14 @@
 #include "platform/qt/wait_cursor.h"
 #include "section/report/section_report.h"
 #include "section/ui/commands/output_commands.h"
+#include "section/ui/commands/report_settings_frame.h"
 #include "section/ui/main_window.h"
 #include "section/ui/picture/picture_pane.h"
 
 namespace section {
 namespace {
+
+namespace fs = std::filesystem;
 
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -63,7 +72,91 @@ void ReportCommands::SetPrintBtn(bool results) {
   w_.Control("BtnPrintConfig")->setEnabled(true);
 }
 
+namespace {
+
+// A failed step of the report with its cause.
+struct ReportStepError : std::runtime_error {
+  ReportStepError(const char* step, const std::string& cause) : std::runtime_error(cause), Step(step) {}
+  const char* Step;
+};
+
+std::string ReadBytes(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(path + " を開けません");
+  const QByteArray bytes = file.readAll();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void ShowStepError(const ReportStepError& e, const char* title) {
+  platform::MsgBox(std::string("計算書を作成できませんでした．（") + e.Step + "）\n" + e.what(), MsgButtons::Ok,
+                   MsgIcon::Error, title);
+}
+
+}  // namespace
+
+void ReportCommands::SavePreViewImg() {
+  SectionDoc& doc = w_.Doc();
+  const fs::path work(doc.Paths.WorkDir);
+  const std::string bmp = (work / kSectionBitmapName).string(), tmp = (work / kSectionPictureName).string();
+  picture_.reset();
+  bitmap_.reset();
+  const char* step = "計算書の図の作成";
+  try {
+    platform::PictureBox* pic = w_.Picture().Pic1;
+    std::optional<std::pair<double, double>> centroid;
+    if (doc.FileSettings.DspZusin) centroid = std::pair{doc.Result.ZusinX, doc.Result.ZusinY};
+    const SectionPicture picture = SectionPictureOf(doc.Shape, centroid, platform::PixelsToTwips(pic->width()),
+                                                    platform::PixelsToTwips(pic->height()));
+    step = "計算書のイメージファイルの書き込み";
+    ui::SaveBitmapFile(pic->Canvas().Image(), bmp);
+    step = "計算書の図のファイルの書き込み";
+    WriteSectionPicture(tmp, picture);
+    // The report shows what the files hold, read back.
+    step = "計算書の図のファイルの読み込み";
+    picture_ = ReadSectionPicture(tmp);
+    step = "計算書のイメージファイルの読み込み";
+    std::string bytes = ReadBytes(bmp);
+    QImage check;
+    if (!check.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())))
+      throw std::runtime_error(bmp + " はビットマップとして読めません");
+    bitmap_ = std::make_shared<const std::string>(std::move(bytes));
+  } catch (const std::exception& e) {
+    // No pair of files from different reports stays behind.
+    picture_.reset();
+    bitmap_.reset();
+    std::error_code ignored;
+    fs::remove(bmp, ignored);
+    fs::remove(tmp, ignored);
+    throw ReportStepError(step, platform::ErrorText(e));
+  }
+}
+
 std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title) {
+  // Without a calculated section there is nothing to report, and no file
+  // of an earlier report may stand in for it.
+  if (!w_.Doc().Result.Valid) {
+    picture_.reset();
+    bitmap_.reset();
+    platform::MsgBox("断面性能が計算されていません．計算してから計算書を出力してください．", MsgButtons::Ok,
+                     MsgIcon::Warning, title);
+    return std::nullopt;
+  }
+  try {
+    const platform::WaitCursor busy;
+    SavePreViewImg();
+  } catch (const ReportStepError& e) {
+    ShowStepError(e, title);
+    return std::nullopt;
+  }
+  return LayoutReport(title);
+}
+
+std::optional<report::ReportPages> ReportCommands::RefreshReport(const char* title) {
+  if (!w_.Doc().Result.Valid || !picture_ || !bitmap_) return MakeReport(title);
+  return LayoutReport(title);
+}
+
+std::optional<report::ReportPages> ReportCommands::LayoutReport(const char* title) {
   SectionDoc& doc = w_.Doc();
   const SectionSettings& s = doc.Settings;
   const report::ReportSettings& pre = s.PreView;
@@ -73,7 +166,7 @@ std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title)
     const platform::WaitCursor busy;
     report::PageSettings page = report::PageSettingsOf(pre, kSectionReportLabel);
     if (page.ImgScale <= 0) page.ImgScale = 100;
-    page.ImgBlack = true;  // the shape is printed in black
+    page.ImgBlack = true;  // the redrawn shape is printed in black
     const report::PageFrame frame = report::FrameOf(page);
     const ResultPanel panel = w_.Outputs().Panel();
     const OutputHeader header = w_.Outputs().Header();
@@ -86,22 +179,23 @@ std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title)
     const std::vector<report::ReportRow> records =
         SectionReportRecords(panel, header, w_.Outputs().HeaderText(), options);
     step = "計算書データファイルの書き込み";
-    WriteSectionReportData((std::filesystem::path(doc.Paths.WorkDir) / kSectionReportDataName).string(), records);
-    step = "計算書の図の作成";
-    const platform::PictureBox* pic = w_.Picture().Pic1;
-    std::optional<std::pair<double, double>> centroid;
-    if (doc.FileSettings.DspZusin && doc.Result.Valid) centroid = std::pair{doc.Result.ZusinX, doc.Result.ZusinY};
-    const std::optional<SectionReportPicture> picture =
-        SectionPictureForReport(doc.Shape, centroid, pic->width(), pic->height(), frame.PrintWidth, page.ImgScale,
-                                s.TxtMaxBai > 0 ? s.TxtMaxBai : 1.0, options.fontPoints);
+    WriteSectionReportData((fs::path(doc.Paths.WorkDir) / kSectionReportDataName).string(), records);
     step = "レイアウト";
+    if (!picture_ || !bitmap_) throw std::runtime_error("計算書の図がありません");
+    // Widths the settings file left at 0 are the layout's own.
+    const double nameWidth = s.TxtMojiPos[0] > 0 ? s.TxtMojiPos[0] : 50;
+    const double valueWidth = s.TxtMojiPos[1] > 0 ? s.TxtMojiPos[1] : 40;
+    if (pre.OptImgColor == 0)
+      return LayoutSectionReport(records, page,
+                                 report::ReportBitmap{bitmap_, picture_->Header.PictureHeight / picture_->Header.PictureWidth},
+                                 nameWidth, valueWidth);
+    const std::optional<SectionReportPicture> picture = SectionPictureForReport(
+        *picture_, frame.PrintWidth, page.ImgScale, s.TxtMaxBai > 0 ? s.TxtMaxBai : 1.0, options.fontPoints);
     std::optional<report::ReportPicture> drawn;
     if (picture) drawn = picture->picture;
-    return LayoutSectionReport(records, page, drawn, s.TxtMojiPos[0] > 0 ? s.TxtMojiPos[0] : 50,
-                               s.TxtMojiPos[1] > 0 ? s.TxtMojiPos[1] : 40);
+    return LayoutSectionReport(records, page, drawn, nameWidth, valueWidth);
   } catch (const std::exception& e) {
-    platform::MsgBox(std::string("計算書を作成できませんでした．（") + step + "）\n" + platform::ErrorText(e),
-                     MsgButtons::Ok, MsgIcon::Error, title);
+    ShowStepError(ReportStepError(step, platform::ErrorText(e)), title);
     return std::nullopt;
   }
 }
@@ -116,13 +210,22 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
     if (!pages) return {};
   }
   if (outputName_.empty()) outputName_ = doc.CurFileName.empty() ? std::string(kSectionReportLabel) : doc.CurFileName;
+  // The refresh stores the section's own boxes before the report is laid
+  // out again.
+  ReportSettingsFrame* own = nullptr;
   report::PreviewSettings edit{&doc.Settings.PreView, &doc.FileSettings.DataTitle, &doc.FileSettings.DataComment,
-                               kSectionReportLabel, [this] { return MakeReport("プレビュー更新"); }, nullptr};
+                               kSectionReportLabel,
+                               [this, &own] {
+                                 if (own != nullptr) own->Store();
+                                 return RefreshReport("プレビュー更新");
+                               },
+                               nullptr};
   std::string written;
   {
     report::ReportPreview preview(std::move(*pages), mode,
                                   report::PdfTarget{&doc.Settings.PdfDir, &outputName_, "", doc.FileSettings.DataTitle},
                                   pdfPanel_, std::move(edit), &w_);
+    own = new ReportSettingsFrame(doc.Settings, doc.FileSettings.GentenMode, preview);
     const int result = ShowPreview(preview);
     if (result == QDialog::Accepted) written = preview.WrittenPdf();
   }

@@ -7,11 +7,13 @@
 // names its step and its cause; the progress window of a print closes on
 // every way out.
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "common/report/report_page.h"
 #include "common/ui/report/report_preview.h"
+#include "section/report/section_picture_file.h"
 
 namespace section {
 
@@ -30,9 +32,14 @@ class ReportCommands {
   // the print settings are always offered.
   void SetPrintBtn(bool results);
 
-  // The report data file written and the pages laid out; none when a step
-  // failed (its step and cause shown under title).
+  // The report's files written anew (the two picture files, then the data
+  // file) and the pages laid out; none when the section has no calculated
+  // results or a step failed (the reason, or the step and its cause, shown
+  // under title).
   std::optional<report::ReportPages> MakeReport(const char* title);
+  // The preview's refresh: the data file written anew and the pages laid
+  // out with the picture files as the report command wrote them.
+  std::optional<report::ReportPages> RefreshReport(const char* title);
 
  protected:
   // Shows the preview modally; tests replace it.
@@ -42,7 +49,15 @@ class ReportCommands {
   // The preview in its mode; the PDF written, empty for none.
   std::string OpenPreview(report::PreviewMode mode, const char* title);
 
+  // Writes VES8IMG.BMP and VES8IMG.TMP and keeps what they hold, as read
+  // back; after a failure neither file is left and the reason is thrown.
+  void SavePreViewImg();
+  std::optional<report::ReportPages> LayoutReport(const char* title);
+
   Vesnor12& w_;
+  // The picture files of the last report command, as read back.
+  std::optional<SectionPicture> picture_;
+  std::shared_ptr<const std::string> bitmap_;
   report::PdfPanelState pdfPanel_;
   std::string outputName_;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -162,6 +163,27 @@ TEST(ReportPictureFile, TheReaderRefusesWhatIsNoPictureAtItsLine) {
       EXPECT_EQ(e.Cause(), c.cause);
     }
   }
+}
+
+// The section program's file: its records in any order, with arcs, drawn as
+// chords of at most a degree; an arc through 180 degrees (170 to -170) in
+// 21 chords of 20/21 degree.
+TEST(ReportPictureFile, RecordsWithArcsAndTheirChords) {
+  textfile::LineSource lines("VES8IMG.TMP", {"SCALE", " 200 ", " 300 ", "-10 ", " 10 ", "-10 ", " 10 ", "ARC", " 0 ",
+                                             " 0 ", " 10 ", " 170 ", "-170 ", "PENCOLOR", " 7 "});
+  const std::vector<PictureRecord> records = ReadPictureRecords(lines);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[1], Rec(K::Arc, {0, 0, 10, 170, -170}));
+  const std::vector<PictureChord> chords = ArcChords(records[1]);
+  ASSERT_EQ(chords.size(), 21u);
+  const double deg = std::acos(-1.0) / 180;
+  EXPECT_NEAR(chords[0].X1, 10 * std::cos(170 * deg), 1e-9);
+  EXPECT_NEAR(chords[0].Y1, 10 * std::sin(170 * deg), 1e-9);
+  EXPECT_NEAR(chords[0].X2, 10 * std::cos((170 + 20.0 / 21) * deg), 1e-9);
+  EXPECT_NEAR(chords[20].X2, 10 * std::cos(190 * deg), 1e-9);
+  EXPECT_NEAR(chords[20].Y2, 10 * std::sin(190 * deg), 1e-9);
+  // A quarter counter-clockwise from 0 to 90: 91 chords.
+  EXPECT_EQ(ArcChords(Rec(K::Arc, {0, 0, 1, 0, 90})).size(), 91u);
 }
 
 // The largest numbers the reader takes write back into lines that read

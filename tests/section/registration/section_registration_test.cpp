@@ -279,5 +279,18 @@ TEST(SectionRegistration, ValuesRefusedOrCompleted) {
   EXPECT_LT(v.values->iv, 0.9 * std::min(angle.Result.iyB, angle.Result.izB));
 }
 
+// With the size in the pictures' names the display drawing keeps the shape
+// file's name: one drawing per shape file, where the frame and the beam look
+// for it (the library entry's file name with "dxf" for its last three
+// letters).
+TEST(SectionRegistration, SizeInPictureNamesLeavesTheDrawingNamedForTheShapeFile) {
+  RegistrationInput in{"/lib", "Shape.CSV", "形", "100x50", true, true, "", ""};
+  RegistrationQuestions q(in, &RegNoneExist);
+  ASSERT_EQ(q.Start().kind, RegistrationStep::Kind::Ready);
+  EXPECT_EQ(q.Request().imageName, "Shape-100x50.bmp");
+  EXPECT_EQ(q.Request().dxfName, "Shape.dxf");
+  EXPECT_EQ(sections::SectionDxfNameFor(q.Request().fileName), q.Request().dxfName);
+}
+
 }  // namespace
 }  // namespace section

@@ -147,26 +147,29 @@ TEST(SectionReport, PictureScaleCappedAndArcsAsChords) {
   shape.Extent.XMax = 50;
   shape.Extent.YMin = -25;
   shape.Extent.YMax = 25;
+  const SectionPicture file = SectionPictureOf(shape, std::nullopt, 300, 200);
   // A 150 mm area for a 100 mm wide shape fits at 1.5 (by width; the
   // height allows 2.0): capped by the largest magnification 1.
   const double printWidth = 150 * 56.7;
-  std::optional<SectionReportPicture> p = SectionPictureForReport(shape, std::nullopt, 300, 200, printWidth, 100, 1.0, 8);
+  std::optional<SectionReportPicture> p = SectionPictureForReport(file, printWidth, 100, 1.0, 8);
   ASSERT_TRUE(p);
   EXPECT_DOUBLE_EQ(p->scale, 1.0);
   EXPECT_EQ(p->label, "作図倍率=1");
-  int lines = 0;
-  for (const report::PictureRecord& rec : p->picture.Records) lines += rec.Kind == report::PictureRecordKind::Line;
-  EXPECT_EQ(lines, 1 + 21);  // the line, the arc's 21 chords of 20/21 degree
+  std::vector<report::PictureChord> chords;
+  for (const report::PictureRecord& rec : p->picture.Records)
+    if (rec.Kind == report::PictureRecordKind::Arc) chords = report::ArcChords(rec);
+  EXPECT_EQ(chords.size(), 21u);  // 20/21 degree each
+  EXPECT_NEAR(std::atan2(chords.back().Y2, chords.back().X2) * 180 / std::acos(-1.0), -170, 1e-9);
   // The view window is the area at that scale: 150 mm of paper show 150 mm.
   const report::PictureScale sc = report::ScaleOf(p->picture);
   EXPECT_NEAR(sc.Right - sc.Left, 150, 1e-9);
   EXPECT_NEAR(sc.Top - sc.Bottom, 100, 1e-9);
   // Without the cap the width decides, brought to two decimals.
-  p = SectionPictureForReport(shape, std::pair{0.0, 0.0}, 300, 200, printWidth, 100, 10, 8);
+  p = SectionPictureForReport(file, printWidth, 100, 10, 8);
   EXPECT_DOUBLE_EQ(p->scale, 1.5);
   EXPECT_EQ(p->label, "作図倍率=1.5");
   // A fit of 0.546 is cut to 0.54, so that the whole shape lies in the area.
-  p = SectionPictureForReport(shape, std::nullopt, 300, 200, 0.546 * 100 * 56.7, 100, 10, 8);
+  p = SectionPictureForReport(file, 0.546 * 100 * 56.7, 100, 10, 8);
   EXPECT_DOUBLE_EQ(p->scale, 0.54);
   const report::PictureScale fit = report::ScaleOf(p->picture);
   EXPECT_LE(fit.Left, shape.Extent.XMin);

@@ -3,14 +3,24 @@
 // any calculation, the direct print prints them, and the PDF is read by
 // poppler and, protected, by qpdf (AES-256, its password and permissions).
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
+#include <fstream>
 
 #include "common/basic/number_text.h"
 #include "common/ui/report/report_print.h"
 #include "common/ui/report/report_render.h"
+#include "common/report/page_composer.h"
+#include "common/ui/report/report_settings_panel.h"
+#include "platform/qt/picture_box.h"
+#include "section/files/section_mnu_file.h"
+#include "section/report/section_picture_file.h"
 #include "section/report/section_report.h"
+#include "section/ui/picture/picture_pane.h"
 #include "section/ui/commands/report_commands.h"
 #include "section/ui/panels/calc_pages.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
@@ -87,6 +97,190 @@ TEST_F(VesnorReportTest, PdfAndPrintHoldTheResults) {
   EXPECT_EQ(output.Jobs(), 1);
   const testsupport::ToolRun job = testsupport::RunTool("pdftotext -layout '" + printed + "' -");
   EXPECT_NE(job.out.find("6876"), std::string::npos) << job.out;
+}
+
+namespace {
+
+const report::PageOp* FindOp(const report::ReportPages& pages, report::PageOpKind kind, const std::string& text = {}) {
+  for (const report::ReportPage& page : pages.Pages)
+    for (const report::PageOp& op : page.Ops)
+      if (op.Kind == kind && (text.empty() || op.Text.starts_with(text))) return &op;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(VesnorReportTest, PictureFilesWrittenAndShownInBothModes) {
+  Calculated();
+  platform::ScriptedMessageBoxes boxes;
+  const fs::path work(D().Paths.WorkDir);
+  const platform::PictureBox& pic = *W().Picture().Pic1;
+  D().Settings.PreView.OptImgColor = 0;
+  std::optional<report::ReportPages> pages = W().Reports().MakeReport("テスト");
+  ASSERT_TRUE(pages);
+  EXPECT_TRUE(boxes.Shown().empty());
+  // The bitmap is the main picture, as another reader sees it.
+  const std::string bmp = (work / kSectionBitmapName).string();
+  const testsupport::ToolRun id = testsupport::RunTool("identify -format '%m %w %h' '" + bmp + "'");
+  if (id.status == 127) GTEST_SKIP() << "ImageMagick missing";
+  ASSERT_EQ(id.status, 0) << id.out;
+  EXPECT_EQ(id.out.substr(0, 3), "BMP") << id.out;
+  EXPECT_NE(id.out.find(" " + std::to_string(pic.width()) + " " + std::to_string(pic.height())), std::string::npos)
+      << id.out;
+  const report::PageOp* image = FindOp(*pages, report::PageOpKind::Image);
+  ASSERT_NE(image, nullptr);
+  EXPECT_NEAR(image->H / image->W, static_cast<double>(pic.height()) / pic.width(), 0.002);
+  EXPECT_EQ(FindOp(*pages, report::PageOpKind::Line), nullptr);
+  // The page draws the bitmap in its box: the shape's dark outline shows there.
+  const QImage drawn = report::RenderReportPage(pages->Pages[0], 1190, pages->FontName);
+  const double px = 1190 / pages->Pages[0].WidthTwips;
+  int dark = 0;
+  for (int y = static_cast<int>(image->Y * px) + 1; y < static_cast<int>((image->Y + image->H) * px) - 1; ++y)
+    for (int x = static_cast<int>(image->X * px) + 1; x < static_cast<int>((image->X + image->W) * px) - 1; ++x)
+      dark += qGray(drawn.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 20);
+
+  // The drawing records: the outline of the box in pen 7 and the centroid
+  // cross in pen 1, the picture's aspect in the header.
+  const SectionPicture file = ReadSectionPicture((work / kSectionPictureName).string());
+  EXPECT_NEAR(file.Header.PictureHeight / file.Header.PictureWidth, static_cast<double>(pic.height()) / pic.width(),
+              1e-12);
+  EXPECT_DOUBLE_EQ(file.Header.XMin, D().Shape.Extent.XMin);
+  EXPECT_DOUBLE_EQ(file.Header.YMax, D().Shape.Extent.YMax);
+  int lines = 0;
+  for (const report::PictureRecord& r : file.Records) lines += r.Kind == report::PictureRecordKind::Line;
+  EXPECT_EQ(lines, D().Shape.LineCount + (D().FileSettings.DspZusin ? 2 : 0));
+  ASSERT_TRUE(D().FileSettings.DspZusin);
+  const report::PictureRecord& cross = file.Records[file.Records.size() - 3];
+  EXPECT_DOUBLE_EQ(cross.Values[0], D().Result.ZusinX - 2);
+  EXPECT_DOUBLE_EQ(cross.Values[1], D().Result.ZusinY);
+  EXPECT_DOUBLE_EQ(file.Records[file.Records.size() - 4].Values[0], 1);  // PENCOLOR 1
+  EXPECT_DOUBLE_EQ(file.Records.back().Values[0], 7);                   // PENCOLOR 7
+
+  // The line drawing, from the same files.
+  D().Settings.PreView.OptImgColor = 1;
+  pages = W().Reports().MakeReport("テスト");
+  ASSERT_TRUE(pages);
+  EXPECT_EQ(FindOp(*pages, report::PageOpKind::Image), nullptr);
+  EXPECT_NE(FindOp(*pages, report::PageOpKind::Line), nullptr);
+  EXPECT_NE(FindOp(*pages, report::PageOpKind::Text, "作図倍率="), nullptr);
+}
+
+TEST_F(VesnorReportTest, NoReportFromFilesOfAnEarlierOne) {
+  Start(StageSample("sample_box.ZC12"));
+  const fs::path work(D().Paths.WorkDir);
+  const fs::path tmp = work / kSectionPictureName;
+  textfile::WriteLines(tmp.string(), {"SCALE", " 1 ", " 1 ", " 0 ", " 1 ", " 0 ", " 1 "});
+  platform::ScriptedMessageBoxes boxes;
+  // Not calculated: refused, whatever files lie in the work folder.
+  EXPECT_FALSE(W().Reports().MakeReport("テスト"));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_NE(boxes.Shown()[0].text.find("計算されていません"), std::string::npos) << boxes.Shown()[0].text;
+
+  // Calculated, but the bitmap cannot be written: the step is named, and
+  // the older drawing records are gone rather than left beside it.
+  W().Calc().TabClc->setCurrentIndex(1);
+  ASSERT_TRUE(W().RunCommand("calc.run"));
+  fs::create_directories(work / kSectionBitmapName / "in_the_way");
+  boxes.Clear();
+  EXPECT_FALSE(W().Reports().MakeReport("テスト"));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_NE(boxes.Shown()[0].text.find("イメージファイルの書き込み"), std::string::npos) << boxes.Shown()[0].text;
+  EXPECT_FALSE(fs::exists(tmp));
+}
+
+TEST_F(VesnorReportTest, OwnSettingsEditedInThePanelLayTheColumnsOut) {
+  Calculated();
+  D().FileSettings.GentenMode = true;
+  D().Settings.ChkJis = 0;
+  D().Settings.PreView.OptImgColor = 1;
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs modal;
+  bool checked = false;
+  modal.Queue([&](QDialog& d) {
+    auto& p = static_cast<report::ReportPreview&>(d);
+    auto* max = d.findChild<QLineEdit*>("TxtMaxBai");
+    auto* name = d.findChild<QLineEdit*>("TxtMojiPos(0)");
+    auto* value = d.findChild<QLineEdit*>("TxtMojiPos(1)");
+    auto* jis = d.findChild<QCheckBox*>("ChkJis");
+    ASSERT_TRUE(max && name && value && jis);
+    EXPECT_EQ(d.findChild<QGroupBox*>("FrmTemplate"), nullptr);  // the section has no templates
+    EXPECT_EQ(p.Panel()->SSTab1->tabText(1), "出力項目設定");
+    EXPECT_EQ(max->text(), "1");
+    EXPECT_EQ(name->text(), "50");
+    EXPECT_EQ(value->text(), "40");
+    EXPECT_TRUE(jis->isEnabled());
+    EXPECT_FALSE(jis->isChecked());
+    max->setText("2.5");
+    Q_EMIT max->textEdited(max->text());
+    name->setText("60");
+    Q_EMIT name->textEdited(name->text());
+    value->setText("30");
+    Q_EMIT value->textEdited(value->text());
+    // Waiting for the refresh, nothing stored yet.
+    EXPECT_TRUE(p.RefreshPending());
+    EXPECT_DOUBLE_EQ(D().Settings.TxtMaxBai, 1);
+    jis->click();
+    EXPECT_EQ(D().Settings.ChkJis, 1);  // stored at its click
+    p.BtnArvRefresh_Click();
+    EXPECT_FALSE(p.RefreshPending());
+    EXPECT_DOUBLE_EQ(D().Settings.TxtMaxBai, 2.5);
+    EXPECT_EQ(D().Settings.TxtMojiPos, (std::array<std::int16_t, 2>{60, 30}));
+    // The pages follow at once: the JIS names, the value column 60 mm of the
+    // layout to the right of the margin, 30 mm wide, scaled onto the print
+    // width.
+    const report::ReportPages& pages = p.Pages();
+    const report::PageOp* area = FindOp(pages, report::PageOpKind::Text, "断面積 ａ");
+    ASSERT_NE(area, nullptr);
+    const report::PageFrame frame = report::FrameOf(report::PageSettingsOf(D().Settings.PreView, ""));
+    const double left = D().Settings.PreView.MarginLeft * 56.7, ratio = frame.PrintWidth / frame.PaperWidth;
+    const report::PageOp* areaValue = nullptr;
+    for (const report::PageOp& op : pages.Pages[0].Ops)
+      if (op.Kind == report::PageOpKind::Text && op.Y == area->Y && op.X > area->X) areaValue = &op;
+    ASSERT_NE(areaValue, nullptr);
+    EXPECT_NEAR(area->X, left, 1e-6);
+    EXPECT_NEAR(area->W, 60 * 56.7 * ratio, 1e-6);
+    EXPECT_NEAR(areaValue->X, left + 60 * 56.7 * ratio, 1e-6);
+    EXPECT_NEAR(areaValue->W, 30 * 56.7 * ratio, 1e-6);
+    EXPECT_NE(areaValue->Text.find("6876"), std::string::npos) << areaValue->Text;
+    // A magnification that is no number keeps the one before; widths stay
+    // within the layout.
+    max->setText("");
+    Q_EMIT max->textEdited(max->text());
+    name->setText("999");
+    Q_EMIT name->textEdited(name->text());
+    p.BtnArvRefresh_Click();
+    EXPECT_DOUBLE_EQ(D().Settings.TxtMaxBai, 2.5);
+    EXPECT_EQ(max->text(), "2.5");
+    EXPECT_EQ(D().Settings.TxtMojiPos[0], 210);
+    checked = true;
+    d.reject();  // what the refresh stored stays
+  });
+  ASSERT_TRUE(W().RunCommand("report.settings"));
+  ASSERT_TRUE(checked);
+  EXPECT_DOUBLE_EQ(D().Settings.TxtMaxBai, 2.5);
+
+  // Kept by the settings file.
+  ASSERT_TRUE(SaveSectionMnuFile(D()).Ok);
+  SectionDoc again;
+  again.Paths = D().Paths;
+  ASSERT_TRUE(ReadSectionMnuFile(again));
+  EXPECT_DOUBLE_EQ(again.Settings.TxtMaxBai, 2.5);
+  EXPECT_EQ(again.Settings.TxtMojiPos, (std::array<std::int16_t, 2>{210, 30}));
+  EXPECT_EQ(again.Settings.ChkJis, 1);
+
+  // Without the centroid from the lower left corner the JIS box is off and
+  // unticked, and the setting keeps its value.
+  D().FileSettings.GentenMode = false;
+  modal.Queue([&](QDialog& d) {
+    auto* jis = d.findChild<QCheckBox*>("ChkJis");
+    ASSERT_NE(jis, nullptr);
+    EXPECT_FALSE(jis->isEnabled());
+    EXPECT_FALSE(jis->isChecked());
+    d.reject();
+  });
+  ASSERT_TRUE(W().RunCommand("report.settings"));
+  EXPECT_EQ(D().Settings.ChkJis, 1);
 }
 
 }  // namespace section
