@@ -301,6 +301,7 @@ std::vector<std::string> Trace(const report::ReportPicture& p) {
       case PictureRecordKind::FontSize: word = "F" + v(0); break;
       case PictureRecordKind::Line: kind = 'L'; break;
       case PictureRecordKind::Circle: kind = 'C'; break;
+      case PictureRecordKind::Arc: kind = 'A'; break;
       case PictureRecordKind::Point: kind = 'P'; break;
       case PictureRecordKind::Text: kind = 'T'; break;
     }
