@@ -16,7 +16,8 @@
 //     image settings (-imgset-1), the CAD and DXF settings (-layset-1), the
 //     DXF import's layer question on a drawing of two layers (-dxfin-1,
 //     cancelled), the mesher's and the engine's progress windows
-//     (-progress-mesh, -progress-engine) and the new-section and close
+//     (-progress-mesh, -progress-engine), the start-mode chooser
+//     (-startup-1) and the new-section and close
 //     questions as the program asks them (-new-1, -exit-1, answered No or
 //     Cancel).
 //     Then the scripted run in a new section: a rectangle by typed corners,
@@ -313,6 +314,12 @@ int main(int argc, char** argv) {
     section::RunProgress engine(section::RunProgress::Kind::Torsion, &window);
     engine.CalcCallback()(60);
     ok &= shots::Save(*engine.Window(), prefix + "-progress-engine.png");
+  }
+  {
+    // The start-mode chooser as a start without a data file shows it,
+    // closed by its close box (which here ends only the chooser).
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-startup", [&] { window.RunStartUpChooser(); });
   }
   {
     shots::ModalShots modal("");
