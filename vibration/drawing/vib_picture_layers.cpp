@@ -176,7 +176,7 @@ void DrawJointLabels(platform::Canvas& pic, const VibStructTables& s, const std:
 }
 
 void DrawAttentionFlags(platform::Canvas& pic, const VibStructTables& s, const std::vector<PicturePoint>& nodePic,
-                        double f, platform::VbColor colour) {
+                        double f, platform::VbColor colour, double labelRise) {
   for (int i = 1; i <= s.NodeCount; ++i) {
     pic.SetDrawWidth(1);
     pic.SetForeColor(colour);
@@ -187,7 +187,7 @@ void DrawAttentionFlags(platform::Canvas& pic, const VibStructTables& s, const s
     pic.Line(p.X + 0.5 * f, p.Y + 4 * f, p.X + 3 * f, p.Y + 5 * f);
     pic.Line(p.X + 3 * f, p.Y + 5 * f, p.X + 0.75 * f, p.Y + 6 * f);
     pic.SetCurrentX(p.X + 3 * f);
-    pic.SetCurrentY(p.Y + 6.5 * f);
+    pic.SetCurrentY(p.Y + labelRise * f);
     pic.Print(text);
   }
 }

@@ -100,9 +100,9 @@ void DrawJointLabels(platform::Canvas& pic, const VibStructTables& s, const std:
 
 // The attention flags: for every node pen width 1 and the colour; at a node
 // with an attention text a pole and a pennant in units f and the text at
-// (x + 3f, y + 6.5f).
+// (x + 3f, y + labelRise·f): 6.5 on screen, 6 in the report's copy.
 void DrawAttentionFlags(platform::Canvas& pic, const VibStructTables& s, const std::vector<PicturePoint>& nodePic,
-                        double f, platform::VbColor colour);
+                        double f, platform::VbColor colour, double labelRise = 6.5);
 
 // ---- Supports and members -----------------------------------------------
 
