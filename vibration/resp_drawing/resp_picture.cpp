@@ -301,10 +301,15 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
   }
 
   // 2, 3: the support symbols, springs, forced displacements and rotations.
-  const drawing::SupportStyle style =
+  drawing::SupportStyle style =
       picture::PictureSupportStyle(u, o.SupportSize, fit.CentreY, fit.Half, o.KeepSupportsBelow, z);
   pic.SetForeColor(kBlack);
+  // The report's rotation labels are 2 support units high and stand a
+  // little higher above a mirrored symbol.
+  if (o.ReportCopy) style.ReversedLabelFactor = 0.4;
+  if (records != nullptr) records->SetTextHeight(2 * style.Unit);
   picture::DrawSupportSymbols(pic, s, g.Terms, g.NodePic, style);
+  if (records != nullptr) records->SetTextHeight(2 * u);
 
   // 4: the members.
   // The report draws a member with a material in grey also when the

@@ -155,7 +155,8 @@ TEST(RespReportPicture, TheReportsCopyDiffersFromTheScreenAsDesigned) {
 }
 
 // What the report's records carry that the screen's drawing has no value
-// for, read back from the file: every text 2·unit high, node dots 0.6 of
+// for, read back from the file: every text 2·unit high (a rotation
+// support's label 2 support units), node dots 0.6 of
 // their size and mass dots one narrower than their size as real widths,
 // the attention label at y + 6f, members with a material in grey (pen 8)
 // when the picture colours them by material, member axes all 2 wide, and
@@ -164,7 +165,9 @@ TEST(RespReportPicture, TheRecordsCarryTheReportsTextHeightsWidthsAndPens) {
   VibStructTables t = SmallFrame();
   t.NodeFlag[2] = "注意";
   t.NodeMass[3] = 100;
+  t.Nodes[3].Support = "ＸＹ回転";
   RespPictureOptions o;
+  o.SupportSize = "10";  // support unit 2·unit
   o.NodeDotSize = "4";
   o.MassSize = "3.5";
   o.MemberColouring = 2;
@@ -184,7 +187,7 @@ TEST(RespReportPicture, TheRecordsCarryTheReportsTextHeightsWidthsAndPens) {
   platform::VbColor pen = 0;
   std::vector<double> nodeDotWidths, massDotWidths, axisWidths;
   std::vector<platform::VbColor> memberPens;
-  bool flag = false, time = false;
+  bool flag = false, time = false, rotation = false;
   int texts = 0;
   for (const report::PictureRecord& r : back.Records) {
     switch (r.Kind) {
@@ -218,7 +221,9 @@ TEST(RespReportPicture, TheRecordsCarryTheReportsTextHeightsWidthsAndPens) {
       }
       case report::PictureRecordKind::Text: {
         ++texts;
-        EXPECT_NEAR(r.Values[2], 2 * u, 1e-12) << r.Text;
+        // The rotation support's label is 2 support units high.
+        EXPECT_NEAR(r.Values[2], r.Text == "ＸＹ" ? 4 * u : 2 * u, 1e-12) << r.Text;
+        rotation = rotation || r.Text == "ＸＹ";
         const drawing::PicturePoint n2 = g.NodePic[2];
         if (r.Text == "注意") {
           flag = true;
@@ -239,6 +244,7 @@ TEST(RespReportPicture, TheRecordsCarryTheReportsTextHeightsWidthsAndPens) {
   EXPECT_GT(texts, 4);
   EXPECT_TRUE(flag);
   EXPECT_TRUE(time);
+  EXPECT_TRUE(rotation);
   EXPECT_EQ(nodeDotWidths, std::vector<double>(3, 0.6 * 4));
   EXPECT_EQ(massDotWidths, std::vector<double>{2.5});
   EXPECT_EQ(memberPens, std::vector<platform::VbColor>(2, report::PenColorToRgb(8)));
