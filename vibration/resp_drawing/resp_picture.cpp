@@ -162,7 +162,9 @@ void DrawDisplacedShape(platform::Canvas& pic, const RespStepShape& shape, const
   }
   for (int e = 1; e <= m.ElemCount(); ++e) {
     const AnalysisElem& el = m.Elems[static_cast<std::size_t>(e)];
-    if (!DrawnInShape(el, false) || el.Node1 < 1 || el.Node1 > n || el.Node2 < 1 || el.Node2 > n) continue;
+    // The report also draws the links of the joints.
+    const bool drawn = o.ReportCopy ? el.Section >= 1 : DrawnInShape(el, false);
+    if (!drawn || el.Node1 < 1 || el.Node1 > n || el.Node2 < 1 || el.Node2 > n) continue;
     pic.SetDrawWidth(e == shape.MaxElem && o.MaxElemThick ? 3 : 1);
     const platform::VbColor colour =
         o.AxialColours ? AxialForceColour(shape.AxialForce(e), shape.NMax, shape.NMin) : kBlack;
@@ -342,7 +344,7 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
   }
 
   // 10, 11: element and material numbers, member axes.
-  picture::DrawMemberNumbers(pic, s, g.NodePic, o.ElemNumbers, o.MatNumbers, u, z);
+  picture::DrawMemberNumbers(pic, s, g.NodePic, o.ElemNumbers, o.MatNumbers, u, z, o.ReportCopy);
   if (o.MemberAxes) {
     // The report draws every axis 2 wide.
     picture::DrawMemberAxes(pic, s, g.Terms, g.NodePic, pic.ScaleWidth() * 0.05 * basic::Val(o.AxisSize) / 5,

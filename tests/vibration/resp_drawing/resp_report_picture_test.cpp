@@ -187,7 +187,11 @@ TEST(RespReportPicture, TheRecordsCarryTheReportsTextHeightsWidthsAndPens) {
   platform::VbColor pen = 0;
   std::vector<double> nodeDotWidths, massDotWidths, axisWidths;
   std::vector<platform::VbColor> memberPens;
-  bool flag = false, time = false, rotation = false;
+  bool flag = false, time = false, rotation = false, elemNumber = false;
+  // Member 2's number: its point a twentieth towards node 3, the text's
+  // corner 0.3 units right of it and 2 below, without a blank.
+  const drawing::PicturePoint m2{0.45 * g.NodePic[2].X + 0.55 * g.NodePic[3].X + 0.3 * u,
+                                 0.45 * g.NodePic[2].Y + 0.55 * g.NodePic[3].Y + 2 * u};
   int texts = 0;
   for (const report::PictureRecord& r : back.Records) {
     switch (r.Kind) {
@@ -224,6 +228,7 @@ TEST(RespReportPicture, TheRecordsCarryTheReportsTextHeightsWidthsAndPens) {
         // The rotation support's label is 2 support units high.
         EXPECT_NEAR(r.Values[2], r.Text == "ＸＹ" ? 4 * u : 2 * u, 1e-12) << r.Text;
         rotation = rotation || r.Text == "ＸＹ";
+        elemNumber = elemNumber || (r.Text == "2" && std::abs(r.Values[0] - m2.X) < 1e-9 && std::abs(r.Values[1] - m2.Y) < 1e-9);
         const drawing::PicturePoint n2 = g.NodePic[2];
         if (r.Text == "注意") {
           flag = true;
@@ -245,11 +250,37 @@ TEST(RespReportPicture, TheRecordsCarryTheReportsTextHeightsWidthsAndPens) {
   EXPECT_TRUE(flag);
   EXPECT_TRUE(time);
   EXPECT_TRUE(rotation);
+  EXPECT_TRUE(elemNumber);
   EXPECT_EQ(nodeDotWidths, std::vector<double>(3, 0.6 * 4));
   EXPECT_EQ(massDotWidths, std::vector<double>{2.5});
   EXPECT_EQ(memberPens, std::vector<platform::VbColor>(2, report::PenColorToRgb(8)));
   ASSERT_EQ(axisWidths.size(), 6u);  // three axes of each member
   for (double w : axisWidths) EXPECT_EQ(w, 2);
+}
+
+// The report's displaced shape also draws the links of the joints, which the
+// screen leaves out, and needs no shown result page.
+TEST(RespReportPicture, TheDisplacedShapeOfTheReportHoldsTheJointsLinks) {
+  const VibStructTables t = SmallFrame();
+  VibAnalysisModel m;
+  m.LengthToMetre = 1;
+  m.Nodes = {{}, {0, 0, 0}, {0, 0, 4}, {6, 0, 4}};
+  m.Elems = {{}, {1, 2, 1, 0, 1}, {2, 3, 2, 0, 0}};  // a member, and a link (member 0)
+  RespStepShape shape;
+  shape.Model = &m;
+  shape.Disp = [](int) { return std::array<double, 3>{0.1, 0, 0}; };
+  shape.AxialForce = [](int) { return 0.0; };
+  shape.DMax = 0.1;
+  RespPictureInput in;
+  in.ResultsPresent = in.ResultTabShown = true;
+  in.Shape = &shape;
+  platform::RecordingCanvas screen(600, 400);
+  EXPECT_EQ(DrawRespPicture(screen, t, in, {}, {}).ShapeElems, std::vector<int>{1});
+  RespPictureOptions o;
+  o.ReportCopy = true;
+  in.ResultTabShown = false;
+  platform::RecordingCanvas report(600, 400);
+  EXPECT_EQ(DrawRespPicture(report, t, in, o, {}).ShapeElems, (std::vector<int>{1, 2}));
 }
 
 }  // namespace
