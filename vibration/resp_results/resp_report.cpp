@@ -4,7 +4,6 @@
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
-#include "common/report/report_settings.h"
 
 namespace vibration {
 namespace {
@@ -128,47 +127,6 @@ picture::VibReportKind RespReportKind(const RespSettings& s, const RespReportDat
            {"RES_DATA", mm(s.ResWidths), d.NoData[1]},
            {"STRESS_DATA", mm(s.StressWidths), d.NoData[2]}},
           1843};
-}
-
-void ReportSettingsFromResp(const RespSettings& s, report::ReportSettings& r) {
-  r.ChkFile = s.HeaderFile;
-  r.Chkdate = s.HeaderDate;
-  r.TxtDeli = s.Delimiters;
-  r.OptImgColor = s.ImageColour;
-  r.OptGyoCol = s.RowShading;
-  r.ComboFontSize = s.FontSize;
-  r.ComboGyoukan = s.LineSpacing;
-  r.MarginLeft = s.Margins[0];
-  r.MarginRight = s.Margins[1];
-  r.MarginTop = s.Margins[2];
-  r.MarginBottom = s.Margins[3];
-  r.ComboImgScale = s.ImageScale;
-  r.OptPrintMode = s.PrintMode;
-  r.ChkPageOut = s.PageOut;
-  r.PageStart = s.FirstPage;
-  r.ChkPageSum = s.PageSum;
-  r.ChkPageInpSum = s.PageInputSum;
-  r.PageSum = s.TotalPages;
-  r.OptPagePos = s.PagePosition;
-}
-
-void RespFromReportSettings(const report::ReportSettings& r, RespSettings& s) {
-  s.HeaderFile = r.ChkFile;
-  s.HeaderDate = r.Chkdate;
-  s.Delimiters = r.TxtDeli;
-  s.ImageColour = r.OptImgColor;
-  s.RowShading = r.OptGyoCol;
-  s.FontSize = r.ComboFontSize;
-  s.LineSpacing = r.ComboGyoukan;
-  s.Margins = {r.MarginLeft, r.MarginRight, r.MarginTop, r.MarginBottom};
-  s.ImageScale = r.ComboImgScale;
-  s.PrintMode = r.OptPrintMode;
-  s.PageOut = r.ChkPageOut;
-  s.FirstPage = r.PageStart;
-  s.PageSum = r.ChkPageSum;
-  s.PageInputSum = r.ChkPageInpSum;
-  s.TotalPages = r.PageSum;
-  s.PagePosition = r.OptPagePos;
 }
 
 }  // namespace vibration

@@ -51,9 +51,4 @@ RespReportData MakeRespReportData(const RespOutputValues& v, int structureNodes,
 // writer left without rows taking no room.
 picture::VibReportKind RespReportKind(const RespSettings& s, const RespReportData& d);
 
-// The report settings of the preview panel from the response settings, and
-// back (the fields the preview edits).
-void ReportSettingsFromResp(const RespSettings& s, report::ReportSettings& r);
-void RespFromReportSettings(const report::ReportSettings& r, RespSettings& s);
-
 }  // namespace vibration

@@ -30,6 +30,7 @@
 #include "platform/qt/modal.h"
 #include "platform/qt/wait_cursor.h"
 #include "vibration/drawing/vib_report_layout.h"
+#include "vibration/drawing/vib_report_settings.h"
 #include "vibration/ui/report/vib_preview_tabs.h"
 #include <QPrinter>
 
@@ -593,46 +594,11 @@ constexpr char kReportJobName[] = "VORMIND立体振動応答解析";
 // The report settings of the mode program's settings, and back: the
 // settings file keeps them, the printer stays for the run only.
 void ToReport(const ModeSettings& m, report::ReportSettings& r) {
-  r.ChkFile = m.HeaderFile;
-  r.Chkdate = m.HeaderDate;
-  r.TxtDeli = m.Delimiters;
-  r.OptImgColor = m.ImageColour;
-  r.OptGyoCol = m.RowShading;
-  r.ComboFontSize = m.FontSize;
-  r.ComboGyoukan = m.LineSpacing;
-  r.MarginLeft = m.Margins[0];
-  r.MarginRight = m.Margins[1];
-  r.MarginTop = m.Margins[2];
-  r.MarginBottom = m.Margins[3];
-  r.ComboImgScale = m.ImageScale;
-  r.OptPrintMode = m.PrintMode;
-  r.ChkPageOut = m.PageOut;
-  r.PageStart = m.FirstPage;
-  r.ChkPageSum = m.PageSum;
-  r.ChkPageInpSum = m.PageInputSum;
-  r.PageSum = m.TotalPages;
-  r.OptPagePos = m.PagePosition;
+  picture::ToReportSettings(m, r);
   r.PrintJobName = kReportJobName;
 }
 
-void FromReport(const report::ReportSettings& r, ModeSettings& m) {
-  m.HeaderFile = r.ChkFile;
-  m.HeaderDate = r.Chkdate;
-  m.Delimiters = r.TxtDeli;
-  m.ImageColour = r.OptImgColor;
-  m.RowShading = r.OptGyoCol;
-  m.FontSize = r.ComboFontSize;
-  m.LineSpacing = r.ComboGyoukan;
-  m.Margins = {r.MarginLeft, r.MarginRight, r.MarginTop, r.MarginBottom};
-  m.ImageScale = r.ComboImgScale;
-  m.PrintMode = r.OptPrintMode;
-  m.PageOut = r.ChkPageOut;
-  m.FirstPage = r.PageStart;
-  m.PageSum = r.ChkPageSum;
-  m.PageInputSum = r.ChkPageInpSum;
-  m.TotalPages = r.PageSum;
-  m.PagePosition = r.OptPagePos;
-}
+void FromReport(const report::ReportSettings& r, ModeSettings& m) { picture::FromReportSettings(r, m); }
 
 picture::VibReportKind ModeReportKind(const ModeSettings& m) {
   const auto mm = [](const auto& widths) { return std::vector<double>(widths.begin(), widths.end()); };

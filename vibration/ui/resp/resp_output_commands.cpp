@@ -20,6 +20,7 @@
 #include "platform/qt/wait_cursor.h"
 #include "vibration/resp_results/resp_result_text.h"
 #include "vibration/drawing/vib_report_layout.h"
+#include "vibration/drawing/vib_report_settings.h"
 #include "vibration/resp_drawing/resp_report_picture.h"
 #include "vibration/ui/report/vib_preview_tabs.h"
 #include "vibration/ui/resp/resp_main_window.h"
@@ -104,7 +105,7 @@ std::optional<report::ReportPages> RespOutputCommands::MakeReport(const char* ti
   const char* step = "計算書データファイルの書き込み";
   try {
     const platform::WaitCursor busy;
-    RespFromReportSettings(report_, w_.settings_);
+    picture::FromReportSettings(report_, w_.settings_);
     const std::string data = WriteReportData();
     if (data.empty()) {
       // Nothing of this model to report: no file an earlier run left is used.
@@ -130,7 +131,7 @@ std::optional<report::ReportPages> RespOutputCommands::MakeReport(const char* ti
 }
 
 std::string RespOutputCommands::OpenPreview(report::PreviewMode mode, const char* title) {
-  ReportSettingsFromResp(w_.settings_, report_);
+  picture::ToReportSettings(w_.settings_, report_);
   std::optional<report::ReportPages> pages = report::ReportPages{};
   if (mode != report::PreviewMode::PrintSettings) {
     pages = MakeReport(title);
@@ -168,7 +169,7 @@ std::string RespOutputCommands::OpenPreview(report::PreviewMode mode, const char
     if (platform::ExecModal(preview) == QDialog::Accepted) written = preview.WrittenPdf();
     tabs = nullptr;
   }
-  RespFromReportSettings(report_, w_.settings_);
+  picture::FromReportSettings(report_, w_.settings_);
   w_.settings_.Preview = {previewRect_.Left, previewRect_.Top, previewRect_.Width, previewRect_.Height};
   if (!written.empty()) w_.resultFileName_ = fs::path(written).filename().string();
   return written;
@@ -187,7 +188,7 @@ void RespOutputCommands::BtnPrintConfig_Click() {
 }
 
 void RespOutputCommands::BtnPrintOut_Click() {
-  ReportSettingsFromResp(w_.settings_, report_);
+  picture::ToReportSettings(w_.settings_, report_);
   // Without a printer there is nothing to ask about.
   std::unique_ptr<QPrinter> printer = report::ReportPrinter(report_);
   if (!printer || (report_.PrinterName.empty() && report::ScriptedPrintOutput::Current() == nullptr)) {

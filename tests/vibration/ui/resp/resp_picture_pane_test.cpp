@@ -26,6 +26,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/tool_run.h"
 #include "tests/vibration/ui/resp/resp_window_fixture.h"
+#include "vibration/drawing/vib_report_settings.h"
 #include "vibration/resp_drawing/resp_picture.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
 #include "vibration/ui/resp/resp_main_window.h"
@@ -350,7 +351,7 @@ TEST_F(RespPicturePaneTest, TheReportCarriesThePictureOfWhatIsShownReadBackFromI
   Calculate();
   boxes_.Clear();
   // The report's settings as the preview takes them from the window's.
-  ReportSettingsFromResp(w_.Settings(), w_.Outputs().Report());
+  picture::ToReportSettings(w_.Settings(), w_.Outputs().Report());
   const std::optional<report::ReportPages> pages = w_.Outputs().MakeReport("プレビュー");
   ASSERT_TRUE(pages.has_value()) << (boxes_.Shown().empty() ? "" : boxes_.Shown().back().text);
   const RespResultTables& r = w_.Shown().Tables;
