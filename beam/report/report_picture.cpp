@@ -17,7 +17,7 @@ class CanvasPenRecords : public ReportPenRecords {
   void RgbColor(double red, double green, double blue) override { canvas_.RgbColorRecord(red, green, blue); }
   void PenWidth(double width) override { canvas_.PenWidthRecord(width); }
   void FontSize(double points) override { canvas_.FontSizeRecord(points); }
-  void TextSize(double size) override { canvas_.SetTextSize(size); }
+  void TextSize(double size) override { canvas_.SetTextHeight(size); }
 
  private:
   report::ReportPictureCanvas& canvas_;

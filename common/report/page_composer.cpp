@@ -241,9 +241,11 @@ void PageComposer::Fill(double x, double y, double w, double h, VbColor colour) 
 // The three header texts in one line at y.
 void PageComposer::HeaderLine(double y) {
   const double printable = right_ - left_;
-  Text(left_, y, 2409, kLabelHeight, s_.ProgramLabel, kLabelPoints);
-  Text(left_ + 2268, y, 6945, kLabelHeight, heading_.Title, kLabelPoints);
-  Text(left_ + printable - 10346, y, 10346, kLabelHeight, heading_.FileDateLine, kLabelPoints, TextAlign::Right);
+  const HeaderGeometry& h = s_.Header;
+  Text(left_, y, h.LabelWidth, kLabelHeight, s_.ProgramLabel, kLabelPoints);
+  Text(left_ + h.TitleLeft, y, h.TitleWidth, kLabelHeight, heading_.Title, kLabelPoints);
+  Text(left_ + printable - h.DateWidth, y, h.DateWidth, kLabelHeight, heading_.FileDateLine, kLabelPoints,
+       TextAlign::Right);
 }
 
 void PageComposer::Begin(const ReportHeading& heading, const std::optional<ReportPicture>& picture,
@@ -415,8 +417,12 @@ bool PageComposer::Table(const PageTable& table) {
       VbColor back = kWhite;
       if (!table.Plain) {
         if (s_.GyoCol > 0) {
-          if (d == 0 && !text.empty() && bandState == -1) bandState = 0;
-          if (d == 0 && text.empty()) bandState = 1;
+          if (table.Bands == BandStart::FirstText) {
+            if (d == 0 && !text.empty() && bandState == -1) bandState = 0;
+            if (d == 0 && text.empty()) bandState = 1;
+          } else if (d == 0 && bandState == -1 && basic::Val(text) > 0) {
+            bandState = 0;
+          }
           if (bandState == 0) back = bandColour;
         }
         for (const CellMark& mark : table.Marks) {

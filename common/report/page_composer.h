@@ -23,6 +23,13 @@
 
 namespace report {
 
+// The header line's three labels in twips: the program label from the left
+// edge, the title beside it, the file-and-date text ending at the right edge
+// of the printable width.
+struct HeaderGeometry {
+  double LabelWidth = 2409, TitleLeft = 2268, TitleWidth = 6945, DateWidth = 10346;
+};
+
 // How the pages are set: paper, margins, type, row shading, page numbers,
 // the header picture and the page header.
 struct PageSettings {
@@ -38,6 +45,7 @@ struct PageSettings {
   bool ImgBlack = false;
   bool InsPageHeader = false;
   std::string ProgramLabel;
+  HeaderGeometry Header;
 };
 
 // The page settings of the report settings in force, with the program's
@@ -80,6 +88,12 @@ struct CellMark {
   platform::VbColor Colour = platform::RGB(255, 255, 255);
 };
 
+// Where the row shading of a table starts: at the first row whose first
+// cell holds a text (a row with an empty first cell is white and the next
+// one shaded), or at the first row whose first cell's number is above 0
+// (rows of captions and labels before it stay white).
+enum class BandStart { FirstText, PositiveNumber };
+
 // One table: its heading line (shown or not), its caption rows, its rows
 // and its columns. Caption rows may hold fewer fields than the columns;
 // every row holds at least as many.
@@ -93,6 +107,7 @@ struct PageTable {
   bool RepeatCaptions = true;
   // Without row shading and marks.
   bool Plain = false;
+  BandStart Bands = BandStart::FirstText;
   // Marks looked for in order, each cut off before the next is looked for.
   std::vector<CellMark> Marks;
 };

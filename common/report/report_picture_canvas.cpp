@@ -57,10 +57,12 @@ void ReportPictureCanvas::SetColor(platform::VbColor color) {
   }
 }
 
-void ReportPictureCanvas::SetWidth(int width) {
-  if (ownPens_ || width_ == width) return;
+void ReportPictureCanvas::SetWidth(double width) {
+  if (ownPens_) return;
+  if (recordWidth_) width = *recordWidth_;
+  if (width_ == width) return;
   width_ = width;
-  Add(PictureRecordKind::PenWidth, {static_cast<double>(width)});
+  Add(PictureRecordKind::PenWidth, {width});
 }
 
 void ReportPictureCanvas::Note(const CanvasRecord& r) {
@@ -96,7 +98,7 @@ void ReportPictureCanvas::Note(const CanvasRecord& r) {
       }
       font_ = size;
       SetColor(r.color);
-      Add(PictureRecordKind::Text, {r.x1, r.y1, textSize_.value_or(std::fabs(TextHeight(r.text)))}, r.text);
+      Add(PictureRecordKind::Text, {r.x1, r.y1, textHeight_ ? *textHeight_ : std::fabs(TextHeight(r.text))}, r.text);
       return;
     }
     case CanvasOp::Box:

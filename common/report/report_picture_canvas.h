@@ -44,9 +44,12 @@ class ReportPictureCanvas : public platform::DevicelessCanvas {
   }
   void PenWidthRecord(double width) { Add(PictureRecordKind::PenWidth, {width}); }
   void FontSizeRecord(double points) { Add(PictureRecordKind::FontSize, {points}); }
-  // The size the TEXT records carry, in picture units; until it is set, the
-  // height of the text.
-  void SetTextSize(double size) { textSize_ = size; }
+  // What a report's records carry where the screen's drawing has no such
+  // value: a pen width that is not whole (while set, PENWIDTH records carry
+  // it in place of the pen's width in pixels), and the height of the TEXT
+  // records in picture units (while set, in place of the font's height).
+  void SetRecordWidth(std::optional<double> width) { recordWidth_ = width; }
+  void SetTextHeight(std::optional<double> height) { textHeight_ = height; }
 
  protected:
   // A line of text is as high as its font in pixels and half that wide a
@@ -58,13 +61,12 @@ class ReportPictureCanvas : public platform::DevicelessCanvas {
  private:
   void Add(PictureRecordKind kind, std::initializer_list<double> values, std::string text = {});
   void SetColor(platform::VbColor color);
-  void SetWidth(int width);
+  void SetWidth(double width);
 
   std::vector<PictureRecord> body_;
   std::optional<platform::VbColor> color_;
-  std::optional<int> width_;
+  std::optional<double> width_, recordWidth_, textHeight_;
   std::optional<double> firstFont_, font_;
-  std::optional<double> textSize_;
   bool ownPens_ = false;
 };
 

@@ -176,7 +176,7 @@ void DrawJointLabels(platform::Canvas& pic, const VibStructTables& s, const std:
 }
 
 void DrawAttentionFlags(platform::Canvas& pic, const VibStructTables& s, const std::vector<PicturePoint>& nodePic,
-                        double f, platform::VbColor colour) {
+                        double f, platform::VbColor colour, double labelRise) {
   for (int i = 1; i <= s.NodeCount; ++i) {
     pic.SetDrawWidth(1);
     pic.SetForeColor(colour);
@@ -187,7 +187,7 @@ void DrawAttentionFlags(platform::Canvas& pic, const VibStructTables& s, const s
     pic.Line(p.X + 0.5 * f, p.Y + 4 * f, p.X + 3 * f, p.Y + 5 * f);
     pic.Line(p.X + 3 * f, p.Y + 5 * f, p.X + 0.75 * f, p.Y + 6 * f);
     pic.SetCurrentX(p.X + 3 * f);
-    pic.SetCurrentY(p.Y + 6.5 * f);
+    pic.SetCurrentY(p.Y + labelRise * f);
     pic.Print(text);
   }
 }
@@ -245,21 +245,28 @@ void DrawMassPoints(platform::Canvas& pic, const std::vector<PicturePoint>& node
 }
 
 void DrawMemberNumbers(platform::Canvas& pic, const VibStructTables& s, const std::vector<PicturePoint>& nodePic,
-                       bool elemNumbers, bool matNumbers, double unit, double zoom) {
+                       bool elemNumbers, bool matNumbers, double unit, double zoom, bool reportPlacement) {
   const double fontSize = pic.FontSize();
+  // The text's corner from the number's point; the screen prints the
+  // number as it has it, the report without the blank.
+  const auto at = [&](double x, double y, int number, const std::string& onScreen) {
+    if (reportPlacement) {
+      PrintAt(pic, x + 0.3 * zoom * unit, y + 2 * zoom * unit, std::to_string(number));
+    } else {
+      PrintAt(pic, x - 0.3 * unit, y + 0.3 * zoom * fontSize * unit, onScreen);
+    }
+  };
   for (int e = 1; e <= s.ElemCount; ++e) {
     const VibElemRow& r = s.Elems[e];
     if (!IsNode(s, r.Node1) || !IsNode(s, r.Node2)) continue;
     const PicturePoint &a = nodePic[static_cast<std::size_t>(r.Node1)], &b = nodePic[static_cast<std::size_t>(r.Node2)];
     if (elemNumbers) {
       pic.SetForeColor(platform::RGB(255, 0, 255));
-      PrintAt(pic, 0.45 * a.X + 0.55 * b.X - 0.3 * unit, 0.45 * a.Y + 0.55 * b.Y + 0.3 * zoom * fontSize * unit,
-              NumberText(e));
+      at(0.45 * a.X + 0.55 * b.X, 0.45 * a.Y + 0.55 * b.Y, e, NumberText(e));
     }
     if (matNumbers) {
       pic.SetForeColor(platform::RGB(0, 0, 255));
-      PrintAt(pic, 0.55 * a.X + 0.45 * b.X - 0.3 * unit, 0.55 * a.Y + 0.45 * b.Y + 0.3 * zoom * fontSize * unit,
-              r.Mat < 0 ? std::to_string(r.Mat) : NumberText(r.Mat));
+      at(0.55 * a.X + 0.45 * b.X, 0.55 * a.Y + 0.45 * b.Y, r.Mat, r.Mat < 0 ? std::to_string(r.Mat) : NumberText(r.Mat));
     }
     pic.SetForeColor(kBlack);
   }

@@ -100,9 +100,9 @@ void DrawJointLabels(platform::Canvas& pic, const VibStructTables& s, const std:
 
 // The attention flags: for every node pen width 1 and the colour; at a node
 // with an attention text a pole and a pennant in units f and the text at
-// (x + 3f, y + 6.5f).
+// (x + 3f, y + labelRise·f): 6.5 on screen, 6 in the report's copy.
 void DrawAttentionFlags(platform::Canvas& pic, const VibStructTables& s, const std::vector<PicturePoint>& nodePic,
-                        double f, platform::VbColor colour);
+                        double f, platform::VbColor colour, double labelRise = 6.5);
 
 // ---- Supports and members -----------------------------------------------
 
@@ -125,9 +125,11 @@ void DrawMassPoints(platform::Canvas& pic, const std::vector<PicturePoint>& node
 
 // Element numbers (magenta, shifted a twentieth towards the end node) and
 // material numbers (blue, towards the start node), at (x − 0.3·U,
-// y + 0.3·Z·F·U), printed with a leading blank; black again after each.
+// y + 0.3·Z·F·U), printed with a leading blank; black again after each. In
+// the report's placement at (x + 0.3·Z·U, y + 2·Z·U) whatever the font
+// size, without the blank.
 void DrawMemberNumbers(platform::Canvas& pic, const VibStructTables& s, const std::vector<PicturePoint>& nodePic,
-                       bool elemNumbers, bool matNumbers, double unit, double zoom);
+                       bool elemNumbers, bool matNumbers, double unit, double zoom, bool reportPlacement = false);
 
 // The local axes of every member from its middle, length long; with
 // strongThick the axis of the larger second moment 3 wide, the others 1.

@@ -162,7 +162,9 @@ void DrawDisplacedShape(platform::Canvas& pic, const RespStepShape& shape, const
   }
   for (int e = 1; e <= m.ElemCount(); ++e) {
     const AnalysisElem& el = m.Elems[static_cast<std::size_t>(e)];
-    if (!DrawnInShape(el, false) || el.Node1 < 1 || el.Node1 > n || el.Node2 < 1 || el.Node2 > n) continue;
+    // The report also draws the links of the joints.
+    const bool drawn = o.ReportCopy ? el.Section >= 1 : DrawnInShape(el, false);
+    if (!drawn || el.Node1 < 1 || el.Node1 > n || el.Node2 < 1 || el.Node2 > n) continue;
     pic.SetDrawWidth(e == shape.MaxElem && o.MaxElemThick ? 3 : 1);
     const platform::VbColor colour =
         o.AxialColours ? AxialForceColour(shape.AxialForce(e), shape.NMax, shape.NMin) : kBlack;
@@ -269,18 +271,31 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
   pic.Scale(g.Window.Left, g.Window.Top, g.Window.Right, g.Window.Bottom);
   g.Drawn = true;
   const double z = view.Pan.Zoom, u = g.Unit;
+  report::ReportPictureCanvas* records = o.ReportCopy ? o.Records : nullptr;
+  if (records != nullptr) records->SetTextHeight(2 * u);
 
   // 1: triad, attention flags, node dots and numbers, joint labels.
   if (const std::optional<PicturePoint> origin = picture::TriadOrigin(pic, o.TriadCorner)) {
     picture::DrawAxisTriad(pic, g.Terms, *origin, pic.ScaleWidth() * 0.1 * basic::Val(o.TriadSize) / 5);
   }
   if (o.Flags) {
-    picture::DrawAttentionFlags(pic, s, g.NodePic, basic::Val(o.FlagSize) / 5 * u, picture::ColourOfTexts(o.FlagColour));
+    picture::DrawAttentionFlags(pic, s, g.NodePic, basic::Val(o.FlagSize) / 5 * u, picture::ColourOfTexts(o.FlagColour),
+                                o.ReportCopy ? 6 : 6.5);
   }
   g.Joints = picture::MakeJointLabels(s, "r", " ");
   picture::NodeLabelStyle labels = picture::PictureNodeLabels(o.NodeDots, o.NodeDotSize, o.MemberColouring,
                                                                o.NodeNumbers, o.AutoNodeNumbers, u, z);
   labels.ReportPlacement = o.ReportCopy;
+  if (records != nullptr && labels.Dots) {
+    // The report's dots are 0.6 of their size wide, not made whole.
+    records->SetRecordWidth(0.6 * basic::Val(o.NodeDotSize));
+    for (int i = 1; i <= s.NodeCount; ++i) {
+      pic.PSet(g.NodePic[static_cast<std::size_t>(i)].X, g.NodePic[static_cast<std::size_t>(i)].Y, labels.DotColour);
+    }
+    records->SetRecordWidth(std::nullopt);
+    pic.SetDrawWidth(1);
+    labels.Dots = false;
+  }
   picture::DrawNodeDotsAndNumbers(pic, g.NodePic, g.Joints, labels);
   if (o.NodeNumbers) {
     picture::DrawJointLabels(
@@ -288,13 +303,20 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
   }
 
   // 2, 3: the support symbols, springs, forced displacements and rotations.
-  const drawing::SupportStyle style =
+  drawing::SupportStyle style =
       picture::PictureSupportStyle(u, o.SupportSize, fit.CentreY, fit.Half, o.KeepSupportsBelow, z);
   pic.SetForeColor(kBlack);
+  // The report's rotation labels are 2 support units high and stand a
+  // little higher above a mirrored symbol.
+  if (o.ReportCopy) style.ReversedLabelFactor = 0.4;
+  if (records != nullptr) records->SetTextHeight(2 * style.Unit);
   picture::DrawSupportSymbols(pic, s, g.Terms, g.NodePic, style);
+  if (records != nullptr) records->SetTextHeight(2 * u);
 
   // 4: the members.
-  picture::DrawMemberLines(pic, s, g.NodePic, o.MemberColouring);
+  // The report draws a member with a material in grey also when the
+  // picture colours it by its material.
+  picture::DrawMemberLines(pic, s, g.NodePic, o.ReportCopy && o.MemberColouring == 2 ? 1 : o.MemberColouring);
 
   // 5–8: the loads.
   if (in.LoadType <= kLoadDynamic) {
@@ -316,14 +338,17 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
     const double massSize = basic::Val(o.MassSize);
     const int massWidth = o.ReportCopy ? (massSize >= 3 ? static_cast<int>(std::nearbyint(massSize - 1)) : 1)
                                        : static_cast<int>(std::nearbyint(massSize + 2));
+    if (records != nullptr) records->SetRecordWidth(massSize >= 3 ? massSize - 1 : 1);
     picture::DrawMassPoints(pic, g.NodePic, massOf, massWidth, picture::ColourOfTexts(o.MassColour));
+    if (records != nullptr) records->SetRecordWidth(std::nullopt);
   }
 
   // 10, 11: element and material numbers, member axes.
-  picture::DrawMemberNumbers(pic, s, g.NodePic, o.ElemNumbers, o.MatNumbers, u, z);
+  picture::DrawMemberNumbers(pic, s, g.NodePic, o.ElemNumbers, o.MatNumbers, u, z, o.ReportCopy);
   if (o.MemberAxes) {
+    // The report draws every axis 2 wide.
     picture::DrawMemberAxes(pic, s, g.Terms, g.NodePic, pic.ScaleWidth() * 0.05 * basic::Val(o.AxisSize) / 5,
-                            o.StrongAxisThick);
+                            o.StrongAxisThick && !o.ReportCopy);
   }
 
   // 12: the section outlines.
@@ -334,7 +359,19 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
         picture::ColourOfTexts(o.SectionColour));
   }
 
-  // 13, 14: the displaced shape and the time label.
+  // 13, 14: the displaced shape and the time label. The report's copy
+  // shows the shape of the run's last result whenever it had a
+  // displacement, without the ring, and the time also at step 0.
+  if (o.ReportCopy) {
+    g.DeformFactor = basic::Val(o.DeformSize);
+    const RespStepShape* shape = in.Shape;
+    if (shape != nullptr && shape->Model != nullptr && shape->DMax > 0) DrawDisplacedShape(pic, *shape, o, g);
+    pic.SetForeColor(kBlack);
+    pic.SetCurrentX(g.Window.Left);
+    pic.SetCurrentY(g.Window.Top);
+    pic.Print(TimeLabel(in.Time, in.SigDigits));
+    return g;
+  }
   if (!in.ResultsPresent) return g;
   g.DeformFactor = basic::Val(o.DeformSize);
   const RespStepShape* shape = in.Shape;

@@ -19,6 +19,7 @@
 
 #include "common/drawing/projection.h"
 #include "common/drawing/view_window.h"
+#include "common/report/report_picture_canvas.h"
 #include "platform/core/canvas.h"
 #include "vibration/drawing/vib_picture_layers.h"
 #include "vibration/drawing/vib_section_outlines.h"
@@ -58,8 +59,15 @@ struct RespPictureOptions {
   // of the font setting 2 in 8 points (9 on screen), every load symbol at
   // the size of the largest of its kind, no trapezoidal loads, the mass
   // dots one narrower than their size (three wider on screen), node
-  // numbers and joint labels at (x + 0.8·Z·U, y + 2·Z·U) without blanks.
+  // numbers and joint labels at (x + 0.8·Z·U, y + 2·Z·U) without blanks;
+  // and, told the records it draws into: every text 2·U high, node dots
+  // 0.6 of their size wide and mass dots one narrower than their size as
+  // they are (not made whole), attention labels at y + 6f, members with a
+  // material in grey also when coloured by material, member axes 2 wide,
+  // the displaced shape whenever the run had a displacement (without the
+  // ring of the chosen node) and the time label also at step 0.
   bool ReportCopy = false;
+  report::ReportPictureCanvas* Records = nullptr;
 };
 
 // The load type of the run: static, dynamic, or none (no load drawn).

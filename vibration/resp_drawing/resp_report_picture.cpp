@@ -17,6 +17,7 @@ std::optional<report::ReportPicture> RespReportPicture(const VibStructTables& s,
   report::ReportPictureCanvas canvas(w, h);
   RespPictureOptions copy = o;
   copy.ReportCopy = true;
+  copy.Records = &canvas;
   // The report's masses are those handed over with the structure.
   RespPictureInput input = in;
   input.MassOf = nullptr;

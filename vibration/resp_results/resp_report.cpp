@@ -4,7 +4,6 @@
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
-#include "common/report/report_settings.h"
 
 namespace vibration {
 namespace {
@@ -43,44 +42,6 @@ void BaseRows(const RespOutputValues& v, std::vector<ReportRow>& out) {
     out.push_back(TextRow({"外力設定条件", "加速度テンプレート", "テンプレート名", c.AccePatternName}));
     out.push_back({TextField("ＮＳ方向回転角(ﾟ)"), RealField(BoxNumber(c.NsAngle)), TextField(""), TextField("")});
   }
-}
-
-// The records of a section: those after its tag up to its closing tag
-// (the comment, which has none, to the end).
-std::vector<ReportRow> SectionRows(const std::vector<ReportRow>& records, const std::string& tag, bool closed = true) {
-  std::vector<ReportRow> rows;
-  std::size_t i = 0;
-  while (i < records.size() && !(records[i].size() == 1 && records[i][0].Text == tag)) ++i;
-  const std::string end = tag + "_END";
-  for (++i; i < records.size(); ++i) {
-    if (closed && records[i].size() == 1 && records[i][0].Text == end) break;
-    rows.push_back(records[i]);
-  }
-  return rows;
-}
-
-std::vector<std::string> Texts(const ReportRow& row) {
-  std::vector<std::string> texts;
-  for (const report::ReportField& f : row) texts.push_back(f.Text);
-  return texts;
-}
-
-template <std::size_t N>
-report::ColumnGeometry Columns(const std::array<std::int16_t, N>& widths) {
-  report::ColumnGeometry g;
-  g.Width.assign(N + 1, 0);
-  g.Left.assign(N + 2, 0);
-  for (std::size_t k = 0; k < N; ++k) g.Width[k + 1] = widths[k] > 0 ? widths[k] : 20;
-  report::PlaceColumns(g, static_cast<int>(N));
-  return g;
-}
-
-report::PageTable TableOf(int columns, report::ColumnGeometry g, std::optional<std::string> heading) {
-  report::PageTable t;
-  t.Columns = columns;
-  t.Geometry = std::move(g);
-  t.Heading = std::move(heading);
-  return t;
 }
 
 }  // namespace
@@ -157,126 +118,15 @@ RespReportData MakeRespReportData(const RespOutputValues& v, int structureNodes,
   return d;
 }
 
-report::ReportPages LayoutRespReport(const RespReportData& d, const RespSettings& s, const report::PageSettings& page,
-                                     const std::optional<report::ReportPicture>& picture) {
-  report::PageComposer composer(page);
-  report::ReportHeading heading;
-  if (!d.Records.empty() && d.Records[0].size() >= 4) heading = {d.Records[0][1].Text, d.Records[0][3].Text};
-  composer.Begin(heading, picture, 0);
-  if (!d.Written) return composer.Finish();
-
-  report::PageTable base = TableOf(4, Columns(s.BaseWidths), "解析条件");
-  for (const ReportRow& r : SectionRows(d.Records, "BASE_DATA")) base.Rows.push_back(Texts(r));
-  base.Plain = true;
-  composer.Table(base);
-
-  if (!d.NoData[0]) {
-    report::PageTable mass = TableOf(2, Columns(s.MassWidths), "集中質量");
-    for (const ReportRow& r : SectionRows(d.Records, "MASS_DATA")) mass.Rows.push_back(Texts(r));
-    if (mass.Rows.size() > 1) {
-      mass.Captions.push_back(mass.Rows.front());
-      mass.Rows.erase(mass.Rows.begin());
-    }
-    composer.Table(mass);
-  }
-
-  report::PageTable max = TableOf(3, Columns(s.MaxWidths), "最大値発生タイミングデータ");
-  for (const ReportRow& r : SectionRows(d.Records, "MAX_DATA")) max.Rows.push_back(Texts(r));
-  if (!max.Rows.empty()) {
-    max.Captions.push_back(max.Rows.front());
-    max.Rows.erase(max.Rows.begin());
-  }
-  composer.Table(max);
-
-  if (!d.NoData[1]) {
-    const std::vector<ReportRow> rows = SectionRows(d.Records, "RES_DATA");
-    report::PageTable head = TableOf(5, Columns(s.ResWidths), "変位応答データ");
-    report::PageTable grid = TableOf(5, Columns(s.ResWidths), std::nullopt);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (i < 2) {
-        head.Rows.push_back(Texts(rows[i]));
-      } else if (i == 2) {
-        grid.Captions.push_back(Texts(rows[i]));
-      } else {
-        grid.Rows.push_back(Texts(rows[i]));
-      }
-    }
-    head.Plain = true;
-    composer.Table(head);
-    composer.Table(grid);
-  }
-
-  if (!d.NoData[2]) {
-    const std::vector<ReportRow> rows = SectionRows(d.Records, "STRESS_DATA");
-    if (!rows.empty()) {
-      const std::vector<std::string> first = Texts(rows.front());
-      // The shown instant on a line of its own, as wide as the page.
-      report::PageTable head = TableOf(1, Columns(std::array<std::int16_t, 1>{200}), "応力データ");
-      head.Rows.push_back({first.size() > 3 ? first[3] : std::string()});
-      head.Plain = true;
-      composer.Table(head);
-      // Six blocks of equal length, each headed by its caption row.
-      const std::size_t block = (rows.size() - 1) / 6;
-      for (std::size_t k = 0; k < 6 && block > 0; ++k) {
-        report::PageTable t = TableOf(5, Columns(s.StressWidths), std::nullopt);
-        for (std::size_t i = 0; i < block; ++i) {
-          const std::vector<std::string> texts = Texts(rows[1 + k * block + i]);
-          (i == 0 ? t.Captions : t.Rows).push_back(texts);
-        }
-        composer.Table(t);
-      }
-    }
-  }
-
-  if (d.CommentLines > 0) {
-    report::PageTable com = TableOf(1, Columns(std::array<std::int16_t, 1>{200}), "コメント");
-    const std::vector<ReportRow> rows = SectionRows(d.Records, "COM_DATA", false);
-    for (std::size_t i = 0; i < rows.size() && static_cast<int>(i) < d.CommentLines; ++i) com.Rows.push_back(Texts(rows[i]));
-    com.Plain = true;
-    composer.Table(com);
-  }
-  return composer.Finish();
-}
-
-void ReportSettingsFromResp(const RespSettings& s, report::ReportSettings& r) {
-  r.ChkFile = s.HeaderFile;
-  r.Chkdate = s.HeaderDate;
-  r.TxtDeli = s.Delimiters;
-  r.OptImgColor = s.ImageColour;
-  r.OptGyoCol = s.RowShading;
-  r.ComboFontSize = s.FontSize;
-  r.ComboGyoukan = s.LineSpacing;
-  r.MarginLeft = s.Margins[0];
-  r.MarginRight = s.Margins[1];
-  r.MarginTop = s.Margins[2];
-  r.MarginBottom = s.Margins[3];
-  r.ComboImgScale = s.ImageScale;
-  r.OptPrintMode = s.PrintMode;
-  r.ChkPageOut = s.PageOut;
-  r.PageStart = s.FirstPage;
-  r.ChkPageSum = s.PageSum;
-  r.ChkPageInpSum = s.PageInputSum;
-  r.PageSum = s.TotalPages;
-  r.OptPagePos = s.PagePosition;
-}
-
-void RespFromReportSettings(const report::ReportSettings& r, RespSettings& s) {
-  s.HeaderFile = r.ChkFile;
-  s.HeaderDate = r.Chkdate;
-  s.Delimiters = r.TxtDeli;
-  s.ImageColour = r.OptImgColor;
-  s.RowShading = r.OptGyoCol;
-  s.FontSize = r.ComboFontSize;
-  s.LineSpacing = r.ComboGyoukan;
-  s.Margins = {r.MarginLeft, r.MarginRight, r.MarginTop, r.MarginBottom};
-  s.ImageScale = r.ComboImgScale;
-  s.PrintMode = r.OptPrintMode;
-  s.PageOut = r.ChkPageOut;
-  s.FirstPage = r.PageStart;
-  s.PageSum = r.ChkPageSum;
-  s.PageInputSum = r.ChkPageInpSum;
-  s.TotalPages = r.PageSum;
-  s.PagePosition = r.OptPagePos;
+picture::VibReportKind RespReportKind(const RespSettings& s, const RespReportData& d) {
+  const auto mm = [](const auto& widths) { return std::vector<double>(widths.begin(), widths.end()); };
+  return {"立体振動応答解析",
+          {{"BASE_DATA", mm(s.BaseWidths), false},
+           {"MASS_DATA", mm(s.MassWidths), d.NoData[0]},
+           {"MAX_DATA", mm(s.MaxWidths), false},
+           {"RES_DATA", mm(s.ResWidths), d.NoData[1]},
+           {"STRESS_DATA", mm(s.StressWidths), d.NoData[2]}},
+          1843};
 }
 
 }  // namespace vibration

@@ -2,8 +2,8 @@
 // The response program's report: the report data file the report is laid
 // out from (the title record, then the sections BASE_DATA, MASS_DATA,
 // MAX_DATA, RES_DATA and STRESS_DATA, each closed by its tag with "_END",
-// and last COM_DATA with the comment cut into printed lines), and its pages
-// laid out by the suite's page composer. Every row of a closed section
+// and last COM_DATA with the comment cut into printed lines), and its
+// sections as the shared vibration report lays them out. Every row of a closed section
 // carries the section's number of fields (4, 2, 3, 5, 5), on which a reader
 // reading field by field relies; texts are quoted with a quote inside
 // doubled, so a comma or quote in a title or name comes back whole.
@@ -13,10 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "common/report/page_composer.h"
-#include "common/report/report_page.h"
-#include "common/report/report_picture_file.h"
 #include "common/report/report_records.h"
+#include "vibration/drawing/vib_report_layout.h"
 #include "vibration/resp_results/resp_csv.h"
 #include "vibration/resp_results/resp_settings_file.h"
 
@@ -48,16 +46,9 @@ inline constexpr std::array<int, 5> kRespReportFields{4, 2, 3, 5, 5};
 // them out (v.WithDisp and v.WithStress are not looked at).
 RespReportData MakeRespReportData(const RespOutputValues& v, int structureNodes, const RespReportOptions& o);
 
-// The report's pages: the header line with the title and the file-name and
-// date line, the structure's picture under it when one is given, then a
-// table for each section that holds rows, the columns in the settings'
-// millimetres of the 210 mm layout.
-report::ReportPages LayoutRespReport(const RespReportData& d, const RespSettings& s, const report::PageSettings& page,
-                                     const std::optional<report::ReportPicture>& picture = std::nullopt);
-
-// The report settings of the preview panel from the response settings, and
-// back (the fields the preview edits).
-void ReportSettingsFromResp(const RespSettings& s, report::ReportSettings& r);
-void RespFromReportSettings(const report::ReportSettings& r, RespSettings& s);
+// The response report's sections for the shared vibration layout: the
+// five data sections with the settings' column widths, those the data
+// writer left without rows taking no room.
+picture::VibReportKind RespReportKind(const RespSettings& s, const RespReportData& d);
 
 }  // namespace vibration

@@ -129,7 +129,7 @@ TEST(ReportPictureCanvas, ADrawerWritingItsOwnPensGetsThemAsWritten) {
   ReportPictureCanvas canvas(200, 100);
   canvas.Scale(0, 10, 40, -10);
   canvas.WriteOwnPens();
-  canvas.SetTextSize(0.8);
+  canvas.SetTextHeight(0.8);
   platform::Canvas& c = canvas;
   canvas.FontSizeRecord(9);
   canvas.PenColorRecord(12);

@@ -40,7 +40,7 @@ const std::vector<std::string> kData{
 };
 
 VibReportKind ModeKind() {
-  return {"立体振動モード解析", {{"BASE_DATA", {60, 40, 40, 40}}, {"MASS_DATA", {60, 40}}, {"RES_DATA", {60, 40, 40}}}};
+  return {"立体振動モード解析", {{"BASE_DATA", {60, 40, 40, 40}}, {"MASS_DATA", {60, 40}}, {"RES_DATA", {60, 40, 40}}}, 1984};
 }
 
 TEST(VibReportLayout, SectionsAreReadValueByValue) {
@@ -74,6 +74,62 @@ TEST(VibReportLayout, PagesHoldTheHeadingTablesAndComment) {
     if (op.Text == "1" && x1 < 0) x1 = op.X;
   }
   EXPECT_GT(x2, x1);
+}
+
+double YOf(const report::ReportPages& pages, const std::string& text) {
+  for (const report::PageOp& op : pages.Pages.at(0).Ops) {
+    if (op.Kind == report::PageOpKind::Text && op.Text == text) return op.Y;
+  }
+  return -1;
+}
+
+// The mode program's empty mass section keeps its band of 284 twips; one
+// row in a band of 283 still takes the whole band; a section the writer
+// marked empty takes none.
+TEST(VibReportLayout, EverySectionTakesAtLeastItsBand) {
+  const double top = 567 + 283, row = 8.4 * 0.3528 * 56.7;
+  VibReportKind kind = ModeKind();
+  report::ReportPages pages = LayoutVibReport(ReadVibReportData(kData, kind), kind, {}, std::nullopt);
+  EXPECT_NEAR(YOf(pages, "解析精度"), top, 1e-6);
+  EXPECT_NEAR(YOf(pages, "4.083"), top + 283 + 284, 1e-6);
+  EXPECT_NEAR(YOf(pages, "一行目の注記"), top + 283 + 284 + 2 * row + 160, 1e-6);
+  kind.Sections[1].Empty = true;
+  pages = LayoutVibReport(ReadVibReportData(kData, kind), kind, {}, std::nullopt);
+  EXPECT_NEAR(YOf(pages, "4.083"), top + 283, 1e-6);
+}
+
+// A text with commas and doubled quotes comes back whole, in the heading,
+// the rows and the comment, and the values after it stay in step.
+TEST(VibReportLayout, QuotedTextsKeepTheirCommasAndQuotes) {
+  const std::vector<std::string> data{"\"計算タイトル\",\"門型, \"\"A\"\" 2層\",\"ファイル名，作成日付\",\"d\"",
+                                      "\"BASE_DATA\"", "\"名\",\"a,\"\"b\"\"\",\"\",3", "\"BASE_DATA_END\"",
+                                      "\"COM_DATA\"", "\"\"\"二\"\"行目\""};
+  const VibReportData d = ReadVibReportData(data, ModeKind());
+  EXPECT_EQ(d.Title, "門型, \"A\" 2層");
+  EXPECT_EQ(d.FileDateLine, "d");
+  ASSERT_EQ(d.Rows[0].size(), 1u);
+  EXPECT_EQ(d.Rows[0][0], (std::vector<std::string>{"名", "a,\"b\"", "", "3"}));
+  EXPECT_EQ(d.Comment, (std::vector<std::string>{"\"二\"行目"}));
+}
+
+// A row that the end tag cuts short is not printed.
+TEST(VibReportLayout, ARowCutShortByTheEndTagIsLeftOut) {
+  const std::vector<std::string> data{"\"計算タイトル\",\"t\",\"ファイル名，作成日付\",\"d\"", "\"RES_DATA\"",
+                                      "1,2,3", "4,5", "\"RES_DATA_END\""};
+  const VibReportData d = ReadVibReportData(data, ModeKind());
+  ASSERT_EQ(d.Rows[2].size(), 1u);
+  EXPECT_EQ(d.Rows[2][0], (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST(VibReportLayout, ColumnPositionsAreRunningWholeSums) {
+  struct Case {
+    std::vector<std::string> Widths;
+    std::vector<int> Positions;
+  };
+  for (const Case& c : {Case{{"60", "40", "40", "40"}, {0, 60, 100, 140}}, Case{{"", "12.5", "abc"}, {0, 0, 12}},
+                        Case{{"0.5", "1", "1"}, {0, 0, 1}}, Case{{"1.5", "1"}, {0, 2}}, Case{{}, {}}}) {
+    EXPECT_EQ(VibColumnPositions(c.Widths), c.Positions);
+  }
 }
 
 }  // namespace

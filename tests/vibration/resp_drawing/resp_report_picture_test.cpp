@@ -154,5 +154,134 @@ TEST(RespReportPicture, TheReportsCopyDiffersFromTheScreenAsDesigned) {
   EXPECT_NEAR(three->Values[1], n3.Y + 2 * g.Unit, 1e-9);
 }
 
+// What the report's records carry that the screen's drawing has no value
+// for, read back from the file: every text 2·unit high (a rotation
+// support's label 2 support units), node dots 0.6 of
+// their size and mass dots one narrower than their size as real widths,
+// the attention label at y + 6f, members with a material in grey (pen 8)
+// when the picture colours them by material, member axes all 2 wide, and
+// the time label at the window's corner without a result (step 0).
+TEST(RespReportPicture, TheRecordsCarryTheReportsTextHeightsWidthsAndPens) {
+  VibStructTables t = SmallFrame();
+  t.NodeFlag[2] = "注意";
+  t.NodeMass[3] = 100;
+  t.Nodes[3].Support = "ＸＹ回転";
+  RespPictureOptions o;
+  o.SupportSize = "10";  // support unit 2·unit
+  o.NodeDotSize = "4";
+  o.MassSize = "3.5";
+  o.MemberColouring = 2;
+  o.MemberAxes = true;
+  o.StrongAxisThick = true;
+  o.ElemNumbers = true;
+  testsupport::TempFolder tmp("resp_report_records");
+  const std::string path = (tmp.Path() / "ZN3DVIB2IMG.TMP").string();
+  ASSERT_TRUE(SaveRespReportPicture(path, t, {}, o, {}, 9000, 6000));
+  const report::ReportPicture back = report::ReadReportPicture(path);
+  platform::RecordingCanvas screen(600, 400);
+  const RespPictureGeometry g = DrawRespPicture(screen, t, {}, o, {});
+  const double u = g.Unit;
+  ASSERT_GT(u, 0);
+
+  double width = 1;
+  platform::VbColor pen = 0;
+  std::vector<double> nodeDotWidths, massDotWidths, axisWidths;
+  std::vector<platform::VbColor> memberPens;
+  bool flag = false, time = false, rotation = false, elemNumber = false;
+  // Member 2's number: its point a twentieth towards node 3, the text's
+  // corner 0.3 units right of it and 2 below, without a blank.
+  const drawing::PicturePoint m2{0.45 * g.NodePic[2].X + 0.55 * g.NodePic[3].X + 0.3 * u,
+                                 0.45 * g.NodePic[2].Y + 0.55 * g.NodePic[3].Y + 2 * u};
+  int texts = 0;
+  for (const report::PictureRecord& r : back.Records) {
+    switch (r.Kind) {
+      case report::PictureRecordKind::PenWidth:
+        width = r.Values[0];
+        break;
+      case report::PictureRecordKind::PenColor:
+        pen = report::PenColorToRgb(static_cast<int>(r.Values[0]));
+        break;
+      case report::PictureRecordKind::RgbColor:
+        pen = platform::RGB(static_cast<int>(r.Values[0]), static_cast<int>(r.Values[1]), static_cast<int>(r.Values[2]));
+        break;
+      case report::PictureRecordKind::Point:
+        if (pen == platform::RGB(200, 200, 200)) nodeDotWidths.push_back(width);
+        if (pen == platform::RGB(255, 0, 255)) massDotWidths.push_back(width);
+        break;
+      case report::PictureRecordKind::Line: {
+        // The members run between node pictures; the axes from a middle.
+        for (int e = 1; e <= 2; ++e) {
+          const drawing::PicturePoint a = g.NodePic[static_cast<std::size_t>(t.Elems[e].Node1)];
+          const drawing::PicturePoint b = g.NodePic[static_cast<std::size_t>(t.Elems[e].Node2)];
+          if (std::abs(r.Values[0] - a.X) < 1e-9 && std::abs(r.Values[1] - a.Y) < 1e-9 &&
+              std::abs(r.Values[2] - b.X) < 1e-9 && std::abs(r.Values[3] - b.Y) < 1e-9) {
+            memberPens.push_back(pen);
+          }
+          if (std::abs(r.Values[0] - (a.X + b.X) / 2) < 1e-9 && std::abs(r.Values[1] - (a.Y + b.Y) / 2) < 1e-9) {
+            axisWidths.push_back(width);
+          }
+        }
+        break;
+      }
+      case report::PictureRecordKind::Text: {
+        ++texts;
+        // The rotation support's label is 2 support units high.
+        EXPECT_NEAR(r.Values[2], r.Text == "ＸＹ" ? 4 * u : 2 * u, 1e-12) << r.Text;
+        rotation = rotation || r.Text == "ＸＹ";
+        elemNumber = elemNumber || (r.Text == "2" && std::abs(r.Values[0] - m2.X) < 1e-9 && std::abs(r.Values[1] - m2.Y) < 1e-9);
+        const drawing::PicturePoint n2 = g.NodePic[2];
+        if (r.Text == "注意") {
+          flag = true;
+          EXPECT_NEAR(r.Values[0], n2.X + 3 * u, 1e-9);
+          EXPECT_NEAR(r.Values[1], n2.Y + 6 * u, 1e-9);
+        }
+        if (r.Text == TimeLabel(0, 4)) {
+          time = true;
+          EXPECT_NEAR(r.Values[0], g.Window.Left, 1e-9);
+          EXPECT_NEAR(r.Values[1], g.Window.Top, 1e-9);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  EXPECT_GT(texts, 4);
+  EXPECT_TRUE(flag);
+  EXPECT_TRUE(time);
+  EXPECT_TRUE(rotation);
+  EXPECT_TRUE(elemNumber);
+  EXPECT_EQ(nodeDotWidths, std::vector<double>(3, 0.6 * 4));
+  EXPECT_EQ(massDotWidths, std::vector<double>{2.5});
+  EXPECT_EQ(memberPens, std::vector<platform::VbColor>(2, report::PenColorToRgb(8)));
+  ASSERT_EQ(axisWidths.size(), 6u);  // three axes of each member
+  for (double w : axisWidths) EXPECT_EQ(w, 2);
+}
+
+// The report's displaced shape also draws the links of the joints, which the
+// screen leaves out, and needs no shown result page.
+TEST(RespReportPicture, TheDisplacedShapeOfTheReportHoldsTheJointsLinks) {
+  const VibStructTables t = SmallFrame();
+  VibAnalysisModel m;
+  m.LengthToMetre = 1;
+  m.Nodes = {{}, {0, 0, 0}, {0, 0, 4}, {6, 0, 4}};
+  m.Elems = {{}, {1, 2, 1, 0, 1}, {2, 3, 2, 0, 0}};  // a member, and a link (member 0)
+  RespStepShape shape;
+  shape.Model = &m;
+  shape.Disp = [](int) { return std::array<double, 3>{0.1, 0, 0}; };
+  shape.AxialForce = [](int) { return 0.0; };
+  shape.DMax = 0.1;
+  RespPictureInput in;
+  in.ResultsPresent = in.ResultTabShown = true;
+  in.Shape = &shape;
+  platform::RecordingCanvas screen(600, 400);
+  EXPECT_EQ(DrawRespPicture(screen, t, in, {}, {}).ShapeElems, std::vector<int>{1});
+  RespPictureOptions o;
+  o.ReportCopy = true;
+  in.ResultTabShown = false;
+  platform::RecordingCanvas report(600, 400);
+  EXPECT_EQ(DrawRespPicture(report, t, in, o, {}).ShapeElems, (std::vector<int>{1, 2}));
+}
+
 }  // namespace
 }  // namespace vibration

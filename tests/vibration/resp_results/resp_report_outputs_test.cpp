@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "common/html/html_files.h"
@@ -17,6 +18,7 @@
 #include "tests/support/test_paths.h"
 #include "tests/support/tool_run.h"
 #include "tests/vibration/resp_results/resp_output_values_fixture.h"
+#include "vibration/drawing/vib_report_layout.h"
 #include "vibration/resp_results/resp_report.h"
 #include "vibration/resp_results/resp_result_text.h"
 
@@ -31,15 +33,6 @@ std::vector<std::string> TabRows(const std::string& text) {
   }
   EXPECT_EQ(start, text.size()) << "every row ends with CR LF";
   return rows;
-}
-
-bool PagesHold(const report::ReportPages& pages, const std::string& text) {
-  for (const report::ReportPage& p : pages.Pages) {
-    for (const report::PageOp& op : p.Ops) {
-      if (op.Kind == report::PageOpKind::Text && op.Text == text) return true;
-    }
-  }
-  return false;
 }
 
 TEST(RespReportData, SectionsInOrderWithTheirFieldCountsReadBackByPython) {
@@ -132,22 +125,144 @@ TEST(RespReportData, TheCommentIsCutAtThePrintedWidthAndAlwaysGetsOn) {
   EXPECT_EQ(MakeRespReportData(v, 3, o).CommentLines, 0);
 }
 
-TEST(RespReportLayout, ThePagesHoldTheSectionsThatHaveRows) {
-  RespOutputValues v = resptest::OutputSample();
-  const RespSettings s;
-  const report::PageSettings page;
-  report::ReportPages pages = LayoutRespReport(MakeRespReportData(v, 3, {}), s, page);
-  ASSERT_FALSE(pages.Pages.empty());
-  for (const char* text : {"門型, \"A\" <試験>", "最大値発生タイミングデータ", "Ｚ軸曲げ応力", "14.5", "集中質量",
-                           "変位応答データ", " 1.5", "応力データ", "トラス部材", "一行目", "\"二\"行目"}) {
-    EXPECT_TRUE(PagesHold(pages, text)) << text;
+// The first text op whose text is t: its page and place.
+struct Placed {
+  int Page = -1;
+  double X = 0, Y = 0;
+};
+// With x, the first in the column at x.
+Placed Find(const report::ReportPages& pages, const std::string& t, std::optional<double> x = std::nullopt) {
+  for (std::size_t p = 0; p < pages.Pages.size(); ++p) {
+    for (const report::PageOp& op : pages.Pages[p].Ops) {
+      if (op.Kind == report::PageOpKind::Text && op.Text == t && (!x || std::abs(op.X - *x) < 1e-6)) {
+        return {static_cast<int>(p), op.X, op.Y};
+      }
+    }
   }
+  return {};
+}
+
+// The rows of a section in the data file: its lines between the tag and the
+// end tag.
+double RowsOf(const std::vector<std::string>& lines, const std::string& tag) {
+  const auto at = [&](const std::string& t) { return std::find(lines.begin(), lines.end(), "\"" + t + "\"") - lines.begin(); };
+  return static_cast<double>(at(tag + "_END") - at(tag) - 1);
+}
+
+report::ReportPages LaidOut(const RespReportData& d, const RespSettings& s, const report::PageSettings& page) {
+  const picture::VibReportKind kind = RespReportKind(s, d);
+  return picture::LayoutVibReport(picture::ReadVibReportData(d.Lines(), kind), kind, page, std::nullopt);
+}
+
+// A4 without a printer, margins of 10 mm: the table rows start under the
+// 283 twips header line, one row (8 + 0.4 points) 168.031584 twips high,
+// each section's band at least 283 or 284 twips, the columns of the
+// 210 mm line scaled to the 10770 twips printable width.
+constexpr double kTop = 567 + 283, kRow = 8.4 * 0.3528 * 56.7, kRatio = (11904 - 2 * 567) / 11904.0;
+
+TEST(RespReportLayout, TheSectionsStandInOrderInTheirBandsAndColumns) {
+  RespOutputValues v = resptest::OutputSample();
+  RespSettings s;
+  s.BaseWidths = {50, 40, 40, 40};
+  const RespReportData d = MakeRespReportData(v, 3, {});
+  const std::vector<std::string> lines = d.Lines();
+  const report::ReportPages pages = LaidOut(d, s, {});
+  ASSERT_EQ(pages.Pages.size(), 1u);
+  EXPECT_DOUBLE_EQ(pages.Pages[0].WidthTwips, 11904);
+  EXPECT_DOUBLE_EQ(pages.Pages[0].HeightTwips, 16833.6);
+  // The heading: the program's label, the title beside it at 1843 twips.
+  EXPECT_NEAR(Find(pages, "立体振動応答解析").X, 567, 1e-9);
+  EXPECT_NEAR(Find(pages, "門型, \"A\" <試験>").X, 567 + 1843, 1e-9);
+  // Each section's first cell, one band under the other.
+  const double base = RowsOf(lines, "BASE_DATA"), mass = RowsOf(lines, "MASS_DATA"), max = RowsOf(lines, "MAX_DATA"),
+               res = RowsOf(lines, "RES_DATA"), stress = RowsOf(lines, "STRESS_DATA");
+  ASSERT_EQ(base, 10);
+  ASSERT_EQ(mass, 3);
+  double y = kTop;
+  struct Block {
+    const char* First;
+    double Rows;
+  };
+  for (const Block& b : {Block{"構造データファイル名", base}, Block{"節点No", mass}, Block{"発生事象", max},
+                         Block{"応答表示節点番号", res}, Block{"応力データ", stress}}) {
+    const Placed at = Find(pages, b.First);
+    EXPECT_EQ(at.Page, 0) << b.First;
+    EXPECT_NEAR(at.Y, y, 1e-6) << b.First;
+    EXPECT_NEAR(at.X, 567, 1e-9) << b.First;
+    y += std::max(b.Rows * kRow, 283.0);
+  }
+  // The comment 160 twips into its band.
+  EXPECT_NEAR(Find(pages, "一行目").Y, y + 160, 1e-6);
+  EXPECT_NEAR(Find(pages, "\"二\"行目").Y, y + 160 + kRow, 1e-6);
+  // Columns: the second starts where the first's 50 mm end.
+  EXPECT_NEAR(Find(pages, "見本,1.ZS12").X, 567 + 50 * 56.7 * kRatio, 1e-6);
+  EXPECT_NEAR(Find(pages, "集中質量(kg)").X, 567 + 60 * 56.7 * kRatio, 1e-6);
+  // No heading of the report's own beyond what the data file holds.
+  for (const char* text : {"解析条件", "集中質量", "最大値発生タイミングデータ", "コメント", "QxResp12"}) {
+    EXPECT_EQ(Find(pages, text).Page, -1) << text;
+  }
+}
+
+TEST(RespReportLayout, SectionsWrittenEmptyTakeNoRoomAndLongOnesBreakBetweenRows) {
+  RespOutputValues v = resptest::OutputSample();
   RespReportOptions o;
   o.NoDispOutput = o.NoStressOutput = true;
   v.Masses.clear();
-  pages = LayoutRespReport(MakeRespReportData(v, 3, o), s, page);
-  EXPECT_TRUE(PagesHold(pages, "最大値発生タイミングデータ"));
-  for (const char* text : {"集中質量", "変位応答データ", "応力データ", "トラス部材"}) EXPECT_FALSE(PagesHold(pages, text)) << text;
+  RespReportData d = MakeRespReportData(v, 3, o);
+  report::ReportPages pages = LaidOut(d, {}, {});
+  // The maxima right under the conditions, the comment right under them.
+  const double base = RowsOf(d.Lines(), "BASE_DATA"), max = RowsOf(d.Lines(), "MAX_DATA");
+  EXPECT_NEAR(Find(pages, "発生事象").Y, kTop + base * kRow, 1e-6);
+  EXPECT_NEAR(Find(pages, "一行目").Y, kTop + (base + max) * kRow + 160, 1e-6);
+  EXPECT_EQ(Find(pages, "応答表示節点番号").Page, -1);
+  EXPECT_EQ(Find(pages, "応力データ").Page, -1);
+
+  // 100 rows of the node's history: the first page holds rows up to the
+  // footer at 16833.6 - 567 - 283 twips, the next page goes on at the top
+  // margin.
+  v = resptest::OutputSample();
+  v.NodeRows.clear();
+  for (int k = 0; k < 100; ++k) v.NodeRows.push_back({"t" + std::to_string(k), "1", "2", "3", "4"});
+  d = MakeRespReportData(v, 3, {});
+  pages = LaidOut(d, {}, {});
+  const std::vector<std::string> lines = d.Lines();
+  const double before = RowsOf(lines, "BASE_DATA") + RowsOf(lines, "MASS_DATA") + RowsOf(lines, "MAX_DATA") + 3;
+  const double footer = 16833.6 - 567 - 283;
+  const int onFirst = static_cast<int>(std::floor((footer - kTop) / kRow)) - static_cast<int>(before);
+  ASSERT_GT(onFirst, 0);
+  const Placed last = Find(pages, "t" + std::to_string(onFirst - 1)), next = Find(pages, "t" + std::to_string(onFirst));
+  EXPECT_EQ(last.Page, 0);
+  EXPECT_NEAR(last.Y, kTop + (before + onFirst - 1) * kRow, 1e-6);
+  EXPECT_EQ(next.Page, 1);
+  EXPECT_NEAR(next.Y, 567, 1e-6);
+  EXPECT_EQ(pages.Pages.size(), 2u);
+  // The page numbers "1" and the total at the right of each footer.
+  for (const report::ReportPage& p : pages.Pages) {
+    const bool total = std::any_of(p.Ops.begin(), p.Ops.end(), [&](const report::PageOp& op) {
+      return op.Kind == report::PageOpKind::Text && op.Text == "2" && std::abs(op.Y - footer) < 1e-6;
+    });
+    EXPECT_TRUE(total);
+  }
+}
+
+TEST(RespReportLayout, RowShadingStartsAtTheFirstRowOfANumber) {
+  RespOutputValues v = resptest::OutputSample();
+  report::PageSettings page;
+  page.GyoCol = 1;
+  const RespReportData d = MakeRespReportData(v, 3, {});
+  const report::ReportPages pages = LaidOut(d, {}, page);
+  const auto shaded = [&](const std::string& first) {
+    const Placed at = Find(pages, first, 567);
+    return std::any_of(pages.Pages[0].Ops.begin(), pages.Pages[0].Ops.end(), [&](const report::PageOp& op) {
+      return op.Kind == report::PageOpKind::FilledRect && std::abs(op.Y - at.Y) < 1e-6 && std::abs(op.X - at.X) < 1e-6 &&
+             op.Fill == platform::RGB(240, 240, 240);
+    });
+  };
+  // The mass table: its caption row white, node 1 shaded, node 3 white.
+  EXPECT_FALSE(shaded("節点No"));
+  EXPECT_TRUE(shaded("1"));
+  EXPECT_FALSE(shaded("3"));
+  EXPECT_FALSE(shaded("構造データファイル名"));
 }
 
 TEST(RespResultText, RowsOfCellsWithTheirNumberForms) {

@@ -30,6 +30,8 @@
 #include "platform/qt/modal.h"
 #include "platform/qt/wait_cursor.h"
 #include "vibration/drawing/vib_report_layout.h"
+#include "vibration/drawing/vib_report_settings.h"
+#include "vibration/ui/report/vib_preview_tabs.h"
 #include <QPrinter>
 
 namespace vibration::mode {
@@ -592,52 +594,18 @@ constexpr char kReportJobName[] = "VORMIND立体振動応答解析";
 // The report settings of the mode program's settings, and back: the
 // settings file keeps them, the printer stays for the run only.
 void ToReport(const ModeSettings& m, report::ReportSettings& r) {
-  r.ChkFile = m.HeaderFile;
-  r.Chkdate = m.HeaderDate;
-  r.TxtDeli = m.Delimiters;
-  r.OptImgColor = m.ImageColour;
-  r.OptGyoCol = m.RowShading;
-  r.ComboFontSize = m.FontSize;
-  r.ComboGyoukan = m.LineSpacing;
-  r.MarginLeft = m.Margins[0];
-  r.MarginRight = m.Margins[1];
-  r.MarginTop = m.Margins[2];
-  r.MarginBottom = m.Margins[3];
-  r.ComboImgScale = m.ImageScale;
-  r.OptPrintMode = m.PrintMode;
-  r.ChkPageOut = m.PageOut;
-  r.PageStart = m.FirstPage;
-  r.ChkPageSum = m.PageSum;
-  r.ChkPageInpSum = m.PageInputSum;
-  r.PageSum = m.TotalPages;
-  r.OptPagePos = m.PagePosition;
+  picture::ToReportSettings(m, r);
   r.PrintJobName = kReportJobName;
 }
 
-void FromReport(const report::ReportSettings& r, ModeSettings& m) {
-  m.HeaderFile = r.ChkFile;
-  m.HeaderDate = r.Chkdate;
-  m.Delimiters = r.TxtDeli;
-  m.ImageColour = r.OptImgColor;
-  m.RowShading = r.OptGyoCol;
-  m.FontSize = r.ComboFontSize;
-  m.LineSpacing = r.ComboGyoukan;
-  m.Margins = {r.MarginLeft, r.MarginRight, r.MarginTop, r.MarginBottom};
-  m.ImageScale = r.ComboImgScale;
-  m.PrintMode = r.OptPrintMode;
-  m.PageOut = r.ChkPageOut;
-  m.FirstPage = r.PageStart;
-  m.PageSum = r.ChkPageSum;
-  m.PageInputSum = r.ChkPageInpSum;
-  m.TotalPages = r.PageSum;
-  m.PagePosition = r.OptPagePos;
-}
+void FromReport(const report::ReportSettings& r, ModeSettings& m) { picture::FromReportSettings(r, m); }
 
 picture::VibReportKind ModeReportKind(const ModeSettings& m) {
   const auto mm = [](const auto& widths) { return std::vector<double>(widths.begin(), widths.end()); };
   return {"立体振動モード解析",
           {{"BASE_DATA", mm(m.BaseWidths), false}, {"MASS_DATA", mm(m.MassWidths), false},
-           {"RES_DATA", mm(m.ResultWidths), false}}};
+           {"RES_DATA", mm(m.ResultWidths), false}},
+          1984};
 }
 
 }  // namespace
@@ -683,14 +651,27 @@ std::string ModeCommands::OpenPreview(report::PreviewMode mode, const char* titl
   if (outputName_.empty()) outputName_ = fs::path(d.Session.ResultPath).stem().string();
   if (outputName_.empty()) outputName_ = "QxMode12";
   platform::WindowRect geometry{m.Preview[0], m.Preview[1], m.Preview[2], m.Preview[3]};
+  // The refresh stores the tabs' widths before the report is written again.
+  picture::VibPreviewTabs* tabs = nullptr;
   report::PreviewSettings edit{&report_, &m.Title, &m.Comment, kReportJobName,
-                               [this] { return MakeReport("プレビュー更新"); }, &geometry};
+                               [this, &tabs] {
+                                 if (tabs != nullptr) tabs->Store();
+                                 return MakeReport("プレビュー更新");
+                               },
+                               &geometry};
   std::string written;
   {
     report::ReportPreview preview(std::move(*pages), mode, report::PdfTarget{&m.PdfFolder, &outputName_, "", m.Title},
                                   pdfPanel_, std::move(edit), host_.Window());
+    picture::VibPreviewTabs vibTabs(preview,
+                                    {{"基本ﾃﾞｰﾀ", {"項目１", "項目２", "項目３", "項目４"}, m.BaseWidths.data()},
+                                     {"集中質量", {"節点No", "質量"}, m.MassWidths.data()},
+                                     {"計算結果", {"振動ﾓｰﾄﾞ", "固有振動数", "固有周期"}, m.ResultWidths.data()}},
+                                    {}, "ﾍﾟｰｼﾞ番号");
+    tabs = &vibTabs;
     const int result = ShowPreview ? ShowPreview(preview) : platform::ExecModal(preview);
     if (result == QDialog::Accepted) written = preview.WrittenPdf();
+    tabs = nullptr;
   }
   FromReport(report_, m);
   m.Preview = {geometry.Left, geometry.Top, geometry.Width, geometry.Height};

@@ -15,7 +15,6 @@ struct Binding {
   const char* Button;
   void (*Run)(QxResp12&);
   bool NeedsResult;  // only while a valid result is shown
-  bool Checkable = false;
 };
 
 constexpr Binding kBindings[] = {
@@ -34,21 +33,21 @@ constexpr Binding kBindings[] = {
     {"report.print", "計算書印刷(&P)", "BtnPrintOut", [](QxResp12& w) { w.Outputs().BtnPrintOut_Click(); }, true},
     {"report.config", "印刷設定(&P)", "BtnPrintConfig", [](QxResp12& w) { w.Outputs().BtnPrintConfig_Click(); }, false},
     {"result.col_width", "ｶﾗﾑ幅ﾘｾｯﾄ(&W)", "BtnColWid", [](QxResp12& w) { w.Results().BtnColWid_Click(); }, true},
-    {"view.node_numbers", "節点番号(&N)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::NodeNumbers); }, false, true},
-    {"view.elem_numbers", "要素番号(&E)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::ElemNumbers); }, false, true},
-    {"view.mat_numbers", "材料番号(&Z)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::MatNumbers); }, false, true},
-    {"view.point_loads", "集中荷重イメージ(&L)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::PointLoads); }, false, true},
-    {"view.dist_loads", "分布荷重イメージ(&D)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::DistLoads); }, false, true},
-    {"view.moment_loads", "モーメント荷重イメージ(&M)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::MomentLoads); }, false, true},
-    {"view.triad.0", "非表示(&D)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(0); }, false, true},
-    {"view.triad.1", "右下(&R)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(1); }, false, true},
-    {"view.triad.2", "左下(&L)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(2); }, false, true},
-    {"view.triad.3", "左上(&M)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(3); }, false, true},
-    {"view.triad.4", "右上(&N)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(4); }, false, true},
-    {"view.member_axes", "部材座標(&B)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::MemberAxes); }, false, true},
-    {"view.sections.0", "非表示(&D)", "", [](QxResp12& w) { w.Picture().SetSectionDisplay(0); }, false, true},
-    {"view.sections.1", "自動縮尺(&A)", "", [](QxResp12& w) { w.Picture().SetSectionDisplay(1); }, false, true},
-    {"view.sections.2", "縮尺なし(&N)", "", [](QxResp12& w) { w.Picture().SetSectionDisplay(2); }, false, true},
+    {"view.node_numbers", "節点番号(&N)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::NodeNumbers); }, false},
+    {"view.elem_numbers", "要素番号(&E)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::ElemNumbers); }, false},
+    {"view.mat_numbers", "材料番号(&Z)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::MatNumbers); }, false},
+    {"view.point_loads", "集中荷重イメージ(&L)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::PointLoads); }, false},
+    {"view.dist_loads", "分布荷重イメージ(&D)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::DistLoads); }, false},
+    {"view.moment_loads", "モーメント荷重イメージ(&M)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::MomentLoads); }, false},
+    {"view.triad.0", "非表示(&D)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(0); }, false},
+    {"view.triad.1", "右下(&R)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(1); }, false},
+    {"view.triad.2", "左下(&L)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(2); }, false},
+    {"view.triad.3", "左上(&M)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(3); }, false},
+    {"view.triad.4", "右上(&N)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(4); }, false},
+    {"view.member_axes", "部材座標(&B)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::MemberAxes); }, false},
+    {"view.sections.0", "非表示(&D)", "", [](QxResp12& w) { w.Picture().SetSectionDisplay(0); }, false},
+    {"view.sections.1", "自動縮尺(&A)", "", [](QxResp12& w) { w.Picture().SetSectionDisplay(1); }, false},
+    {"view.sections.2", "縮尺なし(&N)", "", [](QxResp12& w) { w.Picture().SetSectionDisplay(2); }, false},
     {"view.img_config", "イメージ表示条件設定(&M)", "", [](QxResp12& w) { w.Picture().MnuImgConfig_Click(); }, false},
     {"view.display_settings", "", "BtnDspSet", [](QxResp12& w) { w.Picture().BtnDspSet_Click(); }, false},
     {"anim.run", "", "BtnAnimation", [](QxResp12& w) { w.Picture().BtnAnimation_Click(); }, true},
@@ -87,7 +86,9 @@ commands::Registry RespCommands(QxResp12& window) {
     c.Id = b.Id;
     c.Caption = b.Caption;
     c.Button = b.Button;
-    c.Checkable = b.Checkable;
+    // The View menu's switches carry no check marks: the picture shows
+    // what is on.
+    c.Checkable = false;
     void (*run)(QxResp12&) = b.Run;
     c.Run = [&window, run] { run(window); };
     if (std::string_view(b.Id) == "view.previous") {

@@ -139,7 +139,6 @@ QxResp12::QxResp12(QWidget* parent) : QMainWindow(parent), kit_(new QWidget(this
         if (!a->data().isValid()) continue;
         const std::string id = a->data().toString().toStdString();
         a->setEnabled(commands_.IsEnabled(id));
-        if (const std::optional<bool> on = picture_->Checked(id)) a->setChecked(*on);
       }
     });
   };

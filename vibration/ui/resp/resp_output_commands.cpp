@@ -19,7 +19,10 @@
 #include "platform/qt/modal.h"
 #include "platform/qt/wait_cursor.h"
 #include "vibration/resp_results/resp_result_text.h"
+#include "vibration/drawing/vib_report_layout.h"
+#include "vibration/drawing/vib_report_settings.h"
 #include "vibration/resp_drawing/resp_report_picture.h"
+#include "vibration/ui/report/vib_preview_tabs.h"
 #include "vibration/ui/resp/resp_main_window.h"
 #include "vibration/ui/resp/resp_picture_pane.h"
 
@@ -32,7 +35,6 @@ using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr char kReportLabel[] = "QxResp12";
 constexpr char kReportJob[] = "VORMIND立体振動応答解析";
 
 void Failed(const char* title, const std::string& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Error, title); }
@@ -103,7 +105,7 @@ std::optional<report::ReportPages> RespOutputCommands::MakeReport(const char* ti
   const char* step = "計算書データファイルの書き込み";
   try {
     const platform::WaitCursor busy;
-    RespFromReportSettings(report_, w_.settings_);
+    picture::FromReportSettings(report_, w_.settings_);
     const std::string data = WriteReportData();
     if (data.empty()) {
       // Nothing of this model to report: no file an earlier run left is used.
@@ -118,7 +120,10 @@ std::optional<report::ReportPages> RespOutputCommands::MakeReport(const char* ti
     }
     const std::optional<report::ReportPicture> picture = report::ReadReportPicture(picturePath);
     step = "レイアウト";
-    return LayoutRespReport(last_, w_.settings_, report::PageSettingsOf(report_, kReportLabel), picture);
+    // The report reads the data file as written, as the mode program's does.
+    const picture::VibReportKind kind = RespReportKind(w_.settings_, last_);
+    return picture::LayoutVibReport(picture::ReadVibReportData(textfile::ReadLines(data), kind), kind,
+                                    report::PageSettingsOf(report_, kind.ProgramLabel), picture);
   } catch (const std::exception& e) {
     Failed(title, std::string("計算書を作成できませんでした．（") + step + "）\n" + platform::ErrorText(e));
     return std::nullopt;
@@ -126,7 +131,7 @@ std::optional<report::ReportPages> RespOutputCommands::MakeReport(const char* ti
 }
 
 std::string RespOutputCommands::OpenPreview(report::PreviewMode mode, const char* title) {
-  ReportSettingsFromResp(w_.settings_, report_);
+  picture::ToReportSettings(w_.settings_, report_);
   std::optional<report::ReportPages> pages = report::ReportPages{};
   if (mode != report::PreviewMode::PrintSettings) {
     pages = MakeReport(title);
@@ -135,16 +140,36 @@ std::string RespOutputCommands::OpenPreview(report::PreviewMode mode, const char
   const RespSettings& s = w_.settings_;
   previewRect_ = {s.Preview[0], s.Preview[1], s.Preview[2], s.Preview[3]};
   std::string outputName = w_.resultFileName_.empty() ? w_.dataFileName_ : w_.resultFileName_;
+  // The refresh stores the tabs' widths and switches before the report is
+  // written again.
+  picture::VibPreviewTabs* tabs = nullptr;
   report::PreviewSettings edit{&report_, &w_.shown_.Structure.StructTitle, &w_.shown_.Structure.StructComment, kReportJob,
-                               [this] { return MakeReport("プレビュー更新"); }, &previewRect_};
+                               [this, &tabs] {
+                                 if (tabs != nullptr) tabs->Store();
+                                 return MakeReport("プレビュー更新");
+                               },
+                               &previewRect_};
   std::string written;
   {
     report::ReportPreview preview(std::move(*pages), mode,
                                   report::PdfTarget{&w_.settings_.PdfFolder, &outputName, "", w_.shown_.Structure.StructTitle},
                                   pdfPanel_, std::move(edit), &w_);
+    RespSettings& s = w_.settings_;
+    picture::VibPreviewTabs vibTabs(
+        preview,
+        {{"基本ﾃﾞｰﾀ", {"項目１", "項目２", "項目３", "項目４"}, s.BaseWidths.data()},
+         {"集中質量", {"節点No", "質量"}, s.MassWidths.data()},
+         {"最大値", {"発生事象", "最大値", "発生時間"}, s.MaxWidths.data()},
+         {"変位応答", {"時間", "総変位", "Ｘ変位", "Ｙ変位", "Ｚ変位"}, s.ResWidths.data()},
+         {"応力", {"要素", "節点", "材料", "ﾓｰﾒﾝﾄ 　　力", "応力"}, s.StressWidths.data()}},
+        {{3, "ChkResOutFlg", "変位応答は出力しない", &s.NoDispOutput},
+         {4, "ChkStressOutFlg", "応力は出力しない", &s.NoStressOutput}},
+        "ﾍﾟｰｼﾞ番号設定");
+    tabs = &vibTabs;
     if (platform::ExecModal(preview) == QDialog::Accepted) written = preview.WrittenPdf();
+    tabs = nullptr;
   }
-  RespFromReportSettings(report_, w_.settings_);
+  picture::FromReportSettings(report_, w_.settings_);
   w_.settings_.Preview = {previewRect_.Left, previewRect_.Top, previewRect_.Width, previewRect_.Height};
   if (!written.empty()) w_.resultFileName_ = fs::path(written).filename().string();
   return written;
@@ -163,7 +188,7 @@ void RespOutputCommands::BtnPrintConfig_Click() {
 }
 
 void RespOutputCommands::BtnPrintOut_Click() {
-  ReportSettingsFromResp(w_.settings_, report_);
+  picture::ToReportSettings(w_.settings_, report_);
   // Without a printer there is nothing to ask about.
   std::unique_ptr<QPrinter> printer = report::ReportPrinter(report_);
   if (!printer || (report_.PrinterName.empty() && report::ScriptedPrintOutput::Current() == nullptr)) {

@@ -276,20 +276,6 @@ void RespPicturePane::SetSectionDisplay(int mode) {
   DspPicVib();
 }
 
-std::optional<bool> RespPicturePane::Checked(std::string_view id) const {
-  const RespSettings& s = w_.settings_;
-  if (id == "view.node_numbers") return s.NodeNumbers == 1;
-  if (id == "view.elem_numbers") return s.ElemNumbers == 1;
-  if (id == "view.mat_numbers") return s.MatNumbers == 1;
-  if (id == "view.point_loads") return s.PointLoads == 1;
-  if (id == "view.dist_loads") return s.DistLoads == 1;
-  if (id == "view.moment_loads") return s.MomentLoads == 1;
-  if (id == "view.member_axes") return s.MemberAxes == 1;
-  if (id.starts_with("view.triad.") && id.size() == 12) return s.GlobalAxes == id.back() - '0';
-  if (id.starts_with("view.sections.") && id.size() == 15) return s.SectionShapes == id.back() - '0';
-  return std::nullopt;
-}
-
 void RespPicturePane::MnuImgConfig_Click() {
   RespSettings& s = w_.settings_;
   picture::VibImageSettings current = ImageSettingsOf(s);

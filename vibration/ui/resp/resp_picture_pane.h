@@ -57,9 +57,6 @@ class RespPicturePane : public QObject {
   void Toggle(RespViewSwitch which);
   void SetTriadCorner(int corner);
   void SetSectionDisplay(int mode);
-  // Whether a View menu entry is checked now (none for an entry without a
-  // check mark).
-  std::optional<bool> Checked(std::string_view commandId) const;
   // The image settings dialog; the display-settings button first stops
   // the animation (or redraws) and gives the picture the focus.
   void MnuImgConfig_Click();

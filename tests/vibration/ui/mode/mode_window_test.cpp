@@ -24,6 +24,7 @@
 #include "common/sections/section_library_lists.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/avi_dialogs.h"
+#include "common/ui/report/report_settings_panel.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/files/vib_exchange_file.h"
@@ -480,12 +481,20 @@ TEST_F(ModeWindowTest, TheReportPreviewAndItsProtectedPdf) {
   ASSERT_TRUE(doc_->Session.Flags.Present);
   doc_->Session.Settings.Title = "振動モードの計算書";
   std::optional<report::ReportPages> shown;
+  std::vector<std::string> tabs;
+  std::string resultWidth;
   w.Cmds().ShowPreview = [&](report::ReportPreview& p) {
     shown = p.Pages();
+    const QTabWidget* tab = p.Panel()->SSTab1;
+    for (int i = 0; i < tab->count(); ++i) tabs.push_back(tab->tabText(i).toStdString());
+    resultWidth = p.Panel()->Kit().Get<QLineEdit>("TxtN3ColW(2)")->text().toStdString();
     return static_cast<int>(QDialog::Rejected);
   };
   Get<QPushButton>("BtnPreView")->click();
   ASSERT_TRUE(shown.has_value());
+  // The mode program's tabs of the vibration preview.
+  EXPECT_EQ(tabs, (std::vector<std::string>{"ﾍﾟｰｼﾞ設定", "基本ﾃﾞｰﾀ", "集中質量", "計算結果", "ﾍﾟｰｼﾞ番号"}));
+  EXPECT_EQ(resultWidth, std::to_string(doc_->Session.Settings.ResultWidths[2]));
   ASSERT_FALSE(shown->Pages.empty());
   std::vector<std::string> texts;
   for (const report::ReportPage& page : shown->Pages) {

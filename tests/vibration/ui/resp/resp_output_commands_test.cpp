@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QPainter>
 #include <filesystem>
 
@@ -18,6 +22,8 @@
 #include "common/ui/report/report_preview.h"
 #include "common/ui/report/report_print.h"
 #include "common/ui/report/report_render.h"
+#include "common/ui/report/report_settings_panel.h"
+#include "platform/qt/form_kit.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
@@ -77,7 +83,18 @@ TEST_F(RespOutputCommandsTest, ThePreviewShowsTheReportWrittenBesideTheRun) {
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->Mode(), report::PreviewMode::Full);
     EXPECT_TRUE(ReportShows(preview->Pages(), MaxText())) << MaxText();
-    EXPECT_TRUE(ReportShows(preview->Pages(), "最大値発生タイミングデータ"));
+    EXPECT_TRUE(ReportShows(preview->Pages(), "立体振動応答解析"));
+    EXPECT_TRUE(ReportShows(preview->Pages(), "発生事象"));
+    // The vibration report's tabs, in order, with the widths in force.
+    report::ReportSettingsPanel& panel = *preview->Panel();
+    std::vector<std::string> tabs;
+    for (int i = 0; i < panel.SSTab1->count(); ++i) tabs.push_back(panel.SSTab1->tabText(i).toStdString());
+    EXPECT_EQ(tabs, (std::vector<std::string>{"ﾍﾟｰｼﾞ設定", "基本ﾃﾞｰﾀ", "集中質量", "最大値", "変位応答", "応力",
+                                              "ﾍﾟｰｼﾞ番号設定"}));
+    EXPECT_EQ(panel.Kit().Get<QLineEdit>("TxtN4ColW(4)")->text().toStdString(), "30");
+    EXPECT_EQ(panel.Kit().Get<QLabel>("LblN1ColX(3)")->text().toStdString(), "140");
+    EXPECT_EQ(panel.Kit().Get<QCheckBox>("ChkResOutFlg")->parentWidget(), panel.SSTab1->widget(4));
+    EXPECT_EQ(panel.Kit().Get<QCheckBox>("ChkStressOutFlg")->parentWidget(), panel.SSTab1->widget(5));
     looked = true;
     preview->reject();
   });
@@ -88,6 +105,36 @@ TEST_F(RespOutputCommandsTest, ThePreviewShowsTheReportWrittenBesideTheRun) {
   const std::vector<std::string> lines = textfile::ReadLines(Path("ZR12TEST_SolverRV2VDATA.TMP"));
   EXPECT_EQ(lines, w_.Outputs().LastReportData().Lines());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "\"COM_DATA\""), lines.end());
+}
+
+// The tabs' edits ask for a refresh, which stores them and lays the report
+// out with them: a wider column, the forces left out.
+TEST_F(RespOutputCommandsTest, ThePreviewsTabsStoreTheWidthsAndSwitchesOnRefresh) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  bool looked = false;
+  dialogs.Queue([&](QDialog& d) {
+    auto* preview = dynamic_cast<report::ReportPreview*>(&d);
+    ASSERT_NE(preview, nullptr);
+    platform::FormKit& kit = preview->Panel()->Kit();
+    ASSERT_TRUE(ReportShows(preview->Pages(), "応力データ"));
+    EXPECT_FALSE(preview->RefreshPending());
+    kit.Get<QLineEdit>("TxtN1ColW(0)")->setText("70");
+    EXPECT_EQ(kit.Get<QLabel>("LblN1ColX(1)")->text().toStdString(), "70");
+    EXPECT_EQ(kit.Get<QLabel>("LblN1ColX(3)")->text().toStdString(), "150");
+    EXPECT_TRUE(preview->RefreshPending());
+    kit.Get<QCheckBox>("ChkStressOutFlg")->setChecked(true);
+    preview->BtnArvRefresh_Click();
+    EXPECT_FALSE(preview->RefreshPending());
+    EXPECT_FALSE(ReportShows(preview->Pages(), "応力データ"));
+    looked = true;
+    preview->reject();
+  });
+  w_.RunCommand("report.preview");
+  ASSERT_TRUE(looked);
+  EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
+  EXPECT_EQ(w_.Settings().BaseWidths[0], 70);
+  EXPECT_EQ(w_.Settings().NoStressOutput, 1);
 }
 
 TEST_F(RespOutputCommandsTest, TheReportAsPdfHoldsTheExtremesAndAProtectedOneNeedsItsPassword) {
@@ -102,7 +149,7 @@ TEST_F(RespOutputCommandsTest, TheReportAsPdfHoldsTheExtremesAndAProtectedOneNee
   std::string value = MaxText();
   value.erase(0, value.find_first_not_of(' '));
   EXPECT_NE(text.out.find(value), std::string::npos) << value;
-  EXPECT_NE(text.out.find("最大値発生タイミングデータ"), std::string::npos);
+  EXPECT_NE(text.out.find("発生事象"), std::string::npos);
   const std::string locked = Path("locked.pdf");
   report::WriteReportPdf(*pages, locked, "応答", report::PdfProtection{"resp9", {true, false, false}});
   const testsupport::ToolRun shown = RunTool("qpdf --show-encryption --password=resp9 '" + locked + "'");

@@ -26,6 +26,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/tool_run.h"
 #include "tests/vibration/ui/resp/resp_window_fixture.h"
+#include "vibration/drawing/vib_report_settings.h"
 #include "vibration/resp_drawing/resp_picture.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
 #include "vibration/ui/resp/resp_main_window.h"
@@ -161,7 +162,7 @@ TEST_F(RespPicturePaneTest, TheViewStripMovesZoomsAndGoesBack) {
   EXPECT_EQ(s.ViewControl().Mode, picture::MouseMode::None);
 }
 
-TEST_F(RespPicturePaneTest, TheViewButtonsAndTheViewMenuTurnTheSwitchesAndShowThem) {
+TEST_F(RespPicturePaneTest, TheViewButtonsAndTheViewMenuTurnTheSwitchesWithoutCheckMarks) {
   // The strip stands on the result page, which opens with a result.
   Calculate();
   const RespSettings& st = w_.Settings();
@@ -178,25 +179,23 @@ TEST_F(RespPicturePaneTest, TheViewButtonsAndTheViewMenuTurnTheSwitchesAndShowTh
   w_.RunCommand("view.moment_loads");
   Get<QPushButton>("BtnView(3)")->click();
   EXPECT_EQ(st.PointLoads + st.DistLoads + st.MomentLoads, 3);
-  // The menu's switches and their check marks.
+  // The menu's switches turn the settings over and carry no check marks.
   w_.RunCommand("view.elem_numbers");
   EXPECT_EQ(st.ElemNumbers, 1);
+  w_.RunCommand("view.elem_numbers");
+  EXPECT_EQ(st.ElemNumbers, 0);
   w_.RunCommand("view.triad.3");
   EXPECT_EQ(st.GlobalAxes, 3);
   w_.RunCommand("view.sections.0");
   EXPECT_EQ(st.SectionShapes, 0);
   OpenViewMenu();
-  struct Mark {
-    const char* Id;
-    bool Checked;
-  };
-  for (const Mark& m : {Mark{"view.elem_numbers", true}, Mark{"view.mat_numbers", false}, Mark{"view.triad.3", true},
-                        Mark{"view.triad.1", false}, Mark{"view.sections.0", true}, Mark{"view.sections.1", false},
-                        Mark{"view.point_loads", true}}) {
-    QAction* a = MenuEntry(m.Id);
-    ASSERT_NE(a, nullptr) << m.Id;
-    EXPECT_TRUE(a->isCheckable()) << m.Id;
-    EXPECT_EQ(a->isChecked(), m.Checked) << m.Id;
+  for (const char* id : {"view.node_numbers", "view.elem_numbers", "view.mat_numbers", "view.point_loads",
+                         "view.dist_loads", "view.moment_loads", "view.member_axes", "view.triad.3", "view.triad.1",
+                         "view.sections.0", "view.sections.1"}) {
+    QAction* a = MenuEntry(id);
+    ASSERT_NE(a, nullptr) << id;
+    EXPECT_FALSE(a->isCheckable()) << id;
+    EXPECT_FALSE(a->isChecked()) << id;
   }
   EXPECT_EQ(MenuEntry("view.triad.3")->text().toStdString(), "左上(&M)");
 }
@@ -352,7 +351,7 @@ TEST_F(RespPicturePaneTest, TheReportCarriesThePictureOfWhatIsShownReadBackFromI
   Calculate();
   boxes_.Clear();
   // The report's settings as the preview takes them from the window's.
-  ReportSettingsFromResp(w_.Settings(), w_.Outputs().Report());
+  picture::ToReportSettings(w_.Settings(), w_.Outputs().Report());
   const std::optional<report::ReportPages> pages = w_.Outputs().MakeReport("プレビュー");
   ASSERT_TRUE(pages.has_value()) << (boxes_.Shown().empty() ? "" : boxes_.Shown().back().text);
   const RespResultTables& r = w_.Shown().Tables;
