@@ -13,13 +13,15 @@
 
 #include "common/csv/csv_file.h"
 #include "common/html/html_page.h"
+#include "vibration/mode_engine/mode_result_file.h"
 
 namespace vibration::mode {
 
 struct ModeOutputValues {
   std::string Title, Comment;  // the report's; the comment's lines joined by CR LF
   std::string HeaderText;      // file name and date as the report settings choose
-  std::string DataFileName, CalcMethod, AccuracyName;
+  std::string DataFileName, AccuracyName;
+  std::string CalcMethod = kCalcMethodName;
   std::int16_t Divisions = 0;
   double MassCoef = 0, StiffCoef = 0, CrMassCoef = 0, CrStiffCoef = 0;
   std::string CrMassText;      // the critical label; the critical line is written while its value is above 0

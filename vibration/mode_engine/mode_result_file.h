@@ -25,9 +25,12 @@ namespace vibration::mode {
 inline constexpr char kResultFileHead[] = "ゼンク１２－振動モード解析データ";
 inline constexpr char kReportMarker[] = "SolverRV1V.repデータ";
 
+// The calculation method's name that every output shows under "計算方法".
+inline constexpr char kCalcMethodName[] = "標準";
+
 struct ModeResultFile : SavedResultBody {
   std::string DataFileName;       // the frame program's data file
-  std::string CalcMethod = "標準";
+  std::string CalcMethod = kCalcMethodName;
   std::string AccuracyName;
   std::int16_t Divisions = 0;
   std::string DampMass, DampStiff;       // the texts of the damping boxes

@@ -279,6 +279,7 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   boxes.Clear();
   const std::string text = textfile::ReadTextFile(csv);
   EXPECT_NE(text.find(f1.substr(f1.find_first_not_of(' '))), std::string::npos) << text;
+  EXPECT_NE(text.find("\"計算方法\",\"標準\""), std::string::npos) << text;
   Get<QPushButton>("BtnClipCopy")->click();
   EXPECT_EQ(platform::Clipboard::GetText(), ModeResultText(w.Cmds().OutputValues()));
   // The same text into a new workbook, read by openpyxl: the first mode's
