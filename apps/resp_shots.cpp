@@ -17,6 +17,14 @@
 //     (PREFIX-animation.png), the image settings (PREFIX-imgset-1.png) and
 //     the film's settings (PREFIX-avisettings-1.png).
 //
+//   resp_shots --html EXCHANGEFILE PREFIX
+//     Starts QxResp12 on the exchange file, calculates the same short sine
+//     wave and writes the result page through the HTML command as its
+//     button does, the save dialog answered with PREFIX.htm (the picture
+//     beside it, PREFIX.bmp) and its questions with their default answers,
+//     and nothing else (scripts/html-shot resp renders the page in a
+//     browser).
+//
 // Messages the program shows are answered with their default button and
 // printed.
 
@@ -32,22 +40,62 @@
 
 #include "apps/window_shots.h"
 #include "common/env/app_env.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/qt_backends.h"
 #include "vibration/ui/resp/resp_main_window.h"
 #include "vibration/ui/resp/resp_pages.h"
 #include "vibration/ui/resp/resp_picture_pane.h"
 
+namespace {
+
+// The conditions of the shots' calculation: the static load and half a
+// second of a sine wave of the ground in 50 steps; the window's Calculate
+// command on them.
+bool Calculate(vibration::QxResp12& w) {
+  vibration::RespConditionsPage& c = w.Conditions();
+  c.OptLoadType[0]->setChecked(true);
+  c.TabPattern->setCurrentIndex(0);
+  c.TxtClcTime[0]->setText("0.5");
+  c.TxtClcStep->setText("50");
+  c.TxtGD[1]->setText("0.3");
+  c.OptGaiType[vibration::kWaveSine]->setChecked(true);
+  return w.BtnClc_Click();
+}
+
+// The result page written by the HTML command as PREFIX.htm. Its questions
+// (the node history and the forces, and whether to open the page) get their
+// default answers; the desktop is scripted, so nothing is opened.
+bool WriteHtmlPage(vibration::QxResp12& w, platform::ScriptedMessageBoxes& boxes, const std::string& prefix) {
+  const std::string page = std::filesystem::absolute(prefix + ".htm").string();
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(page);
+  platform::ScriptedDesktop desktop;
+  w.RunCommand("output.html");
+  shots::PrintMessages(boxes);
+  if (files.Requests().size() != 1 || !std::filesystem::exists(page)) {
+    std::fprintf(stderr, "the HTML page was not written\n");
+    return false;
+  }
+  std::printf("%s\n", page.c_str());
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: resp_shots EXCHANGEFILE PREFIX\n");
+  const bool htmlOnly = argc == 4 && std::string(argv[1]) == "--html";
+  if (argc != 3 && !htmlOnly) {
+    std::fprintf(stderr, "usage: resp_shots [--html] EXCHANGEFILE PREFIX\n");
     return 2;
   }
-  QApplication app(argc, argv);
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   platform::InstallQtBackends();
   auto scripted = std::make_unique<platform::ScriptedMessageBoxes>();
   platform::ScriptedMessageBoxes& boxes = *scripted;
-  const std::string prefix = argv[2];
+  const std::string prefix = argv[htmlOnly ? 3 : 2];
   vibration::RespStartupInputs inputs;
   const env::EnvSetupResult setup =
       vibration::InitVibEnv(vibration::VibProgram::Response, env::CurrentEnvInputs(), inputs.Env);
@@ -55,23 +103,22 @@ int main(int argc, char** argv) {
     shots::PrintMessages(boxes);
     return 1;
   }
-  inputs.FileArgument = argv[1];
+  inputs.FileArgument = argv[htmlOnly ? 2 : 1];
   vibration::QxResp12 w;
   if (!w.Form_Load(inputs)) {
     shots::PrintMessages(boxes);
     return 1;
   }
   shots::PrintMessages(boxes);
+  if (htmlOnly) {
+    const bool calculated = Calculate(w);
+    shots::PrintMessages(boxes);
+    return calculated && WriteHtmlPage(w, boxes, prefix) ? 0 : 1;
+  }
   // The static load, so that the acceleration template's page can be shown.
   w.Conditions().OptLoadType[0]->setChecked(true);
   bool ok = shots::SavePage(w, *w.TabMain, 0, prefix);
-  vibration::RespConditionsPage& c = w.Conditions();
-  c.TabPattern->setCurrentIndex(0);
-  c.TxtClcTime[0]->setText("0.5");
-  c.TxtClcStep->setText("50");
-  c.TxtGD[1]->setText("0.3");
-  c.OptGaiType[vibration::kWaveSine]->setChecked(true);
-  if (!w.BtnClc_Click()) {
+  if (!Calculate(w)) {
     shots::PrintMessages(boxes);
     return 1;
   }
