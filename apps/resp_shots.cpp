@@ -15,7 +15,11 @@
 //     another view with the View menu's switches on
 //     (PREFIX-picture-switches.png), a frame of the animation
 //     (PREFIX-animation.png), the image settings (PREFIX-imgset-1.png) and
-//     the film's settings (PREFIX-avisettings-1.png).
+//     the film's settings (PREFIX-avisettings-1.png); last the report's
+//     sheets as the print lays them out in each print layout the preview
+//     offers, up to four of each (PREFIX-layout-1up-1.png, -2.png ...,
+//     -layout-4up-a-1.png and -layout-4up-b-1.png on portrait paper,
+//     -layout-2up-1.png ... on landscape paper).
 //
 //   resp_shots --html EXCHANGEFILE PREFIX
 //     Starts QxResp12 on the exchange file, calculates the same short sine
@@ -33,22 +37,33 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "apps/report_sheets.h"
 #include "apps/window_shots.h"
+#include "common/report/report_settings.h"
+#include "common/ui/report/report_preview.h"
 #include "common/env/app_env.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/desktop.h"
+#include "platform/qt/modal.h"
 #include "platform/qt/qt_backends.h"
 #include "vibration/ui/resp/resp_main_window.h"
+#include "vibration/ui/resp/resp_output_commands.h"
 #include "vibration/ui/resp/resp_pages.h"
 #include "vibration/ui/resp/resp_picture_pane.h"
 
 namespace {
+
+// The sheets of each print layout saved: enough to see how the pages follow
+// one another on a sheet and from one sheet to the next (a short report
+// whole).
+constexpr int kLayoutSheets = 4;
 
 // The conditions of the shots' calculation: the static load and half a
 // second of a sine wave of the ground in 50 steps; the window's Calculate
@@ -80,6 +95,33 @@ bool WriteHtmlPage(vibration::QxResp12& w, platform::ScriptedMessageBoxes& boxes
   }
   std::printf("%s\n", page.c_str());
   return true;
+}
+
+// The report's sheets in each print layout the preview offers, the preview
+// opened by its command: on portrait paper one page and four pages a sheet
+// (both orders), on landscape paper, as the printer dialog sets it, two.
+// The paper is put back as it was.
+bool SaveLayouts(vibration::QxResp12& w, const std::string& prefix) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  report::ReportSettings& r = w.Outputs().Report();
+  const std::int16_t orientation = r.PaperOrient;
+  bool ok = true;
+  for (const int paper : {1, 2}) {
+    r.PaperOrient = static_cast<std::int16_t>(paper);
+    bool shown = false;
+    dialogs.Queue([&](QDialog& d) {
+      shown = true;
+      auto& preview = dynamic_cast<report::ReportPreview&>(d);
+      std::printf("report: %d pages\n", preview.PageCount());
+      ok = shots::SaveOfferedLayouts(preview, r, prefix, kLayoutSheets) && ok;
+    });
+    w.RunCommand("report.preview");
+    ok = ok && shown;
+  }
+  r.PaperOrient = orientation;
+  shots::PrintMessages(boxes);
+  return ok;
 }
 
 }  // namespace
@@ -160,5 +202,6 @@ int main(int argc, char** argv) {
   modal.Run(prefix + "-clip", [&] { w.RunCommand("output.clip"); });
   modal.Run(prefix + "-imgset", [&] { w.RunCommand("view.display_settings"); });
   modal.Run(prefix + "-avisettings", [&] { w.RunCommand("anim.avi"); });
+  ok = SaveLayouts(w, prefix) && ok;
   return ok ? 0 : 1;
 }
