@@ -17,8 +17,12 @@
 //     coloured by axial force at one step (-resp-step.png; the shape is a
 //     sway growing with height and the forces made up, as the tool runs no
 //     response calculation) and a film frame (-resp-film.png); the image
-//     settings dialog (-imgset-1.png) and the report's pages in the
-//     preview (-report-page1.png).
+//     settings dialog (-imgset-1.png), the report's pages in the preview
+//     (-report-page1.png, and -report-page2.png for a second) and its
+//     sheets as the print lays them out in each print layout the preview
+//     offers, up to four of each (-layout-1up-1.png, -2.png ...,
+//     -layout-4up-a-1.png and -layout-4up-b-1.png on portrait paper,
+//     -layout-2up-1.png ... on landscape paper).
 //
 // Messages the program shows are answered with their default button and
 // printed.
@@ -29,6 +33,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,7 +42,9 @@
 #include <optional>
 #include <string>
 
+#include "apps/report_sheets.h"
 #include "apps/window_shots.h"
+#include "common/report/report_settings.h"
 #include "common/report/report_picture_file.h"
 #include "common/report/report_picture_replay.h"
 #include "common/ui/report/report_render.h"
@@ -53,6 +60,11 @@
 #include "vibration/ui/mode/mode_window.h"
 
 namespace {
+
+// The sheets of each print layout saved: enough to see how the pages follow
+// one another on a sheet and from one sheet to the next (a short report
+// whole).
+constexpr int kLayoutSheets = 4;
 
 bool SavePicture(vibration::mode::QxMode12& w, const std::string& path) {
   QApplication::processEvents();
@@ -199,7 +211,26 @@ int main(int argc, char** argv) {
       return static_cast<int>(QDialog::Rejected);
     };
     window.Cmds().BtnPreView_Click();
+    // The sheets of each print layout the preview offers: on portrait paper
+    // one page and four pages a sheet (both orders), on landscape paper, as
+    // the printer dialog sets it, two. The paper is put back as it was.
+    report::ReportSettings& r = window.Cmds().Report();
+    const std::int16_t orientation = r.PaperOrient;
+    for (const int paper : {1, 2}) {
+      r.PaperOrient = static_cast<std::int16_t>(paper);
+      bool shown = false;
+      window.Cmds().ShowPreview = [&](report::ReportPreview& p) {
+        shown = true;
+        std::printf("report: %d pages\n", p.PageCount());
+        ok = shots::SaveOfferedLayouts(p, r, prefix, kLayoutSheets) && ok;
+        return static_cast<int>(QDialog::Rejected);
+      };
+      window.Cmds().BtnPreView_Click();
+      ok = ok && shown;
+    }
+    r.PaperOrient = orientation;
     window.Cmds().ShowPreview = nullptr;
+    shots::PrintMessages(*boxes);
   }
 
   // The response picture of the same structure.

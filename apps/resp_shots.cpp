@@ -15,7 +15,19 @@
 //     another view with the View menu's switches on
 //     (PREFIX-picture-switches.png), a frame of the animation
 //     (PREFIX-animation.png), the image settings (PREFIX-imgset-1.png) and
-//     the film's settings (PREFIX-avisettings-1.png).
+//     the film's settings (PREFIX-avisettings-1.png); last the report's
+//     sheets as the print lays them out in each print layout the preview
+//     offers, up to four of each (PREFIX-layout-1up-1.png, -2.png ...,
+//     -layout-4up-a-1.png and -layout-4up-b-1.png on portrait paper,
+//     -layout-2up-1.png ... on landscape paper).
+//
+//   resp_shots --html EXCHANGEFILE PREFIX
+//     Starts QxResp12 on the exchange file, calculates the same short sine
+//     wave and writes the result page through the HTML command as its
+//     button does, the save dialog answered with PREFIX.htm (the picture
+//     beside it, PREFIX.bmp) and its questions with their default answers,
+//     and nothing else (scripts/html-shot resp renders the page in a
+//     browser).
 //
 // Messages the program shows are answered with their default button and
 // printed.
@@ -25,29 +37,107 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "apps/report_sheets.h"
 #include "apps/window_shots.h"
+#include "common/report/report_settings.h"
+#include "common/ui/report/report_preview.h"
 #include "common/env/app_env.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/modal.h"
 #include "platform/qt/qt_backends.h"
 #include "vibration/ui/resp/resp_main_window.h"
+#include "vibration/ui/resp/resp_output_commands.h"
 #include "vibration/ui/resp/resp_pages.h"
 #include "vibration/ui/resp/resp_picture_pane.h"
 
+namespace {
+
+// The sheets of each print layout saved: enough to see how the pages follow
+// one another on a sheet and from one sheet to the next (a short report
+// whole).
+constexpr int kLayoutSheets = 4;
+
+// The conditions of the shots' calculation: the static load and half a
+// second of a sine wave of the ground in 50 steps; the window's Calculate
+// command on them.
+bool Calculate(vibration::QxResp12& w) {
+  vibration::RespConditionsPage& c = w.Conditions();
+  c.OptLoadType[0]->setChecked(true);
+  c.TabPattern->setCurrentIndex(0);
+  c.TxtClcTime[0]->setText("0.5");
+  c.TxtClcStep->setText("50");
+  c.TxtGD[1]->setText("0.3");
+  c.OptGaiType[vibration::kWaveSine]->setChecked(true);
+  return w.BtnClc_Click();
+}
+
+// The result page written by the HTML command as PREFIX.htm. Its questions
+// (the node history and the forces, and whether to open the page) get their
+// default answers; the desktop is scripted, so nothing is opened.
+bool WriteHtmlPage(vibration::QxResp12& w, platform::ScriptedMessageBoxes& boxes, const std::string& prefix) {
+  const std::string page = std::filesystem::absolute(prefix + ".htm").string();
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(page);
+  platform::ScriptedDesktop desktop;
+  w.RunCommand("output.html");
+  shots::PrintMessages(boxes);
+  if (files.Requests().size() != 1 || !std::filesystem::exists(page)) {
+    std::fprintf(stderr, "the HTML page was not written\n");
+    return false;
+  }
+  std::printf("%s\n", page.c_str());
+  return true;
+}
+
+// The report's sheets in each print layout the preview offers, the preview
+// opened by its command: on portrait paper one page and four pages a sheet
+// (both orders), on landscape paper, as the printer dialog sets it, two.
+// The paper is put back as it was.
+bool SaveLayouts(vibration::QxResp12& w, const std::string& prefix) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  report::ReportSettings& r = w.Outputs().Report();
+  const std::int16_t orientation = r.PaperOrient;
+  bool ok = true;
+  for (const int paper : {1, 2}) {
+    r.PaperOrient = static_cast<std::int16_t>(paper);
+    bool shown = false;
+    dialogs.Queue([&](QDialog& d) {
+      shown = true;
+      auto& preview = dynamic_cast<report::ReportPreview&>(d);
+      std::printf("report: %d pages\n", preview.PageCount());
+      ok = shots::SaveOfferedLayouts(preview, r, prefix, kLayoutSheets) && ok;
+    });
+    w.RunCommand("report.preview");
+    ok = ok && shown;
+  }
+  r.PaperOrient = orientation;
+  shots::PrintMessages(boxes);
+  return ok;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: resp_shots EXCHANGEFILE PREFIX\n");
+  const bool htmlOnly = argc == 4 && std::string(argv[1]) == "--html";
+  if (argc != 3 && !htmlOnly) {
+    std::fprintf(stderr, "usage: resp_shots [--html] EXCHANGEFILE PREFIX\n");
     return 2;
   }
-  QApplication app(argc, argv);
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   platform::InstallQtBackends();
   auto scripted = std::make_unique<platform::ScriptedMessageBoxes>();
   platform::ScriptedMessageBoxes& boxes = *scripted;
-  const std::string prefix = argv[2];
+  const std::string prefix = argv[htmlOnly ? 3 : 2];
   vibration::RespStartupInputs inputs;
   const env::EnvSetupResult setup =
       vibration::InitVibEnv(vibration::VibProgram::Response, env::CurrentEnvInputs(), inputs.Env);
@@ -55,23 +145,22 @@ int main(int argc, char** argv) {
     shots::PrintMessages(boxes);
     return 1;
   }
-  inputs.FileArgument = argv[1];
+  inputs.FileArgument = argv[htmlOnly ? 2 : 1];
   vibration::QxResp12 w;
   if (!w.Form_Load(inputs)) {
     shots::PrintMessages(boxes);
     return 1;
   }
   shots::PrintMessages(boxes);
+  if (htmlOnly) {
+    const bool calculated = Calculate(w);
+    shots::PrintMessages(boxes);
+    return calculated && WriteHtmlPage(w, boxes, prefix) ? 0 : 1;
+  }
   // The static load, so that the acceleration template's page can be shown.
   w.Conditions().OptLoadType[0]->setChecked(true);
   bool ok = shots::SavePage(w, *w.TabMain, 0, prefix);
-  vibration::RespConditionsPage& c = w.Conditions();
-  c.TabPattern->setCurrentIndex(0);
-  c.TxtClcTime[0]->setText("0.5");
-  c.TxtClcStep->setText("50");
-  c.TxtGD[1]->setText("0.3");
-  c.OptGaiType[vibration::kWaveSine]->setChecked(true);
-  if (!w.BtnClc_Click()) {
+  if (!Calculate(w)) {
     shots::PrintMessages(boxes);
     return 1;
   }
@@ -113,5 +202,6 @@ int main(int argc, char** argv) {
   modal.Run(prefix + "-clip", [&] { w.RunCommand("output.clip"); });
   modal.Run(prefix + "-imgset", [&] { w.RunCommand("view.display_settings"); });
   modal.Run(prefix + "-avisettings", [&] { w.RunCommand("anim.avi"); });
+  ok = SaveLayouts(w, prefix) && ok;
   return ok ? 0 : 1;
 }

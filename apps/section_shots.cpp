@@ -27,6 +27,13 @@
 //     cleared and the file read back (-run-read). The run fails (exit code
 //     1) when the file does not bring back the same outline and dimension.
 //
+//   section_shots --html DATAFILE PREFIX
+//     Starts Vesnor12 on DATAFILE, calculates the section by finite
+//     elements and writes the result page through the window's HTML command
+//     as the user's click does, its save dialog answered with PREFIX.htm
+//     (the bitmap beside it, PREFIX.bmp), and nothing else (scripts/html-shot
+//     section renders the page in a browser).
+//
 // Messages the program shows while it runs are answered with their default
 // button and printed.
 
@@ -53,6 +60,7 @@
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/qt_backends.h"
 #include "platform/qt/screen.h"
@@ -175,15 +183,52 @@ bool ScriptedRun(section::Vesnor12& window, section::SectionDoc& doc, const std:
   return ok;
 }
 
+// The section calculated by finite elements, as the calculation page's
+// button does it after the mesh command; false when it did not run.
+bool CalculateByElements(section::Vesnor12& window) {
+  window.Tab1->setCurrentIndex(0);
+  if (!window.Calc().BtnMesh_Click()) return false;
+  window.Calc().TabClc->setCurrentIndex(0);
+  if (window.Calc().TxtYoung->text().isEmpty()) window.Calc().TxtYoung->setText("79000");
+  window.Calc().ChkMesh->setChecked(true);
+  return window.Calc().BtnClc_Click();
+}
+
+// The section calculated and its result page written by the HTML command,
+// its save dialog answered with PREFIX.htm. The question whether to open
+// the page gets its default answer; the desktop is scripted, so nothing
+// is opened.
+bool WriteHtmlPage(section::Vesnor12& window, platform::ScriptedMessageBoxes& boxes, const std::string& prefix) {
+  if (!CalculateByElements(window)) {
+    shots::PrintMessages(boxes);
+    std::fprintf(stderr, "the section was not calculated\n");
+    return false;
+  }
+  shots::PrintMessages(boxes);
+  const std::string page = std::filesystem::absolute(prefix + ".htm").string();
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(page);
+  platform::ScriptedDesktop desktop;
+  window.RunCommand("output.html");
+  shots::PrintMessages(boxes);
+  if (files.Requests().size() != 1 || !std::filesystem::exists(page)) {
+    std::fprintf(stderr, "the HTML page was not written\n");
+    return false;
+  }
+  std::printf("%s\n", page.c_str());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: section_shots DATAFILE PREFIX\n");
+  const bool htmlOnly = argc == 4 && std::string(argv[1]) == "--html";
+  if (argc != 3 && !htmlOnly) {
+    std::fprintf(stderr, "usage: section_shots [--html] DATAFILE PREFIX\n");
     return 2;
   }
-  const std::string file = std::filesystem::absolute(argv[1]).string();
-  const std::string prefix = argv[2];
+  const std::string file = std::filesystem::absolute(argv[htmlOnly ? 2 : 1]).string();
+  const std::string prefix = argv[htmlOnly ? 3 : 2];
 
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
@@ -206,6 +251,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s was not read\n", file.c_str());
     return 1;
   }
+  if (htmlOnly) return WriteHtmlPage(window, *boxes, prefix) ? 0 : 1;
 
   bool ok = true;
   for (int page = 0; page < 3; ++page) ok &= shots::SavePage(window, *window.Tab1, page, prefix);
