@@ -8,6 +8,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/report/report_records.h"
 
 namespace report {
 namespace {
@@ -151,6 +152,16 @@ void ReplayRecord(const PictureRecord& r, const PictureBox& box, ReplayState& st
       break;
     }
   }
+}
+
+// Whether a text of the picture starts inside it and, set in the report's
+// fixed-pitch font, would reach past its right edge (with an em to spare,
+// as glyphs may be a little wider than their cells).
+bool RunsPastRightEdge(const PageOp& op, const PictureBox& box) {
+  if (op.Kind != PageOpKind::Text) return false;
+  if (op.X < box.X0 || op.X > box.X1 || op.Y < box.Y0 || op.Y > box.Y1) return false;
+  const double width = FixedPitchWidthMm(op.Text, op.FontPoints) * kTwipsPerMm;
+  return op.X + width + op.FontPoints * kTwipsPerPoint > box.X1;
 }
 
 }  // namespace
@@ -319,24 +330,41 @@ std::optional<double> PageComposer::Picture(const ReportPicture& picture, double
   box.Y0 = band + shift;
   box.Y1 = box.Y0 + height;
 
-  std::vector<PageOp> titles, drawing;
+  // The drawing is cut at the picture's edges, as the screen cuts it, with
+  // one exception: a label that starts inside the picture and runs past its
+  // right edge (the reaction of a support at the beam's right end) goes on
+  // into the page's right margin, so that no printed value loses its last
+  // characters. Such labels get a clip of their own, reaching to the paper's
+  // edge; the order of drawing stays that of the records.
+  struct Run {
+    bool Wide = false;
+    std::vector<PageOp> Ops;
+  };
+  std::vector<PageOp> titles, ops;
+  std::vector<Run> runs;
   ReplayState state;
   for (const PictureRecord& r : picture.Records) {
     if (title.Has(r, sc)) {
       ReplayRecord(r, box, state, titles, titleTop);
-    } else {
-      ReplayRecord(r, box, state, drawing);
+      continue;
     }
+    ops.clear();
+    ReplayRecord(r, box, state, ops);
+    if (ops.empty()) continue;
+    const bool wide = ops.size() == 1 && RunsPastRightEdge(ops.front(), box);
+    if (runs.empty() || runs.back().Wide != wide) runs.push_back({wide, {}});
+    for (PageOp& op : ops) runs.back().Ops.push_back(std::move(op));
   }
   PageOp unclip;
   unclip.Kind = PageOpKind::Unclip;
-  const auto clipped = [&](double y, double h, std::vector<PageOp>& ops) {
-    Push(BoxOp(PageOpKind::Clip, std::round(box.X0), std::round(y), std::round(box.X1 - box.X0), std::round(h)));
-    for (PageOp& op : ops) Push(std::move(op));
+  const auto clipped = [&](double y, double h, double right, std::vector<PageOp>& drawn) {
+    Push(BoxOp(PageOpKind::Clip, std::round(box.X0), std::round(y), std::round(right - box.X0), std::round(h)));
+    for (PageOp& op : drawn) Push(std::move(op));
     Push(unclip);
   };
-  if (shift > 0) clipped(band, shift, titles);
-  clipped(box.Y0, height, drawing);
+  if (shift > 0) clipped(band, shift, box.X1, titles);
+  if (runs.empty()) runs.push_back({});
+  for (Run& run : runs) clipped(box.Y0, height, run.Wide ? std::max(box.X1, frame_.PaperWidth) : box.X1, run.Ops);
   return box.Y1;
 }
 

@@ -129,7 +129,9 @@ class PageComposer {
   // the picture, when one is given whose box and view window are not
   // empty. The picture's texts that stand titleTopTwips below its top (the
   // picture's title line) are set on a line of their own above it, so
-  // that no line of the picture runs through them.
+  // that no line of the picture runs through them. The picture is cut at
+  // its edges, except that a label starting inside it that runs past its
+  // right edge goes on into the right margin, up to the paper's edge.
   void Begin(const ReportHeading& heading, const std::optional<ReportPicture>& picture, double titleTopTwips);
 
   // The first page with the bitmap below the header line, in place of a

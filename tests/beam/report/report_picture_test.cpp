@@ -16,13 +16,17 @@
 #include <utility>
 #include <vector>
 
+#include "beam/report/report_layout.h"
 #include "beam/results/result_table.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/report/page_composer.h"
 #include "common/report/report_picture_file.h"
+#include "common/report/report_records.h"
 #include "tests/beam/beam_result_table.h"
 #include "tests/beam/beam_test_models.h"
 #include "tests/beam/export/beam_export_fixture.h"
+#include "tests/common/report/page_clips.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -498,6 +502,46 @@ TEST(BeamReportPicture, TheSamplesPictureCarriesTheResultTablesReactionsAndIsPin
     expected.push_back(text.substr(at, end - at));
   }
   EXPECT_EQ(lines, expected);
+}
+
+// On the report page the sample's reaction at its right end, which runs
+// past the picture's right edge (a tenth of the beam's length is less than
+// the label's width), is printed whole in the page's margin; every reaction
+// label stays within the paper.
+TEST(BeamReportPicture, TheSamplesLastReactionIsPrintedWholeOnThePage) {
+  test::CalculatedSample s = test::CalculateSample();
+  BeamDoc& doc = *s.Doc;
+  const ResultTable table = DspGridRes(doc, s.Table);
+  BeamImgSettings img = doc.Settings.ImgSet;
+  img.ChkReForceValDsp = 1;
+  img.ChkReForceTanDsp = 1;
+  img.ChkValMarkDsp = 1;
+  BeamPictureInput in;
+  in.Model = &doc;
+  in.Img = &img;
+  in.ResultShown = true;
+  in.Results = &table;
+  in.Accuracy = doc.ClcSet;
+  const report::ReportPicture picture = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers());
+  const report::PageSettings settings;  // A4, 10 mm margins, the picture at full width
+  const report::ReportPages pages = LayoutBeamReport({}, doc.OutTemplate, settings, doc.MoveNodes.Count, picture);
+  ASSERT_FALSE(pages.Pages.empty());
+  const report::ReportPage& page = pages.Pages[0];
+  const std::vector<report::test::ClipBox> clips = report::test::ClipsInForce(page);
+  const double pictureRight = 10 * 56.7 + report::FrameOf(settings).PrintWidth;
+  int labels = 0;
+  double rightmost = 0;
+  for (std::size_t i = 0; i < page.Ops.size(); ++i) {
+    const report::PageOp& op = page.Ops[i];
+    if (op.Kind != report::PageOpKind::Text || op.Text.rfind("Rf=", 0) != 0) continue;
+    ++labels;
+    const double end = op.X + report::FixedPitchWidthMm(op.Text, op.FontPoints) * 56.7;
+    rightmost = std::max(rightmost, end);
+    EXPECT_GE(clips[i].Right, end) << op.Text;
+    EXPECT_LE(clips[i].Right, page.WidthTwips) << op.Text;
+  }
+  EXPECT_EQ(labels, 4);
+  EXPECT_GT(rightmost, pictureRight) << "the last label does reach past the picture";
 }
 
 TEST(BeamReportPicture, ABeamWithoutLengthHasNoPicture) {

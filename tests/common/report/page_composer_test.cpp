@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "common/report/report_records.h"
+#include "tests/common/report/page_clips.h"
+#include "tests/common/report/picture_record.h"
+
 namespace report {
 namespace {
 
@@ -108,6 +112,63 @@ TEST(PageComposer, EmptyTablePrintsNothing) {
   t.Heading.reset();
   t.Captions.clear();
   EXPECT_FALSE(c.Table(t));
+}
+
+// A label that starts inside the picture near its right edge (the reaction
+// at the beam's right end) is printed whole into the page's right margin;
+// lines, and labels that start outside the picture (a zoomed view), stay
+// cut at the picture's edges.
+TEST(PageComposer, ALabelRunningPastThePicturesRightEdgeIsPrintedWhole) {
+  using test::ClipBox;
+  using test::Rec;
+  ReportPicture p;
+  p.Records = {Rec(PictureRecordKind::Scale, {2000, 1000, 0, 10, 10, 0}),
+               Rec(PictureRecordKind::FontSize, {9}),
+               Rec(PictureRecordKind::Line, {0, 5, 20, 5}),
+               Rec(PictureRecordKind::Text, {9.5, 4, 1}, "Rf=20.28(kN)"),
+               Rec(PictureRecordKind::Text, {1, 4, 1}, "Rf=57.9(kN)"),
+               Rec(PictureRecordKind::Text, {12, 4, 1}, "3(12(m))"),
+               Rec(PictureRecordKind::Line, {0, 3, 20, 3})};
+  for (const double margin : {10.0, 25.0}) {
+    PageSettings s;
+    s.MarginLeft = s.MarginRight = margin;
+    PageComposer c(s);
+    c.Begin({}, p, 0);
+    const ReportPages pages = c.Finish();
+    const ReportPage& page = pages.Pages[0];
+    const double left = margin * 56.7, right = left + FrameOf(s).PrintWidth;
+    const std::vector<ClipBox> clips = test::ClipsInForce(page);
+    int lines = 0, texts = 0;
+    for (std::size_t i = 0; i < page.Ops.size(); ++i) {
+      const PageOp& op = page.Ops[i];
+      const ClipBox& clip = clips[i];
+      if (op.Kind == PageOpKind::Line) {
+        ++lines;
+        EXPECT_NEAR(clip.Left, left, 1);
+        EXPECT_NEAR(clip.Right, right, 1) << "lines stop at the picture's edge";
+      }
+      if (op.Kind != PageOpKind::Text || (op.Text.rfind("Rf=", 0) != 0 && op.Text != "3(12(m))")) continue;
+      ++texts;
+      // Half an em a byte: the fixed-pitch font's width.
+      const double printed = FixedPitchWidthMm(op.Text, op.FontPoints) * 56.7;
+      if (op.Text == "Rf=20.28(kN)") {
+        EXPECT_GT(op.X + printed, right + 100) << "the label does run past the picture";
+        EXPECT_GE(clip.Right, op.X + printed) << "and is printed whole, margin " << margin;
+        EXPECT_LE(clip.Right, page.WidthTwips);
+      } else {
+        EXPECT_NEAR(clip.Right, right, 1) << op.Text;
+      }
+      EXPECT_NEAR(clip.Left, left, 1) << op.Text;
+      EXPECT_LE(clip.Bottom - clip.Top, FrameOf(s).PrintWidth / 2 + 1) << "no lower than the picture";
+    }
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(texts, 3);
+    // Drawn in the records' order.
+    const std::vector<std::string> order = Texts(page);
+    const auto at = [&](const std::string& t) { return std::find(order.begin(), order.end(), t) - order.begin(); };
+    EXPECT_LT(at("Rf=20.28(kN)"), at("Rf=57.9(kN)"));
+    EXPECT_LT(at("Rf=57.9(kN)"), at("3(12(m))"));
+  }
 }
 
 }  // namespace
