@@ -83,18 +83,7 @@ bool Calculate(vibration::QxResp12& w) {
 // (the node history and the forces, and whether to open the page) get their
 // default answers; the desktop is scripted, so nothing is opened.
 bool WriteHtmlPage(vibration::QxResp12& w, platform::ScriptedMessageBoxes& boxes, const std::string& prefix) {
-  const std::string page = std::filesystem::absolute(prefix + ".htm").string();
-  platform::ScriptedFileDialogs files;
-  files.QueuePath(page);
-  platform::ScriptedDesktop desktop;
-  w.RunCommand("output.html");
-  shots::PrintMessages(boxes);
-  if (files.Requests().size() != 1 || !std::filesystem::exists(page)) {
-    std::fprintf(stderr, "the HTML page was not written\n");
-    return false;
-  }
-  std::printf("%s\n", page.c_str());
-  return true;
+  return shots::WriteHtmlThroughCommand([&w] { w.RunCommand("output.html"); }, boxes, prefix);
 }
 
 // The report's sheets in each print layout the preview offers, the preview

@@ -205,18 +205,7 @@ bool WriteHtmlPage(section::Vesnor12& window, platform::ScriptedMessageBoxes& bo
     return false;
   }
   shots::PrintMessages(boxes);
-  const std::string page = std::filesystem::absolute(prefix + ".htm").string();
-  platform::ScriptedFileDialogs files;
-  files.QueuePath(page);
-  platform::ScriptedDesktop desktop;
-  window.RunCommand("output.html");
-  shots::PrintMessages(boxes);
-  if (files.Requests().size() != 1 || !std::filesystem::exists(page)) {
-    std::fprintf(stderr, "the HTML page was not written\n");
-    return false;
-  }
-  std::printf("%s\n", page.c_str());
-  return true;
+  return shots::WriteHtmlThroughCommand([&window] { window.RunCommand("output.html"); }, boxes, prefix);
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <cstdio>
+#include <filesystem>
+
+#include "platform/core/file_dialog.h"
+#include "platform/qt/desktop.h"
 
 namespace shots {
 
@@ -24,6 +28,22 @@ QTabWidget* EnclosingTab(const QWidget& w) {
 void PrintMessages(platform::ScriptedMessageBoxes& boxes) {
   for (const platform::MsgShown& box : boxes.Shown()) std::fprintf(stderr, "message: %s\n", box.text.c_str());
   boxes.Clear();
+}
+
+bool WriteHtmlThroughCommand(const std::function<void()>& runCommand, platform::ScriptedMessageBoxes& boxes,
+                             const std::string& prefix) {
+  const std::string page = std::filesystem::absolute(prefix + ".htm").string();
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(page);
+  platform::ScriptedDesktop desktop;
+  runCommand();
+  PrintMessages(boxes);
+  if (files.Requests().size() != 1 || !std::filesystem::exists(page)) {
+    std::fprintf(stderr, "the HTML page was not written\n");
+    return false;
+  }
+  std::printf("%s\n", page.c_str());
+  return true;
 }
 
 bool Save(QWidget& window, const std::string& path) {

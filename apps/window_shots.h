@@ -22,6 +22,13 @@ namespace shots {
 // Prints the messages shown so far and forgets them.
 void PrintMessages(platform::ScriptedMessageBoxes& boxes);
 
+// Runs a window's HTML command with its save dialog answered PREFIX.htm
+// (made absolute) and its questions as the boxes answer them, the desktop
+// scripted so that nothing is opened; prints the page's path. False, with
+// the reason on standard error, when the page was not written.
+bool WriteHtmlThroughCommand(const std::function<void()>& runCommand, platform::ScriptedMessageBoxes& boxes,
+                             const std::string& prefix);
+
 // Saves what the widget shows (after pending events) and prints the path;
 // false when the file could not be written.
 bool Save(QWidget& window, const std::string& path);
