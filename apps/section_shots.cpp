@@ -16,7 +16,9 @@
 //     image settings (-imgset-1), the CAD and DXF settings (-layset-1), the
 //     DXF import's layer question on a drawing of two layers (-dxfin-1,
 //     cancelled), the mesher's and the engine's progress windows
-//     (-progress-mesh, -progress-engine), the start-mode chooser
+//     (-progress-mesh, -progress-engine), the grid help and the
+//     singular-point types' help (-gridhelp-1, -gridtypehelp-1), the
+//     start-mode chooser
 //     (-startup-1) and the new-section and close
 //     questions as the program asks them (-new-1, -exit-1, answered No or
 //     Cancel).
@@ -349,6 +351,12 @@ int main(int argc, char** argv) {
     section::RunProgress engine(section::RunProgress::Kind::Torsion, &window);
     engine.CalcCallback()(60);
     ok &= shots::Save(*engine.Window(), prefix + "-progress-engine.png");
+  }
+  {
+    // The grid help and the singular-point types' help.
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-gridhelp", [&] { window.Calc().BtnGridHelp->click(); });
+    modal.Run(prefix + "-gridtypehelp", [&] { window.Calc().BtnGtTypeHelp->click(); });
   }
   {
     // The start-mode chooser as a start without a data file shows it,

@@ -185,11 +185,8 @@ MeshSettings MeshSettingsOf(const SectionModel& model, GridType type) {
   return s;
 }
 
-MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshProgress& progress) {
+MeshCommandResult PlaceModelGrid(SectionModel& model, GridType type) {
   MeshCommandResult res;
-  model.Result.Valid = false;
-  model.Tors.Clear();
-  model.Mesh.DiscardMesh();
   const TraceResult tr = TraceModelOutline(model);
   if (tr.check.fault != OutlineFault::None) {
     res.status = MeshCommandStatus::BadOutline;
@@ -206,6 +203,58 @@ MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshPr
                                                   : "グリッドを配置できる形状がありません。";
     return res;
   }
+  SectionMesh laid;
+  if (!StoreMesh(placed, {}, laid)) {
+    res.status = MeshCommandStatus::NodeLimit;
+    res.message = "節点数が規定値を超えました．精度を下げてやり直してください．";
+    return res;
+  }
+  model.Mesh = laid;
+  model.Result.Valid = false;
+  model.Tors.Clear();
+  res.manyCells = placed.manyCells;
+  return res;
+}
+
+bool HasPlacedGrid(const SectionMesh& m) { return m.GridNX > 0 && m.GridNY > 0 && m.OutlinePtCnt > 0; }
+
+namespace {
+
+// The grid of the mesh tables as the mesher takes it.
+PlacedGrid PlacedGridOf(const SectionMesh& m, double tol) {
+  PlacedGrid placed;
+  placed.grid.pitch = m.GridPitch;
+  for (int32_t k = 0; k <= m.GridNX; ++k) placed.grid.x.push_back(m.GridX[k]);
+  for (int32_t k = 0; k <= m.GridNY; ++k) placed.grid.y.push_back(m.GridY[k]);
+  // Each loop ends with its first point again, numbered negative.
+  std::vector<IntPoint> loop;
+  for (int32_t k = 1; k <= m.OutlinePtCnt; ++k) {
+    const OutlinePoint& p = m.Outline[k];
+    if (p.link < 0) {
+      placed.loops.push_back(std::move(loop));
+      loop.clear();
+    } else {
+      loop.push_back({p.x, p.y});
+    }
+  }
+  placed.manyCells = static_cast<double>(m.GridNX) * static_cast<double>(m.GridNY) > kManyGridCells;
+  placed.snapUnits = static_cast<int64_t>(tol * kIntScale);
+  return placed;
+}
+
+}  // namespace
+
+MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshProgress& progress) {
+  MeshCommandResult res;
+  model.Result.Valid = false;
+  model.Tors.Clear();
+  model.Mesh.DiscardMesh();
+  if (!HasPlacedGrid(model.Mesh)) {
+    res = PlaceModelGrid(model, type);
+    if (res.status != MeshCommandStatus::Done) return res;
+  }
+  // The grid as it stands, with the lines the user moved or deleted.
+  const PlacedGrid placed = PlacedGridOf(model.Mesh, SameTolOf(model.CalcSettings));
   res.manyCells = placed.manyCells;
   CornerMesh cm;
   const MeshRun run = MakeMesh(placed, cm, progress);

@@ -48,8 +48,17 @@ struct MeshCommandResult {
   std::int32_t cellI = -1, cellJ = -1;
 };
 
-// Lays the grid and meshes the section into model.Mesh; every failure
-// leaves no elements (the grid stays when it was laid). Clears the results.
+// Lays the grid of the chosen type over the traced outline into
+// model.Mesh: the grid lines and the outline polyline cut by the grid's
+// pitch, without a mesh; clears the results. A refusal leaves the tables
+// as they were.
+MeshCommandResult PlaceModelGrid(SectionModel& model, GridType type);
+// True when the mesh tables hold a grid laid over the present outline (an
+// outline change drops the polyline, so the grid is laid again).
+bool HasPlacedGrid(const SectionMesh& mesh);
+// Meshes the section into model.Mesh on the grid that stands, with the
+// lines moved or deleted by hand; lays one first when there is none. Every
+// failure leaves no elements (the grid stays). Clears the results.
 MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshProgress& progress = {});
 
 // The corner mesh of the mesh tables (as meshed, read from a file or edited

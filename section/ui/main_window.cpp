@@ -20,6 +20,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/picture_box.h"
+#include "section/analysis/section_calculation.h"
 #include "section/analysis/shape_topology.h"
 #include "section/editor/snap_pitch.h"
 #include "section/files/section_mnu_file.h"
@@ -76,6 +77,9 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   };
   steps_.OutlinePass = outlinePass;
   steps_.SetSnapPitch = [](SectionDoc& d) { SetSnapPit(d); };
+  // A rotation or a file read lays the grid again, quietly: a grid that
+  // cannot be laid is named when the mesh page or the mesh asks for one.
+  steps_.PlaceGrid = [](SectionModel& m) { PlaceModelGrid(m, static_cast<GridType>(m.CalcSettings.GrType)); };
   steps_.AskRadius = [this](const RadiusAsk& ask) { return AskRadius(ask, this); };
   adopt_.OutlinePass = outlinePass;
 
@@ -110,6 +114,7 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
     SetEditMode(doc_.Edit, "ALL");
     editor_->ClearOptions();
     doc_.Undo.UndoSwitches[1] = was;
+    if (Page() == PicturePage::Mesh) calc_->MeshPageShown();
     ReDraw();
   });
   auto* undoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);

@@ -1,6 +1,8 @@
 #include "section/ui/panels/calc_pages.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "common/basic/format_pattern.h"
@@ -16,14 +19,17 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
+#include "platform/qt/picture_box.h"
 #include "platform/qt/wait_cursor.h"
 #include "section/analysis/result_units.h"
 #include "section/analysis/section_calculation.h"
 #include "section/editor/edit_options.h"
 #include "section/outputs/result_panel.h"
+#include "section/ui/dialogs/grid_help_dialog.h"
 #include "section/ui/dialogs/run_progress.h"
 #include "section/ui/main_window.h"
 #include "section/ui/panels/page_rows.h"
+#include "section/ui/picture/picture_pane.h"
 
 namespace section {
 
@@ -52,21 +58,34 @@ constexpr ControlRow kCalcControls[] = {
 };
 
 constexpr ControlRow kMeshControls[] = {
-    {"BtnMesh", ControlKind::CommandButton, "", {120, kTabTop + 120, 2100, 450}, "メッシュ作成"},
-    {"FrmGMod", ControlKind::Frame, "", {120, kTabTop + 720, 4200, 720}, "グリッド編集"},
-    {"FraGMod", ControlKind::OptionGroup, "FrmGMod", {120, 300, 3960, 330}},
+    {"FrmGrid", ControlKind::Frame, "", {120, kTabTop + 60, 4200, 2280}, "グリッド配置条件"},
+    {"", ControlKind::Label, "FrmGrid", {120, 330, 1800, 255}, "グリッドピッチ精度"},
+    {"LblSeido", ControlKind::Label, "FrmGrid", {3720, 330, 360, 255}, "3"},
+    {"", ControlKind::Label, "FrmGrid", {120, 690, 1800, 255}, "円・円弧分割係数"},
+    {"LblBunK", ControlKind::Label, "FrmGrid", {3720, 690, 360, 255}, "3"},
+    {"", ControlKind::Label, "FrmGrid", {120, 1050, 1800, 255}, "特異点タイプ"},
+    {"FraGrType", ControlKind::OptionGroup, "FrmGrid", {120, 1320, 3120, 330}},
+    {"OptGrType", ControlKind::OptionButton, "FraGrType", {0, 15, 1000, 300}, "標準", 2},
+    {"OptGrType", ControlKind::OptionButton, "FraGrType", {1040, 15, 1000, 300}, "A", 0},
+    {"OptGrType", ControlKind::OptionButton, "FraGrType", {2080, 15, 1000, 300}, "Ｂ", 1},
+    {"BtnGtTypeHelp", ControlKind::CommandButton, "FrmGrid", {3360, 1290, 420, 390}, "？"},
+    {"BtnMesh", ControlKind::CommandButton, "FrmGrid", {120, 1770, 2100, 420}, "メッシュ作成"},
+    {"BtnGridHelp", ControlKind::CommandButton, "FrmGrid", {2880, 1770, 1200, 420}, "解説"},
+    {"FrmGMod", ControlKind::Frame, "", {120, kTabTop + 2460, 4200, 1500}, "グリッド線をイメージ上で編集"},
+    {"FraGMod", ControlKind::OptionGroup, "FrmGMod", {120, 300, 3960, 660}},
     {"OptGMod", ControlKind::OptionButton, "FraGMod", {0, 15, 1260, 300}, "移動", 0},
     {"OptGMod", ControlKind::OptionButton, "FraGMod", {1320, 15, 1260, 300}, "削除", 1},
-    {"OptGMod", ControlKind::OptionButton, "FraGMod", {2640, 15, 1260, 300}, "終了", 2},
-    {"FrmMeshEdit", ControlKind::Frame, "", {120, kTabTop + 1560, 4200, 720}, "メッシュ編集"},
-    {"FraMeshEdit", ControlKind::OptionGroup, "FrmMeshEdit", {120, 300, 3960, 330}},
-    {"OptMeshEdit", ControlKind::OptionButton, "FraMeshEdit", {0, 15, 1260, 300}, "細分割", 0},
+    {"OptGMod", ControlKind::OptionButton, "FraGMod", {0, 345, 3960, 300}, "イメージ上で編集を解除", 2},
+    {"BtnGridRiset", ControlKind::CommandButton, "FrmGMod", {120, 1020, 1200, 390}, "初期化"},
+    {"FrmMeshEdit", ControlKind::Frame, "", {120, kTabTop + 4080, 4200, 1080}, "メッシュをイメージ上で編集"},
+    {"FraMeshEdit", ControlKind::OptionGroup, "FrmMeshEdit", {120, 300, 3960, 660}},
+    {"OptMeshEdit", ControlKind::OptionButton, "FraMeshEdit", {0, 15, 1260, 300}, "リメッシュ", 0},
     {"OptMeshEdit", ControlKind::OptionButton, "FraMeshEdit", {1320, 15, 1260, 300}, "節点移動", 1},
-    {"OptMeshEdit", ControlKind::OptionButton, "FraMeshEdit", {2640, 15, 1260, 300}, "終了", 2},
-    {"ChkMesh", ControlKind::CheckBox, "", {120, kTabTop + 2460, 4200, 300}, "メッシュを表示"},
-    {"ChkElemNo", ControlKind::CheckBox, "", {120, kTabTop + 2820, 4200, 300}, "要素番号を表示"},
-    {"ChkNodeNo", ControlKind::CheckBox, "", {120, kTabTop + 3180, 4200, 300}, "節点番号を表示"},
-    {"ChkNodeElem", ControlKind::CheckBox, "", {120, kTabTop + 3540, 4200, 300}, "節点数・要素数を表示"},
+    {"OptMeshEdit", ControlKind::OptionButton, "FraMeshEdit", {0, 345, 3960, 300}, "イメージ上で編集を解除", 2},
+    {"ChkMesh", ControlKind::CheckBox, "", {120, kTabTop + 5280, 4200, 300}, "メッシュを表示"},
+    {"ChkElemNo", ControlKind::CheckBox, "", {120, kTabTop + 5640, 4200, 300}, "要素番号を表示"},
+    {"ChkNodeNo", ControlKind::CheckBox, "", {120, kTabTop + 6000, 4200, 300}, "節点番号を表示"},
+    {"ChkNodeElem", ControlKind::CheckBox, "", {120, kTabTop + 6360, 4200, 300}, "節点数・要素数を表示"},
 };
 
 constexpr ControlRow kResultControls[] = {
@@ -136,7 +155,24 @@ CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QW
   TxtLen = kit.Get<QLineEdit>("TxtLen");
   BtnClc = kit.Get<QPushButton>("BtnClc");
   BtnMesh = kit.Get<QPushButton>("BtnMesh");
+  QWidget* gridFrame = kit.Control("FrmGrid");
+  HScrSeido = kit.Make<QScrollBar>(gridFrame, "HScrSeido", {1920, 315, 1740, 255}, Qt::Horizontal);
+  HScrSeido->setRange(1, 20);
+  HScrBunK = kit.Make<QScrollBar>(gridFrame, "HScrBunK", {1920, 675, 1740, 255}, Qt::Horizontal);
+  HScrBunK->setRange(1, 5);
+  for (QScrollBar* bar : {HScrSeido, HScrBunK}) {
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+  }
+  LblSeido = kit.Get<QLabel>("LblSeido");
+  LblBunK = kit.Get<QLabel>("LblBunK");
+  OptGrType = kit.Array<QRadioButton, 3>("OptGrType");
+  BtnGtTypeHelp = kit.Get<QPushButton>("BtnGtTypeHelp");
+  BtnGridHelp = kit.Get<QPushButton>("BtnGridHelp");
+  BtnGridRiset = kit.Get<QPushButton>("BtnGridRiset");
   OptGMod = kit.Array<QRadioButton, 3>("OptGMod");
+  OptGMod[0]->setToolTip("指示したグリッド線を移動");
+  OptGMod[1]->setToolTip("指示したグリッド線を削除");
   OptMeshEdit = kit.Array<QRadioButton, 3>("OptMeshEdit");
   ChkMesh = kit.Get<QCheckBox>("ChkMesh");
   ChkElemNo = kit.Get<QCheckBox>("ChkElemNo");
@@ -154,6 +190,13 @@ CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QW
   QWidget* root = kit.Form();
   platform::OnClick(root, BtnClc, [this] { w_.RunCommand("calc.run"); });
   platform::OnClick(root, BtnMesh, [this] { w_.RunCommand("calc.mesh"); });
+  QObject::connect(HScrSeido, &QScrollBar::valueChanged, root, [this] { HScrSeido_Change(); });
+  QObject::connect(HScrBunK, &QScrollBar::valueChanged, root, [this] { HScrBunK_Change(); });
+  for (int i = 0; i < 3; ++i)
+    platform::OnSelect(root, OptGrType[static_cast<std::size_t>(i)], [this, i] { OptGrType_Click(i); });
+  platform::OnClick(root, BtnGridRiset, [this] { BtnGridRiset_Click(); });
+  platform::OnClick(root, BtnGridHelp, [this] { BtnGridHelp_Click(); });
+  platform::OnClick(root, BtnGtTypeHelp, [this] { BtnGtTypeHelp_Click(); });
   for (int i = 0; i < 3; ++i) {
     platform::OnSelect(root, OptGMod[static_cast<std::size_t>(i)], [this, i] { OptGMod_Click(i); });
     platform::OnSelect(root, OptMeshEdit[static_cast<std::size_t>(i)], [this, i] { OptMeshEdit_Click(i); });
@@ -193,7 +236,84 @@ void CalcPages::ShowModel() {
   ChkDim->setChecked(doc.ViewState.DspDim);
   ChkFillColor->setChecked(doc.ViewState.DspFill);
   ChkRevColor->setChecked(doc.ViewState.DspRevColor);
+  const MeshSettings grid = MeshSettingsOf(doc, static_cast<GridType>(doc.CalcSettings.GrType));
+  HScrSeido->setValue(grid.accuracy);
+  HScrBunK->setValue(grid.arcFactor);
+  LblSeido->setText(QString::number(grid.accuracy));
+  LblBunK->setText(QString::number(grid.arcFactor));
+  const int type = std::clamp<int>(doc.CalcSettings.GrType, 0, 2);
+  OptGrType[static_cast<std::size_t>(type)]->setChecked(true);
   filling_ = false;
+}
+
+void CalcPages::HScrSeido_Change() {
+  LblSeido->setText(QString::number(HScrSeido->value()));
+  if (filling_) return;
+  w_.Doc().FileSettings.SeidoText = std::to_string(HScrSeido->value());
+  ReplaceGrid(true);
+}
+
+void CalcPages::HScrBunK_Change() {
+  LblBunK->setText(QString::number(HScrBunK->value()));
+  if (filling_) return;
+  w_.Doc().FileSettings.BunKText = std::to_string(HScrBunK->value());
+  ReplaceGrid(false);
+}
+
+void CalcPages::OptGrType_Click(int index) {
+  if (filling_) return;
+  w_.Doc().CalcSettings.GrType = static_cast<std::int16_t>(index);
+  ReplaceGrid(true);
+}
+
+void CalcPages::BtnGridRiset_Click() {
+  // Lines moved or deleted by hand are dropped and the grid laid afresh.
+  ReplaceGrid(true);
+  w_.Picture().Pic1->setFocus();
+}
+
+void CalcPages::BtnGridHelp_Click() {
+  ShowGridHelp(GridHelpKind::Grid, &w_);
+  w_.Picture().Pic1->setFocus();
+}
+
+void CalcPages::BtnGtTypeHelp_Click() {
+  ShowGridHelp(GridHelpKind::SingularTypes, &w_);
+  w_.Picture().Pic1->setFocus();
+}
+
+void CalcPages::ReplaceGrid(bool topology) {
+  SectionDoc& doc = w_.Doc();
+  BtnMesh->setEnabled(false);
+  if (topology && w_.Steps().OutlinePass && !doc.Shape.Empty()) w_.Steps().OutlinePass(doc);
+  if (!SetGridPos()) {
+    // No grid for the present conditions: neither a mesh nor results.
+    doc.Mesh.DiscardMesh();
+    doc.Result.Valid = false;
+    DspClcResult();
+    w_.ReDraw();
+  }
+}
+
+bool CalcPages::SetGridPos() {
+  SectionDoc& doc = w_.Doc();
+  if (doc.Shape.Empty() || doc.FemUnavailable) return false;
+  const MeshCommandResult r = PlaceModelGrid(doc, static_cast<GridType>(doc.CalcSettings.GrType));
+  if (r.status != MeshCommandStatus::Done) {
+    BtnMesh->setEnabled(false);
+    platform::MsgBox(r.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(r.status));
+    return false;
+  }
+  doc.DataChanged = true;
+  BtnMesh->setEnabled(true);
+  DspClcResult();
+  w_.ReDraw();
+  return true;
+}
+
+void CalcPages::MeshPageShown() {
+  const SectionDoc& doc = w_.Doc();
+  if (!HasPlacedGrid(doc.Mesh) && doc.Mesh.ElemCnt == 0) SetGridPos();
 }
 
 void CalcPages::StoreInputs() {

@@ -14,6 +14,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
+class QLabel;
 class QTabWidget;
 class QWidget;
 
@@ -33,6 +35,17 @@ class CalcPages {
   QLineEdit* TxtLen = nullptr;
   QPushButton* BtnClc = nullptr;
   QPushButton* BtnMesh = nullptr;
+  // The grid's conditions: the pitch accuracy (1..20) and the circle and
+  // arc division factor (1..5) with the labels that show them, the
+  // singular-point type (index 0 A, 1 B, 2 standard), the help buttons.
+  QScrollBar* HScrSeido = nullptr;
+  QLabel* LblSeido = nullptr;
+  QScrollBar* HScrBunK = nullptr;
+  QLabel* LblBunK = nullptr;
+  std::array<QRadioButton*, 3> OptGrType{};
+  QPushButton* BtnGtTypeHelp = nullptr;
+  QPushButton* BtnGridHelp = nullptr;
+  QPushButton* BtnGridRiset = nullptr;
   std::array<QRadioButton*, 3> OptGMod{};
   std::array<QRadioButton*, 3> OptMeshEdit{};
   QCheckBox* ChkMesh = nullptr;
@@ -53,6 +66,22 @@ class CalcPages {
   // The calculation of the method chosen; a finite-element run makes the
   // mesh first when there is none. False when it was refused.
   bool BtnClc_Click();
+  // A change of the grid's conditions, or the reset "初期化": the grid is
+  // laid anew (after the topology pass, except for the division factor).
+  void HScrSeido_Change();
+  void HScrBunK_Change();
+  void OptGrType_Click(int index);
+  void BtnGridRiset_Click();
+  void BtnGridHelp_Click();
+  void BtnGtTypeHelp_Click();
+  // Lays the grid over the outline with the conditions shown, without a
+  // mesh, and marks the data as changed; the mesh button comes on. A
+  // refusal is shown and leaves the mesh button off. False when none was
+  // laid (also for an outline that cannot be meshed).
+  bool SetGridPos();
+  // The mesh page entered: a grid is laid when there is neither a grid
+  // nor a mesh.
+  void MeshPageShown();
   void OptGMod_Click(int index);
   void OptMeshEdit_Click(int index);
   // A display switch (its name) changed: stored and the picture redrawn.
@@ -69,6 +98,8 @@ class CalcPages {
   void StoreInputs();
 
  private:
+  void ReplaceGrid(bool topology);
+
   Vesnor12& w_;
   bool filling_ = false;
 };

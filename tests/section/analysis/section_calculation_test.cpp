@@ -515,5 +515,42 @@ TEST(SectionCalculation, MeshTablesHoldTheMesh) {
   EXPECT_GT(m.Mesh.Elems[1].node[5], t.NodeCnt);
 }
 
+TEST(SectionCalculation, MeshFollowsTheGridAsEditedByHand) {
+  // The grid is laid on its own; a line the user moved stays where it was
+  // put when the mesh is made, and the mesh covers the section whole. An
+  // outline change drops the grid's polyline, and the next mesh lays the
+  // grid anew.
+  ModelPtr mp = RectModel(40, 20);
+  SectionModel& m = *mp;
+  m.FileSettings.SeidoText = "3";
+  ASSERT_EQ(PlaceModelGrid(m, GridType::Standard).status, MeshCommandStatus::Done);
+  ASSERT_TRUE(HasPlacedGrid(m.Mesh));
+  EXPECT_EQ(m.Mesh.ElemCnt, 0);
+  const int32_t nx = m.Mesh.GridNX;
+  ASSERT_GE(nx, 3);
+  const int32_t k = nx / 2;
+  const int32_t laid = m.Mesh.GridX[k];
+  const int32_t moved = laid + (m.Mesh.GridX[k + 1] - laid) / 3;
+  m.Mesh.GridX[k] = moved;
+  ASSERT_EQ(MakeModelMesh(m, GridType::Standard).status, MeshCommandStatus::Done);
+  EXPECT_EQ(m.Mesh.GridX[k], moved);
+  const auto nodesAt = [&m](int32_t x) {
+    int n = 0;
+    for (int32_t i = 1; i <= m.Mesh.NodeCnt; ++i) n += m.Mesh.Nodes[i].x == x;
+    return n;
+  };
+  EXPECT_GT(nodesAt(moved), 0);
+  EXPECT_EQ(nodesAt(laid), 0);
+  const CornerMesh cm = CornerMeshOf(m.Mesh);
+  double area = 0;
+  for (const auto& e : cm.elements) area += TwiceElementArea(cm, e) / 2 / (kIntScale * kIntScale);
+  EXPECT_NEAR(area, 800, 1e-9);
+
+  m.OutlineChanged();
+  EXPECT_FALSE(HasPlacedGrid(m.Mesh));
+  ASSERT_EQ(MakeModelMesh(m, GridType::Standard).status, MeshCommandStatus::Done);
+  EXPECT_EQ(m.Mesh.GridX[k], laid);
+}
+
 }  // namespace
 }  // namespace section
