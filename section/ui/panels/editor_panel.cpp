@@ -51,15 +51,16 @@ constexpr ControlRow kShapePageControls[] = {
     {"OptElemMod", ControlKind::OptionButton, "FraElemMod", {1340, 30, 1300, 300}, "ストレッチ", 5},
     {"OptElemMod", ControlKind::OptionButton, "FraElemMod", {2680, 30, 1300, 300}, "トリム", 7},
     {"ChkStretch", ControlKind::CheckBox, "TabElem1", {120, kTabTop + 540, 4020, 300}, "ｽﾄﾚｯﾁ方向を水平・垂直とする"},
-    {"FrmDim", ControlKind::Frame, "TabElem1", {120, kTabTop + 900, 4020, 1140}, "寸法線"},
+    {"FrmDim", ControlKind::Frame, "TabElem1", {120, kTabTop + 900, 4020, 1560}, "寸法線"},
     {"FraDim", ControlKind::OptionGroup, "FrmDim", {120, 300, 3800, 720}},
     {"OptDim", ControlKind::OptionButton, "FraDim", {0, 0, 1850, 300}, "水平・垂直", 2},
     {"OptDim", ControlKind::OptionButton, "FraDim", {1900, 0, 1850, 300}, "平行", 3},
     {"OptDim", ControlKind::OptionButton, "FraDim", {0, 380, 1850, 300}, "角度", 4},
     {"OptDim", ControlKind::OptionButton, "FraDim", {1900, 380, 1850, 300}, "寸法削除", 5},
-    {"", ControlKind::Label, "TabElem1", {120, kTabTop + 2235, 1200, 255}, "回転角(度)"},
-    {"TxtRotate", ControlKind::TextBox, "TabElem1", {1380, kTabTop + 2190, 1200, 330}},
-    {"BtnRotate", ControlKind::CommandButton, "TabElem1", {2700, kTabTop + 2160, 1200, 390}, "回転"},
+    {"BtnDimClr", ControlKind::CommandButton, "FrmDim", {120, 1080, 1200, 360}, "全消去"},
+    {"", ControlKind::Label, "TabElem1", {120, kTabTop + 2655, 1200, 255}, "回転角(度)"},
+    {"TxtRotate", ControlKind::TextBox, "TabElem1", {1380, kTabTop + 2610, 1200, 330}},
+    {"BtnRotate", ControlKind::CommandButton, "TabElem1", {2700, kTabTop + 2580, 1200, 390}, "回転"},
     {"FrmSnap", ControlKind::Frame, "", {60, kTabTop + 4200, 4320, 1260}, "スナップ"},
     {"", ControlKind::Label, "FrmSnap", {120, 345, 900, 255}, "基点"},
     {"TxtPbaseX", ControlKind::TextBox, "FrmSnap", {1020, 300, 1000, 330}},
@@ -98,6 +99,7 @@ EditorPanel::EditorPanel(Vesnor12& window, QWidget* page) : w_(window) {
   ChkStretch = kit.Get<QCheckBox>("ChkStretch");
   TxtRotate = kit.Get<QLineEdit>("TxtRotate");
   BtnRotate = kit.Get<QPushButton>("BtnRotate");
+  BtnDimClr = kit.Get<QPushButton>("BtnDimClr");
   OptSnapDsp[0]->setChecked(true);
   FrmGen->setVisible(false);
 
@@ -108,6 +110,7 @@ EditorPanel::EditorPanel(Vesnor12& window, QWidget* page) : w_(window) {
   platform::OnClick(root, BtnElemGen, [this] { w_.RunCommand("edit.generate"); });
   platform::OnClick(root, BtnGetPbase, [this] { w_.RunCommand("edit.base_point"); });
   platform::OnClick(root, BtnRotate, [this] { w_.RunCommand("edit.rotate"); });
+  platform::OnClick(root, BtnDimClr, [this] { BtnDimClr_Click(); });
   for (QLineEdit* box : {TxtPbaseX, TxtPbaseY, TxtPitch}) platform::OnChange(root, box, [this] { SnapBoxes_Change(); });
   for (QRadioButton* option : OptSnapDsp) platform::OnSelect(root, option, [this] { w_.ReDraw(); });
   platform::OnCheck(root, ChkStretch, [this] { w_.Doc().ViewState.StretchOrtho = ChkStretch->isChecked(); });
@@ -216,6 +219,16 @@ void EditorPanel::BtnElemGen_Click() {
   TxtX0->setEnabled(outcome.StartBoxesEnabled);
   TxtY0->setEnabled(outcome.StartBoxesEnabled);
   ShowSnap();
+  w_.AfterEdit();
+}
+
+void EditorPanel::BtnDimClr_Click() {
+  if (platform::MsgBox("寸法データをすべて消去してもよろしいですか？", platform::MsgButtons::YesNo,
+                       platform::MsgIcon::Warning, "全消去") != platform::MsgAnswer::Yes)
+    return;
+  SectionDoc& doc = w_.Doc();
+  RecordDimStep(doc);
+  ClrModeFlags(doc);
   w_.AfterEdit();
 }
 

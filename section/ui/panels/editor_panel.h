@@ -49,6 +49,7 @@ class EditorPanel {
   QCheckBox* ChkStretch = nullptr;
   QLineEdit* TxtRotate = nullptr;
   QPushButton* BtnRotate = nullptr;
+  QPushButton* BtnDimClr = nullptr;
 
   void OptElemGen_Click(int index);
   void OptElemMod_Click(int index);
@@ -56,6 +57,9 @@ class EditorPanel {
   void BtnElemGen_Click();
   void BtnGetPbase_Click();
   void BtnRotate_Click();
+  // "全消去" of the dimension frame: every dimension line removed as one
+  // undo step, after the question.
+  void BtnDimClr_Click();
   // The base point and pitch boxes into the edit state, and the snap
   // lattice rebuilt.
   void SnapBoxes_Change();

@@ -349,5 +349,25 @@ TEST_F(VesnorWindowTest, TheCloseQuestionKeepsTheWindowUnlessNo) {
   EXPECT_TRUE(D().DataChanged);
 }
 
+TEST_F(VesnorWindowTest, ClearingEveryDimensionAsksFirstAndIsOneUndoStep) {
+  // The H sample carries its width and depth as dimension lines.
+  Start(StageSample("sample_h.ZC12"));
+  const int dims = D().Dims.DimCount;
+  ASSERT_GT(dims, 0);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::No);
+  W().Editor().BtnDimClr->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "寸法データをすべて消去してもよろしいですか？");
+  EXPECT_EQ(boxes.Shown()[0].title, "全消去");
+  EXPECT_EQ(D().Dims.DimCount, dims);
+  boxes.QueueAnswer(platform::MsgAnswer::Yes);
+  W().Editor().BtnDimClr->click();
+  EXPECT_EQ(D().Dims.DimCount, 0);
+  EXPECT_GT(D().Shape.TotalCount(), 0);  // the outline stays
+  ASSERT_TRUE(W().RunCommand("edit.undo"));
+  EXPECT_EQ(D().Dims.DimCount, dims);
+}
+
 }  // namespace
 }  // namespace section
