@@ -65,7 +65,7 @@ constexpr ControlRow kShapePageControls[] = {
     {"", ControlKind::Label, "FrmSnap", {120, 345, 900, 255}, "基点"},
     {"TxtPbaseX", ControlKind::TextBox, "FrmSnap", {1020, 300, 1000, 330}},
     {"TxtPbaseY", ControlKind::TextBox, "FrmSnap", {2100, 300, 1000, 330}},
-    {"BtnGetPbase", ControlKind::CommandButton, "FrmSnap", {3180, 270, 1020, 390}, "基点指定"},
+    {"BtnGetPbase", ControlKind::CommandButton, "FrmSnap", {3180, 270, 1020, 390}, "基点指示"},
     {"", ControlKind::Label, "FrmSnap", {120, 795, 900, 255}, "ﾋﾟｯﾁ"},
     {"TxtPitch", ControlKind::TextBox, "FrmSnap", {1020, 750, 1000, 330}},
     {"FraSnapDsp", ControlKind::OptionGroup, "FrmSnap", {2100, 750, 2160, 330}},
@@ -95,6 +95,7 @@ EditorPanel::EditorPanel(Vesnor12& window, QWidget* page) : w_(window) {
   TxtPbaseY = kit.Get<QLineEdit>("TxtPbaseY");
   TxtPitch = kit.Get<QLineEdit>("TxtPitch");
   BtnGetPbase = kit.Get<QPushButton>("BtnGetPbase");
+  BtnGetPbase->setToolTip("スナップの基点をイメージ上で指示できます");
   OptSnapDsp = kit.Array<QRadioButton, 2>("OptSnapDsp");
   ChkStretch = kit.Get<QCheckBox>("ChkStretch");
   TxtRotate = kit.Get<QLineEdit>("TxtRotate");
