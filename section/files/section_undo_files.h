@@ -17,6 +17,7 @@ namespace section {
 
 inline constexpr char kSectionTempPrefix[] = "VESNOR12TMP_";
 // The undo kinds whose step holds a snapshot.
+inline constexpr std::int16_t kUndoMaterial = 11;
 inline constexpr std::int16_t kUndoShape = 90;
 inline constexpr std::int16_t kUndoDims = 91;
 

@@ -212,6 +212,9 @@ void Vesnor12::UndoRedo(const std::string& direction, bool endModes) {
   }
   const undo::UndoReplay replay = SectionUndoRedo(doc_, direction, adopt_);
   if (replay.Done) {
+    // A material choice is undone by choosing the material again; the
+    // other steps brought back a snapshot of the section.
+    if (replay.Kind == kUndoMaterial) calc_->ChooseMaterial(replay.Text);
     undo::FinishUndoRedo(doc_.Undo);
     editor_->ShowSnap();
     calc_->ShowModel();
@@ -237,6 +240,7 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   ApplySectionDefaults(doc_, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
   ReadSectionMnuFile(doc_);
   InitSectionUndo(doc_);
+  if (!calc_->LoadMaterialFiles()) return false;
   editor_->ShowSnap();
   calc_->ShowModel();
   SetCaption();

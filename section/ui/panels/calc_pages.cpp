@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
+#include "common/program_files/path_files.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
@@ -24,6 +26,7 @@
 #include "section/analysis/result_units.h"
 #include "section/analysis/section_calculation.h"
 #include "section/editor/edit_options.h"
+#include "section/files/section_undo_files.h"
 #include "section/outputs/result_panel.h"
 #include "section/ui/dialogs/grid_help_dialog.h"
 #include "section/ui/dialogs/run_progress.h"
@@ -39,22 +42,24 @@ using platform::ControlKind;
 using platform::ControlRow;
 
 constexpr ControlRow kCalcControls[] = {
-    {"TabClc", ControlKind::TabControl, "", {60, kTabTop + 5580, 4320, 2160}},
+    {"TabClc", ControlKind::TabControl, "", {60, kTabTop + 5580, 4320, 2280}},
     {"TabClc0", ControlKind::TabPage, "TabClc", {}, "有限要素法"},
     {"TabClc1", ControlKind::TabPage, "TabClc", {}, "線積分方式"},
-    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 165, 2100, 255}, "横弾性係数"},
-    {"TxtYoung", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 120, 1800, 330}},
-    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 585, 2100, 255}, "ねじりモーメント"},
-    {"TxtTrq", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 540, 1800, 330}},
-    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1005, 2100, 255}, "ねじり角算出用長さ (mm)"},
-    {"TxtLen", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 960, 1800, 330}},
-    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1380, 4140, 255}, "未入力か０の場合はいずれも1として計算します。"},
+    {"ComboZaisituPath", ControlKind::ComboBox, "TabClc0", {120, kTabTop + 90, 1740, 330}},
+    {"ComboZai", ControlKind::ComboBox, "TabClc0", {1920, kTabTop + 90, 2160, 330}},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 555, 2100, 255}, "横弾性係数"},
+    {"TxtYoung", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 510, 1800, 330}},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 915, 2100, 255}, "ねじりモーメント"},
+    {"TxtTrq", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 870, 1800, 330}},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1275, 2100, 255}, "ねじり角算出用長さ (mm)"},
+    {"TxtLen", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 1230, 1800, 330}},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1620, 4140, 255}, "未入力か０の場合はいずれも1として計算します。"},
     {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 60, 4140, 255}, "線積分による断面性能計算を行います。", 0},
     {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 345, 4140, 780},
      "複数に分割された断面やどうしてもメッシュ作成がうまくできず有限要素法が使えない場合に使用してください。", 1},
     {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 1155, 4140, 540},
      "ねじりの断面性能は平均板厚による矩形の値を面積比で補正したものになり精度は高くありません。", 2},
-    {"BtnClc", ControlKind::CommandButton, "", {2280, kTabTop + 7860, 2100, 480}, "計算実行"},
+    {"BtnClc", ControlKind::CommandButton, "", {2280, kTabTop + 7980, 2100, 480}, "計算実行"},
 };
 
 constexpr ControlRow kMeshControls[] = {
@@ -150,7 +155,12 @@ CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QW
   TabClc = kit.Get<QTabWidget>("TabClc");
   // The notes of the line-integral page run over several lines.
   for (QLabel* note : kit.Array<QLabel, 3>("LblClc")) note->setWordWrap(true);
+  ComboZaisituPath = kit.Get<QComboBox>("ComboZaisituPath");
+  ComboZai = kit.Get<QComboBox>("ComboZai");
+  ComboZaisituPath->setToolTip("材質フルパス名称を選択");
+  ComboZai->setToolTip("材質を選択");
   TxtYoung = kit.Get<QLineEdit>("TxtYoung");
+  TxtYoung->setToolTip("材質で任意を選択すると横弾性係数が入力できるようになります。");
   TxtTrq = kit.Get<QLineEdit>("TxtTrq");
   TxtLen = kit.Get<QLineEdit>("TxtLen");
   BtnClc = kit.Get<QPushButton>("BtnClc");
@@ -190,6 +200,12 @@ CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QW
   QWidget* root = kit.Form();
   platform::OnClick(root, BtnClc, [this] { w_.RunCommand("calc.run"); });
   platform::OnClick(root, BtnMesh, [this] { w_.RunCommand("calc.mesh"); });
+  platform::OnChoose(root, ComboZaisituPath, [this] {
+    if (!filling_) ComboZaisituPath_Click();
+  });
+  platform::OnChoose(root, ComboZai, [this] {
+    if (!filling_) ComboZai_Click();
+  });
   QObject::connect(HScrSeido, &QScrollBar::valueChanged, root, [this] { HScrSeido_Change(); });
   QObject::connect(HScrBunK, &QScrollBar::valueChanged, root, [this] { HScrBunK_Change(); });
   for (int i = 0; i < 3; ++i)
@@ -236,6 +252,7 @@ void CalcPages::ShowModel() {
   ChkDim->setChecked(doc.ViewState.DspDim);
   ChkFillColor->setChecked(doc.ViewState.DspFill);
   ChkRevColor->setChecked(doc.ViewState.DspRevColor);
+  ShowMaterialChoice();
   const MeshSettings grid = MeshSettingsOf(doc, static_cast<GridType>(doc.CalcSettings.GrType));
   HScrSeido->setValue(grid.accuracy);
   HScrBunK->setValue(grid.arcFactor);
@@ -244,6 +261,104 @@ void CalcPages::ShowModel() {
   const int type = std::clamp<int>(doc.CalcSettings.GrType, 0, 2);
   OptGrType[static_cast<std::size_t>(type)]->setChecked(true);
   filling_ = false;
+}
+
+bool CalcPages::LoadMaterialFiles() {
+  SectionDoc& doc = w_.Doc();
+  const program_files::ZaisituPathList list = program_files::ReadZaisituPath(
+      doc.Paths.AppDir, doc.Paths.WorkDir, doc.ZaisituPathNow, [](const platform::MsgShown& question) {
+        const platform::MsgAnswer a = platform::MsgBox(question);
+        return a == platform::MsgAnswer::Yes || a == platform::MsgAnswer::Ok;
+      });
+  if (list.EndProgram) return false;
+  zaisituFiles_ = list.ZaisituFiles;
+  filling_ = true;
+  ComboZaisituPath->clear();
+  for (const std::string& name : list.ZaisituNames) ComboZaisituPath->addItem(QString::fromStdString(name));
+  ComboZaisituPath->setEnabled(list.ComboEnabled);
+  if (!zaisituFiles_.empty())
+    ComboZaisituPath->setCurrentIndex(std::clamp(list.SelectedIndex, 0, static_cast<int>(zaisituFiles_.size()) - 1));
+  filling_ = false;
+  ComboZaisituPath_Click(false);
+  return true;
+}
+
+void CalcPages::ComboZaisituPath_Click(bool byUser) {
+  SectionDoc& doc = w_.Doc();
+  const int i = ComboZaisituPath->currentIndex();
+  if (i < 0 || i >= static_cast<int>(zaisituFiles_.size())) {
+    materials_ = {};
+  } else {
+    doc.ZaisituPathNow = zaisituFiles_[static_cast<std::size_t>(i)];
+    materials_ = ReadMaterialList(doc.ZaisituPathNow);
+    if (!materials_.fileFound)
+      platform::MsgBox("材質ファイル（ZaisituFullPath(ComboZaisituPath.ListIndex)）が見つかりません．",
+                       platform::MsgButtons::Ok, platform::MsgIcon::Warning, "材質ファイルチェック");
+  }
+  filling_ = true;
+  ComboZai->clear();
+  for (const std::string& t : materials_.Texts()) ComboZai->addItem(QString::fromStdString(t));
+  // The material chosen before: the data's own, else the last run's.
+  const std::string& before =
+      doc.FileSettings.MaterialName.empty() ? doc.Settings.LastMaterial : doc.FileSettings.MaterialName;
+  ComboZai->setCurrentIndex(materials_.IndexOf(before));
+  filling_ = false;
+  ComboZai_Click(byUser);
+}
+
+void CalcPages::ComboZai_Click(bool byUser) {
+  SectionDoc& doc = w_.Doc();
+  const int i = ComboZai->currentIndex();
+  if (i < 0) return;
+  const std::string chosen = ComboZai->itemText(i).toStdString();
+  if (byUser) RecordSectionChange(doc, kUndoMaterial, doc.FileSettings.MaterialName, chosen);
+  doc.FileSettings.MaterialName = chosen;
+  doc.Settings.LastMaterial = chosen;
+  if (i >= static_cast<int>(materials_.materials.size())) {
+    // "任意": the shear modulus is typed.
+    TxtYoung->setEnabled(true);
+    if (byUser) TxtYoung->setFocus();
+  } else {
+    const std::string g = MaterialShearText(materials_.materials[static_cast<std::size_t>(i)].shearModulus,
+                                            ForceUnitsOf(doc.FileSettings.TanniSys).factor);
+    filling_ = true;
+    TxtYoung->setText(QString::fromStdString(g));
+    filling_ = false;
+    doc.FileSettings.YoungText = g;
+    TxtYoung->setEnabled(false);
+  }
+  if (!byUser) return;
+  doc.Result.Valid = false;
+  doc.DataChanged = true;
+  DspClcResult();
+  w_.ShowUndoRedo();
+  w_.ReDraw();
+}
+
+void CalcPages::ChooseMaterial(const std::string& text) {
+  if (ComboZai->count() == 0) return;
+  int i = ComboZai->findText(QString::fromStdString(text));
+  if (i < 0) i = ComboZai->count() - 1;
+  filling_ = true;
+  ComboZai->setCurrentIndex(i);
+  filling_ = false;
+  ComboZai_Click(false);
+  SectionDoc& doc = w_.Doc();
+  doc.Result.Valid = false;
+  doc.DataChanged = true;
+  DspClcResult();
+}
+
+// The material the model names, chosen in the list without changing the
+// shear modulus the model holds: a material the list does not hold leaves
+// "任意", so that a data file's modulus is never replaced unasked.
+void CalcPages::ShowMaterialChoice() {
+  const SectionDoc& doc = w_.Doc();
+  if (ComboZai->count() == 0) return;
+  int i = ComboZai->findText(QString::fromStdString(doc.FileSettings.MaterialName));
+  if (i < 0) i = ComboZai->count() - 1;
+  ComboZai->setCurrentIndex(i);
+  TxtYoung->setEnabled(i >= static_cast<int>(materials_.materials.size()));
 }
 
 void CalcPages::HScrSeido_Change() {

@@ -8,8 +8,12 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "section/analysis/material_list.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -30,6 +34,10 @@ class CalcPages {
   CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QWidget* resultPage);
 
   QTabWidget* TabClc = nullptr;
+  // The material-grade files of ZaisituPath.dat ("材質フルパス名称を選択")
+  // and the materials of the one chosen ("材質を選択"), "任意" last.
+  QComboBox* ComboZaisituPath = nullptr;
+  QComboBox* ComboZai = nullptr;
   QLineEdit* TxtYoung = nullptr;
   QLineEdit* TxtTrq = nullptr;
   QLineEdit* TxtLen = nullptr;
@@ -61,6 +69,21 @@ class CalcPages {
   QCheckBox* ChkDim = nullptr;
   QLineEdit* TxtBai = nullptr;
 
+  // Start-up: the material-grade files listed and the one of the settings
+  // chosen, its materials read. False when the user chose to end at a
+  // missing entry's question.
+  bool LoadMaterialFiles();
+  // A material-grade file chosen: its materials listed, the material chosen
+  // before chosen again when the file has it, else the first. byUser: a
+  // choice of the user, which discards the results and marks the data as
+  // changed as one undo step.
+  void ComboZaisituPath_Click(bool byUser = true);
+  // A material chosen: its shear modulus in the box (disabled), or for
+  // "任意" the box to type in.
+  void ComboZai_Click(bool byUser = true);
+  // The material of an undo or redo step chosen again ("任意" when the
+  // list no longer holds it).
+  void ChooseMaterial(const std::string& text);
   // The mesh of the section; false (with its message shown) when it fails.
   bool BtnMesh_Click();
   // The calculation of the method chosen; a finite-element run makes the
@@ -99,6 +122,10 @@ class CalcPages {
 
  private:
   void ReplaceGrid(bool topology);
+  void ShowMaterialChoice();
+
+  std::vector<std::string> zaisituFiles_;
+  MaterialList materials_;
 
   Vesnor12& w_;
   bool filling_ = false;
