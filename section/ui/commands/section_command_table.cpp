@@ -43,6 +43,7 @@ void PreView(Vesnor12& w, int) { w.Reports().BtnPreView_Click(); }
 void PrintConfig(Vesnor12& w, int) { w.Reports().BtnPrintConfig_Click(); }
 void PdfOut(Vesnor12& w, int) { w.Reports().BtnPdfOut_Click(); }
 void PrintOut(Vesnor12& w, int) { w.Reports().BtnPrintOut_Click(); }
+void ClcConfig(Vesnor12& w, int) { w.SettingsMenu().MnuClcConfig_Click(); }
 void ImgConfig(Vesnor12& w, int) { w.SettingsMenu().MnuImgConfig_Click(); }
 void LayerConfig(Vesnor12& w, int) { w.SettingsMenu().MnuLayerConfig_Click(); }
 void OutputPanel(Vesnor12& w, int) { w.Outputs().BtnOutPutEtc_Click(); }
@@ -110,6 +111,7 @@ constexpr CommandBinding kCommands[] = {
     {"report.pdf", "PDF形式(&P)", "BtnPdfOut", &PdfOut},
     {"report.print", "印刷(&P)", "BtnPrintOut", &PrintOut},
     {"output.panel", "", "BtnOutPutEtc", &OutputPanel},
+    {"settings.calc", "計算条件・単位設定(&T)", "", &ClcConfig},
     {"settings.image", "イメージ表示設定(&I)", "", &ImgConfig},
     {"settings.layers", "CAD・DXF出力設定(&L)", "", &LayerConfig},
     {"output.copy", "", "BtnClipCopy", &ClipCopy},
@@ -135,7 +137,7 @@ constexpr const char* kViewMenu[] = {"view.fit",
                                      "view.switch.node_numbers",
                                      "view.switch.dimensions"};
 constexpr const char* kCalcMenu[] = {"calc.mesh", "calc.run"};
-constexpr const char* kSettingsMenu[] = {"settings.image", "settings.layers"};
+constexpr const char* kSettingsMenu[] = {"settings.calc", "settings.image", "settings.layers"};
 constexpr const char* kFileOutMenu[] = {"report.pdf", "output.cad", "output.dxf", "output.html", "output.csv", "output.bmp", "-",
                                         "output.excel"};
 

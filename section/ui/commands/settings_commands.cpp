@@ -1,5 +1,7 @@
 #include "section/ui/commands/settings_commands.h"
 
+#include <QLineEdit>
+#include <QTabWidget>
 #include <filesystem>
 #include <optional>
 
@@ -8,9 +10,12 @@
 #include "common/ui/picture_settings/lay_set_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
+#include "section/analysis/result_units.h"
 #include "section/ui/commands/output_commands.h"
+#include "section/ui/dialogs/clc_set_dialog.h"
 #include "section/ui/dialogs/img_set_dialog.h"
 #include "section/ui/main_window.h"
+#include "section/ui/panels/calc_pages.h"
 
 namespace section {
 namespace {
@@ -31,6 +36,48 @@ picture_settings::LaySetLayout SectionLayout() {
 }
 
 }  // namespace
+
+void SettingsCommands::MnuClcConfig_Click() {
+  SectionDoc& doc = w_.Doc();
+  const ClcSetValues current{doc.FileSettings.TanniSys, doc.CalcSettings.SameTolText, doc.FileSettings.DanTanni,
+                             doc.CalcSettings.YukoKeta, doc.FileSettings.ExpDsp};
+  const std::optional<ClcSetValues> chosen = ShowClcSet(current, &w_);
+  if (!chosen) return;
+  doc.FileSettings.TanniSys = chosen->TanniSys;
+  doc.FileSettings.DanTanni = chosen->DanTanni;
+  doc.CalcSettings.YukoKeta = chosen->YukoKeta;
+  doc.FileSettings.ExpDsp = chosen->ExpDsp;
+  SetTanni(current.TanniSys);
+
+  CalcPages& calc = w_.Calc();
+  if (chosen->SameTolText != doc.CalcSettings.SameTolText) {
+    doc.CalcSettings.SameTolText = chosen->SameTolText;
+    // Points now coincide (or part) that did not before: the outline and a
+    // grid that could be meshed are made again with the new tolerance.
+    if (calc.BtnMesh->isEnabled()) {
+      if (w_.Steps().OutlinePass) w_.Steps().OutlinePass(doc);
+      calc.SetGridPos();
+    }
+  }
+  doc.Result.Valid = false;
+  calc.DspClcResult();
+  w_.Outputs().SetPrintBtn();
+  if (w_.Tab1->currentIndex() == 2) w_.Tab1->setCurrentIndex(1);
+  w_.ReDraw();
+}
+
+void SettingsCommands::SetTanni(std::int16_t oldTanniSys) {
+  SectionDoc& doc = w_.Doc();
+  CalcPages& calc = w_.Calc();
+  const UnitSwitch s =
+      SwitchForceUnits(ForceUnitsOf(oldTanniSys).factor, doc.FileSettings.TanniSys, calc.TxtTrq->text().toStdString(),
+                       calc.TxtYoung->text().toStdString(), false, 0);
+  if (!s.converted) return;
+  calc.TxtTrq->setText(QString::fromStdString(s.torqueText));
+  calc.TxtYoung->setText(QString::fromStdString(s.youngText));
+  calc.StoreInputs();
+  doc.DataChanged = true;
+}
 
 void SettingsCommands::MnuImgConfig_Click() {
   SectionDoc& doc = w_.Doc();
