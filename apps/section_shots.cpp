@@ -18,6 +18,7 @@
 //     cancelled), the mesher's and the engine's progress windows
 //     (-progress-mesh, -progress-engine), the grid help and the
 //     singular-point types' help (-gridhelp-1, -gridtypehelp-1), the
+//     calculation settings (-clcset-1), the
 //     start-mode chooser
 //     (-startup-1) and the new-section and close
 //     questions as the program asks them (-new-1, -exit-1, answered No or
@@ -357,6 +358,7 @@ int main(int argc, char** argv) {
     shots::ModalShots modal("");
     modal.Run(prefix + "-gridhelp", [&] { window.Calc().BtnGridHelp->click(); });
     modal.Run(prefix + "-gridtypehelp", [&] { window.Calc().BtnGtTypeHelp->click(); });
+    modal.Run(prefix + "-clcset", [&] { window.RunCommand("settings.calc"); });
   }
   {
     // The start-mode chooser as a start without a data file shows it,

@@ -69,9 +69,11 @@ void SettingsCommands::MnuClcConfig_Click() {
 void SettingsCommands::SetTanni(std::int16_t oldTanniSys) {
   SectionDoc& doc = w_.Doc();
   CalcPages& calc = w_.Calc();
+  // A material of the list gives its own modulus in the new unit.
+  const std::optional<double> material = calc.ChosenShearModulus();
   const UnitSwitch s =
       SwitchForceUnits(ForceUnitsOf(oldTanniSys).factor, doc.FileSettings.TanniSys, calc.TxtTrq->text().toStdString(),
-                       calc.TxtYoung->text().toStdString(), false, 0);
+                       calc.TxtYoung->text().toStdString(), material.has_value(), material.value_or(0));
   if (!s.converted) return;
   calc.TxtTrq->setText(QString::fromStdString(s.torqueText));
   calc.TxtYoung->setText(QString::fromStdString(s.youngText));

@@ -349,6 +349,12 @@ void CalcPages::ChooseMaterial(const std::string& text) {
   DspClcResult();
 }
 
+std::optional<double> CalcPages::ChosenShearModulus() const {
+  const int i = ComboZai->currentIndex();
+  if (i < 0 || i >= static_cast<int>(materials_.materials.size())) return std::nullopt;
+  return materials_.materials[static_cast<std::size_t>(i)].shearModulus;
+}
+
 // The material the model names, chosen in the list without changing the
 // shear modulus the model holds: a material the list does not hold leaves
 // "任意", so that a data file's modulus is never replaced unasked.

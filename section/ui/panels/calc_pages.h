@@ -7,6 +7,7 @@
 // display switches.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ class CalcPages {
   // The material of an undo or redo step chosen again ("任意" when the
   // list no longer holds it).
   void ChooseMaterial(const std::string& text);
+  // The shear modulus (N/mm2) of the material chosen; none for "任意".
+  std::optional<double> ChosenShearModulus() const;
   // The mesh of the section; false (with its message shown) when it fails.
   bool BtnMesh_Click();
   // The calculation of the method chosen; a finite-element run makes the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/basic/number_text.h"
+#include "section/ui/dialogs/clc_set_dialog.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
 
 namespace section {
@@ -65,6 +66,18 @@ TEST_F(VesnorMaterialTest, AMaterialGivesItsShearModulusAndAnyLetsItBeTyped) {
   D().FileSettings.TanniSys = 1;
   c.ComboZai->setCurrentIndex(0);
   EXPECT_NEAR(basic::Val(c.TxtYoung->text().toStdString()), 200 / 9.80665, 1e-12);
+
+  // A switch of the unit system gives the chosen material's own modulus in
+  // the new unit.
+  platform::ScriptedModalDialogs modal;
+  modal.Queue([](QDialog& d) {
+    auto& s = static_cast<ClcSetDialog&>(d);
+    s.OptTanni[0]->setChecked(true);
+    s.BtnOK->click();
+  });
+  ASSERT_TRUE(W().RunCommand("settings.calc"));
+  EXPECT_EQ(D().FileSettings.TanniSys, 0);
+  EXPECT_NEAR(basic::Val(c.TxtYoung->text().toStdString()), 200, 1e-9);
 }
 
 TEST_F(VesnorMaterialTest, AGradeFileNotThereLeavesOnlyAny) {
