@@ -211,24 +211,19 @@ int main(int argc, char** argv) {
       return static_cast<int>(QDialog::Rejected);
     };
     window.Cmds().BtnPreView_Click();
-    // The sheets of each print layout the preview offers: on portrait paper
-    // one page and four pages a sheet (both orders), on landscape paper, as
-    // the printer dialog sets it, two. The paper is put back as it was.
-    report::ReportSettings& r = window.Cmds().Report();
-    const std::int16_t orientation = r.PaperOrient;
-    for (const int paper : {1, 2}) {
-      r.PaperOrient = static_cast<std::int16_t>(paper);
-      bool shown = false;
-      window.Cmds().ShowPreview = [&](report::ReportPreview& p) {
-        shown = true;
-        std::printf("report: %d pages\n", p.PageCount());
-        ok = shots::SaveOfferedLayouts(p, r, prefix, kLayoutSheets) && ok;
-        return static_cast<int>(QDialog::Rejected);
-      };
-      window.Cmds().BtnPreView_Click();
-      ok = ok && shown;
-    }
-    r.PaperOrient = orientation;
+    // The sheets of each print layout the preview offers on either paper.
+    ok = shots::SaveLayoutsOnBothPapers(window.Cmds().Report(), prefix, kLayoutSheets,
+                                        [&](const shots::PreviewShown& shownWith) {
+                                          bool shown = false;
+                                          window.Cmds().ShowPreview = [&](report::ReportPreview& p) {
+                                            shown = true;
+                                            shownWith(p);
+                                            return static_cast<int>(QDialog::Rejected);
+                                          };
+                                          window.Cmds().BtnPreView_Click();
+                                          return shown;
+                                        }) &&
+         ok;
     window.Cmds().ShowPreview = nullptr;
     shots::PrintMessages(*boxes);
   }

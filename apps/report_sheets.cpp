@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -127,6 +128,22 @@ bool SaveOfferedLayouts(report::ReportPreview& preview, const report::ReportSett
       ok = false;
     }
   }
+  return ok;
+}
+
+bool SaveLayoutsOnBothPapers(report::ReportSettings& settings, const std::string& prefix, int maxSheets,
+                             const std::function<bool(const PreviewShown&)>& openPreview) {
+  const std::int16_t orientation = settings.PaperOrient;
+  bool ok = true;
+  for (const int paper : {1, 2}) {
+    settings.PaperOrient = static_cast<std::int16_t>(paper);
+    const bool shown = openPreview([&](report::ReportPreview& preview) {
+      std::printf("report: %d pages\n", preview.PageCount());
+      ok = SaveOfferedLayouts(preview, settings, prefix, maxSheets) && ok;
+    });
+    ok = ok && shown;
+  }
+  settings.PaperOrient = orientation;
   return ok;
 }
 

@@ -4,6 +4,7 @@
 // sheets drawn by the print's own run (one, two or four pages to a sheet)
 // onto images of the paper instead of a printer.
 
+#include <functional>
 #include <string>
 
 namespace report {
@@ -24,5 +25,13 @@ const char* PrintLayoutTag(int printMode);
 // 150 dots an inch. False when a sheet could not be drawn or written.
 bool SaveOfferedLayouts(report::ReportPreview& preview, const report::ReportSettings& settings,
                         const std::string& prefix, int maxSheets);
+
+// The same on portrait paper (one page and four pages a sheet, both
+// orders) and on landscape paper, as the printer dialog sets it (two): the
+// preview opened by openPreview, which calls its argument with the preview
+// and returns whether it did; the paper is put back as it was.
+using PreviewShown = std::function<void(report::ReportPreview&)>;
+bool SaveLayoutsOnBothPapers(report::ReportSettings& settings, const std::string& prefix, int maxSheets,
+                             const std::function<bool(const PreviewShown&)>& openPreview);
 
 }  // namespace shots

@@ -86,29 +86,21 @@ bool WriteHtmlPage(vibration::QxResp12& w, platform::ScriptedMessageBoxes& boxes
   return shots::WriteHtmlThroughCommand([&w] { w.RunCommand("output.html"); }, boxes, prefix);
 }
 
-// The report's sheets in each print layout the preview offers, the preview
-// opened by its command: on portrait paper one page and four pages a sheet
-// (both orders), on landscape paper, as the printer dialog sets it, two.
-// The paper is put back as it was.
+// The report's sheets in each print layout the preview offers on either
+// paper, the preview opened by its command.
 bool SaveLayouts(vibration::QxResp12& w, const std::string& prefix) {
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
-  report::ReportSettings& r = w.Outputs().Report();
-  const std::int16_t orientation = r.PaperOrient;
-  bool ok = true;
-  for (const int paper : {1, 2}) {
-    r.PaperOrient = static_cast<std::int16_t>(paper);
-    bool shown = false;
-    dialogs.Queue([&](QDialog& d) {
-      shown = true;
-      auto& preview = dynamic_cast<report::ReportPreview&>(d);
-      std::printf("report: %d pages\n", preview.PageCount());
-      ok = shots::SaveOfferedLayouts(preview, r, prefix, kLayoutSheets) && ok;
-    });
-    w.RunCommand("report.preview");
-    ok = ok && shown;
-  }
-  r.PaperOrient = orientation;
+  const bool ok = shots::SaveLayoutsOnBothPapers(
+      w.Outputs().Report(), prefix, kLayoutSheets, [&](const shots::PreviewShown& shownWith) {
+        bool shown = false;
+        dialogs.Queue([&](QDialog& d) {
+          shown = true;
+          shownWith(dynamic_cast<report::ReportPreview&>(d));
+        });
+        w.RunCommand("report.preview");
+        return shown;
+      });
   shots::PrintMessages(boxes);
   return ok;
 }
