@@ -23,8 +23,7 @@ void DrawMemberAxisStrokes(platform::Canvas& pic, const ViewTerms& terms, const 
     const PicturePoint d = Zahyo_To_Pic(terms, dir.x * style.Length, dir.y * style.Length, dir.z * style.Length);
     pic.Line(from.X, from.Y, from.X + d.X, from.Y + d.Y, color);
   };
-  if (!style.StrongThick) pic.SetDrawWidth(style.Plain);
-  if (style.StrongThick) pic.SetDrawWidth(style.Thin);
+  pic.SetDrawWidth(style.StrongThick ? style.Thin : style.Plain);
   stroke(axes.ex, platform::RGB(0, 255, 0));
   if (style.StrongThick) pic.SetDrawWidth(style.IzB > style.IyB ? style.Thick : style.Thin);
   stroke(axes.ey, platform::RGB(255, 0, 0));
