@@ -63,8 +63,9 @@ void BatchCommand::MnuBatch_Click() {
     b.KeptOutputs = &keptOutputs_;
     b.SpreadsheetHidden = doc_.Settings.Options.ChkExcelNotDsp == 1;
     b.Summary = &Summary;
+    // The summary list opens with the widths its reset restores.
     b.OpeningWidths = {450, 5150, 1800, 2300, 2300};
-    b.ResetWidths = {450, 5150, 1800, 2300, 2300};
+    b.ResetWidths = b.OpeningWidths;
     std::optional<batch::RunChoice> choice;
     {
       batch::BatchSetDialog dialog(std::move(b), Session, names,
@@ -87,17 +88,16 @@ bool BatchCommand::Run(const batch::RunChoice& choice) {
   spreadsheet_ = false;
   // The HTML templates are read and checked once, as the run starts.
   std::optional<BeamHtmlTemplates> html;
-  std::string htmlRefusal;
+  htmlRefusal_.clear();
   if (choice.Output(batch::Output::Html)) {
     std::variant<BeamHtmlTemplates, BeamHtmlRefusal> t = ReadBeamHtmlTemplates({doc_.Paths.WorkDir, doc_.Paths.AppDir});
     if (auto* ok = std::get_if<BeamHtmlTemplates>(&t)) {
       html = std::move(*ok);
     } else {
-      htmlRefusal = std::get<BeamHtmlRefusal>(t).Text;
+      htmlRefusal_ = std::get<BeamHtmlRefusal>(t).Text;
     }
   }
   html_ = html ? &*html : nullptr;
-  htmlRefusal_ = htmlRefusal;
   while (const std::optional<batch::Step> step = run.Current()) {
     QApplication::processEvents();
     if (calc.BatchStop == 1) {

@@ -11,8 +11,6 @@
 #include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "beam/document/beam_doc.h"
@@ -27,8 +25,7 @@
 #include "beam/view/view_commands.h"
 #include "common/basic/number_text.h"
 #include "common/drawing/view_history.h"
-#include "common/env/cad_list.h"
-#include "common/env/cad_program.h"
+#include "common/ui/picture_settings/lay_set_cad_list.h"
 #include "common/ui/picture_settings/lay_set_dialog.h"
 #include "common/format/number_format.h"
 #include "common/sections/section_library_lists.h"
@@ -466,15 +463,8 @@ picture_settings::LaySetLayout BeamLayerLayout() {
 }  // namespace
 
 void PicturePane::MnuLayerConfig_Click() {
-  // The list is read again: another program of the suite may have changed
-  // it since start-up; a damaged list offers no choice and is not written.
-  const std::string listPath = doc_.Paths.WorkDir.empty() ? std::string() : env::CadListPath(doc_.Paths);
-  std::error_code ec;
-  const env::CadListRead list =
-      listPath.empty() || !std::filesystem::exists(listPath, ec) ? env::CadListRead{} : env::ReadCadList(listPath);
-  picture_settings::LaySetValues current{picture_settings::RowsOf(doc_.Settings.LaySet), {}, doc_.Paths.CadIndex,
-                                         list.Damaged};
-  for (const env::CadProgram& p : list.Programs) current.CadNames.push_back(p.Name);
+  picture_settings::LaySetValues current{picture_settings::RowsOf(doc_.Settings.LaySet), {}, doc_.Paths.CadIndex};
+  const picture_settings::LaySetCadList list = picture_settings::OfferCadList(doc_.Paths, current);
   picture_settings::LaySet dialog(current, BeamLayerLayout(), PicBolk->window());
   auto* frame = new QGroupBox("可動節点条件", &dialog);
   frame->setObjectName("FrmMvNodeLayer");
@@ -483,12 +473,7 @@ void PicturePane::MnuLayerConfig_Click() {
   platform::ExecModal(dialog);
   if (dialog.result() != QDialog::Accepted || !dialog.Result) return;
   doc_.Settings.LaySet = picture_settings::SettingsOf(dialog.Result->Layers, doc_.Settings.LaySet);
-  if (!list.Damaged && !listPath.empty()) {
-    if (const std::optional<platform::MsgShown> refused =
-            env::SaveCadChoice(doc_.Paths, listPath, list.Programs, dialog.Result->CadIndex)) {
-      platform::MsgBox(*refused);
-    }
-  }
+  picture_settings::SaveCadChoice(doc_.Paths, list, dialog.Result->CadIndex);
   if (doc_.ResultShown) DspPicBolk();
 }
 

@@ -90,6 +90,16 @@ report::ReportPages ReportCommands::BatchPages() {
   }
 }
 
+report::ReportPages ReportCommands::BatchRunPages() {
+  try {
+    return BatchPages();
+  } catch (const ReportStepError& e) {
+    throw std::runtime_error(std::string(e.Step) + "：" + e.what());
+  } catch (const ReportRefused& r) {
+    throw std::runtime_error(r.Shown.text);
+  }
+}
+
 std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title) {
   try {
     const platform::WaitCursor busy;
@@ -105,14 +115,7 @@ std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title)
 
 void ReportCommands::BatchPdf(const std::string& path) {
   const platform::WaitCursor busy;
-  report::ReportPages pages;
-  try {
-    pages = BatchPages();
-  } catch (const ReportStepError& e) {
-    throw std::runtime_error(std::string(e.Step) + "：" + e.what());
-  } catch (const ReportRefused& r) {
-    throw std::runtime_error(r.Shown.text);
-  }
+  const report::ReportPages pages = BatchRunPages();
   try {
     // The continuous calculation writes its PDFs without a password.
     report::WriteReportPdf(pages, path, doc_.Info.Title, std::nullopt);
@@ -123,14 +126,7 @@ void ReportCommands::BatchPdf(const std::string& path) {
 
 void ReportCommands::BatchPrint(const std::string& jobName) {
   const platform::WaitCursor busy;
-  report::ReportPages pages;
-  try {
-    pages = BatchPages();
-  } catch (const ReportStepError& e) {
-    throw std::runtime_error(std::string(e.Step) + "：" + e.what());
-  } catch (const ReportRefused& r) {
-    throw std::runtime_error(r.Shown.text);
-  }
+  const report::ReportPages pages = BatchRunPages();
   const report::ReportSettings& s = doc_.Settings.PreView;
   const std::unique_ptr<QPrinter> printer = report::ReportPrinter(s);
   const report::PrintRun run = report::PrintReport(pages, *printer, s.OptPrintMode, jobName, s.PrinterName, false, nullptr);

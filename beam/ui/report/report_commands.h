@@ -55,6 +55,9 @@ class ReportCommands {
   std::string PicturePath() const;
   // The pages of the current pattern, or the step and cause thrown.
   report::ReportPages BatchPages();
+  // The same pages for the continuous calculation, a failure thrown as
+  // one line of text (the step and its cause, or the refusal).
+  report::ReportPages BatchRunPages();
   // The preview in its mode; the PDF written, empty for none.
   std::string OpenPreview(report::PreviewMode mode, const char* title);
 

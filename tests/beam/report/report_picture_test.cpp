@@ -443,25 +443,40 @@ TEST(BeamReportPicture, TheReportsOwnMassPensLoadLabelsAndTextSize) {
   EXPECT_NEAR(texts[1].Values[1], 2 - (0.75 - 5 + 0.35 * 2), 1e-9);
 }
 
+// The calculated sample's results with the reaction values and their marks
+// shown, the units shown or not, as the picture's input.
+struct SampleWithReactions {
+  explicit SampleWithReactions(bool unitsShown) {
+    BeamDoc& doc = *Sample.Doc;
+    Img = doc.Settings.ImgSet;
+    Img.ChkReForceValDsp = 1;
+    Img.ChkReForceTanDsp = unitsShown ? 1 : 0;
+    Img.ChkValMarkDsp = 1;
+    In.Model = &doc;
+    In.Img = &Img;
+    In.ResultShown = true;
+    In.Results = &Table;
+    In.Accuracy = doc.ClcSet;
+  }
+  SampleWithReactions(const SampleWithReactions&) = delete;  // In points into it
+  SampleWithReactions& operator=(const SampleWithReactions&) = delete;
+
+  test::CalculatedSample Sample = test::CalculateSample();
+  ResultTable Table = DspGridRes(*Sample.Doc, Sample.Table);
+  BeamImgSettings Img;
+  BeamPictureInput In;
+};
+
 // The sample's picture with the reaction values shown: each value stands
 // at its supported row with the reaction of the result table, and the file
 // read back is pinned by a golden file (UTF-8 with LF; ZENK_WRITE_GOLDEN=1
 // writes it anew).
 TEST(BeamReportPicture, TheSamplesPictureCarriesTheResultTablesReactionsAndIsPinned) {
-  test::CalculatedSample s = test::CalculateSample();
-  BeamDoc& doc = *s.Doc;
-  const ResultTable table = DspGridRes(doc, s.Table);
-  BeamImgSettings img = doc.Settings.ImgSet;
-  img.ChkReForceValDsp = 1;
-  img.ChkReForceTanDsp = 0;
-  img.ChkValMarkDsp = 1;
-  BeamPictureInput in;
-  in.Model = &doc;
-  in.Img = &img;
-  in.ResultShown = true;
-  in.Results = &table;
+  SampleWithReactions sample(false);
+  const BeamDoc& doc = *sample.Sample.Doc;
+  const ResultTable& table = sample.Table;
+  BeamPictureInput& in = sample.In;
   in.PatternCaption = "  1 " + doc.Patterns.Rec[1].Name;
-  in.Accuracy = doc.ClcSet;
   testsupport::TempFolder tmp("beam_report_picture_sample");
   const std::string path = (tmp.Path() / kBeamReportPictureName).string();
   report::WriteReportPicture(path, BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers()));
@@ -509,19 +524,9 @@ TEST(BeamReportPicture, TheSamplesPictureCarriesTheResultTablesReactionsAndIsPin
 // the label's width), is printed whole in the page's margin; every reaction
 // label stays within the paper.
 TEST(BeamReportPicture, TheSamplesLastReactionIsPrintedWholeOnThePage) {
-  test::CalculatedSample s = test::CalculateSample();
-  BeamDoc& doc = *s.Doc;
-  const ResultTable table = DspGridRes(doc, s.Table);
-  BeamImgSettings img = doc.Settings.ImgSet;
-  img.ChkReForceValDsp = 1;
-  img.ChkReForceTanDsp = 1;
-  img.ChkValMarkDsp = 1;
-  BeamPictureInput in;
-  in.Model = &doc;
-  in.Img = &img;
-  in.ResultShown = true;
-  in.Results = &table;
-  in.Accuracy = doc.ClcSet;
+  SampleWithReactions sample(true);
+  const BeamDoc& doc = *sample.Sample.Doc;
+  const BeamPictureInput& in = sample.In;
   const report::ReportPicture picture = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers());
   const report::PageSettings settings;  // A4, 10 mm margins, the picture at full width
   const report::ReportPages pages = LayoutBeamReport({}, doc.OutTemplate, settings, doc.MoveNodes.Count, picture);
