@@ -411,7 +411,7 @@ MeshRun MakeMesh(const PlacedGrid& placed, CornerMesh& mesh, const MeshProgress&
   };
   if (gx.size() < 2 || gy.size() < 2 || placed.loops.empty()) return fail(MeshStatus::NoShape, "グリッドが配置されていません。");
   if (progress && progress(0)) return fail(MeshStatus::Stopped, "メッシュ作成を中止しました。");
-  const std::string nodeLimit = "節点数が規定値を超えました．精度を下げてやり直してください．";
+  const std::string nodeLimit = kNodeLimitMessage;
   const std::string elemLimit = "要素数が規定値を超えました．精度を下げてやり直してください．";
   NodeMap nodes{mesh, {}};
 

@@ -29,6 +29,9 @@ namespace section {
 inline constexpr std::int32_t kMaxGridLines = kMaxGridIndex + 1;  // per direction
 inline constexpr std::int32_t kMaxBoundaryNodes = kMaxMeshNodes;
 inline constexpr std::int32_t kManyGridCells = 4500;
+// The refusal when a step would pass the node limit, the same for the grid,
+// the mesh and the mid-side nodes of the calculation.
+inline constexpr char kNodeLimitMessage[] = "節点数が規定値を超えました．精度を下げてやり直してください．";
 
 enum class GridType : std::int16_t { A = 0, B = 1, Standard = 2 };
 

@@ -206,7 +206,7 @@ MeshCommandResult PlaceModelGrid(SectionModel& model, GridType type) {
   SectionMesh laid;
   if (!StoreMesh(placed, {}, laid)) {
     res.status = MeshCommandStatus::NodeLimit;
-    res.message = "節点数が規定値を超えました．精度を下げてやり直してください．";
+    res.message = kNodeLimitMessage;
     return res;
   }
   model.Mesh = laid;
@@ -262,7 +262,7 @@ MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshPr
   if (!StoreMesh(placed, cm, model.Mesh)) {
     StoreMesh(placed, {}, model.Mesh);
     res.status = MeshCommandStatus::NodeLimit;
-    res.message = "節点数が規定値を超えました．精度を下げてやり直してください．";
+    res.message = kNodeLimitMessage;
     return res;
   }
   res.status = FromMesh(run.status);
@@ -466,7 +466,7 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
   }
   if (m.NodeCnt + static_cast<int32_t>(run.model.midNodes.size()) > kMaxMeshNodes) {
     out.status = CalcStatus::NodeLimit;
-    out.message = "節点数が規定値を超えました．精度を下げてやり直してください．";
+    out.message = kNodeLimitMessage;
     return out;
   }
   for (size_t i = 0; i < run.model.midNodes.size(); ++i) {

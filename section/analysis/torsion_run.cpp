@@ -62,7 +62,7 @@ TorsionRunStatus BuildSolverModel(const CornerMesh& mesh, SolverModel& out, Tors
       auto it = mid.find(key);
       if (it == mid.end()) {
         if (corners + static_cast<int32_t>(out.midNodes.size()) >= kMaxMeshNodes) {
-          run.message = "節点数が規定値を超えました．精度を下げてやり直してください．";
+          run.message = kNodeLimitMessage;
           return TorsionRunStatus::NodeLimit;
         }
         const IntPoint pa = mesh.nodes[static_cast<size_t>(a)], pb = mesh.nodes[static_cast<size_t>(b)];

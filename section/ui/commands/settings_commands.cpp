@@ -61,9 +61,8 @@ void SettingsCommands::MnuClcConfig_Click() {
   }
   doc.Result.Valid = false;
   calc.DspClcResult();
-  w_.Outputs().SetPrintBtn();
   if (w_.Tab1->currentIndex() == 2) w_.Tab1->setCurrentIndex(1);
-  w_.ReDraw();
+  w_.ReDraw();  // also sets the output buttons for the discarded results
 }
 
 void SettingsCommands::SetTanni(std::int16_t oldTanniSys) {

@@ -337,16 +337,19 @@ void CalcPages::ComboZai_Click(bool byUser) {
 
 void CalcPages::ChooseMaterial(const std::string& text) {
   if (ComboZai->count() == 0) return;
-  int i = ComboZai->findText(QString::fromStdString(text));
-  if (i < 0) i = ComboZai->count() - 1;
   filling_ = true;
-  ComboZai->setCurrentIndex(i);
+  ComboZai->setCurrentIndex(MaterialEntryOf(text));
   filling_ = false;
   ComboZai_Click(false);
   SectionDoc& doc = w_.Doc();
   doc.Result.Valid = false;
   doc.DataChanged = true;
   DspClcResult();
+}
+
+int CalcPages::MaterialEntryOf(const std::string& text) const {
+  const int i = ComboZai->findText(QString::fromStdString(text));
+  return i < 0 ? ComboZai->count() - 1 : i;
 }
 
 std::optional<double> CalcPages::ChosenShearModulus() const {
@@ -359,10 +362,8 @@ std::optional<double> CalcPages::ChosenShearModulus() const {
 // shear modulus the model holds: a material the list does not hold leaves
 // "任意", so that a data file's modulus is never replaced unasked.
 void CalcPages::ShowMaterialChoice() {
-  const SectionDoc& doc = w_.Doc();
   if (ComboZai->count() == 0) return;
-  int i = ComboZai->findText(QString::fromStdString(doc.FileSettings.MaterialName));
-  if (i < 0) i = ComboZai->count() - 1;
+  const int i = MaterialEntryOf(w_.Doc().FileSettings.MaterialName);
   ComboZai->setCurrentIndex(i);
   TxtYoung->setEnabled(i >= static_cast<int>(materials_.materials.size()));
 }

@@ -126,6 +126,8 @@ class CalcPages {
  private:
   void ReplaceGrid(bool topology);
   void ShowMaterialChoice();
+  // The entry of the material list whose text is text, else "任意" (the last).
+  int MaterialEntryOf(const std::string& text) const;
 
   std::vector<std::string> zaisituFiles_;
   MaterialList materials_;

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "common/ui/progress/progress_window.h"
-#include "section/ui/dialogs/run_progress.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
 
 namespace section {
@@ -69,14 +68,14 @@ TEST_F(VesnorProgressTest, CalculationShowsTheMesherAndTheEngineAndClosesThem) {
   ASSERT_TRUE(W().RunCommand("calc.run"));
   ASSERT_TRUE(D().Result.Valid);
   EXPECT_GT(D().Mesh.ElemCnt, 0);
-  ASSERT_EQ(watch.Seen.count(kMeshProgressTitle), 1u);
-  ASSERT_EQ(watch.Seen.count(kTorsionProgressTitle), 1u);
-  const SeenWindow& mesh = watch.Seen[kMeshProgressTitle];
-  EXPECT_EQ(mesh.text, kMeshProgressText);
+  ASSERT_EQ(watch.Seen.count("自動メッシュ作成"), 1u);
+  ASSERT_EQ(watch.Seen.count("捩り解析エンジン"), 1u);
+  const SeenWindow& mesh = watch.Seen["自動メッシュ作成"];
+  EXPECT_EQ(mesh.text, "メッシュ作成中です。しばらくお待ちください。");
   EXPECT_TRUE(mesh.stopShown);
   EXPECT_EQ(mesh.highest, 100);
-  const SeenWindow& engine = watch.Seen[kTorsionProgressTitle];
-  EXPECT_EQ(engine.text, kTorsionProgressText);
+  const SeenWindow& engine = watch.Seen["捩り解析エンジン"];
+  EXPECT_EQ(engine.text, "計算実行中です。しばらくお待ちください。");
   EXPECT_FALSE(engine.stopShown);
   EXPECT_EQ(engine.highest, 100);
   EXPECT_TRUE(NoProgressWindowLeft());
@@ -105,7 +104,7 @@ TEST_F(VesnorProgressTest, MeshRefusedAtItsLimitClosesItsWindow) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "要素数チェック");
   EXPECT_EQ(boxes.Shown()[0].text, "要素数が規定値を超えました．精度を下げてやり直してください．");
-  EXPECT_EQ(watch.Seen.count(kMeshProgressTitle), 1u);
+  EXPECT_EQ(watch.Seen.count("自動メッシュ作成"), 1u);
   EXPECT_TRUE(NoProgressWindowLeft());
   EXPECT_EQ(D().Mesh.ElemCnt, 0);
   EXPECT_TRUE(W().Calc().BtnMesh->isEnabled());
@@ -122,8 +121,8 @@ TEST_F(VesnorProgressTest, StopAsksFirstAndEndsTheMeshOnlyOnYes) {
   boxes.QueueAnswer(platform::MsgAnswer::No);
   EXPECT_TRUE(W().Calc().BtnMesh_Click());
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].title, kMeshStopTitle);
-  EXPECT_EQ(boxes.Shown()[0].text, kMeshStopQuestion);
+  EXPECT_EQ(boxes.Shown()[0].title, "メッシュ作成中止処理");
+  EXPECT_EQ(boxes.Shown()[0].text, "メッシュ作成を中止してもよろしいですか？");
   EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::YesNo);
   EXPECT_GT(D().Mesh.ElemCnt, 0);
   EXPECT_TRUE(NoProgressWindowLeft());
@@ -134,7 +133,7 @@ TEST_F(VesnorProgressTest, StopAsksFirstAndEndsTheMeshOnlyOnYes) {
   boxes.QueueAnswer(platform::MsgAnswer::Yes);
   EXPECT_FALSE(W().Calc().BtnMesh_Click());
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, kMeshStopQuestion);
+  EXPECT_EQ(boxes.Shown()[0].text, "メッシュ作成を中止してもよろしいですか？");
   EXPECT_EQ(D().Mesh.ElemCnt, 0);
   EXPECT_TRUE(NoProgressWindowLeft());
   EXPECT_TRUE(W().Calc().BtnMesh->isEnabled());
