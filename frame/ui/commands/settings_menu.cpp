@@ -9,6 +9,7 @@
 #include "common/env/cad_list.h"
 #include "common/env/cad_program.h"
 #include "common/format/number_format.h"
+#include "common/ui/picture_settings/lay_set_cad_list.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/shell/clc_set_form.h"
@@ -46,13 +47,6 @@ enum ConfigEntry {
   kRecentDialog,
 };
 
-// A list that does not exist yet is an empty list, not a damaged one.
-env::CadListRead ReadCadListIfAny(const std::string& path) {
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::exists(path, ec)) return {};
-  return env::ReadCadList(path);
-}
-
 bool AskOkCancel(const char* title, const char* text) {
   return platform::MsgBox(text, MsgButtons::OkCancel, MsgIcon::Warning, title) == MsgAnswer::Ok;
 }
@@ -82,14 +76,6 @@ std::optional<LaySetValues> SettingsMenu::ShowLaySet(const LaySetValues& current
 
 // The chosen program becomes the program of the CAD drawing export, and the
 // list is written back with only its choice changed.
-void SettingsMenu::SaveCadChoice(const std::string& listPath, const std::vector<env::CadProgram>& programs,
-                                 std::int16_t index) {
-  if (const std::optional<platform::MsgShown> refused = env::SaveCadChoice(doc_.Paths, listPath, programs, index)) {
-    platform::MsgBox(*refused);
-    return;
-  }
-  doc_.CadPrograms = programs;
-}
 std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues& current) {
   return ShowOptionSetDialog(current, !doc_.FramePlane.empty(), kit_.Form());
 }
@@ -212,17 +198,12 @@ void SettingsMenu::mnuconfig_Click(int Index) {
     case kPreViewSet: ShowPreViewSet(PreViewSetValues{1}); return;
 
     case kLaySet: {
-      // The list is read again: another program of the suite may have
-      // changed it since start-up.
-      const std::string listPath = doc_.Paths.WorkDir.empty() ? std::string() : env::CadListPath(doc_.Paths);
-      const env::CadListRead list = ReadCadListIfAny(listPath);
-      LaySetValues current{picture_settings::RowsOf(doc_.Settings.LaySet), {}, doc_.Paths.CadIndex, list.Damaged};
-      for (const env::CadProgram& p : list.Programs) current.CadNames.push_back(p.Name);
+      LaySetValues current{picture_settings::RowsOf(doc_.Settings.LaySet), {}, doc_.Paths.CadIndex, false};
+      const picture_settings::LaySetCadList list = picture_settings::OfferCadList(doc_.Paths, current);
       const std::optional<LaySetValues> values = ShowLaySet(current);
       if (!values) return;
       doc_.Settings.LaySet = picture_settings::SettingsOf(values->Layers, doc_.Settings.LaySet);
-      // A damaged list is left as it is, so that nothing of it is lost.
-      if (!list.Damaged && !listPath.empty()) SaveCadChoice(listPath, list.Programs, values->CadIndex);
+      if (picture_settings::SaveCadChoice(doc_.Paths, list, values->CadIndex)) doc_.CadPrograms = list.List.Programs;
       if (doc_.ResultShown) host_.Dsp_Pic();
       return;
     }

@@ -83,7 +83,6 @@ class SettingsMenu {
  protected:
   void ApplyClcSet(const ClcSetValues& before, const ClcSetValues& after);
   void ApplyImgSet(const ImgSetValues& before, const ImgSetValues& after);
-  void SaveCadChoice(const std::string& listPath, const std::vector<env::CadProgram>& programs, std::int16_t index);
 
   platform::FormKit& kit_;
   FrameDoc& doc_;

@@ -7,6 +7,7 @@
 
 #include "common/env/cad_list.h"
 #include "common/env/cad_program.h"
+#include "common/ui/picture_settings/lay_set_cad_list.h"
 #include "common/ui/picture_settings/lay_set_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
@@ -94,18 +95,11 @@ void SettingsCommands::MnuImgConfig_Click() {
 
 void SettingsCommands::MnuLayerConfig_Click() {
   SectionDoc& doc = w_.Doc();
-  // The list is read again: another program of the suite may have changed
-  // it since start-up. A list that does not exist yet is an empty one.
-  const std::string listPath = doc.Paths.WorkDir.empty() ? std::string() : env::CadListPath(doc.Paths);
-  std::error_code ec;
-  const env::CadListRead list =
-      listPath.empty() || !std::filesystem::exists(listPath, ec) ? env::CadListRead{} : env::ReadCadList(listPath);
   picture_settings::LaySetValues current;
   current.Layers.TxtLayer = {doc.CadLayerName};
   current.Layers.TxtCol = {doc.CadLayerColour};
   current.CadIndex = doc.Paths.CadIndex;
-  current.ListDamaged = list.Damaged;
-  for (const env::CadProgram& p : list.Programs) current.CadNames.push_back(p.Name);
+  const picture_settings::LaySetCadList list = picture_settings::OfferCadList(doc.Paths, current);
   picture_settings::LaySet dialog(current, SectionLayout(), &w_);
   // The section's drawings have no symbols to scale.
   for (const char* name : {"Label8", "TxtScale", "Label9"})
@@ -116,11 +110,7 @@ void SettingsCommands::MnuLayerConfig_Click() {
   if (!values) return;
   if (!values->Layers.TxtLayer.empty()) doc.CadLayerName = values->Layers.TxtLayer[0];
   if (!values->Layers.TxtCol.empty()) doc.CadLayerColour = values->Layers.TxtCol[0];
-  // A damaged list is left as it is, so that nothing of it is lost.
-  if (!list.Damaged && !listPath.empty()) {
-    if (const std::optional<platform::MsgShown> refused = env::SaveCadChoice(doc.Paths, listPath, list.Programs, values->CadIndex))
-      platform::MsgBox(*refused);
-  }
+  picture_settings::SaveCadChoice(doc.Paths, list, values->CadIndex);
   w_.Outputs().SetPrintBtn();
 }
 
