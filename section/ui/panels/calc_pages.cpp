@@ -21,6 +21,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
+#include "platform/qt/form_values.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/wait_cursor.h"
 #include "section/analysis/result_units.h"
@@ -273,8 +274,7 @@ bool CalcPages::LoadMaterialFiles() {
   if (list.EndProgram) return false;
   zaisituFiles_ = list.ZaisituFiles;
   filling_ = true;
-  ComboZaisituPath->clear();
-  for (const std::string& name : list.ZaisituNames) ComboZaisituPath->addItem(QString::fromStdString(name));
+  platform::SetComboItems(ComboZaisituPath, list.ZaisituNames);
   ComboZaisituPath->setEnabled(list.ComboEnabled);
   if (!zaisituFiles_.empty())
     ComboZaisituPath->setCurrentIndex(std::clamp(list.SelectedIndex, 0, static_cast<int>(zaisituFiles_.size()) - 1));
@@ -296,8 +296,7 @@ void CalcPages::ComboZaisituPath_Click(bool byUser) {
                        platform::MsgButtons::Ok, platform::MsgIcon::Warning, "材質ファイルチェック");
   }
   filling_ = true;
-  ComboZai->clear();
-  for (const std::string& t : materials_.Texts()) ComboZai->addItem(QString::fromStdString(t));
+  platform::SetComboItems(ComboZai, materials_.Texts());
   // The material chosen before: the data's own, else the last run's.
   const std::string& before =
       doc.FileSettings.MaterialName.empty() ? doc.Settings.LastMaterial : doc.FileSettings.MaterialName;
