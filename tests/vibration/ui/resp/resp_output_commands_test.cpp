@@ -4,7 +4,7 @@
 // poppler and, protected, by qpdf; the print answered Cancel writing
 // nothing and answered OK printing the pages; the print settings of a
 // stale result without a report; the result text on the clipboard; the
-// workbook read by openpyxl; the HTML page with its picture checked by a
+// workbook read by openpyxl; the CSV file offered to open; the HTML page with its picture checked by a
 // strict parser and ImageMagick; the bitmap, and its failure without a
 // picture.
 
@@ -266,6 +266,30 @@ TEST_F(RespOutputCommandsTest, TheHtmlPageAndItsPictureAreReadByAStrictParserAnd
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "HTML表設定ファイルが見つかりません．");
   EXPECT_FALSE(fs::exists(Path("other.htm")));
+}
+
+// The CSV command asks where, then the two questions, and offers the file
+// under the information icon; the folder and the name chosen stay for the
+// next dialog.
+TEST_F(RespOutputCommandsTest, TheCsvCommandKeepsTheChosenFolderAndNameAndOffersTheFile) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs files;
+  platform::ScriptedDesktop desktop;
+  files.QueuePath(Path("表.csv"));
+  boxes.QueueAnswer(MsgAnswer::Yes);
+  boxes.QueueAnswer(MsgAnswer::No);
+  boxes.QueueAnswer(MsgAnswer::Yes);
+  w_.RunCommand("output.csv");
+  ASSERT_EQ(boxes.Shown().size(), 3u);
+  EXPECT_EQ(boxes.Shown()[0].title, "変位応答データ出力");
+  EXPECT_EQ(boxes.Shown()[1].title, "応力データ出力");
+  EXPECT_EQ(boxes.Shown()[2].text, Path("表.csv") + " に出力が完了しました．ファイルを開きますか？");
+  EXPECT_EQ(boxes.Shown()[2].title, "CSV出力");
+  EXPECT_EQ(boxes.Shown()[2].icon, platform::MsgIcon::Information);
+  EXPECT_EQ(desktop.Opened(), std::vector<std::string>{Path("表.csv")});
+  EXPECT_TRUE(fs::exists(Path("表.csv")));
+  EXPECT_EQ(w_.Settings().CsvFolder, dir_.Path().string());
+  EXPECT_EQ(w_.ResultFileName(), "表.csv");
 }
 
 TEST_F(RespOutputCommandsTest, TheBitmapIsThePictureShownAndWithoutOneTheCommandFails) {
