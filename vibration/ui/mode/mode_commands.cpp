@@ -504,7 +504,7 @@ void ModeCommands::BtnHtmlOut_Click() {
                  const std::string image = fs::path(path).stem().string() + ".bmp";
                  // The page shows the picture as it stands in the window, beside it.
                  if (ShownPicture != nullptr) {
-                   ui::SaveBitmapFile(ShownPicture->Pic1->Canvas().Image(),
+                   ui::SaveBitmapFile(ShownPicture->Strip().Pic1->Canvas().Image(),
                                       (fs::path(path).parent_path() / image).string());
                  }
                  textfile::WriteLines(path, ModeHtmlLines(OutputValues(), textfile::ReadLines(templ), *parts, image));
@@ -570,7 +570,7 @@ std::string ModeCommands::WriteReportPicture() {
   const std::string path = (report.parent_path() / (report.stem().string() + "IMG.TMP")).string();
   const ModePicturePane& p = *ShownPicture;
   try {
-    const platform::Canvas& screen = p.Pic1->Canvas();
+    const platform::Canvas& screen = p.Strip().Pic1->Canvas();
     report::WriteReportPicture(path, ModeReportPicture(d.Model.Structure, p.ShapeChoice(1), d.Session.Picture,
                                                        d.Session.View, p.Caption(), screen.WidthTwips(),
                                                        screen.HeightTwips(), &d.Session.Outlines));
