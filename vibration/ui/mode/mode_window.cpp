@@ -93,15 +93,10 @@ picture::VibImageSettings ImageSettingsOf(const ModeSettings& s) {
 }
 
 void ApplyImageSettings(const picture::VibImageSettings& v, ModeSettings& s) {
-  const auto whole = [](const std::string& text) {
-    return static_cast<std::int16_t>(std::clamp(std::nearbyint(basic::Val(text)), -32768.0, 32767.0));
-  };
   picture::ApplySharedImageSettings(v, s);
   s.MemberColours = static_cast<std::int16_t>(v.MemberColouring);
   s.TextSize = static_cast<std::int16_t>(v.FontSetting);
   s.ModeSize = v.DeformSize;
-  s.ClickRotation = whole(v.ClickAngle);
-  s.OffsetAngle = whole(v.OffsetAngle);
   s.ModeColour = v.ShapeColour;
 }
 
