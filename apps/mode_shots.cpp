@@ -68,7 +68,7 @@ constexpr int kLayoutSheets = 4;
 
 bool SavePicture(vibration::mode::QxMode12& w, const std::string& path) {
   QApplication::processEvents();
-  const bool ok = w.Picture().Pic1->Canvas().Image().save(QString::fromStdString(path));
+  const bool ok = w.Picture().Strip().Pic1->Canvas().Image().save(QString::fromStdString(path));
   std::printf("%s%s\n", path.c_str(), ok ? "" : " (not written)");
   return ok;
 }
@@ -188,10 +188,10 @@ int main(int argc, char** argv) {
     ok = SavePicture(window, prefix + "-outlines.png") && ok;
     qobject_cast<QRadioButton*>(window.Control("OptImgMode(2)"))->click();
     const double u = window.Picture().Geometry().Unit;
-    window.Picture().Pic1_MouseDown(1, 0, 0);
-    window.Picture().Pic1_MouseMove(1, 600 * u, 0);
-    window.Picture().Pic1_MouseMove(1, 600 * u, 0);
-    window.Picture().Pic1_MouseUp(1, 600 * u, 0);
+    window.Picture().Strip().Pic1_MouseDown(1, 0, 0);
+    window.Picture().Strip().Pic1_MouseMove(1, 600 * u, 0);
+    window.Picture().Strip().Pic1_MouseMove(1, 600 * u, 0);
+    window.Picture().Strip().Pic1_MouseUp(1, 600 * u, 0);
     ok = SavePicture(window, prefix + "-rotated.png") && ok;
   }
 

@@ -14,27 +14,14 @@
 #include <string>
 
 #include "common/startup/settings_lines.h"
+#include "vibration/exchange/vib_settings_file.h"
 
 namespace vibration::mode {
 
 inline constexpr char kModeSettingsFileName[] = "QxMode12.MNU";
 inline constexpr int kMaxCommentLines = 300;
 
-struct ModeSettings {
-  std::array<float, 4> Window{};   // left, top, width, height (twips)
-  std::array<float, 4> Preview{};  // the print preview's
-  std::string ResultFolder, BmpFolder, PdfFolder, CsvFolder, HtmlFolder;
-  float FontSize = 8;
-  std::array<float, 4> Margins{10, 10, 10, 10};  // left, right, top, bottom (mm)
-  float LineSpacing = 0.4f;
-  std::int16_t PrintMode = 0, RowShading = 0, ImageScale = 100, ImageColour = 0;
-  std::int16_t PageOut = 1;
-  std::string FirstPage = "1";
-  std::int16_t PageSum = 1, PageInputSum = 0;
-  std::string TotalPages;
-  std::int16_t PagePosition = 0;
-  std::array<std::int16_t, 4> BaseWidths{60, 40, 40, 40};
-  std::array<std::int16_t, 2> MassWidths{60, 40};
+struct ModeSettings : VibSettingsCommon {
   std::array<std::int16_t, 3> ResultWidths{60, 40, 40};
   std::int16_t AccuracyIndex = 1;
   std::string AccuracyName = "低";
@@ -55,10 +42,6 @@ struct ModeSettings {
   std::int16_t NodeDots = 1;
   std::string NodeDotSize = "5", MassSize = "5";
   std::array<std::string, 3> MassColour{"255", "0", "255"};
-  std::string Title;
-  std::int16_t HeaderFile = 1, HeaderDate = 1;
-  std::array<std::string, 3> Delimiters{"[", "]", "-"};
-  std::string Comment;  // lines joined by CR LF
 };
 
 // The defaults of a first run: the window at the top left, as wide as the

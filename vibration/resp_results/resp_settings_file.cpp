@@ -4,22 +4,14 @@
 #include <filesystem>
 
 #include "common/basic/number_text.h"
+#include "vibration/exchange/vib_settings_file.h"
 
 namespace vibration {
 namespace {
 
-template <class S, class V>
-void Layout(S& s, V& v) {
-  for (auto& x : s.Window) v(x);
-  for (auto& x : s.Preview) v(x);
-  v(s.ResultFolder), v(s.BmpFolder), v(s.PdfFolder), v(s.CsvFolder), v(s.HtmlFolder);
-  v(s.FontSize);
-  for (auto& x : s.Margins) v(x);
-  v(s.LineSpacing);
-  v(s.PrintMode), v(s.RowShading), v(s.ImageScale), v(s.ImageColour);
-  v(s.PageOut), v(s.FirstPage), v(s.PageSum), v(s.PageInputSum), v(s.TotalPages), v(s.PagePosition);
-  for (auto& x : s.BaseWidths) v(x);
-  for (auto& x : s.MassWidths) v(x);
+template <class V>
+void Layout(RespSettings& s, V& v) {
+  VibSettingsHead(s, v);
   for (auto& x : s.MaxWidths) v(x);
   for (auto& x : s.ResWidths) v(x);
   for (auto& x : s.StressWidths) v(x);
@@ -43,45 +35,30 @@ void Layout(S& s, V& v) {
   for (auto& x : s.MassColour) v(x);
   v(s.Flags), v(s.FlagSize);
   for (auto& x : s.FlagColour) v(x);
-  v(s.Title), v(s.HeaderFile), v(s.HeaderDate);
-  for (auto& x : s.Delimiters) v(x);
-  v.Comment(s.Comment);
+  VibSettingsTail(s, v);
 }
+
+// The layout as a value the shared writing and reading take.
+constexpr auto kLayout = [](RespSettings& s, auto& v) { Layout(s, v); };
 
 }  // namespace
 
 RespSettings DefaultRespSettings(const std::string& workFolder, float screenWidthTwips, float screenHeightTwips) {
-  RespSettings s;
-  s.Window = {0, 0, screenWidthTwips - 100, screenHeightTwips - 600};
-  const std::string sample = (std::filesystem::path(workFolder) / "Sample").string();
-  s.ResultFolder = s.BmpFolder = s.PdfFolder = s.CsvFolder = s.HtmlFolder = sample;
-  return s;
+  return DefaultVibSettings<RespSettings>(workFolder, screenWidthTwips, screenHeightTwips);
 }
 
-std::vector<std::string> RespSettingsLines(const RespSettings& settings) {
-  startup::SettingsFileWriter writer;
-  RespSettings copy = settings;
-  Layout(copy, writer);
-  return writer.Out().Lines();
-}
+std::vector<std::string> RespSettingsLines(const RespSettings& settings) { return VibSettingsLines(settings, kLayout); }
 
 startup::SettingsSaveResult SaveRespSettings(const std::string& path, const RespSettings& settings) {
-  RespSettings copy = settings;
-  return startup::SaveSettingsFile(path, [&copy](startup::SettingsFileWriter& w) { Layout(copy, w); });
+  return SaveVibSettings(path, settings, kLayout);
 }
 
 void ReadRespSettingsLines(textfile::LineSource& in, RespSettings& settings) {
-  startup::SettingsFileReader reader(in);
-  Layout(settings, reader);
-  reader.Finish();
-  startup::KeepFirstLines(settings.Comment, kRespMaxCommentLines);
+  ReadVibSettingsLines(in, settings, kLayout, kRespMaxCommentLines);
 }
 
 bool ReadRespSettings(const std::string& path, RespSettings& settings) {
-  const startup::SettingsReadResult r =
-      startup::ReadSettingsFile(path, nullptr, [&settings](startup::SettingsFileReader& reader) { Layout(settings, reader); });
-  startup::KeepFirstLines(settings.Comment, kRespMaxCommentLines);
-  return r.FileFound;
+  return ReadVibSettings(path, settings, kLayout, kRespMaxCommentLines);
 }
 
 void ConditionsFromSettings(const RespSettings& s, RespConditions& c) {

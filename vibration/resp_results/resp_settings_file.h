@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/startup/settings_lines.h"
+#include "vibration/exchange/vib_settings_file.h"
 #include "vibration/resp_results/resp_conditions.h"
 
 namespace vibration {
@@ -22,21 +23,7 @@ namespace vibration {
 inline constexpr char kRespSettingsFileName[] = "QxResp12.MNU";
 inline constexpr int kRespMaxCommentLines = 300;
 
-struct RespSettings {
-  std::array<float, 4> Window{};   // left, top, width, height (twips)
-  std::array<float, 4> Preview{};  // the print preview's
-  std::string ResultFolder, BmpFolder, PdfFolder, CsvFolder, HtmlFolder;
-  float FontSize = 8;
-  std::array<float, 4> Margins{10, 10, 10, 10};  // sheet boxes 4, 5, 2, 3 (mm)
-  float LineSpacing = 0.4f;
-  std::int16_t PrintMode = 0, RowShading = 0, ImageScale = 100, ImageColour = 0;
-  std::int16_t PageOut = 1;
-  std::string FirstPage = "1";
-  std::int16_t PageSum = 1, PageInputSum = 0;
-  std::string TotalPages;
-  std::int16_t PagePosition = 0;
-  std::array<std::int16_t, 4> BaseWidths{60, 40, 40, 40};
-  std::array<std::int16_t, 2> MassWidths{60, 40};
+struct RespSettings : VibSettingsCommon {
   std::array<std::int16_t, 3> MaxWidths{60, 40, 40};
   std::array<std::int16_t, 5> ResWidths{60, 30, 30, 30, 30};
   std::array<std::int16_t, 5> StressWidths{20, 20, 20, 60, 60};
@@ -70,10 +57,6 @@ struct RespSettings {
   std::int16_t Flags = 1;
   std::string FlagSize = "5";
   std::array<std::string, 3> FlagColour{"255", "0", "0"};
-  std::string Title;
-  std::int16_t HeaderFile = 1, HeaderDate = 1;
-  std::array<std::string, 3> Delimiters{"[", "]", "-"};
-  std::string Comment;  // lines joined by CR LF
 
   bool operator==(const RespSettings&) const = default;
 };

@@ -56,6 +56,17 @@ VibAnalysisModel PortalModel() {
   return m;
 }
 
+// Every node translated by d, no axial force; dMax the run's largest
+// translation.
+RespStepShape UniformShape(const VibAnalysisModel& m, std::array<double, 3> d, double dMax) {
+  RespStepShape shape;
+  shape.Model = &m;
+  shape.Disp = [d](int) { return d; };
+  shape.AxialForce = [](int) { return 0.0; };
+  shape.DMax = dMax;
+  return shape;
+}
+
 TEST(RespPicture, FitAndWindowFollowTheProjectedNodesAndThePicture) {
   // Nodes (0,0,0), (10,0,0) seen along Y: extents 10 × 0, r = 6, unit
   // 0.12; a picture twice as wide as high gives a 24 × 12 window about
@@ -181,11 +192,7 @@ TEST(RespPicture, TheNodeOfTheLargestTranslationMovesTheDeformationSize) {
 TEST(RespPicture, TheShapeNeedsResultsTheResultTabAndAMove) {
   const VibStructTables t = Portal();
   const VibAnalysisModel m = PortalModel();
-  RespStepShape shape;
-  shape.Model = &m;
-  shape.Disp = [](int) { return std::array<double, 3>{1, 0, 0}; };
-  shape.AxialForce = [](int) { return 0.0; };
-  shape.DMax = 1;
+  RespStepShape shape = UniformShape(m, {1, 0, 0}, 1);
   const struct {
     bool present, tab;
     double dMax;
@@ -213,12 +220,9 @@ TEST(RespPicture, TheShapeNeedsResultsTheResultTabAndAMove) {
 TEST(RespPicture, AxialColoursAndTheThickMaximumElement) {
   const VibStructTables t = Portal();
   const VibAnalysisModel m = PortalModel();
-  RespStepShape shape;
-  shape.Model = &m;
-  shape.Disp = [](int) { return std::array<double, 3>{0, 0, 1}; };
+  RespStepShape shape = UniformShape(m, {0, 0, 1}, 1);
   const std::array<double, 6> force{0, 8, -4, 0, 8, 3};
   shape.AxialForce = [&](int e) { return force[static_cast<std::size_t>(e)]; };
-  shape.DMax = 1;
   shape.NMax = 8;
   shape.NMin = -4;
   shape.MaxElem = 2;
@@ -316,11 +320,7 @@ TEST(RespPicture, LayersComeInTheirOrder) {
   VibStructTables t = Portal();
   t.NodeMass[3] = 100;
   const VibAnalysisModel m = PortalModel();
-  RespStepShape shape;
-  shape.Model = &m;
-  shape.Disp = [](int) { return std::array<double, 3>{1, 0, 0}; };
-  shape.AxialForce = [](int) { return 0.0; };
-  shape.DMax = 1;
+  RespStepShape shape = UniformShape(m, {1, 0, 0}, 1);
   RespPictureInput in;
   in.ResultsPresent = in.ResultTabShown = true;
   in.Shape = &shape;

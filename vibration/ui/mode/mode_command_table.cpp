@@ -38,7 +38,7 @@ void QxMode12::BuildCommands() {
   add("damp.critical", "", "BtnCrDamp", [&m] { m.BtnCrDamp_Click(); });
   add("damp.rate", "", "BtnDampRate", [&m] { m.BtnDampRate_Click(); });
   add("damp.copy", "", "BtnDampCopy", [&m] { m.BtnDampCopy_Click(); });
-  add("view.all", "", "BtnZMClr", [&p] { p.BtnZMClr_Click(); });
+  add("view.all", "", "BtnZMClr", [&p] { p.Strip().BtnZMClr_Click(); });
   add("view.node_numbers", "節点番号(&N)", "", [this, &p] {
     doc_.Session.Picture.NodeNumbers = !doc_.Session.Picture.NodeNumbers;
     p.StopAnimation();
@@ -55,8 +55,8 @@ void QxMode12::BuildCommands() {
     p.DspPicMode();
   }, {}, true);
   add("view.img_config", "イメージ表示条件設定(&I)", "BtnDspSet", [this] { MnuImgConfig_Click(); });
-  add("view.previous", "", "BtnZMBak", [&p] { p.BtnZMBak_Click(); });
-  add("view.drag_style", "", "BtnZMMode", [&p] { p.BtnZMMode_Click(); });
+  add("view.previous", "", "BtnZMBak", [&p] { p.Strip().BtnZMBak_Click(); });
+  add("view.drag_style", "", "BtnZMMode", [&p] { p.Strip().BtnZMMode_Click(); });
   add("anim.run", "", "BtnAnimation", [&p] { p.BtnAnimation_Click(); });
   add("anim.avi", "", "BtnGenAVI", [&p] { p.BtnGenAVI_Click(); });
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "common/basic/number_text.h"
@@ -58,6 +59,38 @@ void OfferToOpen(const std::string& path, const char* title) {
 // A command's failure under its own title, with what went wrong after it.
 void Failed(const char* text, const char* title, const std::exception& e) {
   MsgBox(std::string(text) + "\r\n" + platform::MessageText(e), MsgButtons::Ok, MsgIcon::Error, title);
+}
+
+// An output the user saves: the save dialog's title, filter and default
+// extension, and the title and text of its messages.
+struct OutputSave {
+  const char* DialogTitle;
+  const char* Filter;
+  const char* Suffix;
+  const char* Title;
+  const char* FailText;
+};
+
+// Writes an output where the user chooses, the dialog starting in folder; a
+// cancel ends quietly, a failure is told, a success keeps the file's folder
+// for the next time and offers to open the file.
+void SaveOutputAs(const OutputSave& o, std::string& folder, const std::function<void(const std::string& path)>& write) {
+  platform::FileDialogRequest r;
+  r.kind = platform::FileDialogKind::Save;
+  r.title = o.DialogTitle;
+  r.initialDir = folder;
+  r.filter = o.Filter;
+  r.defaultSuffix = o.Suffix;
+  const std::optional<std::string> path = platform::ShowFileDialog(r);
+  if (!path) return;
+  try {
+    write(*path);
+  } catch (const std::exception& e) {
+    Failed(o.FailText, o.Title, e);
+    return;
+  }
+  folder = fs::path(*path).parent_path().string();
+  OfferToOpen(*path, o.Title);
 }
 
 std::string Trimmed(std::string s) {
@@ -422,43 +455,15 @@ ModeOutputValues ModeCommands::OutputValues() const {
 void ModeCommands::BtnCsvOut_Click() {
   ModeDoc& d = host_.Doc();
   if (!d.Session.Flags.Present) return;
-  platform::FileDialogRequest r;
-  r.kind = platform::FileDialogKind::Save;
-  r.title = "CSV形式で保存";
-  r.initialDir = d.Session.Settings.CsvFolder;
-  r.filter = "CSVﾌｧｲﾙ(*.csv)|*.csv";
-  r.defaultSuffix = "csv";
-  const std::optional<std::string> path = platform::ShowFileDialog(r);
-  if (!path) return;
-  try {
-    ModeCsv(OutputValues()).SaveAs(*path);
-  } catch (const std::exception& e) {
-    Failed("CSV出力に失敗しました．", "CSV出力", e);
-    return;
-  }
-  d.Session.Settings.CsvFolder = fs::path(*path).parent_path().string();
-  OfferToOpen(*path, "CSV出力");
+  SaveOutputAs({"CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv", "CSV出力", "CSV出力に失敗しました．"},
+               d.Session.Settings.CsvFolder, [&](const std::string& path) { ModeCsv(OutputValues()).SaveAs(path); });
 }
 
 void ModeCommands::BtnBmpOut_Click() {
   ModeDoc& d = host_.Doc();
   if (!d.Model.HasStructure) return;
-  platform::FileDialogRequest r;
-  r.kind = platform::FileDialogKind::Save;
-  r.title = "BMP形式で保存";
-  r.initialDir = d.Session.Settings.BmpFolder;
-  r.filter = "BMPﾌｧｲﾙ(*.bmp)|*.bmp";
-  r.defaultSuffix = "bmp";
-  const std::optional<std::string> path = platform::ShowFileDialog(r);
-  if (!path) return;
-  try {
-    ui::SaveBitmapFile(PictureImage(), *path);
-  } catch (const std::exception& e) {
-    Failed("BMP出力に失敗しました．", "BMPイメージ出力", e);
-    return;
-  }
-  d.Session.Settings.BmpFolder = fs::path(*path).parent_path().string();
-  OfferToOpen(*path, "BMPイメージ出力");
+  SaveOutputAs({"BMP形式で保存", "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp", "BMPイメージ出力", "BMP出力に失敗しました．"},
+               d.Session.Settings.BmpFolder, [&](const std::string& path) { ui::SaveBitmapFile(PictureImage(), path); });
 }
 
 void ModeCommands::BtnHtmlOut_Click() {
@@ -494,27 +499,16 @@ void ModeCommands::BtnHtmlOut_Click() {
     Warn("HTML表設定ファイルに異常（行数が６行以外）があります。", "HTML出力");
     return;
   }
-  platform::FileDialogRequest r;
-  r.kind = platform::FileDialogKind::Save;
-  r.title = "HTML形式で保存";
-  r.initialDir = d.Session.Settings.HtmlFolder;
-  r.filter = "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html";
-  r.defaultSuffix = "htm";
-  const std::optional<std::string> path = platform::ShowFileDialog(r);
-  if (!path) return;
-  try {
-    const std::string image = fs::path(*path).stem().string() + ".bmp";
-    // The page shows the picture as it stands in the window, beside it.
-    if (ShownPicture != nullptr) {
-      ui::SaveBitmapFile(ShownPicture->Pic1->Canvas().Image(), (fs::path(*path).parent_path() / image).string());
-    }
-    textfile::WriteLines(*path, ModeHtmlLines(OutputValues(), textfile::ReadLines(templ), *parts, image));
-  } catch (const std::exception& e) {
-    Failed("HTML出力に失敗しました．", "HTML出力", e);
-    return;
-  }
-  d.Session.Settings.HtmlFolder = fs::path(*path).parent_path().string();
-  OfferToOpen(*path, "HTML出力");
+  SaveOutputAs({"HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm", "HTML出力", "HTML出力に失敗しました．"},
+               d.Session.Settings.HtmlFolder, [&](const std::string& path) {
+                 const std::string image = fs::path(path).stem().string() + ".bmp";
+                 // The page shows the picture as it stands in the window, beside it.
+                 if (ShownPicture != nullptr) {
+                   ui::SaveBitmapFile(ShownPicture->Strip().Pic1->Canvas().Image(),
+                                      (fs::path(path).parent_path() / image).string());
+                 }
+                 textfile::WriteLines(path, ModeHtmlLines(OutputValues(), textfile::ReadLines(templ), *parts, image));
+               });
 }
 
 void ModeCommands::BtnClipCopy_Click() {
@@ -576,7 +570,7 @@ std::string ModeCommands::WriteReportPicture() {
   const std::string path = (report.parent_path() / (report.stem().string() + "IMG.TMP")).string();
   const ModePicturePane& p = *ShownPicture;
   try {
-    const platform::Canvas& screen = p.Pic1->Canvas();
+    const platform::Canvas& screen = p.Strip().Pic1->Canvas();
     report::WriteReportPicture(path, ModeReportPicture(d.Model.Structure, p.ShapeChoice(1), d.Session.Picture,
                                                        d.Session.View, p.Caption(), screen.WidthTwips(),
                                                        screen.HeightTwips(), &d.Session.Outlines));

@@ -1,7 +1,6 @@
 #include "vibration/ui/mode/mode_picture_pane.h"
 
 #include <QPushButton>
-#include <QRadioButton>
 #include <cstdlib>
 #include <filesystem>
 
@@ -35,13 +34,6 @@ ModePicturePane::ModePicturePane(ModeHost& host, platform::FormKit& kit, QWidget
   hooks.OffsetAngle = [this] { return static_cast<int>(host_.Doc().Session.Settings.OffsetAngle); };
   strip_ = std::make_unique<picture::VibPictureStrip>(kit, parent, picture::VibStripLayout{5040, 600}, kViewButtons,
                                                       std::move(hooks));
-  Pic1 = strip_->Pic1;
-  BtnZMClr = strip_->BtnZMClr;
-  BtnZMBak = strip_->BtnZMBak;
-  BtnZMMode = strip_->BtnZMMode;
-  BtnDspSet = strip_->BtnDspSet;
-  BtnView = strip_->BtnView;
-  OptImgMode = strip_->OptImgMode;
   connect(&timer_, &QTimer::timeout, this, [this] { NextFrame(); });
 }
 
@@ -79,12 +71,12 @@ void ModePicturePane::DspPicMode() {
   if (host_.Doc().Session.Flags.Held) return;
   frameFactor_ = 1;
   try {
-    DrawFrame(Pic1->Canvas(), 1, "");
+    DrawFrame(strip_->Pic1->Canvas(), 1, "");
   } catch (const platform::CanvasOverflow&) {
     platform::MsgBox("イメージのスケール設定に異常がありました。座標の桁数が多い場合は単位を変更してください．", platform::MsgButtons::Ok,
                      platform::MsgIcon::Warning, kTitle);
   }
-  Pic1->update();
+  strip_->Pic1->update();
 }
 
 void ModePicturePane::BtnView_Click(int index) {
@@ -121,15 +113,6 @@ void ModePicturePane::BtnView_Click(int index) {
   DspPicMode();
 }
 
-void ModePicturePane::BtnZMClr_Click() { strip_->BtnZMClr_Click(); }
-void ModePicturePane::BtnZMBak_Click() { strip_->BtnZMBak_Click(); }
-void ModePicturePane::BtnZMMode_Click() { strip_->BtnZMMode_Click(); }
-void ModePicturePane::ShowZoomStyle() { strip_->ShowZoomStyle(); }
-void ModePicturePane::Pic1_MouseDown(int button, double x, double y) { strip_->Pic1_MouseDown(button, x, y); }
-void ModePicturePane::Pic1_MouseMove(int button, double x, double y) { strip_->Pic1_MouseMove(button, x, y); }
-void ModePicturePane::Pic1_MouseUp(int button, double x, double y) { strip_->Pic1_MouseUp(button, x, y); }
-void ModePicturePane::WheelTurned(int angle) { strip_->WheelTurned(angle); }
-
 void ModePicturePane::BtnAnimation_Click() {
   if (AnimationRunning()) {
     StopAnimation();
@@ -150,7 +133,7 @@ void ModePicturePane::NextFrame() {
   frameFactor_ = cycle_[frame_ % cycle_.size()];
   ++frame_;
   try {
-    DrawFrame(Pic1->Canvas(), frameFactor_, "");
+    DrawFrame(strip_->Pic1->Canvas(), frameFactor_, "");
   } catch (const std::exception&) {
     // Stopped first, so that no frame comes while the message is up.
     StopAnimation();
@@ -158,7 +141,7 @@ void ModePicturePane::NextFrame() {
                      platform::MsgIcon::Warning, kTitle);
     return;
   }
-  Pic1->update();
+  strip_->Pic1->update();
   if (timer_.isActive() && FrameDelay) timer_.setInterval(FrameDelay());
 }
 

@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QTimer>
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -19,7 +18,6 @@
 #include "vibration/ui/mode/mode_host.h"
 
 class QPushButton;
-class QRadioButton;
 
 namespace vibration::mode {
 
@@ -36,23 +34,11 @@ class ModePicturePane : public QObject {
   std::string Caption() const;
   const ModePictureGeometry& Geometry() const { return geometry_; }
 
+  // The picture Pic1 and its view strip: show all, the previous view, the
+  // drag style, the mouse and the wheel.
+  picture::VibPictureStrip& Strip() { return *strip_; }
+  const picture::VibPictureStrip& Strip() const { return *strip_; }
   void BtnView_Click(int index);
-  void BtnZMClr_Click();
-  // The previous view, and the switch between real-time and click drags.
-  void BtnZMBak_Click();
-  void BtnZMMode_Click();
-  // The caption of BtnZMMode from the settings' zoom mode.
-  void ShowZoomStyle();
-  // The mouse on the picture (user coordinates of the last drawing) and
-  // the wheel (its angle in eighths of a degree, 120 a notch).
-  void Pic1_MouseDown(int button, double x, double y);
-  void Pic1_MouseMove(int button, double x, double y);
-  void Pic1_MouseUp(int button, double x, double y);
-  void WheelTurned(int angle);
-  const picture::VibViewControl& ViewControl() const { return strip_->ViewControl(); }
-  // What the wheel does (the image settings): magnify toward the user, turn
-  // clockwise.
-  void SetWheel(bool zoomIn, bool clockwise) { strip_->SetWheel(zoomIn, clockwise); }
   // Starts the swing, or stops it when it runs.
   void BtnAnimation_Click();
   void StopAnimation();
@@ -66,13 +52,6 @@ class ModePicturePane : public QObject {
   // The film's settings (the first use fills them).
   avi::AviSettings& Film() { return film_; }
 
-  platform::PictureBox* Pic1 = nullptr;
-  QPushButton* BtnZMClr = nullptr;
-  QPushButton* BtnZMBak = nullptr;
-  QPushButton* BtnZMMode = nullptr;
-  QPushButton* BtnDspSet = nullptr;
-  std::array<QPushButton*, 7> BtnView{};  // 0, 1, 2, 4, 5, 6 (no 3)
-  std::array<QRadioButton*, 3> OptImgMode{};
   // The result page's animation button, shown pressed while the swing runs.
   QPushButton* AnimationButton = nullptr;
   std::function<int()> FrameDelay;  // the delay box's value in ms

@@ -93,15 +93,10 @@ picture::VibImageSettings ImageSettingsOf(const ModeSettings& s) {
 }
 
 void ApplyImageSettings(const picture::VibImageSettings& v, ModeSettings& s) {
-  const auto whole = [](const std::string& text) {
-    return static_cast<std::int16_t>(std::clamp(std::nearbyint(basic::Val(text)), -32768.0, 32767.0));
-  };
   picture::ApplySharedImageSettings(v, s);
   s.MemberColours = static_cast<std::int16_t>(v.MemberColouring);
   s.TextSize = static_cast<std::int16_t>(v.FontSetting);
   s.ModeSize = v.DeformSize;
-  s.ClickRotation = whole(v.ClickAngle);
-  s.OffsetAngle = whole(v.OffsetAngle);
   s.ModeColour = v.ShapeColour;
 }
 
@@ -109,15 +104,15 @@ void QxMode12::MnuImgConfig_Click() {
   StopAnimation();
   ModeDocSession& s = doc_.Session;
   picture::VibImageSettings current = ImageSettingsOf(s.Settings);
-  current.WheelZoomIn = picture_->ViewControl().WheelZoomIn;
-  current.WheelRotateClockwise = picture_->ViewControl().WheelRotateClockwise;
+  current.WheelZoomIn = picture_->Strip().ViewControl().WheelZoomIn;
+  current.WheelRotateClockwise = picture_->Strip().ViewControl().WheelRotateClockwise;
   const std::optional<picture::VibImageSettings> chosen =
       picture::ShowVibImgSet(current, picture::VibProgramKind::Mode, this);
   if (!chosen) return;
   const bool sectionsShown = s.Settings.SectionShapes >= 1;
   ApplyImageSettings(*chosen, s.Settings);
   s.Picture = PictureOptionsOf(s.Settings);
-  picture_->SetWheel(chosen->WheelZoomIn, chosen->WheelRotateClockwise);
+  picture_->Strip().SetWheel(chosen->WheelZoomIn, chosen->WheelRotateClockwise);
   if (!sectionsShown && s.Settings.SectionShapes >= 1) s.Outlines.ToRead = true;
   DspPicMode();
 }
@@ -144,7 +139,7 @@ QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(do
   picture_->AnimationButton = results_->BtnAnimation;
   picture_->FrameDelay = [this] { return FrameDelayMs(results_->TxtDelay->text().toStdString()); };
   commands_ = std::make_unique<ModeCommands>(*this);
-  commands_->PictureImage = [this] { return picture_->Pic1->Canvas().Image(); };
+  commands_->PictureImage = [this] { return picture_->Strip().Pic1->Canvas().Image(); };
   commands_->ShownPicture = picture_.get();
   // The calculate button stands at the right of the tool strip.
   kit_.SetTwipsGeometry(kit_.Control("BtnClc"), {left + 200, 120, 1700, 400});
@@ -206,9 +201,9 @@ void QxMode12::Layout() {
   if (picture_ == nullptr || centralWidget() == nullptr) return;
   const double w = centralWidget()->width() * 15.0, h = centralWidget()->height() * 15.0;
   const double picLeft = kTabWidth + 120;
-  kit_.SetTwipsGeometry(picture_->Pic1, {picLeft, 1020, std::max(3000.0, w - picLeft - 120), std::max(3000.0, h - 1140)});
+  kit_.SetTwipsGeometry(picture_->Strip().Pic1, {picLeft, 1020, std::max(3000.0, w - picLeft - 120), std::max(3000.0, h - 1140)});
   kit_.SetTwipsGeometry(TabMain, {120, kTop, kTabWidth - 120, std::max(8900.0, h - kTop - 120)});
-  picture_->Pic1->Canvas().Resize(std::max(1, picture_->Pic1->width()), std::max(1, picture_->Pic1->height()));
+  picture_->Strip().Pic1->Canvas().Resize(std::max(1, picture_->Strip().Pic1->width()), std::max(1, picture_->Strip().Pic1->height()));
   StopAnimation();
   DspPicMode();
 }
@@ -258,7 +253,7 @@ void QxMode12::ReadSectionLibrary() {
 }
 
 void QxMode12::wheelEvent(QWheelEvent* event) {
-  picture_->WheelTurned(event->angleDelta().y());
+  picture_->Strip().WheelTurned(event->angleDelta().y());
   event->accept();
 }
 
@@ -276,7 +271,7 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
   s.Picture = PictureOptionsOf(s.Settings);
   ReadSectionLibrary();
   report::TakeSystemPrinter(commands_->Report());
-  picture_->ShowZoomStyle();
+  picture_->Strip().ShowZoomStyle();
   ModeConditions c = conditions_->Conditions();
   c.AccuracyName = s.Settings.AccuracyName;
   c.Divisions = s.Settings.Divisions;

@@ -2,13 +2,25 @@
 // The image settings both vibration programs keep in their settings files
 // under the same names, exchanged with the image settings dialog's values:
 // each program's own fields (the member colours, the font, the shape's
-// size and colour, the loads) it exchanges itself.
+// size and colour, the loads) it exchanges itself. The click rotation and
+// the offset angle go back as whole numbers of the boxes' texts.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string>
+
+#include "common/basic/number_text.h"
 
 #include "vibration/drawing/vib_image_settings.h"
 
 namespace vibration::picture {
+
+// A box's text as a 16-bit whole number: its leading number rounded, held
+// within the type's range.
+inline std::int16_t WholeOfText(const std::string& text) {
+  return static_cast<std::int16_t>(std::clamp(std::nearbyint(basic::Val(text)), -32768.0, 32767.0));
+}
 
 template <class Settings>
 void SharedImageSettingsOf(const Settings& s, VibImageSettings& v) {
@@ -53,6 +65,8 @@ void ApplySharedImageSettings(const VibImageSettings& v, Settings& s) {
   s.MassSize = v.MassSize;
   s.SectionColour = v.SectionColour;
   s.MassColour = v.MassColour;
+  s.ClickRotation = WholeOfText(v.ClickAngle);
+  s.OffsetAngle = WholeOfText(v.OffsetAngle);
 }
 
 }  // namespace vibration::picture

@@ -23,7 +23,7 @@ constexpr Binding kBindings[] = {
     {"file.end", "終了(&X)", "", [](QxResp12& w) { w.MnuEnd_Click(); }, false},
     {"calc.run", "計算実行(&C)", "BtnClc", [](QxResp12& w) { (void)w.BtnClc_Click(); }, false},
     {"calc.damp_paste", "減衰係数の貼り付け(&P)", "BtnDampPaste", [](QxResp12& w) { w.BtnDampPaste_Click(); }, false},
-    {"output.csv", "CSV形式(&V)", "BtnCsvOut", [](QxResp12& w) { w.BtnCsvOut_Click(); }, true},
+    {"output.csv", "CSV形式(&V)", "BtnCsvOut", [](QxResp12& w) { w.Outputs().BtnCsvOut_Click(); }, true},
     {"output.html", "HTML形式(&H)", "BtnHtmlOut", [](QxResp12& w) { w.Outputs().BtnHtmlOut_Click(); }, true},
     {"output.bmp", "BMP形式(&B)", "BtnBmpOut", [](QxResp12& w) { w.Outputs().BtnBmpOut_Click(); }, true},
     {"output.clip", "クリップボードにコピー(&Y)", "BtnClipCopy", [](QxResp12& w) { w.Outputs().BtnClipCopy_Click(); }, true},

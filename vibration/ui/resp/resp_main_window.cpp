@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -503,29 +501,7 @@ bool QxResp12::WriteCsv(const std::string& path, bool withDisp, bool withStress)
     ShowMessage("CSV出力", "CSV出力に失敗しました．", true);
     return false;
   }
-  settings_.CsvFolder = std::filesystem::path(path).parent_path().string();
   return true;
-}
-
-void QxResp12::BtnCsvOut_Click() {
-  platform::FileDialogRequest r;
-  r.kind = platform::FileDialogKind::Save;
-  r.title = "CSV形式で保存";
-  r.initialDir = settings_.CsvFolder;
-  r.fileName = CutFileExt(resultFileName_);
-  r.filter = "CSVﾌｧｲﾙ(*.csv)|*.csv";
-  r.defaultSuffix = "csv";
-  const std::optional<std::string> path = platform::ShowFileDialog(r);
-  if (!path || path->empty()) return;
-  const bool disp = platform::MsgBox("変位応答データも出力しますか？", platform::MsgButtons::YesNo,
-                                     platform::MsgIcon::Question, "変位応答データ出力") == platform::MsgAnswer::Yes;
-  const bool stress = platform::MsgBox("応力データも出力しますか？", platform::MsgButtons::YesNo,
-                                       platform::MsgIcon::Question, "応力データ出力") == platform::MsgAnswer::Yes;
-  if (!WriteCsv(*path, disp, stress)) return;
-  if (platform::MsgBox(*path + " に出力が完了しました．ファイルを開きますか？", platform::MsgButtons::YesNo,
-                       platform::MsgIcon::Question, "CSV出力") == platform::MsgAnswer::Yes) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(*path)));
-  }
 }
 
 void QxResp12::MnuEnd_Click() {

@@ -7,8 +7,8 @@
 //   RespConditionsPage  page 0: the calculation conditions (RespConditions)
 //   RespResultPage      page 1: the extremes, the time and node lists, the
 //                       node grid and the element-force grid
-//   RespOutputCommands  the report, the result text, the HTML page and
-//                       the bitmap
+//   RespOutputCommands  the CSV summary, the report, the result text, the
+//                       HTML page and the bitmap
 //   Commands()          every command of the window, declared once in
 //                       resp_command_table: the menus' entries and the
 //                       buttons run them by identifier
@@ -116,9 +116,8 @@ class QxResp12 : public QMainWindow {
   void BtnSave_Click();
   void BtnRead_Click();
   void BtnDampPaste_Click();
-  // The CSV summary of the result shown (the dialogs and questions, then
-  // WriteCsv, which a test calls directly).
-  void BtnCsvOut_Click();
+  // The CSV summary of the result shown (RespOutputCommands asks where and
+  // what; a test calls this directly).
   bool WriteCsv(const std::string& path, bool withDisp, bool withStress);
   RespOutputValues OutputValues(bool withDisp, bool withStress) const;
   void MnuEnd_Click();

@@ -291,6 +291,16 @@ bool RespOutputCommands::WriteHtml(const std::string& path) {
   return true;
 }
 
+void RespOutputCommands::BtnCsvOut_Click() {
+  const std::optional<std::string> path =
+      AskOutputPath("CSV形式で保存", w_.settings_.CsvFolder, w_.resultFileName_, "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv");
+  if (!path) return;
+  w_.settings_.CsvFolder = fs::path(*path).parent_path().string();
+  w_.resultFileName_ = fs::path(*path).filename().string();
+  const bool disp = AskDisp(), stress = AskStress();
+  if (w_.WriteCsv(*path, disp, stress)) OfferToOpen(*path, "CSV出力");
+}
+
 void RespOutputCommands::BtnHtmlOut_Click() {
   if (!LoadHtmlLayout()) return;
   const std::optional<std::string> path = AskOutputPath("HTML形式で保存", w_.settings_.HtmlFolder, w_.resultFileName_,

@@ -1,8 +1,8 @@
 #pragma once
-// The response window's outputs beside the CSV file: the report (preview,
-// PDF, print and the print settings) through the suite's preview window
-// over the pages laid out from the report data file written for the result
-// shown; the result text on the clipboard and pasted into a new workbook;
+// The response window's outputs: the CSV summary (asked for here, written
+// by the window); the report (preview, PDF, print and the print settings)
+// through the suite's preview window over the pages laid out from the
+// report data file written for the result shown; the result text on the clipboard and pasted into a new workbook;
 // the HTML page from the user's skeleton and table files with the picture
 // beside it; and the picture as a bitmap. A failure names what failed.
 
@@ -33,6 +33,7 @@ class RespOutputCommands {
   void BtnPrintConfig_Click();
   void BtnClipCopy_Click();
   void BtnExcelOut_Click();
+  void BtnCsvOut_Click();
   void BtnHtmlOut_Click();
   void BtnBmpOut_Click();
 

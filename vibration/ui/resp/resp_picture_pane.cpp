@@ -31,10 +31,6 @@ constexpr picture::VibStripLayout kStrip{6000, 480, 940, 760, 3260, 400};
 
 std::int16_t Flag(bool on) { return static_cast<std::int16_t>(on ? 1 : 0); }
 
-std::int16_t Whole(const std::string& text) {
-  return static_cast<std::int16_t>(std::clamp(std::nearbyint(basic::Val(text)), -32768.0, 32767.0));
-}
-
 // A switch turned over: a value other than 0 or 1 becomes 1.
 void TurnOver(std::int16_t& flag) { flag = flag == 1 ? 0 : 1; }
 
@@ -111,8 +107,6 @@ void ApplyImageSettings(const picture::VibImageSettings& v, RespSettings& s) {
   s.MaxSize = v.DeformSize;
   s.ZoomAngleText = v.ClickAngle;
   s.ZoomOffsetText = v.OffsetAngle;
-  s.ClickRotation = Whole(v.ClickAngle);
-  s.OffsetAngle = Whole(v.OffsetAngle);
   s.LoadSize = v.LoadSize;
   s.Masses = Flag(v.Masses);
   s.Flags = Flag(v.Flags);
@@ -128,7 +122,7 @@ RespPicturePane::RespPicturePane(QxResp12& window, platform::FormKit& kit, QWidg
   hooks.ViewButton = [this](int i) { BtnView_Click(i); };
   hooks.ZoomMode = [this]() -> std::int16_t& { return w_.settings_.ZoomMode; };
   hooks.ClickRotation = [this] { return static_cast<int>(w_.settings_.ClickRotation); };
-  hooks.OffsetAngle = [this] { return static_cast<int>(Whole(w_.settings_.ZoomOffsetText)); };
+  hooks.OffsetAngle = [this] { return static_cast<int>(picture::WholeOfText(w_.settings_.ZoomOffsetText)); };
   strip_ = std::make_unique<picture::VibPictureStrip>(kit, parent, kStrip, kViewButtons, std::move(hooks));
   connect(&timer_, &QTimer::timeout, this, [this] { NextFrame(); });
 }

@@ -408,11 +408,11 @@ TEST_F(ModeWindowTest, MouseViewToolsAndTheViewButtons) {
   // A real-time move: the press pushes the view, the drag pans it.
   Get<QRadioButton>("OptImgMode(0)")->click();
   const double u = p.Geometry().Unit;
-  p.Pic1_MouseDown(1, 0, 0);
+  p.Strip().Pic1_MouseDown(1, 0, 0);
   EXPECT_TRUE(Get<QPushButton>("BtnZMBak")->isEnabled());
-  p.Pic1_MouseMove(1, 8 * u, 0);
+  p.Strip().Pic1_MouseMove(1, 8 * u, 0);
   EXPECT_NEAR(doc_->Session.View.Pan.PanX, -0.1, 1e-12);
-  p.Pic1_MouseUp(1, 8 * u, 0);
+  p.Strip().Pic1_MouseUp(1, 8 * u, 0);
   Get<QPushButton>("BtnZMBak")->click();
   EXPECT_EQ(doc_->Session.View.Pan.PanX, 0);
   EXPECT_FALSE(Get<QPushButton>("BtnZMBak")->isEnabled());
@@ -422,16 +422,16 @@ TEST_F(ModeWindowTest, MouseViewToolsAndTheViewButtons) {
   Get<QRadioButton>("OptImgMode(1)")->click();
   const drawing::ViewWindow win = p.Geometry().Window;
   const double cx = (win.Left + win.Right) / 2, cy = (win.Top + win.Bottom) / 2, half = (win.Right - win.Left) / 4;
-  p.Pic1_MouseDown(1, cx - half / 2, cy);
-  p.Pic1_MouseMove(1, cx + half / 2, cy + half / 4);
-  EXPECT_EQ(p.Pic1->Overlay().RecordsOf(platform::CanvasOp::Line).size(), 4u);
-  p.Pic1_MouseUp(1, cx + half / 2, cy + half / 4);
-  EXPECT_TRUE(p.Pic1->Overlay().Records().empty());
+  p.Strip().Pic1_MouseDown(1, cx - half / 2, cy);
+  p.Strip().Pic1_MouseMove(1, cx + half / 2, cy + half / 4);
+  EXPECT_EQ(p.Strip().Pic1->Overlay().RecordsOf(platform::CanvasOp::Line).size(), 4u);
+  p.Strip().Pic1_MouseUp(1, cx + half / 2, cy + half / 4);
+  EXPECT_TRUE(p.Strip().Pic1->Overlay().Records().empty());
   EXPECT_NEAR(doc_->Session.View.Pan.Zoom, 0.25, 1e-9);
   // A right press ends the mouse mode.
-  p.Pic1_MouseDown(2, 0, 0);
+  p.Strip().Pic1_MouseDown(2, 0, 0);
   EXPECT_FALSE(Get<QRadioButton>("OptImgMode(1)")->isChecked());
-  EXPECT_EQ(p.ViewControl().Mode, picture::MouseMode::None);
+  EXPECT_EQ(p.Strip().ViewControl().Mode, picture::MouseMode::None);
   // Member axes and section outlines by their view buttons.
   const ModePictureOptions& o = doc_->Session.Picture;
   Get<QPushButton>("BtnView(5)")->click();
@@ -461,7 +461,7 @@ TEST_F(ModeWindowTest, TheImageSettingsDialogChangesThePicture) {
   EXPECT_TRUE(doc_->Session.Picture.MemberAxes);
   EXPECT_EQ(doc_->Session.Settings.MemberAxes, 1);
   EXPECT_EQ(doc_->Session.Settings.ClickRotation, 45);
-  EXPECT_TRUE(w.Picture().ViewControl().WheelZoomIn);
+  EXPECT_TRUE(w.Picture().Strip().ViewControl().WheelZoomIn);
   // Cancel changes nothing.
   dialogs.Queue([&](QDialog& d) {
     auto* set = dynamic_cast<picture::VibImgSetDialog*>(&d);

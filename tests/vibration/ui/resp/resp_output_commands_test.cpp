@@ -4,7 +4,7 @@
 // poppler and, protected, by qpdf; the print answered Cancel writing
 // nothing and answered OK printing the pages; the print settings of a
 // stale result without a report; the result text on the clipboard; the
-// workbook read by openpyxl; the HTML page with its picture checked by a
+// workbook read by openpyxl; the CSV file offered to open; the HTML page with its picture checked by a
 // strict parser and ImageMagick; the bitmap, and its failure without a
 // picture.
 
@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QPainter>
 #include <filesystem>
+#include <functional>
 
 #include "common/textfile/text_file.h"
 #include "common/ui/report/report_preview.h"
@@ -69,24 +70,35 @@ class RespOutputCommandsTest : public ::testing::Test {
   }
   std::string Path(const std::string& name) const { return (dir_.Path() / name).string(); }
   std::string MaxText() { return w_.Results().LblResultMax[0]->text().toStdString(); }
+  // Opens the preview, hands it to look and closes it; no message is shown.
+  void LookAtPreview(const std::function<void(report::ReportPreview&)>& look) {
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedModalDialogs dialogs;
+    bool looked = false;
+    dialogs.Queue([&](QDialog& d) {
+      auto* preview = dynamic_cast<report::ReportPreview*>(&d);
+      ASSERT_NE(preview, nullptr);
+      look(*preview);
+      looked = true;
+      preview->reject();
+    });
+    w_.RunCommand("report.preview");
+    ASSERT_TRUE(looked);
+    EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
+  }
 
   testsupport::TempFolder dir_{"resp_outputs"};
   QxResp12 w_;
 };
 
 TEST_F(RespOutputCommandsTest, ThePreviewShowsTheReportWrittenBesideTheRun) {
-  platform::ScriptedMessageBoxes boxes;
-  platform::ScriptedModalDialogs dialogs;
-  bool looked = false;
-  dialogs.Queue([&](QDialog& d) {
-    auto* preview = dynamic_cast<report::ReportPreview*>(&d);
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->Mode(), report::PreviewMode::Full);
-    EXPECT_TRUE(ReportShows(preview->Pages(), MaxText())) << MaxText();
-    EXPECT_TRUE(ReportShows(preview->Pages(), "立体振動応答解析"));
-    EXPECT_TRUE(ReportShows(preview->Pages(), "発生事象"));
+  LookAtPreview([&](report::ReportPreview& preview) {
+    EXPECT_EQ(preview.Mode(), report::PreviewMode::Full);
+    EXPECT_TRUE(ReportShows(preview.Pages(), MaxText())) << MaxText();
+    EXPECT_TRUE(ReportShows(preview.Pages(), "立体振動応答解析"));
+    EXPECT_TRUE(ReportShows(preview.Pages(), "発生事象"));
     // The vibration report's tabs, in order, with the widths in force.
-    report::ReportSettingsPanel& panel = *preview->Panel();
+    report::ReportSettingsPanel& panel = *preview.Panel();
     std::vector<std::string> tabs;
     for (int i = 0; i < panel.SSTab1->count(); ++i) tabs.push_back(panel.SSTab1->tabText(i).toStdString());
     EXPECT_EQ(tabs, (std::vector<std::string>{"ﾍﾟｰｼﾞ設定", "基本ﾃﾞｰﾀ", "集中質量", "最大値", "変位応答", "応力",
@@ -95,12 +107,7 @@ TEST_F(RespOutputCommandsTest, ThePreviewShowsTheReportWrittenBesideTheRun) {
     EXPECT_EQ(panel.Kit().Get<QLabel>("LblN1ColX(3)")->text().toStdString(), "140");
     EXPECT_EQ(panel.Kit().Get<QCheckBox>("ChkResOutFlg")->parentWidget(), panel.SSTab1->widget(4));
     EXPECT_EQ(panel.Kit().Get<QCheckBox>("ChkStressOutFlg")->parentWidget(), panel.SSTab1->widget(5));
-    looked = true;
-    preview->reject();
   });
-  w_.RunCommand("report.preview");
-  EXPECT_TRUE(looked);
-  EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
   // The per-process name beside the run's report.
   const std::vector<std::string> lines = textfile::ReadLines(Path("ZR12TEST_SolverRV2VDATA.TMP"));
   EXPECT_EQ(lines, w_.Outputs().LastReportData().Lines());
@@ -110,29 +117,20 @@ TEST_F(RespOutputCommandsTest, ThePreviewShowsTheReportWrittenBesideTheRun) {
 // The tabs' edits ask for a refresh, which stores them and lays the report
 // out with them: a wider column, the forces left out.
 TEST_F(RespOutputCommandsTest, ThePreviewsTabsStoreTheWidthsAndSwitchesOnRefresh) {
-  platform::ScriptedMessageBoxes boxes;
-  platform::ScriptedModalDialogs dialogs;
-  bool looked = false;
-  dialogs.Queue([&](QDialog& d) {
-    auto* preview = dynamic_cast<report::ReportPreview*>(&d);
-    ASSERT_NE(preview, nullptr);
-    platform::FormKit& kit = preview->Panel()->Kit();
-    ASSERT_TRUE(ReportShows(preview->Pages(), "応力データ"));
-    EXPECT_FALSE(preview->RefreshPending());
+  LookAtPreview([&](report::ReportPreview& preview) {
+    platform::FormKit& kit = preview.Panel()->Kit();
+    ASSERT_TRUE(ReportShows(preview.Pages(), "応力データ"));
+    EXPECT_FALSE(preview.RefreshPending());
     kit.Get<QLineEdit>("TxtN1ColW(0)")->setText("70");
     EXPECT_EQ(kit.Get<QLabel>("LblN1ColX(1)")->text().toStdString(), "70");
     EXPECT_EQ(kit.Get<QLabel>("LblN1ColX(3)")->text().toStdString(), "150");
-    EXPECT_TRUE(preview->RefreshPending());
+    EXPECT_TRUE(preview.RefreshPending());
     kit.Get<QCheckBox>("ChkStressOutFlg")->setChecked(true);
-    preview->BtnArvRefresh_Click();
-    EXPECT_FALSE(preview->RefreshPending());
-    EXPECT_FALSE(ReportShows(preview->Pages(), "応力データ"));
-    looked = true;
-    preview->reject();
+    preview.BtnArvRefresh_Click();
+    EXPECT_FALSE(preview.RefreshPending());
+    EXPECT_FALSE(ReportShows(preview.Pages(), "応力データ"));
   });
-  w_.RunCommand("report.preview");
-  ASSERT_TRUE(looked);
-  EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(w_.Settings().BaseWidths[0], 70);
   EXPECT_EQ(w_.Settings().NoStressOutput, 1);
 }
@@ -266,6 +264,30 @@ TEST_F(RespOutputCommandsTest, TheHtmlPageAndItsPictureAreReadByAStrictParserAnd
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "HTML表設定ファイルが見つかりません．");
   EXPECT_FALSE(fs::exists(Path("other.htm")));
+}
+
+// The CSV command asks where, then the two questions, and offers the file
+// under the information icon; the folder and the name chosen stay for the
+// next dialog.
+TEST_F(RespOutputCommandsTest, TheCsvCommandKeepsTheChosenFolderAndNameAndOffersTheFile) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs files;
+  platform::ScriptedDesktop desktop;
+  files.QueuePath(Path("表.csv"));
+  boxes.QueueAnswer(MsgAnswer::Yes);
+  boxes.QueueAnswer(MsgAnswer::No);
+  boxes.QueueAnswer(MsgAnswer::Yes);
+  w_.RunCommand("output.csv");
+  ASSERT_EQ(boxes.Shown().size(), 3u);
+  EXPECT_EQ(boxes.Shown()[0].title, "変位応答データ出力");
+  EXPECT_EQ(boxes.Shown()[1].title, "応力データ出力");
+  EXPECT_EQ(boxes.Shown()[2].text, Path("表.csv") + " に出力が完了しました．ファイルを開きますか？");
+  EXPECT_EQ(boxes.Shown()[2].title, "CSV出力");
+  EXPECT_EQ(boxes.Shown()[2].icon, platform::MsgIcon::Information);
+  EXPECT_EQ(desktop.Opened(), std::vector<std::string>{Path("表.csv")});
+  EXPECT_TRUE(fs::exists(Path("表.csv")));
+  EXPECT_EQ(w_.Settings().CsvFolder, dir_.Path().string());
+  EXPECT_EQ(w_.ResultFileName(), "表.csv");
 }
 
 TEST_F(RespOutputCommandsTest, TheBitmapIsThePictureShownAndWithoutOneTheCommandFails) {

@@ -1,0 +1,111 @@
+#pragma once
+// What the two vibration programs' last-run settings files (QxResp12.MNU,
+// QxMode12.MNU) share: the same first lines (window and preview positions,
+// the result and output folders, the report settings, the base and mass
+// table widths), the same last lines (the report title, header switches,
+// delimiters and the comment), the first-run defaults, and the writing and
+// reading around each program's own layout. A program's settings derive
+// from VibSettingsCommon; its layout is a function layout(settings,
+// visitor) that visits its values in file order and calls VibSettingsHead
+// first and VibSettingsTail last.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/startup/settings_lines.h"
+
+namespace vibration {
+
+struct VibSettingsCommon {
+  std::array<float, 4> Window{};   // left, top, width, height (twips)
+  std::array<float, 4> Preview{};  // the print preview's
+  std::string ResultFolder, BmpFolder, PdfFolder, CsvFolder, HtmlFolder;
+  float FontSize = 8;
+  std::array<float, 4> Margins{10, 10, 10, 10};  // left, right, top, bottom (mm)
+  float LineSpacing = 0.4f;
+  std::int16_t PrintMode = 0, RowShading = 0, ImageScale = 100, ImageColour = 0;
+  std::int16_t PageOut = 1;
+  std::string FirstPage = "1";
+  std::int16_t PageSum = 1, PageInputSum = 0;
+  std::string TotalPages;
+  std::int16_t PagePosition = 0;
+  std::array<std::int16_t, 4> BaseWidths{60, 40, 40, 40};
+  std::array<std::int16_t, 2> MassWidths{60, 40};
+  // The last lines.
+  std::string Title;
+  std::int16_t HeaderFile = 1, HeaderDate = 1;
+  std::array<std::string, 3> Delimiters{"[", "]", "-"};
+  std::string Comment;  // lines joined by CR LF
+
+  bool operator==(const VibSettingsCommon&) const = default;
+};
+
+template <class V>
+void VibSettingsHead(VibSettingsCommon& s, V& v) {
+  for (auto& x : s.Window) v(x);
+  for (auto& x : s.Preview) v(x);
+  v(s.ResultFolder), v(s.BmpFolder), v(s.PdfFolder), v(s.CsvFolder), v(s.HtmlFolder);
+  v(s.FontSize);
+  for (auto& x : s.Margins) v(x);
+  v(s.LineSpacing);
+  v(s.PrintMode), v(s.RowShading), v(s.ImageScale), v(s.ImageColour);
+  v(s.PageOut), v(s.FirstPage), v(s.PageSum), v(s.PageInputSum), v(s.TotalPages), v(s.PagePosition);
+  for (auto& x : s.BaseWidths) v(x);
+  for (auto& x : s.MassWidths) v(x);
+}
+
+template <class V>
+void VibSettingsTail(VibSettingsCommon& s, V& v) {
+  v(s.Title), v(s.HeaderFile), v(s.HeaderDate);
+  for (auto& x : s.Delimiters) v(x);
+  v.Comment(s.Comment);
+}
+
+// The defaults of a first run: the window at the top left, as wide as the
+// screen less 100 twips and as high as it less 600; every folder the work
+// folder's "Sample".
+template <class S>
+S DefaultVibSettings(const std::string& workFolder, float screenWidthTwips, float screenHeightTwips) {
+  S s;
+  s.Window = {0, 0, screenWidthTwips - 100, screenHeightTwips - 600};
+  const std::string sample = (std::filesystem::path(workFolder) / "Sample").string();
+  s.ResultFolder = s.BmpFolder = s.PdfFolder = s.CsvFolder = s.HtmlFolder = sample;
+  return s;
+}
+
+template <class S, class Layout>
+std::vector<std::string> VibSettingsLines(const S& settings, Layout layout) {
+  startup::SettingsFileWriter writer;
+  S copy = settings;
+  layout(copy, writer);
+  return writer.Out().Lines();
+}
+
+template <class S, class Layout>
+startup::SettingsSaveResult SaveVibSettings(const std::string& path, const S& settings, Layout layout) {
+  S copy = settings;
+  return startup::SaveSettingsFile(path, [&copy, &layout](startup::SettingsFileWriter& w) { layout(copy, w); });
+}
+
+// The comment keeps at most maxCommentLines lines.
+template <class S, class Layout>
+void ReadVibSettingsLines(textfile::LineSource& in, S& settings, Layout layout, int maxCommentLines) {
+  startup::SettingsFileReader reader(in);
+  layout(settings, reader);
+  reader.Finish();
+  startup::KeepFirstLines(settings.Comment, maxCommentLines);
+}
+
+// Reads the file over the values in settings; false when there is none.
+template <class S, class Layout>
+bool ReadVibSettings(const std::string& path, S& settings, Layout layout, int maxCommentLines) {
+  const startup::SettingsReadResult r = startup::ReadSettingsFile(
+      path, nullptr, [&settings, &layout](startup::SettingsFileReader& reader) { layout(settings, reader); });
+  startup::KeepFirstLines(settings.Comment, maxCommentLines);
+  return r.FileFound;
+}
+
+}  // namespace vibration
