@@ -61,7 +61,8 @@ function(zenk_logic_library name)
   add_library(${name} STATIC ${sources} ${header_check})
   target_include_directories(${name} PUBLIC ${root})
   if(ZENK_PCH)
-    target_precompile_headers(${name} PRIVATE ${ZENK_STD_PCH})
+    zenk_pch_holder(zenk_pch_std "")
+    target_precompile_headers(${name} REUSE_FROM zenk_pch_std)
     # The check of the headers sees only what they include themselves.
     set_source_files_properties(${header_check} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
@@ -83,18 +84,38 @@ function(zenk_qt_library name)
   zenk_record_library(${name} ${ARG_DIRS})
 endfunction()
 
-# The headers that most compilations parse: precompiled once per target. The
-# standard library's for every library and test program, Qt's besides for
-# forms and the tests of forms (logic libraries must not see Qt).
+# The headers that most compilations parse, precompiled: the standard
+# library's for every library and test program, Qt's besides for forms and
+# the tests of forms (logic libraries must not see Qt). The libraries share
+# one precompiled header of each kind, built once by a holder target, instead
+# of one per library: each is some 100 MB and takes as long to build as a
+# few sources, and the libraries number a hundred. A library whose options
+# do not match the holder's still builds, from the headers themselves.
 option(ZENK_PCH "Precompile the heavy headers of every target" ON)
 set(ZENK_STD_PCH <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional>
   <stdexcept> <string> <string_view> <vector>)
 set(ZENK_QT_PCH <QAbstractButton> <QApplication> <QCheckBox> <QComboBox> <QGroupBox> <QLabel> <QLineEdit>
   <QPushButton> <QRadioButton> <QString> <QTabWidget> <QWidget>)
 
+function(zenk_pch_holder holder links)
+  if(TARGET ${holder})
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/${holder}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Holds the precompiled header the libraries share.\n")
+  add_library(${holder} STATIC ${source})
+  if(links)
+    target_link_libraries(${holder} PUBLIC ${links})
+    target_precompile_headers(${holder} PRIVATE ${ZENK_STD_PCH} ${ZENK_QT_PCH})
+  else()
+    target_precompile_headers(${holder} PRIVATE ${ZENK_STD_PCH})
+  endif()
+endfunction()
+
 function(zenk_precompile_qt target)
   if(ZENK_PCH)
-    target_precompile_headers(${target} PRIVATE ${ZENK_STD_PCH} ${ZENK_QT_PCH})
+    zenk_pch_holder(zenk_pch_qt "Qt6::Widgets")
+    target_precompile_headers(${target} REUSE_FROM zenk_pch_qt)
   endif()
 endfunction()
 
