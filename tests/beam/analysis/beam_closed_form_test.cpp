@@ -279,17 +279,19 @@ TEST(TrapezoidalLoad, ReactionsOfASimpleSpanAreTheStaticsOfItsLumpedLoads) {
   }
 }
 
-// Two spans on a pin, a spring and a pin, a trapezoidal load over both, a
-// point load, self weight and added mass: the reactions (the spring's
-// force among them) carry the whole of it, L (w1 + w2) + P + the weight.
+// Two spans on a pin, a spring and a pin, the first cut by a free node, a
+// trapezoidal load over both, a point load at the free node, self weight
+// and added mass: the reactions (the spring's force among them) carry the
+// whole of it, L (w1 + w2) + P + the weight.
 TEST(TrapezoidalLoad, ReactionsOfAContinuousBeamBalanceEveryLoad) {
   const double L = 4000, w1 = 0.3, w2 = 1.1, P = 700;
   for (int n : {2, 3, 4, 8}) {
     SCOPED_TRACE("n " + std::to_string(n));
-    BeamModel m = MakeBeam({{0, kSupportPinned}, {L, kSupportSpring, 50}, {2 * L, kSupportPinned}}, kE, 10000, kI);
+    BeamModel m = MakeBeam(
+        {{0, kSupportPinned}, {L / 2, kSupportFree}, {L, kSupportSpring, 50}, {2 * L, kSupportPinned}}, kE, 10000, kI);
     m.Materials.Rec[1].Density = 7.85;
     m.Materials.Rec[1].AddedMass = 40;  // kg/m
-    test::UniformLoad(m, 1, 3, w1);
+    test::UniformLoad(m, 1, 4, w1);
     m.LoadWork.Trap[1].EndValue = w2;
     m.LoadWork.P[2] = P;
     StoreLoadWork(m);
@@ -299,11 +301,12 @@ TEST(TrapezoidalLoad, ReactionsOfAContinuousBeamBalanceEveryLoad) {
     const double weight = 2 * L * (10000 * 7.85 / 1e6 + 40.0 / 1000);
     const double total = 2 * L * (w1 + w2) / 2 + P + weight;
     double sum = 0;
-    for (int row = 1; row <= 3; ++row) sum += RowValues(r.model, row).Reaction;
+    for (int row = 1; row <= 4; ++row) sum += RowValues(r.model, row).Reaction;
+    EXPECT_FALSE(RowValues(r.model, 2).HasReaction);
     EXPECT_TRUE(Near(sum, total, total));
     // The spring's reaction is the force in it: its constant times the
     // deflection it holds.
-    EXPECT_TRUE(Near(RowValues(r.model, 2).Reaction, 50 * test::Deflection(r.model, 2), total));
+    EXPECT_TRUE(Near(RowValues(r.model, 3).Reaction, 50 * test::Deflection(r.model, 3), total));
   }
 }
 
