@@ -37,23 +37,23 @@ std::string N(int value) { return std::to_string(value); }
 // zero would be calculated with every deflection or stress of its sign
 // turned over: it is refused as a zero is.
 std::optional<CalcMessage> MaterialFault(const BeamMaterial& mat, int m, bool useShearArea) {
-  const std::string material = "材料" + N(m);
   const struct {
     double value;
     bool checked;
-    const char* name;
-    bool zeroRefused;
+    const char* zero;  // nullptr: 0 is not refused
+    const char* negative;
   } values[] = {
-      {mat.A, true, "断面積", true},
-      {mat.I, true, "断面２次モーメント", true},
-      {mat.Z, true, "断面係数", true},
-      {mat.As, useShearArea, "せん断有効断面積", true},
-      {mat.E, true, "縦弾性係数", false},
+      {mat.A, true, "の断面積が０になっています.", "の断面積がマイナスになっています."},
+      {mat.I, true, "の断面２次モーメントが０になっています.", "の断面２次モーメントがマイナスになっています."},
+      {mat.Z, true, "の断面係数が０になっています.", "の断面係数がマイナスになっています."},
+      {mat.As, useShearArea, "のせん断有効断面積が０になっています.", "のせん断有効断面積がマイナスになっています."},
+      {mat.E, true, nullptr, "の縦弾性係数がマイナスになっています."},
   };
+  const std::string material = "材料" + N(m);
   for (const auto& v : values) {
     if (!v.checked) continue;
-    if (v.value == 0 && v.zeroRefused) return DataFault(material + "の" + v.name + "が０になっています.", 1);
-    if (v.value < 0) return DataFault(material + "の" + v.name + "がマイナスになっています.", 1);
+    if (v.value == 0 && v.zero != nullptr) return DataFault(material + v.zero, 1);
+    if (v.value < 0) return DataFault(material + v.negative, 1);
   }
   return std::nullopt;
 }
