@@ -139,6 +139,9 @@ void CalcCommand::BtnStepClc_Click(int Index) {
     const undo::CommandRecordingOff recordingOff(doc_.Undo);
     StepBasePoints(doc_, Index, stepStart_);
     BtnClc_Click();
+    // A calculation refused or declined leaves the moved base points without
+    // results: the redraw takes the old ones away.
+    if (doc_.RunState != static_cast<std::int16_t>(CalcRunState::Passed)) host_.DspPicBolk();
     host_.FocusStepButton(Index);
   }
   doc_.DataChanged = true;

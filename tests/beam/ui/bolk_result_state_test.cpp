@@ -1,7 +1,7 @@
 // The results on show follow the beam as it stands, driven headless on the
 // sample: after each way a calculated beam can change (a grid, the picture,
-// undo, a dialog, a paste, a switch of pattern, a file, a calculation that
-// fails) the result page is unavailable and not shown, the picture shows no
+// undo, a dialog, a paste, a switch of pattern, a file, a step of the base
+// points or a calculation that fails or is declined) the result page is unavailable and not shown, the picture shows no
 // results, and every output command (CSV, HTML, the bitmap, DXF, the CAD
 // drawing, the copy, the spreadsheet, the report's preview, PDF and print)
 // is disabled and writes, shows and opens nothing. A switch between
@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "beam/document/beam_model_ops.h"
 #include "beam/results/result_table.h"
 #include "beam/ui/bar/menu_bar.h"
 #include "beam/ui/dialogs/clc_set_dialog.h"
@@ -283,6 +284,18 @@ const ChangeCase kChanges[] = {
        boxes.QueueAnswer(platform::MsgAnswer::Yes);
        t.window_->RunCommand("file.new");
        ASSERT_EQ(t.doc_->Nodes.Count, 0);
+     }},
+    {"a step of the base points whose calculation is declined",
+     [](BolkResultStateTest& t) {
+       // A second distributed load over the first: the run asks first.
+       BeamLoadWork& work = t.doc_->LoadWork;
+       work.Trap[++work.TrapCount] = work.Trap[1];
+       StoreLoadWork(*t.doc_);
+       platform::ScriptedMessageBoxes boxes;
+       boxes.QueueAnswer(platform::MsgAnswer::No);
+       t.Click("BtnStepClc(1)");
+       ASSERT_EQ(boxes.Shown().size(), 1u);
+       ASSERT_EQ(boxes.Shown()[0].title, "分布荷重チェック");
      }},
     {"a calculation that fails",
      [](BolkResultStateTest& t) {
