@@ -25,8 +25,11 @@
 //     dialog with a width typed (-bmpsize), the report's preview
 //     (-preview-1) and its PDF settings (-pdf-1), the continuous
 //     calculation's settings (-batch-1) and, after a run of the named
-//     patterns, its summary (-batchsummary-1); and last the close question
-//     as the program asks it, -exit-1 (answered No).
+//     patterns, its summary (-batchsummary-1); results that are no longer
+//     the beam's: a switch from the result page to a pattern never
+//     calculated (-uncalculated-pattern) and a node deleted on the picture
+//     after a calculation (-edited); and last the close question as the
+//     program asks it, -exit-1 (answered No).
 //
 //   beam_shots --html DATAFILE PREFIX
 //     Starts Bolk12 on DATAFILE, calculates the current load pattern and
@@ -432,6 +435,36 @@ int main(int argc, char** argv) {
       shots::PrintMessages(quiet);
     }
     modal.Run(prefix + "-batchsummary", [&] { window.Batch().MnuBatch_Click(); });
+  }
+
+  // Results that are no longer the beam's: from the result page a switch to
+  // a pattern never calculated (the node page takes the result page's
+  // place, which is unavailable), then back to a calculated one and a node
+  // deleted on the picture (the outputs wait for a calculation).
+  {
+    int uncalculated = 0, calculated = 0;
+    for (int p = beam::kMaxLoadPatterns; p >= 1; --p) {
+      if (doc->Patterns.Rec[p].ClcFlag > 0) calculated = p;
+      else uncalculated = p;
+    }
+    if (calculated > 0 && uncalculated > 0) {
+      window.Input().Loads().GoToPattern(calculated);
+      window.TabMain->setCurrentIndex(beam::Bolk::kResultTab);
+      window.Input().Loads().GoToPattern(uncalculated);
+      ok &= window.TabMain->currentIndex() == 0 && shots::Save(window, prefix + "-uncalculated-pattern.png");
+      window.Input().Loads().GoToPattern(calculated);
+      beam::PicturePane& pane = window.Picture();
+      pane.OptNodeImg[3]->setChecked(true);
+      pane.OptNodeImg_Click(3);
+      if (pane.State().Frame && doc->Nodes.Count >= 3) {
+        const double x = doc->Nodes.Rec[2].X;
+        pane.PicBolk_MouseDown(1, 0, x, pane.State().Frame->BeamY);
+        pane.PicBolk_MouseUp(1, 0, x, pane.State().Frame->BeamY);
+      }
+      ok &= !doc->ResultShown && shots::Save(window, prefix + "-edited.png");
+      pane.OptNodeImg[0]->setChecked(true);
+      pane.OptNodeImg_Click(0);
+    }
   }
 
   // The close question as the program shows it.

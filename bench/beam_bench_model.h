@@ -95,7 +95,6 @@ inline CalcSettings Settings(const BeamModel& m) {
 
 inline ResultTableSettings TableSettings(const BeamModel& m) {
   ResultTableSettings t;
-  t.GV = m.Patterns.Rec[m.Patterns.Current].GV;
   t.Factors = UnitFactorsOf(m.Units);
   t.Captions = UnitCaptionsOf(m.Units);
   t.HighlightMaxima = true;

@@ -33,7 +33,36 @@ CalcMessage DataFault(const std::string& text, int page) {
 // A number as the messages write it: no blanks.
 std::string N(int value) { return std::to_string(value); }
 
-// The first fault of the nodes and the materials of their spans.
+// The first fault of a span's material. A section value or modulus below
+// zero would be calculated with every deflection or stress of its sign
+// turned over: it is refused as a zero is.
+std::optional<CalcMessage> MaterialFault(const BeamMaterial& mat, int m, bool useShearArea) {
+  const struct {
+    double value;
+    bool checked;
+    const char* zero;  // nullptr: 0 is not refused
+    const char* negative;
+  } values[] = {
+      {mat.A, true, "の断面積が０になっています.", "の断面積がマイナスになっています."},
+      {mat.I, true, "の断面２次モーメントが０になっています.", "の断面２次モーメントがマイナスになっています."},
+      {mat.Z, true, "の断面係数が０になっています.", "の断面係数がマイナスになっています."},
+      {mat.As, useShearArea, "のせん断有効断面積が０になっています.", "のせん断有効断面積がマイナスになっています."},
+      {mat.E, true, nullptr, "の縦弾性係数がマイナスになっています."},
+  };
+  const std::string material = "材料" + N(m);
+  for (const auto& v : values) {
+    if (!v.checked) continue;
+    if (v.value == 0 && v.zero != nullptr) return DataFault(material + v.zero, 1);
+    if (v.value < 0) return DataFault(material + v.negative, 1);
+  }
+  return std::nullopt;
+}
+
+bool IsSpringKind(const std::string& kind) { return kind == kSupportSpring || kind == kSupportSpringOld; }
+
+// The first fault of the nodes and the materials of their spans, then of
+// the spring constants of the nodes and the moving conditions: a spring
+// that pushes the beam away as it deflects is no support.
 std::optional<CalcMessage> NodeAndMaterialFault(const BeamModel& model, bool useShearArea) {
   const BeamNodeTable& nodes = model.Nodes;
   for (int i = 1; i <= nodes.Count - 1; ++i) {
@@ -42,12 +71,16 @@ std::optional<CalcMessage> NodeAndMaterialFault(const BeamModel& model, bool use
     if (nodes.Rec[i + 1].X - x <= 0)
       return DataFault("節点間(" + N(i) + "-" + N(i + 1) + ")の距離が０かマイナスになっています.", 0);
     const int m = nodes.Rec[i].MaterialNo;
-    const BeamMaterial& mat = model.Materials.Rec[m];
-    const std::string material = "材料" + N(m);
-    if (mat.A == 0) return DataFault(material + "の断面積が０になっています.", 1);
-    if (mat.I == 0) return DataFault(material + "の断面２次モーメントが０になっています.", 1);
-    if (mat.Z == 0) return DataFault(material + "の断面係数が０になっています.", 1);
-    if (mat.As == 0 && useShearArea) return DataFault(material + "のせん断有効断面積が０になっています.", 1);
+    if (std::optional<CalcMessage> fault = MaterialFault(model.Materials.Rec[m], m, useShearArea)) return fault;
+  }
+  for (int i = 1; i <= nodes.Count; ++i) {
+    if (IsSpringKind(nodes.Rec[i].SupportKind) && nodes.Rec[i].SpringK < 0)
+      return DataFault("節点(" + N(i) + ")のばね定数がマイナスになっています.", 0);
+  }
+  const MoveNodeTable& move = model.MoveNodes;
+  for (int k = 1; k <= move.Count; ++k) {
+    if (IsSpringKind(move.Rec[k].SupportKind) && move.Rec[k].SpringK < 0)
+      return DataFault("可動節点No" + N(k) + "のばね定数がマイナスになっています.", 3);
   }
   return std::nullopt;
 }
@@ -144,8 +177,26 @@ CalcOutcome RunCalculation(BeamModel& model, FemModel& fem, const CalcSettings& 
                           std::string("異常な変位がありましたので計算を中止します．") + kNewLine +
                               "荷重が過大か材料の強度が弱すぎると思われますのでチェックしてみてください．"));
   }
+  StoreReactions(fem, model.Results, p);
   RefineShear(model.Results, p);
   return {state, CalcRunState::Passed, std::nullopt};
+}
+
+void StoreReactions(const FemModel& fem, BeamResultTables& results, int pattern) {
+  BeamPatternResults& r = results.Patterns.at(Row(pattern));
+  const int rows = results.RowCount;
+  const int n = results.Divisions;
+  const auto shear = [&r](int e, std::size_t c) {
+    return e >= 1 && Row(e) < r.EndForce.size() ? r.EndForce[Row(e)][c] : 0.0;
+  };
+  r.Reaction.assign(Row(rows) + 1, 0.0);
+  for (int i = 1; i <= rows; ++i) {
+    const int node = (i - 1) * n + 1;
+    const int right = i < rows ? node : 0;
+    const int left = i > 1 ? node - 1 : 0;
+    const double load = Row(node) < fem.NodeLoad.size() ? fem.NodeLoad[Row(node)][2] : 0.0;
+    r.Reaction[Row(i)] = load - shear(right, 1) - shear(left, 4);
+  }
 }
 
 void RefineShear(BeamResultTables& results, int pattern) {

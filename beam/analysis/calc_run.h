@@ -87,6 +87,13 @@ CalcOutcome RunCalculation(BeamModel& model, FemModel& fem, const CalcSettings& 
 inline constexpr double kDisplacementLimit = 1000000;
 inline constexpr double kRotationLimit = 6.28318530717958;
 
+// The reaction of every calculation row of `pattern` (BeamPatternResults::
+// Reaction) from the solve in `fem`, before the shear values are refined:
+// the load the build put on the row's analysis node less the shear end
+// forces of the elements on either side, so that the reactions of the
+// discretised beam balance the loads it carries.
+void StoreReactions(const FemModel& fem, BeamResultTables& results, int pattern);
+
 // The shear end forces and shear stresses of `pattern` turned into values
 // at the nodes, span by span of the calculation rows: the element values
 // averaged at the inner nodes and extrapolated linearly to the span ends.

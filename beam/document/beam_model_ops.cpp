@@ -48,6 +48,11 @@ void ClearClcFlag(BeamModel& model, int pattern) {
   }
 }
 
+bool CurrentPatternCalculated(const BeamModel& model) {
+  const int p = model.Patterns.Current;
+  return p >= 1 && p <= kMaxLoadPatterns && model.Patterns.Rec[p].ClcFlag > 0 && model.Results.RowCount > 0;
+}
+
 void SwitchMassUnit(BeamModel& model, MassUnit unit) {
   if (model.Nodes.Mass == unit) return;
   const bool toN = unit == MassUnit::N;

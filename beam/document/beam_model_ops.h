@@ -27,6 +27,11 @@ void LoadLoadWork(BeamModel& model);
 // one pattern (another number: none).
 void ClearClcFlag(BeamModel& model, int pattern);
 
+// The current pattern holds results of the model as it stands: it is
+// calculated (every change of the input clears the flag of each pattern it
+// touches) and the calculation rows of its run are there.
+bool CurrentPatternCalculated(const BeamModel& model);
+
 // Switches the one mass unit of nodes and moving conditions, converting
 // every node and condition mass by 9.80665 at full precision, so that
 // switching back returns the values (to round-off). Nothing when the unit

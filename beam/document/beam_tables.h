@@ -184,6 +184,12 @@ struct BeamPatternResults {
   std::vector<std::array<double, 3>> Disp;      // u, v (deflection), θ (radian)
   std::vector<std::array<double, 6>> EndForce;  // N_i, Q_i, M_i, N_j, Q_j, M_j
   std::vector<std::array<double, 5>> Stress;    // N/A, Q_i/As, -Q_j/As, M_i/Z, -M_j/Z
+  // By calculation row (1..RowCount): the load applied at the row's
+  // analysis node less the shear end forces of the beam's elements that
+  // meet there, upwards positive. At a support this is its reaction, at a
+  // spring the force in the spring; the reactions of a pattern balance its
+  // loads.
+  std::vector<double> Reaction;
   bool operator==(const BeamPatternResults&) const = default;
 };
 

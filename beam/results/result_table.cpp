@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "beam/analysis/calc_model_build.h"
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 #include "common/geometry/plane_geometry.h"
@@ -42,21 +41,6 @@ std::string SafetyFactor(int r, int rows, double strengthHere, double strengthLe
   if (leftOn) return SideFactor(strengthLeft, left, k, digits);
   if (rightOn) return SideFactor(strengthHere, right, k, digits);
   return kNoFactor;
-}
-
-// The point load the pattern puts on the row: that of the input node at
-// its X and those of every moving condition standing there.
-double RowPointLoad(const BeamModel& model, const BeamLoadSet& loads, double x) {
-  double p = 0;
-  for (int n = model.Nodes.Count; n >= 1; --n)
-    if (model.Nodes.Rec[n].X == x) {
-      p = loads.P[n];
-      break;
-    }
-  const MoveNodeTable& move = model.MoveNodes;
-  for (int c = 1; c <= move.Count; ++c)
-    if (MoveNodePosition(move, c) == x) p += move.Rec[c].P;
-  return p;
 }
 
 // Integer and decimal characters of a number text (CountNumDigits): those
@@ -107,8 +91,7 @@ ResultRowValues RowValuesOf(const BeamModel& model, const ResultTableSettings& s
   x.Rotation = s.AngleInRadians ? theta : geometry::RadToDeg(theta);
   if (row.SupportKind != kSupportFree) {
     x.HasReaction = true;
-    x.Reaction = -v.F(eR, 2) - v.F(eL, 5) + RowPointLoad(model, model.LoadWork, row.X) +
-                 row.Mass * s.GV * s.Factors.Force;
+    x.Reaction = v.Reaction(r);
   }
   if (r == 1) {
     x.Moment = v.F(eR, 3);

@@ -28,6 +28,11 @@ class PatternValues {
   double Disp(int node, int c) const { return At(r_.Disp, node, c); }
   double F(int elem, int c) const { return At(r_.EndForce, elem, c); }
   double S(int elem, int c) const { return At(r_.Stress, elem, c); }
+  // The reaction of calculation row `row` as the calculation stored it.
+  double Reaction(int row) const {
+    const auto i = static_cast<std::size_t>(row);
+    return row >= 1 && i < r_.Reaction.size() ? r_.Reaction[i] : 0.0;
+  }
 
  private:
   template <class Rows>
@@ -41,7 +46,6 @@ class PatternValues {
 // What the table reads besides the model.
 struct ResultTableSettings {
   std::int16_t SigDigits = 4;  // significant digits of the number texts (FormatSig)
-  double GV = 1;               // the current pattern's gravity factor (TxtGV)
   BeamUnitFactors Factors;     // the force and deflection factors
   bool AngleInRadians = false; // the angle unit code is 1
   bool ShowFlags = false;      // the attention flags are displayed (MnuViewFlag)

@@ -15,7 +15,6 @@ CalcSettings CalcSettingsOf(const BeamDoc& doc) {
 ResultTableSettings ResultSettingsOf(const BeamDoc& doc) {
   ResultTableSettings s;
   s.SigDigits = doc.ClcSet.SigDigits;
-  s.GV = doc.Patterns.Rec[doc.Patterns.Current].GV;
   s.Factors = UnitFactorsOf(doc.Units);
   s.AngleInRadians = doc.Units.Angle == 1;
   s.ShowFlags = doc.Settings.ImgSet.ChkFlag == 1;

@@ -12,9 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <filesystem>
@@ -32,6 +35,7 @@
 #include "beam/ui/input/load_page.h"
 #include "beam/ui/input/move_page.h"
 #include "beam/ui/input/node_page.h"
+#include "beam/ui/picture/animation_player.h"
 #include "beam/shell/window_settings.h"
 #include "beam/ui/commands/beam_command_table.h"
 #include "common/basic/number_text.h"
@@ -43,6 +47,7 @@
 #include "platform/core/twips.h"
 #include "platform/core/virtual_keys.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/key_codes.h"
 #include "platform/qt/qimage_canvas.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/window_frame.h"
@@ -210,9 +215,10 @@ void Bolk::Form_Resize() {
 
 // ---- Main tab -------------------------------------------------------------
 
-// A turn away from the result page while it is unavailable, and back to it
-// when it is available again, is no entry of the page and no undo step: the
-// page stays the one shown.
+// The picture's editing modes belong to the page they were chosen on: the
+// node tools end as the node page is left, the dragging of base points as
+// the moving-condition page is, and the view tool with every change of
+// page, so that a click on the picture from another page changes nothing.
 void Bolk::TabMain_Click(int PreviousTab) {
   const int page = TabMain->currentIndex();
   // Leaving the node page with a row open runs its update: the row
@@ -220,15 +226,17 @@ void Bolk::TabMain_Click(int PreviousTab) {
   if (PreviousTab == InputPages::kNodePage && page != PreviousTab && input_->Nodes().Editor().IsOpen()) {
     input_->Nodes().BtnNodeCmd_Click(3);
   }
+  if (PreviousTab == InputPages::kNodePage) picture_->SelectNodeImg(0);
   input_->CommitEditors();
-  const bool kept = keepingResultPage_;
-  if (!kept) resultPageKept_ = false;
-  if (page == kResultTab && !kept) calc_->RecordStepStart();
+  if (PreviousTab == InputPages::kMovePage) EndBaseMove();
+  const bool quiet = quietPageTurn_;
+  if (page == kResultTab && !quiet) calc_->RecordStepStart();
   if (page == kResultTab) results_->BtnMarge->setEnabled(doc_.MoveNodes.Count > 0);
   Form_Resize();
+  picture_->EndViewTool();
   DspPicBolk();
   // The page shown is an undo step while no results are shown.
-  if (!doc_.ResultShown && !kept) {
+  if (!doc_.ResultShown && !quiet) {
     try {
       undo::AddUndoLog(doc_.Undo, kPageUndoKind, 0, basic::Str(static_cast<std::int32_t>(PreviousTab)),
                        basic::Str(static_cast<std::int32_t>(page)), BeamUndoFiles(doc_), BeamSnapshotWriter(doc_));
@@ -236,6 +244,23 @@ void Bolk::TabMain_Click(int PreviousTab) {
       // A page change that cannot be recorded is not offered for undo.
     }
   }
+}
+
+void Bolk::TabMain_MouseDown(int Button, int, double, double) {
+  if (Button == 2) input_->CommitEditors();
+}
+
+void Bolk::TabMain_MouseMove(int, int, double, double) {
+  if (picture_->Player().Running()) picture_->Player().RequestStop(false);
+}
+
+bool Bolk::OnTabMainSurface(QObject* watched, const QEvent* event) const {
+  if (TabMain == nullptr) return false;
+  if (watched == TabMain->tabBar()) return true;
+  const auto* page = qobject_cast<const QWidget*>(watched);
+  if (page == nullptr || page == TabMain || TabMain->indexOf(const_cast<QWidget*>(page)) < 0) return false;
+  const auto* mouse = static_cast<const QMouseEvent*>(event);
+  return page->childAt(mouse->position().toPoint()) == nullptr;
 }
 
 // ---- Keys -----------------------------------------------------------------
@@ -248,10 +273,14 @@ void Bolk::Form_KeyDown(int& KeyCode, int Shift) {
   ExecShortCutKey(slot);
 }
 
-// Esc is always taken; it ends the picture's modes (which come with the
-// picture work).
+// Esc is always taken, and ends each mode of the mouse on the picture that
+// is on: the pan or zoom tool, the node tool, the dragging of base points.
 void Bolk::Form_KeyPress(int& KeyAscii) {
-  if (KeyAscii == platform::vk::Escape) KeyAscii = 0;
+  if (KeyAscii != platform::vk::Escape) return;
+  KeyAscii = 0;
+  if (picture_->ViewToolOn()) picture_->EndViewTool();
+  if (picture_->NodeToolOn()) picture_->SelectNodeImg(0);
+  if (input_->Moves().OptMvNodeImg[1]->isChecked()) EndBaseMove();
 }
 
 void Bolk::ExecShortCutKey(int slot) { commands_.ExecuteShortCut(ShortCuts, slot); }
@@ -262,6 +291,18 @@ bool Bolk::eventFilter(QObject* watched, QEvent* event) {
   // The pointer over the bare window (Form_MouseMove): the wheel no longer
   // zooms the picture, and a running animation ends.
   if (event->type() == QEvent::MouseMove && watched == centralWidget()) picture_->PointerLeftPicture();
+  if ((event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress) &&
+      OnTabMainSurface(watched, event)) {
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    const QPointF at = mouse->position();
+    if (event->type() == QEvent::MouseMove) {
+      TabMain_MouseMove(platform::VbButtons(mouse->buttons()), platform::VbShift(mouse->modifiers()), at.x(),
+                        at.y());
+    } else {
+      TabMain_MouseDown(platform::VbButton(mouse->button()), platform::VbShift(mouse->modifiers()), at.x(),
+                        at.y());
+    }
+  }
   const commands::KeyPreviewHandlers keys{[this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); },
                                           [this](int& keyAscii) { Form_KeyPress(keyAscii); }};
   if (commands::PreviewWindowKey(*this, watched, event, keys)) return true;
@@ -341,16 +382,35 @@ void Bolk::InitBolkData() {
   input_->InitBolkData();
   // New data has no summary of a run.
   batch_->Summary.Flag = 0;
-  TabMain->setTabEnabled(kResultTab, false);
+  EnableResultsPage(false);
 }
 void Bolk::DspGridNode() { input_->DspGridNode(); }
-void Bolk::DspGridRes() { results_->DspGridRes(); }
-// The picture's redraw also sets the output buttons and menu entries by
-// the current pattern's results.
-void Bolk::DspPicBolk() {
-  picture_->DspPicBolk();
-  const OutputCommands::OutputsUsable usable = outputs_->ShowOutputButtons();
+void Bolk::DspGridRes() {
+  results_->DspGridRes();
+  gridResPattern_ = doc_.Patterns.Current;
+}
+// The picture's redraw sets the result state (ShowResultState) on its way.
+void Bolk::DspPicBolk() { picture_->DspPicBolk(); }
+
+// The one place where the window follows the results of the current
+// pattern: every redraw passes here, after a change of any kind (a grid, the
+// picture, undo, a dialog, a switch of pattern, a file). With results, the
+// result page is available and its grid holds the current pattern's table;
+// without, the page is unavailable (and not shown) and no output command
+// can run, so that nothing shows or writes results of another beam.
+void Bolk::ShowResultState(bool resultsShown) {
+  if (resultsShown && gridResPattern_ != doc_.Patterns.Current) DspGridRes();
+  EnableResultsPage(resultsShown);
+  const OutputCommands::OutputsUsable usable = outputs_->ShowOutputButtons(resultsShown);
   menus_->EnableOutputMenus(usable.Calculated, usable.Cad);
+}
+
+// The Calculate command ends the mouse's editing of the beam before it
+// reads the model; the options show "解除" without running their handlers.
+void Bolk::EndPictureEditModes() {
+  picture_->EndEditModes();
+  const QSignalBlocker quiet(input_->Moves().OptMvNodeImg[0]);
+  input_->Moves().OptMvNodeImg[0]->setChecked(true);
 }
 void Bolk::CommitEditors() { input_->CommitEditors(); }
 void Bolk::SelectInputRow(const PicturePick& pick) { input_->SelectFromPicture(pick); }
@@ -382,24 +442,16 @@ void Bolk::ShowUnitCaptions() {
   }
 }
 
-void Bolk::ShowMainPage(int page) {
-  if (page == kResultTab && resultPageKept_) {
-    const QScopedValueRollback<bool> quiet(keepingResultPage_, true);
-    resultPageKept_ = false;
-    TabMain->setCurrentIndex(page);
-    return;
-  }
-  resultPageKept_ = false;
-  TabMain->setCurrentIndex(page);
-}
+void Bolk::ShowMainPage(int page) { TabMain->setCurrentIndex(page); }
 
-// The tab control cannot show a page that is unavailable: it turns to
-// another one, and the result page counts as the one shown until it is
-// available and shown again.
+// An unavailable result page is not shown: the node page takes its place
+// (the tab control would turn to a neighbour of its own choosing).
 void Bolk::EnableResultsPage(bool enabled) {
-  const QScopedValueRollback<bool> quiet(keepingResultPage_, true);
-  if (!enabled && TabMain->currentIndex() == kResultTab) resultPageKept_ = true;
-  TabMain->setTabEnabled(kResultTab, enabled);
+  if (!enabled && TabMain->currentIndex() == kResultTab) {
+    const QScopedValueRollback<bool> quiet(quietPageTurn_, true);
+    TabMain->setCurrentIndex(InputPages::kNodePage);
+  }
+  if (TabMain->isTabEnabled(kResultTab) != enabled) TabMain->setTabEnabled(kResultTab, enabled);
 }
 
 void Bolk::FocusCalculate() { bar_->BtnClc->setFocus(); }

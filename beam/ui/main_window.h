@@ -115,9 +115,14 @@ class Bolk : public QMainWindow,
   bool Form_QueryUnload() { return startup_->Form_QueryUnload(); }
   void Form_Resize();
   void Form_KeyDown(int& KeyCode, int Shift);
+  // Esc: the picture's view tool, node tool and dragging of base points end.
   void Form_KeyPress(int& KeyAscii);
   // TabMain's page changes (PreviousTab: the page shown before).
   void TabMain_Click(int PreviousTab);
+  // A press on the tabs: the right button commits every open row editor.
+  void TabMain_MouseDown(int Button, int Shift, double X, double Y);
+  // The pointer over the tabs stops a running animation.
+  void TabMain_MouseMove(int Button, int Shift, double X, double Y);
 
   // The window's commands as the beam program declares them.
   const commands::Registry& Commands() const { return commands_; }
@@ -157,6 +162,8 @@ class Bolk : public QMainWindow,
   void ShowBasePointBoxes(int heldCondition) override;
   void SwitchPattern(int pattern) override;
   void SetBaseMove(bool on) override;
+  void ShowResultState(bool resultsShown) override;
+  void EndPictureEditModes() override;
   // Pages and buttons.
   void ShowMainPage(int page) override;
   void EnableResultsPage(bool enabled) override;
@@ -180,6 +187,9 @@ class Bolk : public QMainWindow,
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The tab strip of TabMain or the bare face of one of its pages (the
+  // control's own surface, not a control on it).
+  bool OnTabMainSurface(QObject* watched, const QEvent* event) const;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -203,11 +213,11 @@ class Bolk : public QMainWindow,
   std::unique_ptr<ReportCommands> reports_;
   std::unique_ptr<BatchCommand> batch_;
   bool resizing_ = false;
-  // The result page counts as the one shown while it is unavailable
-  // (resultPageKept_); the tab control's turns away from it and back are
-  // no page changes of the user's (keepingResultPage_).
-  bool resultPageKept_ = false;
-  bool keepingResultPage_ = false;
+  // The turn away from the result page when its results go is the
+  // program's, not a page change of the user's: no undo step.
+  bool quietPageTurn_ = false;
+  // The pattern whose results the result grid was last filled with.
+  int gridResPattern_ = 0;
 };
 
 }  // namespace beam

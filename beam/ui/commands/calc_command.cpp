@@ -45,6 +45,9 @@ void CalcCommand::BtnClc_Click() {
   const QScopedValueRollback<bool> scope(running_, true);
   host_.CommitEditors();
   host_.DspGridNode();
+  // A click on the picture after Calculate, from whichever page, edits
+  // nothing until a tool is chosen again.
+  host_.EndPictureEditModes();
 
   CalcSettings settings = host_.CalculationSettings();
   const CalcChecks checks = CheckCalcData(doc_, settings);
@@ -87,7 +90,9 @@ void CalcCommand::BtnClc_Click() {
   {
     const WaitCursor wait;
     host_.ShowCalcRunning(true);
-    host_.EnableResultsPage(false);
+    // The pattern's results are made anew: until they are there, none are
+    // shown (the next redraw makes the result page unavailable).
+    doc_.ResultShown = false;
     if (doc_.BatchRunning) {
       batchMode_ = -1;
       if (!progress_) {
@@ -105,6 +110,9 @@ void CalcCommand::BtnClc_Click() {
   if (outcome.Failure) {
     Show(*outcome.Failure);
     host_.ShowCalcRunning(false);
+    // The pattern has no results now: the picture, the result page and
+    // the outputs show none.
+    host_.DspPicBolk();
     return;
   }
   host_.DspGridRes();
@@ -115,7 +123,6 @@ void CalcCommand::BtnClc_Click() {
     progress_.reset();
     host_.FocusPicture();
   }
-  host_.EnableResultsPage(true);
   host_.ShowMainPage(kResultPage);
 }
 
@@ -132,6 +139,9 @@ void CalcCommand::BtnStepClc_Click(int Index) {
     const undo::CommandRecordingOff recordingOff(doc_.Undo);
     StepBasePoints(doc_, Index, stepStart_);
     BtnClc_Click();
+    // A calculation refused or declined leaves the moved base points without
+    // results: the redraw takes the old ones away.
+    if (doc_.RunState != static_cast<std::int16_t>(CalcRunState::Passed)) host_.DspPicBolk();
     host_.FocusStepButton(Index);
   }
   doc_.DataChanged = true;

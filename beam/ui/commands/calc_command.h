@@ -35,7 +35,9 @@ class CalcCommandHost {
   virtual void DspPicBolk() = 0;
   virtual void FocusPicture() = 0;
   virtual void ShowMainPage(int page) = 0;
-  virtual void EnableResultsPage(bool enabled) = 0;
+  // The mouse's node tools and the dragging of base points ended, "解除"
+  // shown, without the options' handlers.
+  virtual void EndPictureEditModes() = 0;
   // BtnClc while a run goes and after it.
   virtual void ShowCalcRunning(bool running) = 0;
   // The three step buttons; the focus on one of them.

@@ -75,8 +75,8 @@ BeamOutputView OutputCommands::View() {
   return view;
 }
 
-OutputCommands::OutputsUsable OutputCommands::ShowOutputButtons() {
-  const bool calculated = doc_.Patterns.Rec[doc_.Patterns.Current].ClcFlag > 0 && doc_.Results.RowCount > 0;
+OutputCommands::OutputsUsable OutputCommands::ShowOutputButtons(bool resultsShown) {
+  const bool calculated = resultsShown;
   for (const char* name : {"BtnCsvOut", "BtnExcelOut", "BtnPreView", "BtnPdfOut", "BtnPrintConfig", "BtnPrintOut",
                            "BtnBmpOut", "BtnHtmlOut", "BtnDxfOut", "BtnClipOut"}) {
     if (auto* b = qobject_cast<QPushButton*>(kit_.FindControl(name))) b->setEnabled(calculated);

@@ -77,14 +77,14 @@ class OutputCommands {
   // written without being shown; the end of the run opens it.
   void BatchSpreadsheet(int ordinal);
   void OpenBatchSpreadsheet();
-  // The output buttons are enabled while the current pattern has results,
-  // the CAD drawing's only with a CAD program chosen as well; returns which
-  // of them can run.
+  // The output buttons are enabled while the current pattern's results are
+  // shown (the window's redraw says whether they are), the CAD drawing's
+  // only with a CAD program chosen as well; returns which of them can run.
   struct OutputsUsable {
     bool Calculated = false;
     bool Cad = false;
   };
-  OutputsUsable ShowOutputButtons();
+  OutputsUsable ShowOutputButtons(bool resultsShown);
 
   // What the outputs copy now: the document's current pattern with the
   // window's captions and the file-name and date line of today.

@@ -194,7 +194,9 @@ void LoadPage::GoToPattern(int pattern) {
   }
   CloseEditors();
   SwitchPattern(doc_, pattern);
-  doc_.ResultShown = doc_.Patterns.Rec[pattern].ClcFlag > 0 && doc_.ResultShown;
+  // A calculated pattern shows its results, any other none (the redraw
+  // sets the result page and the outputs by it).
+  doc_.ResultShown = doc_.Patterns.Rec[pattern].ClcFlag > 0;
   ShowPatternHeader();
   FocusPatternName();
   host_.DspGridNode();

@@ -231,7 +231,11 @@ void PicturePane::DspPicBolk() {
   if (doc_.BusyMark || doc_.GridRefreshLock || doc_.DrawingHold) return;
   if (player_->Running()) player_->RequestStop(true);
   doc_.GridRefreshLock = true;
+  // Results stay shown only while they are the current pattern's results
+  // of the beam as it stands, whichever change came before this redraw.
+  doc_.ResultShown = doc_.ResultShown && CurrentPatternCalculated(doc_);
   ShowCommandsForResults();
+  host_.ShowResultState(doc_.ResultShown);
   doc_.GridRefreshLock = false;
 
   platform::QImageCanvas& pic = PicBolk->Canvas();
@@ -415,6 +419,9 @@ void PicturePane::MnuImgConfig_Click() {
       ShowImgSet(doc_.Settings.ImgSet, doc_.ResultShown, {host_.TemplateFolder(), false}, titles_,
                  PicBolk->window());
   if (!answer) return;
+  // The moment sign enters the calculation: every pattern's results were
+  // made with the other one.
+  if (answer->Settings.ChkMomentFlg != doc_.Settings.ImgSet.ChkMomentFlg) ClearClcFlag(doc_, 0);
   doc_.Settings.ImgSet = answer->Settings;
   doc_.ResultShown = answer->ResultShown;
   if (doc_.Settings.ImgSet.OptVesDsp > 0) doc_.SectionFiguresStale = true;
@@ -515,6 +522,33 @@ void PicturePane::SetBaseMove(bool on) {
   }
   state_.BaseMove = on;
   if (!on) PicBolk->setToolTip("");
+}
+
+void PicturePane::SelectNodeImg(int Index) {
+  QRadioButton* option = OptNodeImg.at(static_cast<std::size_t>(Index));
+  if (option->isChecked()) return;
+  option->setChecked(true);
+  OptNodeImg_Click(Index);
+}
+
+bool PicturePane::NodeToolOn() const { return state_.NodeEdit != NodeEditMode::Off; }
+
+bool PicturePane::ViewToolOn() const {
+  return state_.Drag != DragMode::None || OptImgMode[0]->isChecked() || OptImgMode[1]->isChecked();
+}
+
+void PicturePane::EndViewTool() {
+  ClearImgModes();
+  PicBolk->unsetCursor();
+}
+
+void PicturePane::EndEditModes() {
+  OptNodeImg[0]->setChecked(true);
+  state_.NodeEdit = NodeEditMode::Off;
+  state_.BaseMove = false;
+  state_.PickedItem = 0;
+  PicBolk->setToolTip("");
+  PicBolk->unsetCursor();
 }
 
 void PicturePane::EndNodeMode() {

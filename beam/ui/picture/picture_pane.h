@@ -79,6 +79,10 @@ class PicturePaneHost {
   // The selector of calculated patterns chose a pattern: the load page
   // switches to it.
   virtual void SwitchPattern(int pattern) = 0;
+  // Every redraw, whoever asked for it: the result page and the output
+  // commands follow whether the current pattern's results are shown (they
+  // are only while they are the results of the beam as it stands).
+  virtual void ShowResultState(bool resultsShown) = 0;
 
  protected:
   ~PicturePaneHost() = default;
@@ -91,7 +95,9 @@ class PicturePane : public QObject {
 
   // The one redraw of the picture (DspPicBolk): nothing while the program
   // refills the window (busy mark, grid-refresh lock or drawing hold). A
-  // running animation ends first.
+  // running animation ends first. The results count as shown only while
+  // the current pattern is calculated; the window is told which it is
+  // before anything is drawn.
   void DspPicBolk();
   // BtnClcSet: the picture redrawn and focused, then the calculation
   // settings command.
@@ -137,6 +143,20 @@ class PicturePane : public QObject {
   // The dragging of base points switched on or off (the moving-condition
   // page's OptMvNodeImg): the node and view tools end.
   void SetBaseMove(bool on);
+  // OptNodeImg(Index) chosen from the program as a click chooses it: its
+  // handler runs when the option was not chosen already.
+  void SelectNodeImg(int Index);
+  // A node tool ("移動", "追加", "削除") is on.
+  bool NodeToolOn() const;
+  // The pan or zoom tool of OptImgMode is on.
+  bool ViewToolOn() const;
+  // The view tool ended: both options cleared, the pointer back to the
+  // default.
+  void EndViewTool();
+  // The node tools and the dragging of base points ended without the
+  // options' handlers (the Calculate command, which refreshes everything
+  // itself): "解除" shown, the mouse no longer edits the beam.
+  void EndEditModes();
 
   // ---- The mouse on the picture -------------------------------------------
   void PicBolk_MouseDown(int Button, int Shift, double X, double Y);

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "beam/results/result_table.h"
 #include "tests/beam/beam_test_models.h"
@@ -39,7 +40,6 @@ ResultRowValues RowValues(const BeamModel& m, int row) {
   ResultTableSettings s;
   s.Factors = {1, 1, 1};
   s.AngleInRadians = true;
-  s.GV = 0;
   return RowValuesOf(m, s, row);
 }
 
@@ -247,9 +247,67 @@ TEST(SelfWeight, SpanOfSteelWithTwoDivisions) {
   EXPECT_NEAR(fem.NodeLoad[3][2], 19.625, 1e-12);
   ResultTableSettings s;
   s.Factors = {1, 1, 1};
-  s.GV = 1;
   EXPECT_NEAR(RowValuesOf(r.model, s, 1).Reaction, 39.25, 1e-9);
   EXPECT_NEAR(RowValuesOf(r.model, s, 2).Reaction, 39.25, 1e-9);
+}
+
+// A trapezoidal load w1 .. w2 on a simple span of n elements of length h:
+// lumped on the nodes as its exact integral over the half elements beside
+// each, it puts its whole L (w1 + w2) / 2 on the beam and, about the left
+// support, the moment of the load itself plus (w2 - w1) h² / 24 (each
+// element's half loads sit at its nodes rather than at their centroids).
+// The statics of that determinate beam give the reactions exactly:
+// R2 = L (w1 + 2 w2) / 6 + (w2 - w1) h² / (24 L), R1 = the rest. The
+// shears taken to the span ends would give too little at n = 2 and 4.
+TEST(TrapezoidalLoad, ReactionsOfASimpleSpanAreTheStaticsOfItsLumpedLoads) {
+  const double L = 6000;
+  for (const auto& [w1, w2] : {std::pair{0.2, 0.8}, std::pair{0.8, 0.2}, std::pair{0.0, 1.0}}) {
+    for (int n : {2, 4, 16}) {
+      SCOPED_TRACE("w " + std::to_string(w1) + " to " + std::to_string(w2) + ", n " + std::to_string(n));
+      BeamModel m = MakeBeam({{0, kSupportPinned}, {L, kSupportPinned}});
+      test::UniformLoad(m, 1, 2, w1);
+      m.LoadWork.Trap[1].EndValue = w2;
+      StoreLoadWork(m);
+      const test::Run r = Calculate(m, Settings(n));
+      ASSERT_EQ(r.outcome.RunState, CalcRunState::Passed);
+      const double h = L / n;
+      const double total = L * (w1 + w2) / 2;
+      const double r2 = L * (w1 + 2 * w2) / 6 + (w2 - w1) * h * h / (24 * L);
+      EXPECT_TRUE(Near(RowValues(r.model, 2).Reaction, r2, total));
+      EXPECT_TRUE(Near(RowValues(r.model, 1).Reaction, total - r2, total));
+    }
+  }
+}
+
+// Two spans on a pin, a spring and a pin, the first cut by a free node, a
+// trapezoidal load over both, a point load at the free node, self weight
+// and added mass: the reactions (the spring's force among them) carry the
+// whole of it, L (w1 + w2) + P + the weight.
+TEST(TrapezoidalLoad, ReactionsOfAContinuousBeamBalanceEveryLoad) {
+  const double L = 4000, w1 = 0.3, w2 = 1.1, P = 700;
+  for (int n : {2, 3, 4, 8}) {
+    SCOPED_TRACE("n " + std::to_string(n));
+    BeamModel m = MakeBeam(
+        {{0, kSupportPinned}, {L / 2, kSupportFree}, {L, kSupportSpring, 50}, {2 * L, kSupportPinned}}, kE, 10000, kI);
+    m.Materials.Rec[1].Density = 7.85;
+    m.Materials.Rec[1].AddedMass = 40;  // kg/m
+    test::UniformLoad(m, 1, 4, w1);
+    m.LoadWork.Trap[1].EndValue = w2;
+    m.LoadWork.P[2] = P;
+    StoreLoadWork(m);
+    const test::Run r = Calculate(m, Settings(n, 1.0));
+    ASSERT_EQ(r.outcome.RunState, CalcRunState::Passed);
+    // The weight in kgf: 7.85 g/cm³ over 10000 mm² and 40 kg/m, over 2L mm.
+    const double weight = 2 * L * (10000 * 7.85 / 1e6 + 40.0 / 1000);
+    const double total = 2 * L * (w1 + w2) / 2 + P + weight;
+    double sum = 0;
+    for (int row = 1; row <= 4; ++row) sum += RowValues(r.model, row).Reaction;
+    EXPECT_FALSE(RowValues(r.model, 2).HasReaction);
+    EXPECT_TRUE(Near(sum, total, total));
+    // The spring's reaction is the force in it: its constant times the
+    // deflection it holds.
+    EXPECT_TRUE(Near(RowValues(r.model, 3).Reaction, 50 * test::Deflection(r.model, 3), total));
+  }
 }
 
 // Stresses: sigma_b = M / Z at the ends of each element, sigma_s = Q / As,

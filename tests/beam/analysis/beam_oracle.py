@@ -25,8 +25,11 @@ as its exact integral over the half elements beside each node, self weight
 and added mass as half of each element's weight at either end.
 
 Prints "state 1" when the elimination of the full matrix with the first
-pivot of at least 1e-10 in each column finds none, else "state 0" and one
-line "node U V THETA" per analysis node, solved by numpy.
+pivot of at least 1e-10 in each column finds none, else "state 0", one
+line "node U V THETA" per analysis node, solved by numpy, and one line
+"reaction X R" per supported calculation row: the load on its node less
+what the beam's elements take from it (K d without the springs), which is
+the support's reaction, or the force in the spring.
 """
 import sys
 
@@ -145,6 +148,7 @@ def solve(beam):
         for end in (e, e + 1):
             f[3 * end + 1] += grams / 2 / 1000 * gv * fF
 
+    beam_k = k.copy()
     for i, r in enumerate(rows):
         node = i * n
         f[3 * node + 1] += r["P"] + r["mass"] * gv * fF
@@ -184,6 +188,11 @@ def solve(beam):
     print("state 0")
     for node in range(count):
         print(f"node {d[3 * node]!r} {d[3 * node + 1]!r} {d[3 * node + 2]!r}")
+    taken = beam_k @ d
+    for i, r in enumerate(rows):
+        if r["sup"] != FREE:
+            y = 3 * i * n + 1
+            print(f"reaction {r['x']!r} {f[y] - taken[y]!r}")
 
 
 solve(read(sys.argv[1]))

@@ -6,21 +6,25 @@
 // discretised beam with numpy in its own way (springs on the diagonal,
 // distributed loads as exact integrals over the half elements) and solves
 // it densely. The displacements of every analysis node must agree (to the
-// round-off of the systems, see below), and so
-// must the singular models, which the script finds by the elimination of
-// the full matrix with the first usable pivot.
+// round-off of the systems, see below), and so must the reactions of the
+// result table, which the script takes from its own K d, and so must the
+// singular models, which the script finds by the elimination of the full
+// matrix with the first usable pivot.
 
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "beam/results/result_table.h"
 #include "tests/beam/beam_test_models.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
@@ -125,6 +129,7 @@ OracleBeam RandomBeam(unsigned seed, bool metres) {
 struct OracleAnswer {
   int state = -1;
   std::vector<std::array<double, 3>> nodes;
+  std::vector<std::pair<double, double>> reactions;  // X of the supported row, its reaction
 };
 
 OracleAnswer AskOracle(const std::string& description, const std::string& folder) {
@@ -145,6 +150,10 @@ OracleAnswer AskOracle(const std::string& description, const std::string& folder
       std::array<double, 3> d{};
       out >> d[0] >> d[1] >> d[2];
       answer.nodes.push_back(d);
+    } else if (word == "reaction") {
+      double x = 0, r = 0;
+      out >> x >> r;
+      answer.reactions.emplace_back(x, r);
     }
   }
   return answer;
@@ -173,6 +182,22 @@ TEST(Oracle, RandomBeamsHaveTheDisplacementsOfTheIndependentCalculation) {
       for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(r.Disp[node][c], answer.nodes[node - 1][c], 1e-7 * largest[c] + 1e-300)
             << "node " << node << " component " << c;
+    // The reactions of the supported rows, in X order as both list them.
+    ResultTableSettings table;
+    table.Factors = b.settings.Factors;
+    std::vector<std::pair<double, double>> shown;
+    double largestReaction = 0;
+    for (int row = 1; row <= b.model.Results.RowCount; ++row) {
+      const ResultRowValues v = RowValuesOf(b.model, table, row);
+      if (!v.HasReaction) continue;
+      shown.emplace_back(b.model.Results.Rows[row].X, v.Reaction);
+      largestReaction = std::max(largestReaction, std::fabs(v.Reaction));
+    }
+    ASSERT_EQ(shown.size(), answer.reactions.size()) << b.text;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+      EXPECT_NEAR(shown[k].first, answer.reactions[k].first, 1e-9 * std::fabs(shown[k].first) + 1e-9);
+      EXPECT_NEAR(shown[k].second, answer.reactions[k].second, 1e-7 * largestReaction) << "row at " << shown[k].first;
+    }
   }
 }
 

@@ -48,6 +48,28 @@ BeamModel NoArea() { return Material(0, 1, 1, 1); }
 BeamModel NoSecondMoment() { return Material(1, 0, 1, 1); }
 BeamModel NoModulus() { return Material(1, 1, 0, 1); }
 BeamModel NoShearArea() { return Material(1, 1, 1, 0); }
+// A value below zero would be calculated with the signs of its deflections
+// or stresses turned over: refused as a zero is, naming the material or
+// the node.
+BeamModel NegativeArea() { return Material(-1, 1, 1, 1); }
+BeamModel NegativeSecondMoment() { return Material(1, -1, 1, 1); }
+BeamModel NegativeSectionModulus() { return Material(1, 1, -1, 1); }
+BeamModel NegativeShearArea() { return Material(1, 1, 1, -1); }
+BeamModel NegativeYoungsModulus() {
+  BeamModel m = Material(1, 1, 1, 1);
+  m.Materials.Rec[7].E = -20000;
+  return m;
+}
+BeamModel NegativeSpringAtTheLastNode() {
+  return MakeBeam({{0, kSupportPinned}, {1000, kSupportPinned}, {2000, kSupportSpring, -50}});
+}
+BeamModel NegativeSpringOfAMovingCondition() {
+  BeamModel m = MakeBeam({{0, kSupportPinned}, {2000, kSupportPinned}});
+  m.MoveNodes.Count = 2;
+  m.MoveNodes.Rec[1] = {1, 500, kSupportFree, 0, 10, 0, 0};
+  m.MoveNodes.Rec[2] = {1, 800, kSupportSpring, -5, 0, 0, 0};
+  return m;
+}
 BeamModel LoadWithoutEndNode() {
   BeamModel m = MakeBeam({{0, kSupportPinned}, {1000, kSupportPinned}});
   test::UniformLoad(m, 1, 2, 1);
@@ -90,12 +112,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"NoSecondMoment", NoSecondMoment, true, "材料7の断面２次モーメントが０になっています.", 1},
                       RefusalCase{"NoModulus", NoModulus, true, "材料7の断面係数が０になっています.", 1},
                       RefusalCase{"NoShearArea", NoShearArea, true, "材料7のせん断有効断面積が０になっています.", 1},
+                      RefusalCase{"NegativeArea", NegativeArea, true, "材料7の断面積がマイナスになっています.", 1},
+                      RefusalCase{"NegativeSecondMoment", NegativeSecondMoment, true,
+                                  "材料7の断面２次モーメントがマイナスになっています.", 1},
+                      RefusalCase{"NegativeSectionModulus", NegativeSectionModulus, true,
+                                  "材料7の断面係数がマイナスになっています.", 1},
+                      RefusalCase{"NegativeShearArea", NegativeShearArea, true,
+                                  "材料7のせん断有効断面積がマイナスになっています.", 1},
+                      RefusalCase{"NegativeYoungsModulus", NegativeYoungsModulus, true,
+                                  "材料7の縦弾性係数がマイナスになっています.", 1},
+                      RefusalCase{"NegativeSpringAtTheLastNode", NegativeSpringAtTheLastNode, true,
+                                  "節点(3)のばね定数がマイナスになっています.", 0},
+                      RefusalCase{"NegativeSpringOfAMovingCondition", NegativeSpringOfAMovingCondition, true,
+                                  "可動節点No2のばね定数がマイナスになっています.", 3},
                       RefusalCase{"LoadWithoutEndNode", LoadWithoutEndNode, true, "分布荷重No2の節点が未選択です.", 2},
                       RefusalCase{"LoadBeyondTheNodes", LoadBeyondTheNodes, true, "分布荷重No1の節点が未選択です.", 2}),
     [](const ::testing::TestParamInfo<RefusalCase>& i) { return std::string(i.param.name); });
 
 // What passes: the last node is not checked for X = 0, a material only
-// the last node names is not checked, As = 0 passes with the setting off.
+// the last node names is not checked, As = 0 or below passes with the
+// setting off.
 TEST(Checks, WhatPasses) {
   EXPECT_FALSE(CheckCalcData(MakeBeam({{-500, kSupportPinned}, {0, kSupportPinned}}), Settings(4)).Refusal);
   BeamModel lastOnly = MakeBeam({{0, kSupportPinned}, {1000, kSupportPinned}});
@@ -104,6 +140,7 @@ TEST(Checks, WhatPasses) {
   CalcSettings off = Settings(4);
   off.UseShearArea = false;
   EXPECT_FALSE(CheckCalcData(NoShearArea(), off).Refusal);
+  EXPECT_FALSE(CheckCalcData(NegativeShearArea(), off).Refusal) << "the elements take A";
 }
 
 // Overlapping distributed loads ask; loads that only touch do not, nor one

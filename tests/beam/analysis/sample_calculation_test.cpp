@@ -49,7 +49,6 @@ TEST(SampleCalculation, EveryPatternOfTheSampleCalculates) {
     ASSERT_EQ(o.RunState, CalcRunState::Passed) << (o.Failure ? o.Failure->Box.text : "");
     ++calculated;
     ResultTableSettings t;
-    t.GV = s.GV;
     t.Factors = s.Factors;
     t.Captions = UnitCaptionsOf(m.Units);
     const ResultTable table = DspGridRes(m, t);

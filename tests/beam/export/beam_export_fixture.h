@@ -40,7 +40,6 @@ inline CalculatedSample CalculateSample(int pattern = 1) {
   FemModel fem;
   const CalcOutcome o = RunCalculation(doc, fem, c);
   EXPECT_EQ(o.RunState, CalcRunState::Passed);
-  s.Table.GV = c.GV;
   s.Table.Factors = c.Factors;
   s.Table.Captions = UnitCaptionsOf(doc.Units);
   BeamTemplateCells cells;

@@ -50,6 +50,7 @@ BeamModel HandTable() {
   p.Stress[2] = {0, 0, 0.5, 0, 4};
   p.Stress[3] = {0, 0.7, 0, -2, 0};
   p.Stress[4] = {0, 0, -0.725, 0, 0.3};
+  p.Reaction = {0, 5, 0.125, 0};
   return m;
 }
 
@@ -59,7 +60,6 @@ ResultTableSettings TableSettings() {
   s.Factors = {1, 1, 1};
   s.AngleInRadians = true;
   s.Captions = UnitCaptionsOf({0, 1, 0, 0, 0});
-  s.GV = 0;
   return s;
 }
 
@@ -88,7 +88,7 @@ TEST(ResultTable, TextsOfEachColumn) {
   EXPECT_EQ(r2[2], " 1000");
   EXPECT_EQ(r1[3], " 0.5");
   EXPECT_EQ(r2[4], " 0.5") << "the rotation shown is -D(n, 3)";
-  // Reactions: the supported row only, -F(eR, 2) - F(eL, 5) + loads.
+  // Reactions: those the calculation stored, on the supported rows only.
   EXPECT_EQ(r1[5], " 5");
   EXPECT_EQ(r2[5], "");
   // Moments: F(eR, 3) on row 1, -F(eL, 6) on row N, the larger side

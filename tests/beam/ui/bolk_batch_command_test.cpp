@@ -127,6 +127,49 @@ TEST_F(BolkBatchCommandTest, ARunWritesEveryChosenOutputPerPatternAndTheDialogSh
   EXPECT_EQ(window_->Input().Loads().ComboPLoad->currentIndex(), 1);
 }
 
+// A pattern the data check refuses is marked in the summary, gets no
+// outputs and the run goes on with the next one; the run ends with one
+// message naming it, and the dialog opens again on the summary.
+TEST_F(BolkBatchCommandTest, ARefusedPatternIsMarkedAndTheRunGoesOnWithoutItsOutputs) {
+  // Pattern 1's distributed load runs to a node the beam does not have.
+  window_->Input().Loads().GoToPattern(2);
+  BeamLoadSet& loads = doc_->Patterns.Rec[1].Loads;
+  loads.TrapCount = 1;
+  loads.Trap[1] = {1, static_cast<std::int16_t>(doc_->Nodes.Count + 5), 1, 1, 0, 0};
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([](QDialog& d) {
+    auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
+    set.ChkOutPut[3]->setChecked(true);  // CSV
+    set.BtnClc->click();
+  });
+  std::vector<std::string> failedRow;
+  dialogs.Queue([&failedRow](QDialog& d) {
+    auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
+    EXPECT_EQ(set.SSTab1->currentIndex(), 1) << "the summary of the run";
+    const platform::FlexGridModel& grid = set.GridBatchRes->Model();
+    for (int c = 1; c < 3; ++c) failedRow.push_back(grid.TextMatrix(1, c));
+    set.BtnCancel[1]->click();
+  });
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedDesktop desktop;
+  window_->RunCommand("calc.batch");
+  EXPECT_EQ(dialogs.PendingActions(), 0u);
+  EXPECT_EQ(Files("csv"), (std::vector<std::string>{doc_->DataName + "(短期_X_1).csv"}));
+  EXPECT_EQ(failedRow, (std::vector<std::string>{"長期", batch::kFailedMark}));
+  EXPECT_EQ(window_->Batch().Summary.Texts[2][1], "短期/X:1");
+  EXPECT_NE(window_->Batch().Summary.Texts[2][2], batch::kFailedMark);
+  EXPECT_EQ(doc_->Patterns.Rec[1].ClcFlag, 0);
+  EXPECT_GT(doc_->Patterns.Rec[2].ClcFlag, 0);
+  // The refusal said why when it came, and the end of the run which
+  // pattern it was.
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[0].text, "分布荷重No1の節点が未選択です.");
+  EXPECT_EQ(boxes.Shown()[1].title, "連続計算");
+  EXPECT_NE(boxes.Shown()[1].text.find("計算できなかった荷重パターンが1個あります"), std::string::npos)
+      << boxes.Shown()[1].text;
+  EXPECT_FALSE(doc_->BatchRunning);
+}
+
 TEST_F(BolkBatchCommandTest, TheSummaryIsSavedAsTheLogFile) {
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) { dynamic_cast<batch::BatchSetDialog&>(d).BtnClc->click(); });
