@@ -6,6 +6,7 @@
 // (RemoveStaleTempFiles), never left in the system's temporary folder.
 
 #include <string>
+#include <string_view>
 
 namespace textfile {
 
@@ -13,5 +14,13 @@ namespace textfile {
 // folder of the file the link names) and returns its name. The caller
 // removes it when done. Throws FileError when it cannot be made.
 std::string CreateTempFileBeside(const std::string& path);
+
+// A name under the same rule for another kind of file of this process:
+// "." + stem + the maker's part (this machine, this process, a random
+// number) + end. MadeByEndedProcess tells, for a name made so with that
+// end, that the process which made it no longer runs on this machine
+// (false for any other name, and for one made on another machine).
+std::string NameOfThisProcess(const std::string& stem, std::string_view end);
+bool MadeByEndedProcess(std::string_view name, std::string_view end);
 
 }  // namespace textfile
