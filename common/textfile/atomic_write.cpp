@@ -202,10 +202,15 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 std::string NameOfThisProcess(const std::string& stem, std::string_view end) { return MakerName(stem, end); }
 
-bool MadeByEndedProcess(std::string_view name, std::string_view end) {
+std::optional<std::uint32_t> MakerOnThisMachine(std::string_view name, std::string_view end) {
   TempMaker maker;
-  return ParseTempName(name, maker, end) && maker.Host == HostInName() && maker.Pid <= 0x7FFFFFFF &&
-         !platform::ProcessRuns(static_cast<std::uint32_t>(maker.Pid));
+  if (!ParseTempName(name, maker, end) || maker.Host != HostInName() || maker.Pid > 0x7FFFFFFF) return std::nullopt;
+  return static_cast<std::uint32_t>(maker.Pid);
+}
+
+bool MadeByEndedProcess(std::string_view name, std::string_view end) {
+  const std::optional<std::uint32_t> pid = MakerOnThisMachine(name, end);
+  return pid && !platform::ProcessRuns(*pid);
 }
 
 bool IsTempFileOfEndedProcess(std::string_view name) { return MadeByEndedProcess(name, kTempEnd); }

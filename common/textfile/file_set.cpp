@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,14 +65,14 @@ bool TakeText(std::string_view& rest, std::string_view text) {
   return true;
 }
 
-// The journals in folder whose writers ended, oldest first.
-std::vector<std::string> InterruptedJournals(const std::string& folder) {
+// The journals in folder made on this machine by the user, oldest first.
+std::vector<std::string> JournalsOfThisMachine(const std::string& folder) {
   std::vector<std::pair<std::int64_t, std::string>> found;
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) return {};
   const int dirFd = ::dirfd(dir);
   while (const dirent* entry = ::readdir(dir)) {
-    if (!MadeByEndedProcess(entry->d_name, kJournalEnd)) continue;
+    if (!MakerOnThisMachine(entry->d_name, kJournalEnd)) continue;
     struct stat st {};
     // A journal is followed only when it is a file of the user's own: one
     // that another user (or a link) put there could name any of the user's
@@ -89,8 +90,43 @@ std::vector<std::string> InterruptedJournals(const std::string& folder) {
   return names;
 }
 
+// An open journal, closed (and its lock given up) when the object goes.
+class JournalFile {
+ public:
+  explicit JournalFile(int fd) : fd_(fd) {}
+  ~JournalFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  JournalFile(const JournalFile&) = delete;
+  JournalFile& operator=(const JournalFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The writer holds the lock of its journal from before the journal bears
+// its name until it has removed it, and the system gives the lock up when
+// the writer ends, however it ends: a journal whose lock can be taken is
+// one its writer left. Where the file system keeps no locks, the process
+// named in the journal's name tells.
+bool WriterEnded(int fd, const std::string& name) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+  if (errno == EWOULDBLOCK || errno == EINTR) return false;
+  return MadeByEndedProcess(name, kJournalEnd);
+}
+
 void CompleteJournal(const std::string& folder, const std::string& name) {
   const std::string path = InFolder(folder, name);
+  const JournalFile journal(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  if (journal.fd() < 0 || !WriterEnded(journal.fd(), name)) return;
+  // Still the journal of that name: a writer that ended well removed it
+  // before it gave up the lock.
+  struct stat open {}, named {};
+  if (::fstat(journal.fd(), &open) != 0 || ::lstat(path.c_str(), &named) != 0 || open.st_ino != named.st_ino ||
+      open.st_dev != named.st_dev) {
+    return;
+  }
   const std::optional<std::vector<FileSetEntry>> files = ReadFileSetJournal(ReadFileBytes(path));
   if (!files) throw FileError(path, 0, "中断された書き込みの記録を読めません");
   for (const FileSetEntry& f : *files) WriteFileAtomic(InFolder(folder, f.Name), f.Bytes);
@@ -99,6 +135,58 @@ void CompleteJournal(const std::string& folder, const std::string& name) {
   }
   SyncFolder(folder);
 }
+
+// Puts the journal of a set into the folder: written whole beside its name
+// and renamed, its lock taken before it bears the name and held until the
+// object goes.
+class HeldJournal {
+ public:
+  HeldJournal(const std::string& folder, const std::vector<FileSetEntry>& files)
+      : path_(InFolder(folder, NameOfThisProcess(std::string(kJournalStem), kJournalEnd))) {
+    const std::string temp = CreateTempFileBeside(path_);
+    fd_ = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int openError = errno;
+    if (fd_ < 0) {
+      ::unlink(temp.c_str());
+      Fail(openError);
+    }
+    ::flock(fd_, LOCK_EX | LOCK_NB);  // a file system without locks: the name tells
+    const std::string bytes = FileSetJournalBytes(files);
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+      const ssize_t n = ::write(fd_, rest.data(), rest.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) FailRemoving(temp);
+      rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::fsync(fd_) != 0 || ::rename(temp.c_str(), path_.c_str()) != 0) FailRemoving(temp);
+    SyncFolder(folder);
+  }
+  ~HeldJournal() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  HeldJournal(const HeldJournal&) = delete;
+  HeldJournal& operator=(const HeldJournal&) = delete;
+
+  const std::string& Path() const { return path_; }
+  // The set is in place (or put back): the journal goes.
+  void Remove() const { ::unlink(path_.c_str()); }
+
+ private:
+  [[noreturn]] void Fail(int error) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    throw FileError(basic::ErrorCode::FileAccess, path_, "ファイルに書き込めません", platform::SystemErrorText(error));
+  }
+  [[noreturn]] void FailRemoving(const std::string& temp) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    Fail(error);
+  }
+
+  std::string path_;
+  int fd_ = -1;
+};
 
 // One file of a set on its way: its writer, and what it held before.
 struct StagedFile {
@@ -111,7 +199,7 @@ struct StagedFile {
 // `placed` files get their old contents back (or go, when they are new),
 // and the journal goes. When that fails too, the journal stays, so that
 // the change is completed later rather than left half done.
-void PutBack(const std::vector<StagedFile>& staged, std::size_t placed, const std::string& journal) noexcept {
+void PutBack(const std::vector<StagedFile>& staged, std::size_t placed, const HeldJournal& journal) noexcept {
   bool whole = true;
   for (std::size_t i = 0; i < placed; ++i) {
     const StagedFile& f = staged[i];
@@ -125,7 +213,7 @@ void PutBack(const std::vector<StagedFile>& staged, std::size_t placed, const st
       whole = false;
     }
   }
-  if (whole) ::unlink(journal.c_str());
+  if (whole) journal.Remove();
 }
 
 }  // namespace
@@ -161,7 +249,7 @@ std::optional<std::vector<FileSetEntry>> ReadFileSetJournal(std::string_view byt
 }
 
 void CompleteInterruptedFileSets(const std::string& folder) {
-  for (const std::string& name : InterruptedJournals(folder)) CompleteJournal(folder, name);
+  for (const std::string& name : JournalsOfThisMachine(folder)) CompleteJournal(folder, name);
 }
 
 void WriteFileSet(const std::string& folder, const std::vector<FileSetEntry>& files, const FileSetStep& afterStep) {
@@ -192,8 +280,7 @@ void WriteFileSet(const std::string& folder, const std::vector<FileSetEntry>& fi
     staged[i].Writer->Prepare();
     step();
   }
-  const std::string journal = InFolder(folder, NameOfThisProcess(std::string(kJournalStem), kJournalEnd));
-  WriteFileAtomic(journal, FileSetJournalBytes(files));
+  const HeldJournal journal(folder, files);
   step();
   for (std::size_t i = 0; i < staged.size(); ++i) {
     try {
@@ -204,7 +291,7 @@ void WriteFileSet(const std::string& folder, const std::vector<FileSetEntry>& fi
     }
     step();
   }
-  ::unlink(journal.c_str());
+  journal.Remove();
   SyncFolder(folder);
   step();
 }

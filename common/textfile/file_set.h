@@ -46,7 +46,9 @@ using FileSetStep = std::function<void()>;
 void WriteFileSet(const std::string& folder, const std::vector<FileSetEntry>& files, const FileSetStep& afterStep = {});
 
 // Puts in place every file of the sets that writers on this machine left in
-// folder after their change was decided, when the writer no longer runs:
+// folder after their change was decided, once the writer has ended (the
+// lock it holds on its journal while it runs is free; where the file
+// system keeps no locks, the process the journal's name gives has gone):
 // what a killed registration left half done is then whole. Only journals
 // of the user's own making are followed, and they name files of their own
 // folder only. A folder that cannot be listed has nothing to complete.

@@ -8,6 +8,8 @@
 #include "common/textfile/file_set.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,8 +129,9 @@ TEST_F(FileSetTest, AFailureWhileTheFilesArePutInPlacePutsTheOldOnesBack) {
 
 // Killed after the journal was put in place, before any file was: the
 // folder still holds the old files and the journal; the next save into the
-// folder does not take the journal for a temporary file, and the
-// completion puts every new file in place with the old modes.
+// folder does not take the journal for a temporary file; a journal whose
+// writer still holds it, and one made on another machine, are left alone;
+// the completion puts every new file in place with the old modes.
 TEST_F(FileSetTest, AWriterKilledAfterTheDecisionIsCompletedFromItsJournal) {
   PutOldFiles();
   const auto write = [this](const FileSetStep& step) { WriteFileSet(folder_, NewFiles(), step); };
@@ -139,18 +142,29 @@ TEST_F(FileSetTest, AWriterKilledAfterTheDecisionIsCompletedFromItsJournal) {
   for (const std::string& name : Entries())
     if (name != "other.txt" && !name.starts_with("shape.")) journals.push_back(name);
   ASSERT_EQ(journals.size(), 1u);
-  EXPECT_TRUE(MadeByEndedProcess(journals[0], ".journal")) << journals[0];
+  const std::string left = journals[0];
+  EXPECT_TRUE(MadeByEndedProcess(left, ".journal")) << left;
 
-  // A journal of a writer still running (this process) is left alone.
-  const std::string running = NameOfThisProcess("file-set", ".journal");
-  fs::copy_file(At(journals[0]), At(running));
+  // The machine's part of the name: between ".zenk-" and the process id.
+  const std::size_t hostAt = left.find(".zenk-") + 6;
+  std::string elsewhere = left;
+  elsewhere.replace(hostAt, left.find('-', hostAt) - hostAt, "elsewhere");
+  fs::copy_file(At(left), At(elsewhere));
+  {
+    const int held = ::open(At(left).c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);  // as a writer still at work holds it
+    CompleteInterruptedFileSets(folder_);
+    EXPECT_EQ(Bytes("shape.csv"), "old rows");
+    ::close(held);
+  }
   CompleteInterruptedFileSets(folder_);
   EXPECT_EQ(Bytes("shape.csv"), "new rows");
   EXPECT_EQ(Bytes("shape.bmp"), "new picture");
   EXPECT_EQ(Bytes("shape.dxf"), "new drawing");
   EXPECT_EQ(Mode("shape.csv"), fs::perms(0660));
   EXPECT_EQ(Mode("shape.bmp"), fs::perms(0640));
-  EXPECT_EQ(Entries(), (std::vector<std::string>{running, "other.txt", "shape.bmp", "shape.csv", "shape.dxf"}));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{elsewhere, "other.txt", "shape.bmp", "shape.csv", "shape.dxf"}));
 }
 
 TEST(FileSetJournal, ReadsBackWhatWasWrittenAndRefusesAnythingElse) {
