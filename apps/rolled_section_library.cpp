@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "common/basic/number_text.h"
+#include "common/sections/section_outline_dxf.h"
+#include "common/sections/section_sizes.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/file_set.h"
 #include "common/textfile/text_file.h"
@@ -221,8 +223,9 @@ int main(int argc, char** argv) {
     // otherwise be completed over this run's first registrations).
     textfile::CompleteInterruptedFileSets(folder);
     for (const auto& [code, kind] : KindFiles()) {
-      const std::string base = fs::path(kind.file).stem().string();
-      for (const std::string& name : {std::string(kind.file), base + ".bmp", "Znt_" + base + ".bmp", base + ".dxf"})
+      const std::string image = sections::SectionImageName(kind.file, "", false);
+      for (const std::string& name : {std::string(kind.file), image, sections::SecondSectionImageName(image),
+                                      sections::SectionDxfNameFor(kind.file)})
         fs::remove(fs::path(folder) / name);
     }
     for (const std::string& line : textfile::SplitLines(bytes)) {
