@@ -38,6 +38,25 @@ class VesnorRegistrationTest : public VesnorWindowTest {
     r.TxtZaiName->setText(QString::fromUtf8(name));
     r.TxtSize->setText(QString::fromUtf8(size));
   }
+  // The shape file "boxes" of the standard folder with one size.
+  static std::vector<std::string> OneSizeLines() {
+    return {"箱形", sections::kSectionSizeHeader, "first, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0"};
+  }
+  // The size added to "boxes" through the dialog, the append question
+  // answered OK: the messages the command showed, the append question first.
+  std::vector<platform::MsgShown> AddSizeToBoxes(const char* size) {
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedModalDialogs modal;
+    modal.Queue([size](QDialog& d) {
+      Fill(d, "boxes", "", size);
+      static_cast<RegistrationDialog&>(d).BtnOK->click();
+    });
+    boxes.QueueAnswer(platform::MsgAnswer::Ok);
+    EXPECT_TRUE(W().RunCommand("output.register"));
+    const std::vector<platform::MsgShown> shown = boxes.Shown();
+    EXPECT_EQ(shown.empty() ? std::string() : shown[0].title, "同名ファイルチェック");
+    return shown;
+  }
 };
 
 TEST_F(VesnorRegistrationTest, RefusedWithoutResultsAndCancelWritesNothing) {
@@ -136,19 +155,11 @@ TEST_F(VesnorRegistrationTest, AReadOnlyShapeFileIsNamedInTheFailure) {
   const fs::path folder = fs::path(D().Paths.WorkDir) / "Zairyo12";
   fs::create_directories(folder);
   const fs::path csv = folder / "boxes.csv";
-  textfile::WriteLines(csv.string(), {"箱形", sections::kSectionSizeHeader, "first, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0"});
+  textfile::WriteLines(csv.string(), OneSizeLines());
   fs::permissions(csv, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  platform::ScriptedMessageBoxes boxes;
-  platform::ScriptedModalDialogs modal;
-  modal.Queue([](QDialog& d) {
-    Fill(d, "boxes", "", "200x9");
-    static_cast<RegistrationDialog&>(d).BtnOK->click();
-  });
-  boxes.QueueAnswer(platform::MsgAnswer::Ok);  // append
-  ASSERT_TRUE(W().RunCommand("output.register"));
-  ASSERT_EQ(boxes.Shown().size(), 2u);
-  EXPECT_EQ(boxes.Shown()[0].title, "同名ファイルチェック");
-  const platform::MsgShown& failure = boxes.Shown()[1];
+  const std::vector<platform::MsgShown> shown = AddSizeToBoxes("200x9");
+  ASSERT_EQ(shown.size(), 2u);
+  const platform::MsgShown& failure = shown[1];
   EXPECT_EQ(failure.title, "断面データ登録");
   EXPECT_EQ(failure.text.rfind("断面データの登録に失敗しました．\n", 0), 0u) << failure.text;
   EXPECT_NE(failure.text.find(csv.string()), std::string::npos) << failure.text;
@@ -165,23 +176,12 @@ TEST_F(VesnorRegistrationTest, ARegistrationLeftHalfDoneIsCompletedBeforeTheQues
   StartCalculated();
   const fs::path folder = fs::path(D().Paths.WorkDir) / "Zairyo12";
   fs::create_directories(folder);
-  const std::string earlier =
-      textfile::ToCp932(textfile::JoinLines({"箱形", sections::kSectionSizeHeader, "first, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0"}));
   const auto write = [&](const textfile::FileSetStep& step) {
-    textfile::WriteFileSet(folder.string(), {{"boxes.csv", earlier}}, step);
+    textfile::WriteFileSet(folder.string(), {{"boxes.csv", textfile::ToCp932(textfile::JoinLines(OneSizeLines()))}}, step);
   };
   ASSERT_EQ(testsupport::RunWriterKilledAfterStep(write, 2), testsupport::WriterEnd::Killed);  // the journal stands
   ASSERT_FALSE(fs::exists(folder / "boxes.csv"));
-  platform::ScriptedMessageBoxes boxes;
-  platform::ScriptedModalDialogs modal;
-  modal.Queue([](QDialog& d) {
-    Fill(d, "boxes", "", "200x9");
-    static_cast<RegistrationDialog&>(d).BtnOK->click();
-  });
-  boxes.QueueAnswer(platform::MsgAnswer::Ok);  // append
-  ASSERT_TRUE(W().RunCommand("output.register"));
-  ASSERT_EQ(boxes.Shown().size(), 2u);
-  EXPECT_EQ(boxes.Shown()[0].title, "同名ファイルチェック");
+  ASSERT_EQ(AddSizeToBoxes("200x9").size(), 2u);  // the question, and the registration done
   const std::vector<std::string> lines = textfile::ReadLines((folder / "boxes.csv").string());
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[2].substr(0, 6), "first,");
