@@ -1,10 +1,13 @@
 // Build tool: the section library of standard rolled steel shapes that a
 // fresh installation offers, made by the section program itself. Each size
 // of the dimension table becomes the outline the section program draws
-// (lines and arcs of its shape table), is meshed and calculated by its own
-// calculation and registered through its own registration, so that the
-// library's values, pictures and display drawings are the program's own
-// results and no property is typed by hand.
+// (lines and arcs of its shape table), is calculated by its own calculation
+// and registered through its own registration, so that the library's
+// values, pictures and display drawings are the program's own results and
+// no property is typed by hand. The area, second moments, moduli and radii
+// come from the line integral, which integrates the fillets as the arcs
+// they are; only the torsion values, which need the finite elements, come
+// from the mesh, whose elements take an arc as chords.
 //   rolled_section_library DIMENSION_TABLE LIBRARY_FOLDER
 // The shape files this tool writes are made anew on every run; the other
 // files of the folder stay as they are.
@@ -20,7 +23,10 @@
 #include <vector>
 
 #include "common/basic/number_text.h"
+#include "common/sections/section_outline_dxf.h"
+#include "common/sections/section_sizes.h"
 #include "common/text/split_fields.h"
+#include "common/textfile/file_set.h"
 #include "common/textfile/text_file.h"
 #include "platform/qt/qimage_canvas.h"
 #include "section/analysis/section_calculation.h"
@@ -122,11 +128,33 @@ void AddTube(ShapeElemTable& s, double a, double b, double t) {
   AddRoundedPolygon(s, {{t, t, ri}, {b - t, t, ri}, {b - t, a - t, ri}, {t, a - t, ri}});
 }
 
-// One size: its outline made, meshed, calculated and registered.
+// The values of one calculation by the method, or why there are none.
+section::LibraryValues CalculatedValues(section::SectionDoc& doc, section::CalcMethod method, const std::string& size) {
+  const section::CalcOutcome calc = section::Calculate(
+      doc, method, section::ReadCalcInputs(doc.FileSettings.YoungText, doc.FileSettings.TrqText, doc.FileSettings.LenText));
+  if (calc.status != section::CalcStatus::Done) throw std::runtime_error(size + ": " + calc.message);
+  const section::RegistrationValues values = section::RegistrationValuesOf(doc);
+  if (!values.values) throw std::runtime_error(size + ": " + values.refusal);
+  return *values.values;
+}
+
+// The row of a size: the exact properties of its outline, and the torsion
+// constant and modulus of its mesh.
+section::LibraryValues ShippedValues(section::SectionDoc& doc, const std::string& size) {
+  section::LibraryValues exact = CalculatedValues(doc, section::CalcMethod::LineIntegral, size);
+  const section::MeshCommandResult mesh = section::MakeModelMesh(doc, static_cast<section::GridType>(doc.CalcSettings.GrType));
+  if (mesh.status != section::MeshCommandStatus::Done) throw std::runtime_error(size + ": " + mesh.message);
+  const section::LibraryValues meshed = CalculatedValues(doc, section::CalcMethod::FiniteElement, size);
+  exact.IxB = meshed.IxB;
+  exact.ZxB = meshed.ZxB;
+  return exact;
+}
+
+// One size: its outline made, calculated and registered.
 void Register(const std::string& folder, const KindFile& kind, const std::string& size, const ShapeElemTable& outline) {
   // The calculation settings a new section starts with, but the finest
-  // division of arcs: the calculation takes an arc as chords, as many as
-  // its length holds grid pitches times that factor, and the fillets of a
+  // division of arcs: the mesh takes an arc as chords, as many as its
+  // length holds grid pitches times that factor, and the fillets of a
   // rolled shape are short beside its size.
   section::SectionDoc doc;
   doc.Shape = outline;
@@ -136,14 +164,7 @@ void Register(const std::string& folder, const KindFile& kind, const std::string
   if (!traced.ran || traced.trace.check.fault != section::OutlineFault::None)
     throw std::runtime_error(size + ": the outline is not one closed shape");
   doc.FileSettings.YoungText = "79000";
-  const section::MeshCommandResult mesh = section::MakeModelMesh(doc, static_cast<section::GridType>(doc.CalcSettings.GrType));
-  if (mesh.status != section::MeshCommandStatus::Done) throw std::runtime_error(size + ": " + mesh.message);
-  const section::CalcOutcome calc = section::Calculate(
-      doc, section::CalcMethod::FiniteElement,
-      section::ReadCalcInputs(doc.FileSettings.YoungText, doc.FileSettings.TrqText, doc.FileSettings.LenText));
-  if (calc.status != section::CalcStatus::Done) throw std::runtime_error(size + ": " + calc.message);
-  const section::RegistrationValues values = section::RegistrationValuesOf(doc);
-  if (!values.values) throw std::runtime_error(size + ": " + values.refusal);
+  const section::LibraryValues values = ShippedValues(doc, size);
 
   section::RegistrationInput input;
   input.folder = folder;
@@ -151,8 +172,8 @@ void Register(const std::string& folder, const KindFile& kind, const std::string
   input.shapeName = kind.shapeName;
   input.size = size;
   input.writeDxf = true;
-  input.shearAreaY = basic::Str(values.values->Ay);
-  input.shearAreaZ = basic::Str(values.values->Az);
+  input.shearAreaY = basic::Str(values.Ay);
+  input.shearAreaZ = basic::Str(values.Az);
   section::RegistrationQuestions questions(input);
   section::RegistrationStep step = questions.Start();
   // Every question is answered as the engineer adding a size answers it:
@@ -168,7 +189,7 @@ void Register(const std::string& folder, const KindFile& kind, const std::string
   platform::QImageCanvas secondImage(section::kRegistrationImageWidth, section::kRegistrationImageHeight);
   section::DrawRegistrationImage(shapeImage, doc.Shape, section::RegistrationImage::Shape);
   section::DrawRegistrationImage(secondImage, doc.Shape, section::RegistrationImage::Second);
-  section::WriteRegistration(questions.Request(), *values.values, doc.Shape,
+  section::WriteRegistration(questions.Request(), values, doc.Shape,
                              {section::RegistrationImageBytes(shapeImage.Image()),
                               section::RegistrationImageBytes(secondImage.Image())},
                              cad::DxfStyle{doc.CadLayerName, doc.CadLayerColour});
@@ -192,20 +213,19 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QGuiApplication app(qtArgc, argv);
   try {
-    std::FILE* f = std::fopen(argv[1], "rb");
-    if (!f) throw std::runtime_error(std::string("cannot read ") + argv[1]);
-    std::string bytes;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    std::fclose(f);
+    // The table is UTF-8 source text, read as it stands.
+    const std::string bytes = textfile::ReadFileBytes(argv[1]);
 
     const std::string folder = argv[2];
     fs::create_directories(folder);
-    // Made anew: the shape files, pictures and drawings of the last run go.
+    // Made anew: the shape files, pictures and drawings of the last run go,
+    // once what a run stopped part way left half done is complete (it would
+    // otherwise be completed over this run's first registrations).
+    textfile::CompleteInterruptedFileSets(folder);
     for (const auto& [code, kind] : KindFiles()) {
-      const std::string base = fs::path(kind.file).stem().string();
-      for (const std::string& name : {std::string(kind.file), base + ".bmp", "Znt_" + base + ".bmp", base + ".dxf"})
+      const std::string image = sections::SectionImageName(kind.file, "", false);
+      for (const std::string& name : {std::string(kind.file), image, sections::SecondSectionImageName(image),
+                                      sections::SectionDxfNameFor(kind.file)})
         fs::remove(fs::path(folder) / name);
     }
     for (const std::string& line : textfile::SplitLines(bytes)) {

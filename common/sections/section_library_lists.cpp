@@ -9,6 +9,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
+#include "common/textfile/file_set.h"
 #include "common/textfile/line_source.h"
 
 namespace sections {
@@ -80,6 +81,14 @@ SectionLibrary ReadZaiCsvList(const std::vector<std::string>& secFolders, std::v
   SectionLibrary lib;
   int fileEntries = 0;
   for (std::size_t d = 0; d < secFolders.size(); ++d) {
+    // A registration stopped part way is completed before the folder is
+    // listed, so that no shape is offered with a row and pictures of
+    // different registrations; where it cannot be (a folder the user may
+    // not write), the folder is listed as it stands.
+    try {
+      textfile::CompleteInterruptedFileSets(secFolders[d]);
+    } catch (const textfile::FileError&) {
+    }
     std::vector<std::string> items;
     for (const std::string& fileName : CsvFileNames(secFolders[d])) {
       try {

@@ -19,7 +19,9 @@ namespace sections {
 // last folder; no folder gives an empty list.
 //
 // A CSV file that cannot be read or ends before its third line is passed
-// over: its path is added to skippedFiles and the scan goes on.
+// over: its path is added to skippedFiles and the scan goes on. What a
+// registration into a folder left half done when it was stopped is
+// completed first (textfile::CompleteInterruptedFileSets), where it can be.
 SectionLibrary ReadZaiCsvList(const std::vector<std::string>& secFolders, std::vector<std::string>& skippedFiles);
 
 // The ordering of the folder's list: true when a comes before b.

@@ -4,6 +4,7 @@
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/line_source.h"
+#include "common/textfile/text_file.h"
 
 namespace sections {
 
@@ -36,6 +37,43 @@ std::vector<SectionSizeRow> ReadSectionSizes(const std::string& path, int maxRow
     }
   }
   return rows;
+}
+
+std::string SectionSizeNumber(double value) { return basic::Str(value); }
+
+std::string SectionSizeLine(const std::string& size, const SectionSizeValues& values) {
+  std::string row = size;
+  for (double x : values) {
+    row += ",";
+    row += SectionSizeNumber(x);
+  }
+  return row;
+}
+
+std::string NewSectionFileBytes(const std::string& shapeName, const std::string& row) {
+  return textfile::ToCp932(textfile::JoinLines({shapeName, kSectionSizeHeader, row}));
+}
+
+std::string AppendedSectionFileBytes(std::string fileBytes, const std::string& row) {
+  if (!fileBytes.empty() && fileBytes.back() != '\n' && fileBytes.back() != '\r') fileBytes += "\r\n";
+  fileBytes += textfile::ToCp932(row + "\r\n");
+  return fileBytes;
+}
+
+std::string SectionImageName(const std::string& fileName, const std::string& size, bool sizeInImage) {
+  const std::string stem = fileName.size() >= 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
+  return stem + (sizeInImage ? "-" + size : std::string()) + ".bmp";
+}
+
+std::string SecondSectionImageName(const std::string& imageName) { return "Znt_" + imageName; }
+
+bool IsReservedSectionFileName(const std::string& fileName) {
+  const std::string upper = basic::UCase(fileName);
+  return upper == "ZNT_MARU.CSV" || upper == "ZNT_HIAR.CSV" || upper == "ZNT_PIPE.CSV";
+}
+
+bool IsReservedShapeName(const std::string& shapeName) {
+  return shapeName == "丸鋼" || shapeName == "平鋼" || shapeName == "鋼管" || shapeName == "任意";
 }
 
 }  // namespace sections

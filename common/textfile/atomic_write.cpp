@@ -73,14 +73,14 @@ struct TempMaker {
   std::uint64_t Pid = 0;
 };
 
-// The maker of a temporary file of this module, from its name; false for
-// any other name.
-bool ParseTempName(std::string_view name, TempMaker& maker) {
-  if (name.size() < 2 || name.front() != '.' || name.size() < kTempEnd.size() ||
-      name.substr(name.size() - kTempEnd.size()) != kTempEnd) {
+// The maker of a file named by this module's rule with the given end, from
+// its name; false for any other name.
+bool ParseTempName(std::string_view name, TempMaker& maker, std::string_view nameEnd = kTempEnd) {
+  if (name.size() < 2 || name.front() != '.' || name.size() < nameEnd.size() ||
+      name.substr(name.size() - nameEnd.size()) != nameEnd) {
     return false;
   }
-  name.remove_suffix(kTempEnd.size());
+  name.remove_suffix(nameEnd.size());
   const std::size_t mark = name.rfind(kTempMark);
   if (mark == std::string_view::npos || mark == 0) return false;
   std::string_view rest = name.substr(mark + kTempMark.size());  // HOST-PID-RANDOM
@@ -119,20 +119,25 @@ std::filesystem::path FollowLinks(const std::string& path) {
   }
 }
 
+// "." + stem + ".zenk-HOST-PID-RANDOM" + end, a new random part each time.
+std::string MakerName(const std::string& stem, std::string_view end) {
+  std::random_device random;
+  char digits[kRandomDigits + 1];
+  std::snprintf(digits, sizeof digits, "%08x%08x", random(), random());
+  return "." + stem + std::string(kTempMark) + HostInName() + "-" + std::to_string(::getpid()) + "-" + digits +
+         std::string(end);
+}
+
 // The temporary file beside the target: removed again unless Commit renamed
 // it over the target.
 class TempFile {
  public:
   TempFile(const std::filesystem::path& folder, const std::string& target_name, const std::string& path) {
-    std::random_device random;
     // A long target name is shortened so that the temporary name still fits
     // the file system's limit on names.
     const std::string stem = target_name.substr(0, 64);
-    const std::string maker = std::string(kTempMark) + HostInName() + "-" + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
-      char digits[kRandomDigits + 1];
-      std::snprintf(digits, sizeof digits, "%08x%08x", random(), random());
-      name_ = (folder / ("." + stem + maker + digits + std::string(kTempEnd))).string();
+      name_ = (folder / MakerName(stem, kTempEnd)).string();
       fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
       if (fd_ >= 0) return;
       if (errno != EEXIST) Fail(path, errno);
@@ -195,11 +200,20 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool IsTempFileOfEndedProcess(std::string_view name) {
+std::string NameOfThisProcess(const std::string& stem, std::string_view end) { return MakerName(stem, end); }
+
+std::optional<std::uint32_t> MakerOnThisMachine(std::string_view name, std::string_view end) {
   TempMaker maker;
-  return ParseTempName(name, maker) && maker.Host == HostInName() && maker.Pid <= 0x7FFFFFFF &&
-         !platform::ProcessRuns(static_cast<std::uint32_t>(maker.Pid));
+  if (!ParseTempName(name, maker, end) || maker.Host != HostInName() || maker.Pid > 0x7FFFFFFF) return std::nullopt;
+  return static_cast<std::uint32_t>(maker.Pid);
 }
+
+bool MadeByEndedProcess(std::string_view name, std::string_view end) {
+  const std::optional<std::uint32_t> pid = MakerOnThisMachine(name, end);
+  return pid && !platform::ProcessRuns(*pid);
+}
+
+bool IsTempFileOfEndedProcess(std::string_view name) { return MadeByEndedProcess(name, kTempEnd); }
 
 void RemoveStaleTempFiles(const std::string& folder) {
   const std::string at = folder.empty() ? std::string(".") : folder;
@@ -221,6 +235,7 @@ struct AtomicFileWriter::Impl {
   std::string Path;
   std::filesystem::path Target, Folder;
   bool ReplacesFile = false;
+  bool Prepared = false;
   mode_t Mode = 0;
   std::optional<TempFile> Temp;
 };
@@ -234,9 +249,12 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : impl_(std::make_un
   if (!m.Target.has_filename()) Fail(path, "ファイル名がありません");
   m.Folder = m.Target.has_parent_path() ? m.Target.parent_path() : ".";
 
-  // An existing file (a folder in its place makes the rename fail below).
+  // An existing file; a folder in its place is refused before anything is
+  // made, as the rename over it could only fail.
   struct stat existing {};
-  m.ReplacesFile = ::stat(m.Target.c_str(), &existing) == 0 && !S_ISDIR(existing.st_mode);
+  const bool exists = ::stat(m.Target.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) Fail(path, EISDIR);
+  m.ReplacesFile = exists;
   if (m.ReplacesFile && ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
                          ::access(m.Target.c_str(), W_OK) != 0)) {
     Fail(path, "読み取り専用のファイルです");
@@ -250,13 +268,20 @@ AtomicFileWriter::~AtomicFileWriter() = default;
 
 void AtomicFileWriter::Write(std::string_view bytes) { WriteAll(impl_->Temp->fd(), bytes, impl_->Path); }
 
-void AtomicFileWriter::Commit() {
+void AtomicFileWriter::Prepare() {
   Impl& m = *impl_;
+  if (m.Prepared) return;
   TempFile& temp = *m.Temp;
   if (m.ReplacesFile && ::fchmod(temp.fd(), m.Mode) != 0) Fail(m.Path, errno);
   if (::fsync(temp.fd()) != 0) Fail(m.Path, errno);
   if (temp.Close() != 0) Fail(m.Path, errno);
-  if (temp.RenameTo(m.Target.string()) != 0) Fail(m.Path, errno);
+  m.Prepared = true;
+}
+
+void AtomicFileWriter::Commit() {
+  Impl& m = *impl_;
+  Prepare();
+  if (m.Temp->RenameTo(m.Target.string()) != 0) Fail(m.Path, errno);
   SyncFolder(m.Folder);
 }
 

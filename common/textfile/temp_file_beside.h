@@ -5,7 +5,10 @@
 // killed half way leaves there is removed by the next save into the folder
 // (RemoveStaleTempFiles), never left in the system's temporary folder.
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace textfile {
 
@@ -13,5 +16,15 @@ namespace textfile {
 // folder of the file the link names) and returns its name. The caller
 // removes it when done. Throws FileError when it cannot be made.
 std::string CreateTempFileBeside(const std::string& path);
+
+// A name under the same rule for another kind of file of this process:
+// "." + stem + the maker's part (this machine, this process, a random
+// number) + end. For a name made so with that end, MakerOnThisMachine gives
+// the process that made it when that was on this machine (none for any
+// other name, and for one made on another machine), and MadeByEndedProcess
+// tells that this process no longer runs.
+std::string NameOfThisProcess(const std::string& stem, std::string_view end);
+std::optional<std::uint32_t> MakerOnThisMachine(std::string_view name, std::string_view end);
+bool MadeByEndedProcess(std::string_view name, std::string_view end);
 
 }  // namespace textfile

@@ -33,7 +33,9 @@ class ReadDescriptor {
   int fd_;
 };
 
-std::string ReadBytes(const std::string& path) {
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) Fail(basic::ErrorCode::FileNotFound, path, kCannotOpen, errno);
   const ReadDescriptor file(fd);
@@ -53,10 +55,8 @@ std::string ReadBytes(const std::string& path) {
   return bytes;
 }
 
-}  // namespace
-
 std::string ReadTextFile(const std::string& path) {
-  const std::string bytes = ReadBytes(path);
+  const std::string bytes = ReadFileBytes(path);
   try {
     return FromCp932(bytes);
   } catch (const basic::RuntimeError& e) {

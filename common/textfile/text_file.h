@@ -31,6 +31,9 @@ std::vector<std::string> Cp932Unkept(std::string_view utf8);
 // True when a code page 932 file gives the text back as it stands.
 bool Cp932Keeps(std::string_view utf8);
 
+// The whole file as it stands on disk (a picture, or text not to be
+// converted); throws FileError as ReadTextFile does.
+std::string ReadFileBytes(const std::string& path);
 // The whole file as UTF-8; throws FileError at line 0 when it cannot be
 // opened (missing, not allowed, a folder: FileNotFound) or reading it fails
 // part way (FileAccess).
@@ -53,7 +56,8 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Writes bytes to path through a temporary file in the same folder, flushed
 // to disk, then renamed over the target. On failure the target is unchanged,
-// the temporary file is removed and FileError is thrown. An
+// the temporary file is removed and FileError is thrown. A folder in the
+// target's place is refused before anything is made. An
 // existing target keeps its permissions; a target without write permission
 // is refused (FileAccess), as a read-only file could not be overwritten where
 // these files come from and the programs use that mark as a lock. A path
@@ -75,6 +79,11 @@ class AtomicFileWriter {
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   void Write(std::string_view bytes);
+  // Flushes the temporary file to disk and closes it with the mode the
+  // target will keep; the target is still as it was. Commit then only puts
+  // it in place, so several files prepared first are put in place in quick
+  // succession, none of them half written (WriteFileSet).
+  void Prepare();
   void Commit();
 
  private:

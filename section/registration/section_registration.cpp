@@ -1,19 +1,13 @@
 #include "section/registration/section_registration.h"
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <system_error>
 
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/textfile/file_error.h"
-#include "common/textfile/temp_file_beside.h"
 #include "common/textfile/text_file.h"
-#include "platform/core/system_error_text.h"
 #include "section/analysis/section_calculation.h"
 #include "section/analysis/section_properties.h"
 #include "section/outputs/section_drawing_files.h"
@@ -56,89 +50,6 @@ RegistrationStep Ask(std::string text, std::string title, bool yesNoCancel) {
   return {RegistrationStep::Kind::Question, std::move(text), std::move(title), yesNoCancel};
 }
 RegistrationStep Stay() { return {}; }
-
-[[noreturn]] void FailWrite(const std::string& path, const std::error_code& ec) {
-  throw textfile::FileError(basic::ErrorCode::FileAccess, path, "ファイルに書き込めません", platform::SystemErrorText(ec));
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw textfile::FileError(basic::ErrorCode::FileAccess, path, "ファイルを開けません", "");
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) throw textfile::FileError(basic::ErrorCode::FileAccess, path, "ファイルを読めません", "");
-  return s.str();
-}
-
-// Several files put in place together: each written to a temporary file
-// beside its target, then, once all are written, the targets replaced one
-// after the other, each old file kept as a link until the last is in
-// place. A failure on the way puts the old files back and removes the new.
-class FileSet {
- public:
-  void Add(std::string path, std::string bytes) { files_.push_back({std::move(path), std::move(bytes), {}, {}}); }
-
-  void Commit() {
-    try {
-      for (Entry& f : files_) WriteTemp(f);
-      for (std::size_t i = 0; i < files_.size(); ++i) {
-        Entry& f = files_[i];
-        std::error_code ec;
-        if (fs::exists(f.path, ec)) {
-          f.backup = textfile::CreateTempFileBeside(f.path);
-          fs::remove(f.backup, ec);
-          fs::create_hard_link(f.path, f.backup, ec);
-          if (ec) {
-            f.backup.clear();
-            FailWrite(f.path, ec);
-          }
-        }
-        fs::rename(f.temp, f.path, ec);
-        if (ec) FailWrite(f.path, ec);
-        f.temp.clear();
-        placed_ = i + 1;
-      }
-    } catch (...) {
-      RollBack();
-      throw;
-    }
-    std::error_code ec;
-    for (Entry& f : files_)
-      if (!f.backup.empty()) fs::remove(f.backup, ec);
-  }
-
- private:
-  struct Entry {
-    std::string path, bytes, temp, backup;
-  };
-
-  void WriteTemp(Entry& f) {
-    f.temp = textfile::CreateTempFileBeside(f.path);
-    std::ofstream out(f.temp, std::ios::binary | std::ios::trunc);
-    out.write(f.bytes.data(), static_cast<std::streamsize>(f.bytes.size()));
-    out.flush();
-    if (!out) FailWrite(f.path, std::make_error_code(std::errc::io_error));
-  }
-
-  void RollBack() noexcept {
-    std::error_code ec;
-    for (std::size_t i = placed_; i-- > 0;) {
-      Entry& f = files_[i];
-      if (!f.backup.empty()) {
-        fs::rename(f.backup, f.path, ec);
-      } else {
-        fs::remove(f.path, ec);
-      }
-    }
-    for (Entry& f : files_) {
-      if (!f.temp.empty()) fs::remove(f.temp, ec);
-      if (!f.backup.empty() && fs::exists(f.backup, ec)) fs::remove(f.backup, ec);
-    }
-  }
-
-  std::vector<Entry> files_;
-  std::size_t placed_ = 0;
-};
 
 }  // namespace
 
@@ -185,17 +96,6 @@ RegistrationValues RegistrationValuesOf(const SectionModel& model) {
   return out;
 }
 
-std::string LibraryNumber(double value) { return basic::Str(value); }
-
-std::string LibraryRow(const std::string& size, const LibraryValues& v) {
-  std::string row = size;
-  for (double x : {v.A, v.IyB, v.IzB, v.iv, v.ZyB, v.ZzB, v.IxB, v.ZxB, v.Ay, v.Az}) {
-    row += ",";
-    row += LibraryNumber(x);
-  }
-  return row;
-}
-
 RegistrationQuestions::RegistrationQuestions(RegistrationInput input, ExistsFn exists)
     : input_(std::move(input)), exists_(exists ? exists : &FileExists) {}
 
@@ -213,16 +113,15 @@ RegistrationStep RegistrationQuestions::Start() {
   if (Upper(file).size() < 4 || Upper(file).substr(Upper(file).size() - 4) != ".CSV") file += ".csv";
   // The names the readers keep for their own shapes, with or without the
   // extension typed.
-  for (const char* reserved : {"ZNT_MARU.CSV", "ZNT_HIAR.CSV", "ZNT_PIPE.CSV"})
-    if (Upper(file) == reserved) return Warn("このファイルには登録できません．", "ファイル名チェック");
-  for (const char* reserved : {"丸鋼", "平鋼", "鋼管", "任意"})
-    if (input_.shapeName == reserved) return Warn("この形状名称は使えません．別の名称に変更してください。", "形状名称チェック");
+  if (sections::IsReservedSectionFileName(file)) return Warn("このファイルには登録できません．", "ファイル名チェック");
+  if (sections::IsReservedShapeName(input_.shapeName))
+    return Warn("この形状名称は使えません．別の名称に変更してください。", "形状名称チェック");
   if (HasComma(input_.shapeName)) return Warn("形状名称に「,」は使えません．", "形状名称チェック");
   if (input_.size.empty()) return Warn("サイズがありません。何か入力してください。", "サイズチェック");
   if (HasComma(input_.size)) return Warn("サイズに「,」は使えません．", "サイズチェック");
   request_.fileName = file;
   request_.base = file.substr(0, file.size() - 4);
-  request_.imageName = request_.base + (input_.sizeInImage ? "-" + input_.size : "") + ".bmp";
+  request_.imageName = sections::SectionImageName(file, input_.size, input_.sizeInImage);
   if (BadFileNameChar(request_.imageName)) return Warn("サイズにファイル名に使えない文字があります．", "サイズチェック");
   if (Exists(file)) {
     at_ = At::Append;
@@ -281,7 +180,7 @@ RegistrationStep RegistrationQuestions::Answer(RegistrationReply reply) {
     case At::Images:
       request_.writeImage = reply == RegistrationReply::Yes;
       // The second image is renewed with the first, where there is one.
-      request_.writeSecondImage = request_.writeImage && Exists("Znt_" + request_.imageName);
+      request_.writeSecondImage = request_.writeImage && Exists(sections::SecondSectionImageName(request_.imageName));
       return AskDxf();
     case At::Dxf:
       if (reply == RegistrationReply::No) request_.dxfName.clear();
@@ -297,30 +196,39 @@ std::string RegistrationDxfText(const ShapeElemTable& shape, const cad::DxfStyle
 }
 
 void WriteRegistration(const RegistrationRequest& request, const LibraryValues& values, const ShapeElemTable& shape,
-                       const RegistrationImages& images, const cad::DxfStyle& style) {
+                       const RegistrationImages& images, const cad::DxfStyle& style,
+                       const textfile::FileSetStep& afterStep) {
   LibraryValues v = values;
   v.Ay = request.shearAreaY;
   v.Az = request.shearAreaZ;
+  // The shape file a row is added to is read only once what an earlier
+  // registration left half done is complete.
+  textfile::CompleteInterruptedFileSets(request.folder);
   const std::string csvPath = InFolder(request.folder, request.fileName);
-  FileSet set;
+  std::vector<textfile::FileSetEntry> files;
+  if (request.writeImage) files.push_back({request.imageName, images.shape});
+  if (request.writeSecondImage) files.push_back({sections::SecondSectionImageName(request.imageName), images.second});
   try {
-    const std::string row = LibraryRow(request.size, v);
-    if (request.append && FileExists(csvPath)) {
-      std::string bytes = ReadBytes(csvPath);
-      if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
-      bytes += textfile::ToCp932(row + "\r\n");
-      set.Add(csvPath, std::move(bytes));
-    } else {
-      set.Add(csvPath, textfile::ToCp932(textfile::JoinLines({request.shapeName, kLibraryHeader, row})));
-    }
-    if (request.writeImage) set.Add(InFolder(request.folder, request.imageName), images.shape);
-    if (request.writeSecondImage) set.Add(InFolder(request.folder, "Znt_" + request.imageName), images.second);
-    if (!request.dxfName.empty())
-      set.Add(InFolder(request.folder, request.dxfName), textfile::ToCp932(RegistrationDxfText(shape, style)));
+    if (!request.dxfName.empty()) files.push_back({request.dxfName, textfile::ToCp932(RegistrationDxfText(shape, style))});
+    // The shape file last: what the readers list changes with the last step.
+    const std::string row = sections::SectionSizeLine(request.size, v.RowValues());
+    files.push_back({request.fileName, request.append && FileExists(csvPath)
+                                           ? sections::AppendedSectionFileBytes(textfile::ReadFileBytes(csvPath), row)
+                                           : sections::NewSectionFileBytes(request.shapeName, row)});
   } catch (const basic::RuntimeError& e) {
     throw textfile::FileError(csvPath, 0, e.what());
   }
-  set.Commit();
+  textfile::WriteFileSet(request.folder, files, afterStep);
+}
+
+void CompleteInterruptedRegistrations(const std::vector<std::string>& folders) {
+  for (const std::string& folder : folders) {
+    try {
+      textfile::CompleteInterruptedFileSets(folder);
+    } catch (const textfile::FileError&) {
+      // WriteRegistration completes the folder again and names the fault.
+    }
+  }
 }
 
 std::string RegistrationDoneMessage(const RegistrationRequest& request) {

@@ -3,29 +3,29 @@
 // frame, beam and vibration programs read: the size row with its values at
 // full precision, the questions the dialog asks before anything is written,
 // and the shape file row, the two shape images and the display drawing
-// written as one step that either completes or leaves the library as it was.
+// written as one change: a reader finds the library as it was or with the
+// whole registration, whenever the writing stops.
 //
-// A library folder holds per shape: base.csv (line 1 the shape name, line 2
-// the header, then one row per size), the shape image (base.bmp, or
-// base-size.bmp), the second image "Znt_" + that name, and the display
-// drawing base.dxf.
+// The library's files (the shape file with its rows, the images and the
+// display drawing beside it) are laid out in common/sections/section_sizes.h,
+// beside their reader.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/cad/cad_records.h"
+#include "common/sections/section_sizes.h"
+#include "common/textfile/file_set.h"
 #include "section/document/section_model.h"
 
 namespace section {
-
-// The header line of a shape file.
-inline constexpr const char* kLibraryHeader = "サイズ,断面積A,IyB,IzB,iv,ZyB,ZzB,Ix',Zx',Ay,Az";
 
 // The values of one size row, in mm units, in the order of the row.
 struct LibraryValues {
   double A = 0, IyB = 0, IzB = 0, iv = 0, ZyB = 0, ZzB = 0, IxB = 0, ZxB = 0, Ay = 0, Az = 0;
   bool operator==(const LibraryValues&) const = default;
+  sections::SectionSizeValues RowValues() const { return {A, IyB, IzB, iv, ZyB, ZzB, IxB, ZxB, Ay, Az}; }
 };
 
 // What may be registered of a calculation: the values, or why not. The
@@ -41,12 +41,6 @@ struct RegistrationValues {
   std::string refusal;  // when there are no values: why, for a message
 };
 RegistrationValues RegistrationValuesOf(const SectionModel& model);
-
-// The text of a value in the row: its 15 significant digits, with one
-// leading blank when not negative (" 61000", " 1.23456789012345E+15").
-std::string LibraryNumber(double value);
-// The row of one size.
-std::string LibraryRow(const std::string& size, const LibraryValues& v);
 
 // What the engineer entered in the dialog.
 struct RegistrationInput {
@@ -129,12 +123,21 @@ std::string RegistrationDxfText(const ShapeElemTable& shape, const cad::DxfStyle
 
 // Writes the registration: the shape file (a new one with shape name,
 // header and row; or the row appended to the existing file, whose lines
-// stay as they are), the images the request names and the display drawing.
-// All of it is written to temporary files beside the targets first and put
-// in place at the end; when any step fails every file is as it was before
-// and textfile::FileError names the file and why.
+// stay as they are), the images the request names and the display drawing,
+// as one change (textfile::WriteFileSet), the shape file last. A
+// registration into the folder that an earlier run left half done is
+// completed first. A read-only file among them is refused before anything
+// is written, and every file replaced keeps its mode. When any step fails
+// every file is as it was before and textfile::FileError names the file
+// and why. afterStep is the file set's (a test stops the writing there).
 void WriteRegistration(const RegistrationRequest& request, const LibraryValues& values, const ShapeElemTable& shape,
-                       const RegistrationImages& images, const cad::DxfStyle& style = {});
+                       const RegistrationImages& images, const cad::DxfStyle& style = {},
+                       const textfile::FileSetStep& afterStep = {});
+
+// Completes in each library folder what an earlier registration, stopped
+// part way, left half done (textfile::CompleteInterruptedFileSets); a
+// folder where that fails is left for the registration to refuse.
+void CompleteInterruptedRegistrations(const std::vector<std::string>& folders);
 
 // The message after a registration.
 std::string RegistrationDoneMessage(const RegistrationRequest& request);

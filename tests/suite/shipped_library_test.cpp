@@ -1,6 +1,6 @@
 // What a fresh installation offers: the section library of standard rolled
 // steel shapes that the section program made and registered at build time,
-// checked against the closed forms of its shapes, offered by the frame's
+// checked against the exact outlines of its shapes, offered by the frame's
 // and the beam's readers through the path file of the program folder, with
 // its display drawings; and the grades of the shipped grade file in both
 // programs' grade lists.
@@ -81,38 +81,107 @@ std::string SizeTextOf(const RolledSize& s) {
   return text;
 }
 
-// Area and second moment about the horizontal centroidal axis of the
-// piece of a rounded corner that a quarter circle of radius r leaves of the
-// r x r square whose lower edge is at y0 above the axis (the disc's centre
-// on that edge): the spandrel that a rounded outer corner cuts away and a
-// root fillet adds.
-struct AreaInertia {
-  double a = 0, i = 0;
+// The exact outline of a shape as pieces of material added or taken away:
+// rectangles and quarter discs, each with its own centroidal moments, put
+// together with the parallel-axis shifts. Independent of the program's
+// line integral: the fillets and rounded corners are the true arcs.
+struct Piece {
+  double a = 0, cx = 0, cy = 0;     // area and centroid
+  double ixx = 0, iyy = 0, ixy = 0; // about its own centroid: of (y - cy)^2, (x - cx)^2, (x - cx)(y - cy)
 };
-AreaInertia Spandrel(double y0, double r) {
-  const double squareA = r * r, squareI = r * r * r * r / 12 + squareA * std::pow(y0 + r / 2, 2);
-  const double discA = kPi * r * r / 4, arm = 4 * r / (3 * kPi);
-  const double discI = kPi * std::pow(r, 4) / 16 - discA * arm * arm + discA * std::pow(y0 + arm, 2);
-  return {squareA - discA, squareI - discI};
+Piece Rect(double x0, double y0, double x1, double y1) {
+  const double w = x1 - x0, h = y1 - y0;
+  return {w * h, (x0 + x1) / 2, (y0 + y1) / 2, w * h * h * h / 12, h * w * w * w / 12, 0};
+}
+Piece Disc(double cx, double cy, double r) {
+  return {kPi * r * r, cx, cy, kPi * std::pow(r, 4) / 4, kPi * std::pow(r, 4) / 4, 0};
+}
+// The quarter of the disc about (cx, cy) that lies towards (qx, qy), each
+// +1 or -1.
+Piece QuarterDisc(double cx, double cy, double r, double qx, double qy) {
+  const double arm = 4 * r / (3 * kPi), r4 = std::pow(r, 4);
+  const double own = (kPi / 16 - 4 / (9 * kPi)) * r4;
+  return {kPi * r * r / 4, cx + qx * arm, cy + qy * arm, own, own, qx * qy * (1.0 / 8 - 4 / (9 * kPi)) * r4};
 }
 
-// Closed forms, mm2 and mm4 about the axis of bending in the depth.
-AreaInertia HShape(double h, double b, double tw, double tf, double r) {
-  const AreaInertia f = Spandrel(h / 2 - tf - r, r);
-  return {2 * b * tf + (h - 2 * tf) * tw + 4 * f.a,
-          b * h * h * h / 12 - (b - tw) * std::pow(h - 2 * tf, 3) / 12 + 4 * f.i};
-}
-AreaInertia RoundedRectangle(double a, double b, double r) {
-  const AreaInertia c = Spandrel(a / 2 - r, r);
-  return {a * b - 4 * c.a, b * a * a * a / 12 - 4 * c.i};
-}
-AreaInertia Tube(double a, double b, double t) {
-  const AreaInertia outer = RoundedRectangle(a, b, 2 * t), inner = RoundedRectangle(a - 2 * t, b - 2 * t, t);
-  return {outer.a - inner.a, outer.i - inner.i};
-}
-AreaInertia Pipe(double d, double t) {
-  const double di = d - 2 * t;
-  return {kPi / 4 * (d * d - di * di), kPi / 64 * (std::pow(d, 4) - std::pow(di, 4))};
+class ExactOutline {
+ public:
+  ExactOutline& Add(const Piece& p, double sign = 1) {
+    pieces_.push_back({p, sign});
+    return *this;
+  }
+  // The spandrel of a corner at (px, py): the r x r square from the corner
+  // towards (qx, qy) less the quarter disc of the arc tangent to both of
+  // the corner's sides. A root fillet adds it, a rounded outer corner takes
+  // it away.
+  ExactOutline& Spandrel(double px, double py, double r, double qx, double qy, double sign) {
+    Add(Rect(std::min(px, px + qx * r), std::min(py, py + qy * r), std::max(px, px + qx * r), std::max(py, py + qy * r)), sign);
+    return Add(QuarterDisc(px + qx * r, py + qy * r, r, -qx, -qy), -sign);
+  }
+  // A rounded rectangle, its corners of radius r.
+  ExactOutline& RoundedRect(double x0, double y0, double x1, double y1, double r, double sign) {
+    Add(Rect(x0, y0, x1, y1), sign);
+    Spandrel(x0, y0, r, 1, 1, -sign).Spandrel(x1, y0, r, -1, 1, -sign);
+    return Spandrel(x1, y1, r, -1, -1, -sign).Spandrel(x0, y1, r, 1, -1, -sign);
+  }
+
+  // The properties the library holds of it, given the outline's extent.
+  struct Values {
+    double A, IyB, IzB, iv, ZyB, ZzB;
+  };
+  Values Of(double xMin, double yMin, double xMax, double yMax) const {
+    double a = 0, sx = 0, sy = 0;
+    for (const auto& [p, sign] : pieces_) {
+      a += sign * p.a;
+      sx += sign * p.a * p.cx;
+      sy += sign * p.a * p.cy;
+    }
+    const double cx = sx / a, cy = sy / a;
+    double ixx = 0, iyy = 0, ixy = 0;
+    for (const auto& [p, sign] : pieces_) {
+      ixx += sign * (p.ixx + p.a * (p.cy - cy) * (p.cy - cy));
+      iyy += sign * (p.iyy + p.a * (p.cx - cx) * (p.cx - cx));
+      ixy += sign * (p.ixy + p.a * (p.cx - cx) * (p.cy - cy));
+    }
+    const double iMin = (ixx + iyy) / 2 - std::sqrt((ixx - iyy) * (ixx - iyy) / 4 + ixy * ixy);
+    return {a, ixx, iyy, std::sqrt(iMin / a), ixx / std::max(cy - yMin, yMax - cy), iyy / std::max(cx - xMin, xMax - cx)};
+  }
+
+ private:
+  std::vector<std::pair<Piece, double>> pieces_;
+};
+
+// The library's values of a rolled size from its dimensions, laid out as
+// the dimension table's comment says.
+ExactOutline::Values ExactValuesOf(const RolledSize& s) {
+  const std::vector<double>& d = s.dims;
+  ExactOutline o;
+  if (s.kind == "H" || s.kind == "I" || s.kind == "C") {
+    const double h = d[0], b = d[1], tw = d[2], tf = d[3], r = d[4];
+    o.Add(Rect(0, 0, b, tf)).Add(Rect(0, h - tf, b, h));
+    if (s.kind == "C") {
+      o.Add(Rect(0, tf, tw, h - tf)).Spandrel(tw, tf, r, 1, 1, 1).Spandrel(tw, h - tf, r, 1, -1, 1);
+    } else {
+      const double wl = (b - tw) / 2, wr = (b + tw) / 2;
+      o.Add(Rect(wl, tf, wr, h - tf));
+      o.Spandrel(wr, tf, r, 1, 1, 1).Spandrel(wl, tf, r, -1, 1, 1);
+      o.Spandrel(wr, h - tf, r, 1, -1, 1).Spandrel(wl, h - tf, r, -1, -1, 1);
+    }
+    return o.Of(0, 0, b, h);
+  }
+  if (s.kind == "L") {
+    const double a = d[0], b = d[1], t = d[2], r = d[3];
+    o.Add(Rect(0, 0, b, t)).Add(Rect(0, t, t, a)).Spandrel(t, t, r, 1, 1, 1);
+    return o.Of(0, 0, b, a);
+  }
+  if (s.kind == "P") {
+    const double ro = d[0] / 2, ri = ro - d[1];
+    o.Add(Disc(0, 0, ro)).Add(Disc(0, 0, ri), -1);
+    return o.Of(-ro, -ro, ro, ro);
+  }
+  const double a = d[0], b = d[1], t = d[2];
+  o.RoundedRect(0, 0, b, a, 2 * t, 1).RoundedRect(t, t, b - t, a - t, t, -1);
+  return o.Of(0, 0, b, a);
 }
 
 // The shipped library as a program finds it: the section folders of the
@@ -123,7 +192,7 @@ std::vector<std::string> ShippedSectionFolders(const testsupport::TempFolder& wo
   return list.ZairyoDirs;
 }
 
-TEST(ShippedLibrary, EveryRolledSizeIsRegisteredWithTheClosedFormsOfItsShape) {
+TEST(ShippedLibrary, EveryRolledSizeIsRegisteredWithEveryProperty) {
   testsupport::TempFolder work("shipped_library");
   const std::vector<std::string> folders = ShippedSectionFolders(work);
   ASSERT_FALSE(folders.empty());
@@ -141,7 +210,6 @@ TEST(ShippedLibrary, EveryRolledSizeIsRegisteredWithTheClosedFormsOfItsShape) {
 
   const std::vector<RolledSize> sizes = RolledSizes();
   std::map<std::string, int> counts;
-  int checked = 0;
   for (const RolledSize& s : sizes) {
     const std::string kind = ShapeNameOf(s);
     const std::string size = SizeTextOf(s);
@@ -150,49 +218,50 @@ TEST(ShippedLibrary, EveryRolledSizeIsRegisteredWithTheClosedFormsOfItsShape) {
     for (const sections::SectionSizeRow& r : rows[kind])
       if (r.Name == size) row = &r;
     ASSERT_NE(row, nullptr) << kind << " " << size;
-    const double A = row->Values[0], Iy = row->Values[1], Iz = row->Values[2], J = row->Values[6];
+    const double Iy = row->Values[1], Iz = row->Values[2], J = row->Values[6];
     // Every property the programs read is there, the torsion ones too.
     for (double v : row->Values) EXPECT_GT(v, 0) << kind << " " << size;
-    const std::vector<double>& d = s.dims;
-    // The closed form of the shape, and the area of its rounded pieces: the
-    // calculation takes an arc as chords (at the finest division the tool
-    // asks for, four to six to a fillet's quarter turn), which misses up to
-    // a tenth of a rounded piece (and two parts in a thousand of the second
-    // moment), and a circle as a polygon of many sides,
-    // within a part in ten thousand of its area and second moment.
-    std::optional<AreaInertia> exact;
-    double rounded = 0;
-    if (s.kind == "H") {
-      exact = HShape(d[0], d[1], d[2], d[3], d[4]);
-      rounded = 4 * Spandrel(0, d[4]).a;
-    }
-    if (s.kind == "P") exact = Pipe(d[0], d[1]);
-    if (s.kind == "S") {
-      exact = Tube(d[0], d[1], d[2]);
-      rounded = 4 * (Spandrel(0, 2 * d[2]).a + Spandrel(0, d[2]).a);
-    }
-    if (exact) {
-      EXPECT_NEAR(A, exact->a, rounded > 0 ? 0.1 * rounded : 1e-4 * A) << size;
-      EXPECT_NEAR(Iy / exact->i, 1, rounded > 0 ? 2e-3 : 5e-4) << size;
-      ++checked;
-    }
     if (s.kind == "P") {
-      // The torsion of a pipe is its polar moment; the finite elements come
-      // within a part in ten thousand of the polygon's.
-      EXPECT_NEAR(Iz / Iy, 1, 1e-9) << size;
-      EXPECT_NEAR(J / (2 * Iy), 1, 1e-4) << size;
-    }
-    if (s.kind == "L") {
-      // An angle: the plates with the root fillet's spandrel.
-      const double t = d[2], r = d[3];
-      EXPECT_NEAR(A, (d[0] + d[1] - t) * t + Spandrel(0, r).a, 0.1 * Spandrel(0, r).a) << size;
-      // The smallest radius of gyration is the principal one, below both
-      // axis radii.
-      EXPECT_LT(row->Values[3], std::sqrt(std::min(Iy, Iz) / A)) << size;
+      // The torsion constant of a pipe is its polar moment; the finite
+      // elements take the circles as polygons of many sides.
+      const double D = s.dims[0], d = D - 2 * s.dims[1];
+      EXPECT_NEAR(J / (kPi / 32 * (std::pow(D, 4) - std::pow(d, 4))), 1, 1e-3) << size;
+      EXPECT_NEAR(Iz / Iy, 1, 1e-12) << size;
     }
   }
-  EXPECT_GT(checked, 30);
   for (const auto& [kind, n] : counts) EXPECT_EQ(rows[kind].size(), static_cast<std::size_t>(n)) << kind;
+}
+
+// The area, second moments, smallest radius of gyration and moduli of every
+// rolled size are those of its exact outline, fillets and rounded corners
+// as the arcs they are, to the digits the library holds.
+TEST(ShippedLibrary, ThePropertiesAreThoseOfTheExactOutline) {
+  testsupport::TempFolder work("shipped_library_exact");
+  const std::vector<std::string> folders = ShippedSectionFolders(work);
+  std::vector<std::string> skipped;
+  const sections::SectionLibrary lib = sections::ReadZaiCsvList(folders, skipped);
+  std::map<std::string, std::vector<sections::SectionSizeRow>> rows;
+  for (const sections::SectionListEntry& e : lib.Entries) {
+    if (e.File.empty()) continue;
+    const std::string path = folders[static_cast<std::size_t>(std::stoi(e.Folder))] + "/" + e.File;
+    rows[e.Name] = sections::ReadSectionSizes(path, 2000, sections::SectionSizeRules::Checked);
+  }
+  std::map<std::string, int> checked;
+  for (const RolledSize& s : RolledSizes()) {
+    const std::string size = SizeTextOf(s);
+    const sections::SectionSizeRow* row = nullptr;
+    for (const sections::SectionSizeRow& r : rows[ShapeNameOf(s)])
+      if (r.Name == size) row = &r;
+    ASSERT_NE(row, nullptr) << size;
+    const ExactOutline::Values exact = ExactValuesOf(s);
+    const double want[] = {exact.A, exact.IyB, exact.IzB, exact.iv, exact.ZyB, exact.ZzB};
+    const char* names[] = {"A", "IyB", "IzB", "iv", "ZyB", "ZzB"};
+    for (std::size_t k = 0; k < std::size(want); ++k)
+      EXPECT_NEAR(row->Values[k] / want[k], 1, 1e-9) << s.kind << " " << size << " " << names[k];
+    ++checked[s.kind];
+  }
+  // Every kind of the table, the unsymmetric angles among them.
+  for (const char* kind : {"H", "I", "C", "L", "P", "S"}) EXPECT_GT(checked[kind], 0) << kind;
 }
 
 TEST(ShippedLibrary, TheFrameAndTheBeamOfferTheShapesWithTheirDrawings) {

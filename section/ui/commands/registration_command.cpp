@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "common/program_files/path_files.h"
-#include "common/textfile/file_error.h"
 #include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/wait_cursor.h"
@@ -63,6 +63,9 @@ void RegistrationCommand::BtnZaiRec_Click() {
     in.folderNames.push_back(list.ZairyoNames[i]);
     in.folderPaths.push_back(list.ZairyoDirs[i]);
   }
+  // The dialog's questions (is the file there, are its pictures) are asked
+  // of folders in which no registration is left half done.
+  CompleteInterruptedRegistrations(in.folderPaths);
   in.folder = doc.Settings.ZaiOutFolder;
   in.sizeInImage = doc.Settings.ChkSizeImg != 0;
   in.writeDxf = doc.Settings.ChkRecDxf != 0;
@@ -89,9 +92,10 @@ void RegistrationCommand::BtnZaiRec_Click() {
     WriteRegistration(request, v, doc.Shape, {RegistrationImageBytes(dialog.ShapeImage()), RegistrationImageBytes(dialog.SecondImage())},
                       cad::DxfStyle{doc.CadLayerName, doc.CadLayerColour});
   } catch (const std::exception& e) {
-    const std::string cause = textfile::FailureReason(e);
-    platform::MsgBox(std::string("断面データの登録に失敗しました．") + (cause.empty() ? "" : "\n" + cause),
-                     platform::MsgButtons::Ok, platform::MsgIcon::Error, kTitle);
+    // The file at fault by its name and why (a read-only shape file, a
+    // full disk); the library is as it was.
+    platform::MsgBox(std::string("断面データの登録に失敗しました．\n") + platform::MessageText(e), platform::MsgButtons::Ok,
+                     platform::MsgIcon::Error, kTitle);
     return;
   }
   w_.Calc().DspClcResult();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,45 @@ TEST(SectionSizes, ABadNumberIsRefusedAtItsLineWhenChecked) {
   // A file that ends before its headings is refused either way.
   const std::string cut = WriteLibrary(dir, {"01:H形鋼"});
   EXPECT_THROW(ReadSectionSizes(cut, 100), textfile::FileError);
+}
+
+// What the section program writes, read back by the reader beside it: a
+// new file, then a row added to it (also to a file whose last line has no
+// line end), every value at full precision.
+TEST(SectionSizes, WrittenFilesReadBackRowByRow) {
+  testsupport::TempFolder dir("sizes");
+  const std::string path = (dir.Path() / "TEES.CSV").string();
+  const SectionSizeValues first = {61000, 1.0 / 3, 123456789.123456789, 5, 6, 7, 8, 9, 0, 0};
+  const SectionSizeValues second = {1e-7, 2.5e15, 3, 4, 5, 6, 7, 8, 25000, 36000};
+  textfile::WriteFileAtomic(path, NewSectionFileBytes("ビルドT", SectionSizeLine("T1_500x600", first)));
+  EXPECT_EQ(textfile::ReadLines(path)[1], kSectionSizeHeader);
+  EXPECT_EQ(SectionSizeLine("s", first), "s, 61000, .333333333333333, 123456789.123457, 5, 6, 7, 8, 9, 0, 0");
+  for (const char* end : {"", "\r\n"}) {
+    std::string bytes = textfile::ReadFileBytes(path);
+    if (bytes.ends_with("\r\n") && *end == 0) bytes.resize(bytes.size() - 2);
+    textfile::WriteFileAtomic(path, AppendedSectionFileBytes(bytes, SectionSizeLine("二番目", second)));
+  }
+  const std::vector<std::string> lines = textfile::ReadLines(path);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "ビルドT");
+  const std::vector<SectionSizeRow> rows = ReadSectionSizes(path, 100, SectionSizeRules::Checked);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Name, "T1_500x600");
+  EXPECT_EQ(rows[2].Name, "二番目");
+  for (std::size_t k = 0; k < first.size(); ++k) {
+    EXPECT_NEAR(rows[0].Values[k], first[k], 1e-14 * std::abs(first[k])) << k;
+    EXPECT_NEAR(rows[2].Values[k], second[k], 1e-14 * std::abs(second[k])) << k;
+  }
+}
+
+TEST(SectionSizes, NamesBesideAShapeFileAndTheNamesTheReadersKeep) {
+  EXPECT_EQ(SectionImageName("Shape.CSV", "100x50", false), "Shape.bmp");
+  EXPECT_EQ(SectionImageName("Shape.CSV", "100x50", true), "Shape-100x50.bmp");
+  EXPECT_EQ(SecondSectionImageName("Shape-100x50.bmp"), "Znt_Shape-100x50.bmp");
+  for (const char* reserved : {"ZNT_MARU.CSV", "znt_hiar.csv", "Znt_Pipe.Csv"}) EXPECT_TRUE(IsReservedSectionFileName(reserved));
+  for (const char* free : {"ZNT_MARU2.CSV", "MARU.CSV", "ZNT_PIPE"}) EXPECT_FALSE(IsReservedSectionFileName(free));
+  for (const char* reserved : {"丸鋼", "平鋼", "鋼管", "任意"}) EXPECT_TRUE(IsReservedShapeName(reserved));
+  for (const char* free : {"円形鋼管", "11:H形鋼", ""}) EXPECT_FALSE(IsReservedShapeName(free));
 }
 
 }  // namespace

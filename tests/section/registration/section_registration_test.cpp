@@ -9,16 +9,21 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <utility>
 
 #include "common/basic/number_text.h"
 #include "common/sections/section_library_lists.h"
 #include "common/sections/section_outline_dxf.h"
+#include "common/sections/section_sizes.h"
 #include "common/textfile/file_error.h"
 #include "common/textfile/line_source.h"
+#include "common/textfile/temp_file_beside.h"
 #include "common/textfile/text_file.h"
 #include "section/analysis/section_calculation.h"
 #include "section/buildup/buildup_templates.h"
 #include "section/registration/section_registration.h"
+#include "tests/support/killed_writer.h"
 #include "tests/support/temp_folder.h"
 
 namespace section {
@@ -72,7 +77,7 @@ TEST(SectionRegistration, RegisteredSectionReadsBackThroughTheLibraryReaders) {
   // The size row, split and read the way their section dialogs read it.
   textfile::LineSource src = textfile::LineSource::Open(folder + "/tees.csv");
   EXPECT_EQ(src.Next(), "ビルドT");
-  EXPECT_EQ(src.Next(), kLibraryHeader);
+  EXPECT_EQ(src.Next(), sections::kSectionSizeHeader);
   const textfile::RecordFields f = textfile::SplitRecordAtEveryComma(src.Next());
   EXPECT_TRUE(src.Eof());
   ASSERT_EQ(f.Count(), 11);
@@ -243,11 +248,115 @@ TEST(SectionRegistration, AFailurePartWayLeavesTheLibraryAsItWas) {
   EXPECT_EQ(files, 3u);  // no temporary file left
 }
 
+// A shape file the engineer's group may write stays so after a size is
+// added; one marked read-only is refused with its name before any picture
+// or drawing is replaced.
+TEST(SectionRegistration, AReadOnlyShapeFileIsRefusedAndAReplacedFileKeepsItsMode) {
+  testsupport::TempFolder dir("section_registration_modes");
+  const std::string folder = dir.Path().string();
+  SectionModel model = RegCalculated(BuildUpKind::T1);
+  const LibraryValues values = *RegistrationValuesOf(model).values;
+  WriteRegistration(RegReady({folder, "box", "箱", "s1", false, true, "", ""}), values, model.Shape, {"old", "old2"});
+  const fs::path csv = dir.Path() / "box.csv";
+  fs::permissions(csv, fs::perms(0660));
+  fs::permissions(dir.Path() / "box.bmp", fs::perms(0640));
+  WriteRegistration(RegReady({folder, "box", "", "s2", false, true, "", ""}), values, model.Shape, {"new", "new2"});
+  EXPECT_EQ(textfile::ReadLines(csv.string()).size(), 4u);
+  EXPECT_EQ(fs::status(csv).permissions(), fs::perms(0660));
+  EXPECT_EQ(fs::status(dir.Path() / "box.bmp").permissions(), fs::perms(0640));
+
+  fs::permissions(csv, fs::perms(0444));
+  const std::string before = RegSlurp(csv);
+  const RegistrationRequest third = RegReady({folder, "box", "", "s3", false, true, "", ""});
+  ASSERT_TRUE(third.writeImage);
+  try {
+    WriteRegistration(third, values, model.Shape, {"third", "third2"});
+    ADD_FAILURE() << "a read-only shape file was replaced";
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.File(), csv.string());
+    EXPECT_NE(std::string(e.what()).find(csv.string()), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("読み取り専用"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(RegSlurp(csv), before);
+  EXPECT_EQ(RegSlurp(dir.Path() / "box.bmp"), "new");
+  EXPECT_EQ(RegSlurp(dir.Path() / "Znt_box.bmp"), "new2");
+}
+
+// The files of a library folder a reader sees: every name with its bytes
+// and mode, the temporary files a killed writer left (hidden, and removed
+// by the next save into the folder) left out.
+using RegFolderState = std::map<std::string, std::pair<std::string, fs::perms>>;
+RegFolderState RegStateOf(const fs::path& folder) {
+  RegFolderState state;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (textfile::IsTempFileOfEndedProcess(name)) continue;
+    state[name] = {RegSlurp(e.path()), e.status().permissions()};
+  }
+  return state;
+}
+void RegPutState(const fs::path& folder, const RegFolderState& state) {
+  for (const auto& e : fs::directory_iterator(folder)) fs::remove_all(e.path());
+  for (const auto& [name, file] : state) {
+    std::ofstream(folder / name, std::ios::binary) << file.first;
+    fs::permissions(folder / name, file.second);
+  }
+}
+
+// A registration killed at every step it takes (a child process that
+// kills itself there): once a program reads the library, the folder holds
+// the registration before it, or this one whole, never the row of one and
+// the pictures or drawing of the other.
+TEST(SectionRegistration, AKillAtAnyStepLeavesTheOldRegistrationOrTheNewOneWhole) {
+  testsupport::TempFolder dir("section_registration_kill");
+  const fs::path folder = dir.Path();
+  SectionModel model = RegCalculated(BuildUpKind::T1);
+  const LibraryValues values = *RegistrationValuesOf(model).values;
+  WriteRegistration(RegReady({folder.string(), "box", "箱", "s1", false, true, "", ""}), values, model.Shape,
+                    {"old shape", "old second"});
+  fs::permissions(folder / "box.csv", fs::perms(0660));
+  const RegFolderState old = RegStateOf(folder);
+  // The second size, its pictures and drawing replacing the first's.
+  const RegistrationRequest request = RegReady({folder.string(), "box", "", "s2", false, true, "", ""});
+  ASSERT_TRUE(request.append && request.writeImage && request.writeSecondImage && !request.dxfName.empty());
+  LibraryValues second = values;
+  second.A *= 2;
+  const auto write = [&](const textfile::FileSetStep& step) {
+    WriteRegistration(request, second, model.Shape, {"new shape", "new second"}, {}, step);
+  };
+  const int steps = testsupport::CountWriterSteps(write);
+  const RegFolderState whole = RegStateOf(folder);
+  ASSERT_NE(whole, old);
+  EXPECT_EQ(whole.at("box.csv").second, fs::perms(0660));
+
+  int oldSeen = 0, newSeen = 0;
+  for (int k = 1; k <= steps; ++k) {
+    SCOPED_TRACE(k);
+    RegPutState(folder, old);
+    ASSERT_EQ(testsupport::RunWriterKilledAfterStep(write, k), testsupport::WriterEnd::Killed);
+    // A program lists the library, as each does when it starts.
+    std::vector<std::string> skipped;
+    const sections::SectionLibrary lib = sections::ReadZaiCsvList({folder.string()}, skipped);
+    EXPECT_TRUE(skipped.empty());
+    ASSERT_EQ(lib.Entries.size(), 2u);
+    const RegFolderState now = RegStateOf(folder);
+    const std::size_t rows = sections::ReadSectionSizes((folder / "box.csv").string(), 100).size();
+    if (now == old) {
+      EXPECT_EQ(rows, 1u);
+      ++oldSeen;
+    } else {
+      EXPECT_EQ(now, whole) << "a mix of two registrations";
+      EXPECT_EQ(rows, 2u);
+      ++newSeen;
+    }
+  }
+  // Killed before the change was decided, and after.
+  EXPECT_GT(oldSeen, 0);
+  EXPECT_GT(newSeen, 0);
+}
+
 TEST(SectionRegistration, ValuesRefusedOrCompleted) {
   SectionModel model = RegCalculated(BuildUpKind::T1);
-  // Every field at full precision.
-  EXPECT_EQ(LibraryNumber(1.0 / 3), " .333333333333333");
-  EXPECT_EQ(LibraryNumber(123456789.123456789), " 123456789.123457");
   struct Case {
     const char* what;
     void (*spoil)(SectionResult&);

@@ -2,7 +2,9 @@
 // calculation, the dialog's questions answered as a user would, and the
 // section then offered by the library readers of the frame and beam
 // programs with the values of the calculation at full precision, its two
-// pictures real bitmaps and its outline drawing beside it.
+// pictures real bitmaps and its outline drawing beside it; a read-only
+// shape file named in the failure, and a registration left half done
+// completed before the questions.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,10 +21,12 @@
 #include "common/sections/section_library_lists.h"
 #include "common/sections/section_outline_dxf.h"
 #include "common/sections/section_sizes.h"
+#include "common/textfile/file_set.h"
 #include "section/ui/commands/registration_command.h"
 #include "section/ui/dialogs/registration_dialog.h"
 #include "section/ui/panels/calc_pages.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
+#include "tests/support/killed_writer.h"
 
 namespace section {
 
@@ -33,6 +37,25 @@ class VesnorRegistrationTest : public VesnorWindowTest {
     r.TxtFile->setText(QString::fromUtf8(file));
     r.TxtZaiName->setText(QString::fromUtf8(name));
     r.TxtSize->setText(QString::fromUtf8(size));
+  }
+  // The shape file "boxes" of the standard folder with one size.
+  static std::vector<std::string> OneSizeLines() {
+    return {"箱形", sections::kSectionSizeHeader, "first, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0"};
+  }
+  // The size added to "boxes" through the dialog, the append question
+  // answered OK: the messages the command showed, the append question first.
+  std::vector<platform::MsgShown> AddSizeToBoxes(const char* size) {
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedModalDialogs modal;
+    modal.Queue([size](QDialog& d) {
+      Fill(d, "boxes", "", size);
+      static_cast<RegistrationDialog&>(d).BtnOK->click();
+    });
+    boxes.QueueAnswer(platform::MsgAnswer::Ok);
+    EXPECT_TRUE(W().RunCommand("output.register"));
+    const std::vector<platform::MsgShown> shown = boxes.Shown();
+    EXPECT_EQ(shown.empty() ? std::string() : shown[0].title, "同名ファイルチェック");
+    return shown;
   }
 };
 
@@ -123,6 +146,46 @@ TEST_F(VesnorRegistrationTest, RegisteredSectionIsOfferedByTheLibraryReaders) {
   EXPECT_EQ(textfile::ReadLines((folder / "boxes.csv").string()).size(), 4u);
   EXPECT_FALSE(fs::exists(folder / "boxes.dxf"));  // the display-drawing switch is honoured
   EXPECT_EQ(D().Settings.ChkRecDxf, 0);
+}
+
+// A shape file marked read-only: the registration says it failed, naming
+// the file and why, and the library stays as it was.
+TEST_F(VesnorRegistrationTest, AReadOnlyShapeFileIsNamedInTheFailure) {
+  StartCalculated();
+  const fs::path folder = fs::path(D().Paths.WorkDir) / "Zairyo12";
+  fs::create_directories(folder);
+  const fs::path csv = folder / "boxes.csv";
+  textfile::WriteLines(csv.string(), OneSizeLines());
+  fs::permissions(csv, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::vector<platform::MsgShown> shown = AddSizeToBoxes("200x9");
+  ASSERT_EQ(shown.size(), 2u);
+  const platform::MsgShown& failure = shown[1];
+  EXPECT_EQ(failure.title, "断面データ登録");
+  EXPECT_EQ(failure.text.rfind("断面データの登録に失敗しました．\n", 0), 0u) << failure.text;
+  EXPECT_NE(failure.text.find(csv.string()), std::string::npos) << failure.text;
+  EXPECT_NE(failure.text.find("読み取り専用のファイルです"), std::string::npos) << failure.text;
+  EXPECT_EQ(textfile::ReadLines(csv.string()).size(), 3u);
+  EXPECT_FALSE(fs::exists(folder / "boxes.bmp"));
+  EXPECT_FALSE(fs::exists(folder / "boxes.dxf"));
+}
+
+// A registration stopped after it was decided, its shape file not yet in
+// place: the command completes it before the dialog asks, so the new size
+// is added to that file rather than a new file made over it.
+TEST_F(VesnorRegistrationTest, ARegistrationLeftHalfDoneIsCompletedBeforeTheQuestions) {
+  StartCalculated();
+  const fs::path folder = fs::path(D().Paths.WorkDir) / "Zairyo12";
+  fs::create_directories(folder);
+  const auto write = [&](const textfile::FileSetStep& step) {
+    textfile::WriteFileSet(folder.string(), {{"boxes.csv", textfile::ToCp932(textfile::JoinLines(OneSizeLines()))}}, step);
+  };
+  ASSERT_EQ(testsupport::RunWriterKilledAfterStep(write, 2), testsupport::WriterEnd::Killed);  // the journal stands
+  ASSERT_FALSE(fs::exists(folder / "boxes.csv"));
+  ASSERT_EQ(AddSizeToBoxes("200x9").size(), 2u);  // the question, and the registration done
+  const std::vector<std::string> lines = textfile::ReadLines((folder / "boxes.csv").string());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2].substr(0, 6), "first,");
+  EXPECT_EQ(lines[3].substr(0, 6), "200x9,");
 }
 
 }  // namespace section
