@@ -30,26 +30,26 @@ csv::CsvFile RespCsv(const RespOutputValues& v) {
   if (c.Page != ForcePage::AccelTemplate) f.Add(g("動加速度条件", c.DynamicG));
   f.Add(CsvRecord{"計算精度", kAccuracyNames[static_cast<std::size_t>(std::clamp(c.AccuracyIndex, 0, 4))], "精度係数"}
             .Int(basic::CInt(BoxNumber(c.Divisions))));
-  f.Add(CsvRecord{"質量比例減衰係数"}.Real(BoxNumber(c.DampMass)).Text("剛性比例減衰係数").Real(BoxNumber(c.DampStiff)));
-  f.Add(CsvRecord{"解析時間(sec)"}.Real(v.TotalTime).Text("解析ステップ数").Int(v.StepCount).Text("解析ステップ時間(sec)").Real(v.TimeStep));
+  f.Add(CsvRecord{"質量比例減衰係数"}.WriteReal(BoxNumber(c.DampMass)).Text("剛性比例減衰係数").WriteReal(BoxNumber(c.DampStiff)));
+  f.Add(CsvRecord{"解析時間(sec)"}.WriteReal(v.TotalTime).Text("解析ステップ数").Int(v.StepCount).Text("解析ステップ時間(sec)").WriteReal(v.TimeStep));
   if (c.Page == ForcePage::Fixed) {
     f.Add(CsvRecord{"外力設定条件", "固定外力パターン", "外力作用時間割合", c.ForceRatio, "外力パターン",
                     kWaveNames[static_cast<std::size_t>(std::clamp(c.WaveKind, 0, 6))]});
   } else if (c.Page == ForcePage::LoadTemplate) {
     f.Add(CsvRecord{"外力設定条件", "外力テンプレート", "テンプレート名", c.LoadPatternName});
   } else {
-    f.Add(CsvRecord{"外力設定条件", "加速度テンプレート", "テンプレート名", c.AccePatternName, "ＮＳ方向回転角(ﾟ)"}.Real(
+    f.Add(CsvRecord{"外力設定条件", "加速度テンプレート", "テンプレート名", c.AccePatternName, "ＮＳ方向回転角(ﾟ)"}.WriteReal(
         BoxNumber(c.NsAngle)));
   }
   if (v.Masses.empty()) {
     f.Add(CsvRecord{"集中質量", "なし"});
   } else {
     if (MassesUniform(v.Masses)) {
-      f.Add(CsvRecord{"全節点集中質量(kg)"}.Real(v.Masses.front()));
+      f.Add(CsvRecord{"全節点集中質量(kg)"}.WriteReal(v.Masses.front()));
     } else {
       f.Add(CsvRecord{"節点No", "集中質量(kg)"});
       for (std::size_t i = 0; i < v.Masses.size(); ++i) {
-        if (v.Masses[i] > 0) f.Add(CsvRecord{}.Int(static_cast<std::int32_t>(i + 1)).Real(v.Masses[i]));
+        if (v.Masses[i] > 0) f.Add(CsvRecord{}.Int(static_cast<std::int32_t>(i + 1)).WriteReal(v.Masses[i]));
       }
     }
   }

@@ -77,6 +77,11 @@ TEST(RespReportData, RowsAndNumberForms) {
   EXPECT_EQ(lines[7], "\"質量比例減衰係数\",.5,\"剛性比例減衰係数\",.05");
   EXPECT_EQ(lines[8], "\"解析時間(sec)\",1,\"解析ステップ数\",100");
   EXPECT_EQ(lines[10], "\"外力設定条件\",\"固定外力パターン\",\"\",\"\"");
+  // The node history headed in the grid's order, its rows as they stand.
+  const auto res = std::find(lines.begin(), lines.end(), "\"RES_DATA\"");
+  ASSERT_NE(res, lines.end());
+  EXPECT_EQ(*(res + 3), "\"時間(sec)\",\"総変位(mm)\",\"Ｘ変位(mm)\",\"Ｙ変位(mm)\",\"Ｚ変位(mm)\"");
+  EXPECT_EQ(*(res + 5), "\"0.01\",\" 1.5\",\"-2\",\"0\",\"2.5\"");
 
   // The acceleration template: no dynamic row, the rotation angle row.
   v.Conditions.Page = ForcePage::AccelTemplate;
@@ -197,6 +202,14 @@ TEST(RespReportLayout, TheSectionsStandInOrderInTheirBandsAndColumns) {
   // Columns: the second starts where the first's 50 mm end.
   EXPECT_NEAR(Find(pages, "見本,1.ZS12").X, 567 + 50 * 56.7 * kRatio, 1e-6);
   EXPECT_NEAR(Find(pages, "集中質量(kg)").X, 567 + 60 * 56.7 * kRatio, 1e-6);
+  // The node history's columns take the widths of the preview's boxes
+  // "時間", "総変位", "Ｘ変位", "Ｙ変位", "Ｚ変位" in that order.
+  double x = 567;
+  const char* history[] = {"時間(sec)", "総変位(mm)", "Ｘ変位(mm)", "Ｙ変位(mm)", "Ｚ変位(mm)"};
+  for (std::size_t c = 0; c < 5; ++c) {
+    EXPECT_NEAR(Find(pages, history[c]).X, x, 1e-6) << history[c];
+    x += s.ResWidths[c] * 56.7 * kRatio;
+  }
   // No heading of the report's own beyond what the data file holds.
   for (const char* text : {"解析条件", "集中質量", "最大値発生タイミングデータ", "コメント", "QxResp12"}) {
     EXPECT_EQ(Find(pages, text).Page, -1) << text;
@@ -297,7 +310,8 @@ TEST(RespResultText, RowsOfCellsWithTheirNumberForms) {
   const auto disp = find("変位応答データ");
   ASSERT_LT(static_cast<std::size_t>(disp), rows.size());
   EXPECT_EQ(rows[static_cast<std::size_t>(disp + 1)], "応答表示節点番号\t3");
-  EXPECT_EQ(rows[static_cast<std::size_t>(disp + 3)].rfind("時間", 0), 0u) << "the grid's caption row";
+  EXPECT_EQ(rows[static_cast<std::size_t>(disp + 3)], "時間(sec)\t総変位(mm)\tＸ変位(mm)\tＹ変位(mm)\tＺ変位(mm)")
+      << "the grid's caption row";
   const auto stress = find("応力データ");
   EXPECT_EQ(rows[static_cast<std::size_t>(stress + 1)], "時間(sec)\t 0.25");
   EXPECT_EQ(std::count(rows[static_cast<std::size_t>(stress + 3)].begin(), rows[static_cast<std::size_t>(stress + 3)].end(), '\t'), 14);
@@ -333,6 +347,13 @@ TEST(RespHtml, MarkersExpandedTextsEscapedQuestionsAtTheirMarkers) {
   EXPECT_TRUE(has("<TD>一行目<BR>&quot;二&quot;行目</TD>"));
   // The fixed pattern's ratio and wave appear on row 8 and on row 9.
   EXPECT_EQ(std::count(page.begin(), page.end(), "<TD>外力作用時間割合</TD>"), 2);
+  // The history, asked for, heads its columns in the grid's order.
+  const std::vector<std::string> history =
+      RespHtmlLines(v, {"TABLE_変位応答データ"}, Parts(), "x.bmp", [](bool) { return true; });
+  const auto total = std::find(history.begin(), history.end(), "<TD>総変位(mm)</TD>");
+  ASSERT_NE(total, history.end());
+  EXPECT_EQ(*(total - 1), "<TD>時間(sec)</TD>");
+  EXPECT_EQ(*(total + 1), "<TD>Ｘ変位(mm)</TD>");
   // Without the markers nothing is asked; an empty comment says so.
   v.Comment.clear();
   asked.clear();
