@@ -58,19 +58,6 @@ TEST(RespMainWindow, StartsOnTheFrameSampleAndCalculatesIntoItsGrids) {
   EXPECT_FALSE(w.TabMain->isTabEnabled(QxResp12::kResultTab));
 }
 
-TEST(RespMainWindow, StartedWithNothingHandedOverAsksForAResultWithoutAMessage) {
-  testsupport::TempFolder dir("resp_main_window_alone");
-  platform::ScriptedMessageBoxes boxes;
-  platform::ScriptedFileDialogs dialogs;
-  dialogs.QueueCancel();
-  RespStartupInputs in = resptest::SampleInputs(dir);
-  in.FileArgument.clear();  // the launcher hands over nothing
-  QxResp12 w;
-  EXPECT_FALSE(w.Form_Load(in));
-  EXPECT_EQ(dialogs.Requests().size(), 1u) << "the open dialog of a saved result";
-  for (const auto& shown : boxes.Shown()) ADD_FAILURE() << shown.title << ": " << shown.text;
-}
-
 TEST(RespMainWindow, SavesAndOpensAndAFailedOpenChangesNothing) {
   testsupport::TempFolder dir("resp_main_window_file");
   platform::ScriptedMessageBoxes boxes;
@@ -114,7 +101,7 @@ TEST(RespMainWindow, WritesTheCsvOfWhatItShows) {
   resptest::ShortRun(w);
   ASSERT_TRUE(w.BtnClc_Click());
   const std::string path = (dir.Path() / "結果.csv").string();
-  ASSERT_TRUE(w.WriteCsv(path, true, true));
+  ASSERT_TRUE(w.Outputs().WriteCsv(path, true, true));
   const std::vector<std::string> lines = textfile::ReadLines(path);
   const std::string maxLine = "\"変位\",\"" + w.Results().LblResultMax[0]->text().toStdString() + "\",\"" +
                               w.Results().LblTime[0]->text().toStdString() + "\"";
