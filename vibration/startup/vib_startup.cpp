@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/exchange/vib_exchange_layout.h"
 #include "common/text/split_fields.h"
 #include "platform/core/environment.h"
 
@@ -51,7 +52,7 @@ VibWorkFiles WorkFilesOf(const VibEnvironment& environment) {
   f.WorkFolder = environment.Paths.WorkDir;
   f.TempPrefix = environment.Process.TempPrefix;
   f.ProcessId = environment.Process.ProcessId;
-  f.ExchangeFile = (work / "ZENK3DVIB.TMP").string();
+  f.ExchangeFile = (work / exchange::kVibExchangeFileName).string();
   f.SolverInput = (work / (prefix + "SolverRV2.dat")).string();
   f.MatrixEcho = (work / (prefix + "SolverRV2V.dat")).string();
   f.Report = (work / (prefix + "SolverRV2V.rep")).string();
