@@ -42,42 +42,33 @@ RespReportData MakeRespReportData(const RespOutputValues& v, int structureNodes,
   std::vector<ReportRow>& out = d.Records;
   AddRows(out, RespTitleRows(v), 4);
 
-  out.push_back(TextRow({"BASE_DATA"}));
-  AddRows(out, RespConditionRows(v), Fields(0));
-  out.push_back(TextRow({"BASE_DATA_END"}));
-
-  out.push_back(TextRow({"MASS_DATA"}));
-  d.NoData[0] = v.Masses.empty();
-  AddRows(out, RespMassRows(v), Fields(1));
-  out.push_back(TextRow({"MASS_DATA_END"}));
-
-  out.push_back(TextRow({"MAX_DATA"}));
-  AddRows(out, RespMaxRows(v), Fields(2));
-  out.push_back(TextRow({"MAX_DATA_END"}));
-
-  out.push_back(TextRow({"RES_DATA"}));
-  d.NoData[1] = o.NoDispOutput;
-  if (!o.NoDispOutput) {
-    AddRows(out, RespNodeHeadRows(v), Fields(3));
-    AddRows(out, RespNodeGridRows(v), Fields(3));
-  }
-  out.push_back(TextRow({"RES_DATA_END"}));
-
-  out.push_back(TextRow({"STRESS_DATA"}));
-  d.NoData[2] = o.NoStressOutput;
-  if (!o.NoStressOutput) {
-    AddRows(out, RespStressHeadRows(v), Fields(4));
-    // Six blocks of the member, node and material columns and one pair of
-    // force and stress columns each: bending about y and z, torsion, shear
-    // in y and z, axial.
-    const std::vector<tables::Row> grid = RowsIn(RespForceGridRows(v), Format::Report);
-    for (std::size_t k = 0; k < 6; ++k) {
-      RespOutputRows block;
-      for (const tables::Row& row : grid) block.push_back({{{row[0], row[1], row[2], row[2 * k + 3], row[2 * k + 4]}}, {}, {}});
-      AddRows(out, block, Fields(4));
+  // A closed section: its tag, its rows (none where the options leave it
+  // out) and its end tag.
+  const auto section = [&](int index, const char* tag, const char* end, bool written,
+                           const std::vector<RespOutputRows>& parts) {
+    out.push_back(TextRow({tag}));
+    if (written) {
+      for (const RespOutputRows& rows : parts) AddRows(out, rows, Fields(index));
     }
+    out.push_back(TextRow({end}));
+  };
+  section(0, "BASE_DATA", "BASE_DATA_END", true, {RespConditionRows(v)});
+  d.NoData[0] = v.Masses.empty();
+  section(1, "MASS_DATA", "MASS_DATA_END", true, {RespMassRows(v)});
+  section(2, "MAX_DATA", "MAX_DATA_END", true, {RespMaxRows(v)});
+  d.NoData[1] = o.NoDispOutput;
+  section(3, "RES_DATA", "RES_DATA_END", !o.NoDispOutput, {RespNodeHeadRows(v), RespNodeGridRows(v)});
+  d.NoData[2] = o.NoStressOutput;
+  // Six blocks of the member, node and material columns and one pair of
+  // force and stress columns each: bending about y and z, torsion, shear in
+  // y and z, axial.
+  std::vector<RespOutputRows> stress{RespStressHeadRows(v)};
+  const std::vector<tables::Row> grid = RowsIn(RespForceGridRows(v), Format::Report);
+  for (std::size_t k = 0; k < 6; ++k) {
+    RespOutputRows& block = stress.emplace_back();
+    for (const tables::Row& row : grid) block.push_back({{{row[0], row[1], row[2], row[2 * k + 3], row[2 * k + 4]}}, {}, {}});
   }
-  out.push_back(TextRow({"STRESS_DATA_END"}));
+  section(4, "STRESS_DATA", "STRESS_DATA_END", !o.NoStressOutput, stress);
 
   out.push_back(TextRow({"COM_DATA"}));
   const double width = 297.0 - o.MarginLeftMm - o.MarginRightMm;

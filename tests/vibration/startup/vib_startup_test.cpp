@@ -15,13 +15,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(VibStartup, TwoProcessesGetWorkFilesOfTheirOwn) {
-  testsupport::TempFolder root("vib_startup");
+// A program folder and a per-user folder below root, whose work folder
+// the start makes.
+env::EnvInputs StartInputs(const testsupport::TempFolder& root) {
   fs::create_directories(root.Path() / "app");
   fs::create_directories(root.Path() / "home");
   env::EnvInputs in;
   in.AppDir = (root.Path() / "app").string();
   in.FallbackBase = (root.Path() / "home").string() + "/";
+  return in;
+}
+
+TEST(VibStartup, TwoProcessesGetWorkFilesOfTheirOwn) {
+  testsupport::TempFolder root("vib_startup");
+  env::EnvInputs in = StartInputs(root);
 
   in.ProcessId = 0x1A2B;
   VibEnvironment first;
@@ -54,11 +61,7 @@ void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
 
 TEST(VibStartup, AStartRemovesTheWorkFilesOfEndedProcessesAndTheEndItsOwn) {
   testsupport::TempFolder root("vib_work_files");
-  fs::create_directories(root.Path() / "app");
-  fs::create_directories(root.Path() / "home");
-  env::EnvInputs in;
-  in.AppDir = (root.Path() / "app").string();
-  in.FallbackBase = (root.Path() / "home").string() + "/";
+  env::EnvInputs in = StartInputs(root);
   in.ProcessId = 0x1A2B;
   VibEnvironment first;
   ASSERT_TRUE(InitVibEnv(VibProgram::Response, in, first).Ok);
