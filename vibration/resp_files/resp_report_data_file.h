@@ -1,9 +1,11 @@
 #pragma once
-// The response program's report: the report data file the report is laid
-// out from (the title record, then the sections BASE_DATA, MASS_DATA,
-// MAX_DATA, RES_DATA and STRESS_DATA, each closed by its tag with "_END",
-// and last COM_DATA with the comment cut into printed lines), and its
-// sections as the shared vibration report lays them out. Every row of a closed section
+// The response program's report data file, ZN3DVIB2DATA.TMP in the work
+// folder (with the process's prefix), which the report is laid out from:
+// the title record, then the sections BASE_DATA, MASS_DATA, MAX_DATA,
+// RES_DATA and STRESS_DATA, each closed by its tag with "_END", and last
+// COM_DATA with the comment cut into printed lines; and its sections as the
+// shared vibration report lays them out. The rows are the output tables
+// (resp_output_tables) in the report's form; every row of a closed section
 // carries the section's number of fields (4, 2, 3, 5, 5), on which a reader
 // reading field by field relies; texts are quoted with a quote inside
 // doubled, so a comma or quote in a title or name comes back whole.
@@ -15,8 +17,8 @@
 
 #include "common/report/report_records.h"
 #include "vibration/drawing/vib_report_layout.h"
-#include "vibration/resp_results/resp_csv.h"
-#include "vibration/resp_results/resp_settings_file.h"
+#include "vibration/resp_files/resp_settings_file.h"
+#include "vibration/resp_results/resp_output_tables.h"
 
 namespace vibration {
 

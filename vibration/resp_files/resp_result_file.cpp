@@ -1,4 +1,4 @@
-#include "vibration/resp_results/resp_result_file.h"
+#include "vibration/resp_files/resp_result_file.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "vibration/resp_results/resp_settings_file.h"
+#include "vibration/resp_files/resp_settings_file.h"
 
 #include <algorithm>
 #include <filesystem>

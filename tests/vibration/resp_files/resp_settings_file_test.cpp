@@ -5,7 +5,7 @@
 
 #include "tests/support/temp_folder.h"
 #include "vibration/resp_results/resp_file_date_line.h"
-#include "vibration/resp_results/resp_settings_file.h"
+#include "vibration/resp_files/resp_settings_file.h"
 
 namespace vibration {
 namespace {

@@ -10,7 +10,7 @@
 #include "tests/support/test_paths.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
 #include "tests/vibration/vib_frame_sample.h"
-#include "vibration/resp_results/resp_result_file.h"
+#include "vibration/resp_files/resp_result_file.h"
 
 namespace vibration {
 namespace {
