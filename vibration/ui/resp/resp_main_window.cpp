@@ -29,6 +29,7 @@
 #include "vibration/resp_results/resp_csv.h"
 #include "vibration/resp_results/resp_damping_paste.h"
 #include "vibration/resp_results/resp_file_date_line.h"
+#include "vibration/ui/node_mass/node_mass_dialog.h"
 #include "vibration/ui/resp/resp_calc_window.h"
 #include "vibration/ui/resp/resp_command_table.h"
 #include "vibration/ui/resp/resp_output_commands.h"
@@ -299,6 +300,14 @@ bool QxResp12::BtnClc_Click() {
   if (plan.Question && platform::MsgBox(*plan.Question, platform::MsgButtons::OkCancel, platform::MsgIcon::Question,
                                         "計算時間") != platform::MsgAnswer::Ok) {
     return false;
+  }
+  // The masses added at the nodes are shown for a check first; a cancel
+  // ends the calculation, a confirmation keeps what the user set.
+  if (s.LumpedMasses) {
+    const std::optional<std::vector<double>> masses = NodeMassDialog::Edit(NodeMassesOf(shown_.Structure), this);
+    if (!masses) return false;
+    for (int i = 1; i <= shown_.Structure.NodeCount; ++i) shown_.Structure.NodeMass[i] = (*masses)[static_cast<std::size_t>(i)];
+    DspPicVib();
   }
   const RespCalcPrepared prepared = PrepareRespCalc(shown_.Structure, s, plan);
   if (prepared.Status != VibModelStatus::Ok) {

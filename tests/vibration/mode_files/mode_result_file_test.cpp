@@ -10,7 +10,7 @@
 #include "frame/files/vib_exchange_file.h"
 #include "tests/support/test_paths.h"
 #include "vibration/exchange/vib_exchange_reader.h"
-#include "vibration/mode_engine/mode_result_file.h"
+#include "vibration/mode_files/mode_result_file.h"
 
 namespace vibration::mode {
 namespace {

@@ -18,15 +18,13 @@
 #include "vibration/exchange/saved_result_body.h"
 #include "vibration/exchange/vib_struct_tables.h"
 #include "vibration/mode_engine/eigen_report.h"
+#include "vibration/mode_engine/mode_session.h"
 #include "vibration/mode_model/mode_model.h"
 
 namespace vibration::mode {
 
 inline constexpr char kResultFileHead[] = "ゼンク１２－振動モード解析データ";
 inline constexpr char kReportMarker[] = "SolverRV1V.repデータ";
-
-// The calculation method's name that every output shows under "計算方法".
-inline constexpr char kCalcMethodName[] = "標準";
 
 struct ModeResultFile : SavedResultBody {
   std::string DataFileName;       // the frame program's data file

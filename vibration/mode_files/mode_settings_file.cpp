@@ -1,4 +1,4 @@
-#include "vibration/mode_engine/mode_settings_file.h"
+#include "vibration/mode_files/mode_settings_file.h"
 
 #include "vibration/exchange/vib_settings_file.h"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "tests/vibration/mode_engine/mode_test_models.h"
-#include "vibration/mode_model/solver_input_file.h"
+#include "vibration/mode_files/solver_input_file.h"
 
 namespace vibration::mode {
 namespace {
@@ -38,8 +38,8 @@ TEST(SolverInputFile, RecordsOfASmallModel) {
   };
   ASSERT_GE(lines.size(), head.size());
   for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << "line " << i + 1;
-  // E in N/m², γ = ρ g in N/m³, sections in m² and m⁴ (IyB before IzB).
-  EXPECT_EQ(lines[head.size()], "1,205000000000,.3,76982.2025,.01,8E-05,3E-05,.00011");
+  // E in N/m², γ = ρ g in whole N/m³, sections in m² and m⁴ (IyB before IzB).
+  EXPECT_EQ(lines[head.size()], "1,205000000000,.3,76982,.01,8E-05,3E-05,.00011");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "1,2,1000,0,0,0,0,0"), lines.end()) << "the load in N";
   EXPECT_EQ(lines.back(), "1,1,-10000,0,-20000,0,-30000,0,0,0,0,0,0,0");
 }

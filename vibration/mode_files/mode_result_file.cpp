@@ -1,4 +1,4 @@
-#include "vibration/mode_engine/mode_result_file.h"
+#include "vibration/mode_files/mode_result_file.h"
 
 #include "common/basic/seq_file.h"
 #include "vibration/exchange/vib_exchange_reader.h"
@@ -64,8 +64,11 @@ OpenedModeResult OpenModeResult(textfile::LineSource& in, bool omitSpurious, int
     settings.NodeMasses.insert(settings.NodeMasses.end(), r.File.AddedMasses.begin(), r.File.AddedMasses.end());
   }
   r.Model = BuildModeModel(r.Structure, settings);
-  if (r.Model.Status != ModelStatus::Built) {
-    in.Fail(r.Model.Status == ModelStatus::NoSupports ? kNoSupportsMessage : kTooLargeMessage);
+  switch (r.Model.Status) {
+    case ModelStatus::Built: break;
+    case ModelStatus::NoSupports: in.Fail(kNoSupportsMessage);
+    case ModelStatus::TooLarge: in.Fail(kTooLargeMessage);
+    case ModelStatus::BadMembers: in.Fail(r.Model.Messages.front());
   }
   textfile::LineSource report(in.Label(), r.File.ReportLines);
   ReadModeOptions options;

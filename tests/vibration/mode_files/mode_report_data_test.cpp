@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/basic/string_functions.h"
-#include "vibration/mode_engine/mode_report_data.h"
+#include "vibration/mode_files/mode_report_data.h"
 
 namespace vibration::mode {
 namespace {

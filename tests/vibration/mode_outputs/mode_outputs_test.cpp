@@ -11,7 +11,7 @@
 
 #include "common/textfile/text_file.h"
 #include "tests/support/temp_folder.h"
-#include "vibration/mode_engine/mode_outputs.h"
+#include "vibration/mode_outputs/mode_outputs.h"
 
 namespace vibration::mode {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // "集中質量の設定": the lumped mass of every node in kg, reviewed and edited
-// in a grid before a response calculation. Confirming gives the masses,
+// in a grid before a calculation of either vibration program. Confirming gives the masses,
 // cancelling (or closing the window) nothing, so that an abandoned edit
 // never reaches the structure.
 
@@ -10,7 +10,7 @@
 
 #include "platform/core/flex_grid_model.h"
 #include "platform/qt/form_kit.h"
-#include "vibration/resp_model/node_mass_form.h"
+#include "vibration/node_mass/node_mass_form.h"
 
 class QLineEdit;
 class QPushButton;

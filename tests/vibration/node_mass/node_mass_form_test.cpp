@@ -1,4 +1,4 @@
-#include "vibration/resp_model/node_mass_form.h"
+#include "vibration/node_mass/node_mass_form.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,19 @@
 // nodes 1..count, the grid's texts of them and the one in-grid editor that
 // writes through to the table as the user types. The dialog returns the
 // masses read back from its grid on "確定" and nothing on "ｷｬﾝｾﾙ", so that a
-// cancelled edit never reaches the structure.
+// cancelled edit never reaches the structure. Both vibration programs show
+// the dialog before a calculation with the structure's own masses.
 
 #include <string>
 #include <vector>
 
+#include "vibration/exchange/vib_struct_tables.h"
+
 namespace vibration {
+
+// The masses the structure was handed over with, kg by node: 1..count,
+// entry 0 unused.
+std::vector<double> NodeMassesOf(const VibStructTables& s);
 
 class NodeMassForm {
  public:

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vibration/mode_engine/mode_outputs.h"
+#include "vibration/mode_outputs/mode_values.h"
 
 namespace vibration::mode {
 

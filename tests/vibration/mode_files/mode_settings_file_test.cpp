@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vibration/mode_engine/mode_settings_file.h"
+#include "vibration/mode_files/mode_settings_file.h"
 
 namespace vibration::mode {
 namespace {

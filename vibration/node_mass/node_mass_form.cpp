@@ -1,9 +1,17 @@
-#include "vibration/resp_model/node_mass_form.h"
+#include "vibration/node_mass/node_mass_form.h"
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 
+#include <algorithm>
+
 namespace vibration {
+
+std::vector<double> NodeMassesOf(const VibStructTables& s) {
+  std::vector<double> masses(static_cast<std::size_t>(std::max(0, s.NodeCount)) + 1, 0.0);
+  for (int i = 1; i <= s.NodeCount; ++i) masses[static_cast<std::size_t>(i)] = s.NodeMass[i];
+  return masses;
+}
 
 NodeMassForm::NodeMassForm(std::vector<double> masses) : masses_(std::move(masses)) {
   if (masses_.empty()) masses_.push_back(0);

@@ -1,7 +1,6 @@
-#include "vibration/mode_model/solver_input_file.h"
+#include "vibration/mode_files/solver_input_file.h"
 
 #include "common/basic/seq_file.h"
-#include "common/engineering/unit_texts.h"
 
 namespace vibration::mode {
 
@@ -57,7 +56,7 @@ std::vector<std::string> SolverInputLines(const ModeModel& m) {
   for (int j = 1; j <= matCount; ++j) {
     const ModelMat& mat = m.Mats[static_cast<std::size_t>(j)];
     w.Write({WriteField::Integer(j), WriteField::Number(mat.E), WriteField::Number(mat.Nu),
-             WriteField::Number(mat.Density * engineering::kGravity), WriteField::Number(mat.A), WriteField::Number(mat.IyB),
+             WriteField::Number(mat.WeightDensity), WriteField::Number(mat.A), WriteField::Number(mat.IyB),
              WriteField::Number(mat.IzB), WriteField::Number(mat.J)});
   }
   if (!m.Loads.empty()) {

@@ -1,4 +1,4 @@
-#include "vibration/ui/resp/node_mass_dialog.h"
+#include "vibration/ui/node_mass/node_mass_dialog.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,6 +7,7 @@
 #include "common/ui/number_box_keys.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/modal.h"
 
 namespace vibration {
 namespace {
@@ -61,7 +62,7 @@ NodeMassDialog::~NodeMassDialog() { delete GridMass; }
 
 std::optional<std::vector<double>> NodeMassDialog::Edit(std::vector<double> masses, QWidget* parent) {
   NodeMassDialog dialog(std::move(masses), parent);
-  dialog.exec();
+  platform::ExecModal(dialog);
   return dialog.Result();
 }
 
