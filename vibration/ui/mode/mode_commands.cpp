@@ -1,4 +1,5 @@
 #include "vibration/ui/mode/mode_commands.h"
+#include "vibration/ui/mode/mode_messages.h"
 
 #include <QString>
 #include <QWidget>
@@ -29,14 +30,7 @@ using platform::MsgIcon;
 
 namespace {
 
-void Warn(const std::string& text, const std::string& title = kModeTitle) {
-  MsgBox(text, MsgButtons::Ok, MsgIcon::Warning, title);
-}
 
-// A command's failure under its own title, with what went wrong after it.
-void Failed(const char* text, const char* title, const std::exception& e) {
-  MsgBox(std::string(text) + "\r\n" + platform::MessageText(e), MsgButtons::Ok, MsgIcon::Error, title);
-}
 
 std::string Trimmed(std::string s) {
   while (!s.empty() && s.front() == ' ') s.erase(s.begin());
@@ -96,6 +90,22 @@ std::optional<ModelBuild> ModeCommands::BuildForRun(const ModeConditions& c, con
   return build;
 }
 
+std::optional<ModeCommands::RunStart> ModeCommands::StartRun() {
+  if (const std::optional<std::string> m = NoStructureMessage(doc_.Model.HasStructure)) {
+    Warn(*m);
+    return std::nullopt;
+  }
+  RunStart start;
+  start.Conditions = host_.Conditions();
+  std::optional<std::vector<double>> masses = MassesForRun(start.Conditions);
+  if (!masses) return std::nullopt;
+  start.Masses = std::move(*masses);
+  std::optional<ModelBuild> build = BuildForRun(start.Conditions, start.Masses);
+  if (!build) return std::nullopt;
+  start.Build = std::move(*build);
+  return start;
+}
+
 bool ModeCommands::RunEngine(const char* label, std::function<void(const EngineWatch&)> work) {
   if (RunInline) {
     work(EngineWatch{});
@@ -113,15 +123,11 @@ void ModeCommands::WriteRunFiles(const ModeModel& model, const EngineRun& run, c
 void ModeCommands::BtnClc_Click() {
   host_.StopAnimation();
   ModeDoc& d = doc_;
-  if (const std::optional<std::string> m = NoStructureMessage(d.Model.HasStructure)) {
-    Warn(*m);
-    return;
-  }
-  const ModeConditions c = host_.Conditions();
-  const std::optional<std::vector<double>> masses = MassesForRun(c);
-  if (!masses) return;
-  std::optional<ModelBuild> build = BuildForRun(c, *masses);
-  if (!build) return;
+  std::optional<RunStart> start = StartRun();
+  if (!start) return;
+  const ModeConditions& c = start->Conditions;
+  const std::vector<double>* masses = &start->Masses;
+  ModelBuild* build = &start->Build;
   EngineInput in;
   in.ModeCount = EngineModeCount(c.ModeCount, true, build->Model.NodeCount() * 6);
   in.MassCoef = basic::Val(c.DampMass);
@@ -199,15 +205,9 @@ void ModeCommands::BtnCrDamp_Click() {
   // before, and only this run may give them again.
   host_.ShowCriticalDamping("", "");
   d.Model.Critical.reset();
-  if (const std::optional<std::string> m = NoStructureMessage(d.Model.HasStructure)) {
-    Warn(*m);
-    return;
-  }
-  const ModeConditions c = host_.Conditions();
-  const std::optional<std::vector<double>> masses = MassesForRun(c);
-  if (!masses) return;
-  std::optional<ModelBuild> build = BuildForRun(c, *masses);
-  if (!build) return;
+  std::optional<RunStart> start = StartRun();
+  if (!start) return;
+  ModelBuild* build = &start->Build;
   ReportHead head;
   head.MatrixFilePath = d.Session.WorkFiles.MatrixEcho;
   struct Job {

@@ -13,6 +13,7 @@
 
 #include "vibration/mode_document/mode_doc.h"
 #include "vibration/ui/mode/condition_page.h"
+#include "vibration/ui/mode/mode_messages.h"
 
 class QWidget;
 
@@ -73,12 +74,18 @@ class ModeCommands {
   bool RunInline = false;
 
  private:
-  // The node masses of the structure after the user checked them (nodes
-  // 1..N at [1..]; [0] unused); an empty list when none are added; none
-  // when the user cancelled.
+  // What a run of the engine starts from: the conditions, the node masses
+  // the user checked (nodes 1..N at [1..], [0] unused; empty when none are
+  // added) and the analysis model, whose solver input is written beside
+  // the report. None, after its message, without a structure, when the
+  // user cancelled the masses or when the model cannot be built.
+  struct RunStart {
+    ModeConditions Conditions;
+    std::vector<double> Masses;
+    ModelBuild Build;
+  };
+  std::optional<RunStart> StartRun();
   std::optional<std::vector<double>> MassesForRun(const ModeConditions& c);
-  // The analysis model of the run (its messages shown when it cannot be
-  // built), with the solver input written beside the report.
   std::optional<ModelBuild> BuildForRun(const ModeConditions& c, const std::vector<double>& masses);
   // Runs work behind the run window showing label; false when the user
   // stopped it. The work owns what it reads and writes: a stopped run goes
@@ -93,7 +100,6 @@ class ModeCommands {
   std::unique_ptr<ModeCalcWindow> calcWindow_;
 };
 
-inline constexpr char kModeTitle[] = "QxMode12";
 // The main window's caption; a saved or opened result adds " - [name]".
 inline constexpr char kModeCaption[] = "ゼンク12－動解析 振動モード解析";
 // The result kinds the open and save dialogs offer; every kind is read and

@@ -27,6 +27,7 @@
 #include "vibration/mode_files/mode_report_data.h"
 #include "vibration/mode_outputs/mode_outputs.h"
 #include "vibration/ui/mode/mode_commands.h"
+#include "vibration/ui/mode/mode_messages.h"
 #include "vibration/ui/report/vib_preview_tabs.h"
 
 namespace vibration::mode {
@@ -38,9 +39,6 @@ using platform::MsgIcon;
 
 namespace {
 
-void Warn(const std::string& text, const std::string& title = kModeTitle) {
-  MsgBox(text, MsgButtons::Ok, MsgIcon::Warning, title);
-}
 
 // A file written: the user may open it at once.
 void OfferToOpen(const std::string& path, const char* title) {
@@ -50,10 +48,6 @@ void OfferToOpen(const std::string& path, const char* title) {
   }
 }
 
-// A command's failure under its own title, with what went wrong after it.
-void Failed(const char* text, const char* title, const std::exception& e) {
-  MsgBox(std::string(text) + "\r\n" + platform::MessageText(e), MsgButtons::Ok, MsgIcon::Error, title);
-}
 
 // An output the user saves: the save dialog's title, filter and default
 // extension, and the title and text of its messages.
