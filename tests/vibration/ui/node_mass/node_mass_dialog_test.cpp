@@ -1,12 +1,21 @@
 // The node mass dialog both vibration programs show before a calculation,
-// driven as a user drives it: edited in its grid, confirmed or cancelled.
+// driven as a user drives it: edited in its grid, confirmed or cancelled;
+// and shown by the response program's Calculate while masses are added, a
+// cancel ending the calculation, a confirmation giving the structure the
+// masses set (the mode program's own calls are driven with its window).
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QCheckBox>
+
+#include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/modal.h"
+#include "tests/support/temp_folder.h"
+#include "tests/vibration/ui/resp/resp_window_fixture.h"
 #include "vibration/ui/node_mass/node_mass_dialog.h"
 
 namespace vibration {
@@ -41,6 +50,32 @@ TEST(NodeMassDialogForm, EditedInTheGridAndConfirmedOrCancelled) {
   EXPECT_EQ(c.GridMass->Model().TextMatrix(0, 1), " 0");
   c.BtnCancel->click();
   EXPECT_FALSE(c.Result()) << "a cancelled dialog gives nothing back";
+}
+
+TEST(NodeMassDialogForm, TheResponseProgramsCalculateShowsItFirst) {
+  testsupport::TempFolder dir("resp_node_masses");
+  platform::ScriptedMessageBoxes boxes;
+  QxResp12 w;
+  ASSERT_TRUE(w.Form_Load(resptest::SampleInputs(dir)));
+  resptest::ShortRun(w);
+  w.Conditions().ChkMassSet->setChecked(true);
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([](QDialog& d) { d.reject(); });
+  EXPECT_FALSE(w.BtnClc_Click()) << "a cancel ends the calculation";
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].objectName, "Zenk3D_VibMassSet");
+  EXPECT_FALSE(w.ResultValid());
+  dialogs.Queue([](QDialog& d) {
+    auto* dialog = dynamic_cast<NodeMassDialog*>(&d);
+    ASSERT_NE(dialog, nullptr);
+    dialog->GridMass->Model().SetCurrentCell(1, 1);
+    dialog->GridMass_RowColChange();
+    dialog->TxtMass->setText("750");
+    dialog->BtnOK->click();
+  });
+  ASSERT_TRUE(w.BtnClc_Click()) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
+  EXPECT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(w.Shown().Structure.NodeMass[2], 750);
 }
 
 }  // namespace
