@@ -33,11 +33,13 @@ struct ModeLine {
   std::int16_t Digits = 4;
 };
 
-// The mode's number is the signed text, in the report the plain digits.
+// The mode's number is the signed text, in the report the plain digits:
+// one heading over two columns, each left out of the other's formats.
 const tables::Table<ModeLine>& ModeTable() {
+  static const std::string kModeNo = "振動モードＮｏ";
   static const tables::Table<ModeLine> table({
-      {"振動モードＮｏ", [](const ModeLine& m) { return Cell::Of(basic::Str(m.Mode)); }, {Format::Report}},
-      {"振動モードＮｏ", [](const ModeLine& m) { return Cell::Of(std::to_string(m.Mode)); },
+      {kModeNo, [](const ModeLine& m) { return Cell::Of(basic::Str(m.Mode)); }, {Format::Report}},
+      {kModeNo, [](const ModeLine& m) { return Cell::Of(std::to_string(m.Mode)); },
        {Format::Csv, Format::Html, Format::TabText}},
       {"固有振動数(Hz)", [](const ModeLine& m) { return Cell::Of(format::FormatSig(m.Freq, m.Digits)); }},
       {"固有周期(sec)", [](const ModeLine& m) { return Cell::Of(format::FormatSig(m.Period, m.Digits)); }},
