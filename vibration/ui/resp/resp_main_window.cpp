@@ -32,7 +32,7 @@
 #include "vibration/resp_model/wave_templates.h"
 #include "vibration/resp_results/resp_damping_paste.h"
 #include "vibration/resp_results/resp_file_date_line.h"
-#include "vibration/ui/resp/node_mass_dialog.h"
+#include "vibration/ui/node_mass/node_mass_dialog.h"
 #include "vibration/ui/resp/resp_calc_window.h"
 #include "vibration/ui/resp/resp_command_table.h"
 

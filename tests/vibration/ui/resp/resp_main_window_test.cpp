@@ -25,7 +25,7 @@
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/modal.h"
 #include "vibration/resp_results/resp_damping_paste.h"
-#include "vibration/ui/resp/node_mass_dialog.h"
+#include "vibration/ui/node_mass/node_mass_dialog.h"
 #include "vibration/ui/resp/resp_main_window.h"
 #include "vibration/ui/resp/resp_pages.h"
 
