@@ -19,6 +19,7 @@
 #include "beam/input/input_grids.h"
 #include "beam/view/view_commands.h"
 #include "beam/ui/dialogs/section_pick_dialog.h"
+#include "common/picture_settings/std_color_set.h"
 #include "common/sections/section_library_lists.h"
 #include "common/clip_paste/clip_rows.h"
 #include "common/undo/undo_log.h"
@@ -201,8 +202,10 @@ void MaterialPage::BtnZaiSele_Click() {
   const int j = Shown();
   const BeamSectionDisplay& kept = doc_.Settings.ZaiSele;
   const SectionDisplay display{doc_.SectionUnit, kept.SigDigits, kept.ExpForm, kept.ShearArea, true};
+  pick_->SetBucklingLength(BucklingLengthOf(doc_));
   const std::optional<SectionPickAnswer> answer =
-      ShowSectionPick(*pick_, SectionPickRecordOf(doc_, j), display, page_->window());
+      ShowSectionPick(*pick_, SectionPickRecordOf(doc_, j), display,
+                      picture_settings::ReadStdColorSet(host_.TemplateFolder()), page_->window());
   if (!answer) return;
   doc_.Settings.ZairyoDir = pick_->CurrentFolder();
   doc_.SectionUnit = answer->Display.UnitIndex;
