@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
   if (!edited) return 1;
   {
     shots::ModalShots templates("");
-    templates.Run(prefix + "-templates", [&] { input.Loads().BtnPLoadTpl_Click(); });
+    templates.Run(prefix + "-templates", [&] { input.Loads().BtnTplRead_Click(1); });
   }
   {
     // The section dialog over the first material, then with the first

@@ -22,6 +22,10 @@ namespace sections {
 // over: its path is added to skippedFiles and the scan goes on.
 SectionLibrary ReadZaiCsvList(const std::vector<std::string>& secFolders, std::vector<std::string>& skippedFiles);
 
+// The notice after a re-read of the library that names the files it could
+// not read (the first ten of them); empty when it read them all.
+std::string SkippedSectionFilesNotice(const std::vector<std::string>& skippedFiles);
+
 // The ordering of the folder's list: true when a comes before b.
 bool SectionListLess(const std::string& a, const std::string& b);
 

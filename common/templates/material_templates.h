@@ -90,6 +90,26 @@ enum class MaterialConfirm { All = 0, NamesOnly = 1, ColoursOnly = 2 };
 inline bool WritesNames(MaterialConfirm kind) { return kind != MaterialConfirm::ColoursOnly; }
 inline bool WritesColours(MaterialConfirm kind) { return kind != MaterialConfirm::NamesOnly; }
 
+// The names and colours of materials 1..200 of a program's material table
+// (rows Rec[1..200] with a Name and a Color of R, G, B), and a confirm's
+// part written into it; nothing else of a row changes.
+template <class Table>
+MaterialNameColours NamesColoursOf(const Table& table) {
+  MaterialNameColours values;
+  for (int m = 1; m <= kTemplateMaterials; ++m) {
+    values[static_cast<std::size_t>(m - 1)] = {table.Rec[m].Name, table.Rec[m].Color};
+  }
+  return values;
+}
+template <class Table>
+void WriteNamesColours(Table& table, const MaterialNameColours& values, MaterialConfirm kind) {
+  for (int m = 1; m <= kTemplateMaterials; ++m) {
+    const MaterialNameColour& v = values[static_cast<std::size_t>(m - 1)];
+    if (WritesNames(kind)) table.Rec[m].Name = v.Name;
+    if (WritesColours(kind)) table.Rec[m].Color = v.Rgb;
+  }
+}
+
 // The check before a confirm: a confirm that writes names needs at least
 // one name. The message, or none.
 std::optional<std::string> MaterialConfirmRefusal(MaterialConfirm kind, const MaterialNameColours& values);

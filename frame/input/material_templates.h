@@ -30,9 +30,11 @@ inline std::string MaterialTemplateFileName(int slot) {
 }
 
 // The names and colours of materials 1..200 of the table.
-MaterialNameColours MaterialNamesColours(const MatTable& materials);
+inline MaterialNameColours MaterialNamesColours(const MatTable& materials) { return templates::NamesColoursOf(materials); }
 
 // Writes the names, the colours or both into materials 1..200.
-void WriteMaterialNamesColours(MatTable& materials, const MaterialNameColours& values, MaterialConfirm kind);
+inline void WriteMaterialNamesColours(MatTable& materials, const MaterialNameColours& values, MaterialConfirm kind) {
+  templates::WriteNamesColours(materials, values, kind);
+}
 
 }  // namespace frame
