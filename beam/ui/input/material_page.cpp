@@ -69,15 +69,16 @@ constexpr ControlRow kMaterialControls[] = {
     {"ComboZai", ControlKind::ComboBox, "", {kRight + 1200, 1320, 4200, 300}},
     // The help on "任意", shown while the material shown has it.
     {"BtnHelp", ControlKind::CommandButton, "", {kRight + 5460, 1290, 420, 360}, "?"},
-    // Above the material list: the buttons that go through the materials,
-    // and the names and colours with their templates.
-    {"BtnScroll", ControlKind::CommandButton, "", {kRight, 60, 420, 360}, "|<", 0},
-    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 420, 60, 420, 360}, "<<", 1},
-    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 840, 60, 420, 360}, "<", 2},
-    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 1260, 60, 420, 360}, ">", 3},
-    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 1680, 60, 420, 360}, ">>", 4},
-    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 2100, 60, 420, 360}, ">|", 5},
-    {"BtnTplRead", ControlKind::CommandButton, "", {kRight + 6180, 60, 1800, 360}, " ﾃﾝﾌﾟﾚｰﾄ 入出力", 0},
+    // Over the material table, beside the strengths: the buttons that go
+    // through the materials; and the names and colours with their
+    // templates.
+    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 5220, 2460, 420, 360}, "|<", 0},
+    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 5640, 2460, 420, 360}, "<<", 1},
+    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 6060, 2460, 420, 360}, "<", 2},
+    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 6480, 2460, 420, 360}, ">", 3},
+    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 6900, 2460, 420, 360}, ">>", 4},
+    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 7320, 2460, 420, 360}, ">|", 5},
+    {"BtnTplRead", ControlKind::CommandButton, "", {kRight + 8100, 2055, 1980, 360}, " ﾃﾝﾌﾟﾚｰﾄ 入出力", 0},
     {"", ControlKind::Label, "", {kRight, 1770, 1200, 270}, "縦弾性係数"},
     {"TxtYang", ControlKind::TextBox, "", {kRight + 1200, 1740, 1500, 300}},
     {"LblYangTan", ControlKind::Label, "", {kRight + 2760, 1770, 1400, 270}},
@@ -87,13 +88,13 @@ constexpr ControlRow kMaterialControls[] = {
     {"", ControlKind::Label, "", {kRight + 7200, 1770, 1000, 270}, "付加質量"},
     {"TxtAddMass", ControlKind::TextBox, "", {kRight + 8200, 1740, 1200, 300}},
     {"", ControlKind::Label, "", {kRight + 9460, 1770, 900, 270}, "(kg/m)"},
-    {"FrmKijunTuyosa", ControlKind::Frame, "", {kRight, 2100, 7980, 720}, "基準強さ"},
+    {"FrmKijunTuyosa", ControlKind::Frame, "", {kRight, 2100, 5100, 720}, "基準強さ"},
     {"", ControlKind::Label, "FrmKijunTuyosa", {120, 330, 600, 270}, "曲げ"},
     {"TxtTuyosaM", ControlKind::TextBox, "FrmKijunTuyosa", {720, 300, 1500, 300}},
     {"", ControlKind::Label, "FrmKijunTuyosa", {2520, 330, 900, 270}, "せん断"},
     {"TxtTuyosaS", ControlKind::TextBox, "FrmKijunTuyosa", {3420, 300, 1500, 300}},
-    {"ChkZaiCol", ControlKind::CheckBox, "", {kRight + 8100, 2400, 1980, 300}, " 部材別 色分表示"},
-    {"PicZaiCol", ControlKind::PictureBox, "", {kRight + 10140, 2400, 660, 300}},
+    {"ChkZaiCol", ControlKind::CheckBox, "", {kRight + 8100, 2490, 1980, 300}, " 部材別 色分表示"},
+    {"PicZaiCol", ControlKind::PictureBox, "", {kRight + 10140, 2490, 660, 300}},
 };
 
 }  // namespace
