@@ -349,10 +349,12 @@ bool MaterialPage::ComboZaisituPath_Click() {
   const std::vector<std::string> items = group ? GradeListItems(*group) : std::vector<std::string>{kFreeGrade};
   const std::optional<std::string> again = RematchedGrade(items, before);
   if (again) {
-    const QSignalBlocker block(ComboZai);
-    ComboZai->setCurrentText(QString::fromStdString(*again));
+    {
+      const QSignalBlocker block(ComboZai);
+      ComboZai->setCurrentText(QString::fromStdString(*again));
+    }
+    ComboZai_Click();
   }
-  if (again) ComboZai_Click();
   if (!before.empty() && again != before) {
     platform::MsgBox("材質が変更されていますので確認して下さい。", platform::MsgButtons::Ok, platform::MsgIcon::Information,
                      "材質フォルダ名称選択");
