@@ -1,10 +1,10 @@
-#include "frame/analysis/column_buckling.h"
+#include "common/engineering/column_buckling.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/core/recording_canvas.h"
 
-namespace frame {
+namespace engineering {
 namespace {
 
 struct BucklingCase {
@@ -75,4 +75,4 @@ TEST(ColumnBuckling, PictureNumbersTheFourEndConditions) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace engineering

@@ -1,4 +1,4 @@
-#include "frame/ui/ninni_zai_help.h"
+#include "common/ui/sections/free_input_help.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "platform/qt/modal.h"
 
-namespace frame {
+namespace sections {
 namespace {
 
 QString PageText(const QFrame* page) {
@@ -18,7 +18,7 @@ QString PageText(const QFrame* page) {
   return text;
 }
 
-TEST(FreeGradeHelp, EachPageShowsItsOwnTextAtTheSamePlace) {
+TEST(FreeInputHelp, EachPageShowsItsOwnTextAtTheSamePlace) {
   struct Case {
     FreeInputHelpPage page;
     int shown;
@@ -30,7 +30,7 @@ TEST(FreeGradeHelp, EachPageShowsItsOwnTextAtTheSamePlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    FreeGradeHelp help(c.page);
+    FreeInputHelp help(c.page);
     EXPECT_FALSE(help.PicHelp[c.shown]->isHidden());
     EXPECT_TRUE(help.PicHelp[1 - c.shown]->isHidden());
     EXPECT_EQ(help.PicHelp[0]->geometry(), help.PicHelp[1]->geometry());
@@ -39,16 +39,16 @@ TEST(FreeGradeHelp, EachPageShowsItsOwnTextAtTheSamePlace) {
     EXPECT_EQ(help.Label1->text(), "閉じる");
     EXPECT_EQ(help.Label1->cursor().shape(), Qt::PointingHandCursor);
   }
-  FreeGradeHelp section(FreeInputHelpPage::Section);
+  FreeInputHelp section(FreeInputHelpPage::Section);
   EXPECT_TRUE(PageText(section.PicHelp[1]).contains(
       "断面性能計算コマンドの操作や形状データファイルに　ついてはマニュアルを参照してください。"));
 }
 
-TEST(FreeGradeHelp, AClickOnCloseEndsTheWindowAtTheOpenersPlace) {
+TEST(FreeInputHelp, AClickOnCloseEndsTheWindowAtTheOpenersPlace) {
   platform::ScriptedModalDialogs script;
   QPoint at;
   script.Queue([&](QDialog& d) {
-    auto& help = dynamic_cast<FreeGradeHelp&>(d);
+    auto& help = dynamic_cast<FreeInputHelp&>(d);
     at = help.pos();
     const QPointF inside(2, 2);
     QMouseEvent press(QEvent::MouseButtonPress, inside, help.Label1->mapToGlobal(inside), Qt::LeftButton,
@@ -65,4 +65,4 @@ TEST(FreeGradeHelp, AClickOnCloseEndsTheWindowAtTheOpenersPlace) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace sections

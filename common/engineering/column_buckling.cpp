@@ -1,4 +1,4 @@
-#include "frame/analysis/column_buckling.h"
+#include "common/engineering/column_buckling.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "common/engineering/buckling.h"
 #include "platform/core/canvas.h"
 
-namespace frame {
+namespace engineering {
 
 namespace {
 
@@ -75,4 +75,4 @@ void DrawBucklingPicture(platform::Canvas& canvas) {
   DrawColumn(canvas, 2000, 1450, 2300, quarters[3].topEnd, quarters[3].bottomEnd);
 }
 
-}  // namespace frame
+}  // namespace engineering

@@ -1,4 +1,4 @@
-#include "frame/input/material_templates.h"
+#include "common/templates/material_templates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,17 +8,16 @@
 #include <vector>
 
 #include "common/basic/number_text.h"
+#include "common/text/field_text.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/text_file.h"
-#include "frame/input/field_text.h"
-#include "frame/input/pattern_templates.h"
 #include "platform/core/message_text.h"
 
-namespace frame {
+namespace templates {
 namespace {
 
 constexpr const char* kTitleField = "テンプレート名称＝";
-constexpr std::size_t kTemplateLines = 2 + kMaxMaterials;
+constexpr std::size_t kTemplateLines = 2 + kTemplateMaterials;
 
 std::string SlotNumber(int index) { return std::to_string(index + 1); }
 
@@ -26,13 +25,14 @@ std::string SlotNumber(int index) { return std::to_string(index + 1); }
 
 bool MaterialTemplateSlot::Empty() const { return Comment == kEmptyTemplateTitle; }
 
-std::string MaterialTemplateFileName(int slot) { return TemplateSlotFileName("Tpl3dZairyo", slot); }
+std::string MaterialTemplateFileName(std::string_view stem, int slot) { return TemplateSlotFileName(stem, slot); }
 
-std::array<MaterialTemplateSlot, kMaterialTemplateSlots> ListMaterialTemplates(const std::string& folder) {
+std::array<MaterialTemplateSlot, kMaterialTemplateSlots> ListMaterialTemplates(const std::string& folder,
+                                                                               std::string_view stem) {
   std::array<MaterialTemplateSlot, kMaterialTemplateSlots> listed;
   for (int n = 1; n <= kMaterialTemplateSlots; ++n) {
-    const std::string name = MaterialTemplateFileName(n);
-    if (std::optional<std::string> comment = PatternTemplateTitle(folder + "/" + name)) {
+    const std::string name = MaterialTemplateFileName(stem, n);
+    if (std::optional<std::string> comment = TemplateTitle(folder + "/" + name)) {
       listed[static_cast<std::size_t>(n - 1)] = {name, *comment};
     }
   }
@@ -76,7 +76,7 @@ MaterialNameColours ReadMaterialTemplate(const std::string& path) {
 }
 
 std::optional<std::string> MaterialTemplateRefusal(const std::string& comment, const MaterialNameColours& values) {
-  const auto unkept = [](const std::string& text) { return HasFieldSeparator(text) || !DataFilesKeepText(text); };
+  const auto unkept = [](const std::string& text) { return !text::KeptAsOneField(text); };
   const char* why = "にカンマ、改行、タブまたはShift-JISにない文字があるため保存できません．";
   if (unkept(comment)) return std::string("テンプレートコメント") + why;
   for (std::size_t m = 0; m < values.size(); ++m) {
@@ -109,15 +109,6 @@ void WriteMaterialTemplate(const std::string& path, const std::string& comment, 
   }
 }
 
-MaterialNameColours MaterialNamesColours(const MatTable& materials) {
-  MaterialNameColours values;
-  for (int m = 1; m <= kMaxMaterials; ++m) {
-    const MaterialRecord& r = materials.Rec[m];
-    values[static_cast<std::size_t>(m - 1)] = {r.Name, r.Color};
-  }
-  return values;
-}
-
 std::optional<std::string> MaterialConfirmRefusal(MaterialConfirm kind, const MaterialNameColours& values) {
   if (kind == MaterialConfirm::ColoursOnly) return std::nullopt;
   const bool named = std::any_of(values.begin(), values.end(), [](const MaterialNameColour& v) { return !v.Name.empty(); });
@@ -137,23 +128,13 @@ std::string MaterialConfirmQuestion(MaterialConfirm kind) {
   return "部材色のみ反映します。よろしいですか？";
 }
 
-void WriteMaterialNamesColours(MatTable& materials, const MaterialNameColours& values, MaterialConfirm kind) {
-  const bool names = kind != MaterialConfirm::ColoursOnly;
-  const bool colours = kind != MaterialConfirm::NamesOnly;
-  for (int m = 1; m <= kMaxMaterials; ++m) {
-    MaterialRecord& r = materials.Rec[m];
-    const MaterialNameColour& v = values[static_cast<std::size_t>(m - 1)];
-    if (names) r.Name = v.Name;
-    if (colours) r.Color = v.Rgb;
-  }
-}
-
-MaterialNameColourForm::MaterialNameColourForm(const MatTable& materials, std::string templateFolder,
-                                               bool templatesLocked)
-    : values_(MaterialNamesColours(materials)),
+MaterialNameColourForm::MaterialNameColourForm(const MaterialNameColours& values, std::string templateFolder,
+                                               std::string stem, bool templatesLocked)
+    : values_(values),
       folder_(std::move(templateFolder)),
+      stem_(std::move(stem)),
       locked_(templatesLocked),
-      slots_(ListMaterialTemplates(folder_)) {
+      slots_(ListMaterialTemplates(folder_, stem_)) {
   ShowPage(0);
 }
 
@@ -165,7 +146,7 @@ void MaterialNameColourForm::ShowPage(int page) {
 }
 
 bool MaterialNameColourForm::SetName(int row, const std::string& text) {
-  if (HasFieldSeparator(text)) return false;
+  if (text::HasFieldSeparator(text)) return false;
   Row(row).Name = text;
   return true;
 }
@@ -206,15 +187,15 @@ std::string MaterialNameColourForm::SaveQuestion(int index, const std::string& c
 
 void MaterialNameColourForm::SaveTemplate(int index, const std::string& comment) {
   if (std::optional<std::string> refusal = SaveRefusal(comment)) throw MaterialTemplateError(*refusal);
-  const std::string name = MaterialTemplateFileName(index + 1);
+  const std::string name = MaterialTemplateFileName(stem_, index + 1);
   const std::string path = folder_ + "/" + name;
   std::error_code ec;
   // A file of that name that is not a template is someone else's: it stays.
-  if (std::filesystem::exists(path, ec) && !PatternTemplateTitle(path)) {
+  if (std::filesystem::exists(path, ec) && !TemplateTitle(path)) {
     throw MaterialTemplateError(name + " はテンプレートファイルではないため上書きできません．");
   }
   WriteMaterialTemplate(path, comment, values_);
   slots_[static_cast<std::size_t>(index)] = {name, comment};
 }
 
-}  // namespace frame
+}  // namespace templates

@@ -13,7 +13,7 @@ namespace platform {
 class Canvas;
 }
 
-namespace frame {
+namespace engineering {
 
 // The values the section-selection dialog shares with the calculator. The
 // dialog sets area and radius before it opens the calculator; the length is
@@ -60,4 +60,4 @@ inline constexpr double kBucklingPictureWidth = 2400;
 inline constexpr double kBucklingPictureHeight = 2700;
 void DrawBucklingPicture(platform::Canvas& canvas);
 
-}  // namespace frame
+}  // namespace engineering

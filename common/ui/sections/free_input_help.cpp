@@ -1,4 +1,4 @@
-#include "frame/ui/ninni_zai_help.h"
+#include "common/ui/sections/free_input_help.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -8,7 +8,7 @@
 #include "platform/core/twips.h"
 #include "platform/qt/modal.h"
 
-namespace frame {
+namespace sections {
 
 namespace {
 
@@ -65,7 +65,7 @@ void Wrap(platform::FormKit& kit, std::span<const ControlRow> rows) {
 
 }  // namespace
 
-FreeGradeHelp::FreeGradeHelp(FreeInputHelpPage page, QWidget* parent) : QDialog(parent), page_(page), kit_(this) {
+FreeInputHelp::FreeInputHelp(FreeInputHelpPage page, QWidget* parent) : QDialog(parent), page_(page), kit_(this) {
   setObjectName("NinniZaiHelp");
   setWindowTitle("任意について");
   platform::SetFixedTwipsSize(this, kClientWidth, kClientHeight);
@@ -84,15 +84,15 @@ FreeGradeHelp::FreeGradeHelp(FreeInputHelpPage page, QWidget* parent) : QDialog(
   Form_Load();
 }
 
-void FreeGradeHelp::Form_Load() {
+void FreeInputHelp::Form_Load() {
   const int shown = page_ == FreeInputHelpPage::Section ? 1 : 0;
   for (int i = 0; i < 2; ++i) PicHelp[static_cast<std::size_t>(i)]->setVisible(i == shown);
   Label1->setCursor(Qt::PointingHandCursor);
 }
 
-void FreeGradeHelp::Label1_Click() { accept(); }
+void FreeInputHelp::Label1_Click() { accept(); }
 
-bool FreeGradeHelp::eventFilter(QObject* watched, QEvent* event) {
+bool FreeInputHelp::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Label1 && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     Label1_Click();
@@ -102,9 +102,9 @@ bool FreeGradeHelp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShowNinniZaiHelp(FreeInputHelpPage page, double leftTwips, double topTwips, QWidget* parent) {
-  FreeGradeHelp dialog(page, parent);
+  FreeInputHelp dialog(page, parent);
   dialog.move(platform::TwipsToWholePixels(leftTwips), platform::TwipsToWholePixels(topTwips));
   platform::ExecModal(dialog);
 }
 
-}  // namespace frame
+}  // namespace sections

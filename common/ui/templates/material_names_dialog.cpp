@@ -1,4 +1,4 @@
-#include "frame/ui/material_name_colour_dialog.h"
+#include "common/ui/templates/material_names_dialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,15 +13,15 @@
 
 #include "common/basic/number_text.h"
 #include "common/ui/file_text_boxes.h"
-#include "frame/input/material_boxes.h"
-#include "frame/ui/number_box_keys.h"
+#include "common/text/field_text.h"
+#include "common/ui/number_box_keys.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"
 
-namespace frame {
+namespace templates {
 
 namespace {
 
@@ -66,9 +66,12 @@ void SetTextQuietly(QLineEdit* box, const std::string& text) {
 
 }  // namespace
 
-MaterialNamesColoursDialog::MaterialNamesColoursDialog(const MatTable& materials, const std::string& templateFolder, bool templatesLocked,
-                             const StdColorSet& stdColors, QWidget* parent)
-    : QDialog(parent), form_(materials, templateFolder, templatesLocked), stdColors_(stdColors), kit_(this) {
+MaterialNamesColoursDialog::MaterialNamesColoursDialog(const MaterialNamesRequest& request,
+                                                       const picture_settings::StdColorSet& stdColors, QWidget* parent)
+    : QDialog(parent),
+      form_(request.Values, request.TemplateFolder, request.Stem, request.TemplatesLocked),
+      stdColors_(stdColors),
+      kit_(this) {
   setObjectName("ZaiSetNameCol");
   setWindowTitle("材料名称・部材色設定／テンプレート入出力");
   platform::SetFixedTwipsSize(this, kClientWidth, kClientHeight);
@@ -112,7 +115,7 @@ MaterialNamesColoursDialog::MaterialNamesColoursDialog(const MatTable& materials
   BtnCancel = kit_.Get<QPushButton>("BtnCancel");
 
   kit_.Get<QLabel>("LblPageHead")->setWordWrap(true);
-  colourKeys_ = new NumberBoxKeys(0, this);
+  colourKeys_ = new ui::NumberBoxKeys(0, this);
   for (std::size_t i = 0; i < kRows; ++i) {
     LblNo[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtZairyoMeisho[i]->setToolTip("材料名称の表示と入力をします");
@@ -232,7 +235,7 @@ void MaterialNamesColoursDialog::TxtZaiCol_Change(int Component, int Index) {
 }
 
 void MaterialNamesColoursDialog::BtnSeleZaiCol_Click(int Index) {
-  const std::optional<std::array<std::int16_t, 3>> picked = ShowSelectDspColor(stdColors_, this);
+  const std::optional<std::array<std::int16_t, 3>> picked = picture_settings::ShowSelectDspColor(stdColors_, this);
   if (!picked) return;
   for (int c = 0; c < 3; ++c) ColourBox(c, Index)->setText(QString::number((*picked)[static_cast<std::size_t>(c)]));
   ShowSwatch(Index);
@@ -300,7 +303,7 @@ bool MaterialNamesColoursDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     for (QLineEdit* box : TxtZairyoMeisho) {
       if (watched != box) continue;
-      if (!IsRefusedNameKey(static_cast<QKeyEvent*>(event)->text().toStdString())) return false;
+      if (!text::IsRefusedNameKey(static_cast<QKeyEvent*>(event)->text().toStdString())) return false;
       QApplication::beep();
       return true;
     }
@@ -314,14 +317,14 @@ bool MaterialNamesColoursDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-std::optional<MaterialNamesAnswer> ShowZaiSetNameCol(const MatTable& materials, const std::string& templateFolder,
-                                                     bool templatesLocked, const StdColorSet& stdColors,
-                                                     QWidget* parent, std::optional<QPoint> topLeft) {
-  MaterialNamesColoursDialog dialog(materials, templateFolder, templatesLocked, stdColors, parent);
+std::optional<MaterialNamesAnswer> ShowZaiSetNameCol(const MaterialNamesRequest& request,
+                                                     const picture_settings::StdColorSet& stdColors, QWidget* parent,
+                                                     std::optional<QPoint> topLeft) {
+  MaterialNamesColoursDialog dialog(request, stdColors, parent);
   if (topLeft) dialog.move(*topLeft);
   // Only a confirm accepts: the close box is Cancel.
   if (platform::ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.Answer;
 }
 
-}  // namespace frame
+}  // namespace templates

@@ -1,4 +1,4 @@
-#include "frame/ui/crush_dialog.h"
+#include "common/ui/sections/buckling_check_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <functional>
 
-#include "frame/analysis/column_buckling.h"
+#include "common/engineering/column_buckling.h"
 #include "platform/qt/modal.h"
 
-namespace frame {
+namespace sections {
 namespace {
 
 class CrushTest : public ::testing::Test {
@@ -101,4 +101,4 @@ TEST_F(CrushTest, LengthBoxTakesDigitsAndOnePoint) {
 }
 
 }  // namespace
-}  // namespace frame
+}  // namespace sections

@@ -1,4 +1,4 @@
-#include "frame/ui/crush_dialog.h"
+#include "common/ui/sections/buckling_check_dialog.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -13,17 +13,24 @@
 
 #include "common/basic/number_text.h"
 #include "common/ui/number_boxes.h"
-#include "frame/analysis/column_buckling.h"
+#include "common/engineering/column_buckling.h"
 #include "platform/core/twips.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/qimage_canvas.h"
 
-namespace frame {
+namespace sections {
 
 namespace {
 
+using engineering::BucklingLengthOfText;
+using engineering::BucklingRows;
+using engineering::CalcBucklingRows;
+using engineering::DrawBucklingPicture;
+using engineering::kBucklingEndCoefs;
+using engineering::kBucklingPictureHeight;
+using engineering::kBucklingPictureWidth;
 using platform::ControlKind;
 using platform::ControlRow;
 
@@ -146,4 +153,4 @@ BucklingInputs ShowCrush(const BucklingInputs& values, QWidget* parent, std::opt
   return dialog.values;
 }
 
-}  // namespace frame
+}  // namespace sections

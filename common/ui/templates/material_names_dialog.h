@@ -1,9 +1,10 @@
 #pragma once
-// The dialog "材料名称・部材色設定／テンプレート入出力": a thin form over
-// MaterialNameColourForm. It edits the names and member colours of the 200
-// materials on pages of 20, loads and saves the ten templates, and hands
-// back the working copy with the confirm chosen; the material page writes
-// it into the model.
+// The dialog "材料名称・部材色設定／テンプレート入出力" of every program: a
+// thin form over MaterialNameColourForm. It edits the names and member
+// colours of the 200 materials on pages of 20, loads and saves the ten
+// templates of the program's stem, and hands back the working copy with
+// the confirm chosen; the program's material page writes it into its
+// model.
 
 #include <QDialog>
 #include <QPoint>
@@ -11,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "frame/input/material_templates.h"
-#include "frame/document/program_setup.h"
+#include "common/picture_settings/std_color_set.h"
+#include "common/templates/material_templates.h"
 #include "platform/qt/form_kit.h"
 
 class QLabel;
@@ -24,9 +25,16 @@ namespace ui {
 class NumberBoxKeys;
 }  // namespace ui
 
-namespace frame {
+namespace templates {
 
-using ui::NumberBoxKeys;
+// What the program hands the dialog: its names and colours, its template
+// folder and stem, and whether the templates may be changed.
+struct MaterialNamesRequest {
+  MaterialNameColours Values;
+  std::string TemplateFolder;
+  std::string Stem;
+  bool TemplatesLocked = false;
+};
 
 struct MaterialNamesAnswer {
   MaterialNameColours Values;
@@ -37,8 +45,8 @@ class MaterialNamesColoursDialog : public QDialog {  // the design's form ZaiSet
   Q_OBJECT
 
  public:
-  MaterialNamesColoursDialog(const MatTable& materials, const std::string& templateFolder, bool templatesLocked,
-                const StdColorSet& stdColors, QWidget* parent = nullptr);
+  MaterialNamesColoursDialog(const MaterialNamesRequest& request, const picture_settings::StdColorSet& stdColors,
+                             QWidget* parent = nullptr);
   ~MaterialNamesColoursDialog() override;
 
   void OptPage_Click(int Index);
@@ -82,17 +90,17 @@ class MaterialNamesColoursDialog : public QDialog {  // the design's form ZaiSet
   QLineEdit* ColourBox(int component, int row) const;
 
   MaterialNameColourForm form_;
-  const StdColorSet& stdColors_;
+  const picture_settings::StdColorSet& stdColors_;
   platform::FormKit kit_;
-  NumberBoxKeys* colourKeys_ = nullptr;
+  ui::NumberBoxKeys* colourKeys_ = nullptr;
   bool loading_ = false;
 };
 
 // Shows the dialog modally (through platform::ExecModal), its top left
 // corner at topLeft when given.
-std::optional<MaterialNamesAnswer> ShowZaiSetNameCol(const MatTable& materials, const std::string& templateFolder,
-                                                     bool templatesLocked, const StdColorSet& stdColors,
+std::optional<MaterialNamesAnswer> ShowZaiSetNameCol(const MaterialNamesRequest& request,
+                                                     const picture_settings::StdColorSet& stdColors,
                                                      QWidget* parent = nullptr,
                                                      std::optional<QPoint> topLeft = std::nullopt);
 
-}  // namespace frame
+}  // namespace templates

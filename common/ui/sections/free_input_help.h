@@ -13,15 +13,15 @@
 class QFrame;
 class QLabel;
 
-namespace frame {
+namespace sections {
 
 enum class FreeInputHelpPage : std::int16_t { Grade = 1, Section = 2 };
 
-class FreeGradeHelp : public QDialog {  // the design's form NinniZaiHelp
+class FreeInputHelp : public QDialog {  // the design's form NinniZaiHelp
   Q_OBJECT
 
  public:
-  FreeGradeHelp(FreeInputHelpPage page, QWidget* parent = nullptr);
+  FreeInputHelp(FreeInputHelpPage page, QWidget* parent = nullptr);
 
   void Form_Load();
   void Label1_Click();
@@ -42,4 +42,4 @@ class FreeGradeHelp : public QDialog {  // the design's form NinniZaiHelp
 // top left corner at the given screen position in twips.
 void ShowNinniZaiHelp(FreeInputHelpPage page, double leftTwips, double topTwips, QWidget* parent = nullptr);
 
-}  // namespace frame
+}  // namespace sections

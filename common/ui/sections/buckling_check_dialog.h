@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "frame/analysis/column_buckling.h"
+#include "common/engineering/column_buckling.h"
 #include "platform/qt/form_kit.h"
 
 class QGroupBox;
@@ -20,7 +20,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace frame {
+namespace sections {
+
+using engineering::BucklingInputs;
 
 class BucklingCheckDialog : public QDialog {  // the design's form Crush
   Q_OBJECT
@@ -65,4 +67,4 @@ class BucklingCheckDialog : public QDialog {  // the design's form Crush
 BucklingInputs ShowCrush(const BucklingInputs& values, QWidget* parent = nullptr,
                          std::optional<QPoint> topLeft = std::nullopt);
 
-}  // namespace frame
+}  // namespace sections
