@@ -254,9 +254,9 @@ int main(int argc, char** argv) {
   window.Calc().ChkMesh->setChecked(true);
   ok &= window.Calc().BtnClc_Click() && shots::Save(window, prefix + "-results.png");
   // The same results as filled bands.
-  window.Calc().ChkFillColor->click();
+  window.Results().ChkFillColor->click();
   ok &= shots::Save(window, prefix + "-results-filled.png");
-  window.Calc().ChkFillColor->click();
+  window.Results().ChkFillColor->click();
   window.Tab1->setCurrentIndex(0);
   window.Calc().TabClc->setCurrentIndex(1);
   ok &= window.Calc().BtnClc_Click() && shots::Save(window, prefix + "-results-line.png");

@@ -16,6 +16,7 @@
 
 #include "common/ui/startup/save_question_box.h"
 #include "common/ui/startup/startup_chooser.h"
+#include "common/basic/number_text.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
@@ -87,7 +88,8 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   Tab1 = kit_.Get<QTabWidget>("Tab1");
   picture_ = std::make_unique<PicturePane>(*this);
   editor_ = std::make_unique<EditorPanel>(*this, kit_.Control("Tab1_0"));
-  calc_ = std::make_unique<CalcPages>(*this, kit_.Control("Tab1_0"), kit_.Control("Tab1_1"), kit_.Control("Tab1_2"));
+  calc_ = std::make_unique<CalcPages>(*this, kit_.Control("Tab1_0"), kit_.Control("Tab1_1"));
+  results_ = std::make_unique<ResultPage>(kit_.Control("Tab1_2"), kit_, doc_, *this);
   files_ = std::make_unique<FileCommands>(*this);
   dxfIn_ = std::make_unique<DxfInCommand>(*this);
   outputs_ = std::make_unique<OutputCommands>(*this);
@@ -108,15 +110,7 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   }
   BuildMenus();
 
-  platform::OnTabClick(this, Tab1, [this](int) {
-    const bool was = doc_.Undo.UndoSwitches[1];
-    doc_.Undo.UndoSwitches[1] = false;
-    SetEditMode(doc_.Edit, "ALL");
-    editor_->ClearOptions();
-    doc_.Undo.UndoSwitches[1] = was;
-    if (Page() == PicturePage::Mesh) calc_->MeshPageShown();
-    ReDraw();
-  });
+  platform::OnTabClick(this, Tab1, [this](int previous) { Tab1_Click(previous); });
   auto* undoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
   connect(undoKey, &QShortcut::activated, this, [this] {
     int key = 26;
@@ -166,8 +160,34 @@ void Vesnor12::BuildMenus() {
 PicturePage Vesnor12::Page() const { return static_cast<PicturePage>(std::clamp(Tab1->currentIndex(), 0, 2)); }
 
 void Vesnor12::ShowPage(PicturePage page) {
+  // A page a command turns to is part of that command, not an undo step.
+  const undo::CommandRecordingOff quiet(doc_.Undo);
   if (Tab1->currentIndex() != static_cast<int>(page)) Tab1->setCurrentIndex(static_cast<int>(page));
   else ReDraw();
+}
+
+void Vesnor12::Tab1_Click(int previous) {
+  const bool recording = doc_.Undo.UndoSwitches[1];
+  {
+    const undo::CommandRecordingOff quiet(doc_.Undo);
+    SetEditMode(doc_.Edit, "ALL");
+    editor_->ClearOptions();
+    if (Page() == PicturePage::Mesh) calc_->MeshPageShown();
+    ReDraw();
+  }
+  if (recording) {
+    RecordSectionChange(doc_, kUndoTab1, std::to_string(previous), std::to_string(Tab1->currentIndex()));
+    ShowUndoRedo();
+  }
+}
+
+void Vesnor12::DspClcResult() { results_->DspClcResult(); }
+
+void Vesnor12::ShowMethodFrames(bool finiteElements) { results_->ShowMethodFrames(finiteElements); }
+
+void Vesnor12::ShowModel() {
+  calc_->ShowModel();
+  results_->ShowModel();
 }
 
 void Vesnor12::ReDraw() {
@@ -212,15 +232,34 @@ void Vesnor12::UndoRedo(const std::string& direction, bool endModes) {
   }
   const undo::UndoReplay replay = SectionUndoRedo(doc_, direction, adopt_);
   if (replay.Done) {
-    // A material choice is undone by choosing the material again; the
-    // other steps brought back a snapshot of the section.
-    if (replay.Kind == kUndoMaterial) calc_->ChooseMaterial(replay.Text);
+    // The text steps are put back into their controls (recording is off
+    // while they run their handlers); the other steps brought back a
+    // snapshot of the section.
+    ReplayUndoStep(replay);
     undo::FinishUndoRedo(doc_.Undo);
     editor_->ShowSnap();
-    calc_->ShowModel();
+    ShowModel();
   }
   AfterEdit();
-  if (replay.Done) calc_->ChgClcMethod();
+  if (replay.Done && replay.Swapped) calc_->ChgClcMethod();
+}
+
+void Vesnor12::ReplayUndoStep(const undo::UndoReplay& replay) {
+  const int tab = static_cast<int>(basic::Val(replay.Text));
+  switch (replay.Kind) {
+    case kUndoTab1:
+      // The results page only while there are results to show.
+      if (tab != static_cast<int>(PicturePage::Results) || doc_.Result.Valid) Tab1->setCurrentIndex(tab);
+      break;
+    case kUndoTabElem: editor_->TabElem->setCurrentIndex(tab); break;
+    case kUndoTabClc:
+      if (calc_->TabClc->isTabEnabled(tab)) calc_->TabClc->setCurrentIndex(tab);
+      break;
+    case kUndoMaterial: calc_->ChooseMaterial(replay.Text); break;
+    case kUndoTorque:
+    case kUndoLength: calc_->ReplayInput(replay.Kind, replay.Text); break;
+    default: break;
+  }
 }
 
 void Vesnor12::SetCaption() {
@@ -234,6 +273,8 @@ void Vesnor12::ShowPrompt(const std::string& text) {
 }
 
 bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
+  // Nothing start-up does is an undo step.
+  const undo::CommandRecordingOff startingUp(doc_.Undo);
   const env::EnvSetupResult env = env::InitAppEnv(kSectionTempPrefix, inputs.Env, doc_.Paths, doc_.Process);
   for (const platform::MsgShown& message : env.Messages) platform::MsgBox(message);
   if (!env.Ok) return false;
@@ -242,7 +283,7 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   InitSectionUndo(doc_);
   if (!calc_->LoadMaterialFiles()) return false;
   editor_->ShowSnap();
-  calc_->ShowModel();
+  ShowModel();
   SetCaption();
   show();
   bool opened = false;

@@ -10,8 +10,10 @@
 //                 keys, on the editor's state machines (section/ui/picture)
 //   EditorPanel   the shape page's editor options, coordinate boxes, snap
 //                 and rotation (section/ui/panels)
-//   CalcPages     the calculation inputs and button, the mesh page and the
-//                 results page (section/ui/panels)
+//   CalcPages     the calculation inputs and button, and the mesh page
+//                 (section/ui/panels)
+//   ResultPage    the results page: the result frames and the display
+//                 switches of the result picture (section/ui/panels)
 //   FileCommands  New, Open, Save with the lock beside the data file
 //                 (section/ui/commands)
 //   DxfInCommand  the DXF outline import (section/ui/commands)
@@ -44,6 +46,7 @@
 #include "section/drawing/shape_picture.h"
 #include "section/editor/edit_steps.h"
 #include "section/files/section_files.h"
+#include "section/ui/panels/result_page.h"
 
 class QTabWidget;
 
@@ -68,7 +71,7 @@ struct VesnorStartupInputs {
   double ScreenWidthTwips = 19200, ScreenHeightTwips = 14400;
 };
 
-class Vesnor12 : public QMainWindow {
+class Vesnor12 : public QMainWindow, public ResultPageHost {
   Q_OBJECT
 
  public:
@@ -86,6 +89,7 @@ class Vesnor12 : public QMainWindow {
   PicturePane& Picture() { return *picture_; }
   EditorPanel& Editor() { return *editor_; }
   CalcPages& Calc() { return *calc_; }
+  ResultPage& Results() { return *results_; }
   FileCommands& Files() { return *files_; }
   DxfInCommand& DxfIn() { return *dxfIn_; }
   OutputCommands& Outputs() { return *outputs_; }
@@ -128,7 +132,13 @@ class Vesnor12 : public QMainWindow {
   PicturePage Page() const;
   void ShowPage(PicturePage page);
   // ReDraw: the picture of the page shown.
-  void ReDraw();
+  void ReDraw() override;
+  // The result frames of the last calculation (empty while there is none).
+  void DspClcResult();
+  // The result frames of a method (ResultPage::ShowMethodFrames).
+  void ShowMethodFrames(bool finiteElements);
+  // The model's switches and inputs into the controls of every page.
+  void ShowModel();
   // After an edit: the snap points of the shape and the snap lattice
   // rebuilt, the picture redrawn, undo buttons and results refreshed.
   void AfterEdit();
@@ -139,6 +149,10 @@ class Vesnor12 : public QMainWindow {
   // mode first, the keys do not.
   void UndoRedo(const std::string& direction, bool endModes);
   void SetCaption();
+  // Tab1 shows another page: every edit mode ends, the mesh page lays a
+  // grid when it has none, the picture is redrawn; a switch by the user is
+  // an undo step.
+  void Tab1_Click(int previous);
   // The steps the editor and the file reader run after a change.
   const EditorSteps& Steps() const { return steps_; }
   const AdoptSteps& Adopt() const { return adopt_; }
@@ -152,6 +166,8 @@ class Vesnor12 : public QMainWindow {
 
  private:
   void Layout();
+  // An undo or redo step of a control put back into it.
+  void ReplayUndoStep(const undo::UndoReplay& replay);
   void BuildMenus();
 
   SectionDoc& doc_;
@@ -162,6 +178,7 @@ class Vesnor12 : public QMainWindow {
   std::unique_ptr<PicturePane> picture_;
   std::unique_ptr<EditorPanel> editor_;
   std::unique_ptr<CalcPages> calc_;
+  std::unique_ptr<ResultPage> results_;
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<DxfInCommand> dxfIn_;
   std::unique_ptr<OutputCommands> outputs_;

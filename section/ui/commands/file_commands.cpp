@@ -117,7 +117,7 @@ bool FileCommands::OpenDataFile(const std::string& folder, const std::string& na
   doc.DataChanged = false;
   SetSnapPit(doc);
   w_.Editor().ShowSnap();
-  w_.Calc().ShowModel();
+  w_.ShowModel();
   w_.Calc().DspClcResult();
   w_.ShowPage(PicturePage::Shape);
   w_.SetCaption();

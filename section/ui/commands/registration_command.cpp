@@ -38,7 +38,7 @@ RegistrationCommand::RegistrationCommand(Vesnor12& window) : w_(window) {
   // On the results page, below the display switches: the registration
   // follows a look at the results.
   w_.Kit().Build(platform::ControlRow{"BtnZaiRec", platform::ControlKind::CommandButton, "Tab1_2",
-                                      {120, kTabTop + 7380, 2400, 420}, "断面データ登録(&R)"});
+                                      {120, kTabTop + 8250, 2400, 420}, "断面データ登録(&R)"});
 }
 
 void RegistrationCommand::ShowDialog(RegistrationDialog& dialog) { platform::ExecModal(dialog); }

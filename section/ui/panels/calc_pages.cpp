@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -18,6 +17,8 @@
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 #include "common/program_files/path_files.h"
+#include "common/ui/number_box_keys.h"
+#include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
@@ -94,30 +95,6 @@ constexpr ControlRow kMeshControls[] = {
     {"ChkNodeElem", ControlKind::CheckBox, "", {120, kTabTop + 6360, 4200, 300}, "節点数・要素数を表示"},
 };
 
-constexpr ControlRow kResultControls[] = {
-    {"LstResult", ControlKind::ListBox, "", {60, kTabTop + 60, 4320, 4800}},
-    {"ChkZusin", ControlKind::CheckBox, "", {120, kTabTop + 4980, 4200, 300}, "図心位置を表示"},
-    {"ChkGenten", ControlKind::CheckBox, "", {120, kTabTop + 5340, 4200, 300}, "図心原点を図形左下とする"},
-    {"ChkMaxStress", ControlKind::CheckBox, "", {120, kTabTop + 5700, 4200, 300}, "最大せん断応力の位置を表示"},
-    {"ChkFillColor", ControlKind::CheckBox, "", {120, kTabTop + 6060, 2000, 300}, "塗り潰し"},
-    {"ChkRevColor", ControlKind::CheckBox, "", {2220, kTabTop + 6060, 2000, 300}, "赤青反転"},
-    {"ChkDim", ControlKind::CheckBox, "", {120, kTabTop + 6420, 4200, 300}, "寸法を表示"},
-    {"", ControlKind::Label, "", {120, kTabTop + 6885, 1800, 255}, "等値線分割数"},
-    {"TxtBai", ControlKind::TextBox, "", {1980, kTabTop + 6840, 1000, 330}},
-    {"", ControlKind::Label, "", {3060, kTabTop + 6885, 1320, 255}, "(10以下は10）"},
-};
-
-// The captions of the result rows, in the rows' order; the twist's caption
-// carries the length it is taken over and is made when it is shown.
-constexpr const char* kResultCaptions[kResultRows] = {
-    "図心座標 Ｘ",          "図心座標 Ｙ",          "断面積 Ａ",
-    "断面２次ﾓｰﾒﾝﾄ IyB",    "断面２次ﾓｰﾒﾝﾄ IzB",    "断面２次半径 iyB",
-    "断面２次半径 izB",     "断面係数 ZyB",         "断面係数 ZzB",
-    "断面係数 ZyB’",        "断面係数 ZzB’",        "有効断面２次極ﾓｰﾒﾝﾄ IxB’",
-    "有効極断面係数 ZxB’",  "最大せん断応力 τmax", "ねじり角",
-    "回転半径 ｒ ",          "Ｙ方向せん断有効断面積", "Ｚ方向せん断有効断面積",
-    "最小断面２次半径 ivB"};
-
 // The title of a refused mesh command: the limit or the check that refused.
 const char* MeshRefusalTitle(MeshCommandStatus status) {
   switch (status) {
@@ -148,11 +125,10 @@ const char* CalcRefusalTitle(CalcMethod method, CalcStatus status) {
 
 }  // namespace
 
-CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QWidget* resultPage) : w_(window) {
+CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage) : w_(window) {
   platform::FormKit& kit = w_.Kit();
   kit.Build(kCalcControls, shapePage);
   kit.Build(kMeshControls, meshPage);
-  kit.Build(kResultControls, resultPage);
   TabClc = kit.Get<QTabWidget>("TabClc");
   // The notes of the line-integral page run over several lines.
   for (QLabel* note : kit.Array<QLabel, 3>("LblClc")) note->setWordWrap(true);
@@ -189,14 +165,6 @@ CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QW
   ChkElemNo = kit.Get<QCheckBox>("ChkElemNo");
   ChkNodeNo = kit.Get<QCheckBox>("ChkNodeNo");
   ChkNodeElem = kit.Get<QCheckBox>("ChkNodeElem");
-  LstResult = kit.Get<QListWidget>("LstResult");
-  ChkZusin = kit.Get<QCheckBox>("ChkZusin");
-  ChkGenten = kit.Get<QCheckBox>("ChkGenten");
-  ChkMaxStress = kit.Get<QCheckBox>("ChkMaxStress");
-  ChkFillColor = kit.Get<QCheckBox>("ChkFillColor");
-  ChkRevColor = kit.Get<QCheckBox>("ChkRevColor");
-  ChkDim = kit.Get<QCheckBox>("ChkDim");
-  TxtBai = kit.Get<QLineEdit>("TxtBai");
 
   QWidget* root = kit.Form();
   platform::OnClick(root, BtnClc, [this] { w_.RunCommand("calc.run"); });
@@ -218,20 +186,18 @@ CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QW
     platform::OnSelect(root, OptGMod[static_cast<std::size_t>(i)], [this, i] { OptGMod_Click(i); });
     platform::OnSelect(root, OptMeshEdit[static_cast<std::size_t>(i)], [this, i] { OptMeshEdit_Click(i); });
   }
-  for (const char* name : {"ChkMesh", "ChkElemNo", "ChkNodeNo", "ChkNodeElem", "ChkZusin", "ChkGenten", "ChkMaxStress",
-                           "ChkFillColor", "ChkRevColor", "ChkDim"}) {
+  for (const char* name : {"ChkMesh", "ChkElemNo", "ChkNodeNo", "ChkNodeElem"}) {
     const std::string n = name;
     platform::OnCheck(root, kit.Get<QCheckBox>(name), [this, n] { Switch_Click(n); });
   }
-  platform::OnChange(root, TxtBai, [this] {
-    if (filling_) return;
-    if (basic::Val(TxtBai->text().toStdString()) > 10000) {
-      TxtBai->setText("10000");
-      return;
-    }
-    w_.Doc().FileSettings.ContourDivText = TxtBai->text().toStdString();
-    w_.ReDraw();
-  });
+  // The calculation's three inputs take digits and one decimal point, and
+  // select their text when they take the focus.
+  auto* inputKeys = new ui::NumberBoxKeys(2, root);
+  for (QLineEdit* box : {TxtYoung, TxtTrq, TxtLen}) inputKeys->Watch(box);
+  platform::OnChange(root, TxtTrq, [this] { TxtTrq_Change(); });
+  platform::OnChange(root, TxtLen, [this] { TxtLen_Change(); });
+  platform::OnChange(root, TxtYoung, [this] { TxtYoung_Change(); });
+  platform::OnTabClick(root, TabClc, [this](int previous) { TabClc_Click(previous); });
   ShowModel();
 }
 
@@ -242,17 +208,10 @@ void CalcPages::ShowModel() {
   TxtYoung->setText(QString::fromStdString(f.YoungText));
   TxtTrq->setText(QString::fromStdString(f.TrqText));
   TxtLen->setText(QString::fromStdString(f.LenText));
-  TxtBai->setText(QString::fromStdString(f.ContourDivText));
-  ChkZusin->setChecked(f.DspZusin);
-  ChkGenten->setChecked(f.GentenMode);
-  ChkMaxStress->setChecked(f.DspMaxStress);
   ChkNodeElem->setChecked(f.DspNodeElem);
   ChkMesh->setChecked(f.DspMesh);
   ChkElemNo->setChecked(f.DspElemNo);
   ChkNodeNo->setChecked(f.DspNodeNo);
-  ChkDim->setChecked(doc.ViewState.DspDim);
-  ChkFillColor->setChecked(doc.ViewState.DspFill);
-  ChkRevColor->setChecked(doc.ViewState.DspRevColor);
   ShowMaterialChoice();
   const MeshSettings grid = MeshSettingsOf(doc, static_cast<GridType>(doc.CalcSettings.GrType));
   HScrSeido->setValue(grid.accuracy);
@@ -446,21 +405,12 @@ void CalcPages::StoreInputs() {
 
 void CalcPages::Switch_Click(const std::string& name) {
   if (filling_) return;
-  SectionDoc& doc = w_.Doc();
-  SectionFileSettings& f = doc.FileSettings;
-  SectionViewState& v = doc.ViewState;
+  SectionFileSettings& f = w_.Doc().FileSettings;
   const auto on = [&](const char* box) { return w_.Get<QCheckBox>(box)->isChecked(); };
-  if (name == "ChkZusin") f.DspZusin = on("ChkZusin");
-  else if (name == "ChkGenten") f.GentenMode = on("ChkGenten");
-  else if (name == "ChkMaxStress") f.DspMaxStress = on("ChkMaxStress");
-  else if (name == "ChkNodeElem") f.DspNodeElem = on("ChkNodeElem");
+  if (name == "ChkNodeElem") f.DspNodeElem = on("ChkNodeElem");
   else if (name == "ChkMesh") f.DspMesh = on("ChkMesh");
   else if (name == "ChkElemNo") f.DspElemNo = on("ChkElemNo");
   else if (name == "ChkNodeNo") f.DspNodeNo = on("ChkNodeNo");
-  else if (name == "ChkDim") v.DspDim = on("ChkDim");
-  else if (name == "ChkFillColor") v.DspFill = on("ChkFillColor");
-  else if (name == "ChkRevColor") v.DspRevColor = on("ChkRevColor");
-  if (name == "ChkGenten") DspClcResult();
   w_.ReDraw();
 }
 
@@ -502,7 +452,16 @@ bool CalcPages::BtnClc_Click() {
   StoreInputs();
   const CalcMethod method =
       TabClc->currentIndex() == 1 || doc.FemUnavailable ? CalcMethod::LineIntegral : CalcMethod::FiniteElement;
+  w_.ShowMethodFrames(method == CalcMethod::FiniteElement);
   if (method == CalcMethod::FiniteElement && !doc.Mesh.HasMesh()) {
+    // An outline the mesher refuses is named at once: offering to mesh it
+    // would only bring the same refusal again.
+    const TraceResult outline = TraceModelOutline(doc);
+    if (outline.check.fault != OutlineFault::None) {
+      platform::MsgBox(outline.check.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                       MeshRefusalTitle(MeshCommandStatus::BadOutline));
+      return false;
+    }
     w_.ShowPage(PicturePage::Mesh);
     if (platform::MsgBox("メッシュが作成されていません．現条件でメッシュを作成して計算を実行してもよろしいですか？",
                          platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
@@ -549,9 +508,12 @@ void CalcPages::OptMeshEdit_Click(int index) {
 }
 
 void CalcPages::ChgClcMethod() {
+  // The tabs are set by the program here, not by the user: no undo steps.
+  const undo::CommandRecordingOff quiet(w_.Doc().Undo);
   if (w_.Doc().FemUnavailable) {
     w_.Tab1->setCurrentIndex(0);
     w_.Tab1->setTabEnabled(1, false);
+    w_.ShowMethodFrames(false);
     platform::MsgBox("有限要素法の計算はできませんが線積分方式で計算できます。", platform::MsgButtons::Ok,
                      platform::MsgIcon::Information, "計算方法変更");
     TabClc->setCurrentIndex(1);
@@ -559,24 +521,54 @@ void CalcPages::ChgClcMethod() {
     return;
   }
   w_.Tab1->setTabEnabled(1, true);
+  w_.ShowMethodFrames(true);
   TabClc->setCurrentIndex(0);
   TabClc->setTabEnabled(0, true);
 }
 
-void CalcPages::DspClcResult() {
-  LstResult->clear();
-  const SectionDoc& doc = w_.Doc();
-  const SectionResult& r = doc.Result;
-  if (!r.Valid) return;
-  const auto rows = DisplayedResultRows(doc);
-  for (int k = 0; k < kResultRows; ++k) {
-    const ResultRow& row = rows[static_cast<std::size_t>(k)];
-    if (!row.shown) continue;
-    std::string caption = kResultCaptions[k];
-    if (k == 14) caption += "(L=" + basic::Format(std::floor(r.LenL), "0") + ")";
-    LstResult->addItem(QString::fromStdString(caption + " =" + ResultValueText(doc, row.value) + " " +
-                                              row.unit));
-  }
+void CalcPages::DspClcResult() { w_.DspClcResult(); }
+
+void CalcPages::TabClc_Click(int previous) {
+  RecordSectionChange(w_.Doc(), kUndoTabClc, std::to_string(previous), std::to_string(TabClc->currentIndex()));
+  w_.ShowUndoRedo();
+}
+
+void CalcPages::TxtTrq_Change() { InputChanged(TxtTrq, kUndoTorque, w_.Doc().FileSettings.TrqText); }
+
+void CalcPages::TxtLen_Change() { InputChanged(TxtLen, kUndoLength, w_.Doc().FileSettings.LenText); }
+
+void CalcPages::InputChanged(const QLineEdit* box, std::int16_t undoKind, std::string& kept) {
+  if (filling_) return;
+  SectionDoc& doc = w_.Doc();
+  const std::string before = kept;
+  kept = box->text().toStdString();
+  doc.DataChanged = true;
+  RecordSectionChange(doc, undoKind, before, kept);
+  w_.ShowUndoRedo();
+  InputsChanged();
+}
+
+void CalcPages::TxtYoung_Change() {
+  if (filling_) return;
+  SectionDoc& doc = w_.Doc();
+  doc.FileSettings.YoungText = TxtYoung->text().toStdString();
+  // The typed modulus goes into the data file: closing asks to save it.
+  doc.DataChanged = true;
+  InputsChanged();
+}
+
+void CalcPages::InputsChanged() {
+  // The values on show were calculated with the inputs before: none of
+  // them is shown or put out any more.
+  w_.Doc().Result.Valid = false;
+  DspClcResult();
+  w_.ReDraw();
+}
+
+void CalcPages::ReplayInput(std::int16_t kind, const std::string& text) {
+  QLineEdit* box = kind == kUndoTorque ? TxtTrq : TxtLen;
+  box->setText(QString::fromStdString(text));
+  box->setFocus();
 }
 
 }  // namespace section

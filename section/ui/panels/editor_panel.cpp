@@ -15,7 +15,9 @@
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/picture_box.h"
+#include "common/undo/undo_log.h"
 #include "section/editor/shape_rotation.h"
+#include "section/files/section_undo_files.h"
 #include "section/ui/main_window.h"
 #include "section/ui/panels/page_rows.h"
 #include "section/ui/picture/picture_pane.h"
@@ -116,12 +118,23 @@ EditorPanel::EditorPanel(Vesnor12& window, QWidget* page) : w_(window) {
   for (QRadioButton* option : OptSnapDsp) platform::OnSelect(root, option, [this] { w_.ReDraw(); });
   platform::OnCheck(root, ChkStretch, [this] { w_.Doc().ViewState.StretchOrtho = ChkStretch->isChecked(); });
   // Leaving a tab of TabElem ends the modes of the other one.
-  platform::OnTabClick(root, TabElem, [this](int previous) {
-    SetEditMode(w_.Doc().Edit, previous == 0 ? "ElemGen" : "ElemMod");
+  platform::OnTabClick(root, TabElem, [this](int previous) { TabElem_Click(previous); });
+}
+
+void EditorPanel::TabElem_Click(int previous) {
+  SectionDoc& doc = w_.Doc();
+  const bool recording = doc.Undo.UndoSwitches[1];
+  {
+    const undo::CommandRecordingOff quiet(doc.Undo);
+    SetEditMode(doc.Edit, previous == 0 ? "ElemGen" : "ElemMod");
     ClearOptions();
     w_.CalcSnapPos();
     w_.ReDraw();
-  });
+  }
+  if (recording) {
+    RecordSectionChange(doc, kUndoTabElem, std::to_string(previous), std::to_string(TabElem->currentIndex()));
+    w_.ShowUndoRedo();
+  }
 }
 
 TypedCoordinates EditorPanel::Boxes() const { return {BoxText(TxtX0), BoxText(TxtY0), BoxText(TxtX1), BoxText(TxtY1)}; }

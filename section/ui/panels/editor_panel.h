@@ -51,6 +51,9 @@ class EditorPanel {
   QPushButton* BtnRotate = nullptr;
   QPushButton* BtnDimClr = nullptr;
 
+  // Leaving a tab of TabElem ends the modes of the other one; a switch by
+  // the user is an undo step.
+  void TabElem_Click(int previous);
   void OptElemGen_Click(int index);
   void OptElemMod_Click(int index);
   void OptDim_Click(int index);

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include <QAction>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "common/basic/format_pattern.h"
+#include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 #include "section/files/section_files.h"
 #include "section/ui/commands/file_commands.h"
@@ -243,8 +243,8 @@ TEST_F(VesnorWindowTest, CalculationShowsItsRowsAndAnEditClearsThem) {
   ASSERT_TRUE(D().Result.Valid);
   EXPECT_NEAR(D().Result.Area, 200.0 * 200 - 182.0 * 182, 1e-6);
   EXPECT_EQ(W().Tab1->currentIndex(), 2);
-  EXPECT_GT(W().Calc().LstResult->count(), 5);
-  EXPECT_TRUE(W().Calc().LstResult->item(2)->text().startsWith("断面積 Ａ ="));
+  EXPECT_EQ(W().Results().LblMidasi[2]->text().toStdString(), "断面積 Ａ");
+  EXPECT_DOUBLE_EQ(basic::Val(ResultLabel(2)), 200.0 * 200 - 182.0 * 182);
   // A new element: the results go.
   W().Tab1->setCurrentIndex(0);
   Choose("OptElemGen(2)");
@@ -253,7 +253,7 @@ TEST_F(VesnorWindowTest, CalculationShowsItsRowsAndAnEditClearsThem) {
   Type("TxtX1", "20");
   W().RunCommand("edit.generate");
   EXPECT_FALSE(D().Result.Valid);
-  EXPECT_EQ(W().Calc().LstResult->count(), 0);
+  EXPECT_EQ(ResultLabel(2), "");
 }
 
 TEST_F(VesnorWindowTest, AFiniteElementRunWithoutAMeshAsksFirst) {
@@ -288,17 +288,10 @@ TEST_F(VesnorWindowTest, AFiniteElementRunWithoutAMeshAsksFirst) {
   // The stress row shows the largest nodal stress, above the design stress
   // the torsional modulus is taken from.
   ASSERT_GT(D().Result.TauMax, D().Result.TauZx);
-  const std::string tau = "最大せん断応力 τmax =" + format::FormatSigDigits(D().Result.TauMax, D().CalcSettings.YukoKeta,
-                                                                         D().FileSettings.ExpDsp ? 1 : 0) + " (";
-  const std::string twist = "ねじり角(L=" + basic::Format(std::floor(D().Result.LenL), "0") + ") =";
-  int tauRows = 0, twistRows = 0;
-  for (int k = 0; k < W().Calc().LstResult->count(); ++k) {
-    const std::string text = W().Calc().LstResult->item(k)->text().toStdString();
-    tauRows += text.rfind(tau, 0) == 0 ? 1 : 0;
-    twistRows += text.rfind(twist, 0) == 0 ? 1 : 0;
-  }
-  EXPECT_EQ(tauRows, 1);
-  EXPECT_EQ(twistRows, 1);
+  // The torsion rows in six significant digits, whatever the settings say.
+  EXPECT_EQ(ResultLabel(13), format::FormatSigDigits(D().Result.TauMax, 6, 0));
+  EXPECT_EQ(W().Results().LblMidasi[14]->text().toStdString(),
+            "ねじり角(L=" + basic::Format(std::floor(D().Result.LenL), "0") + ")");
 }
 
 TEST_F(VesnorWindowTest, AnOutlineThatCannotBeMeshedLeavesOnlyTheLineIntegral) {
