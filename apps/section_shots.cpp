@@ -126,10 +126,10 @@ bool ScriptedRun(section::Vesnor12& window, section::SectionDoc& doc, const std:
   window.Tab1->setCurrentIndex(0);
   window.Editor().TabElem->setCurrentIndex(0);
   window.Get<QRadioButton>("OptElemGen(0)")->setChecked(true);
-  Type(window, "TxtX0", "0");
-  Type(window, "TxtY0", "0");
-  Type(window, "TxtX1", "120");
-  Type(window, "TxtY1", "80");
+  Type(window, "TxtElemGenZahyoX(0)", "0");
+  Type(window, "TxtElemGenZahyoY(0)", "0");
+  Type(window, "TxtElemGenZahyoX(1)", "120");
+  Type(window, "TxtElemGenZahyoY(1)", "80");
   window.RunCommand("edit.generate");
   bool ok = Check(doc.Shape.LineCount == 4, "the typed rectangle");
   window.Get<QRadioButton>("OptElemGen(2)")->setChecked(true);

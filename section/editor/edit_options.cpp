@@ -44,6 +44,7 @@ OptionOutcome SelectModification(SectionDoc& doc, int index) {
   } else if (index == 5) {
     if (doc.SnapGrid.Count() == 0) {
       out.Refusal = kStretchNeedsSnap;
+      out.RefusalTitle = kStretchNeedsSnapTitle;
     } else {
       e.ModKind = "STRETCH";
     }

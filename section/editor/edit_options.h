@@ -12,6 +12,7 @@ namespace section {
 
 struct OptionOutcome {
   std::string Refusal;       // a message to show; the option goes off again
+  std::string RefusalTitle;  // the title of its message box
   bool ShowGenPanel = false; // the coordinate panel "座標入力（スナップ基点が原点）"
   bool ShowSecondY = true;   // the second row's Y box (hidden for a circle)
   std::array<std::string, 2> Labels;  // the panel's row labels
@@ -20,6 +21,7 @@ struct OptionOutcome {
 };
 
 inline constexpr char kStretchNeedsSnap[] = "スナップが未設定です．ストレッチ作業にはスナップの設定が必須です．";
+inline constexpr char kStretchNeedsSnapTitle[] = "図形編集：スナップ";
 
 // OptElemGen_Click: 0 rectangle (the boxes get the last typed rectangle),
 // 1 polyline, 2 circle, 3 element delete.

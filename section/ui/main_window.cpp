@@ -68,15 +68,12 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   setCentralWidget(kit_.Form());
   kit_.Form()->setObjectName("Vesnor12Client");
 
-  // The passes after a change of the outline: the topology pass, whose
-  // warning shows once when a valid outline turns invalid.
-  const auto outlinePass = [this](SectionModel& model) {
-    const TopologyOutcome outcome = RunTopologyPass(model, doc_.ShapeErrState);
-    doc_.ShapeErrState = model.Scan.ShapeCheckErr;
-    if (outcome.warn && !outcome.trace.check.message.empty())
-      platform::MsgBox(outcome.trace.check.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "形状チェック");
-  };
-  steps_.OutlinePass = outlinePass;
+  // The passes after a change of the outline: the topology pass. The
+  // create command and the edits run it quietly, since an outline being
+  // drawn is open until its last element; a read runs it with its warning,
+  // which shows once when a valid outline turns invalid.
+  steps_.OutlinePass = [this](SectionModel& model) { OutlinePass(model, false); };
+  const auto outlinePass = [this](SectionModel& model) { OutlinePass(model, true); };
   steps_.SetSnapPitch = [](SectionDoc& d) { SetSnapPit(d); };
   // A rotation or a file read lays the grid again, quietly: a grid that
   // cannot be laid is named when the mesh page or the mesh asks for one.
@@ -181,6 +178,13 @@ void Vesnor12::Tab1_Click(int previous) {
   }
 }
 
+void Vesnor12::OutlinePass(SectionModel& model, bool warn) {
+  const TopologyOutcome outcome = RunTopologyPass(model, doc_.ShapeErrState);
+  doc_.ShapeErrState = model.Scan.ShapeCheckErr;
+  if (warn && outcome.warn && !outcome.trace.check.message.empty())
+    platform::MsgBox(outcome.trace.check.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "形状チェック");
+}
+
 void Vesnor12::DspClcResult() { results_->DspClcResult(); }
 
 void Vesnor12::ShowMethodFrames(bool finiteElements) { results_->ShowMethodFrames(finiteElements); }
@@ -195,7 +199,7 @@ void Vesnor12::ReDraw() {
   if (outputs_ && reports_) outputs_->SetPrintBtn();
 }
 
-void Vesnor12::CalcSnapPos() {
+void Vesnor12::CalcSnapPos(bool warn) {
   const ShapeEditState& e = doc_.Edit;
   SnapLattice lattice;
   switch (BuildSnapLattice(doc_.Shape, e.OriginX, e.OriginY, e.SnapPitch, e.SnapPitch, !e.GenKind.empty(), lattice)) {
@@ -203,7 +207,9 @@ void Vesnor12::CalcSnapPos() {
     case SnapStatus::Empty: doc_.SnapGrid.Clear(); break;
     case SnapStatus::TooMany:
       doc_.SnapGrid.Clear();
-      ShowPrompt("スナップピッチが過小でスナップ座標を設定できません．");
+      if (warn)
+        platform::MsgBox("スナップピッチが過小でスナップ座標を設定できません．", platform::MsgButtons::Ok,
+                         platform::MsgIcon::Warning, "スナップ座標計算");
       break;
     case SnapStatus::Built:
       doc_.SnapGrid.X = std::move(lattice.x);

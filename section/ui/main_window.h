@@ -142,8 +142,10 @@ class Vesnor12 : public QMainWindow, public ResultPageHost {
   // After an edit: the snap points of the shape and the snap lattice
   // rebuilt, the picture redrawn, undo buttons and results refreshed.
   void AfterEdit();
-  // The snap lattice of the base point and pitch over the shape.
-  void CalcSnapPos();
+  // The snap lattice of the base point and pitch over the shape; warn: a
+  // pitch too small for the shape is said in a message (the snap boxes and
+  // the element tab), otherwise the lattice is only left empty.
+  void CalcSnapPos(bool warn = false);
   void ShowUndoRedo();
   // One undo ("U") or redo ("R") step; endModes: the buttons end every edit
   // mode first, the keys do not.
@@ -153,6 +155,9 @@ class Vesnor12 : public QMainWindow, public ResultPageHost {
   // grid when it has none, the picture is redrawn; a switch by the user is
   // an undo step.
   void Tab1_Click(int previous);
+  // The topology pass after a change of the outline; warn: a valid
+  // outline that turned invalid is said (not while an edit draws it).
+  void OutlinePass(SectionModel& model, bool warn);
   // The steps the editor and the file reader run after a change.
   const EditorSteps& Steps() const { return steps_; }
   const AdoptSteps& Adopt() const { return adopt_; }

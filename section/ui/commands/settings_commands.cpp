@@ -56,13 +56,13 @@ void SettingsCommands::MnuClcConfig_Click() {
     // Points now coincide (or part) that did not before: the outline and a
     // grid that could be meshed are made again with the new tolerance.
     if (calc.BtnMesh->isEnabled()) {
-      if (w_.Steps().OutlinePass) w_.Steps().OutlinePass(doc);
+      w_.OutlinePass(doc, true);
       calc.SetGridPos();
     }
   }
   doc.Result.Valid = false;
   calc.DspClcResult();
-  if (w_.Tab1->currentIndex() == 2) w_.Tab1->setCurrentIndex(1);
+  if (w_.Page() == PicturePage::Results) w_.ShowPage(PicturePage::Mesh);
   w_.ReDraw();  // also sets the output buttons for the discarded results
 }
 

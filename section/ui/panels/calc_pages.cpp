@@ -95,6 +95,9 @@ constexpr ControlRow kMeshControls[] = {
     {"ChkNodeElem", ControlKind::CheckBox, "", {120, kTabTop + 6360, 4200, 300}, "節点数・要素数を表示"},
 };
 
+constexpr char kManyCellsWarning[] =
+    "グリッドピッチが細かいのでメッシュ作成時に節点数か要素数の規定値を越える可能性があります。";
+
 // The title of a refused mesh command: the limit or the check that refused.
 const char* MeshRefusalTitle(MeshCommandStatus status) {
   switch (status) {
@@ -365,7 +368,7 @@ void CalcPages::BtnGtTypeHelp_Click() {
 void CalcPages::ReplaceGrid(bool topology) {
   SectionDoc& doc = w_.Doc();
   BtnMesh->setEnabled(false);
-  if (topology && w_.Steps().OutlinePass && !doc.Shape.Empty()) w_.Steps().OutlinePass(doc);
+  if (topology && !doc.Shape.Empty()) w_.OutlinePass(doc, true);
   if (!SetGridPos()) {
     // No grid for the present conditions: neither a mesh nor results.
     doc.Mesh.DiscardMesh();
@@ -388,6 +391,10 @@ bool CalcPages::SetGridPos() {
   BtnMesh->setEnabled(true);
   DspClcResult();
   w_.ReDraw();
+  // The grid stands, drawn; so many cells may make a mesh beyond the node
+  // or element limit, which the user may want to avoid before meshing.
+  if (r.manyCells)
+    platform::MsgBox(kManyCellsWarning, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "グリッド配置");
   return true;
 }
 

@@ -97,10 +97,10 @@ TEST_F(VesnorWindowTest, RectangleByTypedCoordinatesHoleByMouseUndoAndRedo) {
   // The first element by typed corners: nothing to snap to yet.
   Choose("OptElemGen(0)");
   EXPECT_EQ(D().Edit.GenKind, "R");
-  Type("TxtX0", "0");
-  Type("TxtY0", "0");
-  Type("TxtX1", "100");
-  Type("TxtY1", "60");
+  Type("TxtElemGenZahyoX(0)", "0");
+  Type("TxtElemGenZahyoY(0)", "0");
+  Type("TxtElemGenZahyoX(1)", "100");
+  Type("TxtElemGenZahyoY(1)", "60");
   ASSERT_TRUE(W().RunCommand("edit.generate"));
   ASSERT_EQ(D().Shape.LineCount, 4);
   EXPECT_TRUE(D().DataChanged);
@@ -120,9 +120,9 @@ TEST_F(VesnorWindowTest, RectangleByTypedCoordinatesHoleByMouseUndoAndRedo) {
   EXPECT_DOUBLE_EQ(D().Shape.Circles[1].r, 3 * pitch);
   // A typed radius of 0 is refused and leaves no undo step.
   const int steps = D().Undo.UndoPos;
-  Type("TxtX0", "20");
-  Type("TxtY0", "20");
-  Type("TxtX1", "0");
+  Type("TxtElemGenZahyoX(0)", "20");
+  Type("TxtElemGenZahyoY(0)", "20");
+  Type("TxtElemGenZahyoX(1)", "0");
   W().RunCommand("edit.generate");
   EXPECT_EQ(D().Shape.CircleCount, 1);
   EXPECT_TRUE(WindowShowed(boxes, kRadiusRefusal));
@@ -189,10 +189,10 @@ TEST_F(VesnorWindowTest, SaveRefusesAnUnknownKindAndReadsBackWhatItWrote) {
   Start();
   platform::ScriptedMessageBoxes boxes;
   Choose("OptElemGen(0)");
-  Type("TxtX0", "0");
-  Type("TxtY0", "0");
-  Type("TxtX1", "80.0004");
-  Type("TxtY1", "40");
+  Type("TxtElemGenZahyoX(0)", "0");
+  Type("TxtElemGenZahyoY(0)", "0");
+  Type("TxtElemGenZahyoX(1)", "80.0004");
+  Type("TxtElemGenZahyoY(1)", "40");
   W().RunCommand("edit.generate");
   ASSERT_EQ(D().Shape.LineCount, 4);
   EXPECT_FALSE(W().Files().SaveDataFile(Data("").parent_path().string(), "plate.TXT"));
@@ -248,9 +248,9 @@ TEST_F(VesnorWindowTest, CalculationShowsItsRowsAndAnEditClearsThem) {
   // A new element: the results go.
   W().Tab1->setCurrentIndex(0);
   Choose("OptElemGen(2)");
-  Type("TxtX0", "100");
-  Type("TxtY0", "100");
-  Type("TxtX1", "20");
+  Type("TxtElemGenZahyoX(0)", "100");
+  Type("TxtElemGenZahyoY(0)", "100");
+  Type("TxtElemGenZahyoX(1)", "20");
   W().RunCommand("edit.generate");
   EXPECT_FALSE(D().Result.Valid);
   EXPECT_EQ(ResultLabel(2), "");
