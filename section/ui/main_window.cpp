@@ -21,6 +21,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/picture_box.h"
+#include "platform/qt/screen.h"
 #include "section/analysis/section_calculation.h"
 #include "section/analysis/shape_topology.h"
 #include "section/editor/snap_pitch.h"
@@ -270,7 +271,7 @@ void Vesnor12::ReplayUndoStep(const undo::UndoReplay& replay) {
 
 void Vesnor12::SetCaption() {
   std::string caption = kCalcTitle;
-  if (!doc_.CurFileName.empty()) caption += " - [" + doc_.CurFileName + "]";
+  if (!doc_.CurFileName.empty()) caption = "断面性能計算 - [" + doc_.CurFileName + "]";
   setWindowTitle(QString::fromStdString(caption));
 }
 
@@ -292,6 +293,8 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   ShowModel();
   SetCaption();
   show();
+  // Where the settings file left the window, on the screen it opens on.
+  platform::PlaceOnScreen(*this, doc_.Settings.MainWindow);
   bool opened = false;
   if (!inputs.DataFile.empty()) {
     const std::filesystem::path p(inputs.DataFile);
@@ -342,8 +345,11 @@ bool Vesnor12::Form_QueryUnload() {
   }
 }
 
+void Vesnor12::StoreWindowPlace() { doc_.Settings.MainWindow = platform::OuterRectOf(*this); }
+
 void Vesnor12::MnuEnd_Click() {
   calc_->StoreInputs();
+  StoreWindowPlace();
   const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc_);
   if (!saved.Ok) platform::MsgBox(saved.Message);
   close();

@@ -124,6 +124,8 @@ class Vesnor12 : public QMainWindow, public ResultPageHost {
   bool Form_QueryUnload();
   // MnuEnd: the settings file written, then the window closed.
   void MnuEnd_Click();
+  // The window's place and size into the settings the settings file keeps.
+  void StoreWindowPlace();
   // Ctrl+Z and Ctrl+Y: undo and redo without ending the edit mode.
   void Form_KeyPress(int& keyAscii);
 

@@ -162,6 +162,7 @@ bool FileCommands::SaveDataFile(const std::string& folder, const std::string& na
   }
   // The settings file after the data: a settings file that cannot be
   // written is said, and the data stays saved.
+  w_.StoreWindowPlace();
   const startup::SettingsSaveResult settings = SaveSectionMnuFile(doc);
   if (!settings.Ok) platform::MsgBox(settings.Message);
   doc.OpenedReadOnly = lock::HoldSavedFile(doc.FileLock, target);

@@ -35,6 +35,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The name the printer's queue shows for the report.
+constexpr char kPrintJobName[] = "VORMIND断面性能計算";
+
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::ControlKind;
@@ -214,7 +217,7 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
   // out again.
   ReportSettingsFrame* own = nullptr;
   report::PreviewSettings edit{&doc.Settings.PreView, &doc.FileSettings.DataTitle, &doc.FileSettings.DataComment,
-                               kSectionReportLabel,
+                               kPrintJobName,
                                [this, &own] {
                                  if (own != nullptr) own->Store();
                                  return RefreshReport("プレビュー更新");
@@ -260,7 +263,7 @@ void ReportCommands::BtnPrintOut_Click() {
   QApplication::processEvents();
   if (std::optional<report::ReportPages> pages = MakeReport("印刷実行")) {
     const std::unique_ptr<QPrinter> device = report::ReportPrinter(settings);
-    report::PrintReport(*pages, *device, settings.OptPrintMode, kSectionReportLabel, settings.PrinterName, true, &w_,
+    report::PrintReport(*pages, *device, settings.OptPrintMode, kPrintJobName, settings.PrinterName, true, &w_,
                         &progress);
   }
 }

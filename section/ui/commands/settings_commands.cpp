@@ -28,6 +28,8 @@ picture_settings::LaySetLayout SectionLayout() {
   layout.RowPlaces = {{120, 1620}};
   layout.ColumnLefts = {120};
   layout.HeadingTop = 1260;
+  layout.FrameCaption = "出力レイヤ・色設定";
+  layout.FrameRect = {60, 1000, 6420, 1080};
   layout.OkRect = {2700, 2280, 1620, 420};
   layout.CancelRect = {4500, 2280, 1620, 420};
   layout.OkTabIndex = 10;
