@@ -6,8 +6,10 @@
 //     each page of Tab1 (PREFIX-Tab1_0-TabElem0.png and so on, the pages
 //     within a page one by one), the mesh page after the mesh command
 //     (-mesh), the results page after the finite-element calculation
-//     (-results: the stress contours) and after the line integral
-//     (-results-line), with the output buttons' panel opened (-outputs).
+//     (-results: the stress contours, the result frames with the torsion
+//     frame and the display tab) and after the line integral
+//     (-results-line: the outline's own display frame), with the output
+//     buttons' panel opened (-outputs).
 //     The radius dialog (-radius), the built-up dialog on each of its ten
 //     templates (-buildup-T1 ... -buildup-B2, and -buildup-error with the
 //     dimensions that make no shape), the registration dialog (-register),
@@ -47,6 +49,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <cmath>
 #include <cstdio>
@@ -374,6 +377,16 @@ int main(int argc, char** argv) {
   {
     shots::ModalShots modal("");
     modal.Run(prefix + "-exit", [&] { window.Form_QueryUnload(); });
+  }
+  {
+    // The warning of a grid of more cells than a mesh may hold, as the
+    // finest pitch accuracy lays it on the mesh page.
+    shots::ModalShots modal("");
+    window.Tab1->setCurrentIndex(1);
+    const int accuracy = window.Calc().HScrSeido->value();
+    modal.Run(prefix + "-gridwarning", [&] { window.Calc().HScrSeido->setValue(20); });
+    platform::ScriptedMessageBoxes quiet;
+    window.Calc().HScrSeido->setValue(accuracy);
   }
   doc->DataChanged = false;
   ok &= ScriptedRun(window, *doc, prefix);
