@@ -17,6 +17,7 @@
 #include "common/ui/startup/save_question_box.h"
 #include "common/ui/startup/startup_chooser.h"
 #include "common/basic/number_text.h"
+#include "common/ui/commands/command_actions.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
@@ -84,28 +85,26 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
 
   kit_.Build(kWindowControls);
   Tab1 = kit_.Get<QTabWidget>("Tab1");
-  picture_ = std::make_unique<PicturePane>(*this);
-  editor_ = std::make_unique<EditorPanel>(*this, kit_.Control("Tab1_0"));
-  calc_ = std::make_unique<CalcPages>(*this, kit_.Control("Tab1_0"), kit_.Control("Tab1_1"));
+  // The parts in the order of their controls (the Tab key's order).
+  picture_ = std::make_unique<PicturePane>(kit_, doc_, steps_, *this);
+  QWidget* shapePage = kit_.Control("Tab1_0");
+  editor_ = std::make_unique<EditorPanel>(shapePage, kit_, doc_, steps_, *this);
+  calc_ = std::make_unique<CalcPages>(shapePage, kit_.Control("Tab1_1"), kit_, doc_, *this);
   results_ = std::make_unique<ResultPage>(kit_.Control("Tab1_2"), kit_, doc_, *this);
-  files_ = std::make_unique<FileCommands>(*this);
-  dxfIn_ = std::make_unique<DxfInCommand>(*this);
-  outputs_ = std::make_unique<OutputCommands>(*this);
-  build_ = std::make_unique<BuildCommand>(*this);
-  registration_ = std::make_unique<RegistrationCommand>(*this);
-  reports_ = std::make_unique<ReportCommands>(*this);
-  settings_ = std::make_unique<SettingsCommands>(*this);
+  files_ = std::make_unique<FileCommands>(doc_, adopt_, *this);
+  QWidget* creationPage = kit_.Control("TabElem0");
+  dxfIn_ = std::make_unique<DxfInCommand>(creationPage, kit_, doc_, *this);
+  outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *this);
+  build_ = std::make_unique<BuildCommand>(creationPage, kit_, doc_, steps_, *this);
+  registration_ = std::make_unique<RegistrationCommand>(kit_.Control("Tab1_2"), kit_, doc_, *this);
+  reports_ = std::make_unique<ReportCommands>(kit_, doc_, *this);
+  settings_ = std::make_unique<SettingsCommands>(this, doc_, *this);
 
-  // Every declared button runs its command.
-  for (const commands::Command& c : commands_.All()) {
-    if (c.Button.empty()) continue;
-    auto* button = qobject_cast<QAbstractButton*>(kit_.FindControl(c.Button));
-    if (button == nullptr || c.Button == "BtnElemGen" || c.Button == "BtnGetPbase" || c.Button == "BtnRotate" ||
-        c.Button == "BtnClc" || c.Button == "BtnMesh" || c.Button == "BtnZMMode")
-      continue;  // the parts bound these themselves
-    const std::string id = c.Id;
-    platform::OnClick(this, button, [this, id] { RunCommand(id); });
-  }
+  // Every declared button runs its command, once every part has made its
+  // buttons.
+  commands::RunButtonsOnClick(this, commands_, [this](const std::string& name) {
+    return qobject_cast<QAbstractButton*>(kit_.FindControl(name));
+  });
   BuildMenus();
 
   platform::OnTabClick(this, Tab1, [this](int previous) { Tab1_Click(previous); });
@@ -139,13 +138,9 @@ void Vesnor12::BuildMenus() {
         qmenu->addSeparator();
         continue;
       }
-      const commands::Command* c = commands_.Find(id);
-      if (c == nullptr) continue;
-      QAction* action = qmenu->addAction(QString::fromStdString(c->Caption));
-      action->setObjectName(QString::fromStdString(id));
-      action->setCheckable(c->Checkable);
-      connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+      commands::AddCommandEntry(qmenu, QString::fromStdString(id), commands_, id);
     }
+    // An entry of a command that would not run now is shown disabled.
     connect(qmenu, &QMenu::aboutToShow, this, [this, qmenu] {
       for (QAction* a : qmenu->actions()) {
         if (a->isSeparator()) continue;
@@ -155,7 +150,7 @@ void Vesnor12::BuildMenus() {
   }
 }
 
-PicturePage Vesnor12::Page() const { return static_cast<PicturePage>(std::clamp(Tab1->currentIndex(), 0, 2)); }
+PicturePage Vesnor12::Page() { return static_cast<PicturePage>(std::clamp(Tab1->currentIndex(), 0, 2)); }
 
 void Vesnor12::ShowPage(PicturePage page) {
   // A page a command turns to is part of that command, not an undo step.
@@ -275,9 +270,50 @@ void Vesnor12::SetCaption() {
   setWindowTitle(QString::fromStdString(caption));
 }
 
-void Vesnor12::ShowPrompt(const std::string& text) {
-  picture_->LblPrompt->setText(QString::fromStdString(text));
+// ---- The parts' calls -----------------------------------------------------
+
+void Vesnor12::EnableMeshPage(bool enabled) { Tab1->setTabEnabled(static_cast<int>(PicturePage::Mesh), enabled); }
+
+void Vesnor12::FocusPicture() { picture_->Pic1->setFocus(); }
+
+void Vesnor12::EndPictureModes() { picture_->ClearPictureModes(); }
+
+QImage Vesnor12::PictureImage() { return picture_->Pic1->Canvas().Image(); }
+
+TypedCoordinates Vesnor12::TypedBoxes() { return editor_->Boxes(); }
+
+void Vesnor12::ShowTypedBoxes(const TypedCoordinates& boxes) { editor_->SetBoxes(boxes); }
+
+bool Vesnor12::SnapDotsShown() { return editor_->SnapDotsShown(); }
+
+void Vesnor12::ShowSnap() { editor_->ShowSnap(); }
+
+void Vesnor12::EndEditorOptions() { editor_->ClearOptions(); }
+
+void Vesnor12::SectionReplaced() {
+  Tab1->setEnabled(true);
+  ShowPage(PicturePage::Shape);
+  editor_->ShowSnap();
+  SetCaption();
+  AfterEdit();
+  calc_->ChgClcMethod();
 }
+
+void Vesnor12::StoreInputs() { calc_->StoreInputs(); }
+
+void Vesnor12::SetTanni(std::int16_t oldTanniSys) { calc_->SetTanni(oldTanniSys); }
+
+void Vesnor12::ToleranceChanged() { calc_->ToleranceChanged(); }
+
+void Vesnor12::SetPrintBtn() { outputs_->SetPrintBtn(); }
+
+void Vesnor12::ShowReportButtons(bool results) { reports_->SetPrintBtn(results); }
+
+ResultPanel Vesnor12::Panel() { return outputs_->Panel(); }
+
+OutputHeader Vesnor12::Header() { return outputs_->Header(); }
+
+std::string Vesnor12::HeaderText() { return outputs_->HeaderText(); }
 
 bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   // Nothing start-up does is an undo step.
@@ -348,7 +384,7 @@ bool Vesnor12::Form_QueryUnload() {
 void Vesnor12::StoreWindowPlace() { doc_.Settings.MainWindow = platform::OuterRectOf(*this); }
 
 void Vesnor12::MnuEnd_Click() {
-  calc_->StoreInputs();
+  StoreInputs();
   StoreWindowPlace();
   const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc_);
   if (!saved.Ok) platform::MsgBox(saved.Message);

@@ -32,9 +32,7 @@
 #include "section/outputs/result_panel.h"
 #include "section/ui/dialogs/grid_help_dialog.h"
 #include "section/ui/dialogs/run_progress.h"
-#include "section/ui/main_window.h"
 #include "section/ui/panels/page_rows.h"
-#include "section/ui/picture/picture_pane.h"
 
 namespace section {
 
@@ -128,8 +126,8 @@ const char* CalcRefusalTitle(CalcMethod method, CalcStatus status) {
 
 }  // namespace
 
-CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage) : w_(window) {
-  platform::FormKit& kit = w_.Kit();
+CalcPages::CalcPages(QWidget* shapePage, QWidget* meshPage, platform::FormKit& kit, SectionDoc& doc, CalcPagesHost& host)
+    : kit_(kit), doc_(doc), host_(host), window_(kit.Form()->window()) {
   kit.Build(kCalcControls, shapePage);
   kit.Build(kMeshControls, meshPage);
   TabClc = kit.Get<QTabWidget>("TabClc");
@@ -170,8 +168,6 @@ CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage) : 
   ChkNodeElem = kit.Get<QCheckBox>("ChkNodeElem");
 
   QWidget* root = kit.Form();
-  platform::OnClick(root, BtnClc, [this] { w_.RunCommand("calc.run"); });
-  platform::OnClick(root, BtnMesh, [this] { w_.RunCommand("calc.mesh"); });
   platform::OnChoose(root, ComboZaisituPath, [this] {
     if (!filling_) ComboZaisituPath_Click();
   });
@@ -206,7 +202,7 @@ CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage) : 
 
 void CalcPages::ShowModel() {
   filling_ = true;
-  const SectionDoc& doc = w_.Doc();
+  const SectionDoc& doc = doc_;
   const SectionFileSettings& f = doc.FileSettings;
   TxtYoung->setText(QString::fromStdString(f.YoungText));
   TxtTrq->setText(QString::fromStdString(f.TrqText));
@@ -227,7 +223,7 @@ void CalcPages::ShowModel() {
 }
 
 bool CalcPages::LoadMaterialFiles() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   const program_files::ZaisituPathList list = program_files::ReadZaisituPath(
       doc.Paths.AppDir, doc.Paths.WorkDir, doc.ZaisituPathNow, [](const platform::MsgShown& question) {
         const platform::MsgAnswer a = platform::MsgBox(question);
@@ -246,7 +242,7 @@ bool CalcPages::LoadMaterialFiles() {
 }
 
 void CalcPages::ComboZaisituPath_Click(bool byUser) {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   const int i = ComboZaisituPath->currentIndex();
   if (i < 0 || i >= static_cast<int>(zaisituFiles_.size())) {
     materials_ = {};
@@ -268,7 +264,7 @@ void CalcPages::ComboZaisituPath_Click(bool byUser) {
 }
 
 void CalcPages::ComboZai_Click(bool byUser) {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   const int i = ComboZai->currentIndex();
   if (i < 0) return;
   const std::string chosen = ComboZai->itemText(i).toStdString();
@@ -292,8 +288,8 @@ void CalcPages::ComboZai_Click(bool byUser) {
   doc.Result.Valid = false;
   doc.DataChanged = true;
   DspClcResult();
-  w_.ShowUndoRedo();
-  w_.ReDraw();
+  host_.ShowUndoRedo();
+  host_.ReDraw();
 }
 
 void CalcPages::ChooseMaterial(const std::string& text) {
@@ -302,7 +298,7 @@ void CalcPages::ChooseMaterial(const std::string& text) {
   ComboZai->setCurrentIndex(MaterialEntryOf(text));
   filling_ = false;
   ComboZai_Click(false);
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   doc.Result.Valid = false;
   doc.DataChanged = true;
   DspClcResult();
@@ -324,7 +320,7 @@ std::optional<double> CalcPages::ChosenShearModulus() const {
 // "任意", so that a data file's modulus is never replaced unasked.
 void CalcPages::ShowMaterialChoice() {
   if (ComboZai->count() == 0) return;
-  const int i = MaterialEntryOf(w_.Doc().FileSettings.MaterialName);
+  const int i = MaterialEntryOf(doc_.FileSettings.MaterialName);
   ComboZai->setCurrentIndex(i);
   TxtYoung->setEnabled(i >= static_cast<int>(materials_.materials.size()));
 }
@@ -332,54 +328,54 @@ void CalcPages::ShowMaterialChoice() {
 void CalcPages::HScrSeido_Change() {
   LblSeido->setText(QString::number(HScrSeido->value()));
   if (filling_) return;
-  w_.Doc().FileSettings.SeidoText = std::to_string(HScrSeido->value());
+  doc_.FileSettings.SeidoText = std::to_string(HScrSeido->value());
   ReplaceGrid(true);
 }
 
 void CalcPages::HScrBunK_Change() {
   LblBunK->setText(QString::number(HScrBunK->value()));
   if (filling_) return;
-  w_.Doc().FileSettings.BunKText = std::to_string(HScrBunK->value());
+  doc_.FileSettings.BunKText = std::to_string(HScrBunK->value());
   ReplaceGrid(false);
 }
 
 void CalcPages::OptGrType_Click(int index) {
   if (filling_) return;
-  w_.Doc().CalcSettings.GrType = static_cast<std::int16_t>(index);
+  doc_.CalcSettings.GrType = static_cast<std::int16_t>(index);
   ReplaceGrid(true);
 }
 
 void CalcPages::BtnGridRiset_Click() {
   // Lines moved or deleted by hand are dropped and the grid laid afresh.
   ReplaceGrid(true);
-  w_.Picture().Pic1->setFocus();
+  host_.FocusPicture();
 }
 
 void CalcPages::BtnGridHelp_Click() {
-  ShowGridHelp(GridHelpKind::Grid, &w_);
-  w_.Picture().Pic1->setFocus();
+  ShowGridHelp(GridHelpKind::Grid, window_);
+  host_.FocusPicture();
 }
 
 void CalcPages::BtnGtTypeHelp_Click() {
-  ShowGridHelp(GridHelpKind::SingularTypes, &w_);
-  w_.Picture().Pic1->setFocus();
+  ShowGridHelp(GridHelpKind::SingularTypes, window_);
+  host_.FocusPicture();
 }
 
 void CalcPages::ReplaceGrid(bool topology) {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   BtnMesh->setEnabled(false);
-  if (topology && !doc.Shape.Empty()) w_.OutlinePass(doc, true);
+  if (topology && !doc.Shape.Empty()) host_.OutlinePass(doc, true);
   if (!SetGridPos()) {
     // No grid for the present conditions: neither a mesh nor results.
     doc.Mesh.DiscardMesh();
     doc.Result.Valid = false;
     DspClcResult();
-    w_.ReDraw();
+    host_.ReDraw();
   }
 }
 
 bool CalcPages::SetGridPos() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   if (doc.Shape.Empty() || doc.FemUnavailable) return false;
   const MeshCommandResult r = PlaceModelGrid(doc, static_cast<GridType>(doc.CalcSettings.GrType));
   if (r.status != MeshCommandStatus::Done) {
@@ -390,7 +386,7 @@ bool CalcPages::SetGridPos() {
   doc.DataChanged = true;
   BtnMesh->setEnabled(true);
   DspClcResult();
-  w_.ReDraw();
+  host_.ReDraw();
   // The grid stands, drawn; so many cells may make a mesh beyond the node
   // or element limit, which the user may want to avoid before meshing.
   if (r.manyCells)
@@ -399,12 +395,12 @@ bool CalcPages::SetGridPos() {
 }
 
 void CalcPages::MeshPageShown() {
-  const SectionDoc& doc = w_.Doc();
+  const SectionDoc& doc = doc_;
   if (!HasPlacedGrid(doc.Mesh) && doc.Mesh.ElemCnt == 0) SetGridPos();
 }
 
 void CalcPages::StoreInputs() {
-  SectionFileSettings& f = w_.Doc().FileSettings;
+  SectionFileSettings& f = doc_.FileSettings;
   f.YoungText = TxtYoung->text().toStdString();
   f.TrqText = TxtTrq->text().toStdString();
   f.LenText = TxtLen->text().toStdString();
@@ -412,17 +408,17 @@ void CalcPages::StoreInputs() {
 
 void CalcPages::Switch_Click(const std::string& name) {
   if (filling_) return;
-  SectionFileSettings& f = w_.Doc().FileSettings;
-  const auto on = [&](const char* box) { return w_.Get<QCheckBox>(box)->isChecked(); };
+  SectionFileSettings& f = doc_.FileSettings;
+  const auto on = [&](const char* box) { return kit_.Get<QCheckBox>(box)->isChecked(); };
   if (name == "ChkNodeElem") f.DspNodeElem = on("ChkNodeElem");
   else if (name == "ChkMesh") f.DspMesh = on("ChkMesh");
   else if (name == "ChkElemNo") f.DspElemNo = on("ChkElemNo");
   else if (name == "ChkNodeNo") f.DspNodeNo = on("ChkNodeNo");
-  w_.ReDraw();
+  host_.ReDraw();
 }
 
 bool CalcPages::BtnMesh_Click() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   SetEditMode(doc.Edit, "ALL");
   MeshCommandResult result;
   {
@@ -435,31 +431,31 @@ bool CalcPages::BtnMesh_Click() {
     } off{BtnMesh};
     BtnMesh->setEnabled(false);
     const platform::WaitCursor wait;
-    RunProgress progress(RunProgress::Kind::Mesh, &w_);
+    RunProgress progress(RunProgress::Kind::Mesh, window_);
     result = MakeModelMesh(doc, static_cast<GridType>(doc.CalcSettings.GrType), progress.MeshCallback());
   }
   DspClcResult();
   if (result.status == MeshCommandStatus::Stopped) {
     // The user stopped it and confirmed: no mesh, the grid shown again.
-    w_.ReDraw();
+    host_.ReDraw();
     return false;
   }
   if (result.status != MeshCommandStatus::Done) {
     platform::MsgBox(result.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(result.status));
-    w_.ReDraw();
+    host_.ReDraw();
     return false;
   }
-  w_.ShowPage(PicturePage::Mesh);
+  host_.ShowPage(PicturePage::Mesh);
   return true;
 }
 
 bool CalcPages::BtnClc_Click() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   SetEditMode(doc.Edit, "ALL");
   StoreInputs();
   const CalcMethod method =
       TabClc->currentIndex() == 1 || doc.FemUnavailable ? CalcMethod::LineIntegral : CalcMethod::FiniteElement;
-  w_.ShowMethodFrames(method == CalcMethod::FiniteElement);
+  host_.ShowMethodFrames(method == CalcMethod::FiniteElement);
   if (method == CalcMethod::FiniteElement && !doc.Mesh.HasMesh()) {
     // An outline the mesher refuses is named at once: offering to mesh it
     // would only bring the same refusal again.
@@ -469,7 +465,7 @@ bool CalcPages::BtnClc_Click() {
                        MeshRefusalTitle(MeshCommandStatus::BadOutline));
       return false;
     }
-    w_.ShowPage(PicturePage::Mesh);
+    host_.ShowPage(PicturePage::Mesh);
     if (platform::MsgBox("メッシュが作成されていません．現条件でメッシュを作成して計算を実行してもよろしいですか？",
                          platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
                          "計算条件チェック") != platform::MsgAnswer::Ok)
@@ -485,79 +481,100 @@ bool CalcPages::BtnClc_Click() {
     // The finite-element run shows the engine's progress window, closed
     // on every way out before any message; the line integral shows none.
     const platform::WaitCursor wait;
-    RunProgress progress(RunProgress::Kind::Torsion, &w_);
+    RunProgress progress(RunProgress::Kind::Torsion, window_);
     outcome = Calculate(doc, method, inputs, doc.Paths.WorkDir, progress.CalcCallback());
   }
   DspClcResult();
   if (outcome.status != CalcStatus::Done) {
-    if (outcome.status == CalcStatus::BadShearModulus) w_.ShowPage(PicturePage::Shape);  // where the box stands
+    if (outcome.status == CalcStatus::BadShearModulus) host_.ShowPage(PicturePage::Shape);  // where the box stands
     platform::MsgBox(outcome.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, CalcRefusalTitle(method, outcome.status));
-    w_.ReDraw();
+    host_.ReDraw();
     return false;
   }
   if (!outcome.filesMessage.empty())
     platform::MsgBox(outcome.filesMessage, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kCalcTitle);
-  w_.ShowPage(PicturePage::Results);
+  host_.ShowPage(PicturePage::Results);
   return true;
 }
 
 void CalcPages::OptGMod_Click(int index) {
-  const OptionOutcome outcome = SelectGridEdit(w_.Doc(), index);
+  const OptionOutcome outcome = SelectGridEdit(doc_, index);
   if (!outcome.Refusal.empty()) platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "グリッド編集");
   DspClcResult();
-  w_.ReDraw();
+  host_.ReDraw();
 }
 
 void CalcPages::OptMeshEdit_Click(int index) {
-  const OptionOutcome outcome = SelectMeshEdit(w_.Doc(), index);
+  const OptionOutcome outcome = SelectMeshEdit(doc_, index);
   if (!outcome.Refusal.empty()) platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "メッシュ編集");
-  w_.ReDraw();
+  host_.ReDraw();
 }
 
 void CalcPages::ChgClcMethod() {
   // The tabs are set by the program here, not by the user: no undo steps.
-  const undo::CommandRecordingOff quiet(w_.Doc().Undo);
-  if (w_.Doc().FemUnavailable) {
-    w_.Tab1->setCurrentIndex(0);
-    w_.Tab1->setTabEnabled(1, false);
-    w_.ShowMethodFrames(false);
+  const undo::CommandRecordingOff quiet(doc_.Undo);
+  if (doc_.FemUnavailable) {
+    host_.ShowPage(PicturePage::Shape);
+    host_.EnableMeshPage(false);
+    host_.ShowMethodFrames(false);
     platform::MsgBox("有限要素法の計算はできませんが線積分方式で計算できます。", platform::MsgButtons::Ok,
                      platform::MsgIcon::Information, "計算方法変更");
     TabClc->setCurrentIndex(1);
     TabClc->setTabEnabled(0, false);
     return;
   }
-  w_.Tab1->setTabEnabled(1, true);
-  w_.ShowMethodFrames(true);
+  host_.EnableMeshPage(true);
+  host_.ShowMethodFrames(true);
   TabClc->setCurrentIndex(0);
   TabClc->setTabEnabled(0, true);
 }
 
-void CalcPages::DspClcResult() { w_.DspClcResult(); }
+void CalcPages::DspClcResult() { host_.DspClcResult(); }
 
-void CalcPages::TabClc_Click(int previous) {
-  RecordSectionChange(w_.Doc(), kUndoTabClc, std::to_string(previous), std::to_string(TabClc->currentIndex()));
-  w_.ShowUndoRedo();
+void CalcPages::SetTanni(std::int16_t oldTanniSys) {
+  // A material of the list gives its own modulus in the new unit.
+  const std::optional<double> material = ChosenShearModulus();
+  const UnitSwitch s =
+      SwitchForceUnits(ForceUnitsOf(oldTanniSys).factor, doc_.FileSettings.TanniSys, TxtTrq->text().toStdString(),
+                       TxtYoung->text().toStdString(), material.has_value(), material.value_or(0));
+  if (!s.converted) return;
+  TxtTrq->setText(QString::fromStdString(s.torqueText));
+  TxtYoung->setText(QString::fromStdString(s.youngText));
+  StoreInputs();
+  doc_.DataChanged = true;
 }
 
-void CalcPages::TxtTrq_Change() { InputChanged(TxtTrq, kUndoTorque, w_.Doc().FileSettings.TrqText); }
+void CalcPages::ToleranceChanged() {
+  // Points now coincide (or part) that did not before: the outline and a
+  // grid that could be meshed are made again with the new tolerance.
+  if (!BtnMesh->isEnabled()) return;
+  host_.OutlinePass(doc_, true);
+  SetGridPos();
+}
 
-void CalcPages::TxtLen_Change() { InputChanged(TxtLen, kUndoLength, w_.Doc().FileSettings.LenText); }
+void CalcPages::TabClc_Click(int previous) {
+  RecordSectionChange(doc_, kUndoTabClc, std::to_string(previous), std::to_string(TabClc->currentIndex()));
+  host_.ShowUndoRedo();
+}
+
+void CalcPages::TxtTrq_Change() { InputChanged(TxtTrq, kUndoTorque, doc_.FileSettings.TrqText); }
+
+void CalcPages::TxtLen_Change() { InputChanged(TxtLen, kUndoLength, doc_.FileSettings.LenText); }
 
 void CalcPages::InputChanged(const QLineEdit* box, std::int16_t undoKind, std::string& kept) {
   if (filling_) return;
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   const std::string before = kept;
   kept = box->text().toStdString();
   doc.DataChanged = true;
   RecordSectionChange(doc, undoKind, before, kept);
-  w_.ShowUndoRedo();
+  host_.ShowUndoRedo();
   InputsChanged();
 }
 
 void CalcPages::TxtYoung_Change() {
   if (filling_) return;
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   doc.FileSettings.YoungText = TxtYoung->text().toStdString();
   // The typed modulus goes into the data file: closing asks to save it.
   doc.DataChanged = true;
@@ -567,9 +584,9 @@ void CalcPages::TxtYoung_Change() {
 void CalcPages::InputsChanged() {
   // The values on show were calculated with the inputs before: none of
   // them is shown or put out any more.
-  w_.Doc().Result.Valid = false;
+  doc_.Result.Valid = false;
   DspClcResult();
-  w_.ReDraw();
+  host_.ReDraw();
 }
 
 void CalcPages::ReplayInput(std::int16_t kind, const std::string& text) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "section/analysis/material_list.h"
+#include "section/document/section_doc.h"
+#include "section/drawing/shape_picture.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,15 +26,40 @@ class QLabel;
 class QTabWidget;
 class QWidget;
 
-namespace section {
+namespace platform {
+class FormKit;
+}  // namespace platform
 
-class Vesnor12;
+namespace section {
 
 inline constexpr char kCalcTitle[] = "断面性能計算";
 
+// What the calculation side asks of the window.
+class CalcPagesHost {
+ public:
+  // The picture drawn anew for the page shown.
+  virtual void ReDraw() = 0;
+  // Tab1 turned to a page by the program (no undo step).
+  virtual void ShowPage(PicturePage page) = 0;
+  // The mesh page offered, or not while only the line integral can run.
+  virtual void EnableMeshPage(bool enabled) = 0;
+  virtual void ShowUndoRedo() = 0;
+  // The results page's frames of the method (ResultPage::ShowMethodFrames).
+  virtual void ShowMethodFrames(bool finiteElements) = 0;
+  // The result frames of the last calculation, or empty.
+  virtual void DspClcResult() = 0;
+  virtual void FocusPicture() = 0;
+  // The topology pass over the outline; warn: a valid outline that turned
+  // invalid is said.
+  virtual void OutlinePass(SectionModel& model, bool warn) = 0;
+
+ protected:
+  ~CalcPagesHost() = default;
+};
+
 class CalcPages {
  public:
-  CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage);
+  CalcPages(QWidget* shapePage, QWidget* meshPage, platform::FormKit& kit, SectionDoc& doc, CalcPagesHost& host);
 
   QTabWidget* TabClc = nullptr;
   // The material-grade files of ZaisituPath.dat ("材質フルパス名称を選択")
@@ -128,6 +155,14 @@ class CalcPages {
   void ChgClcMethod();
   // The inputs' boxes into the model's settings block.
   void StoreInputs();
+  // The torsional moment and shear modulus boxes converted from the unit
+  // system oldTanniSys to the model's, to full precision (switching back
+  // gives the typed values again); nothing changes when the system is the
+  // same.
+  void SetTanni(std::int16_t oldTanniSys);
+  // The coincident-point tolerance changed: the outline and a grid that
+  // could be meshed are laid again with it.
+  void ToleranceChanged();
 
  private:
   void ReplaceGrid(bool topology);
@@ -140,7 +175,10 @@ class CalcPages {
   std::vector<std::string> zaisituFiles_;
   MaterialList materials_;
 
-  Vesnor12& w_;
+  platform::FormKit& kit_;
+  SectionDoc& doc_;
+  CalcPagesHost& host_;
+  QWidget* window_;  // the parent of the dialogs and progress windows
   bool filling_ = false;
 };
 

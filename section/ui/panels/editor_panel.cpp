@@ -19,9 +19,7 @@
 #include "common/undo/undo_log.h"
 #include "section/editor/shape_rotation.h"
 #include "section/files/section_undo_files.h"
-#include "section/ui/main_window.h"
 #include "section/ui/panels/page_rows.h"
-#include "section/ui/picture/picture_pane.h"
 
 namespace section {
 
@@ -103,8 +101,9 @@ std::string BoxText(const QLineEdit* box) { return box->text().toStdString(); }
 
 }  // namespace
 
-EditorPanel::EditorPanel(Vesnor12& window, QWidget* page) : w_(window) {
-  platform::FormKit& kit = w_.Kit();
+EditorPanel::EditorPanel(QWidget* page, platform::FormKit& kit, SectionDoc& doc, const EditorSteps& steps,
+                         EditorPanelHost& host)
+    : doc_(doc), steps_(steps), host_(host) {
   kit.Build(kShapePageControls, page);
   TabElem = kit.Get<QTabWidget>("TabElem");
   OptElemGen = kit.Array<QRadioButton, 4>("OptElemGen");
@@ -137,30 +136,27 @@ EditorPanel::EditorPanel(Vesnor12& window, QWidget* page) : w_(window) {
   for (int i = 0; i < 4; ++i) platform::OnSelect(root, OptElemGen[static_cast<std::size_t>(i)], [this, i] { OptElemGen_Click(i); });
   for (int i : {3, 5, 7}) platform::OnSelect(root, OptElemMod[static_cast<std::size_t>(i)], [this, i] { OptElemMod_Click(i); });
   for (int i = 2; i <= 5; ++i) platform::OnSelect(root, OptDim[static_cast<std::size_t>(i)], [this, i] { OptDim_Click(i); });
-  platform::OnClick(root, BtnElemGen, [this] { w_.RunCommand("edit.generate"); });
-  platform::OnClick(root, BtnGetPbase, [this] { w_.RunCommand("edit.base_point"); });
-  platform::OnClick(root, BtnRotate, [this] { w_.RunCommand("edit.rotate"); });
   platform::OnClick(root, BtnDimClr, [this] { BtnDimClr_Click(); });
   for (QLineEdit* box : TxtSnapSet) platform::OnChange(root, box, [this] { TxtSnapSet_Change(); });
-  for (QRadioButton* option : OptSnapDsp) platform::OnSelect(root, option, [this] { w_.ReDraw(); });
-  platform::OnCheck(root, ChkStretch, [this] { w_.Doc().ViewState.StretchOrtho = ChkStretch->isChecked(); });
+  for (QRadioButton* option : OptSnapDsp) platform::OnSelect(root, option, [this] { host_.ReDraw(); });
+  platform::OnCheck(root, ChkStretch, [this] { doc_.ViewState.StretchOrtho = ChkStretch->isChecked(); });
   // Leaving a tab of TabElem ends the modes of the other one.
   platform::OnTabClick(root, TabElem, [this](int previous) { TabElem_Click(previous); });
 }
 
 void EditorPanel::TabElem_Click(int previous) {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   const bool recording = doc.Undo.UndoSwitches[1];
   {
     const undo::CommandRecordingOff quiet(doc.Undo);
     SetEditMode(doc.Edit, previous == 0 ? "ElemGen" : "ElemMod");
     ClearOptions();
-    w_.CalcSnapPos(true);
-    w_.ReDraw();
+    host_.CalcSnapPos(true);
+    host_.ReDraw();
   }
   if (recording) {
     RecordSectionChange(doc, kUndoTabElem, std::to_string(previous), std::to_string(TabElem->currentIndex()));
-    w_.ShowUndoRedo();
+    host_.ShowUndoRedo();
   }
 }
 
@@ -183,7 +179,7 @@ void EditorPanel::EnableStartBoxes(bool enabled) {
 
 void EditorPanel::ShowSnap() {
   filling_ = true;
-  const ShapeEditState& e = w_.Doc().Edit;
+  const ShapeEditState& e = doc_.Edit;
   TxtSnapSet[0]->setText(QString::fromStdString(basic::Trim(format::FormatAutoTrim(e.OriginX))));
   TxtSnapSet[1]->setText(QString::fromStdString(basic::Trim(format::FormatAutoTrim(e.OriginY))));
   TxtSnapSet[2]->setText(QString::fromStdString(basic::Trim(format::FormatAutoTrim(e.SnapPitch))));
@@ -192,12 +188,12 @@ void EditorPanel::ShowSnap() {
 
 void EditorPanel::TxtSnapSet_Change() {
   if (filling_) return;
-  ShapeEditState& e = w_.Doc().Edit;
+  ShapeEditState& e = doc_.Edit;
   e.OriginX = basic::Val(BoxText(TxtSnapSet[0]));
   e.OriginY = basic::Val(BoxText(TxtSnapSet[1]));
   e.SnapPitch = basic::Val(BoxText(TxtSnapSet[2]));
-  w_.CalcSnapPos(true);
-  w_.ReDraw();
+  host_.CalcSnapPos(true);
+  host_.ReDraw();
 }
 
 bool EditorPanel::SnapDotsShown() const { return OptSnapDsp[0]->isChecked(); }
@@ -217,8 +213,7 @@ void EditorPanel::ClearOptionsBut(const QRadioButton* kept) {
   for (QRadioButton* o : OptElemMod) clear(o);
   for (QRadioButton* o : OptDim) clear(o);
   // An editor option ends the picture's pan or zoom option too.
-  if (kept != nullptr)
-    for (QRadioButton* o : w_.Picture().OptImgMode) clear(o);
+  if (kept != nullptr) host_.EndPictureModes();
   frmElemGenZahyo->setVisible(false);
   EnableStartBoxes(true);
 }
@@ -235,28 +230,28 @@ void EditorPanel::Show(const OptionOutcome& outcome) {
     if (!outcome.Labels[i].empty()) LblElemGenZahyo[i]->setText(QString::fromStdString(outcome.Labels[i]));
   if (outcome.BoxesSet) SetBoxes(outcome.Boxes);
   EnableStartBoxes(true);
-  w_.CalcSnapPos();
-  w_.ReDraw();
-  w_.Picture().Pic1->setFocus();
+  host_.CalcSnapPos(false);
+  host_.ReDraw();
+  host_.FocusPicture();
 }
 
 // Each option ends every other mode, and the other options show it.
 void EditorPanel::OptElemGen_Click(int index) {
   ClearOptionsBut(OptElemGen[static_cast<std::size_t>(index)]);
-  Show(SelectGeneration(w_.Doc(), index));
+  Show(SelectGeneration(doc_, index));
 }
 void EditorPanel::OptElemMod_Click(int index) {
   ClearOptionsBut(OptElemMod[static_cast<std::size_t>(index)]);
-  Show(SelectModification(w_.Doc(), index));
+  Show(SelectModification(doc_, index));
 }
 void EditorPanel::OptDim_Click(int index) {
   ClearOptionsBut(OptDim[static_cast<std::size_t>(index)]);
-  Show(SelectDimension(w_.Doc(), index));
+  Show(SelectDimension(doc_, index));
 }
-void EditorPanel::BtnGetPbase_Click() { Show(SelectBasePoint(w_.Doc())); }
+void EditorPanel::BtnGetPbase_Click() { Show(SelectBasePoint(doc_)); }
 
 void EditorPanel::BtnElemGen_Click() {
-  const GenerationOutcome outcome = section::BtnElemGen(w_.Doc(), Boxes(), w_.Steps());
+  const GenerationOutcome outcome = section::BtnElemGen(doc_, Boxes(), steps_);
   if (!outcome.Refusal.empty()) {
     platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "要素作成");
     return;
@@ -265,21 +260,21 @@ void EditorPanel::BtnElemGen_Click() {
   SetBoxes(outcome.Boxes);
   EnableStartBoxes(outcome.StartBoxesEnabled);
   ShowSnap();
-  w_.AfterEdit();
+  host_.AfterEdit();
 }
 
 void EditorPanel::BtnDimClr_Click() {
   if (platform::MsgBox("寸法データをすべて消去してもよろしいですか？", platform::MsgButtons::YesNo,
                        platform::MsgIcon::Warning, "全消去") != platform::MsgAnswer::Yes)
     return;
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   RecordDimStep(doc);
   ClrModeFlags(doc);
-  w_.AfterEdit();
+  host_.AfterEdit();
 }
 
 void EditorPanel::BtnRotate_Click() {
-  if (RotateShape(w_.Doc(), BoxText(TxtRotate), w_.Steps())) w_.AfterEdit();
+  if (RotateShape(doc_, BoxText(TxtRotate), steps_)) host_.AfterEdit();
 }
 
 }  // namespace section

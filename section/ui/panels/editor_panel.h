@@ -10,6 +10,7 @@
 #include <string>
 
 #include "section/editor/edit_options.h"
+#include "section/editor/edit_steps.h"
 #include "section/editor/element_generation.h"
 
 class QCheckBox;
@@ -22,13 +23,34 @@ class QRadioButton;
 class QTabWidget;
 class QWidget;
 
+namespace platform {
+class FormKit;
+}  // namespace platform
+
 namespace section {
 
-class Vesnor12;
+// What the shape page asks of the window.
+class EditorPanelHost {
+ public:
+  // The picture drawn anew for the page shown.
+  virtual void ReDraw() = 0;
+  // The snap lattice rebuilt; warn: a pitch too small for it is said.
+  virtual void CalcSnapPos(bool warn) = 0;
+  // After an edit of the outline or its dimensions.
+  virtual void AfterEdit() = 0;
+  virtual void ShowUndoRedo() = 0;
+  // The keyboard to the picture, where the editor's clicks go.
+  virtual void FocusPicture() = 0;
+  // An editor option ends the picture's pan or zoom option.
+  virtual void EndPictureModes() = 0;
+
+ protected:
+  ~EditorPanelHost() = default;
+};
 
 class EditorPanel {
  public:
-  EditorPanel(Vesnor12& window, QWidget* page);
+  EditorPanel(QWidget* page, platform::FormKit& kit, SectionDoc& doc, const EditorSteps& steps, EditorPanelHost& host);
 
   QTabWidget* TabElem = nullptr;
   std::array<QRadioButton*, 4> OptElemGen{};  // 矩形, 連続線, 円, 個別削除
@@ -83,7 +105,9 @@ class EditorPanel {
   // last one ended: they are off).
   void EnableStartBoxes(bool enabled);
 
-  Vesnor12& w_;
+  SectionDoc& doc_;
+  const EditorSteps& steps_;
+  EditorPanelHost& host_;
   bool filling_ = false;
 };
 
