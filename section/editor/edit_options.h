@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "section/document/section_model.h"
+#include "section/document/section_view.h"
 #include "section/editor/element_generation.h"
 
 namespace section {
@@ -25,22 +27,22 @@ inline constexpr char kStretchNeedsSnapTitle[] = "図形編集：スナップ";
 
 // OptElemGen_Click: 0 rectangle (the boxes get the last typed rectangle),
 // 1 polyline, 2 circle, 3 element delete.
-OptionOutcome SelectGeneration(SectionDoc& doc, int index);
+OptionOutcome SelectGeneration(ShapeEditState& edit, int index);
 // OptElemMod_Click: 3 radius change, 5 stretch (refused while there is no
 // snap grid), 7 trim.
-OptionOutcome SelectModification(SectionDoc& doc, int index);
+OptionOutcome SelectModification(ShapeEditState& edit, const PointList& snapGrid, int index);
 // OptDim_Click: 2 length, 3 parallel, 4 angle, 5 delete; the dimensions are
 // shown.
-OptionOutcome SelectDimension(SectionDoc& doc, int index);
+OptionOutcome SelectDimension(ShapeEditState& edit, SectionViewState& view, int index);
 // OptGMod_Click: 0 move a grid line, 1 delete one, 2 end; the mesh is
 // discarded and no results are shown.
-OptionOutcome SelectGridEdit(SectionDoc& doc, int index);
+OptionOutcome SelectGridEdit(ShapeEditState& edit, SectionModel& model, int index);
 // OptMeshEdit_Click: 0 refine, 1 move a node, 2 end.
-OptionOutcome SelectMeshEdit(SectionDoc& doc, int index);
+OptionOutcome SelectMeshEdit(ShapeEditState& edit, int index);
 // OptImgMode_Click: 0 pan, 1 zoom window.
-OptionOutcome SelectPictureMode(SectionDoc& doc, int index);
+OptionOutcome SelectPictureMode(ShapeEditState& edit, int index);
 // BtnGetPbase_Click: the next pick sets the snap base point; a pick count
 // pending stays.
-OptionOutcome SelectBasePoint(SectionDoc& doc);
+OptionOutcome SelectBasePoint(ShapeEditState& edit);
 
 }  // namespace section

@@ -76,7 +76,7 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   // which shows once when a valid outline turns invalid.
   steps_.OutlinePass = [this](SectionModel& model) { OutlinePass(model, false); };
   const auto outlinePass = [this](SectionModel& model) { OutlinePass(model, true); };
-  steps_.SetSnapPitch = [](SectionDoc& d) { SetSnapPit(d); };
+  steps_.SetSnapPitch = [](SectionDoc& d) { SetSnapPit(d.Shape, d.Edit); };
   // A rotation or a file read lays the grid again, quietly: a grid that
   // cannot be laid is named when the mesh page or the mesh asks for one.
   steps_.PlaceGrid = [](SectionModel& m) { PlaceModelGrid(m, static_cast<GridType>(m.CalcSettings.GrType)); };

@@ -102,7 +102,7 @@ void DxfInCommand::BtnDxfIn_Click() {
   v.ViewZoom = 1;
   v.ViewOffsetX = v.ViewOffsetY = 0;
   v.ZoomHistory = {};
-  SetSnapPit(doc);
+  SetSnapPit(doc.Shape, doc.Edit);
   host_.SectionReplaced();
 }
 

@@ -106,7 +106,7 @@ bool FileCommands::OpenDataFile(const std::string& folder, const std::string& na
   // section under this file's name.
   InitSectionUndo(doc);
   doc.DataChanged = false;
-  SetSnapPit(doc);
+  SetSnapPit(doc.Shape, doc.Edit);
   host_.ShowModel();
   host_.SectionReplaced();
   if (!quiet)

@@ -498,14 +498,14 @@ bool CalcPages::BtnClc_Click() {
 }
 
 void CalcPages::OptGMod_Click(int index) {
-  const OptionOutcome outcome = SelectGridEdit(doc_, index);
+  const OptionOutcome outcome = SelectGridEdit(doc_.Edit, doc_, index);
   if (!outcome.Refusal.empty()) platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "グリッド編集");
   DspClcResult();
   host_.ReDraw();
 }
 
 void CalcPages::OptMeshEdit_Click(int index) {
-  const OptionOutcome outcome = SelectMeshEdit(doc_, index);
+  const OptionOutcome outcome = SelectMeshEdit(doc_.Edit, index);
   if (!outcome.Refusal.empty()) platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "メッシュ編集");
   host_.ReDraw();
 }

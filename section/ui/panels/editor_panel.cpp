@@ -238,17 +238,17 @@ void EditorPanel::Show(const OptionOutcome& outcome) {
 // Each option ends every other mode, and the other options show it.
 void EditorPanel::OptElemGen_Click(int index) {
   ClearOptionsBut(OptElemGen[static_cast<std::size_t>(index)]);
-  Show(SelectGeneration(doc_, index));
+  Show(SelectGeneration(doc_.Edit, index));
 }
 void EditorPanel::OptElemMod_Click(int index) {
   ClearOptionsBut(OptElemMod[static_cast<std::size_t>(index)]);
-  Show(SelectModification(doc_, index));
+  Show(SelectModification(doc_.Edit, doc_.SnapGrid, index));
 }
 void EditorPanel::OptDim_Click(int index) {
   ClearOptionsBut(OptDim[static_cast<std::size_t>(index)]);
-  Show(SelectDimension(doc_, index));
+  Show(SelectDimension(doc_.Edit, doc_.ViewState, index));
 }
-void EditorPanel::BtnGetPbase_Click() { Show(SelectBasePoint(doc_)); }
+void EditorPanel::BtnGetPbase_Click() { Show(SelectBasePoint(doc_.Edit)); }
 
 void EditorPanel::BtnElemGen_Click() {
   const GenerationOutcome outcome = section::BtnElemGen(doc_, Boxes(), steps_);
@@ -269,7 +269,7 @@ void EditorPanel::BtnDimClr_Click() {
     return;
   SectionDoc& doc = doc_;
   RecordDimStep(doc);
-  ClrModeFlags(doc);
+  ClrModeFlags(doc.Dims, doc.Edit);
   host_.AfterEdit();
 }
 

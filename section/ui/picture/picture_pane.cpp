@@ -199,7 +199,7 @@ void PicturePane::BtnZMMode_Click() {
 }
 
 void PicturePane::OptImgMode_Click(int index) {
-  const OptionOutcome outcome = SelectPictureMode(doc_, index);
+  const OptionOutcome outcome = SelectPictureMode(doc_.Edit, index);
   host_.EndEditorOptions();
   if (!outcome.Refusal.empty()) ShowPrompt(outcome.Refusal);
   Pic1->setFocus();

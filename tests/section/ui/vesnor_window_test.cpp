@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "section/ui/commands/section_command_table.h"
 #include "section/ui/panels/calc_pages.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
+#include "tests/support/command_ways.h"
 
 namespace section {
 namespace {
@@ -69,6 +71,27 @@ TEST_F(VesnorWindowTest, EveryDeclaredButtonAndMenuEntryHasItsCommand) {
   EXPECT_FALSE(W().Get<QPushButton>("BtnUndoRedo(0)")->isEnabled());
   EXPECT_FALSE(W().Commands().IsEnabled("edit.undo"));
   EXPECT_FALSE(W().RunCommand("edit.undo"));
+}
+
+TEST_F(VesnorWindowTest, EachButtonAndMenuEntryRunsItsCommandOnce) {
+  Start();
+  std::vector<std::string> calls;
+  testsupport::RecordCommandCalls(W().Commands(), calls);
+  for (const commands::Command& c : W().Commands().All()) {
+    if (c.Button.empty()) continue;
+    auto* button = W().Get<QAbstractButton>(c.Button);
+    button->setEnabled(true);
+    calls.clear();
+    button->click();
+    EXPECT_EQ(calls, std::vector<std::string>{c.Id}) << c.Button;
+  }
+  for (QAction* entry : testsupport::MenuEntries(W().menuBar(), {})) {
+    const std::string id = entry->objectName().toStdString();
+    if (!W().Commands().IsEnabled(id)) continue;  // a disabled button's command
+    calls.clear();
+    entry->trigger();
+    EXPECT_EQ(calls, std::vector<std::string>{id}) << id;
+  }
 }
 
 TEST_F(VesnorWindowTest, FullAndPreviousViewKeepTheHistoryWithTheButton) {
