@@ -10,6 +10,7 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
+#include "platform/qt/form_values.h"
 #include "platform/qt/picture_box.h"
 #include "section/drawing/picture_scale.h"
 #include "section/editor/edit_steps.h"
@@ -151,16 +152,7 @@ void PicturePane::Pic1_KeyEscape() {
 
 void PicturePane::ShowPrompt(const std::string& text) { LblPrompt->setText(QString::fromStdString(text)); }
 
-void PicturePane::ClearPictureModes() {
-  for (QRadioButton* option : OptImgMode) {
-    if (!option->isChecked()) continue;
-    option->blockSignals(true);
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-    option->blockSignals(false);
-  }
-}
+void PicturePane::ClearPictureModes() { platform::SelectOption(OptImgMode, -1); }
 
 void PicturePane::ShowClick(const ClickOutcome& outcome) {
   if (!outcome.Message.empty()) ShowPrompt(outcome.Message);
