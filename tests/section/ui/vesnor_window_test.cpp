@@ -317,6 +317,33 @@ TEST_F(VesnorWindowTest, AFiniteElementRunWithoutAMeshAsksFirst) {
             "ねじり角(L=" + basic::Format(std::floor(D().Result.LenL), "0") + ")");
 }
 
+TEST_F(VesnorWindowTest, AnOutlineTheMesherRefusesIsNamedWithoutTheOfferToMesh) {
+  Start();
+  platform::ScriptedMessageBoxes boxes;
+  // A plate with a round hole that touches its top and bottom edges.
+  Choose("OptElemGen(0)");
+  Type("TxtElemGenZahyoX(0)", "0");
+  Type("TxtElemGenZahyoY(0)", "0");
+  Type("TxtElemGenZahyoX(1)", "100");
+  Type("TxtElemGenZahyoY(1)", "60");
+  ASSERT_TRUE(W().RunCommand("edit.generate"));
+  Choose("OptElemGen(2)");
+  Type("TxtElemGenZahyoX(0)", "50");
+  Type("TxtElemGenZahyoY(0)", "30");
+  Type("TxtElemGenZahyoX(1)", "30");
+  ASSERT_TRUE(W().RunCommand("edit.generate"));
+  W().Calc().TabClc->setCurrentIndex(0);
+  W().Calc().TxtYoung->setText("79000");
+  boxes.Clear();
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);  // would mesh, if it were asked
+  EXPECT_FALSE(W().Calc().BtnClc_Click());
+  ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown()[1].text;
+  EXPECT_EQ(boxes.Shown()[0].title, "外周要素チェック");
+  EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok);
+  EXPECT_FALSE(D().Mesh.HasMesh());
+  EXPECT_FALSE(D().Result.Valid);
+}
+
 TEST_F(VesnorWindowTest, AnOutlineThatCannotBeMeshedLeavesOnlyTheLineIntegral) {
   Start(StageSample("sample_box.ZC12"));
   // The box with one side of its outer outline missing.
