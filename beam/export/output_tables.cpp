@@ -39,8 +39,17 @@ std::string TrimBlanks(const std::string& text) {
   return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A label's caption read as a number (its leading numeric part).
-Cell LabelValue(const std::string& caption) { return Real(LeadingNumber(caption)); }
+// A label's caption as the value it shows: the text without the blanks
+// around it, a number where it reads whole as one, its text kept as shown
+// ("6.0" stays "6.0", as the report and the web page print it).
+Cell LabelValue(const std::string& caption) {
+  Cell c = Text(TrimBlanks(caption));
+  if (basic::IsNumeric(c.Text)) {
+    c.Kind = tables::CellKind::Real;
+    c.Number = basic::Val(c.Text);
+  }
+  return c;
+}
 
 template <std::size_t N>
 const std::string& At(const std::vector<std::array<std::string, N>>& rows, int record, std::size_t column) {

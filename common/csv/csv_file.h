@@ -31,6 +31,9 @@ class CsvRecord {
   CsvRecord& Texts(const std::vector<std::string>& texts);
   CsvRecord& Int(std::int32_t value);
   CsvRecord& Real(double value);
+  // A number as the window shows it ("6.0"), unquoted; the text must be a
+  // number.
+  CsvRecord& NumberText(std::string_view text);
 
   const std::string& Line() const { return line_; }
   int Fields() const { return fields_; }
