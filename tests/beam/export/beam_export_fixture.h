@@ -98,6 +98,60 @@ inline CalculatedSample CalculateFullBeam() {
   return CalculateDoc(std::move(doc), 2);
 }
 
+// A beam of twenty spans of the sample's materials and units, whose report
+// tables run over several pages with long numbers and texts: 6 m and 7.5 m
+// spans on pins with a fixed end and springs, masses and flags, large point
+// loads, moments and a trapezoidal load on every span, moving conditions on
+// two base points, grades written with their long names and a group with a
+// long comment; its first pattern calculated.
+inline CalculatedSample CalculateTwentySpanBeam() {
+  std::unique_ptr<BeamDoc> doc = SampleDoc();
+  BeamModel& m = *doc;
+  m.Info.Title = "二十径間連続はり（報告書の表の幅の確認）";
+  m.Info.Comment =
+      "二十径間の連続はり。各スパンに台形分布荷重、節点に大きな集中荷重とモーメントを載荷する。\r\n"
+      "可動節点は基準点1と2の二組。";
+  m.Nodes.Count = 21;
+  double x = 0;
+  for (int i = 1; i <= m.Nodes.Count; ++i) {
+    BeamNode& n = m.Nodes.Rec[i];
+    n = BeamNode{};
+    n.X = x;
+    x += i % 3 == 0 ? 7.5 : 6;
+    n.SupportKind = i == 1 ? kSupportFixed : i % 5 == 3 ? kSupportSpring : kSupportPinned;
+    n.SpringK = n.SupportKind == kSupportSpring ? 8500 : 0;
+    n.MaterialNo = static_cast<std::int16_t>(i % 2 == 1 ? 1 : 2);
+    n.Mass = i % 4 == 0 ? 1250 : 0;
+    n.Flag = i % 7 == 0 ? "C" : "";
+  }
+  m.Materials.Rec[1].Grade = "SN490B 建築構造用圧延鋼材";
+  m.Materials.Rec[2].Grade = "SS400 一般構造用圧延鋼材";
+  MatGradeGroup group;
+  group.Name = "鉄骨（建築構造用）";
+  group.StrengthCaption = "長期許容応力度";
+  group.Note = "鋼材の許容応力度は基準強度Fによる（板厚40mm以下、SN材は板厚40mm超も含む） 平成12年建設省告示第2464号";
+  doc->Grades.Groups = {group};
+  doc->Grades.Current = 0;
+  BeamLoadPattern& p = m.Patterns.Rec[1];
+  p.Loads = BeamLoadSet{};
+  p.Loads.P[4] = 250;
+  p.Loads.P[9] = -180.5;
+  p.Loads.P[15] = 312.25;
+  p.Loads.M[6] = 85;
+  p.Loads.M[12] = -120.75;
+  p.Loads.TrapCount = 20;
+  for (int k = 1; k <= 20; ++k) {
+    p.Loads.Trap[k] = {static_cast<std::int16_t>(k), static_cast<std::int16_t>(k + 1), 10.0 + k, 12.5 + 1.5 * k,
+                       m.Nodes.Rec[k].X, m.Nodes.Rec[k + 1].X};
+  }
+  MoveNodeTable& mv = m.MoveNodes;
+  mv.BaseX[2] = 61.5;
+  mv.Rec[3] = {2, 1.25, kSupportSpring, 12000, 45, 0, 0};
+  mv.Rec[4] = {2, 3.5, kSupportFree, 0, 45, -15.5, 800};
+  mv.Count = 4;
+  return CalculateDoc(std::move(doc), 1);
+}
+
 // The output view as the window gives it: besides the document's texts the
 // labels beside the picture (the maxima and the total mass) as the
 // picture's redraw with results leaves them.
