@@ -24,6 +24,7 @@ constexpr double kLayoutMm = 210;
 constexpr double kLabelHeight = 283;
 constexpr double kLabelPoints = 10;
 constexpr double kLabelGap = 113.4;  // 2 mm between the title and the file-and-date text
+constexpr double kCellGapEms = 0.5;  // kept free at a cell's right
 constexpr VbColor kWhite = RGB(255, 255, 255);
 constexpr VbColor kBlack = 0;
 
@@ -229,13 +230,13 @@ std::vector<std::string> WrapLines(const std::string& text, double width, double
 
 }  // namespace
 
-FittedText FitText(const std::string& text, double widthTwips, double points, bool wrap) {
+FittedText FitText(const std::string& text, double widthTwips, double points, bool wrap, double smallest) {
   FittedText t{points, {text}};
   if (text.empty() || !(widthTwips > 0)) return t;
   const bool breaks = std::any_of(text.begin(), text.end(), IsLineBreak);
   if (!(wrap && breaks) && TextTwips(text, DrawnPoints(points)) <= widthTwips) return t;
   const double smaller = std::floor(points * widthTwips / TextTwips(text, points) * kTwipsPerPoint) / kTwipsPerPoint;
-  if (!wrap || (!breaks && smaller >= points * kSmallestTypeShare)) {
+  if (!wrap || (!breaks && smaller >= (smallest < 0 ? points * kSmallestTypeShare : smallest))) {
     t.Points = std::max(smaller, 1 / kTwipsPerPoint);
     return t;
   }
@@ -482,7 +483,14 @@ std::vector<FittedText> PageComposer::FitRow(const std::vector<std::string>& tex
   for (int d = 0; d < n; ++d) {
     const auto k = static_cast<std::size_t>(d) + 1;
     const std::string& text = static_cast<std::size_t>(d) < texts.size() ? texts[static_cast<std::size_t>(d)] : "";
-    cells.push_back(FitText(text, CellWidth(g.Left[k], g.Width[k]), tablePoints_, true));
+    // Half an em (half a narrow column at most) is kept free at the cell's
+    // right, so that its text never touches the text of the next column.
+    const double width = CellWidth(g.Left[k], g.Width[k]);
+    const double spare = std::min(tablePoints_ * kTwipsPerPoint * kCellGapEms, width / 2);
+    // A table already set smaller to fit the page shrinks its cells no
+    // further than the others'.
+    cells.push_back(FitText(text, width - spare, tablePoints_, true,
+                            std::min(tablePoints_, s_.FontSize * kSmallestTypeShare)));
   }
   return cells;
 }

@@ -11,13 +11,14 @@
 // two passes: the pages first, then the footers, which know the total page
 // count.
 //
-// Every text fits its box, measured in the fixed-pitch font it prints in:
-// a cell's text too wide for its column is set in a smaller type, down to
-// a floor of the table's size; one that would need less is set at the
-// table's size over as many lines as it takes (broken at blanks where it
-// has them), and its row grows to hold them. So no text is cut at its
-// column's edge or runs into the next column or off the page. The header
-// line's texts are set smaller where they do not fit.
+// Every text fits its box, measured in the fixed-pitch font it prints in,
+// with half an em to spare before the next column: a cell's text too wide
+// for its column is set in a smaller type, down to six tenths of the
+// report's type size; one that would need less is set at the table's size
+// over as many lines as it takes (broken at blanks where it has them), and
+// its row grows to hold them. So no text is cut at its column's edge or
+// runs into the next column or off the page. The header line's texts are
+// set smaller where they do not fit.
 
 #include <memory>
 #include <optional>
@@ -132,14 +133,15 @@ struct FittedText {
   double Points = 0;
   std::vector<std::string> Lines;
 };
-// The smallest share of its size a cell's type is made before its text is
-// set over further lines.
+// The smallest share of the report's type size a cell's type is made
+// before its text is set over further lines.
 inline constexpr double kSmallestTypeShare = 0.6;
 // The text set in a box of widthTwips at points: as it is when it fits,
-// else smaller (in the twentieths of a point the page draws), else (with
-// wrap) over lines at points, each no wider than the box where a line can
-// be; line breaks in the text start new lines.
-FittedText FitText(const std::string& text, double widthTwips, double points, bool wrap);
+// else smaller (in the twentieths of a point the page draws), down to
+// smallest (points × kSmallestTypeShare when not given), else (with wrap)
+// over lines at points, each no wider than the box where a line can be;
+// line breaks in the text start new lines.
+FittedText FitText(const std::string& text, double widthTwips, double points, bool wrap, double smallest = -1);
 
 class PageComposer {
  public:

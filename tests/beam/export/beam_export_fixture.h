@@ -61,6 +61,20 @@ inline std::unique_ptr<BeamDoc> SampleDoc() {
 // The sample with pattern `pattern` calculated.
 inline CalculatedSample CalculateSample(int pattern = 1) { return CalculateDoc(SampleDoc(), pattern); }
 
+// Materials 1 and 2 of the grades with their long names, in a group of the
+// name and comment given whose strengths are long-term allowable stresses.
+inline void LongGradeNames(BeamDoc& doc, const std::string& grade1, const std::string& grade2, const std::string& group,
+                           const std::string& comment) {
+  doc.Materials.Rec[1].Grade = grade1;
+  doc.Materials.Rec[2].Grade = grade2;
+  MatGradeGroup g;
+  g.Name = group;
+  g.StrengthCaption = "長期許容応力度";
+  g.Note = comment;
+  doc.Grades.Groups = {g};
+  doc.Grades.Current = 0;
+}
+
 // The sample with every kind of load and condition in its second pattern:
 // point loads and a moment, two trapezoidal loads and the self weight, a
 // short-term pattern of a group whose strengths are long-term allowable
@@ -70,14 +84,8 @@ inline CalculatedSample CalculateSample(int pattern = 1) { return CalculateDoc(S
 inline CalculatedSample CalculateFullBeam() {
   std::unique_ptr<BeamDoc> doc = SampleDoc();
   BeamModel& m = *doc;
-  m.Materials.Rec[1].Grade = "SN400B 建築構造用圧延鋼材";
-  m.Materials.Rec[2].Grade = "SS400 一般構造用圧延鋼材";
-  MatGradeGroup group;
-  group.Name = "鉄骨";
-  group.StrengthCaption = "長期許容応力度";
-  group.Note = "鋼材の許容応力度は基準強度Fによる（板厚40mm以下） 平成12年建設省告示第2464号";
-  doc->Grades.Groups = {group};
-  doc->Grades.Current = 0;
+  LongGradeNames(*doc, "SN400B 建築構造用圧延鋼材", "SS400 一般構造用圧延鋼材", "鉄骨",
+                 "鋼材の許容応力度は基準強度Fによる（板厚40mm以下） 平成12年建設省告示第2464号");
   BeamLoadPattern& p = m.Patterns.Rec[2];
   p.GV = 1;
   p.Comments[1] = "自重を含む";
@@ -124,14 +132,8 @@ inline CalculatedSample CalculateTwentySpanBeam() {
     n.Mass = i % 4 == 0 ? 1250 : 0;
     n.Flag = i % 7 == 0 ? "C" : "";
   }
-  m.Materials.Rec[1].Grade = "SN490B 建築構造用圧延鋼材";
-  m.Materials.Rec[2].Grade = "SS400 一般構造用圧延鋼材";
-  MatGradeGroup group;
-  group.Name = "鉄骨（建築構造用）";
-  group.StrengthCaption = "長期許容応力度";
-  group.Note = "鋼材の許容応力度は基準強度Fによる（板厚40mm以下、SN材は板厚40mm超も含む） 平成12年建設省告示第2464号";
-  doc->Grades.Groups = {group};
-  doc->Grades.Current = 0;
+  LongGradeNames(*doc, "SN490B 建築構造用圧延鋼材", "SS400 一般構造用圧延鋼材", "鉄骨（建築構造用）",
+                 "鋼材の許容応力度は基準強度Fによる（板厚40mm以下、SN材は板厚40mm超も含む） 平成12年建設省告示第2464号");
   BeamLoadPattern& p = m.Patterns.Rec[1];
   p.Loads = BeamLoadSet{};
   p.Loads.P[4] = 250;

@@ -9,10 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -24,6 +21,7 @@
 #include "beam/report/report_data_file.h"
 #include "common/html/html_files.h"
 #include "tests/beam/export/beam_export_fixture.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -36,11 +34,6 @@ struct GoldenCase {
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.beam << " " << c.variant; }
-
-std::string BytesOf(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Marks on the large values and the maxima with their colours, only the
 // rows above a fifth of a maximum, no safety factors, the node table's
@@ -60,22 +53,8 @@ void MarkAndOmit(BeamOutTemplate& t) {
   t.NotOutKomoku[2] = 1;
 }
 
-// A golden file's difference reported by its first line.
 void ExpectGolden(const std::string& name, const std::string& bytes) {
-  const std::filesystem::path golden = std::filesystem::path(testsupport::TestDataDir()) / "beam" / "outputs" / name;
-  if (std::getenv("ZENK_WRITE_GOLDEN") != nullptr) {
-    std::filesystem::create_directories(golden.parent_path());
-    std::ofstream(golden, std::ios::binary) << bytes;
-  }
-  const std::string expected = BytesOf(golden);
-  ASSERT_FALSE(expected.empty()) << golden;
-  if (bytes == expected) return;
-  std::size_t at = 0;
-  while (at < bytes.size() && at < expected.size() && bytes[at] == expected[at]) ++at;
-  const std::size_t from = expected.rfind('\n', at == 0 ? 0 : at - 1);
-  const std::size_t start = from == std::string::npos ? 0 : from + 1;
-  ADD_FAILURE() << golden << " differs at byte " << at << "\n  expected: " << expected.substr(start, 200)
-                << "\n  written:  " << bytes.substr(start, 200);
+  testsupport::ExpectGoldenBytes(std::filesystem::path(testsupport::TestDataDir()) / "beam" / "outputs" / name, bytes);
 }
 
 class BeamOutputsGolden : public ::testing::TestWithParam<GoldenCase> {};
@@ -98,17 +77,17 @@ TEST_P(BeamOutputsGolden, EveryFormatIsPinnedByteForByte) {
 
   const std::filesystem::path csv = tmp.Path() / "out.csv";
   WriteBeamCsv(csv.string(), doc, v, tpl);
-  ExpectGolden(stem + ".csv", BytesOf(csv));
+  ExpectGolden(stem + ".csv", testsupport::FileBytes(csv));
 
   const auto templates = ReadBeamHtmlTemplates({testsupport::ProgramDir()});
   ASSERT_TRUE(std::holds_alternative<BeamHtmlTemplates>(templates));
   const std::filesystem::path htm = tmp.Path() / "out.htm";
   html::SaveHtmlPage(htm.string(), BeamHtmlPage(doc, v, tpl, std::get<BeamHtmlTemplates>(templates), "out.bmp"));
-  ExpectGolden(stem + ".htm", BytesOf(htm));
+  ExpectGolden(stem + ".htm", testsupport::FileBytes(htm));
 
   const std::filesystem::path data = tmp.Path() / kBeamReportDataName;
   ASSERT_FALSE(WriteBeamReportData(data.string(), doc, v, tpl, {}).has_value());
-  ExpectGolden(stem + ".TMP", BytesOf(data));
+  ExpectGolden(stem + ".TMP", testsupport::FileBytes(data));
 }
 
 INSTANTIATE_TEST_SUITE_P(Beams, BeamOutputsGolden,

@@ -3,10 +3,12 @@
 // prints in, fits its box (nothing is cut at a column's edge or runs into
 // the next), and the PDF written from the pages holds, table by table,
 // every value the CSV file writes and every heading the report prints,
-// as pdftotext reads them back.
+// as pdftotext reads them back. ZENK_REPORT_PDF_DIR=folder keeps the PDFs.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,11 @@ TEST_P(BolkReportFitTest, ThePdfHoldsEveryValueOfTheCsvInItsTable) {
   testsupport::TempFolder tmp("bolk_report_fit");
   const std::string pdf = (tmp.Path() / "report.pdf").string();
   report::WriteReportPdf(pages_, pdf, s_.Doc->Info.Title, std::nullopt);
+  // ZENK_REPORT_PDF_DIR keeps a copy for a look by eye (pdftoppm).
+  if (const char* keep = std::getenv("ZENK_REPORT_PDF_DIR")) {
+    std::filesystem::copy_file(pdf, std::filesystem::path(keep) / (std::string(GetParam().name) + ".pdf"),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
   const std::string text = Packed(testsupport::ToolOutput("pdftotext -layout '" + pdf + "' -"));
   ASSERT_FALSE(text.empty());
 

@@ -182,16 +182,18 @@ TEST(PageComposerFit, EveryCellFitsAndARowGrowsForItsLines) {
   }
   // The comment over several lines of its column: its row as high as its
   // lines, the next row below it.
-  const std::vector<PageOp> comment = TextsStarting(page, "材質グループ");
+  const std::vector<PageOp> comment = TextsStarting(page, "材質グル");
   ASSERT_EQ(comment.size(), 1u);
   const std::vector<PageOp> first = TextsStarting(page, "  55.76");
   const std::vector<PageOp> next = TextsStarting(page, "3");
   ASSERT_EQ(first.size(), 1u);
   ASSERT_EQ(next.size(), 1u);
   EXPECT_LT(first[0].FontPoints, 8);
+  EXPECT_LE(Printed(first[0]) + 80, first[0].W + 0.01) << "half an em free before the next column";
   const double rowTop = first[0].Y + line;
   EXPECT_NEAR(comment[0].Y, rowTop, 0.01);
-  const std::size_t fitted = FitText(t.Rows[1][0], comment[0].W, 8, true).Lines.size();
+  // (A cell keeps half an em at 8 pt free at its right.)
+  const std::size_t fitted = FitText(t.Rows[1][0], comment[0].W - 80, 8, true).Lines.size();
   ASSERT_GT(fitted, 2u);
   std::vector<double> lines;
   for (const PageOp& op : page.Ops) {
@@ -235,6 +237,34 @@ TEST(PageComposerFit, ARowThatGrowsStillBreaksToTheNextPageWhole) {
   for (const PageOp& op : pages.Pages[1].Ops) {
     if (op.Kind != PageOpKind::Text || op.Text.rfind("一", 0) != 0) continue;
     EXPECT_LE(op.Y + op.H, footer + 0.01);
+  }
+}
+
+// A table wider than the page is set smaller as a whole; a cell of it
+// whose text would need less than six tenths of the report's size goes
+// onto further lines at the table's size instead.
+TEST(PageComposerFit, ACellOfATableSetSmallerWrapsRatherThanShrinkingFurther) {
+  PageComposer c(PageSettings{});
+  c.Begin({}, std::nullopt, 0);
+  PageTable t;
+  t.Columns = 3;
+  t.Geometry.Width = {0, 100, 100, 50, 0};  // 254 mm to the filler: set at about 210 / 254 of the size
+  t.Geometry.Left.assign(5, 0);
+  PlaceColumns(t.Geometry, 3);
+  // About two thirds of it fits the column: the table's 6.6 pt set at 4.3 pt
+  // would be below 4.8 pt, six tenths of the report's 8 pt.
+  const std::string comment(48, 'x');
+  t.Rows = {{"a", "b", comment}};
+  ASSERT_TRUE(c.Table(t));
+  const ReportPage page = c.Finish().Pages.at(0);
+  const std::vector<PageOp> a = TextsStarting(page, "a");
+  const std::vector<PageOp> lines = TextsStarting(page, "xxx");
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_NEAR(a[0].FontPoints, 8 * (11904 / 56.7) / 254, 0.01) << "the page's width over the table's";
+  ASSERT_GT(lines.size(), 1u);
+  for (const PageOp& op : lines) {
+    EXPECT_EQ(op.FontPoints, a[0].FontPoints);
+    EXPECT_LE(Printed(op), op.W + 0.01);
   }
 }
 
