@@ -62,15 +62,26 @@ OutputCommands::OutputCommands(platform::FormKit& kit, BeamDoc& doc, OutputComma
 }
 
 void OutputCommands::MakeCopyExcelButtons() {
-  // Each stands beside its table's paste button (the results' below the
-  // column-width button of their page).
+  // Each stands beside its table's paste button, or where its page has no
+  // room there beside another button of its row (the moving conditions'
+  // after the picture's editing options) or below a button of its page
+  // (the results' below the column-width button, the material names'
+  // below the material list's).
+  struct Place {
+    const char* Neighbour;
+    bool Below;
+  };
+  constexpr Place kPlaces[kCopyExcelButtons] = {
+      {"BtnClipPaste(0)", false}, {"FrmMvNodeImg", false}, {"BtnColWid", true},
+      {"BtnZaiItiran", true},     {"BtnClipPaste(4)", false},
+  };
   for (int i = 0; i < kCopyExcelButtons; ++i) {
-    const std::string beside = i == 2 ? "BtnColWid" : platform::IndexedName("BtnClipPaste", i);
-    QWidget* neighbour = kit_.FindControl(beside);
+    const Place& place = kPlaces[static_cast<std::size_t>(i)];
+    QWidget* neighbour = kit_.FindControl(place.Neighbour);
     if (neighbour == nullptr) continue;
     platform::TwipsRect at = kit_.TwipsGeometry(neighbour);
-    if (i == 2) {
-      at.Top += at.Height + 60;
+    if (place.Below) {
+      at.Top += at.Height + 45;
     } else {
       at.Left += at.Width + 30;
     }
