@@ -185,11 +185,16 @@ class FaceAtMessages : public platform::MsgBoxBackend {
   FaceAtMessages& operator=(const FaceAtMessages&) = delete;
 
   platform::MsgAnswer Show(const platform::MsgShown& box) override {
+    Face face{box.text, window_.centralWidget()->isEnabled(), window_.menuBar()->isEnabled(), false};
     // Ctrl+N, the new beam, at the first box only (the new beam asks
     // itself).
-    int key = 'N';
-    if (Faces.empty()) window_.Form_KeyDown(key, 2);
-    Faces.push_back({box.text, window_.centralWidget()->isEnabled(), window_.menuBar()->isEnabled(), key == 0});
+    if (!pressed_) {
+      pressed_ = true;
+      int key = 'N';
+      window_.Form_KeyDown(key, 2);
+      face.KeyTaken = key == 0;
+    }
+    Faces.push_back(face);
     return platform::DefaultAnswer(box.buttons);
   }
   struct Face {
@@ -201,6 +206,7 @@ class FaceAtMessages : public platform::MsgBoxBackend {
  private:
   Bolk& window_;
   platform::MsgBoxBackend* previous_;
+  bool pressed_ = false;
 };
 
 TEST_F(BolkBatchCommandTest, TheWindowTakesNoClicksNorKeysWhileARunGoes) {
