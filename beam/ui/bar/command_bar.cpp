@@ -87,6 +87,7 @@ CommandBar::CommandBar(QWidget* client, platform::FormKit& kit) {
   BtnClipOut = kit.Get<QPushButton>("BtnClipOut");
   PicPreView = kit.Get<QLabel>("PicPreView");
   PicPreViewX = kit.Get<QLabel>("PicPreViewX");
+  BtnPreView->setIconSize(QSize(14, 14));
   PicPreView->setPixmap(PreviewPicture(true));
   PicPreViewX->setPixmap(PreviewPicture(false));
   PicPreView->hide();

@@ -213,6 +213,7 @@ void NodePage::BtnMassTan_Click() {
     // The switch itself is in place; an undo log that is full only loses
     // the entry.
   }
+  host_.FocusPicture();
   Changed(-1);
 }
 

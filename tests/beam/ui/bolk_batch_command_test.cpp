@@ -52,6 +52,14 @@ class BolkBatchCommandTest : public BolkWindowTest {
     doc_->Patterns.Rec[2].Name = "短期/X:1";
     doc_->Patterns.Rec[2].Loads = doc_->Patterns.Rec[1].Loads;
   }
+  // Pattern 1's distributed load runs to a node the beam does not have
+  // (set while another pattern is current, which keeps it).
+  void RefusePatternOne() {
+    window_->Input().Loads().GoToPattern(2);
+    BeamLoadSet& loads = doc_->Patterns.Rec[1].Loads;
+    loads.TrapCount = 1;
+    loads.Trap[1] = {1, static_cast<std::int16_t>(doc_->Nodes.Count + 5), 1, 1, 0, 0};
+  }
   std::vector<std::string> Files(const char* kind) const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(Root() / "out" / kind)) names.push_back(e.path().filename().string());
@@ -133,11 +141,7 @@ TEST_F(BolkBatchCommandTest, ARunWritesEveryChosenOutputPerPatternAndTheDialogSh
 // outputs and the run goes on with the next one; the run ends with one
 // message naming it, and the dialog opens again on the summary.
 TEST_F(BolkBatchCommandTest, ARefusedPatternIsMarkedAndTheRunGoesOnWithoutItsOutputs) {
-  // Pattern 1's distributed load runs to a node the beam does not have.
-  window_->Input().Loads().GoToPattern(2);
-  BeamLoadSet& loads = doc_->Patterns.Rec[1].Loads;
-  loads.TrapCount = 1;
-  loads.Trap[1] = {1, static_cast<std::int16_t>(doc_->Nodes.Count + 5), 1, 1, 0, 0};
+  RefusePatternOne();
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) {
     auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
@@ -211,10 +215,7 @@ class FaceAtMessages : public platform::MsgBoxBackend {
 
 TEST_F(BolkBatchCommandTest, TheWindowTakesNoClicksNorKeysWhileARunGoes) {
   // Pattern 1 refused: its message comes up while the run goes.
-  window_->Input().Loads().GoToPattern(2);
-  BeamLoadSet& loads = doc_->Patterns.Rec[1].Loads;
-  loads.TrapCount = 1;
-  loads.Trap[1] = {1, static_cast<std::int16_t>(doc_->Nodes.Count + 5), 1, 1, 0, 0};
+  RefusePatternOne();
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) { dynamic_cast<batch::BatchSetDialog&>(d).BtnClc->click(); });
   dialogs.Queue([](QDialog& d) { dynamic_cast<batch::BatchSetDialog&>(d).BtnCancel[1]->click(); });
