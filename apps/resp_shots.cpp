@@ -1,8 +1,9 @@
 // Pictures of the response program's window for a look by eye.
 //
 //   resp_shots EXCHANGEFILE PREFIX
-//     Starts QxResp12 on the exchange file as the frame program hands it
-//     over and saves the window with the conditions page and each page of
+//     Hands EXCHANGEFILE over as the frame program does (into the work
+//     folder of a user folder PREFIX-home of the tool's own), starts QxResp12
+//     as the frame program starts it and saves the window with the conditions page and each page of
 //     its external-force tabs (PREFIX-TabMain0-TabPattern0.png to -2), then
 //     calculates a short sine wave and saves each page of the result page
 //     (PREFIX-calculated-TabMain1-TabPost0.png to -2), the forces with the
@@ -25,7 +26,7 @@
 //     -layout-2up-1.png ... on landscape paper).
 //
 //   resp_shots --html EXCHANGEFILE PREFIX
-//     Starts QxResp12 on the exchange file, calculates the same short sine
+//     Starts QxResp12 on the exchange file handed over the same way, calculates the same short sine
 //     wave and writes the result page through the HTML command as its
 //     button does, the save dialog answered with PREFIX.htm (the picture
 //     beside it, PREFIX.bmp) and its questions with their default answers,
@@ -160,20 +161,28 @@ int main(int argc, char** argv) {
   auto scripted = std::make_unique<platform::ScriptedMessageBoxes>();
   platform::ScriptedMessageBoxes& boxes = *scripted;
   const std::string prefix = argv[htmlOnly ? 3 : 2];
+  // The structure handed over as the frame program hands it over: into the
+  // work folder of a user folder of the tool's own, so that no run of the
+  // tool changes the user's work folder; the program started without a file.
   vibration::RespStartupInputs inputs;
-  const env::EnvSetupResult setup =
-      vibration::InitVibEnv(vibration::VibProgram::Response, env::CurrentEnvInputs(), inputs.Env);
+  env::EnvInputs env = env::CurrentEnvInputs();
+  env.FallbackBase = std::filesystem::absolute(prefix + "-home").string() + "/";
+  const env::EnvSetupResult setup = vibration::InitVibEnv(vibration::VibProgram::Response, env, inputs.Env);
   if (!setup.Ok) {
     shots::PrintMessages(boxes);
     return 1;
   }
-  inputs.FileArgument = argv[htmlOnly ? 2 : 1];
+  if (!shots::HandOverExchange(argv[htmlOnly ? 2 : 1], inputs.Env.Paths.WorkDir)) return 1;
   vibration::QxResp12 w;
   if (!w.Form_Load(inputs)) {
     shots::PrintMessages(boxes);
     return 1;
   }
   shots::PrintMessages(boxes);
+  if (!w.HasStructure()) {
+    std::fprintf(stderr, "%s was not read\n", argv[htmlOnly ? 2 : 1]);
+    return 1;
+  }
   if (htmlOnly) {
     const bool calculated = Calculate(w);
     shots::PrintMessages(boxes);

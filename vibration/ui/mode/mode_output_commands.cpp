@@ -83,11 +83,6 @@ void SaveOutputAs(const OutputSave& o, std::string& folder, const std::function<
 
 }  // namespace
 
-std::string ModeOutputCommands::BesideReport(const char* suffix) const {
-  const fs::path report(doc_.Session.WorkFiles.Report);
-  return (report.parent_path() / (report.stem().string() + suffix)).string();
-}
-
 ModeOutputValues ModeOutputCommands::OutputValues() const {
   const ModeDoc& d = doc_;
   const ModeConditions c = host_.Conditions();
@@ -202,7 +197,7 @@ void ModeOutputCommands::BtnExcelOut_Click() {
 
 std::string ModeOutputCommands::WriteReportData() {
   ModeDoc& d = doc_;
-  if (!d.Session.Flags.Present || d.Session.WorkFiles.Report.empty()) return "";
+  if (!d.Session.Flags.Present || d.Session.WorkFiles.ReportData.empty()) return "";
   QFont font("ＭＳ ゴシック");
   font.setPointSizeF(d.Session.Settings.FontSize > 0 ? d.Session.Settings.FontSize : 8);
   const QFontMetricsF metrics(font);
@@ -213,7 +208,7 @@ std::string ModeOutputCommands::WriteReportData() {
   const ModeReportData data = MakeModeReportData(OutputValues(), d.Model.Structure.NodeCount,
                                                  d.Session.Settings.Margins[0], d.Session.Settings.Margins[1], width);
   if (!data.Written) return "";
-  const std::string path = BesideReport("DATA.TMP");
+  const std::string& path = d.Session.WorkFiles.ReportData;
   try {
     textfile::WriteLines(path, data.Lines);
   } catch (const std::exception& e) {
@@ -224,8 +219,8 @@ std::string ModeOutputCommands::WriteReportData() {
 }
 
 std::string ModeOutputCommands::WriteReportPicture() {
-  if (doc_.Session.WorkFiles.Report.empty()) return "";
-  const std::string path = BesideReport("IMG.TMP");
+  const std::string& path = doc_.Session.WorkFiles.ReportPicture;
+  if (path.empty()) return "";
   try {
     // A structure of fewer than two nodes has no picture; an earlier file
     // stays as it was, and the report is not made of it.

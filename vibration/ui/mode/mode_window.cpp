@@ -13,7 +13,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "common/startup/command_line.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
 #include "common/ui/report/report_print.h"
@@ -78,14 +77,6 @@ void ApplyImageSettings(const picture::VibImageSettings& v, ModeSettings& s) {
 }
 
 }  // namespace
-
-bool IsModeResultName(const std::string& path) {
-  std::string name = fs::path(path).filename().string();
-  if (name.size() < 4) return false;
-  name = name.substr(name.size() - 4);
-  for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return name == "ZM12";
-}
 
 void QxMode12::MnuImgConfig_Click() {
   StopAnimation();
@@ -317,7 +308,7 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
   ModeDocSession& s = doc_.Session;
   s.ProgramFolder = environment.Paths.AppDir;
   s.WorkFolder = environment.Paths.WorkDir;
-  s.WorkFiles = WorkFilesOf(environment);
+  s.WorkFiles = WorkFilesOf(VibProgram::Mode, environment);
   s.Settings = DefaultModeSettings(s.WorkFolder, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
   ReadModeSettings((fs::path(s.WorkFolder) / kModeSettingsFileName).string(), s.Settings);
   doc_.View.Picture = PictureOptionsOf(s.Settings);
@@ -340,10 +331,10 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
 
   // A saved result named on the command line is opened; any other file
   // named there is no file of this program and is passed over.
-  const std::string arg = env::GetLongPath(startup::StripQuotes(inputs.CommandLine));
-  if (IsModeResultName(arg)) {
+  const VibCommandLine arg = ReadVibCommandLine(VibProgram::Mode, inputs.CommandLine);
+  if (arg.SavedResult) {
     show();
-    commands_->ReadResultFile(arg);
+    commands_->ReadResultFile((fs::path(arg.Folder) / arg.FileName).string());
   } else {
     // The structure the frame program left in the work folder, or its
     // request to open a saved result: the open dialog at once, and the

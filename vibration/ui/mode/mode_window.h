@@ -138,8 +138,4 @@ class QxMode12 : public QMainWindow,
   std::unique_ptr<ModeOutputCommands> outputs_;
 };
 
-// Whether a command line's file is a saved mode result ("…ZM12" in any
-// letter case).
-bool IsModeResultName(const std::string& path);
-
 }  // namespace vibration::mode

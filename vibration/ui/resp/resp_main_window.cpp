@@ -64,12 +64,6 @@ constexpr ControlRow kWindowControls[] = {
 // adds "- [name]".
 constexpr char kCaption[] = "ゼンク12－動解析 振動応答解析 ";
 
-bool IsResultFile(const std::string& path) {
-  std::string ext = std::filesystem::path(path).extension().string();
-  for (char& ch : ext) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return ext == ".ZR12" || ext == ".ZR11" || ext == ".ZR10" || ext == ".ZUR";
-}
-
 // The templates of a kind ("LoadPattern", "AccePattern") in the folder, by
 // their pattern names (field 2 of their first lines), with their set time
 // and step; a template whose head cannot be read, or gives no time or
@@ -249,7 +243,7 @@ void QxResp12::PlaceWindow(const std::array<float, 4>& w) {
 bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
   RespSession& session = doc_->Session;
   session.Env = inputs.Env;
-  session.WorkFiles = WorkFilesOf(session.Env);
+  session.WorkFiles = WorkFilesOf(VibProgram::Response, session.Env);
   session.Settings = DefaultRespSettings(session.Env.Paths.WorkDir, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
   ReadRespSettings((std::filesystem::path(session.Env.Paths.WorkDir) / kRespSettingsFileName).string(), session.Settings);
   const RespSettings& settings = session.Settings;
@@ -272,13 +266,20 @@ bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
   results_->TxtDspStep->setText(QString::fromStdString(settings.AnimStep));
   picture_->Strip().ShowZoomStyle();
   show();
-  const std::string& file = inputs.FileArgument;
-  if (!file.empty() && IsResultFile(file)) return OpenResult(file);
-  // The frame program's exchange file: its structure, or its open form
-  // (or an empty file), which asks for a saved result; a Cancel then ends
-  // the program. Started on its own (from the launcher) nothing was handed
-  // over: the window stays empty.
-  const std::string exchange = file.empty() ? session.WorkFiles.ExchangeFile : file;
+  // A saved result named on the command line is opened; the folder of any
+  // other file named there becomes the result folder, and the file itself
+  // is passed over.
+  const VibCommandLine arg = ReadVibCommandLine(VibProgram::Response, inputs.CommandLine);
+  if (!arg.Folder.empty()) session.Settings.ResultFolder = arg.Folder;
+  if (arg.SavedResult) {
+    OpenResult((std::filesystem::path(arg.Folder) / arg.FileName).string());
+    return true;
+  }
+  // The frame program's exchange file in the work folder: its structure,
+  // or its open form (or an empty file), which asks for a saved result; a
+  // Cancel then ends the program. Started on its own (from the launcher)
+  // nothing was handed over: the window stays empty.
+  const std::string& exchange = session.WorkFiles.ExchangeFile;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(exchange, ec)) {
     DspPicVib();

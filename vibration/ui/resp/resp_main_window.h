@@ -43,9 +43,8 @@ namespace vibration {
 // What the start-up takes from outside the window.
 struct RespStartupInputs {
   VibEnvironment Env;
-  // A file named on the command line: a saved result ("*.ZR12" and the
-  // older types) or an exchange file; empty for the work folder's.
-  std::string FileArgument;
+  // The command line: a saved result (…ZR12); anything else is not read.
+  std::string CommandLine;
   float ScreenWidthTwips = 19200, ScreenHeightTwips = 14400;
 };
 

@@ -109,7 +109,7 @@ TEST_F(RespOutputCommandsTest, ThePreviewShowsTheReportWrittenBesideTheRun) {
     EXPECT_EQ(panel.Kit().Get<QCheckBox>("ChkStressOutFlg")->parentWidget(), panel.SSTab1->widget(5));
   });
   // The per-process name beside the run's report.
-  const std::vector<std::string> lines = textfile::ReadLines(Path("ZR12TEST_SolverRV2VDATA.TMP"));
+  const std::vector<std::string> lines = textfile::ReadLines(Path("ZR12TEST_ZN3DVIB2DATA.TMP"));
   EXPECT_EQ(lines, w_.Outputs().LastReportData().Lines());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "\"COM_DATA\""), lines.end());
 }
@@ -168,7 +168,7 @@ TEST_F(RespOutputCommandsTest, PrintCancelledWritesNothingPrintedGoesOut) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "試験プリンタで印刷を実行してもよろしいですか？");
     EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
-    EXPECT_FALSE(fs::exists(Path("ZR12TEST_SolverRV2VDATA.TMP")));
+    EXPECT_FALSE(fs::exists(Path("ZR12TEST_ZN3DVIB2DATA.TMP")));
     EXPECT_EQ(output.Jobs(), 0);
   }
   platform::ScriptedMessageBoxes boxes;
@@ -176,7 +176,7 @@ TEST_F(RespOutputCommandsTest, PrintCancelledWritesNothingPrintedGoesOut) {
   w_.RunCommand("report.print");
   EXPECT_EQ(output.Jobs(), 1);
   EXPECT_TRUE(fs::exists(printed));
-  EXPECT_TRUE(fs::exists(Path("ZR12TEST_SolverRV2VDATA.TMP")));
+  EXPECT_TRUE(fs::exists(Path("ZR12TEST_ZN3DVIB2DATA.TMP")));
 }
 
 TEST_F(RespOutputCommandsTest, PrintSettingsOfAStaleResultOpenWithoutAReport) {
@@ -195,7 +195,7 @@ TEST_F(RespOutputCommandsTest, PrintSettingsOfAStaleResultOpenWithoutAReport) {
   });
   w_.RunCommand("report.config");
   EXPECT_TRUE(looked);
-  EXPECT_FALSE(fs::exists(Path("ZR12TEST_SolverRV2VDATA.TMP")));
+  EXPECT_FALSE(fs::exists(Path("ZR12TEST_ZN3DVIB2DATA.TMP")));
 }
 
 TEST_F(RespOutputCommandsTest, TheResultTextGoesToTheClipboardAndIntoAWorkbook) {

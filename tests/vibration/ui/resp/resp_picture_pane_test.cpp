@@ -358,7 +358,7 @@ TEST_F(RespPicturePaneTest, TheReportCarriesThePictureOfWhatIsShownReadBackFromI
   const std::string label = TimeLabel(r.TimeOf(w_.Results().TimeIndex()), 4);
   // The picture file the report replayed holds the step's time label.
   const report::ReportPicture back =
-      report::ReadReportPicture((std::filesystem::path(dir_.Path()) / "ZR12TEST_SolverRV2VIMG.TMP").string());
+      report::ReadReportPicture((std::filesystem::path(dir_.Path()) / "ZR12TEST_ZN3DVIB2IMG.TMP").string());
   bool labelled = false;
   for (const report::PictureRecord& rec : back.Records) labelled |= rec.Kind == report::PictureRecordKind::Text && rec.Text == label;
   EXPECT_TRUE(labelled) << label;
