@@ -94,6 +94,7 @@ ConditionPage::ConditionPage(ConditionPageHost& host, platform::FormKit& kit, QW
 void ConditionPage::ComboSeido_Click() {
   static constexpr const char* kDivisions[] = {"1", "2", "4", "8"};
   const int i = ComboSeido->currentIndex();
+  heldAccuracy_.reset();
   const bool wasSetting = setting_;
   setting_ = true;
   if (i >= 0 && i < 4) {
@@ -112,8 +113,8 @@ void ConditionPage::ConditionChanged() {
 
 ModeConditions ConditionPage::Conditions() const {
   ModeConditions c;
-  c.AccuracyName = S(ComboSeido->currentText());
-  c.Divisions = Rounded(S(TxtBunkatu->text()));
+  c.AccuracyName = heldAccuracy_ ? heldAccuracy_->first : S(ComboSeido->currentText());
+  c.Divisions = heldAccuracy_ ? heldAccuracy_->second : Rounded(S(TxtBunkatu->text()));
   c.SignificantDigits = std::max(3, Rounded(S(TxtFnYuko->text())));
   c.ModeCount = ComboClcMode->currentIndex() + 1;
   c.AddMasses = ChkMassSet->isChecked();
@@ -124,12 +125,16 @@ ModeConditions ConditionPage::Conditions() const {
   return c;
 }
 
-void ConditionPage::SetConditions(const ModeConditions& c) {
+void ConditionPage::SetConditions(const ModeConditions& c, UnknownAccuracy unknown) {
   setting_ = true;
   const int i = ComboSeido->findText(Q(c.AccuracyName));
-  ComboSeido->setCurrentIndex(i >= 0 ? i : 1);
-  ComboSeido_Click();
-  if (ComboSeido->currentIndex() == 4) TxtBunkatu->setText(QString::number(c.Divisions));
+  if (i >= 0 || unknown == UnknownAccuracy::ChooseLow) {
+    ComboSeido->setCurrentIndex(i >= 0 ? i : 1);
+    ComboSeido_Click();
+    if (ComboSeido->currentIndex() == 4) TxtBunkatu->setText(QString::number(c.Divisions));
+  } else {
+    heldAccuracy_.emplace(c.AccuracyName, c.Divisions);
+  }
   TxtFnYuko->setText(QString::number(c.SignificantDigits));
   ComboClcMode->setCurrentIndex(std::clamp(c.ModeCount, 1, 10) - 1);
   if (ChkMassSet->isEnabled()) ChkMassSet->setChecked(c.AddMasses);

@@ -355,7 +355,7 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
   c.DampStiff = Trimmed(opened.File.DampStiff);
   c.DampMassRate = opened.File.DampMassRate;
   c.DampStiffRate = opened.File.DampStiffRate;
-  host_.SetConditions(c);
+  host_.SetConditions(c, ConditionPage::UnknownAccuracy::KeepChoice);
   host_.ShowCriticalDamping(opened.File.CrDampMass, opened.File.CrDampStiff);
   if (!opened.File.CrDampMass.empty()) {
     CriticalDampingRun cr;

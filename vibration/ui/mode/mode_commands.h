@@ -28,7 +28,7 @@ class ModeCommandsHost {
   virtual QWidget* Window() = 0;
   virtual ModeConditions Conditions() = 0;
   // The conditions' boxes set from a saved result.
-  virtual void SetConditions(const ModeConditions& c) = 0;
+  virtual void SetConditions(const ModeConditions& c, ConditionPage::UnknownAccuracy unknown) = 0;
   // The critical coefficients' labels (empty: none, and no coefficients
   // from ratios until a critical run gives them).
   virtual void ShowCriticalDamping(const std::string& mass, const std::string& stiff) = 0;

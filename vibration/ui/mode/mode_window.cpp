@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -17,6 +18,7 @@
 #include "common/ui/commands/command_actions.h"
 #include "common/ui/report/report_print.h"
 #include "platform/core/message_box.h"
+#include "platform/core/twips.h"
 #include "platform/core/message_text.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/mode_drawing/mode_report_picture.h"
@@ -129,6 +131,8 @@ QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(do
   connect(TabMain, &QTabWidget::currentChanged, this, [this] { StopAnimation(); });
   platform::SetFixedTwipsSize(central, kClientWidth, kClientHeight);
   central->setMinimumSize(central->size());
+  central->setMouseTracking(true);
+  central->installEventFilter(this);
   central->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   doc_.View.Picture = PictureOptionsOf(doc_.Session.Settings);
   ShowResults();
@@ -294,6 +298,24 @@ void QxMode12::ReadSectionLibrary() {
   picture::ReadOutlineLibrary(s.ProgramFolder, s.WorkFolder, s.SectionFolders, s.SectionLibrary);
   doc_.View.Outlines.ToRead = true;
 }
+
+void QxMode12::Form_MouseMove(double yTwips) {
+  picture_->Strip().PointerLeft();
+  if (yTwips < 840) StopAnimation();
+}
+
+bool QxMode12::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && watched == centralWidget()) {
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    // The window's own surface, not its controls.
+    if (centralWidget()->childAt(mouse->position().toPoint()) == nullptr) {
+      Form_MouseMove(platform::PixelsToTwips(mouse->position().y()));
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void QxMode12::FocusPicture() { picture_->Strip().FocusPicture(); }
 
 void QxMode12::wheelEvent(QWheelEvent* event) {
   picture_->Strip().WheelTurned(event->angleDelta().y());

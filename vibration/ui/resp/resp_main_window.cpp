@@ -113,7 +113,8 @@ QxResp12::QxResp12(QWidget* parent)
   // The designed size is the least; the picture takes what is more.
   kit_.Form()->setMinimumSize(kit_.Form()->size());
   kit_.Form()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setMouseTracking(true);
+  kit_.Form()->setMouseTracking(true);
+  kit_.Form()->installEventFilter(this);
   ShowCaption();
   ShowValidity();
   Layout();
@@ -189,11 +190,20 @@ void QxResp12::wheelEvent(QWheelEvent* event) { picture_->Strip().WheelTurned(ev
 
 // The pointer over the bare window: the wheel leaves the picture, and over
 // the strip of buttons at the top the animation stops.
-void QxResp12::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = kit_.Form()->mapFrom(this, event->position().toPoint());
-  if (at.y() * 15 < 840) StopAnimation();
+void QxResp12::Form_MouseMove(double yTwips) {
+  if (yTwips < 840) StopAnimation();
   picture_->Strip().PointerLeft();
-  QMainWindow::mouseMoveEvent(event);
+}
+
+bool QxResp12::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && watched == kit_.Form()) {
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    // The window's own surface, not its controls.
+    if (kit_.Form()->childAt(mouse->position().toPoint()) == nullptr) {
+      Form_MouseMove(platform::PixelsToTwips(mouse->position().y()));
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void QxResp12::RunCommand(std::string_view id) { commands_.Execute(id); }

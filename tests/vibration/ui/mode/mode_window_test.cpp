@@ -39,6 +39,7 @@
 #include "tests/support/tool_run.h"
 #include "vibration/mode_engine/damping.h"
 #include "tests/vibration/ui/mode/mode_window_fixture.h"
+#include "vibration/mode_files/mode_settings_file.h"
 #include "vibration/mode_outputs/mode_outputs.h"
 #include "vibration/ui/mode/mode_window.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
@@ -235,6 +236,70 @@ TEST_F(ModeWindowTest, SavedResultOpensAgainAndADamagedOneChangesNothing) {
   EXPECT_EQ(textfile::ReadLines(exchange), savedExchange) << "a refused file rewrites nothing";
 }
 
+TEST_F(ModeWindowTest, TheAccuracyOfTheSettingsAndOfASavedResult) {
+  StageExchange();
+  // The start-up: a saved accuracy the list does not hold chooses "低" and
+  // 2 divisions; "任意" comes back with its count.
+  const struct {
+    const char* Name;
+    int Divisions;
+    const char* Chosen;
+    const char* Box;
+  } starts[] = {{"超高", 12, "低", "2"}, {"任意", 6, "任意", "6"}, {"高", 3, "高", "8"}};
+  const std::string settings = (Work() / kModeSettingsFileName).string();
+  for (const auto& c : starts) {
+    ModeSettings s = DefaultModeSettings(Work().string(), 28800, 16200);
+    s.AccuracyName = c.Name;
+    s.Divisions = static_cast<std::int16_t>(c.Divisions);
+    ASSERT_TRUE(SaveModeSettings(settings, s).Ok);
+    QxMode12& w = Start();
+    EXPECT_EQ(Get<QComboBox>("ComboSeido")->currentText().toStdString(), c.Chosen) << c.Name;
+    EXPECT_EQ(Get<QLineEdit>("TxtBunkatu")->text().toStdString(), c.Box) << c.Name;
+    EXPECT_EQ(w.Conditions().Divisions, basic::Val(c.Box)) << c.Name;
+  }
+  fs::remove(settings);
+
+  // A result saved under "任意" with 6 divisions, and the same file with an
+  // accuracy name the list does not hold.
+  const std::string saved = Data("any6.ZM12").string();
+  {
+    QxMode12& w = Start();
+    w.Cmds().RunInline = true;
+    Get<QComboBox>("ComboSeido")->setCurrentIndex(4);
+    w.Conditions_().ComboSeido_Click();
+    Get<QLineEdit>("TxtBunkatu")->setText("6");
+    w.RunCommand("calc.run");
+    ASSERT_TRUE(doc_->Session.Flags.Present);
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(w.Cmds().SaveResultFile(saved));
+  }
+  std::vector<std::string> lines = textfile::ReadLines(saved);
+  ASSERT_EQ(lines[3], "\"計算精度\",\"任意\",\"精度係数\",6");
+  lines[3] = "\"計算精度\",\"超高\",\"精度係数\",6";
+  const std::string unknown = Data("unknown6.ZM12").string();
+  textfile::WriteLines(unknown, lines);
+  const struct {
+    std::string Path;
+    const char* Chosen;
+    const char* Name;
+  } opens[] = {{saved, "任意", "任意"}, {unknown, "標準", "超高"}};
+  for (const auto& c : opens) {
+    QxMode12& w = Start();
+    Get<QComboBox>("ComboSeido")->setCurrentIndex(2);
+    w.Conditions_().ComboSeido_Click();
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(w.Cmds().ReadResultFile(c.Path)) << c.Path;
+    EXPECT_EQ(Get<QComboBox>("ComboSeido")->currentText().toStdString(), c.Chosen) << c.Path;
+    // The model the report was computed on, and the conditions the outputs
+    // and the next Calculate take, are the result's.
+    EXPECT_EQ(w.Conditions().AccuracyName, c.Name) << c.Path;
+    EXPECT_EQ(w.Conditions().Divisions, 6) << c.Path;
+    // Choosing an accuracy again takes the list's.
+    w.Conditions_().ComboSeido_Click();
+    EXPECT_EQ(w.Conditions().AccuracyName, c.Chosen) << c.Path;
+  }
+}
+
 TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   StageExchange();
   QxMode12& w = Start();
@@ -331,6 +396,36 @@ TEST_F(ModeWindowTest, EveryDeclaredButtonRunsItsCommand) {
   }
   for (const char* b : {"BtnClc", "BtnCrDamp", "BtnDampCopy", "BtnRead", "BtnSave", "BtnGenAVI"}) {
     EXPECT_TRUE(declared.count(b)) << b;
+  }
+}
+
+TEST_F(ModeWindowTest, WhatEndsTheSwingAndWhereTheFocusGoes) {
+  StageExchange();
+  QxMode12& w = Start();
+  w.Cmds().RunInline = true;
+  w.RunCommand("calc.run");
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  ModePicturePane& p = w.Picture();
+  auto* pic = Get<QWidget>("Pic1");
+  // A mode or a phase chosen: the picture has the focus (the wheel and the
+  // keys go there at once).
+  for (const char* option : {"OptMode(2)", "OptDisp(1)", "OptDisp(0)"}) {
+    Get<QLineEdit>("TxtDelay")->setFocus();
+    Get<QRadioButton>(option)->click();
+    EXPECT_EQ(w.focusWidget(), pic) << option;
+  }
+  // The pointer over the window's own surface: over the tool strip, less
+  // than 840 twips below the top, the swing ends; lower down it goes on.
+  const struct {
+    double Y;
+    bool Ends;
+  } moves[] = {{900, false}, {839, true}, {120, true}};
+  for (const auto& m : moves) {
+    Get<QPushButton>("BtnAnimation")->click();
+    ASSERT_TRUE(p.AnimationRunning());
+    w.Form_MouseMove(m.Y);
+    EXPECT_EQ(p.AnimationRunning(), !m.Ends) << m.Y;
+    if (p.AnimationRunning()) Get<QPushButton>("BtnAnimation")->click();
   }
 }
 

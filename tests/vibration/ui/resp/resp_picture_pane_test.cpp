@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include <QAction>
 #include <QComboBox>
 #include <QMenuBar>
@@ -299,6 +302,17 @@ TEST_F(RespPicturePaneTest, TheAnimationPlaysTheHistoryOnceAndEveryStopGivesTheW
   page.BtnAnimation->click();
   ASSERT_TRUE(p.AnimationRunning());
   w_.RunCommand("view.elem_numbers");
+  EXPECT_FALSE(p.AnimationRunning());
+  // The pointer over the window's own surface: lower down it goes on, less
+  // than 840 twips below the top (over the tool strip) it ends.
+  page.BtnAnimation->click();
+  w_.Form_MouseMove(900);
+  EXPECT_TRUE(p.AnimationRunning());
+  QWidget* surface = w_.centralWidget();
+  const QPointF near(2, 30);  // 450 twips down, beside the buttons
+  ASSERT_EQ(surface->childAt(near.toPoint()), nullptr);
+  QMouseEvent move(QEvent::MouseMove, near, surface->mapToGlobal(near), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(surface, &move);
   EXPECT_FALSE(p.AnimationRunning());
 }
 
