@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "common/program_files/path_files.h"
+#include "common/report/header_line.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
 #include "platform/core/file_dialog.h"
@@ -31,7 +32,7 @@
 #include "vibration/resp_model/vib_model_build.h"
 #include "vibration/resp_model/wave_templates.h"
 #include "vibration/resp_results/resp_damping_paste.h"
-#include "vibration/resp_results/resp_file_date_line.h"
+#include "vibration/drawing/vib_report_settings.h"
 #include "vibration/ui/node_mass/node_mass_dialog.h"
 #include "vibration/ui/resp/resp_calc_window.h"
 #include "vibration/ui/resp/resp_command_table.h"
@@ -538,16 +539,10 @@ RespOutputValues QxResp12::OutputValues(bool withDisp, bool withStress) const {
   RespOutputValues v;
   v.Title = model.Structure.StructTitle;
   v.Comment = model.Structure.StructComment;
-  std::time_t now = std::time(nullptr);
-  std::tm today{};
-  localtime_r(&now, &today);
-  FileDateLineSettings header;
-  header.HeaderFile = session.Settings.HeaderFile;
-  header.HeaderDate = session.Settings.HeaderDate;
-  header.Delimiters = session.Settings.Delimiters;
   // The result file the caption names, else the frame's data file: never
   // the name an output's dialog took last.
-  v.FileDateLine = MakeFileNameDateLine(header, session.CaptionFileName, model.DataFileName, today);
+  v.FileDateLine = picture::HeaderLineOf(session.Settings, session.CaptionFileName, model.DataFileName,
+                                         report::LocalDate());
   v.DataFileName = model.DataFileName;
   v.Conditions = conditions_->Read();
   v.SigDigits = SigDigitsOf(v.Conditions);
