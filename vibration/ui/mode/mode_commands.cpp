@@ -18,7 +18,7 @@
 #include "vibration/mode_files/mode_result_file.h"
 #include "vibration/mode_files/solver_input_file.h"
 #include "vibration/node_mass/node_mass_form.h"
-#include "vibration/ui/mode/mode_calc_window.h"
+#include "vibration/ui/calc/vib_calc_window.h"
 #include "vibration/ui/node_mass/node_mass_dialog.h"
 
 namespace vibration::mode {
@@ -111,8 +111,18 @@ bool ModeCommands::RunEngine(const char* label, std::function<void(const EngineW
     work(EngineWatch{});
     return true;
   }
-  if (!calcWindow_) calcWindow_ = std::make_unique<ModeCalcWindow>(host_.Window());
-  return calcWindow_->Run(QString::fromUtf8(label), std::move(work));
+  if (!calcWindow_) calcWindow_ = std::make_unique<VibCalcWindow>("Zenk3D_Vib1Cal", kModeCalcCaption, host_.Window());
+  // A stopped run computes in memory only: it ends on its own and its
+  // result is dropped, while the window is the user's again at once.
+  return calcWindow_->Run(
+      QString::fromUtf8(label),
+      [work = std::move(work)](const VibCalcWatch& v) {
+        EngineWatch watch;
+        watch.Stop = &v.Stop;
+        watch.Progress = v.Progress;
+        work(watch);
+      },
+      StoppedRun::LetItEnd);
 }
 
 void ModeCommands::WriteRunFiles(const ModeModel& model, const EngineRun& run, const std::vector<std::string>& report) {
@@ -139,7 +149,7 @@ void ModeCommands::BtnClc_Click() {
   };
   const auto job = std::make_shared<Job>(Job{build->Model, in, {}});
   try {
-    if (!RunEngine(kCalcLabel,
+    if (!RunEngine(kCalcRunningLabel,
                    [job](const EngineWatch& watch) {
                      job->Input.Watch = watch;
                      job->Run = RunModeEngine(job->Model, job->Input);

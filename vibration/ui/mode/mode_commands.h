@@ -17,9 +17,11 @@
 
 class QWidget;
 
-namespace vibration::mode {
+namespace vibration {
+class VibCalcWindow;
+}
 
-class ModeCalcWindow;
+namespace vibration::mode {
 
 // What the commands ask of the window.
 class ModeCommandsHost {
@@ -97,7 +99,7 @@ class ModeCommands {
   ModeCommandsHost& host_;
   ModeDoc& doc_;
   // Kept for the window's life: it waits for the runs stopped in it.
-  std::unique_ptr<ModeCalcWindow> calcWindow_;
+  std::unique_ptr<VibCalcWindow> calcWindow_;
 };
 
 // The main window's caption; a saved or opened result adds " - [name]".

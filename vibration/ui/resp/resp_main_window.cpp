@@ -378,9 +378,10 @@ bool QxResp12::BtnClc_Click() {
   // The result is no longer the one shown until this run has been read.
   session.ResultValid = false;
   ShowValidity();
-  RespCalcWindow window(this);
+  const std::unique_ptr<VibCalcWindow> window = MakeRespCalcWindow(this);
   const VibWorkFiles& files = session.WorkFiles;
-  const RespRunResult run = window.Run(prepared.Input, RespRunFiles{files.SolverInput, files.MatrixEcho, files.Report});
+  const RespRunResult run =
+      RunRespCalculation(*window, prepared.Input, RespRunFiles{files.SolverInput, files.MatrixEcho, files.Report});
   if (run.Status != RespRunStatus::Completed) {
     if (run.Status != RespRunStatus::Stopped) ShowMessage("計算", run.Message, true);
     return false;
