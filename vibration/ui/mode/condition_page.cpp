@@ -41,6 +41,11 @@ ConditionPage::ConditionPage(ConditionPageHost& host, platform::FormKit& kit, QW
   platform::SetComboItems(ComboClcMode, platform::NumberItems(10));
   ComboClcMode->setCurrentIndex(2);
   ChkMassSet = kit.Make<QCheckBox>(cond, "ChkMassSet", {120, 780, 4200, 330}, "集中質量を追加する");
+  // Ticked and never shown: Calculate always leaves out the modes that
+  // carry no strain energy.
+  ChkAbOmit = kit.Make<QCheckBox>(cond, "ChkAbOmit", {120, 780, 4200, 330}, "異常値を推定してオミットする（非表示）");
+  ChkAbOmit->setChecked(true);
+  ChkAbOmit->hide();
 
   auto* damp = kit.CaptionFrame(page, "減衰条件", {120, 2920, 4580, 1200});
   kit.MakeLabel(damp, "質量比例減衰係数", {120, 360, 2000, 300});
@@ -118,6 +123,7 @@ ModeConditions ConditionPage::Conditions() const {
   c.SignificantDigits = std::max(3, Rounded(S(TxtFnYuko->text())));
   c.ModeCount = ComboClcMode->currentIndex() + 1;
   c.AddMasses = ChkMassSet->isChecked();
+  c.OmitSpurious = ChkAbOmit->isChecked();
   c.DampMass = S(TxtDampMass->text());
   c.DampStiff = S(TxtDampStiff->text());
   c.DampMassRate = S(TxtDampMassRate->text());

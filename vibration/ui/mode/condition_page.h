@@ -29,6 +29,7 @@ struct ModeConditions {
   int SignificantDigits = 4;
   int ModeCount = 3;
   bool AddMasses = false;
+  bool OmitSpurious = true;  // the hidden "異常値を推定してオミットする（非表示）", always on
   std::string DampMass = "0", DampStiff = "0";
   std::string DampMassRate = "0", DampStiffRate = "0";
 };
@@ -74,6 +75,7 @@ class ConditionPage : public QObject {
   QLineEdit* TxtFnYuko = nullptr;
   QComboBox* ComboClcMode = nullptr;
   QCheckBox* ChkMassSet = nullptr;
+  QCheckBox* ChkAbOmit = nullptr;
   QLineEdit* TxtDampMass = nullptr;
   QLineEdit* TxtDampStiff = nullptr;
   QPushButton* BtnDampCopy = nullptr;

@@ -139,7 +139,7 @@ void ModeCommands::BtnClc_Click() {
   const std::vector<double>* masses = &start->Masses;
   ModelBuild* build = &start->Build;
   EngineInput in;
-  in.ModeCount = EngineModeCount(c.ModeCount, true, build->Model.NodeCount() * 6);
+  in.ModeCount = EngineModeCount(c.ModeCount, c.OmitSpurious, build->Model.NodeCount() * 6);
   in.MassCoef = basic::Val(c.DampMass);
   in.StiffCoef = basic::Val(c.DampStiff);
   struct Job {
@@ -183,7 +183,7 @@ void ModeCommands::BtnClc_Click() {
     textfile::LineSource src(d.Session.WorkFiles.Report.empty() ? "report" : d.Session.WorkFiles.Report, report);
     ReadModeOptions options;
     options.NodeCount = model.NodeCount();
-    options.OmitSpurious = true;
+    options.OmitSpurious = c.OmitSpurious;
     options.Requested = c.ModeCount;
     modes = ReadEigenReport(src, options);
   } catch (const std::exception& e) {
@@ -334,7 +334,9 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
   try {
     const std::vector<std::string> lines = textfile::ReadLines(path);
     textfile::LineSource in(path, lines);
-    opened = OpenModeResult(in, true, host_.Conditions().ModeCount);
+    // The mode count is the report's, not the list's: the modes the result
+    // showed.
+    opened = OpenModeResult(in, host_.Conditions().OmitSpurious, kRequestedOfTheReport);
     // The result's structure and report become the work folder's: the
     // exchange file and the report of this run, as a calculation leaves
     // them (written only once the whole result has been read).
@@ -361,6 +363,7 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
   c.AccuracyName = opened.File.AccuracyName;
   c.Divisions = opened.File.Divisions;
   c.AddMasses = !opened.File.AddedMasses.empty();
+  if (d.Model.Modes.Count >= 1 && d.Model.Modes.Count <= 10) c.ModeCount = d.Model.Modes.Count;
   c.DampMass = Trimmed(opened.File.DampMass);
   c.DampStiff = Trimmed(opened.File.DampStiff);
   c.DampMassRate = opened.File.DampMassRate;

@@ -262,14 +262,18 @@ TEST_F(ModeWindowTest, TheAccuracyOfTheSettingsAndOfASavedResult) {
   // A result saved under "任意" with 6 divisions, and the same file with an
   // accuracy name the list does not hold.
   const std::string saved = Data("any6.ZM12").string();
+  int modeCount = 0;
   {
     QxMode12& w = Start();
     w.Cmds().RunInline = true;
     Get<QComboBox>("ComboSeido")->setCurrentIndex(4);
     w.Conditions_().ComboSeido_Click();
     Get<QLineEdit>("TxtBunkatu")->setText("6");
+    Get<QComboBox>("ComboClcMode")->setCurrentIndex(4);
     w.RunCommand("calc.run");
     ASSERT_TRUE(doc_->Session.Flags.Present);
+    modeCount = doc_->Model.Modes.Count;
+    ASSERT_EQ(modeCount, 5);
     platform::ScriptedMessageBoxes boxes;
     ASSERT_TRUE(w.Cmds().SaveResultFile(saved));
   }
@@ -285,10 +289,14 @@ TEST_F(ModeWindowTest, TheAccuracyOfTheSettingsAndOfASavedResult) {
   } opens[] = {{saved, "任意", "任意"}, {unknown, "標準", "超高"}};
   for (const auto& c : opens) {
     QxMode12& w = Start();
+    // The list of the mode count follows the result's modes, all read.
+    EXPECT_EQ(Get<QComboBox>("ComboClcMode")->currentText().toStdString(), "3");
     Get<QComboBox>("ComboSeido")->setCurrentIndex(2);
     w.Conditions_().ComboSeido_Click();
     platform::ScriptedMessageBoxes boxes;
     ASSERT_TRUE(w.Cmds().ReadResultFile(c.Path)) << c.Path;
+    EXPECT_EQ(doc_->Model.Modes.Count, modeCount) << c.Path;
+    EXPECT_EQ(Get<QComboBox>("ComboClcMode")->currentText().toStdString(), std::to_string(modeCount)) << c.Path;
     EXPECT_EQ(Get<QComboBox>("ComboSeido")->currentText().toStdString(), c.Chosen) << c.Path;
     // The model the report was computed on, and the conditions the outputs
     // and the next Calculate take, are the result's.
