@@ -273,6 +273,7 @@ void ModeCommands::BtnDampCopy_Click() {
   }
   platform::Clipboard::SetText(DampingRecord(t));
   MsgBox(kDampCopyMessage, MsgButtons::Ok, MsgIcon::Information, kDampCopyTitle);
+  host_.FocusPicture();
 }
 
 bool ModeCommands::SaveResultFile(const std::string& path) {

@@ -38,6 +38,7 @@ class ModeCommandsHost {
   virtual void SetDampingTexts(const std::string& mass, const std::string& stiff) = 0;
   virtual void StopAnimation() = 0;
   virtual void DspPicMode() = 0;
+  virtual void FocusPicture() = 0;
   // The mode list, the result page's state and the result commands.
   virtual void ShowResults() = 0;
   // The result page "計算結果" shown.

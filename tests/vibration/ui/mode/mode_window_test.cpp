@@ -155,6 +155,7 @@ TEST_F(ModeWindowTest, CriticalDampingKeepsTheModesShownAndFeedsTheDampingRecord
   Get<QPushButton>("BtnDampCopy")->click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, kDampCopyMessage);
+  EXPECT_EQ(w.focusWidget(), Get<QWidget>("Pic1")) << "the picture has the focus after the copy";
   const PastedDamping pasted = ReadDampingRecord(platform::Clipboard::GetText());
   ASSERT_TRUE(pasted.Recognised);
   EXPECT_DOUBLE_EQ(pasted.Mass, basic::Val(Get<QLineEdit>("TxtDampMass")->text().toStdString()));
