@@ -305,6 +305,7 @@ bool ModeCommands::SaveResultFile(const std::string& path) {
     return false;
   }
   d.Session.ResultPath = path;
+  d.Session.DialogFileName = fs::path(path).filename().string();
   d.Session.Settings.ResultFolder = fs::path(path).parent_path().string();
   host_.ShowCaption();
   MsgBox(path + "にデータを保存しました．", MsgButtons::Ok, MsgIcon::Information, "現データ保存");
@@ -322,7 +323,7 @@ void ModeCommands::BtnSave_Click() {
   r.kind = platform::FileDialogKind::Save;
   r.title = "現計算結果を保存する";
   r.initialDir = d.Session.Settings.ResultFolder;
-  r.fileName = d.Session.ResultPath.empty() ? "" : fs::path(d.Session.ResultPath).filename().string();
+  r.fileName = CutFileExt(d.Session.DialogFileName);
   r.filter = kResultSaveFilter;
   r.defaultSuffix = "ZM12";
   const std::optional<std::string> path = platform::ShowFileDialog(r);
@@ -358,6 +359,7 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
   d.Model.AddedMasses = opened.File.AddedMasses;
   d.Model.Critical.reset();
   d.Session.ResultPath = path;
+  d.Session.DialogFileName = fs::path(path).filename().string();
   d.Session.Settings.ResultFolder = fs::path(path).parent_path().string();
   host_.ShowCaption();
   ModeConditions c = host_.Conditions();
@@ -400,6 +402,7 @@ bool ModeCommands::BtnRead_Click() {
   r.kind = platform::FileDialogKind::Open;
   r.title = "既存計算結果を開く";
   r.initialDir = d.Session.Settings.ResultFolder;
+  r.fileName = CutFileExt(d.Session.DialogFileName);
   r.filter = kResultOpenFilter;
   const std::optional<std::string> path = platform::ShowFileDialog(r);
   if (!path || !ReadResultFile(*path)) return false;

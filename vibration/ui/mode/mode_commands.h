@@ -107,11 +107,7 @@ class ModeCommands {
 inline constexpr char kModeCaption[] = "ゼンク12－動解析 振動モード解析";
 // The result kinds the open and save dialogs offer; every kind is read and
 // written the same way.
-inline constexpr char kResultOpenFilter[] =
-    "ゼンク構造解析12－振動モード解析(*.ZM12)|*.ZM12|ゼンク構造解析11－振動モード解析(*.ZM11)|*.ZM11|"
-    "ゼンク構造解析10－振動モード解析(*.ZM10)|*.ZM10|ゼンク構造解析９－立体振動モード(*.ZUM)|*.ZUM";
-inline constexpr char kResultSaveFilter[] =
-    "ゼンク構造解析12－振動モード解析(*.ZM12)|*.ZM12|ゼンク構造解析11－振動モード解析(*.ZM11)|*.ZM11|"
-    "ゼンク構造解析10－振動モード解析(*.ZM10)|*.ZM10|ゼンク構造解析９－振動モード解析(*.ZUM)|*.ZUM";
+inline constexpr char kResultOpenFilter[] = "ゼンク構造解析12－振動モード解析(*.ZM12)|*.ZM12|ゼンク構造解析11－振動モード解析(*.ZM11)|*.ZM11|ゼンク構造解析10－振動モード解析(*.ZM10)|*.ZM10|ゼンク構造解析９－立体振動モード(*.ZUM)|*.ZUM";
+inline constexpr char kResultSaveFilter[] = "ゼンク構造解析12－振動モード解析(*.ZM12)|*.ZM12|ゼンク構造解析11－振動モード解析(*.ZM11)|*.ZM11|ゼンク構造解析10－振動モード解析(*.ZM10)|*.ZM10|ゼンク構造解析９－振動モード解析(*.ZUM)|*.ZUM";
 
 }  // namespace vibration::mode

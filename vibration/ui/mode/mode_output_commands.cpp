@@ -23,6 +23,7 @@
 #include "platform/qt/wait_cursor.h"
 #include "vibration/drawing/vib_report_layout.h"
 #include "vibration/drawing/vib_report_settings.h"
+#include "vibration/startup/vib_startup.h"
 #include "vibration/mode_engine/damping.h"
 #include "vibration/mode_files/mode_report_data.h"
 #include "vibration/mode_outputs/mode_outputs.h"
@@ -62,15 +63,18 @@ struct OutputSave {
 // Writes an output where the user chooses, the dialog starting in folder; a
 // cancel ends quietly, a failure is told, a success keeps the file's folder
 // for the next time and offers to open the file.
-void SaveOutputAs(const OutputSave& o, std::string& folder, const std::function<void(const std::string& path)>& write) {
+void SaveOutputAs(const OutputSave& o, std::string& folder, std::string& dialogName,
+                  const std::function<void(const std::string& path)>& write) {
   platform::FileDialogRequest r;
   r.kind = platform::FileDialogKind::Save;
   r.title = o.DialogTitle;
   r.initialDir = folder;
+  r.fileName = CutFileExt(dialogName);
   r.filter = o.Filter;
   r.defaultSuffix = o.Suffix;
   const std::optional<std::string> path = platform::ShowFileDialog(r);
   if (!path) return;
+  dialogName = fs::path(*path).filename().string();
   try {
     write(*path);
   } catch (const std::exception& e) {
@@ -114,14 +118,16 @@ void ModeOutputCommands::BtnCsvOut_Click() {
   ModeDoc& d = doc_;
   if (!d.Session.Flags.Present) return;
   SaveOutputAs({"CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv", "CSV出力", "CSV出力に失敗しました．"},
-               d.Session.Settings.CsvFolder, [&](const std::string& path) { ModeCsv(OutputValues()).SaveAs(path); });
+               d.Session.Settings.CsvFolder, d.Session.DialogFileName,
+               [&](const std::string& path) { ModeCsv(OutputValues()).SaveAs(path); });
 }
 
 void ModeOutputCommands::BtnBmpOut_Click() {
   ModeDoc& d = doc_;
   if (!d.Model.HasStructure) return;
   SaveOutputAs({"BMP形式で保存", "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp", "BMPイメージ出力", "BMP出力に失敗しました．"},
-               d.Session.Settings.BmpFolder, [&](const std::string& path) { ui::SaveBitmapFile(host_.PictureImage(), path); });
+               d.Session.Settings.BmpFolder, d.Session.DialogFileName,
+               [&](const std::string& path) { ui::SaveBitmapFile(host_.PictureImage(), path); });
 }
 
 void ModeOutputCommands::BtnHtmlOut_Click() {
@@ -158,8 +164,11 @@ void ModeOutputCommands::BtnHtmlOut_Click() {
     return;
   }
   SaveOutputAs({"HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm", "HTML出力", "HTML出力に失敗しました．"},
-               d.Session.Settings.HtmlFolder, [&](const std::string& path) {
-                 const std::string image = fs::path(path).stem().string() + ".bmp";
+               d.Session.Settings.HtmlFolder, d.Session.DialogFileName, [&](const std::string& path) {
+                 // The page's name without its last four characters: a.htm
+                 // shows a.bmp, a.html shows a..bmp.
+                 const std::string page = fs::path(path).filename().string();
+                 const std::string image = page.substr(0, page.size() >= 4 ? page.size() - 4 : 0) + ".bmp";
                  // The page shows the picture as it stands in the window, beside it.
                  ui::SaveBitmapFile(host_.PictureImage(), (fs::path(path).parent_path() / image).string());
                  textfile::WriteLines(path, ModeHtmlLines(OutputValues(), textfile::ReadLines(templ), *parts, image));

@@ -367,15 +367,20 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   const fs::path work(doc_->Session.WorkFolder);
   textfile::WriteLines((work / kModeHtmlTemplateFile).string(), {"<HTML>", "画像ファイル名", "TABLE_振動モードデータ", "</HTML>"});
   textfile::WriteLines((work / kModeHtmlTableFile).string(), {"<TABLE>", "<TR>", "<TD>", "</TD>", "</TR>", "</TABLE>"});
-  const std::string page = Data("modes.htm").string();
+  // A page named .html shows its name less four characters and ".bmp".
+  const std::string page = Data("modes.html").string();
   files.QueuePath(page);
   boxes.Clear();
   boxes.QueueAnswer(platform::MsgAnswer::No);
   Get<QPushButton>("BtnHtmlOut")->click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, page + " に出力が完了しました．ファイルを開きますか？");
-  EXPECT_NE(textfile::ReadTextFile(page).find("<IMG SRC=\"modes.bmp\">"), std::string::npos);
-  EXPECT_TRUE(fs::exists(Data("modes.bmp")));
+  EXPECT_NE(textfile::ReadTextFile(page).find("<IMG SRC=\"modes..bmp\">"), std::string::npos);
+  EXPECT_TRUE(fs::exists(Data("modes..bmp")));
+  // Each dialog offers the name last chosen in one, without its extension.
+  ASSERT_EQ(files.Requests().size(), 2u);
+  EXPECT_EQ(files.Requests()[0].fileName, "");
+  EXPECT_EQ(files.Requests()[1].fileName, "modes");
   const std::string data = w.Outputs().WriteReportData();
   ASSERT_FALSE(data.empty());
   EXPECT_NE(textfile::ReadTextFile(data).find("RES_DATA"), std::string::npos);
