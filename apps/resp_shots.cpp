@@ -107,7 +107,7 @@ bool SaveLayouts(vibration::QxResp12& w, const std::string& prefix) {
           shown = true;
           shownWith(dynamic_cast<report::ReportPreview&>(d));
         });
-        w.RunCommand("report.preview");
+        w.RunCommand("output.preview");
         return shown;
       });
   shots::PrintMessages(boxes);
@@ -213,13 +213,13 @@ int main(int argc, char** argv) {
   picture.View().Azimuth = 20;
   picture.View().Elevation = 20;
   for (const char* id : {"view.elem_numbers", "view.mat_numbers", "view.member_axes"}) w.RunCommand(id);
-  w.RunCommand("view.triad.4");
+  w.RunCommand("view.global_axes.4");
   ok = shots::Save(w, prefix + "-picture-switches.png") && ok;
   for (const char* id : {"view.elem_numbers", "view.mat_numbers", "view.member_axes"}) w.RunCommand(id);
-  w.RunCommand("view.triad.1");
-  w.RunCommand("view.all");
+  w.RunCommand("view.global_axes.1");
+  w.RunCommand("view.fit");
   w.Results().TxtDspStep->setText("1");
-  w.RunCommand("anim.run");
+  w.RunCommand("animation.run_stop");
   for (int i = 0; i < 12; ++i) picture.NextFrame();
   ok = shots::Save(w, prefix + "-animation.png") && ok;
   picture.StopAnimation();
@@ -228,13 +228,13 @@ int main(int argc, char** argv) {
   shots::PrintMessages(boxes);
   scripted.reset();
   shots::ModalShots modal("");
-  modal.Run(prefix + "-preview", [&] { w.RunCommand("report.preview"); });
-  modal.Run(prefix + "-pdf", [&] { w.RunCommand("report.pdf"); });
-  modal.Run(prefix + "-printconfig", [&] { w.RunCommand("report.config"); });
-  modal.Run(prefix + "-print", [&] { w.RunCommand("report.print"); });
-  modal.Run(prefix + "-clip", [&] { w.RunCommand("output.clip"); });
-  modal.Run(prefix + "-imgset", [&] { w.RunCommand("view.display_settings"); });
-  modal.Run(prefix + "-avisettings", [&] { w.RunCommand("anim.avi"); });
+  modal.Run(prefix + "-preview", [&] { w.RunCommand("output.preview"); });
+  modal.Run(prefix + "-pdf", [&] { w.RunCommand("output.pdf"); });
+  modal.Run(prefix + "-printconfig", [&] { w.RunCommand("output.print_settings"); });
+  modal.Run(prefix + "-print", [&] { w.RunCommand("output.direct_print"); });
+  modal.Run(prefix + "-clip", [&] { w.RunCommand("output.clip_copy"); });
+  modal.Run(prefix + "-imgset", [&] { w.RunCommand("settings.image"); });
+  modal.Run(prefix + "-avisettings", [&] { w.RunCommand("animation.avi_file"); });
   ok = SaveLayouts(w, prefix) && ok;
   return ok ? 0 : 1;
 }

@@ -94,6 +94,12 @@ TEST(RespConditions, FromAndToTheSettings) {
   ConditionsFromSettings(level, c);
   EXPECT_EQ(c.AccuracyIndex, 3);
   EXPECT_EQ(c.Divisions, "8");
+  // A name the list does not hold: "標準", whatever index was kept.
+  level.AccuracyName = "超高";
+  level.AccuracyIndex = 1;
+  ConditionsFromSettings(level, c);
+  EXPECT_EQ(c.AccuracyIndex, 2);
+  EXPECT_EQ(c.Divisions, "4");
 
   // What the Calculate command takes from the boxes.
   RespConditions k;

@@ -187,20 +187,20 @@ TEST_F(RespPicturePaneTest, TheViewButtonsAndTheViewMenuTurnTheSwitchesWithoutCh
   EXPECT_EQ(st.ElemNumbers, 1);
   w_.RunCommand("view.elem_numbers");
   EXPECT_EQ(st.ElemNumbers, 0);
-  w_.RunCommand("view.triad.3");
+  w_.RunCommand("view.global_axes.3");
   EXPECT_EQ(st.GlobalAxes, 3);
   w_.RunCommand("view.sections.0");
   EXPECT_EQ(st.SectionShapes, 0);
   OpenViewMenu();
   for (const char* id : {"view.node_numbers", "view.elem_numbers", "view.mat_numbers", "view.point_loads",
-                         "view.dist_loads", "view.moment_loads", "view.member_axes", "view.triad.3", "view.triad.1",
+                         "view.dist_loads", "view.moment_loads", "view.member_axes", "view.global_axes.3", "view.global_axes.1",
                          "view.sections.0", "view.sections.1"}) {
     QAction* a = MenuEntry(id);
     ASSERT_NE(a, nullptr) << id;
     EXPECT_FALSE(a->isCheckable()) << id;
     EXPECT_FALSE(a->isChecked()) << id;
   }
-  EXPECT_EQ(MenuEntry("view.triad.3")->text().toStdString(), "左上(&M)");
+  EXPECT_EQ(MenuEntry("view.global_axes.3")->text().toStdString(), "左上(&M)");
 }
 
 TEST_F(RespPicturePaneTest, TheDisplayButtonOpensTheResponseImageSettings) {
@@ -235,7 +235,7 @@ TEST_F(RespPicturePaneTest, TheDisplayButtonOpensTheResponseImageSettings) {
     set->Check("ChkAxisB")->setChecked(false);
     set->BtnCancel_Click();
   });
-  w_.RunCommand("view.img_config");
+  w_.RunCommand("config.image");
   EXPECT_EQ(st.MemberAxes, 1);
 }
 
