@@ -4,8 +4,10 @@
 //     Hands EXCHANGEFILE over as the frame program does (into the work
 //     folder of a user folder PREFIX-home of the tool's own), starts QxResp12
 //     as the frame program starts it and saves the window with the conditions page and each page of
-//     its external-force tabs (PREFIX-TabMain0-TabPattern0.png to -2), then
-//     calculates a short sine wave and saves each page of the result page
+//     its external-force tabs (PREFIX-TabMain0-TabPattern0.png to -2), the
+//     node mass dialog Calculate shows first while node masses are added
+//     (PREFIX-nodemass-1.png, cancelled), then calculates a short sine wave
+//     and saves each page of the result page
 //     (PREFIX-calculated-TabMain1-TabPost0.png to -2), the forces with the
 //     detail rows and the column maxima
 //     coloured (PREFIX-calculated-detail.png), the menus open over the
@@ -167,15 +169,15 @@ int main(int argc, char** argv) {
   vibration::RespStartupInputs inputs;
   env::EnvInputs env = env::CurrentEnvInputs();
   env.FallbackBase = std::filesystem::absolute(prefix + "-home").string() + "/";
+  std::filesystem::create_directories(env.FallbackBase);
   const env::EnvSetupResult setup = vibration::InitVibEnv(vibration::VibProgram::Response, env, inputs.Env);
-  if (!setup.Ok) {
-    shots::PrintMessages(boxes);
-    return 1;
-  }
+  for (const platform::MsgShown& m : setup.Messages) std::fprintf(stderr, "%s: %s\n", m.title.c_str(), m.text.c_str());
+  if (!setup.Ok) return 1;
   if (!shots::HandOverExchange(argv[htmlOnly ? 2 : 1], inputs.Env.Paths.WorkDir)) return 1;
   vibration::QxResp12 w;
   if (!w.Form_Load(inputs)) {
     shots::PrintMessages(boxes);
+    std::fprintf(stderr, "the program ended at its start\n");
     return 1;
   }
   shots::PrintMessages(boxes);
@@ -191,6 +193,22 @@ int main(int argc, char** argv) {
   // The static load, so that the acceleration template's page can be shown.
   w.Conditions().OptLoadType[0]->setChecked(true);
   bool ok = shots::SavePage(w, *w.TabMain, 0, prefix);
+  // The node masses Calculate shows first while they are added (a mass at
+  // each free node for the look of it); the dialog is cancelled, and with
+  // it the calculation.
+  {
+    vibration::VibStructTables& s = w.Doc().Model.Structure;
+    const vibration::VibStructTables kept = s;
+    for (int i = 1; i <= s.NodeCount; ++i) {
+      if (s.Nodes[i].Support.empty() || s.Nodes[i].Support == "自由") s.NodeMass[i] = 1500;
+    }
+    w.Conditions().ChkMassSet->setChecked(true);
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-nodemass", [&] { (void)Calculate(w); });
+    shots::PrintMessages(boxes);
+    s = kept;
+    w.Conditions().ChkMassSet->setChecked(false);
+  }
   if (!Calculate(w)) {
     shots::PrintMessages(boxes);
     return 1;
