@@ -124,10 +124,7 @@ TEST_F(ModeWindowTest, WithoutAStructureTheCommandsSayWhyAndTheWindowStays) {
 }
 
 TEST_F(ModeWindowTest, CriticalDampingKeepsTheModesShownAndFeedsTheDampingRecord) {
-  StageExchange();
-  QxMode12& w = Start();
-  w.Cmds().RunInline = true;
-  w.RunCommand("calc.run");
+  QxMode12& w = StartCalculated();
   ASSERT_TRUE(doc_->Session.Flags.Present);
   const std::vector<double> freq = doc_->Model.Modes.Freq;
   const std::string label1 = Text("LblFreq(1)");
@@ -310,10 +307,7 @@ TEST_F(ModeWindowTest, TheAccuracyOfTheSettingsAndOfASavedResult) {
 }
 
 TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
-  StageExchange();
-  QxMode12& w = Start();
-  w.Cmds().RunInline = true;
-  w.RunCommand("calc.run");
+  QxMode12& w = StartCalculated();
   ASSERT_TRUE(doc_->Session.Flags.Present);
   const std::string f1 = Text("LblFreq(1)");
   const std::string csv = Data("modes.csv").string();
@@ -414,10 +408,7 @@ TEST_F(ModeWindowTest, EveryDeclaredButtonRunsItsCommand) {
 }
 
 TEST_F(ModeWindowTest, WhatEndsTheSwingAndWhereTheFocusGoes) {
-  StageExchange();
-  QxMode12& w = Start();
-  w.Cmds().RunInline = true;
-  w.RunCommand("calc.run");
+  QxMode12& w = StartCalculated();
   ASSERT_TRUE(doc_->Session.Flags.Present);
   ModePicturePane& p = w.Picture();
   auto* pic = Get<QWidget>("Pic1");
@@ -445,10 +436,7 @@ TEST_F(ModeWindowTest, WhatEndsTheSwingAndWhereTheFocusGoes) {
 
 TEST_F(ModeWindowTest, TheSwingAndTheFilmOfAMode) {
   if (!testsupport::HaveTool("ffprobe")) GTEST_SKIP() << "ffprobe is not installed";
-  StageExchange();
-  QxMode12& w = Start();
-  w.Cmds().RunInline = true;
-  w.RunCommand("calc.run");
+  QxMode12& w = StartCalculated();
   ASSERT_TRUE(doc_->Session.Flags.Present);
   ModePicturePane& p = w.Picture();
   EXPECT_EQ(Get<QPushButton>("BtnAnimation")->toolTip().toStdString(), "アニメーション表示を実行します");
