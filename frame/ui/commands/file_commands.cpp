@@ -146,7 +146,7 @@ void FileCommands::ShowViewerResults(const std::string& path) {
   host_.DspResultGrid();
   host_.ShowFirstDetails();
   host_.Dsp_Grid_All();
-  if (doc_.Juusin.Valid == 1) host_.EnableCentreOfGravityShow(true);
+  host_.ShowMenuStates();
   platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "ビューワーデータ読込",
                                      path + "の読込が完了しました．"));
   host_.EnableResultsPage(true);
