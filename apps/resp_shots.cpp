@@ -249,7 +249,7 @@ int main(int argc, char** argv) {
   modal.Run(prefix + "-preview", [&] { w.RunCommand("output.preview"); });
   modal.Run(prefix + "-pdf", [&] { w.RunCommand("output.pdf"); });
   modal.Run(prefix + "-printconfig", [&] { w.RunCommand("output.print_settings"); });
-  modal.Run(prefix + "-print", [&] { w.RunCommand("output.direct_print"); });
+  modal.Run(prefix + "-print", [&] { w.RunCommand("output.print"); });
   modal.Run(prefix + "-clip", [&] { w.RunCommand("output.clip_copy"); });
   modal.Run(prefix + "-imgset", [&] { w.RunCommand("settings.image"); });
   modal.Run(prefix + "-avisettings", [&] { w.RunCommand("animation.avi_file"); });

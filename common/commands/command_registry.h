@@ -64,6 +64,12 @@ template <class Window, class Rule>
 std::function<bool()> RuleOnWindow(Window* window, Rule rule) {
   return [window, rule] { return window != nullptr && rule(*window); };
 }
+// The handler of a table's row: the part's work with the row's element of
+// a control array or menu.
+template <class Window>
+std::function<void()> Do(Window* window, void (*run)(Window&, int), int index = 0) {
+  return OnWindow(window, [run, index](Window& w) { run(w, index); });
+}
 
 class Registry {
  public:

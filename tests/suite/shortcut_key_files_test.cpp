@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "beam/shell/beam_commands.h"
+#include "beam/ui/commands/beam_command_table.h"
 #include "common/commands/shortcut_key_form.h"
 #include "common/commands/shortcut_keys.h"
 #include "common/textfile/text_file.h"

@@ -110,6 +110,7 @@ void NextAnimationKind(Zenk3D12& w, int) {
 constexpr int kTakeOffTab = 2;
 
 using commands::Command;
+using commands::Do;
 using commands::Row;
 namespace id = commands::id;
 
@@ -123,11 +124,6 @@ CommandState ResultStates(Zenk3D12& w) {
   DrawInputs in;
   in.ResultsShownFlg = w.Doc().ResultShown ? 1 : 0;
   return ComputeCommandState(w.Doc(), w.Doc(), in);
-}
-
-// The handler of a row: the part's work with the row's element.
-std::function<void()> Do(Zenk3D12* window, void (*run)(Zenk3D12&, int), int index = 0) {
-  return commands::OnWindow(window, [run, index](Zenk3D12& w) { run(w, index); });
 }
 
 // The shortcut commands first, in the order of their numbers, which the key
