@@ -33,7 +33,9 @@ void Registry::Add(Command command) {
   if (command.ShortCutNo != 0 && ByShortCut(command.ShortCutNo) != nullptr) {
     throw std::invalid_argument("shortcut number taken twice: " + command.Id);
   }
-  if (command.Checked && !command.Checkable) throw std::invalid_argument("check mark of no checkable entry: " + command.Id);
+  if (command.Checked && !command.Checkable) {
+    throw std::invalid_argument("check mark of no checkable entry: " + command.Id);
+  }
   commands_.push_back(std::move(command));
 }
 

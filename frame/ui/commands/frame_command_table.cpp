@@ -133,7 +133,9 @@ CommandState ResultStates(Zenk3D12& w) {
 std::vector<Command> FrameCommandRows(Zenk3D12* w) {
   const auto rule = [w](bool (*holds)(Zenk3D12&)) { return commands::RuleOnWindow(w, holds); };
   const auto img = [w](auto mark) {
-    return commands::RuleOnWindow(w, [mark](Zenk3D12& z) { return mark(ComputeViewMenuChecks(z.Doc().Settings.ImgSet)); });
+    return commands::RuleOnWindow(w, [mark](Zenk3D12& z) {
+      return mark(ComputeViewMenuChecks(z.Doc().Settings.ImgSet));
+    });
   };
   const auto viewSet = [w](int i) {
     return commands::RuleOnWindow(w, [i](Zenk3D12& z) { return *ViewMenuSwitch(z.Doc().Settings.ImgSet, i) == 1; });
@@ -169,12 +171,16 @@ std::vector<Command> FrameCommandRows(Zenk3D12* w) {
       Row(id::CalcHistory, "計算履歴(&R)", "", 11, "計算履歴", "Ctrl+H", Do(w, &CalculationHistory)),
       Row(id::OutputPrint, "計算書印刷(&P)", "BtnOutPut(0)", 12, "出力：ダイレクト印刷", "Ctrl+Shift+D", Do(w, &Output, 0),
        output("BtnOutPut(0)")),
-      Row(id::OutputPdf, "PDF形式(&P)", "BtnOutPut(1)", 13, "出力:PDF形式", "Ctrl+F1", Do(w, &Output, 1), output("BtnOutPut(1)")),
-      Row(id::OutputBmp, "BMP形式(&B)", "BtnOutPut(2)", 14, "出力:BMP形式", "Ctrl+F2", Do(w, &Output, 2), output("BtnOutPut(2)")),
-      Row(id::OutputCsv, "CSV形式(&V)", "BtnOutPut(3)", 15, "出力:CSV形式", "Ctrl+F3", Do(w, &Output, 3), output("BtnOutPut(3)")),
+      Row(id::OutputPdf, "PDF形式(&P)", "BtnOutPut(1)", 13, "出力:PDF形式", "Ctrl+F1", Do(w, &Output, 1),
+       output("BtnOutPut(1)")),
+      Row(id::OutputBmp, "BMP形式(&B)", "BtnOutPut(2)", 14, "出力:BMP形式", "Ctrl+F2", Do(w, &Output, 2),
+       output("BtnOutPut(2)")),
+      Row(id::OutputCsv, "CSV形式(&V)", "BtnOutPut(3)", 15, "出力:CSV形式", "Ctrl+F3", Do(w, &Output, 3),
+       output("BtnOutPut(3)")),
       Row(id::OutputHtml, "HTML形式(&H)", "BtnOutPut(4)", 16, "出力:HTML形式", "Ctrl+F4", Do(w, &Output, 4),
        output("BtnOutPut(4)")),
-      Row(id::OutputDxf, "DXF形式(&D)", "BtnOutPut(5)", 17, "出力:DXF形式", "Ctrl+F5", Do(w, &Output, 5), output("BtnOutPut(5)")),
+      Row(id::OutputDxf, "DXF形式(&D)", "BtnOutPut(5)", 17, "出力:DXF形式", "Ctrl+F5", Do(w, &Output, 5),
+       output("BtnOutPut(5)")),
       Row(id::OutputCad, "CAD作図(&C)", "BtnOutPut(6)", 18, "出力:CAD作図", "Ctrl+F6", Do(w, &Output, 6)),
       // The key named for the spreadsheet paste runs "E&XL" (BtnOutPut(8)),
       // the one named for the clip copy "&COPY" (BtnOutPut(7)): each does what
@@ -372,7 +378,8 @@ std::vector<Command> FrameCommandRows(Zenk3D12* w) {
 
 // The spreadsheet paste buttons beside the tables, BtnCopyExcel(0..18), and
 // the clipboard copy buttons BtnClipCopy(0..18 but 9): each element its own
-// command, "copy_excel(3)" for BtnCopyExcel(3).
+// command, "table.copy_excel(3)" for BtnCopyExcel(3); enabled while its
+// button is.
 constexpr int kNoClipCopy = 9;
 
 }  // namespace
@@ -395,19 +402,19 @@ const commands::ShortCutScheme& FrameShortCutScheme() {
 
 commands::Registry FrameCommands(Zenk3D12* window) {
   commands::Registry registry;
-  for (Command c : FrameCommandRows(window)) {
+  const auto add = [&registry, window](Command c) {
     if (!c.Button.empty() && !c.Enabled) {
       c.Enabled = commands::RuleOnWindow(window, [name = c.Button](Zenk3D12& w) { return ButtonEnabled(w, name); });
     }
     registry.Add(std::move(c));
-  }
+  };
+  for (Command& c : FrameCommandRows(window)) add(std::move(c));
   for (int i = 0; i < kCopyExcelButtons; ++i) {
-    for (const auto& [prefix, button] : {std::pair{"copy_excel", "BtnCopyExcel"}, std::pair{"clip_copy", "BtnClipCopy"}}) {
-      if (i == kNoClipCopy && std::string_view(prefix) == "clip_copy") continue;
-      const std::string name = platform::IndexedName(button, i);
-      const auto run = std::string_view(prefix) == "copy_excel" ? &CopyExcel : &ClipCopy;
-      registry.Add(Row(platform::IndexedName(prefix, i), "", name, 0, "", "", Do(window, run, i)));
-    }
+    add(Row(platform::IndexedName("table.copy_excel", i), "", platform::IndexedName("BtnCopyExcel", i), 0, "", "",
+            Do(window, &CopyExcel, i)));
+    if (i == kNoClipCopy) continue;
+    add(Row(platform::IndexedName("table.clip_copy", i), "", platform::IndexedName("BtnClipCopy", i), 0, "", "",
+            Do(window, &ClipCopy, i)));
   }
   commands::CatchCommandFailures(registry, window != nullptr ? window->Doc().Build.ExecutableName : "");
   return registry;

@@ -117,7 +117,8 @@ std::vector<Command> ModeCommandRows(QxMode12* w) {
   };
   const char* const axes[] = {"非表示(&D)", "右下(&R)", "左下(&L)", "左上(&M)", "右上(&N)"};
   for (int i = 0; i <= 4; ++i) {
-    rows.push_back(Row(id::ViewMenuGlobalAxes[i], axes[i], "", 0, "", "", Do(w, &GlobalAxes, i), {}, corner(i), kCheck));
+    rows.push_back(
+        Row(id::ViewMenuGlobalAxes[i], axes[i], "", 0, "", "", Do(w, &GlobalAxes, i), {}, corner(i), kCheck));
   }
   rows.push_back(Row(id::ViewMenuMemberAxes, "部材座標(&B)", "", 0, "", "", Do(w, &MemberAxes), {},
                      shown(&ModePictureOptions::MemberAxes), kCheck));

@@ -93,7 +93,8 @@ constexpr RespMenuEntry kFileMenu[] = {
     {"MnuPdfOut", "output.pdf"},     {"MnuBmpOut", "output.bmp"}, {"MnuCsvOut", "output.csv"},
     {"MnuHtmlOut", "output.html"},   {"MnuExcelOut", "output.excel"}, {"", ""},
     {"MnuEnd", "file.exit"}};
-constexpr RespMenuEntry kConfigMenu[] = {{"MnuImgConfig", id::SettingsImage}, {"MnuPrintConfig", "output.print_settings"}};
+constexpr RespMenuEntry kConfigMenu[] = {{"MnuImgConfig", id::SettingsImage},
+                                         {"MnuPrintConfig", id::OutputPrintSettings}};
 constexpr RespMenuEntry kViewMenu[] = {
     {"MnuViewNodeNo", id::ViewMenuNodeNumbers},
     {"MnuViewElemNo", id::ViewMenuElementNumbers},
