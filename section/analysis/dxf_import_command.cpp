@@ -24,7 +24,7 @@ DxfImportResult ImportDxfOutline(SectionDoc& doc, const std::string& path, const
     res.message = "形状の要素がありません．";
     return res;
   }
-  RecordSectionChange(doc, kUndoShape);
+  RecordSectionChange(doc, doc, kUndoShape);
   res.moved = outline.moved;
   ApplyDxfOutline(doc, outline);
   doc.DataChanged = true;

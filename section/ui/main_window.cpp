@@ -76,7 +76,7 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   // which shows once when a valid outline turns invalid.
   steps_.OutlinePass = [this](SectionModel& model) { OutlinePass(model, false); };
   const auto outlinePass = [this](SectionModel& model) { OutlinePass(model, true); };
-  steps_.SetSnapPitch = [](SectionDoc& d) { SetSnapPit(d.Shape, d.Edit); };
+  steps_.SetSnapPitch = [](const ShapeElemTable& shape, ShapeEditState& edit) { SetSnapPit(shape, edit); };
   // A rotation or a file read lays the grid again, quietly: a grid that
   // cannot be laid is named when the mesh page or the mesh asks for one.
   steps_.PlaceGrid = [](SectionModel& m) { PlaceModelGrid(m, static_cast<GridType>(m.CalcSettings.GrType)); };
@@ -169,7 +169,7 @@ void Vesnor12::Tab1_Click(int previous) {
     ReDraw();
   }
   if (recording) {
-    RecordSectionChange(doc_, kUndoTab1, std::to_string(previous), std::to_string(Tab1->currentIndex()));
+    RecordSectionChange(doc_, doc_, kUndoTab1, std::to_string(previous), std::to_string(Tab1->currentIndex()));
     ShowUndoRedo();
   }
 }
@@ -232,7 +232,7 @@ void Vesnor12::UndoRedo(const std::string& direction, bool endModes) {
     SetEditMode(doc_.Edit, "ALL");
     editor_->ClearOptions();
   }
-  const undo::UndoReplay replay = SectionUndoRedo(doc_, direction, adopt_);
+  const undo::UndoReplay replay = SectionUndoRedo(doc_, doc_, doc_.ViewState, direction, adopt_);
   if (replay.Done) {
     // The text steps are put back into their controls (recording is off
     // while they run their handlers); the other steps brought back a
@@ -321,8 +321,9 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   const env::EnvSetupResult env = env::InitAppEnv(kSectionTempPrefix, inputs.Env, doc_.Paths, doc_.Process);
   for (const platform::MsgShown& message : env.Messages) platform::MsgBox(message);
   if (!env.Ok) return false;
-  ApplySectionDefaults(doc_, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
-  ReadSectionMnuFile(doc_);
+  ApplySectionDefaults(doc_, doc_.FileSettings, doc_.CalcSettings, doc_.ViewState, inputs.ScreenWidthTwips,
+                       inputs.ScreenHeightTwips);
+  ReadSectionMnuFile(doc_, doc_.FileSettings, doc_.CalcSettings, doc_.ViewState);
   InitSectionUndo(doc_);
   if (!calc_->LoadMaterialFiles()) return false;
   editor_->ShowSnap();
@@ -386,7 +387,7 @@ void Vesnor12::StoreWindowPlace() { doc_.Settings.MainWindow = platform::OuterRe
 void Vesnor12::MnuEnd_Click() {
   StoreInputs();
   StoreWindowPlace();
-  const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc_);
+  const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc_, doc_.FileSettings, doc_.CalcSettings, doc_.ViewState);
   if (!saved.Ok) platform::MsgBox(saved.Message);
   close();
 }

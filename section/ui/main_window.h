@@ -46,6 +46,7 @@
 #include "common/env/app_env.h"
 #include "common/undo/undo_log.h"
 #include "platform/qt/form_kit.h"
+#include "section/document/section_doc.h"
 #include "section/drawing/shape_picture.h"
 #include "section/editor/edit_steps.h"
 #include "section/files/section_files.h"

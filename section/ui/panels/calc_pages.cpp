@@ -268,7 +268,7 @@ void CalcPages::ComboZai_Click(bool byUser) {
   const int i = ComboZai->currentIndex();
   if (i < 0) return;
   const std::string chosen = ComboZai->itemText(i).toStdString();
-  if (byUser) RecordSectionChange(doc, kUndoMaterial, doc.FileSettings.MaterialName, chosen);
+  if (byUser) RecordSectionChange(doc, doc, kUndoMaterial, doc.FileSettings.MaterialName, chosen);
   doc.FileSettings.MaterialName = chosen;
   doc.Settings.LastMaterial = chosen;
   if (i >= static_cast<int>(materials_.materials.size())) {
@@ -553,7 +553,7 @@ void CalcPages::ToleranceChanged() {
 }
 
 void CalcPages::TabClc_Click(int previous) {
-  RecordSectionChange(doc_, kUndoTabClc, std::to_string(previous), std::to_string(TabClc->currentIndex()));
+  RecordSectionChange(doc_, doc_, kUndoTabClc, std::to_string(previous), std::to_string(TabClc->currentIndex()));
   host_.ShowUndoRedo();
 }
 
@@ -567,7 +567,7 @@ void CalcPages::InputChanged(const QLineEdit* box, std::int16_t undoKind, std::s
   const std::string before = kept;
   kept = box->text().toStdString();
   doc.DataChanged = true;
-  RecordSectionChange(doc, undoKind, before, kept);
+  RecordSectionChange(doc, doc, undoKind, before, kept);
   host_.ShowUndoRedo();
   InputsChanged();
 }

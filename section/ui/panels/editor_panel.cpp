@@ -155,7 +155,7 @@ void EditorPanel::TabElem_Click(int previous) {
     host_.ReDraw();
   }
   if (recording) {
-    RecordSectionChange(doc, kUndoTabElem, std::to_string(previous), std::to_string(TabElem->currentIndex()));
+    RecordSectionChange(doc, doc, kUndoTabElem, std::to_string(previous), std::to_string(TabElem->currentIndex()));
     host_.ShowUndoRedo();
   }
 }
@@ -251,7 +251,8 @@ void EditorPanel::OptDim_Click(int index) {
 void EditorPanel::BtnGetPbase_Click() { Show(SelectBasePoint(doc_.Edit)); }
 
 void EditorPanel::BtnElemGen_Click() {
-  const GenerationOutcome outcome = section::BtnElemGen(doc_, Boxes(), steps_);
+  SessionEditRecorder record(doc_, doc_);
+  const GenerationOutcome outcome = section::BtnElemGen(doc_, doc_.Edit, record, Boxes(), steps_);
   if (!outcome.Refusal.empty()) {
     platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "要素作成");
     return;
@@ -268,13 +269,14 @@ void EditorPanel::BtnDimClr_Click() {
                        platform::MsgIcon::Warning, "全消去") != platform::MsgAnswer::Yes)
     return;
   SectionDoc& doc = doc_;
-  RecordDimStep(doc);
+  SessionEditRecorder(doc, doc).RecordDimStep();
   ClrModeFlags(doc.Dims, doc.Edit);
   host_.AfterEdit();
 }
 
 void EditorPanel::BtnRotate_Click() {
-  if (RotateShape(doc_, BoxText(TxtRotate), steps_)) host_.AfterEdit();
+  SessionEditRecorder record(doc_, doc_);
+  if (RotateShape(doc_, doc_.Edit, record, BoxText(TxtRotate), steps_)) host_.AfterEdit();
 }
 
 }  // namespace section

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "section/document/section_doc.h"
 #include "section/editor/edit_options.h"
 #include "section/editor/edit_steps.h"
 #include "section/editor/element_generation.h"

@@ -88,7 +88,7 @@ void PicturePane::Pic1_MouseMove(int button, double x, double y) {
   pointerOver_ = true;
   lastX_ = x;
   lastY_ = y;
-  track_ = TrackPointer(doc, button, x, y, host_.TypedBoxes());
+  track_ = TrackPointer(doc, doc, doc.Settings.OptSnapDsp, button, x, y, host_.TypedBoxes());
   if (track_.BoxesChanged) host_.ShowTypedBoxes(track_.Boxes);
   ShowPrompt(track_.Prompt);
   if (track_.ViewChanged) {
@@ -124,8 +124,9 @@ void PicturePane::DrawPreview(double x, double y) {
 void PicturePane::Pic1_MouseDown(int button, double x, double y) {
   SectionDoc& doc = doc_;
   // The click takes what the tracking found at this very place.
-  track_ = TrackPointer(doc, 0, x, y, host_.TypedBoxes());
-  const ClickOutcome outcome = MouseDown(doc, static_cast<MouseButton>(button), x, y, track_.Find, steps_);
+  track_ = TrackPointer(doc, doc, doc.Settings.OptSnapDsp, 0, x, y, host_.TypedBoxes());
+  SessionEditRecorder record(doc, doc);
+  const ClickOutcome outcome = MouseDown(doc, doc, record, static_cast<MouseButton>(button), x, y, track_.Find, steps_);
   ShowClick(outcome);
   if (outcome.ModeEnded) host_.EndEditorOptions();
   if (outcome.ShapeChanged || outcome.DimsChanged || outcome.BasePointSet) host_.AfterEdit();
@@ -135,7 +136,8 @@ void PicturePane::Pic1_MouseDown(int button, double x, double y) {
 }
 
 void PicturePane::Pic1_MouseUp(int button, double x, double y) {
-  const ClickOutcome outcome = MouseUp(doc_, static_cast<MouseButton>(button), x, y);
+  SessionEditRecorder record(doc_, doc_);
+  const ClickOutcome outcome = MouseUp(doc_, doc_, record, static_cast<MouseButton>(button), x, y);
   ShowClick(outcome);
   if (outcome.ShapeChanged || outcome.DimsChanged) host_.AfterEdit();
   else if (outcome.ViewChanged || track_.ViewChanged) Redraw();
@@ -143,7 +145,7 @@ void PicturePane::Pic1_MouseUp(int button, double x, double y) {
 }
 
 void PicturePane::Pic1_KeyEscape() {
-  const ClickOutcome outcome = KeyEscape(doc_);
+  const ClickOutcome outcome = KeyEscape(doc_.Edit);
   ShowClick(outcome);
   if (outcome.ModeEnded) host_.EndEditorOptions();
   Pic1->ClearOverlay();

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "section/document/section_doc.h"
 #include "section/drawing/shape_picture.h"
 #include "section/editor/edit_steps.h"
 #include "section/editor/element_generation.h"

@@ -172,7 +172,7 @@ TEST(DxfOutline, ImportCommandRecordsAnUndoStepAndMarksTheChange) {
   EXPECT_EQ(doc->ShapeErrState, 0);
   EXPECT_TRUE(undo::SetUndoRedoBtn(doc->Undo).Undo);
   // Undo brings the circle back.
-  const undo::UndoReplay back = SectionUndoRedo(*doc, "U", AdoptSteps{[](SectionModel&) {}, {}});
+  const undo::UndoReplay back = SectionUndoRedo(*doc, *doc, doc->ViewState, "U", AdoptSteps{[](SectionModel&) {}, {}});
   ASSERT_TRUE(back.Done);
   undo::FinishUndoRedo(doc->Undo);
   EXPECT_EQ(doc->Shape.CircleCount, 1);
