@@ -95,6 +95,13 @@ std::string OutputCommands::HeaderText() const {
 
 void OutputCommands::HidePanel() { kit_.Control("PicOutPutBtn")->hide(); }
 
+void OutputCommands::WithdrawRegistration() {
+  registrationOffered_ = false;
+  SetPrintBtn();
+}
+
+void OutputCommands::OfferRegistration() { registrationOffered_ = true; }
+
 void OutputCommands::BtnOutPutEtc_Click() {
   QWidget* panel = kit_.Control("PicOutPutBtn");
   panel->setVisible(panel->isHidden());
@@ -105,7 +112,7 @@ void OutputCommands::SetPrintBtn() {
   const SectionDoc& doc = doc_;
   const bool results = doc.Result.Valid;
   kit_.Control("BtnOutPutEtc")->setEnabled(results);
-  if (QWidget* reg = kit_.FindControl("BtnZaiRec")) reg->setEnabled(results);
+  if (QWidget* reg = kit_.FindControl("BtnZaiRec")) reg->setEnabled(results && registrationOffered_);
   host_.ShowReportButtons(results);
   for (const char* name : {"BtnExcelOut", "BtnClipCopy", "BtnDxfOut", "BtnHtmlOut", "BtnCsvOut", "BtnBmpOut"})
     kit_.Control(name)->setEnabled(results);

@@ -32,6 +32,7 @@
 #include "section/outputs/result_panel.h"
 #include "section/ui/dialogs/grid_help_dialog.h"
 #include "section/ui/dialogs/run_progress.h"
+#include "section/ui/outline_messages.h"
 #include "section/ui/panels/page_rows.h"
 
 namespace section {
@@ -166,6 +167,10 @@ CalcPages::CalcPages(QWidget* shapePage, QWidget* meshPage, platform::FormKit& k
   ChkElemNo = kit.Get<QCheckBox>("ChkElemNo");
   ChkNodeNo = kit.Get<QCheckBox>("ChkNodeNo");
   ChkNodeElem = kit.Get<QCheckBox>("ChkNodeElem");
+  // No grid or mesh edit at the start: their release options are chosen,
+  // before their handlers are wired.
+  OptGMod[2]->setChecked(true);
+  OptMeshEdit[2]->setChecked(true);
 
   QWidget* root = kit.Form();
   platform::OnChoose(root, ComboZaisituPath, [this] {
@@ -380,7 +385,14 @@ bool CalcPages::SetGridPos() {
   const MeshCommandResult r = PlaceModelGrid(doc, static_cast<GridType>(doc.CalcSettings.GrType));
   if (r.status != MeshCommandStatus::Done) {
     BtnMesh->setEnabled(false);
-    platform::MsgBox(r.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(r.status));
+    if (r.status == MeshCommandStatus::BadOutline) {
+      // The outline to repair is on the shape page.
+      platform::MsgBox(WithPlace(kOutlineRecognitionFailed, r.message), platform::MsgButtons::Ok,
+                       platform::MsgIcon::Warning, MeshRefusalTitle(r.status));
+      host_.ShowPage(PicturePage::Shape);
+    } else {
+      platform::MsgBox(r.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(r.status));
+    }
     return false;
   }
   doc.DataChanged = true;
@@ -461,8 +473,8 @@ bool CalcPages::BtnClc_Click() {
     // would only bring the same refusal again.
     const TraceResult outline = TraceModelOutline(doc);
     if (outline.check.fault != OutlineFault::None) {
-      platform::MsgBox(outline.check.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
-                       MeshRefusalTitle(MeshCommandStatus::BadOutline));
+      platform::MsgBox(WithPlace(kOutlineRecognitionFailed, outline.check.message), platform::MsgButtons::Ok,
+                       platform::MsgIcon::Warning, MeshRefusalTitle(MeshCommandStatus::BadOutline));
       return false;
     }
     host_.ShowPage(PicturePage::Mesh);
@@ -487,17 +499,30 @@ bool CalcPages::BtnClc_Click() {
   DspClcResult();
   if (outcome.status != CalcStatus::Done) {
     if (outcome.status == CalcStatus::BadShearModulus) host_.ShowPage(PicturePage::Shape);  // where the box stands
-    platform::MsgBox(outcome.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, CalcRefusalTitle(method, outcome.status));
+    if (method == CalcMethod::LineIntegral && outcome.status == CalcStatus::BadOutline) {
+      platform::MsgBox(WithPlace(kStripOutlineRefused, outcome.message), platform::MsgButtons::Ok,
+                       platform::MsgIcon::Error, CalcRefusalTitle(method, outcome.status));
+    } else {
+      platform::MsgBox(outcome.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                       CalcRefusalTitle(method, outcome.status));
+    }
     host_.ReDraw();
     return false;
   }
   if (!outcome.filesMessage.empty())
     platform::MsgBox(outcome.filesMessage, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kCalcTitle);
+  host_.CalculationDone();
   host_.ShowPage(PicturePage::Results);
   return true;
 }
 
+void CalcPages::ReleaseEditOptions(std::string_view kept) {
+  if (kept != "GMod" && !OptGMod[2]->isChecked()) OptGMod[2]->setChecked(true);
+  if (kept != "MeshEdit" && !OptMeshEdit[2]->isChecked()) OptMeshEdit[2]->setChecked(true);
+}
+
 void CalcPages::OptGMod_Click(int index) {
+  if (index < 2) host_.ShowEditMode("GMod");
   const OptionOutcome outcome = SelectGridEdit(doc_.Edit, doc_, index);
   if (!outcome.Refusal.empty()) platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "グリッド編集");
   DspClcResult();
@@ -505,6 +530,7 @@ void CalcPages::OptGMod_Click(int index) {
 }
 
 void CalcPages::OptMeshEdit_Click(int index) {
+  if (index < 2) host_.ShowEditMode("MeshEdit");
   const OptionOutcome outcome = SelectMeshEdit(doc_.Edit, index);
   if (!outcome.Refusal.empty()) platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "メッシュ編集");
   host_.ReDraw();

@@ -128,7 +128,7 @@ void PicturePane::Pic1_MouseDown(int button, double x, double y) {
   SessionEditRecorder record(doc, doc);
   const ClickOutcome outcome = MouseDown(doc, doc, record, static_cast<MouseButton>(button), x, y, track_.Find, steps_);
   ShowClick(outcome);
-  if (outcome.ModeEnded) host_.EndEditorOptions();
+  if (outcome.ModeEnded) host_.ShowEditMode("ALL");
   if (outcome.ShapeChanged || outcome.DimsChanged || outcome.BasePointSet) host_.AfterEdit();
   else if (outcome.ViewChanged) Redraw();
   if (outcome.BasePointSet) host_.ShowSnap();
@@ -147,7 +147,7 @@ void PicturePane::Pic1_MouseUp(int button, double x, double y) {
 void PicturePane::Pic1_KeyEscape() {
   const ClickOutcome outcome = KeyEscape(doc_.Edit);
   ShowClick(outcome);
-  if (outcome.ModeEnded) host_.EndEditorOptions();
+  if (outcome.ModeEnded) host_.ShowEditMode("ALL");
   Pic1->ClearOverlay();
   if (outcome.ShapeChanged || outcome.DimsChanged) host_.AfterEdit();
 }
@@ -160,7 +160,7 @@ void PicturePane::ShowClick(const ClickOutcome& outcome) {
   if (!outcome.Message.empty()) ShowPrompt(outcome.Message);
   if (!outcome.Generation.Refusal.empty())
     platform::MsgBox(outcome.Generation.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "要素作成");
-  if (outcome.DimDeleteEmptied) host_.EndEditorOptions();
+  if (outcome.DimDeleteEmptied) host_.ShowEditMode("ALL");
 }
 
 void PicturePane::Wheel(bool zoomIn) {
@@ -193,8 +193,10 @@ void PicturePane::BtnZMMode_Click() {
 }
 
 void PicturePane::OptImgMode_Click(int index) {
+  // The other modes end first (the grid and mesh edits' release handlers
+  // among them), then the picture's mode is set.
+  host_.ShowEditMode("ImgMode");
   const OptionOutcome outcome = SelectPictureMode(doc_.Edit, index);
-  host_.EndEditorOptions();
   if (!outcome.Refusal.empty()) ShowPrompt(outcome.Refusal);
   Pic1->setFocus();
 }
