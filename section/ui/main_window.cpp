@@ -370,6 +370,7 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   if (!env.Ok) return false;
   ApplySectionDefaults(doc_, doc_.FileSettings, doc_.CalcSettings, doc_.ViewState, inputs.ScreenWidthTwips,
                        inputs.ScreenHeightTwips);
+  doc_.DxfOutFolder = doc_.Paths.DataDir;
   ReadSectionMnuFile(doc_, doc_.FileSettings, doc_.CalcSettings, doc_.ViewState);
   InitSectionUndo(doc_);
   if (!calc_->LoadMaterialFiles()) return false;

@@ -233,7 +233,7 @@ void OutputCommands::BtnDxfOut_Click() {
   const std::optional<CadDrawingChoice> choice = AskCadDrawing("", doc.Mesh.ElemCnt >= 1, window_);
   if (!choice) return;
   const std::optional<std::string> path =
-      AskPath("DXF形式で保存", "DXFﾌｧｲﾙ(*.dxf)|*.dxf", "dxf", doc_.Settings.DxfDir);
+      AskPath("DXF形式で保存", "DXFﾌｧｲﾙ(*.dxf)|*.dxf", "dxf", doc_.DxfOutFolder);
   if (!path) return;
   const SectionDrawing drawing{&doc.Shape, *choice == CadDrawingChoice::Mesh ? &doc.Mesh : nullptr};
   try {
