@@ -127,6 +127,10 @@ void PicturePane::Pic1_MouseDown(int button, double x, double y) {
   track_ = TrackPointer(doc, doc, doc.Settings.OptSnapDsp, 0, x, y, host_.TypedBoxes());
   SessionEditRecorder record(doc, doc);
   const ClickOutcome outcome = MouseDown(doc, doc, record, static_cast<MouseButton>(button), x, y, track_.Find, steps_);
+  // A pan drags the picture by hand; a zoom window is drawn with the cross.
+  const ShapeEditState& e = doc.Edit;
+  if (e.AnchorSet && (button == 4 || e.ImgMode == 1)) Pic1->setCursor(Qt::ClosedHandCursor);
+  else if (e.AnchorSet && e.ImgMode == 2) Pic1->setCursor(Qt::CrossCursor);
   ShowClick(outcome);
   if (outcome.ModeEnded) host_.ShowEditMode("ALL");
   if (outcome.ShapeChanged || outcome.DimsChanged || outcome.BasePointSet) host_.AfterEdit();
@@ -138,18 +142,24 @@ void PicturePane::Pic1_MouseDown(int button, double x, double y) {
 void PicturePane::Pic1_MouseUp(int button, double x, double y) {
   SessionEditRecorder record(doc_, doc_);
   const ClickOutcome outcome = MouseUp(doc_, doc_, record, static_cast<MouseButton>(button), x, y);
+  Pic1->unsetCursor();
   ShowClick(outcome);
+  const ShapeEditState& e = doc_.Edit;
   if (outcome.ShapeChanged || outcome.DimsChanged) host_.AfterEdit();
-  else if (outcome.ViewChanged || track_.ViewChanged) Redraw();
+  // The previews go, but for the dimension being placed.
+  else if (outcome.ViewChanged || track_.ViewChanged || e.DimMode == 0 || e.PickStep == 0) Redraw();
   track_.ViewChanged = false;
 }
 
 void PicturePane::Pic1_KeyEscape() {
+  // With a pick pending Esc takes it back and nothing more; else it ends a
+  // dimension or modification mode, and the picture is drawn again.
+  const bool picking = doc_.Edit.PickStep >= 1;
   const ClickOutcome outcome = KeyEscape(doc_.Edit);
   ShowClick(outcome);
   if (outcome.ModeEnded) host_.ShowEditMode("ALL");
   Pic1->ClearOverlay();
-  if (outcome.ShapeChanged || outcome.DimsChanged) host_.AfterEdit();
+  if (!picking) Redraw();
 }
 
 void PicturePane::ShowPrompt(const std::string& text) { LblPrompt->setText(QString::fromStdString(text)); }

@@ -86,6 +86,27 @@ TEST_F(VesnorModesTest, AnEditOptionEndsEveryOtherModeWithItsOption) {
   EXPECT_EQ(W().focusWidget(), static_cast<QWidget*>(W().Picture().Pic1));
 }
 
+TEST_F(VesnorModesTest, APanOrZoomDragShowsItsPointerUntilTheButtonGoesUp) {
+  Start(StageSample("sample_box.ZC12"));
+  platform::PictureBox* pic = W().Picture().Pic1;
+  const auto pointer = [pic] { return pic->testAttribute(Qt::WA_SetCursor) ? pic->cursor().shape() : Qt::ArrowCursor; };
+  Choose("OptImgMode(0)");
+  W().Picture().Pic1_MouseDown(1, 10, 10);
+  EXPECT_EQ(pointer(), Qt::ClosedHandCursor);
+  W().Picture().Pic1_MouseUp(1, 20, 10);
+  EXPECT_EQ(pointer(), Qt::ArrowCursor);
+  Choose("OptImgMode(1)");
+  W().Picture().Pic1_MouseDown(1, 10, 10);
+  EXPECT_EQ(pointer(), Qt::CrossCursor);
+  W().Picture().Pic1_MouseUp(1, 12, 12);
+  // The middle button pans in every mode.
+  Choose("OptElemGen(0)");
+  W().Picture().Pic1_MouseDown(4, 10, 10);
+  EXPECT_EQ(pointer(), Qt::ClosedHandCursor);
+  W().Picture().Pic1_MouseUp(4, 10, 10);
+  EXPECT_EQ(pointer(), Qt::ArrowCursor);
+}
+
 TEST_F(VesnorModesTest, TheResultsPageAndTheRegistrationFollowTheResults) {
   Start(StageSample("sample_box.ZC12"));
   EXPECT_FALSE(ResultsPageOffered());
