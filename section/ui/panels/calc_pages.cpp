@@ -551,8 +551,8 @@ void CalcPages::ChgClcMethod() {
   }
   host_.EnableMeshPage(true);
   host_.ShowMethodFrames(true);
-  TabClc->setCurrentIndex(0);
   TabClc->setTabEnabled(0, true);
+  TabClc->setCurrentIndex(0);
 }
 
 void CalcPages::DspClcResult() { host_.DspClcResult(); }
