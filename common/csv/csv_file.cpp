@@ -57,6 +57,12 @@ CsvRecord& CsvRecord::WriteReal(double value) {
   return *this;
 }
 
+CsvRecord& CsvRecord::NumberText(std::string_view text) {
+  Separate();
+  line_ += text;
+  return *this;
+}
+
 std::string CsvFile::Text() const { return textfile::JoinLines(lines_); }
 
 void CsvFile::SaveAs(const std::string& path) const { textfile::WriteLines(path, lines_); }

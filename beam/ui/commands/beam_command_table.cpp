@@ -66,6 +66,7 @@ void CadOut(Bolk& w, int) { w.Outputs().BtnCadOut_Click(); }
 void ClipOut(Bolk& w, int) { w.Outputs().BtnClipOut_Click(); }
 void PrintOut(Bolk& w, int) { w.Reports().BtnPrintOut_Click(); }
 void ExcelOut(Bolk& w, int) { w.Outputs().BtnExcelOut_Click(); }
+void CopyExcel(Bolk& w, int i) { w.Outputs().BtnCopyExcel_Click(i); }
 void TemplateEditor(Bolk& w, int) { w.Templates().MnuTmpConfig_Click(); }
 void PreView(Bolk& w, int) { w.Reports().BtnPreView_Click(); }
 void PdfOut(Bolk& w, int) { w.Reports().BtnPdfOut_Click(); }
@@ -270,6 +271,12 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"move.merge", "", &Merge}, "BtnMarge"},
     {{"move.copy", "", &ClipCopy, 1}, "BtnClipCopy(1)"},
     {{"move.paste", "", &ClipPaste, 1}, "BtnClipPaste(1)"},
+    // The spreadsheet buttons beside the tables, BtnCopyExcel(0..4).
+    {{"node.copy_excel", "", &CopyExcel, 0}, "BtnCopyExcel(0)"},
+    {{"move.copy_excel", "", &CopyExcel, 1}, "BtnCopyExcel(1)"},
+    {{"result.copy_excel", "", &CopyExcel, 2}, "BtnCopyExcel(2)"},
+    {{"material.copy_excel", "", &CopyExcel, 3}, "BtnCopyExcel(3)"},
+    {{"pattern.copy_excel", "", &CopyExcel, 4}, "BtnCopyExcel(4)"},
 };
 
 commands::Command Bound(Bolk& window, const CommandBinding& b, std::string button) {
