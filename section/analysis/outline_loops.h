@@ -58,6 +58,7 @@ enum class OutlineFault : std::uint8_t {
   Crossing,     // two elements cross or touch away from their common ends
   HoleTouches,  // two loops touch or cross each other
   NoArea,       // a loop that encloses nothing
+  OutOfRange,   // a point beyond what the mesh's whole internal units hold (grid_placement.h)
 };
 
 struct OutlineCheck {
