@@ -324,7 +324,9 @@ int BoundaryCode(const MeshRunState& run, const ChainTriangle& t) {
     if (!t.onOutline[p] || !t.onOutline[q]) continue;
     const int32_t a = pr.altP ? alt[p] : t.node[p];
     const int32_t b = pr.altQ ? alt[q] : t.node[q];
-    if (std::abs(a - b) == 1) code = kOpposite[pr.p];
+    // A loop's closing node and the next loop's first node are numbered
+    // one after the other but no outline side joins them.
+    if (std::abs(a - b) == 1 && !run.IsClosingNumber(std::min(a, b))) code = kOpposite[pr.p];
   }
   return code;
 }
@@ -425,6 +427,10 @@ std::int32_t MeshRunState::InteriorNodeAt(std::int64_t x, std::int64_t y) const 
 const std::vector<std::int32_t>* MeshRunState::LiveNodesAt(std::int64_t x, std::int64_t y) const {
   const auto it = liveAt_.find(Key(x, y));
   return it == liveAt_.end() ? nullptr : &it->second;
+}
+
+bool MeshRunState::IsClosingNumber(std::int32_t number) const {
+  return number >= 1 && number <= m_.BndNodeCnt && m_.Nodes[number].no < 0;
 }
 
 std::int32_t MeshRunState::AlternativeNumber(std::int32_t node) const {

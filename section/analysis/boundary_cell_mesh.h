@@ -61,6 +61,8 @@ class MeshRunState {
   // The absolute NodeNo of the first loop-closing node at the node's point,
   // else the node's own number.
   std::int32_t AlternativeNumber(std::int32_t node) const;
+  // Whether the number is that of a loop-closing node.
+  bool IsClosingNumber(std::int32_t number) const;
 
  private:
   static std::uint64_t Key(std::int64_t x, std::int64_t y);

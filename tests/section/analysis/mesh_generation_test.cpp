@@ -454,8 +454,19 @@ TEST(MeshGeneration, CurvedOutlinesAndHoles) {
     AddPoly(m, {{0, 0}, {70, 20}, {90, 90}, {20, 70}});
     AddPoly(m, {{40, 30}, {35, 50}, {55, 45}});
   };
+  // The shipped pipe 139.8 x 4.5 at the division factor of the library: the
+  // two loops start at their bottom points on one grid line, and the
+  // outer loop's closing node and the inner loop's first node, numbered one
+  // after the other, are no outline side of the cell between them (else
+  // each cell beside that line puts a node of its own at its middle).
+  const auto shippedPipe = [](SectionModel& m) {
+    m.Shape.AddCircle(0, 0, 69.9);
+    m.Shape.AddCircle(0, 0, 65.4);
+    m.FileSettings.BunKText = "5";
+  };
   const std::pair<const char*, std::function<void(SectionModel&)>> shapes[] = {
-      {"pipe", pipe}, {"bar with a square hole", barWithSquareHole}, {"plate", plate}, {"slanted", slanted}};
+      {"pipe", pipe},   {"shipped pipe", shippedPipe}, {"bar with a square hole", barWithSquareHole},
+      {"plate", plate}, {"slanted", slanted}};
   for (const auto& [name, build] : shapes)
     for (int accuracy : {1, 3, 6})
       for (GridType type : {GridType::Standard, GridType::A, GridType::B}) {
