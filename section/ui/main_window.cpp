@@ -172,6 +172,7 @@ void Vesnor12::ShowPage(PicturePage page) {
 
 void Vesnor12::ReDraw() {
   picture_->Redraw();
+  if (calc_) calc_->MakeMeshMain();
   if (outputs_ && reports_) outputs_->SetPrintBtn();
 }
 

@@ -76,6 +76,7 @@ void PicturePane::Redraw() {
   if (doc.ViewState.FontSize > 0) Pic1->Canvas().SetFontSize(doc.ViewState.FontSize);
   ShapePictureOptions options;
   options.SnapDots = w_.Page() == PicturePage::Shape && w_.Editor().SnapDotsShown();
+  options.NodeDots = doc.Edit.MeshEditKind == "NodeMove";
   RedrawSectionPicture(Pic1->Canvas(), doc, doc, w_.Page(), doc.ShapeErrState, options);
   Pic1->update();
   ShowZoomBack();
