@@ -57,13 +57,6 @@ bool StoreGrid(const PlacedGrid& placed, SectionMesh& m) {
   return true;
 }
 
-// The outline check, and the range of its coordinates that the grid and
-// the mesh can hold, as both methods refuse them.
-OutlineCheck CheckCalcOutline(const TraceResult& tr) {
-  if (tr.check.fault != OutlineFault::None) return tr.check;
-  return CheckMeshCoordinates(tr.outline.shape);
-}
-
 CalcStatus FromRun(TorsionRunStatus s) {
   switch (s) {
     case TorsionRunStatus::Done: return CalcStatus::Done;
@@ -149,12 +142,11 @@ MeshSettings MeshSettingsOf(const SectionModel& model, GridType type) {
 MeshCommandResult PlaceModelGrid(SectionModel& model, GridType type) {
   MeshCommandResult res;
   const TraceResult tr = TraceModelOutline(model);
-  const OutlineCheck check = CheckCalcOutline(tr);
-  if (check.fault != OutlineFault::None) {
+  if (tr.check.fault != OutlineFault::None) {
     res.status = MeshCommandStatus::BadOutline;
-    res.message = check.message;
-    res.x = check.x;
-    res.y = check.y;
+    res.message = tr.check.message;
+    res.x = tr.check.x;
+    res.y = tr.check.y;
     return res;
   }
   PlacedGrid placed;
@@ -193,12 +185,11 @@ MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshPr
     if (res.status != MeshCommandStatus::Done) return res;
   }
   const TraceResult tr = TraceModelOutline(model);
-  const OutlineCheck check = CheckCalcOutline(tr);
-  if (check.fault != OutlineFault::None) {
+  if (tr.check.fault != OutlineFault::None) {
     res.status = MeshCommandStatus::BadOutline;
-    res.message = check.message;
-    res.x = check.x;
-    res.y = check.y;
+    res.message = tr.check.message;
+    res.x = tr.check.x;
+    res.y = tr.check.y;
     return res;
   }
   res.manyCells = static_cast<double>(m.GridNX) * static_cast<double>(m.GridNY) > kManyGridCells;
@@ -266,10 +257,9 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
   r.Valid = false;
   r.ivB = r.PrincipalAng = 0;
   const TraceResult tr = TraceModelOutline(model);
-  const OutlineCheck check = CheckCalcOutline(tr);
-  if (check.fault != OutlineFault::None) {
+  if (tr.check.fault != OutlineFault::None) {
     out.status = CalcStatus::BadOutline;
-    out.message = check.message;
+    out.message = tr.check.message;
     return out;
   }
   if (method == CalcMethod::LineIntegral) {
