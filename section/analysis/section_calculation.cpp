@@ -57,6 +57,17 @@ bool StoreGrid(const PlacedGrid& placed, SectionMesh& m) {
   return true;
 }
 
+// The outline check's refusal into the mesh command's result; false when
+// the outline passed.
+bool RefusedOutline(const TraceResult& tr, MeshCommandResult& res) {
+  if (tr.check.fault == OutlineFault::None) return false;
+  res.status = MeshCommandStatus::BadOutline;
+  res.message = tr.check.message;
+  res.x = tr.check.x;
+  res.y = tr.check.y;
+  return true;
+}
+
 CalcStatus FromRun(TorsionRunStatus s) {
   switch (s) {
     case TorsionRunStatus::Done: return CalcStatus::Done;
@@ -142,13 +153,7 @@ MeshSettings MeshSettingsOf(const SectionModel& model, GridType type) {
 MeshCommandResult PlaceModelGrid(SectionModel& model, GridType type) {
   MeshCommandResult res;
   const TraceResult tr = TraceModelOutline(model);
-  if (tr.check.fault != OutlineFault::None) {
-    res.status = MeshCommandStatus::BadOutline;
-    res.message = tr.check.message;
-    res.x = tr.check.x;
-    res.y = tr.check.y;
-    return res;
-  }
+  if (RefusedOutline(tr, res)) return res;
   PlacedGrid placed;
   const GridStatus gs = PlaceGrid(tr.outline, MeshSettingsOf(model, type), placed);
   if (gs != GridStatus::Done) {
@@ -185,13 +190,7 @@ MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshPr
     if (res.status != MeshCommandStatus::Done) return res;
   }
   const TraceResult tr = TraceModelOutline(model);
-  if (tr.check.fault != OutlineFault::None) {
-    res.status = MeshCommandStatus::BadOutline;
-    res.message = tr.check.message;
-    res.x = tr.check.x;
-    res.y = tr.check.y;
-    return res;
-  }
+  if (RefusedOutline(tr, res)) return res;
   res.manyCells = static_cast<double>(m.GridNX) * static_cast<double>(m.GridNY) > kManyGridCells;
   // On the grid as it stands, with the lines the user moved or deleted.
   auto discard = [&m] { m.ElemCnt = m.NodeCnt = m.BndNodeCnt = 0; };
