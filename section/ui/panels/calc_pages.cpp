@@ -467,6 +467,9 @@ void CalcPages::Switch_Click(const std::string& name) {
 bool CalcPages::BtnMesh_Click() {
   SectionDoc& doc = w_.Doc();
   SetEditMode(doc.Edit, "ALL");
+  // Grid editing on the picture ends (its option's handler runs when it
+  // was not chosen yet).
+  OptGMod[2]->setChecked(true);
   MeshCommandResult result;
   {
     // While the mesher runs its button is off and its progress window
