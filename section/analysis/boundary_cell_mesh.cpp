@@ -54,6 +54,8 @@ struct CellNode {
   int32_t x = 0, y = 0;
   int32_t no = 0;
   bool taken = false;
+  bool reached = false;   // reached along the outline (the piece that ends here is traced)
+  bool touching = false;  // the outline only touches the cell here, both its neighbours outside
 };
 
 // The crossings above (cx, cy) of the vertical ray with the outline's
@@ -155,15 +157,13 @@ class CellTrace {
     return -1;
   }
 
-  // The node after the chain's end along the outline: a collected node not
-  // taken yet, or the chain's first point, which closes the chain (the last
-  // part of a cell that two parts share at one outline point closes there).
+  // The node after the chain's end along the outline, when the outline
+  // piece to it is not traced yet. A node that a walk along the border took
+  // (a point where two parts of the cell meet, or the chain's first point)
+  // is still reached along the outline once.
   CellNode* Successor(const std::vector<ChainPoint>& chain, const ChainPoint& e) {
     for (CellNode& n : nodes_)
-      if (!n.taken && std::abs(n.no) == e.node + 1) return &n;
-    if (chain.size() >= 3 && chain[0].node == e.node + 1)
-      for (CellNode& n : nodes_)
-        if (n.no == chain[0].node) return &n;
+      if (!n.reached && std::abs(n.no) == e.node + 1) return &n;
     return nullptr;
   }
 
@@ -190,12 +190,12 @@ class CellTrace {
   }
 
   void Follow(std::vector<ChainPoint>& chain, CellNode& n) {
-    n.taken = true;
+    n.taken = n.reached = true;
     if (n.no < 0) {
       // A loop's closing node stands for the loop's first node.
       for (CellNode& first : nodes_)
         if (first.no > 0 && first.x == n.x && first.y == n.y) {
-          first.taken = true;
+          first.taken = first.reached = true;
           chain.push_back({first.x, first.y, first.no, true, true});
           return;
         }
@@ -367,6 +367,19 @@ MeshRunState::MeshRunState(SectionMesh& mesh, const OutlineShape& shape, double 
     if (node.no > 0) liveAt_[k].push_back(n);
     if (n > m_.BndNodeCnt && node.no > 0) interiorAt_[k].push_back(n);
     if (n <= m_.BndNodeCnt && node.no < 0) closingAt_.emplace(k, -node.no);
+  }
+  // Each loop: first .. last, then its closing node on the first.
+  before_.assign(static_cast<std::size_t>(std::max(m_.BndNodeCnt, 0)) + 1, 0);
+  after_ = before_;
+  int32_t first = 1;
+  for (int32_t n = 1; n <= m_.BndNodeCnt; ++n) {
+    if (m_.Nodes[n].no >= 0) continue;
+    const int32_t last = n - 1;
+    for (int32_t k = first; k <= last; ++k) {
+      before_[static_cast<std::size_t>(k)] = k == first ? last : k - 1;
+      after_[static_cast<std::size_t>(k)] = k == last ? first : k + 1;
+    }
+    first = n + 1;
   }
 }
 
@@ -587,15 +600,28 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
     run.Fail(MeshStatus::Failed);
     return false;
   }
+  auto inCell = [&](int32_t n) {
+    const MeshNode& p = m.Nodes[n];
+    return n > 0 && p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+  };
   std::vector<CellNode> nodes;
-  for (int32_t n : collected) nodes.push_back({m.Nodes[n].x, m.Nodes[n].y, m.Nodes[n].no, false});
+  bool crossed = false;  // the outline enters the cell somewhere
+  for (int32_t n : collected) {
+    const MeshNode& p = m.Nodes[n];
+    const bool touching = p.no > 0 && !inCell(run.OutlineBefore(n)) && !inCell(run.OutlineAfter(n));
+    nodes.push_back({p.x, p.y, p.no, false, false, touching});
+    crossed = crossed || (p.no > 0 && !touching);
+  }
   CellTrace trace(run, nodes, x0, y0, x1, y1);
   int polygons = 0;
   while (true) {
+    // A node where the outline only touches the cell starts no part while
+    // the outline crosses the cell elsewhere: a walk round the border from
+    // it would take in the parts on both sides of that crossing.
     CellNode* start = nullptr;
     int32_t best = m.BndNodeCnt;
     for (CellNode& n : nodes)
-      if (!n.taken && n.no > 0 && n.no < best) best = n.no, start = &n;
+      if (!n.taken && n.no > 0 && n.no < best && !(crossed && n.touching)) best = n.no, start = &n;
     if (start == nullptr || nodes.size() < 2) {
       cellState = polygons > 0 ? 1 : 0;
       return true;

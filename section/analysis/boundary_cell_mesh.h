@@ -63,6 +63,10 @@ class MeshRunState {
   std::int32_t AlternativeNumber(std::int32_t node) const;
   // Whether the number is that of a loop-closing node.
   bool IsClosingNumber(std::int32_t number) const;
+  // The boundary nodes before and after boundary node n along its loop
+  // (the loop's last node before its first).
+  std::int32_t OutlineBefore(std::int32_t n) const { return before_[static_cast<std::size_t>(n)]; }
+  std::int32_t OutlineAfter(std::int32_t n) const { return after_[static_cast<std::size_t>(n)]; }
 
  private:
   static std::uint64_t Key(std::int64_t x, std::int64_t y);
@@ -74,6 +78,7 @@ class MeshRunState {
   std::unordered_map<std::uint64_t, std::vector<std::int32_t>> interiorAt_;
   std::unordered_map<std::uint64_t, std::vector<std::int32_t>> liveAt_;
   std::unordered_map<std::uint64_t, std::int32_t> closingAt_;
+  std::vector<std::int32_t> before_, after_;
 };
 
 // Traces, cuts and pairs cell (i, j), given the boundary nodes that lie in

@@ -216,6 +216,54 @@ TEST(MeshGeneration, AMeshThatLeavesOutAPartIsRefused) {
   EXPECT_DOUBLE_EQ(AreaMm2(m), 0.5);  // the roof alone
 }
 
+// The area of the loops (holes clockwise, negative), mm2.
+double LoopsAreaMm2(const std::vector<Loop>& loops) {
+  double twice = 0;
+  for (const Loop& l : loops)
+    for (size_t i = 0; i < l.size(); ++i) {
+      const auto& p = l[i];
+      const auto& q = l[(i + 1) % l.size()];
+      twice += p.first * q.second - q.first * p.second;
+    }
+  return twice / 2;
+}
+
+// Two cells of a 3 x 3 mm square with a hole, each holding a part of the
+// section that the steps as written lose or mesh twice; the mesh is made
+// and fills the outline (to the rounding of the crossing points).
+TEST(MeshGeneration, CellsWhereAHoleTouchesOrMeetsAPartAtACorner) {
+  struct Case {
+    const char* name;
+    std::vector<Loop> loops;
+  };
+  const Case cases[] = {
+      // The hole's side from (1.7, 2.5) to (1.3, 0.5) crosses the cell
+      // (1, 1) from (1.6, 2) to (1.4, 1), the hole lying west of it; its
+      // corner (1, 2) touches the cell's top-left corner from the hole's
+      // side. A walk round the border from that corner would take in the
+      // part east of the crossing once more and the hole with it.
+      {"a hole's corner touching the cell", {{{0, 0}, {3, 0}, {3, 3}, {0, 3}}, {{1.7, 2.5}, {1.3, 0.5}, {0.5, 1.5}, {1, 2}}}},
+      // The hole's corner (2, 1) on the cell's bottom-right corner, its two
+      // sides crossing the cell to (1.7, 2) and (1, 1.6); the outline's cut
+      // x + y = 2.3 crosses the cell's lower-left corner. The part below the
+      // hole, traced first from the cut, walks onto the hole's corner; the
+      // part east of the hole then still follows the hole's side to it.
+      {"a hole's corner where two parts meet",
+       {{{2.3, 0}, {3, 0}, {3, 3}, {0, 3}, {0, 2.3}}, {{1.55, 2.5}, {2, 1}, {0.5, 1.9}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HandMesh h = Tables(c.loops, {0, 1, 2, 3}, {0, 1, 2, 3});
+    SectionMesh& m = *h.m;
+    MakeBndNodes(m, h.shape, 0.001);
+    const MeshRun run = MakeMesh(m, h.shape, 0.001);
+    ASSERT_EQ(run.status, MeshStatus::Done) << run.message;
+    // Crossing points and nodes at a side's middle rounded to the unit:
+    // half a unit along some 20 mm of outline.
+    EXPECT_NEAR(AreaMm2(m), LoopsAreaMm2(c.loops), 20 * 0.5 / kIntScale);
+  }
+}
+
 TEST(MeshGeneration, ATraceWalkedClockwiseFailsTheEarCutting) {
   // Four corners clockwise (a part of a hole traced on its own): every
   // vertex turns right, no ear is ever cut, and the cycle bound ends it.
