@@ -41,6 +41,29 @@ int IntoHalfTurn(int t) {
 
 bool Within(int v, int lo, int hi) { return lo <= v && v <= hi; }
 
+__extension__ typedef __int128 Int128;
+
+// Twice the signed area of the triangle a, b, c, exactly.
+Int128 Cross(const ChainPoint& a, const ChainPoint& b, const ChainPoint& c) {
+  return static_cast<Int128>(static_cast<int64_t>(b.x) - a.x) * (static_cast<int64_t>(c.y) - a.y) -
+         static_cast<Int128>(static_cast<int64_t>(b.y) - a.y) * (static_cast<int64_t>(c.x) - a.x);
+}
+
+bool SamePoint(const ChainPoint& a, const ChainPoint& b) { return a.x == b.x && a.y == b.y; }
+
+// Whether the ear a, b, c of the closed chain (last point = first) may be
+// cut: it turns left, and no other point of the chain lies inside it or on
+// the side a-c that the cut makes.
+bool EarIsClear(const std::vector<ChainPoint>& chain, const ChainPoint& a, const ChainPoint& b, const ChainPoint& c) {
+  if (Cross(a, b, c) <= 0) return false;
+  for (size_t k = 0; k + 1 < chain.size(); ++k) {
+    const ChainPoint& p = chain[k];
+    if (SamePoint(p, a) || SamePoint(p, b) || SamePoint(p, c)) continue;
+    if (Cross(a, b, p) > 0 && Cross(b, c, p) > 0 && Cross(c, a, p) >= 0) return false;
+  }
+  return true;
+}
+
 double Length(const ChainPoint& a, const ChainPoint& b) {
   return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
 }
@@ -493,6 +516,11 @@ bool CutIntoTriangles(std::vector<ChainPoint> chain, std::vector<ChainTriangle>&
     else if (!(t2 < u1 && u1 <= 180)) cut = 2;
     else if (u2 < 180) cut = 1;
     else cut = Length(Q2, Q3) >= Length(Q0, Q1) ? 1 : 2;
+    // The turns in whole degrees cannot tell a thin part's sides apart: an
+    // ear that would hold another point of the chain (and leave a triangle
+    // turned over) gives way to the other one, else nothing is cut.
+    if (cut == 1 && !EarIsClear(chain, Q0, Q1, Q2)) cut = EarIsClear(chain, Q1, Q2, Q3) ? 2 : 0;
+    else if (cut == 2 && !EarIsClear(chain, Q1, Q2, Q3)) cut = EarIsClear(chain, Q0, Q1, Q2) ? 1 : 0;
     if (cut != 0) {
       const ChainPoint& A = cut == 1 ? Q0 : Q1;
       const ChainPoint& B = cut == 1 ? Q1 : Q2;

@@ -264,6 +264,24 @@ TEST(MeshGeneration, CellsWhereAHoleTouchesOrMeetsAPartAtACorner) {
   }
 }
 
+TEST(MeshGeneration, AThinPartBesideACurveIsCutIntoTrianglesThatTurnLeft) {
+  // The sliver of a cell between its left side and a hole's chords (the
+  // pipe 114.3 x 6 at accuracy 11): in whole degrees the diagonal from the
+  // top-left corner to the middle chord point runs along the left side, and
+  // the ear at that corner would hold the chord point and leave a triangle
+  // turned over. The other ear is cut.
+  const std::vector<ChainPoint> chain = {{-2557500, 0, 831, true},
+                                         {-2557135, 43195, 832, true},
+                                         {-2556070, 85250, 833, true},
+                                         {-2557500, 85250, 1387, false},
+                                         {-2557500, 0, 831, true}};
+  std::vector<ChainTriangle> triangles;
+  ASSERT_TRUE(CutIntoTriangles(chain, triangles));
+  ASSERT_EQ(triangles.size(), 2u);
+  EXPECT_EQ(triangles[0].node, (std::array<std::int32_t, 3>{832, 833, 1387}));
+  EXPECT_EQ(triangles[1].node, (std::array<std::int32_t, 3>{831, 832, 1387}));
+}
+
 TEST(MeshGeneration, ATraceWalkedClockwiseFailsTheEarCutting) {
   // Four corners clockwise (a part of a hole traced on its own): every
   // vertex turns right, no ear is ever cut, and the cycle bound ends it.
