@@ -106,9 +106,9 @@ bool Even(SectionMesh& m, std::vector<double>& area, double largest, Stop&& stop
   return true;
 }
 
-// Whether the elements cover the polygon of the boundary nodes exactly, up
-// to the rounding of the nodes put at the middle of a boundary side (half
-// a unit in each coordinate).
+// Whether every element turns counter-clockwise and the elements cover the
+// polygon of the boundary nodes exactly, up to the rounding of the nodes
+// put at the middle of a boundary side (half a unit in each coordinate).
 bool FillsTheOutline(const SectionMesh& m) {
   Int128 boundary = 0, elements = 0;
   double perimeter = 0;
@@ -119,7 +119,11 @@ bool FillsTheOutline(const SectionMesh& m) {
     boundary += static_cast<Int128>(p.x) * q.y - static_cast<Int128>(q.x) * p.y;
     perimeter += std::hypot(static_cast<double>(q.x) - p.x, static_cast<double>(q.y) - p.y);
   }
-  for (int32_t e = 1; e <= m.ElemCnt; ++e) elements += TwiceArea(m, &m.Elems[e].node[1], 4);
+  for (int32_t e = 1; e <= m.ElemCnt; ++e) {
+    const Int128 twice = TwiceArea(m, &m.Elems[e].node[1], 4);
+    if (twice <= 0) return false;
+    elements += twice;
+  }
   const Int128 gap = boundary > elements ? boundary - elements : elements - boundary;
   return static_cast<double>(gap) <= perimeter;
 }
