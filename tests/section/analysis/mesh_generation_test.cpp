@@ -126,9 +126,9 @@ TEST(MeshGeneration, HandWorkedChamferedLShape) {
   // (11, 1, 2, 13); (13, 10, 11) is left with its outline side 10-11 and
   // becomes (13, 10, 14, 11) with node 14 at the middle of that side. The
   // notch cell (2, 1) follows 5, 6, 7 and drops 7 and 6 again, which run
-  // back along its border: back at its start alone, it holds no part (by
-  // the steps as written it would walk round the cell by a corner node at
-  // (3, 2), find no outline above its middle and discard that node: the
+  // back along its border: back at its start alone, it holds no part (a
+  // walk round the cell from there would make a corner node at (3, 2),
+  // find no outline above the cell's middle and drop that node again: the
   // same tables). Every other cell is one whole element.
   std::vector<Node> nodes = boundary;
   nodes.push_back({1, 1, 13});
@@ -229,8 +229,9 @@ double LoopsAreaMm2(const std::vector<Loop>& loops) {
 }
 
 // Two cells of a 3 x 3 mm square with a hole, each holding a part of the
-// section that the steps as written lose or mesh twice; the mesh is made
-// and fills the outline (to the rounding of the crossing points).
+// section that a trace without the rules for touching and shared points
+// loses or meshes twice; the mesh is made and fills the outline (to the
+// rounding of the crossing points).
 TEST(MeshGeneration, CellsWhereAHoleTouchesOrMeetsAPartAtACorner) {
   struct Case {
     const char* name;
