@@ -545,6 +545,19 @@ TEST(MeshGeneration, CurvedOutlinesAndHoles) {
       }
 }
 
+TEST(MeshGeneration, AnElementOfNoAreaEndsTheRun) {
+  // A 2 x 2 mm square on a grid with the line y = 1 twice, as a data file
+  // may hold it: the row between the two has no height, and the inner
+  // fill makes its cell an element of no area from the corner node (1, 1).
+  HandMesh h = Tables({{{0, 0}, {2, 0}, {2, 2}, {0, 2}}}, {0, 1, 2}, {0, 1, 1, 2});
+  SectionMesh& m = *h.m;
+  MakeBndNodes(m, h.shape, 0.001);
+  const MeshRun run = MakeMesh(m, h.shape, 0.001);
+  EXPECT_EQ(run.status, MeshStatus::ZeroArea);
+  EXPECT_EQ(run.message, kZeroAreaMessage);
+  EXPECT_EQ(m.MeshErr, 0);
+}
+
 TEST(MeshGeneration, TheMeshCommandKeepsNoMeshAfterAFailure) {
   // The roof of the refused case, its grid laid by the program and then
   // edited by hand to the grid of that case: the mesh is refused and none
