@@ -558,6 +558,33 @@ TEST(MeshGeneration, AnElementOfNoAreaEndsTheRun) {
   EXPECT_EQ(m.MeshErr, 0);
 }
 
+TEST(MeshGeneration, ACrossingBesideAGridCornerIsOneNodeThere) {
+  // An equilateral triangle of side 100 at accuracy 8: its left side meets
+  // the line x = 25 half a unit above the grid line y = 43.30126 mm (the
+  // two crossings round a unit apart, (25, 43.30128) and (25, 43.30126)).
+  // Within the coincident-point tolerance they are one node, at the corner.
+  auto model = std::make_unique<SectionModel>();
+  AddPoly(*model, {{0, 0}, {100, 0}, {50, 50 * std::sqrt(3.0)}});
+  model->FileSettings.SeidoText = "8";
+  ASSERT_EQ(PlaceModelGrid(*model, GridType::Standard).status, MeshCommandStatus::Done);
+  const OutlineShape shape = TraceModelOutline(*model).outline.shape;
+  auto closePairs = [](const SectionMesh& m) {
+    int pairs = 0;
+    for (std::int32_t a = 1; a < m.BndNodeCnt; ++a)
+      for (std::int32_t b = a + 1; b <= m.BndNodeCnt; ++b)
+        pairs += m.Nodes[a].no > 0 && m.Nodes[b].no > 0 && std::abs(m.Nodes[a].x - m.Nodes[b].x) <= 1 &&
+                 std::abs(m.Nodes[a].y - m.Nodes[b].y) <= 1 && !(m.Nodes[a] == m.Nodes[b]);
+    return pairs;
+  };
+  auto exact = std::make_unique<SectionMesh>(model->Mesh);
+  MakeBndNodes(*exact, shape, 0);
+  EXPECT_GT(closePairs(*exact), 0);
+  auto snapped = std::make_unique<SectionMesh>(model->Mesh);
+  MakeBndNodes(*snapped, shape, 0.001);
+  EXPECT_EQ(closePairs(*snapped), 0);
+  EXPECT_LT(snapped->BndNodeCnt, exact->BndNodeCnt);
+}
+
 TEST(MeshGeneration, TheMeshCommandKeepsNoMeshAfterAFailure) {
   // The roof of the refused case, its grid laid by the program and then
   // edited by hand to the grid of that case: the mesh is refused and none
