@@ -24,9 +24,23 @@ void SettingsFileWriter::operator()(std::int32_t n) { out_.PrintLine(basic::Str(
 
 void SettingsFileWriter::operator()(float x) { out_.PrintLine(basic::Str(basic::SingleValue(x))); }
 
+namespace {
+
+// Whether the runtime reads text back as x; a text that reads as too large
+// (Str of the largest doubles rounds up past them) does not.
+bool ReadsBackAs(const std::string& text, double x) {
+  try {
+    return basic::CDbl(text) == x;
+  } catch (const basic::RuntimeError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 void SettingsFileWriter::operator()(double x) {
   const std::string text = basic::Str(x);
-  if (!std::isfinite(x) || basic::CDbl(text) == x) {
+  if (!std::isfinite(x) || ReadsBackAs(text, x)) {
     out_.PrintLine(text);
     return;
   }
