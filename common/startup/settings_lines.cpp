@@ -135,6 +135,10 @@ void SettingsFileReader::Comment(std::string& comment) {
     text += *line;
     first = false;
   }
+  // Empty lines at the comment's end are no part of it: the writer cannot
+  // give them back (the file's last empty line is its end), so a comment
+  // read, written and read again is the comment read.
+  while (text.size() >= 2 && text.compare(text.size() - 2, 2, basic::kCrLf) == 0) text.resize(text.size() - 2);
   pending_.push_back([&comment, t = std::move(text)] { comment = t; });
 }
 

@@ -43,5 +43,36 @@ TEST(SettingsLinesTest, EveryFiniteDoubleIsWrittenAndReadBack) {
   EXPECT_EQ(read.D, 1500);
 }
 
+// A comment read to the file's end leaves out the empty lines after its
+// last text (the file's last empty line ends it, and the writer cannot give
+// more of them back): what was read reads back as it was.
+TEST(SettingsLinesTest, ACommentReadsBackWithoutTheEmptyLinesAtItsEnd) {
+  testsupport::TempFolder tmp("zenk_settings_comment");
+  const std::string path = (tmp.Path() / "comment.MNU").string();
+  struct Case {
+    const char* file;
+    const char* comment;
+  };
+  const Case cases[] = {
+      {" 1\r\n一行目\r\n二行目\r\n", "一行目\r\n二行目"},
+      {" 1\r\n一行目\r\n\r\n\r\n", "一行目"},
+      {" 1\r\n]\r\r\n\r\n", "]"},
+      {" 1\r\n\r\n中\r\n", "\r\n中"},
+      {" 1\r\n\r\n\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    textfile::WriteTextFile(path, c.file);
+    std::int16_t value = 0;
+    std::string comment = "before";
+    const auto layout = [&](auto& v) { v(value), v.Comment(comment); };
+    ReadSettingsFile(path, nullptr, layout);
+    EXPECT_EQ(comment, c.comment) << c.file;
+    ASSERT_TRUE(SaveSettingsFile(path, layout).Ok);
+    std::string again = "before";
+    ReadSettingsFile(path, nullptr, [&](auto& v) { v(value), v.Comment(again); });
+    EXPECT_EQ(again, comment) << c.file;
+  }
+}
+
 }  // namespace
 }  // namespace startup
