@@ -37,16 +37,10 @@ void CheckModes(const ModeResults& r, int nodes) {
 // The settings file read as the program reads it, written back and read
 // again: the same lines once more.
 void SettingsFile(std::string_view bytes) {
-  const std::string path = fuzzfiles::FreshFolder("mode_settings") + "/" + kModeSettingsFileName;
-  fuzzfiles::WriteBytes(path, bytes);
-  ModeSettings read;
-  ReadModeSettings(path, read);
-  std::size_t lines = 1;
-  for (std::size_t p = read.Comment.find("\r\n"); p != std::string::npos; p = read.Comment.find("\r\n", p + 2)) ++lines;
-  if (lines > kMaxCommentLines) std::abort();
-  if (!SaveModeSettings(path, read).Ok) return;
-  ModeSettings second;
-  if (!ReadModeSettings(path, second) || ModeSettingsLines(second) != ModeSettingsLines(read)) std::abort();
+  fuzzfiles::SettingsFileReadsBack<ModeSettings>(
+      fuzzfiles::FreshFolder("mode_settings") + "/" + kModeSettingsFileName, bytes, kMaxCommentLines,
+      [](const std::string& path, ModeSettings& s) { return ReadModeSettings(path, s); }, SaveModeSettings,
+      [](const ModeSettings& a, const ModeSettings& b) { return ModeSettingsLines(a) == ModeSettingsLines(b); });
 }
 
 }  // namespace

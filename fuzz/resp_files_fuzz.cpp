@@ -38,16 +38,11 @@ void CheckTables(const RespResultTables& r, int nodes, int elems) {
 // The settings file read as the program reads it, written back and read
 // again: the same settings once more.
 void SettingsFile(std::string_view bytes) {
-  const std::string path = fuzzfiles::FreshFolder("resp_settings") + "/" + kRespSettingsFileName;
-  fuzzfiles::WriteBytes(path, bytes);
-  RespSettings read;
-  ReadRespSettings(path, read);
-  std::size_t lines = 1;
-  for (std::size_t p = read.Comment.find("\r\n"); p != std::string::npos; p = read.Comment.find("\r\n", p + 2)) ++lines;
-  if (lines > static_cast<std::size_t>(kRespMaxCommentLines)) std::abort();
-  if (!SaveRespSettings(path, read).Ok) return;
-  RespSettings second;
-  if (!ReadRespSettings(path, second) || !(second == read)) std::abort();
+  fuzzfiles::SettingsFileReadsBack<RespSettings>(
+      fuzzfiles::FreshFolder("resp_settings") + "/" + kRespSettingsFileName, bytes,
+      static_cast<std::size_t>(kRespMaxCommentLines),
+      [](const std::string& path, RespSettings& s) { return ReadRespSettings(path, s); }, SaveRespSettings,
+      [](const RespSettings& a, const RespSettings& b) { return a == b; });
 }
 
 }  // namespace
