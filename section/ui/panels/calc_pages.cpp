@@ -456,7 +456,10 @@ bool CalcPages::BtnMesh_Click() {
     return false;
   }
   if (result.status != MeshCommandStatus::Done) {
-    platform::MsgBox(result.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(result.status));
+    const std::string text = result.status == MeshCommandStatus::BadOutline
+                                 ? WithPlace(kOutlineRecognitionFailed, result.message)
+                                 : result.message;
+    platform::MsgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(result.status));
     host_.ReDraw();
     return false;
   }
