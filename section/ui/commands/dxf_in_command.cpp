@@ -77,7 +77,7 @@ void DxfInCommand::BtnDxfIn_Click() {
 
   DxfImportResult result;
   try {
-    result = ImportDxfOutline(doc, *chosen, DxfLayerSel);
+    result = ImportDxfOutline(doc, doc, *chosen, DxfLayerSel);
   } catch (const std::exception& e) {
     // Only a drawing changed on the disk between its two readings gets
     // here; what was imported stays and is shown.
