@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "beam/ui/main_window.h"
+#include "common/exchange/vib_exchange_layout.h"
 #include "common/grades/grade_file.h"
 #include "common/sections/section_library.h"
 #include "common/textfile/text_file.h"
@@ -178,13 +179,15 @@ TEST_F(MovedProgramFolder, EveryProgramUsesTheCopyAndLeavesTheBuildFolderAlone) 
     EXPECT_EQ(doc.ZaisituPathNow, App("ZNT_MAT12.CSV"));
   }
 
-  // The two vibration programs on the sample the copy holds; the response
+  // The two vibration programs on the sample the copy holds, handed over
+  // in the work folder as the frame program hands it over; the response
   // program lists the ground motions of the copy's template folder.
+  fs::create_directories(WorkDir());
+  fs::copy_file(App("Sample/ZENK3DVIB_sample.TMP"), WorkDir() / exchange::kVibExchangeFileName, fs::copy_options::overwrite_existing);
   {
     vibration::mode::ModeDoc doc;
     vibration::mode::QxMode12 mode(doc);
     vibration::mode::ModeStartupInputs in;
-    in.CommandLine = App("Sample/ZENK3DVIB_sample.TMP");
     in.Env = Env();
     ASSERT_TRUE(mode.Form_Load(in));
     EXPECT_TRUE(doc.Model.HasStructure);
@@ -197,11 +200,10 @@ TEST_F(MovedProgramFolder, EveryProgramUsesTheCopyAndLeavesTheBuildFolderAlone) 
     in.Env.Paths.AppDir = app_.string();
     in.Env.Paths.WorkDir = WorkDir().string();
     in.Env.Process.ProcessPrefix = "ZR12MOVED_";
-    in.FileArgument = App("Sample/ZENK3DVIB_sample.TMP");
     vibration::QxResp12 resp;
     ASSERT_TRUE(resp.Form_Load(in));
     QComboBox* waves = resp.Conditions().ComboAccePattern;
-    EXPECT_GE(waves->findText("AccePattern_copy", Qt::MatchContains), 0) << "the copy's template folder";
+    EXPECT_GE(waves->findText("複写先の波形"), 0) << "the copy's template folder";
   }
 
   EXPECT_EQ(Listing(build_), before_) << "the build's program folder was written";
