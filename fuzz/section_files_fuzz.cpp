@@ -21,6 +21,7 @@
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "fuzz/fuzz_files.h"
+#include "section/document/section_doc.h"
 #include "section/files/section_data_file.h"
 #include "section/files/section_mnu_file.h"
 
@@ -56,12 +57,12 @@ void SettingsFile(std::string_view bytes) {
   fuzzfiles::WriteBytes(section::SectionMnuFilePath(work), bytes);
   auto read = [&work](section::SectionDoc& doc) {
     doc.Paths.WorkDir = work;
-    section::ApplySectionDefaults(doc, 28800, 16200);
-    section::ReadSectionMnuFile(doc);
+    section::ApplySectionDefaults(doc, doc.FileSettings, doc.CalcSettings, doc.ViewState, 28800, 16200);
+    section::ReadSectionMnuFile(doc, doc.FileSettings, doc.CalcSettings, doc.ViewState);
   };
   section::SectionDoc first;
   read(first);
-  if (!section::SaveSectionMnuFile(first).Ok) return;
+  if (!section::SaveSectionMnuFile(first, first.FileSettings, first.CalcSettings, first.ViewState).Ok) return;
   section::SectionDoc second;
   read(second);
   if (!(second.Settings == first.Settings) || !(second.FileSettings == first.FileSettings) ||

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "section/analysis/material_list.h"
@@ -52,6 +53,12 @@ class CalcPagesHost {
   // The topology pass over the outline; warn: a valid outline that turned
   // invalid is said.
   virtual void OutlinePass(SectionModel& model, bool warn) = 0;
+  // The window's side of the mode switch to the grid edits ("GMod") or the
+  // mesh edits ("MeshEdit"): every other group's options off, the keyboard
+  // to the picture.
+  virtual void ShowEditMode(std::string_view kept) = 0;
+  // A calculation ended with results (the registration is offered again).
+  virtual void CalculationDone() = 0;
 
  protected:
   ~CalcPagesHost() = default;
@@ -136,6 +143,10 @@ class CalcPages {
   void MeshPageShown();
   void OptGMod_Click(int index);
   void OptMeshEdit_Click(int index);
+  // The grid and the mesh edits released ("イメージ上で編集を解除"),
+  // except the group named ("GMod", "MeshEdit"): a release option not yet
+  // chosen is chosen and its handler runs.
+  void ReleaseEditOptions(std::string_view kept);
   // A display switch of the mesh page (its name) changed: stored and the
   // picture redrawn.
   void Switch_Click(const std::string& name);

@@ -21,6 +21,7 @@
 #include "section/files/section_undo_files.h"
 #include "section/analysis/section_properties.h"
 #include "section/analysis/shape_topology.h"
+#include "section/document/section_doc.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -173,14 +174,14 @@ TEST(DxfOutline, ImportCommandRecordsAnUndoStepAndMarksTheChange) {
 
   const std::string good = (dir.Path() / "square.dxf").string();
   textfile::WriteTextFile(good, Drawing(LwSquare("0", "1")));
-  DxfImportResult r = ImportDxfOutline(*doc, good, "");
+  DxfImportResult r = ImportDxfOutline(*doc, *doc, good, "");
   ASSERT_EQ(r.status, DxfImportStatus::Imported) << r.message;
   EXPECT_TRUE(doc->DataChanged);
   EXPECT_EQ(doc->Shape.LineCount, 4);
   EXPECT_EQ(doc->ShapeErrState, 0);
   EXPECT_TRUE(undo::SetUndoRedoBtn(doc->Undo).Undo);
   // Undo brings the circle back.
-  const undo::UndoReplay back = SectionUndoRedo(*doc, "U", AdoptSteps{[](SectionModel&) {}, {}});
+  const undo::UndoReplay back = SectionUndoRedo(*doc, *doc, doc->ViewState, "U", AdoptSteps{[](SectionModel&) {}, {}});
   ASSERT_TRUE(back.Done);
   undo::FinishUndoRedo(doc->Undo);
   EXPECT_EQ(doc->Shape.CircleCount, 1);
@@ -188,11 +189,11 @@ TEST(DxfOutline, ImportCommandRecordsAnUndoStepAndMarksTheChange) {
 
   // A layer without elements and a drawing cut short change nothing.
   doc->DataChanged = false;
-  r = ImportDxfOutline(*doc, good, "none");
+  r = ImportDxfOutline(*doc, *doc, good, "none");
   EXPECT_EQ(r.status, DxfImportStatus::NoElements);
   const std::string cut = (dir.Path() / "cut.dxf").string();
   textfile::WriteTextFile(cut, Drawing(LwSquare("0", "1"), false));
-  r = ImportDxfOutline(*doc, cut, "");
+  r = ImportDxfOutline(*doc, *doc, cut, "");
   EXPECT_EQ(r.status, DxfImportStatus::Unreadable);
   EXPECT_NE(r.message.find("cut.dxf"), std::string::npos);
   EXPECT_EQ(doc->Shape.CircleCount, 1);
@@ -202,7 +203,7 @@ TEST(DxfOutline, ImportCommandRecordsAnUndoStepAndMarksTheChange) {
   // elements until it is repaired.
   const std::string open = (dir.Path() / "open.dxf").string();
   textfile::WriteTextFile(open, Drawing(LwSquare("0", "129")));
-  r = ImportDxfOutline(*doc, open, "");
+  r = ImportDxfOutline(*doc, *doc, open, "");
   EXPECT_EQ(r.status, DxfImportStatus::BadOutline);
   EXPECT_TRUE(r.warn);
   EXPECT_EQ(doc->Shape.LineCount, 3);
