@@ -24,7 +24,8 @@
 #include <vector>
 
 #include "platform/core/canvas.h"
-#include "section/document/section_doc.h"
+#include "section/document/section_model.h"
+#include "section/document/section_view.h"
 
 namespace section {
 
