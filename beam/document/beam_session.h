@@ -46,9 +46,12 @@ struct BeamSession {
   MatGradeTable Grades;
 
   // The template folder of the path file TemplatePath.dat (no trailing
-  // separator), and the output template in force with the cells of the
-  // template file read last (its file name is kept in the settings file).
+  // separator), whether its switch makes the templates read-only (no dialog
+  // then offers to save one), and the output template in force with the
+  // cells of the template file read last (its file name is kept in the
+  // settings file).
   std::string TemplateDir;
+  bool TemplateReadOnly = false;
   BeamOutTemplate OutTemplate;
   BeamTemplateCells TemplateCells;
 

@@ -73,6 +73,7 @@ bool StartupShutdown::Form_Load(const BeamStartupInputs& inputs) {
         });
     endProgram = folder.EndProgram;
     doc_.TemplateDir = folder.Templates.TemplateDir;
+    doc_.TemplateReadOnly = folder.Templates.TplReadOnly == 1;
     host_.ShowProgramFolder(folder);
   });
   if (endProgram) return false;

@@ -104,7 +104,7 @@ void OutputCommands::BtnBmpOut_Click() {
                                                                 OutputName(), pattern, doc_.Settings.Folders.BmpDir);
   if (!path) return;
   const std::optional<picture_settings::BmpSizeAnswer> answer = picture_settings::ShowBmpSizeSetDialog(
-      BeamBmpTemplates(), doc_.Settings.BmpSize, false, doc_.TemplateDir, false, kit_.Form());
+      BeamBmpTemplates(), doc_.Settings.BmpSize, false, doc_.TemplateDir, doc_.TemplateReadOnly, kit_.Form());
   if (answer) {
     doc_.Settings.BmpSize = answer->Size;
     const std::optional<picture_settings::PixelSize> pixels = BeamBitmapSize(answer->Size, platform::kTwipsPerPixel);

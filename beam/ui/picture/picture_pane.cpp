@@ -416,8 +416,8 @@ void PicturePane::mnuImgCmd_Click(int Index) {
 
 void PicturePane::MnuImgConfig_Click() {
   const std::optional<ImgSetAnswer> answer =
-      ShowImgSet(doc_.Settings.ImgSet, doc_.ResultShown, {host_.TemplateFolder(), false}, titles_,
-                 PicBolk->window());
+      ShowImgSet(doc_.Settings.ImgSet, doc_.ResultShown, {host_.TemplateFolder(), doc_.TemplateReadOnly},
+                 {titles_, doc_.Settings.ImgSet.OptUserSet}, PicBolk->window());
   if (!answer) return;
   // The moment sign enters the calculation: every pattern's results were
   // made with the other one.

@@ -20,7 +20,7 @@
 #include <map>
 #include <sstream>
 
-#include "beam/ui/dialogs/img_set_dialog.h"
+#include "common/ui/picture_settings/img_set_dialog.h"
 #include "beam/ui/input/input_pages.h"
 #include "beam/ui/input/material_page.h"
 #include "beam/ui/input/move_page.h"
@@ -237,7 +237,7 @@ TEST_F(BolkPictureTest, TheImageSettingsColourBoxesTakeDigitsAndTheReferenceSize
   ASSERT_TRUE(StartOnSample());
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) {
-    auto* set = dynamic_cast<ImgSetDialog*>(&d);
+    auto* set = dynamic_cast<picture_settings::ImgSetDialog*>(&d);
     ASSERT_NE(set, nullptr);
     testsupport::TypeOver(set->Box("TxtHiCol(0)"), "1a2.-");
     EXPECT_EQ(set->Box("TxtHiCol(0)")->text(), "12");
@@ -260,7 +260,7 @@ TEST_F(BolkPictureTest, TheImageSettingsDialogStoresOnlyOnOk) {
   platform::ScriptedModalDialogs dialogs;
   // Closed by its close box: nothing changes, the results stay.
   dialogs.Queue([](QDialog& d) {
-    auto* set = dynamic_cast<ImgSetDialog*>(&d);
+    auto* set = dynamic_cast<picture_settings::ImgSetDialog*>(&d);
     ASSERT_NE(set, nullptr);
     set->Check("ChkZaiNo")->setChecked(!set->Check("ChkZaiNo")->isChecked());
     set->close();
@@ -271,7 +271,7 @@ TEST_F(BolkPictureTest, TheImageSettingsDialogStoresOnlyOnOk) {
   // OK with the moments' sign turned: stored, and the results are no longer
   // shown.
   dialogs.Queue([](QDialog& d) {
-    auto* set = dynamic_cast<ImgSetDialog*>(&d);
+    auto* set = dynamic_cast<picture_settings::ImgSetDialog*>(&d);
     ASSERT_NE(set, nullptr);
     set->Check("ChkZaiNo")->setChecked(!set->Check("ChkZaiNo")->isChecked());
     set->Check("ChkMomentFlg")->click();
