@@ -1,6 +1,8 @@
 #include "beam/shell/clc_set_form.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "beam/document/beam_model_ops.h"
 #include "beam/document/beam_units.h"
@@ -13,10 +15,9 @@ namespace {
 
 constexpr std::array<const char*, 3> kDivisionsOfAccuracy{"2", "4", "8"};
 
-// A code as its list's index: one outside the list shows the first item.
 template <std::size_t N>
-int ListIndex(std::int16_t code, const std::array<std::string_view, N>&) {
-  return code >= 0 && code < static_cast<int>(N) ? code : 0;
+std::vector<std::string> Items(const std::array<std::string_view, N>& items) {
+  return {items.begin(), items.end()};
 }
 
 bool UnitsOtherThanPascalDiffer(const BeamUnitCodes& a, const BeamUnitCodes& b) {
@@ -27,30 +28,32 @@ bool UnitsOtherThanPascalDiffer(const BeamUnitCodes& a, const BeamUnitCodes& b) 
 
 ClcSetValues ClcSetValuesOf(const BeamDoc& doc) { return {doc.Units, doc.ClcSet}; }
 
-ClcSetForm::ClcSetForm(const ClcSetValues& current)
-    : Deflection(ListIndex(current.Units.Deflection, kDeflectionUnitItems)),
-      Angle(ListIndex(current.Units.Angle, kAngleUnitItems)),
-      Force(ListIndex(current.Units.Force, kForceUnitItems)),
-      Length(ListIndex(current.Units.Length, kLengthUnitItems)),
-      Pascal(current.Units.Pascal == 1),
-      SigDigitsText(std::to_string(current.ClcSet.SigDigits)),
-      accuracy_({kDivisionsOfAccuracy.begin(), kDivisionsOfAccuracy.end()},
-                ListIndex(current.ClcSet.AccuracyLevel, kAccuracyItems) == current.ClcSet.AccuracyLevel
-                    ? current.ClcSet.AccuracyLevel
-                    : 1,
-                std::to_string(current.ClcSet.PrecisionFactor)) {}
+engineering::CalcSettingsValues ClcSetDialogValues(const ClcSetValues& current) {
+  engineering::CalcSettingsValues v;
+  v.Units = {{"ComboTanY", Items(kDeflectionUnitItems), current.Units.Deflection},
+             {"ComboTanYa", Items(kAngleUnitItems), current.Units.Angle},
+             {"ComboTanLoad", Items(kForceUnitItems), current.Units.Force},
+             {"ComboTanLen", Items(kLengthUnitItems), current.Units.Length}};
+  v.Pascal = current.Units.Pascal == 1;
+  v.AccuracyItems = Items(kAccuracyItems);
+  v.FixedDivisions = {kDivisionsOfAccuracy.begin(), kDivisionsOfAccuracy.end()};
+  v.Accuracy = current.ClcSet.AccuracyLevel;
+  v.DivisionsText = std::to_string(current.ClcSet.PrecisionFactor);
+  v.SigDigitsText = std::to_string(current.ClcSet.SigDigits);
+  return v;
+}
 
-ClcSetValues ClcSetForm::Ok() const {
+ClcSetValues ClcSetFromDialog(const engineering::CalcSettingsValues& chosen) {
   ClcSetValues v;
-  v.Units.Deflection = static_cast<std::int16_t>(Deflection);
-  v.Units.Angle = static_cast<std::int16_t>(Angle);
-  v.Units.Force = static_cast<std::int16_t>(Force);
-  v.Units.Length = static_cast<std::int16_t>(Length);
-  v.Units.Pascal = Pascal ? 1 : 0;
-  v.ClcSet.AccuracyLevel = static_cast<std::int16_t>(accuracy_.Level());
-  v.ClcSet.AccuracyName = std::string(kAccuracyItems[static_cast<std::size_t>(accuracy_.Level())]);
-  v.ClcSet.PrecisionFactor = picture_settings::DigitsBoxValue(accuracy_.DivisionsText());
-  v.ClcSet.SigDigits = std::clamp(picture_settings::DigitsBoxValue(SigDigitsText), kMinSigDigits, kMaxSigDigits);
+  v.Units.Deflection = static_cast<std::int16_t>(chosen.UnitIndex("ComboTanY"));
+  v.Units.Angle = static_cast<std::int16_t>(chosen.UnitIndex("ComboTanYa"));
+  v.Units.Force = static_cast<std::int16_t>(chosen.UnitIndex("ComboTanLoad"));
+  v.Units.Length = static_cast<std::int16_t>(chosen.UnitIndex("ComboTanLen"));
+  v.Units.Pascal = chosen.Pascal ? 1 : 0;
+  v.ClcSet.AccuracyLevel = static_cast<std::int16_t>(chosen.Accuracy);
+  v.ClcSet.AccuracyName = chosen.AccuracyName();
+  v.ClcSet.PrecisionFactor = std::max<std::int16_t>(picture_settings::DigitsBoxValue(chosen.DivisionsText), 0);
+  v.ClcSet.SigDigits = std::clamp(picture_settings::DigitsBoxValue(chosen.SigDigitsText), kMinSigDigits, kMaxSigDigits);
   return v;
 }
 
