@@ -36,13 +36,6 @@ const char* NoValueMessage(AnimationKind kind) {
   return "";
 }
 
-int FrameDelayMs(int beamNodes) { return beamNodes <= 0 ? 20 : std::min(20, 500 / beamNodes); }
-
-int SwingFrame(int step) {
-  const int s = ((step % kSwingSteps) + kSwingSteps) % kSwingSteps;
-  return s <= kScreenFrames ? s : kSwingSteps - 1 - s;
-}
-
 AnimationMaxima AnimationMaximaOf(const AnalysisView& a) {
   AnimationMaxima m{LargestDeflection(a).Value, 0, 0};
   // The moment and the shear at the beam's calculation rows, both sides of

@@ -35,7 +35,6 @@
 #include "beam/ui/input/load_page.h"
 #include "beam/ui/input/move_page.h"
 #include "beam/ui/input/node_page.h"
-#include "beam/ui/picture/animation_player.h"
 #include "beam/shell/window_settings.h"
 #include "beam/ui/commands/beam_command_table.h"
 #include "common/basic/number_text.h"
@@ -251,7 +250,7 @@ void Bolk::TabMain_MouseDown(int Button, int, double, double) {
 }
 
 void Bolk::TabMain_MouseMove(int, int, double, double) {
-  if (picture_->Player().Running()) picture_->Player().RequestStop(false);
+  picture_->Player().RequestStop();
 }
 
 bool Bolk::OnTabMainSurface(QObject* watched, const QEvent* event) const {

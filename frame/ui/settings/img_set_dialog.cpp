@@ -213,25 +213,28 @@ class FrameImgSetLines : public picture_settings::ImgSetLines {
     options("断面形状表示", "OptVesDsp", OptVesDsp, kVesDsp, 1200);
     options("全体座標表示", "OptAxisG", OptAxisG, kAxisG, 1020);
 
+    // The pages' controls stand in the tab control's coordinates, below its
+    // tabs.
+    constexpr double kBelowTabs = 360;
     auto* tab = kit.Make<QTabWidget>(&d, "TabZoomSet", {kCol2, y, kWidth2, 1500});
     QWidget* view = kit.AddPage(tab, "拡縮・回転");
-    kit.MakeLabel(view, "全表示の視点", {120, 90, 1800, 270});
-    ComboViewDef = kit.Make<QComboBox>(view, "ComboViewDef", {1980, 60, 2100, 300});
+    kit.MakeLabel(view, "全表示の視点", {120, kBelowTabs + 90, 1800, 270});
+    ComboViewDef = kit.Make<QComboBox>(view, "ComboViewDef", {1980, kBelowTabs + 60, 2100, 300});
     for (const char* preset : kViewPresets) ComboViewDef->addItem(preset);
-    kit.MakeLabel(view, "ｸﾘｯｸ移動角度", {120, 450, 1800, 270});
-    auto* angle = kit.Make<QLineEdit>(view, "TxtZMAng", {1980, 420, 840, 300});
-    kit.MakeLabel(view, "全表示ｵﾌｾｯﾄ角", {120, 810, 1800, 270});
-    auto* offset = kit.Make<QLineEdit>(view, "TxtZMoff", {1980, 780, 840, 300});
+    kit.MakeLabel(view, "ｸﾘｯｸ移動角度", {120, kBelowTabs + 450, 1800, 270});
+    auto* angle = kit.Make<QLineEdit>(view, "TxtZMAng", {1980, kBelowTabs + 420, 840, 300});
+    kit.MakeLabel(view, "全表示ｵﾌｾｯﾄ角", {120, kBelowTabs + 810, 1800, 270});
+    auto* offset = kit.Make<QLineEdit>(view, "TxtZMoff", {1980, kBelowTabs + 780, 840, 300});
     angle->setAlignment(Qt::AlignRight);
     offset->setAlignment(Qt::AlignRight);
     decimal->Watch(angle);
     signedDecimal->Watch(offset);
     QWidget* wheel = kit.AddPage(tab, "ﾏｳｽﾎｲｰﾙの動作");
-    kit.MakeLabel(wheel, "ﾎｲｰﾙを手前に回した時（通常は拡縮）", {120, 90, 3000, 270});
-    QWidget* zoom = kit.OptionGroup(wheel, {3180, 60, 2000, 300});
+    kit.MakeLabel(wheel, "ﾎｲｰﾙを手前に回した時（通常は拡縮）", {120, kBelowTabs + 90, 3000, 270});
+    QWidget* zoom = kit.OptionGroup(wheel, {3180, kBelowTabs + 60, 2000, 300});
     picture_settings::BuildImgSetOptions(kit, zoom, "OptZoomMode", kZoomMode, {0, 0, 900, 270}, 960, OptZoomMode);
-    kit.MakeLabel(wheel, "回転ﾎﾞﾀﾝ押下時　はＺ軸回転", {120, 450, 3000, 270});
-    QWidget* rot = kit.OptionGroup(wheel, {3180, 420, 2000, 300});
+    kit.MakeLabel(wheel, "回転ﾎﾞﾀﾝ押下時　はＺ軸回転", {120, kBelowTabs + 450, 3000, 270});
+    QWidget* rot = kit.OptionGroup(wheel, {3180, kBelowTabs + 420, 2000, 300});
     picture_settings::BuildImgSetOptions(kit, rot, "OptRotMode", kRotMode, {0, 0, 1000, 270}, 960, OptRotMode);
 
     // Column 3: the values written on the picture.
