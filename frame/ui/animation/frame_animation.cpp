@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
-#include <filesystem>
 #include <stdexcept>
 
 #include "common/avi/avi_writer.h"
@@ -15,13 +14,10 @@
 namespace frame {
 namespace {
 
-namespace fs = std::filesystem;
 using platform::MakeMsg;
 using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
-
-constexpr const char* kFrameFolder = "BmpForAvi";
 
 bool KindOfList(int index) { return index >= 0 && index < kAnimationTypes; }
 
@@ -91,19 +87,8 @@ ui::AnimationStart FrameAnimation::BeginFilm(platform::QImageCanvas& pic, int in
 }
 
 void FrameAnimation::PrepareAviSettings() {
-  avi::AviSettings& s = doc_.Avi;
-  if (s.BmpHeader.empty()) s.BmpHeader = doc_.Build.AviBaseName;
-  if (s.AviFileName.empty()) s.AviFileName = doc_.Build.AviFileName;
-  if (s.BmpFolder.empty()) {
-    s.BmpFolder = (fs::path(doc_.Paths.WorkDir) / kFrameFolder).string();
-    s.AviFolder = s.BmpFolder;
-    s.PlayTime = 5;
-    s.FrameCount = 100;
-  }
-  if (s.WidthPx == 0) s.WidthPx = 200;
-  if (s.HeightPx == 0) s.HeightPx = 200;
-  if (s.WidthCm == 0) s.WidthCm = 6.0;
-  if (s.HeightCm == 0) s.HeightCm = 6.0;
+  avi::ApplyFilmDefaults(doc_.Avi, doc_.Paths.WorkDir,
+                         {doc_.Build.AviBaseName, doc_.Build.AviFileName, 200, 200, 6.0, 6.0});
 }
 
 avi::AviSettings& FrameAnimation::FilmSettings() {
