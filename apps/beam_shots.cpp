@@ -47,6 +47,7 @@
 #include <QRadioButton>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <algorithm>
@@ -75,6 +76,7 @@
 #include "beam/view/img_set_form.h"
 #include "common/textfile/text_file.h"
 #include "beam/ui/input/input_pages.h"
+#include "common/ui/sections/free_input_help.h"
 #include "beam/ui/input/load_page.h"
 #include "beam/ui/input/material_page.h"
 #include "beam/ui/input/move_page.h"
@@ -223,7 +225,7 @@ int main(int argc, char** argv) {
   if (!edited) return 1;
   {
     shots::ModalShots templates("");
-    templates.Run(prefix + "-templates", [&] { input.Loads().BtnPLoadTpl_Click(); });
+    templates.Run(prefix + "-templates", [&] { input.Loads().BtnTplRead_Click(1); });
   }
   {
     // The section dialog over the first material, then with the first
@@ -238,6 +240,53 @@ int main(int argc, char** argv) {
       if (kind != nullptr && kind->findText("鋼管") >= 0) kind->setCurrentIndex(kind->findText("鋼管"));
     };
     pipe.Run(prefix + "-section-pipe", [&] { input.Materials().BtnZaiSele_Click(); });
+    // A rolled shape with its picture; the arbitrary kind with its frame
+    // and help button; its help, over the dialog.
+    const auto chooseKind = [](QWidget& dialog, const QString& part) {
+      auto* kind = dialog.findChild<QComboBox*>("ComboKind");
+      if (kind == nullptr) return;
+      for (int i = 0; i < kind->count(); ++i) {
+        if (kind->itemText(i).contains(part)) {
+          kind->setCurrentIndex(i);
+          return;
+        }
+      }
+    };
+    shots::ModalShots shape("");
+    shape.Prepare = [&](QWidget& dialog) {
+      if (auto* folder = dialog.findChild<QComboBox*>("ComboZairyoPath")) folder->setCurrentIndex(0);
+      chooseKind(dialog, "H形鋼");
+      if (auto* muki = dialog.findChild<QRadioButton*>("OptMuki(1)")) muki->setChecked(true);
+    };
+    shape.Run(prefix + "-section-shape", [&] { input.Materials().BtnZaiSele_Click(); });
+    shots::ModalShots free("");
+    bool helped = false;
+    free.Prepare = [&](QWidget& dialog) {
+      if (dialog.objectName() != "ZaiSele") return;
+      if (auto* folder = dialog.findChild<QComboBox*>("ComboZairyoPath")) folder->setCurrentIndex(folder->count() - 1);
+      chooseKind(dialog, "任意");
+      // The help its button opens, placed where the button places it (a
+      // modal window opened from here would wait for a timer that does
+      // not run while this one is running).
+      if (!helped) {
+        helped = true;
+        sections::FreeInputHelp page(sections::FreeInputHelpPage::Section, &dialog);
+        page.move(dialog.frameGeometry().topLeft() + QPoint(3500 / 15, -1800 / 15));
+        page.show();
+        QApplication::processEvents();
+        if (!shots::Save(page, prefix + "-section-free-help.png")) std::fprintf(stderr, "the help was not saved\n");
+      }
+    };
+    free.Run(prefix + "-section-free", [&] { input.Materials().BtnZaiSele_Click(); });
+  }
+  {
+    // The material page's help on free grades, and the names and colours
+    // with their templates.
+    window.TabMain->setCurrentIndex(1);
+    shots::ModalShots help("");
+    help.Run(prefix + "-freehelp", [&] { input.Materials().BtnHelp_Click(); });
+    shots::ModalShots names("");
+    names.Run(prefix + "-namescolours", [&] { input.Materials().BtnTplRead_Click(0); });
   }
   window.TabMain->setCurrentIndex(0);
   beam::BeamImgSettings& img = doc->Settings.ImgSet;

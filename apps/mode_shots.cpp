@@ -1,9 +1,14 @@
 // Pictures of the mode program's window for a look by eye.
 //
 //   mode_shots EXCHANGEFILE PREFIX
-//     Starts QxMode12 on EXCHANGEFILE as a user would, saves the window
-//     with its conditions page (PREFIX-conditions.png), calculates and
-//     saves it with the result page (-calculated.png), then the picture
+//     Hands EXCHANGEFILE over as the frame program does (into the work
+//     folder of a user folder PREFIX-home of the tool's own) and starts
+//     QxMode12 as the frame program starts it, saves the window with its
+//     conditions page (PREFIX-conditions.png), the node mass dialog that
+//     Calculate shows first while node masses are added (-nodemass-1.png,
+//     cancelled), calculates and saves it with the result page
+//     (-calculated.png), its menus opened with their submenus (-menu-file.png,
+//     -menu-config.png, -menu-view-axes.png, -menu-view-sections.png), then the picture
 //     alone with each of the first three modes (-mode1.png to -mode3.png),
 //     a frame of the swing of mode 1 (-animation.png), the report's picture
 //     of mode 1 replayed as the report draws it (-report-picture.png), the critical
@@ -31,6 +36,7 @@
 #include <QDialog>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <cmath>
 #include <cstdint>
@@ -55,6 +61,11 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/qt_backends.h"
 #include "platform/qt/screen.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include "vibration/resp_drawing/resp_animation.h"
 #include "vibration/resp_model/vib_model_build.h"
 #include "vibration/ui/mode/mode_window.h"
@@ -100,6 +111,41 @@ void WriteShotLibrary(const std::string& folder, const vibration::VibStructTable
   }
 }
 
+// Opens the menu bar's menu titled `title` (and the submenu of its entry
+// named `sub`, when given) as a click would, saves the screen around the
+// window and closes them.
+bool SaveMenu(vibration::mode::QxMode12& w, const char* menuName, const char* sub, const std::string& path) {
+  QMenu* menu = w.findChild<QMenu*>(menuName);
+  if (menu == nullptr) {
+    std::fprintf(stderr, "no menu %s\n", menuName);
+    return false;
+  }
+  const QRect at = w.menuBar()->actionGeometry(menu->menuAction());
+  menu->popup(w.menuBar()->mapToGlobal(at.bottomLeft()));
+  const auto settle = [] {
+    for (int i = 0; i < 20; ++i) {
+      QApplication::processEvents();
+      QThread::msleep(10);
+    }
+  };
+  settle();
+  QMenu* submenu = sub != nullptr ? w.findChild<QMenu*>(sub) : nullptr;
+  if (submenu != nullptr) {
+    menu->setActiveAction(submenu->menuAction());
+    submenu->popup(menu->mapToGlobal(menu->actionGeometry(submenu->menuAction()).topRight()));
+    settle();
+  }
+  const QRect frame = w.frameGeometry();
+  const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+  const bool ok = screen.copy(frame.x(), frame.y(), std::min(frame.width(), 900), std::min(frame.height(), 700))
+                      .save(QString::fromStdString(path));
+  std::printf("%s%s\n", path.c_str(), ok ? "" : " (not written)");
+  if (submenu != nullptr) submenu->hide();
+  menu->hide();
+  settle();
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,10 +159,23 @@ int main(int argc, char** argv) {
   platform::InstallQtBackends();
   std::optional<platform::ScriptedMessageBoxes> boxes(std::in_place);
 
+  // The structure handed over as the frame program hands it over: into the
+  // work folder of a user folder of the tool's own, so that no run of the
+  // tool changes the user's work folder.
   auto doc = std::make_unique<vibration::mode::ModeDoc>();
   vibration::mode::ModeStartupInputs inputs;
-  inputs.CommandLine = argv[1];
   inputs.Env = env::CurrentEnvInputs();
+  inputs.Env.FallbackBase = std::filesystem::absolute(prefix + "-home").string() + "/";
+  {
+    const std::string work = env::FallbackWorkDirLevels(inputs.Env.FallbackBase, -1).back();
+    std::filesystem::create_directories(work);
+    std::error_code ec;
+    std::filesystem::copy_file(argv[1], work + "/ZENK3DVIB.TMP", std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+      std::fprintf(stderr, "%s cannot be handed over: %s\n", argv[1], ec.message().c_str());
+      return 1;
+    }
+  }
   inputs.ScreenWidthTwips = static_cast<float>(platform::ScreenWidthTwips());
   inputs.ScreenHeightTwips = static_cast<float>(platform::ScreenHeightTwips());
   vibration::mode::QxMode12 window(*doc);
@@ -130,14 +189,32 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool ok = shots::Save(window, prefix + "-conditions.png");
+  // The node masses Calculate shows first while they are added (a mass at
+  // each free node for the look of it); the dialog is cancelled, and with
+  // it the calculation.
+  {
+    vibration::VibStructTables& s = doc->Model.Structure;
+    for (int i = 1; i <= s.NodeCount; ++i) {
+      if (s.Nodes[i].Support.empty() || s.Nodes[i].Support == "自由") s.NodeMass[i] = 1500;
+    }
+    window.findChild<QCheckBox*>("ChkMassSet")->setChecked(true);
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-nodemass", [&] { window.Cmds().BtnClc_Click(); });
+    shots::PrintMessages(*boxes);
+    for (int i = 1; i <= s.NodeCount; ++i) s.NodeMass[i] = 0;
+    window.findChild<QCheckBox*>("ChkMassSet")->setChecked(false);
+  }
   window.Cmds().BtnClc_Click();
   shots::PrintMessages(*boxes);
   if (!doc->Session.Flags.Present) {
     std::fprintf(stderr, "the calculation gave no modes\n");
     return 1;
   }
-  window.TabMain->setCurrentIndex(1);
   ok = shots::Save(window, prefix + "-calculated.png") && ok;
+  ok = SaveMenu(window, "MnuFile", "MnuFileOut", prefix + "-menu-file.png") && ok;
+  ok = SaveMenu(window, "mnuconfig", nullptr, prefix + "-menu-config.png") && ok;
+  ok = SaveMenu(window, "MnuView", "MnuViewAxisGTop", prefix + "-menu-view-axes.png") && ok;
+  ok = SaveMenu(window, "MnuView", "MnuViewVesDspTop", prefix + "-menu-view-sections.png") && ok;
   for (int m = 1; m <= 3; ++m) {
     auto* option = qobject_cast<QRadioButton*>(window.Control(platform::IndexedName("OptMode", m)));
     if (option == nullptr || !option->isEnabled()) break;
@@ -151,7 +228,7 @@ int main(int argc, char** argv) {
   window.Picture().StopAnimation();
   // The report's picture, replayed as the report draws it.
   {
-    const std::string recorded = window.Cmds().WriteReportPicture();
+    const std::string recorded = window.Outputs().WriteReportPicture();
     const report::ReportPicture picture = report::ReadReportPicture(recorded);
     platform::QImageCanvas paper(900, 700);
     report::ReplayReportPicture(picture, paper);
@@ -179,12 +256,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> skipped;
     doc->Session.SectionLibrary = sections::ReadZaiCsvList(doc->Session.SectionFolders, skipped);
     std::printf("section library: %zu shapes\n", doc->Session.SectionLibrary.Entries.size());
-    doc->Session.Outlines.ToRead = true;
-    doc->Session.Picture.SectionShapes = 1;
-    doc->Session.Picture.MemberAxes = true;
-    doc->Session.Picture.StrongAxisThick = true;
+    doc->View.Outlines.ToRead = true;
+    doc->View.Picture.SectionShapes = 1;
+    doc->View.Picture.MemberAxes = true;
+    doc->View.Picture.StrongAxisThick = true;
     window.Picture().DspPicMode();
-    std::printf("outline of material 1: %zu segments\n", doc->Session.Outlines.Segments[1].size());
+    std::printf("outline of material 1: %zu segments\n", doc->View.Outlines.Segments[1].size());
     ok = SavePicture(window, prefix + "-outlines.png") && ok;
     qobject_cast<QRadioButton*>(window.Control("OptImgMode(2)"))->click();
     const double u = window.Picture().Geometry().Unit;
@@ -201,7 +278,7 @@ int main(int argc, char** argv) {
     modal.Run(prefix + "-imgset", [&] { window.MnuImgConfig_Click(); });
   }
   {
-    window.Cmds().ShowPreview = [&](report::ReportPreview& p) {
+    window.Outputs().ShowPreview = [&](report::ReportPreview& p) {
       for (std::size_t k = 0; k < p.Pages().Pages.size() && k < 2; ++k) {
         const QImage page = report::RenderReportPage(p.Pages().Pages[k], 1000, p.Pages().FontName);
         const std::string path = prefix + "-report-page" + std::to_string(k + 1) + ".png";
@@ -210,21 +287,21 @@ int main(int argc, char** argv) {
       }
       return static_cast<int>(QDialog::Rejected);
     };
-    window.Cmds().BtnPreView_Click();
+    window.Outputs().BtnPreView_Click();
     // The sheets of each print layout the preview offers on either paper.
-    ok = shots::SaveLayoutsOnBothPapers(window.Cmds().Report(), prefix, kLayoutSheets,
+    ok = shots::SaveLayoutsOnBothPapers(window.Outputs().Report(), prefix, kLayoutSheets,
                                         [&](const shots::PreviewShown& shownWith) {
                                           bool shown = false;
-                                          window.Cmds().ShowPreview = [&](report::ReportPreview& p) {
+                                          window.Outputs().ShowPreview = [&](report::ReportPreview& p) {
                                             shown = true;
                                             shownWith(p);
                                             return static_cast<int>(QDialog::Rejected);
                                           };
-                                          window.Cmds().BtnPreView_Click();
+                                          window.Outputs().BtnPreView_Click();
                                           return shown;
                                         }) &&
          ok;
-    window.Cmds().ShowPreview = nullptr;
+    window.Outputs().ShowPreview = nullptr;
     shots::PrintMessages(*boxes);
   }
 

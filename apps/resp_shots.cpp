@@ -7,7 +7,10 @@
 //     calculates a short sine wave and saves each page of the result page
 //     (PREFIX-calculated-TabMain1-TabPost0.png to -2), the forces with the
 //     detail rows and the column maxima
-//     coloured (PREFIX-calculated-detail.png); then the report's preview
+//     coloured (PREFIX-calculated-detail.png), the menus open over the
+//     window: the file menu with its output submenu and the view menu with
+//     its triad's (PREFIX-menu-file.png, PREFIX-menu-view.png, grabs of
+//     the screen); then the report's preview
 //     (PREFIX-preview-1.png), its PDF window (PREFIX-pdf-1.png), the print
 //     settings (PREFIX-printconfig-1.png), the print's question
 //     (PREFIX-print-1.png) and the result text's first question
@@ -34,6 +37,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QThread>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -105,6 +113,39 @@ bool SaveLayouts(vibration::QxResp12& w, const std::string& prefix) {
   return ok;
 }
 
+// The menu of the bar named barName open, with its submenu subName open
+// beside it, grabbed from the screen with the window under it.
+bool SaveMenu(vibration::QxResp12& w, const char* barName, const char* subName, const std::string& path) {
+  QMenu* bar = w.menuBar()->findChild<QMenu*>(barName);
+  QMenu* sub = w.menuBar()->findChild<QMenu*>(subName);
+  if (bar == nullptr || sub == nullptr) {
+    std::fprintf(stderr, "no menu %s\n", barName);
+    return false;
+  }
+  w.raise();
+  w.activateWindow();
+  const QRect at = w.menuBar()->actionGeometry(bar->menuAction());
+  bar->popup(w.menuBar()->mapToGlobal(at.bottomLeft()));
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  bar->setActiveAction(sub->menuAction());
+  sub->popup(bar->mapToGlobal(bar->actionGeometry(sub->menuAction()).topRight()));
+  for (int i = 0; i < 20; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(10);
+  }
+  const QRect area = w.frameGeometry().united(bar->geometry()).united(sub->geometry());
+  const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+  sub->hide();
+  bar->hide();
+  QCoreApplication::processEvents();
+  if (!screen.save(QString::fromStdString(path))) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+  }
+  std::printf("%s\n", path.c_str());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,6 +194,8 @@ int main(int argc, char** argv) {
   ok = shots::Save(w, prefix + "-calculated-detail.png") && ok;
   w.Results().ChkShousai->setChecked(false);
   w.Results().ChkDspMaxCol->setChecked(false);
+  ok = SaveMenu(w, "MnuFile", "MnuFileOut", prefix + "-menu-file.png") && ok;
+  ok = SaveMenu(w, "MnuView", "MnuViewAxisGTop", prefix + "-menu-view.png") && ok;
 
   // The picture: another view with every switch of the View menu, a frame
   // of the animation part-way.

@@ -6,8 +6,10 @@
 //     each page of Tab1 (PREFIX-Tab1_0-TabElem0.png and so on, the pages
 //     within a page one by one), the mesh page after the mesh command
 //     (-mesh), the results page after the finite-element calculation
-//     (-results: the stress contours) and after the line integral
-//     (-results-line), with the output buttons' panel opened (-outputs).
+//     (-results: the stress contours, the result frames with the torsion
+//     frame and the display tab) and after the line integral
+//     (-results-line: the outline's own display frame), with the output
+//     buttons' panel opened (-outputs).
 //     The radius dialog (-radius), the built-up dialog on each of its ten
 //     templates (-buildup-T1 ... -buildup-B2, and -buildup-error with the
 //     dimensions that make no shape), the registration dialog (-register),
@@ -47,6 +49,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <cmath>
 #include <cstdio>
@@ -126,10 +129,10 @@ bool ScriptedRun(section::Vesnor12& window, section::SectionDoc& doc, const std:
   window.Tab1->setCurrentIndex(0);
   window.Editor().TabElem->setCurrentIndex(0);
   window.Get<QRadioButton>("OptElemGen(0)")->setChecked(true);
-  Type(window, "TxtX0", "0");
-  Type(window, "TxtY0", "0");
-  Type(window, "TxtX1", "120");
-  Type(window, "TxtY1", "80");
+  Type(window, "TxtElemGenZahyoX(0)", "0");
+  Type(window, "TxtElemGenZahyoY(0)", "0");
+  Type(window, "TxtElemGenZahyoX(1)", "120");
+  Type(window, "TxtElemGenZahyoY(1)", "80");
   window.RunCommand("edit.generate");
   bool ok = Check(doc.Shape.LineCount == 4, "the typed rectangle");
   window.Get<QRadioButton>("OptElemGen(2)")->setChecked(true);
@@ -254,9 +257,9 @@ int main(int argc, char** argv) {
   window.Calc().ChkMesh->setChecked(true);
   ok &= window.Calc().BtnClc_Click() && shots::Save(window, prefix + "-results.png");
   // The same results as filled bands.
-  window.Calc().ChkFillColor->click();
+  window.Results().ChkFillColor->click();
   ok &= shots::Save(window, prefix + "-results-filled.png");
-  window.Calc().ChkFillColor->click();
+  window.Results().ChkFillColor->click();
   window.Tab1->setCurrentIndex(0);
   window.Calc().TabClc->setCurrentIndex(1);
   ok &= window.Calc().BtnClc_Click() && shots::Save(window, prefix + "-results-line.png");
@@ -374,6 +377,16 @@ int main(int argc, char** argv) {
   {
     shots::ModalShots modal("");
     modal.Run(prefix + "-exit", [&] { window.Form_QueryUnload(); });
+  }
+  {
+    // The warning of a grid of more cells than a mesh may hold, as the
+    // finest pitch accuracy lays it on the mesh page.
+    shots::ModalShots modal("");
+    window.Tab1->setCurrentIndex(1);
+    const int accuracy = window.Calc().HScrSeido->value();
+    modal.Run(prefix + "-gridwarning", [&] { window.Calc().HScrSeido->setValue(20); });
+    platform::ScriptedMessageBoxes quiet;
+    window.Calc().HScrSeido->setValue(accuracy);
   }
   doc->DataChanged = false;
   ok &= ScriptedRun(window, *doc, prefix);

@@ -15,8 +15,8 @@
 
 #include "common/textfile/text_file.h"
 #include "vibration/mode_engine/eigen_report.h"
-#include "vibration/mode_engine/mode_result_file.h"
-#include "vibration/mode_engine/mode_settings_file.h"
+#include "vibration/mode_files/mode_result_file.h"
+#include "vibration/mode_files/mode_settings_file.h"
 
 using namespace vibration::mode;
 

@@ -15,8 +15,8 @@
 
 #include "common/textfile/text_file.h"
 #include "vibration/resp_results/resp_damping_paste.h"
-#include "vibration/resp_results/resp_result_file.h"
-#include "vibration/resp_results/resp_settings_file.h"
+#include "vibration/resp_files/resp_result_file.h"
+#include "vibration/resp_files/resp_settings_file.h"
 
 using namespace vibration;
 

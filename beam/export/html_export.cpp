@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/basic/number_text.h"
-#include "common/format/number_format.h"
+#include "beam/export/output_tables.h"
 #include "common/html/html_files.h"
 
 namespace beam {
 namespace {
 
-using Cells = std::vector<std::string>;
+constexpr tables::Format kHtml = tables::Format::Html;
 
 class BeamHtml {
  public:
@@ -29,132 +28,54 @@ class BeamHtml {
   }
 
   void General(html::HtmlPage& p) {
-    p.OpenTable();
-    p.Row({"総節点数", "質量(kg)", "材質グループ", "材質グループコメント"});
-    p.Row({basic::Str(static_cast<std::int32_t>(m_.Results.RowCount)), v_.TotalMassLabel, v_.GroupName,
-           v_.GroupComment});
-    p.CloseTable();
+    const BeamTable t = GeneralTable(m_, v_);
+    Table(p, t, {0});
   }
 
   void Nodes(html::HtmlPage& p) {
-    p.OpenTable();
-    p.Row({"節点No", "Ｘ座標" + v_.Units.Length, "支持の種類", "ばね定数" + v_.Units.PerLength, "質量" + v_.Mass,
-           "注目フラグ", "材料番号"});
-    for (int i = 1; i <= m_.Nodes.Count && static_cast<std::size_t>(i) <= v_.NodeGrid.size(); ++i) {
-      const auto& g = v_.NodeGrid[static_cast<std::size_t>(i - 1)];
-      Cells row(g.begin(), g.end());
-      if (i < m_.Nodes.Count && static_cast<std::size_t>(i) <= v_.ElemMaterial.size()) {
-        row.push_back(v_.ElemMaterial[static_cast<std::size_t>(i - 1)]);
-      }
-      p.Row(row);
-    }
-    p.CloseTable();
+    Table(p, NodeDataTable(m_, v_),
+          RecordsUpTo(std::min<int>(m_.Nodes.Count, static_cast<int>(v_.NodeGrid.size()))));
   }
 
   void Materials(html::HtmlPage& p) {
-    const StrengthBasis basis = StrengthBasisOf(v_);
-    const auto sig = [&](double x) { return format::FormatSigDigits(x, v_.SigDigits, v_.ExpSwitch); };
-    const bool oneLine = tpl_.OutMat != 0;
-    p.OpenTable();
-    if (oneLine) {
-      p.Row({"材料No", "材料名称", "材質記号", "断面名称", "サイズ", "向き"});
-    } else {
-      p.Row({"材料No", "材料名称", "材質", "縦弾性係数" + v_.Units.Modulus, "密度(g/cm3)", "付加質量(kg/m)",
-             "曲げ" + basis.Caption + v_.Units.Modulus, "せん断" + basis.Caption + v_.Units.Modulus, "断面名称",
-             "サイズ", "向き", "断面積A" + v_.Sections.Area, "せん断有効断面積As" + v_.Sections.Area,
-             "断面２次ﾓｰﾒﾝﾄ" + v_.Sections.SecondMoment, "断面係数" + v_.Sections.Modulus});
-    }
-    for (int i = 1; i <= kMaxMaterials; ++i) {
-      const BeamMaterial& mat = m_.Materials.Rec[i];
-      if (mat.SectionName.empty()) continue;
-      const std::string no = basic::CStr(static_cast<std::int32_t>(i));
-      if (oneLine) {
-        p.Row({no, mat.Name, GradeSymbol(mat.Grade), mat.SectionName, mat.Size, mat.Orientation});
-        continue;
-      }
-      p.Row({no, mat.Name, mat.Grade, sig(mat.E), basic::CStr(mat.Density), basic::CStr(mat.AddedMass),
-             sig(basis.Factor * mat.BendingStrength), sig(basis.Factor * mat.ShearStrength), mat.SectionName, mat.Size,
-             mat.Orientation, sig(mat.A * v_.AreaFactor), sig(mat.As * v_.AreaFactor),
-             sig(mat.I * v_.SecondMomentFactor), sig(mat.Z * v_.ModulusFactor)});
-    }
-    p.CloseTable();
+    Table(p, tpl_.OutMat != 0 ? MaterialLineTable(m_) : MaterialTable(m_, v_), MaterialsWithSection(m_));
   }
 
   void Pattern(html::HtmlPage& p) {
-    p.OpenTable();
-    p.Row({"荷重PNo", "荷重パターン名称", "コメント１", "コメント２", "コメント３", "重力加速度(G)", "安全率算出区分"});
-    p.Row({basic::CStr(static_cast<std::int32_t>(v_.Pattern)), m_.Patterns.Rec[v_.Pattern].Name, v_.Comments[0],
-           v_.Comments[1], v_.Comments[2], v_.GVText, v_.ShortTerm ? "短期" : "長期"});
-    p.CloseTable();
-    p.OpenTable();
-    p.Row({"節点No", "集中荷重" + v_.Units.Force, "モーメント荷重" + v_.Units.Moment});
-    for (int n = 1; n <= m_.Nodes.Count && static_cast<std::size_t>(n) <= v_.LoadGrid.size(); ++n) {
-      if (m_.LoadWork.P[n] == 0 && m_.LoadWork.M[n] == 0) continue;
-      const auto& g = v_.LoadGrid[static_cast<std::size_t>(n - 1)];
-      p.Row({basic::CStr(static_cast<std::int32_t>(n)), g[0], g[1]});
+    Table(p, PatternTable(m_, v_), {v_.Pattern});
+    std::vector<int> loaded;
+    for (const int n : LoadedNodes(m_)) {
+      if (static_cast<std::size_t>(n) <= v_.LoadGrid.size()) loaded.push_back(n);
     }
-    p.CloseTable();
-    p.OpenTable();
-    p.Row({"設定No", "始点節点", "終点節点", "始点側分布荷重" + v_.Units.PerLength, "終点側分布荷重" + v_.Units.PerLength});
-    for (int d = 1; d <= m_.LoadWork.TrapCount && static_cast<std::size_t>(d) <= v_.TrapGrid.size(); ++d) {
-      const BeamTrapLoad& l = m_.LoadWork.Trap[d];
-      const auto& g = v_.TrapGrid[static_cast<std::size_t>(d - 1)];
-      p.Row({basic::CStr(static_cast<std::int32_t>(d)), basic::CStr(static_cast<std::int32_t>(l.StartNode)),
-             basic::CStr(static_cast<std::int32_t>(l.EndNode)), g[0], g[1]});
-    }
-    p.CloseTable();
+    Table(p, PointLoadTable(m_, v_), loaded);
+    Table(p, DistributedLoadTable(m_, v_),
+          RecordsUpTo(std::min<int>(m_.LoadWork.TrapCount, static_cast<int>(v_.TrapGrid.size()))));
   }
 
   void MoveNodes(html::HtmlPage& p) {
     if (m_.MoveNodes.Count < 1) return;
-    p.OpenTable();
-    p.Row({"可動節点No", "基準点", "基準点Ｘ座標" + v_.Units.Length, "基準点からの距離" + v_.Units.Length,
-           "Ｘ座標" + v_.Units.Length, "支持の種類", "ばね定数" + v_.Units.PerLength, "集中荷重" + v_.Units.Force,
-           "ﾓｰﾒﾝﾄ荷重" + v_.Units.Moment, "質量" + v_.Mass});
-    for (int j = 1; j <= m_.MoveNodes.Count && static_cast<std::size_t>(j) <= v_.MoveGrid.size(); ++j) {
-      const auto& g = v_.MoveGrid[static_cast<std::size_t>(j - 1)];
-      const int base = m_.MoveNodes.Rec[j].BaseNo;
-      const std::string baseX = base >= 1 && base <= kBasePoints ? v_.BaseXTexts[static_cast<std::size_t>(base - 1)] : "";
-      p.Row({g[0], g[1], baseX, g[2], g[3], g[4], g[5], g[6], g[7], g[8]});
-    }
-    p.CloseTable();
+    Table(p, MoveNodeDataTable(m_, v_), MoveConditions(m_, v_));
   }
 
   void Maxima(html::HtmlPage& p) {
     p.OpenTable();
-    p.Row({"最大たわみ" + v_.Units.Deflection, v_.YMax, "発生位置" + v_.Units.Length, v_.YMaxPos,
-           "最大曲げモーメント" + v_.Units.Moment, v_.MMax, "発生位置" + v_.Units.Length, v_.MMaxPos});
-    p.Row({"最大曲げ応力" + v_.Stress2, v_.MOMax, "発生位置" + v_.Units.Length, v_.MOMaxPos, "最小曲げ応力安全率",
-           v_.MSafeMin, "発生位置" + v_.Units.Length, v_.MSafeMinPos});
+    for (const int row : {1, 2}) p.Row(tables::Texts(MaximaTable(v_, row).Paired(0, kHtml)));
     p.CloseTable();
   }
 
   void Results(html::HtmlPage& p) {
-    const bool safety = tpl_.NotOutPut[8] == 0;
+    const BeamTable t = ResultDataTable(v_, tpl_);
     p.OpenTable();
-    Cells caption{"節点No", "節点条件", "Ｘ座標" + v_.Units.Length, "たわみ" + v_.Units.Deflection,
-                  "たわみ角" + v_.Units.Angle, "支持点反力" + v_.Units.Force, "曲げﾓｰﾒﾝﾄＭ" + v_.Units.Moment,
-                  "曲げ応力σ" + v_.Units.Stress, "σ安全率", "せん断力Ｆ" + v_.Units.Force,
-                  "せん断応力τ" + v_.Units.Stress, "τ安全率"};
-    if (!safety) {
-      caption.erase(caption.begin() + 11);
-      caption.erase(caption.begin() + 8);
-    }
-    p.Row(caption);
-    const int count = std::min<int>(m_.Results.RowCount, static_cast<int>(v_.Results.Cells.size()) - 1);
-    for (int r = 1; r <= count; ++r) {
-      const ResultGridRow& g = v_.Results.Cells[static_cast<std::size_t>(r)];
-      const ResultRowMarks rm = MarksOfRow(g, v_.Results.Maxima, tpl_);
+    p.Row(tables::Texts(t.Headings(kHtml)));
+    for (int r = 1; r <= ResultRowCount(m_, v_); ++r) {
+      const ResultRowMarks rm = MarksOfRow(v_.Results.Cells[static_cast<std::size_t>(r)], v_.Results.Maxima, tpl_);
       if (!rm.Shown) continue;
       p.OpenRow();
-      for (int c = 0; c < kResultGridColumns; ++c) {
-        if (!safety && (c == 8 || c == 11)) continue;
-        const int q = c == 5 ? 0 : c == 7 ? 1 : c == 10 ? 2 : -1;
-        // The mark is the template's text itself, directly behind the value.
-        std::string mark = q >= 0 ? rm.Marks[static_cast<std::size_t>(q)] : std::string();
-        if (mark.size() >= 2) mark = mark.substr(1, mark.size() - 2);
-        p.Cell(g[static_cast<std::size_t>(c)], mark);
-      }
+      // The mark is the template's text itself, directly behind the value.
+      const auto mark = [&rm](const tables::Column<int>& c, int) {
+        return rm.Marks[static_cast<std::size_t>(MarkedQuantity(c.Source))].Text;
+      };
+      for (const tables::MarkedCell& c : t.MarkedCells(r, kHtml, mark)) p.Cell(c.Value.Text, c.Mark);
       p.CloseRow();
     }
     p.CloseTable();
@@ -163,8 +84,7 @@ class BeamHtml {
   void Remarks(html::HtmlPage& p) {
     if (tpl_.NotOutPut[10] == 0) {
       p.OpenTable();
-      p.Row({"計算精度", v_.AccuracyName + "(" + basic::CStr(static_cast<std::int32_t>(v_.Divisions)) + ")",
-             "せん断応力算出条件", v_.ShearAreaOption ? "方向別せん断有効断面を使用" : "全断面を使用"});
+      p.Row(tables::Texts(RemarksTable(v_).Paired(0, kHtml)));
       p.CloseTable();
     }
     if (tpl_.NotOutPut[11] == 0 && !v_.Comment.empty()) {
@@ -177,6 +97,14 @@ class BeamHtml {
   }
 
  private:
+  // A table of its heading row and the rows of the records.
+  static void Table(html::HtmlPage& p, const BeamTable& t, const std::vector<int>& records) {
+    p.OpenTable();
+    p.Row(tables::Texts(t.Headings(kHtml)));
+    for (const int r : records) p.Row(tables::Texts(t.Cells(r, kHtml)));
+    p.CloseTable();
+  }
+
   const BeamModel& m_;
   const BeamOutputView& v_;
   const BeamOutTemplate& tpl_;

@@ -87,23 +87,4 @@ std::string GradeSymbol(const std::string& grade);
 // when it has none.
 double LeadingNumber(const std::string& text);
 
-// The marks of a result row (reaction, bending stress, shear stress) as the
-// template asks (NotOutPut2(2) large values from OutPutLevel(2),
-// NotOutPut2(3) the maxima), each "(" + mark + ")" or empty; and whether
-// the row passes the filter of NotOutPut2(1) with OutPutLevel(1).
-struct ResultRowMarks {
-  std::array<std::string, 3> Marks;
-  bool Shown = true;
-};
-ResultRowMarks MarksOfRow(const ResultGridRow& row, const ResultMaxima& maxima, const BeamOutTemplate& tpl);
-// True when the result table carries the mark columns.
-bool HasMarkColumns(const BeamOutTemplate& tpl);
-
-// The results table of the tab-separated whole data and of the CSV file:
-// its caption row and its rows (those the filter keeps), with the mark
-// columns and the safety-factor columns as the template asks, 15, 13, 12
-// or 10 cells a row.
-std::vector<std::vector<std::string>> ResultTableRows(const BeamModel& model, const BeamOutputView& v,
-                                                      const BeamOutTemplate& tpl);
-
 }  // namespace beam

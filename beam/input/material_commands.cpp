@@ -143,4 +143,35 @@ std::string MaterialListItem(int material, const std::string& name) {
   return basic::Space(n.size() < 3 ? 3 - n.size() : 0) + n + " " + name;
 }
 
+int MaterialScrollTarget(const BeamMatTable& materials, int shown, int index) {
+  const int from = std::clamp(shown, 1, kMaxMaterials);
+  const auto named = [&](int m) { return !materials.Rec[m].Name.empty(); };
+  switch (index) {
+    case 0: return 1;
+    case 1:
+      for (int m = from - 1; m >= 1; --m) {
+        if (named(m)) return m;
+      }
+      return from;
+    case 2: return std::max(from - 1, 1);
+    case 3: return std::min(from + 1, kMaxMaterials);
+    case 4:
+      for (int m = from + 1; m <= kMaxMaterials; ++m) {
+        if (named(m)) return m;
+      }
+      return from;
+    case 5: return kMaxMaterials;
+    default: return from;
+  }
+}
+
+std::optional<std::string> RematchedGrade(const std::vector<std::string>& items, const std::string& before) {
+  if (before.empty()) return std::nullopt;
+  const std::string head = basic::Left(before, 8);
+  for (const std::string& item : items) {
+    if (basic::Left(item, 8) == head) return item;
+  }
+  return std::nullopt;
+}
+
 }  // namespace beam

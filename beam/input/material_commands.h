@@ -16,6 +16,7 @@
 #include "beam/document/beam_model.h"
 #include "beam/document/beam_settings.h"
 #include "beam/document/beam_units.h"
+#include "common/templates/material_templates.h"
 
 namespace beam {
 
@@ -76,5 +77,31 @@ bool ClearMaterialSection(BeamModel& model, int n);
 // The material list's entry: the number right-aligned in three characters,
 // a blank and the name.
 std::string MaterialListItem(int material, const std::string& name);
+
+// The scroll buttons of the material table, BtnScroll(0..5) "|<", "<<",
+// "<", ">", ">>", ">|": the material each goes to from the material shown
+// (the table's first column): 0 the first, 1 the nearest one before it
+// that has a name, 2 the one before it, 3 the one after it, 4 the nearest
+// one after it that has a name, 5 the last. Where there is none to go to,
+// the material shown.
+int MaterialScrollTarget(const BeamMatTable& materials, int shown, int index);
+
+// The grade the list offers again after its grade file was read anew: the
+// first entry whose first 8 characters are those of the grade shown
+// before; none when no entry has them, or when no grade was shown.
+std::optional<std::string> RematchedGrade(const std::vector<std::string>& items, const std::string& before);
+
+// The material name-and-colour templates of the beam: "TplBolkZairyo01.csv"
+// .. "TplBolkZairyo10.csv" of the template folder.
+inline constexpr char kBeamMaterialTemplateStem[] = "TplBolkZairyo";
+// The names and colours of materials 1..200, and a confirm of the dialog
+// written into them: the names, the colours or both.
+inline templates::MaterialNameColours MaterialNamesColours(const BeamMatTable& materials) {
+  return templates::NamesColoursOf(materials);
+}
+inline void WriteMaterialNamesColours(BeamMatTable& materials, const templates::MaterialNameColours& values,
+                                      templates::MaterialConfirm kind) {
+  templates::WriteNamesColours(materials, values, kind);
+}
 
 }  // namespace beam

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "beam/document/beam_units.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/sections/section_dialog.h"
@@ -120,22 +121,6 @@ std::string SectionPick::SizePicture() const {
   return path.empty() ? KindPicture() : path;
 }
 
-void SectionPick::ChkSendanVesnor_Click(bool on) {
-  view_.ShearArea = on;
-  ShowArrows();
-}
-
-void SectionPick::OptMuki_Click(bool y) {
-  view_.OrientationY = y;
-  ShowArrows();
-}
-
-void SectionPick::ShowArrows() {
-  view_.XArrows = !view_.OrientationY;
-  view_.YArrows = view_.OrientationY;
-  view_.ShearArrows = {!view_.ShearArea, view_.ShearArea && !view_.OrientationY, view_.ShearArea && view_.OrientationY};
-}
-
 void SectionPick::ArrangeShearBoxes() {
   view_.ShearBoxesEnabled = view_.ShearAreaEnabled && view_.DataEnabled;
   if (view_.ShearAreaEnabled) return;
@@ -176,11 +161,17 @@ void SectionPick::BtnCancel_Click() {
   answer_.reset();
 }
 
-SectionPick::CrushAsk SectionPick::BtnCrush_Click() const {
-  const double area = BoxValue(kBoxA);
-  const double radius = BoxValue(kBoxIe);
-  if (area == 0 || radius == 0) return {0, 0, "断面積か断面２次半径が０になっています．"};
-  return {area, radius, ""};
+sections::BucklingAsk SectionPick::BtnCrush_Click() const { return AskBuckling(kBoxA, kBoxIe); }
+
+double BucklingLengthOf(const BeamModel& model) {
+  const BeamNodeTable& nodes = model.Nodes;
+  if (nodes.Count < 1) return 0;
+  double lo = nodes.Rec[1].X, hi = nodes.Rec[1].X;
+  for (int n = 2; n <= nodes.Count; ++n) {
+    lo = std::min(lo, nodes.Rec[n].X);
+    hi = std::max(hi, nodes.Rec[n].X);
+  }
+  return (hi - lo) / UnitFactorsOf(model.Units).Length;
 }
 
 SectionPickRecord SectionPickRecordOf(const BeamModel& model, int material) {

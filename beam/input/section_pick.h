@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "beam/document/beam_model.h"
@@ -70,45 +69,9 @@ struct SectionPickAnswer {
 using sections::SectionBoxText;
 
 // What the window shows.
-struct SectionPickView {
-  std::string Title = "断面形状選択";
-  std::vector<std::string> Folders;
-  int FolderIndex = -1;
-  bool FoldersEnabled = true;
-  std::vector<std::string> Kinds;
-  int KindIndex = -1;
-  std::vector<std::string> Sizes;
-  int SizeIndex = -1;
-  bool SizeVisible = true;
-  bool FreeVisible = false;
-  bool DimensionsVisible = false;
-  std::string TxtName, TxtSize;
-  std::array<std::string, 2> DimensionCaptions{"直径(mm)", "肉厚(mm)"};
-  bool SecondDimensionVisible = true;
-  bool DimensionsEnabled = true;
-  std::array<std::string, 2> TxtSunpo;
-  std::array<SectionBoxText, kSectionBoxes> Data;
-  bool DataEnabled = true;
-  bool ShearBoxesEnabled = true;
-  std::array<std::string, 4> UnitLabels{"(mm2)", "(mm4)", "(mm3)", "(mm)"};
-  int UnitIndex = 0;
-  std::string TxtYuko = "4";
-  bool ExpForm = false;
-  bool ShearArea = false;
-  bool ShearAreaEnabled = true;
-  bool OrientationY = false;
-  // The arrows "⇒": LblX(0..1), LblY(0..1), LblS(0..2).
-  bool XArrows = true, YArrows = false;
-  std::array<bool, 3> ShearArrows{true, false, false};
-  std::array<std::string, 3> TxtZaiCol{"0", "0", "0"};
-  bool HelpVisible = false;
-  std::string Picture;
-  // The refusal of the shape's library file by the last choice of a kind;
-  // the window shows it once and clears it.
-  std::string LibraryFault;
-};
+using SectionPickView = sections::SectionDialogView;
 
-class SectionPick : public sections::SectionDialogFlow<SectionPickView, kSectionBoxes> {
+class SectionPick : public sections::SectionDialogFlow<kSectionBoxes> {
  public:
   // The folders and the library are read at each use, so that a re-read
   // library is seen; all must outlive the object.
@@ -124,25 +87,17 @@ class SectionPick : public sections::SectionDialogFlow<SectionPickView, kSection
   // dimension, property, name, size and colour boxes: the suite's
   // (SectionDialogFlow), with the shear boxes arranged after each choice.
   void Form_Activate(const SectionPickRecord& record, const SectionDisplay& display);
-  void ChkSendanVesnor_Click(bool on);
-  void OptMuki_Click(bool y);
 
   // OK: none when the answer is taken, or the message that keeps the
   // dialog open.
-  std::optional<std::string> BtnOK_Click();
+  std::optional<std::string> BtnOK_Click() override;
   // Cancel and the close box: the display settings of the opening come
   // back and there is no answer.
-  void BtnCancel_Click();
-  // The buckling check's area and radius of gyration (mm), or the message
-  // that refuses it.
-  struct CrushAsk {
-    double A = 0, Ie = 0;
-    std::string Message;
-  };
-  CrushAsk BtnCrush_Click() const;
+  void BtnCancel_Click() override;
+  // The buckling check's area and radius of gyration (mm) with the length
+  // it opens with (SetBucklingLength), or the message that refuses it.
+  sections::BucklingAsk BtnCrush_Click() const override;
 
-  // The refusal of a library file, taken by the window that shows it.
-  std::string TakeLibraryFault() { return std::exchange(view_.LibraryFault, std::string()); }
   const std::optional<SectionPickAnswer>& Answer() const { return answer_; }
 
  private:
@@ -156,7 +111,6 @@ class SectionPick : public sections::SectionDialogFlow<SectionPickView, kSection
   std::string SizePicture() const override;
 
   void ArrangeShearBoxes();
-  void ShowArrows();
 
   int matNo_ = 1;
   SectionDisplay opened_;
@@ -169,6 +123,10 @@ std::string SectionPickTitle(int material);
 // What material (1 to 200) brings into the dialog: its stored section at
 // full precision and its colour.
 SectionPickRecord SectionPickRecordOf(const BeamModel& model, int material);
+
+// The length the buckling check of the dialog opens with: the whole beam,
+// from its first to its last node, in mm.
+double BucklingLengthOf(const BeamModel& model);
 
 // The answer written into material: its section name, size, orientation,
 // A, As, I, Z and the values of both axes, and its colour.

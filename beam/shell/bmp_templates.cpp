@@ -11,6 +11,18 @@ constexpr double kBitmapRatio = 4.167;
 // The ratio the dialog shows the height at.
 constexpr double kDialogRatio = 4.1638;
 
+std::optional<picture_settings::PixelSize> SizeAtRatio(const picture_settings::BmpSizeSettings& size,
+                                                       double twipsPerPixel, double ratio) {
+  const double width = size.OptBmpMode == 1 ? static_cast<double>(size.TxtW)
+                                            : size.WidthMm * picture_settings::kTwipsPerMm / twipsPerPixel;
+  const int w = static_cast<int>(std::lround(width));
+  const int h = static_cast<int>(std::lround(width / ratio));
+  if (w < 1 || h < 1 || w > picture_settings::kMaxBitmapSide || h > picture_settings::kMaxBitmapSide) {
+    return std::nullopt;
+  }
+  return picture_settings::PixelSize{w, h};
+}
+
 }  // namespace
 
 const picture_settings::BmpTemplateFormat& BeamBmpTemplates() {
@@ -27,14 +39,12 @@ const picture_settings::BmpTemplateFormat& BeamBmpTemplates() {
 
 std::optional<picture_settings::PixelSize> BeamBitmapSize(const picture_settings::BmpSizeSettings& size,
                                                           double twipsPerPixel) {
-  const double width = size.OptBmpMode == 1 ? static_cast<double>(size.TxtW)
-                                            : size.WidthMm * picture_settings::kTwipsPerMm / twipsPerPixel;
-  const int w = static_cast<int>(std::lround(width));
-  const int h = static_cast<int>(std::lround(width / kBitmapRatio));
-  if (w < 1 || h < 1 || w > picture_settings::kMaxBitmapSide || h > picture_settings::kMaxBitmapSide) {
-    return std::nullopt;
-  }
-  return picture_settings::PixelSize{w, h};
+  return SizeAtRatio(size, twipsPerPixel, kBitmapRatio);
+}
+
+std::optional<picture_settings::PixelSize> BeamSheetPictureSize(const picture_settings::BmpSizeSettings& size,
+                                                                double twipsPerPixel) {
+  return SizeAtRatio(size, twipsPerPixel, kDialogRatio);
 }
 
 }  // namespace beam

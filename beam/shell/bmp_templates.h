@@ -19,4 +19,9 @@ const picture_settings::BmpTemplateFormat& BeamBmpTemplates();
 std::optional<picture_settings::PixelSize> BeamBitmapSize(const picture_settings::BmpSizeSettings& size,
                                                           double twipsPerPixel);
 
+// The picture the spreadsheet output pastes: the same width, the height
+// the width / 4.1638 (the ratio the dialog shows).
+std::optional<picture_settings::PixelSize> BeamSheetPictureSize(const picture_settings::BmpSizeSettings& size,
+                                                                double twipsPerPixel);
+
 }  // namespace beam

@@ -467,6 +467,7 @@ void Bolk::ShowExcelButtons() {
   const bool shown = doc_.Settings.Options.ChkExcelNotDsp != 1;
   bar_->ShowExcelButton(shown);
   menus_->ShowExcelMenu(shown);
+  outputs_->ShowCopyExcelButtons(shown);
 }
 
 BeamReadOptions Bolk::ReadOptions() { return BeamReadOptionsOf(doc_); }

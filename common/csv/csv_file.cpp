@@ -1,6 +1,7 @@
 #include "common/csv/csv_file.h"
 
 #include "common/basic/number_text.h"
+#include "common/basic/seq_file.h"
 #include "common/textfile/text_file.h"
 
 namespace csv {
@@ -47,6 +48,18 @@ CsvRecord& CsvRecord::Int(std::int32_t value) {
 CsvRecord& CsvRecord::Real(double value) {
   Separate();
   line_ += CsvReal(value);
+  return *this;
+}
+
+CsvRecord& CsvRecord::WriteReal(double value) {
+  Separate();
+  line_ += basic::WriteField::Number(value).Form();
+  return *this;
+}
+
+CsvRecord& CsvRecord::NumberText(std::string_view text) {
+  Separate();
+  line_ += text;
   return *this;
 }
 

@@ -31,6 +31,12 @@ class CsvRecord {
   CsvRecord& Texts(const std::vector<std::string>& texts);
   CsvRecord& Int(std::int32_t value);
   CsvRecord& Real(double value);
+  // A real in the runtime's `Write #` form: no zero before the point of a
+  // fraction (".5", "-.25"), as the records of a program's other files.
+  CsvRecord& WriteReal(double value);
+  // A number as the window shows it ("6.0"), unquoted; the text must be a
+  // number.
+  CsvRecord& NumberText(std::string_view text);
 
   const std::string& Line() const { return line_; }
   int Fields() const { return fields_; }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <exception>
 #include <numbers>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "common/basic/number_text.h"
@@ -21,6 +23,8 @@ constexpr double kMmPerPoint = 0.3528;
 constexpr double kLayoutMm = 210;
 constexpr double kLabelHeight = 283;
 constexpr double kLabelPoints = 10;
+constexpr double kLabelGap = 113.4;  // 2 mm between the title and the file-and-date text
+constexpr double kCellGapEms = 0.5;  // kept free at a cell's right
 constexpr VbColor kWhite = RGB(255, 255, 255);
 constexpr VbColor kBlack = 0;
 
@@ -164,7 +168,87 @@ bool RunsPastRightEdge(const PageOp& op, const PictureBox& box) {
   return op.X + width + op.FontPoints * kTwipsPerPoint > box.X1;
 }
 
+// The width of a text in twips, set in the fixed-pitch font at points.
+double TextTwips(std::string_view text, double points) { return FixedPitchWidthMm(text, points) * kTwipsPerMm; }
+
+// The size the page draws a text at: whole twentieths of a point (twips).
+double DrawnPoints(double points) { return static_cast<double>(std::lround(points * kTwipsPerPoint)) / kTwipsPerPoint; }
+
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+
+// The text over lines no wider than width at points: each line as long as
+// it fits, broken after its last blank when it has one past its first
+// character (the blanks at the break dropped), else before the character
+// that does not fit; a line break of the text ends a line. Every line takes
+// at least one character.
+std::vector<std::string> WrapLines(const std::string& text, double width, double points) {
+  std::vector<std::string> lines;
+  std::string line;
+  double used = 0;
+  std::size_t breakAt = std::string::npos;  // in line: just after its last blank that follows a character
+  const auto trimmedLeft = [](std::string rest) {
+    rest.erase(0, rest.find_first_not_of(' '));
+    return rest;
+  };
+  const auto lastBreak = [](const std::string& l) {
+    const std::size_t blank = l.find_last_of(' ');
+    return blank != std::string::npos && l.find_first_not_of(' ') < blank ? blank + 1 : std::string::npos;
+  };
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (IsLineBreak(text[pos])) {
+      lines.push_back(line);
+      line.clear();
+      used = 0;
+      breakAt = std::string::npos;
+      pos += text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
+      continue;
+    }
+    const std::size_t length = basic::Utf8CharLength(text, pos);
+    const std::string_view c(text.data() + pos, length);
+    const double w = TextTwips(c, points);
+    if (used + w > width && !line.empty()) {
+      if (breakAt != std::string::npos) {
+        std::string head = line.substr(0, breakAt);
+        head.erase(head.find_last_not_of(' ') + 1);
+        lines.push_back(std::move(head));
+        line = trimmedLeft(line.substr(breakAt));
+      } else {
+        lines.push_back(std::move(line));
+        line.clear();
+      }
+      used = TextTwips(line, points);
+      breakAt = lastBreak(line);
+    }
+    line.append(c);
+    used += w;
+    if (c == " " && line.find_first_not_of(' ') != std::string::npos) breakAt = line.size();
+    pos += length;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
 }  // namespace
+
+FittedText FitText(const std::string& text, double widthTwips, double points, bool wrap, double smallest) {
+  FittedText t{points, {text}};
+  if (text.empty() || !(widthTwips > 0)) return t;
+  const bool breaks = std::any_of(text.begin(), text.end(), IsLineBreak);
+  if (!(wrap && breaks) && TextTwips(text, DrawnPoints(points)) <= widthTwips) return t;
+  const double smaller = std::floor(points * widthTwips / TextTwips(text, points) * kTwipsPerPoint) / kTwipsPerPoint;
+  if (!wrap || (!breaks && smaller >= (smallest < 0 ? points * kSmallestTypeShare : smallest))) {
+    t.Points = std::max(smaller, 1 / kTwipsPerPoint);
+    return t;
+  }
+  t.Lines = WrapLines(text, widthTwips, points);
+  // A line of one character wider than the box: every line set smaller.
+  double widest = 0;
+  for (const std::string& line : t.Lines) widest = std::max(widest, TextTwips(line, DrawnPoints(points)));
+  if (widest > widthTwips) {
+    t.Points = std::max(std::floor(points * widthTwips / widest * kTwipsPerPoint) / kTwipsPerPoint, 1 / kTwipsPerPoint);
+  }
+  return t;
+}
 
 PageFrame FrameOf(const PageSettings& s) {
   PageFrame f;
@@ -253,9 +337,16 @@ void PageComposer::Fill(double x, double y, double w, double h, VbColor colour) 
 void PageComposer::HeaderLine(double y) {
   const double printable = right_ - left_;
   const HeaderGeometry& h = s_.Header;
-  Text(left_, y, h.LabelWidth, kLabelHeight, s_.ProgramLabel, kLabelPoints);
-  Text(left_ + h.TitleLeft, y, h.TitleWidth, kLabelHeight, heading_.Title, kLabelPoints);
-  Text(left_ + printable - h.DateWidth, y, h.DateWidth, kLabelHeight, heading_.FileDateLine, kLabelPoints,
+  // Each text in the size that fits its label; the title ends before the
+  // file-and-date text begins, which stands right-aligned in its label.
+  const auto points = [](const std::string& text, double width) { return FitText(text, width, kLabelPoints, false).Points; };
+  const double datePoints = points(heading_.FileDateLine, h.DateWidth);
+  const double dateLeft = left_ + printable - TextTwips(heading_.FileDateLine, DrawnPoints(datePoints));
+  const double titleLeft = left_ + h.TitleLeft;
+  const double titleWidth = std::max(0.0, std::min(h.TitleWidth, dateLeft - kLabelGap - titleLeft));
+  Text(left_, y, h.LabelWidth, kLabelHeight, s_.ProgramLabel, points(s_.ProgramLabel, h.LabelWidth));
+  Text(titleLeft, y, titleWidth, kLabelHeight, heading_.Title, points(heading_.Title, titleWidth));
+  Text(left_ + printable - h.DateWidth, y, h.DateWidth, kLabelHeight, heading_.FileDateLine, datePoints,
        TextAlign::Right);
 }
 
@@ -381,13 +472,44 @@ bool PageComposer::Fits(double h) const {
 
 double PageComposer::Tw(double mm) const { return mm * kTwipsPerMm * frame_.WidthRatio; }
 
-// A cell box clipped to the printable width.
-void PageComposer::Cell(double leftMm, double widthMm, double y, const std::string& text, VbColor back) {
+double PageComposer::CellWidth(double leftMm, double widthMm) const {
+  return std::min(Tw(widthMm), right_ - (left_ + Tw(leftMm)));
+}
+
+std::vector<FittedText> PageComposer::FitRow(const std::vector<std::string>& texts, const ColumnGeometry& g,
+                                             int n) const {
+  std::vector<FittedText> cells;
+  cells.reserve(static_cast<std::size_t>(n));
+  for (int d = 0; d < n; ++d) {
+    const auto k = static_cast<std::size_t>(d) + 1;
+    const std::string& text = static_cast<std::size_t>(d) < texts.size() ? texts[static_cast<std::size_t>(d)] : "";
+    // Half an em (half a narrow column at most) is kept free at the cell's
+    // right, so that its text never touches the text of the next column.
+    const double width = CellWidth(g.Left[k], g.Width[k]);
+    const double spare = std::min(tablePoints_ * kTwipsPerPoint * kCellGapEms, width / 2);
+    // A table already set smaller to fit the page shrinks its cells no
+    // further than the others'.
+    cells.push_back(FitText(text, width - spare, tablePoints_, true,
+                            std::min(tablePoints_, s_.FontSize * kSmallestTypeShare)));
+  }
+  return cells;
+}
+
+double PageComposer::RowHeight(const std::vector<FittedText>& cells) const {
+  std::size_t lines = 1;
+  for (const FittedText& c : cells) lines = std::max(lines, c.Lines.size());
+  return lineHeight_ * static_cast<double>(lines);
+}
+
+// A cell box clipped to the printable width, its lines one below the other.
+void PageComposer::Cell(double leftMm, double widthMm, double y, double h, const FittedText& text, VbColor back) {
   const double x = left_ + Tw(leftMm);
-  const double w = std::min(Tw(widthMm), right_ - x);
+  const double w = CellWidth(leftMm, widthMm);
   if (w <= 0) return;
-  Fill(x, y, w, lineHeight_, back);
-  Text(x, y, w, lineHeight_, text, tablePoints_);
+  Fill(x, y, w, h, back);
+  for (std::size_t k = 0; k < text.Lines.size(); ++k) {
+    Text(x, y + lineHeight_ * static_cast<double>(k), w, lineHeight_, text.Lines[k], text.Points);
+  }
 }
 
 // A table whose columns run past the printable width is shrunk to it as a
@@ -405,20 +527,36 @@ void PageComposer::FitColumns(ColumnGeometry& g, int n) {
   tablePoints_ = s_.FontSize * f;
 }
 
+FittedText PageComposer::HeadingText(const PageTable& table) const {
+  if (!table.Heading) return {};
+  return FitText(*table.Heading, std::min(kLayoutWidthTwips * frame_.WidthRatio, right_ - left_), s_.FontSize, true);
+}
+
+double PageComposer::CaptionsHeight(const PageTable& table, const ColumnGeometry& g) const {
+  double h = table.Heading ? lineHeight_ * static_cast<double>(HeadingText(table).Lines.size()) : 0;
+  for (const std::vector<std::string>& caption : table.Captions) h += RowHeight(FitRow(caption, g, table.Columns));
+  return h;
+}
+
 // The heading and caption rows at y_.
 void PageComposer::Captions(const PageTable& table, const ColumnGeometry& g) {
   if (table.Heading) {
-    Text(left_, y_, std::min(kLayoutWidthTwips * frame_.WidthRatio, right_ - left_), lineHeight_, *table.Heading,
-         s_.FontSize);
-    y_ += lineHeight_;
+    const FittedText heading = HeadingText(table);
+    const double w = std::min(kLayoutWidthTwips * frame_.WidthRatio, right_ - left_);
+    for (const std::string& line : heading.Lines) {
+      Text(left_, y_, w, lineHeight_, line, heading.Points);
+      y_ += lineHeight_;
+    }
   }
   const int n = table.Columns;
   for (const std::vector<std::string>& caption : table.Captions) {
+    const std::vector<FittedText> cells = FitRow(caption, g, n);
+    const double h = RowHeight(cells);
     for (int i = 1; i <= n && i <= static_cast<int>(caption.size()); ++i) {
-      Cell(g.Left[static_cast<std::size_t>(i)], g.Width[static_cast<std::size_t>(i)], y_,
-           caption[static_cast<std::size_t>(i) - 1], kWhite);
+      Cell(g.Left[static_cast<std::size_t>(i)], g.Width[static_cast<std::size_t>(i)], y_, h,
+           cells[static_cast<std::size_t>(i) - 1], kWhite);
     }
-    y_ += lineHeight_;
+    y_ += h;
   }
 }
 
@@ -426,20 +564,22 @@ bool PageComposer::Table(const PageTable& table) {
   const int n = table.Columns;
   ColumnGeometry g = table.Geometry;
   FitColumns(g, n);
-  const double headerHeight =
-      lineHeight_ * ((table.Heading ? 1 : 0) + static_cast<double>(table.Captions.size()));
+  const double headerHeight = CaptionsHeight(table, g);
   if (headerHeight <= 0 && table.Rows.empty()) return false;
 
+  // Each row's texts without their marks, its cells' colours and the
+  // colour of the filler after its last column.
+  struct PreparedRow {
+    std::vector<std::string> Texts;
+    std::vector<VbColor> Backs;
+    std::optional<VbColor> Filler;
+  };
   const VbColor bandColour = s_.GyoCol == 1 ? RGB(240, 240, 240) : s_.GyoCol == 2 ? RGB(220, 220, 220) : kWhite;
-  // The header stays with the first row.
-  if (!Fits(headerHeight + (table.Rows.empty() ? 0 : lineHeight_))) Break();
-  Captions(table, g);
+  std::vector<PreparedRow> rows;
+  rows.reserve(table.Rows.size());
   int bandState = -1;
   for (const std::vector<std::string>& row : table.Rows) {
-    if (!Fits(lineHeight_)) {
-      Break();
-      if (table.RepeatCaptions) Captions(table, g);
-    }
+    PreparedRow p;
     for (int d = 0; d < n; ++d) {
       std::string text = row[static_cast<std::size_t>(d)];
       VbColor back = kWhite;
@@ -460,15 +600,37 @@ bool PageComposer::Table(const PageTable& table) {
           }
         }
       }
-      Cell(g.Left[static_cast<std::size_t>(d) + 1], g.Width[static_cast<std::size_t>(d) + 1], y_, text, back);
+      p.Texts.push_back(std::move(text));
+      p.Backs.push_back(back);
     }
     if (s_.GyoCol > 0) {
-      const double fillerLeft = g.Left[static_cast<std::size_t>(n) + 1];
-      if (bandState == 0) Cell(fillerLeft, kLayoutMm - fillerLeft, y_, {}, bandColour);
+      if (bandState == 0) p.Filler = bandColour;
       if (bandState == 0) bandState = 1;
       else if (bandState == 1) bandState = 0;
     }
-    y_ += lineHeight_;
+    rows.push_back(std::move(p));
+  }
+
+  std::vector<FittedText> cells = rows.empty() ? std::vector<FittedText>() : FitRow(rows.front().Texts, g, n);
+  // The header stays with the first row.
+  if (!Fits(headerHeight + (rows.empty() ? 0 : RowHeight(cells)))) Break();
+  Captions(table, g);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (r > 0) cells = FitRow(rows[r].Texts, g, n);
+    const double h = RowHeight(cells);
+    if (!Fits(h)) {
+      Break();
+      if (table.RepeatCaptions) Captions(table, g);
+    }
+    for (int d = 0; d < n; ++d) {
+      const auto k = static_cast<std::size_t>(d);
+      Cell(g.Left[k + 1], g.Width[k + 1], y_, h, cells[k], rows[r].Backs[k]);
+    }
+    if (rows[r].Filler) {
+      const double fillerLeft = g.Left[static_cast<std::size_t>(n) + 1];
+      Cell(fillerLeft, kLayoutMm - fillerLeft, y_, h, {}, *rows[r].Filler);
+    }
+    y_ += h;
   }
   return true;
 }

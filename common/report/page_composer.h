@@ -10,6 +10,15 @@
 // its heading and caption rows there when it asks for that. Laid out in
 // two passes: the pages first, then the footers, which know the total page
 // count.
+//
+// Every text fits its box, measured in the fixed-pitch font it prints in,
+// with half an em to spare before the next column: a cell's text too wide
+// for its column is set in a smaller type, down to six tenths of the
+// report's type size; one that would need less is set at the table's size
+// over as many lines as it takes (broken at blanks where it has them), and
+// its row grows to hold them. So no text is cut at its column's edge or
+// runs into the next column or off the page. The header line's texts are
+// set smaller where they do not fit.
 
 #include <memory>
 #include <optional>
@@ -119,6 +128,21 @@ struct ReportBitmap {
   double Aspect = 0;
 };
 
+// A text as it is set in a box: its type size and its lines.
+struct FittedText {
+  double Points = 0;
+  std::vector<std::string> Lines;
+};
+// The smallest share of the report's type size a cell's type is made
+// before its text is set over further lines.
+inline constexpr double kSmallestTypeShare = 0.6;
+// The text set in a box of widthTwips at points: as it is when it fits,
+// else smaller (in the twentieths of a point the page draws), down to
+// smallest (points × kSmallestTypeShare when not given), else (with wrap)
+// over lines at points, each no wider than the box where a line can be;
+// line breaks in the text start new lines.
+FittedText FitText(const std::string& text, double widthTwips, double points, bool wrap, double smallest = -1);
+
 class PageComposer {
  public:
   explicit PageComposer(const PageSettings& settings);
@@ -164,9 +188,18 @@ class PageComposer {
   std::optional<double> Picture(const ReportPicture& picture, double titleTopTwips);
   bool Fits(double h) const;
   double Tw(double mm) const;
-  void Cell(double leftMm, double widthMm, double y, const std::string& text, platform::VbColor back);
+  // The width a cell has on the page (its column clipped to the printable
+  // width).
+  double CellWidth(double leftMm, double widthMm) const;
+  // A row's texts set in their columns, and the row's height.
+  std::vector<FittedText> FitRow(const std::vector<std::string>& texts, const ColumnGeometry& g, int n) const;
+  double RowHeight(const std::vector<FittedText>& cells) const;
+  void Cell(double leftMm, double widthMm, double y, double h, const FittedText& text, platform::VbColor back);
   void FitColumns(ColumnGeometry& g, int n);
+  // The heading and caption rows at y_, and their height.
   void Captions(const PageTable& table, const ColumnGeometry& g);
+  double CaptionsHeight(const PageTable& table, const ColumnGeometry& g) const;
+  FittedText HeadingText(const PageTable& table) const;
 
   PageSettings s_;
   PageFrame frame_;

@@ -8,12 +8,8 @@
 // what is its own: the number of its property boxes and their unit kinds,
 // how a library row and a built-in shape fill its boxes, the rules its
 // library files are read by, its pictures, and what follows a choice. The
-// opening, OK, Cancel and the buckling check stay the program's.
-//
-// View is the program's view of the window; it holds at least the members
-// used here (Folders, FolderIndex, Kinds, KindIndex, Sizes, SizeIndex, the
-// visibility and enabled marks, TxtName, TxtSize, TxtSunpo, Data, UnitIndex,
-// UnitLabels, TxtYuko, ExpForm, TxtZaiCol, HelpVisible, Picture).
+// opening, OK and Cancel stay the program's; the buckling check keeps the
+// length the user left for its next opening.
 
 #include <array>
 #include <cstddef>
@@ -27,6 +23,7 @@
 #include "common/format/number_format.h"
 #include "common/sections/builtin_shapes.h"
 #include "common/sections/section_dialog.h"
+#include "common/sections/section_dialog_view.h"
 #include "common/sections/section_library.h"
 #include "common/sections/section_sizes.h"
 #include "common/text/field_text.h"
@@ -34,14 +31,14 @@
 
 namespace sections {
 
-template <class ViewT, std::size_t N>
-class SectionDialogFlow {
+template <std::size_t N>
+class SectionDialogFlow : public SectionDialogLogic {
  public:
   using BoxValues = std::array<double, N>;  // mm units
 
   // The folder at position becomes current; its kinds are listed, and the
   // kind and size chosen before stay chosen where the folder has them.
-  void ComboZairyoPath_Click(int position) {
+  void ComboZairyoPath_Click(int position) override {
     if (position < 0 || position >= static_cast<int>(folderPaths_.size())) return;
     view_.Folders = folderNames_;
     view_.FolderIndex = position;
@@ -62,7 +59,7 @@ class SectionDialogFlow {
     }
   }
 
-  void ComboKind_Click(int index) {
+  void ComboKind_Click(int index) override {
     if (index < 0 || index >= static_cast<int>(view_.Kinds.size())) return;
     view_.KindIndex = index;
     const std::string kind = KindText();
@@ -115,7 +112,7 @@ class SectionDialogFlow {
     AfterChoice();
   }
 
-  void ComboSize_Click(int index) {
+  void ComboSize_Click(int index) override {
     if (index < 0 || index >= static_cast<int>(view_.Sizes.size())) return;
     view_.SizeIndex = index;
     currentRow_ = index + 1;
@@ -143,32 +140,32 @@ class SectionDialogFlow {
     AfterChoice();
   }
 
-  void ComboVesTan_Click(int index) {
+  void ComboVesTan_Click(int index) override {
     if (!engineering::SectionUnitsOf(index)) return;
     view_.UnitIndex = index;
     view_.UnitLabels = engineering::SectionUnitsOf(index)->Labels;
     ShowSectionProps();
   }
 
-  void ChkVesExp_Click(bool on) {
+  void ChkVesExp_Click(bool on) override {
     view_.ExpForm = on;
     ShowSectionProps();
   }
 
-  void TxtYuko_Change(const std::string& text) {
+  void TxtYuko_Change(const std::string& text) override {
     view_.TxtYuko = text;
     ShowSectionProps();
   }
 
   // A dimension box's new text; the built-in shape is computed again.
-  void TxtSunpo_Change(int index, const std::string& text) {
+  void TxtSunpo_Change(int index, const std::string& text) override {
     if (index < 0 || index > 1) return;
     view_.TxtSunpo[static_cast<std::size_t>(index)] = text;
     ComputeBuiltIn();
   }
 
   // The user's text in a property box.
-  void TxtData_Change(int index, const std::string& text) {
+  void TxtData_Change(int index, const std::string& text) override {
     if (index < 0 || index >= static_cast<int>(N)) return;
     SectionBoxText& box = view_.Data[static_cast<std::size_t>(index)];
     if (box.Text == text) return;
@@ -179,29 +176,49 @@ class SectionDialogFlow {
   // The free name and size: a text with a comma, a line break or a
   // character outside code page 932 is refused (false) and the box keeps
   // its text.
-  bool TxtName_Change(const std::string& text) {
+  bool TxtName_Change(const std::string& text) override {
     if (!text::KeptAsOneField(text)) return false;
     view_.TxtName = text;
     return true;
   }
-  bool TxtSize_Change(const std::string& text) {
+  bool TxtSize_Change(const std::string& text) override {
     if (!text::KeptAsOneField(text)) return false;
     view_.TxtSize = text;
     return true;
   }
 
   // A colour box's new text; above 255 it becomes "255".
-  void TxtZaiCol_Change(int index, const std::string& text) {
+  void TxtZaiCol_Change(int index, const std::string& text) override {
     if (index < 0 || index > 2) return;
     view_.TxtZaiCol[static_cast<std::size_t>(index)] = ColourBoxText(text);
   }
-  void SetColour(const std::array<std::int16_t, 3>& rgb) {
+  void SetColour(const std::array<std::int16_t, 3>& rgb) override {
     for (std::size_t k = 0; k < 3; ++k) TxtZaiCol_Change(static_cast<int>(k), std::to_string(rgb[k]));
   }
   // The colour of the three colour boxes (rounded, 0 to 255).
-  std::array<std::int16_t, 3> Colour() const { return ColourOfBoxes(view_.TxtZaiCol); }
+  std::array<std::int16_t, 3> Colour() const override { return ColourOfBoxes(view_.TxtZaiCol); }
 
-  const ViewT& View() const { return view_; }
+  // The shear-area option and the orientation the member is used in
+  // (where the program has it) move the arrows to the values taken.
+  void ChkSendanVesnor_Click(bool on) override {
+    view_.ShearArea = on;
+    ShowArrows();
+  }
+  void OptMuki_Click(bool y) override {
+    view_.OrientationY = y;
+    ShowArrows();
+  }
+
+  void CrushClosed(const engineering::BucklingInputs& values) override { bucklingLength_ = values.bucklingLength; }
+  // The length the next buckling check opens with (mm).
+  void SetBucklingLength(double length) { bucklingLength_ = length; }
+  std::string TakeLibraryFault() override {
+    std::string fault;
+    fault.swap(view_.LibraryFault);
+    return fault;
+  }
+
+  const SectionDialogView& View() const override { return view_; }
   // The current section folder.
   const std::string& CurrentFolder() const { return currentFolder_; }
   std::string KindText() const { return ItemAt(view_.Kinds, view_.KindIndex); }
@@ -214,10 +231,12 @@ class SectionDialogFlow {
   // library is seen; all must outlive the object.
   SectionDialogFlow(const std::vector<std::string>& folderNames, const std::vector<std::string>& folderPaths,
                     const SectionLibrary& library)
-      : folderNames_(folderNames), folderPaths_(folderPaths), library_(library), rows_(kMaxSectionSizes + 1) {}
+      : folderNames_(folderNames), folderPaths_(folderPaths), library_(library), rows_(kMaxSectionSizes + 1) {
+    view_.Data.resize(N);
+  }
   SectionDialogFlow(const SectionDialogFlow&) = delete;
   SectionDialogFlow& operator=(const SectionDialogFlow&) = delete;
-  virtual ~SectionDialogFlow() = default;
+  ~SectionDialogFlow() override = default;
 
   // The unit kind of a property box (an index of the units' scales).
   virtual int BoxUnitKind(int box) const = 0;
@@ -257,6 +276,22 @@ class SectionDialogFlow {
     } else if (ownValues && kindAt(kFreeSection) >= 0) {
       ComboKind_Click(kindAt(kFreeSection));
     }
+  }
+
+  void ShowArrows() {
+    const bool y = view_.OrientationY;
+    view_.XArrows = !y;
+    view_.YArrows = y;
+    view_.ShearArrows = {!view_.ShearArea, view_.ShearArea && !y, view_.ShearArea && y};
+  }
+
+  // The buckling check of the area and the radius of gyration of the
+  // boxes given, with the length kept; refused while either is 0.
+  BucklingAsk AskBuckling(int areaBox, int radiusBox) const {
+    const double area = BoxValue(areaBox);
+    const double radius = BoxValue(radiusBox);
+    if (area == 0 || radius == 0) return {std::nullopt, "断面積か断面２次半径が０になっています．"};
+    return {engineering::BucklingInputs{area, radius, bucklingLength_}, ""};
   }
 
   engineering::SectionUnits Units() const {
@@ -303,13 +338,14 @@ class SectionDialogFlow {
   const std::vector<std::string>& folderNames_;
   const std::vector<std::string>& folderPaths_;
   const SectionLibrary& library_;
-  ViewT view_;
+  SectionDialogView view_;
   std::string currentFolder_;
   std::vector<std::string> kindFiles_;
   std::vector<SizeRow> rows_;  // 0: the material's own values; 1..: the sizes
   int rowCount_ = 0;
   int currentRow_ = 0;
   std::string requestedSize_;
+  double bucklingLength_ = 0;  // mm
 
  private:
   void ReadSizes(const std::string& path, BuiltInShape shape) {

@@ -124,4 +124,12 @@ SectionFolderChoice SelectSectionFolder(const std::vector<std::string>& secFolde
   return choice;
 }
 
+std::string SkippedSectionFilesNotice(const std::vector<std::string>& skippedFiles) {
+  if (skippedFiles.empty()) return {};
+  std::string list;
+  for (std::size_t i = 0; i < skippedFiles.size() && i < 10; ++i) list += "\r\n" + skippedFiles[i];
+  if (skippedFiles.size() > 10) list += "\r\n...";
+  return "次の断面データファイルは読めなかったため一覧に入れていません．" + list;
+}
+
 }  // namespace sections

@@ -24,6 +24,10 @@ namespace sections {
 // completed first (textfile::CompleteInterruptedFileSets), where it can be.
 SectionLibrary ReadZaiCsvList(const std::vector<std::string>& secFolders, std::vector<std::string>& skippedFiles);
 
+// The notice after a re-read of the library that names the files it could
+// not read (the first ten of them); empty when it read them all.
+std::string SkippedSectionFilesNotice(const std::vector<std::string>& skippedFiles);
+
 // The ordering of the folder's list: true when a comes before b.
 bool SectionListLess(const std::string& a, const std::string& b);
 

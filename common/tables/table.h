@@ -10,6 +10,14 @@
 // its cells a mark, which one format appends to the cell's text, another
 // writes in a cell of its own after it, a third beside the cell. A format
 // that heads a table in two lines cuts each heading where its column says.
+//
+// Where formats copy a value from different places (one the stored value,
+// another the text a grid shows), a column gives a format a cell of its
+// own; where a row of one format ends early (the last node has no span to
+// its right), the column says for which records that format has no cell.
+// A table of labelled values (a caption and its value side by side) is
+// written as heading and cell pairs in one row, or as each heading joined
+// to its value.
 
 #include <array>
 #include <cstddef>
@@ -101,6 +109,11 @@ struct Column {
   Formats LeftOutOf;
   // Headings a format writes in its own words instead of Heading.
   std::array<std::optional<std::string>, kFormats> HeadingIn;
+  // Cells a format copies from a place of its own instead of Value.
+  std::array<std::function<Cell(const Record&)>, kFormats> ValueIn;
+  // The records whose row ends before this column in the formats given.
+  Formats MissingFrom;
+  std::function<bool(const Record&)> Missing;
 
   // The writers that mark values may mark this column's cells.
   bool Marked = false;
@@ -117,6 +130,28 @@ struct Column {
   Column& In(Format f, std::string heading) {
     HeadingIn[static_cast<std::size_t>(f)] = std::move(heading);
     return *this;
+  }
+  Column& CellIn(Format f, std::function<Cell(const Record&)> value) {
+    ValueIn[static_cast<std::size_t>(f)] = std::move(value);
+    return *this;
+  }
+  Column& CellIn(std::initializer_list<Format> formats, const std::function<Cell(const Record&)>& value) {
+    for (const Format f : formats) CellIn(f, value);
+    return *this;
+  }
+  Column& MissingIn(Formats formats, std::function<bool(const Record&)> missing) {
+    MissingFrom = formats;
+    Missing = std::move(missing);
+    return *this;
+  }
+  // The record's cell as format f writes it; none when the format has no
+  // cell of this column for the record.
+  std::optional<Cell> CellOf(const Record& record, Format f) const {
+    if (MissingFrom.Has(f) && Missing && Missing(record)) return std::nullopt;
+    const std::function<Cell(const Record&)>& own = ValueIn[static_cast<std::size_t>(f)];
+    if (own) return own(record);
+    if (Value) return Value(record);
+    return std::nullopt;
   }
   Column& Marks() {
     Marked = true;
@@ -180,8 +215,10 @@ class Table {
   MarkedRow MarkedCells(const Record& record, Format f, const MarkOf& mark) const {
     MarkedRow row;
     for (const Column<Record>& c : columns_) {
-      if (c.LeftOutOf.Has(f) || !c.Value) continue;
-      MarkedCell cell{c.Value(record), {}, c.Marked};
+      if (c.LeftOutOf.Has(f)) continue;
+      std::optional<Cell> value = c.CellOf(record, f);
+      if (!value) continue;
+      MarkedCell cell{std::move(*value), {}, c.Marked};
       if (c.Marked && mark) cell.Mark = mark(c, record);
       row.push_back(std::move(cell));
     }
@@ -192,7 +229,33 @@ class Table {
   Row Cells(const Record& record, Format f) const {
     Row row;
     for (const Column<Record>& c : columns_) {
-      if (!c.LeftOutOf.Has(f) && c.Value) row.push_back(c.Value(record));
+      if (c.LeftOutOf.Has(f)) continue;
+      if (std::optional<Cell> value = c.CellOf(record, f)) row.push_back(std::move(*value));
+    }
+    return row;
+  }
+
+  // A table of labelled values as one row: each heading followed by the
+  // record's cell.
+  Row Paired(const Record& record, Format f) const {
+    Row row;
+    for (const Column<Record>& c : columns_) {
+      if (c.LeftOutOf.Has(f)) continue;
+      std::optional<Cell> value = c.CellOf(record, f);
+      if (!value) continue;
+      row.push_back(Cell::Of(HeadingOf(c, f)));
+      row.push_back(std::move(*value));
+    }
+    return row;
+  }
+
+  // A table of labelled values as one row of texts: each heading with the
+  // text of the record's cell joined to it.
+  Row Joined(const Record& record, Format f) const {
+    Row row;
+    for (const Column<Record>& c : columns_) {
+      if (c.LeftOutOf.Has(f)) continue;
+      if (std::optional<Cell> value = c.CellOf(record, f)) row.push_back(Cell::Of(HeadingOf(c, f) + value->Text));
     }
     return row;
   }

@@ -19,4 +19,7 @@ bool DataFilesKeepText(std::string_view text);
 // separator, and kept as it stands.
 inline bool KeptAsOneField(std::string_view text) { return !HasFieldSeparator(text) && DataFilesKeepText(text); }
 
+// The keys a name box refuses as they are typed: the comma of either width.
+inline bool IsRefusedNameKey(std::string_view character) { return character == "," || character == "，"; }
+
 }  // namespace text

@@ -112,7 +112,7 @@ std::string WriteVibTmpFile(const FrameModel& model, const FrameSession& session
                             int mode) {
   basic::SeqWriter out;
   WriteVibTmpText(model, session.Settings.SectionUnitLabels, session.Outlines, windowCaption, mode, out);
-  const std::string path = PathOf(session.Paths.WorkDir, kVibTmpFileName);
+  const std::string path = PathOf(session.Paths.WorkDir, exchange::kVibExchangeFileName);
   out.SaveAs(path);  // a temporary file and a rename: a reader never sees half a file
   return path;
 }

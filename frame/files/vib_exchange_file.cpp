@@ -15,8 +15,10 @@ using namespace data_sections;
 
 namespace {
 
+static_assert(exchange::kVibMaterialRows <= kMaxMaterials, "every material row the file holds is a row of the table");
+
 void WriteNodeSection(SeqWriter& out, const NodeTable& nodes, const UnitLabels& u) {
-  WriteTag(out, "NODE_DATA");
+  WriteTag(out, exchange::kNodeSection);
   const std::string& l = u.Length;
   WriteCaption(out, {"節点No", "X座標" + l, "Y座標" + l, "Z座標" + l, "支持の種類"});
   for (int i = 1; i <= nodes.Count; ++i) {
@@ -24,22 +26,22 @@ void WriteNodeSection(SeqWriter& out, const NodeTable& nodes, const UnitLabels& 
     out.Write({WriteField::Integer(i), WriteField::Number(n.X), WriteField::Number(n.Y), WriteField::Number(n.Z),
                WriteField::QuotedText(n.SupportKind)});
   }
-  WriteTag(out, "NODE_DATA_END");
+  WriteTag(out, exchange::EndTag(exchange::kNodeSection));
 }
 
 void WriteRotSprings(SeqWriter& out, const SpringTable& rotSprings, const UnitLabels& u) {
   const std::string& r = u.RotSpring;
-  WriteSpringSection(out, "ROTSPR_DATA", rotSprings,
+  WriteSpringSection(out, exchange::kRotSpringSection, rotSprings,
                      {"回転バネ支持節点No", "Ｘ軸バネ定数" + r, "Ｙ軸バネ定数" + r, "Ｚ軸バネ定数" + r});
 }
 
 void WriteMaterialSection(SeqWriter& out, const MatTable& mats, const SectionOutlines& outlines, const UnitLabels& u) {
-  WriteTag(out, "MAT_DATA");
+  WriteTag(out, exchange::kMaterialSection);
   std::vector<std::string> caption = MaterialCaptionHead(u);
   for (std::string& name : MaterialCaptionTail(u)) caption.push_back(std::move(name));
   for (const char* name : {"断面表示用DXF", "部材色R", "G", "B"}) caption.push_back(name);
   WriteCaption(out, caption);
-  for (int i = 1; i <= kMaxMaterials; ++i) {
+  for (int i = 1; i <= exchange::kVibMaterialRows; ++i) {
     const MaterialRecord& m = mats.Rec[i];
     std::vector<WriteField> fields{WriteField::Integer(i),        WriteField::QuotedText(m.Name),
                                    WriteField::QuotedText(m.Grade), WriteField::Number(m.E),
@@ -49,52 +51,52 @@ void WriteMaterialSection(SeqWriter& out, const MatTable& mats, const SectionOut
     for (std::int16_t c : m.Color) fields.push_back(WriteField::Integer(c));
     out.Write(fields);
   }
-  out.Write({WriteField::QuotedText("全てトラス部材か(1=トラス部材)"), WriteField::Integer(mats.AllTruss),
-             WriteField::QuotedText("回転角反転"), WriteField::Integer(mats.AngleReversal)});
-  WriteTag(out, "MAT_DATA_END");
+  out.Write({WriteField::QuotedText(exchange::kAllTrussLabel), WriteField::Integer(mats.AllTruss),
+             WriteField::QuotedText(exchange::kAngleReversalLabel), WriteField::Integer(mats.AngleReversal)});
+  WriteTag(out, exchange::EndTag(exchange::kMaterialSection));
 }
 
 void WriteLoadSections(SeqWriter& out, const ModelTables& model, const UnitLabels& u) {
   const LoadWork& work = model.PLoadWork;
-  WriteTag(out, "LOAD_FM_DATA");
+  WriteTag(out, exchange::kNodeLoadSection);
   WriteNodeLoads(out, model.Nodes.Count, work.Loads, u);
-  WriteTag(out, "LOAD_FM_DATA_END");
+  WriteTag(out, exchange::EndTag(exchange::kNodeLoadSection));
 
-  WriteTag(out, "LOAD_D_DATA");
+  WriteTag(out, exchange::kMemberLoadSection);
   WriteMemberLoads(out, model.Elems.Count, work.Loads, u);
-  out.Write({WriteField::QuotedText("傾斜要素対象長さ（0=基準軸投影長、1=実長）"),
+  out.Write({WriteField::QuotedText(exchange::kInclinedBasisLabel),
              WriteField::Integer(work.InclinedBasis)});
-  WriteTag(out, "LOAD_D_DATA_END");
+  WriteTag(out, exchange::EndTag(exchange::kMemberLoadSection));
 
-  WriteTag(out, "LOAD_TD_DATA");
+  WriteTag(out, exchange::kTrapezoidSection);
   if (work.Loads.TrapCount > 0) WriteTrapezoids(out, work.Loads, u, false);
-  WriteTag(out, "LOAD_TD_DATA_END");
+  WriteTag(out, exchange::EndTag(exchange::kTrapezoidSection));
 }
 
 void WriteMassSection(SeqWriter& out, const ModelTables& model) {
-  WriteTag(out, "MASS_FLAG_DATA");
+  WriteTag(out, exchange::kMassSection);
   WriteCaption(out, {"節点No", "質量(kg)", "注目フラグ"});
   for (int i = 1; i <= model.Nodes.Count; ++i) {
     const NodeRecord& n = model.Nodes.Rec[i];
     out.Write({WriteField::Integer(i), WriteField::Number(VibMassKg(n.Mass, model.MassInNewton != 0)),
                WriteField::QuotedText(n.Flag)});
   }
-  WriteTag(out, "MASS_FLAG_DATA_END");
+  WriteTag(out, exchange::EndTag(exchange::kMassSection));
 }
 
 void WriteSelfWeightSection(SeqWriter& out, const std::array<std::string, 3>& g) {
-  WriteTag(out, "JIJU_DATA");
+  WriteTag(out, exchange::kSelfWeightSection);
   WriteCaption(out, {"自重の影響を考慮(1=考慮する)", "ＧＸ", "ＧＹ", "ＧＺ"});
   out.Write({WriteField::Integer(1), WriteField::QuotedText(g[0]), WriteField::QuotedText(g[1]),
              WriteField::QuotedText(g[2])});
-  WriteTag(out, "JIJU_DATA_END");
+  WriteTag(out, exchange::EndTag(exchange::kSelfWeightSection));
 }
 
 void WriteStructureForm(const FrameModel& doc, const SectionUnitCaptions& sectionUnits, const SectionOutlines& outlines,
                         const std::string& windowCaption, SeqWriter& out) {
   const ModelTables& model = doc.Model;
   const UnitLabels u = LabelsOf(model, sectionUnits);
-  out.PrintLine("VORMINDゼンク構造解析－立体");
+  out.PrintLine(exchange::kVibFirstLine);
   out.PrintLine(VibDataName(windowCaption));
   WriteUnitSection(out, model.Units);
   WriteNodeSection(out, model.Nodes, u);
@@ -153,7 +155,7 @@ void WriteVibTmpText(const FrameModel& model, const SectionUnitCaptions& section
   if (mode == 1) {
     WriteStructureForm(model, sectionUnits, outlines, windowCaption, out);
   } else {
-    out.PrintLine(kVibOpenLine);
+    out.PrintLine(exchange::kVibOpenLine);
   }
 }
 

@@ -2,11 +2,14 @@
 // The structure exchange file that hands the model to the vibration
 // programs: the structure form (the model with the current pattern's loads)
 // or the one-line open form that asks them to open a saved result. The
-// caller saves the text as ZENK3DVIB.TMP in the work folder.
+// caller saves the text as ZENK3DVIB.TMP in the work folder; the file's
+// name, forms and layout are declared once, in common/exchange, for this
+// writer and the vibration programs' reader.
 
 #include <string>
 
 #include "common/basic/seq_file.h"
+#include "common/exchange/vib_exchange_layout.h"
 #include "frame/document/model_tables.h"
 #include "frame/document/section_library.h"
 #include "frame/document/unit_labels.h"
@@ -14,9 +17,6 @@
 namespace frame {
 
 struct FrameModel;
-
-inline constexpr char kVibTmpFileName[] = "ZENK3DVIB.TMP";
-inline constexpr char kVibOpenLine[] = "VORMIND_VIBDATA_READ";
 
 // The data name from the main window caption: the text after the first
 // "- [" up to the next "]", "NO_NAME" without "- [".

@@ -89,8 +89,6 @@ bool ChangeMaterialBox(FrameModel& model, FrameSession& session, int material, M
   return changed;
 }
 
-bool IsRefusedNameKey(std::string_view character) { return character == "," || character == "，"; }
-
 std::string RenamedListEntry(const std::string& entry, const std::string& name) {
   return entry.substr(0, 3) + " " + name;
 }

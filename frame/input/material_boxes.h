@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/text/field_text.h"
 #include "frame/document/model_tables.h"
 
 namespace frame {
@@ -96,7 +97,7 @@ bool ChangeMaterialBox(FrameModel& model, FrameSession& session, int material, M
 
 // A typed character the name box drops (with a beep): a half-width or
 // full-width comma.
-bool IsRefusedNameKey(std::string_view character);
+using text::IsRefusedNameKey;
 
 // The material list entry after a rename: its first three characters (the
 // material number, right-aligned), a blank and the name.

@@ -1,149 +1,40 @@
 #pragma once
-// Material names and member colours: the working copy the dialog
-// "材料名称・部材色設定／テンプレート入出力" edits on pages of 20, its ten
-// template files, and the confirm that writes names, colours or both into
-// the material table.
-//
-// A template is "Tpl3dZairyo01.csv" .. "Tpl3dZairyo10.csv" in the template
-// folder: CP932 text, lines ended by CR LF, fields cut at every comma (no
-// quoting, so a quote stays part of its field). Line 1 reads
-// "テンプレート名称＝,comment,部材色,,", line 2 holds the captions, lines 3
-// to 202 hold material n, its name and R, G, B in plain decimal. The
-// comment "空ファイル" marks a slot that can be saved into but not loaded.
-// A template is read whole before anything changes, so a short file
-// changes nothing; names and comments that would not read back as they
-// were written (a comma of either width, a line break, a tab, a character
-// code page 932 cannot hold) are refused before anything is written.
+// The frame's material names and member colours for the suite's dialog
+// "材料名称・部材色設定／テンプレート入出力" (common/templates): its
+// templates "Tpl3dZairyo01.csv" .. "Tpl3dZairyo10.csv", the names and
+// colours of its material table, and the confirm written into the table.
 
-#include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
 
-#include "common/textfile/file_error.h"
+#include "common/templates/material_templates.h"
 #include "frame/document/model_tables.h"
 
 namespace frame {
 
-constexpr int kMaterialTemplateSlots = 10;
-constexpr int kMaterialsPerPage = 20;
-constexpr int kMaterialPages = kMaxMaterials / kMaterialsPerPage;
+using templates::kMaterialPages;
+using templates::kMaterialsPerPage;
+using templates::kMaterialTemplateSlots;
+using templates::MaterialConfirm;
+using templates::MaterialNameColour;
+using templates::MaterialNameColourForm;
+using templates::MaterialNameColours;
+using templates::MaterialTemplateError;
+using templates::MaterialTemplateSlot;
+static_assert(templates::kTemplateMaterials == kMaxMaterials);
 
-struct MaterialNameColour {
-  std::string Name;
-  std::array<std::int16_t, 3> Rgb{};
-  bool operator==(const MaterialNameColour&) const = default;
-};
-// Material m at index m - 1.
-using MaterialNameColours = std::array<MaterialNameColour, kMaxMaterials>;
-
-// Why a template cannot be read or written: the file error of the file and
-// line at fault, or a refusal of what was to be saved; what() is the
-// message shown.
-class MaterialTemplateError : public textfile::FileError {
- public:
-  explicit MaterialTemplateError(const textfile::FileError& e) : textfile::FileError(e) {}
-  explicit MaterialTemplateError(const std::string& message) : textfile::FileError("", 0, message) {}
-};
+inline constexpr char kMaterialTemplateStem[] = "Tpl3dZairyo";
 
 // "Tpl3dZairyo" + the two-digit slot number (1..10) + ".csv".
-std::string MaterialTemplateFileName(int slot);
-
-// A slot as the dialog found it: the file's name and comment when its
-// first field is "テンプレート名称＝", both empty otherwise.
-struct MaterialTemplateSlot {
-  std::string FileName, Comment;
-  bool Usable() const { return !FileName.empty(); }
-  // "空ファイル": can be saved into, not loaded.
-  bool Empty() const;
-};
-std::array<MaterialTemplateSlot, kMaterialTemplateSlots> ListMaterialTemplates(const std::string& folder);
-
-// A colour component as a template or a box gives it: rounded to a whole
-// number (halves to even), then kept within 0..255.
-std::int16_t ColourComponent(double value);
-
-// The names and colours of a template's text (UTF-8). Throws
-// MaterialTemplateError when the text is not a template or has fewer than
-// 202 lines.
-MaterialNameColours ParseMaterialTemplate(const std::string& text);
-// The same from a CP932 file.
-MaterialNameColours ReadMaterialTemplate(const std::string& path);
-
-// Why the comment or a name cannot be written so that it reads back as it
-// is; none when all can.
-std::optional<std::string> MaterialTemplateRefusal(const std::string& comment, const MaterialNameColours& values);
-// The template's text (UTF-8, CR LF after every line). Names and comment
-// must have passed MaterialTemplateRefusal.
-std::string FormatMaterialTemplate(const std::string& comment, const MaterialNameColours& values);
-// Writes the template atomically as CP932, creating the file when it does
-// not exist. Throws MaterialTemplateError (refusal or write failure) with
-// nothing written.
-void WriteMaterialTemplate(const std::string& path, const std::string& comment, const MaterialNameColours& values);
+inline std::string MaterialTemplateFileName(int slot) {
+  return templates::MaterialTemplateFileName(kMaterialTemplateStem, slot);
+}
 
 // The names and colours of materials 1..200 of the table.
-MaterialNameColours MaterialNamesColours(const MatTable& materials);
-
-// Which confirm button: "全確定", " 材料名称　のみ反映", "　 部材色　　のみ反映".
-enum class MaterialConfirm { All = 0, NamesOnly = 1, ColoursOnly = 2 };
-
-// The check before a confirm: a confirm that writes names needs at least
-// one name. The message, or none.
-std::optional<std::string> MaterialConfirmRefusal(MaterialConfirm kind, const MaterialNameColours& values);
-// The question a confirm asks.
-std::string MaterialConfirmQuestion(MaterialConfirm kind);
+inline MaterialNameColours MaterialNamesColours(const MatTable& materials) { return templates::NamesColoursOf(materials); }
 
 // Writes the names, the colours or both into materials 1..200.
-void WriteMaterialNamesColours(MatTable& materials, const MaterialNameColours& values, MaterialConfirm kind);
-
-// The dialog's state: the working copy, the page shown and the slots.
-class MaterialNameColourForm {
- public:
-  MaterialNameColourForm(const MatTable& materials, std::string templateFolder, bool templatesLocked);
-
-  const MaterialNameColours& Values() const { return values_; }
-  const MaterialTemplateSlot& Slot(int index) const { return slots_[static_cast<std::size_t>(index)]; }
-  const std::string& Folder() const { return folder_; }
-
-  // Page p (0..9) shows materials 20p + 1 .. 20p + 20; showing it keeps
-  // their colours within 255.
-  void ShowPage(int page);
-  int Page() const { return page_; }
-  // Material of row i (0..19) of the page shown.
-  int MaterialOfRow(int row) const { return page_ * kMaterialsPerPage + row + 1; }
-  MaterialNameColour& Row(int row) { return values_[static_cast<std::size_t>(MaterialOfRow(row) - 1)]; }
-
-  // A name typed into row i. False (nothing stored) for a text that cannot
-  // be kept as one field.
-  bool SetName(int row, const std::string& text);
-  // A colour box of row i changed (component 0 R, 1 G, 2 B): the text the
-  // box must show instead ("255" for a larger number), or none. An empty
-  // box stores 0.
-  std::optional<std::string> SetComponent(int row, int component, const std::string& text);
-  void SetColour(int row, const std::array<std::int16_t, 3>& rgb);
-
-  // Loads slot index (0..9) over the working copy: false when the slot is
-  // not usable or is an empty template (nothing changes). Throws
-  // MaterialTemplateError when the file can no longer be read whole.
-  bool LoadTemplate(int index);
-
-  // The refusal of a save before its question: an empty comment or one
-  // holding "空ファイル", or a locked template folder.
-  std::optional<std::string> SaveRefusal(const std::string& comment) const;
-  // "現設定をNo" + n + "(タイトル：" + comment + "）に保存します。よろしいですか？"
-  static std::string SaveQuestion(int index, const std::string& comment);
-  // Writes slot index with the comment, creating its file when it does not
-  // exist; a file that is there but is not a template is not overwritten.
-  // The slot becomes usable with that comment. Throws MaterialTemplateError
-  // with the reason when nothing was written.
-  void SaveTemplate(int index, const std::string& comment);
-
- private:
-  MaterialNameColours values_;
-  std::string folder_;
-  bool locked_;
-  std::array<MaterialTemplateSlot, kMaterialTemplateSlots> slots_;
-  int page_ = 0;
-};
+inline void WriteMaterialNamesColours(MatTable& materials, const MaterialNameColours& values, MaterialConfirm kind) {
+  templates::WriteNamesColours(materials, values, kind);
+}
 
 }  // namespace frame

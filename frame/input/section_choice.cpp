@@ -104,8 +104,6 @@ std::string SectionChoice::SizePicture() const {
   return path.empty() ? KindPicture() : path;
 }
 
-void SectionChoice::ChkSendanVesnor_Click(bool on) { view_.ShearArea = on; }
-
 std::optional<std::string> SectionChoice::BtnOK_Click() {
   SectionAnswer a;
   sections::ChosenSection chosen =
@@ -134,12 +132,7 @@ void SectionChoice::BtnCancel_Click() {
   answer_.reset();
 }
 
-SectionChoice::CrushAsk SectionChoice::BtnCrush_Click() const {
-  const double area = BoxValue(kPropA);
-  const double radius = BoxValue(kPropIe);
-  if (area == 0 || radius == 0) return {std::nullopt, "断面積か断面２次半径が０になっています．"};
-  return {BucklingInputs{area, radius, bucklingLength_}, ""};
-}
+sections::BucklingAsk SectionChoice::BtnCrush_Click() const { return AskBuckling(kPropA, kPropIe); }
 
 SectionRequest SectionRequestOf(const FrameModel& model, const FrameSettings& settings, int material) {
   const MaterialRecord& m = model.Model.Materials.Rec[material];

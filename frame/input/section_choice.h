@@ -23,7 +23,6 @@
 
 #include "common/sections/section_dialog.h"
 #include "common/sections/section_dialog_flow.h"
-#include "frame/analysis/column_buckling.h"
 #include "frame/document/program_setup.h"
 #include "frame/document/section_library.h"
 #include "frame/document/section_units.h"
@@ -62,35 +61,9 @@ struct SectionAnswer {
 using SectionPropBox = sections::SectionBoxText;
 
 // What the window shows.
-struct SectionChoiceView {
-  std::string Title = "断面形状選択";
-  std::vector<std::string> Folders;  // ComboZairyoPath
-  int FolderIndex = -1;
-  std::vector<std::string> Kinds;  // ComboKind
-  int KindIndex = -1;
-  std::vector<std::string> Sizes;  // ComboSize
-  int SizeIndex = -1;
-  bool SizeVisible = true;    // ComboSize and LblSize
-  bool FreeVisible = false;   // FrmNini
-  bool DimensionsVisible = false;  // FrmSunpo
-  std::string TxtName, TxtSize;
-  std::array<std::string, 2> DimensionCaptions{"直径(mm)", "肉厚(mm)"};
-  bool SecondDimensionVisible = true;
-  bool DimensionsEnabled = true;
-  std::array<std::string, 2> TxtSunpo;
-  std::array<SectionPropBox, kSectionPropCount> Data;
-  bool DataEnabled = true;
-  std::array<std::string, 4> UnitLabels{"(mm2)", "(mm4)", "(mm3)", "(mm)"};
-  int UnitIndex = 0;
-  std::string TxtYuko = "4";
-  bool ExpForm = false;
-  bool ShearArea = false;
-  std::array<std::string, 3> TxtZaiCol{"0", "0", "0"};
-  bool HelpVisible = false;
-  std::string Picture;  // path of the shape picture; empty: none
-};
+using SectionChoiceView = sections::SectionDialogView;
 
-class SectionChoice : public sections::SectionDialogFlow<SectionChoiceView, kSectionPropCount> {
+class SectionChoice : public sections::SectionDialogFlow<kSectionPropCount> {
  public:
   // The folder names and paths and the library lists are read at each use,
   // so that a re-read library is seen; both must outlive the object.
@@ -104,21 +77,15 @@ class SectionChoice : public sections::SectionDialogFlow<SectionChoiceView, kSec
   // dimension, property, name, size and colour boxes: the suite's
   // (SectionDialogFlow).
   void Form_Activate(const SectionRequest& request);
-  void ChkSendanVesnor_Click(bool on);
 
   // OK: the answer, or the message that keeps the dialog open.
-  std::optional<std::string> BtnOK_Click();
+  std::optional<std::string> BtnOK_Click() override;
   // Cancel and the close box: the display settings of the opening come
   // back and the answer is none.
-  void BtnCancel_Click();
+  void BtnCancel_Click() override;
   // The buckling check's inputs (area and radius in mm, the length kept
   // from its last use), or the message that refuses it.
-  struct CrushAsk {
-    std::optional<BucklingInputs> Inputs;
-    std::string Message;
-  };
-  CrushAsk BtnCrush_Click() const;
-  void CrushClosed(const BucklingInputs& values) { bucklingLength_ = values.bucklingLength; }
+  sections::BucklingAsk BtnCrush_Click() const override;
 
   // The answer of the last closing; none after Cancel.
   const std::optional<SectionAnswer>& Answer() const { return answer_; }
@@ -134,7 +101,6 @@ class SectionChoice : public sections::SectionDialogFlow<SectionChoiceView, kSec
   std::string KindPicture() const override;
   std::string SizePicture() const override;
 
-  double bucklingLength_ = 0;
   // The display settings of the opening, which Cancel restores.
   std::int16_t savedUnit_ = 0, savedDigits_ = 4, savedExp_ = 0;
   std::optional<SectionAnswer> answer_;

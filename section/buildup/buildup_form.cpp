@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/textfile/file_error.h"
+#include "platform/core/message_text.h"
 
 namespace section {
 
@@ -59,7 +60,7 @@ std::optional<BuildUpOutcome> ApplyBuildUp(const BuildUpForm& form, ShapeElemTab
     try {
       WriteBuildUpDef(defPath, out.dims);
     } catch (const std::exception& e) {
-      out.fileError = e.what();
+      out.fileError = platform::MessageText(e);
     }
   }
   GenerateBuildUpOutline(form.Current(), form.Values(form.Current()), shape);

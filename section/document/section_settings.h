@@ -9,14 +9,12 @@
 #include <string>
 
 #include "common/report/report_settings.h"
+#include "platform/core/window_rect.h"
 
 namespace section {
 
 // A window's place in twips.
-struct WindowRect {
-  float Left = 0, Top = 0, Width = 0, Height = 0;
-  bool operator==(const WindowRect&) const = default;
-};
+using WindowRect = platform::WindowRect;
 
 struct SectionSettings {
   WindowRect MainWindow;

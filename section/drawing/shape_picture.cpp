@@ -293,6 +293,16 @@ void DrawMeshPicture(platform::Canvas& pic, const SectionModel& model, SectionVi
   }
 }
 
+LegendPlace PlaceLegend(double winRight, double winWidth, double pictureTwips, double widestLabel) {
+  // The design's bar: 3 % of a picture 8325 twips wide, 10 % from its
+  // right edge; a label gets a tenth of its own width as a margin.
+  const double unit = winWidth * 8325 / pictureTwips;
+  LegendPlace p;
+  p.barRight = std::min(winRight - 0.1 * unit, winRight - 1.1 * widestLabel);
+  p.barLeft = p.barRight - 0.03 * unit;
+  return p;
+}
+
 int ContourBandCount(const std::string& text) {
   const double v = basic::Val(text);
   const double whole = std::isfinite(v) ? std::floor(v) : 0;
@@ -483,16 +493,24 @@ void DrawResultPicture(platform::Canvas& pic, const SectionModel& model, Section
     PrintAt(pic, v.WinLeft, v.WinTop, "節点数=" + basic::CStr(t.TorsNodeCnt) + "\n要素数=" + basic::CStr(t.TorsElemCnt));
   if (v.DspDim) DrawDims(pic, model.Dims, v);
 
-  // The legend along the right edge, band 1 at the bottom.
-  const double w = pic.WidthTwips();
-  const double x1 = v.WinRight - width * 0.13 * 8325 / w, x2 = v.WinRight - width * 0.1 * 8325 / w;
+  // The legend along the right edge, band 1 at the bottom: the bar where
+  // the picture's width puts it, moved left as far as its longest label
+  // needs to end inside the picture.
+  std::vector<std::string> labels;
+  double widest = 0;
+  for (int k = 1; k <= bands; ++k) {
+    labels.push_back(basic::Trim(format::FormatSigDigits(tauMax * 1.05 / bands * k, model.CalcSettings.YukoKeta, 0)));
+    widest = std::max(widest, pic.TextWidth(labels.back()));
+  }
+  const LegendPlace legend = PlaceLegend(v.WinRight, width, pic.WidthTwips(), widest);
+  const double x1 = legend.barLeft, x2 = legend.barRight;
   Guarded([&] { pic.Line(x1 - 0.1, v.WinBottom, v.WinRight, v.WinTop, kWhite, platform::LineShape::FilledBox); });
   pic.SetForeColor(kBlack);
   const double span = v.WinTop - v.WinBottom;
   for (int k = 1; k <= bands; ++k) {
     const double lo = v.WinBottom + span * (k - 1) / bands, hi = v.WinBottom + span * k / bands;
     Guarded([&] { pic.Line(x1, lo, x2, hi, ContourBandColor(k, bands, v.DspRevColor), platform::LineShape::FilledBox); });
-    PrintAt(pic, x2, hi, basic::Trim(format::FormatSigDigits(tauMax * 1.05 / bands * k, model.CalcSettings.YukoKeta, 0)));
+    PrintAt(pic, x2, hi, labels[static_cast<std::size_t>(k - 1)]);
   }
   const double size = pic.FontSize();
   pic.SetFontSize(size * 2);

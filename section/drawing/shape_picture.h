@@ -67,6 +67,14 @@ void DrawShapePreview(platform::Canvas& pic, const SectionModel& model, SectionV
 // The contour bands: the count from its box's text (at least 10, at most
 // the 100 the colour table holds) and the colour of band k (1..count).
 int ContourBandCount(const std::string& text);
+
+// Where the legend's colour bar stands in a visible window of winWidth mm
+// ending at winRight, on a picture pictureTwips wide: its labels, the
+// widest widestLabel mm, start at its right edge and end inside the window.
+struct LegendPlace {
+  double barLeft = 0, barRight = 0;
+};
+LegendPlace PlaceLegend(double winRight, double winWidth, double pictureTwips, double widestLabel);
 platform::VbColor ContourBandColor(int k, int count, bool reverse);
 
 // One piece of a filled band: the part of a triangle whose value, linear

@@ -4,9 +4,8 @@
 
 namespace section {
 
-OptionOutcome SelectGeneration(SectionDoc& doc, int index) {
+OptionOutcome SelectGeneration(ShapeEditState& e, int index) {
   OptionOutcome out;
-  ShapeEditState& e = doc.Edit;
   SetEditMode(e, "ElemGen");
   switch (index) {
     case 0:
@@ -35,15 +34,15 @@ OptionOutcome SelectGeneration(SectionDoc& doc, int index) {
   return out;
 }
 
-OptionOutcome SelectModification(SectionDoc& doc, int index) {
+OptionOutcome SelectModification(ShapeEditState& e, const PointList& snapGrid, int index) {
   OptionOutcome out;
-  ShapeEditState& e = doc.Edit;
   SetEditMode(e, "ElemMod");
   if (index == 3) {
     e.ModKind = "ModR";
   } else if (index == 5) {
-    if (doc.SnapGrid.Count() == 0) {
+    if (snapGrid.Count() == 0) {
       out.Refusal = kStretchNeedsSnap;
+      out.RefusalTitle = kStretchNeedsSnapTitle;
     } else {
       e.ModKind = "STRETCH";
     }
@@ -53,38 +52,38 @@ OptionOutcome SelectModification(SectionDoc& doc, int index) {
   return out;
 }
 
-OptionOutcome SelectDimension(SectionDoc& doc, int index) {
-  SetEditMode(doc.Edit, "Dim");
-  if (index >= 2 && index <= 5) doc.Edit.DimMode = static_cast<std::int16_t>(index + 1);
-  doc.ViewState.DspDim = true;
+OptionOutcome SelectDimension(ShapeEditState& edit, SectionViewState& view, int index) {
+  SetEditMode(edit, "Dim");
+  if (index >= 2 && index <= 5) edit.DimMode = static_cast<std::int16_t>(index + 1);
+  view.DspDim = true;
   return {};
 }
 
-OptionOutcome SelectGridEdit(SectionDoc& doc, int index) {
-  SetEditMode(doc.Edit, "GMod");
-  doc.Edit.MeshEditKind = index == 0 ? "GridMove" : index == 1 ? "GridDel" : "";
-  doc.Mesh.DiscardMesh();
-  doc.Result.Valid = false;
+OptionOutcome SelectGridEdit(ShapeEditState& edit, SectionModel& model, int index) {
+  SetEditMode(edit, "GMod");
+  edit.MeshEditKind = index == 0 ? "GridMove" : index == 1 ? "GridDel" : "";
+  model.Mesh.DiscardMesh();
+  model.Result.Valid = false;
   return {};
 }
 
-OptionOutcome SelectMeshEdit(SectionDoc& doc, int index) {
-  if (index < 2) SetEditMode(doc.Edit, "MeshEdit");
-  doc.Edit.MeshEditKind = index == 0 ? "ReMesh" : index == 1 ? "NodeMove" : "";
+OptionOutcome SelectMeshEdit(ShapeEditState& edit, int index) {
+  if (index < 2) SetEditMode(edit, "MeshEdit");
+  edit.MeshEditKind = index == 0 ? "ReMesh" : index == 1 ? "NodeMove" : "";
   return {};
 }
 
-OptionOutcome SelectPictureMode(SectionDoc& doc, int index) {
-  SetEditMode(doc.Edit, "ImgMode");
-  doc.Edit.ImgMode = static_cast<std::int16_t>(index + 1);
+OptionOutcome SelectPictureMode(ShapeEditState& edit, int index) {
+  SetEditMode(edit, "ImgMode");
+  edit.ImgMode = static_cast<std::int16_t>(index + 1);
   return {};
 }
 
-OptionOutcome SelectBasePoint(SectionDoc& doc) {
-  const std::int16_t pending = doc.Edit.PickStep;
-  SetEditMode(doc.Edit, "ALL");
-  doc.Edit.ModKind = "K";
-  doc.Edit.PickStep = pending;
+OptionOutcome SelectBasePoint(ShapeEditState& edit) {
+  const std::int16_t pending = edit.PickStep;
+  SetEditMode(edit, "ALL");
+  edit.ModKind = "K";
+  edit.PickStep = pending;
   return {};
 }
 

@@ -16,9 +16,9 @@ void SetEditMode(ShapeEditState& edit, std::string_view name) {
   }
 }
 
-void ClrModeFlags(SectionDoc& doc) {
-  doc.Dims.Clear();
-  SetEditMode(doc.Edit, "ALL");
+void ClrModeFlags(DimTable& dims, ShapeEditState& edit) {
+  dims.Clear();
+  SetEditMode(edit, "ALL");
 }
 
 bool RecordOutlineStep(SectionDoc& doc) { return RecordSectionChange(doc, kUndoShape); }

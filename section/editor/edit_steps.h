@@ -41,7 +41,7 @@ struct EditorSteps {
 void SetEditMode(ShapeEditState& edit, std::string_view name);
 
 // Removes every dimension line (their texts "0") and ends every mode.
-void ClrModeFlags(SectionDoc& doc);
+void ClrModeFlags(DimTable& dims, ShapeEditState& edit);
 
 // Records the undo step of a change about to be made to the outline (kind
 // 90) or to the dimension lines (kind 91); false when recording is off or

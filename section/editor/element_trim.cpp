@@ -219,9 +219,8 @@ bool TrimArc(ShapeElemTable& s, const TrimPick& pick) {
 
 }  // namespace
 
-TrimPick PickForTrim(const SectionDoc& doc, double x, double y, double pickTol) {
+TrimPick PickForTrim(const ShapeElemTable& s, double x, double y, double pickTol) {
   TrimPick pick;
-  const ShapeElemTable& s = doc.Shape;
   const double t = 2 * pickTol;
   for (int i = 1; i <= s.LineCount; ++i) {
     const ShapeLine& l = s.Lines[i];

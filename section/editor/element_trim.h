@@ -19,7 +19,7 @@ struct TrimPick {
 
 // What the pointer at (x, y) mm picks for a trim: lines first, then circles,
 // then arcs, each within 2 x pickTol.
-TrimPick PickForTrim(const SectionDoc& doc, double x, double y, double pickTol);
+TrimPick PickForTrim(const ShapeElemTable& s, double x, double y, double pickTol);
 
 // Trims the picked element (EditKeijo for "Trim"). False, with nothing
 // changed and no undo step, when no piece lies around the click.

@@ -8,7 +8,7 @@ namespace section {
 void StartNewSection(SectionDoc& doc) {
   SetEditMode(doc.Edit, "ALL");
   InitSectionUndo(doc);
-  ClrModeFlags(doc);
+  ClrModeFlags(doc.Dims, doc.Edit);
   doc.Model().NewSection();
   doc.CurFileName.clear();
   doc.DataFileName.clear();
@@ -26,12 +26,12 @@ void StartNewSection(SectionDoc& doc) {
 
 void TakeBuiltUpSection(SectionDoc& doc, const std::string& name, const EditorSteps& steps) {
   InitSectionUndo(doc);
-  ClrModeFlags(doc);
+  ClrModeFlags(doc.Dims, doc.Edit);
   OutlineEdited(doc, steps);
   if (steps.SetSnapPitch) {
     steps.SetSnapPitch(doc);
   } else {
-    SetSnapPit(doc);
+    SetSnapPit(doc.Shape, doc.Edit);
   }
   doc.CurFileName = name;
 }

@@ -109,7 +109,7 @@ void Modification(SectionDoc& doc, double x, double y, TrackOutcome& out) {
     e.HitIndex = static_cast<std::int16_t>(out.Radius.Index);
   } else if (e.ModKind == "Trim") {
     out.Prompt = "トリムしたい線分か円、円弧をピック";
-    out.Trim = PickForTrim(doc, x, y, tol);
+    out.Trim = PickForTrim(doc.Shape, x, y, tol);
     e.HitKind = out.Trim.Kind;
     e.HitIndex = static_cast<std::int16_t>(out.Trim.Index);
     if (out.Trim.Kind == "L") {

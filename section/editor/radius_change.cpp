@@ -13,7 +13,7 @@ namespace {
 
 double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
-double SameTolOf(const SectionDoc& doc) { return basic::Val(doc.CalcSettings.SameTolText); }
+double SameTolOf(const SectionCalcSettings& settings) { return basic::Val(settings.SameTolText); }
 
 struct Tangent {
   int row = 0;
@@ -27,9 +27,9 @@ double RoundToTol(double value, double sameTol) {
   return std::floor(value / sameTol / 10 + 0.5) * sameTol * 10;
 }
 
-RadiusPick PickForRadius(const SectionDoc& doc, double x, double y, double pickTol) {
+RadiusPick PickForRadius(const SectionModel& model, double x, double y, double pickTol) {
   RadiusPick pick;
-  const ShapeElemTable& s = doc.Shape;
+  const ShapeElemTable& s = model.Shape;
   const double t = 2 * pickTol;
   for (int i = 1; i <= s.CircleCount; ++i) {
     const ShapeCircle& c = s.Circles[i];
@@ -61,7 +61,7 @@ RadiusPick PickForRadius(const SectionDoc& doc, double x, double y, double pickT
     ++found;
   }
   if (found < 2) return pick;
-  const double tol = SameTolOf(doc);
+  const double tol = SameTolOf(model.CalcSettings);
   if (Dist(near[0].nx, near[0].ny, near[1].nx, near[1].ny) > tol) {
     // The corner carries an arc already: the arc from one near end to the other.
     for (int i = 1; i <= s.ArcCount; ++i) {
@@ -117,7 +117,7 @@ bool ChangeRadius(SectionDoc& doc, const RadiusPick& pick, const RadiusDialog& d
   if (pick.Kind != "A" || pick.Index < 1 || pick.Index > s.ArcCount + 1 || !dialog) return false;
   const ShapeArc& pa = pick.Arc;
   const double theta = pa.ang2 - pa.ang1;
-  const double tol = SameTolOf(doc);
+  const double tol = SameTolOf(doc.CalcSettings);
   const double cx = pa.cx, cy = pa.cy;
   const double mx = (pa.x1 + pa.x2) / 2, my = (pa.y1 + pa.y2) / 2;
 

@@ -28,7 +28,7 @@ struct RadiusPick {
 
 // What the pointer at (x, y) mm picks, with the pick tolerance of the
 // picture (an element is within reach at 2 x pickTol).
-RadiusPick PickForRadius(const SectionDoc& doc, double x, double y, double pickTol);
+RadiusPick PickForRadius(const SectionModel& model, double x, double y, double pickTol);
 
 // Changes the picked element's radius (EditKeijo for "ModR"). Nothing
 // changes, and no undo step is left, when the dialog is cancelled, when it

@@ -11,7 +11,7 @@ bool RotateShape(SectionDoc& doc, const std::string& angleText, const EditorStep
   const double a = basic::Val(angleText);
   if (a == 0) return false;
   RecordOutlineStep(doc);
-  ClrModeFlags(doc);
+  ClrModeFlags(doc.Dims, doc.Edit);
   const double cx = doc.Result.ZusinX, cy = doc.Result.ZusinY;
   auto turn = [&](double& x, double& y) {
     const PlanePoint p = RotatePoint(x, y, cx, cy, a);

@@ -22,10 +22,10 @@ std::int32_t SnapPitchFor(double span) {
   return 1;
 }
 
-std::int32_t SetSnapPit(SectionDoc& doc) {
-  const ShapeExtent& e = doc.Shape.Extent;
+std::int32_t SetSnapPit(const ShapeElemTable& shape, ShapeEditState& edit) {
+  const ShapeExtent& e = shape.Extent;
   const std::int32_t pitch = SnapPitchFor(std::max(e.XMax - e.XMin, e.YMax - e.YMin));
-  doc.Edit.SnapPitch = pitch;
+  edit.SnapPitch = pitch;
   return pitch;
 }
 

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "section/document/section_doc.h"
+#include "section/document/section_view.h"
+#include "section/document/shape_tables.h"
 
 namespace section {
 
@@ -16,6 +17,6 @@ std::int32_t SnapPitchFor(double span);
 
 // Set_SnapPit: the edit state's pitch from the shape's extent; the text of
 // the pitch box ("2") is returned for the window to show.
-std::int32_t SetSnapPit(SectionDoc& doc);
+std::int32_t SetSnapPit(const ShapeElemTable& shape, ShapeEditState& edit);
 
 }  // namespace section

@@ -16,8 +16,15 @@
 namespace section {
 
 inline constexpr char kSectionTempPrefix[] = "VESNOR12TMP_";
-// The undo kinds whose step holds a snapshot.
+// The undo kinds: the tabs Tab1, TabElem and TabClc switched, the material
+// chosen, the torsional moment and the length typed (their texts before and
+// after), and the two whose step holds a snapshot.
+inline constexpr std::int16_t kUndoTab1 = 1;
+inline constexpr std::int16_t kUndoTabElem = 2;
+inline constexpr std::int16_t kUndoTabClc = 3;
 inline constexpr std::int16_t kUndoMaterial = 11;
+inline constexpr std::int16_t kUndoTorque = 12;
+inline constexpr std::int16_t kUndoLength = 13;
 inline constexpr std::int16_t kUndoShape = 90;
 inline constexpr std::int16_t kUndoDims = 91;
 

@@ -8,12 +8,21 @@
 
 namespace section {
 
+namespace {
+
+// The torsion values of the frame "ねじり関係" keep six digits whatever the
+// settings say.
+constexpr std::int16_t kTorsionDigits = 6;
+
+bool TorsionShown(const SectionModel& model) { return model.Result.Valid && model.ClcMethod == 0; }
+
+}  // namespace
+
 std::array<ResultRow, kResultRows> DisplayedResultRows(const SectionModel& model) {
   const SectionResult& r = model.Result;
   auto rows = ResultRows(r, model.FileSettings.DanTanni, model.FileSettings.GentenMode);
-  if (r.Valid && model.ClcMethod == 0) {
+  if (TorsionShown(model)) {
     const ForceUnits units = ForceUnitsOf(model.FileSettings.TanniSys);
-    rows[12].unit += " (τ=" + basic::Format(r.TauZx, "0.0#####") + ")";
     rows[13] = {r.TauMax, "(" + units.stress + ")", true};
     rows[14] = {r.NejiriKaku, "(ﾟ)", true};
     rows[15] = {r.NejiriR, "(mm)", true};
@@ -25,6 +34,24 @@ std::string ResultValueText(const SectionModel& model, double value) {
   return format::FormatSigDigits(value, model.CalcSettings.YukoKeta, model.FileSettings.ExpDsp ? 1 : 0);
 }
 
+std::string ResultRowText(const SectionModel& model, int k) {
+  const auto rows = DisplayedResultRows(model);
+  if (k < 0 || k >= kResultRows || !rows[static_cast<std::size_t>(k)].shown) return {};
+  const double value = rows[static_cast<std::size_t>(k)].value;
+  if (k >= 13 && k <= 15) return format::FormatSigDigits(value, kTorsionDigits, 0);
+  return ResultValueText(model, value);
+}
+
+std::string ZxTauText(const SectionModel& model) {
+  if (!TorsionShown(model)) return {};
+  return "(τ=" + basic::Format(model.Result.TauZx, "0.0#####") + ")";
+}
+
+std::string TwistHeading(const SectionModel& model) {
+  if (!model.Result.Valid) return DefaultResultHeadings()[14];
+  return "ねじり角(L=" + basic::Format(std::floor(model.Result.LenL), "0") + ")";
+}
+
 ResultPanel ResultPanelOf(const SectionModel& model) {
   const SectionResult& r = model.Result;
   ResultPanel p;
@@ -32,9 +59,9 @@ ResultPanel ResultPanelOf(const SectionModel& model) {
   const auto rows = DisplayedResultRows(model);
   for (std::size_t k = 0; k < rows.size() && k < static_cast<std::size_t>(kPanelRows); ++k) {
     p.visible[k] = rows[k].shown;
-    if (rows[k].shown) p.values[k] = ResultValueText(model, rows[k].value);
+    p.values[k] = ResultRowText(model, static_cast<int>(k));
   }
-  if (r.Valid) p.headings[14] = "ねじり角（L=" + basic::Format(std::floor(r.LenL), "0") + ")";
+  if (r.Valid) p.headings[14] = TwistHeading(model);
   const auto units = engineering::SectionUnitsOf(model.FileSettings.DanTanni);
   if (units) {
     p.unitS = units->Labels[0];

@@ -16,10 +16,13 @@
 
 #include "common/ui/startup/save_question_box.h"
 #include "common/ui/startup/startup_chooser.h"
+#include "common/basic/number_text.h"
+#include "common/ui/commands/command_actions.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/picture_box.h"
+#include "platform/qt/screen.h"
 #include "section/analysis/section_calculation.h"
 #include "section/analysis/shape_topology.h"
 #include "section/editor/snap_pitch.h"
@@ -67,16 +70,13 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   setCentralWidget(kit_.Form());
   kit_.Form()->setObjectName("Vesnor12Client");
 
-  // The passes after a change of the outline: the topology pass, whose
-  // warning shows once when a valid outline turns invalid.
-  const auto outlinePass = [this](SectionModel& model) {
-    const TopologyOutcome outcome = RunTopologyPass(model, doc_.ShapeErrState);
-    doc_.ShapeErrState = model.Scan.ShapeCheckErr;
-    if (outcome.warn && !outcome.trace.check.message.empty())
-      platform::MsgBox(outcome.trace.check.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "形状チェック");
-  };
-  steps_.OutlinePass = outlinePass;
-  steps_.SetSnapPitch = [](SectionDoc& d) { SetSnapPit(d); };
+  // The passes after a change of the outline: the topology pass. The
+  // create command and the edits run it quietly, since an outline being
+  // drawn is open until its last element; a read runs it with its warning,
+  // which shows once when a valid outline turns invalid.
+  steps_.OutlinePass = [this](SectionModel& model) { OutlinePass(model, false); };
+  const auto outlinePass = [this](SectionModel& model) { OutlinePass(model, true); };
+  steps_.SetSnapPitch = [](SectionDoc& d) { SetSnapPit(d.Shape, d.Edit); };
   // A rotation or a file read lays the grid again, quietly: a grid that
   // cannot be laid is named when the mesh page or the mesh asks for one.
   steps_.PlaceGrid = [](SectionModel& m) { PlaceModelGrid(m, static_cast<GridType>(m.CalcSettings.GrType)); };
@@ -85,38 +85,29 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
 
   kit_.Build(kWindowControls);
   Tab1 = kit_.Get<QTabWidget>("Tab1");
-  picture_ = std::make_unique<PicturePane>(*this);
-  editor_ = std::make_unique<EditorPanel>(*this, kit_.Control("Tab1_0"));
-  calc_ = std::make_unique<CalcPages>(*this, kit_.Control("Tab1_0"), kit_.Control("Tab1_1"), kit_.Control("Tab1_2"));
-  files_ = std::make_unique<FileCommands>(*this);
-  dxfIn_ = std::make_unique<DxfInCommand>(*this);
-  outputs_ = std::make_unique<OutputCommands>(*this);
-  build_ = std::make_unique<BuildCommand>(*this);
-  registration_ = std::make_unique<RegistrationCommand>(*this);
-  reports_ = std::make_unique<ReportCommands>(*this);
-  settings_ = std::make_unique<SettingsCommands>(*this);
+  // The parts in the order of their controls (the Tab key's order).
+  picture_ = std::make_unique<PicturePane>(kit_, doc_, steps_, *this);
+  QWidget* shapePage = kit_.Control("Tab1_0");
+  editor_ = std::make_unique<EditorPanel>(shapePage, kit_, doc_, steps_, *this);
+  calc_ = std::make_unique<CalcPages>(shapePage, kit_.Control("Tab1_1"), kit_, doc_, *this);
+  results_ = std::make_unique<ResultPage>(kit_.Control("Tab1_2"), kit_, doc_, *this);
+  files_ = std::make_unique<FileCommands>(doc_, adopt_, *this);
+  QWidget* creationPage = kit_.Control("TabElem0");
+  dxfIn_ = std::make_unique<DxfInCommand>(creationPage, kit_, doc_, *this);
+  outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *this);
+  build_ = std::make_unique<BuildCommand>(creationPage, kit_, doc_, steps_, *this);
+  registration_ = std::make_unique<RegistrationCommand>(kit_.Control("Tab1_2"), kit_, doc_, *this);
+  reports_ = std::make_unique<ReportCommands>(kit_, doc_, *this);
+  settings_ = std::make_unique<SettingsCommands>(this, doc_, *this);
 
-  // Every declared button runs its command.
-  for (const commands::Command& c : commands_.All()) {
-    if (c.Button.empty()) continue;
-    auto* button = qobject_cast<QAbstractButton*>(kit_.FindControl(c.Button));
-    if (button == nullptr || c.Button == "BtnElemGen" || c.Button == "BtnGetPbase" || c.Button == "BtnRotate" ||
-        c.Button == "BtnClc" || c.Button == "BtnMesh" || c.Button == "BtnZMMode")
-      continue;  // the parts bound these themselves
-    const std::string id = c.Id;
-    platform::OnClick(this, button, [this, id] { RunCommand(id); });
-  }
+  // Every declared button runs its command, once every part has made its
+  // buttons.
+  commands::RunButtonsOnClick(this, commands_, [this](const std::string& name) {
+    return qobject_cast<QAbstractButton*>(kit_.FindControl(name));
+  });
   BuildMenus();
 
-  platform::OnTabClick(this, Tab1, [this](int) {
-    const bool was = doc_.Undo.UndoSwitches[1];
-    doc_.Undo.UndoSwitches[1] = false;
-    SetEditMode(doc_.Edit, "ALL");
-    editor_->ClearOptions();
-    doc_.Undo.UndoSwitches[1] = was;
-    if (Page() == PicturePage::Mesh) calc_->MeshPageShown();
-    ReDraw();
-  });
+  platform::OnTabClick(this, Tab1, [this](int previous) { Tab1_Click(previous); });
   auto* undoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
   connect(undoKey, &QShortcut::activated, this, [this] {
     int key = 26;
@@ -147,13 +138,9 @@ void Vesnor12::BuildMenus() {
         qmenu->addSeparator();
         continue;
       }
-      const commands::Command* c = commands_.Find(id);
-      if (c == nullptr) continue;
-      QAction* action = qmenu->addAction(QString::fromStdString(c->Caption));
-      action->setObjectName(QString::fromStdString(id));
-      action->setCheckable(c->Checkable);
-      connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+      commands::AddCommandEntry(qmenu, QString::fromStdString(id), commands_, id);
     }
+    // An entry of a command that would not run now is shown disabled.
     connect(qmenu, &QMenu::aboutToShow, this, [this, qmenu] {
       for (QAction* a : qmenu->actions()) {
         if (a->isSeparator()) continue;
@@ -163,11 +150,44 @@ void Vesnor12::BuildMenus() {
   }
 }
 
-PicturePage Vesnor12::Page() const { return static_cast<PicturePage>(std::clamp(Tab1->currentIndex(), 0, 2)); }
+PicturePage Vesnor12::Page() { return static_cast<PicturePage>(std::clamp(Tab1->currentIndex(), 0, 2)); }
 
 void Vesnor12::ShowPage(PicturePage page) {
+  // A page a command turns to is part of that command, not an undo step.
+  const undo::CommandRecordingOff quiet(doc_.Undo);
   if (Tab1->currentIndex() != static_cast<int>(page)) Tab1->setCurrentIndex(static_cast<int>(page));
   else ReDraw();
+}
+
+void Vesnor12::Tab1_Click(int previous) {
+  const bool recording = doc_.Undo.UndoSwitches[1];
+  {
+    const undo::CommandRecordingOff quiet(doc_.Undo);
+    SetEditMode(doc_.Edit, "ALL");
+    editor_->ClearOptions();
+    if (Page() == PicturePage::Mesh) calc_->MeshPageShown();
+    ReDraw();
+  }
+  if (recording) {
+    RecordSectionChange(doc_, kUndoTab1, std::to_string(previous), std::to_string(Tab1->currentIndex()));
+    ShowUndoRedo();
+  }
+}
+
+void Vesnor12::OutlinePass(SectionModel& model, bool warn) {
+  const TopologyOutcome outcome = RunTopologyPass(model, doc_.ShapeErrState);
+  doc_.ShapeErrState = model.Scan.ShapeCheckErr;
+  if (warn && outcome.warn && !outcome.trace.check.message.empty())
+    platform::MsgBox(outcome.trace.check.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "形状チェック");
+}
+
+void Vesnor12::DspClcResult() { results_->DspClcResult(); }
+
+void Vesnor12::ShowMethodFrames(bool finiteElements) { results_->ShowMethodFrames(finiteElements); }
+
+void Vesnor12::ShowModel() {
+  calc_->ShowModel();
+  results_->ShowModel();
 }
 
 void Vesnor12::ReDraw() {
@@ -175,7 +195,7 @@ void Vesnor12::ReDraw() {
   if (outputs_ && reports_) outputs_->SetPrintBtn();
 }
 
-void Vesnor12::CalcSnapPos() {
+void Vesnor12::CalcSnapPos(bool warn) {
   const ShapeEditState& e = doc_.Edit;
   SnapLattice lattice;
   switch (BuildSnapLattice(doc_.Shape, e.OriginX, e.OriginY, e.SnapPitch, e.SnapPitch, !e.GenKind.empty(), lattice)) {
@@ -183,7 +203,9 @@ void Vesnor12::CalcSnapPos() {
     case SnapStatus::Empty: doc_.SnapGrid.Clear(); break;
     case SnapStatus::TooMany:
       doc_.SnapGrid.Clear();
-      ShowPrompt("スナップピッチが過小でスナップ座標を設定できません．");
+      if (warn)
+        platform::MsgBox("スナップピッチが過小でスナップ座標を設定できません．", platform::MsgButtons::Ok,
+                         platform::MsgIcon::Warning, "スナップ座標計算");
       break;
     case SnapStatus::Built:
       doc_.SnapGrid.X = std::move(lattice.x);
@@ -212,28 +234,90 @@ void Vesnor12::UndoRedo(const std::string& direction, bool endModes) {
   }
   const undo::UndoReplay replay = SectionUndoRedo(doc_, direction, adopt_);
   if (replay.Done) {
-    // A material choice is undone by choosing the material again; the
-    // other steps brought back a snapshot of the section.
-    if (replay.Kind == kUndoMaterial) calc_->ChooseMaterial(replay.Text);
+    // The text steps are put back into their controls (recording is off
+    // while they run their handlers); the other steps brought back a
+    // snapshot of the section.
+    ReplayUndoStep(replay);
     undo::FinishUndoRedo(doc_.Undo);
     editor_->ShowSnap();
-    calc_->ShowModel();
+    ShowModel();
   }
   AfterEdit();
-  if (replay.Done) calc_->ChgClcMethod();
+  if (replay.Done && replay.Swapped) calc_->ChgClcMethod();
+}
+
+void Vesnor12::ReplayUndoStep(const undo::UndoReplay& replay) {
+  const int tab = static_cast<int>(basic::Val(replay.Text));
+  switch (replay.Kind) {
+    case kUndoTab1:
+      // The results page only while there are results to show.
+      if (tab != static_cast<int>(PicturePage::Results) || doc_.Result.Valid) Tab1->setCurrentIndex(tab);
+      break;
+    case kUndoTabElem: editor_->TabElem->setCurrentIndex(tab); break;
+    case kUndoTabClc:
+      if (calc_->TabClc->isTabEnabled(tab)) calc_->TabClc->setCurrentIndex(tab);
+      break;
+    case kUndoMaterial: calc_->ChooseMaterial(replay.Text); break;
+    case kUndoTorque:
+    case kUndoLength: calc_->ReplayInput(replay.Kind, replay.Text); break;
+    default: break;
+  }
 }
 
 void Vesnor12::SetCaption() {
   std::string caption = kCalcTitle;
-  if (!doc_.CurFileName.empty()) caption += " - [" + doc_.CurFileName + "]";
+  if (!doc_.CurFileName.empty()) caption = "断面性能計算 - [" + doc_.CurFileName + "]";
   setWindowTitle(QString::fromStdString(caption));
 }
 
-void Vesnor12::ShowPrompt(const std::string& text) {
-  picture_->LblPrompt->setText(QString::fromStdString(text));
+// ---- The parts' calls -----------------------------------------------------
+
+void Vesnor12::EnableMeshPage(bool enabled) { Tab1->setTabEnabled(static_cast<int>(PicturePage::Mesh), enabled); }
+
+void Vesnor12::FocusPicture() { picture_->Pic1->setFocus(); }
+
+void Vesnor12::EndPictureModes() { picture_->ClearPictureModes(); }
+
+QImage Vesnor12::PictureImage() { return picture_->Pic1->Canvas().Image(); }
+
+TypedCoordinates Vesnor12::TypedBoxes() { return editor_->Boxes(); }
+
+void Vesnor12::ShowTypedBoxes(const TypedCoordinates& boxes) { editor_->SetBoxes(boxes); }
+
+bool Vesnor12::SnapDotsShown() { return editor_->SnapDotsShown(); }
+
+void Vesnor12::ShowSnap() { editor_->ShowSnap(); }
+
+void Vesnor12::EndEditorOptions() { editor_->ClearOptions(); }
+
+void Vesnor12::SectionReplaced() {
+  Tab1->setEnabled(true);
+  ShowPage(PicturePage::Shape);
+  editor_->ShowSnap();
+  SetCaption();
+  AfterEdit();
+  calc_->ChgClcMethod();
 }
 
+void Vesnor12::StoreInputs() { calc_->StoreInputs(); }
+
+void Vesnor12::SetTanni(std::int16_t oldTanniSys) { calc_->SetTanni(oldTanniSys); }
+
+void Vesnor12::ToleranceChanged() { calc_->ToleranceChanged(); }
+
+void Vesnor12::SetPrintBtn() { outputs_->SetPrintBtn(); }
+
+void Vesnor12::ShowReportButtons(bool results) { reports_->SetPrintBtn(results); }
+
+ResultPanel Vesnor12::Panel() { return outputs_->Panel(); }
+
+OutputHeader Vesnor12::Header() { return outputs_->Header(); }
+
+std::string Vesnor12::HeaderText() { return outputs_->HeaderText(); }
+
 bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
+  // Nothing start-up does is an undo step.
+  const undo::CommandRecordingOff startingUp(doc_.Undo);
   const env::EnvSetupResult env = env::InitAppEnv(kSectionTempPrefix, inputs.Env, doc_.Paths, doc_.Process);
   for (const platform::MsgShown& message : env.Messages) platform::MsgBox(message);
   if (!env.Ok) return false;
@@ -242,9 +326,11 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   InitSectionUndo(doc_);
   if (!calc_->LoadMaterialFiles()) return false;
   editor_->ShowSnap();
-  calc_->ShowModel();
+  ShowModel();
   SetCaption();
   show();
+  // Where the settings file left the window, on the screen it opens on.
+  platform::PlaceOnScreen(*this, doc_.Settings.MainWindow);
   bool opened = false;
   if (!inputs.DataFile.empty()) {
     const std::filesystem::path p(inputs.DataFile);
@@ -295,8 +381,11 @@ bool Vesnor12::Form_QueryUnload() {
   }
 }
 
+void Vesnor12::StoreWindowPlace() { doc_.Settings.MainWindow = platform::OuterRectOf(*this); }
+
 void Vesnor12::MnuEnd_Click() {
-  calc_->StoreInputs();
+  StoreInputs();
+  StoreWindowPlace();
   const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc_);
   if (!saved.Ok) platform::MsgBox(saved.Message);
   close();

@@ -10,8 +10,10 @@
 //                 keys, on the editor's state machines (section/ui/picture)
 //   EditorPanel   the shape page's editor options, coordinate boxes, snap
 //                 and rotation (section/ui/panels)
-//   CalcPages     the calculation inputs and button, the mesh page and the
-//                 results page (section/ui/panels)
+//   CalcPages     the calculation inputs and button, and the mesh page
+//                 (section/ui/panels)
+//   ResultPage    the results page: the result frames and the display
+//                 switches of the result picture (section/ui/panels)
 //   FileCommands  New, Open, Save with the lock beside the data file
 //                 (section/ui/commands)
 //   DxfInCommand  the DXF outline import (section/ui/commands)
@@ -31,7 +33,9 @@
 //
 // Every part builds its controls on the one form through the window's
 // FormKit, with the design's names and geometry in twips, so that
-// Control("...") finds every control whichever part made it.
+// Control("...") finds every control whichever part made it. A part
+// reaches outside itself only through its host interface, which the window
+// implements by handing each call to the part that owns it.
 
 #include <QMainWindow>
 #include <memory>
@@ -40,25 +44,27 @@
 
 #include "common/commands/command_registry.h"
 #include "common/env/app_env.h"
+#include "common/undo/undo_log.h"
 #include "platform/qt/form_kit.h"
 #include "section/drawing/shape_picture.h"
 #include "section/editor/edit_steps.h"
 #include "section/files/section_files.h"
+#include "section/ui/commands/build_command.h"
+#include "section/ui/commands/dxf_in_command.h"
+#include "section/ui/commands/file_commands.h"
+#include "section/ui/commands/output_commands.h"
+#include "section/ui/commands/registration_command.h"
+#include "section/ui/commands/report_commands.h"
+#include "section/ui/commands/settings_commands.h"
+#include "section/ui/panels/calc_pages.h"
+#include "section/ui/panels/editor_panel.h"
+#include "section/ui/panels/page_rows.h"
+#include "section/ui/panels/result_page.h"
+#include "section/ui/picture/picture_pane.h"
 
 class QTabWidget;
 
 namespace section {
-
-class PicturePane;
-class EditorPanel;
-class CalcPages;
-class FileCommands;
-class DxfInCommand;
-class OutputCommands;
-class BuildCommand;
-class RegistrationCommand;
-class ReportCommands;
-class SettingsCommands;
 
 // What start-up is given: the machine's folders and the data file named on
 // the command line (empty for none).
@@ -68,14 +74,26 @@ struct VesnorStartupInputs {
   double ScreenWidthTwips = 19200, ScreenHeightTwips = 14400;
 };
 
-class Vesnor12 : public QMainWindow {
+class Vesnor12 : public QMainWindow,
+                 public PicturePaneHost,
+                 public EditorPanelHost,
+                 public CalcPagesHost,
+                 public ResultPageHost,
+                 public FileCommandsHost,
+                 public DxfInCommandHost,
+                 public BuildCommandHost,
+                 public RegistrationCommandHost,
+                 public OutputCommandsHost,
+                 public ReportCommandsHost,
+                 public SettingsCommandsHost {
   Q_OBJECT
 
  public:
-  // The designed client area in twips and the rule of the picture's size.
-  static constexpr double kClientWidth = 15360;
-  static constexpr double kClientHeight = 10080;
-  static constexpr double kPanelWidth = 4845;  // the picture is this much narrower than the window
+  // The designed client area in twips and the rule of the picture's size
+  // (section/ui/panels/page_rows.h).
+  static constexpr double kClientWidth = section::kClientWidth;
+  static constexpr double kClientHeight = section::kClientHeight;
+  static constexpr double kPanelWidth = section::kPanelWidth;  // the picture is this much narrower than the window
 
   explicit Vesnor12(SectionDoc& doc, QWidget* parent = nullptr);
   ~Vesnor12() override;
@@ -86,6 +104,7 @@ class Vesnor12 : public QMainWindow {
   PicturePane& Picture() { return *picture_; }
   EditorPanel& Editor() { return *editor_; }
   CalcPages& Calc() { return *calc_; }
+  ResultPage& Results() { return *results_; }
   FileCommands& Files() { return *files_; }
   DxfInCommand& DxfIn() { return *dxfIn_; }
   OutputCommands& Outputs() { return *outputs_; }
@@ -123,27 +142,64 @@ class Vesnor12 : public QMainWindow {
   // Ctrl+Z and Ctrl+Y: undo and redo without ending the edit mode.
   void Form_KeyPress(int& keyAscii);
 
-  // ---- What the parts share -----------------------------------------------
+  // ---- What the window keeps -------------------------------------------
   QTabWidget* Tab1 = nullptr;
-  PicturePage Page() const;
-  void ShowPage(PicturePage page);
-  // ReDraw: the picture of the page shown.
-  void ReDraw();
-  // After an edit: the snap points of the shape and the snap lattice
-  // rebuilt, the picture redrawn, undo buttons and results refreshed.
-  void AfterEdit();
-  // The snap lattice of the base point and pitch over the shape.
-  void CalcSnapPos();
-  void ShowUndoRedo();
+  // Tab1 shows another page: every edit mode ends, the mesh page lays a
+  // grid when it has none, the picture is redrawn; a switch by the user is
+  // an undo step.
+  void Tab1_Click(int previous);
   // One undo ("U") or redo ("R") step; endModes: the buttons end every edit
   // mode first, the keys do not.
   void UndoRedo(const std::string& direction, bool endModes);
-  void SetCaption();
+  // The window's place and size into the settings the settings file keeps.
+  void StoreWindowPlace() override;
   // The steps the editor and the file reader run after a change.
   const EditorSteps& Steps() const { return steps_; }
   const AdoptSteps& Adopt() const { return adopt_; }
-  // The prompt line under the picture.
-  void ShowPrompt(const std::string& text);
+
+  // ---- The parts' calls, handed to the part that owns them ---------------
+  // The picture and its page.
+  PicturePage Page() override;
+  void ShowPage(PicturePage page) override;
+  void EnableMeshPage(bool enabled) override;
+  void ReDraw() override;
+  void FocusPicture() override;
+  void EndPictureModes() override;
+  QImage PictureImage() override;
+  // After an edit: the snap points of the shape and the snap lattice
+  // rebuilt, the picture redrawn, undo buttons and results refreshed.
+  void AfterEdit() override;
+  // The snap lattice of the base point and pitch over the shape; warn: a
+  // pitch too small for the shape is said in a message (the snap boxes and
+  // the element tab), otherwise the lattice is only left empty.
+  void CalcSnapPos(bool warn = false) override;
+  // The topology pass after a change of the outline; warn: a valid
+  // outline that turned invalid is said (not while an edit draws it).
+  void OutlinePass(SectionModel& model, bool warn) override;
+  void ShowUndoRedo() override;
+  void SetCaption() override;
+  // The shape page.
+  TypedCoordinates TypedBoxes() override;
+  void ShowTypedBoxes(const TypedCoordinates& boxes) override;
+  bool SnapDotsShown() override;
+  void ShowSnap() override;
+  void EndEditorOptions() override;
+  // Another section in the tables: the pages show it from the shape page,
+  // with the methods its outline allows.
+  void SectionReplaced() override;
+  // The calculation and the results.
+  void ShowModel() override;
+  void StoreInputs() override;
+  void SetTanni(std::int16_t oldTanniSys) override;
+  void ToleranceChanged() override;
+  void DspClcResult() override;
+  void ShowMethodFrames(bool finiteElements) override;
+  // The outputs.
+  void SetPrintBtn() override;
+  void ShowReportButtons(bool results) override;
+  ResultPanel Panel() override;
+  OutputHeader Header() override;
+  std::string HeaderText() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -152,6 +208,8 @@ class Vesnor12 : public QMainWindow {
 
  private:
   void Layout();
+  // An undo or redo step of a control put back into it.
+  void ReplayUndoStep(const undo::UndoReplay& replay);
   void BuildMenus();
 
   SectionDoc& doc_;
@@ -162,6 +220,7 @@ class Vesnor12 : public QMainWindow {
   std::unique_ptr<PicturePane> picture_;
   std::unique_ptr<EditorPanel> editor_;
   std::unique_ptr<CalcPages> calc_;
+  std::unique_ptr<ResultPage> results_;
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<DxfInCommand> dxfIn_;
   std::unique_ptr<OutputCommands> outputs_;

@@ -108,7 +108,7 @@ TEST_F(RegisteredSection, IsChosenInTheFrameAndTheBeamWithTheSectionProgramsValu
     z.BtnOK->click();
   });
   const std::optional<beam::SectionPickAnswer> beamed =
-      beam::ShowSectionPick(pick, beam::SectionPickRecord{}, beam::SectionDisplay{}, nullptr);
+      beam::ShowSectionPick(pick, beam::SectionPickRecord{}, beam::SectionDisplay{}, colours, nullptr);
   ASSERT_TRUE(beamed.has_value());
   EXPECT_EQ(beamed->Record.SectionName, "試験H形");
   EXPECT_EQ(beamed->Record.SizeName, "H-200x100");

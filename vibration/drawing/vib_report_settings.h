@@ -6,6 +6,9 @@
 // margins left, right, top, bottom, print layout, page numbers). The
 // printer, the PDF options and the column widths are not among them.
 
+#include <ctime>
+#include <string>
+
 #include "common/report/report_settings.h"
 
 namespace vibration::picture {
@@ -51,6 +54,25 @@ void FromReportSettings(const report::ReportSettings& r, Settings& s) {
   s.PageInputSum = r.ChkPageInpSum;
   s.TotalPages = r.PageSum;
   s.PagePosition = r.OptPagePos;
+}
+
+// The header line of a vibration program's outputs ("ファイル名，作成日付"):
+// the name of the result file the caption names, or without one the
+// structure's data file (none when it had no name, "NO_NAME"), between the
+// first two delimiters, then the third one and today's date as
+// year/month/day, each part as the settings switch it. The names are taken
+// as the window keeps them, with their extensions.
+template <class Settings>
+std::string HeaderLineOf(const Settings& s, const std::string& resultFileName, const std::string& dataFileName,
+                         const std::tm& today) {
+  std::string name = resultFileName;
+  if (name.empty() && dataFileName != "NO_NAME") name = dataFileName;
+  std::string line;
+  if (!name.empty() && s.HeaderFile == 1) line = s.Delimiters[0] + name + s.Delimiters[1];
+  if (s.HeaderDate != 1) return line;
+  if (!line.empty()) line += s.Delimiters[2];
+  return line + std::to_string(today.tm_year + 1900) + "/" + std::to_string(today.tm_mon + 1) + "/" +
+         std::to_string(today.tm_mday);
 }
 
 }  // namespace vibration::picture

@@ -33,7 +33,7 @@ void FindSection(LineSource& in, const std::string& tag) {
 // The line after a tag of a section that may be empty: true when it is
 // already the end line (no caption, no rows); otherwise it was the caption.
 bool EmptySection(LineSource& in, const std::string& tag) {
-  return Contains(in.Next(), tag + "_END");
+  return Contains(in.Next(), exchange::EndTag(tag));
 }
 
 // The rows of a section up to its end line, each handed to take with its
@@ -43,7 +43,7 @@ void ReadRowsToEnd(LineSource& in, const std::string& tag, int bound, const std:
                    Take take) {
   count = 0;
   if (EmptySection(in, tag)) return;
-  const std::string end = tag + "_END";
+  const std::string end = exchange::EndTag(tag);
   while (true) {
     const std::string& line = in.Next();
     if (Contains(line, end)) return;
@@ -76,8 +76,8 @@ void ReadUnits(LineSource& in, VibStructTables& t, const VibReadOptions& options
 }
 
 void ReadNodes(LineSource& in, VibStructTables& t) {
-  FindSection(in, "NODE_DATA");
-  ReadRowsToEnd(in, "NODE_DATA", kMaxVibNodes, "節点", t.NodeCount, [&](const RecordFields& r, int i) {
+  FindSection(in, exchange::kNodeSection);
+  ReadRowsToEnd(in, exchange::kNodeSection, kMaxVibNodes, "節点", t.NodeCount, [&](const RecordFields& r, int i) {
     VibNodeRow& n = t.Nodes[i];
     n.X = in.Num(r, 2);
     n.Y = in.Num(r, 3);
@@ -98,8 +98,8 @@ void ReadSprings(LineSource& in, const std::string& tag, const std::string& what
 }
 
 void ReadKyousei(LineSource& in, VibStructTables& t) {
-  FindSection(in, "KYOUSEI_DATA");
-  ReadRowsToEnd(in, "KYOUSEI_DATA", kMaxVibRows, "強制変位", t.KyouseiCount, [&](const RecordFields& r, int i) {
+  FindSection(in, exchange::kForcedSection);
+  ReadRowsToEnd(in, exchange::kForcedSection, kMaxVibRows, "強制変位", t.KyouseiCount, [&](const RecordFields& r, int i) {
     const int node = NodeNumber(in, r, 1, t.NodeCount, "強制変位");
     t.KyouseiNode[i] = static_cast<std::int16_t>(node);
     for (int d = 1; d <= 6; ++d) {
@@ -111,8 +111,8 @@ void ReadKyousei(LineSource& in, VibStructTables& t) {
 }
 
 void ReadJoints(LineSource& in, VibStructTables& t) {
-  FindSection(in, "SETUGOU_DATA");
-  ReadRowsToEnd(in, "SETUGOU_DATA", kMaxVibRows, "接合", t.SetugouCount, [&](const RecordFields& r, int i) {
+  FindSection(in, exchange::kJointSection);
+  ReadRowsToEnd(in, exchange::kJointSection, kMaxVibRows, "接合", t.SetugouCount, [&](const RecordFields& r, int i) {
     VibJointRow& j = t.Setugou[i];
     j.Node1 = static_cast<std::int16_t>(NodeNumber(in, r, 1, t.NodeCount, "接合"));
     j.Node2 = static_cast<std::int16_t>(NodeNumber(in, r, 2, t.NodeCount, "接合"));
@@ -124,8 +124,8 @@ void ReadJoints(LineSource& in, VibStructTables& t) {
 }
 
 void ReadElems(LineSource& in, VibStructTables& t) {
-  FindSection(in, "ELEM_DATA");
-  ReadRowsToEnd(in, "ELEM_DATA", kMaxVibElems, "部材", t.ElemCount, [&](const RecordFields& r, int i) {
+  FindSection(in, exchange::kMemberSection);
+  ReadRowsToEnd(in, exchange::kMemberSection, kMaxVibElems, "部材", t.ElemCount, [&](const RecordFields& r, int i) {
     VibElemRow& e = t.Elems[i];
     e.Node1 = static_cast<std::int16_t>(NodeNumber(in, r, 2, t.NodeCount, "部材"));
     e.Node2 = static_cast<std::int16_t>(NodeNumber(in, r, 3, t.NodeCount, "部材"));
@@ -136,13 +136,13 @@ void ReadElems(LineSource& in, VibStructTables& t) {
 }
 
 void ReadMaterials(LineSource& in, VibStructTables& t) {
-  FindSection(in, "MAT_DATA");
+  FindSection(in, exchange::kMaterialSection);
   in.Next();  // caption
   t.MatCount = 0;
   while (true) {
     const std::string& line = in.Next();
     const RecordFields r = in.Split(line);
-    if (Contains(line, "全てトラス部材")) {
+    if (Contains(line, exchange::kAllTrussMark)) {
       t.AllTrussFlag = in.Int(r, 2);
       t.AngleReverseFlag = in.Int(r, 4);
       return;
@@ -174,7 +174,7 @@ void ReadMaterials(LineSource& in, VibStructTables& t) {
 }
 
 void ReadLoads(LineSource& in, VibStructTables& t) {
-  FindSection(in, "LOAD_FM_DATA");
+  FindSection(in, exchange::kNodeLoadSection);
   in.Next();  // caption
   for (int i = 1; i <= t.NodeCount; ++i) {
     const RecordFields r = textfile::NextCountedRow(in, "節点荷重", i, t.NodeCount);
@@ -183,7 +183,7 @@ void ReadLoads(LineSource& in, VibStructTables& t) {
       t.LoadM[i][d] = in.Num(r, d + 4);
     }
   }
-  FindSection(in, "LOAD_D_DATA");
+  FindSection(in, exchange::kMemberLoadSection);
   in.Next();  // caption
   for (int i = 1; i <= t.ElemCount; ++i) {
     const RecordFields r = textfile::NextCountedRow(in, "部材分布荷重", i, t.ElemCount);
@@ -192,8 +192,8 @@ void ReadLoads(LineSource& in, VibStructTables& t) {
   const RecordFields basis = textfile::NextLabelled(in, "傾斜要素対象長さ");
   t.InclinedLengthBasis = in.Int(basis, 2);
 
-  FindSection(in, "LOAD_TD_DATA");
-  ReadRowsToEnd(in, "LOAD_TD_DATA", kMaxVibRows, "台形分布荷重", t.TdCount, [&](const RecordFields& r, int i) {
+  FindSection(in, exchange::kTrapezoidSection);
+  ReadRowsToEnd(in, exchange::kTrapezoidSection, kMaxVibRows, "台形分布荷重", t.TdCount, [&](const RecordFields& r, int i) {
     VibTrapRow& td = t.Td[i];
     td.Node1 = static_cast<std::int16_t>(NodeNumber(in, r, 1, t.NodeCount, "台形分布荷重"));
     td.Node2 = static_cast<std::int16_t>(NodeNumber(in, r, 2, t.NodeCount, "台形分布荷重"));
@@ -202,33 +202,33 @@ void ReadLoads(LineSource& in, VibStructTables& t) {
 }
 
 void ReadMassesAndTexts(LineSource& in, VibStructTables& t) {
-  FindSection(in, "MASS_FLAG_DATA");
+  FindSection(in, exchange::kMassSection);
   in.Next();  // caption
   for (int i = 1; i <= t.NodeCount; ++i) {
     const RecordFields r = textfile::NextCountedRow(in, "節点質量", i, t.NodeCount);
     t.NodeMass[i] = in.Num(r, 2);
     t.NodeFlag[i] = r[3];
   }
-  FindSection(in, "JIJU_DATA");
+  FindSection(in, exchange::kSelfWeightSection);
   in.Next();  // caption
   const RecordFields r = in.NextRecord();
   t.JijuFlag = in.Int(r, 1);
   for (int k = 1; k <= 3; ++k) t.JijuFactor[k] = r[k + 1];
 
-  FindSection(in, "TITLE_DATA");
+  FindSection(in, exchange::kTitleSection);
   t.StructTitle.clear();
   while (true) {
     const std::string& line = in.Next();
-    if (Contains(line, "TITLE_DATA_END")) break;
+    if (Contains(line, exchange::EndTag(exchange::kTitleSection))) break;
     // The title was written as one quoted text, a quote inside it doubled.
     t.StructTitle += basic::Replace(WithoutEdgeQuotes(line), "\"\"", "\"");
   }
-  FindSection(in, "COM_DATA");
+  FindSection(in, exchange::kCommentSection);
   t.StructComment.clear();
   bool first = true;
   while (true) {
     const std::string& line = in.Next();
-    if (Contains(line, "COM_DATA_END")) break;
+    if (Contains(line, exchange::EndTag(exchange::kCommentSection))) break;
     if (!first) t.StructComment += "\r\n";
     t.StructComment += WithoutEdgeQuotes(line);
     first = false;
@@ -248,8 +248,8 @@ VibReadOutcome ReadVibTmp(LineSource& in, VibStructTables& tables, const VibRead
   t->SourceDataName = in.Next();
   ReadUnits(in, *t, options);
   ReadNodes(in, *t);
-  ReadSprings(in, "SPR_DATA", "バネ支持", t->NodeCount, t->SprCount, t->SprNode, t->SprK);
-  ReadSprings(in, "ROTSPR_DATA", "回転バネ支持", t->NodeCount, t->RotSprCount, t->RotSprNode, t->RotSprK);
+  ReadSprings(in, exchange::kSpringSection, "バネ支持", t->NodeCount, t->SprCount, t->SprNode, t->SprK);
+  ReadSprings(in, exchange::kRotSpringSection, "回転バネ支持", t->NodeCount, t->RotSprCount, t->RotSprNode, t->RotSprK);
   ReadKyousei(in, *t);
   ReadJoints(in, *t);
   ReadElems(in, *t);

@@ -1,6 +1,7 @@
 #pragma once
 // The reader of the structure exchange file ZENK3DVIB.TMP that the frame
-// program writes for the vibration programs. Both programs read it through
+// program writes for the vibration programs (its name, forms and layout
+// declared once in common/exchange, for the writer and this reader). Both programs read it through
 // this one reader; where the mode program reads differently it says so in
 // the options. The file has no fixed line limit.
 //
@@ -14,14 +15,15 @@
 
 #include <string>
 
+#include "common/exchange/vib_exchange_layout.h"
 #include "common/textfile/line_source.h"
 #include "vibration/exchange/vib_struct_tables.h"
 
 namespace vibration {
 
-inline constexpr char kVibExchangeFileName[] = "ZENK3DVIB.TMP";
+inline constexpr const char* kVibExchangeFileName = exchange::kVibExchangeFileName;
 // The one-line form of the file: open a saved result instead of a structure.
-inline constexpr char kVibOpenCommand[] = "VORMIND_VIBDATA_READ";
+inline constexpr const char* kVibOpenCommand = exchange::kVibOpenLine;
 
 struct VibReadOptions {
   // The value of pi in the factor that turns radians into degrees: the

@@ -16,6 +16,7 @@
 
 #include "common/drawing/projection.h"
 #include "common/drawing/view_window.h"
+#include "common/report/report_picture_canvas.h"
 #include "platform/core/canvas.h"
 #include "vibration/drawing/vib_section_outlines.h"
 #include "vibration/drawing/vib_view_control.h"
@@ -58,6 +59,10 @@ struct ModeShapeChoice {
   int Mode = 0;
   int Sign = 1;
   double Factor = 1;
+  // The masses the modes were computed with (kg, nodes 1.. at [0..]),
+  // shown in place of the structure's own while a shape is; none or a list
+  // of another length: the structure's.
+  const std::vector<double>* AddedMasses = nullptr;
 };
 
 struct ModePictureGeometry {
@@ -83,8 +88,17 @@ double ModePictureFontSize(int code);
 // Draws the whole picture; caption is printed at the top left when a mode
 // is shown (empty: none). The section outlines are drawn when given and
 // the options show them.
+//
+// With records (pic itself, the report picture's canvas) the pass draws
+// the report's copy by the report's own rules: labels 2 base units high at
+// their report places, node dots 0.6 of their size wide, masses one less
+// than their size (at least 1) and always those of the structure, the
+// members in black and greys only (a colouring by material prints as the
+// faint one), every member axis 2 wide, the font code 2 as 8 points and
+// the mode shape at its size as it stands (0 draws it undeformed).
 ModePictureGeometry DrawModePicture(platform::Canvas& pic, const VibStructTables& s, const ModeShapeChoice& shape,
                                     const ModePictureOptions& o, const ModeView& view, const std::string& caption,
-                                    const picture::VibOutlines* outlines = nullptr);
+                                    const picture::VibOutlines* outlines = nullptr,
+                                    report::ReportPictureCanvas* records = nullptr);
 
 }  // namespace vibration::mode

@@ -33,10 +33,12 @@ CriticalDamping CriticalDampingOf(const ModeResults& m) {
   return c;
 }
 
-CriticalDampingRun RunCriticalDamping(const ModeModel& model, bool omitSwitch, const ReportHead& head) {
+CriticalDampingRun RunCriticalDamping(const ModeModel& model, bool omitSwitch, const ReportHead& head,
+                                      const EngineWatch& watch) {
   CriticalDampingRun out;
   EngineInput input;
   input.ModeCount = EngineModeCount(5, omitSwitch, 10);
+  input.Watch = watch;
   out.Run = RunModeEngine(model, input);
   if (out.Run.Status != EngineStatus::Solved) return out;
   out.Report = EigenReportLines(out.Run, head);

@@ -41,7 +41,8 @@ struct CriticalDampingRun {
 };
 
 // Modes computed: 5, or 10 with the omit switch on.
-CriticalDampingRun RunCriticalDamping(const ModeModel& model, bool omitSwitch, const ReportHead& head);
+CriticalDampingRun RunCriticalDamping(const ModeModel& model, bool omitSwitch, const ReportHead& head,
+                                      const EngineWatch& watch = {});
 
 // The coefficient of a damping ratio in percent and a critical coefficient,
 // both as the texts of their boxes: the text of ratio × critical / 100 to

@@ -205,7 +205,9 @@ class ShiftInvertOp {
   SpMat L_;
 };
 
-void SolveDense(const Partition& s, int modeCount, EigenSolution& out) {
+using Progress = std::function<void(double share)>;
+
+void SolveDense(const Partition& s, int modeCount, EigenSolution& out, const Progress& progress) {
   const int nm = static_cast<int>(s.massRows.size());
   Mat mmm = Mat(s.Mmm);
   if (const int bad = FirstNonPositivePivot(mmm); bad >= 0) {
@@ -227,6 +229,7 @@ void SolveDense(const Partition& s, int modeCount, EigenSolution& out) {
     // K_c = K_mm − K_ms K_ss⁻¹ K_sm, one column at a time.
     const SpMat ksm = s.Kms.transpose();
     for (int j = 0; j < nm; ++j) {
+      if (progress && j % 16 == 0) progress(0.5 * j / nm);
       const Vec col = Vec(ksm.col(j));
       if (col.isZero(0)) continue;
       const Vec x = kss.solve(col);
@@ -234,6 +237,7 @@ void SolveDense(const Partition& s, int modeCount, EigenSolution& out) {
     }
     kc = 0.5 * (kc + kc.transpose()).eval();
   }
+  if (progress) progress(0.5);
   Eigen::GeneralizedSelfAdjointEigenSolver<Mat> ges(kc, mmm, Eigen::ComputeEigenvectors | Eigen::Ax_lBx);
   if (ges.info() != Eigen::Success) {
     out.Status = EigenStatus::NotConverged;
@@ -258,7 +262,7 @@ double LambdaScale(const Partition& s) {
   return scale > 0 ? scale : 1.0;
 }
 
-void SolveIterative(const Partition& s, int modeCount, EigenSolution& out) {
+void SolveIterative(const Partition& s, int modeCount, EigenSolution& out, const Progress& progress) {
   out.Iterative = true;
   const int nm = static_cast<int>(s.massRows.size());
   Eigen::SimplicialLLT<SpMat> mass(s.Mmm);
@@ -285,6 +289,7 @@ void SolveIterative(const Partition& s, int modeCount, EigenSolution& out) {
     out.FailedRow = weak;
     return;
   }
+  if (progress) progress(0.3);
   ShiftInvertOp op(s, shifted, mass);
   const int nev = std::min(modeCount, nm - 2);
   const int ncv = std::min(nm, std::max(2 * nev + 1, nev + 20));
@@ -314,7 +319,8 @@ void SolveIterative(const Partition& s, int modeCount, EigenSolution& out) {
 
 }  // namespace
 
-EigenSolution SolveLowestModes(const GeneralizedProblem& problem, int modeCount, int denseMassRows) {
+EigenSolution SolveLowestModes(const GeneralizedProblem& problem, int modeCount, int denseMassRows,
+                               const std::function<void(double share)>& progress) {
   EigenSolution out;
   if (problem.Order <= 0) {
     out.Status = EigenStatus::NoFreeDof;
@@ -340,10 +346,11 @@ EigenSolution SolveLowestModes(const GeneralizedProblem& problem, int modeCount,
   // is solved whole, and a large one never is.
   const int nm = out.MassRows;
   if (nm <= denseMassRows || nm < 3) {
-    SolveDense(s, modeCount, out);
+    SolveDense(s, modeCount, out, progress);
   } else {
-    SolveIterative(s, modeCount, out);
+    SolveIterative(s, modeCount, out, progress);
   }
+  if (progress) progress(1);
   return out;
 }
 

@@ -15,6 +15,7 @@
 // sparse factorisation of K − σM and one of M_mm, so that no dense matrix
 // over all degrees of freedom is ever formed.
 
+#include <functional>
 #include <vector>
 
 namespace vibration::mode {
@@ -61,6 +62,8 @@ inline constexpr int kDenseMassRows = 600;
 
 // The modeCount lowest eigenpairs (all of them when there are fewer; of a
 // problem solved by iteration at most the rows with mass less two).
-EigenSolution SolveLowestModes(const GeneralizedProblem& problem, int modeCount, int denseMassRows = kDenseMassRows);
+// progress, when given, hears how far the solution is (0..1).
+EigenSolution SolveLowestModes(const GeneralizedProblem& problem, int modeCount, int denseMassRows = kDenseMassRows,
+                               const std::function<void(double share)>& progress = {});
 
 }  // namespace vibration::mode

@@ -240,6 +240,13 @@ EngineRun RunModeEngine(const ModeModel& model, const EngineInput& input) {
   run.NodeCount = model.NodeCount();
   run.MassCoef = input.MassCoef;
   run.StiffCoef = input.StiffCoef;
+  const EngineWatch& watch = input.Watch;
+  watch.Show(1);
+  if (model.NodeCount() < 1) {
+    run.NodeCount = 0;
+    run.Status = EngineStatus::NoFreeDof;
+    return run;
+  }
   AssembledModel a = AssembleModel(model);
   run.Rows = a.Rows;
   run.HeldByNothing = a.HeldByNothing;
@@ -247,6 +254,11 @@ EngineRun RunModeEngine(const ModeModel& model, const EngineInput& input) {
   if (a.Status != EngineStatus::Solved) {
     run.Status = a.Status;
     run.FailedElem = a.FailedElem;
+    return run;
+  }
+  watch.Show(15);
+  if (watch.Stopped()) {
+    run.Status = EngineStatus::Stopped;
     return run;
   }
   const GeneralizedProblem& p = a.Problem;
@@ -266,7 +278,16 @@ EngineRun RunModeEngine(const ModeModel& model, const EngineInput& input) {
     }
   }
 
-  const EigenSolution s = SolveLowestModes(p, std::min(input.ModeCount, n));
+  run.RowMass = md;
+  watch.Show(18);
+  // The solution takes the bar from 18 to 88.
+  const EigenSolution s = SolveLowestModes(p, std::min(input.ModeCount, n), kDenseMassRows,
+                                           [&watch](double share) { watch.Show(18 + static_cast<int>(70 * share)); });
+  watch.Show(90);
+  if (watch.Stopped()) {
+    run.Status = EngineStatus::Stopped;
+    return run;
+  }
   run.Iterative = s.Iterative;
   switch (s.Status) {
     case EigenStatus::Solved: break;
@@ -307,6 +328,7 @@ EngineRun RunModeEngine(const ModeModel& model, const EngineInput& input) {
     run.CheckRatio.push_back(ref > 0 ? sum / ref : 0);
     run.CheckReference.push_back(ref);
   }
+  watch.Show(100);
   return run;
 }
 
@@ -334,6 +356,7 @@ std::string EngineMessage(const EngineRun& run) {
     case EngineStatus::MassNotPositive: return where(run.Failed) + "の質量が正になりません（負の集中質量を確認してください）。";
     case EngineStatus::StiffnessSingular: return where(run.Failed) + "を支えるものがありません（不安定な構造です）。";
     case EngineStatus::NotConverged: return "固有値の反復計算が収束しませんでした。";
+    case EngineStatus::Stopped: return "";
   }
   return "";
 }

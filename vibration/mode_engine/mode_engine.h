@@ -16,6 +16,8 @@
 // engine names each such direction in HeldByNothing. The free ones are the
 // matrix rows, in node order and, within a node, in direction order.
 
+#include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,20 @@ enum class EngineStatus {
   MassNotPositive,    // Failed: the node and direction where the mass is not positive definite
   StiffnessSingular,  // Failed: a massless direction that nothing holds
   NotConverged,       // the iteration did not converge
+  Stopped,            // the stop was asked for between two steps of the run
+};
+
+// What a run tells of itself while it goes, and the stop it looks at
+// between its steps (either may be left empty). Progress runs from 0 to 100
+// as the progress window's bar shows it.
+struct EngineWatch {
+  std::function<void(int percent)> Progress;
+  const std::atomic<bool>* Stop = nullptr;
+
+  void Show(int percent) const {
+    if (Progress) Progress(percent);
+  }
+  bool Stopped() const { return Stop != nullptr && Stop->load(); }
 };
 
 // A direction of a node as a combination of matrix rows (empty for a
@@ -50,6 +66,7 @@ struct EngineInput {
   // undamped problem.
   double MassCoef = 0;   // α (1/s)
   double StiffCoef = 0;  // β (s)
+  EngineWatch Watch;
 };
 
 struct EngineRun {
@@ -61,6 +78,7 @@ struct EngineRun {
   std::vector<DofRow> HeldByNothing;
   std::vector<RowCombination> NodeDirs;  // [6 (node − 1) + dir − 1]
   double MassMax = 0, StiffMax = 0, DampMax = 0;  // largest diagonal entries
+  std::vector<double> RowMass;    // [0..n−1]: the mass matrix's diagonal, the node masses included
   double MassCoef = 0, StiffCoef = 0;
   bool Iterative = false;
   std::vector<double> Lambda;                  // ascending

@@ -18,6 +18,9 @@
 
 namespace vibration::mode {
 
+// The calculation method's name that every output shows under "計算方法".
+inline constexpr char kCalcMethodName[] = "標準";
+
 struct ModeResultFlags {
   bool Present = false;  // the mode list and the mode shapes belong to the current conditions
   bool Unsaved = false;

@@ -14,6 +14,9 @@
 //   unit system. The engine holds a joint by the exact kinematics the links
 //   stand for (Joints) rather than by their stiffness, which would make the
 //   frequencies depend on round-off.
+// - A member's density is taken as a whole weight density and a whole mass
+//   density of at least 1 kg/m³ (beam_values.h), as the response program
+//   takes it.
 // - Supports become restraint entries (six flags) and spring entries; the
 //   one-way kinds hold their axis both ways, which is what the linear model
 //   can do; a support kind the model does not know holds nothing and is
@@ -58,7 +61,8 @@ struct ModelElem {
 struct ModelMat {
   double E = 0;        // N/m²
   double Nu = 0;
-  double Density = 0;  // kg/m³
+  double Density = 0;        // kg/m³: the whole kg of WeightDensity, at least 1 (0 for the links)
+  double WeightDensity = 0;  // N/m³, a whole number
   double A = 0;        // m²
   double IyB = 0, IzB = 0, J = 0;  // m⁴
 };
@@ -126,6 +130,7 @@ enum class ModelStatus {
   Built,
   NoSupports,  // no node is held: "支持条件がありません。"
   TooLarge,    // the division count would make more than kMaxModelNodes nodes
+  BadMembers,  // Messages name each member the element cannot take
 };
 
 // Analysis nodes a model may have (999 members cut into 100 segments).
@@ -136,10 +141,19 @@ struct ModelBuild {
   ModelStatus Status = ModelStatus::Built;
   ModeModel Model;
   std::vector<std::string> Warnings;  // one text per node whose support kind is unknown
+  std::vector<std::string> Messages;  // BadMembers: one text per member, naming it
 };
 
 inline constexpr char kNoSupportsMessage[] = "支持条件がありません。";
 inline constexpr char kNoSupportsTitle[] = "支持条件チェック";
+inline constexpr char kBadMembersTitle[] = "データエラー";
+
+// The members the element cannot take, one text each naming the member and
+// its material: coincident or far too short end nodes, a material the
+// tables do not hold, an area or E not above 0, a Poisson ratio of −1 or
+// less, values beyond the numbers' range. A member without a material is
+// no element and is not checked.
+std::vector<std::string> MemberProblems(const VibStructTables& tables);
 
 // The division count the build uses.
 int EffectiveDivisions(int divisions);

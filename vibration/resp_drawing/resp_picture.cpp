@@ -278,28 +278,17 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
   if (const std::optional<PicturePoint> origin = picture::TriadOrigin(pic, o.TriadCorner)) {
     picture::DrawAxisTriad(pic, g.Terms, *origin, pic.ScaleWidth() * 0.1 * basic::Val(o.TriadSize) / 5);
   }
+  // (The report writes these first layers with pens of its own:
+  // resp_report_picture.)
   if (o.Flags) {
-    picture::DrawAttentionFlags(pic, s, g.NodePic, basic::Val(o.FlagSize) / 5 * u, picture::ColourOfTexts(o.FlagColour),
-                                o.ReportCopy ? 6 : 6.5);
+    picture::DrawAttentionFlags(pic, s, g.NodePic, basic::Val(o.FlagSize) / 5 * u, picture::ColourOfTexts(o.FlagColour));
   }
   g.Joints = picture::MakeJointLabels(s, "r", " ");
-  picture::NodeLabelStyle labels = picture::PictureNodeLabels(o.NodeDots, o.NodeDotSize, o.MemberColouring,
-                                                               o.NodeNumbers, o.AutoNodeNumbers, u, z);
-  labels.ReportPlacement = o.ReportCopy;
-  if (records != nullptr && labels.Dots) {
-    // The report's dots are 0.6 of their size wide, not made whole.
-    records->SetRecordWidth(0.6 * basic::Val(o.NodeDotSize));
-    for (int i = 1; i <= s.NodeCount; ++i) {
-      pic.PSet(g.NodePic[static_cast<std::size_t>(i)].X, g.NodePic[static_cast<std::size_t>(i)].Y, labels.DotColour);
-    }
-    records->SetRecordWidth(std::nullopt);
-    pic.SetDrawWidth(1);
-    labels.Dots = false;
-  }
-  picture::DrawNodeDotsAndNumbers(pic, g.NodePic, g.Joints, labels);
+  picture::DrawNodeDotsAndNumbers(pic, g.NodePic, g.Joints,
+                                  picture::PictureNodeLabels(o.NodeDots, o.NodeDotSize, o.MemberColouring,
+                                                             o.NodeNumbers, o.AutoNodeNumbers, u, z));
   if (o.NodeNumbers) {
-    picture::DrawJointLabels(
-        pic, s, g.NodePic, g.Joints, u, z, [&o](const std::string& l) { return o.ReportCopy ? l : l + " "; }, o.ReportCopy);
+    picture::DrawJointLabels(pic, s, g.NodePic, g.Joints, u, z, [](const std::string& l) { return l + " "; });
   }
 
   // 2, 3: the support symbols, springs, forced displacements and rotations.

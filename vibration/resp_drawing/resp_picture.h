@@ -55,17 +55,16 @@ struct RespPictureOptions {
   std::string DeformSize = "5";
   bool MaxElemThick = false;
   bool AxialColours = false;
-  // The copy the report replays, which differs from the screen's: labels
-  // of the font setting 2 in 8 points (9 on screen), every load symbol at
-  // the size of the largest of its kind, no trapezoidal loads, the mass
-  // dots one narrower than their size (three wider on screen), node
-  // numbers and joint labels at (x + 0.8·Z·U, y + 2·Z·U) without blanks;
-  // and, told the records it draws into: every text 2·U high, node dots
-  // 0.6 of their size wide and mass dots one narrower than their size as
-  // they are (not made whole), attention labels at y + 6f, members with a
-  // material in grey also when coloured by material, member axes 2 wide,
-  // the displaced shape whenever the run had a displacement (without the
-  // ring of the chosen node) and the time label also at step 0.
+  // The copy the report replays from the supports on (its first layers
+  // the report writes itself), which differs from the screen's: labels of
+  // the font setting 2 in 8 points (9 on screen), every load symbol at the
+  // size of the largest of its kind, no trapezoidal loads, the mass dots
+  // one narrower than their size (three wider on screen); and, told the
+  // records it draws into: every text 2·U high, mass dots one narrower
+  // than their size as they are (not made whole), members with a material
+  // in grey also when coloured by material, member axes 2 wide, the
+  // displaced shape whenever the run had a displacement (without the ring
+  // of the chosen node) and the time label also at step 0.
   bool ReportCopy = false;
   report::ReportPictureCanvas* Records = nullptr;
 };

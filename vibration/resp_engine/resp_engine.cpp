@@ -14,6 +14,7 @@
 #include "common/basic/string_functions.h"
 #include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
+#include "platform/core/message_text.h"
 #include "vibration/beam_element/beam_element.h"
 #include "vibration/resp_engine/resp_report.h"
 
@@ -720,7 +721,7 @@ RespRunResult Run(const RespCalcInput& input, RespReportSink* sink, const RespRu
     if (reportFile) reportFile->Commit();
   } catch (const textfile::FileError& e) {
     engine.Result().Status = RespRunStatus::Failed;
-    engine.Result().Message = e.what();
+    engine.Result().Message = platform::MessageText(e);
   } catch (const std::bad_alloc&) {
     engine.Result().Status = RespRunStatus::Failed;
     engine.Result().Message = "メモリが不足しているため計算できません。";

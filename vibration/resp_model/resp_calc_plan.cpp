@@ -1,6 +1,7 @@
 #include "vibration/resp_model/resp_calc_plan.h"
 
 #include "common/textfile/file_error.h"
+#include "platform/core/message_text.h"
 #include "vibration/resp_model/wave_templates.h"
 
 namespace vibration {
@@ -39,7 +40,7 @@ RespCalcPlan PlanRespCalc(const VibStructTables& tables, const RespCalcSettings&
       }
     }
   } catch (const textfile::FileError& e) {
-    plan.Refusal = e.what();
+    plan.Refusal = platform::MessageText(e);
     plan.RefusalTitle = "計算実行";
     return plan;
   }

@@ -70,7 +70,8 @@ WaveTemplate ReadAccelTemplate(const std::string& path, double nsAngleDeg) {
   LineSource in = LineSource::Open(path);
   in.SetRecordSplit(textfile::RecordSplit::EveryComma);
   WaveTemplate w = ReadHead(in, 5);
-  w.UnitCode = basic::CLng(in.Num(in.NextRecord(), 2));
+  // A unit code beyond the integer range is refused at its line.
+  w.UnitCode = in.Long(in.NextRecord(), 2);
   w.ToG = AccelUnitToG(w.UnitCode);
   in.Next();  // line 5
   const double c = geometry::CosDeg(nsAngleDeg), s = geometry::SinDeg(nsAngleDeg);

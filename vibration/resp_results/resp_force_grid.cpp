@@ -14,8 +14,8 @@ const std::array<const char*, kForceGridColumns> kForceGridCaptions = {
     "ねじりﾓｰﾒﾝﾄＭxB(N･mm)", "ねじり応力τxB(N/mm2)", "せん断力ＦyB(N)", "せん断応力τyB(N/mm2)",
     "せん断力ＦzB(N)", "せん断応力τzB(N/mm2)", "軸力ＦxB(N)", "軸応力σxB(N/mm2)"};
 
-const std::array<const char*, kNodeGridColumns> kNodeGridCaptions = {"時間(sec)", "Ｘ方向変位(mm)", "Ｙ方向変位(mm)",
-                                                                     "Ｚ方向変位(mm)", "総変位(mm)"};
+const std::array<const char*, kNodeGridColumns> kNodeGridCaptions = {"時間(sec)", "総変位(mm)", "Ｘ変位(mm)",
+                                                                     "Ｙ変位(mm)", "Ｚ変位(mm)"};
 
 namespace {
 
@@ -134,12 +134,13 @@ std::vector<std::array<std::string, kNodeGridColumns>> NodeGridRows(const RespRe
                                                                     int sigDigits) {
   std::vector<std::array<std::string, kNodeGridColumns>> rows;
   if (r.Empty() || node < 1 || node > r.NodeCount) return rows;
-  const std::vector<std::string> times = TimeItems(r);
   auto sig = [&](double v) { return format::FormatSig(v, static_cast<std::int16_t>(sigDigits)); };
   for (int t = 0; t <= r.OutCount; ++t) {
-    rows.push_back({times[static_cast<std::size_t>(t)], sig(r.N(NodeHistory::DispX, t, node)),
-                    sig(r.N(NodeHistory::DispY, t, node)), sig(r.N(NodeHistory::DispZ, t, node)),
-                    sig(r.N(NodeHistory::DispTotal, t, node))});
+    // The step's time in full: the time list's millisecond would repeat a
+    // time for steps below one.
+    rows.push_back({basic::CStr(r.TimeOf(t)), sig(r.N(NodeHistory::DispTotal, t, node)),
+                    sig(r.N(NodeHistory::DispX, t, node)), sig(r.N(NodeHistory::DispY, t, node)),
+                    sig(r.N(NodeHistory::DispZ, t, node))});
   }
   return rows;
 }

@@ -36,8 +36,8 @@ std::vector<ForceGridRow> ForceGridRows(const RespResultTables& r, const RespRea
 // its point; an integer in a column with decimals gains ".0".
 std::string AlignNumText(std::string text, int intWidth, int decWidth);
 
-// The node grid of the result page: per output step the time and the
-// node's X, Y, Z and resultant displacement (mm).
+// The node grid of the result page: per output step its time (s, in full)
+// and the node's resultant, X, Y and Z displacement (mm).
 inline constexpr int kNodeGridColumns = 5;
 extern const std::array<const char*, kNodeGridColumns> kNodeGridCaptions;
 std::vector<std::array<std::string, kNodeGridColumns>> NodeGridRows(const RespResultTables& r, int node,

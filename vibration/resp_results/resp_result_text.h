@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/html/html_page.h"
-#include "vibration/resp_results/resp_csv.h"
+#include "vibration/resp_results/resp_output_tables.h"
 
 namespace vibration {
 

@@ -1,28 +1,83 @@
 #include "vibration/startup/vib_startup.h"
 
 #include <filesystem>
+#include <system_error>
+#include <vector>
 
+#include "common/exchange/vib_exchange_layout.h"
 #include "common/text/split_fields.h"
+#include "platform/core/environment.h"
 
 namespace vibration {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsUpperHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+// Removes the regular files of the folder whose names are work files of
+// the program that `gone` says are to go.
+template <class Gone>
+void RemoveWorkFiles(const VibWorkFiles& files, const Gone& gone) {
+  if (files.WorkFolder.empty() || files.TempPrefix.empty()) return;
+  std::error_code ec;
+  std::vector<fs::path> found;
+  for (fs::directory_iterator it(files.WorkFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::optional<std::uint32_t> pid = WorkFileProcess(it->path().filename().string(), files.TempPrefix);
+    if (!pid || !gone(*pid)) continue;
+    std::error_code kind;
+    // Only plain files of the program's making: never a folder (the film's
+    // frames and the film itself), never through a link.
+    if (fs::is_regular_file(fs::symlink_status(it->path(), kind)) && !kind) found.push_back(it->path());
+  }
+  for (const fs::path& p : found) fs::remove(p, ec);
+}
+
+}  // namespace
 
 const char* VibTempPrefix(VibProgram program) {
   return program == VibProgram::Response ? "QXRESPTMP_" : "QXMODETMP_";
 }
 
 env::EnvSetupResult InitVibEnv(VibProgram program, const env::EnvInputs& inputs, VibEnvironment& environment) {
-  return env::InitAppEnv(VibTempPrefix(program), inputs, environment.Paths, environment.Process);
+  env::EnvSetupResult r = env::InitAppEnv(VibTempPrefix(program), inputs, environment.Paths, environment.Process);
+  if (r.Ok) RemoveEndedProcessesWorkFiles(WorkFilesOf(environment));
+  return r;
 }
 
 VibWorkFiles WorkFilesOf(const VibEnvironment& environment) {
-  const std::filesystem::path work(environment.Paths.WorkDir);
+  const fs::path work(environment.Paths.WorkDir);
   const std::string& prefix = environment.Process.ProcessPrefix;
   VibWorkFiles f;
-  f.ExchangeFile = (work / "ZENK3DVIB.TMP").string();
+  f.WorkFolder = environment.Paths.WorkDir;
+  f.TempPrefix = environment.Process.TempPrefix;
+  f.ProcessId = environment.Process.ProcessId;
+  f.ExchangeFile = (work / exchange::kVibExchangeFileName).string();
   f.SolverInput = (work / (prefix + "SolverRV2.dat")).string();
   f.MatrixEcho = (work / (prefix + "SolverRV2V.dat")).string();
   f.Report = (work / (prefix + "SolverRV2V.rep")).string();
   return f;
+}
+
+std::optional<std::uint32_t> WorkFileProcess(const std::string& fileName, const std::string& tempPrefix) {
+  if (tempPrefix.empty() || fileName.compare(0, tempPrefix.size(), tempPrefix) != 0) return std::nullopt;
+  std::uint32_t pid = 0;
+  std::size_t i = tempPrefix.size();
+  while (i < fileName.size() && IsUpperHex(fileName[i])) {
+    if (i - tempPrefix.size() == 8) return std::nullopt;
+    const char c = fileName[i++];
+    pid = pid * 16 + static_cast<std::uint32_t>(c <= '9' ? c - '0' : c - 'A' + 10);
+  }
+  if (i == tempPrefix.size() || i == fileName.size()) return std::nullopt;
+  return pid;
+}
+
+void RemoveEndedProcessesWorkFiles(const VibWorkFiles& files) {
+  RemoveWorkFiles(files, [&](std::uint32_t pid) { return pid != files.ProcessId && !platform::ProcessRuns(pid); });
+}
+
+void RemoveOwnWorkFiles(const VibWorkFiles& files) {
+  RemoveWorkFiles(files, [&](std::uint32_t pid) { return pid == files.ProcessId; });
 }
 
 std::string CutFileExt(const std::string& name) { return text::CutExtension(name); }

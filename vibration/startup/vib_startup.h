@@ -3,8 +3,12 @@
 // work folders and the CAD program list, by the suite's work-folder rule,
 // and the names of the files a calculation works with. The work files carry
 // the process's own prefix, so that two windows of a program running at
-// once never write each other's solver input or report.
+// once never write each other's solver input or report; a program removes
+// its own when it ends, and each start removes those that processes which
+// no longer run left behind.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/env/app_env.h"
@@ -23,18 +27,35 @@ struct VibEnvironment {
 };
 
 // Sets the folders and the process identity; when the result is not Ok the
-// program shows its messages and ends.
+// program shows its messages and ends. A start that has its work folder
+// removes the work files of the program's processes that no longer run.
 env::EnvSetupResult InitVibEnv(VibProgram program, const env::EnvInputs& inputs, VibEnvironment& environment);
 
-// The files of one calculation in the work folder, per process.
+// The files of one calculation in the work folder, per process, and whose
+// they are.
 struct VibWorkFiles {
-  std::string ExchangeFile;  // ZENK3DVIB.TMP, written by the frame program (shared by design)
-  std::string SolverInput;   // the solver input file
-  std::string MatrixEcho;    // the echo of the matrices' largest terms
-  std::string Report;        // the result report
+  std::string WorkFolder;
+  std::string TempPrefix;     // the program's
+  std::uint32_t ProcessId = 0;
+  std::string ExchangeFile;   // ZENK3DVIB.TMP, written by the frame program (shared by design)
+  std::string SolverInput;    // the solver input file
+  std::string MatrixEcho;     // the echo of the matrices' largest terms
+  std::string Report;         // the result report
 };
 
 VibWorkFiles WorkFilesOf(const VibEnvironment& environment);
+
+// The process id in the name of a work file of the program: the program's
+// temporary prefix, the id in upper-case hexadecimal (1 to 8 digits) and
+// the rest of the name, which begins with a letter beyond F ("SolverRV2.dat"),
+// so that the id is the whole run of digits. Nothing for any other name.
+std::optional<std::uint32_t> WorkFileProcess(const std::string& fileName, const std::string& tempPrefix);
+
+// Removes the work files (regular files, never a folder) of the program's
+// processes that no longer run; this process's own stay.
+void RemoveEndedProcessesWorkFiles(const VibWorkFiles& files);
+// Removes this process's work files as the program ends.
+void RemoveOwnWorkFiles(const VibWorkFiles& files);
 
 // A file name without its extension of four or three letters (model.ZR12 ->
 // model, a.csv -> a); other names stay as they are.

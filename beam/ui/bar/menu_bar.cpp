@@ -61,6 +61,9 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& r) {
   MnuLayerConfig = AddCommandEntry(MnuConfig, "MnuLayerConfig", r, "settings.layers");
   MnuTmpConfig = AddCommandEntry(MnuConfig, "MnuTmpConfig", r, "settings.output_template");
   MnuPrintConfig = AddCommandEntry(MnuConfig, "MnuPrintConfig", r, "output.print_settings");
+  Separator(MnuConfig, "mnukubun4");
+  MnuZairyoConfig = AddCommandEntry(MnuConfig, "MnuZairyoConfig", r, "config.reload_grades");
+  MnuVesnorConfig = AddCommandEntry(MnuConfig, "MnuVesnorConfig", r, "config.reload_sections");
 
   MnuView = TopMenu(bar, "MnuView", "表示(&V)");
   constexpr const char* kViewNames[] = {"MnuViewNodeNo", "MnuViewZaiNo", "MnuViewLoadImg",

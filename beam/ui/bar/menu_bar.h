@@ -58,6 +58,9 @@ class MenuBar {
   QAction* MnuImgConfig = nullptr;
   QAction* MnuDrawConfig = nullptr;
   QAction* MnuLayerConfig = nullptr;
+  // The grade file and the section library read again.
+  QAction* MnuZairyoConfig = nullptr;
+  QAction* MnuVesnorConfig = nullptr;
   QMenu* MnuView = nullptr;
   // MnuViewNodeNo, MnuViewZaiNo, MnuViewLoadImg, MnuViewDistLoadImg,
   // MnuViewMass, MnuViewFlag.

@@ -66,6 +66,7 @@ void CadOut(Bolk& w, int) { w.Outputs().BtnCadOut_Click(); }
 void ClipOut(Bolk& w, int) { w.Outputs().BtnClipOut_Click(); }
 void PrintOut(Bolk& w, int) { w.Reports().BtnPrintOut_Click(); }
 void ExcelOut(Bolk& w, int) { w.Outputs().BtnExcelOut_Click(); }
+void CopyExcel(Bolk& w, int i) { w.Outputs().BtnCopyExcel_Click(i); }
 void TemplateEditor(Bolk& w, int) { w.Templates().MnuTmpConfig_Click(); }
 void PreView(Bolk& w, int) { w.Reports().BtnPreView_Click(); }
 void PdfOut(Bolk& w, int) { w.Reports().BtnPdfOut_Click(); }
@@ -95,8 +96,13 @@ void ClipPaste(Bolk& w, int i) {
 void SectionClear(Bolk& w, int) { w.Input().Materials().BtnZaiClr_Click(); }
 void SectionChoose(Bolk& w, int) { w.Input().Materials().BtnZaiSele_Click(); }
 void MaterialList(Bolk& w, int) { w.Input().Materials().BtnZaiItiran_Click(); }
+void MaterialScroll(Bolk& w, int i) { w.Input().Materials().BtnScroll_Click(i); }
+void MaterialHelp(Bolk& w, int) { w.Input().Materials().BtnHelp_Click(); }
+void MaterialTemplates(Bolk& w, int i) { w.Input().Materials().BtnTplRead_Click(i); }
+void ReloadGrades(Bolk& w, int) { w.Input().Materials().MnuZairyoConfig_Click(); }
+void ReloadSections(Bolk& w, int) { w.Input().Materials().MnuVesnorConfig_Click(); }
 void PatternScroll(Bolk& w, int i) { w.Input().Loads().BtnScrollPLoad_Click(i); }
-void PatternTemplate(Bolk& w, int) { w.Input().Loads().BtnPLoadTpl_Click(); }
+void PatternTemplate(Bolk& w, int i) { w.Input().Loads().BtnTplRead_Click(i); }
 void PatternCopy(Bolk& w, int i) { w.Input().Loads().BtnPLoadCopy_Click(i); }
 void LoadClear(Bolk& w, int i) { w.Input().Loads().BtnLoadClr_Click(i); }
 void TrapCmd(Bolk& w, int i) { w.Input().Loads().BtnLoadTDCmd_Click(i); }
@@ -204,6 +210,8 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"settings.shortcut_keys", "ショートカットキー設定(&K)", &ShortCutKeys}, ""},
     {{"settings.recent_dialog", "最近使った．．．表示切替え(&R)", &RecentDialog}, ""},
     {{"settings.output_template", "出力テンプレート設定(&O)", &TemplateEditor}, ""},
+    {{"config.reload_grades", "材質データ更新(&Z)", &ReloadGrades}, ""},
+    {{"config.reload_sections", "断面データ更新(&D)", &ReloadSections}, ""},
     // The result page: back to the start of the steps, the column widths,
     // and the grid's popup.
     {{"step.start", "", &Step, 2}, "BtnStepClc(2)"},
@@ -228,6 +236,14 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"material.copy_names", "", &ClipCopy, 3}, "BtnClipCopy(3)"},
     {{"material.paste_names", "", &ClipPaste, 3}, "BtnClipPaste(3)"},
     {{"material.list_xlsx", "", &MaterialList}, "BtnZaiItiran"},
+    {{"material.first", "", &MaterialScroll, 0}, "BtnScroll(0)"},
+    {{"material.named_below", "", &MaterialScroll, 1}, "BtnScroll(1)"},
+    {{"material.below", "", &MaterialScroll, 2}, "BtnScroll(2)"},
+    {{"material.above", "", &MaterialScroll, 3}, "BtnScroll(3)"},
+    {{"material.named_above", "", &MaterialScroll, 4}, "BtnScroll(4)"},
+    {{"material.last", "", &MaterialScroll, 5}, "BtnScroll(5)"},
+    {{"material.free_grade_help", "", &MaterialHelp}, "BtnHelp"},
+    {{"material.name_colour_templates", "", &MaterialTemplates, 0}, "BtnTplRead(0)"},
     // The load page.
     {{"pattern.first", "", &PatternScroll, 0}, "BtnScrollPLoad(0)"},
     {{"pattern.named_below", "", &PatternScroll, 1}, "BtnScrollPLoad(1)"},
@@ -235,7 +251,7 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"pattern.above", "", &PatternScroll, 3}, "BtnScrollPLoad(3)"},
     {{"pattern.named_above", "", &PatternScroll, 4}, "BtnScrollPLoad(4)"},
     {{"pattern.last", "", &PatternScroll, 5}, "BtnScrollPLoad(5)"},
-    {{"pattern.name_template", "", &PatternTemplate}, "BtnPLoadTpl"},
+    {{"pattern.name_template", "", &PatternTemplate, 1}, "BtnTplRead(1)"},
     {{"pattern.combine", "", &PatternCopy, 0}, "BtnPLoadCopy(0)"},
     {{"pattern.serial_copy", "", &PatternCopy, 1}, "BtnPLoadCopy(1)"},
     {{"pattern.copy", "", &ClipCopy, 4}, "BtnClipCopy(4)"},
@@ -255,6 +271,12 @@ constexpr OwnCommand kOwnCommands[] = {
     {{"move.merge", "", &Merge}, "BtnMarge"},
     {{"move.copy", "", &ClipCopy, 1}, "BtnClipCopy(1)"},
     {{"move.paste", "", &ClipPaste, 1}, "BtnClipPaste(1)"},
+    // The spreadsheet buttons beside the tables, BtnCopyExcel(0..4).
+    {{"node.copy_excel", "", &CopyExcel, 0}, "BtnCopyExcel(0)"},
+    {{"move.copy_excel", "", &CopyExcel, 1}, "BtnCopyExcel(1)"},
+    {{"result.copy_excel", "", &CopyExcel, 2}, "BtnCopyExcel(2)"},
+    {{"material.copy_excel", "", &CopyExcel, 3}, "BtnCopyExcel(3)"},
+    {{"pattern.copy_excel", "", &CopyExcel, 4}, "BtnCopyExcel(4)"},
 };
 
 commands::Command Bound(Bolk& window, const CommandBinding& b, std::string button) {

@@ -1,8 +1,12 @@
 #include "beam/ui/export/output_commands.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <exception>
+#include <functional>
 #include <filesystem>
 #include <stdexcept>
 #include <variant>
@@ -26,6 +30,7 @@
 #include "platform/qt/desktop.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/wait_cursor.h"
+#include "platform/qt/wrapping_controls.h"
 
 namespace beam {
 namespace {
@@ -52,7 +57,47 @@ void AskToOpen(const std::string& path, const char* title) {
 }  // namespace
 
 OutputCommands::OutputCommands(platform::FormKit& kit, BeamDoc& doc, OutputCommandsHost& host)
-    : kit_(kit), doc_(doc), host_(host) {}
+    : kit_(kit), doc_(doc), host_(host) {
+  MakeCopyExcelButtons();
+}
+
+void OutputCommands::MakeCopyExcelButtons() {
+  // Each stands beside its table's paste button, or where its page has no
+  // room there beside another button of its row (the moving conditions'
+  // after the picture's editing options) or below a button of its page
+  // (the results' below the column-width button, the material names'
+  // below the material list's).
+  struct Place {
+    const char* Neighbour;
+    bool Below;
+  };
+  constexpr Place kPlaces[kCopyExcelButtons] = {
+      {"BtnClipPaste(0)", false}, {"FrmMvNodeImg", false}, {"BtnColWid", true},
+      {"BtnZaiItiran", true},     {"BtnClipPaste(4)", false},
+  };
+  for (int i = 0; i < kCopyExcelButtons; ++i) {
+    const Place& place = kPlaces[static_cast<std::size_t>(i)];
+    QWidget* neighbour = kit_.FindControl(place.Neighbour);
+    if (neighbour == nullptr) continue;
+    platform::TwipsRect at = kit_.TwipsGeometry(neighbour);
+    if (place.Below) {
+      at.Top += at.Height + 45;
+    } else {
+      at.Left += at.Width + 30;
+    }
+    at.Width = 900;
+    QPushButton* b = kit_.Make<platform::CommandButton>(neighbour->parentWidget(), platform::IndexedName("BtnCopyExcel", i),
+                                                        at, "ｴｸｾﾙ");
+    b->setToolTip("コピーしてからエクセルを起動して貼り付け");
+    BtnCopyExcel[static_cast<std::size_t>(i)] = b;
+  }
+}
+
+void OutputCommands::ShowCopyExcelButtons(bool shown) {
+  for (int i = 0; i <= 2; ++i) {
+    if (QPushButton* b = BtnCopyExcel[static_cast<std::size_t>(i)]) b->setVisible(shown);
+  }
+}
 
 BeamOutputView OutputCommands::View() {
   const std::string pattern = doc_.Patterns.Rec[doc_.Patterns.Current].Name;
@@ -199,45 +244,111 @@ void OutputCommands::BtnClipOut_Click() {
   MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, "クリップコピー", "計算結果をクリップボードにコピーしました．"));
 }
 
+bool OutputCommands::AskSheetPicture() {
+  picture_settings::BmpSizeSettings& size = doc_.Settings.BmpSize;
+  const std::optional<picture_settings::BmpSizeAnswer> answer =
+      picture_settings::ShowBmpSizeSetDialog(BeamBmpTemplates(), size, true, doc_.TemplateDir, false, kit_.Form());
+  if (!answer) return false;
+  size = answer->Size;
+  // "エクセルに画像は貼り付けない" turns the option off from now on.
+  if (answer->ExcelPastePicture) doc_.Settings.Options.ChkExlImgPaste = *answer->ExcelPastePicture;
+  if (size.ImgCell.empty()) size.ImgCell = "A3";
+  if (size.ResCell.empty()) size.ResCell = "A15";
+  return true;
+}
+
+std::string OutputCommands::SheetPicturePng() {
+  // A size the settings do not give (never set, or out of range) falls
+  // back to the picture's size on screen.
+  const std::optional<picture_settings::PixelSize> pixels =
+      BeamSheetPictureSize(doc_.Settings.BmpSize, platform::kTwipsPerPixel);
+  const QImage shown = pixels ? QImage() : host_.ShownPicture();
+  const QImage image = host_.PictureImage(pixels ? pixels->Width : std::max(1, shown.width()),
+                                          pixels ? pixels->Height : std::max(1, shown.height()));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) throw std::runtime_error("the picture could not be made");
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
 void OutputCommands::FillSheet(xlsx::SheetBook& book, bool addSheet) {
   const std::string text = MakeClipData(10, doc_, View(), doc_.OutTemplate);
   BeamOptions& options = doc_.Settings.Options;
-  if (options.ResCell.empty()) options.ResCell = "A1";
-  const xlsx::SheetCellPos at = xlsx::ParseSheetCell(options.ResCell).value_or(xlsx::SheetCellPos{});
+  const picture_settings::BmpSizeSettings& size = doc_.Settings.BmpSize;
+  // With the picture the data stands at the cell beside a picture, else at
+  // the options' cell.
+  const bool withPicture = options.ChkExlImgPaste == 1;
+  if (!withPicture && options.ResCell.empty()) options.ResCell = "A1";
+  const std::string& textCell = withPicture ? size.ResCell : options.ResCell;
+  const xlsx::SheetPasteCells cells{xlsx::ParseSheetCell(textCell).value_or(xlsx::SheetCellPos{}),
+                                    xlsx::ParseSheetCell(size.ImgCell).value_or(xlsx::SheetCellPos{})};
+  const std::string png = withPicture && !size.ImgCell.empty() ? SheetPicturePng() : std::string();
   if (addSheet) {
     // The pattern as its list shows it: the number in three places, a
     // blank and the name.
     const int p = doc_.Patterns.Current;
     std::string label = std::to_string(p);
     label = std::string(label.size() < 3 ? 3 - label.size() : 0, ' ') + label + " " + doc_.Patterns.Rec[p].Name;
-    book.Activate(xlsx::AddPatternSheet(book, {label, text, {}}, {at, at}));
+    book.Activate(xlsx::AddPatternSheet(book, {label, text, png}, cells));
     return;
   }
-  book.PasteText(0, at, text);
+  book.PasteText(0, cells.Text, text);
+  if (!png.empty()) book.PastePicture(0, cells.Picture, png);
   book.Activate(0);
 }
 
-void OutputCommands::BtnExcelOut_Click() {
-  const bool addSheet = doc_.Settings.Options.ChkExcelSameBook != 0 || doc_.BatchRunning;
+namespace {
+
+constexpr char kExcelTitle[] = "エクセルへ貼り付け";
+constexpr char kExcelFailure[] =
+    "エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．";
+
+// The workbook written with fill and opened by the desktop; a failure is
+// reported once. A workbook not kept is let go of.
+void PasteIntoBook(std::optional<xlsx::KeptSheetBook>& kept, bool keep, const std::string& folder,
+                   const std::function<void(xlsx::SheetBook&)>& fill) {
   bool ok = false;
   try {
     const platform::WaitCursor busy;
-    const std::string path = xlsx::WriteIntoBook(outBook_, doc_.Paths.WorkDir, report::LocalDate(),
-                                                 [&](xlsx::SheetBook& book) { FillSheet(book, addSheet); });
-    outBook_->Shown = true;
+    const std::string path = xlsx::WriteIntoBook(kept, folder, report::LocalDate(), fill);
+    kept->Shown = true;
     ok = platform::OpenWithDesktop(path);
   } catch (const std::exception&) {
     ok = false;
   }
-  if (!addSheet) outBook_.reset();
-  if (!ok) {
-    platform::MsgBox("エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．",
-                     platform::MsgButtons::Ok, platform::MsgIcon::Warning, "エクセルへ貼り付け");
-  }
+  if (!keep) kept.reset();
+  if (!ok) platform::MsgBox(kExcelFailure, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kExcelTitle);
+}
+
+}  // namespace
+
+void OutputCommands::BtnExcelOut_Click() {
+  if (doc_.Settings.Options.ChkExlImgPaste == 1 && !AskSheetPicture()) return;
+  const bool addSheet = doc_.Settings.Options.ChkExcelSameBook != 0 || doc_.BatchRunning;
+  PasteIntoBook(outBook_, addSheet, doc_.Paths.WorkDir, [&](xlsx::SheetBook& book) { FillSheet(book, addSheet); });
+}
+
+void OutputCommands::BtnCopyExcel_Click(int Index) {
+  host_.CommitEditors();
+  const std::string text = MakeClipData(Index, doc_, View(), doc_.OutTemplate);
+  platform::Clipboard::Clear();
+  platform::Clipboard::SetText(text);
+  const bool sameBook = doc_.Settings.Options.ChkExcelSameBook != 0;
+  PasteIntoBook(copyBook_, sameBook, doc_.Paths.WorkDir, [&](xlsx::SheetBook& book) {
+    // At the sheet's first cell, as a paste into a new sheet starts.
+    const std::size_t sheet = sameBook ? book.AddSheet() : 0;
+    book.PasteText(sheet, xlsx::SheetCellPos{}, text);
+    book.Activate(sheet);
+  });
 }
 
 void OutputCommands::BatchSpreadsheet(int ordinal) {
-  if (ordinal <= 1) outBook_.reset();
+  if (ordinal <= 1) {
+    outBook_.reset();
+    // The picture's size is asked for at the first pattern only.
+    if (doc_.Settings.Options.ChkExlImgPaste == 1 && !AskSheetPicture()) return;
+  }
   xlsx::WriteIntoBook(outBook_, doc_.Paths.WorkDir, report::LocalDate(),
                       [&](xlsx::SheetBook& book) { FillSheet(book, true); });
 }
@@ -246,8 +357,7 @@ void OutputCommands::OpenBatchSpreadsheet() {
   if (!outBook_ || outBook_->Path.empty()) return;
   outBook_->Shown = true;
   if (!platform::OpenWithDesktop(outBook_->Path)) {
-    platform::MsgBox("エクセルへの貼り付けに失敗しました.エクセルが正常にインストールされているか確認してみてください．",
-                     platform::MsgButtons::Ok, platform::MsgIcon::Warning, "エクセルへ貼り付け");
+    platform::MsgBox(kExcelFailure, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kExcelTitle);
   }
 }
 

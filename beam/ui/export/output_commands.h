@@ -4,12 +4,14 @@
 // proposed shared by every output and report: the data file's with the
 // pattern's name), the question that offers to open the file written, and
 // the failure message; the CAD drawing, the copy of the results to the
-// clipboard and the spreadsheet; and the output buttons' state, which
+// clipboard, the spreadsheet output with the beam's picture and the
+// spreadsheet buttons beside the tables; and the output buttons' state, which
 // follows whether the current pattern has results. What the outputs copy
 // of the window comes as one BeamOutputView, what the drawing files draw
 // as one BeamCompositionInput (beam/export).
 
 #include <QImage>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,8 @@
 #include "beam/export/output_view.h"
 #include "common/report/report_picture_file.h"
 #include "common/xlsx/sheet_book.h"
+
+class QPushButton;
 
 namespace platform {
 class FormKit;
@@ -40,6 +44,8 @@ class OutputCommandsHost {
   // The picture as the report's header shows it (throws when the beam has
   // no picture).
   virtual report::ReportPicture ReportPicture() = 0;
+  // Commits the rows being edited in the input grids.
+  virtual void CommitEditors() = 0;
 
  protected:
   ~OutputCommandsHost() = default;
@@ -67,16 +73,32 @@ class OutputCommands {
   // "&COPY": the result table, all its columns, to the clipboard.
   void BtnClipOut_Click();
   // "E&XL": the whole calculation data of the current pattern pasted into
-  // a spreadsheet workbook at the result cell of the options, in a sheet of
-  // its own named after the pattern when the workbook is kept between
-  // pastes (or during a continuous calculation), written and opened by the
-  // desktop. A failure is reported once.
+  // a spreadsheet workbook, in a sheet of its own named after the pattern
+  // when the workbook is kept between pastes (or during a continuous
+  // calculation), written and opened by the desktop. With the option
+  // "エクセルに、はりイメージを貼り付ける" the bitmap size dialog asks first
+  // for the picture's size and cells (its Cancel ends the output): the
+  // picture of the beam is pasted at its cell (ImgCell) and the data at the
+  // cell beside a picture (ResCell); without it the data stands at the
+  // options' cell. A failure is reported once.
   void BtnExcelOut_Click();
   // The continuous calculation's spreadsheet: the first pattern of a run
-  // starts a new workbook, every pattern adds its sheet, and the workbook is
+  // starts a new workbook (asking for the picture's size, as the output
+  // does, only then), every pattern adds its sheet, and the workbook is
   // written without being shown; the end of the run opens it.
   void BatchSpreadsheet(int ordinal);
   void OpenBatchSpreadsheet();
+  // BtnCopyExcel(0..4) beside the tables: the table's text (the nodes, the
+  // moving conditions, the results, the material names, the load
+  // patterns) on the clipboard and pasted into a spreadsheet workbook of
+  // its own (a sheet added while the workbook is kept), opened by the
+  // desktop.
+  void BtnCopyExcel_Click(int Index);
+  // The spreadsheet buttons of the nodes, moving conditions and results
+  // shown or hidden with the spreadsheet output.
+  void ShowCopyExcelButtons(bool shown);
+  static constexpr int kCopyExcelButtons = 5;
+  std::array<QPushButton*, kCopyExcelButtons> BtnCopyExcel{};
   // The output buttons are enabled while the current pattern's results are
   // shown (the window's redraw says whether they are), the CAD drawing's
   // only with a CAD program chosen as well; returns which of them can run.
@@ -103,10 +125,16 @@ class OutputCommands {
   BeamDoc& doc_;
   OutputCommandsHost& host_;
   // The current pattern's whole data as a sheet of the workbook (added as a
-  // sheet of its own when addSheet).
+  // sheet of its own when addSheet), with the picture when it is pasted.
   void FillSheet(xlsx::SheetBook& book, bool addSheet);
+  // The bitmap size dialog in its spreadsheet form; false when cancelled.
+  bool AskSheetPicture();
+  // The beam picture as the spreadsheet takes it, as PNG bytes.
+  std::string SheetPicturePng();
+  void MakeCopyExcelButtons();
 
   std::optional<xlsx::KeptSheetBook> outBook_;
+  std::optional<xlsx::KeptSheetBook> copyBook_;
   std::string outputName_, outputNameSource_;
 };
 

@@ -32,6 +32,8 @@ class InputHost {
   virtual void DspPicBolk() = 0;
   // Every input grid refilled from the model.
   virtual void DspGridNode() = 0;
+  // The beam picture takes the focus.
+  virtual void FocusPicture() = 0;
   // The unit labels and the strength frame's caption.
   virtual void ShowUnitCaptions() = 0;
   // The folder of the templates.

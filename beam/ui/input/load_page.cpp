@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -43,14 +44,16 @@ constexpr double kTrapLeft = 4320;
 
 constexpr ControlRow kLoadControls[] = {
     {"", ControlKind::Label, "", {120, 510, 1200, 270}, "荷重パターン"},
-    {"ComboPLoad", ControlKind::ComboBox, "", {1320, 480, 3000, 300}},
+    {"ComboPLoad", ControlKind::ComboBox, "", {1320, 480, 2400, 300}},
+    // The current pattern's number of the 50.
+    {"LblPLoadNo", ControlKind::Label, "", {3780, 510, 600, 270}},
     {"BtnScrollPLoad", ControlKind::CommandButton, "", {4440, 450, 450, 360}, "|<", 0},
     {"BtnScrollPLoad", ControlKind::CommandButton, "", {4920, 450, 450, 360}, "<<", 1},
     {"BtnScrollPLoad", ControlKind::CommandButton, "", {5400, 450, 450, 360}, "<", 2},
     {"BtnScrollPLoad", ControlKind::CommandButton, "", {5880, 450, 450, 360}, ">", 3},
     {"BtnScrollPLoad", ControlKind::CommandButton, "", {6360, 450, 450, 360}, ">>", 4},
     {"BtnScrollPLoad", ControlKind::CommandButton, "", {6840, 450, 450, 360}, ">|", 5},
-    {"BtnPLoadTpl", ControlKind::CommandButton, "", {7560, 450, 1800, 360}, " ﾃﾝﾌﾟﾚｰﾄ 読込"},
+    {"BtnTplRead", ControlKind::CommandButton, "", {7560, 450, 1800, 360}, " ﾃﾝﾌﾟﾚｰﾄ 読込", 1},
     {"BtnClipCopy", ControlKind::CommandButton, "", {9480, 450, 1200, 360}, "コピー", 4},
     {"BtnClipPaste", ControlKind::CommandButton, "", {10710, 450, 1200, 360}, "貼り付け", 4},
     {"", ControlKind::Label, "", {120, 930, 1200, 270}, "パターン名称"},
@@ -98,6 +101,7 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
     : InputPage(page, kit, doc, host), pointRows_(doc), trapRows_(doc) {
   kit_.Build(kLoadControls, page);
   ComboPLoad = kit_.Get<QComboBox>("ComboPLoad");
+  LblPLoadNo = kit_.Get<QLabel>("LblPLoadNo");
   BtnScrollPLoad = kit_.Array<QPushButton, 6>("BtnScrollPLoad");
   TxtPLoadName = kit_.Get<QLineEdit>("TxtPLoadName");
   TxtPLoadCom = kit_.Array<QLineEdit, 3>("TxtPLoadCom");
@@ -180,7 +184,9 @@ void LoadPage::ShowPatternHeader() {
     platform::SetComboItems(ComboPLoad, PatternListItems(doc_));
     ComboPLoad->setCurrentIndex(std::clamp<int>(doc_.Patterns.Current, 1, kMaxLoadPatterns) - 1);
   }
-  const BeamLoadPattern& p = doc_.Patterns.Rec[std::clamp<int>(doc_.Patterns.Current, 1, kMaxLoadPatterns)];
+  const int current = std::clamp<int>(doc_.Patterns.Current, 1, kMaxLoadPatterns);
+  LblPLoadNo->setText(QString::number(current) + "/" + QString::number(kMaxLoadPatterns));
+  const BeamLoadPattern& p = doc_.Patterns.Rec[current];
   SetBoxText(TxtPLoadName, p.Name);
   for (std::size_t i = 0; i < 3; ++i) SetBoxText(TxtPLoadCom[i], p.Comments[i]);
   SetBoxText(TxtGV, basic::CStr(p.GV));
@@ -331,7 +337,8 @@ void LoadPage::BtnClipPaste_Click() {
   if (PasteTable(ClipLayout::Patterns)) ShowPatternHeader();
 }
 
-void LoadPage::BtnPLoadTpl_Click() {
+void LoadPage::BtnTplRead_Click(int Index) {
+  if (Index != 1) return;
   CloseEditors();
   const std::string folder = host_.TemplateFolder();
   const auto listed = ListBeamPatternTemplates(folder);

@@ -1,6 +1,6 @@
 #pragma once
 // Page 2 of TabMain, the load patterns: the pattern list ComboPLoad with
-// the navigation buttons BtnScrollPLoad(0..5), the header of the current
+// its counter LblPLoadNo and the navigation buttons BtnScrollPLoad(0..5), the header of the current
 // pattern (TxtPLoadName, TxtPLoadCom(0..2), TxtGV, ChkPloadSafeRateID), the
 // point-load grid GridLoad with its row editor (TxtLoadF, TxtLoadM), the
 // distributed-load grid GridLoadTD with its row editor (ComboTDStNo,
@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -52,7 +53,10 @@ class LoadPage : public InputPage {
   void BtnLoadClr_Click(int Index);
   void BtnClipCopy_Click();
   void BtnClipPaste_Click();
-  void BtnPLoadTpl_Click();
+  // BtnTplRead(1): the pattern names, comments, gravity factors and
+  // safety classes from a name template (BtnTplRead(0) is the material
+  // page's).
+  void BtnTplRead_Click(int Index);
   // 0: the current pattern combined from others (PLoadCopy); 1: a range of
   // patterns copied onto others (PLoadCopy2).
   void BtnPLoadCopy_Click(int Index);
@@ -62,6 +66,7 @@ class LoadPage : public InputPage {
   platform::FlexGrid* GridLoad = nullptr;
   platform::FlexGrid* GridLoadTD = nullptr;
   QComboBox* ComboPLoad = nullptr;
+  QLabel* LblPLoadNo = nullptr;  // "n/50"
   std::array<QPushButton*, 6> BtnScrollPLoad{};
   QLineEdit* TxtPLoadName = nullptr;
   std::array<QLineEdit*, 3> TxtPLoadCom{};

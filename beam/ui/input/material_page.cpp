@@ -13,16 +13,22 @@
 #include <exception>
 
 #include "beam/document/beam_doc.h"
+#include "beam/document/beam_model_ops.h"
 #include "beam/document/beam_units.h"
 #include "beam/input/clip_texts.h"
 #include "beam/export/material_list.h"
 #include "beam/input/input_grids.h"
 #include "beam/view/view_commands.h"
 #include "beam/ui/dialogs/section_pick_dialog.h"
+#include "beam/shell/option_set_form.h"
+#include "common/picture_settings/std_color_set.h"
 #include "common/sections/section_library_lists.h"
 #include "common/clip_paste/clip_rows.h"
+#include "common/ui/sections/free_input_help.h"
+#include "common/ui/templates/material_names_dialog.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
+#include "platform/core/twips.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
@@ -55,12 +61,24 @@ constexpr ControlRow kMaterialControls[] = {
     {"BtnClipCopy", ControlKind::CommandButton, "", {kRight + 9660, 450, 1140, 360}, "名称コピー", 3},
     {"BtnClipPaste", ControlKind::CommandButton, "", {kRight + 9660, 840, 1140, 360}, "名称貼付け", 3},
     {"BtnZaiItiran", ControlKind::CommandButton, "", {kRight + 9660, 1230, 1380, 360}, "一覧表EXL出力"},
-    {"", ControlKind::Label, "", {kRight, 930, 1200, 270}, "材質ファイル"},
-    {"ComboZaisituPath", ControlKind::ComboBox, "", {kRight + 1200, 900, 3000, 300}},
-    {"", ControlKind::Label, "", {kRight + 4380, 930, 1200, 270}, "材質グループ"},
-    {"ComboZaiGroup", ControlKind::ComboBox, "", {kRight + 5580, 900, 2400, 300}},
+    {"", ControlKind::Label, "", {kRight, 930, 1560, 270}, "材質フルパス名称"},
+    {"ComboZaisituPath", ControlKind::ComboBox, "", {kRight + 1560, 900, 2700, 300}},
+    {"", ControlKind::Label, "", {kRight + 4380, 930, 1560, 270}, "材質グループ名称"},
+    {"ComboMatGroup", ControlKind::ComboBox, "", {kRight + 5940, 900, 2040, 300}},
     {"", ControlKind::Label, "", {kRight, 1350, 1200, 270}, "材質"},
     {"ComboZai", ControlKind::ComboBox, "", {kRight + 1200, 1320, 4200, 300}},
+    // The help on "任意", shown while the material shown has it.
+    {"BtnHelp", ControlKind::CommandButton, "", {kRight + 5460, 1290, 420, 360}, "?"},
+    // Over the material table, beside the strengths: the buttons that go
+    // through the materials; and the names and colours with their
+    // templates.
+    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 5220, 2460, 420, 360}, "|<", 0},
+    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 5640, 2460, 420, 360}, "<<", 1},
+    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 6060, 2460, 420, 360}, "<", 2},
+    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 6480, 2460, 420, 360}, ">", 3},
+    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 6900, 2460, 420, 360}, ">>", 4},
+    {"BtnScroll", ControlKind::CommandButton, "", {kRight + 7320, 2460, 420, 360}, ">|", 5},
+    {"BtnTplRead", ControlKind::CommandButton, "", {kRight + 8100, 2055, 1980, 360}, " ﾃﾝﾌﾟﾚｰﾄ 入出力", 0},
     {"", ControlKind::Label, "", {kRight, 1770, 1200, 270}, "縦弾性係数"},
     {"TxtYang", ControlKind::TextBox, "", {kRight + 1200, 1740, 1500, 300}},
     {"LblYangTan", ControlKind::Label, "", {kRight + 2760, 1770, 1400, 270}},
@@ -70,13 +88,13 @@ constexpr ControlRow kMaterialControls[] = {
     {"", ControlKind::Label, "", {kRight + 7200, 1770, 1000, 270}, "付加質量"},
     {"TxtAddMass", ControlKind::TextBox, "", {kRight + 8200, 1740, 1200, 300}},
     {"", ControlKind::Label, "", {kRight + 9460, 1770, 900, 270}, "(kg/m)"},
-    {"FrmKijunTuyosa", ControlKind::Frame, "", {kRight, 2100, 7980, 720}, "基準強さ"},
+    {"FrmKijunTuyosa", ControlKind::Frame, "", {kRight, 2100, 5100, 720}, "基準強さ"},
     {"", ControlKind::Label, "FrmKijunTuyosa", {120, 330, 600, 270}, "曲げ"},
     {"TxtTuyosaM", ControlKind::TextBox, "FrmKijunTuyosa", {720, 300, 1500, 300}},
     {"", ControlKind::Label, "FrmKijunTuyosa", {2520, 330, 900, 270}, "せん断"},
     {"TxtTuyosaS", ControlKind::TextBox, "FrmKijunTuyosa", {3420, 300, 1500, 300}},
-    {"ChkZaiCol", ControlKind::CheckBox, "", {kRight + 8100, 2400, 1980, 300}, " 部材別 色分表示"},
-    {"PicZaiCol", ControlKind::PictureBox, "", {kRight + 10140, 2400, 660, 300}},
+    {"ChkZaiCol", ControlKind::CheckBox, "", {kRight + 8100, 2490, 1980, 300}, " 部材別 色分表示"},
+    {"PicZaiCol", ControlKind::PictureBox, "", {kRight + 10140, 2490, 660, 300}},
 };
 
 }  // namespace
@@ -88,7 +106,7 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, 
   LblScroll = kit_.Get<QLabel>("LblScroll");
   TxtZairyoMeisho = kit_.Get<QLineEdit>("TxtZairyoMeisho");
   ComboZaisituPath = kit_.Get<QComboBox>("ComboZaisituPath");
-  ComboZaiGroup = kit_.Get<QComboBox>("ComboZaiGroup");
+  ComboMatGroup = kit_.Get<QComboBox>("ComboMatGroup");
   ComboZai = kit_.Get<QComboBox>("ComboZai");
   TxtYang = kit_.Get<QLineEdit>("TxtYang");
   TxtTuyosaM = kit_.Get<QLineEdit>("TxtTuyosaM");
@@ -96,6 +114,16 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, 
   TxtMitudo = kit_.Get<QLineEdit>("TxtMitudo");
   TxtAddMass = kit_.Get<QLineEdit>("TxtAddMass");
   BtnZaiClr = kit_.Get<QPushButton>("BtnZaiClr");
+  BtnHelp = kit_.Get<QPushButton>("BtnHelp");
+  BtnHelp->setToolTip("任意についての考え方を表示");
+  BtnHelp->hide();
+  BtnScroll = kit_.Array<QPushButton, 6>("BtnScroll");
+  static constexpr const char* kScrollTips[6] = {
+      "先頭の材料番号に戻します",         "１つ前の材料名称のある材料番号に戻します",
+      "１つ前の材料番号に戻します",       "１つ先の材料番号に進めます",
+      "１つ先の材料名称のある材料番号に進めます", "最後の材料番号に進めます"};
+  for (std::size_t i = 0; i < BtnScroll.size(); ++i) BtnScroll[i]->setToolTip(kScrollTips[i]);
+  BtnTplRead0 = kit_.Get<QPushButton>("BtnTplRead(0)");
   ChkZaiCol = kit_.Get<QCheckBox>("ChkZaiCol");
   ChkZaiCol->setToolTip("部材別に色分け表示します");
   PicZaiCol = kit_.Get<QLabel>("PicZaiCol");
@@ -103,7 +131,7 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, 
   platform::OnClick(this, ChkZaiCol, [this] { ChkZaiCol_Click(); });
   platform::OnChoose(this, ComboZaiScroll, [this] { ComboZaiScroll_Click(); });
   platform::OnChoose(this, ComboZaisituPath, [this] { ComboZaisituPath_Click(); });
-  platform::OnChoose(this, ComboZaiGroup, [this] { ComboZaiGroup_Click(); });
+  platform::OnChoose(this, ComboMatGroup, [this] { ComboMatGroup_Click(); });
   platform::OnChoose(this, ComboZai, [this] { ComboZai_Click(); });
   platform::OnChange(this, TxtZairyoMeisho, [this] { TxtZairyoMeisho_Change(); });
   for (MaterialBox box : {MaterialBox::Yang, MaterialBox::BendingStrength, MaterialBox::ShearStrength,
@@ -178,15 +206,20 @@ void MaterialPage::ShowGradeFiles(const std::vector<std::string>& names, const s
     ComboZaisituPath->setCurrentIndex(selected);
   }
   ComboZaisituPath->setEnabled(names.size() > 1);
-  ComboZaisituPath_Click();
+  ReadGradeFile();
 }
 
 void MaterialPage::ShowSectionFolders(const std::vector<std::string>& names, const std::vector<std::string>& dirs) {
   sectionNames_ = names;
   sectionDirs_ = dirs;
+  ReadSectionLibrary();
+  pick_->SelectFolder(doc_.Settings.ZairyoDir);
+}
+
+std::vector<std::string> MaterialPage::ReadSectionLibrary() {
   std::vector<std::string> skipped;
   library_ = sections::ReadZaiCsvList(sectionDirs_, skipped);
-  pick_->SelectFolder(doc_.Settings.ZairyoDir);
+  return skipped;
 }
 
 void MaterialPage::GridZairyo_Click() {
@@ -201,8 +234,10 @@ void MaterialPage::BtnZaiSele_Click() {
   const int j = Shown();
   const BeamSectionDisplay& kept = doc_.Settings.ZaiSele;
   const SectionDisplay display{doc_.SectionUnit, kept.SigDigits, kept.ExpForm, kept.ShearArea, true};
+  pick_->SetBucklingLength(BucklingLengthOf(doc_));
   const std::optional<SectionPickAnswer> answer =
-      ShowSectionPick(*pick_, SectionPickRecordOf(doc_, j), display, page_->window());
+      ShowSectionPick(*pick_, SectionPickRecordOf(doc_, j), display,
+                      picture_settings::ReadStdColorSet(host_.TemplateFolder()), page_->window());
   if (!answer) return;
   doc_.Settings.ZairyoDir = pick_->CurrentFolder();
   doc_.SectionUnit = answer->Display.UnitIndex;
@@ -216,11 +251,11 @@ void MaterialPage::BtnZaiSele_Click() {
 }
 
 void MaterialPage::ShowGroups() {
-  const QSignalBlocker block(ComboZaiGroup);
+  const QSignalBlocker block(ComboMatGroup);
   std::vector<std::string> names;
   for (const MatGradeGroup& g : doc_.Grades.Groups) names.push_back(g.Name);
-  platform::SetComboItems(ComboZaiGroup, names);
-  ComboZaiGroup->setCurrentIndex(doc_.Grades.Current);
+  platform::SetComboItems(ComboMatGroup, names);
+  ComboMatGroup->setCurrentIndex(doc_.Grades.Current);
 }
 
 void MaterialPage::ShowMaterial() {
@@ -244,6 +279,7 @@ void MaterialPage::ShowMaterial() {
     const auto at = std::find(grades.begin(), grades.end(), m.Grade);
     ComboZai->setCurrentIndex(at == grades.end() ? -1 : static_cast<int>(at - grades.begin()));
   }
+  BtnHelp->setVisible(m.Grade == kFreeGrade);
   const RefillSettings s = RefillSettingsOf(doc_);
   for (MaterialBox box : {MaterialBox::Yang, MaterialBox::BendingStrength, MaterialBox::ShearStrength,
                           MaterialBox::Density, MaterialBox::AddedMass}) {
@@ -283,15 +319,15 @@ void MaterialPage::ComboZaiScroll_Click() {
 
 // A grade file that cannot be read, or is at fault, is refused with its
 // file and line; the grades in use stay.
-void MaterialPage::ComboZaisituPath_Click() {
+bool MaterialPage::ReadGradeFile() {
   const int i = ComboZaisituPath->currentIndex();
-  if (i < 0 || i >= static_cast<int>(gradeFiles_.size())) return;
+  if (i < 0 || i >= static_cast<int>(gradeFiles_.size())) return false;
   MatGradeTable table;
   try {
     table = ReadBeamGradeFile(gradeFiles_[static_cast<std::size_t>(i)]);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "材質データ読込");
-    return;
+    return false;
   }
   for (std::size_t g = 0; g < table.Groups.size(); ++g) {
     if (table.Groups[g].Name == doc_.Materials.GroupName) table.Current = static_cast<int>(g);
@@ -301,10 +337,66 @@ void MaterialPage::ComboZaisituPath_Click() {
   if (const MatGradeGroup* group = CurrentGradeGroup(doc_.Grades)) doc_.Materials.GroupName = group->Name;
   host_.ShowUnitCaptions();
   ShowMaterial();
+  return true;
 }
 
-void MaterialPage::ComboZaiGroup_Click() {
-  const int g = ComboZaiGroup->currentIndex();
+bool MaterialPage::ComboZaisituPath_Click() {
+  const std::string before = ComboZai->currentText().toStdString();
+  if (!ReadGradeFile()) return false;
+  // The grade shown is found again in the new file by its first 8
+  // characters and applied, so that its values are the file's.
+  const MatGradeGroup* group = CurrentGradeGroup(doc_.Grades);
+  const std::vector<std::string> items = group ? GradeListItems(*group) : std::vector<std::string>{kFreeGrade};
+  const std::optional<std::string> again = RematchedGrade(items, before);
+  if (again) {
+    {
+      const QSignalBlocker block(ComboZai);
+      ComboZai->setCurrentText(QString::fromStdString(*again));
+    }
+    ComboZai_Click();
+  }
+  if (!before.empty() && again != before) {
+    platform::MsgBox("材質が変更されていますので確認して下さい。", platform::MsgButtons::Ok, platform::MsgIcon::Information,
+                     "材質フォルダ名称選択");
+  }
+  // The grades' values may differ from the old file's: no pattern's
+  // results stand.
+  ClearClcFlag(doc_, 0);
+  doc_.ResultShown = false;
+  host_.DspPicBolk();
+  return true;
+}
+
+void MaterialPage::MnuZairyoConfig_Click() {
+  constexpr char kTitle[] = "材質データ更新";
+  if (platform::MsgBox("材質データファイルを再読込して更新します。よろしいですか？", platform::MsgButtons::OkCancel,
+                       platform::MsgIcon::Warning, kTitle) != platform::MsgAnswer::Ok) {
+    return;
+  }
+  if (!ComboZaisituPath_Click()) return;
+  platform::MsgBox("材質データファイルの再読込が完了しました．", platform::MsgButtons::Ok, platform::MsgIcon::Information,
+                   kTitle);
+}
+
+void MaterialPage::MnuVesnorConfig_Click() {
+  constexpr char kTitle[] = "断面データ更新";
+  if (platform::MsgBox("断面データファイルを再読込して更新します。よろしいですか？", platform::MsgButtons::OkCancel,
+                       platform::MsgIcon::Warning, kTitle) != platform::MsgAnswer::Ok) {
+    return;
+  }
+  const std::vector<std::string> skipped = ReadSectionLibrary();
+  // The dialog's kinds and sizes of its folder from the library read anew.
+  pick_->ComboZairyoPath_Click(std::max(pick_->View().FolderIndex, 0));
+  platform::MsgBox("断面データファイルの再読込が完了しました．", platform::MsgButtons::Ok, platform::MsgIcon::Information,
+                   kTitle);
+  const std::string notice = sections::SkippedSectionFilesNotice(skipped);
+  if (!notice.empty()) {
+    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, kTitle, notice));
+  }
+}
+
+void MaterialPage::ComboMatGroup_Click() {
+  const int g = ComboMatGroup->currentIndex();
   if (g < 0 || g == doc_.Grades.Current || g >= static_cast<int>(doc_.Grades.Groups.size())) return;
   const MatGradeGroup& group = doc_.Grades.Groups[static_cast<std::size_t>(g)];
   if (GroupChangeAsks(doc_.Grades, g) &&
@@ -384,6 +476,52 @@ void MaterialPage::BtnZaiClr_Click() {
   ClearMaterialSection(doc_, j);
   doc_.SectionFiguresStale = true;
   Changed(0);
+}
+
+void MaterialPage::BtnScroll_Click(int Index) {
+  const int target = MaterialScrollTarget(doc_.Materials, Shown(), Index);
+  ComboZaiScroll->setCurrentIndex(target - 1);
+  ComboZaiScroll_Click();
+  if (ComboZaiNo->isVisible()) editor_->Set(0);
+}
+
+// The window's corner in twips, where the help and the names dialog are
+// placed from.
+platform::WindowRect MaterialPage::WindowCorner() const {
+  const QRect frame = page_->window()->frameGeometry();
+  return {static_cast<float>(platform::PixelsToTwips(frame.x())), static_cast<float>(platform::PixelsToTwips(frame.y())),
+          static_cast<float>(platform::PixelsToTwips(frame.width())),
+          static_cast<float>(platform::PixelsToTwips(frame.height()))};
+}
+
+void MaterialPage::BtnHelp_Click() {
+  const TwipsPoint at = NinniZaiHelpPosition(WindowCorner());
+  sections::ShowNinniZaiHelp(sections::FreeInputHelpPage::Grade, at.Left, at.Top, page_->window());
+  host_.FocusPicture();
+}
+
+void MaterialPage::BtnTplRead_Click(int Index) {
+  if (Index != 0) return;
+  // Right of the material list, set off from the main window's corner.
+  const platform::WindowRect corner = WindowCorner();
+  const QPoint topLeft(platform::TwipsToWholePixels(corner.Left + 7800), platform::TwipsToWholePixels(corner.Top + 2000));
+  const templates::MaterialNamesRequest request{MaterialNamesColours(doc_.Materials), host_.TemplateFolder(),
+                                                kBeamMaterialTemplateStem, false};
+  const std::optional<templates::MaterialNamesAnswer> answer = templates::ShowZaiSetNameCol(
+      request, picture_settings::ReadStdColorSet(host_.TemplateFolder()), page_->window(), topLeft);
+  if (!answer) return;
+  if (!Snapshot("材料名称・部材色設定")) return;
+  {
+    const undo::CommandRecordingOff quiet(doc_.Undo);
+    WriteMaterialNamesColours(doc_.Materials, answer->Values, answer->Kind);
+  }
+  for (int j = 1; j <= kMaxMaterials; ++j) {
+    ComboZaiScroll->setItemText(j - 1, QString::fromStdString(MaterialListItem(j, doc_.Materials.Rec[j].Name)));
+  }
+  ShowMaterial();
+  TxtZairyoMeisho->setFocus();
+  // Names and colours change no result; the picture shows the model again.
+  Changed(-1);
 }
 
 void MaterialPage::BtnClipCopy_Click() { CopyTable(ClipLayout::MaterialNames); }

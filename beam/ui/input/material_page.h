@@ -3,11 +3,15 @@
 // with its material list ComboZaiNo, the material table GridZairyo (the
 // material shown is its first data column, chosen with ComboZaiScroll), the
 // shown material's name TxtZairyoMeisho, its grade ComboZai from the group
-// ComboZaiGroup of the grade file ComboZaisituPath, its boxes TxtYang,
+// ComboMatGroup of the grade file ComboZaisituPath, its boxes TxtYang,
 // TxtTuyosaM, TxtTuyosaS (frame FrmKijunTuyosa), TxtMitudo and TxtAddMass,
-// the deletion of its section BtnZaiClr, and the copy and paste of the
-// material names.
+// the help on "任意" BtnHelp, the deletion of its section BtnZaiClr, the
+// scroll buttons BtnScroll(0..5) through the materials, the names and
+// colours with their templates BtnTplRead(0), the copy and paste of the
+// material names, and the settings menu's re-reading of the grade file
+// and the section library.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +23,7 @@
 #include "beam/ui/input/input_page.h"
 #include "common/ui/grid_edit/grid_row_editor.h"
 #include "platform/core/flex_grid_model.h"
+#include "platform/core/window_rect.h"
 
 class QCheckBox;
 class QComboBox;
@@ -49,8 +54,23 @@ class MaterialPage : public InputPage {
   void CloseEditor();
 
   void ComboZaiScroll_Click();
-  void ComboZaisituPath_Click();
-  void ComboZaiGroup_Click();
+  // The grade file chosen read anew: the grade of the material shown found
+  // again by its first 8 characters and applied, a changed grade said
+  // under "材質フォルダ名称選択", every pattern no longer calculated. False
+  // when the file was refused and the grades in use stay.
+  bool ComboZaisituPath_Click();
+  // "材質データ更新(&Z)" and "断面データ更新(&D)": the grade file and the
+  // section library read again after a question.
+  void MnuZairyoConfig_Click();
+  void MnuVesnorConfig_Click();
+  // The material table moved to the material the button goes to.
+  void BtnScroll_Click(int Index);
+  // The help on "任意" for a material grade, beside the window.
+  void BtnHelp_Click();
+  // The names and member colours of the 200 materials with their templates
+  // (ZaiSetNameCol); a confirm is one undoable step.
+  void BtnTplRead_Click(int Index);
+  void ComboMatGroup_Click();
   void ComboZai_Click();
   void TxtZairyoMeisho_Change();
   void MaterialBox_Change(MaterialBox box);
@@ -77,14 +97,17 @@ class MaterialPage : public InputPage {
   QLabel* LblScroll = nullptr;
   QLineEdit* TxtZairyoMeisho = nullptr;
   QComboBox* ComboZaisituPath = nullptr;
-  QComboBox* ComboZaiGroup = nullptr;
+  QComboBox* ComboMatGroup = nullptr;
   QComboBox* ComboZai = nullptr;
   QLineEdit* TxtYang = nullptr;
   QLineEdit* TxtTuyosaM = nullptr;
   QLineEdit* TxtTuyosaS = nullptr;
   QLineEdit* TxtMitudo = nullptr;
   QLineEdit* TxtAddMass = nullptr;
+  QPushButton* BtnHelp = nullptr;
   QPushButton* BtnZaiClr = nullptr;
+  std::array<QPushButton*, 6> BtnScroll{};
+  QPushButton* BtnTplRead0 = nullptr;  // BtnTplRead(0); BtnTplRead(1) is the load page's
   // " 部材別 色分表示": the members in their material colours, and the
   // swatch of the material shown.
   QCheckBox* ChkZaiCol = nullptr;
@@ -95,6 +118,12 @@ class MaterialPage : public InputPage {
  private:
   int Shown() const;
   QLineEdit* BoxOf(MaterialBox box) const;
+  // Reads the grade file chosen, the group of the materials current; false
+  // when it was refused (said under its title) and the grades in use stay.
+  bool ReadGradeFile();
+  platform::WindowRect WindowCorner() const;
+  // The section library read from the section folders.
+  std::vector<std::string> ReadSectionLibrary();
   void ShowGroups();
   void ShowSwatch();
 

@@ -7,6 +7,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
+
 namespace commands {
 
 void RunOnTrigger(QAction* action, const Registry& registry, std::string id) {
@@ -36,6 +39,24 @@ void RunButtonsOnClick(QObject* context, const Registry& registry,
     QAbstractButton* b = button(c.Button);
     if (b == nullptr) throw std::invalid_argument("no button " + c.Button + " for the command " + c.Id);
     QObject::connect(b, &QAbstractButton::clicked, context, [&registry, id = c.Id] { registry.Execute(id); });
+  }
+}
+
+void CatchCommandFailures(Registry& registry, const std::string& title) {
+  const std::vector<Command> declared = registry.All();
+  for (const Command& c : declared) {
+    registry.Replace(c.Id, [run = c.Run, title] {
+      std::string failure;
+      try {
+        run();
+        return;
+      } catch (const std::exception& e) {
+        failure = platform::MessageText(e);
+      } catch (...) {
+        failure = platform::kInternalErrorText;
+      }
+      platform::MsgBox(failure, platform::MsgButtons::Ok, platform::MsgIcon::Error, title);
+    });
   }
 }
 

@@ -34,6 +34,13 @@ QAction* AddCommandEntry(QMenu* menu, const QString& name, const Registry& regis
 void RunButtonsOnClick(QObject* context, const Registry& registry,
                        const std::function<QAbstractButton*(const std::string& name)>& button);
 
+// Every declared command's handler runs inside one catch: an exception the
+// handler lets out is shown under `title` with the error icon
+// (platform::MessageText: the programs' own texts and the system's reasons
+// as they stand, the internal-error text for anything else) and the
+// program goes on. Called once, after the declarations are complete.
+void CatchCommandFailures(Registry& registry, const std::string& title);
+
 // The Calculate button of a command bar: "計算実行(&G)" while no run goes,
 // "計算中！" and disabled while one does.
 inline constexpr const char* kCalcButtonCaption = "計算実行(&G)";

@@ -1,6 +1,7 @@
 #include "common/ui/picture_settings/lay_set_dialog.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +47,10 @@ LaySet::LaySet(const LaySetValues& current, const LaySetLayout& layout, QWidget*
   BtnOK = kit_.Get<QPushButton>("BtnOK");
   BtnCancel = kit_.Get<QPushButton>("BtnCancel");
   BuildRows(layout);
+  if (!layout.FrameCaption.empty()) {
+    // Behind the rows it holds, which stand on the dialog itself.
+    kit_.CaptionFrame(this, QString::fromStdString(layout.FrameCaption), layout.FrameRect)->lower();
+  }
 
   for (const std::string& item : form_.CadItems()) ComboCAD->addItem(QString::fromStdString(item));
   ComboCAD->setCurrentIndex(form_.CadSelection());

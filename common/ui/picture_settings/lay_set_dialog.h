@@ -25,6 +25,10 @@ struct LaySetLayout {
   std::vector<platform::TwipsRect> RowPlaces;   // Left and Top of each row
   std::vector<double> ColumnLefts;              // left of each column of rows
   double HeadingTop = 0;
+  // A frame around the headings and rows, captioned; none while the
+  // caption is empty.
+  std::string FrameCaption;
+  platform::TwipsRect FrameRect;
   platform::TwipsRect OkRect, CancelRect;
   int OkTabIndex = 0;  // Cancel's follows
   double Width = 0, Height = 0;

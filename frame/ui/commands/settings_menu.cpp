@@ -9,6 +9,7 @@
 #include "common/env/cad_list.h"
 #include "common/env/cad_program.h"
 #include "common/format/number_format.h"
+#include "common/sections/section_library_lists.h"
 #include "common/ui/picture_settings/lay_set_cad_list.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
@@ -255,12 +256,8 @@ void SettingsMenu::mnuconfig_Click(int Index) {
         const std::vector<std::string> skipped = ReadZaiCsvList(doc_);
         host_.ZaiSele_ComboZairyoPath_Click();
         Inform("断面データ更新", "断面データファイルの再読込が完了しました．");
-        if (!skipped.empty()) {
-          std::string list;
-          for (std::size_t i = 0; i < skipped.size() && i < 10; ++i) list += "\r\n" + skipped[i];
-          if (skipped.size() > 10) list += "\r\n...";
-          platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "断面データ更新",
-                                             "次の断面データファイルは読めなかったため一覧に入れていません．" + list));
+        if (const std::string notice = sections::SkippedSectionFilesNotice(skipped); !notice.empty()) {
+          platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "断面データ更新", notice));
         }
         return;
       }

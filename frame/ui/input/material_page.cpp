@@ -30,7 +30,7 @@
 #include "frame/input/section_choice.h"
 #include "frame/shell/grid_setup.h"
 #include "frame/shell/main_layout.h"
-#include "frame/ui/ninni_zai_help.h"
+#include "common/ui/sections/free_input_help.h"
 #include "frame/ui/number_box_keys.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "frame/ui/zai_sele_dialog.h"
@@ -480,7 +480,7 @@ void MaterialPage::BtnEtcCmd_Click(int Index) {
 void MaterialPage::ShowFreeGradeHelp() {
   QWidget* main = page_->window();
   const QRect frame = main->frameGeometry();
-  ShowNinniZaiHelp(FreeInputHelpPage::Grade, platform::PixelsToTwips(frame.x()) + 3500,
+  sections::ShowNinniZaiHelp(sections::FreeInputHelpPage::Grade, platform::PixelsToTwips(frame.x()) + 3500,
                    platform::PixelsToTwips(frame.y()) + 220, main);
   host_.FocusPicture();
 }

@@ -16,7 +16,7 @@
 #include "frame/ui/input/load_page.h"
 #include "frame/ui/input/material_page.h"
 #include "frame/ui/input/model_rewrite.h"
-#include "frame/ui/material_name_colour_dialog.h"
+#include "common/ui/templates/material_names_dialog.h"
 #include "platform/core/twips.h"
 #include "platform/qt/desktop.h"
 
@@ -49,9 +49,9 @@ void MaterialPage::BtnTplRead_Click(int Index) {
   // Below the material page's list, set off from the main window's corner.
   QWidget* main = page_->window();
   const QPoint corner = main->pos() + QPoint(platform::TwipsToWholePixels(200), platform::TwipsToWholePixels(3200));
-  const std::optional<MaterialNamesAnswer> answer =
-      ShowZaiSetNameCol(doc_.Model.Materials, doc_.Templates.TemplateDir, doc_.Templates.TplReadOnly == 1,
-                        doc_.StdColors, main, corner);
+  const templates::MaterialNamesRequest request{MaterialNamesColours(doc_.Model.Materials), doc_.Templates.TemplateDir,
+                                                kMaterialTemplateStem, doc_.Templates.TplReadOnly == 1};
+  const std::optional<templates::MaterialNamesAnswer> answer = templates::ShowZaiSetNameCol(request, doc_.StdColors, main, corner);
   if (!answer) return;
   const char* title = "材料名称・部材色設定";
   if (!TakeUndoSnapshot(doc_, title)) return;

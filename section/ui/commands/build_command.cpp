@@ -1,16 +1,14 @@
 #include "section/ui/commands/build_command.h"
 
-#include <QTabWidget>
+#include <QWidget>
 #include <exception>
 #include <filesystem>
 
 #include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
 #include "platform/qt/form_kit.h"
 #include "section/editor/new_section.h"
 #include "section/ui/dialogs/buildup_dialog.h"
-#include "section/ui/main_window.h"
-#include "section/ui/panels/calc_pages.h"
-#include "section/ui/panels/editor_panel.h"
 #include "section/ui/panels/page_rows.h"
 
 namespace section {
@@ -25,19 +23,22 @@ std::string DefPath(const SectionDoc& doc) {
 
 }  // namespace
 
-BuildCommand::BuildCommand(Vesnor12& window) : w_(window) {
-  w_.Kit().Build(platform::ControlRow{"BtnBuild", platform::ControlKind::CommandButton, "TabElem0",
-                                      {120, kTabTop + 2460, 1500, 390}, "ビルド"});
+BuildCommand::BuildCommand(QWidget* page, platform::FormKit& kit, SectionDoc& doc, const EditorSteps& steps,
+                           BuildCommandHost& host)
+    : doc_(doc), steps_(steps), host_(host), window_(kit.Form()->window()) {
+  kit.Build(platform::ControlRow{"BtnBuild", platform::ControlKind::CommandButton, "", {120, kTabTop + 2460, 1500, 390},
+                                 "ビルド"},
+            page);
 }
 
 const BuildUpDims& BuildCommand::Dims() {
   if (!dims_) {
-    const std::string path = DefPath(w_.Doc());
+    const std::string path = DefPath(doc_);
     try {
       dims_ = path.empty() ? DefaultBuildUpDims() : ReadBuildUpDef(path);
     } catch (const std::exception& e) {
       // A damaged inputs file is named and the templates' defaults taken.
-      platform::MsgBox(e.what(), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "ビルドアップ材形状作成");
+      platform::MsgBox(platform::MessageText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "ビルドアップ材形状作成");
       dims_ = DefaultBuildUpDims();
     }
   }
@@ -45,20 +46,15 @@ const BuildUpDims& BuildCommand::Dims() {
 }
 
 void BuildCommand::BtnBuild_Click() {
-  SectionDoc& doc = w_.Doc();
-  const std::optional<BuildUpOutcome> outcome = ShowBuildUp(Dims(), doc.Shape, DefPath(doc), &w_);
+  SectionDoc& doc = doc_;
+  const std::optional<BuildUpOutcome> outcome = ShowBuildUp(Dims(), doc.Shape, DefPath(doc), window_);
   if (!outcome) return;
   dims_ = outcome->dims;
   if (!outcome->fileError.empty())
     platform::MsgBox(outcome->fileError, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "ビルドアップ材形状作成");
-  w_.Tab1->setEnabled(true);
-  TakeBuiltUpSection(doc, outcome->name, w_.Steps());
-  w_.Editor().ClearOptions();
-  w_.SetCaption();
-  w_.ShowPage(PicturePage::Shape);
-  w_.Calc().ChgClcMethod();
-  w_.Editor().ShowSnap();
-  w_.AfterEdit();
+  TakeBuiltUpSection(doc, outcome->name, steps_);
+  host_.EndEditorOptions();
+  host_.SectionReplaced();
 }
 
 }  // namespace section

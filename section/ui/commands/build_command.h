@@ -7,14 +7,32 @@
 #include <optional>
 
 #include "section/buildup/buildup_templates.h"
+#include "section/editor/edit_steps.h"
+
+class QWidget;
+
+namespace platform {
+class FormKit;
+}  // namespace platform
 
 namespace section {
 
-class Vesnor12;
+// What the built-up section command asks of the window.
+class BuildCommandHost {
+ public:
+  virtual void EndEditorOptions() = 0;
+  // The built-up outline stands in the tables: the pages show it from the
+  // shape page.
+  virtual void SectionReplaced() = 0;
+
+ protected:
+  ~BuildCommandHost() = default;
+};
 
 class BuildCommand {
  public:
-  explicit BuildCommand(Vesnor12& window);
+  // The command's button goes on page (the shape-creation page).
+  BuildCommand(QWidget* page, platform::FormKit& kit, SectionDoc& doc, const EditorSteps& steps, BuildCommandHost& host);
 
   void BtnBuild_Click();
 
@@ -22,7 +40,10 @@ class BuildCommand {
   const BuildUpDims& Dims();
 
  private:
-  Vesnor12& w_;
+  SectionDoc& doc_;
+  const EditorSteps& steps_;
+  BuildCommandHost& host_;
+  QWidget* window_;  // the parent of the dialog
   std::optional<BuildUpDims> dims_;
 };
 

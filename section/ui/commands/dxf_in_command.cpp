@@ -1,6 +1,5 @@
 #include "section/ui/commands/dxf_in_command.h"
 
-#include <QTabWidget>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -13,9 +12,6 @@
 #include "section/editor/edit_steps.h"
 #include "section/editor/snap_pitch.h"
 #include "section/ui/dialogs/dxf_in_dialog.h"
-#include "section/ui/main_window.h"
-#include "section/ui/panels/calc_pages.h"
-#include "section/ui/panels/editor_panel.h"
 #include "section/ui/panels/page_rows.h"
 
 namespace section {
@@ -32,17 +28,19 @@ void RefuseUnreadable(const std::string& why) {
 
 }  // namespace
 
-DxfInCommand::DxfInCommand(Vesnor12& window) : w_(window) {
+DxfInCommand::DxfInCommand(QWidget* page, platform::FormKit& kit, SectionDoc& doc, DxfInCommandHost& host)
+    : doc_(doc), host_(host), window_(kit.Form()->window()) {
   // Beside the built-up section's button on the shape-creation page: both
   // bring a whole outline.
-  w_.Kit().Build(platform::ControlRow{"BtnDxfIn", platform::ControlKind::CommandButton, "TabElem0",
-                                      {1740, kTabTop + 2460, 1500, 390}, "形状取込"});
+  kit.Build(platform::ControlRow{"BtnDxfIn", platform::ControlKind::CommandButton, "", {1740, kTabTop + 2460, 1500, 390},
+                                 "形状取込"},
+            page);
 }
 
 void DxfInCommand::BtnDxfIn_Click() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   SetEditMode(doc.Edit, "ALL");
-  w_.Editor().ClearOptions();
+  host_.EndEditorOptions();
   if (DxfImportAsks(doc) &&
       platform::MsgBox(kDxfChangedQuestion, MsgButtons::YesNo, MsgIcon::Warning, kDxfInTitle) != MsgAnswer::Yes)
     return;
@@ -69,7 +67,7 @@ void DxfInCommand::BtnDxfIn_Click() {
     RefuseUnreadable(platform::MessageText(e));
     return;
   }
-  const std::optional<std::string> layer = AskDxfLayer(*chosen, scan.layers, scan.insertFound, &w_);
+  const std::optional<std::string> layer = AskDxfLayer(*chosen, scan.layers, scan.insertFound, window_);
   if (!layer) {
     DxfFileName.clear();
     return;
@@ -104,13 +102,8 @@ void DxfInCommand::BtnDxfIn_Click() {
   v.ViewZoom = 1;
   v.ViewOffsetX = v.ViewOffsetY = 0;
   v.ZoomHistory = {};
-  w_.Tab1->setEnabled(true);
-  w_.ShowPage(PicturePage::Shape);
-  w_.Calc().ChgClcMethod();
-  SetSnapPit(doc);
-  w_.Editor().ShowSnap();
-  w_.SetCaption();
-  w_.AfterEdit();
+  SetSnapPit(doc.Shape, doc.Edit);
+  host_.SectionReplaced();
 }
 
 }  // namespace section

@@ -8,9 +8,27 @@
 
 #include <string>
 
+#include "section/document/section_doc.h"
+
+class QWidget;
+
+namespace platform {
+class FormKit;
+}  // namespace platform
+
 namespace section {
 
-class Vesnor12;
+// What the DXF import asks of the window.
+class DxfInCommandHost {
+ public:
+  virtual void EndEditorOptions() = 0;
+  // The imported outline stands in the tables: the pages show it from the
+  // shape page, with the methods it allows.
+  virtual void SectionReplaced() = 0;
+
+ protected:
+  ~DxfInCommandHost() = default;
+};
 
 inline constexpr char kDxfInTitle[] = "ＤＸＦ形状取込";
 inline constexpr char kDxfChangedQuestion[] =
@@ -22,7 +40,8 @@ inline constexpr char kDxfMovedToOrigin[] =
 
 class DxfInCommand {
  public:
-  explicit DxfInCommand(Vesnor12& window);
+  // The command's button goes on page (the shape-creation page).
+  DxfInCommand(QWidget* page, platform::FormKit& kit, SectionDoc& doc, DxfInCommandHost& host);
 
   void BtnDxfIn_Click();
 
@@ -33,7 +52,9 @@ class DxfInCommand {
   std::string DxfLayerSel;
 
  private:
-  Vesnor12& w_;
+  SectionDoc& doc_;
+  DxfInCommandHost& host_;
+  QWidget* window_;  // the parent of the layer question
 };
 
 }  // namespace section

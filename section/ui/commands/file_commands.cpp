@@ -1,6 +1,5 @@
 #include "section/ui/commands/file_commands.h"
 
-#include <QTabWidget>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -18,10 +17,6 @@
 #include "section/editor/snap_pitch.h"
 #include "section/files/section_mnu_file.h"
 #include "section/files/section_undo_files.h"
-#include "section/ui/main_window.h"
-#include "section/ui/panels/calc_pages.h"
-#include "section/ui/panels/editor_panel.h"
-#include "section/ui/picture/picture_pane.h"
 
 namespace section {
 
@@ -50,29 +45,25 @@ std::string SectionFileFilter() {
          "ゼンク構造解析３－断面性能計算(*.ZC3)|*.ZC3|ゼンク構造解析２－断面性能計算(*.ZC2)|*.ZC2";
 }
 
-FileCommands::FileCommands(Vesnor12& window) : w_(window) {}
+FileCommands::FileCommands(SectionDoc& doc, const AdoptSteps& adopt, FileCommandsHost& host)
+    : doc_(doc), adopt_(adopt), host_(host) {}
 
 void FileCommands::BtnNew_Click() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   SetEditMode(doc.Edit, "ALL");
-  w_.Editor().ClearOptions();
+  host_.EndEditorOptions();
   if (platform::MsgBox(kNewQuestion, MsgButtons::OkCancel, MsgIcon::Warning, "新規") != MsgAnswer::Ok) return;
   StartNewSection(doc);
   InitSectionUndo(doc);
   doc.FileLock.Release();
   doc.OpenedReadOnly = false;
-  w_.SetCaption();
-  w_.ShowPage(PicturePage::Shape);
-  w_.Calc().DspClcResult();
-  w_.Calc().ChgClcMethod();
-  w_.Editor().ShowSnap();
-  w_.AfterEdit();
+  host_.SectionReplaced();
 }
 
 void FileCommands::BtnRead_Click() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   SetEditMode(doc.Edit, "ALL");
-  w_.Editor().ClearOptions();
+  host_.EndEditorOptions();
   if (doc.DataChanged &&
       platform::MsgBox(kOpenChangedQuestion, MsgButtons::YesNo, MsgIcon::Warning, kOpenTitle) != MsgAnswer::Yes)
     return;
@@ -86,7 +77,7 @@ void FileCommands::BtnRead_Click() {
 }
 
 bool FileCommands::OpenDataFile(const std::string& folder, const std::string& name, bool quiet) {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   const std::string path = env::DataFilePath(folder, name);
   // The lock of the file is taken first and replaces the one held only when
   // the file was read.
@@ -101,7 +92,7 @@ bool FileCommands::OpenDataFile(const std::string& folder, const std::string& na
     }
   }
   try {
-    OpenSectionFile(doc, folder, name, w_.Adopt());
+    OpenSectionFile(doc, folder, name, adopt_);
   } catch (const std::exception& e) {
     platform::MsgBox(std::string(kReadFailed) + "\r\n" + platform::MessageText(e), MsgButtons::Ok, MsgIcon::Error,
                      "既存形状データ読込");
@@ -115,21 +106,16 @@ bool FileCommands::OpenDataFile(const std::string& folder, const std::string& na
   // section under this file's name.
   InitSectionUndo(doc);
   doc.DataChanged = false;
-  SetSnapPit(doc);
-  w_.Editor().ShowSnap();
-  w_.Calc().ShowModel();
-  w_.Calc().DspClcResult();
-  w_.ShowPage(PicturePage::Shape);
-  w_.SetCaption();
-  w_.AfterEdit();
-  w_.Calc().ChgClcMethod();
+  SetSnapPit(doc.Shape, doc.Edit);
+  host_.ShowModel();
+  host_.SectionReplaced();
   if (!quiet)
     platform::MsgBox(path + "の読込が完了しました．", MsgButtons::Ok, MsgIcon::Information, kOpenTitle);
   return true;
 }
 
 void FileCommands::BtnSave_Click() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   const std::optional<std::string> chosen =
       ui::AskDataFileToSave(doc.Paths.DataDir, doc.CurFileName, SectionFileFilter(), "ZC12");
   if (!chosen) return;
@@ -140,7 +126,7 @@ void FileCommands::BtnSave_Click() {
 }
 
 bool FileCommands::SaveDataFile(const std::string& folder, const std::string& name) {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   const std::string target = env::DataFilePath(folder, name);
   const bool ours = doc.FileLock.Held() && doc.FileLock.DataFilePath() == target;
   if (ours && doc.OpenedReadOnly) {
@@ -152,7 +138,7 @@ bool FileCommands::SaveDataFile(const std::string& folder, const std::string& na
     platform::MsgBox(lock::SaveRefusedMessage(lock::kOverwriteReadOnlyText));
     return false;
   }
-  w_.Calc().StoreInputs();
+  host_.StoreInputs();
   try {
     SaveSectionFile(doc, folder, name);
   } catch (const std::exception& e) {
@@ -162,11 +148,12 @@ bool FileCommands::SaveDataFile(const std::string& folder, const std::string& na
   }
   // The settings file after the data: a settings file that cannot be
   // written is said, and the data stays saved.
+  host_.StoreWindowPlace();
   const startup::SettingsSaveResult settings = SaveSectionMnuFile(doc);
   if (!settings.Ok) platform::MsgBox(settings.Message);
   doc.OpenedReadOnly = lock::HoldSavedFile(doc.FileLock, target);
-  w_.SetCaption();
-  w_.AfterEdit();
+  host_.SetCaption();
+  host_.AfterEdit();
   platform::MsgBox(target + "にデータを保存しました．", MsgButtons::Ok, MsgIcon::Information, kSaveTitle);
   return true;
 }

@@ -12,9 +12,30 @@
 
 #include <string>
 
+#include "section/files/section_files.h"
+
 namespace section {
 
-class Vesnor12;
+// What the file commands ask of the window.
+class FileCommandsHost {
+ public:
+  // Every option of the shape page off (the commands end the edit modes).
+  virtual void EndEditorOptions() = 0;
+  // Another section stands in the tables (new, read): the pages show it
+  // from the shape page, with the methods its outline allows.
+  virtual void SectionReplaced() = 0;
+  // The model's switches and inputs into the controls of every page.
+  virtual void ShowModel() = 0;
+  // The calculation's input boxes into the model, before a save.
+  virtual void StoreInputs() = 0;
+  // The window's place into the settings, before they are written.
+  virtual void StoreWindowPlace() = 0;
+  virtual void SetCaption() = 0;
+  virtual void AfterEdit() = 0;
+
+ protected:
+  ~FileCommandsHost() = default;
+};
 
 inline constexpr char kNewQuestion[] =
     "全ての設定データを削除して新規にします．ＵＮＤＯデータもクリアされますがよろしいですか？";
@@ -25,7 +46,7 @@ inline constexpr char kSaveFailed[] = "現形状データの保存に失敗し�
 
 class FileCommands {
  public:
-  explicit FileCommands(Vesnor12& window);
+  FileCommands(SectionDoc& doc, const AdoptSteps& adopt, FileCommandsHost& host);
 
   void BtnNew_Click();
   void BtnRead_Click();
@@ -39,7 +60,9 @@ class FileCommands {
   bool SaveDataFile(const std::string& folder, const std::string& name);
 
  private:
-  Vesnor12& w_;
+  SectionDoc& doc_;
+  const AdoptSteps& adopt_;
+  FileCommandsHost& host_;
 };
 
 // The file dialogs' type list: the current kind first, then the older ones.

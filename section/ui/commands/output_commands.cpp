@@ -1,5 +1,4 @@
 #include "section/ui/commands/output_commands.h"
-#include "section/ui/commands/report_commands.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -19,13 +18,10 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/form_kit.h"
-#include "platform/qt/picture_box.h"
 #include "platform/qt/wait_cursor.h"
 #include "section/outputs/result_html.h"
 #include "section/outputs/section_drawing_files.h"
 #include "section/ui/dialogs/cad_dxf_dialog.h"
-#include "section/ui/main_window.h"
-#include "section/ui/picture/picture_pane.h"
 
 namespace section {
 namespace {
@@ -78,17 +74,18 @@ std::string WithCause(const char* message, const std::exception& e) {
 
 }  // namespace
 
-OutputCommands::OutputCommands(Vesnor12& window) : w_(window) {
-  w_.Kit().Build(kOutputControls);
-  for (const Tip& tip : kTips) w_.Control(tip.Button)->setToolTip(QString::fromUtf8(tip.Text));
-  w_.Control("PicOutPutBtn")->setAutoFillBackground(true);
-  w_.Control("PicOutPutBtn")->hide();
+OutputCommands::OutputCommands(platform::FormKit& kit, SectionDoc& doc, OutputCommandsHost& host)
+    : kit_(kit), doc_(doc), host_(host), window_(kit.Form()->window()) {
+  kit_.Build(kOutputControls);
+  for (const Tip& tip : kTips) kit_.Control(tip.Button)->setToolTip(QString::fromUtf8(tip.Text));
+  kit_.Control("PicOutPutBtn")->setAutoFillBackground(true);
+  kit_.Control("PicOutPutBtn")->hide();
 }
 
-ResultPanel OutputCommands::Panel() const { return ResultPanelOf(w_.Doc()); }
+ResultPanel OutputCommands::Panel() const { return ResultPanelOf(doc_); }
 
 OutputHeader OutputCommands::Header() const {
-  return OutputHeaderOf(w_.Doc(), w_.Doc().Settings, w_.Doc().CurFileName);
+  return OutputHeaderOf(doc_, doc_.Settings, doc_.CurFileName);
 }
 
 std::string OutputCommands::HeaderText() const {
@@ -96,31 +93,29 @@ std::string OutputCommands::HeaderText() const {
   return HeaderLine(Header(), OutputDate{today.tm_year + 1900, today.tm_mon + 1, today.tm_mday});
 }
 
-void OutputCommands::HidePanel() { w_.Control("PicOutPutBtn")->hide(); }
+void OutputCommands::HidePanel() { kit_.Control("PicOutPutBtn")->hide(); }
 
 void OutputCommands::BtnOutPutEtc_Click() {
-  QWidget* panel = w_.Control("PicOutPutBtn");
+  QWidget* panel = kit_.Control("PicOutPutBtn");
   panel->setVisible(panel->isHidden());
   if (panel->isVisible()) panel->raise();
 }
 
 void OutputCommands::SetPrintBtn() {
-  const SectionDoc& doc = w_.Doc();
+  const SectionDoc& doc = doc_;
   const bool results = doc.Result.Valid;
-  w_.Control("BtnOutPutEtc")->setEnabled(results);
-  if (QWidget* reg = w_.FindControl("BtnZaiRec")) reg->setEnabled(results);
-  w_.Reports().SetPrintBtn(results);
+  kit_.Control("BtnOutPutEtc")->setEnabled(results);
+  if (QWidget* reg = kit_.FindControl("BtnZaiRec")) reg->setEnabled(results);
+  host_.ShowReportButtons(results);
   for (const char* name : {"BtnExcelOut", "BtnClipCopy", "BtnDxfOut", "BtnHtmlOut", "BtnCsvOut", "BtnBmpOut"})
-    w_.Control(name)->setEnabled(results);
-  w_.Control("BtnCadOut")->setEnabled(results && !doc.Paths.CadName.empty() && !doc.Paths.CadExe.empty());
+    kit_.Control(name)->setEnabled(results);
+  kit_.Control("BtnCadOut")->setEnabled(results && !doc.Paths.CadName.empty() && !doc.Paths.CadExe.empty());
   if (!results) HidePanel();
 }
 
-QImage OutputCommands::PictureImage() const { return w_.Picture().Pic1->Canvas().Image(); }
-
 std::optional<std::string> OutputCommands::AskPath(const char* title, const char* filter, const char* suffix,
                                                    std::string& folder) {
-  if (outputName_.empty()) outputName_ = w_.Doc().CurFileName;
+  if (outputName_.empty()) outputName_ = doc_.CurFileName;
   outputName_ = text::CutExtension(outputName_);
   platform::FileDialogRequest request;
   request.kind = platform::FileDialogKind::Save;
@@ -150,7 +145,7 @@ void OutputCommands::BtnExcelOut_Click() {
     std::string path;
     {
       const platform::WaitCursor busy;
-      path = xlsx::WriteIntoBook(book_, w_.Doc().Paths.WorkDir, report::LocalDate(), [&](xlsx::SheetBook& book) {
+      path = xlsx::WriteIntoBook(book_, doc_.Paths.WorkDir, report::LocalDate(), [&](xlsx::SheetBook& book) {
         book.PasteText(0, xlsx::SheetCellPos{}, text);
         book.Activate(0);
       });
@@ -167,7 +162,7 @@ void OutputCommands::BtnExcelOut_Click() {
 void OutputCommands::BtnCsvOut_Click() {
   HidePanel();
   const std::optional<std::string> path =
-      AskPath("CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv", w_.Doc().Settings.CsvDir);
+      AskPath("CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv", doc_.Settings.CsvDir);
   if (!path) return;
   try {
     const platform::WaitCursor busy;
@@ -182,7 +177,7 @@ void OutputCommands::BtnCsvOut_Click() {
 
 void OutputCommands::BtnHtmlOut_Click() {
   HidePanel();
-  const SectionDoc& doc = w_.Doc();
+  const SectionDoc& doc = doc_;
   // The layout files are looked for in the work folder, where the user
   // keeps edited ones, then beside the program.
   std::string folder = doc.Paths.WorkDir;
@@ -196,13 +191,13 @@ void OutputCommands::BtnHtmlOut_Click() {
     return;
   }
   const std::optional<std::string> path =
-      AskPath("HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm", w_.Doc().Settings.HtmlDir);
+      AskPath("HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm", doc_.Settings.HtmlDir);
   if (!path) return;
   try {
     const platform::WaitCursor busy;
     const ResultHtml page = MakeResultHtml(folder, *path, Panel(), Header(), HeaderText());
     if (!page.error.empty()) throw std::runtime_error(page.error);
-    ui::SaveBitmapFile(PictureImage(), (fs::path(*path).parent_path() / page.imageName).string());
+    ui::SaveBitmapFile(host_.PictureImage(), (fs::path(*path).parent_path() / page.imageName).string());
     html::SaveHtmlPage(*path, page.lines);
   } catch (const std::exception& e) {
     platform::MsgBox(WithCause("HTML出力に失敗しました．", e), MsgButtons::Ok, MsgIcon::Error, "HTML出力");
@@ -214,10 +209,10 @@ void OutputCommands::BtnHtmlOut_Click() {
 void OutputCommands::BtnBmpOut_Click() {
   HidePanel();
   const std::optional<std::string> path =
-      AskPath("BMP形式で保存", "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp", w_.Doc().Settings.BmpDir);
+      AskPath("BMP形式で保存", "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp", doc_.Settings.BmpDir);
   if (!path) return;
   try {
-    ui::SaveBitmapFile(PictureImage(), *path);
+    ui::SaveBitmapFile(host_.PictureImage(), *path);
   } catch (const std::exception& e) {
     platform::MsgBox(WithCause("BMP出力に失敗しました．", e), MsgButtons::Ok, MsgIcon::Error, "BMPイメージ出力");
     return;
@@ -227,11 +222,11 @@ void OutputCommands::BtnBmpOut_Click() {
 
 void OutputCommands::BtnDxfOut_Click() {
   HidePanel();
-  const SectionDoc& doc = w_.Doc();
-  const std::optional<CadDrawingChoice> choice = AskCadDrawing("", doc.Mesh.ElemCnt >= 1, &w_);
+  const SectionDoc& doc = doc_;
+  const std::optional<CadDrawingChoice> choice = AskCadDrawing("", doc.Mesh.ElemCnt >= 1, window_);
   if (!choice) return;
   const std::optional<std::string> path =
-      AskPath("DXF形式で保存", "DXFﾌｧｲﾙ(*.dxf)|*.dxf", "dxf", w_.Doc().Settings.DxfDir);
+      AskPath("DXF形式で保存", "DXFﾌｧｲﾙ(*.dxf)|*.dxf", "dxf", doc_.Settings.DxfDir);
   if (!path) return;
   const SectionDrawing drawing{&doc.Shape, *choice == CadDrawingChoice::Mesh ? &doc.Mesh : nullptr};
   try {
@@ -246,8 +241,8 @@ void OutputCommands::BtnDxfOut_Click() {
 
 void OutputCommands::BtnCadOut_Click() {
   HidePanel();
-  const SectionDoc& doc = w_.Doc();
-  const std::optional<CadDrawingChoice> choice = AskCadDrawing(doc.Paths.CadName, doc.Mesh.ElemCnt >= 1, &w_);
+  const SectionDoc& doc = doc_;
+  const std::optional<CadDrawingChoice> choice = AskCadDrawing(doc.Paths.CadName, doc.Mesh.ElemCnt >= 1, window_);
   if (!choice) return;
   const SectionDrawing drawing{&doc.Shape, *choice == CadDrawingChoice::Mesh ? &doc.Mesh : nullptr};
   cad::RunCadDrawing(doc.Paths, [&](const std::string& drawingFile) {

@@ -10,17 +10,33 @@
 #include <string>
 
 #include "common/xlsx/sheet_book.h"
+#include "section/document/section_doc.h"
 #include "section/outputs/result_panel.h"
 
 class QImage;
+class QWidget;
+
+namespace platform {
+class FormKit;
+}  // namespace platform
 
 namespace section {
 
-class Vesnor12;
+// What the outputs ask of the window.
+class OutputCommandsHost {
+ public:
+  // The picture as it is shown (the bitmap, HTML and registration images).
+  virtual QImage PictureImage() = 0;
+  // The report commands follow whether results exist.
+  virtual void ShowReportButtons(bool results) = 0;
+
+ protected:
+  ~OutputCommandsHost() = default;
+};
 
 class OutputCommands {
  public:
-  explicit OutputCommands(Vesnor12& window);
+  OutputCommands(platform::FormKit& kit, SectionDoc& doc, OutputCommandsHost& host);
 
   // "COP&Y": the result text on the clipboard, nothing shown.
   void BtnClipCopy_Click();
@@ -49,9 +65,11 @@ class OutputCommands {
   // when cancelled.
   std::optional<std::string> AskPath(const char* title, const char* filter, const char* suffix, std::string& folder);
   void HidePanel();
-  QImage PictureImage() const;
 
-  Vesnor12& w_;
+  platform::FormKit& kit_;
+  SectionDoc& doc_;
+  OutputCommandsHost& host_;
+  QWidget* window_;  // the parent of the dialogs
   std::string outputName_;  // the name the output dialogs propose
   std::optional<xlsx::KeptSheetBook> book_;
 };

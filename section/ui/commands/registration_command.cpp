@@ -15,8 +15,6 @@
 #include "section/files/section_mnu_file.h"
 #include "section/outputs/result_panel.h"
 #include "section/ui/dialogs/registration_dialog.h"
-#include "section/ui/main_window.h"
-#include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/page_rows.h"
 
 namespace section {
@@ -34,17 +32,20 @@ std::string RegistrationImageBytes(const QImage& image) {
   return bytes.toStdString();
 }
 
-RegistrationCommand::RegistrationCommand(Vesnor12& window) : w_(window) {
+RegistrationCommand::RegistrationCommand(QWidget* page, platform::FormKit& kit, SectionDoc& doc,
+                                         RegistrationCommandHost& host)
+    : doc_(doc), host_(host), window_(kit.Form()->window()) {
   // On the results page, below the display switches: the registration
   // follows a look at the results.
-  w_.Kit().Build(platform::ControlRow{"BtnZaiRec", platform::ControlKind::CommandButton, "Tab1_2",
-                                      {120, kTabTop + 7380, 2400, 420}, "断面データ登録(&R)"});
+  kit.Build(platform::ControlRow{"BtnZaiRec", platform::ControlKind::CommandButton, "", {120, kTabTop + 8250, 2400, 420},
+                                 "断面データ登録(&R)"},
+            page);
 }
 
 void RegistrationCommand::ShowDialog(RegistrationDialog& dialog) { platform::ExecModal(dialog); }
 
 void RegistrationCommand::BtnZaiRec_Click() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   // A section without every property is not offered to the other programs.
   const RegistrationValues values = RegistrationValuesOf(doc);
   if (!values.values) {
@@ -75,7 +76,7 @@ void RegistrationCommand::BtnZaiRec_Click() {
   in.shearAreaZ = ResultValueText(doc, v.Az);
   in.shape = &doc.Shape;
 
-  RegistrationDialog dialog(in, &w_);
+  RegistrationDialog dialog(in, window_);
   ShowDialog(dialog);
   if (!dialog.Result) return;
   const RegistrationRequest& request = *dialog.Result;
@@ -98,7 +99,7 @@ void RegistrationCommand::BtnZaiRec_Click() {
                      platform::MsgIcon::Error, kTitle);
     return;
   }
-  w_.Calc().DspClcResult();
+  host_.DspClcResult();
   platform::MsgBox(RegistrationDoneMessage(request), platform::MsgButtons::Ok, platform::MsgIcon::Information, kTitle);
 }
 

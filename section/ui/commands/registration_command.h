@@ -7,7 +7,14 @@
 
 #include <string>
 
+#include "section/document/section_doc.h"
+
 class QImage;
+class QWidget;
+
+namespace platform {
+class FormKit;
+}  // namespace platform
 
 namespace section {
 
@@ -15,12 +22,22 @@ namespace section {
 // std::runtime_error when it cannot be encoded.
 std::string RegistrationImageBytes(const QImage& image);
 
-class Vesnor12;
 class RegistrationDialog;
+
+// What the registration asks of the window.
+class RegistrationCommandHost {
+ public:
+  // The result frames again: the dialog may have changed the shear areas.
+  virtual void DspClcResult() = 0;
+
+ protected:
+  ~RegistrationCommandHost() = default;
+};
 
 class RegistrationCommand {
  public:
-  explicit RegistrationCommand(Vesnor12& window);
+  // The command's button goes on page (the results page).
+  RegistrationCommand(QWidget* page, platform::FormKit& kit, SectionDoc& doc, RegistrationCommandHost& host);
   virtual ~RegistrationCommand() = default;
 
   void BtnZaiRec_Click();
@@ -30,7 +47,9 @@ class RegistrationCommand {
   virtual void ShowDialog(RegistrationDialog& dialog);
 
  private:
-  Vesnor12& w_;
+  SectionDoc& doc_;
+  RegistrationCommandHost& host_;
+  QWidget* window_;  // the parent of the dialog
 };
 
 }  // namespace section

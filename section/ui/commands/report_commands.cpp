@@ -22,18 +22,17 @@
 #include "platform/qt/desktop.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/modal.h"
-#include "platform/qt/picture_box.h"
 #include "platform/qt/wait_cursor.h"
 #include "section/report/section_report.h"
-#include "section/ui/commands/output_commands.h"
 #include "section/ui/commands/report_settings_frame.h"
-#include "section/ui/main_window.h"
-#include "section/ui/picture/picture_pane.h"
 
 namespace section {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The name the printer's queue shows for the report.
+constexpr char kPrintJobName[] = "VORMIND断面性能計算";
 
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -60,16 +59,17 @@ constexpr Tip kTips[] = {
 
 }  // namespace
 
-ReportCommands::ReportCommands(Vesnor12& window) : w_(window) {
-  w_.Kit().Build(kReportControls);
-  for (const Tip& tip : kTips) w_.Control(tip.Button)->setToolTip(QString::fromUtf8(tip.Text));
+ReportCommands::ReportCommands(platform::FormKit& kit, SectionDoc& doc, ReportCommandsHost& host)
+    : kit_(kit), doc_(doc), host_(host), window_(kit.Form()->window()) {
+  kit_.Build(kReportControls);
+  for (const Tip& tip : kTips) kit_.Control(tip.Button)->setToolTip(QString::fromUtf8(tip.Text));
 }
 
 int ReportCommands::ShowPreview(report::ReportPreview& preview) { return platform::ExecModal(preview); }
 
 void ReportCommands::SetPrintBtn(bool results) {
-  for (const char* name : {"BtnPreView", "BtnPdfOut", "BtnPrintOut"}) w_.Control(name)->setEnabled(results);
-  w_.Control("BtnPrintConfig")->setEnabled(true);
+  for (const char* name : {"BtnPreView", "BtnPdfOut", "BtnPrintOut"}) kit_.Control(name)->setEnabled(results);
+  kit_.Control("BtnPrintConfig")->setEnabled(true);
 }
 
 namespace {
@@ -95,20 +95,20 @@ void ShowStepError(const ReportStepError& e, const char* title) {
 }  // namespace
 
 void ReportCommands::SavePreViewImg() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   const fs::path work(doc.Paths.WorkDir);
   const std::string bmp = (work / kSectionBitmapName).string(), tmp = (work / kSectionPictureName).string();
   picture_.reset();
   bitmap_.reset();
   const char* step = "計算書の図の作成";
   try {
-    platform::PictureBox* pic = w_.Picture().Pic1;
+    const QImage shown = host_.PictureImage();
     std::optional<std::pair<double, double>> centroid;
     if (doc.FileSettings.DspZusin) centroid = std::pair{doc.Result.ZusinX, doc.Result.ZusinY};
-    const SectionPicture picture = SectionPictureOf(doc.Shape, centroid, platform::PixelsToTwips(pic->width()),
-                                                    platform::PixelsToTwips(pic->height()));
+    const SectionPicture picture = SectionPictureOf(doc.Shape, centroid, platform::PixelsToTwips(shown.width()),
+                                                    platform::PixelsToTwips(shown.height()));
     step = "計算書のイメージファイルの書き込み";
-    ui::SaveBitmapFile(pic->Canvas().Image(), bmp);
+    ui::SaveBitmapFile(shown, bmp);
     step = "計算書の図のファイルの書き込み";
     WriteSectionPicture(tmp, picture);
     // The report shows what the files hold, read back.
@@ -134,7 +134,7 @@ void ReportCommands::SavePreViewImg() {
 std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title) {
   // Without a calculated section there is nothing to report, and no file
   // of an earlier report may stand in for it.
-  if (!w_.Doc().Result.Valid) {
+  if (!doc_.Result.Valid) {
     picture_.reset();
     bitmap_.reset();
     platform::MsgBox("断面性能が計算されていません．計算してから計算書を出力してください．", MsgButtons::Ok,
@@ -152,12 +152,12 @@ std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title)
 }
 
 std::optional<report::ReportPages> ReportCommands::RefreshReport(const char* title) {
-  if (!w_.Doc().Result.Valid || !picture_ || !bitmap_) return MakeReport(title);
+  if (!doc_.Result.Valid || !picture_ || !bitmap_) return MakeReport(title);
   return LayoutReport(title);
 }
 
 std::optional<report::ReportPages> ReportCommands::LayoutReport(const char* title) {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   const SectionSettings& s = doc.Settings;
   const report::ReportSettings& pre = s.PreView;
   // Each step says what failed and why, not only that the report failed.
@@ -168,8 +168,8 @@ std::optional<report::ReportPages> ReportCommands::LayoutReport(const char* titl
     if (page.ImgScale <= 0) page.ImgScale = 100;
     page.ImgBlack = true;  // the redrawn shape is printed in black
     const report::PageFrame frame = report::FrameOf(page);
-    const ResultPanel panel = w_.Outputs().Panel();
-    const OutputHeader header = w_.Outputs().Header();
+    const ResultPanel panel = host_.Panel();
+    const OutputHeader header = host_.Header();
     SectionReportOptions options;
     options.jis = s.ChkJis != 0;
     options.finiteElements = doc.ClcMethod == 0;
@@ -177,7 +177,7 @@ std::optional<report::ReportPages> ReportCommands::LayoutReport(const char* titl
     options.fontPoints = pre.ComboFontSize > 0 ? pre.ComboFontSize : 8;
     options.printWidthMm = frame.PrintWidth / 56.7;
     const std::vector<report::ReportRow> records =
-        SectionReportRecords(panel, header, w_.Outputs().HeaderText(), options);
+        SectionReportRecords(panel, header, host_.HeaderText(), options);
     step = "計算書データファイルの書き込み";
     WriteSectionReportData((fs::path(doc.Paths.WorkDir) / kSectionReportDataName).string(), records);
     step = "レイアウト";
@@ -201,7 +201,7 @@ std::optional<report::ReportPages> ReportCommands::LayoutReport(const char* titl
 }
 
 std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* title) {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   // The picture scale is the run's own, whole until the preview changes it.
   if (doc.Settings.PreView.ComboImgScale <= 0) doc.Settings.PreView.ComboImgScale = 100;
   std::optional<report::ReportPages> pages = report::ReportPages{};
@@ -214,7 +214,7 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
   // out again.
   ReportSettingsFrame* own = nullptr;
   report::PreviewSettings edit{&doc.Settings.PreView, &doc.FileSettings.DataTitle, &doc.FileSettings.DataComment,
-                               kSectionReportLabel,
+                               kPrintJobName,
                                [this, &own] {
                                  if (own != nullptr) own->Store();
                                  return RefreshReport("プレビュー更新");
@@ -224,7 +224,7 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
   {
     report::ReportPreview preview(std::move(*pages), mode,
                                   report::PdfTarget{&doc.Settings.PdfDir, &outputName_, "", doc.FileSettings.DataTitle},
-                                  pdfPanel_, std::move(edit), &w_);
+                                  pdfPanel_, std::move(edit), window_);
     own = new ReportSettingsFrame(doc.Settings, doc.FileSettings.GentenMode, preview);
     const int result = ShowPreview(preview);
     if (result == QDialog::Accepted) written = preview.WrittenPdf();
@@ -235,7 +235,7 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
 void ReportCommands::BtnPreView_Click() { OpenPreview(report::PreviewMode::Full, "フルプレビュー"); }
 
 void ReportCommands::BtnPrintConfig_Click() {
-  OpenPreview(w_.Doc().Result.Valid ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定");
+  OpenPreview(doc_.Result.Valid ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定");
 }
 
 void ReportCommands::BtnPdfOut_Click() {
@@ -247,20 +247,20 @@ void ReportCommands::BtnPdfOut_Click() {
 }
 
 void ReportCommands::BtnPrintOut_Click() {
-  report::ReportSettings& settings = w_.Doc().Settings.PreView;
+  report::ReportSettings& settings = doc_.Settings.PreView;
   const std::string printer = report::PrinterInfoOf(settings).Name;
   if (platform::MsgBox(printer + "で印刷を実行してもよろしいですか？", MsgButtons::OkCancel, MsgIcon::Warning, "印刷実行") !=
       platform::MsgAnswer::Ok)
     return;
   // The progress window comes up before the report's file is written and
   // goes with this block on every way out.
-  report::PrintProgressWindow progress(printer, &w_);
+  report::PrintProgressWindow progress(printer, window_);
   progress.PreparingReport();
   progress.show();
   QApplication::processEvents();
   if (std::optional<report::ReportPages> pages = MakeReport("印刷実行")) {
     const std::unique_ptr<QPrinter> device = report::ReportPrinter(settings);
-    report::PrintReport(*pages, *device, settings.OptPrintMode, kSectionReportLabel, settings.PrinterName, true, &w_,
+    report::PrintReport(*pages, *device, settings.OptPrintMode, kPrintJobName, settings.PrinterName, true, window_,
                         &progress);
   }
 }

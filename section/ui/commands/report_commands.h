@@ -13,15 +13,37 @@
 
 #include "common/report/report_page.h"
 #include "common/ui/report/report_preview.h"
+#include "section/document/section_doc.h"
+#include "section/outputs/result_text.h"
 #include "section/report/section_picture_file.h"
+
+class QImage;
+class QWidget;
+
+namespace platform {
+class FormKit;
+}  // namespace platform
 
 namespace section {
 
-class Vesnor12;
+// What the report commands ask of the window.
+class ReportCommandsHost {
+ public:
+  // The picture as it is shown: the report's picture files take it.
+  virtual QImage PictureImage() = 0;
+  // What the outputs copy now and the header line of today
+  // (OutputCommands).
+  virtual ResultPanel Panel() = 0;
+  virtual OutputHeader Header() = 0;
+  virtual std::string HeaderText() = 0;
+
+ protected:
+  ~ReportCommandsHost() = default;
+};
 
 class ReportCommands {
  public:
-  explicit ReportCommands(Vesnor12& window);
+  ReportCommands(platform::FormKit& kit, SectionDoc& doc, ReportCommandsHost& host);
   virtual ~ReportCommands() = default;
 
   void BtnPreView_Click();
@@ -54,7 +76,10 @@ class ReportCommands {
   void SavePreViewImg();
   std::optional<report::ReportPages> LayoutReport(const char* title);
 
-  Vesnor12& w_;
+  platform::FormKit& kit_;
+  SectionDoc& doc_;
+  ReportCommandsHost& host_;
+  QWidget* window_;  // the parent of the preview and the print progress
   // The picture files of the last report command, as read back.
   std::optional<SectionPicture> picture_;
   std::shared_ptr<const std::string> bitmap_;

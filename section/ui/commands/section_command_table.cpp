@@ -1,6 +1,7 @@
 #include "section/ui/commands/section_command_table.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 
 #include "section/ui/commands/build_command.h"
@@ -56,19 +57,21 @@ void CsvOut(Vesnor12& w, int) { w.Outputs().BtnCsvOut_Click(); }
 void BmpOut(Vesnor12& w, int) { w.Outputs().BtnBmpOut_Click(); }
 
 // The menu twins of the display switches toggle their check box, whose own
-// click stores the switch and redraws.
-template <const char* Box>
+// click stores the switch and redraws, and show its state as their check
+// mark.
+template <const char* Box, const char* Id>
 void Twin(Vesnor12& w, int) {
   auto* box = w.Get<QCheckBox>(Box);
   box->setChecked(!box->isChecked());
+  if (auto* entry = w.findChild<QAction*>(Id)) entry->setChecked(box->isChecked());
 }
-constexpr char kChkZusin[] = "ChkZusin";
-constexpr char kChkGenten[] = "ChkGenten";
-constexpr char kChkNodeElem[] = "ChkNodeElem";
-constexpr char kChkMesh[] = "ChkMesh";
-constexpr char kChkElemNo[] = "ChkElemNo";
-constexpr char kChkNodeNo[] = "ChkNodeNo";
-constexpr char kChkDim[] = "ChkDim";
+constexpr char kChkZusin[] = "ChkZusin", kCentroid[] = "view.switch.centroid";
+constexpr char kChkGenten[] = "ChkGenten", kCornerOrigin[] = "view.switch.corner_origin";
+constexpr char kChkNodeElem[] = "ChkNodeElem", kCounts[] = "view.switch.counts";
+constexpr char kChkMesh[] = "ChkMesh", kMesh[] = "view.switch.mesh";
+constexpr char kChkElemNo[] = "ChkElemNo", kElementNumbers[] = "view.switch.element_numbers";
+constexpr char kChkNodeNo[] = "ChkNodeNo", kNodeNumbers[] = "view.switch.node_numbers";
+constexpr char kChkDim[] = "ChkDim", kDimensions[] = "view.switch.dimensions";
 
 struct CommandBinding {
   const char* Id;
@@ -96,13 +99,13 @@ constexpr CommandBinding kCommands[] = {
     {"view.zoom_mode", "", "BtnZMMode", &ZoomMode},
     {"view.move", "", "", &ViewTool, 0},
     {"view.zoom", "", "", &ViewTool, 1},
-    {"view.switch.centroid", "図心位置を表示(&Z)", "", &Twin<kChkZusin>, 0, true},
-    {"view.switch.corner_origin", "図心原点を図形左下(&L)", "", &Twin<kChkGenten>, 0, true},
-    {"view.switch.counts", "節点数・要素数を表示(&K)", "", &Twin<kChkNodeElem>, 0, true},
-    {"view.switch.mesh", "メッシュを表示(&M)", "", &Twin<kChkMesh>, 0, true},
-    {"view.switch.element_numbers", "要素番号を表示(&E)", "", &Twin<kChkElemNo>, 0, true},
-    {"view.switch.node_numbers", "節点番号を表示(&N)", "", &Twin<kChkNodeNo>, 0, true},
-    {"view.switch.dimensions", "寸法を表示(&D)", "", &Twin<kChkDim>, 0, true},
+    {kCentroid, "図心位置を表示(&Z)", "", &Twin<kChkZusin, kCentroid>, 0, true},
+    {kCornerOrigin, "図心原点を図形左下(&L)", "", &Twin<kChkGenten, kCornerOrigin>, 0, true},
+    {kCounts, "節点数・要素数を表示(&K)", "", &Twin<kChkNodeElem, kCounts>, 0, true},
+    {kMesh, "メッシュを表示(&M)", "", &Twin<kChkMesh, kMesh>, 0, true},
+    {kElementNumbers, "要素番号を表示(&E)", "", &Twin<kChkElemNo, kElementNumbers>, 0, true},
+    {kNodeNumbers, "節点番号を表示(&N)", "", &Twin<kChkNodeNo, kNodeNumbers>, 0, true},
+    {kDimensions, "寸法を表示(&D)", "", &Twin<kChkDim, kDimensions>, 0, true},
     {"calc.mesh", "メッシュ作成(&M)", "BtnMesh", &Mesh},
     {"calc.run", "計算実行(&C)", "BtnClc", &Calculate},
     {"output.register", "", "BtnZaiRec", &Register},

@@ -1,7 +1,6 @@
 #include "section/ui/commands/settings_commands.h"
 
-#include <QLineEdit>
-#include <QTabWidget>
+#include <QWidget>
 #include <filesystem>
 #include <optional>
 
@@ -11,12 +10,8 @@
 #include "common/ui/picture_settings/lay_set_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
-#include "section/analysis/result_units.h"
-#include "section/ui/commands/output_commands.h"
 #include "section/ui/dialogs/clc_set_dialog.h"
 #include "section/ui/dialogs/img_set_dialog.h"
-#include "section/ui/main_window.h"
-#include "section/ui/panels/calc_pages.h"
 
 namespace section {
 namespace {
@@ -28,6 +23,8 @@ picture_settings::LaySetLayout SectionLayout() {
   layout.RowPlaces = {{120, 1620}};
   layout.ColumnLefts = {120};
   layout.HeadingTop = 1260;
+  layout.FrameCaption = "出力レイヤ・色設定";
+  layout.FrameRect = {60, 1000, 6420, 1080};
   layout.OkRect = {2700, 2280, 1620, 420};
   layout.CancelRect = {4500, 2280, 1620, 420};
   layout.OkTabIndex = 10;
@@ -39,68 +36,46 @@ picture_settings::LaySetLayout SectionLayout() {
 }  // namespace
 
 void SettingsCommands::MnuClcConfig_Click() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   const ClcSetValues current{doc.FileSettings.TanniSys, doc.CalcSettings.SameTolText, doc.FileSettings.DanTanni,
                              doc.CalcSettings.YukoKeta, doc.FileSettings.ExpDsp};
-  const std::optional<ClcSetValues> chosen = ShowClcSet(current, &w_);
+  const std::optional<ClcSetValues> chosen = ShowClcSet(current, window_);
   if (!chosen) return;
   doc.FileSettings.TanniSys = chosen->TanniSys;
   doc.FileSettings.DanTanni = chosen->DanTanni;
   doc.CalcSettings.YukoKeta = chosen->YukoKeta;
   doc.FileSettings.ExpDsp = chosen->ExpDsp;
-  SetTanni(current.TanniSys);
-
-  CalcPages& calc = w_.Calc();
+  host_.SetTanni(current.TanniSys);
   if (chosen->SameTolText != doc.CalcSettings.SameTolText) {
     doc.CalcSettings.SameTolText = chosen->SameTolText;
-    // Points now coincide (or part) that did not before: the outline and a
-    // grid that could be meshed are made again with the new tolerance.
-    if (calc.BtnMesh->isEnabled()) {
-      if (w_.Steps().OutlinePass) w_.Steps().OutlinePass(doc);
-      calc.SetGridPos();
-    }
+    host_.ToleranceChanged();
   }
   doc.Result.Valid = false;
-  calc.DspClcResult();
-  if (w_.Tab1->currentIndex() == 2) w_.Tab1->setCurrentIndex(1);
-  w_.ReDraw();  // also sets the output buttons for the discarded results
-}
-
-void SettingsCommands::SetTanni(std::int16_t oldTanniSys) {
-  SectionDoc& doc = w_.Doc();
-  CalcPages& calc = w_.Calc();
-  // A material of the list gives its own modulus in the new unit.
-  const std::optional<double> material = calc.ChosenShearModulus();
-  const UnitSwitch s =
-      SwitchForceUnits(ForceUnitsOf(oldTanniSys).factor, doc.FileSettings.TanniSys, calc.TxtTrq->text().toStdString(),
-                       calc.TxtYoung->text().toStdString(), material.has_value(), material.value_or(0));
-  if (!s.converted) return;
-  calc.TxtTrq->setText(QString::fromStdString(s.torqueText));
-  calc.TxtYoung->setText(QString::fromStdString(s.youngText));
-  calc.StoreInputs();
-  doc.DataChanged = true;
+  host_.DspClcResult();
+  if (host_.Page() == PicturePage::Results) host_.ShowPage(PicturePage::Mesh);
+  host_.ReDraw();  // also sets the output buttons for the discarded results
 }
 
 void SettingsCommands::MnuImgConfig_Click() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   SectionViewState& v = doc.ViewState;
-  const std::optional<SectionImageSettings> chosen = ShowImgSet({v.FontSize, {v.DimColR, v.DimColG, v.DimColB}}, &w_);
+  const std::optional<SectionImageSettings> chosen = ShowImgSet({v.FontSize, {v.DimColR, v.DimColG, v.DimColB}}, window_);
   if (!chosen) return;
   v.FontSize = chosen->fontSize;
   v.DimColR = chosen->dimColour[0];
   v.DimColG = chosen->dimColour[1];
   v.DimColB = chosen->dimColour[2];
-  w_.ReDraw();
+  host_.ReDraw();
 }
 
 void SettingsCommands::MnuLayerConfig_Click() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   picture_settings::LaySetValues current;
   current.Layers.TxtLayer = {doc.CadLayerName};
   current.Layers.TxtCol = {doc.CadLayerColour};
   current.CadIndex = doc.Paths.CadIndex;
   const picture_settings::LaySetCadList list = picture_settings::OfferCadList(doc.Paths, current);
-  picture_settings::LaySet dialog(current, SectionLayout(), &w_);
+  picture_settings::LaySet dialog(current, SectionLayout(), window_);
   // The section's drawings have no symbols to scale.
   for (const char* name : {"Label8", "TxtScale", "Label9"})
     if (QWidget* control = dialog.findChild<QWidget*>(name)) control->hide();
@@ -111,7 +86,7 @@ void SettingsCommands::MnuLayerConfig_Click() {
   if (!values->Layers.TxtLayer.empty()) doc.CadLayerName = values->Layers.TxtLayer[0];
   if (!values->Layers.TxtCol.empty()) doc.CadLayerColour = values->Layers.TxtCol[0];
   picture_settings::SaveCadChoice(doc.Paths, list, values->CadIndex);
-  w_.Outputs().SetPrintBtn();
+  host_.SetPrintBtn();
 }
 
 }  // namespace section

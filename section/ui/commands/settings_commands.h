@@ -8,23 +8,40 @@
 
 #include <cstdint>
 
+#include "section/document/section_doc.h"
+#include "section/drawing/shape_picture.h"
+
+class QWidget;
+
 namespace section {
 
-class Vesnor12;
+// What the settings commands ask of the window.
+class SettingsCommandsHost {
+ public:
+  // The calculation's boxes converted from the unit system before.
+  virtual void SetTanni(std::int16_t oldTanniSys) = 0;
+  // The coincident-point tolerance changed.
+  virtual void ToleranceChanged() = 0;
+  virtual void DspClcResult() = 0;
+  virtual PicturePage Page() = 0;
+  virtual void ShowPage(PicturePage page) = 0;
+  virtual void ReDraw() = 0;
+  // The output commands follow the results and the CAD program chosen.
+  virtual void SetPrintBtn() = 0;
+
+ protected:
+  ~SettingsCommandsHost() = default;
+};
 
 class SettingsCommands {
  public:
-  explicit SettingsCommands(Vesnor12& window) : w_(window) {}
+  SettingsCommands(QWidget* window, SectionDoc& doc, SettingsCommandsHost& host)
+      : window_(window), doc_(doc), host_(host) {}
 
   // "計算条件・単位設定(&T)": on OK the settings stored, the input boxes
   // converted to the unit system chosen, the outline and grid laid anew
   // when the tolerance changed, and the results discarded.
   void MnuClcConfig_Click();
-  // The torsional moment and shear modulus boxes converted from the unit
-  // system oldTanniSys to the model's, to full precision (switching back
-  // gives the typed values again); nothing changes when the system is the
-  // same.
-  void SetTanni(std::int16_t oldTanniSys);
   // "イメージ表示設定(&I)": on OK the picture redrawn with the new settings.
   void MnuImgConfig_Click();
   // "CAD・DXF出力設定(&L)": on OK the layer kept for the run and the chosen
@@ -32,7 +49,9 @@ class SettingsCommands {
   void MnuLayerConfig_Click();
 
  private:
-  Vesnor12& w_;
+  QWidget* window_;  // the parent of the dialogs
+  SectionDoc& doc_;
+  SettingsCommandsHost& host_;
 };
 
 }  // namespace section

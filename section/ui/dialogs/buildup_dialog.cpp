@@ -13,6 +13,7 @@
 #include "platform/qt/modal.h"
 #include "platform/qt/picture_box.h"
 #include "section/buildup/buildup_preview.h"
+#include "section/buildup/buildup_samples.h"
 
 namespace section {
 
@@ -21,21 +22,27 @@ namespace {
 using platform::ControlKind;
 using platform::ControlRow;
 
-// The dialog's geometry in twips: the tabs on the left, the buttons, the
-// preview's title and the square preview on the right.
-constexpr platform::TwipsRect kTabRect{120, 120, 9000, 5520};
-constexpr platform::TwipsRect kPreviewRect{9360, 1080, 3840, 3840};
-// Rows of a tab page are placed from the top of its tab control, whose
-// tabs take the first 420 twips.
+// The dialog's geometry in twips: the tabs on the left, each page with its
+// sample picture (593 x 425 pixels) and the boxes placed on it beside the
+// letters they stand for; the buttons, the preview's title and the square
+// preview on the right.
 constexpr double kPageTop = 420;
-constexpr double kBoxLeft = 6480, kBoxTop = kPageTop + 240, kBoxPitch = 420;
+constexpr double kSampleLeft = 120, kSampleTop = kPageTop + 60;
+constexpr platform::TwipsRect kTabRect{120, 120, kSampleLeft + kSampleWidth * 15 + 135, kSampleTop + kSampleHeight * 15 + 105};
+constexpr double kRightLeft = kTabRect.Left + kTabRect.Width + 240;
+constexpr platform::TwipsRect kPreviewRect{kRightLeft, 1080, 3840, 3840};
 
 constexpr ControlRow kBuildUpControls[] = {
     {"Tab1", ControlKind::TabControl, "", kTabRect},
-    {"BtnOK", ControlKind::CommandButton, "", {9360, 120, 1860, 480}, "形状確定", -1, 1},
-    {"BtnCancel", ControlKind::CommandButton, "", {11340, 120, 1860, 480}, "ｷｬﾝｾﾙ", -1, 2},
-    {"Label1", ControlKind::Label, "", {9360, 720, 3840, 300}, "ビルドアップ形状実イメージ図"},
+    {"BtnOK", ControlKind::CommandButton, "", {kRightLeft, 120, 1860, 480}, "形状確定", -1, 1},
+    {"BtnCancel", ControlKind::CommandButton, "", {kRightLeft + 1980, 120, 1860, 480}, "ｷｬﾝｾﾙ", -1, 2},
+    {"Label1", ControlKind::Label, "", {kRightLeft, 720, 3840, 300}, "ビルドアップ形状実イメージ図"},
 };
+
+// A place of the sample picture, in twips of the page.
+platform::TwipsRect OnPage(const SampleRect& r) {
+  return {kSampleLeft + r.left * 15, kSampleTop + r.top * 15, r.width * 15, r.height * 15};
+}
 
 }  // namespace
 
@@ -48,8 +55,9 @@ BuildUpDialog::BuildUpDialog(const BuildUpDims& dims, ShapeElemTable& shape, std
   BtnOK = kit_.Get<QPushButton>("BtnOK");
   BtnCancel = kit_.Get<QPushButton>("BtnCancel");
 
-  // One page per template: the sample picture, then the letters and their
-  // boxes in box order, the bulb flat list below them on the bulb tabs.
+  // One page per template: the sample picture, drawn once with its
+  // dimension lines and letters, and the boxes on it beside the letters;
+  // on the bulb tabs the size list below the label of the bulb flat.
   std::deque<std::string> names;  // the rows' texts live as long as the build
   auto* keys = new ui::NumberBoxKeys(2, this);
   for (int k = 0; k < kBuildUpKinds; ++k) {
@@ -58,18 +66,17 @@ BuildUpDialog::BuildUpDialog(const BuildUpDims& dims, ShapeElemTable& shape, std
     const std::string caption(BuildUpCaption(kind));
     kit_.Build(ControlRow{page, ControlKind::TabPage, "Tab1", {}, names.emplace_back(caption)});
     QWidget* pageWidget = kit_.Control(page);
-    auto* sample = new platform::PictureBox(QString::fromStdString("PicSamp(" + std::to_string(k) + ")"), pageWidget);
-    kit_.Register("PicSamp(" + std::to_string(k) + ")", sample);
-    platform::SetTwips(sample, {120, kPageTop + 60, 6180, 4860});
-    PicSamp[static_cast<std::size_t>(k)] = sample;
+    auto* picture = new platform::PictureBox(QString::fromStdString("PicSamp(" + std::to_string(k) + ")"), pageWidget);
+    kit_.Register("PicSamp(" + std::to_string(k) + ")", picture);
+    platform::SetTwips(picture, {kSampleLeft, kSampleTop, kSampleWidth * 15, kSampleHeight * 15});
+    PicSamp[static_cast<std::size_t>(k)] = picture;
+    picture->Canvas().Resize(static_cast<int>(kSampleWidth), static_cast<int>(kSampleHeight));
+    const BuildUpSample sample = DrawBuildUpSample(picture->Canvas(), kind);
+    picture->update();
     const std::string boxName = names.emplace_back("TxtData" + std::string(BuildUpTag(kind)));
-    const std::vector<std::string> letters = BuildUpBoxLetters(kind);
     for (int n = 0; n < BuildUpBoxCount(kind); ++n) {
-      const double top = kBoxTop + n * kBoxPitch;
-      kit_.Build(ControlRow{"", ControlKind::Label, page, {kBoxLeft, top + 45, 600, 255},
-                            names.emplace_back(letters[static_cast<std::size_t>(n)])});
-      auto* box = static_cast<QLineEdit*>(
-          kit_.Build(ControlRow{boxName, ControlKind::TextBox, page, {kBoxLeft + 660, top, 1560, 330}, "", n, n}));
+      auto* box = static_cast<QLineEdit*>(kit_.Build(ControlRow{
+          boxName, ControlKind::TextBox, page, OnPage(sample.dims[static_cast<std::size_t>(n)].boxRect), "", n, n}));
       box->setText(QString::fromStdString(form_.Boxes(kind)[static_cast<std::size_t>(n)]));
       keys->Watch(box);
       TxtData[static_cast<std::size_t>(k)].push_back(box);
@@ -79,11 +86,9 @@ BuildUpDialog::BuildUpDialog(const BuildUpDims& dims, ShapeElemTable& shape, std
       });
     }
     if (IsBulbKind(kind)) {
-      const double top = kBoxTop + BuildUpBoxCount(kind) * kBoxPitch + 120;
       const std::string combo = names.emplace_back(kind == BuildUpKind::B1 ? "ComboB1" : "ComboB2");
-      kit_.Build(ControlRow{"", ControlKind::Label, page, {kBoxLeft, top, 2220, 255}, "球平形鋼サイズ"});
-      auto* list = static_cast<QComboBox*>(
-          kit_.Build(ControlRow{combo, ControlKind::ComboBox, page, {kBoxLeft, top + 300, 2220, 330}}));
+      auto* list =
+          static_cast<QComboBox*>(kit_.Build(ControlRow{combo, ControlKind::ComboBox, page, OnPage(sample.sizeList)}));
       for (int i = 0; i < kBulbFlatCount; ++i) list->addItem(QString::fromUtf8(BulbFlatAt(i).text.data(),
                                                                                static_cast<int>(BulbFlatAt(i).text.size())));
       list->setEditable(false);
@@ -109,27 +114,15 @@ BuildUpDialog::BuildUpDialog(const BuildUpDims& dims, ShapeElemTable& shape, std
 
   platform::OnClick(this, BtnOK, [this] { BtnOK_Click(); });
   platform::OnClick(this, BtnCancel, [this] { BtnCancel_Click(); });
-  platform::SetFixedTwipsSize(this, 13440, 5760);
+  platform::SetFixedTwipsSize(this, kRightLeft + kPreviewRect.Width + 120, kTabRect.Top + kTabRect.Height + 120);
 
   Tab1->setCurrentIndex(static_cast<int>(form_.Current()));
   connect(Tab1, &QTabWidget::currentChanged, this, [this](int index) {
     form_.SelectTemplate(BuildUpKindAt(index));
     ReadBuildUpData();
   });
-  DrawSamples();
   loading_ = false;
   ReadBuildUpData();
-}
-
-void BuildUpDialog::DrawSamples() {
-  const BuildUpDims defaults = DefaultBuildUpDims();
-  for (int k = 0; k < kBuildUpKinds; ++k) {
-    const BuildUpKind kind = BuildUpKindAt(k);
-    platform::PictureBox* sample = PicSamp[static_cast<std::size_t>(k)];
-    sample->Canvas().Resize(sample->width(), sample->height());
-    DrawBuildUpPreview(sample->Canvas(), kind, defaults.Of(kind), platform::RGB(0, 0, 255));
-    sample->update();
-  }
 }
 
 void BuildUpDialog::ReadBuildUpData() {

@@ -1,8 +1,9 @@
 #pragma once
 // The built-up section dialog "ビルドアップ材形状作成" (the design's form
-// FrmBuildUp): one tab per part template with its sample picture and its
-// dimension boxes (TxtDataT1 ... TxtDataB2, the bulb flat lists ComboB1 and
-// ComboB2 on the bulb tabs), the preview PicDraw redrawn at every change of
+// FrmBuildUp): one tab per part template with its sample picture PicSamp
+// (the shape with its dimension lines and letters) and its dimension boxes
+// on the picture beside their letters (TxtDataT1 ... TxtDataB2, the bulb
+// flat lists ComboB1 and ComboB2 below the bulb's size label), the preview PicDraw redrawn at every change of
 // a box, LblErr when the dimensions make no shape, and "形状確定", offered
 // only for a usable shape, which asks before it replaces an outline that is
 // there. Cancel and the close box keep nothing of the edits.
@@ -56,7 +57,6 @@ class BuildUpDialog : public QDialog {
   QPushButton* BtnCancel = nullptr;
 
  private:
-  void DrawSamples();
   void DspBuildUp();
 
   BuildUpForm form_;

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -18,6 +17,8 @@
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 #include "common/program_files/path_files.h"
+#include "common/ui/number_box_keys.h"
+#include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
@@ -31,9 +32,7 @@
 #include "section/outputs/result_panel.h"
 #include "section/ui/dialogs/grid_help_dialog.h"
 #include "section/ui/dialogs/run_progress.h"
-#include "section/ui/main_window.h"
 #include "section/ui/panels/page_rows.h"
-#include "section/ui/picture/picture_pane.h"
 
 namespace section {
 
@@ -94,29 +93,8 @@ constexpr ControlRow kMeshControls[] = {
     {"ChkNodeElem", ControlKind::CheckBox, "", {120, kTabTop + 6360, 4200, 300}, "節点数・要素数を表示"},
 };
 
-constexpr ControlRow kResultControls[] = {
-    {"LstResult", ControlKind::ListBox, "", {60, kTabTop + 60, 4320, 4800}},
-    {"ChkZusin", ControlKind::CheckBox, "", {120, kTabTop + 4980, 4200, 300}, "図心位置を表示"},
-    {"ChkGenten", ControlKind::CheckBox, "", {120, kTabTop + 5340, 4200, 300}, "図心原点を図形左下とする"},
-    {"ChkMaxStress", ControlKind::CheckBox, "", {120, kTabTop + 5700, 4200, 300}, "最大せん断応力の位置を表示"},
-    {"ChkFillColor", ControlKind::CheckBox, "", {120, kTabTop + 6060, 2000, 300}, "塗り潰し"},
-    {"ChkRevColor", ControlKind::CheckBox, "", {2220, kTabTop + 6060, 2000, 300}, "赤青反転"},
-    {"ChkDim", ControlKind::CheckBox, "", {120, kTabTop + 6420, 4200, 300}, "寸法を表示"},
-    {"", ControlKind::Label, "", {120, kTabTop + 6885, 1800, 255}, "等値線分割数"},
-    {"TxtBai", ControlKind::TextBox, "", {1980, kTabTop + 6840, 1000, 330}},
-    {"", ControlKind::Label, "", {3060, kTabTop + 6885, 1320, 255}, "(10以下は10）"},
-};
-
-// The captions of the result rows, in the rows' order; the twist's caption
-// carries the length it is taken over and is made when it is shown.
-constexpr const char* kResultCaptions[kResultRows] = {
-    "図心座標 Ｘ",          "図心座標 Ｙ",          "断面積 Ａ",
-    "断面２次ﾓｰﾒﾝﾄ IyB",    "断面２次ﾓｰﾒﾝﾄ IzB",    "断面２次半径 iyB",
-    "断面２次半径 izB",     "断面係数 ZyB",         "断面係数 ZzB",
-    "断面係数 ZyB’",        "断面係数 ZzB’",        "有効断面２次極ﾓｰﾒﾝﾄ IxB’",
-    "有効極断面係数 ZxB’",  "最大せん断応力 τmax", "ねじり角",
-    "回転半径 ｒ ",          "Ｙ方向せん断有効断面積", "Ｚ方向せん断有効断面積",
-    "最小断面２次半径 ivB"};
+constexpr char kManyCellsWarning[] =
+    "グリッドピッチが細かいのでメッシュ作成時に節点数か要素数の規定値を越える可能性があります。";
 
 // The title of a refused mesh command: the limit or the check that refused.
 const char* MeshRefusalTitle(MeshCommandStatus status) {
@@ -148,11 +126,10 @@ const char* CalcRefusalTitle(CalcMethod method, CalcStatus status) {
 
 }  // namespace
 
-CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QWidget* resultPage) : w_(window) {
-  platform::FormKit& kit = w_.Kit();
+CalcPages::CalcPages(QWidget* shapePage, QWidget* meshPage, platform::FormKit& kit, SectionDoc& doc, CalcPagesHost& host)
+    : kit_(kit), doc_(doc), host_(host), window_(kit.Form()->window()) {
   kit.Build(kCalcControls, shapePage);
   kit.Build(kMeshControls, meshPage);
-  kit.Build(kResultControls, resultPage);
   TabClc = kit.Get<QTabWidget>("TabClc");
   // The notes of the line-integral page run over several lines.
   for (QLabel* note : kit.Array<QLabel, 3>("LblClc")) note->setWordWrap(true);
@@ -189,18 +166,8 @@ CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QW
   ChkElemNo = kit.Get<QCheckBox>("ChkElemNo");
   ChkNodeNo = kit.Get<QCheckBox>("ChkNodeNo");
   ChkNodeElem = kit.Get<QCheckBox>("ChkNodeElem");
-  LstResult = kit.Get<QListWidget>("LstResult");
-  ChkZusin = kit.Get<QCheckBox>("ChkZusin");
-  ChkGenten = kit.Get<QCheckBox>("ChkGenten");
-  ChkMaxStress = kit.Get<QCheckBox>("ChkMaxStress");
-  ChkFillColor = kit.Get<QCheckBox>("ChkFillColor");
-  ChkRevColor = kit.Get<QCheckBox>("ChkRevColor");
-  ChkDim = kit.Get<QCheckBox>("ChkDim");
-  TxtBai = kit.Get<QLineEdit>("TxtBai");
 
   QWidget* root = kit.Form();
-  platform::OnClick(root, BtnClc, [this] { w_.RunCommand("calc.run"); });
-  platform::OnClick(root, BtnMesh, [this] { w_.RunCommand("calc.mesh"); });
   platform::OnChoose(root, ComboZaisituPath, [this] {
     if (!filling_) ComboZaisituPath_Click();
   });
@@ -218,41 +185,32 @@ CalcPages::CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QW
     platform::OnSelect(root, OptGMod[static_cast<std::size_t>(i)], [this, i] { OptGMod_Click(i); });
     platform::OnSelect(root, OptMeshEdit[static_cast<std::size_t>(i)], [this, i] { OptMeshEdit_Click(i); });
   }
-  for (const char* name : {"ChkMesh", "ChkElemNo", "ChkNodeNo", "ChkNodeElem", "ChkZusin", "ChkGenten", "ChkMaxStress",
-                           "ChkFillColor", "ChkRevColor", "ChkDim"}) {
+  for (const char* name : {"ChkMesh", "ChkElemNo", "ChkNodeNo", "ChkNodeElem"}) {
     const std::string n = name;
     platform::OnCheck(root, kit.Get<QCheckBox>(name), [this, n] { Switch_Click(n); });
   }
-  platform::OnChange(root, TxtBai, [this] {
-    if (filling_) return;
-    if (basic::Val(TxtBai->text().toStdString()) > 10000) {
-      TxtBai->setText("10000");
-      return;
-    }
-    w_.Doc().FileSettings.ContourDivText = TxtBai->text().toStdString();
-    w_.ReDraw();
-  });
+  // The calculation's three inputs take digits and one decimal point, and
+  // select their text when they take the focus.
+  auto* inputKeys = new ui::NumberBoxKeys(2, root);
+  for (QLineEdit* box : {TxtYoung, TxtTrq, TxtLen}) inputKeys->Watch(box);
+  platform::OnChange(root, TxtTrq, [this] { TxtTrq_Change(); });
+  platform::OnChange(root, TxtLen, [this] { TxtLen_Change(); });
+  platform::OnChange(root, TxtYoung, [this] { TxtYoung_Change(); });
+  platform::OnTabClick(root, TabClc, [this](int previous) { TabClc_Click(previous); });
   ShowModel();
 }
 
 void CalcPages::ShowModel() {
   filling_ = true;
-  const SectionDoc& doc = w_.Doc();
+  const SectionDoc& doc = doc_;
   const SectionFileSettings& f = doc.FileSettings;
   TxtYoung->setText(QString::fromStdString(f.YoungText));
   TxtTrq->setText(QString::fromStdString(f.TrqText));
   TxtLen->setText(QString::fromStdString(f.LenText));
-  TxtBai->setText(QString::fromStdString(f.ContourDivText));
-  ChkZusin->setChecked(f.DspZusin);
-  ChkGenten->setChecked(f.GentenMode);
-  ChkMaxStress->setChecked(f.DspMaxStress);
   ChkNodeElem->setChecked(f.DspNodeElem);
   ChkMesh->setChecked(f.DspMesh);
   ChkElemNo->setChecked(f.DspElemNo);
   ChkNodeNo->setChecked(f.DspNodeNo);
-  ChkDim->setChecked(doc.ViewState.DspDim);
-  ChkFillColor->setChecked(doc.ViewState.DspFill);
-  ChkRevColor->setChecked(doc.ViewState.DspRevColor);
   ShowMaterialChoice();
   const MeshSettings grid = MeshSettingsOf(doc, static_cast<GridType>(doc.CalcSettings.GrType));
   HScrSeido->setValue(grid.accuracy);
@@ -265,7 +223,7 @@ void CalcPages::ShowModel() {
 }
 
 bool CalcPages::LoadMaterialFiles() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   const program_files::ZaisituPathList list = program_files::ReadZaisituPath(
       doc.Paths.AppDir, doc.Paths.WorkDir, doc.ZaisituPathNow, [](const platform::MsgShown& question) {
         const platform::MsgAnswer a = platform::MsgBox(question);
@@ -284,7 +242,7 @@ bool CalcPages::LoadMaterialFiles() {
 }
 
 void CalcPages::ComboZaisituPath_Click(bool byUser) {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   const int i = ComboZaisituPath->currentIndex();
   if (i < 0 || i >= static_cast<int>(zaisituFiles_.size())) {
     materials_ = {};
@@ -306,7 +264,7 @@ void CalcPages::ComboZaisituPath_Click(bool byUser) {
 }
 
 void CalcPages::ComboZai_Click(bool byUser) {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   const int i = ComboZai->currentIndex();
   if (i < 0) return;
   const std::string chosen = ComboZai->itemText(i).toStdString();
@@ -330,8 +288,8 @@ void CalcPages::ComboZai_Click(bool byUser) {
   doc.Result.Valid = false;
   doc.DataChanged = true;
   DspClcResult();
-  w_.ShowUndoRedo();
-  w_.ReDraw();
+  host_.ShowUndoRedo();
+  host_.ReDraw();
 }
 
 void CalcPages::ChooseMaterial(const std::string& text) {
@@ -340,7 +298,7 @@ void CalcPages::ChooseMaterial(const std::string& text) {
   ComboZai->setCurrentIndex(MaterialEntryOf(text));
   filling_ = false;
   ComboZai_Click(false);
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   doc.Result.Valid = false;
   doc.DataChanged = true;
   DspClcResult();
@@ -362,7 +320,7 @@ std::optional<double> CalcPages::ChosenShearModulus() const {
 // "任意", so that a data file's modulus is never replaced unasked.
 void CalcPages::ShowMaterialChoice() {
   if (ComboZai->count() == 0) return;
-  const int i = MaterialEntryOf(w_.Doc().FileSettings.MaterialName);
+  const int i = MaterialEntryOf(doc_.FileSettings.MaterialName);
   ComboZai->setCurrentIndex(i);
   TxtYoung->setEnabled(i >= static_cast<int>(materials_.materials.size()));
 }
@@ -370,54 +328,54 @@ void CalcPages::ShowMaterialChoice() {
 void CalcPages::HScrSeido_Change() {
   LblSeido->setText(QString::number(HScrSeido->value()));
   if (filling_) return;
-  w_.Doc().FileSettings.SeidoText = std::to_string(HScrSeido->value());
+  doc_.FileSettings.SeidoText = std::to_string(HScrSeido->value());
   ReplaceGrid(true);
 }
 
 void CalcPages::HScrBunK_Change() {
   LblBunK->setText(QString::number(HScrBunK->value()));
   if (filling_) return;
-  w_.Doc().FileSettings.BunKText = std::to_string(HScrBunK->value());
+  doc_.FileSettings.BunKText = std::to_string(HScrBunK->value());
   ReplaceGrid(false);
 }
 
 void CalcPages::OptGrType_Click(int index) {
   if (filling_) return;
-  w_.Doc().CalcSettings.GrType = static_cast<std::int16_t>(index);
+  doc_.CalcSettings.GrType = static_cast<std::int16_t>(index);
   ReplaceGrid(true);
 }
 
 void CalcPages::BtnGridRiset_Click() {
   // Lines moved or deleted by hand are dropped and the grid laid afresh.
   ReplaceGrid(true);
-  w_.Picture().Pic1->setFocus();
+  host_.FocusPicture();
 }
 
 void CalcPages::BtnGridHelp_Click() {
-  ShowGridHelp(GridHelpKind::Grid, &w_);
-  w_.Picture().Pic1->setFocus();
+  ShowGridHelp(GridHelpKind::Grid, window_);
+  host_.FocusPicture();
 }
 
 void CalcPages::BtnGtTypeHelp_Click() {
-  ShowGridHelp(GridHelpKind::SingularTypes, &w_);
-  w_.Picture().Pic1->setFocus();
+  ShowGridHelp(GridHelpKind::SingularTypes, window_);
+  host_.FocusPicture();
 }
 
 void CalcPages::ReplaceGrid(bool topology) {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   BtnMesh->setEnabled(false);
-  if (topology && w_.Steps().OutlinePass && !doc.Shape.Empty()) w_.Steps().OutlinePass(doc);
+  if (topology && !doc.Shape.Empty()) host_.OutlinePass(doc, true);
   if (!SetGridPos()) {
     // No grid for the present conditions: neither a mesh nor results.
     doc.Mesh.DiscardMesh();
     doc.Result.Valid = false;
     DspClcResult();
-    w_.ReDraw();
+    host_.ReDraw();
   }
 }
 
 bool CalcPages::SetGridPos() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   if (doc.Shape.Empty() || doc.FemUnavailable) return false;
   const MeshCommandResult r = PlaceModelGrid(doc, static_cast<GridType>(doc.CalcSettings.GrType));
   if (r.status != MeshCommandStatus::Done) {
@@ -428,17 +386,21 @@ bool CalcPages::SetGridPos() {
   doc.DataChanged = true;
   BtnMesh->setEnabled(true);
   DspClcResult();
-  w_.ReDraw();
+  host_.ReDraw();
+  // The grid stands, drawn; so many cells may make a mesh beyond the node
+  // or element limit, which the user may want to avoid before meshing.
+  if (r.manyCells)
+    platform::MsgBox(kManyCellsWarning, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "グリッド配置");
   return true;
 }
 
 void CalcPages::MeshPageShown() {
-  const SectionDoc& doc = w_.Doc();
+  const SectionDoc& doc = doc_;
   if (!HasPlacedGrid(doc.Mesh) && doc.Mesh.ElemCnt == 0) SetGridPos();
 }
 
 void CalcPages::StoreInputs() {
-  SectionFileSettings& f = w_.Doc().FileSettings;
+  SectionFileSettings& f = doc_.FileSettings;
   f.YoungText = TxtYoung->text().toStdString();
   f.TrqText = TxtTrq->text().toStdString();
   f.LenText = TxtLen->text().toStdString();
@@ -446,26 +408,17 @@ void CalcPages::StoreInputs() {
 
 void CalcPages::Switch_Click(const std::string& name) {
   if (filling_) return;
-  SectionDoc& doc = w_.Doc();
-  SectionFileSettings& f = doc.FileSettings;
-  SectionViewState& v = doc.ViewState;
-  const auto on = [&](const char* box) { return w_.Get<QCheckBox>(box)->isChecked(); };
-  if (name == "ChkZusin") f.DspZusin = on("ChkZusin");
-  else if (name == "ChkGenten") f.GentenMode = on("ChkGenten");
-  else if (name == "ChkMaxStress") f.DspMaxStress = on("ChkMaxStress");
-  else if (name == "ChkNodeElem") f.DspNodeElem = on("ChkNodeElem");
+  SectionFileSettings& f = doc_.FileSettings;
+  const auto on = [&](const char* box) { return kit_.Get<QCheckBox>(box)->isChecked(); };
+  if (name == "ChkNodeElem") f.DspNodeElem = on("ChkNodeElem");
   else if (name == "ChkMesh") f.DspMesh = on("ChkMesh");
   else if (name == "ChkElemNo") f.DspElemNo = on("ChkElemNo");
   else if (name == "ChkNodeNo") f.DspNodeNo = on("ChkNodeNo");
-  else if (name == "ChkDim") v.DspDim = on("ChkDim");
-  else if (name == "ChkFillColor") v.DspFill = on("ChkFillColor");
-  else if (name == "ChkRevColor") v.DspRevColor = on("ChkRevColor");
-  if (name == "ChkGenten") DspClcResult();
-  w_.ReDraw();
+  host_.ReDraw();
 }
 
 bool CalcPages::BtnMesh_Click() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   SetEditMode(doc.Edit, "ALL");
   MeshCommandResult result;
   {
@@ -478,32 +431,41 @@ bool CalcPages::BtnMesh_Click() {
     } off{BtnMesh};
     BtnMesh->setEnabled(false);
     const platform::WaitCursor wait;
-    RunProgress progress(RunProgress::Kind::Mesh, &w_);
+    RunProgress progress(RunProgress::Kind::Mesh, window_);
     result = MakeModelMesh(doc, static_cast<GridType>(doc.CalcSettings.GrType), progress.MeshCallback());
   }
   DspClcResult();
   if (result.status == MeshCommandStatus::Stopped) {
     // The user stopped it and confirmed: no mesh, the grid shown again.
-    w_.ReDraw();
+    host_.ReDraw();
     return false;
   }
   if (result.status != MeshCommandStatus::Done) {
     platform::MsgBox(result.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(result.status));
-    w_.ReDraw();
+    host_.ReDraw();
     return false;
   }
-  w_.ShowPage(PicturePage::Mesh);
+  host_.ShowPage(PicturePage::Mesh);
   return true;
 }
 
 bool CalcPages::BtnClc_Click() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   SetEditMode(doc.Edit, "ALL");
   StoreInputs();
   const CalcMethod method =
       TabClc->currentIndex() == 1 || doc.FemUnavailable ? CalcMethod::LineIntegral : CalcMethod::FiniteElement;
+  host_.ShowMethodFrames(method == CalcMethod::FiniteElement);
   if (method == CalcMethod::FiniteElement && !doc.Mesh.HasMesh()) {
-    w_.ShowPage(PicturePage::Mesh);
+    // An outline the mesher refuses is named at once: offering to mesh it
+    // would only bring the same refusal again.
+    const TraceResult outline = TraceModelOutline(doc);
+    if (outline.check.fault != OutlineFault::None) {
+      platform::MsgBox(outline.check.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                       MeshRefusalTitle(MeshCommandStatus::BadOutline));
+      return false;
+    }
+    host_.ShowPage(PicturePage::Mesh);
     if (platform::MsgBox("メッシュが作成されていません．現条件でメッシュを作成して計算を実行してもよろしいですか？",
                          platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
                          "計算条件チェック") != platform::MsgAnswer::Ok)
@@ -519,64 +481,118 @@ bool CalcPages::BtnClc_Click() {
     // The finite-element run shows the engine's progress window, closed
     // on every way out before any message; the line integral shows none.
     const platform::WaitCursor wait;
-    RunProgress progress(RunProgress::Kind::Torsion, &w_);
+    RunProgress progress(RunProgress::Kind::Torsion, window_);
     outcome = Calculate(doc, method, inputs, doc.Paths.WorkDir, progress.CalcCallback());
   }
   DspClcResult();
   if (outcome.status != CalcStatus::Done) {
-    if (outcome.status == CalcStatus::BadShearModulus) w_.ShowPage(PicturePage::Shape);  // where the box stands
+    if (outcome.status == CalcStatus::BadShearModulus) host_.ShowPage(PicturePage::Shape);  // where the box stands
     platform::MsgBox(outcome.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, CalcRefusalTitle(method, outcome.status));
-    w_.ReDraw();
+    host_.ReDraw();
     return false;
   }
   if (!outcome.filesMessage.empty())
     platform::MsgBox(outcome.filesMessage, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kCalcTitle);
-  w_.ShowPage(PicturePage::Results);
+  host_.ShowPage(PicturePage::Results);
   return true;
 }
 
 void CalcPages::OptGMod_Click(int index) {
-  const OptionOutcome outcome = SelectGridEdit(w_.Doc(), index);
+  const OptionOutcome outcome = SelectGridEdit(doc_.Edit, doc_, index);
   if (!outcome.Refusal.empty()) platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "グリッド編集");
   DspClcResult();
-  w_.ReDraw();
+  host_.ReDraw();
 }
 
 void CalcPages::OptMeshEdit_Click(int index) {
-  const OptionOutcome outcome = SelectMeshEdit(w_.Doc(), index);
+  const OptionOutcome outcome = SelectMeshEdit(doc_.Edit, index);
   if (!outcome.Refusal.empty()) platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "メッシュ編集");
-  w_.ReDraw();
+  host_.ReDraw();
 }
 
 void CalcPages::ChgClcMethod() {
-  if (w_.Doc().FemUnavailable) {
-    w_.Tab1->setCurrentIndex(0);
-    w_.Tab1->setTabEnabled(1, false);
+  // The tabs are set by the program here, not by the user: no undo steps.
+  const undo::CommandRecordingOff quiet(doc_.Undo);
+  if (doc_.FemUnavailable) {
+    host_.ShowPage(PicturePage::Shape);
+    host_.EnableMeshPage(false);
+    host_.ShowMethodFrames(false);
     platform::MsgBox("有限要素法の計算はできませんが線積分方式で計算できます。", platform::MsgButtons::Ok,
                      platform::MsgIcon::Information, "計算方法変更");
     TabClc->setCurrentIndex(1);
     TabClc->setTabEnabled(0, false);
     return;
   }
-  w_.Tab1->setTabEnabled(1, true);
+  host_.EnableMeshPage(true);
+  host_.ShowMethodFrames(true);
   TabClc->setCurrentIndex(0);
   TabClc->setTabEnabled(0, true);
 }
 
-void CalcPages::DspClcResult() {
-  LstResult->clear();
-  const SectionDoc& doc = w_.Doc();
-  const SectionResult& r = doc.Result;
-  if (!r.Valid) return;
-  const auto rows = DisplayedResultRows(doc);
-  for (int k = 0; k < kResultRows; ++k) {
-    const ResultRow& row = rows[static_cast<std::size_t>(k)];
-    if (!row.shown) continue;
-    std::string caption = kResultCaptions[k];
-    if (k == 14) caption += "(L=" + basic::Format(std::floor(r.LenL), "0") + ")";
-    LstResult->addItem(QString::fromStdString(caption + " =" + ResultValueText(doc, row.value) + " " +
-                                              row.unit));
-  }
+void CalcPages::DspClcResult() { host_.DspClcResult(); }
+
+void CalcPages::SetTanni(std::int16_t oldTanniSys) {
+  // A material of the list gives its own modulus in the new unit.
+  const std::optional<double> material = ChosenShearModulus();
+  const UnitSwitch s =
+      SwitchForceUnits(ForceUnitsOf(oldTanniSys).factor, doc_.FileSettings.TanniSys, TxtTrq->text().toStdString(),
+                       TxtYoung->text().toStdString(), material.has_value(), material.value_or(0));
+  if (!s.converted) return;
+  TxtTrq->setText(QString::fromStdString(s.torqueText));
+  TxtYoung->setText(QString::fromStdString(s.youngText));
+  StoreInputs();
+  doc_.DataChanged = true;
+}
+
+void CalcPages::ToleranceChanged() {
+  // Points now coincide (or part) that did not before: the outline and a
+  // grid that could be meshed are made again with the new tolerance.
+  if (!BtnMesh->isEnabled()) return;
+  host_.OutlinePass(doc_, true);
+  SetGridPos();
+}
+
+void CalcPages::TabClc_Click(int previous) {
+  RecordSectionChange(doc_, kUndoTabClc, std::to_string(previous), std::to_string(TabClc->currentIndex()));
+  host_.ShowUndoRedo();
+}
+
+void CalcPages::TxtTrq_Change() { InputChanged(TxtTrq, kUndoTorque, doc_.FileSettings.TrqText); }
+
+void CalcPages::TxtLen_Change() { InputChanged(TxtLen, kUndoLength, doc_.FileSettings.LenText); }
+
+void CalcPages::InputChanged(const QLineEdit* box, std::int16_t undoKind, std::string& kept) {
+  if (filling_) return;
+  SectionDoc& doc = doc_;
+  const std::string before = kept;
+  kept = box->text().toStdString();
+  doc.DataChanged = true;
+  RecordSectionChange(doc, undoKind, before, kept);
+  host_.ShowUndoRedo();
+  InputsChanged();
+}
+
+void CalcPages::TxtYoung_Change() {
+  if (filling_) return;
+  SectionDoc& doc = doc_;
+  doc.FileSettings.YoungText = TxtYoung->text().toStdString();
+  // The typed modulus goes into the data file: closing asks to save it.
+  doc.DataChanged = true;
+  InputsChanged();
+}
+
+void CalcPages::InputsChanged() {
+  // The values on show were calculated with the inputs before: none of
+  // them is shown or put out any more.
+  doc_.Result.Valid = false;
+  DspClcResult();
+  host_.ReDraw();
+}
+
+void CalcPages::ReplayInput(std::int16_t kind, const std::string& text) {
+  QLineEdit* box = kind == kUndoTorque ? TxtTrq : TxtLen;
+  box->setText(QString::fromStdString(text));
+  box->setFocus();
 }
 
 }  // namespace section

@@ -3,20 +3,22 @@
 // "有限要素法", "線積分方式") with the shear modulus, torsional moment and
 // length boxes and the calculation button on the shape page; the mesh page
 // with the mesh button, the grid and mesh edit options and their display
-// switches; the results page with the result rows and the picture's
-// display switches.
+// switches. A change of an input leaves no result of the inputs before on
+// show: the moment and the length are undo steps of their own.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "section/analysis/material_list.h"
+#include "section/document/section_doc.h"
+#include "section/drawing/shape_picture.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -24,15 +26,40 @@ class QLabel;
 class QTabWidget;
 class QWidget;
 
-namespace section {
+namespace platform {
+class FormKit;
+}  // namespace platform
 
-class Vesnor12;
+namespace section {
 
 inline constexpr char kCalcTitle[] = "断面性能計算";
 
+// What the calculation side asks of the window.
+class CalcPagesHost {
+ public:
+  // The picture drawn anew for the page shown.
+  virtual void ReDraw() = 0;
+  // Tab1 turned to a page by the program (no undo step).
+  virtual void ShowPage(PicturePage page) = 0;
+  // The mesh page offered, or not while only the line integral can run.
+  virtual void EnableMeshPage(bool enabled) = 0;
+  virtual void ShowUndoRedo() = 0;
+  // The results page's frames of the method (ResultPage::ShowMethodFrames).
+  virtual void ShowMethodFrames(bool finiteElements) = 0;
+  // The result frames of the last calculation, or empty.
+  virtual void DspClcResult() = 0;
+  virtual void FocusPicture() = 0;
+  // The topology pass over the outline; warn: a valid outline that turned
+  // invalid is said.
+  virtual void OutlinePass(SectionModel& model, bool warn) = 0;
+
+ protected:
+  ~CalcPagesHost() = default;
+};
+
 class CalcPages {
  public:
-  CalcPages(Vesnor12& window, QWidget* shapePage, QWidget* meshPage, QWidget* resultPage);
+  CalcPages(QWidget* shapePage, QWidget* meshPage, platform::FormKit& kit, SectionDoc& doc, CalcPagesHost& host);
 
   QTabWidget* TabClc = nullptr;
   // The material-grade files of ZaisituPath.dat ("材質フルパス名称を選択")
@@ -61,14 +88,6 @@ class CalcPages {
   QCheckBox* ChkElemNo = nullptr;
   QCheckBox* ChkNodeNo = nullptr;
   QCheckBox* ChkNodeElem = nullptr;
-  QListWidget* LstResult = nullptr;
-  QCheckBox* ChkZusin = nullptr;
-  QCheckBox* ChkGenten = nullptr;
-  QCheckBox* ChkMaxStress = nullptr;
-  QCheckBox* ChkFillColor = nullptr;
-  QCheckBox* ChkRevColor = nullptr;
-  QCheckBox* ChkDim = nullptr;
-  QLineEdit* TxtBai = nullptr;
 
   // Start-up: the material-grade files listed and the one of the settings
   // chosen, its materials read. False when the user chose to end at a
@@ -110,10 +129,24 @@ class CalcPages {
   void MeshPageShown();
   void OptGMod_Click(int index);
   void OptMeshEdit_Click(int index);
-  // A display switch (its name) changed: stored and the picture redrawn.
+  // A display switch of the mesh page (its name) changed: stored and the
+  // picture redrawn.
   void Switch_Click(const std::string& name);
   // The result rows of the last calculation (none while there are none).
   void DspClcResult();
+  // A change of the torsional moment or the length: kept in the model as
+  // the data changed, one undo step with the text before and after, and
+  // the results of the inputs before gone. TxtYoung_Change: the same
+  // without an undo step.
+  void TxtTrq_Change();
+  void TxtLen_Change();
+  void TxtYoung_Change();
+  // An undo or redo step of the moment (kind 12) or the length (kind 13):
+  // its text back in the box, which takes the focus.
+  void ReplayInput(std::int16_t kind, const std::string& text);
+  // A switch of the method tab: an undo step; the method counts at the
+  // next calculation.
+  void TabClc_Click(int previous);
   // The model's switches and inputs into the controls.
   void ShowModel();
   // After an outline was read: when it cannot be meshed, says so and leaves
@@ -122,9 +155,19 @@ class CalcPages {
   void ChgClcMethod();
   // The inputs' boxes into the model's settings block.
   void StoreInputs();
+  // The torsional moment and shear modulus boxes converted from the unit
+  // system oldTanniSys to the model's, to full precision (switching back
+  // gives the typed values again); nothing changes when the system is the
+  // same.
+  void SetTanni(std::int16_t oldTanniSys);
+  // The coincident-point tolerance changed: the outline and a grid that
+  // could be meshed are laid again with it.
+  void ToleranceChanged();
 
  private:
   void ReplaceGrid(bool topology);
+  void InputChanged(const QLineEdit* box, std::int16_t undoKind, std::string& kept);
+  void InputsChanged();
   void ShowMaterialChoice();
   // The entry of the material list whose text is text, else "任意" (the last).
   int MaterialEntryOf(const std::string& text) const;
@@ -132,7 +175,10 @@ class CalcPages {
   std::vector<std::string> zaisituFiles_;
   MaterialList materials_;
 
-  Vesnor12& w_;
+  platform::FormKit& kit_;
+  SectionDoc& doc_;
+  CalcPagesHost& host_;
+  QWidget* window_;  // the parent of the dialogs and progress windows
   bool filling_ = false;
 };
 

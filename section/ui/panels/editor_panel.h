@@ -10,6 +10,7 @@
 #include <string>
 
 #include "section/editor/edit_options.h"
+#include "section/editor/edit_steps.h"
 #include "section/editor/element_generation.h"
 
 class QCheckBox;
@@ -22,28 +23,48 @@ class QRadioButton;
 class QTabWidget;
 class QWidget;
 
+namespace platform {
+class FormKit;
+}  // namespace platform
+
 namespace section {
 
-class Vesnor12;
+// What the shape page asks of the window.
+class EditorPanelHost {
+ public:
+  // The picture drawn anew for the page shown.
+  virtual void ReDraw() = 0;
+  // The snap lattice rebuilt; warn: a pitch too small for it is said.
+  virtual void CalcSnapPos(bool warn) = 0;
+  // After an edit of the outline or its dimensions.
+  virtual void AfterEdit() = 0;
+  virtual void ShowUndoRedo() = 0;
+  // The keyboard to the picture, where the editor's clicks go.
+  virtual void FocusPicture() = 0;
+  // An editor option ends the picture's pan or zoom option.
+  virtual void EndPictureModes() = 0;
+
+ protected:
+  ~EditorPanelHost() = default;
+};
 
 class EditorPanel {
  public:
-  EditorPanel(Vesnor12& window, QWidget* page);
+  EditorPanel(QWidget* page, platform::FormKit& kit, SectionDoc& doc, const EditorSteps& steps, EditorPanelHost& host);
 
   QTabWidget* TabElem = nullptr;
-  std::array<QRadioButton*, 4> OptElemGen{};  // 矩形, 連続線, 円, 削除
-  std::array<QRadioButton*, 8> OptElemMod{};  // 3 径変更, 5 ストレッチ, 7 トリム
-  std::array<QRadioButton*, 6> OptDim{};      // 2 水平・垂直, 3 平行, 4 角度, 5 削除
-  QGroupBox* FrmGen = nullptr;
-  std::array<QLabel*, 2> LblGen{};
-  QLineEdit* TxtX0 = nullptr;
-  QLineEdit* TxtY0 = nullptr;
-  QLineEdit* TxtX1 = nullptr;
-  QLineEdit* TxtY1 = nullptr;
+  std::array<QRadioButton*, 4> OptElemGen{};  // 矩形, 連続線, 円, 個別削除
+  std::array<QRadioButton*, 8> OptElemMod{};  // 3 径変更, 5 ｽﾄﾚｯﾁ, 7 トリム
+  std::array<QRadioButton*, 6> OptDim{};      // 2 長さ寸法, 3 平行寸法, 4 角度寸法, 5 個別削除
+  // The typed coordinates "座標入力（スナップ基点が原点）": row 0 the first
+  // point (X0, Y0), row 1 the second (X1, Y1; X1 the radius of a circle).
+  QGroupBox* frmElemGenZahyo = nullptr;
+  std::array<QLabel*, 2> LblElemGenZahyo{};
+  std::array<QLineEdit*, 2> TxtElemGenZahyoX{};
+  std::array<QLineEdit*, 2> TxtElemGenZahyoY{};
   QPushButton* BtnElemGen = nullptr;
-  QLineEdit* TxtPbaseX = nullptr;
-  QLineEdit* TxtPbaseY = nullptr;
-  QLineEdit* TxtPitch = nullptr;
+  // "ｽﾅｯﾌﾟ設定": 0 基点Ｘ, 1 基点Ｙ, 2 ﾋﾟｯﾁ (both directions).
+  std::array<QLineEdit*, 3> TxtSnapSet{};
   QPushButton* BtnGetPbase = nullptr;
   std::array<QRadioButton*, 2> OptSnapDsp{};
   QCheckBox* ChkStretch = nullptr;
@@ -51,6 +72,9 @@ class EditorPanel {
   QPushButton* BtnRotate = nullptr;
   QPushButton* BtnDimClr = nullptr;
 
+  // Leaving a tab of TabElem ends the modes of the other one; a switch by
+  // the user is an undo step.
+  void TabElem_Click(int previous);
   void OptElemGen_Click(int index);
   void OptElemMod_Click(int index);
   void OptDim_Click(int index);
@@ -61,8 +85,8 @@ class EditorPanel {
   // undo step, after the question.
   void BtnDimClr_Click();
   // The base point and pitch boxes into the edit state, and the snap
-  // lattice rebuilt.
-  void SnapBoxes_Change();
+  // lattice rebuilt (saying so when the pitch is too small for it).
+  void TxtSnapSet_Change();
 
   TypedCoordinates Boxes() const;
   void SetBoxes(const TypedCoordinates& boxes);
@@ -77,8 +101,13 @@ class EditorPanel {
   // Every option off but kept (none: all of them).
   void ClearOptionsBut(const QRadioButton* kept);
   void Show(const OptionOutcome& outcome);
+  // The first point's boxes (a polyline's next segment starts where the
+  // last one ended: they are off).
+  void EnableStartBoxes(bool enabled);
 
-  Vesnor12& w_;
+  SectionDoc& doc_;
+  const EditorSteps& steps_;
+  EditorPanelHost& host_;
   bool filling_ = false;
 };
 

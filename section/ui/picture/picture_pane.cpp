@@ -10,13 +10,13 @@
 #include "platform/core/recording_canvas.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
+#include "platform/qt/form_values.h"
 #include "platform/qt/picture_box.h"
 #include "section/drawing/picture_scale.h"
 #include "section/editor/edit_steps.h"
+#include "section/editor/edit_options.h"
 #include "section/editor/shape_editor.h"
-#include "section/ui/main_window.h"
-#include "section/ui/panels/calc_pages.h"
-#include "section/ui/panels/editor_panel.h"
+#include "section/ui/panels/page_rows.h"
 
 namespace section {
 
@@ -39,14 +39,14 @@ const platform::VbColor kPreviewColor = platform::RGB(0, 0, 255);
 
 }  // namespace
 
-PicturePane::PicturePane(Vesnor12& window) : w_(window) {
-  platform::FormKit& kit = w_.Kit();
+PicturePane::PicturePane(platform::FormKit& kit, SectionDoc& doc, const EditorSteps& steps, PicturePaneHost& host)
+    : doc_(doc), steps_(steps), host_(host) {
   QWidget* root = kit.Form();
   Pic1 = new platform::PictureBox("Pic1", root);
   Pic1->setMouseTracking(true);
   Pic1->setFocusPolicy(Qt::StrongFocus);
   kit.Register("Pic1", Pic1);
-  platform::SetTwips(Pic1, {120, 540, Vesnor12::kClientWidth - Vesnor12::kPanelWidth, 9285});
+  platform::SetTwips(Pic1, {120, 540, kPictureWidth, 9285});
   kit.Build(kViewControls);
   BtnZMClr = kit.Get<QPushButton>("BtnZMClr");
   BtnZMBak = kit.Get<QPushButton>("BtnZMBak");
@@ -64,33 +64,33 @@ PicturePane::PicturePane(Vesnor12& window) : w_(window) {
                    [this](int button, int, double x, double y) { Pic1_MouseMove(button, x, y); });
   QObject::connect(Pic1, &platform::PictureBox::MouseUp, root,
                    [this](int button, int, double x, double y) { Pic1_MouseUp(button, x, y); });
-  platform::OnClick(root, BtnZMMode, [this] { w_.RunCommand("view.zoom_mode"); });
   for (int i = 0; i < 2; ++i) platform::OnSelect(root, OptImgMode[static_cast<std::size_t>(i)], [this, i] { OptImgMode_Click(i); });
   ShowZoomBack();
 }
 
 void PicturePane::Redraw() {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   Pic1->ClearOverlay();
   // The texts of the picture in the size of the image settings.
   if (doc.ViewState.FontSize > 0) Pic1->Canvas().SetFontSize(doc.ViewState.FontSize);
   ShapePictureOptions options;
-  options.SnapDots = w_.Page() == PicturePage::Shape && w_.Editor().SnapDotsShown();
-  RedrawSectionPicture(Pic1->Canvas(), doc, doc, w_.Page(), doc.ShapeErrState, options);
+  const PicturePage page = host_.Page();
+  options.SnapDots = page == PicturePage::Shape && host_.SnapDotsShown();
+  RedrawSectionPicture(Pic1->Canvas(), doc, doc, page, doc.ShapeErrState, options);
   Pic1->update();
   ShowZoomBack();
 }
 
-void PicturePane::ShowZoomBack() { BtnZMBak->setEnabled(HasPreviousView(w_.Doc().ViewState)); }
+void PicturePane::ShowZoomBack() { BtnZMBak->setEnabled(HasPreviousView(doc_.ViewState)); }
 
 void PicturePane::Pic1_MouseMove(int button, double x, double y) {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   pointerOver_ = true;
   lastX_ = x;
   lastY_ = y;
-  track_ = TrackPointer(doc, button, x, y, w_.Editor().Boxes());
-  if (track_.BoxesChanged) w_.Editor().SetBoxes(track_.Boxes);
-  w_.ShowPrompt(track_.Prompt);
+  track_ = TrackPointer(doc, button, x, y, host_.TypedBoxes());
+  if (track_.BoxesChanged) host_.ShowTypedBoxes(track_.Boxes);
+  ShowPrompt(track_.Prompt);
   if (track_.ViewChanged) {
     // A real-time drag shows the grey shape until the button goes up.
     DrawShapePreview(Pic1->Canvas(), doc, doc.ViewState);
@@ -101,11 +101,11 @@ void PicturePane::Pic1_MouseMove(int button, double x, double y) {
 }
 
 void PicturePane::DrawPreview(double x, double y) {
-  const ShapeEditState& e = w_.Doc().Edit;
+  const ShapeEditState& e = doc_.Edit;
   platform::RecordingCanvas& overlay = Pic1->StartOverlay();
   const double px = track_.Find.SnapHit > 0 ? track_.Find.SnapX : x;
   const double py = track_.Find.SnapHit > 0 ? track_.Find.SnapY : y;
-  const double tol = w_.Doc().ViewState.PickTol;
+  const double tol = doc_.ViewState.PickTol;
   if (track_.Find.SnapHit > 0) overlay.Line(px - tol, py - tol, px + tol, py + tol, kPreviewColor, platform::LineShape::Box);
   if (e.PickStep >= 1) {
     const double x1 = e.PickX[1], y1 = e.PickY[1];
@@ -114,7 +114,7 @@ void PicturePane::DrawPreview(double x, double y) {
     else if (e.GenKind == "C") overlay.Circle(x1, y1, std::hypot(px - x1, py - y1), kPreviewColor);
   }
   // A pan or zoom drag in click mode: the line of the move, or the window.
-  if (e.ImgMode != 0 && e.AnchorSet && w_.Doc().ViewState.ZoomMode == 1) {
+  if (e.ImgMode != 0 && e.AnchorSet && doc_.ViewState.ZoomMode == 1) {
     if (e.ImgMode == 1) overlay.Line(e.PickX[0], e.PickY[0], x, y, kPreviewColor);
     else overlay.Line(e.PickX[0], e.PickY[0], x, y, kPreviewColor, platform::LineShape::Box);
   }
@@ -122,60 +122,64 @@ void PicturePane::DrawPreview(double x, double y) {
 }
 
 void PicturePane::Pic1_MouseDown(int button, double x, double y) {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   // The click takes what the tracking found at this very place.
-  track_ = TrackPointer(doc, 0, x, y, w_.Editor().Boxes());
-  const ClickOutcome outcome = MouseDown(doc, static_cast<MouseButton>(button), x, y, track_.Find, w_.Steps());
+  track_ = TrackPointer(doc, 0, x, y, host_.TypedBoxes());
+  const ClickOutcome outcome = MouseDown(doc, static_cast<MouseButton>(button), x, y, track_.Find, steps_);
   ShowClick(outcome);
-  if (outcome.ModeEnded) w_.Editor().ClearOptions();
-  if (outcome.ShapeChanged || outcome.DimsChanged || outcome.BasePointSet) w_.AfterEdit();
+  if (outcome.ModeEnded) host_.EndEditorOptions();
+  if (outcome.ShapeChanged || outcome.DimsChanged || outcome.BasePointSet) host_.AfterEdit();
   else if (outcome.ViewChanged) Redraw();
-  if (outcome.BasePointSet) w_.Editor().ShowSnap();
-  if (outcome.Generation.Made || !outcome.Generation.Refusal.empty()) w_.Editor().SetBoxes(outcome.Generation.Boxes);
+  if (outcome.BasePointSet) host_.ShowSnap();
+  if (outcome.Generation.Made || !outcome.Generation.Refusal.empty()) host_.ShowTypedBoxes(outcome.Generation.Boxes);
 }
 
 void PicturePane::Pic1_MouseUp(int button, double x, double y) {
-  const ClickOutcome outcome = MouseUp(w_.Doc(), static_cast<MouseButton>(button), x, y);
+  const ClickOutcome outcome = MouseUp(doc_, static_cast<MouseButton>(button), x, y);
   ShowClick(outcome);
-  if (outcome.ShapeChanged || outcome.DimsChanged) w_.AfterEdit();
+  if (outcome.ShapeChanged || outcome.DimsChanged) host_.AfterEdit();
   else if (outcome.ViewChanged || track_.ViewChanged) Redraw();
   track_.ViewChanged = false;
 }
 
 void PicturePane::Pic1_KeyEscape() {
-  const ClickOutcome outcome = KeyEscape(w_.Doc());
+  const ClickOutcome outcome = KeyEscape(doc_);
   ShowClick(outcome);
-  if (outcome.ModeEnded) w_.Editor().ClearOptions();
+  if (outcome.ModeEnded) host_.EndEditorOptions();
   Pic1->ClearOverlay();
-  if (outcome.ShapeChanged || outcome.DimsChanged) w_.AfterEdit();
+  if (outcome.ShapeChanged || outcome.DimsChanged) host_.AfterEdit();
 }
 
+void PicturePane::ShowPrompt(const std::string& text) { LblPrompt->setText(QString::fromStdString(text)); }
+
+void PicturePane::ClearPictureModes() { platform::SelectOption(OptImgMode, -1); }
+
 void PicturePane::ShowClick(const ClickOutcome& outcome) {
-  if (!outcome.Message.empty()) w_.ShowPrompt(outcome.Message);
+  if (!outcome.Message.empty()) ShowPrompt(outcome.Message);
   if (!outcome.Generation.Refusal.empty())
     platform::MsgBox(outcome.Generation.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "要素作成");
-  if (outcome.DimDeleteEmptied) w_.Editor().ClearOptions();
+  if (outcome.DimDeleteEmptied) host_.EndEditorOptions();
 }
 
 void PicturePane::Wheel(bool zoomIn) {
-  SectionDoc& doc = w_.Doc();
+  SectionDoc& doc = doc_;
   if (!pointerOver_) return;
   if (WheelZoom(doc.ViewState, doc.Shape.Extent, zoomIn, lastX_, lastY_)) Redraw();
 }
 
 void PicturePane::BtnZMClr_Click() {
-  FullView(w_.Doc().ViewState);
+  FullView(doc_.ViewState);
   Redraw();
 }
 
 void PicturePane::BtnZMBak_Click() {
-  PreviousView(w_.Doc().ViewState);
+  PreviousView(doc_.ViewState);
   Pic1->setFocus();
   Redraw();
 }
 
 void PicturePane::BtnZMMode_Click() {
-  SectionViewState& v = w_.Doc().ViewState;
+  SectionViewState& v = doc_.ViewState;
   if (v.ZoomMode == 0) {
     v.ZoomMode = 1;
     BtnZMMode->setText("ｸﾘｯｸ");
@@ -187,9 +191,9 @@ void PicturePane::BtnZMMode_Click() {
 }
 
 void PicturePane::OptImgMode_Click(int index) {
-  const OptionOutcome outcome = SelectPictureMode(w_.Doc(), index);
-  w_.Editor().ClearOptions();
-  if (!outcome.Refusal.empty()) w_.ShowPrompt(outcome.Refusal);
+  const OptionOutcome outcome = SelectPictureMode(doc_.Edit, index);
+  host_.EndEditorOptions();
+  if (!outcome.Refusal.empty()) ShowPrompt(outcome.Refusal);
   Pic1->setFocus();
 }
 

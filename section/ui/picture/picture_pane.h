@@ -9,6 +9,9 @@
 #include <array>
 #include <string>
 
+#include "section/drawing/shape_picture.h"
+#include "section/editor/edit_steps.h"
+#include "section/editor/element_generation.h"
 #include "section/editor/pointer_tracking.h"
 
 class QPushButton;
@@ -16,16 +19,37 @@ class QRadioButton;
 class QLabel;
 
 namespace platform {
+class FormKit;
 class PictureBox;
 }  // namespace platform
 
 namespace section {
 
-class Vesnor12;
+// What the picture asks of the window.
+class PicturePaneHost {
+ public:
+  // The page of Tab1 shown, whose picture Pic1 shows.
+  virtual PicturePage Page() = 0;
+  // The mouse changed the outline, its dimensions or the snap base point:
+  // the snap points, the picture, undo and the results follow.
+  virtual void AfterEdit() = 0;
+  // The typed-coordinate boxes of the shape page, which the pointer fills
+  // while it picks.
+  virtual TypedCoordinates TypedBoxes() = 0;
+  virtual void ShowTypedBoxes(const TypedCoordinates& boxes) = 0;
+  virtual bool SnapDotsShown() = 0;
+  // The snap boxes show the edit state's base point and pitch.
+  virtual void ShowSnap() = 0;
+  // The editor's options off: the picture ended their mode.
+  virtual void EndEditorOptions() = 0;
+
+ protected:
+  ~PicturePaneHost() = default;
+};
 
 class PicturePane {
  public:
-  explicit PicturePane(Vesnor12& window);
+  PicturePane(platform::FormKit& kit, SectionDoc& doc, const EditorSteps& steps, PicturePaneHost& host);
 
   platform::PictureBox* Pic1 = nullptr;
   QPushButton* BtnZMClr = nullptr;
@@ -55,12 +79,18 @@ class PicturePane {
 
   // What the last pointer move found (for the click that follows).
   const TrackOutcome& LastTrack() const { return track_; }
+  // The prompt line under the picture.
+  void ShowPrompt(const std::string& text);
+  // Every picture-mode option off, without running its handler.
+  void ClearPictureModes();
 
  private:
   void DrawPreview(double x, double y);
   void ShowClick(const ClickOutcome& outcome);
 
-  Vesnor12& w_;
+  SectionDoc& doc_;
+  const EditorSteps& steps_;
+  PicturePaneHost& host_;
   TrackOutcome track_;
   double lastX_ = 0, lastY_ = 0;
   bool pointerOver_ = false;

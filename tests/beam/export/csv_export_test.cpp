@@ -78,8 +78,9 @@ TEST_F(BeamCsvTest, EverySectionIsReadBackByAnIndependentReader) {
     EXPECT_EQ(basic::Val(cells[1]), doc_.Nodes.Rec[i].X);
     EXPECT_EQ(cells[2], doc_.Nodes.Rec[i].SupportKind);
   }
-  // The maxima of a window with its labels: numbers read from the captions.
-  v.YMax = "12.5 mm";
+  // The maxima of a window with its labels, each as its label shows it,
+  // whether a number or not (never a 0 the window does not show).
+  v.YMax = " 12.50";
   v.MSafeMinPos = "*****";
   const std::vector<std::string> again = Written(v, s_.Template);
   bool maxima = false;
@@ -87,10 +88,10 @@ TEST_F(BeamCsvTest, EverySectionIsReadBackByAnIndependentReader) {
     const Cs cells = Cells(r);
     if (cells.size() == 8 && cells[0].rfind("最大たわみ", 0) == 0) {
       maxima = true;
-      EXPECT_EQ(cells[1], "12.5");
+      EXPECT_EQ(cells[1], "12.50");
     }
     if (cells.size() == 8 && cells[0].rfind("最大曲げ応力", 0) == 0) {
-      EXPECT_EQ(cells[7], "0");
+      EXPECT_EQ(cells[7], "*****");
     }
   }
   EXPECT_TRUE(maxima);

@@ -37,6 +37,9 @@ TEST(CsvRecordForm, NumbersAreUnquotedAndFieldsJoinedByCommas) {
   EXPECT_EQ(r.Line(), "\"a\",-3,0,0.5,-0.05,3000,0.333333333333333,\"\"");
   EXPECT_EQ(r.Fields(), 8);
   EXPECT_EQ(CsvRecord({"x", "y,z"}).Line(), "\"x\",\"y,z\"");
+  // The runtime's own record form of a real.
+  EXPECT_EQ(CsvRecord{}.WriteReal(0.5).WriteReal(-0.25).WriteReal(0).WriteReal(100).WriteReal(1e-5).Line(),
+            ".5,-.25,0,100,1E-05");
 }
 
 std::string ReadBytes(const std::filesystem::path& p) {

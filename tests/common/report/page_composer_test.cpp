@@ -105,6 +105,185 @@ TEST(PageComposer, MarksColourTheirCellAndAreNotPrinted) {
   }
 }
 
+// The text ops of a page whose text begins with `start`.
+std::vector<PageOp> TextsStarting(const ReportPage& page, const std::string& start) {
+  std::vector<PageOp> out;
+  for (const PageOp& op : page.Ops) {
+    if (op.Kind == PageOpKind::Text && op.Text.rfind(start, 0) == 0) out.push_back(op);
+  }
+  return out;
+}
+
+// A text's width at its size in the fixed-pitch font, in twips.
+double Printed(const PageOp& op) { return FixedPitchWidthMm(op.Text, op.FontPoints) * 56.7; }
+
+TEST(PageComposerFit, ATextTooWideForItsBoxIsSetSmallerOrOverMoreLines) {
+  // A box of 22 mm (scaled to the printable width) at 8 pt: 14 half-width
+  // characters fit, 15 do not.
+  const double box = 22 * 56.7 * FrameOf(PageSettings{}).WidthRatio;
+  const struct {
+    std::string text;
+    std::size_t lines;
+    bool smaller;
+  } cases[] = {
+      {"-4.021: -8.925", 1, false},              // fits as it is
+      {"  -4.021: -8.925", 1, true},             // a little too wide: smaller
+      {"SS400 一般構造用", 1, true},              // a grade's name, smaller
+      {"-117.5   :  106.4 : -99.25", 2, false},  // too wide to shrink: two lines, broken at a blank
+      {"鋼材の許容応力度は基準強度Fによる（板厚40mm以下）", 4, false},  // no blank: by the character
+      {"一行目\r\n二行目", 2, false},              // its own line break
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const FittedText t = FitText(c.text, box, 8, true);
+    ASSERT_EQ(t.Lines.size(), c.lines);
+    EXPECT_EQ(t.Points < 8, c.smaller);
+    EXPECT_GE(t.Points, 8 * kSmallestTypeShare);
+    std::string joined;
+    for (const std::string& line : t.Lines) {
+      EXPECT_LE(FixedPitchWidthMm(line, t.Points) * 56.7, box + 0.01) << line;
+      EXPECT_EQ(std::lround(t.Points * 20) / 20.0, t.Points) << "whole twentieths, as the page draws them";
+      joined += line;
+    }
+    if (c.lines == 1) {
+      EXPECT_EQ(joined, c.text);
+    }
+  }
+  // Broken after the last blank that fits, the blanks at the break dropped;
+  // a text without blanks by the character, nothing lost.
+  EXPECT_EQ(FitText("-117.5   :  106.4 : -99.25", box, 8, true).Lines,
+            (std::vector<std::string>{"-117.5   :", "106.4 : -99.25"}));
+  std::string whole;
+  for (const std::string& line : FitText(cases[4].text, box, 8, true).Lines) whole += line;
+  EXPECT_EQ(whole, cases[4].text);
+  // Without wrap (a label of the header line) only smaller, however long.
+  const FittedText label = FitText(std::string(60, '8'), box, 10, false);
+  EXPECT_EQ(label.Lines.size(), 1u);
+  EXPECT_LE(FixedPitchWidthMm(label.Lines[0], label.Points) * 56.7, box);
+}
+
+TEST(PageComposerFit, EveryCellFitsAndARowGrowsForItsLines) {
+  PageSettings s;
+  s.GyoCol = 1;
+  const double line = (8 + 0.4) * 0.3528 * 56.7;
+  PageComposer c(s);
+  c.Begin({"題名", "a.ZB12 2026/7/5"}, std::nullopt, 0);
+  PageTable t = TwoColumns(0);
+  t.Captions = {{"せん断力Ｆ(kN)", "せん断応力τ(kN/m2)"}};
+  t.Rows = {{"  55.76  :  25.78", "8218.0"},
+            {"材質グループコメント=鋼材の許容応力度は基準強度Fによる", "2"},
+            {"3", "-1.234E+05 CMAX"}};
+  t.Marks = {{" CMAX", RGB(255, 200, 200)}};
+  ASSERT_TRUE(c.Table(t));
+  const ReportPage page = c.Finish().Pages.at(0);
+  for (const PageOp& op : page.Ops) {
+    if (op.Kind != PageOpKind::Text) continue;
+    EXPECT_LE(Printed(op), op.W + 0.01) << op.Text;
+  }
+  // The comment over several lines of its column: its row as high as its
+  // lines, the next row below it.
+  const std::vector<PageOp> comment = TextsStarting(page, "材質グル");
+  ASSERT_EQ(comment.size(), 1u);
+  const std::vector<PageOp> first = TextsStarting(page, "  55.76");
+  const std::vector<PageOp> next = TextsStarting(page, "3");
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_LT(first[0].FontPoints, 8);
+  EXPECT_LE(Printed(first[0]) + 80, first[0].W + 0.01) << "half an em free before the next column";
+  const double rowTop = first[0].Y + line;
+  EXPECT_NEAR(comment[0].Y, rowTop, 0.01);
+  // (A cell keeps half an em at 8 pt free at its right.)
+  const std::size_t fitted = FitText(t.Rows[1][0], comment[0].W - 80, 8, true).Lines.size();
+  ASSERT_GT(fitted, 2u);
+  std::vector<double> lines;
+  for (const PageOp& op : page.Ops) {
+    if (op.Kind == PageOpKind::Text && std::fabs(op.X - comment[0].X) < 0.01 && op.Y >= rowTop - 0.01 &&
+        op.Y < next[0].Y)
+      lines.push_back(op.Y);
+  }
+  EXPECT_EQ(lines.size(), fitted);
+  EXPECT_NEAR(next[0].Y, rowTop + static_cast<double>(fitted) * line, 0.01);
+  // The shading of the rows after it: the second row plain, the third
+  // shaded one line high, below the grown row.
+  int shaded = 0;
+  for (const PageOp& op : page.Ops) {
+    if (op.Kind != PageOpKind::FilledRect || op.Fill != RGB(240, 240, 240)) continue;
+    ++shaded;
+    EXPECT_TRUE(std::fabs(op.Y - first[0].Y) < 0.01 || std::fabs(op.Y - next[0].Y) < 0.01) << op.Y;
+    EXPECT_NEAR(op.H, line, 0.01);
+  }
+  EXPECT_GE(shaded, 2);
+  // The marked cell is filled over its row; the mark is not printed.
+  EXPECT_EQ(TextsStarting(page, "-1.234E+05").at(0).Text, "-1.234E+05");
+}
+
+TEST(PageComposerFit, ARowThatGrowsStillBreaksToTheNextPageWhole) {
+  PageSettings s;
+  const double line = (8 + 0.4) * 0.3528 * 56.7;
+  const double top = 10 * 56.7 + 283;
+  const double footer = 16833.6 - 10 * 56.7 - 283;
+  const int oneLineRows = static_cast<int>(std::floor((footer + 0.01 - top) / line)) - 2;
+  PageComposer c(s);
+  c.Begin({}, std::nullopt, 0);
+  PageTable t = TwoColumns(oneLineRows - 1);
+  // The last row needs three lines: it does not fit below the others.
+  t.Rows.push_back({"末尾", "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十"});
+  ASSERT_TRUE(c.Table(t));
+  const ReportPages pages = c.Finish();
+  ASSERT_EQ(pages.Pages.size(), 2u);
+  EXPECT_TRUE(TextsStarting(pages.Pages[0], "末尾").empty());
+  const std::vector<PageOp> last = TextsStarting(pages.Pages[1], "末尾");
+  ASSERT_EQ(last.size(), 1u);
+  for (const PageOp& op : pages.Pages[1].Ops) {
+    if (op.Kind != PageOpKind::Text || op.Text.rfind("一", 0) != 0) continue;
+    EXPECT_LE(op.Y + op.H, footer + 0.01);
+  }
+}
+
+// A table wider than the page is set smaller as a whole; a cell of it
+// whose text would need less than six tenths of the report's size goes
+// onto further lines at the table's size instead.
+TEST(PageComposerFit, ACellOfATableSetSmallerWrapsRatherThanShrinkingFurther) {
+  PageComposer c(PageSettings{});
+  c.Begin({}, std::nullopt, 0);
+  PageTable t;
+  t.Columns = 3;
+  t.Geometry.Width = {0, 100, 100, 50, 0};  // 254 mm to the filler: set at about 210 / 254 of the size
+  t.Geometry.Left.assign(5, 0);
+  PlaceColumns(t.Geometry, 3);
+  // About two thirds of it fits the column: the table's 6.6 pt set at 4.3 pt
+  // would be below 4.8 pt, six tenths of the report's 8 pt.
+  const std::string comment(48, 'x');
+  t.Rows = {{"a", "b", comment}};
+  ASSERT_TRUE(c.Table(t));
+  const ReportPage page = c.Finish().Pages.at(0);
+  const std::vector<PageOp> a = TextsStarting(page, "a");
+  const std::vector<PageOp> lines = TextsStarting(page, "xxx");
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_NEAR(a[0].FontPoints, 8 * (11904 / 56.7) / 254, 0.01) << "the page's width over the table's";
+  ASSERT_GT(lines.size(), 1u);
+  for (const PageOp& op : lines) {
+    EXPECT_EQ(op.FontPoints, a[0].FontPoints);
+    EXPECT_LE(Printed(op), op.W + 0.01);
+  }
+}
+
+TEST(PageComposerFit, TheTitleEndsBeforeTheFileAndDateLine) {
+  PageComposer c(PageSettings{});
+  // 60 half-width characters: within the title's label, but running into
+  // the file-and-date text at 10 pt.
+  const std::string title(60, 'T');
+  c.Begin({title, "[二十径間連続はり(固定荷重)]-2026/7/5"}, std::nullopt, 0);
+  const ReportPage page = c.Finish().Pages.at(0);
+  const std::vector<PageOp> t = TextsStarting(page, "TTTT");
+  const std::vector<PageOp> d = TextsStarting(page, "[二十");
+  ASSERT_EQ(t.size(), 1u);
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_LT(t[0].FontPoints, 10);
+  EXPECT_LE(t[0].X + Printed(t[0]), d[0].X + d[0].W - Printed(d[0])) << "no overlap of the two texts";
+  EXPECT_LE(Printed(d[0]), d[0].W);
+}
+
 TEST(PageComposer, EmptyTablePrintsNothing) {
   PageComposer c(PageSettings{});
   c.Begin({}, std::nullopt, 0);

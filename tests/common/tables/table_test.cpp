@@ -92,6 +92,38 @@ TEST(TablesMarks, TwoHeadingLinesCutWhereTheColumnSays) {
   EXPECT_EQ(CutHeading("ab", 5), (std::pair<std::string, std::string>{"ab", ""}));
 }
 
+// A format that copies a column from a place of its own, and one whose row
+// ends before the last column for the last record.
+TEST(TablesDescription, AFormatsOwnCellsAndRowsThatEndEarly) {
+  Column<Point> x{"X(mm)", [](const Point& p) { return Cell::Real(p.X); }};
+  x.CellIn({Format::Html, Format::Report}, [](const Point& p) { return Cell::Of(p.Name); });
+  Column<Point> next{"次", [](const Point& p) { return Cell::Integer(p.No + 1); }};
+  next.MissingIn({Format::Csv}, [](const Point& p) { return p.No == 9; });
+  const Table<Point> t({x, next});
+  EXPECT_EQ(Texts(t.Cells(Point{3, 2.5, "二"}, Format::Csv)), (std::vector<std::string>{"2.5", "4"}));
+  EXPECT_EQ(Texts(t.Cells(Point{3, 2.5, "二"}, Format::Html)), (std::vector<std::string>{"二", "4"}));
+  EXPECT_EQ(Texts(t.Cells(Point{9, 2.5, "二"}, Format::Csv)), (std::vector<std::string>{"2.5"}));
+  EXPECT_EQ(Texts(t.Cells(Point{9, 2.5, "二"}, Format::TabText)), (std::vector<std::string>{"2.5", "10"}));
+  const MarkedRow marked = t.MarkedCells(Point{9, 2.5, "二"}, Format::Report, nullptr);
+  ASSERT_EQ(marked.size(), 2u);
+  EXPECT_EQ(marked[0].Value.Text, "二");
+}
+
+// Labelled values: each heading beside its value, or joined to it in the
+// format's own words.
+TEST(TablesDescription, LabelledValuesArePairedOrJoined) {
+  Column<Point> count{"節点数", [](const Point& p) { return Cell::Integer(p.No); }};
+  count.In(Format::Report, "節点数=");
+  Column<Point> name{"名称", [](const Point& p) { return Cell::Of(p.Name); }, {Format::Html}};
+  name.In(Format::Report, "名称= ");
+  const Table<Point> t({count, name});
+  const Point p{7, 0, "梁"};
+  EXPECT_EQ(Texts(t.Paired(p, Format::Csv)), (std::vector<std::string>{"節点数", "7", "名称", "梁"}));
+  EXPECT_EQ(t.Paired(p, Format::Csv)[1].Kind, CellKind::Integer);
+  EXPECT_EQ(Texts(t.Paired(p, Format::Html)), (std::vector<std::string>{"節点数", "7"}));
+  EXPECT_EQ(Texts(t.Joined(p, Format::Report)), (std::vector<std::string>{"節点数=7", "名称= 梁"}));
+}
+
 TEST(TablesRenderers, TextsAndNumbersInEachFormatsForm) {
   const Row row{Cell::Integer(-12), Cell::Real(0.25), Cell::Real(1e15), Cell::Of("a\t\"b\"\r\nc"), Cell::Of("")};
 

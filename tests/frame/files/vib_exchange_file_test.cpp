@@ -147,6 +147,28 @@ TEST(VibExchangeFile, EmptyModelKeepsEveryCaption) {
   EXPECT_EQ(Section(lines, "MAT_DATA").size(), 202u);
 }
 
+// The writer follows the one declaration of the file's layout that the
+// vibration programs' reader reads by: the first line, the unit record on
+// line 5, every section in order, the fixed material rows.
+TEST(VibExchangeFile, TheSectionsStandInTheDeclaredOrder) {
+  FrameDoc doc;
+  writer_sample::Fill(doc);
+  const std::vector<std::string> lines = Written(doc, "Zenk3D12 - [a]");
+  ASSERT_GE(lines.size(), static_cast<std::size_t>(exchange::kVibUnitLine));
+  EXPECT_EQ(lines[0], exchange::kVibFirstLine);
+  EXPECT_EQ(lines[static_cast<std::size_t>(exchange::kVibUnitLine) - 3], std::string("\"") + exchange::kUnitSection + "\"");
+  auto at = lines.begin();
+  for (const char* tag : exchange::kVibSections) {
+    const auto open = std::find(at, lines.end(), std::string("\"") + tag + "\"");
+    const auto close = std::find(open, lines.end(), "\"" + exchange::EndTag(tag) + "\"");
+    EXPECT_NE(close, lines.end()) << tag << " in its place";
+    at = close;
+  }
+  // The material rows, the flags' row and the caption.
+  EXPECT_EQ(Section(lines, exchange::kMaterialSection).size(), static_cast<std::size_t>(exchange::kVibMaterialRows) + 2);
+  EXPECT_EQ(Written(doc, "Zenk3D12", 0), std::vector<std::string>{exchange::kVibOpenLine});
+}
+
 TEST(VibExchangeFile, OpenFormIsOneLine) {
   FrameDoc doc;
   writer_sample::Fill(doc);

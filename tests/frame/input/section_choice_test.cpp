@@ -403,12 +403,12 @@ TEST_F(SectionChoiceTest, ColourBoxesAndTheBucklingCheck) {
   choice_->ComboKind_Click(Kind("丸鋼"));
   choice_->ComboSize_Click(Size("任意"));
   choice_->TxtSunpo_Change(0, "");
-  const SectionChoice::CrushAsk refused = choice_->BtnCrush_Click();
+  const sections::BucklingAsk refused = choice_->BtnCrush_Click();
   EXPECT_FALSE(refused.Inputs.has_value());
   EXPECT_EQ(refused.Message, "断面積か断面２次半径が０になっています．");
   choice_->TxtSunpo_Change(0, "4");
   choice_->ComboVesTan_Click(1);
-  const SectionChoice::CrushAsk ask = choice_->BtnCrush_Click();
+  const sections::BucklingAsk ask = choice_->BtnCrush_Click();
   ASSERT_TRUE(ask.Inputs.has_value());
   EXPECT_DOUBLE_EQ(ask.Inputs->bucklingArea, 4 * 4 * 3.14159265358979 / 4) << "mm units, whatever is shown";
   EXPECT_DOUBLE_EQ(ask.Inputs->bucklingRadius, 1);

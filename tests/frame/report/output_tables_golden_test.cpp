@@ -12,10 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -37,6 +34,7 @@
 #include "frame/tabtext/quantity_page_text.h"
 #include "tests/frame/report/report_doc_fixture.h"
 #include "tests/frame/results/portal_model.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -62,11 +60,6 @@ struct OutputCase {
 };
 
 void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.sample << " " << c.variant; }
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Marks and filters on for displacements, reactions and stresses, the
 // maximum marked; the strengths, safety factors, buckling columns and the
@@ -167,10 +160,10 @@ std::string ReportDataPages(FrameDoc& doc, const std::string& workDir) {
   for (const OutputPage& p : PagesOf(doc)) {
     ShowPage(doc, p.shown);
     EXPECT_EQ(WriteReportData(doc, doc, doc, WindowFor(p.shown)), ReportFileOutcome::Written) << p.name;
-    AppendPage(out, p.name, FileBytes(ReportDataPath(workDir)));
+    AppendPage(out, p.name, testsupport::FileBytes(ReportDataPath(workDir)));
   }
   EXPECT_EQ(WriteReportData(doc, doc, doc, WindowFor({0, 0, 0, 0})), ReportFileOutcome::Written);
-  AppendPage(out, "input", FileBytes(ReportDataPath(workDir)));
+  AppendPage(out, "input", testsupport::FileBytes(ReportDataPath(workDir)));
   return out;
 }
 
@@ -184,7 +177,7 @@ std::string CsvPages(FrameDoc& doc, const std::string& workDir, bool complete) {
     in.Complete = complete;
     in.Version = {12, 3, 4};
     BuildCsvExport(doc, doc, doc, in).SaveAs(path);
-    AppendPage(out, p.name, FileBytes(path));
+    AppendPage(out, p.name, testsupport::FileBytes(path));
   }
   return out;
 }
@@ -222,27 +215,13 @@ std::string HtmlPages(FrameDoc& doc, const std::string& workDir) {
     in.ResultShown = true;
     in.ImageName = std::string(p.name) + ".bmp";
     html::SaveHtmlPage(path, BuildHtmlPage(doc, doc, doc, std::get<HtmlTemplates>(read), in));
-    AppendPage(out, p.name, FileBytes(path));
+    AppendPage(out, p.name, testsupport::FileBytes(path));
   }
   return out;
 }
 
 void ExpectGolden(const std::string& name, const std::string& bytes) {
-  const std::filesystem::path golden = std::filesystem::path(testsupport::TestDataDir()) / "output_tables" / name;
-  if (std::getenv("ZENK_WRITE_GOLDEN") != nullptr) {
-    std::filesystem::create_directories(golden.parent_path());
-    std::ofstream(golden, std::ios::binary) << bytes;
-  }
-  const std::string expected = FileBytes(golden);
-  ASSERT_FALSE(expected.empty()) << golden;
-  // A difference is reported by its first line, not as two whole files.
-  if (bytes == expected) return;
-  std::size_t at = 0;
-  while (at < bytes.size() && at < expected.size() && bytes[at] == expected[at]) ++at;
-  const std::size_t from = expected.rfind('\n', at == 0 ? 0 : at - 1);
-  const std::size_t start = from == std::string::npos ? 0 : from + 1;
-  ADD_FAILURE() << golden << " differs at byte " << at << "\n  expected: " << expected.substr(start, 200)
-                << "\n  written:  " << bytes.substr(start, 200);
+  testsupport::ExpectGoldenBytes(std::filesystem::path(testsupport::TestDataDir()) / "output_tables" / name, bytes);
 }
 
 class OutputTablesGolden : public ::testing::TestWithParam<OutputCase> {};

@@ -377,6 +377,31 @@ TEST(SectionContourBands, TriangleCases) {
   EXPECT_EQ(pieces[0].band, 4);
 }
 
+// The legend's labels end inside the picture however long they are: small
+// stresses in a large font on a narrow picture.
+TEST(SectionContourBands, LegendLabelsEndInsideThePicture) {
+  for (const double tauMax : {30.0, 0.000882, 123456.0}) {
+    SectionDoc doc;
+    PictureDocRectangle(doc, 100, 50);
+    doc.Result.Valid = true;
+    doc.ClcMethod = 0;
+    doc.Result.TauMax = tauMax;
+    doc.FileSettings.ContourDivText = "10";
+    platform::RecordingCanvas pic(300, 400);
+    pic.SetFontSize(12);
+    DrawResultPicture(pic, doc, doc);
+    const SectionViewState& v = doc.ViewState;
+    int labels = 0;
+    for (const auto& r : pic.RecordsOf(platform::CanvasOp::Print)) {
+      if (r.text == "せん断応力等値線図") continue;
+      ++labels;
+      EXPECT_LE(r.x1 + pic.TextWidth(r.text), v.WinRight + 1e-9) << tauMax << " " << r.text;
+      EXPECT_GT(r.x1, v.WinLeft + (v.WinRight - v.WinLeft) / 2) << tauMax << " " << r.text;
+    }
+    EXPECT_EQ(labels, 10) << tauMax;
+  }
+}
+
 // A one-element result picture: filled bands replace the contour lines and
 // are drawn as polygons in the band colours.
 TEST(SectionContourBands, FillSwitchDrawsPolygonsInsteadOfLines) {

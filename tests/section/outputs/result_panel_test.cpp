@@ -47,7 +47,7 @@ TEST(SectionResultPanel, RowsUnitsAndPrincipalResult) {
   EXPECT_FALSE(p.principal);    // no principal radius found
   EXPECT_FALSE(p.visible[13]);  // no torsion results of the elements
   EXPECT_EQ(p.material, "SS400");
-  EXPECT_EQ(p.headings[14], "ねじり角（L=1000)");
+  EXPECT_EQ(p.headings[14], "ねじり角(L=1000)");
   std::vector<OutputRow> rows = ResultOutputRows(p);
   EXPECT_EQ(rows.size(), 11u + 2 + 7);
 
@@ -88,10 +88,17 @@ TEST(SectionResultPanel, TorsionRowsOfTheFiniteElementsAndTheHeader) {
   ASSERT_TRUE(p.visible[13] && p.visible[14] && p.visible[15]);
   EXPECT_DOUBLE_EQ(V(p.values[13]), 12.5);
   EXPECT_DOUBLE_EQ(V(p.values[14]), 0.75);
+  // The torsion values keep six digits where the settings give four.
+  m.CalcSettings.YukoKeta = 4;
+  m.Result.NejiriR = 40.1234567;
+  EXPECT_EQ(ResultPanelOf(m).values[15], " 40.1235");
+  EXPECT_EQ(ResultPanelOf(m).values[2], " 6100");
   const std::vector<OutputRow> material = MaterialRows(p);
   EXPECT_EQ(material[4].name, "最大せん断応力τmax(N/mm^2)");
   // The window's rows name the stress the torsion modulus was taken from.
-  EXPECT_EQ(DisplayedResultRows(m)[12].unit, "(mm3) (τ=2.0)");
+  EXPECT_EQ(ZxTauText(m), "(τ=2.0)");
+  m.ClcMethod = 1;
+  EXPECT_EQ(ZxTauText(m), "");
 
   SectionSettings settings;
   settings.PreView.ChkFile = 1;

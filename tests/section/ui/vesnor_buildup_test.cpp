@@ -12,7 +12,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/core/recording_canvas.h"
 #include "platform/qt/picture_box.h"
+#include "section/buildup/buildup_samples.h"
 #include "section/ui/commands/build_command.h"
 #include "section/ui/dialogs/buildup_dialog.h"
 #include "section/ui/panels/calc_pages.h"
@@ -96,6 +98,41 @@ TEST_F(VesnorBuildUpTest, BuiltUpCancelKeepsTheOutlineAndTheRememberedValues) {
   EXPECT_EQ(Caption(), "断面性能計算 - [B2_230x11x30+200x70x20]");
   EXPECT_EQ(D().Shape.ArcCount, 3);
   EXPECT_EQ(W().Build().Dims().current, 9);
+}
+
+}  // namespace section
+
+namespace section {
+
+// Every box of every template stands on its sample picture, beside the
+// letter the picture draws for it, and the bulb lists on theirs.
+TEST_F(VesnorBuildUpTest, TheBoxesStandOnTheSamplePicturesBesideTheirLetters) {
+  ShapeElemTable scratch;
+  BuildUpDialog dialog(DefaultBuildUpDims(), scratch, "");
+  for (int k = 0; k < kBuildUpKinds; ++k) {
+    const BuildUpKind kind = BuildUpKindAt(k);
+    platform::PictureBox* picture = dialog.PicSamp[static_cast<std::size_t>(k)];
+    ASSERT_EQ(picture->width(), static_cast<int>(kSampleWidth));
+    ASSERT_EQ(picture->height(), static_cast<int>(kSampleHeight));
+    platform::RecordingCanvas canvas(static_cast<int>(kSampleWidth), static_cast<int>(kSampleHeight));
+    canvas.SetFontSize(picture->Canvas().FontSize());
+    const BuildUpSample sample = DrawBuildUpSample(canvas, kind);
+    const auto& boxes = dialog.TxtData[static_cast<std::size_t>(k)];
+    ASSERT_EQ(boxes.size(), sample.dims.size()) << k;
+    for (std::size_t n = 0; n < boxes.size(); ++n) {
+      const QRect box = boxes[n]->geometry();
+      const QRect room = picture->geometry();
+      EXPECT_TRUE(room.contains(box)) << k << " " << n;
+      // Right of where the picture drew the box's letter.
+      const SampleRect& letter = sample.dims[n].letterRect;
+      EXPECT_NEAR(box.left() - room.left(), letter.left + letter.width, 12) << k << " " << sample.dims[n].letter;
+      EXPECT_NEAR(box.center().y() - room.top(), letter.top + letter.height / 2, 3) << k << " " << sample.dims[n].letter;
+    }
+    if (IsBulbKind(kind)) {
+      const QComboBox* list = kind == BuildUpKind::B1 ? dialog.ComboB1 : dialog.ComboB2;
+      EXPECT_TRUE(picture->geometry().contains(list->geometry())) << k;
+    }
+  }
 }
 
 }  // namespace section

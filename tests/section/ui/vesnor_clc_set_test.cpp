@@ -66,7 +66,7 @@ TEST_F(VesnorClcSetTest, OkStoresEachSettingConvertsTheBoxesAndDiscardsTheResult
   EXPECT_EQ(D().FileSettings.TrqText, Box("TxtTrq"));
   EXPECT_EQ(D().FileSettings.YoungText, Box("TxtYoung"));
   EXPECT_FALSE(D().Result.Valid);
-  EXPECT_EQ(W().Calc().LstResult->count(), 0);
+  EXPECT_EQ(ResultLabel(2), "");
   EXPECT_EQ(W().Tab1->currentIndex(), 1);
 
   // Back to SI units: the typed values again; the tolerance left alone.
@@ -85,8 +85,8 @@ TEST_F(VesnorClcSetTest, OkStoresEachSettingConvertsTheBoxesAndDiscardsTheResult
 TEST_F(VesnorClcSetTest, CancelAndTheCloseBoxKeepEverything) {
   StartCalculated();
   const ClcSetValues before = Settings();
-  const int rows = W().Calc().LstResult->count();
-  ASSERT_GT(rows, 0);
+  const std::string area = ResultLabel(2);
+  ASSERT_FALSE(area.empty());
   auto changeAll = [](ClcSetDialog& s) {
     s.OptTanni[1]->setChecked(true);
     s.ComboKyoyouti->setEditText("1");
@@ -109,7 +109,7 @@ TEST_F(VesnorClcSetTest, CancelAndTheCloseBoxKeepEverything) {
     EXPECT_EQ(Settings(), before) << k;
     EXPECT_EQ(Box("TxtTrq"), "1000") << k;
     EXPECT_TRUE(D().Result.Valid) << k;
-    EXPECT_EQ(W().Calc().LstResult->count(), rows) << k;
+    EXPECT_EQ(ResultLabel(2), area) << k;
     EXPECT_EQ(W().Tab1->currentIndex(), 2) << k;
   }
   EXPECT_EQ(modal.Shown().size(), 2u);

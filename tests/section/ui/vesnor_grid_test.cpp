@@ -58,6 +58,30 @@ TEST_F(VesnorGridTest, EnteringTheMeshPageLaysTheGridAndItsConditionsLayItAnew) 
   EXPECT_FALSE(D().Result.Valid);
 }
 
+TEST_F(VesnorGridTest, AGridOfMoreThan4500CellsIsLaidWithAWarning) {
+  Start(StageSample("sample_box.ZC12"));
+  platform::ScriptedMessageBoxes boxes;
+  CalcPages& c = W().Calc();
+  EnterMeshPage();
+  // The finest pitch: far more cells than the warning's bound; the grid is
+  // laid all the same and the mesh offered.
+  boxes.Clear();
+  c.HScrSeido->setValue(20);
+  ASSERT_GT(static_cast<double>(D().Mesh.GridNX) * D().Mesh.GridNY, 4500);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text,
+            "グリッドピッチが細かいのでメッシュ作成時に節点数か要素数の規定値を越える可能性があります。");
+  EXPECT_EQ(boxes.Shown()[0].title, "グリッド配置");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
+  EXPECT_TRUE(HasPlacedGrid(D().Mesh));
+  EXPECT_TRUE(c.BtnMesh->isEnabled());
+  // A coarser one below the bound says nothing.
+  boxes.Clear();
+  c.HScrSeido->setValue(8);
+  ASSERT_LE(static_cast<double>(D().Mesh.GridNX) * D().Mesh.GridNY, 4500);
+  EXPECT_TRUE(boxes.Shown().empty());
+}
+
 TEST_F(VesnorGridTest, ALineMovedByHandStaysThroughTheMeshUntilTheReset) {
   Start(StageSample("sample_box.ZC12"));
   platform::ScriptedMessageBoxes boxes;

@@ -14,6 +14,7 @@
 #include "common/basic/number_text.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
+#include "platform/qt/picture_box.h"
 #include "section/ui/commands/output_commands.h"
 #include "section/ui/dialogs/cad_dxf_dialog.h"
 #include "section/ui/panels/calc_pages.h"

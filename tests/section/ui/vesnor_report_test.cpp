@@ -97,6 +97,9 @@ TEST_F(VesnorReportTest, PdfAndPrintHoldTheResults) {
   EXPECT_EQ(output.Jobs(), 1);
   const testsupport::ToolRun job = testsupport::RunTool("pdftotext -layout '" + printed + "' -");
   EXPECT_NE(job.out.find("6876"), std::string::npos) << job.out;
+  // The job goes under the program's print title.
+  const testsupport::ToolRun info = testsupport::RunTool("pdfinfo '" + printed + "'");
+  EXPECT_NE(info.out.find("VORMIND断面性能計算"), std::string::npos) << info.out;
 }
 
 namespace {

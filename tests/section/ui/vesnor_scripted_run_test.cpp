@@ -21,10 +21,10 @@ TEST_F(VesnorScriptedRun, ScriptedRunDrawsSavesAndReadsBackTheSameShape) {
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs modal;
   Choose("OptElemGen(0)");
-  Type("TxtX0", "0");
-  Type("TxtY0", "0");
-  Type("TxtX1", "120");
-  Type("TxtY1", "80");
+  Type("TxtElemGenZahyoX(0)", "0");
+  Type("TxtElemGenZahyoY(0)", "0");
+  Type("TxtElemGenZahyoX(1)", "120");
+  Type("TxtElemGenZahyoY(1)", "80");
   W().RunCommand("edit.generate");
   ASSERT_EQ(D().Shape.LineCount, 4);
 

@@ -4,6 +4,7 @@
 // and colour.
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -58,6 +59,10 @@ TEST_F(VesnorSettingsTest, LayerAndColourOfTheDrawings) {
   Start(StageSample("sample_box.ZC12"));
   platform::ScriptedModalDialogs modal;
   modal.Queue([](QDialog& d) {
+    // The row stands in the frame of the layer and colour.
+    std::vector<std::string> frames;
+    for (const QGroupBox* f : d.findChildren<QGroupBox*>()) frames.push_back(f->title().toStdString());
+    EXPECT_EQ(frames, std::vector<std::string>{"出力レイヤ・色設定"});
     auto* layer = d.findChild<QLineEdit*>("TxtLayer(0)");
     auto* colour = d.findChild<QLineEdit*>("TxtCol(0)");
     ASSERT_NE(layer, nullptr);

@@ -8,6 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "common/textfile/text_file.h"
+#include "platform/core/twips.h"
+#include "section/files/section_mnu_file.h"
 #include "section/ui/dialogs/buildup_dialog.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
 
@@ -29,6 +35,33 @@ class VesnorStartUpTest : public VesnorWindowTest {
     return n;
   }
 };
+
+TEST_F(VesnorStartUpTest, TheWindowOpensWhereTheSettingsLeftItOnTheScreen) {
+  // The settings of a larger screen: the window's top far below the bottom
+  // of this one, its left beyond its right edge.
+  const std::string sample = StageSample("sample_box.ZC12");
+  {
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(Load(sample));
+  }
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  std::vector<std::string> lines = {std::to_string(platform::PixelsToTwips(area.right() + 300)),
+                                    std::to_string(platform::PixelsToTwips(area.bottom() + 500)), "30000", "20000"};
+  textfile::WriteLines(SectionMnuFilePath(D().Paths.WorkDir), lines);
+  platform::ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(Load(sample));
+  const QRect frame = W().frameGeometry();
+  // Within the screen, as far as the window's least size allows.
+  EXPECT_GE(frame.left(), area.left());
+  EXPECT_GE(frame.top(), area.top());
+  EXPECT_LE(frame.left(), std::max(area.left(), area.right() - frame.width() + 1));
+  EXPECT_LE(frame.top(), std::max(area.top(), area.bottom() - frame.height() + 1));
+  EXPECT_LE(frame.width(), std::max(area.width(), W().minimumWidth() + frame.width() - W().width()));
+  // The end stores the window's place for the next start.
+  W().StoreWindowPlace();
+  EXPECT_EQ(D().Settings.MainWindow.Left, static_cast<float>(platform::PixelsToTwips(frame.left())));
+  EXPECT_EQ(D().Settings.MainWindow.Height, static_cast<float>(platform::PixelsToTwips(frame.height())));
+}
 
 TEST_F(VesnorStartUpTest, ChooserButtonsAndTheCloseBox) {
   platform::ScriptedMessageBoxes boxes;

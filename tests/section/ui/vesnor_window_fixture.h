@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -22,6 +23,7 @@
 #include "section/ui/main_window.h"
 #include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/editor_panel.h"
+#include "section/ui/panels/result_page.h"
 #include "section/ui/picture/picture_pane.h"
 #include "tests/support/startup_chooser_steps.h"
 #include "tests/support/temp_folder.h"
@@ -91,6 +93,8 @@ class VesnorWindowTest : public ::testing::Test {
     W().Picture().Pic1_MouseDown(button, x, y);
     W().Picture().Pic1_MouseUp(button, x, y);
   }
+  // The text of the result frames' value label LblResult(row).
+  std::string ResultLabel(int row) { return W().Results().LblResult[static_cast<std::size_t>(row)]->text().toStdString(); }
   void Choose(std::string_view option) { W().Get<QRadioButton>(option)->setChecked(true); }
   void Type(std::string_view box, const std::string& text) {
     W().Get<QLineEdit>(box)->setText(QString::fromStdString(text));

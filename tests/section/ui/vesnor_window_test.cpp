@@ -10,19 +10,21 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAction>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "common/basic/format_pattern.h"
+#include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 #include "section/files/section_files.h"
 #include "section/ui/commands/file_commands.h"
 #include "section/ui/commands/section_command_table.h"
 #include "section/ui/panels/calc_pages.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
+#include "tests/support/command_ways.h"
 
 namespace section {
 namespace {
@@ -71,6 +73,27 @@ TEST_F(VesnorWindowTest, EveryDeclaredButtonAndMenuEntryHasItsCommand) {
   EXPECT_FALSE(W().RunCommand("edit.undo"));
 }
 
+TEST_F(VesnorWindowTest, EachButtonAndMenuEntryRunsItsCommandOnce) {
+  Start();
+  std::vector<std::string> calls;
+  testsupport::RecordCommandCalls(W().Commands(), calls);
+  for (const commands::Command& c : W().Commands().All()) {
+    if (c.Button.empty()) continue;
+    auto* button = W().Get<QAbstractButton>(c.Button);
+    button->setEnabled(true);
+    calls.clear();
+    button->click();
+    EXPECT_EQ(calls, std::vector<std::string>{c.Id}) << c.Button;
+  }
+  for (QAction* entry : testsupport::MenuEntries(W().menuBar(), {})) {
+    const std::string id = entry->objectName().toStdString();
+    if (!W().Commands().IsEnabled(id)) continue;  // a disabled button's command
+    calls.clear();
+    entry->trigger();
+    EXPECT_EQ(calls, std::vector<std::string>{id}) << id;
+  }
+}
+
 TEST_F(VesnorWindowTest, FullAndPreviousViewKeepTheHistoryWithTheButton) {
   Start(StageSample("sample_box.ZC12"));
   auto* back = W().Get<QPushButton>("BtnZMBak");
@@ -97,10 +120,10 @@ TEST_F(VesnorWindowTest, RectangleByTypedCoordinatesHoleByMouseUndoAndRedo) {
   // The first element by typed corners: nothing to snap to yet.
   Choose("OptElemGen(0)");
   EXPECT_EQ(D().Edit.GenKind, "R");
-  Type("TxtX0", "0");
-  Type("TxtY0", "0");
-  Type("TxtX1", "100");
-  Type("TxtY1", "60");
+  Type("TxtElemGenZahyoX(0)", "0");
+  Type("TxtElemGenZahyoY(0)", "0");
+  Type("TxtElemGenZahyoX(1)", "100");
+  Type("TxtElemGenZahyoY(1)", "60");
   ASSERT_TRUE(W().RunCommand("edit.generate"));
   ASSERT_EQ(D().Shape.LineCount, 4);
   EXPECT_TRUE(D().DataChanged);
@@ -120,9 +143,9 @@ TEST_F(VesnorWindowTest, RectangleByTypedCoordinatesHoleByMouseUndoAndRedo) {
   EXPECT_DOUBLE_EQ(D().Shape.Circles[1].r, 3 * pitch);
   // A typed radius of 0 is refused and leaves no undo step.
   const int steps = D().Undo.UndoPos;
-  Type("TxtX0", "20");
-  Type("TxtY0", "20");
-  Type("TxtX1", "0");
+  Type("TxtElemGenZahyoX(0)", "20");
+  Type("TxtElemGenZahyoY(0)", "20");
+  Type("TxtElemGenZahyoX(1)", "0");
   W().RunCommand("edit.generate");
   EXPECT_EQ(D().Shape.CircleCount, 1);
   EXPECT_TRUE(WindowShowed(boxes, kRadiusRefusal));
@@ -189,10 +212,10 @@ TEST_F(VesnorWindowTest, SaveRefusesAnUnknownKindAndReadsBackWhatItWrote) {
   Start();
   platform::ScriptedMessageBoxes boxes;
   Choose("OptElemGen(0)");
-  Type("TxtX0", "0");
-  Type("TxtY0", "0");
-  Type("TxtX1", "80.0004");
-  Type("TxtY1", "40");
+  Type("TxtElemGenZahyoX(0)", "0");
+  Type("TxtElemGenZahyoY(0)", "0");
+  Type("TxtElemGenZahyoX(1)", "80.0004");
+  Type("TxtElemGenZahyoY(1)", "40");
   W().RunCommand("edit.generate");
   ASSERT_EQ(D().Shape.LineCount, 4);
   EXPECT_FALSE(W().Files().SaveDataFile(Data("").parent_path().string(), "plate.TXT"));
@@ -243,17 +266,17 @@ TEST_F(VesnorWindowTest, CalculationShowsItsRowsAndAnEditClearsThem) {
   ASSERT_TRUE(D().Result.Valid);
   EXPECT_NEAR(D().Result.Area, 200.0 * 200 - 182.0 * 182, 1e-6);
   EXPECT_EQ(W().Tab1->currentIndex(), 2);
-  EXPECT_GT(W().Calc().LstResult->count(), 5);
-  EXPECT_TRUE(W().Calc().LstResult->item(2)->text().startsWith("断面積 Ａ ="));
+  EXPECT_EQ(W().Results().LblMidasi[2]->text().toStdString(), "断面積 Ａ");
+  EXPECT_DOUBLE_EQ(basic::Val(ResultLabel(2)), 200.0 * 200 - 182.0 * 182);
   // A new element: the results go.
   W().Tab1->setCurrentIndex(0);
   Choose("OptElemGen(2)");
-  Type("TxtX0", "100");
-  Type("TxtY0", "100");
-  Type("TxtX1", "20");
+  Type("TxtElemGenZahyoX(0)", "100");
+  Type("TxtElemGenZahyoY(0)", "100");
+  Type("TxtElemGenZahyoX(1)", "20");
   W().RunCommand("edit.generate");
   EXPECT_FALSE(D().Result.Valid);
-  EXPECT_EQ(W().Calc().LstResult->count(), 0);
+  EXPECT_EQ(ResultLabel(2), "");
 }
 
 TEST_F(VesnorWindowTest, AFiniteElementRunWithoutAMeshAsksFirst) {
@@ -288,17 +311,37 @@ TEST_F(VesnorWindowTest, AFiniteElementRunWithoutAMeshAsksFirst) {
   // The stress row shows the largest nodal stress, above the design stress
   // the torsional modulus is taken from.
   ASSERT_GT(D().Result.TauMax, D().Result.TauZx);
-  const std::string tau = "最大せん断応力 τmax =" + format::FormatSigDigits(D().Result.TauMax, D().CalcSettings.YukoKeta,
-                                                                         D().FileSettings.ExpDsp ? 1 : 0) + " (";
-  const std::string twist = "ねじり角(L=" + basic::Format(std::floor(D().Result.LenL), "0") + ") =";
-  int tauRows = 0, twistRows = 0;
-  for (int k = 0; k < W().Calc().LstResult->count(); ++k) {
-    const std::string text = W().Calc().LstResult->item(k)->text().toStdString();
-    tauRows += text.rfind(tau, 0) == 0 ? 1 : 0;
-    twistRows += text.rfind(twist, 0) == 0 ? 1 : 0;
-  }
-  EXPECT_EQ(tauRows, 1);
-  EXPECT_EQ(twistRows, 1);
+  // The torsion rows in six significant digits, whatever the settings say.
+  EXPECT_EQ(ResultLabel(13), format::FormatSigDigits(D().Result.TauMax, 6, 0));
+  EXPECT_EQ(W().Results().LblMidasi[14]->text().toStdString(),
+            "ねじり角(L=" + basic::Format(std::floor(D().Result.LenL), "0") + ")");
+}
+
+TEST_F(VesnorWindowTest, AnOutlineTheMesherRefusesIsNamedWithoutTheOfferToMesh) {
+  Start();
+  platform::ScriptedMessageBoxes boxes;
+  // A plate with a round hole that touches its top and bottom edges.
+  Choose("OptElemGen(0)");
+  Type("TxtElemGenZahyoX(0)", "0");
+  Type("TxtElemGenZahyoY(0)", "0");
+  Type("TxtElemGenZahyoX(1)", "100");
+  Type("TxtElemGenZahyoY(1)", "60");
+  ASSERT_TRUE(W().RunCommand("edit.generate"));
+  Choose("OptElemGen(2)");
+  Type("TxtElemGenZahyoX(0)", "50");
+  Type("TxtElemGenZahyoY(0)", "30");
+  Type("TxtElemGenZahyoX(1)", "30");
+  ASSERT_TRUE(W().RunCommand("edit.generate"));
+  W().Calc().TabClc->setCurrentIndex(0);
+  W().Calc().TxtYoung->setText("79000");
+  boxes.Clear();
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);  // would mesh, if it were asked
+  EXPECT_FALSE(W().Calc().BtnClc_Click());
+  ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown()[1].text;
+  EXPECT_EQ(boxes.Shown()[0].title, "外周要素チェック");
+  EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok);
+  EXPECT_FALSE(D().Mesh.HasMesh());
+  EXPECT_FALSE(D().Result.Valid);
 }
 
 TEST_F(VesnorWindowTest, AnOutlineThatCannotBeMeshedLeavesOnlyTheLineIntegral) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -206,36 +207,80 @@ TEST(ModePicture, JointLabelsAndDegenerateStructures) {
   EXPECT_TRUE(empty.RecordsOf(platform::CanvasOp::Line).empty());
 }
 
-TEST(ModePicture, TheReportPictureHoldsTheSceneOfTheScreen) {
-  const PortalCase& c = Portal();
+// The records of a picture of one kind.
+std::vector<report::PictureRecord> RecordsOf(const report::ReportPicture& p, report::PictureRecordKind kind) {
+  std::vector<report::PictureRecord> out;
+  for (const report::PictureRecord& r : p.Records) {
+    if (r.Kind == kind) out.push_back(r);
+  }
+  return out;
+}
+
+TEST(ModePicture, TheReportPictureFollowsItsOwnRecordRules) {
+  PortalCase c = Portal();
+  c.Tables.Mats[1].Color = {10, 200, 30};
   ModePictureOptions o;
-  const ModeShapeChoice shape{&c.Build.Model, &c.Modes, 1, 1, 1};
+  o.MemberColours = 2;  // by material on the screen; the report's faint grey
+  // The screen shows the masses the shape was computed with (none here);
+  // the report the structure's own, at nodes 3 and 4.
+  const std::vector<double> none(static_cast<std::size_t>(c.Tables.NodeCount), 0.0);
+  const ModeShapeChoice shape{&c.Build.Model, &c.Modes, 1, 1, 1, &none};
   platform::RecordingCanvas screen(600, 400);
   const ModePictureGeometry g = DrawModePicture(screen, c.Tables, shape, o, {}, "振動モードNo1 (2.5Hz)");
-  // Written as the report file holds it, read back and replayed.
-  const report::ReportPicture picture = ModeReportPicture(c.Tables, shape, o, {}, "振動モードNo1 (2.5Hz)", 9000, 6000);
-  const std::vector<std::string> lines = report::ReportPictureLines(picture);
+  const std::optional<report::ReportPicture> picture =
+      ModeReportPicture(c.Tables, shape, o, {}, "振動モードNo1 (2.5Hz)", 9000, 6000);
+  ASSERT_TRUE(picture.has_value());
+  const double u = g.Unit;
+
+  // Texts 2 base units high at the report's places: node 1's number without
+  // the screen's blank, 0.8 U right and 2 U above the node.
+  const auto texts = RecordsOf(*picture, report::PictureRecordKind::Text);
+  const auto node1 = std::find_if(texts.begin(), texts.end(), [](const auto& r) { return r.Text == "1"; });
+  ASSERT_NE(node1, texts.end());
+  EXPECT_NEAR(node1->Values[0], g.NodePic[1].X + 0.8 * u, 1e-9 * u);
+  EXPECT_NEAR(node1->Values[1], g.NodePic[1].Y + 2 * u, 1e-9 * u);
+  for (const auto& r : texts) EXPECT_NEAR(r.Values[2], 2 * u, 1e-9 * u) << r.Text;
+  EXPECT_NE(std::find_if(texts.begin(), texts.end(), [](const auto& r) { return r.Text == "振動モードNo1 (2.5Hz)"; }),
+            texts.end());
+  // The points first: the node dots 0.6 of their size wide (3 for "5");
+  // last, the two masses of the structure 1 less than their size.
+  std::vector<double> pointWidths;
+  double width = 1;
+  for (const report::PictureRecord& r : picture->Records) {
+    if (r.Kind == report::PictureRecordKind::PenWidth) width = r.Values[0];
+    if (r.Kind == report::PictureRecordKind::Point) pointWidths.push_back(width);
+  }
+  ASSERT_GE(pointWidths.size(), 8u);
+  EXPECT_EQ(std::vector<double>(pointWidths.begin(), pointWidths.begin() + 6), std::vector<double>(6, 3));
+  EXPECT_EQ(std::vector<double>(pointWidths.end() - 2, pointWidths.end()), (std::vector<double>{4, 4}));
+  // No material colour: the members print in grey.
+  for (const auto& r : RecordsOf(*picture, report::PictureRecordKind::RgbColor)) {
+    EXPECT_FALSE(r.Values[0] == 10 && r.Values[1] == 200 && r.Values[2] == 30) << "a material's colour";
+  }
+
+  // Replayed, the mode shape lies on the screen's pixels.
+  const std::vector<std::string> lines = report::ReportPictureLines(*picture);
   textfile::LineSource src("picture", lines);
   platform::RecordingCanvas replay(600, 400);
   report::ReplayReportPicture(report::ReadReportPicture(src), replay);
   const auto shapeLines = LinesIn(replay, kModeColour);
   ASSERT_EQ(shapeLines.size(), g.ShapeElems.size());
   const auto screenLines = LinesIn(screen, kModeColour);
-  // The same pixels of a picture of the same size.
   for (std::size_t i = 0; i < shapeLines.size(); ++i) {
     EXPECT_NEAR(replay.UserToPixelX(shapeLines[i].x1), screen.UserToPixelX(screenLines[i].x1), 0.01);
     EXPECT_NEAR(replay.UserToPixelY(shapeLines[i].y2), screen.UserToPixelY(screenLines[i].y2), 0.01);
   }
-  bool captioned = false;
-  for (const auto& r : replay.RecordsOf(platform::CanvasOp::Print)) captioned |= r.text == "振動モードNo1 (2.5Hz)";
-  EXPECT_TRUE(captioned);
 
-  // Without results: the structure alone.
-  const report::ReportPicture bare = ModeReportPicture(c.Tables, {}, o, {}, "", 9000, 6000);
+  // Without results: the structure alone; a single node: no picture.
+  const std::optional<report::ReportPicture> bare = ModeReportPicture(c.Tables, {}, o, {}, "", 9000, 6000);
+  ASSERT_TRUE(bare.has_value());
   platform::RecordingCanvas bareReplay(600, 400);
-  report::ReplayReportPicture(bare, bareReplay);
+  report::ReplayReportPicture(*bare, bareReplay);
   EXPECT_TRUE(LinesIn(bareReplay, kModeColour).empty());
   EXPECT_FALSE(bareReplay.RecordsOf(platform::CanvasOp::Line).empty());
+  test::TablesBuilder one;
+  one.Node(0, 0, 0, "全固定");
+  EXPECT_FALSE(ModeReportPicture(one.Tables(), {}, o, {}, "", 9000, 6000).has_value());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The engine's eigen solution of assembled structures against LAPACK's
 // generalised symmetric solver (scipy) on the same K and M: the frame
 // sample handed over through the exchange file, and a portal whose members
-// carry no mass of their own, so that the rotations are massless rows the
-// solution condenses out.
+// are of density 0, which carry the small mass of 1 kg/m³ as the response
+// program gives them, so that every row has mass and the light members'
+// modes are modes of the structure (the rows that carry no mass, which the
+// solution condenses out, are checked on their own in eigen_solution_test).
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,7 @@ namespace {
 
 VibStructTables FrameSample() { return vibtest::FrameSampleTables({3.141592653589793}); }
 
-VibStructTables MasslessMembersPortal() {
+VibStructTables DensityZeroPortal() {
   test::TablesBuilder b;
   test::Section s;
   s.Density = 0;
@@ -39,7 +41,7 @@ TEST(AssembledEigenOracle, StructuresAgreeWithLapack) {
     VibStructTables tables;
     int divisions;
   };
-  const std::vector<Case> cases = {{"frame sample", FrameSample(), 4}, {"massless members", MasslessMembersPortal(), 3}};
+  const std::vector<Case> cases = {{"frame sample", FrameSample(), 4}, {"members of density 0", DensityZeroPortal(), 3}};
   for (const Case& c : cases) {
     ModeModelSettings settings;
     settings.Divisions = c.divisions;
@@ -51,8 +53,8 @@ TEST(AssembledEigenOracle, StructuresAgreeWithLapack) {
     const int modes = std::min(10, a.Problem.Order);
     const EigenSolution s = SolveLowestModes(a.Problem, modes);
     ASSERT_EQ(s.Status, EigenStatus::Solved) << c.name;
-    if (std::string(c.name) == "massless members") {
-      EXPECT_LT(s.MassRows, a.Problem.Order) << "rows without mass";
+    if (std::string(c.name) == "members of density 0") {
+      EXPECT_EQ(s.MassRows, a.Problem.Order) << "every row carries mass";
     }
     const test::OracleModes o = test::RunEigenOracle(a.Problem, modes);
     ASSERT_TRUE(o.Ran) << o.Error;

@@ -25,7 +25,9 @@ TEST(ModeDampingInResponse, FreeVibrationDecaysWithTheChosenRatio) {
   const ModeModel model = BuildModeModel(t, settings).Model;
   const CriticalDampingRun critical = RunCriticalDamping(model, true, {});
   ASSERT_TRUE(critical.Damping.Found);
-  EXPECT_NEAR(critical.Damping.Omega1 / col.omega, 1, 1e-9);
+  // The column's own mass (1 kg/m³, as every member of density 0 carries)
+  // moves ω by a few millionths from that of the mass alone.
+  EXPECT_NEAR(critical.Damping.Omega1 / col.omega, 1, 1e-5);
   for (const bool massProportional : {true, false}) {
     DampingTexts texts;
     texts.Mass = DampingCoefText(massProportional ? "5" : "0", critical.Damping.MassText);

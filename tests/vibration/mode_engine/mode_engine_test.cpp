@@ -1,7 +1,8 @@
 // The engine's refusals, each naming where: a negative node mass by node
-// and direction, coincident end nodes by element, a structure held
-// everywhere, one without mass; and the rotations of a node that only truss
-// members join, which nothing holds and which are no degrees of freedom.
+// and direction, coincident end nodes by element (of a model the build
+// would have refused), a structure held everywhere, a model with nothing
+// in it; and the rotations of a node that only truss members join, which
+// nothing holds and which are no degrees of freedom.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,12 @@ TEST(ModeEngine, RefusalsNameWhere) {
     const int mat = b.Material(Section{});
     b.Member(a, c, mat);
     b.Member(c, b.Node(0, 0, 3), mat);
-    const EngineRun run = test::Solve(b.Tables(), 1, 3);
+    b.Tables().Nodes[3].Z = 4;
+    ModeModelSettings settings;
+    settings.Divisions = 1;
+    ModeModel model = BuildModeModel(b.Tables(), settings).Model;
+    model.Nodes[3] = model.Nodes[2];
+    const EngineRun run = RunModeEngine(model, {});
     EXPECT_EQ(run.Status, EngineStatus::ZeroLength);
     EXPECT_EQ(run.FailedElem, 2);
     EXPECT_EQ(EngineMessage(run), "要素 2の両端節点が重なっています！");
@@ -42,13 +48,7 @@ TEST(ModeEngine, RefusalsNameWhere) {
     b.Member(b.Node(0, 0, 0, "全固定"), b.Node(3, 0, 0, "全固定"), b.Material(Section{}));
     EXPECT_EQ(test::Solve(b.Tables(), 1, 3).Status, EngineStatus::NoFreeDof);
   }
-  {
-    TablesBuilder b;
-    Section s;
-    s.Density = 0;
-    b.Member(b.Node(0, 0, 0, "全固定"), b.Node(3, 0, 0), b.Material(s));
-    EXPECT_EQ(test::Solve(b.Tables(), 2, 3).Status, EngineStatus::NoMass);
-  }
+  EXPECT_EQ(RunModeEngine(ModeModel{}, {}).Status, EngineStatus::NoFreeDof) << "a model the build refused";
 }
 
 TEST(ModeEngine, RotationsThatNothingHoldsAreNoDegreesOfFreedom) {

@@ -235,3 +235,53 @@ TEST(ModeModel, FrameSampleFrequenciesDoNotDependOnTheUnits) {
 
 }  // namespace
 }  // namespace vibration::mode
+
+namespace vibration::mode {
+namespace {
+
+// A cantilever of 3 m with a second member sideways from its top, both of
+// one material, changed by each case.
+struct DegenerateCase {
+  const char* Name;
+  double SecondLength;  // m
+  void (*Change)(VibMaterialRow& m);
+  int SecondMat;
+  std::vector<std::string> Messages;
+};
+
+TEST(ModeModel, MembersTheElementCannotTakeAreRefusedByName) {
+  const auto keep = [](VibMaterialRow&) {};
+  const DegenerateCase cases[] = {
+      {"sound", 2, keep, 1, {}},
+      {"a member without material is no element", 2, keep, 0, {}},
+      {"ends closer than a number tells", 1e-320, keep, 1, {"部材2 の始点と終点が同じ位置にあります（部材長さが0です）。"}},
+      {"a millionth of the longest", 1e-6, keep, 1, {"部材2 が短すぎます（最も長い部材の100万分の1未満です）。"}},
+      {"E of 0", 2, [](VibMaterialRow& m) { m.E = 0; }, 1,
+       {"部材1 の材料1 のヤング係数Eが0以下です。", "部材2 の材料1 のヤング係数Eが0以下です。"}},
+      {"E negative", 2, [](VibMaterialRow& m) { m.E = -2e11; }, 1,
+       {"部材1 の材料1 のヤング係数Eが0以下です。", "部材2 の材料1 のヤング係数Eが0以下です。"}},
+      {"E of 1E+308", 2, [](VibMaterialRow& m) { m.E = 1e308; }, 1,
+       {"部材1 の材料1 の値が大きすぎて計算できません（ヤング係数・断面の値・密度を確認してください）。",
+        "部材2 の材料1 の値が大きすぎて計算できません（ヤング係数・断面の値・密度を確認してください）。"}},
+      {"no area", 2, [](VibMaterialRow& m) { m.A = 0; }, 1,
+       {"部材1 の材料1 の断面積Aが0以下です。", "部材2 の材料1 の断面積Aが0以下です。"}},
+      {"Poisson ratio of -1", 2, [](VibMaterialRow& m) { m.Nu = -1; }, 1,
+       {"部材1 の材料1 のポアソン比が-1以下です。", "部材2 の材料1 のポアソン比が-1以下です。"}},
+      {"a material the tables do not hold", 2, keep, 3, {"部材2 の材料番号3 の材料データがありません。"}},
+  };
+  for (const DegenerateCase& c : cases) {
+    TablesBuilder b;
+    const int mat = b.Material(Section{});
+    const int top = b.Node(0, 0, 3);
+    b.Member(b.Node(0, 0, 0, "全固定"), top, mat);
+    b.Member(top, b.Node(c.SecondLength, 0, 3), c.SecondMat);
+    c.Change(b.Tables().Mats[mat]);
+    const ModelBuild build = Build(b.Tables(), 2);
+    EXPECT_EQ(build.Status, c.Messages.empty() ? ModelStatus::Built : ModelStatus::BadMembers) << c.Name;
+    EXPECT_EQ(build.Messages, c.Messages) << c.Name;
+    EXPECT_EQ(MemberProblems(b.Tables()), c.Messages) << c.Name;
+  }
+}
+
+}  // namespace
+}  // namespace vibration::mode

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/basic/number_text.h"
 #include "common/report/report_picture_file.h"
 #include "common/textfile/text_file.h"
 #include "platform/core/recording_canvas.h"
@@ -256,6 +257,88 @@ TEST(RespReportPicture, TheRecordsCarryTheReportsTextHeightsWidthsAndPens) {
   EXPECT_EQ(memberPens, std::vector<platform::VbColor>(2, report::PenColorToRgb(8)));
   ASSERT_EQ(axisWidths.size(), 6u);  // three axes of each member
   for (double w : axisWidths) EXPECT_EQ(w, 2);
+}
+
+// The records of the first layers as the report's writer sets its pens:
+// the header's black pen and width 1, the triad's arms in pens 1, 3 and 5
+// with their letters in pen 7, a width and the flags' colour for every
+// node, every node's dot width, dot and number with their pens, then the
+// supports' black pen.
+TEST(RespReportPicture, TheFirstLayersWriteTheirPensAsTheReportsWriterSetsThem) {
+  VibStructTables t = SmallFrame();
+  t.NodeFlag[2] = "注意";
+  const std::optional<report::ReportPicture> p = RespReportPicture(t, {}, {}, {}, 9000, 6000);
+  ASSERT_TRUE(p.has_value());
+  using K = report::PictureRecordKind;
+  const auto seen = [](const report::PictureRecord& r) {
+    const char* names[] = {"SCALE", "FONTSIZE", "PENCOLOR", "RGBCOLOR", "PENWIDTH", "LINE", "CIRCLE", "POINT", "TEXT"};
+    const K kinds[] = {K::Scale, K::FontSize, K::PenColor, K::RgbColor, K::PenWidth, K::Line, K::Circle, K::Point, K::Text};
+    std::string s;
+    for (std::size_t k = 0; k < std::size(kinds); ++k) {
+      if (r.Kind == kinds[k]) s = names[k];
+    }
+    if (r.Kind == K::Text) return s + " " + r.Text;
+    if (r.Kind == K::PenColor || r.Kind == K::PenWidth || r.Kind == K::FontSize) return s + " " + basic::CStr(r.Values[0]);
+    if (r.Kind == K::RgbColor) {
+      return s + " " + basic::CStr(r.Values[0]) + " " + basic::CStr(r.Values[1]) + " " + basic::CStr(r.Values[2]);
+    }
+    return s;
+  };
+  std::vector<std::string> head;
+  for (const report::PictureRecord& r : p->Records) {
+    head.push_back(seen(r));
+    if (head.size() == 45) break;
+  }
+  const std::vector<std::string> want = {
+      "SCALE", "FONTSIZE 12", "PENCOLOR 0", "PENWIDTH 1",
+      // the triad
+      "PENCOLOR 1", "LINE", "PENCOLOR 7", "TEXT Z", "PENCOLOR 3", "LINE", "PENCOLOR 7", "TEXT X", "PENCOLOR 5", "LINE",
+      "PENCOLOR 7", "TEXT Y",
+      // the flags
+      "PENWIDTH 1", "RGBCOLOR 255 0 0", "PENWIDTH 1", "RGBCOLOR 255 0 0", "LINE", "LINE", "LINE", "TEXT 注意",
+      "PENWIDTH 1", "RGBCOLOR 255 0 0",
+      // the nodes
+      "PENWIDTH 3", "PENCOLOR 7", "POINT", "PENWIDTH 1", "PENCOLOR 7", "TEXT 1",
+      "PENWIDTH 3", "PENCOLOR 7", "POINT", "PENWIDTH 1", "PENCOLOR 7", "TEXT 2",
+      "PENWIDTH 3", "PENCOLOR 7", "POINT", "PENWIDTH 1", "PENCOLOR 7", "TEXT 3",
+      // the supports
+      "PENCOLOR 7"};
+  EXPECT_EQ(head, want);
+}
+
+TEST(RespReportPicture, TheHeadersFontAndTheLayersSwitchedOff) {
+  VibStructTables t = SmallFrame();
+  t.SetugouCount = 1;
+  t.Setugou[1] = {1, 2, 0, 0, 2, "ピン接合"};
+  RespPictureOptions o;
+  o.TriadCorner = 0;
+  o.Flags = false;
+  o.MemberColouring = 1;
+  const std::pair<int, double> fonts[] = {{0, 12}, {1, 10}, {2, 8}, {-6, 24}, {5, 6}};
+  for (const auto& [setting, points] : fonts) {
+    o.FontSetting = setting;
+    const report::ReportPicture p = *RespReportPicture(t, {}, o, {}, 9000, 6000);
+    EXPECT_EQ(p.Records[1].Kind, report::PictureRecordKind::FontSize);
+    EXPECT_EQ(p.Records[1].Values[0], points) << setting;
+  }
+  const report::ReportPicture p = *RespReportPicture(t, {}, o, {}, 9000, 6000);
+  std::vector<std::string> texts;
+  int grey = 0;
+  for (std::size_t i = 0; i < p.Records.size(); ++i) {
+    const report::PictureRecord& r = p.Records[i];
+    if (r.Kind == report::PictureRecordKind::Text) texts.push_back(r.Text);
+    if (r.Kind == report::PictureRecordKind::Point && p.Records[i - 1].Kind == report::PictureRecordKind::PenColor &&
+        p.Records[i - 1].Values[0] == 8) {
+      ++grey;
+    }
+  }
+  // No letters of a triad; the joint's nodes without numbers of their own,
+  // its label in their place; faint members' dots in pen 8.
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Z"), 0);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "1"), 0);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "3"), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "1p2"), 1);
+  EXPECT_EQ(grey, 3);
 }
 
 // The report's displaced shape also draws the links of the joints, which the

@@ -60,6 +60,23 @@ TEST(RespRun, ACompletedRunPutsTheReportAndTheEchoInPlace) {
   EXPECT_EQ(echo[4], "\"行列の次数\",6");
 }
 
+// 0.9 s in 10 steps: 10 × 0.09 falls short of 0.9 in floating point. The
+// run still ends with step 10 at the end time: a step beyond it would
+// integrate a whole further step and label it with the end time.
+TEST(RespRun, TheLastStepIsTheStepCountsAtTheEndTime) {
+  RespCalcInput in = StepColumn(10);
+  in.CalcTime = 0.9;
+  ASSERT_LT(10 * (in.CalcTime / 10), in.CalcTime);
+  resptest::MemorySink sink;
+  const RespRunResult r = resptest::RunToMemory(in, sink);
+  ASSERT_EQ(r.Status, RespRunStatus::Completed) << r.Message;
+  EXPECT_EQ(r.Steps, 11);
+  const std::vector<resptest::Block> blocks = resptest::ReadBlocks(sink.lines, 2, 1, 1);
+  ASSERT_EQ(blocks.size(), 11u);
+  EXPECT_DOUBLE_EQ(blocks[9].t, 0.81);
+  EXPECT_DOUBLE_EQ(blocks.back().t, 0.9);
+}
+
 // With damping: the head names the damped kind and C's largest term, the
 // echo both coefficients; the maxima lines keep their columns (a full-width
 // character counting one).

@@ -69,6 +69,11 @@ TEST(WaveTemplates, MalformedTemplatesAreRefusedAtTheirLine) {
          l[6] = "2,0.1x,1,1";
          return l;
        }(), 7, "数値ではありません"},
+      {"a unit code beyond the integer range", [] {
+         std::vector<std::string> l = AccelLines(2, 3, 3);
+         l[3] = "単位,1E+20";
+         return l;
+       }(), 4, "整数の範囲外"},
       {"cut inside the head", {"名称,x", "時間,1"}, 3, ""},
   };
   for (const Case& c : cases) {

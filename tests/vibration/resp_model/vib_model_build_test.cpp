@@ -93,6 +93,9 @@ TEST(VibModelBuild, JointLinksDoNotDependOnTheUnitsTheStructureWasTypedIn) {
   const VibModelBuild b = BuildVibModel(m, Conditions(2));
   ASSERT_EQ(a.Status, VibModelStatus::Ok);
   ASSERT_EQ(b.Status, VibModelStatus::Ok);
+  // Row 2, the truss member's, too: its second moments are a share of its
+  // area squared, not a fixed value in the units the structure was typed in
+  // (1e-7 m⁴ would give it the bending stiffness of a real brace).
   for (std::size_t row = 1; row <= 4; ++row) {
     for (std::size_t k = 1; k <= 7; ++k) {
       const double x = a.Model.Sections[row].V[k], y = b.Model.Sections[row].V[k];

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/format/number_format.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
 #include "vibration/resp_results/resp_force_grid.h"
 
@@ -88,13 +89,34 @@ TEST(RespForceGrid, RowsPerMemberEndAndDivisionPoint) {
   }
 }
 
-TEST(RespForceGrid, NodeGridRows) {
+TEST(RespForceGrid, NodeGridRowsStandInTheCaptionsOrder) {
+  EXPECT_EQ(std::vector<std::string>(kNodeGridCaptions.begin(), kNodeGridCaptions.end()),
+            (std::vector<std::string>{"時間(sec)", "総変位(mm)", "Ｘ変位(mm)", "Ｙ変位(mm)", "Ｚ変位(mm)"}));
   const GridRun g = ColumnOfThree();
   const auto rows = NodeGridRows(g.r, 2, 4);
   ASSERT_EQ(rows.size(), 21u);
   EXPECT_EQ(rows[10][0], "0.1");
-  EXPECT_NEAR(basic::Val(rows[10][4]), g.r.N(NodeHistory::DispTotal, 10, 2), 1e-3 * g.r.N(NodeHistory::DispTotal, 10, 2));
+  const NodeHistory order[] = {NodeHistory::DispTotal, NodeHistory::DispX, NodeHistory::DispY, NodeHistory::DispZ};
+  for (std::size_t c = 1; c < kNodeGridColumns; ++c) {
+    EXPECT_EQ(rows[10][c], format::FormatSig(g.r.N(order[c - 1], 10, 2), 4)) << "column " << c;
+  }
+  EXPECT_NE(rows[10][1], rows[10][2]) << "the total and X differ in this run";
   EXPECT_TRUE(NodeGridRows(g.r, 0, 4).empty());
+}
+
+TEST(RespForceGrid, TheNodeGridsTimeIsTheStepsTimeInFull) {
+  // Steps of half a millisecond: every row its own time, none rounded to
+  // the millisecond of the time list.
+  RespResultTables r;
+  r.Size(3, 1, 0);
+  r.TimeStep = 0.0005;
+  r.StepCount = 3;
+  const auto rows = NodeGridRows(r, 1, 4);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0][0], "0");
+  EXPECT_EQ(rows[1][0], "0.0005");
+  EXPECT_EQ(rows[2][0], "0.001");
+  EXPECT_EQ(rows[3][0], "0.0015");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "vibration/resp_results/resp_csv.h"
+#include "vibration/resp_results/resp_output_tables.h"
 
 namespace resptest {
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/basic/number_text.h"
+#include "common/ui/number_box_keys.h"
 #include "platform/qt/form_values.h"
 
 namespace vibration::mode {
@@ -23,7 +24,7 @@ int Rounded(const std::string& text) { return static_cast<int>(std::nearbyint(ba
 
 }  // namespace
 
-ConditionPage::ConditionPage(ModeHost& host, platform::FormKit& kit, QWidget* page) : host_(host) {
+ConditionPage::ConditionPage(ConditionPageHost& host, platform::FormKit& kit, QWidget* page) : host_(host) {
   auto* accuracy = kit.CaptionFrame(page, "構造解析計算精度", {120, 480, 2760, 1000});
   ComboSeido = kit.Make<QComboBox>(accuracy, "ComboSeido", {120, 360, 1200, 330});
   for (const char* name : kAccuracyNames) ComboSeido->addItem(name);
@@ -68,6 +69,12 @@ ConditionPage::ConditionPage(ModeHost& host, platform::FormKit& kit, QWidget* pa
   BtnDampRate = kit.Make<QPushButton>(rate, "BtnDampRate", {3360, 320, 1100, 730}, "適用");
   BtnDampRate->setEnabled(false);
 
+  // The boxes' key filters: digits only, or digits and one decimal point.
+  auto* digitsOnly = new ui::NumberBoxKeys(0, this);
+  digitsOnly->Watch(TxtFnYuko);
+  auto* decimals = new ui::NumberBoxKeys(2, this);
+  for (QLineEdit* box : {TxtDampMass, TxtDampStiff, TxtDampMassRate, TxtDampStiffRate}) decimals->Watch(box);
+
   connect(ComboSeido, &QComboBox::activated, this, [this] { ComboSeido_Click(); });
   for (QLineEdit* box : {TxtBunkatu, TxtDampMass, TxtDampStiff}) {
     connect(box, &QLineEdit::textChanged, this, [this] { ConditionChanged(); });
@@ -76,8 +83,7 @@ ConditionPage::ConditionPage(ModeHost& host, platform::FormKit& kit, QWidget* pa
   connect(ChkMassSet, &QCheckBox::clicked, this, [this] { ConditionChanged(); });
   connect(TxtFnYuko, &QLineEdit::editingFinished, this, [this] {
     if (basic::Val(S(TxtFnYuko->text())) < 3) TxtFnYuko->setText("3");
-    host_.Doc().Session.Settings.SignificantDigits = static_cast<std::int16_t>(Rounded(S(TxtFnYuko->text())));
-    host_.ShowResults();
+    host_.DigitsChanged(Rounded(S(TxtFnYuko->text())));
   });
   ComboSeido->setCurrentIndex(1);
   setting_ = true;
@@ -101,11 +107,7 @@ void ConditionPage::ComboSeido_Click() {
 }
 
 void ConditionPage::ConditionChanged() {
-  if (setting_) return;
-  OnConditionChanged(host_.Doc().Session.Flags);
-  host_.StopAnimation();
-  host_.ShowResults();
-  host_.DspPicMode();
+  if (!setting_) host_.ConditionChanged();
 }
 
 ModeConditions ConditionPage::Conditions() const {

@@ -3,12 +3,14 @@
 // significant digits, the number of modes, the node-mass switch, the
 // damping coefficients with their copy button, the critical damping and
 // the coefficients set from damping ratios. A change of a calculation
-// condition drops the results and marks the window unsaved.
+// condition drops the results and marks the window unsaved. The number
+// boxes keep out what is no number of theirs (digits alone, or digits and
+// one decimal point) and select their whole text when they take the focus.
 
 #include <QObject>
+#include <string>
 
 #include "platform/qt/form_kit.h"
-#include "vibration/ui/mode/mode_host.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,11 +20,35 @@ class QPushButton;
 
 namespace vibration::mode {
 
+// The calculation conditions as the page holds them.
+struct ModeConditions {
+  std::string AccuracyName;
+  int Divisions = 2;
+  int SignificantDigits = 4;
+  int ModeCount = 3;
+  bool AddMasses = false;
+  std::string DampMass = "0", DampStiff = "0";
+  std::string DampMassRate = "0", DampStiffRate = "0";
+};
+
+// What the page asks of the window.
+class ConditionPageHost {
+ public:
+  // A calculation condition changed: the results go, the window is unsaved
+  // and the picture is drawn again.
+  virtual void ConditionChanged() = 0;
+  // The significant digits changed: the lists show their numbers anew.
+  virtual void DigitsChanged(int digits) = 0;
+
+ protected:
+  ~ConditionPageHost() = default;
+};
+
 class ConditionPage : public QObject {
   Q_OBJECT
 
  public:
-  ConditionPage(ModeHost& host, platform::FormKit& kit, QWidget* page);
+  ConditionPage(ConditionPageHost& host, platform::FormKit& kit, QWidget* page);
 
   ModeConditions Conditions() const;
   // Sets the boxes without treating it as a change of the conditions.
@@ -51,7 +77,7 @@ class ConditionPage : public QObject {
   QPushButton* BtnDampRate = nullptr;
 
  private:
-  ModeHost& host_;
+  ConditionPageHost& host_;
   bool setting_ = false;  // the boxes are being set, not typed into
 };
 

@@ -1,32 +1,55 @@
 #pragma once
 // The commands of the mode window that span its parts: Calculate and the
-// critical damping (each run off the window's thread behind the progress
-// window with its stop), the coefficients from damping ratios, the damping
-// record on the clipboard, the result file saved and opened, and the
-// outputs: CSV, HTML, the result text on the clipboard and the report data
-// file for the report.
+// critical damping (the node masses shown for a check first, the solver
+// input written, the run off the window's thread behind its window with
+// its stop), the coefficients from damping ratios, the damping record on
+// the clipboard, and the result file saved and opened.
 
-#include <QImage>
 #include <functional>
-#include <thread>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "common/report/report_page.h"
-#include "common/report/report_settings.h"
-#include "common/ui/report/report_preview.h"
-#include "common/xlsx/sheet_book.h"
-#include "vibration/mode_engine/mode_outputs.h"
-#include "vibration/ui/mode/mode_host.h"
+#include "vibration/mode_document/mode_doc.h"
+#include "vibration/ui/mode/condition_page.h"
+#include "vibration/ui/mode/mode_messages.h"
+
+class QWidget;
 
 namespace vibration::mode {
 
-class ModePicturePane;
+class ModeCalcWindow;
+
+// What the commands ask of the window.
+class ModeCommandsHost {
+ public:
+  // The window the dialogs and messages stand over.
+  virtual QWidget* Window() = 0;
+  virtual ModeConditions Conditions() = 0;
+  // The conditions' boxes set from a saved result.
+  virtual void SetConditions(const ModeConditions& c) = 0;
+  // The critical coefficients' labels (empty: none, and no coefficients
+  // from ratios until a critical run gives them).
+  virtual void ShowCriticalDamping(const std::string& mass, const std::string& stiff) = 0;
+  // The damping coefficients' boxes, as if typed.
+  virtual void SetDampingTexts(const std::string& mass, const std::string& stiff) = 0;
+  virtual void StopAnimation() = 0;
+  virtual void DspPicMode() = 0;
+  // The mode list, the result page's state and the result commands.
+  virtual void ShowResults() = 0;
+  // The result page "計算結果" shown.
+  virtual void ShowResultTab() = 0;
+  // The caption with the result file's name.
+  virtual void ShowCaption() = 0;
+
+ protected:
+  ~ModeCommandsHost() = default;
+};
 
 class ModeCommands {
  public:
-  explicit ModeCommands(ModeHost& host) : host_(host) {}
+  ModeCommands(ModeCommandsHost& host, ModeDoc& doc);
   ~ModeCommands();
   ModeCommands(const ModeCommands&) = delete;
   ModeCommands& operator=(const ModeCommands&) = delete;
@@ -36,73 +59,47 @@ class ModeCommands {
   void BtnDampRate_Click();
   void BtnDampCopy_Click();
   void BtnSave_Click();
-  void BtnRead_Click();
-  void BtnCsvOut_Click();
-  // The picture as a Windows bitmap file.
-  void BtnBmpOut_Click();
-  // The picture as it is shown (a test may replace it).
-  std::function<QImage()> PictureImage;
-  void BtnHtmlOut_Click();
-  void BtnClipCopy_Click();
-  // The result text on the clipboard and pasted into a new workbook,
-  // which opens.
-  void BtnExcelOut_Click();
+  // The open dialog and the reading; true when a result was read (false
+  // for a cancel as for a failure).
+  bool BtnRead_Click();
 
-  // The report: the preview ("プレビュー"), the PDF ("PD&F"), the print
-  // settings ("設定&C") and printing without the preview ("印刷&P"), on the
-  // suite's report engine, from the report data file and picture written
-  // just before.
-  void BtnPreView_Click();
-  void BtnPdfOut_Click();
-  void BtnPrintConfig_Click();
-  void BtnPrintOut_Click();
-  // The report laid out anew; none (and a message shown) when it cannot be.
-  std::optional<report::ReportPages> MakeReport(const char* title);
-  // How the preview window is shown (a test replaces it).
-  std::function<int(report::ReportPreview&)> ShowPreview;
-  // The report settings of the session: the printer found at start-up and
-  // the settings file's values.
-  report::ReportSettings& Report() { return report_; }
-
-  // Opens a saved result; false (and nothing changed) when it cannot be read.
+  // Opens a saved result and writes its structure and report into the work
+  // folder as the files of this run; false (and nothing changed) when it
+  // cannot be read.
   bool ReadResultFile(const std::string& path);
   // Saves the result; false when it could not be written.
   bool SaveResultFile(const std::string& path);
-  // The values the outputs show, from the document.
-  ModeOutputValues OutputValues() const;
-  // Writes the report data file beside the report; its path, empty when
-  // there is nothing to write.
-  std::string WriteReportData();
-  // Writes the report's picture of the mode shown beside the report; its
-  // path, empty when it could not be written.
-  std::string WriteReportPicture();
 
-  // The picture whose scene the report picture repeats.
-  const ModePicturePane* ShownPicture = nullptr;
   // A test runs the calculations in line instead of on a thread of their own.
   bool RunInline = false;
 
  private:
-  // Runs work off the window's thread behind the progress window, which
-  // shows label; nothing when the user stopped it (its result is then
-  // dropped when it comes).
-  template <class T>
-  std::optional<T> RunOffThread(const char* label, std::function<T()> work);
-  std::optional<ModelBuild> BuildForRun();
-  // The window caption with the result file's name.
-  void ShowResultName(const std::string& path);
+  // What a run of the engine starts from: the conditions, the node masses
+  // the user checked (nodes 1..N at [1..], [0] unused; empty when none are
+  // added) and the analysis model, whose solver input is written beside
+  // the report. None, after its message, without a structure, when the
+  // user cancelled the masses or when the model cannot be built.
+  struct RunStart {
+    ModeConditions Conditions;
+    std::vector<double> Masses;
+    ModelBuild Build;
+  };
+  std::optional<RunStart> StartRun();
+  std::optional<std::vector<double>> MassesForRun(const ModeConditions& c);
+  std::optional<ModelBuild> BuildForRun(const ModeConditions& c, const std::vector<double>& masses);
+  // Runs work behind the run window showing label; false when the user
+  // stopped it. The work owns what it reads and writes: a stopped run goes
+  // on to its next step after the command has ended.
+  bool RunEngine(const char* label, std::function<void(const EngineWatch&)> work);
+  // The matrix file and the report of a solved run into the work folder.
+  void WriteRunFiles(const ModeModel& model, const EngineRun& run, const std::vector<std::string>& report);
 
-  // Opens the preview in a mode; the PDF written, when one was.
-  std::string OpenPreview(report::PreviewMode mode, const char* title);
-  ModeHost& host_;
-  std::optional<xlsx::KeptSheetBook> book_;
-  report::ReportSettings report_;
-  report::PdfPanelState pdfPanel_;
-  std::string outputName_;
-  std::vector<std::thread> abandoned_;  // stopped runs, waited for at the end
+  ModeCommandsHost& host_;
+  ModeDoc& doc_;
+  // Kept for the window's life: it waits for the runs stopped in it.
+  std::unique_ptr<ModeCalcWindow> calcWindow_;
 };
 
-inline constexpr char kModeTitle[] = "QxMode12";
 // The main window's caption; a saved or opened result adds " - [name]".
 inline constexpr char kModeCaption[] = "ゼンク12－動解析 振動モード解析";
 // The result kinds the open and save dialogs offer; every kind is read and

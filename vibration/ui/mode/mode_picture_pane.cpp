@@ -8,6 +8,7 @@
 #include "common/ui/avi_dialogs.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
+#include "vibration/mode_drawing/mode_report_picture.h"
 #include "vibration/mode_engine/mode_animation.h"
 
 namespace vibration::mode {
@@ -21,45 +22,51 @@ constexpr char kTitle[] = "QxMode12";
 
 }  // namespace
 
-ModePicturePane::ModePicturePane(ModeHost& host, platform::FormKit& kit, QWidget* parent)
-    : host_(host), cycle_(AnimationCycleFactors()) {
+ModePicturePane::ModePicturePane(platform::FormKit& kit, QWidget* parent, ModeDoc& doc)
+    : doc_(doc), parent_(parent), cycle_(AnimationCycleFactors()) {
   picture::VibPictureStrip::Hooks hooks;
-  hooks.View = [this]() -> picture::VibView& { return host_.Doc().Session.View; };
+  hooks.View = [this]() -> picture::VibView& { return doc_.View.Camera; };
   hooks.Drawn = [this] { return picture::DrawnView{geometry_.Drawn ? geometry_.Unit : 0, geometry_.Window}; };
   hooks.Redraw = [this] { DspPicMode(); };
   hooks.Busy = [this] { return AnimationRunning(); };
   hooks.ViewButton = [this](int i) { BtnView_Click(i); };
-  hooks.ZoomMode = [this]() -> std::int16_t& { return host_.Doc().Session.Settings.ZoomMode; };
-  hooks.ClickRotation = [this] { return static_cast<int>(host_.Doc().Session.Settings.ClickRotation); };
-  hooks.OffsetAngle = [this] { return static_cast<int>(host_.Doc().Session.Settings.OffsetAngle); };
+  hooks.ZoomMode = [this]() -> std::int16_t& { return doc_.Session.Settings.ZoomMode; };
+  hooks.ClickRotation = [this] { return static_cast<int>(doc_.Session.Settings.ClickRotation); };
+  hooks.OffsetAngle = [this] { return static_cast<int>(doc_.Session.Settings.OffsetAngle); };
   strip_ = std::make_unique<picture::VibPictureStrip>(kit, parent, picture::VibStripLayout{5040, 600}, kViewButtons,
                                                       std::move(hooks));
   connect(&timer_, &QTimer::timeout, this, [this] { NextFrame(); });
 }
 
 ModeShapeChoice ModePicturePane::ShapeChoice(double factor) const {
-  const ModeDoc& d = host_.Doc();
+  const ModeDoc& d = doc_;
   if (!d.Session.Flags.Present) return {};
-  return {&d.Model.Build.Model, &d.Model.Modes, d.Session.SelectedMode, d.Session.Sign, factor};
+  return {&d.Model.Build.Model, &d.Model.Modes, d.View.SelectedMode, d.View.Sign, factor, &d.Model.AddedMasses};
 }
 
 std::string ModePicturePane::Caption() const {
-  const ModeDoc& d = host_.Doc();
-  const int m = d.Session.SelectedMode;
+  const ModeDoc& d = doc_;
+  const int m = d.View.SelectedMode;
   if (!d.Session.Flags.Present || m < 1 || m > d.Model.Modes.Count) return "";
   return ModeCaption(m, format::FormatSig(d.Model.Modes.Freq[static_cast<std::size_t>(m)], d.Session.Settings.SignificantDigits));
 }
 
+std::optional<report::ReportPicture> ModePicturePane::ReportPicture() const {
+  const platform::Canvas& screen = strip_->Pic1->Canvas();
+  return ModeReportPicture(doc_.Model.Structure, ShapeChoice(1), doc_.View.Picture, doc_.View.Camera, Caption(),
+                           screen.WidthTwips(), screen.HeightTwips(), &doc_.View.Outlines);
+}
+
 void ModePicturePane::DrawFrame(platform::Canvas& pic, double factor, const std::string& comment) {
-  const ModeDoc& d = host_.Doc();
-  ModeDoc& doc = host_.Doc();
-  if (doc.Session.Picture.SectionShapes >= 1 && doc.Session.Picture.SectionShapes <= 2 && doc.Session.Outlines.ToRead) {
+  const ModeDoc& d = doc_;
+  ModeDoc& doc = doc_;
+  if (doc.View.Picture.SectionShapes >= 1 && doc.View.Picture.SectionShapes <= 2 && doc.View.Outlines.ToRead) {
     // A drawing that cannot be read leaves its material without an outline.
-    picture::RefreshOutlines(doc.Session.Outlines, d.Model.Structure, d.Session.SectionLibrary, d.Session.SectionFolders,
-                             d.Session.Picture.SectionShapes);
+    picture::RefreshOutlines(doc.View.Outlines, d.Model.Structure, d.Session.SectionLibrary, d.Session.SectionFolders,
+                             d.View.Picture.SectionShapes);
   }
-  geometry_ = DrawModePicture(pic, d.Model.Structure, ShapeChoice(factor), d.Session.Picture, d.Session.View, Caption(),
-                              &d.Session.Outlines);
+  geometry_ = DrawModePicture(pic, d.Model.Structure, ShapeChoice(factor), d.View.Picture, d.View.Camera, Caption(),
+                              &d.View.Outlines);
   if (!comment.empty() && geometry_.Drawn) {
     pic.SetCurrentX(pic.ScaleLeft());
     pic.SetCurrentY(pic.ScaleTop() + pic.ScaleHeight() * 0.95);
@@ -68,7 +75,7 @@ void ModePicturePane::DrawFrame(platform::Canvas& pic, double factor, const std:
 }
 
 void ModePicturePane::DspPicMode() {
-  if (host_.Doc().Session.Flags.Held) return;
+  if (doc_.Session.Flags.Held) return;
   frameFactor_ = 1;
   try {
     DrawFrame(strip_->Pic1->Canvas(), 1, "");
@@ -80,7 +87,7 @@ void ModePicturePane::DspPicMode() {
 }
 
 void ModePicturePane::BtnView_Click(int index) {
-  ModePictureOptions& o = host_.Doc().Session.Picture;
+  ModePictureOptions& o = doc_.View.Picture;
   switch (index) {
     case 0:  // (numbers, dots): (0,0) → (1,0) → (1,1) → (0,1) → (0,0)
       if (!o.NodeNumbers && !o.NodeDots) {
@@ -118,7 +125,7 @@ void ModePicturePane::BtnAnimation_Click() {
     StopAnimation();
     return;
   }
-  if (!host_.Doc().Session.Flags.Present || host_.Doc().Session.SelectedMode < 1) {
+  if (!doc_.Session.Flags.Present || doc_.View.SelectedMode < 1) {
     ShowAnimationRunning(false);
     return;
   }
@@ -162,8 +169,8 @@ void ModePicturePane::ShowAnimationRunning(bool running) {
 
 void ModePicturePane::BtnGenAVI_Click() {
   StopAnimation();
-  const ModeDoc& d = host_.Doc();
-  if (!d.Session.Flags.Present || d.Session.SelectedMode < 1) return;
+  const ModeDoc& d = doc_;
+  if (!d.Session.Flags.Present || d.View.SelectedMode < 1) return;
   avi::AviSettings& s = film_;
   if (s.BmpFolder.empty()) {
     s.BmpFolder = (std::filesystem::path(d.Session.WorkFolder) / "BmpForAvi").string();
@@ -180,7 +187,7 @@ void ModePicturePane::BtnGenAVI_Click() {
   }
   std::error_code ec;
   std::filesystem::create_directories(s.BmpFolder, ec);
-  const std::optional<avi::AviSettings> chosen = ui::ShowGenAviSet(s, host_.Window());
+  const std::optional<avi::AviSettings> chosen = ui::ShowGenAviSet(s, parent_->window());
   if (!chosen) return;
   if (!IsValidFramePrefix(chosen->BmpHeader)) {
     platform::MsgBox("ＢＭＰファイルの先頭文字には英数字、\"_\" と \"-\" だけが使えます。", platform::MsgButtons::Ok,
@@ -190,7 +197,7 @@ void ModePicturePane::BtnGenAVI_Click() {
   s = *chosen;
   std::vector<double> factors;
   ui::RenderAviFilm(
-      s, host_.Window(), ui::kAviFrameFont, [](platform::Canvas&) {},
+      s, parent_->window(), ui::kAviFrameFont, [](platform::Canvas&) {},
       [&](platform::Canvas& canvas, std::int32_t k, std::int32_t n) {
         if (factors.size() != static_cast<std::size_t>(n)) factors = AviFrameFactors(n);
         DrawFrame(canvas, factors[static_cast<std::size_t>(k)], s.ImageComment);

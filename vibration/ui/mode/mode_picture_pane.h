@@ -8,14 +8,17 @@
 #include <QObject>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "common/report/report_picture_file.h"
 
 #include "common/avi/avi_writer.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/picture_box.h"
 #include "vibration/drawing/vib_view_control.h"
+#include "vibration/mode_document/mode_doc.h"
 #include "vibration/ui/picture/vib_picture_strip.h"
-#include "vibration/ui/mode/mode_host.h"
 
 class QPushButton;
 
@@ -25,13 +28,16 @@ class ModePicturePane : public QObject {
   Q_OBJECT
 
  public:
-  ModePicturePane(ModeHost& host, platform::FormKit& kit, QWidget* parent);
+  ModePicturePane(platform::FormKit& kit, QWidget* parent, ModeDoc& doc);
 
   // The still picture from the document.
   void DspPicMode();
   // The shape choice of the document (none without results).
   ModeShapeChoice ShapeChoice(double factor) const;
   std::string Caption() const;
+  // The report's picture of the scene shown, at the picture's size; none
+  // for a structure of fewer than two nodes.
+  std::optional<report::ReportPicture> ReportPicture() const;
   const ModePictureGeometry& Geometry() const { return geometry_; }
 
   // The picture Pic1 and its view strip: show all, the previous view, the
@@ -60,7 +66,8 @@ class ModePicturePane : public QObject {
   // The swing button as running or idle: pressed, and its tip.
   void ShowAnimationRunning(bool running);
   void DrawFrame(platform::Canvas& pic, double factor, const std::string& comment);
-  ModeHost& host_;
+  ModeDoc& doc_;
+  QWidget* parent_;
   std::unique_ptr<picture::VibPictureStrip> strip_;
   QTimer timer_;
   std::vector<double> cycle_;

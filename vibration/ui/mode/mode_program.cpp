@@ -20,8 +20,10 @@ int RunQxMode12(int argc, char** argv) {
   inputs.ScreenWidthTwips = static_cast<float>(platform::ScreenWidthTwips());
   inputs.ScreenHeightTwips = static_cast<float>(platform::ScreenHeightTwips());
   QxMode12 window(*doc);
-  if (!window.Form_Load(inputs)) return 0;
-  return app.exec();
+  const int code = window.Form_Load(inputs) ? app.exec() : 0;
+  // The calculation's work files of this process go with it.
+  RemoveOwnWorkFiles(doc->Session.WorkFiles);
+  return code;
 }
 
 }  // namespace vibration::mode

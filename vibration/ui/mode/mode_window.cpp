@@ -9,22 +9,21 @@
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 
-#include "common/basic/number_text.h"
-#include "common/program_files/path_files.h"
-#include "common/sections/section_library_lists.h"
 #include "common/startup/command_line.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
+#include "common/ui/report/report_print.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "vibration/exchange/vib_exchange_reader.h"
+#include "vibration/mode_drawing/mode_report_picture.h"
 #include "vibration/mode_engine/mode_animation.h"
 #include "vibration/ui/picture/vib_image_settings_fields.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
-#include "common/ui/report/report_print.h"
 
 namespace vibration::mode {
 
@@ -51,34 +50,12 @@ constexpr ToolButton kToolButtons[] = {
 constexpr double kTabWidth = 4900;
 constexpr double kTop = 600;
 
-}  // namespace
-
-ModePictureOptions PictureOptionsOf(const ModeSettings& s) {
-  ModePictureOptions o;
-  o.NodeNumbers = s.NodeNumbers == 1;
-  o.ElemNumbers = s.ElemNumbers == 1;
-  o.MatNumbers = s.MatNumbers == 1;
-  o.NodeDots = s.NodeDots == 1;
-  o.GlobalAxes = s.GlobalAxes;
-  o.MemberColours = s.MemberColours;
-  o.FontCode = s.TextSize;  // the code itself: the list entry counted from its seventh
-  o.KeepSupportsBelow = s.SupportFlipOff == 1;
-  o.ModeSize = s.ModeSize;
-  o.AxesSize = s.AxesSize;
-  o.SupportSize = s.SupportSize;
-  o.NodeDotSize = s.NodeDotSize;
-  o.MassSize = s.MassSize;
-  o.ModeColour = s.ModeColour;
-  o.MassColour = s.MassColour;
-  o.AutoNodeNumbers = s.NodeNumbersAside == 1;
-  o.MemberAxes = s.MemberAxes == 1;
-  o.StrongAxisThick = s.StrongAxisBold == 1;
-  o.MemberAxesSize = s.MemberAxesSize;
-  o.SectionShapes = s.SectionShapes;
-  o.SectionSize = s.SectionSize;
-  o.SectionColour = s.SectionColour;
-  return o;
-}
+// The commands that need results, with their buttons.
+constexpr const char* kResultButtons[] = {"BtnSave",   "BtnCsvOut",  "BtnHtmlOut", "BtnClipCopy", "BtnExcelOut",
+                                          "BtnAnimation", "BtnGenAVI", "BtnPreView", "BtnPdfOut", "BtnPrintOut",
+                                          "BtnBmpOut"};
+// The menu entries that need results.
+constexpr const char* kResultMenus[] = {"MnuFileOut", "MnuPrintOut", "MnuExcelOut"};
 
 picture::VibImageSettings ImageSettingsOf(const ModeSettings& s) {
   picture::VibImageSettings v;
@@ -100,20 +77,31 @@ void ApplyImageSettings(const picture::VibImageSettings& v, ModeSettings& s) {
   s.ModeColour = v.ShapeColour;
 }
 
+}  // namespace
+
+bool IsModeResultName(const std::string& path) {
+  std::string name = fs::path(path).filename().string();
+  if (name.size() < 4) return false;
+  name = name.substr(name.size() - 4);
+  for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return name == "ZM12";
+}
+
 void QxMode12::MnuImgConfig_Click() {
   StopAnimation();
-  ModeDocSession& s = doc_.Session;
-  picture::VibImageSettings current = ImageSettingsOf(s.Settings);
+  ModeSettings& s = doc_.Session.Settings;
+  KeepPictureOptions(doc_.View.Picture, s);
+  picture::VibImageSettings current = ImageSettingsOf(s);
   current.WheelZoomIn = picture_->Strip().ViewControl().WheelZoomIn;
   current.WheelRotateClockwise = picture_->Strip().ViewControl().WheelRotateClockwise;
   const std::optional<picture::VibImageSettings> chosen =
       picture::ShowVibImgSet(current, picture::VibProgramKind::Mode, this);
   if (!chosen) return;
-  const bool sectionsShown = s.Settings.SectionShapes >= 1;
-  ApplyImageSettings(*chosen, s.Settings);
-  s.Picture = PictureOptionsOf(s.Settings);
+  const bool sectionsShown = s.SectionShapes >= 1;
+  ApplyImageSettings(*chosen, s);
+  doc_.View.Picture = PictureOptionsOf(s);
   picture_->Strip().SetWheel(chosen->WheelZoomIn, chosen->WheelRotateClockwise);
-  if (!sectionsShown && s.Settings.SectionShapes >= 1) s.Outlines.ToRead = true;
+  if (!sectionsShown && s.SectionShapes >= 1) doc_.View.Outlines.ToRead = true;
   DspPicMode();
 }
 
@@ -134,13 +122,12 @@ QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(do
   QWidget* page0 = kit_.AddPage(TabMain, "解析条件設定");
   QWidget* page1 = kit_.AddPage(TabMain, "計算結果");
   conditions_ = std::make_unique<ConditionPage>(*this, kit_, page0);
-  results_ = std::make_unique<ResultPage>(*this, kit_, page1);
-  picture_ = std::make_unique<ModePicturePane>(*this, kit_, central);
+  results_ = std::make_unique<ResultPage>(*this, kit_, page1, doc_);
+  picture_ = std::make_unique<ModePicturePane>(kit_, central, doc_);
   picture_->AnimationButton = results_->BtnAnimation;
   picture_->FrameDelay = [this] { return FrameDelayMs(results_->TxtDelay->text().toStdString()); };
-  commands_ = std::make_unique<ModeCommands>(*this);
-  commands_->PictureImage = [this] { return picture_->Strip().Pic1->Canvas().Image(); };
-  commands_->ShownPicture = picture_.get();
+  commands_ = std::make_unique<ModeCommands>(*this, doc_);
+  outputs_ = std::make_unique<ModeOutputCommands>(*this, doc_);
   // The calculate button stands at the right of the tool strip.
   kit_.SetTwipsGeometry(kit_.Control("BtnClc"), {left + 200, 120, 1700, 400});
   BuildCommands();
@@ -152,43 +139,77 @@ QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(do
   platform::SetFixedTwipsSize(central, kClientWidth, kClientHeight);
   central->setMinimumSize(central->size());
   central->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  doc_.Session.Picture = PictureOptionsOf(doc_.Session.Settings);
+  doc_.View.Picture = PictureOptionsOf(doc_.Session.Settings);
   ShowResults();
+  ShowViewChecks();
 }
 
 QxMode12::~QxMode12() = default;
 
 void QxMode12::BuildMenus() {
   QMenuBar* bar = menuBar();
+  const auto menu = [](QMenu* parent, const char* name, const char* caption) {
+    QMenu* m = parent->addMenu(caption);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    return m;
+  };
+  const auto entry = [this](QMenu* m, const char* name, const char* id) {
+    commands::AddCommandEntry(m, name, registry_, id);
+  };
   QMenu* file = bar->addMenu("ファイル(&F)");
   file->setObjectName("MnuFile");
-  commands::AddCommandEntry(file, "MnuRead", registry_, "file.read");
-  commands::AddCommandEntry(file, "MnuSave", registry_, "file.save");
+  entry(file, "MnuRead", "file.open");
+  entry(file, "MnuSave", "file.save");
   file->addSeparator();
-  QMenu* out = file->addMenu("ファイル出力(&F)");
-  out->setObjectName("MnuFileOut");
-  commands::AddCommandEntry(out, "MnuCsvOut", registry_, "out.csv");
-  commands::AddCommandEntry(out, "MnuHtmlOut", registry_, "out.html");
-  commands::AddCommandEntry(out, "MnuBmpOut", registry_, "out.bmp");
-  commands::AddCommandEntry(file, "MnuPrintOut", registry_, "out.print");
-  commands::AddCommandEntry(file, "MnuExcelOut", registry_, "out.excel");
+  entry(file, "MnuPrintOut", "output.direct_print");
+  QMenu* out = menu(file, "MnuFileOut", "ファイル出力(&F)");
+  entry(out, "MnuPdfOut", "output.pdf");
+  entry(out, "MnuBmpOut", "output.bmp");
+  entry(out, "MnuCsvOut", "output.csv");
+  entry(out, "MnuHtmlOut", "output.html");
+  entry(file, "MnuExcelOut", "output.excel");
   file->addSeparator();
-  commands::AddCommandEntry(file, "MnuEnd", registry_, "file.end");
+  entry(file, "MnuEnd", "file.exit");
+
+  QMenu* config = bar->addMenu("環境設定(&C)");
+  config->setObjectName("mnuconfig");
+  entry(config, "MnuImgConfig", "config.image");
+  entry(config, "MnuPrintConfig", "output.print_settings");
+
   QMenu* view = bar->addMenu("表示(&V)");
   view->setObjectName("MnuView");
-  commands::AddCommandEntry(view, "MnuViewNodeNo", registry_, "view.node_numbers");
-  commands::AddCommandEntry(view, "MnuViewElemNo", registry_, "view.elem_numbers");
-  commands::AddCommandEntry(view, "MnuViewZaiNo", registry_, "view.mat_numbers");
-  view->addSeparator();
-  commands::AddCommandEntry(view, "MnuImgConfig", registry_, "view.img_config");
-  connect(view, &QMenu::aboutToShow, this, [this, view] {
-    const ModePictureOptions& o = doc_.Session.Picture;
-    for (QAction* a : view->actions()) {
-      if (a->objectName() == "MnuViewNodeNo") a->setChecked(o.NodeNumbers);
-      if (a->objectName() == "MnuViewElemNo") a->setChecked(o.ElemNumbers);
-      if (a->objectName() == "MnuViewZaiNo") a->setChecked(o.MatNumbers);
-    }
-  });
+  entry(view, "MnuViewNodeNo", "view.node_numbers");
+  entry(view, "MnuViewElemNo", "view.elem_numbers");
+  entry(view, "MnuViewZaiNo", "view.mat_numbers");
+  QMenu* axes = menu(view, "MnuViewAxisGTop", "全体座標(&A)");
+  for (int i = 0; i <= 4; ++i) {
+    entry(axes, platform::IndexedName("MnuViewAxisG", i).c_str(), ("view.global_axes." + std::to_string(i)).c_str());
+  }
+  entry(view, "MnuViewAxisB", "view.member_axes");
+  QMenu* sections = menu(view, "MnuViewVesDspTop", "断面形状(&K)");
+  for (int i = 0; i <= 2; ++i) {
+    entry(sections, platform::IndexedName("MnuViewVesDsp", i).c_str(), ("view.sections." + std::to_string(i)).c_str());
+  }
+  for (QMenu* m : {view, axes, sections}) connect(m, &QMenu::aboutToShow, this, [this] { ShowViewChecks(); });
+}
+
+void QxMode12::ShowViewChecks() {
+  const ModePictureOptions& o = doc_.View.Picture;
+  const auto check = [this](const std::string& name, bool on) {
+    if (auto* a = findChild<QAction*>(QString::fromStdString(name))) a->setChecked(on);
+  };
+  check("MnuViewNodeNo", o.NodeNumbers);
+  check("MnuViewElemNo", o.ElemNumbers);
+  check("MnuViewZaiNo", o.MatNumbers);
+  check("MnuViewAxisB", o.MemberAxes);
+  for (int i = 0; i <= 4; ++i) check(platform::IndexedName("MnuViewAxisG", i), o.GlobalAxes == i);
+  for (int i = 0; i <= 2; ++i) check(platform::IndexedName("MnuViewVesDsp", i), o.SectionShapes == i);
+}
+
+void QxMode12::ViewChanged() {
+  StopAnimation();
+  DspPicMode();
 }
 
 void QxMode12::resizeEvent(QResizeEvent* event) {
@@ -208,48 +229,79 @@ void QxMode12::Layout() {
   DspPicMode();
 }
 
-void QxMode12::DspPicMode() { picture_->DspPicMode(); }
+void QxMode12::DspPicMode() {
+  picture_->DspPicMode();
+  ShowViewChecks();
+}
 
 void QxMode12::ShowResults() {
   const bool present = doc_.Session.Flags.Present;
   if (!present && TabMain->currentIndex() == 1) TabMain->setCurrentIndex(0);
   TabMain->setTabEnabled(1, present);
-  for (const char* name : {"BtnSave", "BtnCsvOut", "BtnHtmlOut", "BtnClipCopy", "BtnExcelOut", "BtnAnimation", "BtnGenAVI", "BtnPreView",
-                           "BtnPdfOut", "BtnPrintOut"}) {
-    kit_.Control(name)->setEnabled(present);
+  for (const char* name : kResultButtons) kit_.Control(name)->setEnabled(present);
+  for (const char* name : kResultMenus) {
+    if (auto* a = findChild<QAction*>(name)) a->setEnabled(present);
   }
   conditions_->SetMassesFixed(doc_.Model.HasStructure && HasNodeMasses(doc_.Model.Structure));
   results_->Show();
 }
 
-bool QxMode12::ReadExchangeFile(const std::string& path) {
+void QxMode12::ShowResultTab() {
+  TabMain->setTabEnabled(1, true);
+  TabMain->setCurrentIndex(1);
+}
+
+void QxMode12::ShowCaption() {
+  const std::string& path = doc_.Session.ResultPath;
+  const std::string caption =
+      path.empty() ? std::string(kModeCaption) : std::string(kModeCaption) + " - [" + fs::path(path).filename().string() + "]";
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+void QxMode12::ConditionChanged() {
+  OnConditionChanged(doc_.Session.Flags);
+  StopAnimation();
+  ShowResults();
+  DspPicMode();
+}
+
+void QxMode12::DigitsChanged(int digits) {
+  doc_.Session.Settings.SignificantDigits = static_cast<std::int16_t>(digits);
+  ShowResults();
+}
+
+QImage QxMode12::PictureImage() { return picture_->Strip().Pic1->Canvas().Image(); }
+
+std::optional<report::ReportPicture> QxMode12::ReportPicture() { return picture_->ReportPicture(); }
+
+QxMode12::ExchangeRead QxMode12::ReadExchangeFile(const std::string& path) {
   VibStructTables t;
   std::vector<std::string> lines;
   try {
     lines = textfile::ReadLines(path);
     textfile::LineSource in(path, lines);
-    if (ReadVibTmp(in, t, {3.141592653589793}) != VibReadOutcome::Structure) return false;
+    if (ReadVibTmp(in, t, {3.141592653589793}) != VibReadOutcome::Structure) return ExchangeRead::OpenCommand;
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MessageText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, kModeTitle);
-    return false;
+    return ExchangeRead::None;
   }
   StopAnimation();
   doc_.Model = ModeDocModel{};
   doc_.Model.HasStructure = true;
   doc_.Model.Structure = std::move(t);
   doc_.Model.ExchangeLines = std::move(lines);
-  doc_.Session.Outlines.ToRead = true;
+  doc_.View.Outlines.ToRead = true;
   doc_.Session.Flags.Present = false;
-  doc_.Session.SelectedMode = 0;
+  doc_.View.SelectedMode = 0;
   conditions_->ShowCriticalDamping("", "");
   ShowResults();
-  return true;
+  return ExchangeRead::Structure;
 }
 
 void QxMode12::ReadSectionLibrary() {
   ModeDocSession& s = doc_.Session;
   picture::ReadOutlineLibrary(s.ProgramFolder, s.WorkFolder, s.SectionFolders, s.SectionLibrary);
-  s.Outlines.ToRead = true;
+  doc_.View.Outlines.ToRead = true;
 }
 
 void QxMode12::wheelEvent(QWheelEvent* event) {
@@ -268,9 +320,9 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
   s.WorkFiles = WorkFilesOf(environment);
   s.Settings = DefaultModeSettings(s.WorkFolder, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
   ReadModeSettings((fs::path(s.WorkFolder) / kModeSettingsFileName).string(), s.Settings);
-  s.Picture = PictureOptionsOf(s.Settings);
+  doc_.View.Picture = PictureOptionsOf(s.Settings);
   ReadSectionLibrary();
-  report::TakeSystemPrinter(commands_->Report());
+  report::TakeSystemPrinter(outputs_->Report());
   picture_->Strip().ShowZoomStyle();
   ModeConditions c = conditions_->Conditions();
   c.AccuracyName = s.Settings.AccuracyName;
@@ -280,34 +332,33 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
   c.DampStiffRate = s.Settings.DampStiffRate;
   conditions_->SetConditions(c);
   results_->TxtDelay->setText(QString::fromStdString(s.Settings.FrameDelay));
-
-  const std::string arg = startup::StripQuotes(inputs.CommandLine);
-  bool opened = false;
-  if (!arg.empty()) {
-    std::error_code ec;
-    if (fs::is_regular_file(arg, ec)) {
-      std::string upper = fs::path(arg).filename().string();
-      for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-      if (upper.size() >= 4 && upper.compare(upper.size() - 4, 4, "ZM12") == 0) {
-        s.Flags.Held = false;
-        opened = commands_->ReadResultFile(arg);
-      } else {
-        opened = ReadExchangeFile(arg);
-      }
-    }
-  }
-  if (!opened) {
-    std::error_code ec;
-    if (fs::is_regular_file(s.WorkFiles.ExchangeFile, ec)) ReadExchangeFile(s.WorkFiles.ExchangeFile);
-  }
-  s.Flags.Held = false;
-  s.Flags.Unsaved = false;
-  kit_.Control("BtnClc")->setEnabled(true);
   const auto& w = s.Settings.Window;
   if (w[2] > 0 && w[3] > 0) {
     resize(static_cast<int>(w[2] / 15), static_cast<int>(w[3] / 15));
     move(static_cast<int>(w[0] / 15), static_cast<int>(w[1] / 15));
   }
+
+  // A saved result named on the command line is opened; any other file
+  // named there is no file of this program and is passed over.
+  const std::string arg = env::GetLongPath(startup::StripQuotes(inputs.CommandLine));
+  if (IsModeResultName(arg)) {
+    show();
+    commands_->ReadResultFile(arg);
+  } else {
+    // The structure the frame program left in the work folder, or its
+    // request to open a saved result: the open dialog at once, and the
+    // end of the program when no result is opened.
+    std::error_code ec;
+    const bool handedOver = fs::is_regular_file(s.WorkFiles.ExchangeFile, ec);
+    if (handedOver && ReadExchangeFile(s.WorkFiles.ExchangeFile) == ExchangeRead::OpenCommand) {
+      s.Flags.Unsaved = false;
+      show();
+      if (!commands_->BtnRead_Click()) return false;
+    }
+  }
+  s.Flags.Held = false;
+  s.Flags.Unsaved = false;
+  kit_.Control("BtnClc")->setEnabled(true);
   show();
   ShowResults();
   Layout();
@@ -344,12 +395,7 @@ void QxMode12::SaveSettings() {
   s.DampMassRate = c.DampMassRate;
   s.DampStiffRate = c.DampStiffRate;
   s.FrameDelay = results_->TxtDelay->text().toStdString();
-  const ModePictureOptions& o = doc_.Session.Picture;
-  s.NodeNumbers = o.NodeNumbers ? 1 : 0;
-  s.ElemNumbers = o.ElemNumbers ? 1 : 0;
-  s.MatNumbers = o.MatNumbers ? 1 : 0;
-  s.NodeDots = o.NodeDots ? 1 : 0;
-  s.GlobalAxes = static_cast<std::int16_t>(o.GlobalAxes);
+  KeepPictureOptions(doc_.View.Picture, s);
   const QRect g = geometry();
   s.Window = {static_cast<float>(g.x() * 15), static_cast<float>(g.y() * 15), static_cast<float>(g.width() * 15),
               static_cast<float>(g.height() * 15)};

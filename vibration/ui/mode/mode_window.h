@@ -2,15 +2,17 @@
 // The main window of the mode program, QxMode12: the tool strip along the
 // top, TabMain with the conditions page and the result page on the left,
 // the mode picture with its view strip on the right, and the menu bar. A
-// composition of parts that own their controls and handlers:
+// composition of parts that own their controls and handlers and reach the
+// window through their own hosts:
 //
-//   ConditionPage    page 0 "解析条件設定"
-//   ResultPage       page 1 "計算結果"
-//   ModePicturePane  Pic1, the view strip, the animation and its film
-//   ModeCommands     Calculate, critical damping, damping record, result
-//                    file, outputs
-//   Commands()       every command declared once (mode_command_table.cpp):
-//                    the menus and buttons run them by identifier
+//   ConditionPage       page 0 "解析条件設定"
+//   ResultPage          page 1 "計算結果"
+//   ModePicturePane     Pic1, the view strip, the animation and its film
+//   ModeCommands        Calculate, critical damping, damping record,
+//                       result file
+//   ModeOutputCommands  CSV, HTML, the result text, the bitmap, the report
+//   Commands()          every command declared once (mode_command_table.cpp):
+//                       the menus and buttons run them by identifier
 //
 // Every part builds its controls through the window's FormKit, so that
 // Control("...") finds each by the design's name.
@@ -23,23 +25,29 @@
 #include "common/commands/command_registry.h"
 #include "common/env/app_env.h"
 #include "platform/qt/form_kit.h"
+#include "vibration/mode_document/mode_doc.h"
 #include "vibration/ui/mode/condition_page.h"
 #include "vibration/ui/mode/mode_commands.h"
+#include "vibration/ui/mode/mode_output_commands.h"
 #include "vibration/ui/mode/mode_picture_pane.h"
 #include "vibration/ui/mode/result_page.h"
 
 class QTabWidget;
-class QPushButton;
+class QMenu;
 
 namespace vibration::mode {
 
 struct ModeStartupInputs {
-  std::string CommandLine;  // a saved result (…ZM12) or another file read as the exchange file
+  std::string CommandLine;  // a saved result (…ZM12); anything else is not read
   env::EnvInputs Env;
   float ScreenWidthTwips = 15360, ScreenHeightTwips = 11520;
 };
 
-class QxMode12 : public QMainWindow, public ModeHost {
+class QxMode12 : public QMainWindow,
+                 public ConditionPageHost,
+                 public ResultPageHost,
+                 public ModeCommandsHost,
+                 public ModeOutputHost {
   Q_OBJECT
 
  public:
@@ -53,25 +61,28 @@ class QxMode12 : public QMainWindow, public ModeHost {
   ResultPage& Results() { return *results_; }
   ModePicturePane& Picture() { return *picture_; }
   ModeCommands& Cmds() { return *commands_; }
+  ModeOutputCommands& Outputs() { return *outputs_; }
   const commands::Registry& Commands() const { return registry_; }
 
   QWidget* Control(std::string_view name) const { return kit_.Control(name); }
   QWidget* FindControl(std::string_view name) const { return kit_.FindControl(name); }
 
-  // Start-up: the environment, the settings file, then a saved result of
-  // the command line or the structure handed over; false when the program
-  // cannot go on (the messages were shown).
+  // Start-up: the environment, the settings file, the section library,
+  // then a saved result named on the command line, or the structure the
+  // frame program left in the work folder, or, when it asks for one, the
+  // open dialog for a saved result. False when the program cannot go on
+  // (the messages were shown) or ends: no work folder, or the open dialog
+  // of the frame program's request cancelled.
   bool Form_Load(const ModeStartupInputs& inputs);
-  // Reads a structure exchange file into the window; false when it holds no
-  // structure (the message was shown for a damaged one).
-  bool ReadExchangeFile(const std::string& path);
+  // Reads a structure exchange file into the window; what it held.
+  enum class ExchangeRead { None, Structure, OpenCommand };
+  ExchangeRead ReadExchangeFile(const std::string& path);
   // The close question while results are unsaved; true when the window may close.
   bool Form_QueryUnload();
   // Writes the settings file (the menu's end command).
   void SaveSettings();
 
-  // ---- ModeHost ----------------------------------------------------------
-  ModeDoc& Doc() override { return doc_; }
+  // ---- the parts' hosts ---------------------------------------------------
   QWidget* Window() override { return this; }
   void DspPicMode() override;
   void ShowResults() override;
@@ -84,13 +95,22 @@ class QxMode12 : public QMainWindow, public ModeHost {
     conditions_->SetDampingTexts(mass, stiff);
   }
   void StopAnimation() override { picture_->StopAnimation(); }
-  bool RunCommand(std::string_view id) override { return registry_.Execute(id); }
+  void ShowResultTab() override;
+  void ShowCaption() override;
+  void ConditionChanged() override;
+  void DigitsChanged(int digits) override;
+  QImage PictureImage() override;
+  std::optional<report::ReportPicture> ReportPicture() override;
+
+  bool RunCommand(std::string_view id) { return registry_.Execute(id); }
 
   QTabWidget* TabMain = nullptr;
 
   // "イメージ表示条件設定": the picture's settings in the dialog, taken back
   // when confirmed, and the picture drawn again.
   void MnuImgConfig_Click();
+  // The view menu's check marks from what the picture shows.
+  void ShowViewChecks();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -105,6 +125,8 @@ class QxMode12 : public QMainWindow, public ModeHost {
   void BuildCommands();
   void BuildMenus();
   void Layout();
+  // A view switch of the menu changed: the picture and the marks follow.
+  void ViewChanged();
 
   ModeDoc& doc_;
   platform::FormKit kit_;
@@ -113,6 +135,11 @@ class QxMode12 : public QMainWindow, public ModeHost {
   std::unique_ptr<ResultPage> results_;
   std::unique_ptr<ModePicturePane> picture_;
   std::unique_ptr<ModeCommands> commands_;
+  std::unique_ptr<ModeOutputCommands> outputs_;
 };
+
+// Whether a command line's file is a saved mode result ("…ZM12" in any
+// letter case).
+bool IsModeResultName(const std::string& path);
 
 }  // namespace vibration::mode

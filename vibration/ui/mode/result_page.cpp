@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "common/format/number_format.h"
+#include "common/ui/number_box_keys.h"
 #include "platform/qt/form_values.h"
 
 namespace vibration::mode {
@@ -16,7 +17,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-ResultPage::ResultPage(ModeHost& host, platform::FormKit& kit, QWidget* page) : host_(host) {
+ResultPage::ResultPage(ResultPageHost& host, platform::FormKit& kit, QWidget* page, ModeDoc& doc)
+    : host_(host), doc_(doc) {
   auto* phase = kit.CaptionFrame(page, "変形モード", {120, 480, 4580, 700});
   auto* phaseGroup = kit.OptionGroup(phase, {60, 240, 4460, 400});
   OptDisp[0] = kit.Make<QRadioButton>(phaseGroup, platform::IndexedName("OptDisp", 0), {60, 40, 2000, 330}, "標準モード");
@@ -48,18 +50,19 @@ ResultPage::ResultPage(ModeHost& host, platform::FormKit& kit, QWidget* page) : 
   kit.MakeLabel(anim, "遅延時間(msec)", {3060, 250, 1480, 300});
   TxtDelay = kit.Make<QLineEdit>(anim, "TxtDelay", {3060, 540, 800, 330}, "10");
 
+  (new ui::NumberBoxKeys(0, this))->Watch(TxtDelay);  // digits only
   for (int i = 0; i < 2; ++i) connect(OptDisp[i], &QRadioButton::clicked, this, [this, i] { OptDisp_Click(i); });
   connect(TxtDelay, &QLineEdit::textChanged, this, [this] { host_.StopAnimation(); });
 }
 
 std::string ResultPage::FrequencyText(int mode) const {
-  const ModeResults& m = host_.Doc().Model.Modes;
+  const ModeResults& m = doc_.Model.Modes;
   if (mode < 1 || mode > m.Count) return "";
-  return format::FormatSig(m.Freq[static_cast<std::size_t>(mode)], host_.Doc().Session.Settings.SignificantDigits);
+  return format::FormatSig(m.Freq[static_cast<std::size_t>(mode)], doc_.Session.Settings.SignificantDigits);
 }
 
 void ResultPage::Show() {
-  const ModeDoc& doc = host_.Doc();
+  const ModeDoc& doc = doc_;
   const ModeResults& m = doc.Model.Modes;
   const bool present = doc.Session.Flags.Present;
   const std::int16_t digits = doc.Session.Settings.SignificantDigits;
@@ -69,10 +72,10 @@ void ResultPage::Show() {
     LblFreq[i]->setText(shown ? Q(FrequencyText(i)) : QString());
     LblCycle[i]->setText(shown ? Q(format::FormatSig(m.Period[static_cast<std::size_t>(i)], digits)) : QString());
   }
-  if (present && doc.Session.SelectedMode >= 1 && doc.Session.SelectedMode <= kListedModes) {
-    platform::SetOptionValue(OptMode[doc.Session.SelectedMode], true);
+  if (present && doc.View.SelectedMode >= 1 && doc.View.SelectedMode <= kListedModes) {
+    platform::SetOptionValue(OptMode[doc.View.SelectedMode], true);
   }
-  platform::SetOptionValue(OptDisp[doc.Session.Sign < 0 ? 1 : 0], true);
+  platform::SetOptionValue(OptDisp[doc.View.Sign < 0 ? 1 : 0], true);
   std::string omitted;
   if (present && !m.Dropped.empty()) {
     omitted = "歪みエネルギーのないモードを除外しました:";
@@ -83,14 +86,14 @@ void ResultPage::Show() {
 
 void ResultPage::OptMode_Click(int index) {
   host_.StopAnimation();
-  host_.Doc().Session.SelectedMode = index;
+  doc_.View.SelectedMode = index;
   host_.DspPicMode();
 }
 
 void ResultPage::OptDisp_Click(int index) {
   host_.StopAnimation();
-  host_.Doc().Session.Sign = index == 1 ? -1 : 1;
-  if (host_.Doc().Session.SelectedMode >= 1) host_.DspPicMode();
+  doc_.View.Sign = index == 1 ? -1 : 1;
+  if (doc_.View.SelectedMode >= 1) host_.DspPicMode();
 }
 
 }  // namespace vibration::mode

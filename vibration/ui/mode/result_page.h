@@ -7,7 +7,7 @@
 #include <array>
 
 #include "platform/qt/form_kit.h"
-#include "vibration/ui/mode/mode_host.h"
+#include "vibration/mode_document/mode_doc.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,11 +18,22 @@ namespace vibration::mode {
 
 inline constexpr int kListedModes = 10;
 
+// What the page asks of the window: the swing stopped, the picture drawn
+// again with the mode and phase chosen.
+class ResultPageHost {
+ public:
+  virtual void StopAnimation() = 0;
+  virtual void DspPicMode() = 0;
+
+ protected:
+  ~ResultPageHost() = default;
+};
+
 class ResultPage : public QObject {
   Q_OBJECT
 
  public:
-  ResultPage(ModeHost& host, platform::FormKit& kit, QWidget* page);
+  ResultPage(ResultPageHost& host, platform::FormKit& kit, QWidget* page, ModeDoc& doc);
 
   // The list from the document's modes (empty rows disabled).
   void Show();
@@ -41,7 +52,8 @@ class ResultPage : public QObject {
   QLineEdit* TxtDelay = nullptr;
 
  private:
-  ModeHost& host_;
+  ResultPageHost& host_;
+  ModeDoc& doc_;
 };
 
 }  // namespace vibration::mode

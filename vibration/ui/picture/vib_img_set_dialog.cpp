@@ -16,6 +16,11 @@ namespace vibration::picture {
 
 namespace {
 
+using platform::TwipsRect;
+
+// The dialog's three columns: the switches, the option frames, the sizes.
+constexpr double kMiddle = 3300, kMiddleWidth = 3600, kRight = 7000, kWidth = 10300;
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QLineEdit* box) { return box->text().toStdString(); }
 
@@ -64,16 +69,16 @@ QCheckBox* VibImgSetDialog::Check(std::string_view name) const { return qobject_
 QLineEdit* VibImgSetDialog::Box(std::string_view name) const { return qobject_cast<QLineEdit*>(kit_.FindControl(name)); }
 
 VibImgSetDialog::ColourRow VibImgSetDialog::MakeColourRow(QWidget* parent, const char* label, const char* boxes,
-                                                          const char* swatch, double top) {
+                                                          const char* swatch, double top, double boxLeft) {
   ColourRow row;
-  kit_.MakeLabel(parent, label, {120, top + 40, 1700, 300});
+  if (label != nullptr) kit_.MakeLabel(parent, label, {120, top + 40, boxLeft - 180, 300});
   auto* keys = new ui::NumberBoxKeys(0, this);  // digits only
   for (int i = 0; i < 3; ++i) {
-    QLineEdit* b = kit_.Make<QLineEdit>(parent, platform::IndexedName(boxes, i), {1900 + i * 620.0, top, 580, 330});
+    QLineEdit* b = kit_.Make<QLineEdit>(parent, platform::IndexedName(boxes, i), {boxLeft + i * 620.0, top, 580, 330});
     keys->Watch(b);
     row.Boxes[static_cast<std::size_t>(i)] = b;
   }
-  row.Swatch = kit_.Make<QLabel>(parent, swatch, {3800, top, 500, 330});
+  row.Swatch = kit_.Make<QLabel>(parent, swatch, {boxLeft + 1880, top, 500, 330});
   row.Swatch->setAutoFillBackground(true);
   return row;
 }
@@ -85,6 +90,14 @@ void VibImgSetDialog::ColourEdited(ColourRow& row, int component) {
   QPalette p = row.Swatch->palette();
   p.setColor(QPalette::Window, QColor(Component(row.Boxes[0]), Component(row.Boxes[1]), Component(row.Boxes[2])));
   row.Swatch->setPalette(p);
+}
+
+QLineEdit* VibImgSetDialog::MakeSizeBox(QWidget* parent, const char* name, const char* label, TwipsAt at,
+                                        ui::NumberBoxKeys* keys) {
+  kit_.MakeLabel(parent, label, {at.Left, at.Top + 40, at.LabelWidth, 300});
+  QLineEdit* box = kit_.Make<QLineEdit>(parent, name, {at.Left + at.LabelWidth, at.Top, 800, 330});
+  if (keys != nullptr) keys->Watch(box);
+  return box;
 }
 
 void VibImgSetDialog::Build() {
@@ -114,61 +127,90 @@ void VibImgSetDialog::Build() {
   const double leftBottom = top;
 
   // Option frames and the font list.
-  QWidget* axes = kit_.CaptionFrame(this, "全体座標表示", {3300, 120, 2900, 1300});
+  QWidget* axes = kit_.CaptionFrame(this, "全体座標表示", {kMiddle, 120, kMiddleWidth, 1300});
   const char* axisCaptions[] = {"非表示", "右下", "左下", "左上", "右上"};
   for (int i = 0; i < 5; ++i) {
     OptAxisG[static_cast<std::size_t>(i)] = kit_.Make<QRadioButton>(
-        axes, platform::IndexedName("OptAxisG", i), {120 + (i % 3) * 900.0, 300 + (i / 3) * 420.0, 880, 300},
+        axes, platform::IndexedName("OptAxisG", i), {120 + (i % 3) * 940.0, 300 + (i / 3) * 420.0, 900, 300},
         axisCaptions[i]);
   }
-  QWidget* colours = kit_.CaptionFrame(this, "部材色", {3300, 1500, 2900, 700});
+  QWidget* colours = kit_.CaptionFrame(this, "部材色", {kMiddle, 1500, kMiddleWidth, 700});
   const char* colourCaptions[] = {"解除", "薄く", "色分け"};
   for (int i = 0; i < 3; ++i) {
     OptElemCol[static_cast<std::size_t>(i)] = kit_.Make<QRadioButton>(
-        colours, platform::IndexedName("OptElemCol", i), {120 + i * 900.0, 300, 880, 300}, colourCaptions[i]);
+        colours, platform::IndexedName("OptElemCol", i), {120 + i * 940.0, 300, 900, 300}, colourCaptions[i]);
   }
-  QWidget* sections = kit_.CaptionFrame(this, "断面形状表示", {3300, 2280, 3000, 700});
+  // The section shapes' options; the mode program's frame holds their
+  // colour too. Each option is as wide as its caption needs.
+  const double sectionsHeight = resp ? 700.0 : 1400.0;
+  QWidget* sections = kit_.CaptionFrame(this, "断面形状表示", {kMiddle, 2280, kMiddleWidth, sectionsHeight});
   const char* sectionCaptions[] = {"非表示", "自動縮尺", "縮尺なし"};
+  int x = 0;
   for (int i = 0; i < 3; ++i) {
-    OptVesDsp[static_cast<std::size_t>(i)] = kit_.Make<QRadioButton>(
-        sections, platform::IndexedName("OptVesDsp", i), {100 + i * 940.0, 300, 940, 300}, sectionCaptions[i]);
+    QRadioButton* o = kit_.Make<QRadioButton>(sections, platform::IndexedName("OptVesDsp", i), {100, 300, 940, 300},
+                                              sectionCaptions[i]);
+    OptVesDsp[static_cast<std::size_t>(i)] = o;
+    // Side by side, each as wide as its caption, so that none is cut by the next.
+    if (i == 0) x = o->x();
+    o->setGeometry(x, o->y(), std::max(o->width(), o->sizeHint().width()), o->height());
+    x = o->geometry().right() + 6;
   }
-  kit_.MakeLabel(this, "イメージ文字フォントサイズ", {3300, 3100, 2000, 300});
-  ComboFontSize = kit_.Make<QComboBox>(this, "ComboFontSize", {5300, 3060, 900, 330});
+  const double fontTop = 2280 + sectionsHeight + 120;
+  kit_.MakeLabel(this, "イメージ文字フォントサイズ", {kMiddle, fontTop + 40, 2200, 300});
+  ComboFontSize = kit_.Make<QComboBox>(this, "ComboFontSize", {kMiddle + 2300, fontTop, 1000, 330});
   for (const std::string& item : FontSizeItems()) ComboFontSize->addItem(Q(item));
 
-  // Reference sizes and angles.
+  // Reference sizes: in one column, those of no frame of their own.
+  auto* decimals = new ui::NumberBoxKeys(2, this);  // digits and one decimal point
   struct SizeBox {
     const char* Name;
     const char* Label;
     bool resp;
-    bool filtered;
   };
   const SizeBox sizes[] = {
-      {"txtDMax", "最大変位の表示基準値", false, true}, {"TxtZMAng", "ｸﾘｯｸ移動角度", false, true},
-      {"TxtZMoff", "全表示ｵﾌｾｯﾄ角", false, true},      {"TxtAxisBMax", "部材座標の表示基準値", false, true},
-      {"TxtLoadMax", "荷重ｲﾒｰｼﾞの表示基準値", true, true}, {"TxtSupMax", "支持ｲﾒｰｼﾞの表示基準値", false, true},
-      {"TxtVesDspMax", "断面形状の表示基準値", false, true}, {"TxtNodePntDsp", "●の表示基準値", false, true},
-      {"TxtAxisGMax", "全体座標の表示基準値", false, true}, {"TxtMassMax", "質量点の表示基準値", false, false},
-      {"TxtFlagMax", "注目ﾌﾗｸﾞの表示基準値", true, false},
+      {"txtDMax", "最大変位の表示基準値", true},        {"TxtAxisBMax", "部材座標の表示基準値", false},
+      {"TxtLoadMax", "荷重ｲﾒｰｼﾞの表示基準値", true},   {"TxtSupMax", "支持ｲﾒｰｼﾞの表示基準値", false},
+      {"TxtVesDspMax", "断面形状の表示基準値", false}, {"TxtNodePntDsp", "●の表示基準値", false},
+      {"TxtAxisGMax", "全体座標の表示基準値", false},
   };
-  auto* decimals = new ui::NumberBoxKeys(2, this);  // digits and one decimal point
   double right = 120;
   for (const SizeBox& b : sizes) {
     if (b.resp && !resp) continue;
-    kit_.MakeLabel(this, b.Label, {6400, right + 40, 2300, 300});
-    QLineEdit* box = kit_.Make<QLineEdit>(this, b.Name, {8700, right, 800, 330});
-    if (b.filtered) decimals->Watch(box);
+    MakeSizeBox(this, b.Name, b.Label, {kRight, right, 2300}, decimals);
     right += 370;
   }
+  if (resp) {
+    // The response program's own, without a key filter.
+    MakeSizeBox(this, "TxtMassMax", "質量点の表示基準値", {kRight, right, 2300}, nullptr);
+    right += 370;
+    MakeSizeBox(this, "TxtFlagMax", "注目ﾌﾗｸﾞの表示基準値", {kRight, right, 2300}, nullptr);
+    right += 370;
+  }
+  // The click rotation and the full view's offset.
+  QWidget* zoom = kit_.CaptionFrame(this, "拡縮・回転", {kRight, right + 60, 3100, 1000});
+  MakeSizeBox(zoom, "TxtZMAng", "ｸﾘｯｸ移動角度", {120, 300, 2000}, decimals);
+  MakeSizeBox(zoom, "TxtZMoff", "全表示ｵﾌｾｯﾄ角", {120, 630, 2000}, decimals);
+  right += 1180;
 
-  // The colours.
-  const double colourTop = std::max({leftBottom, right, 3500.0}) + 120;
-  QWidget* frame = kit_.CaptionFrame(this, "表示色", {120, colourTop, 4500, 1500});
-  section_ = MakeColourRow(frame, resp ? "断面形状" : "断面表示色", "TxtVesDspCol", "PicDanDspCol", 300);
-  mass_ = MakeColourRow(frame, resp ? "質量点" : "質量点表示色", "TxtMassDspCol", "PicMassDspCol", 690);
-  third_ = resp ? MakeColourRow(frame, "注目ﾌﾗｸﾞ", "TxtFlagDspCol", "PicFlagDspCol", 1080)
-                : MakeColourRow(frame, "変位モード表示色", "TxtHiCol", "PicHiCol", 1080);
+  // The colours and the mode program's frames.
+  double bottom = std::max({leftBottom, right, fontTop + 450});
+  if (resp) {
+    QWidget* frame = kit_.CaptionFrame(this, "表示色", {120, bottom, 4500, 1500});
+    section_ = MakeColourRow(frame, "断面形状", "TxtVesDspCol", "PicDanDspCol", 300, 1900);
+    mass_ = MakeColourRow(frame, "質量点", "TxtMassDspCol", "PicMassDspCol", 690, 1900);
+    third_ = MakeColourRow(frame, "注目ﾌﾗｸﾞ", "TxtFlagDspCol", "PicFlagDspCol", 1080, 1900);
+  } else {
+    // The label over its boxes: the frame is narrow.
+    kit_.MakeLabel(sections, "断面表示色", {120, 680, 2400, 300});
+    section_ = MakeColourRow(sections, nullptr, "TxtVesDspCol", "PicDanDspCol", 960, 120);
+    QWidget* shape = kit_.CaptionFrame(this, "変位モード図", {120, bottom, 4500, 1100});
+    MakeSizeBox(shape, "txtDMax", "最大変位の表示基準値", {120, 300, 2300}, decimals);
+    third_ = MakeColourRow(shape, "変位モード表示色", "TxtHiCol", "PicHiCol", 680, 1900);
+    QWidget* mass = kit_.CaptionFrame(this, "質量点", {4800, bottom, kWidth - 4800 - 200, 1100});
+    MakeSizeBox(mass, "TxtMassMax", "表示基準値", {120, 300, 1300}, nullptr);
+    mass_ = MakeColourRow(mass, "表示色", "TxtMassDspCol", "PicMassDspCol", 680, 1400);
+    bottom += 1220;
+  }
   for (ColourRow* row : {&section_, &mass_, &third_}) {
     for (int i = 0; i < 3; ++i) {
       connect(row->Boxes[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
@@ -177,23 +219,26 @@ void VibImgSetDialog::Build() {
   }
 
   // The wheel.
-  QWidget* wheel = kit_.CaptionFrame(this, "マウスホイールの動作", {4800, colourTop, 4700, 1500});
+  const TwipsRect wheelAt =
+      resp ? TwipsRect{4800, bottom, kWidth - 4800 - 200, 1500} : TwipsRect{120, bottom, kWidth - 320, 1100};
+  QWidget* wheel = kit_.CaptionFrame(this, "マウスホイールの動作", wheelAt);
   kit_.MakeLabel(wheel, "ﾎｲｰﾙを手前に回した時", {120, 300, 2400, 300});
   kit_.MakeLabel(wheel, "通常は拡縮", {120, 660, 1400, 300});
-  QWidget* zoom = kit_.OptionGroup(wheel, {1600, 620, 3000, 330});
-  OptZoomMode[0] = kit_.Make<QRadioButton>(zoom, "OptZoomMode(0)", {0, 0, 1200, 300}, "縮小");
-  OptZoomMode[1] = kit_.Make<QRadioButton>(zoom, "OptZoomMode(1)", {1300, 0, 1200, 300}, "拡大");
-  kit_.MakeLabel(wheel, "回転ﾎﾞﾀﾝ押下時　はＺ軸回転", {120, 1040, 2400, 300});
-  QWidget* rot = kit_.OptionGroup(wheel, {2600, 1000, 2000, 330});
+  QWidget* zoomGroup = kit_.OptionGroup(wheel, {1600, 620, 3000, 330});
+  OptZoomMode[0] = kit_.Make<QRadioButton>(zoomGroup, "OptZoomMode(0)", {0, 0, 1200, 300}, "縮小");
+  OptZoomMode[1] = kit_.Make<QRadioButton>(zoomGroup, "OptZoomMode(1)", {1300, 0, 1200, 300}, "拡大");
+  const double rotLeft = resp ? 120 : 4700, rotTop = resp ? 1040 : 300;
+  kit_.MakeLabel(wheel, "回転ﾎﾞﾀﾝ押下時　はＺ軸回転", {rotLeft, rotTop, 2400, 300});
+  QWidget* rot = kit_.OptionGroup(wheel, {rotLeft + 2480, rotTop - 40, 2000, 330});
   OptRotMode[0] = kit_.Make<QRadioButton>(rot, "OptRotMode(0)", {0, 0, 900, 300}, "反時計");
   OptRotMode[1] = kit_.Make<QRadioButton>(rot, "OptRotMode(1)", {950, 0, 1000, 300}, "時計回り");
 
-  const double buttons = colourTop + 1620;
-  BtnOK = kit_.Make<QPushButton>(this, "BtnOK", {6400, buttons, 1400, 420}, "確定");
-  BtnCancel = kit_.Make<QPushButton>(this, "BtnCancel", {8000, buttons, 1400, 420}, "ｷｬﾝｾﾙ");
+  const double buttons = wheelAt.Top + wheelAt.Height + 120;
+  BtnOK = kit_.Make<QPushButton>(this, "BtnOK", {kWidth - 3300, buttons, 1400, 420}, "確定");
+  BtnCancel = kit_.Make<QPushButton>(this, "BtnCancel", {kWidth - 1700, buttons, 1400, 420}, "ｷｬﾝｾﾙ");
   connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOK_Click(); });
   connect(BtnCancel, &QPushButton::clicked, this, [this] { BtnCancel_Click(); });
-  platform::SetFixedTwipsSize(this, 9700, buttons + 600);
+  platform::SetFixedTwipsSize(this, kWidth, buttons + 600);
 }
 
 void VibImgSetDialog::ShowValues() {

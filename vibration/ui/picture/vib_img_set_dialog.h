@@ -20,6 +20,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace ui {
+class NumberBoxKeys;
+}
+
 namespace vibration::picture {
 
 class VibImgSetDialog : public QDialog {  // the design's form ImgSet
@@ -49,7 +53,15 @@ class VibImgSetDialog : public QDialog {  // the design's form ImgSet
   };
   void Build();
   void ShowValues();
-  ColourRow MakeColourRow(QWidget* parent, const char* label, const char* boxes, const char* swatch, double top);
+  // A colour row: its label, three boxes from boxLeft and the swatch.
+  ColourRow MakeColourRow(QWidget* parent, const char* label, const char* boxes, const char* swatch, double top,
+                          double boxLeft);
+  // A reference-size box with its label before it (keys: its key filter,
+  // none for a box without one).
+  struct TwipsAt {
+    double Left = 0, Top = 0, LabelWidth = 0;
+  };
+  QLineEdit* MakeSizeBox(QWidget* parent, const char* name, const char* label, TwipsAt at, ui::NumberBoxKeys* keys);
   void ColourEdited(ColourRow& row, int component);
 
   platform::FormKit kit_;

@@ -1,5 +1,8 @@
 #include "vibration/ui/resp/resp_command_table.h"
 
+#include <string_view>
+
+#include "common/ui/commands/command_actions.h"
 #include "vibration/ui/resp/resp_main_window.h"
 #include "vibration/ui/resp/resp_output_commands.h"
 #include "vibration/ui/resp/resp_pages.h"
@@ -11,7 +14,7 @@ namespace {
 
 struct Binding {
   const char* Id;
-  const char* Caption;
+  const char* Caption;  // the menu entry's (empty: no entry)
   const char* Button;
   void (*Run)(QxResp12&);
   bool NeedsResult;  // only while a valid result is shown
@@ -21,18 +24,18 @@ constexpr Binding kBindings[] = {
     {"file.open", "既存計算結果を開く(&O)", "BtnRead", [](QxResp12& w) { w.BtnRead_Click(); }, false},
     {"file.save", "現計算結果を保存(&S)", "BtnSave", [](QxResp12& w) { w.BtnSave_Click(); }, true},
     {"file.end", "終了(&X)", "", [](QxResp12& w) { w.MnuEnd_Click(); }, false},
-    {"calc.run", "計算実行(&C)", "BtnClc", [](QxResp12& w) { (void)w.BtnClc_Click(); }, false},
-    {"calc.damp_paste", "減衰係数の貼り付け(&P)", "BtnDampPaste", [](QxResp12& w) { w.BtnDampPaste_Click(); }, false},
+    {"calc.run", "", "BtnClc", [](QxResp12& w) { (void)w.BtnClc_Click(); }, false},
+    {"calc.damp_paste", "", "BtnDampPaste", [](QxResp12& w) { w.BtnDampPaste_Click(); }, false},
     {"output.csv", "CSV形式(&V)", "BtnCsvOut", [](QxResp12& w) { w.Outputs().BtnCsvOut_Click(); }, true},
     {"output.html", "HTML形式(&H)", "BtnHtmlOut", [](QxResp12& w) { w.Outputs().BtnHtmlOut_Click(); }, true},
     {"output.bmp", "BMP形式(&B)", "BtnBmpOut", [](QxResp12& w) { w.Outputs().BtnBmpOut_Click(); }, true},
-    {"output.clip", "クリップボードにコピー(&Y)", "BtnClipCopy", [](QxResp12& w) { w.Outputs().BtnClipCopy_Click(); }, true},
+    {"output.clip", "", "BtnClipCopy", [](QxResp12& w) { w.Outputs().BtnClipCopy_Click(); }, true},
     {"output.excel", "エクセル貼り付け(&X)", "BtnExcelOut", [](QxResp12& w) { w.Outputs().BtnExcelOut_Click(); }, true},
-    {"report.preview", "プレビュー(&R)", "BtnPreView", [](QxResp12& w) { w.Outputs().BtnPreView_Click(); }, true},
+    {"report.preview", "", "BtnPreView", [](QxResp12& w) { w.Outputs().BtnPreView_Click(); }, true},
     {"report.pdf", "PDF形式(&P)", "BtnPdfOut", [](QxResp12& w) { w.Outputs().BtnPdfOut_Click(); }, true},
     {"report.print", "計算書印刷(&P)", "BtnPrintOut", [](QxResp12& w) { w.Outputs().BtnPrintOut_Click(); }, true},
     {"report.config", "印刷設定(&P)", "BtnPrintConfig", [](QxResp12& w) { w.Outputs().BtnPrintConfig_Click(); }, false},
-    {"result.col_width", "ｶﾗﾑ幅ﾘｾｯﾄ(&W)", "BtnColWid", [](QxResp12& w) { w.Results().BtnColWid_Click(); }, true},
+    {"result.col_width", "", "BtnColWid", [](QxResp12& w) { w.Results().BtnColWid_Click(); }, true},
     {"view.node_numbers", "節点番号(&N)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::NodeNumbers); }, false},
     {"view.elem_numbers", "要素番号(&E)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::ElemNumbers); }, false},
     {"view.mat_numbers", "材料番号(&Z)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::MatNumbers); }, false},
@@ -57,27 +60,35 @@ constexpr Binding kBindings[] = {
     {"view.drag_style", "", "BtnZMMode", [](QxResp12& w) { w.Picture().Strip().BtnZMMode_Click(); }, false},
 };
 
-constexpr const char* kFileMenu[] = {"file.open", "file.save", "-", "report.print", ">ファイル出力(&F)",
-                                     "output.excel", "-", "file.end"};
-constexpr const char* kFileOutMenu[] = {"report.pdf", "output.bmp", "output.csv", "output.html"};
-constexpr const char* kCalcMenu[] = {"calc.run", "calc.damp_paste", "result.col_width"};
-constexpr const char* kConfigMenu[] = {"view.img_config", "report.config"};
-constexpr const char* kViewMenu[] = {"view.node_numbers", "view.elem_numbers", "view.mat_numbers", "view.point_loads",
-                                     "view.dist_loads",   "view.moment_loads", ">全体座標(&A)",   "view.member_axes",
-                                     ">断面形状(&K)"};
-constexpr const char* kTriadMenu[] = {"view.triad.0", "view.triad.1", "view.triad.2", "view.triad.3", "view.triad.4"};
-constexpr const char* kSectionMenu[] = {"view.sections.0", "view.sections.1", "view.sections.2"};
+constexpr RespMenuEntry kFileMenu[] = {
+    {"MnuRead", "file.open"},        {"MnuSave", "file.save"},   {"", ""},
+    {"MnuPrintOut", "report.print"}, {"MnuFileOut", "", "ファイル出力(&F)", 4},
+    {"MnuPdfOut", "report.pdf"},     {"MnuBmpOut", "output.bmp"}, {"MnuCsvOut", "output.csv"},
+    {"MnuHtmlOut", "output.html"},   {"MnuExcelOut", "output.excel"}, {"", ""},
+    {"MnuEnd", "file.end"}};
+constexpr RespMenuEntry kConfigMenu[] = {{"MnuImgConfig", "view.img_config"}, {"MnuPrintConfig", "report.config"}};
+constexpr RespMenuEntry kViewMenu[] = {
+    {"MnuViewNodeNo", "view.node_numbers"},    {"MnuViewElemNo", "view.elem_numbers"},
+    {"MnuViewZaiNo", "view.mat_numbers"},      {"MnuViewLoadImg", "view.point_loads"},
+    {"MnuViewDistLoadImg", "view.dist_loads"}, {"MnuViewLoadMImg", "view.moment_loads"},
+    {"MnuViewAxisGTop", "", "全体座標(&A)", 5}, {"MnuViewAxisG(0)", "view.triad.0"},
+    {"MnuViewAxisG(1)", "view.triad.1"},       {"MnuViewAxisG(2)", "view.triad.2"},
+    {"MnuViewAxisG(3)", "view.triad.3"},       {"MnuViewAxisG(4)", "view.triad.4"},
+    {"MnuViewAxisB", "view.member_axes"},      {"MnuViewVesDspTop", "", "断面形状(&K)", 3},
+    {"MnuViewVesDsp(0)", "view.sections.0"},   {"MnuViewVesDsp(1)", "view.sections.1"},
+    {"MnuViewVesDsp(2)", "view.sections.2"}};
+
+template <std::size_t N>
+constexpr int Count(const RespMenuEntry (&)[N]) {
+  return static_cast<int>(N);
+}
 
 }  // namespace
 
-const RespMenu kRespMenus[] = {{"ファイル(&F)", kFileMenu, 8},
-                               {">ファイル出力(&F)", kFileOutMenu, 4},
-                               {"計算(&K)", kCalcMenu, 3},
-                               {"環境設定(&C)", kConfigMenu, 2},
-                               {"表示(&V)", kViewMenu, 9},
-                               {">全体座標(&A)", kTriadMenu, 5},
-                               {">断面形状(&K)", kSectionMenu, 3}};
-const int kRespMenuCount = 7;
+const RespMenu kRespMenus[] = {{"ファイル(&F)", "MnuFile", kFileMenu, Count(kFileMenu)},
+                               {"環境設定(&C)", "MnuConfig", kConfigMenu, Count(kConfigMenu)},
+                               {"表示(&V)", "MnuView", kViewMenu, Count(kViewMenu)}};
+const int kRespMenuCount = 3;
 
 commands::Registry RespCommands(QxResp12& window) {
   commands::Registry registry;
@@ -90,16 +101,23 @@ commands::Registry RespCommands(QxResp12& window) {
     // what is on.
     c.Checkable = false;
     void (*run)(QxResp12&) = b.Run;
-    c.Run = [&window, run] { run(window); };
-    if (std::string_view(b.Id) == "view.previous") {
+    const std::string_view id = b.Id;
+    // Every command but the animation's own stops a running animation
+    // first.
+    c.Run = [&window, run, id] {
+      if (id != "anim.run") window.StopAnimation();
+      run(window);
+    };
+    if (id == "view.previous") {
       c.Enabled = [&window] { return window.Picture().Strip().HasPreviousView(); };
     } else if (b.NeedsResult) {
       c.Enabled = [&window] { return window.ResultValid(); };
-    } else if (std::string_view(b.Id) == "calc.run" || std::string_view(b.Id) == "calc.damp_paste") {
+    } else if (id == "calc.run" || id == "calc.damp_paste") {
       c.Enabled = [&window] { return window.HasStructure(); };
     }
     registry.Add(std::move(c));
   }
+  commands::CatchCommandFailures(registry, "QxResp12");
   return registry;
 }
 

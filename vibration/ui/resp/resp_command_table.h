@@ -1,8 +1,9 @@
 #pragma once
 // The response window's commands, declared once: identifier, the caption
 // of the menu entry, the button that runs it, and the handler of the part
-// that owns what it does. The menus run the commands by identifier and the
-// window binds each declared button to its command.
+// that owns what it does. The menus' entries and the buttons run them by
+// identifier through the suite's command actions; every handler runs
+// inside the registry's one catch, so that no failure ends the program.
 
 #include "common/commands/command_registry.h"
 
@@ -13,12 +14,21 @@ class QxResp12;
 // The declarations bound to a window, which outlives the registry.
 commands::Registry RespCommands(QxResp12& window);
 
-// The menus: a title and the identifiers of its entries, in order; "-" is
-// a separator and ">title" the submenu declared under that title (whose
-// own title begins with ">", so that it is no menu of the bar).
+// An entry of a menu: its object name and the command it runs; an entry
+// without a command is a separator, one with a submenu title the submenu
+// (the entries below it up to the submenu's end, named by that entry).
+struct RespMenuEntry {
+  const char* Name;
+  const char* Id;              // empty: a separator or a submenu
+  const char* Submenu = "";    // the submenu's title
+  int SubmenuEntries = 0;      // how many entries follow in it
+};
+
+// A menu of the bar: its title, its object name and its entries.
 struct RespMenu {
   const char* Title;
-  const char* const* Ids;
+  const char* Name;
+  const RespMenuEntry* Entries;
   int Count;
 };
 extern const RespMenu kRespMenus[];

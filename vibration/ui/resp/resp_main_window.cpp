@@ -1,9 +1,11 @@
 #include "vibration/ui/resp/resp_main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -15,25 +17,24 @@
 #include <filesystem>
 #include <functional>
 
-#include "common/format/number_format.h"
-
 #include "common/program_files/path_files.h"
 #include "common/textfile/text_file.h"
+#include "common/ui/commands/command_actions.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
+#include "platform/core/twips.h"
 #include "platform/qt/clipboard.h"
-#include "platform/qt/form_events.h"
+#include "platform/qt/modal.h"
 #include "vibration/exchange/vib_exchange_reader.h"
+#include "vibration/resp_files/resp_result_file.h"
 #include "vibration/resp_model/vib_model_build.h"
 #include "vibration/resp_model/wave_templates.h"
-#include "vibration/resp_results/resp_csv.h"
 #include "vibration/resp_results/resp_damping_paste.h"
 #include "vibration/resp_results/resp_file_date_line.h"
+#include "vibration/ui/node_mass/node_mass_dialog.h"
 #include "vibration/ui/resp/resp_calc_window.h"
 #include "vibration/ui/resp/resp_command_table.h"
-#include "vibration/ui/resp/resp_output_commands.h"
-#include "vibration/ui/resp/resp_pages.h"
-#include "vibration/ui/resp/resp_picture_pane.h"
 
 namespace vibration {
 namespace {
@@ -59,7 +60,9 @@ constexpr ControlRow kWindowControls[] = {
     {"PageRes", ControlKind::TabPage, "TabMain", {}, "計算結果"},
 };
 
-constexpr char kCaption[] = "ゼンク12－動解析 振動応答解析";
+// The designed caption, with its trailing blank; a result saved or opened
+// adds "- [name]".
+constexpr char kCaption[] = "ゼンク12－動解析 振動応答解析 ";
 
 bool IsResultFile(const std::string& path) {
   std::string ext = std::filesystem::path(path).extension().string();
@@ -67,16 +70,18 @@ bool IsResultFile(const std::string& path) {
   return ext == ".ZR12" || ext == ".ZR11" || ext == ".ZR10" || ext == ".ZUR";
 }
 
-// The templates of a kind ("LoadPattern", "AccePattern") in the folder,
-// by file name, with their set time and step; a template whose head cannot
-// be read, or gives no time or step, is not listed.
+// The templates of a kind ("LoadPattern", "AccePattern") in the folder, by
+// their pattern names (field 2 of their first lines), with their set time
+// and step; a template whose head cannot be read, or gives no time or
+// step, is not listed.
 std::vector<TemplateEntry> ListTemplates(const std::string& folder, const char* prefix) {
   std::vector<TemplateEntry> list;
   const QDir dir(QString::fromStdString(folder));
   for (const QString& name : dir.entryList({QString(prefix) + "*.csv"}, QDir::Files, QDir::Name)) {
-    TemplateEntry e{name.toStdString(), dir.filePath(name).toStdString()};
+    TemplateEntry e{"", dir.filePath(name).toStdString()};
     try {
       const WaveTemplate head = ReadTemplateHead(e.Path);
+      e.Name = head.Name;
       e.Duration = head.Duration;
       e.Step = head.Step;
     } catch (const std::exception&) {
@@ -90,59 +95,23 @@ std::vector<TemplateEntry> ListTemplates(const std::string& folder, const char* 
 
 }  // namespace
 
-QxResp12::QxResp12(QWidget* parent) : QMainWindow(parent), kit_(new QWidget(this)) {
+QxResp12::QxResp12(QWidget* parent)
+    : QMainWindow(parent), doc_(std::make_unique<RespDoc>()), kit_(new QWidget(this)) {
   setObjectName("Zenk3D_Vib2");
   setCentralWidget(kit_.Form());
   platform::SetFixedTwipsSize(kit_.Form(), kClientWidth, kClientHeight);
   kit_.Build(kWindowControls);
   TabMain = kit_.Get<QTabWidget>("TabMain");
-  conditions_ = std::make_unique<RespConditionsPage>(kit_, kit_.Control("PageCond"), [this] { MarkChanged(); });
-  results_ = std::make_unique<RespResultPage>(kit_, kit_.Control("PageRes"));
-  picture_ = std::make_unique<RespPicturePane>(*this, kit_, kit_.Control("PageRes"));
-  results_->ShownChanged = [this] { DspPicVib(); };
-  results_->StopAnimation = [this] { StopAnimation(); };
-  results_->FocusPicture = [this] { picture_->Strip().FocusPicture(); };
-  outputs_ = std::make_unique<RespOutputCommands>(*this);
-  outputs_->PictureImage = [this] { return picture_->Image(); };
+  conditions_ = std::make_unique<RespConditionsPage>(kit_, kit_.Control("PageCond"), *this);
+  results_ = std::make_unique<RespResultPage>(kit_, kit_.Control("PageRes"), doc_->Model, doc_->View, *this);
+  picture_ = std::make_unique<RespPicturePane>(kit_, kit_.Control("PageRes"), *doc_, *this);
+  outputs_ = std::make_unique<RespOutputCommands>(*doc_, *this);
   commands_ = RespCommands(*this);
-  for (const commands::Command& c : commands_.All()) {
-    if (c.Button.empty()) continue;
-    auto* button = qobject_cast<QPushButton*>(kit_.Control(c.Button));
-    const std::string id = c.Id;
-    platform::OnClick(this, button, [this, id] { RunCommand(id); });
-  }
-  // An entry ">title" stands for the submenu declared under that title,
-  // "-" for a separator.
-  std::function<void(QMenu*, const RespMenu&)> fill = [&](QMenu* here, const RespMenu& m) {
-    for (int i = 0; i < m.Count; ++i) {
-      const std::string id = m.Ids[i];
-      if (id == "-") {
-        here->addSeparator();
-        continue;
-      }
-      if (id.starts_with(">")) {
-        for (int k = 0; k < kRespMenuCount; ++k) {
-          if (kRespMenus[k].Title == id) fill(here->addMenu(QString::fromUtf8(id.substr(1))), kRespMenus[k]);
-        }
-        continue;
-      }
-      const commands::Command* c = commands_.Find(id);
-      QAction* action = here->addAction(QString::fromStdString(c->Caption));
-      action->setData(QString::fromStdString(id));
-      action->setCheckable(c->Checkable);
-      connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-    }
-    connect(here, &QMenu::aboutToShow, this, [this, here] {
-      for (QAction* a : here->actions()) {
-        if (!a->data().isValid()) continue;
-        const std::string id = a->data().toString().toStdString();
-        a->setEnabled(commands_.IsEnabled(id));
-      }
-    });
-  };
-  for (int m = 0; m < kRespMenuCount; ++m) {
-    if (kRespMenus[m].Title[0] != '>') fill(menuBar()->addMenu(QString::fromUtf8(kRespMenus[m].Title)), kRespMenus[m]);
-  }
+  // Every part has made its buttons: each declared button runs its command.
+  commands::RunButtonsOnClick(this, commands_, [this](const std::string& name) {
+    return qobject_cast<QAbstractButton*>(kit_.FindControl(name));
+  });
+  BuildMenus();
   connect(TabMain, &QTabWidget::currentChanged, this, [this] {
     StopAnimation();
     DspPicVib();
@@ -154,6 +123,43 @@ QxResp12::QxResp12(QWidget* parent) : QMainWindow(parent), kit_(new QWidget(this
   ShowCaption();
   ShowValidity();
   Layout();
+}
+
+void QxResp12::BuildMenus() {
+  for (int m = 0; m < kRespMenuCount; ++m) {
+    const RespMenu& menu = kRespMenus[m];
+    QMenu* bar = menuBar()->addMenu(QString::fromUtf8(menu.Title));
+    bar->setObjectName(menu.Name);
+    QMenu* here = bar;
+    int left = 0;  // entries still to go into the submenu
+    for (int i = 0; i < menu.Count; ++i) {
+      const RespMenuEntry& e = menu.Entries[i];
+      if (left > 0 && --left == 0) here = bar;
+      if (*e.Submenu != '\0') {
+        here = bar->addMenu(QString::fromUtf8(e.Submenu));
+        here->setObjectName(e.Name);
+        left = e.SubmenuEntries + 1;
+        continue;
+      }
+      if (*e.Id == '\0') {
+        here->addSeparator();
+        continue;
+      }
+      QAction* action = commands::AddCommandEntry(here, QString::fromUtf8(e.Name), commands_, e.Id);
+      action->setData(QString::fromUtf8(e.Id));
+    }
+    // An entry whose command cannot run now is shown disabled.
+    connect(bar, &QMenu::aboutToShow, this, [this, bar] {
+      for (QMenu* m : bar->findChildren<QMenu*>()) {
+        for (QAction* a : m->actions()) {
+          if (a->data().isValid()) a->setEnabled(commands_.IsEnabled(a->data().toString().toStdString()));
+        }
+      }
+      for (QAction* a : bar->actions()) {
+        if (a->data().isValid()) a->setEnabled(commands_.IsEnabled(a->data().toString().toStdString()));
+      }
+    });
+  }
 }
 
 QxResp12::~QxResp12() = default;
@@ -196,11 +202,7 @@ void QxResp12::mouseMoveEvent(QMouseEvent* event) {
   QMainWindow::mouseMoveEvent(event);
 }
 
-// Every other command of the window stops a running animation first.
-void QxResp12::RunCommand(std::string_view id) {
-  if (id != "anim.run") StopAnimation();
-  commands_.Execute(id);
-}
+void QxResp12::RunCommand(std::string_view id) { commands_.Execute(id); }
 
 void QxResp12::ShowMessage(const std::string& title, const std::string& text, bool error) {
   platform::MsgBox(text, platform::MsgButtons::Ok, error ? platform::MsgIcon::Error : platform::MsgIcon::Information,
@@ -209,59 +211,93 @@ void QxResp12::ShowMessage(const std::string& title, const std::string& text, bo
 
 void QxResp12::ShowCaption() {
   std::string caption = kCaption;
-  if (!resultFileName_.empty()) caption += " - [" + resultFileName_ + "]";
+  const std::string& shown = doc_->Session.CaptionFileName;
+  if (!shown.empty()) caption += "- [" + shown + "]";
   setWindowTitle(QString::fromStdString(caption));
 }
 
 void QxResp12::ShowValidity() {
-  TabMain->setTabEnabled(kResultTab, resultValid_);
-  if (!resultValid_ && TabMain->currentIndex() == kResultTab) TabMain->setCurrentIndex(0);
+  const bool valid = doc_->Session.ResultValid;
+  TabMain->setTabEnabled(kResultTab, valid);
+  if (!valid && TabMain->currentIndex() == kResultTab) TabMain->setCurrentIndex(0);
   for (const commands::Command& c : commands_.All()) {
     if (!c.Button.empty()) kit_.Control(c.Button)->setEnabled(commands_.IsEnabled(c.Id));
+  }
+  // The file outputs, the print and the spreadsheet only with a result.
+  for (const char* name : {"MnuFileOut", "MnuPrintOut", "MnuExcelOut"}) {
+    if (QMenu* menu = menuBar()->findChild<QMenu*>(name)) {
+      menu->menuAction()->setEnabled(valid);
+    } else if (QAction* action = menuBar()->findChild<QAction*>(name)) {
+      action->setEnabled(valid);
+    }
   }
 }
 
 void QxResp12::MarkChanged() {
-  resultValid_ = false;
-  resultUnsaved_ = true;
+  doc_->Session.ResultValid = false;
+  doc_->Session.ResultUnsaved = true;
   ShowValidity();
   StopAnimation();
   DspPicVib();
 }
 
+void QxResp12::PlaceWindow(const std::array<float, 4>& w) {
+  if (w[2] > 0 && w[3] > 0) platform::ResizeToOuter(*this, kFrame, w[2], w[3]);
+  move(platform::TwipsToWholePixels(w[0]), platform::TwipsToWholePixels(w[1]));
+}
+
 bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
-  env_ = inputs.Env;
-  files_ = WorkFilesOf(env_);
-  settings_ = DefaultRespSettings(env_.Paths.WorkDir, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
-  ReadRespSettings((std::filesystem::path(env_.Paths.WorkDir) / kRespSettingsFileName).string(), settings_);
+  RespSession& session = doc_->Session;
+  session.Env = inputs.Env;
+  session.WorkFiles = WorkFilesOf(session.Env);
+  session.Settings = DefaultRespSettings(session.Env.Paths.WorkDir, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
+  ReadRespSettings((std::filesystem::path(session.Env.Paths.WorkDir) / kRespSettingsFileName).string(), session.Settings);
+  const RespSettings& settings = session.Settings;
+  PlaceWindow(settings.Window);
   // The template folder of the program folder's path file (the work
   // folder's "Template" without one); a folder it names that is missing is
   // asked about, and No ends the program.
   const program_files::TemplateFolder folder = program_files::ReadTemplatePath(
-      env_.Paths.AppDir, env_.Paths.WorkDir,
+      session.Env.Paths.AppDir, session.Env.Paths.WorkDir,
       [](const platform::MsgShown& box) { return platform::MsgBox(box) == platform::MsgAnswer::Yes; });
   if (folder.EndProgram) return false;
   const std::string& templates = folder.TemplateDir;
   conditions_->SetTemplates(ListTemplates(templates, "LoadPattern"), ListTemplates(templates, "AccePattern"));
   conditions_->SetTemplateFolderComment(folder.TemplateDirName);
+  results_->SetNodeGridWidths(settings.NodeGridWidths);
   RespConditions c;
-  ConditionsFromSettings(settings_, c);
+  ConditionsFromSettings(settings, c);
   conditions_->Show(c);
-  results_->TxtDelay->setText(QString::fromStdString(settings_.AnimDelay));
-  results_->TxtDspStep->setText(QString::fromStdString(settings_.AnimStep));
+  results_->TxtDelay->setText(QString::fromStdString(settings.AnimDelay));
+  results_->TxtDspStep->setText(QString::fromStdString(settings.AnimStep));
   picture_->Strip().ShowZoomStyle();
   show();
   const std::string& file = inputs.FileArgument;
   if (!file.empty() && IsResultFile(file)) return OpenResult(file);
-  const std::string exchange = file.empty() ? files_.ExchangeFile : file;
-  // Started on its own (from the launcher) nothing was handed over: there
-  // is no exchange file to read and nothing to report about it.
+  // The frame program's exchange file: its structure, or its open form
+  // (or an empty file), which asks for a saved result; a Cancel then ends
+  // the program. Started on its own (from the launcher) nothing was handed
+  // over: the window stays empty.
+  const std::string exchange = file.empty() ? session.WorkFiles.ExchangeFile : file;
   std::error_code ec;
-  const bool handedOver = !file.empty() || std::filesystem::is_regular_file(exchange, ec);
-  if (handedOver && ReadExchange(exchange)) return true;
-  // The frame program asks for a saved result (or handed over nothing).
+  if (!std::filesystem::is_regular_file(exchange, ec)) {
+    DspPicVib();
+    return true;
+  }
+  std::vector<std::string> lines;
+  try {
+    lines = textfile::ReadLines(exchange);
+  } catch (const std::exception& e) {
+    ShowMessage("構造データの読込", platform::MessageText(e), true);
+    return true;
+  }
+  if (!lines.empty() && lines.front() != kVibOpenCommand) {
+    ReadExchange(exchange);
+    return true;
+  }
+  session.ResultUnsaved = false;
   BtnRead_Click();
-  return resultValid_;
+  return session.ResultValid;
 }
 
 bool QxResp12::ReadExchange(const std::string& path) {
@@ -270,28 +306,47 @@ bool QxResp12::ReadExchange(const std::string& path) {
     textfile::LineSource in(path, lines);
     VibStructTables tables;
     if (ReadVibTmp(in, tables) != VibReadOutcome::Structure) return false;
-    shown_ = RespShownRun{};
-    shown_.Structure = std::move(tables);
-    shown_.ExchangeLines = std::move(lines);
-    hasStructure_ = true;
-    dataFileName_ = shown_.Structure.SourceDataName.empty() ? "NO_NAME" : shown_.Structure.SourceDataName;
-    resultValid_ = false;
-    resultUnsaved_ = false;
+    RespDocModel& model = doc_->Model;
+    static_cast<RespShownRun&>(model) = RespShownRun{};
+    model.Structure = std::move(tables);
+    model.ExchangeLines = std::move(lines);
+    model.HasStructure = true;
+    model.DataFileName = model.Structure.SourceDataName.empty() ? "NO_NAME" : model.Structure.SourceDataName;
+    doc_->Session.ResultValid = false;
+    doc_->Session.ResultUnsaved = false;
     ShowValidity();
     picture_->ReadOutlinesAgain();
     DspPicVib();
     return true;
-  } catch (const textfile::FileError& e) {
-    ShowMessage("構造データの読込", e.what(), true);
+  } catch (const std::exception& e) {
+    ShowMessage("構造データの読込", platform::MessageText(e), true);
     return false;
   }
 }
 
+bool QxResp12::ConfirmNodeMasses(const RespConditions& c) {
+  if (!c.LumpedMasses) return true;
+  VibStructTables& s = doc_->Model.Structure;
+  std::vector<double> masses(static_cast<std::size_t>(s.NodeCount) + 1, 0);
+  for (int i = 1; i <= s.NodeCount; ++i) masses[static_cast<std::size_t>(i)] = s.NodeMass[i];
+  NodeMassDialog dialog(std::move(masses), this);
+  platform::ExecModal(dialog);
+  if (!dialog.Result()) return false;
+  // The masses edited stay with the structure for the next calculation.
+  const std::vector<double>& edited = *dialog.Result();
+  for (int i = 1; i <= s.NodeCount && static_cast<std::size_t>(i) < edited.size(); ++i) {
+    s.NodeMass[i] = edited[static_cast<std::size_t>(i)];
+  }
+  return true;
+}
+
 bool QxResp12::BtnClc_Click() {
-  if (!hasStructure_) return false;
+  if (!HasStructure()) return false;
+  RespDocModel& model = doc_->Model;
+  RespSession& session = doc_->Session;
   const RespConditions c = conditions_->Read();
   const RespCalcSettings s = SettingsOf(c, conditions_->ChosenTemplatePath());
-  const RespCalcPlan plan = PlanRespCalc(shown_.Structure, s);
+  const RespCalcPlan plan = PlanRespCalc(model.Structure, s);
   if (plan.Refusal) {
     platform::MsgBox(*plan.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, plan.RefusalTitle);
     return false;
@@ -300,7 +355,8 @@ bool QxResp12::BtnClc_Click() {
                                         "計算時間") != platform::MsgAnswer::Ok) {
     return false;
   }
-  const RespCalcPrepared prepared = PrepareRespCalc(shown_.Structure, s, plan);
+  if (!ConfirmNodeMasses(c)) return false;
+  const RespCalcPrepared prepared = PrepareRespCalc(model.Structure, s, plan);
   if (prepared.Status != VibModelStatus::Ok) {
     std::string text;
     for (const std::string& m : prepared.Messages) text += (text.empty() ? "" : "\n") + m;
@@ -308,33 +364,33 @@ bool QxResp12::BtnClc_Click() {
     return false;
   }
   // The result is no longer the one shown until this run has been read.
-  resultValid_ = false;
+  session.ResultValid = false;
   ShowValidity();
   RespCalcWindow window(this);
-  const RespRunResult run =
-      window.Run(prepared.Input, RespRunFiles{files_.SolverInput, files_.MatrixEcho, files_.Report});
+  const VibWorkFiles& files = session.WorkFiles;
+  const RespRunResult run = window.Run(prepared.Input, RespRunFiles{files.SolverInput, files.MatrixEcho, files.Report});
   if (run.Status != RespRunStatus::Completed) {
     if (run.Status != RespRunStatus::Stopped) ShowMessage("計算", run.Message, true);
     return false;
   }
   try {
     RespShownRun next;
-    next.Structure = shown_.Structure;
-    next.ExchangeLines = shown_.ExchangeLines;
+    next.Structure = model.Structure;
+    next.ExchangeLines = model.ExchangeLines;
     next.Model = ReaderModelOf(prepared.Input, next.Structure);
     next.Analysis = prepared.Model;
-    next.ReportLines = textfile::ReadLines(files_.Report);
-    textfile::LineSource report(files_.Report, next.ReportLines);
-    next.Tables = shown_.Tables;
+    next.ReportLines = textfile::ReadLines(files.Report);
+    textfile::LineSource report(files.Report, next.ReportLines);
+    next.Tables = model.Tables;
     ReadRespReport(report, next.Model, next.Tables);
-    shown_ = std::move(next);
-  } catch (const textfile::FileError& e) {
-    ShowMessage("計算結果の読込", e.what(), true);
+    static_cast<RespShownRun&>(model) = std::move(next);
+  } catch (const std::exception& e) {
+    ShowMessage("計算結果の読込", platform::MessageText(e), true);
     return false;
   }
-  resultValid_ = true;
-  resultUnsaved_ = true;
-  results_->ShowRun(shown_, SigDigitsOf(c));
+  session.ResultValid = true;
+  session.ResultUnsaved = true;
+  results_->ShowRun(SigDigitsOf(c));
   ShowValidity();
   TabMain->setCurrentIndex(kResultTab);
   DspPicVib();
@@ -342,41 +398,46 @@ bool QxResp12::BtnClc_Click() {
 }
 
 bool QxResp12::SaveResultTo(const std::string& path) {
-  if (!resultValid_) return false;
+  RespSession& session = doc_->Session;
+  const RespDocModel& model = doc_->Model;
+  if (!session.ResultValid) return false;
   RespResultFile f;
-  f.DataFileName = dataFileName_;
+  f.DataFileName = model.DataFileName;
   f.Conditions = conditions_->Read();
   if (f.Conditions.LumpedMasses) {
-    for (int i = 1; i <= shown_.Structure.NodeCount; ++i) f.AddedMasses.push_back(shown_.Structure.NodeMass[i]);
+    for (int i = 1; i <= model.Structure.NodeCount; ++i) f.AddedMasses.push_back(model.Structure.NodeMass[i]);
   }
-  f.ModelNodeCount = shown_.Model.NodeCount;
-  f.ModelElemCount = shown_.Model.ElemCount;
-  f.ExchangeLines = shown_.ExchangeLines;
-  f.ReportLines = shown_.ReportLines;
-  f.Title = shown_.Structure.StructTitle;
-  f.Comment = shown_.Structure.StructComment;
+  f.ModelNodeCount = model.Model.NodeCount;
+  f.ModelElemCount = model.Model.ElemCount;
+  f.ExchangeLines = model.ExchangeLines;
+  f.ReportLines = model.ReportLines;
+  f.Title = model.Structure.StructTitle;
+  f.Comment = model.Structure.StructComment;
   try {
     textfile::WriteLines(path, RespResultFileLines(f));
   } catch (const std::exception&) {
     ShowMessage("現計算結果の保存", "計算結果の保存に失敗しました．", true);
     return false;
   }
-  resultFileName_ = std::filesystem::path(path).filename().string();
-  settings_.ResultFolder = std::filesystem::path(path).parent_path().string();
+  session.ResultFileName = std::filesystem::path(path).filename().string();
+  session.CaptionFileName = session.ResultFileName;
+  session.Settings.ResultFolder = std::filesystem::path(path).parent_path().string();
   ShowCaption();
-  resultUnsaved_ = false;
+  session.ResultUnsaved = false;
   ShowMessage("現データ保存", path + "にデータを保存しました．", false);
   return true;
 }
 
 bool QxResp12::OpenResult(const std::string& path) {
+  RespDocModel& model = doc_->Model;
+  RespSession& session = doc_->Session;
   OpenedRespResult opened;
   try {
     textfile::LineSource in = textfile::LineSource::Open(path);
-    opened = OpenRespResult(in, shown_.Tables);
-  } catch (const textfile::FileError& e) {
+    opened = OpenRespResult(in, model.Tables);
+  } catch (const std::exception& e) {
     // Nothing of the file was taken over: the window shows what it showed.
-    ShowMessage("既存計算結果の読込", std::string("既存計算結果の読込に失敗しました．\n") + e.what(), true);
+    ShowMessage("既存計算結果の読込", std::string("既存計算結果の読込に失敗しました．\n") + platform::MessageText(e), true);
     return false;
   }
   RespShownRun next;
@@ -389,16 +450,17 @@ bool QxResp12::OpenResult(const std::string& path) {
   next.Tables = std::move(opened.Tables);
   next.ReportLines = std::move(opened.File.ReportLines);
   next.Analysis = std::move(opened.Analysis);
-  shown_ = std::move(next);
-  hasStructure_ = true;
-  dataFileName_ = opened.File.DataFileName;
+  static_cast<RespShownRun&>(model) = std::move(next);
+  model.HasStructure = true;
+  model.DataFileName = opened.File.DataFileName;
   conditions_->Show(opened.File.Conditions);
-  resultFileName_ = std::filesystem::path(path).filename().string();
-  settings_.ResultFolder = std::filesystem::path(path).parent_path().string();
+  session.ResultFileName = std::filesystem::path(path).filename().string();
+  session.CaptionFileName = session.ResultFileName;
+  session.Settings.ResultFolder = std::filesystem::path(path).parent_path().string();
   ShowCaption();
-  results_->ShowRun(shown_, SigDigitsOf(opened.File.Conditions));
-  resultValid_ = true;
-  resultUnsaved_ = false;
+  results_->ShowRun(SigDigitsOf(opened.File.Conditions));
+  session.ResultValid = true;
+  session.ResultUnsaved = false;
   ShowValidity();
   TabMain->setCurrentIndex(kResultTab);
   picture_->ReadOutlinesAgain();
@@ -408,11 +470,12 @@ bool QxResp12::OpenResult(const std::string& path) {
 }
 
 void QxResp12::BtnSave_Click() {
+  const RespSession& session = doc_->Session;
   platform::FileDialogRequest r;
   r.kind = platform::FileDialogKind::Save;
   r.title = "現計算結果を保存する";
-  r.initialDir = settings_.ResultFolder;
-  r.fileName = CutFileExt(resultFileName_);
+  r.initialDir = session.Settings.ResultFolder;
+  r.fileName = CutFileExt(session.ResultFileName);
   r.filter = kRespResultFilter;
   r.defaultSuffix = "ZR12";
   const std::optional<std::string> path = platform::ShowFileDialog(r);
@@ -420,7 +483,8 @@ void QxResp12::BtnSave_Click() {
 }
 
 void QxResp12::BtnRead_Click() {
-  if (resultUnsaved_ &&
+  const RespSession& session = doc_->Session;
+  if (session.ResultUnsaved &&
       platform::MsgBox("現計算結果は未保存ですが既存計算結果を読み込んでもよろしいですか？", platform::MsgButtons::OkCancel,
                        platform::MsgIcon::Warning, "既存計算結果を開く") != platform::MsgAnswer::Ok) {
     return;
@@ -428,8 +492,8 @@ void QxResp12::BtnRead_Click() {
   platform::FileDialogRequest r;
   r.kind = platform::FileDialogKind::Open;
   r.title = "既存計算結果を開く";
-  r.initialDir = settings_.ResultFolder;
-  r.fileName = CutFileExt(resultFileName_);
+  r.initialDir = session.Settings.ResultFolder;
+  r.fileName = CutFileExt(session.ResultFileName);
   r.filter = kRespResultFilter;
   const std::optional<std::string> path = platform::ShowFileDialog(r);
   if (path && !path->empty()) OpenResult(*path);
@@ -447,28 +511,42 @@ void QxResp12::BtnDampPaste_Click() {
   platform::MsgBox(p.Message, platform::MsgButtons::Ok, platform::MsgIcon::Information, kDampPasteDoneTitle);
 }
 
+void QxResp12::FocusPicture() { picture_->Strip().FocusPicture(); }
+
+RespConditions QxResp12::ShownConditions() const { return conditions_->Read(); }
+
+bool QxResp12::ResultTabShown() const { return TabMain->currentIndex() == kResultTab; }
+
+bool QxResp12::WriteReportPicture(const std::string& path) { return picture_->WriteReportPicture(path); }
+
+QImage QxResp12::PictureShown() { return picture_->Image(); }
+
 RespOutputValues QxResp12::OutputValues(bool withDisp, bool withStress) const {
+  const RespDocModel& model = doc_->Model;
+  const RespSession& session = doc_->Session;
   RespOutputValues v;
-  v.Title = shown_.Structure.StructTitle;
-  v.Comment = shown_.Structure.StructComment;
+  v.Title = model.Structure.StructTitle;
+  v.Comment = model.Structure.StructComment;
   std::time_t now = std::time(nullptr);
   std::tm today{};
   localtime_r(&now, &today);
   FileDateLineSettings header;
-  header.HeaderFile = settings_.HeaderFile;
-  header.HeaderDate = settings_.HeaderDate;
-  header.Delimiters = settings_.Delimiters;
-  v.FileDateLine = MakeFileNameDateLine(header, resultFileName_, dataFileName_, today);
-  v.DataFileName = dataFileName_;
+  header.HeaderFile = session.Settings.HeaderFile;
+  header.HeaderDate = session.Settings.HeaderDate;
+  header.Delimiters = session.Settings.Delimiters;
+  // The result file the caption names, else the frame's data file: never
+  // the name an output's dialog took last.
+  v.FileDateLine = MakeFileNameDateLine(header, session.CaptionFileName, model.DataFileName, today);
+  v.DataFileName = model.DataFileName;
   v.Conditions = conditions_->Read();
   v.SigDigits = SigDigitsOf(v.Conditions);
-  const RespResultTables& r = shown_.Tables;
+  const RespResultTables& r = model.Tables;
   v.TotalTime = r.TotalTime;
   v.TimeStep = r.TimeStep;
   v.StepCount = r.StepCount;
-  v.ShownTime = r.TimeOf(results_->TimeIndex());
+  v.ShownTime = r.TimeOf(doc_->View.TimeIndex);
   if (v.Conditions.LumpedMasses) {
-    for (int i = 1; i <= shown_.Structure.NodeCount; ++i) v.Masses.push_back(shown_.Structure.NodeMass[i]);
+    for (int i = 1; i <= model.Structure.NodeCount; ++i) v.Masses.push_back(model.Structure.NodeMass[i]);
   }
   for (std::size_t k = 0; k < kMaxKinds; ++k) {
     v.MaxValue[k] = results_->LblResultMax[k]->text().toStdString();
@@ -494,42 +572,34 @@ RespOutputValues QxResp12::OutputValues(bool withDisp, bool withStress) const {
   return v;
 }
 
-bool QxResp12::WriteCsv(const std::string& path, bool withDisp, bool withStress) {
-  try {
-    RespCsv(OutputValues(withDisp, withStress)).SaveAs(path);
-  } catch (const std::exception&) {
-    ShowMessage("CSV出力", "CSV出力に失敗しました．", true);
-    return false;
-  }
-  return true;
-}
-
 void QxResp12::MnuEnd_Click() {
   SaveSettingsFile();
   close();
 }
 
 void QxResp12::SaveSettingsFile() {
-  SettingsFromConditions(conditions_->Read(), settings_);
-  settings_.AnimDelay = results_->TxtDelay->text().toStdString();
-  settings_.AnimStep = results_->TxtDspStep->text().toStdString();
-  settings_.NodeGridWidths = {920, 1100, 1100, 1100, 1100};
-  for (int c = 0; c < kNodeGridColumns; ++c) {
-    settings_.NodeGridWidths[static_cast<std::size_t>(c)] = results_->GridNodeModel.ColWidth(c);
-  }
+  RespSession& session = doc_->Session;
+  RespSettings& s = session.Settings;
+  SettingsFromConditions(conditions_->Read(), s);
+  s.AnimDelay = results_->TxtDelay->text().toStdString();
+  s.AnimStep = results_->TxtDspStep->text().toStdString();
+  const platform::WindowRect at = platform::OuterPlacement(*this, kFrame);
+  s.Window = {static_cast<float>(at.Left), static_cast<float>(at.Top), static_cast<float>(at.Width),
+              static_cast<float>(at.Height)};
+  for (int c = 0; c < kNodeGridColumns; ++c) s.NodeGridWidths[static_cast<std::size_t>(c)] = results_->GridNodeModel.ColWidth(c);
   const startup::SettingsSaveResult r =
-      SaveRespSettings((std::filesystem::path(env_.Paths.WorkDir) / kRespSettingsFileName).string(), settings_);
+      SaveRespSettings((std::filesystem::path(session.Env.Paths.WorkDir) / kRespSettingsFileName).string(), s);
   if (!r.Ok) platform::MsgBox(r.Message);
 }
 
 void QxResp12::closeEvent(QCloseEvent* event) {
   StopAnimation();
   // Asked whenever the result or the conditions typed since are unsaved.
-  if (resultUnsaved_) {
+  if (doc_->Session.ResultUnsaved) {
     const platform::MsgAnswer a =
         platform::MsgBox("現計算結果は未保存です。\r\n計算結果を保存しますか？", platform::MsgButtons::YesNoCancel,
                          platform::MsgIcon::Warning, "終了確認");
-    if (a == platform::MsgAnswer::Yes && resultValid_) {
+    if (a == platform::MsgAnswer::Yes && doc_->Session.ResultValid) {
       BtnSave_Click();
       event->ignore();
       return;

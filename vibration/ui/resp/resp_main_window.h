@@ -1,12 +1,16 @@
 #pragma once
-// The main window of the response program, QxResp12: the command buttons
-// along the top, the tab control TabMain with the conditions page and the
-// result page, and the menu bar. The window is a composition of parts that
-// each own their controls:
+// The main window of the response program, QxResp12 (the design's form
+// Zenk3D_Vib2): the command buttons along the top, the tab control TabMain
+// with the conditions page and the result page, and the menu bar. The
+// window owns the document (RespDoc: the model, the working state and the
+// view) and is a composition of parts that each own their controls and
+// reach the window only through their hosts, which the window implements:
 //
 //   RespConditionsPage  page 0: the calculation conditions (RespConditions)
 //   RespResultPage      page 1: the extremes, the time and node lists, the
 //                       node grid and the element-force grid
+//   RespPicturePane     Pic1 with its view strip, the display switches, the
+//                       image settings, the animation and its film
 //   RespOutputCommands  the CSV summary, the report, the result text, the
 //                       HTML page and the bitmap
 //   Commands()          every command of the window, declared once in
@@ -15,33 +19,26 @@
 //
 // Every part builds its controls on the one form through the window's
 // FormKit, so that Control("...") finds every control whichever part made
-// it. The window holds the structure, the model, the result tables and the
-// report lines of the run they were read from, always together: a
+// it. The run shown and the report it was read from stay together: a
 // calculation or an opened result replaces them whole or not at all.
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/commands/command_registry.h"
 #include "platform/qt/form_kit.h"
-#include "vibration/resp_results/resp_csv.h"
-#include "vibration/resp_results/resp_force_grid.h"
-#include "vibration/resp_results/resp_result_file.h"
-#include "vibration/resp_results/resp_settings_file.h"
-#include "vibration/startup/vib_startup.h"
+#include "platform/qt/window_frame.h"
+#include "vibration/resp_document/resp_doc.h"
+#include "vibration/ui/resp/resp_output_commands.h"
+#include "vibration/ui/resp/resp_pages.h"
+#include "vibration/ui/resp/resp_picture_pane.h"
 
 class QTabWidget;
 
 namespace vibration {
-
-class RespConditionsPage;
-class RespOutputCommands;
-class RespPicturePane;
-class RespResultPage;
 
 // What the start-up takes from outside the window.
 struct RespStartupInputs {
@@ -52,22 +49,19 @@ struct RespStartupInputs {
   float ScreenWidthTwips = 19200, ScreenHeightTwips = 14400;
 };
 
-// The run the window shows.
-struct RespShownRun {
-  VibStructTables Structure;
-  std::vector<std::string> ExchangeLines;
-  RespReaderModel Model;
-  RespResultTables Tables;
-  std::vector<std::string> ReportLines;  // the report the tables were read from
-  VibAnalysisModel Analysis;             // the model the tables belong to (the picture's shape)
-};
-
-class QxResp12 : public QMainWindow {
+class QxResp12 : public QMainWindow,
+                 public RespConditionsHost,
+                 public RespResultHost,
+                 public RespPictureHost,
+                 public RespOutputHost {
   Q_OBJECT
 
  public:
   static constexpr double kClientWidth = 15360;
   static constexpr double kClientHeight = 10320;
+  // The designed frame the settings file's outer sizes count around the
+  // client area: borders, the title bar and the menu bar.
+  static constexpr platform::WindowFrame kFrame{120, 810};
   static constexpr int kResultTab = 1;
 
   explicit QxResp12(QWidget* parent = nullptr);
@@ -81,6 +75,8 @@ class QxResp12 : public QMainWindow {
   QWidget* FindControl(std::string_view name) const { return kit_.FindControl(name); }
   platform::FormKit& Kit() { return kit_; }
 
+  RespDoc& Doc() { return *doc_; }
+  const RespDoc& Doc() const { return *doc_; }
   RespConditionsPage& Conditions() { return *conditions_; }
   RespResultPage& Results() { return *results_; }
   RespOutputCommands& Outputs() { return *outputs_; }
@@ -90,13 +86,13 @@ class QxResp12 : public QMainWindow {
   void RunCommand(std::string_view id);
 
   // ---- State ------------------------------------------------------------
-  const RespShownRun& Shown() const { return shown_; }
-  bool HasStructure() const { return hasStructure_; }
-  bool ResultValid() const { return resultValid_; }
-  bool ResultUnsaved() const { return resultUnsaved_; }
-  const RespSettings& Settings() const { return settings_; }
-  const std::string& DataFileName() const { return dataFileName_; }
-  const std::string& ResultFileName() const { return resultFileName_; }
+  const RespShownRun& Shown() const { return doc_->Model; }
+  bool HasStructure() const { return doc_->Model.HasStructure; }
+  bool ResultValid() const { return doc_->Session.ResultValid; }
+  bool ResultUnsaved() const { return doc_->Session.ResultUnsaved; }
+  const RespSettings& Settings() const { return doc_->Session.Settings; }
+  const std::string& DataFileName() const { return doc_->Model.DataFileName; }
+  const std::string& ResultFileName() const { return doc_->Session.ResultFileName; }
   // Every change of a condition: the result shown is stale.
   void MarkChanged();
   // The picture drawn again from what the window shows.
@@ -104,7 +100,7 @@ class QxResp12 : public QMainWindow {
   // The animation of the response: whether it runs, and its stop (every
   // way out of it restores the play button and the picture).
   bool AnimationRunning() const;
-  void StopAnimation();
+  void StopAnimation() override;
 
   // ---- Commands -----------------------------------------------------------
   // Calculate with the conditions shown; false when it did not complete.
@@ -116,13 +112,20 @@ class QxResp12 : public QMainWindow {
   void BtnSave_Click();
   void BtnRead_Click();
   void BtnDampPaste_Click();
-  // The CSV summary of the result shown (RespOutputCommands asks where and
-  // what; a test calls this directly).
-  bool WriteCsv(const std::string& path, bool withDisp, bool withStress);
-  RespOutputValues OutputValues(bool withDisp, bool withStress) const;
   void MnuEnd_Click();
   // A structure handed over by the frame program (an exchange file).
   bool ReadExchange(const std::string& path);
+
+  // ---- The parts' hosts ---------------------------------------------------
+  void ConditionsChanged() override { MarkChanged(); }
+  void ShownChanged() override { DspPicVib(); }
+  void FocusPicture() override;
+  RespConditions ShownConditions() const override;
+  bool ResultTabShown() const override;
+  QWidget* Window() override { return this; }
+  RespOutputValues OutputValues(bool withDisp, bool withStress) const override;
+  bool WriteReportPicture(const std::string& path) override;
+  QImage PictureShown() override;
 
   QTabWidget* TabMain = nullptr;
 
@@ -133,32 +136,28 @@ class QxResp12 : public QMainWindow {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  friend class RespOutputCommands;
-  friend class RespPicturePane;
+  void BuildMenus();
   // The tab control and the picture take what the window gives beyond its
   // designed size.
   void Layout();
+  // The window's place and outer size from the settings file.
+  void PlaceWindow(const std::array<float, 4>& placement);
   void ShowMessage(const std::string& title, const std::string& text, bool error);
   void ShowCaption();
   // The conditions and the window's settings into the settings file.
   void SaveSettingsFile();
   void ShowValidity();
+  // The node masses of the calculation, shown in the node mass dialog
+  // when they are added; false when the dialog was cancelled.
+  bool ConfirmNodeMasses(const RespConditions& c);
 
+  std::unique_ptr<RespDoc> doc_;
   platform::FormKit kit_;
   commands::Registry commands_;
   std::unique_ptr<RespConditionsPage> conditions_;
   std::unique_ptr<RespResultPage> results_;
   std::unique_ptr<RespOutputCommands> outputs_;
   std::unique_ptr<RespPicturePane> picture_;
-  VibEnvironment env_;
-  VibWorkFiles files_;
-  RespSettings settings_;
-  RespShownRun shown_;
-  bool hasStructure_ = false;
-  bool resultValid_ = false;
-  bool resultUnsaved_ = false;
-  std::string dataFileName_ = "NO_NAME";
-  std::string resultFileName_;
 };
 
 }  // namespace vibration

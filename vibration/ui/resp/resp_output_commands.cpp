@@ -13,7 +13,7 @@
 #include "common/ui/report/report_print.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
-#include "platform/core/system_error_text.h"
+#include "platform/core/message_text.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
@@ -23,8 +23,7 @@
 #include "vibration/drawing/vib_report_settings.h"
 #include "vibration/resp_drawing/resp_report_picture.h"
 #include "vibration/ui/report/vib_preview_tabs.h"
-#include "vibration/ui/resp/resp_main_window.h"
-#include "vibration/ui/resp/resp_picture_pane.h"
+#include "vibration/resp_results/resp_csv.h"
 
 namespace vibration {
 namespace fs = std::filesystem;
@@ -64,7 +63,11 @@ std::optional<std::string> AskOutputPath(const char* title, const std::string& f
 
 }  // namespace
 
-RespOutputCommands::RespOutputCommands(QxResp12& window) : w_(window) { report::TakeSystemPrinter(report_); }
+RespOutputCommands::RespOutputCommands(RespDoc& doc, RespOutputHost& host) : doc_(doc), host_(host) {
+  report::TakeSystemPrinter(report_);
+}
+
+QImage RespOutputCommands::Picture() { return PictureImage ? PictureImage() : host_.PictureShown(); }
 
 bool RespOutputCommands::AskDisp() {
   return MsgBox("変位応答データも出力しますか？", MsgButtons::YesNo, MsgIcon::Question, "変位応答データ出力") ==
@@ -76,7 +79,7 @@ bool RespOutputCommands::AskStress() {
 }
 
 RespReportOptions RespOutputCommands::ReportOptions() const {
-  const RespSettings& s = w_.settings_;
+  const RespSettings& s = doc_.Session.Settings;
   RespReportOptions o;
   o.FontPoints = s.FontSize > 0 ? s.FontSize : 8;
   o.MarginLeftMm = s.Margins[0];
@@ -87,12 +90,14 @@ RespReportOptions RespOutputCommands::ReportOptions() const {
 }
 
 std::string RespOutputCommands::ReportFileBeside(const char* ending) const {
-  const fs::path rep(w_.files_.Report.empty() ? (fs::path(w_.env_.Paths.WorkDir) / "SolverRV2V.rep") : fs::path(w_.files_.Report));
+  const RespSession& s = doc_.Session;
+  const fs::path rep(s.WorkFiles.Report.empty() ? (fs::path(s.Env.Paths.WorkDir) / "SolverRV2V.rep")
+                                                : fs::path(s.WorkFiles.Report));
   return (rep.parent_path() / (rep.stem().string() + ending)).string();
 }
 
 std::string RespOutputCommands::WriteReportData() {
-  last_ = MakeRespReportData(w_.OutputValues(true, true), w_.shown_.Structure.NodeCount, ReportOptions());
+  last_ = MakeRespReportData(host_.OutputValues(true, true), doc_.Model.Structure.NodeCount, ReportOptions());
   if (!last_.Written) return "";
   // Beside the calculation's report, with its per-process name, so that two
   // windows never write each other's report.
@@ -105,7 +110,7 @@ std::optional<report::ReportPages> RespOutputCommands::MakeReport(const char* ti
   const char* step = "計算書データファイルの書き込み";
   try {
     const platform::WaitCursor busy;
-    picture::FromReportSettings(report_, w_.settings_);
+    picture::FromReportSettings(report_, doc_.Session.Settings);
     const std::string data = WriteReportData();
     if (data.empty()) {
       // Nothing of this model to report: no file an earlier run left is used.
@@ -114,36 +119,36 @@ std::optional<report::ReportPages> RespOutputCommands::MakeReport(const char* ti
     }
     step = "計算書イメージの作成";
     const std::string picturePath = ReportFileBeside("IMG.TMP");
-    if (!w_.Picture().WriteReportPicture(picturePath)) {
+    if (!host_.WriteReportPicture(picturePath)) {
       Failed(title, kNoReportPictureMessage);
       return std::nullopt;
     }
     const std::optional<report::ReportPicture> picture = report::ReadReportPicture(picturePath);
     step = "レイアウト";
     // The report reads the data file as written, as the mode program's does.
-    const picture::VibReportKind kind = RespReportKind(w_.settings_, last_);
+    const picture::VibReportKind kind = RespReportKind(doc_.Session.Settings, last_);
     return picture::LayoutVibReport(picture::ReadVibReportData(textfile::ReadLines(data), kind), kind,
                                     report::PageSettingsOf(report_, kind.ProgramLabel), picture);
   } catch (const std::exception& e) {
-    Failed(title, std::string("計算書を作成できませんでした．（") + step + "）\n" + platform::ErrorText(e));
+    Failed(title, std::string("計算書を作成できませんでした．（") + step + "）\n" + platform::MessageText(e));
     return std::nullopt;
   }
 }
 
 std::string RespOutputCommands::OpenPreview(report::PreviewMode mode, const char* title) {
-  picture::ToReportSettings(w_.settings_, report_);
+  RespSettings& s = doc_.Session.Settings;
+  picture::ToReportSettings(s, report_);
   std::optional<report::ReportPages> pages = report::ReportPages{};
   if (mode != report::PreviewMode::PrintSettings) {
     pages = MakeReport(title);
     if (!pages) return {};
   }
-  const RespSettings& s = w_.settings_;
   previewRect_ = {s.Preview[0], s.Preview[1], s.Preview[2], s.Preview[3]};
-  std::string outputName = w_.resultFileName_.empty() ? w_.dataFileName_ : w_.resultFileName_;
+  std::string outputName = doc_.Session.ResultFileName.empty() ? doc_.Model.DataFileName : doc_.Session.ResultFileName;
   // The refresh stores the tabs' widths and switches before the report is
   // written again.
   picture::VibPreviewTabs* tabs = nullptr;
-  report::PreviewSettings edit{&report_, &w_.shown_.Structure.StructTitle, &w_.shown_.Structure.StructComment, kReportJob,
+  report::PreviewSettings edit{&report_, &doc_.Model.Structure.StructTitle, &doc_.Model.Structure.StructComment, kReportJob,
                                [this, &tabs] {
                                  if (tabs != nullptr) tabs->Store();
                                  return MakeReport("プレビュー更新");
@@ -152,9 +157,8 @@ std::string RespOutputCommands::OpenPreview(report::PreviewMode mode, const char
   std::string written;
   {
     report::ReportPreview preview(std::move(*pages), mode,
-                                  report::PdfTarget{&w_.settings_.PdfFolder, &outputName, "", w_.shown_.Structure.StructTitle},
-                                  pdfPanel_, std::move(edit), &w_);
-    RespSettings& s = w_.settings_;
+                                  report::PdfTarget{&s.PdfFolder, &outputName, "", doc_.Model.Structure.StructTitle},
+                                  pdfPanel_, std::move(edit), host_.Window());
     picture::VibPreviewTabs vibTabs(
         preview,
         {{"基本ﾃﾞｰﾀ", {"項目１", "項目２", "項目３", "項目４"}, s.BaseWidths.data()},
@@ -169,9 +173,9 @@ std::string RespOutputCommands::OpenPreview(report::PreviewMode mode, const char
     if (platform::ExecModal(preview) == QDialog::Accepted) written = preview.WrittenPdf();
     tabs = nullptr;
   }
-  picture::FromReportSettings(report_, w_.settings_);
-  w_.settings_.Preview = {previewRect_.Left, previewRect_.Top, previewRect_.Width, previewRect_.Height};
-  if (!written.empty()) w_.resultFileName_ = fs::path(written).filename().string();
+  picture::FromReportSettings(report_, s);
+  s.Preview = {previewRect_.Left, previewRect_.Top, previewRect_.Width, previewRect_.Height};
+  if (!written.empty()) doc_.Session.ResultFileName = fs::path(written).filename().string();
   return written;
 }
 
@@ -184,11 +188,11 @@ void RespOutputCommands::BtnPdfOut_Click() {
 
 void RespOutputCommands::BtnPrintConfig_Click() {
   // Without a valid result the settings alone: no report is written.
-  OpenPreview(w_.ResultValid() ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定");
+  OpenPreview(doc_.Session.ResultValid ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定");
 }
 
 void RespOutputCommands::BtnPrintOut_Click() {
-  picture::ToReportSettings(w_.settings_, report_);
+  picture::ToReportSettings(doc_.Session.Settings, report_);
   // Without a printer there is nothing to ask about.
   std::unique_ptr<QPrinter> printer = report::ReportPrinter(report_);
   if (!printer || (report_.PrinterName.empty() && report::ScriptedPrintOutput::Current() == nullptr)) {
@@ -199,7 +203,7 @@ void RespOutputCommands::BtnPrintOut_Click() {
              "印刷実行") != MsgAnswer::Ok) {
     return;
   }
-  report::PrintProgressWindow progress(report_.PrinterName, &w_);
+  report::PrintProgressWindow progress(report_.PrinterName, host_.Window());
   progress.PreparingReport();
   progress.show();
   std::optional<report::ReportPages> pages = MakeReport("印刷実行");
@@ -207,15 +211,16 @@ void RespOutputCommands::BtnPrintOut_Click() {
     progress.hide();
     return;
   }
-  report::PrintReport(*pages, *printer, report_.OptPrintMode, kReportJob, report_.PrinterName, true, &w_, &progress);
+  report::PrintReport(*pages, *printer, report_.OptPrintMode, kReportJob, report_.PrinterName, true, host_.Window(),
+                      &progress);
 }
 
 void RespOutputCommands::BtnClipCopy_Click() {
   const bool disp = AskDisp(), stress = AskStress();
   try {
-    platform::Clipboard::SetText(RespResultText(w_.OutputValues(disp, stress)));
+    platform::Clipboard::SetText(RespResultText(host_.OutputValues(disp, stress)));
   } catch (const std::exception& e) {
-    Failed("クリップコピー", "クリップボードにコピーできませんでした．\n" + platform::ErrorText(e));
+    Failed("クリップコピー", "クリップボードにコピーできませんでした．\n" + platform::MessageText(e));
     return;
   }
   MsgBox("計算結果をクリップボードにコピーしました．", MsgButtons::Ok, MsgIcon::Information, "クリップコピー");
@@ -223,14 +228,14 @@ void RespOutputCommands::BtnClipCopy_Click() {
 
 void RespOutputCommands::BtnExcelOut_Click() {
   const bool disp = AskDisp(), stress = AskStress();
-  const std::string text = RespResultText(w_.OutputValues(disp, stress));
+  const std::string text = RespResultText(host_.OutputValues(disp, stress));
   bool ok = false;
   try {
     const platform::WaitCursor busy;
     platform::Clipboard::SetText(text);
     // A new workbook each time, the text pasted from its top-left cell.
     book_.reset();
-    const std::string path = xlsx::WriteIntoBook(book_, w_.env_.Paths.WorkDir, report::LocalDate(), [&](xlsx::SheetBook& book) {
+    const std::string path = xlsx::WriteIntoBook(book_, doc_.Session.Env.Paths.WorkDir, report::LocalDate(), [&](xlsx::SheetBook& book) {
       book.PasteText(0, {0, 0}, text);
       book.Activate(0);
     });
@@ -244,7 +249,7 @@ void RespOutputCommands::BtnExcelOut_Click() {
 std::optional<RespOutputCommands::HtmlLayout> RespOutputCommands::LoadHtmlLayout() const {
   // The user's files in the work folder first, then the plain pair the
   // program folder ships.
-  const std::vector<std::string> folders{w_.env_.Paths.WorkDir, w_.env_.Paths.AppDir};
+  const std::vector<std::string> folders{doc_.Session.Env.Paths.WorkDir, doc_.Session.Env.Paths.AppDir};
   HtmlLayout layout;
   std::optional<std::vector<std::string>> table;
   try {
@@ -279,9 +284,9 @@ bool RespOutputCommands::WriteHtml(const std::string& path) {
   if (!layout) return false;
   try {
     const std::string image = html::HtmlImageName(path);
-    const QImage picture = PictureImage ? PictureImage() : QImage();
+    const QImage picture = Picture();
     if (!picture.isNull()) ui::SaveBitmapFile(picture, (fs::path(path).parent_path() / image).string());
-    const RespOutputValues v = w_.OutputValues(false, false);
+    const RespOutputValues v = host_.OutputValues(false, false);
     html::SaveHtmlPage(path, RespHtmlLines(v, layout->Skeleton, layout->Parts, image,
                                            [](bool disp) { return disp ? AskDisp() : AskStress(); }));
   } catch (const std::exception&) {
@@ -291,29 +296,41 @@ bool RespOutputCommands::WriteHtml(const std::string& path) {
   return true;
 }
 
+bool RespOutputCommands::WriteCsv(const std::string& path, bool withDisp, bool withStress) {
+  try {
+    RespCsv(host_.OutputValues(withDisp, withStress)).SaveAs(path);
+  } catch (const std::exception&) {
+    Failed("CSV出力", "CSV出力に失敗しました．");
+    return false;
+  }
+  return true;
+}
+
 void RespOutputCommands::BtnCsvOut_Click() {
+  RespSession& s = doc_.Session;
   const std::optional<std::string> path =
-      AskOutputPath("CSV形式で保存", w_.settings_.CsvFolder, w_.resultFileName_, "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv");
+      AskOutputPath("CSV形式で保存", s.Settings.CsvFolder, s.ResultFileName, "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv");
   if (!path) return;
-  w_.settings_.CsvFolder = fs::path(*path).parent_path().string();
-  w_.resultFileName_ = fs::path(*path).filename().string();
+  s.Settings.CsvFolder = fs::path(*path).parent_path().string();
+  s.ResultFileName = fs::path(*path).filename().string();
   const bool disp = AskDisp(), stress = AskStress();
-  if (w_.WriteCsv(*path, disp, stress)) OfferToOpen(*path, "CSV出力");
+  if (WriteCsv(*path, disp, stress)) OfferToOpen(*path, "CSV出力");
 }
 
 void RespOutputCommands::BtnHtmlOut_Click() {
   if (!LoadHtmlLayout()) return;
-  const std::optional<std::string> path = AskOutputPath("HTML形式で保存", w_.settings_.HtmlFolder, w_.resultFileName_,
+  RespSession& s = doc_.Session;
+  const std::optional<std::string> path = AskOutputPath("HTML形式で保存", s.Settings.HtmlFolder, s.ResultFileName,
                                                         "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm");
   if (!path) return;
-  w_.settings_.HtmlFolder = fs::path(*path).parent_path().string();
-  w_.resultFileName_ = fs::path(*path).filename().string();
+  s.Settings.HtmlFolder = fs::path(*path).parent_path().string();
+  s.ResultFileName = fs::path(*path).filename().string();
   if (WriteHtml(*path)) OfferToOpen(*path, "HTML出力");
 }
 
 bool RespOutputCommands::WriteBitmap(const std::string& path) {
   try {
-    const QImage picture = PictureImage ? PictureImage() : QImage();
+    const QImage picture = Picture();
     if (picture.isNull()) throw std::runtime_error("表示中の図がありません．");
     ui::SaveBitmapFile(picture, path);
   } catch (const std::exception& e) {
@@ -325,11 +342,12 @@ bool RespOutputCommands::WriteBitmap(const std::string& path) {
 }
 
 void RespOutputCommands::BtnBmpOut_Click() {
+  RespSession& s = doc_.Session;
   const std::optional<std::string> path =
-      AskOutputPath("BMP形式で保存", w_.settings_.BmpFolder, w_.resultFileName_, "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp");
+      AskOutputPath("BMP形式で保存", s.Settings.BmpFolder, s.ResultFileName, "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp");
   if (!path) return;
-  w_.settings_.BmpFolder = fs::path(*path).parent_path().string();
-  w_.resultFileName_ = fs::path(*path).filename().string();
+  s.Settings.BmpFolder = fs::path(*path).parent_path().string();
+  s.ResultFileName = fs::path(*path).filename().string();
   if (WriteBitmap(*path)) OfferToOpen(*path, "BMP出力");
 }
 

@@ -4,7 +4,8 @@
 // through the suite's preview window over the pages laid out from the
 // report data file written for the result shown; the result text on the clipboard and pasted into a new workbook;
 // the HTML page from the user's skeleton and table files with the picture
-// beside it; and the picture as a bitmap. A failure names what failed.
+// beside it; and the picture as a bitmap. A failure names what failed. The
+// part works on the document and reaches the window through its host.
 
 #include <QImage>
 #include <functional>
@@ -17,15 +18,33 @@
 #include "common/report/report_settings.h"
 #include "common/ui/report/report_preview.h"
 #include "common/xlsx/sheet_book.h"
-#include "vibration/resp_results/resp_report.h"
+#include "vibration/resp_document/resp_doc.h"
+#include "vibration/resp_files/resp_report_data_file.h"
+#include "vibration/resp_results/resp_output_tables.h"
 
 namespace vibration {
 
-class QxResp12;
+// What the outputs ask of the window.
+class RespOutputHost {
+ public:
+  // The values of the result as the window shows it (the grids' and
+  // labels' texts), the node history and the forces as asked for.
+  virtual RespOutputValues OutputValues(bool withDisp, bool withStress) const = 0;
+  // The report's picture of what is shown written to path; false for
+  // fewer than two nodes.
+  virtual bool WriteReportPicture(const std::string& path) = 0;
+  // The picture as shown (a null image: none yet).
+  virtual QImage PictureShown() = 0;
+  // The window the dialogs and messages stand over.
+  virtual QWidget* Window() = 0;
+
+ protected:
+  ~RespOutputHost() = default;
+};
 
 class RespOutputCommands {
  public:
-  explicit RespOutputCommands(QxResp12& window);
+  RespOutputCommands(RespDoc& doc, RespOutputHost& host);
 
   void BtnPreView_Click();
   void BtnPdfOut_Click();
@@ -49,8 +68,12 @@ class RespOutputCommands {
   // The picture written as a bitmap to path; false with the message shown.
   bool WriteBitmap(const std::string& path);
 
-  // The picture of the window as it is shown; the HTML page and the bitmap
-  // take it. The window's picture sets it; a null image: no picture yet.
+  // The CSV summary of what is shown written to path; false with the
+  // message shown.
+  bool WriteCsv(const std::string& path, bool withDisp, bool withStress);
+
+  // The picture the HTML page and the bitmap take: the host's picture
+  // shown unless set (a test gives a picture of its own).
   std::function<QImage()> PictureImage;
 
   const RespReportData& LastReportData() const { return last_; }
@@ -73,7 +96,10 @@ class RespOutputCommands {
   static bool AskDisp();
   static bool AskStress();
 
-  QxResp12& w_;
+  QImage Picture();
+
+  RespDoc& doc_;
+  RespOutputHost& host_;
   report::ReportSettings report_;
   report::PdfPanelState pdfPanel_;
   platform::WindowRect previewRect_;

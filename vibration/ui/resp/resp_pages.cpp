@@ -130,8 +130,8 @@ std::vector<ControlRow> BelowTabs(std::span<const ControlRow> rows) {
 
 }  // namespace
 
-RespConditionsPage::RespConditionsPage(platform::FormKit& kit, QWidget* page, std::function<void()> changed)
-    : QObject(page), changed_(std::move(changed)) {
+RespConditionsPage::RespConditionsPage(platform::FormKit& kit, QWidget* page, RespConditionsHost& host)
+    : QObject(page), host_(host) {
   kit.Build(BelowTabs(kConditionControls), page);
   TxtDampMass = kit.Get<QLineEdit>("TxtDampMass");
   TxtDampStiff = kit.Get<QLineEdit>("TxtDampStiff");
@@ -201,7 +201,7 @@ RespConditionsPage::RespConditionsPage(platform::FormKit& kit, QWidget* page, st
 void RespConditionsPage::Changed() {
   if (showing_) return;
   LblStepTime->setText(QString::fromStdString(FixedStepTimeText(Read())));
-  if (changed_) changed_();
+  host_.ConditionsChanged();
 }
 
 void RespConditionsPage::ShowExclusions() {
@@ -349,11 +349,12 @@ namespace {
 constexpr double kPostWidth = 5880, kPostHeight = 9060;
 constexpr platform::TwipsRect kGridNodeRect{120, 900 + kTabRow, kPostWidth - 360, 7200};
 constexpr platform::TwipsRect kGridForceRect{120, 960 + kTabRow, kPostWidth - 360, 7140};
-constexpr int kNodeWidths[kNodeGridColumns] = {920, 1100, 1100, 1100, 1100};
 
 }  // namespace
 
-RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(page) {
+RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page, const RespDocModel& model, RespView& view,
+                               RespResultHost& host)
+    : QObject(page), model_(model), view_(view), host_(host) {
   std::vector<ControlRow> rows;
   rows.push_back({"TabPost", ControlKind::TabControl, "", {60, 60, kPostWidth, kPostHeight}});
   rows.push_back({"PagePost0", ControlKind::TabPage, "TabPost", {}, "変形図"});
@@ -412,9 +413,7 @@ RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(
   BtnAnimation->setToolTip("アニメーション表示を実行します");
   auto* animDigits = new ui::NumberBoxKeys(0, this);
   for (QLineEdit* box : {TxtDelay, TxtDspStep}) animDigits->Watch(box);
-  platform::OnChange(this, TxtDelay, [this] {
-    if (StopAnimation) StopAnimation();
-  });
+  platform::OnChange(this, TxtDelay, [this] { host_.StopAnimation(); });
   TabPost = kit.Get<QTabWidget>("TabPost");
   GridNode = kit.Make<platform::FlexGrid>(kit.Control("PagePost1"), "GridNode", kGridNodeRect, GridNodeModel);
   GridForce = kit.Make<platform::FlexGrid>(kit.Control("PagePost2"), "GridForce", kGridForceRect, GridForceModel);
@@ -428,8 +427,8 @@ RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(
   platform::OnChoose(this, ComboTime, [this] {
     if (filling_) return;
     OptMaxKind[kMaxKinds]->setChecked(true);
-    timeIndex_ = std::max(0, ComboTime->currentIndex());
-    markElem_ = markNode_ = 0;
+    view_.TimeIndex = std::max(0, ComboTime->currentIndex());
+    view_.MarkElem = view_.MarkNode = 0;
     DspGridForce();
     Shown();
   });
@@ -451,8 +450,18 @@ RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page) : QObject(
   GridNodeModel.SetFixedRows(1);
   GridNodeModel.SetFixedCols(0);
   for (int c = 0; c < kForceGridColumns; ++c) GridForceModel.SetTextMatrix(0, c, kForceGridCaptions[static_cast<std::size_t>(c)]);
-  for (int c = 0; c < kNodeGridColumns; ++c) GridNodeModel.SetTextMatrix(0, c, kNodeGridCaptions[static_cast<std::size_t>(c)]);
+  // The node grid: its captions left and bottom, its widths the settings'.
+  for (int c = 0; c < kNodeGridColumns; ++c) {
+    GridNodeModel.SetTextMatrix(0, c, kNodeGridCaptions[static_cast<std::size_t>(c)]);
+    GridNodeModel.SetColAlignment(c, platform::FlexAlignment::LeftBottom);
+  }
+  SetNodeGridWidths({920, 1100, 1100, 1100, 1100});
   BtnColWid_Click();
+}
+
+void RespResultPage::SetNodeGridWidths(const std::array<std::int32_t, kNodeGridColumns>& widths) {
+  for (int c = 0; c < kNodeGridColumns; ++c) GridNodeModel.SetColWidth(c, widths[static_cast<std::size_t>(c)]);
+  GridNode->viewport()->update();
 }
 
 RespResultPage::~RespResultPage() {
@@ -465,33 +474,27 @@ void RespResultPage::BtnColWid_Click() {
     GridForceModel.SetColWidth(c, c < 3 ? 450 : 1720);
     GridForceModel.SetColAlignment(c, c < 3 ? platform::FlexAlignment::CenterTop : platform::FlexAlignment::LeftBottom);
   }
-  for (int c = 0; c < kNodeGridColumns; ++c) GridNodeModel.SetColWidth(c, kNodeWidths[c]);
   // The designed widths, widened where the grid's font would cut a caption.
-  for (auto [grid, model] : {std::pair{GridForce, &GridForceModel}, std::pair{GridNode, &GridNodeModel}}) {
-    for (int c = 0; c < model->Cols(); ++c) {
-      for (int i = 0; i < 40 && !grid->TextFits(0, c); ++i) model->SetColWidth(c, model->ColWidth(c) + 60);
-    }
+  for (int c = 0; c < GridForceModel.Cols(); ++c) {
+    for (int i = 0; i < 40 && !GridForce->TextFits(0, c); ++i) GridForceModel.SetColWidth(c, GridForceModel.ColWidth(c) + 60);
   }
   GridForceModel.SetLeftCol(0);
   GridForce->viewport()->update();
-  GridNode->viewport()->update();
 }
 
-void RespResultPage::Shown() {
-  if (ShownChanged) ShownChanged();
-}
+void RespResultPage::Shown() { host_.ShownChanged(); }
 
 void RespResultPage::TabPost_Click() {
-  if (run_ == nullptr || filling_) return;
-  if (StopAnimation) StopAnimation();
+  if (!HasRun() || filling_) return;
+  host_.StopAnimation();
   if (TabPost->currentIndex() == 1) {
-    markElem_ = 0;
-    markNode_ = ComboNode->currentText().toInt();
+    view_.MarkElem = 0;
+    view_.MarkNode = ComboNode->currentText().toInt();
   } else {
     for (int i = 0; i < kMaxKinds; ++i) {
       if (!OptMaxKind[static_cast<std::size_t>(i)]->isChecked()) continue;
-      markElem_ = run_->Tables.Max[static_cast<std::size_t>(i)].Elem;
-      markNode_ = run_->Tables.Max[static_cast<std::size_t>(i)].Node;
+      view_.MarkElem = model_.Tables.Max[static_cast<std::size_t>(i)].Elem;
+      view_.MarkNode = model_.Tables.Max[static_cast<std::size_t>(i)].Node;
       break;
     }
   }
@@ -499,35 +502,34 @@ void RespResultPage::TabPost_Click() {
 }
 
 void RespResultPage::ComboNode_Click() {
-  if (run_ == nullptr || filling_) return;
+  if (!HasRun() || filling_) return;
   DspGridNode();
   const int node = ComboNode->currentText().toInt();
-  const RespResultTables& r = run_->Tables;
+  const RespResultTables& r = model_.Tables;
   if (node < 1 || node >= static_cast<int>(r.NodeMaxDispTime.size())) return;
   const double every = r.TimeStep * std::max(1, r.OutputEvery);
-  timeIndex_ = every > 0 ? std::clamp(static_cast<int>(std::nearbyint(r.NodeMaxDispTime[static_cast<std::size_t>(node)] / every)),
+  view_.TimeIndex = every > 0 ? std::clamp(static_cast<int>(std::nearbyint(r.NodeMaxDispTime[static_cast<std::size_t>(node)] / every)),
                                       0, r.OutCount)
                          : 0;
-  markElem_ = 0;
-  markNode_ = node;
+  view_.MarkElem = 0;
+  view_.MarkNode = node;
   DspGridForce();
   Shown();
 }
 
 void RespResultPage::GridNode_Click() {
-  if (run_ == nullptr || filling_) return;
+  if (!HasRun() || filling_) return;
   const int row = GridNodeModel.Row();
   if (row < 1) return;
-  timeIndex_ = std::clamp(row - 1, 0, run_->Tables.OutCount);
+  view_.TimeIndex = std::clamp(row - 1, 0, model_.Tables.OutCount);
   DspGridForce();
   Shown();
 }
 
-void RespResultPage::ShowRun(const RespShownRun& run, int sigDigits) {
-  run_ = &run;
+void RespResultPage::ShowRun(int sigDigits) {
   sigDigits_ = sigDigits;
   filling_ = true;
-  const RespResultTables& r = run.Tables;
+  const RespResultTables& r = model_.Tables;
   for (int i = 0; i < kMaxKinds; ++i) {
     LblTime[static_cast<std::size_t>(i)]->setText(QString::fromStdString(MaxTimeText(r, i, sigDigits)));
     LblResultMax[static_cast<std::size_t>(i)]->setText(QString::fromStdString(MaxValueText(r, i, sigDigits)));
@@ -539,41 +541,41 @@ void RespResultPage::ShowRun(const RespShownRun& run, int sigDigits) {
   for (int n : MovedNodes(r, selected)) ComboNode->addItem(QString::number(n));
   if (selected >= 0) ComboNode->setCurrentIndex(selected);
   filling_ = false;
-  timeIndex_ = markElem_ = markNode_ = 0;
+  view_.TimeIndex = view_.MarkElem = view_.MarkNode = 0;
   OptMaxKind[0]->setChecked(true);
   OptMaxKind_Click(0);
   DspGridNode();
 }
 
 void RespResultPage::OptMaxKind_Click(int kind) {
-  if (run_ == nullptr || filling_ || run_->Tables.Empty()) return;
-  if (StopAnimation) StopAnimation();
+  if (!HasRun() || filling_) return;
+  host_.StopAnimation();
   // The time list chooses only while the free time is the choice.
   ComboTime->setEnabled(kind == kMaxKinds);
   if (kind < kMaxKinds) {
-    const RespMaxRecord& m = run_->Tables.Max[static_cast<std::size_t>(kind)];
-    const int step = m.Step / std::max(1, run_->Tables.OutputEvery);
+    const RespMaxRecord& m = model_.Tables.Max[static_cast<std::size_t>(kind)];
+    const int step = m.Step / std::max(1, model_.Tables.OutputEvery);
     filling_ = true;
-    ComboTime->setCurrentIndex(std::clamp(step, 0, run_->Tables.OutCount));
+    ComboTime->setCurrentIndex(std::clamp(step, 0, model_.Tables.OutCount));
     filling_ = false;
-    markElem_ = m.Elem;
-    markNode_ = m.Node;
+    view_.MarkElem = m.Elem;
+    view_.MarkNode = m.Node;
   } else {
-    markElem_ = markNode_ = 0;
+    view_.MarkElem = view_.MarkNode = 0;
   }
-  timeIndex_ = std::max(0, ComboTime->currentIndex());
+  view_.TimeIndex = std::max(0, ComboTime->currentIndex());
   Shown();
   DspGridForce();
-  if (FocusPicture) FocusPicture();
+  host_.FocusPicture();
 }
 
 void RespResultPage::DspGridForce() {
-  if (run_ == nullptr || filling_) return;
+  if (!HasRun() || filling_) return;
   ForceGridOptions o;
   o.TimeIndex = TimeIndex();
   o.Detail = ChkShousai->isChecked();
   o.SigDigits = sigDigits_;
-  const std::vector<ForceGridRow> rows = ForceGridRows(run_->Tables, run_->Model, run_->Structure, o);
+  const std::vector<ForceGridRow> rows = ForceGridRows(model_.Tables, model_.Model, model_.Structure, o);
   GridForceModel.SetRows(static_cast<int>(rows.size()) + 1);
   const bool colour = ChkDspMaxCol->isChecked();
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -591,9 +593,9 @@ void RespResultPage::DspGridForce() {
 }
 
 void RespResultPage::DspGridNode() {
-  if (run_ == nullptr || filling_) return;
+  if (!HasRun() || filling_) return;
   const int node = ComboNode->currentText().toInt();
-  const RespResultTables& r = run_->Tables;
+  const RespResultTables& r = model_.Tables;
   if (node >= 1 && node < static_cast<int>(r.NodeMaxDisp.size())) {
     const auto sig = static_cast<std::int16_t>(sigDigits_);
     LblNodeRes[0]->setText(QString::fromStdString(format::FormatSig(r.NodeMaxDisp[static_cast<std::size_t>(node)], sig)));
@@ -602,7 +604,7 @@ void RespResultPage::DspGridNode() {
     LblNodeRes[0]->clear();
     LblNodeRes[1]->clear();
   }
-  const auto rows = NodeGridRows(run_->Tables, node, sigDigits_);
+  const auto rows = NodeGridRows(model_.Tables, node, sigDigits_);
   GridNodeModel.SetRows(static_cast<int>(rows.size()) + 1);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (int c = 0; c < kNodeGridColumns; ++c) {

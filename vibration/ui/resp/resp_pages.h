@@ -3,15 +3,18 @@
 // (the boxes and choices of RespConditions, shown and read back whole) and
 // the result page (the extremes with their times, the time and node lists,
 // the node grid and the element-force grid, filled from the run shown).
+// Each reaches the window only through its host.
 
 #include <QObject>
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/core/flex_grid_model.h"
 #include "platform/qt/form_kit.h"
+#include "vibration/resp_document/resp_doc_model.h"
+#include "vibration/resp_document/resp_view.h"
 #include "vibration/resp_results/resp_conditions.h"
 #include "vibration/resp_results/resp_force_grid.h"
 
@@ -29,21 +32,28 @@ class FlexGrid;
 
 namespace vibration {
 
-struct RespShownRun;
-
-// A template of the template folder: its list text and file.
-// A template of the lists: its file name and path, its set time and step.
+// A template of the lists: its pattern name (field 2 of its first line),
+// its file, its set time and step.
 struct TemplateEntry {
   std::string Name, Path;
   double Duration = 0, Step = 0;
+};
+
+// What the conditions page asks of the window.
+class RespConditionsHost {
+ public:
+  // A condition has changed: the result shown is stale.
+  virtual void ConditionsChanged() = 0;
+
+ protected:
+  ~RespConditionsHost() = default;
 };
 
 class RespConditionsPage : public QObject {
   Q_OBJECT
 
  public:
-  // changed: what every change of a condition runs (marks the result stale).
-  RespConditionsPage(platform::FormKit& kit, QWidget* page, std::function<void()> changed);
+  RespConditionsPage(platform::FormKit& kit, QWidget* page, RespConditionsHost& host);
 
   // Shows the conditions without marking anything changed.
   void Show(const RespConditions& c);
@@ -86,24 +96,43 @@ class RespConditionsPage : public QObject {
   void ShowExclusions();
   void TxtFnYuko_Change();
 
-  std::function<void()> changed_;
+  RespConditionsHost& host_;
   std::vector<TemplateEntry> loads_, accels_;
   bool showing_ = false;
+};
+
+// What the result page asks of the window.
+class RespResultHost {
+ public:
+  // What the picture shows has changed (it draws again).
+  virtual void ShownChanged() = 0;
+  // The choice changes what is shown: the animation stops first.
+  virtual void StopAnimation() = 0;
+  // An extreme or the free time chosen: the focus goes to the picture.
+  virtual void FocusPicture() = 0;
+
+ protected:
+  ~RespResultHost() = default;
 };
 
 class RespResultPage : public QObject {
   Q_OBJECT
 
  public:
-  RespResultPage(platform::FormKit& kit, QWidget* page);
+  // The page shows the run of model; the output step and the marks it
+  // chooses go into view.
+  RespResultPage(platform::FormKit& kit, QWidget* page, const RespDocModel& model, RespView& view,
+                 RespResultHost& host);
   ~RespResultPage() override;
 
   // Refills every control from the run (after a calculation or an open).
-  void ShowRun(const RespShownRun& run, int sigDigits);
+  void ShowRun(int sigDigits);
+  // The node grid's column widths (the settings' at start-up).
+  void SetNodeGridWidths(const std::array<std::int32_t, kNodeGridColumns>& widths);
   // Refills the grids for the time and node chosen.
   void DspGridForce();
   void DspGridNode();
-  // The grids' designed column widths again.
+  // The element-force grid's designed column widths again.
   void BtnColWid_Click();
 
   // Pages "変形図" (the free time and the extremes), "変位応答データ" (the
@@ -125,15 +154,9 @@ class RespResultPage : public QObject {
   // The output step the picture and the element-force grid show, and the
   // element and node the picture marks (0: none): chosen by the extreme,
   // the free time, the node, a row of the node grid or the page.
-  int TimeIndex() const { return timeIndex_; }
-  int MarkElem() const { return markElem_; }
-  int MarkNode() const { return markNode_; }
-  // What the picture shows has changed (it draws again).
-  std::function<void()> ShownChanged;
-  // The choice changes what is shown: the animation stops first.
-  std::function<void()> StopAnimation;
-  // An extreme or the free time chosen: the focus goes to the picture.
-  std::function<void()> FocusPicture;
+  int TimeIndex() const { return view_.TimeIndex; }
+  int MarkElem() const { return view_.MarkElem; }
+  int MarkNode() const { return view_.MarkNode; }
 
   void OptMaxKind_Click(int kind);
   void TabPost_Click();
@@ -142,11 +165,13 @@ class RespResultPage : public QObject {
 
  private:
   void Shown();
+  bool HasRun() const { return !model_.Tables.Empty(); }
 
-  const RespShownRun* run_ = nullptr;
+  const RespDocModel& model_;
+  RespView& view_;
+  RespResultHost& host_;
   int sigDigits_ = 4;
   bool filling_ = false;
-  int timeIndex_ = 0, markElem_ = 0, markNode_ = 0;
 };
 
 }  // namespace vibration

@@ -14,8 +14,6 @@
 #include "vibration/resp_drawing/resp_report_picture.h"
 #include "vibration/ui/picture/vib_image_settings_fields.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
-#include "vibration/ui/resp/resp_main_window.h"
-#include "vibration/ui/resp/resp_pages.h"
 
 namespace vibration {
 
@@ -114,15 +112,23 @@ void ApplyImageSettings(const picture::VibImageSettings& v, RespSettings& s) {
   s.FlagColour = v.FlagColour;
 }
 
-RespPicturePane::RespPicturePane(QxResp12& window, platform::FormKit& kit, QWidget* parent) : QObject(parent), w_(window) {
+RespPicturePane::RespPicturePane(platform::FormKit& kit, QWidget* parent, RespDoc& doc, RespPictureHost& host)
+    : QObject(parent), doc_(doc), host_(host), kit_(kit) {
+  BtnAnimation_ = kit.Get<QPushButton>("BtnAnimation");
+  BtnGenAVI_ = kit.Get<QPushButton>("BtnGenAVI");
+  TxtDelay_ = kit.Get<QLineEdit>("TxtDelay");
+  TxtDspStep_ = kit.Get<QLineEdit>("TxtDspStep");
   picture::VibPictureStrip::Hooks hooks;
-  hooks.View = [this]() -> picture::VibView& { return view_; };
-  hooks.Drawn = [this] { return picture::DrawnView{geometry_.Drawn ? geometry_.Unit : 0, geometry_.Window}; };
+  hooks.View = [this]() -> picture::VibView& { return doc_.View.Picture; };
+  hooks.Drawn = [this] {
+    const RespPictureGeometry& g = doc_.View.Drawn;
+    return picture::DrawnView{g.Drawn ? g.Unit : 0, g.Window};
+  };
   hooks.Redraw = [this] { DspPicVib(); };
   hooks.ViewButton = [this](int i) { BtnView_Click(i); };
-  hooks.ZoomMode = [this]() -> std::int16_t& { return w_.settings_.ZoomMode; };
-  hooks.ClickRotation = [this] { return static_cast<int>(w_.settings_.ClickRotation); };
-  hooks.OffsetAngle = [this] { return static_cast<int>(picture::WholeOfText(w_.settings_.ZoomOffsetText)); };
+  hooks.ZoomMode = [this]() -> std::int16_t& { return doc_.Session.Settings.ZoomMode; };
+  hooks.ClickRotation = [this] { return static_cast<int>(doc_.Session.Settings.ClickRotation); };
+  hooks.OffsetAngle = [this] { return static_cast<int>(picture::WholeOfText(doc_.Session.Settings.ZoomOffsetText)); };
   strip_ = std::make_unique<picture::VibPictureStrip>(kit, parent, kStrip, kViewButtons, std::move(hooks));
   connect(&timer_, &QTimer::timeout, this, [this] { NextFrame(); });
 }
@@ -132,18 +138,19 @@ RespPicturePane::~RespPicturePane() = default;
 QImage RespPicturePane::Image() const { return strip_->Pic1->Canvas().Image(); }
 
 bool RespPicturePane::WriteReportPicture(const std::string& path) const {
-  const int step = w_.Results().TimeIndex();
+  const int step = doc_.View.TimeIndex;
   const RespStepShape shape = ShapeAt(step);
   const platform::Canvas& screen = strip_->Pic1->Canvas();
-  return SaveRespReportPicture(path, w_.Shown().Structure, InputAt(step, shape.Model ? &shape : nullptr),
-                               PictureOptionsOf(w_.settings_), view_, screen.WidthTwips(), screen.HeightTwips());
+  return SaveRespReportPicture(path, doc_.Model.Structure, InputAt(step, shape.Model ? &shape : nullptr),
+                               PictureOptionsOf(doc_.Session.Settings), doc_.View.Picture, screen.WidthTwips(),
+                               screen.HeightTwips());
 }
 
 RespStepShape RespPicturePane::ShapeAt(int step) const {
   RespStepShape shape;
-  const RespShownRun& run = w_.Shown();
+  const RespShownRun& run = doc_.Model;
   const RespResultTables& r = run.Tables;
-  if (!w_.ResultValid() || r.Empty() || run.Analysis.NodeCount() < 1) return shape;
+  if (!doc_.Session.ResultValid || r.Empty() || run.Analysis.NodeCount() < 1) return shape;
   const int t = std::clamp(step, 0, r.OutCount);
   shape.Model = &run.Analysis;
   shape.Disp = [&r, t](int n) -> std::array<double, 3> {
@@ -154,48 +161,51 @@ RespStepShape RespPicturePane::ShapeAt(int step) const {
   shape.DMax = r.Max[kMaxDisp].Value;
   shape.NMax = std::max(0.0, r.Max[kMaxCompressionN].Value);
   shape.NMin = std::min(0.0, r.Max[kMaxTensionN].Value);
-  shape.MaxElem = w_.Results().MarkElem();
-  shape.MaxNode = w_.Results().MarkNode();
+  shape.MaxElem = doc_.View.MarkElem;
+  shape.MaxNode = doc_.View.MarkNode;
   return shape;
 }
 
 RespPictureInput RespPicturePane::InputAt(int step, const RespStepShape* shape) const {
-  const RespConditions c = w_.Conditions().Read();
+  const RespConditions c = host_.ShownConditions();
   RespPictureInput in;
   in.LoadType = std::clamp(c.LoadKind, kLoadStatic, kLoadNone);
-  in.ResultsPresent = w_.ResultValid();
-  in.ResultTabShown = w_.TabMain->currentIndex() == QxResp12::kResultTab;
+  in.ResultsPresent = doc_.Session.ResultValid;
+  in.ResultTabShown = host_.ResultTabShown();
   in.Step = in.ResultsPresent ? step : 0;
-  in.Time = in.ResultsPresent ? w_.Shown().Tables.TimeOf(step) : 0;
+  in.Time = in.ResultsPresent ? doc_.Model.Tables.TimeOf(step) : 0;
   in.SigDigits = static_cast<std::int16_t>(SigDigitsOf(c));
-  const VibStructTables& s = w_.Shown().Structure;
+  const VibStructTables& s = doc_.Model.Structure;
   in.MassOf = [&s](int n) { return n >= 1 && n <= s.NodeCount ? s.NodeMass[n] : 0.0; };
   in.Shape = shape;
-  in.Outlines = &outlines_;
+  in.Outlines = &doc_.View.Outlines;
   return in;
 }
 
 void RespPicturePane::DspPicVib() {
   platform::PictureBox& pic = *strip_->Pic1;
-  if (!w_.HasStructure()) {
+  if (!doc_.Model.HasStructure) {
     pic.Canvas().Cls();
     pic.update();
     return;
   }
-  const RespSettings& st = w_.settings_;
+  RespSession& session = doc_.Session;
+  const RespSettings& st = session.Settings;
   try {
-    if (st.SectionShapes >= 1 && st.SectionShapes <= 2 && outlines_.ToRead) {
-      if (!libraryRead_) {
-        picture::ReadOutlineLibrary(w_.env_.Paths.AppDir, w_.env_.Paths.WorkDir, libraryFolders_, library_);
-        libraryRead_ = true;
+    if (st.SectionShapes >= 1 && st.SectionShapes <= 2 && doc_.View.Outlines.ToRead) {
+      if (!session.SectionLibraryRead) {
+        picture::ReadOutlineLibrary(session.Env.Paths.AppDir, session.Env.Paths.WorkDir, session.SectionFolders,
+                                    session.SectionLibrary);
+        session.SectionLibraryRead = true;
       }
       // A drawing that cannot be read leaves its material without an outline.
-      picture::RefreshOutlines(outlines_, w_.Shown().Structure, library_, libraryFolders_, st.SectionShapes);
+      picture::RefreshOutlines(doc_.View.Outlines, doc_.Model.Structure, session.SectionLibrary, session.SectionFolders,
+                               st.SectionShapes);
     }
-    const int step = w_.Results().TimeIndex();
+    const int step = doc_.View.TimeIndex;
     const RespStepShape shape = ShapeAt(step);
-    geometry_ = DrawRespPicture(pic.Canvas(), w_.Shown().Structure, InputAt(step, shape.Model ? &shape : nullptr),
-                                PictureOptionsOf(st), view_);
+    doc_.View.Drawn = DrawRespPicture(pic.Canvas(), doc_.Model.Structure, InputAt(step, shape.Model ? &shape : nullptr),
+                                      PictureOptionsOf(st), doc_.View.Picture);
   } catch (const std::exception&) {
     platform::MsgBox("イメージのスケール設定に異常がありました。座標の桁数が多い場合は単位を変更してください．", platform::MsgButtons::Ok,
                      platform::MsgIcon::Warning, "QxResp12");
@@ -204,7 +214,7 @@ void RespPicturePane::DspPicVib() {
 }
 
 void RespPicturePane::BtnView_Click(int index) {
-  RespSettings& s = w_.settings_;
+  RespSettings& s = doc_.Session.Settings;
   switch (index) {
     case 0:  // (numbers, dots): (0,0) → (1,0) → (1,1) → (0,1) → (0,0)
       if (s.NodeNumbers != 1 && s.NodeDots != 1) {
@@ -237,16 +247,16 @@ void RespPicturePane::BtnView_Click(int index) {
       break;
     case 6:
       s.SectionShapes = static_cast<std::int16_t>(s.SectionShapes >= 2 || s.SectionShapes < 0 ? 0 : s.SectionShapes + 1);
-      if (s.SectionShapes > 0) outlines_.ToRead = true;
+      if (s.SectionShapes > 0) doc_.View.Outlines.ToRead = true;
       break;
     default: break;
   }
-  w_.StopAnimation();
+  StopAnimation();
   DspPicVib();
 }
 
 void RespPicturePane::Toggle(RespViewSwitch which) {
-  RespSettings& s = w_.settings_;
+  RespSettings& s = doc_.Session.Settings;
   switch (which) {
     case RespViewSwitch::NodeNumbers: TurnOver(s.NodeNumbers); break;
     case RespViewSwitch::ElemNumbers: TurnOver(s.ElemNumbers); break;
@@ -260,34 +270,34 @@ void RespPicturePane::Toggle(RespViewSwitch which) {
 }
 
 void RespPicturePane::SetTriadCorner(int corner) {
-  w_.settings_.GlobalAxes = static_cast<std::int16_t>(corner);
+  doc_.Session.Settings.GlobalAxes = static_cast<std::int16_t>(corner);
   DspPicVib();
 }
 
 void RespPicturePane::SetSectionDisplay(int mode) {
-  if (mode > 0) outlines_.ToRead = true;
-  w_.settings_.SectionShapes = static_cast<std::int16_t>(mode);
+  if (mode > 0) doc_.View.Outlines.ToRead = true;
+  doc_.Session.Settings.SectionShapes = static_cast<std::int16_t>(mode);
   DspPicVib();
 }
 
 void RespPicturePane::MnuImgConfig_Click() {
-  RespSettings& s = w_.settings_;
+  RespSettings& s = doc_.Session.Settings;
   picture::VibImageSettings current = ImageSettingsOf(s);
   current.WheelZoomIn = strip_->ViewControl().WheelZoomIn;
   current.WheelRotateClockwise = strip_->ViewControl().WheelRotateClockwise;
   const std::optional<picture::VibImageSettings> chosen =
-      picture::ShowVibImgSet(current, picture::VibProgramKind::Response, &w_);
+      picture::ShowVibImgSet(current, picture::VibProgramKind::Response, host_.Window());
   if (!chosen) return;
   const bool sectionsShown = s.SectionShapes >= 1;
   ApplyImageSettings(*chosen, s);
   strip_->SetWheel(chosen->WheelZoomIn, chosen->WheelRotateClockwise);
-  if (!sectionsShown && s.SectionShapes >= 1) outlines_.ToRead = true;
+  if (!sectionsShown && s.SectionShapes >= 1) doc_.View.Outlines.ToRead = true;
   DspPicVib();
 }
 
 void RespPicturePane::BtnDspSet_Click() {
-  if (w_.AnimationRunning()) {
-    w_.StopAnimation();
+  if (running_) {
+    StopAnimation();
   } else {
     DspPicVib();
   }
@@ -296,7 +306,7 @@ void RespPicturePane::BtnDspSet_Click() {
 }
 
 FrameStyle RespPicturePane::StyleOfFrames() const {
-  const RespSettings& s = w_.settings_;
+  const RespSettings& s = doc_.Session.Settings;
   FrameStyle f;
   f.TriadCorner = s.GlobalAxes;
   f.MemberColouring = s.ElemColour;
@@ -306,7 +316,7 @@ FrameStyle RespPicturePane::StyleOfFrames() const {
 }
 
 void RespPicturePane::ShowAnimationRunning(bool running) {
-  QPushButton* b = w_.Results().BtnAnimation;
+  QPushButton* b = BtnAnimation_;
   b->setChecked(running);
   b->setText(running ? "■" : "▶");
   b->setToolTip(running ? "アニメーション表示を中止します" : "アニメーション表示を実行します");
@@ -317,8 +327,9 @@ void RespPicturePane::BtnAnimation_Click() {
     StopAnimation();
     return;
   }
-  const RespResultTables& r = w_.Shown().Tables;
-  if (!w_.ResultValid() || r.Empty() || !geometry_.Drawn) {
+  const RespResultTables& r = doc_.Model.Tables;
+  const RespPictureGeometry& geometry = doc_.View.Drawn;
+  if (!doc_.Session.ResultValid || r.Empty() || !geometry.Drawn) {
     ShowAnimationRunning(false);
     return;
   }
@@ -329,10 +340,9 @@ void RespPicturePane::BtnAnimation_Click() {
   strip_->PointerLeft();
   strip_->Pic1->setEnabled(false);
   strip_->OptImgMode[0]->parentWidget()->setEnabled(false);
-  RespResultPage& page = w_.Results();
   const AnimationPace pace =
-      AnimationPaceOf(page.TxtDelay->text().toStdString(), page.TxtDspStep->text().toStdString(), r.StepCount);
-  page.TxtDspStep->setText(QString::number(pace.Step));
+      AnimationPaceOf(TxtDelay_->text().toStdString(), TxtDspStep_->text().toStdString(), r.StepCount);
+  TxtDspStep_->setText(QString::number(pace.Step));
   platform::Canvas& pic = strip_->Pic1->Canvas();
   try {
     // The background alone, in the window of the last drawing.
@@ -341,7 +351,7 @@ void RespPicturePane::BtnAnimation_Click() {
     pic.Cls();
     pic.SetForeColor(platform::RGB(0, 0, 0));
     pic.SetDrawWidth(1);
-    DrawAnimationBackground(pic, w_.Shown().Structure, geometry_, StyleOfFrames());
+    DrawAnimationBackground(pic, doc_.Model.Structure, geometry, StyleOfFrames());
     pic.SetAutoRedraw(false);
   } catch (const std::exception&) {
     StopAnimation();
@@ -372,10 +382,10 @@ void RespPicturePane::NextFrame() {
   try {
     pic.Refresh();
     const RespStepShape shape = ShapeAt(step);
-    const RespConditions c = w_.Conditions().Read();
-    DrawAnimationFrame(pic, geometry_, shape, StyleOfFrames(),
-                       TimeLabel(w_.Shown().Tables.TimeOf(step), static_cast<std::int16_t>(SigDigitsOf(c))),
-                       w_.Shown().Structure);
+    const RespConditions c = host_.ShownConditions();
+    DrawAnimationFrame(pic, doc_.View.Drawn, shape, StyleOfFrames(),
+                       TimeLabel(doc_.Model.Tables.TimeOf(step), static_cast<std::int16_t>(SigDigitsOf(c))),
+                       doc_.Model.Structure);
   } catch (const std::exception&) {
     // Stopped first, so that no frame comes while the message is up.
     StopAnimation();
@@ -400,8 +410,9 @@ void RespPicturePane::StopAnimation() {
 
 void RespPicturePane::BtnGenAVI_Click() {
   StopAnimation();
-  const RespResultTables& r = w_.Shown().Tables;
-  if (!w_.ResultValid() || r.Empty() || !geometry_.Drawn) return;
+  const RespResultTables& r = doc_.Model.Tables;
+  const RespPictureGeometry& geometry = doc_.View.Drawn;
+  if (!doc_.Session.ResultValid || r.Empty() || !geometry.Drawn) return;
   if (!(r.Max[kMaxDisp].Value > 0)) {
     platform::MsgBox("変位がありません.", platform::MsgButtons::Ok, platform::MsgIcon::Information, "ＡＶＩファイル作成");
     return;
@@ -411,7 +422,8 @@ void RespPicturePane::BtnGenAVI_Click() {
   avi::AviSettings& s = film_;
   if (s.BmpFolder.empty()) {
     // The frames of each running program in a folder of its own.
-    s.BmpFolder = (std::filesystem::path(w_.env_.Paths.WorkDir) / (w_.env_.Process.ProcessPrefix + "BmpForAvi")).string();
+    const VibEnvironment& env = doc_.Session.Env;
+    s.BmpFolder = (std::filesystem::path(env.Paths.WorkDir) / (env.Process.ProcessPrefix + "BmpForAvi")).string();
     s.BmpHeader = "Vib2Avi";
     s.AviFolder = s.BmpFolder;
     s.AviFileName = "Vib2Test1.avi";
@@ -427,7 +439,7 @@ void RespPicturePane::BtnGenAVI_Click() {
   s.FrameCount = frames;
   std::error_code ec;
   std::filesystem::create_directories(s.BmpFolder, ec);
-  std::optional<avi::AviSettings> chosen = ui::ShowGenAviSet(s, &w_);
+  std::optional<avi::AviSettings> chosen = ui::ShowGenAviSet(s, host_.Window());
   if (!chosen) return;
   if (!avi::IsPlainFilePrefix(chosen->BmpHeader)) {
     platform::MsgBox("ＢＭＰファイルの先頭文字には英数字、\"_\" と \"-\" だけが使えます。", platform::MsgButtons::Ok,
@@ -437,18 +449,18 @@ void RespPicturePane::BtnGenAVI_Click() {
   s = *chosen;
   s.FrameCount = frames;
   const FrameStyle style = StyleOfFrames();
-  const std::int16_t sig = static_cast<std::int16_t>(SigDigitsOf(w_.Conditions().Read()));
-  QWidget* commands[] = {w_.Results().BtnAnimation, w_.Results().BtnGenAVI, w_.centralWidget()};
+  const std::int16_t sig = static_cast<std::int16_t>(SigDigitsOf(host_.ShownConditions()));
+  QWidget* commands[] = {BtnAnimation_, BtnGenAVI_, kit_.Form()};
   for (QWidget* c : commands) c->setEnabled(false);
   ui::RenderAviFilm(
-      s, &w_, ui::kAviFrameFont, [](platform::Canvas&) {},
+      s, host_.Window(), ui::kAviFrameFont, [](platform::Canvas&) {},
       [&](platform::Canvas& canvas, std::int32_t k, std::int32_t n) {
         const int step = n > 1 && n - 1 < r.OutCount
                              ? static_cast<int>(std::nearbyint(static_cast<double>(k) * r.OutCount / (n - 1)))
                              : static_cast<int>(k);
         const RespStepShape shape = ShapeAt(step);
-        DrawFilmFrame(canvas, w_.Shown().Structure, geometry_, view_.Pan, shape, style, TimeLabel(r.TimeOf(step), sig),
-                      s.ImageComment);
+        DrawFilmFrame(canvas, doc_.Model.Structure, geometry, doc_.View.Picture.Pan, shape, style,
+                      TimeLabel(r.TimeOf(step), sig), s.ImageComment);
       });
   for (QWidget* c : commands) c->setEnabled(true);
   DspPicVib();

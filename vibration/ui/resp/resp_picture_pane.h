@@ -4,7 +4,8 @@
 // structure, the display switches, the view, the output step and the
 // member and node marked), the image settings, and the display switches of
 // the View menu. The drawing itself is the logic of vibration/resp_drawing;
-// this part keeps the view, the switches' settings and the last geometry.
+// the view, the switches' settings and the last geometry are the
+// document's, and the part reaches the window only through its host.
 
 #include <QObject>
 #include <QTimer>
@@ -21,13 +22,16 @@
 #include "vibration/drawing/vib_section_outlines.h"
 #include "vibration/drawing/vib_view_control.h"
 #include "vibration/resp_drawing/resp_animation.h"
+#include "vibration/resp_document/resp_doc.h"
 #include "vibration/resp_drawing/resp_picture.h"
-#include "vibration/resp_results/resp_settings_file.h"
+#include "vibration/resp_files/resp_settings_file.h"
+#include "vibration/resp_results/resp_conditions.h"
 #include "vibration/ui/picture/vib_picture_strip.h"
 
-namespace vibration {
+class QPushButton;
+class QLineEdit;
 
-class QxResp12;
+namespace vibration {
 
 // The switches of the settings as the picture takes them, and the image
 // settings dialog's values from and back into the settings.
@@ -38,18 +42,33 @@ void ApplyImageSettings(const picture::VibImageSettings& v, RespSettings& s);
 // The display switches the View menu and the view buttons change.
 enum class RespViewSwitch { NodeNumbers, ElemNumbers, MatNumbers, PointLoads, DistLoads, MomentLoads, MemberAxes };
 
+// What the picture asks of the window.
+class RespPictureHost {
+ public:
+  // The conditions as the page shows them (the load type, the digits).
+  virtual RespConditions ShownConditions() const = 0;
+  // Whether the result page is the one shown (the displaced shape is).
+  virtual bool ResultTabShown() const = 0;
+  // The window the picture's dialogs and messages stand over.
+  virtual QWidget* Window() = 0;
+
+ protected:
+  ~RespPictureHost() = default;
+};
+
 class RespPicturePane : public QObject {
   Q_OBJECT
 
  public:
-  RespPicturePane(QxResp12& window, platform::FormKit& kit, QWidget* parent);
+  // The animation's controls are the result page's, found on the form.
+  RespPicturePane(platform::FormKit& kit, QWidget* parent, RespDoc& doc, RespPictureHost& host);
   ~RespPicturePane() override;
 
   // Draws the picture again from the window's state.
   void DspPicVib();
-  const RespPictureGeometry& Geometry() const { return geometry_; }
+  const RespPictureGeometry& Geometry() const { return doc_.View.Drawn; }
   picture::VibPictureStrip& Strip() { return *strip_; }
-  picture::VibView& View() { return view_; }
+  picture::VibView& View() { return doc_.View.Picture; }
 
   void BtnView_Click(int index);
   // A View menu switch turned over; the triad's corner; the sections' mode
@@ -62,7 +81,7 @@ class RespPicturePane : public QObject {
   void MnuImgConfig_Click();
   void BtnDspSet_Click();
   // The section library is read again at the next drawing of outlines.
-  void ReadOutlinesAgain() { outlines_.ToRead = true; }
+  void ReadOutlinesAgain() { doc_.View.Outlines.ToRead = true; }
 
   // The picture as shown (the bitmap and the HTML page take it).
   QImage Image() const;
@@ -91,14 +110,12 @@ class RespPicturePane : public QObject {
   RespStepShape ShapeAt(int step) const;
   RespPictureInput InputAt(int step, const RespStepShape* shape) const;
 
-  QxResp12& w_;
+  RespDoc& doc_;
+  RespPictureHost& host_;
+  platform::FormKit& kit_;
   std::unique_ptr<picture::VibPictureStrip> strip_;
-  picture::VibView view_;
-  RespPictureGeometry geometry_;
-  picture::VibOutlines outlines_;
-  sections::SectionLibrary library_;
-  std::vector<std::string> libraryFolders_;
-  bool libraryRead_ = false;
+  QPushButton *BtnAnimation_ = nullptr, *BtnGenAVI_ = nullptr;
+  QLineEdit *TxtDelay_ = nullptr, *TxtDspStep_ = nullptr;
   QTimer timer_;
   bool running_ = false;
   std::vector<int> steps_;

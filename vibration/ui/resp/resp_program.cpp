@@ -21,8 +21,10 @@ int RunQxResp12(int argc, char** argv) {
   inputs.ScreenWidthTwips = static_cast<float>(platform::ScreenWidthTwips());
   inputs.ScreenHeightTwips = static_cast<float>(platform::ScreenHeightTwips());
   QxResp12 window;
-  if (!window.Form_Load(inputs)) return 0;
-  return app.exec();
+  const int code = window.Form_Load(inputs) ? app.exec() : 0;
+  // The calculation's work files of this process go with it.
+  RemoveOwnWorkFiles(window.Doc().Session.WorkFiles);
+  return code;
 }
 
 }  // namespace vibration

@@ -9,12 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <new>
 #include <QMenu>
 #include <QPushButton>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "common/textfile/file_error.h"
+#include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
 
 namespace commands {
 namespace {
@@ -89,6 +94,36 @@ TEST_F(CommandActionsTest, DeclaredButtonRunsItsCommandAndAMissingOneIsRefused) 
 
 // The Calculate button reads "計算中！" and takes no click while a run goes,
 // and is itself again after it.
+// A handler that lets an exception out: the program shows it and goes on;
+// the next command runs as before.
+TEST(CaughtCommands, AFailureLeftOutOfAHandlerIsShownAndTheProgramGoesOn) {
+  Registry registry;
+  std::string next;
+  const auto add = [&](const char* id, std::function<void()> run) {
+    Command c;
+    c.Id = id;
+    c.Run = std::move(run);
+    registry.Add(std::move(c));
+  };
+  add("own", [] { throw textfile::FileError("a.csv", 4, "単位の値が範囲外です"); });
+  add("library", [] { throw std::out_of_range("vector::at"); });
+  add("other", [] { throw 7; });
+  add("fine", [&] { next = "ran"; });
+  CatchCommandFailures(registry, "QxResp12");
+  platform::ScriptedMessageBoxes boxes;
+  for (const char* id : {"own", "library", "other", "fine"}) EXPECT_NO_THROW(registry.Execute(id)) << id;
+  EXPECT_EQ(next, "ran");
+  ASSERT_EQ(boxes.Shown().size(), 3u);
+  EXPECT_EQ(boxes.Shown()[0].text, textfile::FileError("a.csv", 4, "単位の値が範囲外です").what())
+      << "the program's own message names the file and the line";
+  EXPECT_EQ(boxes.Shown()[1].text, platform::kInternalErrorText);
+  EXPECT_EQ(boxes.Shown()[2].text, platform::kInternalErrorText);
+  for (const platform::MsgShown& m : boxes.Shown()) {
+    EXPECT_EQ(m.title, "QxResp12");
+    EXPECT_EQ(m.icon, platform::MsgIcon::Error);
+  }
+}
+
 TEST(CalcButton, ShowsTheRunAndComesBack) {
   QPushButton button(kCalcButtonCaption);
   EXPECT_EQ(button.text(), "計算実行(&G)");

@@ -22,7 +22,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
-#include "frame/ui/ninni_zai_help.h"
+#include "common/ui/sections/free_input_help.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/flex_grid.h"
@@ -359,7 +359,7 @@ TEST_F(InputPagesTest, TheFreeGradeHelpHandsTheFocusBackToThePicture) {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue([&](QDialog& d) {
       EXPECT_TRUE(host_.calls.empty()) << "nothing happens before the help closes";
-      if (byCloseLink) dynamic_cast<FreeGradeHelp&>(d).Label1_Click();
+      if (byCloseLink) dynamic_cast<sections::FreeInputHelp&>(d).Label1_Click();
     });
     input_.Material().BtnEtcCmd_Click(5);
     ASSERT_EQ(dialogs.Shown().size(), 1u);

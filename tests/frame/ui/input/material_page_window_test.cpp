@@ -23,7 +23,7 @@
 #include "common/basic/number_text.h"
 #include "frame/input/material_grades.h"
 #include "frame/input/unit_change.h"
-#include "frame/ui/ninni_zai_help.h"
+#include "common/ui/sections/free_input_help.h"
 #include "platform/qt/modal.h"
 #include "common/textfile/text_file.h"
 #include "platform/qt/clipboard.h"
@@ -352,7 +352,7 @@ TEST_F(MaterialCommandsWindowTest, AGradeChosenGivesItsValuesAndLocksTheBoxesFre
     QPoint shownAt;
     bool gradePageShown = false;
     dialogs.Queue([&](QDialog& d) {
-      auto& help = dynamic_cast<FreeGradeHelp&>(d);
+      auto& help = dynamic_cast<sections::FreeInputHelp&>(d);
       shownAt = help.pos();
       gradePageShown = !help.PicHelp[0]->isHidden() && help.PicHelp[1]->isHidden();
       help.Label1_Click();

@@ -18,7 +18,7 @@
 #include "common/ui/templates/template_chooser.h"
 #include "frame/input/material_templates.h"
 #include "frame/input/pattern_templates.h"
-#include "frame/ui/material_name_colour_dialog.h"
+#include "common/ui/templates/material_names_dialog.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
@@ -47,10 +47,10 @@ class TemplateCommandsWindowTest : public StartedWindowTest {
 
   // Presses the material page's template button with the dialog worked by
   // action.
-  void OpenNamesColours(const std::function<void(MaterialNamesColoursDialog&)>& action) {
+  void OpenNamesColours(const std::function<void(templates::MaterialNamesColoursDialog&)>& action) {
     Input().TabPre->setCurrentIndex(InputPages::kMaterialPage);
     platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue([&](QDialog& d) { action(dynamic_cast<MaterialNamesColoursDialog&>(d)); });
+    dialogs.Queue([&](QDialog& d) { action(dynamic_cast<templates::MaterialNamesColoursDialog&>(d)); });
     Input().Material().BtnTplRead0->click();
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].objectName, "ZaiSetNameCol");
@@ -71,7 +71,7 @@ TEST_F(TemplateCommandsWindowTest, TheDialogShowsThePagesAndSlotsWithTheirCaptio
   textfile::WriteFileAtomic((Templates() / MaterialTemplateFileName(2)).string(),
                             textfile::ToCp932("テンプレート名称＝,空ファイル,部材色,,\r\n"));
   EXPECT_EQ(Input().Material().BtnTplRead0->text(), " ﾃﾝﾌﾟﾚｰﾄ 入出力");
-  OpenNamesColours([](MaterialNamesColoursDialog& d) {
+  OpenNamesColours([](templates::MaterialNamesColoursDialog& d) {
     EXPECT_EQ(d.OptPage[0]->text(), "1-20");
     EXPECT_EQ(d.OptPage[9]->text(), "181-200");
     EXPECT_TRUE(d.OptPage[0]->isChecked());
@@ -107,7 +107,7 @@ TEST_F(TemplateCommandsWindowTest, AConfirmWritesTheMaterialsAsOneUndoStep) {
   boxes.QueueAnswer(platform::MsgAnswer::Ok);  // the confirm question
   const MatTable before = doc_->Model.Materials;
   std::array<std::int16_t, 3> picked{-1, -1, -1};
-  OpenNamesColours([&picked](MaterialNamesColoursDialog& d) {
+  OpenNamesColours([&picked](templates::MaterialNamesColoursDialog& d) {
     testsupport::TypeOver(d.TxtZaiCol1[1], "300");
     EXPECT_EQ(d.TxtZaiCol1[1]->text(), "255");
     testsupport::TypeOver(d.TxtZaiCol2[1], "4a");
@@ -148,7 +148,7 @@ TEST_F(TemplateCommandsWindowTest, AConfirmWritesTheMaterialsAsOneUndoStep) {
 
   const std::string saved = (Templates() / "Tpl3dZairyo04.csv").string();
   ASSERT_TRUE(std::filesystem::exists(saved));
-  EXPECT_EQ(ReadMaterialTemplate(saved)[1].Name, "大梁");
+  EXPECT_EQ(templates::ReadMaterialTemplate(saved)[1].Name, "大梁");
 
   window_->Undo().BtnUndoRedo_Click(0);
   EXPECT_EQ(doc_->Model.Materials, before);
@@ -157,15 +157,15 @@ TEST_F(TemplateCommandsWindowTest, AConfirmWritesTheMaterialsAsOneUndoStep) {
 TEST_F(TemplateCommandsWindowTest, CancelTheCloseBoxAndRefusedConfirmsLeaveTheMaterials) {
   platform::ScriptedMessageBoxes boxes;
   const MatTable before = doc_->Model.Materials;
-  const std::function<void(MaterialNamesColoursDialog&)> closers[] = {
-      [](MaterialNamesColoursDialog& d) { d.BtnCancel->click(); },
-      [](MaterialNamesColoursDialog& d) {
+  const std::function<void(templates::MaterialNamesColoursDialog&)> closers[] = {
+      [](templates::MaterialNamesColoursDialog& d) { d.BtnCancel->click(); },
+      [](templates::MaterialNamesColoursDialog& d) {
         QCloseEvent close;
         QCoreApplication::sendEvent(&d, &close);
       },
   };
   for (const auto& closeIt : closers) {
-    OpenNamesColours([&](MaterialNamesColoursDialog& d) {
+    OpenNamesColours([&](templates::MaterialNamesColoursDialog& d) {
       d.TxtZairyoMeisho[0]->setText("変更");
       closeIt(d);
     });
@@ -179,7 +179,7 @@ TEST_F(TemplateCommandsWindowTest, CancelTheCloseBoxAndRefusedConfirmsLeaveTheMa
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
-  OpenNamesColours([](MaterialNamesColoursDialog& d) {
+  OpenNamesColours([](templates::MaterialNamesColoursDialog& d) {
     d.TxtZairyoMeisho[0]->setText("");
     d.TxtZairyoMeisho[1]->setText("");
     d.TxtZaiCol1[0]->setText("99");
@@ -204,7 +204,7 @@ TEST_F(TemplateCommandsWindowTest, ATemplateLoadsOverTheEditsAndAgainAfterAnEdit
   values[0] = {"テンプレ柱", {5, 6, 7}};
   values[20] = {"二十一", {8, 9, 10}};
   WriteMaterialTemplate((Templates() / MaterialTemplateFileName(10)).string(), "十番", values);
-  OpenNamesColours([](MaterialNamesColoursDialog& d) {
+  OpenNamesColours([](templates::MaterialNamesColoursDialog& d) {
     EXPECT_EQ(d.TxtTplCom[9]->text(), "十番");
     d.OptPage[1]->click();
     d.OptUserSet[9]->click();

@@ -21,6 +21,7 @@
 #include "frame/report/report_picture_writer.h"
 #include "platform/core/twips.h"
 #include "tests/frame/report/report_doc_fixture.h"
+#include "tests/support/report_text_fit.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -152,11 +153,16 @@ TEST_P(ReportPdfSamples, TheFullReportOfASampleModelReadsBackFromThePdf) {
   ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->ClcSet.TxtBunkatu)));
   const WrittenReport w = WriteFullReport(*doc, work.Path().string());
   ExpectPdfHoldsTheReport(*doc, w);
+  // Every cell fits its column in the print font (the grade's long name
+  // among them).
+  EXPECT_GT(testsupport::ExpectEveryTextFits(w.pages), 100);
   // The other reports of the pages: input only, material quantities,
   // material-wise results.
   for (const ShownPages& shown : {ShownPages{0, 0, 0, 0}, ShownPages{2, 0, 0, 0}, ShownPages{1, 0, 3, 0}}) {
     SCOPED_TRACE("TabMain " + std::to_string(shown.TabMain) + ", TabPost " + std::to_string(shown.TabPost));
-    ExpectPdfHoldsTheReport(*doc, WriteFullReport(*doc, work.Path().string(), shown), 3);
+    const WrittenReport other = WriteFullReport(*doc, work.Path().string(), shown);
+    ExpectPdfHoldsTheReport(*doc, other, 3);
+    testsupport::ExpectEveryTextFits(other.pages);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
 #include "common/format/number_format.h"
+#include "common/report/header_line.h"
 #include "common/sections/section_library_lists.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/avi_dialogs.h"
@@ -37,6 +38,8 @@
 #include "tests/support/test_paths.h"
 #include "tests/support/tool_run.h"
 #include "vibration/mode_engine/damping.h"
+#include "tests/vibration/ui/mode/mode_window_fixture.h"
+#include "vibration/mode_outputs/mode_outputs.h"
 #include "vibration/ui/mode/mode_window.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
 #include "common/ui/report/report_render.h"
@@ -52,60 +55,11 @@ std::string Trimmed(std::string t) {
   return t;
 }
 
-class ModeWindowTest : public ::testing::Test {
- protected:
-  ModeWindowTest() : root_("mode_window") {
-    fs::create_directories(root_.Path() / "app");
-    fs::create_directories(root_.Path() / "home");
-    fs::create_directories(root_.Path() / "data");
-  }
-  ~ModeWindowTest() override {
-    window_.reset();
-    doc_.reset();
-  }
-
-  fs::path Data(const std::string& name) const { return root_.Path() / "data" / name; }
-
-  std::string StageExchange() const {
-    frame::FrameDoc doc;
-    frame::ReadDataFile(doc, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
-    basic::SeqWriter out;
-    frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
-    const std::string path = Data("ZENK3DVIB_sample.TMP").string();
-    textfile::WriteLines(path, out.Lines());
-    return path;
-  }
-
-  QxMode12& Start(const std::string& commandLine) {
-    window_.reset();
-    doc_ = std::make_unique<ModeDoc>();
-    window_ = std::make_unique<QxMode12>(*doc_);
-    ModeStartupInputs in;
-    in.CommandLine = commandLine;
-    in.Env.AppDir = (root_.Path() / "app").string();
-    in.Env.ProcessId = 4343;
-    in.Env.FallbackBase = (root_.Path() / "home").string() + "/";
-    in.ScreenWidthTwips = 28800;
-    in.ScreenHeightTwips = 16200;
-    EXPECT_TRUE(window_->Form_Load(in));
-    return *window_;
-  }
-
-  template <class W>
-  W* Get(const char* name) {
-    return qobject_cast<W*>(window_->Control(name));
-  }
-  std::string Text(const char* name) { return Get<QLabel>(name)->text().toStdString(); }
-
-  std::unique_ptr<ModeDoc> doc_;
-  std::unique_ptr<QxMode12> window_;
-
- private:
-  testsupport::TempFolder root_;
-};
+class ModeWindowTest : public modetest::ModeWindowBase {};
 
 TEST_F(ModeWindowTest, StartsOnTheExchangeFileAndCalculatesOffTheWindowThread) {
-  QxMode12& w = Start(StageExchange());
+  StageExchange();
+  QxMode12& w = Start();
   ASSERT_TRUE(doc_->Model.HasStructure);
   EXPECT_TRUE(Get<QPushButton>("BtnClc")->isEnabled());
   EXPECT_FALSE(w.TabMain->isTabEnabled(1));
@@ -114,10 +68,20 @@ TEST_F(ModeWindowTest, StartsOnTheExchangeFileAndCalculatesOffTheWindowThread) {
   EXPECT_TRUE(w.Picture().Geometry().Drawn);
   EXPECT_TRUE(w.Picture().Geometry().ShapePic.empty());
 
-  Get<QPushButton>("BtnClc")->click();  // on a thread of its own behind the progress window
+  Get<QPushButton>("BtnClc")->click();  // on a thread of its own behind the run's window
   ASSERT_TRUE(doc_->Session.Flags.Present);
   EXPECT_TRUE(doc_->Session.Flags.Unsaved);
   EXPECT_TRUE(w.TabMain->isTabEnabled(1));
+  EXPECT_EQ(w.TabMain->currentIndex(), 1) << "the result page is shown after Calculate";
+  // The run's files in the work folder: the solver input, the matrix file
+  // the report names as its input, the report.
+  const vibration::VibWorkFiles& files = doc_->Session.WorkFiles;
+  for (const std::string& f : {files.SolverInput, files.MatrixEcho, files.Report}) EXPECT_TRUE(fs::exists(f)) << f;
+  EXPECT_EQ(textfile::ReadLines(files.SolverInput).at(0), "\"VORMIND立体構造データ\"");
+  EXPECT_NE(textfile::ReadTextFile(files.Report).find("\"" + files.MatrixEcho + "\""), std::string::npos);
+  const std::vector<std::string> matrix = textfile::ReadLines(files.MatrixEcho);
+  EXPECT_EQ(matrix.at(0), "\"［Rezadi3V構造ﾌｧｲﾙ］\",\"\"");
+  EXPECT_NE(std::find(matrix.begin(), matrix.end(), "\"＜Ｍ行列（質量マトリックス）＞行番号、対角要素\""), matrix.end());
   const ModeResults& m = doc_->Model.Modes;
   ASSERT_EQ(m.Count, 3);
   for (int i = 1; i <= 3; ++i) {
@@ -135,9 +99,9 @@ TEST_F(ModeWindowTest, StartsOnTheExchangeFileAndCalculatesOffTheWindowThread) {
   // Another mode and the anti-phase redraw the shape; a condition change
   // drops the results.
   Get<QRadioButton>("OptMode(2)")->click();
-  EXPECT_EQ(doc_->Session.SelectedMode, 2);
+  EXPECT_EQ(doc_->View.SelectedMode, 2);
   Get<QRadioButton>("OptDisp(1)")->click();
-  EXPECT_EQ(doc_->Session.Sign, -1);
+  EXPECT_EQ(doc_->View.Sign, -1);
   Get<QLineEdit>("TxtDampMass")->setText("0.5");
   EXPECT_FALSE(doc_->Session.Flags.Present);
   EXPECT_FALSE(w.TabMain->isTabEnabled(1));
@@ -159,7 +123,8 @@ TEST_F(ModeWindowTest, WithoutAStructureTheCommandsSayWhyAndTheWindowStays) {
 }
 
 TEST_F(ModeWindowTest, CriticalDampingKeepsTheModesShownAndFeedsTheDampingRecord) {
-  QxMode12& w = Start(StageExchange());
+  StageExchange();
+  QxMode12& w = Start();
   w.Cmds().RunInline = true;
   w.RunCommand("calc.run");
   ASSERT_TRUE(doc_->Session.Flags.Present);
@@ -201,8 +166,9 @@ TEST_F(ModeWindowTest, SavedResultOpensAgainAndADamagedOneChangesNothing) {
   const std::string exchange = StageExchange();
   const std::string saved = Data("portal.ZM12").string();
   std::vector<double> freq;
+  std::vector<std::string> savedExchange, savedReport;
   {
-    QxMode12& w = Start(exchange);
+    QxMode12& w = Start();
     w.Cmds().RunInline = true;
     Get<QComboBox>("ComboSeido")->setCurrentIndex(3);
     w.Conditions_().ComboSeido_Click();
@@ -232,8 +198,13 @@ TEST_F(ModeWindowTest, SavedResultOpensAgainAndADamagedOneChangesNothing) {
     EXPECT_FALSE(doc_->Session.Flags.Unsaved);
     ASSERT_TRUE(fs::exists(saved));
     EXPECT_EQ(w.windowTitle().toStdString(), "ゼンク12－動解析 振動モード解析 - [portal.ZM12]");
+    savedExchange = doc_->Model.ExchangeLines;
+    savedReport = doc_->Model.ReportLines;
   }
-  const std::string exchangeBefore = textfile::ReadTextFile(exchange);
+  // Another structure handed over since, and no report of this process:
+  // opening the result makes its structure and report the work folder's.
+  textfile::WriteLines(exchange, {"VORMIND_VIBDATA_READ"});
+  fs::remove(doc_->Session.WorkFiles.Report);
   QxMode12& w = Start(saved);  // the command line names a saved result
   ASSERT_TRUE(doc_->Session.Flags.Present);
   EXPECT_EQ(w.windowTitle().toStdString(), "ゼンク12－動解析 振動モード解析 - [portal.ZM12]");
@@ -242,7 +213,9 @@ TEST_F(ModeWindowTest, SavedResultOpensAgainAndADamagedOneChangesNothing) {
   EXPECT_EQ(Get<QLineEdit>("TxtBunkatu")->text().toStdString(), "8");
   EXPECT_FALSE(doc_->Session.Flags.Unsaved);
   EXPECT_FALSE(w.Picture().Geometry().ShapeElems.empty());
-  EXPECT_EQ(textfile::ReadTextFile(exchange), exchangeBefore);
+  EXPECT_EQ(w.TabMain->currentIndex(), 1);
+  EXPECT_EQ(textfile::ReadLines(exchange), savedExchange);
+  EXPECT_EQ(textfile::ReadLines(doc_->Session.WorkFiles.Report), savedReport);
 
   // A file cut short before its report is refused whole.
   std::vector<std::string> lines = textfile::ReadLines(saved);
@@ -259,10 +232,12 @@ TEST_F(ModeWindowTest, SavedResultOpensAgainAndADamagedOneChangesNothing) {
   EXPECT_EQ(doc_->Model.Modes.Freq, freq);
   EXPECT_EQ(doc_->Session.ResultPath, saved);
   EXPECT_TRUE(doc_->Session.Flags.Present);
+  EXPECT_EQ(textfile::ReadLines(exchange), savedExchange) << "a refused file rewrites nothing";
 }
 
 TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
-  QxMode12& w = Start(StageExchange());
+  StageExchange();
+  QxMode12& w = Start();
   w.Cmds().RunInline = true;
   w.RunCommand("calc.run");
   ASSERT_TRUE(doc_->Session.Flags.Present);
@@ -280,8 +255,18 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   const std::string text = textfile::ReadTextFile(csv);
   EXPECT_NE(text.find(f1.substr(f1.find_first_not_of(' '))), std::string::npos) << text;
   EXPECT_NE(text.find("\"計算方法\",\"標準\""), std::string::npos) << text;
+  // The header line: the data file's name in brackets and today's date.
+  const std::tm today = report::LocalDate();
+  const std::string date = std::to_string(today.tm_year + 1900) + "/" + std::to_string(today.tm_mon + 1) + "/" +
+                           std::to_string(today.tm_mday);
+  EXPECT_NE(text.find("\"ファイル名，作成日付\",\"[sample.ZS12]-" + date + "\""), std::string::npos) << text;
   Get<QPushButton>("BtnClipCopy")->click();
-  EXPECT_EQ(platform::Clipboard::GetText(), ModeResultText(w.Cmds().OutputValues()));
+  EXPECT_EQ(platform::Clipboard::GetText(), ModeResultText(w.Outputs().OutputValues()));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "計算結果をクリップボードにコピーしました．");
+  EXPECT_EQ(boxes.Shown()[0].title, "クリップコピー");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Information);
+  boxes.Clear();
   // The same text into a new workbook, read by openpyxl: the first mode's
   // frequency in its cell as the text has it.
   {
@@ -317,16 +302,17 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   EXPECT_EQ(boxes.Shown()[0].text, page + " に出力が完了しました．ファイルを開きますか？");
   EXPECT_NE(textfile::ReadTextFile(page).find("<IMG SRC=\"modes.bmp\">"), std::string::npos);
   EXPECT_TRUE(fs::exists(Data("modes.bmp")));
-  const std::string data = w.Cmds().WriteReportData();
+  const std::string data = w.Outputs().WriteReportData();
   ASSERT_FALSE(data.empty());
   EXPECT_NE(textfile::ReadTextFile(data).find("RES_DATA"), std::string::npos);
-  const std::string picture = w.Cmds().WriteReportPicture();
+  const std::string picture = w.Outputs().WriteReportPicture();
   ASSERT_FALSE(picture.empty());
   EXPECT_NE(textfile::ReadTextFile(picture).find(w.Picture().Caption()), std::string::npos);
 }
 
 TEST_F(ModeWindowTest, EveryDeclaredButtonRunsItsCommand) {
-  QxMode12& w = Start(StageExchange());
+  StageExchange();
+  QxMode12& w = Start();
   auto& registry = const_cast<commands::Registry&>(w.Commands());
   std::string ran;
   std::set<std::string> declared;
@@ -350,7 +336,8 @@ TEST_F(ModeWindowTest, EveryDeclaredButtonRunsItsCommand) {
 
 TEST_F(ModeWindowTest, TheSwingAndTheFilmOfAMode) {
   if (!testsupport::HaveTool("ffprobe")) GTEST_SKIP() << "ffprobe is not installed";
-  QxMode12& w = Start(StageExchange());
+  StageExchange();
+  QxMode12& w = Start();
   w.Cmds().RunInline = true;
   w.RunCommand("calc.run");
   ASSERT_TRUE(doc_->Session.Flags.Present);
@@ -401,7 +388,8 @@ TEST_F(ModeWindowTest, TheSwingAndTheFilmOfAMode) {
 }
 
 TEST_F(ModeWindowTest, MouseViewToolsAndTheViewButtons) {
-  QxMode12& w = Start(StageExchange());
+  StageExchange();
+  QxMode12& w = Start();
   ModePicturePane& p = w.Picture();
   ASSERT_TRUE(p.Geometry().Drawn);
   EXPECT_FALSE(Get<QPushButton>("BtnZMBak")->isEnabled());
@@ -411,10 +399,10 @@ TEST_F(ModeWindowTest, MouseViewToolsAndTheViewButtons) {
   p.Strip().Pic1_MouseDown(1, 0, 0);
   EXPECT_TRUE(Get<QPushButton>("BtnZMBak")->isEnabled());
   p.Strip().Pic1_MouseMove(1, 8 * u, 0);
-  EXPECT_NEAR(doc_->Session.View.Pan.PanX, -0.1, 1e-12);
+  EXPECT_NEAR(doc_->View.Camera.Pan.PanX, -0.1, 1e-12);
   p.Strip().Pic1_MouseUp(1, 8 * u, 0);
   Get<QPushButton>("BtnZMBak")->click();
-  EXPECT_EQ(doc_->Session.View.Pan.PanX, 0);
+  EXPECT_EQ(doc_->View.Camera.Pan.PanX, 0);
   EXPECT_FALSE(Get<QPushButton>("BtnZMBak")->isEnabled());
   // Click style: a zoom box shows as a rubber band and zooms on release.
   Get<QPushButton>("BtnZMMode")->click();
@@ -427,13 +415,13 @@ TEST_F(ModeWindowTest, MouseViewToolsAndTheViewButtons) {
   EXPECT_EQ(p.Strip().Pic1->Overlay().RecordsOf(platform::CanvasOp::Line).size(), 4u);
   p.Strip().Pic1_MouseUp(1, cx + half / 2, cy + half / 4);
   EXPECT_TRUE(p.Strip().Pic1->Overlay().Records().empty());
-  EXPECT_NEAR(doc_->Session.View.Pan.Zoom, 0.25, 1e-9);
+  EXPECT_NEAR(doc_->View.Camera.Pan.Zoom, 0.25, 1e-9);
   // A right press ends the mouse mode.
   p.Strip().Pic1_MouseDown(2, 0, 0);
   EXPECT_FALSE(Get<QRadioButton>("OptImgMode(1)")->isChecked());
   EXPECT_EQ(p.Strip().ViewControl().Mode, picture::MouseMode::None);
   // Member axes and section outlines by their view buttons.
-  const ModePictureOptions& o = doc_->Session.Picture;
+  const ModePictureOptions& o = doc_->View.Picture;
   Get<QPushButton>("BtnView(5)")->click();
   EXPECT_TRUE(o.MemberAxes);
   EXPECT_FALSE(o.StrongAxisThick);
@@ -447,7 +435,8 @@ TEST_F(ModeWindowTest, MouseViewToolsAndTheViewButtons) {
 }
 
 TEST_F(ModeWindowTest, TheImageSettingsDialogChangesThePicture) {
-  QxMode12& w = Start(StageExchange());
+  StageExchange();
+  QxMode12& w = Start();
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
     auto* set = dynamic_cast<picture::VibImgSetDialog*>(&d);
@@ -458,7 +447,7 @@ TEST_F(ModeWindowTest, TheImageSettingsDialogChangesThePicture) {
     set->BtnOK_Click();
   });
   Get<QPushButton>("BtnDspSet")->click();
-  EXPECT_TRUE(doc_->Session.Picture.MemberAxes);
+  EXPECT_TRUE(doc_->View.Picture.MemberAxes);
   EXPECT_EQ(doc_->Session.Settings.MemberAxes, 1);
   EXPECT_EQ(doc_->Session.Settings.ClickRotation, 45);
   EXPECT_TRUE(w.Picture().Strip().ViewControl().WheelZoomIn);
@@ -469,12 +458,13 @@ TEST_F(ModeWindowTest, TheImageSettingsDialogChangesThePicture) {
     set->Check("ChkAxisB")->setChecked(false);
     set->BtnCancel_Click();
   });
-  w.RunCommand("view.img_config");
-  EXPECT_TRUE(doc_->Session.Picture.MemberAxes);
+  w.RunCommand("config.image");
+  EXPECT_TRUE(doc_->View.Picture.MemberAxes);
 }
 
 TEST_F(ModeWindowTest, TheReportPreviewAndItsProtectedPdf) {
-  QxMode12& w = Start(StageExchange());
+  StageExchange();
+  QxMode12& w = Start();
   w.Cmds().RunInline = true;
   // Without results there is no report to preview.
   EXPECT_FALSE(Get<QPushButton>("BtnPreView")->isEnabled());
@@ -484,7 +474,7 @@ TEST_F(ModeWindowTest, TheReportPreviewAndItsProtectedPdf) {
   std::optional<report::ReportPages> shown;
   std::vector<std::string> tabs;
   std::string resultWidth;
-  w.Cmds().ShowPreview = [&](report::ReportPreview& p) {
+  w.Outputs().ShowPreview = [&](report::ReportPreview& p) {
     shown = p.Pages();
     const QTabWidget* tab = p.Panel()->SSTab1;
     for (int i = 0; i < tab->count(); ++i) tabs.push_back(tab->tabText(i).toStdString());
@@ -522,7 +512,8 @@ TEST_F(ModeWindowTest, SectionOutlinesComeFromTheLibraryFolders) {
   // sample's first material and its outline drawing.
   const fs::path lib = Data("lib");
   fs::create_directories(lib);
-  QxMode12& w = Start(StageExchange());
+  StageExchange();
+  QxMode12& w = Start();
   const std::string name = doc_->Model.Structure.Mats[1].SecName;
   ASSERT_FALSE(name.empty());
   textfile::WriteLines((lib / "SHAPE.CSV").string(), {name, "サイズ,断面積A,IyB,IzB,iv,ZyB,ZzB,Ix',Zx',Ay,Az",
@@ -533,12 +524,12 @@ TEST_F(ModeWindowTest, SectionOutlinesComeFromTheLibraryFolders) {
   std::vector<std::string> skipped;
   doc_->Session.SectionLibrary = sections::ReadZaiCsvList(doc_->Session.SectionFolders, skipped);
   ASSERT_FALSE(doc_->Session.SectionLibrary.Entries.empty());
-  doc_->Session.Outlines.ToRead = true;
-  doc_->Session.Picture.SectionShapes = 1;
+  doc_->View.Outlines.ToRead = true;
+  doc_->View.Picture.SectionShapes = 1;
   w.Picture().DspPicMode();
-  EXPECT_FALSE(doc_->Session.Outlines.ToRead);
-  EXPECT_EQ(doc_->Session.Outlines.Segments[1].size(), 1u);
-  EXPECT_EQ(doc_->Session.Outlines.File[1], "SHAPE.dxf");
+  EXPECT_FALSE(doc_->View.Outlines.ToRead);
+  EXPECT_EQ(doc_->View.Outlines.Segments[1].size(), 1u);
+  EXPECT_EQ(doc_->View.Outlines.File[1], "SHAPE.dxf");
 }
 
 }  // namespace

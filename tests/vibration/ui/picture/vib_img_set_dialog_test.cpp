@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -77,6 +78,59 @@ TEST(VibImgSetDialog, EachProgramHasItsOwnControls) {
   mode.BtnOK_Click();
   ASSERT_TRUE(mode.Result.has_value());
   EXPECT_EQ(mode.Result->ShapeColour, (std::array<std::string, 3>{"250", "128", "0"}));
+}
+
+}  // namespace
+}  // namespace vibration::picture
+
+namespace vibration::picture {
+namespace {
+
+// The title of the frame a control stands in; empty for none.
+std::string FrameOf(const QWidget* w) {
+  for (const QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+    if (const auto* g = qobject_cast<const QGroupBox*>(p)) return g->title().toStdString();
+  }
+  return "";
+}
+
+TEST(VibImgSetDialog, TheModeProgramsFramesAndCaptionsThatFit) {
+  VibImgSetDialog mode({}, VibProgramKind::Mode);
+  const struct {
+    const char* Box;
+    const char* Frame;
+  } places[] = {
+      {"TxtZMAng", "拡縮・回転"},      {"TxtZMoff", "拡縮・回転"},      {"txtDMax", "変位モード図"},
+      {"TxtHiCol(0)", "変位モード図"}, {"TxtMassMax", "質量点"},        {"TxtMassDspCol(2)", "質量点"},
+      {"TxtVesDspCol(1)", "断面形状表示"}, {"TxtSupMax", ""},
+  };
+  for (const auto& p : places) {
+    ASSERT_NE(mode.Box(p.Box), nullptr) << p.Box;
+    EXPECT_EQ(FrameOf(mode.Box(p.Box)), p.Frame) << p.Box;
+  }
+  VibImgSetDialog resp({}, VibProgramKind::Response);
+  EXPECT_EQ(FrameOf(resp.Box("TxtZMAng")), "拡縮・回転");
+  EXPECT_EQ(FrameOf(resp.Box("TxtFlagDspCol(0)")), "表示色");
+  // No caption of the section options is cut by the one beside it, and
+  // every box lies inside its frame.
+  for (VibImgSetDialog* d : {&mode, &resp}) {
+    for (int i = 0; i < 3; ++i) {
+      const QRadioButton* o = d->OptVesDsp[static_cast<std::size_t>(i)];
+      EXPECT_GE(o->width(), o->sizeHint().width()) << o->text().toStdString();
+      if (i < 2) {
+        EXPECT_LT(o->geometry().right(), d->OptVesDsp[static_cast<std::size_t>(i) + 1]->x());
+      }
+      EXPECT_LE(o->geometry().right(), o->parentWidget()->width());
+    }
+    for (QLineEdit* box : d->findChildren<QLineEdit*>()) {
+      EXPECT_LE(box->geometry().right(), box->parentWidget()->width()) << box->objectName().toStdString();
+    }
+    for (QLabel* swatch : d->findChildren<QLabel*>()) {
+      if (swatch->objectName().startsWith("Pic")) {
+        EXPECT_LE(swatch->geometry().right(), swatch->parentWidget()->width()) << swatch->objectName().toStdString();
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -20,7 +22,10 @@
 #include "tests/support/test_paths.h"
 #include "tests/vibration/ui/resp/resp_window_fixture.h"
 #include "vibration/mode_engine/damping.h"
+#include "platform/qt/flex_grid.h"
+#include "platform/qt/modal.h"
 #include "vibration/resp_results/resp_damping_paste.h"
+#include "vibration/ui/node_mass/node_mass_dialog.h"
 #include "vibration/ui/resp/resp_main_window.h"
 #include "vibration/ui/resp/resp_pages.h"
 
@@ -58,17 +63,67 @@ TEST(RespMainWindow, StartsOnTheFrameSampleAndCalculatesIntoItsGrids) {
   EXPECT_FALSE(w.TabMain->isTabEnabled(QxResp12::kResultTab));
 }
 
-TEST(RespMainWindow, StartedWithNothingHandedOverAsksForAResultWithoutAMessage) {
-  testsupport::TempFolder dir("resp_main_window_alone");
+// With the node masses added, Calculate shows them in the node mass
+// dialog first: its Cancel calculates nothing, its OK calculates with the
+// masses as edited, which stay with the structure.
+TEST(RespMainWindow, TheNodeMassesAreShownBeforeCalculate) {
+  testsupport::TempFolder dir("resp_main_window_masses");
   platform::ScriptedMessageBoxes boxes;
-  platform::ScriptedFileDialogs dialogs;
-  dialogs.QueueCancel();
-  RespStartupInputs in = resptest::SampleInputs(dir);
-  in.FileArgument.clear();  // the launcher hands over nothing
   QxResp12 w;
-  EXPECT_FALSE(w.Form_Load(in));
-  EXPECT_EQ(dialogs.Requests().size(), 1u) << "the open dialog of a saved result";
-  for (const auto& shown : boxes.Shown()) ADD_FAILURE() << shown.title << ": " << shown.text;
+  ASSERT_TRUE(w.Form_Load(resptest::SampleInputs(dir)));
+  resptest::ShortRun(w);
+  w.Conditions().ChkMassSet->setChecked(true);
+  const double before = w.Shown().Structure.NodeMass[2];
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([](QDialog& d) {
+    auto* masses = dynamic_cast<NodeMassDialog*>(&d);
+    ASSERT_NE(masses, nullptr);
+    masses->BtnCancel->click();
+  });
+  EXPECT_FALSE(w.BtnClc_Click());
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].objectName, "Zenk3D_VibMassSet");
+  EXPECT_FALSE(w.ResultValid());
+  EXPECT_EQ(w.Shown().Structure.NodeMass[2], before);
+  EXPECT_TRUE(boxes.Shown().empty());
+
+  dialogs.Queue([](QDialog& d) {
+    auto& masses = dynamic_cast<NodeMassDialog&>(d);
+    masses.GridMass->Model().SetCurrentCell(1, 1);
+    masses.GridMass_RowColChange();
+    masses.TxtMass->setText("250");
+    masses.BtnOK->click();
+  });
+  ASSERT_TRUE(w.BtnClc_Click());
+  EXPECT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(w.Shown().Structure.NodeMass[2], 250);
+  EXPECT_EQ(w.OutputValues(false, false).Masses.at(1), 250) << "the outputs name the masses calculated with";
+}
+
+// An acceleration template whose unit code is beyond the integer range is
+// refused with its file and line; the program goes on.
+TEST(RespMainWindow, ATemplatesUnitBeyondTheIntegerRangeIsRefusedAtItsLine) {
+  testsupport::TempFolder dir("resp_main_window_unit");
+  testsupport::TempFolder app("resp_main_window_unit_app");
+  const std::filesystem::path t = dir.Path() / "Template";
+  std::filesystem::create_directories(t);
+  std::vector<std::string> lines{"名称,大きすぎる単位", "時間,.4", "時間間隔,.01", "単位,1E+20", "No,NS,EW,UD"};
+  for (int j = 1; j <= 40; ++j) lines.push_back(std::to_string(j) + ",1,0,0");
+  const std::string path = (t / "AccePattern01.csv").string();
+  textfile::WriteLines(path, lines);
+  RespStartupInputs in = resptest::SampleInputs(dir);
+  in.Env.Paths.AppDir = app.Path().string();
+  platform::ScriptedMessageBoxes boxes;
+  QxResp12 w;
+  ASSERT_TRUE(w.Form_Load(in));
+  w.Conditions().OptLoadType[0]->setChecked(true);
+  w.Conditions().TabPattern->setCurrentIndex(2);
+  boxes.Clear();
+  EXPECT_FALSE(w.BtnClc_Click());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "計算実行");
+  EXPECT_EQ(boxes.Shown()[0].text.rfind(path + " (4行目): ", 0), 0u) << boxes.Shown()[0].text;
+  EXPECT_FALSE(w.ResultValid());
 }
 
 TEST(RespMainWindow, SavesAndOpensAndAFailedOpenChangesNothing) {
@@ -114,7 +169,7 @@ TEST(RespMainWindow, WritesTheCsvOfWhatItShows) {
   resptest::ShortRun(w);
   ASSERT_TRUE(w.BtnClc_Click());
   const std::string path = (dir.Path() / "結果.csv").string();
-  ASSERT_TRUE(w.WriteCsv(path, true, true));
+  ASSERT_TRUE(w.Outputs().WriteCsv(path, true, true));
   const std::vector<std::string> lines = textfile::ReadLines(path);
   const std::string maxLine = "\"変位\",\"" + w.Results().LblResultMax[0]->text().toStdString() + "\",\"" +
                               w.Results().LblTime[0]->text().toStdString() + "\"";

@@ -290,6 +290,35 @@ TEST_F(RespOutputCommandsTest, TheCsvCommandKeepsTheChosenFolderAndNameAndOffers
   EXPECT_EQ(w_.ResultFileName(), "表.csv");
 }
 
+// The header line of every output names the structure's data file until
+// a result is saved, whatever output was written last; the caption does
+// not change for an output.
+TEST_F(RespOutputCommandsTest, TheHeaderLineNamesTheDataFileUntilAResultIsSaved) {
+  const auto headerOf = [&](const std::string& name) {
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(Path(name));
+    w_.RunCommand("output.csv");  // the questions and the offer answered No
+    const std::string first = textfile::ReadLines(Path(name)).at(0);
+    const std::size_t at = first.rfind(",\"");
+    return first.substr(at + 2, first.size() - at - 3);
+  };
+  const std::string caption = w_.windowTitle().toStdString();
+  EXPECT_EQ(caption, "ゼンク12－動解析 振動応答解析 ");
+  EXPECT_EQ(headerOf("一.csv").rfind("[sample.ZS12]-", 0), 0u);
+  EXPECT_EQ(headerOf("二.csv").rfind("[sample.ZS12]-", 0), 0u) << "not the CSV written before";
+  EXPECT_EQ(w_.windowTitle().toStdString(), caption);
+  {
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(w_.SaveResultTo(Path("保存.ZR12")));
+  }
+  EXPECT_EQ(w_.windowTitle().toStdString(), "ゼンク12－動解析 振動応答解析 - [保存.ZR12]");
+  EXPECT_EQ(headerOf("三.csv").rfind("[保存.ZR12]-", 0), 0u);
+  EXPECT_EQ(w_.Outputs().WriteReportData().empty(), false);
+  EXPECT_EQ(w_.Outputs().LastReportData().Lines().at(0).rfind("\"計算タイトル\",", 0), 0u);
+  EXPECT_NE(w_.Outputs().LastReportData().Lines().at(0).find("\"[保存.ZR12]-"), std::string::npos);
+}
+
 TEST_F(RespOutputCommandsTest, TheBitmapIsThePictureShownAndWithoutOneTheCommandFails) {
   // A window whose picture has nothing to give.
   w_.Outputs().PictureImage = [] { return QImage(); };

@@ -1,0 +1,101 @@
+// The mode program's start: a saved result named on the command line is
+// opened, any other file named there is passed over; the structure the
+// frame program left in the work folder is read; its request to open a
+// saved result shows the open dialog at once, and a cancel ends the
+// program without a question.
+
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+#include <filesystem>
+
+#include "common/textfile/text_file.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "tests/vibration/ui/mode/mode_window_fixture.h"
+
+namespace vibration::mode {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ModeStartupTest : public modetest::ModeWindowBase {
+ protected:
+  // A result of the frame's sample saved at path by a window of its own.
+  void SaveSampleResult(const std::string& path) {
+    StageExchange();
+    QxMode12& w = Start();
+    w.Cmds().RunInline = true;
+    w.RunCommand("calc.run");
+    ASSERT_TRUE(doc_->Session.Flags.Present);
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(w.Cmds().SaveResultFile(path));
+  }
+};
+
+TEST_F(ModeStartupTest, TheOpenRequestShowsTheOpenDialogAndItsCancelEndsTheProgram) {
+  // What the frame program's command for an existing result writes, and an
+  // exchange file without a line.
+  for (const std::vector<std::string>& request : {std::vector<std::string>{"VORMIND_VIBDATA_READ"}, std::vector<std::string>{}}) {
+    textfile::WriteLines((Work() / "ZENK3DVIB.TMP").string(), request);
+    platform::ScriptedFileDialogs files;
+    files.QueueCancel();
+    platform::ScriptedMessageBoxes boxes;
+    EXPECT_FALSE(StartWith("")) << "the program ends";
+    ASSERT_EQ(files.Requests().size(), 1u) << request.size();
+    EXPECT_EQ(files.Requests()[0].title, "既存計算結果を開く");
+    EXPECT_EQ(files.Requests()[0].kind, platform::FileDialogKind::Open);
+    EXPECT_TRUE(boxes.Shown().empty()) << "no question on the way out";
+    EXPECT_FALSE(doc_->Model.HasStructure);
+  }
+}
+
+TEST_F(ModeStartupTest, TheOpenRequestOpensTheResultChosen) {
+  const std::string saved = Data("sample.ZM12").string();
+  SaveSampleResult(saved);
+  const std::vector<double> freq = doc_->Model.Modes.Freq;
+  textfile::WriteLines((Work() / "ZENK3DVIB.TMP").string(), {"VORMIND_VIBDATA_READ"});
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(saved);
+  platform::ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(StartWith(""));
+  ASSERT_EQ(files.Requests().size(), 1u);
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  EXPECT_EQ(doc_->Model.Modes.Freq, freq);
+  EXPECT_FALSE(doc_->Session.Flags.Unsaved);
+  EXPECT_EQ(window_->TabMain->currentIndex(), 1);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, saved + "の読込が完了しました．");
+}
+
+TEST_F(ModeStartupTest, OnlyASavedResultOnTheCommandLineIsRead) {
+  const std::string saved = Data("with blanks 1.zm12").string();
+  SaveSampleResult(saved);
+  const std::string elsewhere = Data("ZENK3DVIB_elsewhere.TMP").string();
+  WriteSampleExchange(elsewhere);
+  struct Case {
+    const char* Name;
+    std::string CommandLine;
+    bool WorkExchange;  // the frame's sample in the work folder
+    bool Structure, Result;
+  };
+  const Case cases[] = {
+      {"an exchange file elsewhere", elsewhere, false, false, false},
+      {"an exchange file elsewhere, the work folder's read", elsewhere, true, true, false},
+      {"a result in quotes, in any letter case", "\"" + saved + "\"", false, true, true},
+      {"a result that does not exist", Data("missing.ZM12").string(), true, true, false},
+  };
+  for (const Case& c : cases) {
+    fs::remove(Work() / "ZENK3DVIB.TMP");
+    if (c.WorkExchange) StageExchange();
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(StartWith(c.CommandLine)) << c.Name;
+    EXPECT_EQ(doc_->Model.HasStructure, c.Structure) << c.Name;
+    EXPECT_EQ(doc_->Session.Flags.Present, c.Result) << c.Name;
+    EXPECT_EQ(doc_->Session.ResultPath.empty(), !c.Result) << c.Name;
+    EXPECT_TRUE(Get<QWidget>("BtnClc")->isEnabled()) << c.Name;
+  }
+}
+
+}  // namespace
+}  // namespace vibration::mode

@@ -1,0 +1,64 @@
+#pragma once
+// The saved mode result ("ZM12"; "ZM11", "ZM10" and "ZUM" are read alike):
+// the calculation conditions, the damping texts, the added node masses, the
+// exchanged structure's lines and the whole eigen report, so that the
+// result opens again without the frame program. Code page 932, CR LF.
+//
+// Opening a result is transactional and touches no file: everything is
+// read into fresh values (the structure from the saved exchange lines, the
+// analysis model rebuilt from them, the modes from the saved report), and
+// the caller adopts them only when all of it succeeded. The shared
+// exchange file of the work folder is never rewritten, and no table of
+// lines has a fixed limit.
+
+#include <string>
+#include <vector>
+
+#include "common/textfile/line_source.h"
+#include "vibration/exchange/saved_result_body.h"
+#include "vibration/exchange/vib_struct_tables.h"
+#include "vibration/mode_engine/eigen_report.h"
+#include "vibration/mode_engine/mode_session.h"
+#include "vibration/mode_model/mode_model.h"
+
+namespace vibration::mode {
+
+inline constexpr char kResultFileHead[] = "ゼンク１２－振動モード解析データ";
+inline constexpr char kReportMarker[] = "SolverRV1V.repデータ";
+
+struct ModeResultFile : SavedResultBody {
+  std::string DataFileName;       // the frame program's data file
+  std::string CalcMethod = kCalcMethodName;
+  std::string AccuracyName;
+  std::int16_t Divisions = 0;
+  std::string DampMass, DampStiff;       // the texts of the damping boxes
+  std::string CrDampMass, CrDampStiff;   // the critical coefficients' labels
+  std::string DampMassRate, DampStiffRate;
+  // The masses, counts, exchange lines and report of the body (the exchange
+  // lines written up to the first line holding "TITLE_DATA", read back with
+  // the title and comment blocks that follow the report).
+  std::string Title, Comment;  // the comment's lines joined by CR LF
+};
+
+std::vector<std::string> ModeResultFileLines(const ModeResultFile& file);
+
+// Reads the file's lines; a file that ends before its report, or whose
+// numbers are not numbers, is refused with textfile::FileError.
+ModeResultFile ReadModeResultFile(textfile::LineSource& in);
+
+// A saved result opened whole: the file, the structure, the model and the
+// modes of its report.
+struct OpenedModeResult {
+  ModeResultFile File;
+  VibStructTables Structure;
+  ModelBuild Model;
+  ModeResults Modes;
+};
+
+// Reads and rebuilds everything; throws textfile::FileError when any part
+// cannot be read (the structure, a model without supports, a report that
+// does not fit the model). omitSpurious and requested as the mode list
+// reads them (ReadModeOptions).
+OpenedModeResult OpenModeResult(textfile::LineSource& in, bool omitSpurious, int requested);
+
+}  // namespace vibration::mode

@@ -1,0 +1,49 @@
+#include "vibration/mode_files/mode_settings_file.h"
+
+#include "vibration/exchange/vib_settings_file.h"
+
+namespace vibration::mode {
+namespace {
+
+template <class V>
+void Layout(ModeSettings& s, V& v) {
+  VibSettingsHead(s, v);
+  for (auto& x : s.ResultWidths) v(x);
+  v(s.AccuracyIndex), v(s.AccuracyName), v(s.Divisions), v(s.SignificantDigits);
+  v(s.DampMassRate), v(s.DampStiffRate), v(s.FrameDelay);
+  v(s.ZoomMode), v(s.ClickRotation), v(s.OffsetAngle);
+  v(s.NodeNumbers), v(s.ElemNumbers), v(s.MatNumbers), v(s.GlobalAxes), v(s.MemberAxes), v(s.MemberColours);
+  v(s.TextSize), v(s.StrongAxisBold), v(s.SupportFlipOff), v(s.NodeNumbersAside);
+  v(s.ModeSize), v(s.AxesSize), v(s.MemberAxesSize), v(s.SupportSize);
+  for (auto& x : s.ModeColour) v(x);
+  v(s.SectionShapes), v(s.SectionSize);
+  for (auto& x : s.SectionColour) v(x);
+  v(s.NodeDots), v(s.NodeDotSize), v(s.MassSize);
+  for (auto& x : s.MassColour) v(x);
+  VibSettingsTail(s, v);
+}
+
+// The layout as a value the shared writing and reading take.
+constexpr auto kLayout = [](ModeSettings& s, auto& v) { Layout(s, v); };
+
+}  // namespace
+
+ModeSettings DefaultModeSettings(const std::string& workFolder, float screenWidthTwips, float screenHeightTwips) {
+  return DefaultVibSettings<ModeSettings>(workFolder, screenWidthTwips, screenHeightTwips);
+}
+
+std::vector<std::string> ModeSettingsLines(const ModeSettings& settings) { return VibSettingsLines(settings, kLayout); }
+
+startup::SettingsSaveResult SaveModeSettings(const std::string& path, const ModeSettings& settings) {
+  return SaveVibSettings(path, settings, kLayout);
+}
+
+void ReadModeSettingsLines(textfile::LineSource& in, ModeSettings& settings) {
+  ReadVibSettingsLines(in, settings, kLayout, kMaxCommentLines);
+}
+
+bool ReadModeSettings(const std::string& path, ModeSettings& settings) {
+  return ReadVibSettings(path, settings, kLayout, kMaxCommentLines);
+}
+
+}  // namespace vibration::mode

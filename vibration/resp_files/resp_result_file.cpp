@@ -1,0 +1,116 @@
+#include "vibration/resp_files/resp_result_file.h"
+
+#include <algorithm>
+
+#include "common/basic/number_text.h"
+#include "common/basic/seq_file.h"
+#include "vibration/exchange/vib_exchange_reader.h"
+#include "vibration/resp_model/vib_model_build.h"
+
+namespace vibration {
+namespace {
+
+using basic::WriteField;
+
+WriteField Q(const std::string& text) { return WriteField::QuotedText(text); }
+
+
+int IndexOf(const auto& names, const std::string& name, int otherwise) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (name == names[i]) return static_cast<int>(i);
+  }
+  return otherwise;
+}
+
+}  // namespace
+
+std::vector<std::string> RespResultFileLines(const RespResultFile& f) {
+  const RespConditions& c = f.Conditions;
+  basic::SeqWriter w;
+  w.Write({Q(kRespResultFileHead)});
+  w.Write({Q("構造データファイル名"), Q(f.DataFileName)});
+  w.Write({Q("構造解析荷重条件"), Q(kLoadKindNames[static_cast<std::size_t>(std::clamp(c.LoadKind, 0, 2))])});
+  for (const auto* g : {&c.StaticG, &c.DynamicG}) {
+    w.Write({Q(g == &c.StaticG ? "静加速度条件" : "動加速度条件"), Q("GX"), WriteField::Number(BoxNumber((*g)[1])),
+             Q("GY"), WriteField::Number(BoxNumber((*g)[2])), Q("GZ"), WriteField::Number(BoxNumber((*g)[3]))});
+  }
+  w.Write({Q("計算精度"), Q(kAccuracyNames[static_cast<std::size_t>(std::clamp(c.AccuracyIndex, 0, 4))]), Q("精度係数"),
+           WriteField::Integer(basic::CInt(BoxNumber(c.Divisions)))});
+  w.Write({Q("質量比例減衰係数"), Q(c.DampMass), Q("剛性比例減衰係数"), Q(c.DampStiff)});
+  w.Write({WriteField::Integer(static_cast<std::int32_t>(c.Page))});
+  w.Write({Q("固定外力パターン解析時間(sec)"), Q(c.CalcTime[0]), Q("解析ステップ数"), Q(c.StepCount),
+           Q("外力作用時間割合"), Q(c.ForceRatio), Q("外力パターン"),
+           Q(kWaveNames[static_cast<std::size_t>(std::clamp(c.WaveKind, 0, 6))])});
+  w.Write({Q("外力テンプレート解析時間(sec)"), Q(c.CalcTime[1]), Q("外力テンプレート"), Q(c.LoadPatternName)});
+  w.Write({Q("加速度テンプレート解析時間(sec)"), Q(c.CalcTime[2]), Q("加速度テンプレート"), Q(c.AccePatternName),
+           Q("ＮＳ方向回転角(ﾟ)"), WriteField::Number(BoxNumber(c.NsAngle))});
+  WriteSavedResultBody(w, f, kRespReportMarker, Q(f.Title), f.Comment);
+  return w.Lines();
+}
+
+RespResultFile ReadRespResultFile(textfile::LineSource& in) {
+  RespResultFile f;
+  RespConditions& c = f.Conditions;
+  in.Next();  // any version's head
+  f.DataFileName = in.NextRecord()[2];
+  c.LoadKind = IndexOf(kLoadKindNames, in.NextRecord()[2], 0);
+  for (auto* g : {&c.StaticG, &c.DynamicG}) {
+    const textfile::RecordFields r = in.NextRecord();
+    for (int k = 1; k <= 3; ++k) (*g)[static_cast<std::size_t>(k)] = basic::CStr(in.Num(r, 2 * k + 1));
+  }
+  {
+    const textfile::RecordFields r = in.NextRecord();
+    c.AccuracyIndex = IndexOf(kAccuracyNames, r[2], 2);
+    c.Divisions = basic::CStr(static_cast<std::int32_t>(in.Int(r, 4)));
+  }
+  {
+    const textfile::RecordFields r = in.NextRecord();
+    c.DampMass = r[2];
+    c.DampStiff = r[4];
+  }
+  c.Page = static_cast<ForcePage>(in.Checked(in.Num(in.NextRecord(), 1), 0, 2, "解析条件のページ"));
+  {
+    const textfile::RecordFields r = in.NextRecord();
+    c.CalcTime[0] = r[2];
+    c.StepCount = r[4];
+    c.ForceRatio = r[6];
+    c.WaveKind = IndexOf(kWaveNames, r[8], 0);
+  }
+  {
+    const textfile::RecordFields r = in.NextRecord();
+    c.CalcTime[1] = r[2];
+    c.LoadPatternName = r[4];
+  }
+  {
+    const textfile::RecordFields r = in.NextRecord();
+    c.CalcTime[2] = r[2];
+    c.AccePatternName = r[4];
+    c.NsAngle = basic::CStr(in.Num(r, 6));
+  }
+  static_cast<SavedResultBody&>(f) = ReadSavedResultBody(in, kRespReportMarker);
+  c.LumpedMasses = !f.AddedMasses.empty();
+  return f;
+}
+
+OpenedRespResult OpenRespResult(textfile::LineSource& in, const RespResultTables& previous) {
+  OpenedRespResult r;
+  r.File = ReadRespResultFile(in);
+  textfile::LineSource exchange(in.Label(), r.File.ExchangeLines);
+  if (ReadVibTmp(exchange, r.Structure) != VibReadOutcome::Structure) in.Fail("計算結果に構造データがありません");
+  r.File.Title = r.Structure.StructTitle;
+  r.File.Comment = r.Structure.StructComment;
+  VibModelConditions conditions;
+  conditions.Divisions = SettingsOf(r.File.Conditions, {}).Divisions;
+  const VibModelBuild build = BuildVibModel(r.Structure, conditions);
+  if (build.Status != VibModelStatus::Ok) {
+    in.Fail(build.Messages.empty() ? std::string(kNoSupportsMessage) : build.Messages.front());
+  }
+  r.Model = ReaderModelOf(MakeRespCalcInput(build.Model), r.Structure);
+  r.Analysis = build.Model;
+  textfile::LineSource report(in.Label(), r.File.ReportLines);
+  r.Tables = previous;
+  ReadRespReport(report, r.Model, r.Tables);
+  return r;
+}
+
+}  // namespace vibration
