@@ -429,7 +429,7 @@ int main(int argc, char** argv) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    beam::AutoSaveClcData(*doc, local);
+    beam::AutoSaveClcData(*doc, *doc, local);
     const beam::BeamHistoryOptions& kept = doc->Settings.History;
     history::HistoryOptions options{kept.AutoSave, kept.AutoDelete, kept.ComboDay, kept.OptTimeDsp};
     history::HistoryRestoreDialog dialog(options, doc->Paths.WorkDir, beam::kBeamProgramPrefix, "",

@@ -26,7 +26,9 @@ bool UnitsOtherThanPascalDiffer(const BeamUnitCodes& a, const BeamUnitCodes& b) 
 
 }  // namespace
 
-ClcSetValues ClcSetValuesOf(const BeamDoc& doc) { return {doc.Units, doc.ClcSet}; }
+ClcSetValues ClcSetValuesOf(const BeamModel& model, const BeamSession& session) {
+  return {model.Units, session.ClcSet};
+}
 
 engineering::CalcSettingsValues ClcSetDialogValues(const ClcSetValues& current) {
   engineering::CalcSettingsValues v;
@@ -62,34 +64,34 @@ platform::MsgShown UnitChangeQuestion() {
                            "単位を変更するとUNDO情報がクリアされますがよろしいですか？");
 }
 
-bool AsksUnitChangeQuestion(const BeamDoc& doc, const ClcSetValues& chosen) {
-  const bool undoable = doc.Undo.UndoPos > 0 || doc.Undo.UndoFileCount > 0;
-  return undoable && UnitsOtherThanPascalDiffer(doc.Units, chosen.Units);
+bool AsksUnitChangeQuestion(const BeamModel& model, const BeamSession& session, const ClcSetValues& chosen) {
+  const bool undoable = session.Undo.UndoPos > 0 || session.Undo.UndoFileCount > 0;
+  return undoable && UnitsOtherThanPascalDiffer(model.Units, chosen.Units);
 }
 
-ClcSetApplied ApplyClcSet(BeamDoc& doc, const ClcSetValues& chosen) {
+ClcSetApplied ApplyClcSet(BeamModel& model, BeamSession& session, const ClcSetValues& chosen) {
   ClcSetApplied applied;
-  applied.UnitsChanged = UnitsOtherThanPascalDiffer(doc.Units, chosen.Units);
-  const BeamClcSettings& was = doc.ClcSet;
+  applied.UnitsChanged = UnitsOtherThanPascalDiffer(model.Units, chosen.Units);
+  const BeamClcSettings& was = session.ClcSet;
   const bool accuracyChanged = was.AccuracyLevel != chosen.ClcSet.AccuracyLevel ||
                                was.AccuracyName != chosen.ClcSet.AccuracyName ||
                                was.PrecisionFactor != chosen.ClcSet.PrecisionFactor;
   applied.ResultsStale = applied.UnitsChanged || accuracyChanged;
-  applied.AnyChange = doc.Units != chosen.Units || doc.ClcSet != chosen.ClcSet;
+  applied.AnyChange = model.Units != chosen.Units || session.ClcSet != chosen.ClcSet;
 
   if (applied.UnitsChanged) {
     // Codes outside their lists come only from a data file; the values held
     // in them are taken as they are.
-    if (ValidUnitCodes(doc.Units)) ConvertUnits(doc, doc.Units, chosen.Units);
-    DeleteCtFiles(doc);
-    doc.DataChanged = true;
+    if (ValidUnitCodes(model.Units)) ConvertUnits(model, model.Units, chosen.Units);
+    DeleteCtFiles(session);
+    session.DataChanged = true;
   }
-  if (doc.Units.Pascal != chosen.Units.Pascal) doc.DataChanged = true;
-  doc.Units = chosen.Units;
-  doc.ClcSet = chosen.ClcSet;
+  if (model.Units.Pascal != chosen.Units.Pascal) session.DataChanged = true;
+  model.Units = chosen.Units;
+  session.ClcSet = chosen.ClcSet;
   if (applied.ResultsStale) {
-    ClearClcFlag(doc, 0);
-    doc.ResultShown = false;
+    ClearClcFlag(model, 0);
+    session.ResultShown = false;
   }
   return applied;
 }

@@ -13,7 +13,8 @@
 #include <string_view>
 #include <utility>
 
-#include "beam/document/beam_doc.h"
+#include "beam/document/beam_model.h"
+#include "beam/document/beam_session.h"
 #include "common/engineering/calc_settings_form.h"
 #include "platform/core/message_box.h"
 
@@ -38,7 +39,7 @@ struct ClcSetValues {
   bool operator==(const ClcSetValues&) const = default;
 };
 
-ClcSetValues ClcSetValuesOf(const BeamDoc& doc);
+ClcSetValues ClcSetValuesOf(const BeamModel& model, const BeamSession& session);
 
 // The dialog's values of these: the unit lists ComboTanY, ComboTanYa,
 // ComboTanLoad and ComboTanLen (the list index is the code), the Pa
@@ -58,7 +59,7 @@ platform::MsgShown UnitChangeQuestion();
 
 // True when OK is to ask UnitChangeQuestion first: something can be undone
 // and a unit other than the Pa display changes.
-bool AsksUnitChangeQuestion(const BeamDoc& doc, const ClcSetValues& chosen);
+bool AsksUnitChangeQuestion(const BeamModel& model, const BeamSession& session, const ClcSetValues& chosen);
 
 struct ClcSetApplied {
   bool UnitsChanged = false;  // the model was converted and the undo history emptied
@@ -74,6 +75,6 @@ struct ClcSetApplied {
 // calculated and the results not shown. Values left as they were change
 // nothing, so that confirming the dialog unchanged neither drifts the
 // values nor loses the undo history.
-ClcSetApplied ApplyClcSet(BeamDoc& doc, const ClcSetValues& chosen);
+ClcSetApplied ApplyClcSet(BeamModel& model, BeamSession& session, const ClcSetValues& chosen);
 
 }  // namespace beam

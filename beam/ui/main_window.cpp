@@ -238,7 +238,8 @@ void Bolk::TabMain_Click(int PreviousTab) {
   if (!doc_.ResultShown && !quiet) {
     try {
       undo::AddUndoLog(doc_.Undo, kPageUndoKind, 0, basic::Str(static_cast<std::int32_t>(PreviousTab)),
-                       basic::Str(static_cast<std::int32_t>(page)), BeamUndoFiles(doc_), BeamSnapshotWriter(doc_));
+                       basic::Str(static_cast<std::int32_t>(page)), BeamUndoFiles(doc_),
+                       BeamSnapshotWriter(doc_, doc_));
     } catch (const std::exception&) {
       // A page change that cannot be recorded is not offered for undo.
     }
@@ -318,7 +319,7 @@ void Bolk::InitShortCutTable() {
 
 void Bolk::RunCommand(std::string_view id) { commands_.Execute(id); }
 
-ResultTableSettings Bolk::ResultSettings() { return ResultSettingsOf(doc_); }
+ResultTableSettings Bolk::ResultSettings() { return ResultSettingsOf(doc_, doc_); }
 
 QImage Bolk::PictureImage(int widthPixels, int heightPixels) {
   platform::QImageCanvas canvas(widthPixels, heightPixels);
@@ -472,7 +473,7 @@ void Bolk::ShowExcelButtons() {
 
 BeamReadOptions Bolk::ReadOptions() { return BeamReadOptionsOf(doc_); }
 
-CalcSettings Bolk::CalculationSettings() { return CalcSettingsOf(doc_); }
+CalcSettings Bolk::CalculationSettings() { return CalcSettingsOf(doc_, doc_); }
 
 // The window's rectangle, the result columns and their font size go into
 // the settings, then the settings file is written; a failure is reported.
@@ -482,7 +483,7 @@ void Bolk::SaveMnuFile() {
   const ResultColumnWidths widths = results_->ColumnWidths();
   std::copy(widths.begin(), widths.end(), s.GridResWidths.begin());
   s.OptResFontSize = static_cast<std::int16_t>(results_->FontSizeIndex());
-  const MnuSaveResult r = beam::SaveMnuFile(doc_);
+  const MnuSaveResult r = beam::SaveMnuFile(doc_, doc_);
   if (!r.Ok) platform::MsgBox(r.Message);
 }
 

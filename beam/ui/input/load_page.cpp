@@ -98,7 +98,7 @@ void SetBoxText(QLineEdit* box, const std::string& text) {
 }  // namespace
 
 LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), pointRows_(doc), trapRows_(doc) {
+    : InputPage(page, kit, doc, host), pointRows_(doc, doc, doc), trapRows_(doc, doc, doc) {
   kit_.Build(kLoadControls, page);
   ComboPLoad = kit_.Get<QComboBox>("ComboPLoad");
   LblPLoadNo = kit_.Get<QLabel>("LblPLoadNo");
@@ -253,14 +253,14 @@ void LoadPage::TxtPLoadCom_Change(int Index) {
 void LoadPage::TxtGV_Change() {
   if (showing_) return;
   if (!SetPatternGV(doc_, TxtGV->text().toStdString())) return;
-  MarkModelChanged(doc_, -1);
+  MarkModelChanged(doc_, doc_, -1);
   host_.DspPicBolk();
 }
 
 void LoadPage::ChkPloadSafeRateID_Click() {
   if (showing_) return;
   if (!SetSafetyClass(doc_, ChkPloadSafeRateID->isChecked())) return;
-  MarkModelChanged(doc_, -1);
+  MarkModelChanged(doc_, doc_, -1);
   ShowPatternHeader();
   host_.DspPicBolk();
 }
@@ -298,9 +298,9 @@ void LoadPage::BtnLoadTDCmd_Click(int Index) {
       platform::MsgBox(*refused);
       return;
     }
-    MarkModelChanged(doc_, doc_.Patterns.Current);
+    MarkModelChanged(doc_, doc_, doc_.Patterns.Current);
     InputGridModels grids{nullptr, nullptr, &TrapModel, nullptr, nullptr, nullptr};
-    DspGridNode(doc_, RefillSettingsOf(doc_), grids);
+    DspGridNode(doc_, RefillSettingsOf(doc_, doc_), grids);
     host_.DspPicBolk();
   }
   if (row >= 0 && row < TrapModel.Rows()) {

@@ -565,7 +565,7 @@ void PicturePane::EndNodeMode() {
 void PicturePane::RecordSnapshot() {
   try {
     host_.ShowUndoRedo(
-        undo::AddUndoLog(doc_.Undo, kSnapshotKind, 0, "0", "1", BeamUndoFiles(doc_), BeamSnapshotWriter(doc_)));
+        undo::AddUndoLog(doc_.Undo, kSnapshotKind, 0, "0", "1", BeamUndoFiles(doc_), BeamSnapshotWriter(doc_, doc_)));
   } catch (const std::exception&) {
     // The change goes ahead; it is not offered for undo.
   }

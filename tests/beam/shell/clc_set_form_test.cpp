@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "beam/document/beam_doc.h"
 #include "beam/document/beam_model_ops.h"
 #include "tests/support/temp_folder.h"
 
@@ -95,11 +96,11 @@ class ClcSetCommandTest : public ::testing::Test {
 
 TEST_F(ClcSetCommandTest, AUnitChangeConvertsTheModelAndEmptiesTheUndoHistory) {
   doc_.Undo.UndoPos = 2;
-  ClcSetValues chosen = ClcSetValuesOf(doc_);
+  ClcSetValues chosen = ClcSetValuesOf(doc_, doc_);
   chosen.Units.Force = 2;   // N
   chosen.Units.Length = 2;  // m
-  EXPECT_TRUE(AsksUnitChangeQuestion(doc_, chosen));
-  const ClcSetApplied applied = ApplyClcSet(doc_, chosen);
+  EXPECT_TRUE(AsksUnitChangeQuestion(doc_, doc_, chosen));
+  const ClcSetApplied applied = ApplyClcSet(doc_, doc_, chosen);
   EXPECT_TRUE(applied.UnitsChanged);
   EXPECT_TRUE(applied.ResultsStale);
   EXPECT_DOUBLE_EQ(doc_.Nodes.Rec[2].X, 3);
@@ -121,7 +122,7 @@ TEST_F(ClcSetCommandTest, AUnitChangeConvertsTheModelAndEmptiesTheUndoHistory) {
 TEST_F(ClcSetCommandTest, ConfirmingUnchangedChangesNothing) {
   doc_.Undo.UndoPos = 2;
   const BeamModel before = doc_.Model();
-  const ClcSetApplied applied = ApplyClcSet(doc_, ClcSetValuesOf(doc_));
+  const ClcSetApplied applied = ApplyClcSet(doc_, doc_, ClcSetValuesOf(doc_, doc_));
   EXPECT_FALSE(applied.AnyChange);
   EXPECT_FALSE(applied.ResultsStale);
   EXPECT_EQ(doc_.Model(), before);
@@ -132,11 +133,11 @@ TEST_F(ClcSetCommandTest, ConfirmingUnchangedChangesNothing) {
 
 TEST_F(ClcSetCommandTest, ThePaDisplayAloneAsksNothingAndConvertsNothing) {
   doc_.Undo.UndoPos = 2;
-  ClcSetValues chosen = ClcSetValuesOf(doc_);
+  ClcSetValues chosen = ClcSetValuesOf(doc_, doc_);
   chosen.Units.Pascal = 1;
-  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, chosen));
+  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, doc_, chosen));
   const BeamModel before = doc_.Model();
-  const ClcSetApplied applied = ApplyClcSet(doc_, chosen);
+  const ClcSetApplied applied = ApplyClcSet(doc_, doc_, chosen);
   EXPECT_TRUE(applied.AnyChange);
   EXPECT_FALSE(applied.UnitsChanged);
   EXPECT_EQ(doc_.Nodes, before.Nodes);
@@ -145,10 +146,10 @@ TEST_F(ClcSetCommandTest, ThePaDisplayAloneAsksNothingAndConvertsNothing) {
 }
 
 TEST_F(ClcSetCommandTest, AnAccuracyChangeLeavesTheResultsStaleOnly) {
-  ClcSetValues chosen = ClcSetValuesOf(doc_);
+  ClcSetValues chosen = ClcSetValuesOf(doc_, doc_);
   chosen.ClcSet = {2, "高", 8, 4};
-  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, chosen));  // nothing to undo and no unit change
-  const ClcSetApplied applied = ApplyClcSet(doc_, chosen);
+  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, doc_, chosen));  // nothing to undo and no unit change
+  const ClcSetApplied applied = ApplyClcSet(doc_, doc_, chosen);
   EXPECT_FALSE(applied.UnitsChanged);
   EXPECT_TRUE(applied.ResultsStale);
   EXPECT_EQ(doc_.ClcSet, chosen.ClcSet);
@@ -157,7 +158,7 @@ TEST_F(ClcSetCommandTest, AnAccuracyChangeLeavesTheResultsStaleOnly) {
 
   // Without anything to undo, a unit change asks nothing either.
   chosen.Units.Length = 1;
-  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, chosen));
+  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, doc_, chosen));
 }
 
 }  // namespace
