@@ -166,16 +166,7 @@ int main(int argc, char** argv) {
   vibration::mode::ModeStartupInputs inputs;
   inputs.Env = env::CurrentEnvInputs();
   inputs.Env.FallbackBase = std::filesystem::absolute(prefix + "-home").string() + "/";
-  {
-    const std::string work = env::FallbackWorkDirLevels(inputs.Env.FallbackBase, -1).back();
-    std::filesystem::create_directories(work);
-    std::error_code ec;
-    std::filesystem::copy_file(argv[1], work + "/ZENK3DVIB.TMP", std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-      std::fprintf(stderr, "%s cannot be handed over: %s\n", argv[1], ec.message().c_str());
-      return 1;
-    }
-  }
+  if (!shots::HandOverExchange(argv[1], env::FallbackWorkDirLevels(inputs.Env.FallbackBase, -1).back())) return 1;
   inputs.ScreenWidthTwips = static_cast<float>(platform::ScreenWidthTwips());
   inputs.ScreenHeightTwips = static_cast<float>(platform::ScreenHeightTwips());
   vibration::mode::QxMode12 window(*doc);

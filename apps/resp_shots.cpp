@@ -1,10 +1,13 @@
 // Pictures of the response program's window for a look by eye.
 //
 //   resp_shots EXCHANGEFILE PREFIX
-//     Starts QxResp12 on the exchange file as the frame program hands it
-//     over and saves the window with the conditions page and each page of
-//     its external-force tabs (PREFIX-TabMain0-TabPattern0.png to -2), then
-//     calculates a short sine wave and saves each page of the result page
+//     Hands EXCHANGEFILE over as the frame program does (into the work
+//     folder of a user folder PREFIX-home of the tool's own), starts QxResp12
+//     as the frame program starts it and saves the window with the conditions page and each page of
+//     its external-force tabs (PREFIX-TabMain0-TabPattern0.png to -2), the
+//     node mass dialog Calculate shows first while node masses are added
+//     (PREFIX-nodemass-1.png, cancelled), then calculates a short sine wave
+//     and saves each page of the result page
 //     (PREFIX-calculated-TabMain1-TabPost0.png to -2), the forces with the
 //     detail rows and the column maxima
 //     coloured (PREFIX-calculated-detail.png), the menus open over the
@@ -25,7 +28,7 @@
 //     -layout-2up-1.png ... on landscape paper).
 //
 //   resp_shots --html EXCHANGEFILE PREFIX
-//     Starts QxResp12 on the exchange file, calculates the same short sine
+//     Starts QxResp12 on the exchange file handed over the same way, calculates the same short sine
 //     wave and writes the result page through the HTML command as its
 //     button does, the save dialog answered with PREFIX.htm (the picture
 //     beside it, PREFIX.bmp) and its questions with their default answers,
@@ -106,7 +109,7 @@ bool SaveLayouts(vibration::QxResp12& w, const std::string& prefix) {
           shown = true;
           shownWith(dynamic_cast<report::ReportPreview&>(d));
         });
-        w.RunCommand("report.preview");
+        w.RunCommand("output.preview");
         return shown;
       });
   shots::PrintMessages(boxes);
@@ -160,20 +163,28 @@ int main(int argc, char** argv) {
   auto scripted = std::make_unique<platform::ScriptedMessageBoxes>();
   platform::ScriptedMessageBoxes& boxes = *scripted;
   const std::string prefix = argv[htmlOnly ? 3 : 2];
+  // The structure handed over as the frame program hands it over: into the
+  // work folder of a user folder of the tool's own, so that no run of the
+  // tool changes the user's work folder; the program started without a file.
   vibration::RespStartupInputs inputs;
-  const env::EnvSetupResult setup =
-      vibration::InitVibEnv(vibration::VibProgram::Response, env::CurrentEnvInputs(), inputs.Env);
-  if (!setup.Ok) {
-    shots::PrintMessages(boxes);
-    return 1;
-  }
-  inputs.FileArgument = argv[htmlOnly ? 2 : 1];
+  env::EnvInputs env = env::CurrentEnvInputs();
+  env.FallbackBase = std::filesystem::absolute(prefix + "-home").string() + "/";
+  std::filesystem::create_directories(env.FallbackBase);
+  const env::EnvSetupResult setup = vibration::InitVibEnv(vibration::VibProgram::Response, env, inputs.Env);
+  for (const platform::MsgShown& m : setup.Messages) std::fprintf(stderr, "%s: %s\n", m.title.c_str(), m.text.c_str());
+  if (!setup.Ok) return 1;
+  if (!shots::HandOverExchange(argv[htmlOnly ? 2 : 1], inputs.Env.Paths.WorkDir)) return 1;
   vibration::QxResp12 w;
   if (!w.Form_Load(inputs)) {
     shots::PrintMessages(boxes);
+    std::fprintf(stderr, "the program ended at its start\n");
     return 1;
   }
   shots::PrintMessages(boxes);
+  if (!w.HasStructure()) {
+    std::fprintf(stderr, "%s was not read\n", argv[htmlOnly ? 2 : 1]);
+    return 1;
+  }
   if (htmlOnly) {
     const bool calculated = Calculate(w);
     shots::PrintMessages(boxes);
@@ -182,6 +193,22 @@ int main(int argc, char** argv) {
   // The static load, so that the acceleration template's page can be shown.
   w.Conditions().OptLoadType[0]->setChecked(true);
   bool ok = shots::SavePage(w, *w.TabMain, 0, prefix);
+  // The node masses Calculate shows first while they are added (a mass at
+  // each free node for the look of it); the dialog is cancelled, and with
+  // it the calculation.
+  {
+    vibration::VibStructTables& s = w.Doc().Model.Structure;
+    const vibration::VibStructTables kept = s;
+    for (int i = 1; i <= s.NodeCount; ++i) {
+      if (s.Nodes[i].Support.empty() || s.Nodes[i].Support == "自由") s.NodeMass[i] = 1500;
+    }
+    w.Conditions().ChkMassSet->setChecked(true);
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-nodemass", [&] { (void)Calculate(w); });
+    shots::PrintMessages(boxes);
+    s = kept;
+    w.Conditions().ChkMassSet->setChecked(false);
+  }
   if (!Calculate(w)) {
     shots::PrintMessages(boxes);
     return 1;
@@ -204,13 +231,13 @@ int main(int argc, char** argv) {
   picture.View().Azimuth = 20;
   picture.View().Elevation = 20;
   for (const char* id : {"view.elem_numbers", "view.mat_numbers", "view.member_axes"}) w.RunCommand(id);
-  w.RunCommand("view.triad.4");
+  w.RunCommand("view.global_axes.4");
   ok = shots::Save(w, prefix + "-picture-switches.png") && ok;
   for (const char* id : {"view.elem_numbers", "view.mat_numbers", "view.member_axes"}) w.RunCommand(id);
-  w.RunCommand("view.triad.1");
-  w.RunCommand("view.all");
+  w.RunCommand("view.global_axes.1");
+  w.RunCommand("view.fit");
   w.Results().TxtDspStep->setText("1");
-  w.RunCommand("anim.run");
+  w.RunCommand("animation.run_stop");
   for (int i = 0; i < 12; ++i) picture.NextFrame();
   ok = shots::Save(w, prefix + "-animation.png") && ok;
   picture.StopAnimation();
@@ -219,13 +246,13 @@ int main(int argc, char** argv) {
   shots::PrintMessages(boxes);
   scripted.reset();
   shots::ModalShots modal("");
-  modal.Run(prefix + "-preview", [&] { w.RunCommand("report.preview"); });
-  modal.Run(prefix + "-pdf", [&] { w.RunCommand("report.pdf"); });
-  modal.Run(prefix + "-printconfig", [&] { w.RunCommand("report.config"); });
-  modal.Run(prefix + "-print", [&] { w.RunCommand("report.print"); });
-  modal.Run(prefix + "-clip", [&] { w.RunCommand("output.clip"); });
-  modal.Run(prefix + "-imgset", [&] { w.RunCommand("view.display_settings"); });
-  modal.Run(prefix + "-avisettings", [&] { w.RunCommand("anim.avi"); });
+  modal.Run(prefix + "-preview", [&] { w.RunCommand("output.preview"); });
+  modal.Run(prefix + "-pdf", [&] { w.RunCommand("output.pdf"); });
+  modal.Run(prefix + "-printconfig", [&] { w.RunCommand("output.print_settings"); });
+  modal.Run(prefix + "-print", [&] { w.RunCommand("output.direct_print"); });
+  modal.Run(prefix + "-clip", [&] { w.RunCommand("output.clip_copy"); });
+  modal.Run(prefix + "-imgset", [&] { w.RunCommand("settings.image"); });
+  modal.Run(prefix + "-avisettings", [&] { w.RunCommand("animation.avi_file"); });
   ok = SaveLayouts(w, prefix) && ok;
   return ok ? 0 : 1;
 }

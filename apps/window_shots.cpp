@@ -46,6 +46,17 @@ bool WriteHtmlThroughCommand(const std::function<void()>& runCommand, platform::
   return true;
 }
 
+bool HandOverExchange(const std::string& exchangeFile, const std::string& workFolder) {
+  std::error_code ec;
+  std::filesystem::create_directories(workFolder, ec);
+  if (!ec) {
+    std::filesystem::copy_file(exchangeFile, std::filesystem::path(workFolder) / "ZENK3DVIB.TMP",
+                               std::filesystem::copy_options::overwrite_existing, ec);
+  }
+  if (ec) std::fprintf(stderr, "%s cannot be handed over: %s\n", exchangeFile.c_str(), ec.message().c_str());
+  return !ec;
+}
+
 bool Save(QWidget& window, const std::string& path) {
   QApplication::processEvents();
   if (!window.grab().save(QString::fromStdString(path))) {

@@ -29,6 +29,12 @@ void PrintMessages(platform::ScriptedMessageBoxes& boxes);
 bool WriteHtmlThroughCommand(const std::function<void()>& runCommand, platform::ScriptedMessageBoxes& boxes,
                              const std::string& prefix);
 
+// Hands a structure over to a vibration program as the frame program does:
+// the exchange file copied into the work folder as ZENK3DVIB.TMP (the
+// program is then started without a file). False, with the reason on
+// standard error, when it could not be copied.
+bool HandOverExchange(const std::string& exchangeFile, const std::string& workFolder);
+
 // Saves what the widget shows (after pending events) and prints the path;
 // false when the file could not be written.
 bool Save(QWidget& window, const std::string& path);

@@ -26,6 +26,8 @@ void InitBolkData(BeamModel& model, bool keepMaterials, double gv, const BeamMat
   if (!keepMaterials) {
     for (int m = 1; m <= kMaxMaterials; ++m) model.Materials.Rec[m] = defaultMaterial;
   }
+  // The material table shows the first material again, kept or not.
+  model.Materials.Current = 1;
 }
 
 void StoreLoadWork(BeamModel& model) {

@@ -43,7 +43,9 @@ void ColumnWidth(V& v, T& width) {
 }
 
 // The gravity factor's box: its text is written; what is read is taken as a
-// number and put back as that number's text ("1.50" gives "1.5").
+// number and put back as that number's text ("1.50" gives "1.5"). A number
+// whose text would not read back (the largest doubles' 15 digits round up
+// past them) is no number for the box either.
 template <class V, class T>
 void GravityText(V& v, T& text) {
   startup::CustomValue(
@@ -51,7 +53,9 @@ void GravityText(V& v, T& text) {
       [](std::string& t, const std::string& line) {
         if (!basic::IsNumeric(line)) return;
         try {
-          t = basic::CStr(basic::Val(line));
+          const std::string number = basic::CStr(basic::Val(line));
+          basic::Val(number);
+          t = number;
         } catch (const basic::RuntimeError&) {
           // An exponent beyond a double: no number.
         }

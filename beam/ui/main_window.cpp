@@ -151,6 +151,11 @@ void Bolk::ShiftWindowForClone() {
 
 void Bolk::ShowWindow() { show(); }
 
+void Bolk::EnableWindowFace(bool enabled) {
+  centralWidget()->setEnabled(enabled);
+  menuBar()->setEnabled(enabled);
+}
+
 void Bolk::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   Form_Resize();
@@ -226,6 +231,11 @@ void Bolk::TabMain_Click(int PreviousTab) {
     input_->Nodes().BtnNodeCmd_Click(3);
   }
   if (PreviousTab == InputPages::kNodePage) picture_->SelectNodeImg(0);
+  // Leaving the moving conditions with a row open runs their update: the
+  // row committed, the grids refilled.
+  if (PreviousTab == InputPages::kMovePage && page != PreviousTab && input_->Moves().Editor().IsOpen()) {
+    RunCommand("move.update");
+  }
   input_->CommitEditors();
   if (PreviousTab == InputPages::kMovePage) EndBaseMove();
   const bool quiet = quietPageTurn_;
@@ -266,6 +276,8 @@ bool Bolk::OnTabMainSurface(QObject* watched, const QEvent* event) const {
 // ---- Keys -----------------------------------------------------------------
 
 void Bolk::Form_KeyDown(int& KeyCode, int Shift) {
+  // A face that takes no clicks takes no shortcut keys either.
+  if (!centralWidget()->isEnabled()) return;
   const std::int16_t slot =
       commands::GetShortCutNo(static_cast<std::int16_t>(KeyCode), static_cast<std::int16_t>(Shift));
   if (slot == 0) return;
@@ -378,8 +390,12 @@ void Bolk::ShowViewChecks() {
 void Bolk::PopupResultMenu() { menus_->PopupResultMenu(); }
 std::string Bolk::TemplateFolder() { return doc_.TemplateDir; }
 
+// A new beam starts without the mouse's editing modes and without views to
+// go back to.
 void Bolk::InitBolkData() {
   input_->InitBolkData();
+  EndPictureEditModes();
+  picture_->ForgetViews();
   // New data has no summary of a run.
   batch_->Summary.Flag = 0;
   EnableResultsPage(false);
@@ -401,6 +417,7 @@ void Bolk::DspPicBolk() { picture_->DspPicBolk(); }
 void Bolk::ShowResultState(bool resultsShown) {
   if (resultsShown && gridResPattern_ != doc_.Patterns.Current) DspGridRes();
   EnableResultsPage(resultsShown);
+  bar_->ShowPreviewPicture(resultsShown);
   const OutputCommands::OutputsUsable usable = outputs_->ShowOutputButtons(resultsShown);
   menus_->EnableOutputMenus(usable.Calculated, usable.Cad);
 }

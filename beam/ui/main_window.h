@@ -184,6 +184,10 @@ class Bolk : public QMainWindow,
   void ShowWindow() override;
   void PlaceWindow(const platform::WindowRect& rect) override;
   void ShiftWindowForClone() override;
+  // The window's face, its controls and menus, taking clicks and keys or
+  // not (off while a continuous calculation runs; its progress window, a
+  // window of its own, stays usable).
+  void EnableWindowFace(bool enabled);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "section/files/section_mnu_file.h"
 
+#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/env/data_file_path.h"
@@ -8,13 +9,18 @@ namespace section {
 namespace {
 
 // A switch written as 1 or 0; a line that is a number sets it (any value but
-// 0 is on).
+// 0 is on). A number too large for the runtime keeps the switch, as any
+// line that is no value of it does.
 template <class V, class B>
 void Switch(V& v, B& on) {
   startup::CustomValue(
       v, on, [](bool b) { return basic::Str(std::int32_t{b ? 1 : 0}); },
       [](bool& b, const std::string& line) {
-        if (basic::IsNumeric(line)) b = basic::Val(line) != 0;
+        if (!basic::IsNumeric(line)) return;
+        try {
+          b = basic::Val(line) != 0;
+        } catch (const basic::RuntimeError&) {
+        }
       });
 }
 

@@ -192,6 +192,7 @@ void Vesnor12::ShowModel() {
 
 void Vesnor12::ReDraw() {
   picture_->Redraw();
+  if (calc_) calc_->MakeMeshMain();
   if (outputs_ && reports_) outputs_->SetPrintBtn();
 }
 

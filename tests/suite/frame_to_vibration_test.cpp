@@ -79,11 +79,11 @@ TEST_F(FrameToVibration, TheSampleIsCalculatedHandedOverDampedAndShaken) {
     EXPECT_EQ(handed.Nodes[i].Z, model.Nodes.Rec[i].Z) << i;
   }
 
-  // The mode program on the exchange file: the frame's structure.
+  // The mode program started as the frame starts it, without a file: the
+  // frame's structure from the work folder.
   vibration::mode::ModeDoc modeDoc;
   vibration::mode::QxMode12 mode(modeDoc);
   vibration::mode::ModeStartupInputs modeIn;
-  modeIn.CommandLine = exchange;
   modeIn.Env.AppDir = testsupport::ProgramDir();
   modeIn.Env.ProcessId = 4545;
   modeIn.Env.FallbackBase = (root_ / "home").string() + "/";
@@ -124,10 +124,9 @@ TEST_F(FrameToVibration, TheSampleIsCalculatedHandedOverDampedAndShaken) {
                        {"テンプレートフォルダパス設定ファイル", "ZENK12", "0", "テンプレートフォルダ", "試験用",
                         templates.string()});
   vibration::RespStartupInputs respIn;
-  respIn.Env.Paths.WorkDir = (root_ / "home").string();
+  respIn.Env.Paths.WorkDir = fs::path(exchange).parent_path().string();
   respIn.Env.Paths.AppDir = app.string();
   respIn.Env.Process.ProcessPrefix = "ZR12SUITE_";
-  respIn.FileArgument = exchange;
   vibration::QxResp12 resp;
   ASSERT_TRUE(resp.Form_Load(respIn));
   ASSERT_TRUE(resp.HasStructure());

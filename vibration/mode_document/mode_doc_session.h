@@ -21,6 +21,10 @@ struct ModeDocSession {
   ModeSettings Settings;
   ModeResultFlags Flags;
   std::string ResultPath;  // the result file last saved or opened
+  // The name of the file last chosen in a dialog of the window (a result,
+  // CSV, HTML or bitmap file): every dialog offers it again without its
+  // extension.
+  std::string DialogFileName;
   // The section library the outlines are found in, and its folders.
   sections::SectionLibrary SectionLibrary;
   std::vector<std::string> SectionFolders;

@@ -190,7 +190,9 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
   if (options.OmitSpurious) {
     std::stable_sort(keep.begin(), keep.end(), [&freq](int a, int b) { return freq[static_cast<std::size_t>(a)] < freq[static_cast<std::size_t>(b)]; });
   }
-  if (options.Requested > 0 && static_cast<int>(keep.size()) > options.Requested) keep.resize(static_cast<std::size_t>(options.Requested));
+  const int requested =
+      options.Requested == kRequestedOfTheReport ? (options.OmitSpurious ? (count + 1) / 2 : count) : options.Requested;
+  if (requested > 0 && static_cast<int>(keep.size()) > requested) keep.resize(static_cast<std::size_t>(requested));
   r.Count = static_cast<int>(keep.size());
   r.Lambda.assign(1, 0);
   r.Freq.assign(1, 0);

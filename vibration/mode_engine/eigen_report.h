@@ -79,8 +79,12 @@ struct ReadModeOptions {
   // other mode is kept, whatever it moves (an axial or purely vertical mode
   // has no rotation at all); the ones left out are listed in Dropped.
   bool OmitSpurious = false;
-  int Requested = 0;           // modes to keep at most; 0: all
+  int Requested = 0;           // modes to keep at most; 0: all; kRequestedOfTheReport
 };
+// The modes the Calculate that wrote the report asked for: with the omit
+// switch on it computed twice as many as asked (the spurious ones among
+// them to be left out), so a saved result gives back the modes it showed.
+inline constexpr int kRequestedOfTheReport = -1;
 inline constexpr double kZeroEnergyRatio = 1e-13;
 
 // Reads the report; a report that ends early, names more modes than

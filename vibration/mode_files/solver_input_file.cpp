@@ -6,6 +6,22 @@ namespace vibration::mode {
 
 using basic::WriteField;
 
+namespace {
+
+// The section angle as the file records it: 90° less the member's angle,
+// but for a vertical member whose start node is the lower one 90° more;
+// below −360° a turn is added once.
+double RecordedAngle(const ModeModel& m, const ModelElem& el) {
+  const ModelNode& a = m.Nodes[static_cast<std::size_t>(el.Node1)];
+  const ModelNode& b = m.Nodes[static_cast<std::size_t>(el.Node2)];
+  const bool risingVertical = a.X == b.X && a.Y == b.Y && a.Z < b.Z;
+  double angle = risingVertical ? el.Angle + 90 : 90 - el.Angle;
+  if (angle < -360) angle += 360;
+  return angle;
+}
+
+}  // namespace
+
 std::vector<std::string> SolverInputLines(const ModeModel& m) {
   basic::SeqWriter w;
   const auto count = [&w](const char* caption, int value) {
@@ -27,7 +43,7 @@ std::vector<std::string> SolverInputLines(const ModeModel& m) {
   for (int e = 1; e <= m.ElemCount(); ++e) {
     const ModelElem& el = m.Elems[static_cast<std::size_t>(e)];
     w.Write({WriteField::Integer(e), WriteField::Integer(el.Mat >= 1 ? el.Mat : matCount), WriteField::Integer(el.Node1),
-             WriteField::Integer(el.Node2), WriteField::Number(el.Angle)});
+             WriteField::Integer(el.Node2), WriteField::Number(RecordedAngle(m, el))});
   }
   w.Write({WriteField::Text("節点データ（節点番号、X、Y、Z）")});
   for (int n = 1; n <= m.NodeCount(); ++n) {

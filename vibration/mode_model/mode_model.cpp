@@ -6,6 +6,7 @@
 
 #include "common/basic/number_text.h"
 #include "vibration/beam_element/beam_values.h"
+#include "vibration/members/vib_members.h"
 #include "vibration/exchange/vib_support_kinds.h"
 
 namespace vibration::mode {
@@ -20,59 +21,7 @@ double Distance(const VibNodeRow& a, const VibNodeRow& b) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-// The member's values in SI, as the element takes them.
-MemberValues ValuesOf(const VibStructTables& t, const VibElemRow& e, double F, double L) {
-  const VibMaterialRow& mat = t.Mats[e.Mat];
-  const bool truss = mat.TrussKind != 0 || t.AllTrussFlag == 1;
-  MemberValues v;
-  v.Length = Distance(t.Nodes[e.Node1], t.Nodes[e.Node2]) * L;
-  v.E = mat.E * F / (L * L);
-  v.Nu = mat.Nu;
-  v.A = mat.A * 1e-6;
-  v.Iy = truss ? 0 : mat.IyB * 1e-12;
-  v.Iz = truss ? 0 : mat.IzB * 1e-12;
-  v.J = truss ? 0 : mat.IxB * 1e-12;
-  v.Density = WholeMassDensity(WholeWeightDensity(mat.Density));
-  return v;
-}
-
-std::string FaultText(MemberFault f) {
-  switch (f) {
-    case MemberFault::NoLength: return "の始点と終点が同じ位置にあります（部材長さが0です）。";
-    case MemberFault::TooShort: return "が短すぎます（最も長い部材の100万分の1未満です）。";
-    case MemberFault::AreaNotPositive: return "の断面積Aが0以下です。";
-    case MemberFault::ENotPositive: return "のヤング係数Eが0以下です。";
-    case MemberFault::PoissonTooLow: return "のポアソン比が-1以下です。";
-    case MemberFault::OutOfRange: return "の値が大きすぎて計算できません（ヤング係数・断面の値・密度を確認してください）。";
-  }
-  return "";
-}
-
 }  // namespace
-
-std::vector<std::string> MemberProblems(const VibStructTables& t) {
-  const double F = ForceToNewton(t.ForceUnitCode), L = LengthToMetre(t.LengthUnitCode);
-  double longest = 0;
-  for (int e = 1; e <= t.ElemCount; ++e) {
-    const double l = Distance(t.Nodes[t.Elems[e].Node1], t.Nodes[t.Elems[e].Node2]) * L;
-    if (std::isfinite(l)) longest = std::max(longest, l);
-  }
-  std::vector<std::string> problems;
-  for (int e = 1; e <= t.ElemCount; ++e) {
-    const VibElemRow& el = t.Elems[e];
-    const std::string who = "部材" + std::to_string(e);
-    if (el.Mat < 1) continue;
-    if (el.Mat > t.MatCount) {
-      problems.push_back(who + " の材料番号" + std::to_string(el.Mat) + " の材料データがありません。");
-      continue;
-    }
-    const std::optional<MemberFault> fault = MemberFaultOf(ValuesOf(t, el, F, L), longest);
-    if (!fault) continue;
-    const bool ofLength = *fault == MemberFault::NoLength || *fault == MemberFault::TooShort;
-    problems.push_back(who + " " + (ofLength ? "" : "の材料" + std::to_string(el.Mat) + " ") + FaultText(*fault));
-  }
-  return problems;
-}
 
 int EffectiveDivisions(int divisions) { return divisions < 1 ? 4 : divisions; }
 
@@ -85,7 +34,7 @@ ModelBuild BuildModeModel(const VibStructTables& t, const ModeModelSettings& set
   m.LengthToMetre = L;
   m.InputNodeCount = t.NodeCount;
   m.MaterialCount = t.MatCount;
-  build.Messages = MemberProblems(t);
+  build.Messages = MemberProblems(t, MembersWithoutMaterial::Pass);
   if (!build.Messages.empty()) {
     build.Status = ModelStatus::BadMembers;
     return build;

@@ -148,13 +148,6 @@ inline constexpr char kNoSupportsMessage[] = "支持条件がありません。"
 inline constexpr char kNoSupportsTitle[] = "支持条件チェック";
 inline constexpr char kBadMembersTitle[] = "データエラー";
 
-// The members the element cannot take, one text each naming the member and
-// its material: coincident or far too short end nodes, a material the
-// tables do not hold, an area or E not above 0, a Poisson ratio of −1 or
-// less, values beyond the numbers' range. A member without a material is
-// no element and is not checked.
-std::vector<std::string> MemberProblems(const VibStructTables& tables);
-
 // The division count the build uses.
 int EffectiveDivisions(int divisions);
 

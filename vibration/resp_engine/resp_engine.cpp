@@ -16,6 +16,7 @@
 #include "common/textfile/text_file.h"
 #include "platform/core/message_text.h"
 #include "vibration/beam_element/beam_element.h"
+#include "vibration/beam_element/beam_values.h"
 #include "vibration/resp_engine/resp_report.h"
 
 namespace vibration {
@@ -240,9 +241,7 @@ void Engine::BuildElements() {
     p.J = row.V[7];
     // The mass density in whole kg/m³ from the weight density, at least 1;
     // links carry none.
-    double rho = std::floor(row.V[3] / 9.80665 + 0.5);
-    if (rho == 0) rho = 1;
-    p.Density = row.Link ? 0 : rho;
+    p.Density = row.Link ? 0 : WholeMassDensity(row.V[3]);
     const AnalysisNode& a = in_.Nodes[static_cast<std::size_t>(re.Node1)];
     const AnalysisNode& b = in_.Nodes[static_cast<std::size_t>(re.Node2)];
     const ElementMatrices m = BeamElement({a.X, a.Y, a.Z}, {b.X, b.Y, b.Z}, re.Angle, p);
@@ -603,9 +602,7 @@ void Engine::WriteEcho(RespReportSink& sink, const std::string& solverInputPath)
   record({WriteField::QuotedText("＜材料の密度＞材料番号、密度")});
   for (int k = 1; k <= materials; ++k) {
     const SectionRow& row = in_.Sections[static_cast<std::size_t>(k)];
-    double rho = std::floor(row.V[3] / 9.80665 + 0.5);
-    if (rho == 0) rho = 1;
-    sink.Line(basic::Str(k) + ",  " + basic::Str(row.Link ? 0.0 : rho));
+    sink.Line(basic::Str(k) + ",  " + basic::Str(row.Link ? 0.0 : WholeMassDensity(row.V[3])));
   }
   record({WriteField::QuotedText("＜行列の変数番号対応＞変数番号、節点番号、変位方向")});
   for (int i = 0; i < order_; ++i) {

@@ -62,7 +62,8 @@ bool ReadRespSettings(const std::string& path, RespSettings& settings) {
 }
 
 void ConditionsFromSettings(const RespSettings& s, RespConditions& c) {
-  c.AccuracyIndex = s.AccuracyIndex >= 0 && s.AccuracyIndex <= 4 ? s.AccuracyIndex : 2;
+  // The entry of the saved name; "標準" when the list holds none of it.
+  c.AccuracyIndex = 2;
   for (int i = 0; i < 5; ++i) {
     if (s.AccuracyName == kAccuracyNames[static_cast<std::size_t>(i)]) c.AccuracyIndex = i;
   }

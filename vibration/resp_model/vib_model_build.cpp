@@ -7,6 +7,7 @@
 #include "common/engineering/unit_texts.h"
 #include "common/geometry/space_geometry.h"
 #include "vibration/exchange/vib_support_kinds.h"
+#include "vibration/members/vib_members.h"
 
 namespace vibration {
 
@@ -25,29 +26,6 @@ double MemberLength(const VibStructTables& t, const VibElemRow& e) {
   const VibNodeRow& b = t.Nodes[e.Node2];
   const double dx = b.X - a.X, dy = b.Y - a.Y, dz = b.Z - a.Z;
   return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-std::vector<std::string> MemberProblems(const VibStructTables& t) {
-  std::vector<std::string> problems;
-  for (int m = 1; m <= t.ElemCount; ++m) {
-    const VibElemRow& e = t.Elems[m];
-    const std::string who = "部材" + std::to_string(m);
-    if (e.Mat < 1) {
-      problems.push_back(who + " に材料が指定されていません。");
-    } else if (e.Mat > t.MatCount) {
-      problems.push_back(who + " の材料番号" + std::to_string(e.Mat) + " の材料データがありません。");
-    } else {
-      const VibMaterialRow& mat = t.Mats[e.Mat];
-      const std::string of = who + " の材料" + std::to_string(e.Mat);
-      if (!(mat.A > 0)) problems.push_back(of + " の断面積Aが0以下です。");
-      if (!(mat.E > 0)) problems.push_back(of + " のヤング係数Eが0以下です。");
-      if (mat.Nu == -1) problems.push_back(of + " のポアソン比が-1です。");
-    }
-    if (MemberLength(t, e) == 0) {
-      problems.push_back(who + " の始点と終点が同じ位置にあります（部材長さが0です）。");
-    }
-  }
-  return problems;
 }
 
 // The structure's loads and the stages of the build, in its own units
@@ -307,7 +285,7 @@ void Builder::SectionRows() {
     SectionRow& row = m_.Sections[static_cast<std::size_t>(p)];
     row.V[1] = mat.E * m_.ForceToNewton / l2;
     row.V[2] = mat.Nu;
-    row.V[3] = std::floor(mat.Density * engineering::kGravity / 1000 * 1000000);
+    row.V[3] = WholeWeightDensity(mat.Density);
     row.V[4] = mat.A * mm2 * l2;
     // A truss member keeps bending and torsion only to hold its nodes'
     // rotations: a tiny share of its section's own scale, the same in any
@@ -389,7 +367,7 @@ void Builder::ToSi() {
 
 VibModelBuild Builder::Run() {
   VibModelBuild out;
-  out.Messages = MemberProblems(t_);
+  out.Messages = MemberProblems(t_, MembersWithoutMaterial::Refuse);
   if (!out.Messages.empty()) {
     out.Status = VibModelStatus::BadMembers;
     return out;

@@ -1,10 +1,13 @@
 #include "vibration/startup/vib_startup.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "common/env/app_env.h"
 #include "common/exchange/vib_exchange_layout.h"
+#include "common/startup/command_line.h"
 #include "common/text/split_fields.h"
 #include "platform/core/environment.h"
 
@@ -41,22 +44,40 @@ const char* VibTempPrefix(VibProgram program) {
 
 env::EnvSetupResult InitVibEnv(VibProgram program, const env::EnvInputs& inputs, VibEnvironment& environment) {
   env::EnvSetupResult r = env::InitAppEnv(VibTempPrefix(program), inputs, environment.Paths, environment.Process);
-  if (r.Ok) RemoveEndedProcessesWorkFiles(WorkFilesOf(environment));
+  if (r.Ok) RemoveEndedProcessesWorkFiles(WorkFilesOf(program, environment));
   return r;
 }
 
-VibWorkFiles WorkFilesOf(const VibEnvironment& environment) {
+VibWorkFiles WorkFilesOf(VibProgram program, const VibEnvironment& environment) {
   const fs::path work(environment.Paths.WorkDir);
   const std::string& prefix = environment.Process.ProcessPrefix;
+  const bool mode = program == VibProgram::Mode;
   VibWorkFiles f;
   f.WorkFolder = environment.Paths.WorkDir;
   f.TempPrefix = environment.Process.TempPrefix;
   f.ProcessId = environment.Process.ProcessId;
   f.ExchangeFile = (work / exchange::kVibExchangeFileName).string();
-  f.SolverInput = (work / (prefix + "SolverRV2.dat")).string();
-  f.MatrixEcho = (work / (prefix + "SolverRV2V.dat")).string();
-  f.Report = (work / (prefix + "SolverRV2V.rep")).string();
+  f.SolverInput = (work / (prefix + (mode ? "SolverRV1.dat" : "SolverRV2.dat"))).string();
+  f.MatrixEcho = (work / (prefix + (mode ? "SolverRV1V.dat" : "SolverRV2V.dat"))).string();
+  f.Report = (work / (prefix + (mode ? "SolverRV1V.rep" : "SolverRV2V.rep"))).string();
+  f.ReportData = (work / (prefix + (mode ? "ZN3DVIB1DATA.TMP" : "ZN3DVIB2DATA.TMP"))).string();
+  f.ReportPicture = (work / (prefix + (mode ? "ZN3DVIB1IMG.TMP" : "ZN3DVIB2IMG.TMP"))).string();
   return f;
+}
+
+const char* VibResultType(VibProgram program) { return program == VibProgram::Mode ? "ZM12" : "ZR12"; }
+
+VibCommandLine ReadVibCommandLine(VibProgram program, const std::string& commandLine) {
+  VibCommandLine c;
+  const std::string path = env::GetLongPath(startup::StripQuotes(commandLine));
+  if (path.empty()) return c;
+  const fs::path p(path);
+  c.Folder = p.parent_path().string();
+  c.FileName = p.filename().string();
+  std::string type = c.FileName.size() >= 4 ? c.FileName.substr(c.FileName.size() - 4) : "";
+  for (char& ch : type) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  c.SavedResult = type == VibResultType(program);
+  return c;
 }
 
 std::optional<std::uint32_t> WorkFileProcess(const std::string& fileName, const std::string& tempPrefix) {

@@ -41,13 +41,18 @@ struct VibWorkFiles {
   std::string SolverInput;    // the solver input file
   std::string MatrixEcho;     // the echo of the matrices' largest terms
   std::string Report;         // the result report
+  std::string ReportData;     // the report's data file
+  std::string ReportPicture;  // the report's picture file
 };
 
-VibWorkFiles WorkFilesOf(const VibEnvironment& environment);
+// The mode program's files are SolverRV1.dat, SolverRV1V.dat, SolverRV1V.rep,
+// ZN3DVIB1DATA.TMP and ZN3DVIB1IMG.TMP, the response program's the same with
+// 2, each after the process's prefix.
+VibWorkFiles WorkFilesOf(VibProgram program, const VibEnvironment& environment);
 
 // The process id in the name of a work file of the program: the program's
 // temporary prefix, the id in upper-case hexadecimal (1 to 8 digits) and
-// the rest of the name, which begins with a letter beyond F ("SolverRV2.dat"),
+// the rest of the name, which begins with a letter beyond F ("SolverRV1.dat"),
 // so that the id is the whole run of digits. Nothing for any other name.
 std::optional<std::uint32_t> WorkFileProcess(const std::string& fileName, const std::string& tempPrefix);
 
@@ -56,6 +61,26 @@ std::optional<std::uint32_t> WorkFileProcess(const std::string& fileName, const 
 void RemoveEndedProcessesWorkFiles(const VibWorkFiles& files);
 // Removes this process's work files as the program ends.
 void RemoveOwnWorkFiles(const VibWorkFiles& files);
+
+// The program's saved result type: "ZR12" for the response program, "ZM12"
+// for the mode program.
+const char* VibResultType(VibProgram program);
+
+// The file named on a vibration program's command line. The programs are
+// started without one by the frame program (the structure is handed over
+// in the work folder); a user may name a saved result of the program.
+struct VibCommandLine {
+  std::string Folder;       // the folder of an existing file, without a trailing separator
+  std::string FileName;     // its name
+  bool SavedResult = false; // the name ends in the program's result type (any letter case)
+};
+
+// One leading and one trailing double quote removed, the long form of the
+// path taken (nothing when the path does not exist) and split at its last
+// separator. Any other file than a saved result of the program is no file
+// of its own: the caller passes it over and reads the work folder's
+// exchange file.
+VibCommandLine ReadVibCommandLine(VibProgram program, const std::string& commandLine);
 
 // A file name without its extension of four or three letters (model.ZR12 ->
 // model, a.csv -> a); other names stay as they are.

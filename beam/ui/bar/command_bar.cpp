@@ -1,5 +1,8 @@
 #include "beam/ui/bar/command_bar.h"
 
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "common/ui/commands/command_actions.h"
@@ -31,7 +34,36 @@ constexpr ControlRow kCommandButtons[] = {
     {"BtnCadOut", ControlKind::CommandButton, "", {12930, 60, 690, 405}, "C&AD"},
     {"BtnExcelOut", ControlKind::CommandButton, "", {13650, 60, 690, 405}, "E&XL"},
     {"BtnClipOut", ControlKind::CommandButton, "", {14370, 60, 780, 405}, "&COPY"},
+    // The hidden pictures BtnPreView takes: the report to preview, and the
+    // same crossed out while there is none.
+    {"PicPreView", ControlKind::PictureBox, "", {7530, 60, 240, 240}},
+    {"PicPreViewX", ControlKind::PictureBox, "", {7530, 60, 240, 240}},
 };
+
+// A sheet of the report with its lines under a magnifier; crossed out, in
+// grey, while the report cannot be made.
+QPixmap PreviewPicture(bool available) {
+  constexpr int kSize = 16;
+  QPixmap pixmap(kSize, kSize);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor ink = available ? QColor(30, 30, 30) : QColor(150, 150, 150);
+  p.setPen(QPen(ink, 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(1.5, 0.5, 10, 13));
+  for (double y : {3.5, 6.0, 8.5}) p.drawLine(QPointF(3.5, y), QPointF(9.5, y));
+  p.setPen(QPen(available ? QColor(0, 90, 200) : ink, 1.6));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(9.5, 9.5), 3.2, 3.2);
+  p.drawLine(QPointF(11.8, 11.8), QPointF(15, 15));
+  if (!available) {
+    p.setPen(QPen(QColor(200, 0, 0), 1.6));
+    p.drawLine(QPointF(1, 1), QPointF(15, 15));
+    p.drawLine(QPointF(15, 1), QPointF(1, 15));
+  }
+  return pixmap;
+}
 
 }  // namespace
 
@@ -53,17 +85,36 @@ CommandBar::CommandBar(QWidget* client, platform::FormKit& kit) {
   BtnCadOut = kit.Get<QPushButton>("BtnCadOut");
   BtnExcelOut = kit.Get<QPushButton>("BtnExcelOut");
   BtnClipOut = kit.Get<QPushButton>("BtnClipOut");
+  PicPreView = kit.Get<QLabel>("PicPreView");
+  PicPreViewX = kit.Get<QLabel>("PicPreViewX");
+  BtnPreView->setIconSize(QSize(14, 14));
+  PicPreView->setPixmap(PreviewPicture(true));
+  PicPreViewX->setPixmap(PreviewPicture(false));
+  PicPreView->hide();
+  PicPreViewX->hide();
   BtnPreView->setToolTip("フルプレビューを表示します");
   BtnPrintConfig->setToolTip("計算書の印刷設定を行います。計算実行後はプレビューも表示されここから印刷も可能です。");
   BtnPrintOut->setToolTip("直ちに計算書を印刷します");
   BtnPdfOut->setToolTip("プレビューを表示して計算結果をPDF形式で出力します。");
   // The outputs wait for a calculated pattern (the output commands enable
-  // those the program has); until then they are off.
-  for (QPushButton* b : {BtnPrintConfig, BtnPreView, BtnPrintOut, BtnPdfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut,
-                         BtnDxfOut, BtnCadOut, BtnExcelOut, BtnClipOut}) {
+  // those the program has); until then they are off. The print set-up
+  // works without results.
+  for (QPushButton* b : {BtnPreView, BtnPrintOut, BtnPdfOut, BtnBmpOut, BtnCsvOut, BtnHtmlOut, BtnDxfOut, BtnCadOut,
+                         BtnExcelOut, BtnClipOut}) {
     b->setEnabled(false);
   }
+  ShowPreviewPicture(false);
   ShowUndoRedo({});
+}
+
+void CommandBar::ShowPreviewPicture(bool resultsShown) {
+  const QLabel* picture = resultsShown ? PicPreView : PicPreViewX;
+  const QPixmap pixmap = picture->pixmap();
+  QIcon icon(pixmap);
+  // The picture as drawn, also on the disabled button.
+  icon.addPixmap(pixmap, QIcon::Disabled);
+  BtnPreView->setIcon(icon);
+  BtnPreView->setProperty("picture", picture->objectName());
 }
 
 void CommandBar::ShowUndoRedo(const undo::UndoButtons& buttons) {

@@ -11,6 +11,7 @@
 
 #include "platform/qt/form_kit.h"
 
+class QLabel;
 class QPushButton;
 
 namespace undo {
@@ -29,6 +30,10 @@ class CommandBar : public QObject {
   void ShowCalcRunning(bool running);
   // The spreadsheet output shown or hidden (the option ChkExcelNotDsp).
   void ShowExcelButton(bool visible);
+  // BtnPreView takes the picture of PicPreView while the current pattern's
+  // results are shown, that of PicPreViewX otherwise (its "picture"
+  // property names the picture box).
+  void ShowPreviewPicture(bool resultsShown);
 
   QPushButton* BtnNew = nullptr;
   QPushButton* BtnRead = nullptr;
@@ -46,6 +51,8 @@ class CommandBar : public QObject {
   QPushButton* BtnCadOut = nullptr;
   QPushButton* BtnExcelOut = nullptr;
   QPushButton* BtnClipOut = nullptr;
+  QLabel* PicPreView = nullptr;
+  QLabel* PicPreViewX = nullptr;
 };
 
 }  // namespace beam

@@ -16,6 +16,7 @@
 #include "beam/export/html_export.h"
 #include "beam/ui/commands/calc_command.h"
 #include "beam/ui/export/output_commands.h"
+#include "beam/ui/input/input_pages.h"
 #include "beam/ui/input/load_page.h"
 #include "beam/ui/main_window.h"
 #include "beam/ui/report/report_commands.h"
@@ -35,6 +36,19 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 
 constexpr char kTitle[] = "連続計算";
+
+// While a run goes, the window takes no clicks and no keys: only the
+// progress window and its stop button act. Given back on every way out.
+class WindowFaceOff {
+ public:
+  explicit WindowFaceOff(Bolk& window) : window_(window) { window_.EnableWindowFace(false); }
+  ~WindowFaceOff() { window_.EnableWindowFace(true); }
+  WindowFaceOff(const WindowFaceOff&) = delete;
+  WindowFaceOff& operator=(const WindowFaceOff&) = delete;
+
+ private:
+  Bolk& window_;
+};
 
 std::tm Now() {
   const std::time_t t = std::time(nullptr);
@@ -98,6 +112,26 @@ bool BatchCommand::Run(const batch::RunChoice& choice) {
     }
   }
   html_ = html ? &*html : nullptr;
+  {
+    const WindowFaceOff face(window_);
+    RunSteps(run, choice);
+  }
+  html_ = nullptr;
+  doc_.BatchRunning = false;
+  calc.EndBatch();
+  Session.RunStamp = batch::RunStamp(Now());
+  if (run.End() == batch::End::Refused) return false;
+  if (spreadsheet_) window_.Outputs().OpenBatchSpreadsheet();
+  if (!run.Notes().empty()) {
+    std::string text = run.FailedPatternsLine();
+    for (const std::string& note : run.Notes()) text += (text.empty() ? "" : "\n") + note;
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kTitle, text));
+  }
+  return true;
+}
+
+void BatchCommand::RunSteps(batch::BatchRun& run, const batch::RunChoice& choice) {
+  CalcCommand& calc = window_.Calc();
   while (const std::optional<batch::Step> step = run.Current()) {
     QApplication::processEvents();
     if (calc.BatchStop == 1) {
@@ -107,6 +141,8 @@ bool BatchCommand::Run(const batch::RunChoice& choice) {
     const std::string name = doc_.Patterns.Rec[step->Pattern].Name;
     switch (step->Kind) {
       case batch::StepKind::ShowPattern: {
+        // The pattern is made current on the load page, as the user makes it.
+        window_.ShowMainPage(InputPages::kLoadPage);
         LoadPage& loads = window_.Input().Loads();
         loads.ComboPLoad->setCurrentIndex(step->Pattern - 1);
         loads.ComboPLoad_Click();
@@ -146,18 +182,6 @@ bool BatchCommand::Run(const batch::RunChoice& choice) {
         break;
     }
   }
-  html_ = nullptr;
-  doc_.BatchRunning = false;
-  calc.EndBatch();
-  Session.RunStamp = batch::RunStamp(Now());
-  if (run.End() == batch::End::Refused) return false;
-  if (spreadsheet_) window_.Outputs().OpenBatchSpreadsheet();
-  if (!run.Notes().empty()) {
-    std::string text = run.FailedPatternsLine();
-    for (const std::string& note : run.Notes()) text += (text.empty() ? "" : "\n") + note;
-    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kTitle, text));
-  }
-  return true;
 }
 
 void BatchCommand::Output(const batch::Step& step, const batch::RunChoice& choice) {

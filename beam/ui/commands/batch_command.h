@@ -37,6 +37,8 @@ class BatchCommand {
   BeamBatchSummary Summary;
 
  private:
+  // The steps of a run, with the window's face off.
+  void RunSteps(batch::BatchRun& run, const batch::RunChoice& choice);
   void Output(const batch::Step& step, const batch::RunChoice& choice);
 
   Bolk& window_;

@@ -122,8 +122,9 @@ BeamOutputView OutputCommands::View() {
 
 OutputCommands::OutputsUsable OutputCommands::ShowOutputButtons(bool resultsShown) {
   const bool calculated = resultsShown;
-  for (const char* name : {"BtnCsvOut", "BtnExcelOut", "BtnPreView", "BtnPdfOut", "BtnPrintConfig", "BtnPrintOut",
-                           "BtnBmpOut", "BtnHtmlOut", "BtnDxfOut", "BtnClipOut"}) {
+  // The print set-up (BtnPrintConfig) works with or without results.
+  for (const char* name : {"BtnCsvOut", "BtnExcelOut", "BtnPreView", "BtnPdfOut", "BtnPrintOut", "BtnBmpOut",
+                           "BtnHtmlOut", "BtnDxfOut", "BtnClipOut"}) {
     if (auto* b = qobject_cast<QPushButton*>(kit_.FindControl(name))) b->setEnabled(calculated);
   }
   // The CAD drawing also needs a CAD program to start.

@@ -1,5 +1,6 @@
 #include "beam/ui/input/input_pages.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +91,17 @@ bool InputPages::ReplayEdit(int kind, int index, const std::string& text, QTabWi
     InputPage::ReplayInGrid(p.Editor(), index, columns[kind - 12], controls[kind - 12], text);
     return true;
   }
+  if (kind >= 24 && kind <= 27) {
+    show(kLoadPage);
+    LoadPage& p = *loads_;
+    switch (kind) {
+      case 24: p.GoToPattern(static_cast<int>(basic::ValOrZero(text))); break;
+      case 25: InputPage::PutText(p.TxtPLoadName, text); break;
+      case 26: InputPage::PutText(p.TxtGV, text); break;
+      default: p.ChkPloadSafeRateID->setChecked(basic::ValOrZero(text) != 0); break;
+    }
+    return true;
+  }
   if (kind == 28 || kind == 29) {
     show(kLoadPage);
     LoadPage& p = *loads_;
@@ -113,7 +125,7 @@ bool InputPages::ReplayEdit(int kind, int index, const std::string& text, QTabWi
     if (moves_->BtnMvMassTan->text().toStdString() != text) moves_->BtnMvMassTan_Click();
     return true;
   }
-  if (kind == 40) {
+  if (kind == 22) {
     show(kMaterialPage);
     if (index >= 1 && index <= kMaxMaterials) {
       materials_->ComboZaiScroll->setCurrentIndex(index - 1);

@@ -1,7 +1,9 @@
 #include "beam/ui/input/load_page.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,8 +20,11 @@
 #include "beam/input/trap_loads.h"
 #include "beam/ui/dialogs/pattern_copy_dialogs.h"
 #include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
 #include "common/clip_paste/clip_rows.h"
+#include "common/load_patterns/pattern_combine_choice.h"
 #include "common/ui/load_patterns/pattern_combine_dialog.h"
+#include "common/ui/number_box_keys.h"
 #include "common/ui/templates/template_chooser.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
@@ -30,6 +35,7 @@
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/form_values.h"
+#include "platform/qt/key_codes.h"
 
 namespace beam {
 
@@ -37,6 +43,12 @@ using platform::ControlKind;
 using platform::ControlRow;
 
 namespace {
+
+// The undo kinds of the pattern header and the pattern switch.
+constexpr std::int16_t kUndoPatternSwitch = 24;
+constexpr std::int16_t kUndoPatternName = 25;
+constexpr std::int16_t kUndoGravity = 26;
+constexpr std::int16_t kUndoSafetyClass = 27;
 
 constexpr int kLoadColWidths[kLoadGridCols] = {450, 1320, 1320};
 constexpr int kTrapColWidths[kTrapGridCols] = {450, 900, 900, 1320, 1320};
@@ -95,6 +107,10 @@ void SetBoxText(QLineEdit* box, const std::string& text) {
   if (box->text().toStdString() != text) box->setText(QString::fromStdString(text));
 }
 
+// A gravity factor as its undo entry keeps it: the number with a sign
+// blank, without the blank.
+std::string GravityText(double gv) { return basic::LTrim(basic::Str(gv)); }
+
 }  // namespace
 
 LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
@@ -125,6 +141,10 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
     platform::OnChange(this, TxtPLoadCom[static_cast<std::size_t>(i)], [this, i] { TxtPLoadCom_Change(i); });
   }
   platform::OnChange(this, TxtGV, [this] { TxtGV_Change(); });
+  // The factor takes a number's keys and selects its text with the focus;
+  // the name refuses the characters a file name or a field cannot hold.
+  (new ui::NumberBoxKeys(3, this))->Watch(TxtGV);
+  TxtPLoadName->installEventFilter(this);
   platform::OnCheck(this, ChkPloadSafeRateID, [this] { ChkPloadSafeRateID_Click(); });
 
   LoadModel.SetFixedRows(0);
@@ -198,11 +218,17 @@ void LoadPage::GoToPattern(int pattern) {
     ShowPatternHeader();
     return;
   }
+  const int before = doc_.Patterns.Current;
   CloseEditors();
   SwitchPattern(doc_, pattern);
   // A calculated pattern shows its results, any other none (the redraw
-  // sets the result page and the outputs by it).
+  // sets the result page and the outputs by it); the switch to a pattern
+  // without results changes the data shown and can be undone.
   doc_.ResultShown = doc_.Patterns.Rec[pattern].ClcFlag > 0;
+  if (!doc_.ResultShown) {
+    doc_.DataChanged = true;
+    Record(kUndoPatternSwitch, pattern, std::to_string(before), std::to_string(pattern));
+  }
   ShowPatternHeader();
   FocusPatternName();
   host_.DspGridNode();
@@ -235,8 +261,34 @@ void LoadPage::TxtPLoadName_Change() {
     case HeaderEdit::Changed: break;
   }
   doc_.DataChanged = true;
-  const QSignalBlocker block(ComboPLoad);
-  ComboPLoad->setItemText(current - 1, QString::fromStdString(PatternListItem(current, doc_.Patterns.Rec[current].Name)));
+  {
+    const QSignalBlocker block(ComboPLoad);
+    ComboPLoad->setItemText(current - 1,
+                            QString::fromStdString(PatternListItem(current, doc_.Patterns.Rec[current].Name)));
+  }
+  Record(kUndoPatternName, current, before, doc_.Patterns.Rec[current].Name);
+}
+
+bool LoadPage::TxtPLoadName_KeyPress(int KeyAscii) {
+  if (KeyAscii <= 0 || !load_patterns::PatternNameKeyRefused(static_cast<char32_t>(KeyAscii))) return false;
+  QApplication::beep();
+  return true;
+}
+
+bool LoadPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != TxtPLoadName || event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  // The clipboard keys and the other control keys are the box's own.
+  if (key->modifiers().testFlag(Qt::ControlModifier)) return false;
+  return TxtPLoadName_KeyPress(platform::VbKeyAscii(*key));
+}
+
+void LoadPage::Record(std::int16_t kind, int index, const std::string& before, const std::string& after) {
+  try {
+    AddBeamUndo(doc_, doc_, kind, static_cast<std::int16_t>(index), before, after);
+  } catch (const std::exception&) {
+    // A full undo log loses the entry, not the change.
+  }
 }
 
 void LoadPage::TxtPLoadCom_Change(int Index) {
@@ -252,17 +304,25 @@ void LoadPage::TxtPLoadCom_Change(int Index) {
 
 void LoadPage::TxtGV_Change() {
   if (showing_) return;
+  const int current = doc_.Patterns.Current;
+  const std::string before = GravityText(doc_.Patterns.Rec[current].GV);
   if (!SetPatternGV(doc_, TxtGV->text().toStdString())) return;
+  // The masses weigh anew: the picture shows them.
+  doc_.Settings.ImgSet.ChkMass = 1;
   MarkModelChanged(doc_, doc_, -1);
   host_.DspPicBolk();
+  Record(kUndoGravity, current, before, GravityText(doc_.Patterns.Rec[current].GV));
 }
 
 void LoadPage::ChkPloadSafeRateID_Click() {
   if (showing_) return;
-  if (!SetSafetyClass(doc_, ChkPloadSafeRateID->isChecked())) return;
+  const bool shortTerm = ChkPloadSafeRateID->isChecked();
+  if (!SetSafetyClass(doc_, shortTerm)) return;
   MarkModelChanged(doc_, doc_, -1);
   ShowPatternHeader();
   host_.DspPicBolk();
+  // The name's "(短期)" goes with the class: the entry is the class's alone.
+  Record(kUndoSafetyClass, doc_.Patterns.Current, shortTerm ? "0" : "1", shortTerm ? "1" : "0");
 }
 
 void LoadPage::BtnLoadTDCmd_Click(int Index) {
@@ -345,7 +405,8 @@ void LoadPage::BtnTplRead_Click(int Index) {
   templates::TemplateChooserRows rows;
   for (std::size_t t = 0; t < rows.size(); ++t) rows[t] = {listed[t].Title, listed[t].Readable(), !listed[t].Title.empty()};
   const std::optional<templates::TemplateChoice> choice =
-      templates::ShowTemplateChooser("荷重パターン名称テンプレート読込", rows, false, page_->window());
+      templates::ShowTemplateChooser("荷重パターン名称テンプレート読込", rows, doc_.TemplateReadOnly,
+                                      page_->window());
   if (!choice) return;
   const std::string path = folder + "/" + listed[static_cast<std::size_t>(choice->Slot - 1)].FileName;
   if (choice->Open) {

@@ -9,6 +9,7 @@
 // the pattern-name templates.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,9 @@ class LoadPage : public InputPage {
   void GoToPattern(int pattern);
   void BtnScrollPLoad_Click(int Index);
   void TxtPLoadName_Change();
+  // A key the name box refuses (a file-name or field separator) is dropped
+  // with a beep; true when it was.
+  bool TxtPLoadName_KeyPress(int KeyAscii);
   void TxtPLoadCom_Change(int Index);
   void TxtGV_Change();
   void ChkPloadSafeRateID_Click();
@@ -84,7 +88,13 @@ class LoadPage : public InputPage {
   grid_edit::GridRowEditor& PointEditor() { return *pointEditor_; }
   grid_edit::GridRowEditor& TrapEditor() { return *trapEditor_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // One undo entry of a header edit or a pattern switch; a full history
+  // loses the entry, not the change.
+  void Record(std::int16_t kind, int index, const std::string& before, const std::string& after);
   // A header edit refused: the box shows the stored text again.
   void Refuse(QLineEdit* box, const std::string& stored, const std::string& what);
 

@@ -430,7 +430,7 @@ void MaterialPage::ComboZai_Click() {
   const std::string text = ComboZai->currentText().toStdString();
   if (!ChooseMaterialGrade(doc_, doc_.Grades, j, text)) return;
   try {
-    AddBeamUndo(doc_, doc_, 40, static_cast<std::int16_t>(j), before, text);
+    AddBeamUndo(doc_, doc_, 22, static_cast<std::int16_t>(j), before, text);
   } catch (const std::exception&) {
     // A full undo log loses the entry, not the change.
   }
@@ -502,11 +502,12 @@ void MaterialPage::BtnHelp_Click() {
 
 void MaterialPage::BtnTplRead_Click(int Index) {
   if (Index != 0) return;
-  // Right of the material list, set off from the main window's corner.
+  // Right of the material list, set off from the main window's corner; a
+  // read-only template folder offers no save.
   const platform::WindowRect corner = WindowCorner();
   const QPoint topLeft(platform::TwipsToWholePixels(corner.Left + 7800), platform::TwipsToWholePixels(corner.Top + 2000));
   const templates::MaterialNamesRequest request{MaterialNamesColours(doc_.Materials), host_.TemplateFolder(),
-                                                kBeamMaterialTemplateStem, false};
+                                                kBeamMaterialTemplateStem, doc_.TemplateReadOnly};
   const std::optional<templates::MaterialNamesAnswer> answer = templates::ShowZaiSetNameCol(
       request, picture_settings::ReadStdColorSet(host_.TemplateFolder()), page_->window(), topLeft);
   if (!answer) return;

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 #include "beam/document/beam_doc.h"
 #include "beam/document/beam_model_ops.h"
@@ -75,6 +77,10 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
   TxtMass = kit_.Make<QLineEdit>(page, "TxtMass", {4530, 1500, 1320, 300});
   ComboFlag = kit_.Make<QComboBox>(page, "ComboFlag", {5850, 1500, 730, 300});
   ComboFlag->setEditable(true);
+  // A flag is a letter: other keys type nothing into it.
+  ComboFlag->setInsertPolicy(QComboBox::NoInsert);
+  ComboFlag->setCompleter(nullptr);
+  ComboFlag->setValidator(new QRegularExpressionValidator(QRegularExpression("[A-Za-z]*"), ComboFlag));
   std::vector<std::string> flags = {""};
   for (char c = 'A'; c <= 'Z'; ++c) flags.emplace_back(1, c);
   platform::SetComboItems(ComboFlag, flags);
@@ -187,6 +193,8 @@ void NodePage::BtnNodeCmd_Click(int Index) {
     Changed(0);
   }
   ShowCounts();
+  // The nodes checked and sorted, the picture takes the keys.
+  if (Index == 3) host_.FocusPicture();
   if (row >= 0 && row < GridModel.Rows()) {
     GridModel.SetCurrentCell(row, 1);
     editor_->Set(-1);
@@ -205,6 +213,7 @@ void NodePage::BtnMassTan_Click() {
     // The switch itself is in place; an undo log that is full only loses
     // the entry.
   }
+  host_.FocusPicture();
   Changed(-1);
 }
 

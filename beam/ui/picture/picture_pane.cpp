@@ -554,6 +554,11 @@ void PicturePane::EndEditModes() {
   PicBolk->unsetCursor();
 }
 
+void PicturePane::ForgetViews() {
+  state_.History[0].Zoom = 0;
+  BtnZMBak->setEnabled(drawing::HasPreviousView(state_.History));
+}
+
 void PicturePane::EndNodeMode() {
   doc_.Picture.ZoomX = doc_.Picture.ZoomY = 1;
   OptNodeImg[0]->setChecked(true);

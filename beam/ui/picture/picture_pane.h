@@ -159,6 +159,9 @@ class PicturePane : public QObject {
   // options' handlers (the Calculate command, which refreshes everything
   // itself): "解除" shown, the mouse no longer edits the beam.
   void EndEditModes();
+  // The views to go back to forgotten (a new beam): the previous-view
+  // button is disabled.
+  void ForgetViews();
 
   // ---- The mouse on the picture -------------------------------------------
   void PicBolk_MouseDown(int Button, int Shift, double X, double Y);

@@ -420,21 +420,24 @@ void CalcPages::Switch_Click(const std::string& name) {
 bool CalcPages::BtnMesh_Click() {
   SectionDoc& doc = doc_;
   SetEditMode(doc.Edit, "ALL");
+  // Grid editing on the picture ends (its option's handler runs when it
+  // was not chosen yet).
+  OptGMod[2]->setChecked(true);
   MeshCommandResult result;
   {
     // While the mesher runs its button is off and its progress window
-    // shows; both come back on every way out, the window before any
-    // message.
-    struct ButtonOff {
-      QPushButton* button;
-      ~ButtonOff() { button->setEnabled(true); }
-    } off{BtnMesh};
+    // shows; the window closes on every way out, before any message.
     BtnMesh->setEnabled(false);
     const platform::WaitCursor wait;
     RunProgress progress(RunProgress::Kind::Mesh, window_);
     result = MakeModelMesh(doc, static_cast<GridType>(doc.CalcSettings.GrType), progress.MeshCallback());
   }
   DspClcResult();
+  // A limit, or a grid that could not be laid, leaves the button off until
+  // the grid is laid again (at a lower accuracy).
+  const bool again = result.status != MeshCommandStatus::NodeLimit && result.status != MeshCommandStatus::ElementLimit &&
+                     result.status != MeshCommandStatus::NoGrid && result.status != MeshCommandStatus::BadOutline;
+  BtnMesh->setEnabled(again);
   if (result.status == MeshCommandStatus::Stopped) {
     // The user stopped it and confirmed: no mesh, the grid shown again.
     host_.ReDraw();
@@ -446,7 +449,33 @@ bool CalcPages::BtnMesh_Click() {
     return false;
   }
   host_.ShowPage(PicturePage::Mesh);
+  OptMeshEdit[2]->setChecked(true);
+  MakeMeshMain(true);
   return true;
+}
+
+void CalcPages::MakeMeshMain(bool giveFocus) {
+  SectionMesh& mesh = doc_.Mesh;
+  if (!mesh.HasMesh()) {
+    // The mesh that kept the button off is gone.
+    if (clcOffForNodes_) BtnClc->setEnabled(true);
+    clcOffForNodes_ = false;
+    return;
+  }
+  const DuplicateNodes dup = FindDuplicateNodes(mesh);
+  if (dup.Found()) {
+    BtnClc->setEnabled(false);
+    clcOffForNodes_ = true;
+    if (mesh.DupNodeWarned == 0) {
+      mesh.DupNodeWarned = 1;
+      platform::MsgBox(DuplicateNodeMessage(mesh.Nodes[dup.i].no, mesh.Nodes[dup.j].no), platform::MsgButtons::Ok,
+                       platform::MsgIcon::Warning, kMeshTitle);
+    }
+    return;
+  }
+  BtnClc->setEnabled(true);
+  clcOffForNodes_ = false;
+  if (giveFocus && BtnClc->isVisible()) BtnClc->setFocus();
 }
 
 bool CalcPages::BtnClc_Click() {

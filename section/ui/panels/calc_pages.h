@@ -107,7 +107,14 @@ class CalcPages {
   // The shear modulus (N/mm2) of the material chosen; none for "任意".
   std::optional<double> ChosenShearModulus() const;
   // The mesh of the section; false (with its message shown) when it fails.
+  // The mesh button stays off after a node or element limit and a grid
+  // that cannot be laid, until the grid is laid again.
   bool BtnMesh_Click();
+  // After every redraw: a mesh with two live nodes at one point is told
+  // once per mesh command ("メッシュ作成") and the calculation button stays
+  // off while it stands; a mesh without such nodes turns the button on
+  // (and gives it the focus with giveFocus).
+  void MakeMeshMain(bool giveFocus = false);
   // The calculation of the method chosen; a finite-element run makes the
   // mesh first when there is none. False when it was refused.
   bool BtnClc_Click();
@@ -180,6 +187,7 @@ class CalcPages {
   CalcPagesHost& host_;
   QWidget* window_;  // the parent of the dialogs and progress windows
   bool filling_ = false;
+  bool clcOffForNodes_ = false;  // BtnClc turned off by a mesh with two nodes at one point
 };
 
 }  // namespace section

@@ -76,6 +76,7 @@ void PicturePane::Redraw() {
   ShapePictureOptions options;
   const PicturePage page = host_.Page();
   options.SnapDots = page == PicturePage::Shape && host_.SnapDotsShown();
+  options.NodeDots = doc.Edit.MeshEditKind == "NodeMove";
   RedrawSectionPicture(Pic1->Canvas(), doc, doc, page, doc.ShapeErrState, options);
   Pic1->update();
   ShowZoomBack();

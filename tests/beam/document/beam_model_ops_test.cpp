@@ -54,7 +54,7 @@ TEST(InitBolkData, EmptyBeamKeepsTextsUnitsAndMaterialsByChoice) {
     EXPECT_EQ(m.Info.Title, "title");
     EXPECT_EQ(m.Info.Comment, "a\r\nb");
     EXPECT_EQ(m.Units, (BeamUnitCodes{1, 1, 3, 2, 1}));
-    EXPECT_EQ(m.Materials.Current, 7);
+    EXPECT_EQ(m.Materials.Current, 1) << "the material table at its first material";
     if (keep) {
       EXPECT_EQ(m.Materials.Rec[7].Name, "beam");
       EXPECT_EQ(m.Materials.Rec[1].Grade, "");

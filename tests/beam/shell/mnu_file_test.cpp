@@ -196,10 +196,11 @@ TEST_F(MnuFileTest, DamagedValuesKeepTheirDefaults) {
     int line;
     std::string text;
   };
-  // Not a number, beyond its type, or a width that is no number.
+  // Not a number, beyond its type, or a width that is no number; a gravity
+  // factor whose number's text would not read back.
   const std::vector<Case> cases = {
-      {3, "wide"}, {17, "99999"}, {19, "1e400"}, {30, "1e39"}, {38, "x1"}, {141, "one"}, {141, "1e400"}, {145, ""},
-      {170, "abc"}, {171, "3e10"}, {172, "1e400"},
+      {3, "wide"},  {17, "99999"}, {19, "1e400"}, {30, "1e39"},  {38, "x1"}, {141, "one"}, {141, "1e400"},
+      {141, "-1.7976931348623157E+308"},        {145, ""},      {170, "abc"}, {171, "3e10"}, {172, "1e400"},
   };
   for (const Case& c : cases) {
     WriteWithLine(c.line, c.text);
@@ -236,6 +237,32 @@ TEST_F(MnuFileTest, AShortFileKeepsTheDefaultsAfterItsEndAndHasNoComment) {
   ReadInto(read);
   EXPECT_EQ(read.Settings.GridResWidths[0], 777);
   EXPECT_EQ(read.Info.Comment, "");
+}
+
+// Bytes that are no code page 932 character, in the title, a folder and
+// the comment, are saved back byte for byte, and the file read again gives
+// the same settings.
+TEST_F(MnuFileTest, BytesThatAreNoCodePage932CharacterAreSavedBackAsTheyWere) {
+  Save(doc_);
+  std::vector<std::string> lines = Lines();
+  std::string bytes;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string line = textfile::ToCp932(lines[i]);
+    if (i + 1 == 9) line += "/\x85\x40\xFD";   // the data folder
+    if (i + 1 == 181) line = "\x82\xA0\xFF\x82";  // the title: あ, then two stray bytes
+    bytes += line + "\r\n";
+  }
+  bytes += "\x80" "comment\r\n";
+  textfile::WriteFileAtomic(Path(), bytes);
+  BeamDoc read;
+  ReadInto(read);
+  Save(read);
+  EXPECT_EQ(textfile::ReadFileBytes(Path()), bytes);
+  BeamDoc again;
+  ReadInto(again);
+  EXPECT_EQ(again.Settings, read.Settings);
+  EXPECT_EQ(again.Info.Title, read.Info.Title);
+  EXPECT_EQ(again.Info.Comment, read.Info.Comment);
 }
 
 TEST_F(MnuFileTest, AFailedWriteIsReportedAndKeepsTheOldFile) {

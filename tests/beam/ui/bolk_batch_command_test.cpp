@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QMenuBar>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 #include "common/textfile/text_file.h"
 #include "common/ui/batch/batch_set_dialog.h"
 #include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/modal.h"
@@ -49,6 +51,14 @@ class BolkBatchCommandTest : public BolkWindowTest {
     doc_->Patterns.Rec[1].Name = "長期";
     doc_->Patterns.Rec[2].Name = "短期/X:1";
     doc_->Patterns.Rec[2].Loads = doc_->Patterns.Rec[1].Loads;
+  }
+  // Pattern 1's distributed load runs to a node the beam does not have
+  // (set while another pattern is current, which keeps it).
+  void RefusePatternOne() {
+    window_->Input().Loads().GoToPattern(2);
+    BeamLoadSet& loads = doc_->Patterns.Rec[1].Loads;
+    loads.TrapCount = 1;
+    loads.Trap[1] = {1, static_cast<std::int16_t>(doc_->Nodes.Count + 5), 1, 1, 0, 0};
   }
   std::vector<std::string> Files(const char* kind) const {
     std::vector<std::string> names;
@@ -131,11 +141,7 @@ TEST_F(BolkBatchCommandTest, ARunWritesEveryChosenOutputPerPatternAndTheDialogSh
 // outputs and the run goes on with the next one; the run ends with one
 // message naming it, and the dialog opens again on the summary.
 TEST_F(BolkBatchCommandTest, ARefusedPatternIsMarkedAndTheRunGoesOnWithoutItsOutputs) {
-  // Pattern 1's distributed load runs to a node the beam does not have.
-  window_->Input().Loads().GoToPattern(2);
-  BeamLoadSet& loads = doc_->Patterns.Rec[1].Loads;
-  loads.TrapCount = 1;
-  loads.Trap[1] = {1, static_cast<std::int16_t>(doc_->Nodes.Count + 5), 1, 1, 0, 0};
+  RefusePatternOne();
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) {
     auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
@@ -168,6 +174,65 @@ TEST_F(BolkBatchCommandTest, ARefusedPatternIsMarkedAndTheRunGoesOnWithoutItsOut
   EXPECT_NE(boxes.Shown()[1].text.find("計算できなかった荷重パターンが1個あります"), std::string::npos)
       << boxes.Shown()[1].text;
   EXPECT_FALSE(doc_->BatchRunning);
+}
+
+// Answers every box as the default button does, and notes whether the
+// window's face took clicks (and, at the first box, a shortcut key) while
+// the box was up.
+class FaceAtMessages : public platform::MsgBoxBackend {
+ public:
+  explicit FaceAtMessages(Bolk& window) : window_(window), previous_(platform::GetMsgBoxBackend()) {
+    platform::SetMsgBoxBackend(this);
+  }
+  ~FaceAtMessages() override { platform::SetMsgBoxBackend(previous_); }
+  FaceAtMessages(const FaceAtMessages&) = delete;
+  FaceAtMessages& operator=(const FaceAtMessages&) = delete;
+
+  platform::MsgAnswer Show(const platform::MsgShown& box) override {
+    Face face{box.text, window_.centralWidget()->isEnabled(), window_.menuBar()->isEnabled(), false};
+    // Ctrl+N, the new beam, at the first box only (the new beam asks
+    // itself).
+    if (!pressed_) {
+      pressed_ = true;
+      int key = 'N';
+      window_.Form_KeyDown(key, 2);
+      face.KeyTaken = key == 0;
+    }
+    Faces.push_back(face);
+    return platform::DefaultAnswer(box.buttons);
+  }
+  struct Face {
+    std::string Text;
+    bool Controls, Menus, KeyTaken;
+  };
+  std::vector<Face> Faces;
+
+ private:
+  Bolk& window_;
+  platform::MsgBoxBackend* previous_;
+  bool pressed_ = false;
+};
+
+TEST_F(BolkBatchCommandTest, TheWindowTakesNoClicksNorKeysWhileARunGoes) {
+  // Pattern 1 refused: its message comes up while the run goes.
+  RefusePatternOne();
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([](QDialog& d) { dynamic_cast<batch::BatchSetDialog&>(d).BtnClc->click(); });
+  dialogs.Queue([](QDialog& d) { dynamic_cast<batch::BatchSetDialog&>(d).BtnCancel[1]->click(); });
+  const int nodes = doc_->Nodes.Count;
+  FaceAtMessages faces(*window_);
+  window_->RunCommand("calc.batch");
+  ASSERT_EQ(faces.Faces.size(), 2u);
+  EXPECT_EQ(faces.Faces[0].Text, "分布荷重No1の節点が未選択です.");
+  EXPECT_FALSE(faces.Faces[0].Controls);
+  EXPECT_FALSE(faces.Faces[0].Menus);
+  EXPECT_FALSE(faces.Faces[0].KeyTaken);
+  EXPECT_EQ(doc_->Nodes.Count, nodes) << "no new beam in the middle of the run";
+  // The run's end says which pattern failed, with the face given back.
+  EXPECT_TRUE(faces.Faces[1].Controls);
+  EXPECT_TRUE(faces.Faces[1].Menus);
+  EXPECT_TRUE(window_->centralWidget()->isEnabled());
+  EXPECT_TRUE(window_->menuBar()->isEnabled());
 }
 
 TEST_F(BolkBatchCommandTest, TheSummaryIsSavedAsTheLogFile) {

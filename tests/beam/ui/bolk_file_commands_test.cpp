@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
+
 #include <filesystem>
 #include <fstream>
 
 #include "beam/files/beam_files.h"
 #include "beam/files/beam_undo_files.h"
+#include "beam/ui/input/input_pages.h"
+#include "beam/ui/input/material_page.h"
 #include "common/textfile/text_file.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 
@@ -215,6 +220,9 @@ TEST_F(BolkFileCommandsTest, NewEmptiesTheBeamAndKeepsTheMaterialsOnNo) {
     window_->Files().BtnNew_Click();
     EXPECT_EQ(doc_->Nodes.Count, 5);
   }
+  MaterialPage& materials = window_->Input().Materials();
+  materials.BtnScroll[5]->click();
+  ASSERT_EQ(doc_->Materials.Current, kMaxMaterials);
   {
     platform::ScriptedMessageBoxes boxes;
     boxes.QueueAnswer(platform::MsgAnswer::No);
@@ -225,6 +233,9 @@ TEST_F(BolkFileCommandsTest, NewEmptiesTheBeamAndKeepsTheMaterialsOnNo) {
     EXPECT_EQ(doc_->MoveNodes.Count, 0);
     EXPECT_EQ(doc_->Materials.Rec[1], first);
     EXPECT_EQ(Caption(), caption);
+    // The material table back at its first material.
+    EXPECT_EQ(doc_->Materials.Current, 1);
+    EXPECT_EQ(materials.LblScroll->text(), "1/200");
   }
   {
     platform::ScriptedMessageBoxes boxes;

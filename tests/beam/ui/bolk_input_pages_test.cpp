@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "platform/qt/flex_grid.h"
 #include "tests/beam/beam_test_models.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
+#include "tests/support/user_input.h"
 
 namespace beam {
 namespace {
@@ -154,6 +156,77 @@ TEST_F(BolkInputPagesTest, ThePatternHeaderRefusesACommaAndTheButtonsMoveBetween
   Click("BtnScrollPLoad(0)");
   EXPECT_EQ(doc_->Patterns.Current, 1);
   EXPECT_EQ(doc_->LoadWork, first);
+}
+
+TEST_F(BolkInputPagesTest, TheHeaderEditsAndASwitchToAPatternWithoutResultsAreUndoneOneByOne) {
+  window_->TabMain->setCurrentIndex(InputPages::kLoadPage);
+  LoadPage& loads = Input().Loads();
+  const BeamLoadPattern first = doc_->Patterns.Rec[1];
+  ASSERT_EQ(first.SafetyClass, 0);
+  loads.TxtPLoadName->setText("積載");
+  loads.TxtGV->setText("1.5");
+  loads.ChkPloadSafeRateID->click();
+  ASSERT_EQ(doc_->Patterns.Rec[1].Name, "積載(短期)");
+  ASSERT_EQ(doc_->Patterns.Current, 1);
+  // A switch to a pattern without results changes the data shown.
+  doc_->DataChanged = false;
+  Click("BtnScrollPLoad(3)");
+  ASSERT_EQ(doc_->Patterns.Current, 2);
+  EXPECT_TRUE(doc_->DataChanged);
+
+  struct Step {
+    int pattern;
+    std::string name;
+    double gv;
+    std::int16_t safetyClass;
+  };
+  // Newest first: the switch, the class (with the name it marked), the
+  // factor, the name.
+  const Step undone[] = {{1, "積載(短期)", 1.5, 1}, {1, "積載", 1.5, 0}, {1, "積載", first.GV, 0}, {1, first.Name, first.GV, 0}};
+  for (const Step& s : undone) {
+    SCOPED_TRACE(s.name);
+    Click("BtnUndoRedo(0)");
+    EXPECT_EQ(window_->TabMain->currentIndex(), InputPages::kLoadPage);
+    EXPECT_EQ(doc_->Patterns.Current, s.pattern);
+    const BeamLoadPattern& p = doc_->Patterns.Rec[1];
+    EXPECT_EQ(p.Name, s.name);
+    EXPECT_EQ(p.GV, s.gv);
+    EXPECT_EQ(p.SafetyClass, s.safetyClass);
+    EXPECT_EQ(loads.TxtPLoadName->text().toStdString(), s.name);
+    EXPECT_EQ(loads.ChkPloadSafeRateID->isChecked(), s.safetyClass == 1);
+  }
+  for (int i = 0; i < 4; ++i) Click("BtnUndoRedo(1)");
+  EXPECT_EQ(doc_->Patterns.Current, 2);
+  EXPECT_EQ(doc_->Patterns.Rec[1].Name, "積載(短期)");
+  EXPECT_EQ(doc_->Patterns.Rec[1].GV, 1.5);
+  EXPECT_EQ(doc_->Patterns.Rec[1].SafetyClass, 1);
+}
+
+TEST_F(BolkInputPagesTest, TheNameTheFactorAndTheFlagTakeOnlyTheKeysTheyCanHold) {
+  window_->TabMain->setCurrentIndex(InputPages::kLoadPage);
+  LoadPage& loads = Input().Loads();
+  loads.TxtPLoadName->setFocus();
+  testsupport::TypeOver(loads.TxtPLoadName, "A/B\\C:*?<>|,!，\"D");
+  EXPECT_EQ(loads.TxtPLoadName->text(), "ABCD");
+  EXPECT_EQ(doc_->Patterns.Rec[1].Name, "ABCD");
+  // The factor: a number's keys; a new factor shows the masses it weighs.
+  doc_->Settings.ImgSet.ChkMass = 0;
+  testsupport::TypeOver(loads.TxtGV, "x1.2y");
+  EXPECT_EQ(loads.TxtGV->text(), "1.2");
+  EXPECT_EQ(doc_->Patterns.Rec[1].GV, 1.2);
+  EXPECT_EQ(doc_->Settings.ImgSet.ChkMass, 1);
+
+  // The flag of a node: a letter, upper or lower case.
+  window_->TabMain->setCurrentIndex(InputPages::kNodePage);
+  NodePage& nodes = Input().Nodes();
+  OpenOn(nodes.GridModel, nodes.Editor(), 0, 5);
+  QLineEdit* flag = nodes.ComboFlag->lineEdit();
+  ASSERT_NE(flag, nullptr);
+  flag->clear();
+  testsupport::TypeKeys(flag, "1-c");
+  EXPECT_EQ(nodes.ComboFlag->currentText(), "c");
+  nodes.Editor().Set(0);
+  EXPECT_EQ(doc_->Nodes.Rec[1].Flag, "c");
 }
 
 TEST_F(BolkInputPagesTest, AMaterialsModulusMakesEveryPatternStaleAndKeepsWhatWasTyped) {

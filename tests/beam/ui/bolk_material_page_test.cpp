@@ -33,6 +33,7 @@
 #include "common/textfile/text_file.h"
 #include "common/ui/sections/buckling_check_dialog.h"
 #include "common/ui/templates/material_names_dialog.h"
+#include "common/ui/templates/template_chooser.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 
@@ -205,6 +206,57 @@ TEST_F(BolkMaterialPageTest, TheNamesAndColoursTemplatesChangeTheMaterialsAsOneU
   });
   Page().BtnTplRead0->click();
   EXPECT_EQ(doc_->Materials, kept);
+}
+
+TEST_F(BolkMaterialPageTest, AReadOnlyTemplateFolderSavesNoNamesAndColoursAndOpensNoNameTemplate) {
+  // The path file's switch (its third line) read at start-up.
+  textfile::WriteLines((Root() / "app" / "TemplatePath.dat").string(),
+                       {"header", "BOLK12", "1", "header", "テスト用", TemplateDir().string()});
+  ASSERT_TRUE(StartOnSample());
+  ASSERT_TRUE(doc_->TemplateReadOnly);
+  window_->TabMain->setCurrentIndex(InputPages::kMaterialPage);
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([](QDialog& dialog) {
+    auto& d = dynamic_cast<templates::MaterialNamesColoursDialog&>(dialog);
+    d.TxtTplCom[0]->setText("柱と梁");
+    d.BtnTplSave[0]->click();
+    d.BtnCancel->click();
+  });
+  Page().BtnTplRead0->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "テンプレートの変更が禁止されているため保存できません．");
+  EXPECT_FALSE(fs::exists(TemplateDir() / "TplBolkZairyo01.csv"));
+
+  // The load patterns' name templates: read, but not opened for a change.
+  textfile::WriteLines((TemplateDir() / "TplBolkLoadPt01.csv").string(), {"テンプレート名称＝,標準", "No,名称"});
+  dialogs.Queue([](QDialog& dialog) {
+    auto& d = dynamic_cast<templates::TemplateChooserDialog&>(dialog);
+    EXPECT_TRUE(d.BtnTplRead[0]->isEnabled());
+    for (QPushButton* open : d.BtnTplOpen) EXPECT_FALSE(open->isEnabled());
+    d.BtnCansel->click();
+  });
+  window_->TabMain->setCurrentIndex(InputPages::kLoadPage);
+  window_->RunCommand("pattern.name_template");
+  EXPECT_EQ(dialogs.PendingActions(), 0u);
+}
+
+TEST_F(BolkMaterialPageTest, AGradeChosenIsOneUndoStepOfItsMaterial) {
+  Page().ShowGradeFiles({"試験"}, {WriteGrades("grades.csv", "溶接構造用圧延鋼材", 206000)}, 0);
+  const int shown = doc_->Materials.Current;
+  Choose(Page().ComboZai, "SS400          一般構造用圧延鋼材");
+  const BeamMaterial ss400 = doc_->Materials.Rec[shown];
+  Choose(Page().ComboZai, "SM400A         溶接構造用圧延鋼材");
+  ASSERT_NE(doc_->Materials.Rec[shown].E, ss400.E);
+  // Another material shown meanwhile: the undo goes back to the one chosen for.
+  Page().BtnScroll[5]->click();
+  window_->RunCommand("edit.undo");
+  EXPECT_EQ(doc_->Materials.Current, shown);
+  EXPECT_EQ(doc_->Materials.Rec[shown].Grade, ss400.Grade);
+  EXPECT_EQ(doc_->Materials.Rec[shown].E, ss400.E);
+  EXPECT_EQ(Page().ComboZai->currentText().toStdString(), ss400.Grade);
+  window_->RunCommand("edit.redo");
+  EXPECT_EQ(doc_->Materials.Rec[shown].Grade, "SM400A         溶接構造用圧延鋼材");
 }
 
 TEST_F(BolkMaterialPageTest, TheSectionDialogShowsThePictureArrowsColourBucklingAndHelp) {

@@ -7,12 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <filesystem>
 
+#include "beam/ui/bar/command_bar.h"
 #include "beam/ui/bar/menu_bar.h"
+#include "beam/ui/input/input_pages.h"
+#include "beam/ui/input/load_page.h"
 #include "common/basic/number_text.h"
 #include "common/textfile/text_file.h"
 #include "platform/qt/desktop.h"
@@ -55,6 +61,28 @@ TEST_F(BolkOutputCommandsTest, TheOutputMenuEntriesFollowTheResultsAndTheCadProg
   doc_->Settings.Options.ChkExcelNotDsp = 0;
   window_->ShowExcelButtons();
   EXPECT_TRUE(m.MnuExcelOut->isVisible());
+}
+
+TEST_F(BolkOutputCommandsTest, ThePreviewButtonShowsWhetherAReportCanBeMadeAndThePrintSetUpWorksWithout) {
+  ASSERT_TRUE(StartOnSample());
+  CommandBar& bar = window_->Bar();
+  const auto shows = [&bar](const QLabel* picture) {
+    EXPECT_EQ(bar.BtnPreView->property("picture").toString(), picture->objectName());
+    EXPECT_EQ(bar.BtnPreView->icon().pixmap(16, QIcon::Disabled).toImage(), picture->pixmap().toImage());
+  };
+  window_->DspPicBolk();
+  EXPECT_FALSE(bar.BtnPreView->isEnabled());
+  shows(bar.PicPreViewX);
+  EXPECT_TRUE(bar.BtnPrintConfig->isEnabled());
+  EXPECT_TRUE(window_->Commands().IsEnabled("output.print_settings")) << "the menu's print set-up runs";
+  Calculate();
+  EXPECT_TRUE(bar.BtnPreView->isEnabled());
+  shows(bar.PicPreView);
+  EXPECT_NE(bar.PicPreView->pixmap().toImage(), bar.PicPreViewX->pixmap().toImage());
+  // An edit of the beam takes the report away again.
+  window_->Input().Loads().TxtGV->setText("2");
+  EXPECT_FALSE(bar.BtnPreView->isEnabled());
+  shows(bar.PicPreViewX);
 }
 
 TEST_F(BolkOutputCommandsTest, TheCsvFileIsWrittenWhereTheDialogSaysAndCanBeOpened) {

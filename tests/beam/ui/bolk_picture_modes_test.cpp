@@ -25,6 +25,7 @@
 #include "beam/ui/input/node_page.h"
 #include "common/ui/animation_player.h"
 #include "beam/ui/picture/picture_pane.h"
+#include "common/drawing/view_history.h"
 #include "common/ui/grid_edit/grid_row_editor.h"
 #include "platform/core/virtual_keys.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
@@ -179,6 +180,42 @@ TEST_F(BolkPictureModesTest, EscEndsEachModeOfTheMouse) {
   int key = platform::vk::Escape;
   window_->Form_KeyPress(key);
   EXPECT_EQ(key, 0);
+}
+
+TEST_F(BolkPictureModesTest, LeavingTheMovingConditionsWithARowOpenRunsTheirUpdate) {
+  int updates = 0;
+  window_->Commands().Replace("move.update", [&] {
+    ++updates;
+    Moves().BtnMvNodeCmd_Click(3);
+  });
+  window_->TabMain->setCurrentIndex(InputPages::kMovePage);
+  Moves().GridModel.SetCurrentCell(0, 2);
+  Moves().Editor().Set(-1);
+  ASSERT_TRUE(Moves().Editor().IsOpen());
+  Moves().TxtMvNodePos->setText("0.5");
+  window_->TabMain->setCurrentIndex(InputPages::kNodePage);
+  EXPECT_EQ(updates, 1);
+  EXPECT_FALSE(Moves().Editor().IsOpen());
+  EXPECT_EQ(doc_->MoveNodes.Rec[1].Distance, 0.5);
+  // Without a row open the page is left as it is.
+  window_->TabMain->setCurrentIndex(InputPages::kMovePage);
+  window_->TabMain->setCurrentIndex(InputPages::kNodePage);
+  EXPECT_EQ(updates, 1);
+}
+
+TEST_F(BolkPictureModesTest, ANewBeamEndsTheMouseModesAndForgetsTheViews) {
+  drawing::Push_View_Rireki(Pane().State().History, {0, 0, 1, 0, 0});
+  window_->TabMain->setCurrentIndex(InputPages::kNodePage);
+  Choose(Pane().OptNodeImg[2]);
+  ASSERT_TRUE(Pane().BtnZMBak->isEnabled());
+  ASSERT_EQ(Pane().State().NodeEdit, NodeEditMode::Add);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Yes);
+  window_->Bar().BtnNew->click();
+  ASSERT_EQ(doc_->Nodes.Count, 0);
+  ExpectNoNodeTool();
+  ExpectNoBaseMove();
+  EXPECT_FALSE(Pane().BtnZMBak->isEnabled());
 }
 
 TEST_F(BolkPictureModesTest, ARightPressOnTheTabsCommitsTheOpenRowEditor) {

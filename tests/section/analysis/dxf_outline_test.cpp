@@ -1,7 +1,7 @@
 // The DXF outline import: strict pairs (a value "0", "8" or "10" is never a
 // code), polylines closed by their flag, layers, the move to the origin,
-// rounding to the internal unit, and drawings that end early refused at
-// their line.
+// rounding to the internal unit, and drawings that end early or hold a flag
+// that is no int refused at their line.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,8 @@ std::vector<std::string> LwSquare(const std::string& layer, const std::string& f
 TEST(DxfOutline, PolylineClosedByItsFlagOnly) {
   DxfOutline d = ReadDxfOutline(Drawing(LwSquare("0", "1")), "a.dxf", "");
   EXPECT_EQ(d.shape.lines.size(), 4u);
+  // The largest int is still a flag (not 1: the polyline stays open).
+  EXPECT_EQ(ReadDxfOutline(Drawing(LwSquare("0", "2147483647")), "a.dxf", "").shape.lines.size(), 3u);
   EXPECT_EQ(TraceOutline(d.shape, 0.001).check.fault, OutlineFault::None);
   d = ReadDxfOutline(Drawing(LwSquare("0", "129")), "a.dxf", "");
   EXPECT_EQ(d.shape.lines.size(), 3u);
@@ -120,6 +122,12 @@ TEST(DxfOutline, DrawingsThatEndEarlyAreRefusedAtTheirLine) {
       {"a code that is no number", Drawing({"0", "LINE", "eight", "0"}), 7},
       {"a coordinate that is no number", Drawing({"0", "LINE", "8", "0", "10", "1,5"}), 10},
       {"a polyline without SEQEND", Drawing({"0", "POLYLINE", "8", "0", "0", "VERTEX", "10", "1", "20", "1"}), 16},
+      // The polyline's flag (line 12) beyond the range of an int, or no
+      // whole number.
+      {"a flag beyond the integer range", Drawing(LwSquare("0", "1e20")), 12},
+      {"a flag one beyond the largest int", Drawing(LwSquare("0", "2147483648")), 12},
+      {"a flag that is no whole number", Drawing(LwSquare("0", "1.5")), 12},
+      {"a POLYLINE's flag beyond the integer range", Drawing({"0", "POLYLINE", "8", "0", "70", "-3e9"}), 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -127,5 +127,33 @@ TEST(SectionMnuFile, AFileCutShortKeepsTheLaterDefaults) {
   EXPECT_EQ(b.Settings.PreView.ComboFontSize, 8);
 }
 
+// A line holding a number too large for the runtime is no value of its
+// setting, whichever line it stands on: the setting keeps its value and
+// the rest of the file is read.
+TEST(SectionMnuFile, ANumberTooLargeOnAnyLineKeepsThatValue) {
+  testsupport::TempFolder dir("section_mnu_overflow");
+  SectionDoc a;
+  DefaultsOf(a, dir.Path().string());
+  a.FileSettings.DspZusin = false;
+  ASSERT_TRUE(SaveSectionMnuFile(a).Ok);
+  const std::string path = SectionMnuFilePath(dir.Path().string());
+  const std::vector<std::string> saved = textfile::ReadLines(path);
+  for (std::size_t i = 0; i < saved.size(); ++i) {
+    std::vector<std::string> lines = saved;
+    lines[i] = "-1.7976931348623157E+3080";
+    textfile::WriteLines(path, lines);
+    SectionDoc b;
+    DefaultsOf(b, dir.Path().string());
+    bool read = false;
+    EXPECT_NO_THROW(read = ReadSectionMnuFile(b)) << "line " << i + 1;
+    EXPECT_TRUE(read) << "line " << i + 1;
+    if (i == 25) {
+      EXPECT_TRUE(b.FileSettings.DspZusin) << "the switch keeps its default";
+    } else {
+      EXPECT_FALSE(b.FileSettings.DspZusin) << "line " << i + 1 << ": the switch's own line is read";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace section

@@ -2,11 +2,13 @@
 // and direction, coincident end nodes by element (of a model the build
 // would have refused), a structure held everywhere, a model with nothing
 // in it; and the rotations of a node that only truss members join, which
-// nothing holds and which are no degrees of freedom.
+// nothing holds and which are no degrees of freedom; its progress and its
+// stop between its steps.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "tests/vibration/mode_engine/mode_test_models.h"
 
@@ -77,6 +79,34 @@ TEST(ModeEngine, RotationsThatNothingHoldsAreNoDegreesOfFreedom) {
             "節点1のY方向、節点1のX軸回り、節点1のY軸回り、節点1のZ軸回り、節点2のX軸回り ほか5箇所は"
             "支えるものがないため自由度から除きました。");
   EXPECT_GT(run.Lambda[0], 0);
+}
+
+}  // namespace
+}  // namespace vibration::mode
+
+namespace vibration::mode {
+namespace {
+
+TEST(ModeEngineWatch, TheEngineTellsItsProgressAndStopsBetweenItsSteps) {
+  test::TablesBuilder b;
+  const int mat = b.Material({});
+  b.Member(b.Node(0, 0, 0, "全固定"), b.Node(0, 0, 3, "自由", 1000), mat);
+  ModeModelSettings settings;
+  settings.Divisions = 4;
+  const ModelBuild build = BuildModeModel(b.Tables(), settings);
+  ASSERT_EQ(build.Status, ModelStatus::Built);
+  EngineInput in;
+  in.ModeCount = 3;
+  std::vector<int> steps;
+  in.Watch.Progress = [&steps](int p) { steps.push_back(p); };
+  ASSERT_EQ(RunModeEngine(build.Model, in).Status, EngineStatus::Solved);
+  ASSERT_FALSE(steps.empty());
+  EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+  EXPECT_GT(steps.size(), 3u);
+  EXPECT_EQ(steps.back(), 100);
+  std::atomic<bool> stop{true};
+  in.Watch.Stop = &stop;
+  EXPECT_EQ(RunModeEngine(build.Model, in).Status, EngineStatus::Stopped);
 }
 
 }  // namespace

@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <filesystem>
 
 #include "common/basic/string_functions.h"
 #include "common/textfile/text_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
-#include "vibration/resp_engine/resp_background_run.h"
 
 namespace vibration {
 namespace {
@@ -150,23 +152,22 @@ TEST(RespRun, AStopLeavesTheEarlierReportAndNoPartialFile) {
   EXPECT_TRUE(flags.ResultValid && flags.Unsaved);
 }
 
-TEST(RespRun, ARunOnItsOwnThreadStopsWhenAsked) {
+TEST(RespRun, ARunStopsWhenAskedFromAnotherThreadAndLeavesNoReport) {
   testsupport::TempFolder dir("resp_thread");
   const RespRunFiles files{"in.dat", (dir.Path() / "echo.dat").string(), (dir.Path() / "out.rep").string()};
-  {
-    RespBackgroundRun run(StepColumn(40), files);
-    const RespRunResult r = run.Wait();
-    EXPECT_EQ(r.Status, RespRunStatus::Completed) << r.Message;
-    EXPECT_TRUE(run.Finished());
-    EXPECT_EQ(run.Progress(), 95);
-  }
-  fs::remove(files.Report);
   RespCalcInput longRun = StepColumn(1000000);
   longRun.WaveMeshCount = 10;
-  RespBackgroundRun run(std::move(longRun), files);
-  while (run.Progress() < 30 && !run.Finished()) std::this_thread::yield();
-  run.RequestStop();
-  const RespRunResult r = run.Wait();
+  std::atomic<bool> stop{false};
+  std::atomic<int> progress{0};
+  std::atomic<bool> done{false};
+  RespRunResult r;
+  std::thread run([&] {
+    r = RunResponse(longRun, files, stop, [&](int p) { progress.store(p); });
+    done = true;
+  });
+  while (progress.load() < 30 && !done) std::this_thread::yield();
+  stop = true;
+  run.join();
   EXPECT_EQ(r.Status, RespRunStatus::Stopped);
   EXPECT_LT(r.Steps, 1000001);
   EXPECT_FALSE(fs::exists(files.Report));

@@ -1,10 +1,8 @@
-// The response program's settings file, its conditions and the outputs'
-// file-name and date line.
+// The response program's settings file and its conditions.
 
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_folder.h"
-#include "vibration/resp_results/resp_file_date_line.h"
 #include "vibration/resp_files/resp_settings_file.h"
 
 namespace vibration {
@@ -96,6 +94,12 @@ TEST(RespConditions, FromAndToTheSettings) {
   ConditionsFromSettings(level, c);
   EXPECT_EQ(c.AccuracyIndex, 3);
   EXPECT_EQ(c.Divisions, "8");
+  // A name the list does not hold: "標準", whatever index was kept.
+  level.AccuracyName = "超高";
+  level.AccuracyIndex = 1;
+  ConditionsFromSettings(level, c);
+  EXPECT_EQ(c.AccuracyIndex, 2);
+  EXPECT_EQ(c.Divisions, "4");
 
   // What the Calculate command takes from the boxes.
   RespConditions k;
@@ -120,33 +124,6 @@ TEST(RespConditions, FromAndToTheSettings) {
   EXPECT_EQ(FixedStepTimeText(k), "0.005");
   k.StepCount = "0";
   EXPECT_EQ(FixedStepTimeText(k), "");
-}
-
-TEST(RespFileDateLine, EachSwitchAndDelimiter) {
-  std::tm day{};
-  day.tm_year = 2026 - 1900;
-  day.tm_mon = 11;
-  day.tm_mday = 16;
-  std::tm jan{};
-  jan.tm_year = 2026 - 1900;
-  jan.tm_mon = 0;
-  jan.tm_mday = 5;
-  const struct {
-    FileDateLineSettings s;
-    const char *result, *data;
-    const std::tm* today;
-    const char* line;
-  } cases[] = {
-      {{}, "Test.ZR12", "Bridge01.ZS12", &day, "[Test.ZR12]-2026/12/16"},
-      {{}, "", "Bridge01.ZS12", &day, "[Bridge01.ZS12]-2026/12/16"},
-      {{}, "", "NO_NAME", &day, "2026/12/16"},
-      {{0, 1, {"[", "]", "-"}}, "Test.ZR12", "", &day, "2026/12/16"},
-      {{1, 0, {"[", "]", "-"}}, "Test.ZR12", "", &day, "[Test.ZR12]"},
-      {{0, 0, {"[", "]", "-"}}, "Test.ZR12", "", &day, ""},
-      {{1, 1, {"<", ">", " "}}, "Test.ZR12", "", &day, "<Test.ZR12> 2026/12/16"},
-      {{}, "a - [b].ZR12", "", &jan, "[a - [b].ZR12]-2026/1/5"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(MakeFileNameDateLine(c.s, c.result, c.data, *c.today), c.line);
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ TEST(VibModelBuild, StructuresTheEngineCannotTakeAreRefusedWithTheirMember) {
       {"an area of 0", [](VibStructTables& t) { t.Mats[1].A = 0; }, VibModelStatus::BadMembers,
        "部材1 の材料1 の断面積Aが0以下です。"},
       {"a Poisson ratio of -1", [](VibStructTables& t) { t.Mats[1].Nu = -1; }, VibModelStatus::BadMembers,
-       "部材1 の材料1 のポアソン比が-1です。"},
+       "部材1 の材料1 のポアソン比が-1以下です。"},
       {"a division typed beyond any memory", [](VibStructTables&) {}, VibModelStatus::TooLarge,
        "部材の分割数600000では解析モデルが大きすぎます（解析節点数1200001、上限1000000）。分割数を小さくしてください。"},
   };

@@ -26,6 +26,8 @@ env::EnvInputs StartInputs(const testsupport::TempFolder& root) {
   return in;
 }
 
+void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
+
 TEST(VibStartup, TwoProcessesGetWorkFilesOfTheirOwn) {
   testsupport::TempFolder root("vib_startup");
   env::EnvInputs in = StartInputs(root);
@@ -40,24 +42,63 @@ TEST(VibStartup, TwoProcessesGetWorkFilesOfTheirOwn) {
   EXPECT_TRUE(fs::is_directory(first.Paths.WorkDir));
   EXPECT_TRUE(fs::exists(fs::path(first.Paths.WorkDir) / "PLOTWAY.INI"));
 
-  const VibWorkFiles a = WorkFilesOf(first), b = WorkFilesOf(second);
+  const VibWorkFiles a = WorkFilesOf(VibProgram::Response, first), b = WorkFilesOf(VibProgram::Response, second);
   EXPECT_EQ(a.ExchangeFile, (fs::path(first.Paths.WorkDir) / "ZENK3DVIB.TMP").string());
   EXPECT_EQ(a.ExchangeFile, b.ExchangeFile);
   EXPECT_EQ(a.SolverInput, (fs::path(first.Paths.WorkDir) / "QXRESPTMP_1A2BSolverRV2.dat").string());
-  EXPECT_EQ(fs::path(a.Report).filename(), "QXRESPTMP_1A2BSolverRV2V.rep");
   for (const auto& [x, y] : {std::pair{a.SolverInput, b.SolverInput}, std::pair{a.MatrixEcho, b.MatrixEcho},
-                             std::pair{a.Report, b.Report}}) {
+                             std::pair{a.Report, b.Report}, std::pair{a.ReportData, b.ReportData},
+                             std::pair{a.ReportPicture, b.ReportPicture}}) {
     EXPECT_NE(x, y);
   }
   VibEnvironment mode;
   ASSERT_TRUE(InitVibEnv(VibProgram::Mode, in, mode).Ok);
   EXPECT_EQ(mode.Process.ProcessPrefix, "QXMODETMP_1A2C");
+  // Each program's files by their own names, after the process's prefix.
+  const VibWorkFiles m = WorkFilesOf(VibProgram::Mode, mode);
+  const std::pair<std::string, const char*> names[] = {
+      {a.MatrixEcho, "QXRESPTMP_1A2BSolverRV2V.dat"},     {a.Report, "QXRESPTMP_1A2BSolverRV2V.rep"},
+      {a.ReportData, "QXRESPTMP_1A2BZN3DVIB2DATA.TMP"},   {a.ReportPicture, "QXRESPTMP_1A2BZN3DVIB2IMG.TMP"},
+      {m.SolverInput, "QXMODETMP_1A2CSolverRV1.dat"},     {m.MatrixEcho, "QXMODETMP_1A2CSolverRV1V.dat"},
+      {m.Report, "QXMODETMP_1A2CSolverRV1V.rep"},         {m.ReportData, "QXMODETMP_1A2CZN3DVIB1DATA.TMP"},
+      {m.ReportPicture, "QXMODETMP_1A2CZN3DVIB1IMG.TMP"},
+  };
+  for (const auto& [path, name] : names) EXPECT_EQ(fs::path(path).filename(), name);
+  for (const std::string& p : {m.SolverInput, m.Report, m.ReportData}) {
+    EXPECT_EQ(WorkFileProcess(fs::path(p).filename().string(), "QXMODETMP_"), 0x1A2Cu) << p;
+  }
+}
+
+TEST(VibStartup, ASavedResultOfTheProgramIsTheOnlyFileTakenFromTheCommandLine) {
+  testsupport::TempFolder root("vib_command_line");
+  const fs::path folder = root.Path() / "a ZR12 folder";
+  fs::create_directories(folder);
+  for (const char* name : {"r.zr12", "m.ZM12", "x.TMP"}) Touch(folder / name);
+  struct Case {
+    VibProgram Program;
+    std::string Line;
+    std::string Name;  // empty: nothing exists there
+    bool Saved;
+  };
+  const std::string r = (folder / "r.zr12").string(), m = (folder / "m.ZM12").string();
+  const Case cases[] = {
+      {VibProgram::Response, "\"" + r + "\"", "r.zr12", true},
+      {VibProgram::Mode, r, "r.zr12", false},
+      {VibProgram::Mode, m, "m.ZM12", true},
+      {VibProgram::Response, (folder / "x.TMP").string(), "x.TMP", false},
+      {VibProgram::Response, (folder / "missing.ZR12").string(), "", false},
+      {VibProgram::Mode, "", "", false},
+  };
+  for (const Case& c : cases) {
+    const VibCommandLine got = ReadVibCommandLine(c.Program, c.Line);
+    EXPECT_EQ(got.FileName, c.Name) << c.Line;
+    EXPECT_EQ(got.SavedResult, c.Saved) << c.Line;
+    EXPECT_EQ(got.Folder, c.Name.empty() ? "" : folder.string()) << c.Line;
+  }
 }
 
 // A process id no process has: beyond the largest id the system gives.
 constexpr std::uint32_t kEndedPid = 0x7FFFFF00;
-
-void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
 
 TEST(VibStartup, AStartRemovesTheWorkFilesOfEndedProcessesAndTheEndItsOwn) {
   testsupport::TempFolder root("vib_work_files");
@@ -71,7 +112,7 @@ TEST(VibStartup, AStartRemovesTheWorkFilesOfEndedProcessesAndTheEndItsOwn) {
   ASSERT_TRUE(platform::ProcessRuns(static_cast<std::uint32_t>(::getppid())));
   const std::string ended = env::HexProcessId(kEndedPid);
   const fs::path endedFiles[] = {work / ("QXRESPTMP_" + ended + "SolverRV2V.rep"),
-                                 work / ("QXRESPTMP_" + ended + "SolverRV2VDATA.TMP")};
+                                 work / ("QXRESPTMP_" + ended + "ZN3DVIB2DATA.TMP")};
   const fs::path kept[] = {work / ("QXRESPTMP_" + live + "SolverRV2V.rep"),     // a window that still runs
                            work / ("QXMODETMP_" + ended + "SolverRV2V.rep"),    // the other program's
                            work / "ZENK3DVIB.TMP", work / "QxResp12.MNU"};
@@ -87,19 +128,18 @@ TEST(VibStartup, AStartRemovesTheWorkFilesOfEndedProcessesAndTheEndItsOwn) {
   EXPECT_TRUE(fs::is_directory(work / ("QXRESPTMP_" + ended + "BmpForAvi")));
 
   // The second window's own files go when it ends; the live one's stay.
-  const VibWorkFiles own = WorkFilesOf(second);
-  for (const std::string& p : {own.SolverInput, own.MatrixEcho, own.Report}) Touch(p);
-  Touch(work / "QXRESPTMP_2CSolverRV2VIMG.TMP");
+  const VibWorkFiles own = WorkFilesOf(VibProgram::Response, second);
+  const std::string ownFiles[] = {own.SolverInput, own.MatrixEcho, own.Report, own.ReportData, own.ReportPicture};
+  for (const std::string& p : ownFiles) Touch(p);
   RemoveOwnWorkFiles(own);
-  for (const std::string& p : {own.SolverInput, own.MatrixEcho, own.Report}) EXPECT_FALSE(fs::exists(p)) << p;
-  EXPECT_FALSE(fs::exists(work / "QXRESPTMP_2CSolverRV2VIMG.TMP"));
+  for (const std::string& p : ownFiles) EXPECT_FALSE(fs::exists(p)) << p;
   for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
 }
 
 TEST(VibStartup, TheProcessOfAWorkFileIsTheWholeRunOfDigitsAfterThePrefix) {
   const std::pair<const char*, std::optional<std::uint32_t>> cases[] = {
       {"QXRESPTMP_1A2BSolverRV2.dat", 0x1A2B},
-      {"QXRESPTMP_7FFFFF00SolverRV2VDATA.TMP", 0x7FFFFF00},
+      {"QXRESPTMP_7FFFFF00ZN3DVIB2DATA.TMP", 0x7FFFFF00},
       {"QXRESPTMP_SolverRV2.dat", std::nullopt},            // no id
       {"QXRESPTMP_1A2B", std::nullopt},                     // no rest
       {"QXRESPTMP_123456789SolverRV2.dat", std::nullopt},   // more than 8 digits

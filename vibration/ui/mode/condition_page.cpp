@@ -41,6 +41,11 @@ ConditionPage::ConditionPage(ConditionPageHost& host, platform::FormKit& kit, QW
   platform::SetComboItems(ComboClcMode, platform::NumberItems(10));
   ComboClcMode->setCurrentIndex(2);
   ChkMassSet = kit.Make<QCheckBox>(cond, "ChkMassSet", {120, 780, 4200, 330}, "集中質量を追加する");
+  // Ticked and never shown: Calculate always leaves out the modes that
+  // carry no strain energy.
+  ChkAbOmit = kit.Make<QCheckBox>(cond, "ChkAbOmit", {120, 780, 4200, 330}, "異常値を推定してオミットする（非表示）");
+  ChkAbOmit->setChecked(true);
+  ChkAbOmit->hide();
 
   auto* damp = kit.CaptionFrame(page, "減衰条件", {120, 2920, 4580, 1200});
   kit.MakeLabel(damp, "質量比例減衰係数", {120, 360, 2000, 300});
@@ -94,6 +99,7 @@ ConditionPage::ConditionPage(ConditionPageHost& host, platform::FormKit& kit, QW
 void ConditionPage::ComboSeido_Click() {
   static constexpr const char* kDivisions[] = {"1", "2", "4", "8"};
   const int i = ComboSeido->currentIndex();
+  heldAccuracy_.reset();
   const bool wasSetting = setting_;
   setting_ = true;
   if (i >= 0 && i < 4) {
@@ -112,11 +118,12 @@ void ConditionPage::ConditionChanged() {
 
 ModeConditions ConditionPage::Conditions() const {
   ModeConditions c;
-  c.AccuracyName = S(ComboSeido->currentText());
-  c.Divisions = Rounded(S(TxtBunkatu->text()));
+  c.AccuracyName = heldAccuracy_ ? heldAccuracy_->first : S(ComboSeido->currentText());
+  c.Divisions = heldAccuracy_ ? heldAccuracy_->second : Rounded(S(TxtBunkatu->text()));
   c.SignificantDigits = std::max(3, Rounded(S(TxtFnYuko->text())));
   c.ModeCount = ComboClcMode->currentIndex() + 1;
   c.AddMasses = ChkMassSet->isChecked();
+  c.OmitSpurious = ChkAbOmit->isChecked();
   c.DampMass = S(TxtDampMass->text());
   c.DampStiff = S(TxtDampStiff->text());
   c.DampMassRate = S(TxtDampMassRate->text());
@@ -124,12 +131,16 @@ ModeConditions ConditionPage::Conditions() const {
   return c;
 }
 
-void ConditionPage::SetConditions(const ModeConditions& c) {
+void ConditionPage::SetConditions(const ModeConditions& c, UnknownAccuracy unknown) {
   setting_ = true;
   const int i = ComboSeido->findText(Q(c.AccuracyName));
-  ComboSeido->setCurrentIndex(i >= 0 ? i : 1);
-  ComboSeido_Click();
-  if (ComboSeido->currentIndex() == 4) TxtBunkatu->setText(QString::number(c.Divisions));
+  if (i >= 0 || unknown == UnknownAccuracy::ChooseLow) {
+    ComboSeido->setCurrentIndex(i >= 0 ? i : 1);
+    ComboSeido_Click();
+    if (ComboSeido->currentIndex() == 4) TxtBunkatu->setText(QString::number(c.Divisions));
+  } else {
+    heldAccuracy_.emplace(c.AccuracyName, c.Divisions);
+  }
   TxtFnYuko->setText(QString::number(c.SignificantDigits));
   ComboClcMode->setCurrentIndex(std::clamp(c.ModeCount, 1, 10) - 1);
   if (ChkMassSet->isEnabled()) ChkMassSet->setChecked(c.AddMasses);

@@ -8,7 +8,9 @@
 // one decimal point) and select their whole text when they take the focus.
 
 #include <QObject>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/qt/form_kit.h"
 
@@ -27,6 +29,7 @@ struct ModeConditions {
   int SignificantDigits = 4;
   int ModeCount = 3;
   bool AddMasses = false;
+  bool OmitSpurious = true;  // the hidden "異常値を推定してオミットする（非表示）", always on
   std::string DampMass = "0", DampStiff = "0";
   std::string DampMassRate = "0", DampStiffRate = "0";
 };
@@ -50,9 +53,15 @@ class ConditionPage : public QObject {
  public:
   ConditionPage(ConditionPageHost& host, platform::FormKit& kit, QWidget* page);
 
+  // What an accuracy name the list does not hold does: the start-up chooses
+  // "低"; a saved result keeps the list's choice, and the result's name and
+  // divisions stand (its model was built with them) until the user chooses
+  // an accuracy.
+  enum class UnknownAccuracy { ChooseLow, KeepChoice };
+
   ModeConditions Conditions() const;
   // Sets the boxes without treating it as a change of the conditions.
-  void SetConditions(const ModeConditions& c);
+  void SetConditions(const ModeConditions& c, UnknownAccuracy unknown = UnknownAccuracy::ChooseLow);
   void ShowCriticalDamping(const std::string& mass, const std::string& stiff);
   void SetDampingTexts(const std::string& mass, const std::string& stiff);
   // Checked and fixed while the structure carries node masses.
@@ -66,6 +75,7 @@ class ConditionPage : public QObject {
   QLineEdit* TxtFnYuko = nullptr;
   QComboBox* ComboClcMode = nullptr;
   QCheckBox* ChkMassSet = nullptr;
+  QCheckBox* ChkAbOmit = nullptr;
   QLineEdit* TxtDampMass = nullptr;
   QLineEdit* TxtDampStiff = nullptr;
   QPushButton* BtnDampCopy = nullptr;
@@ -79,6 +89,9 @@ class ConditionPage : public QObject {
  private:
   ConditionPageHost& host_;
   bool setting_ = false;  // the boxes are being set, not typed into
+  // A saved result's accuracy that the list does not hold, with its
+  // divisions; empty once the user has chosen an accuracy.
+  std::optional<std::pair<std::string, int>> heldAccuracy_;
 };
 
 inline constexpr const char* kAccuracyNames[] = {"最低", "低", "標準", "高", "任意"};

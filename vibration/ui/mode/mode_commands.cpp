@@ -18,7 +18,7 @@
 #include "vibration/mode_files/mode_result_file.h"
 #include "vibration/mode_files/solver_input_file.h"
 #include "vibration/node_mass/node_mass_form.h"
-#include "vibration/ui/mode/mode_calc_window.h"
+#include "vibration/ui/calc/vib_calc_window.h"
 #include "vibration/ui/node_mass/node_mass_dialog.h"
 
 namespace vibration::mode {
@@ -111,8 +111,18 @@ bool ModeCommands::RunEngine(const char* label, std::function<void(const EngineW
     work(EngineWatch{});
     return true;
   }
-  if (!calcWindow_) calcWindow_ = std::make_unique<ModeCalcWindow>(host_.Window());
-  return calcWindow_->Run(QString::fromUtf8(label), std::move(work));
+  if (!calcWindow_) calcWindow_ = std::make_unique<VibCalcWindow>("Zenk3D_Vib1Cal", kModeCalcCaption, host_.Window());
+  // A stopped run computes in memory only: it ends on its own and its
+  // result is dropped, while the window is the user's again at once.
+  return calcWindow_->Run(
+      QString::fromUtf8(label),
+      [work = std::move(work)](const VibCalcWatch& v) {
+        EngineWatch watch;
+        watch.Stop = &v.Stop;
+        watch.Progress = v.Progress;
+        work(watch);
+      },
+      StoppedRun::LetItEnd);
 }
 
 void ModeCommands::WriteRunFiles(const ModeModel& model, const EngineRun& run, const std::vector<std::string>& report) {
@@ -129,7 +139,7 @@ void ModeCommands::BtnClc_Click() {
   const std::vector<double>* masses = &start->Masses;
   ModelBuild* build = &start->Build;
   EngineInput in;
-  in.ModeCount = EngineModeCount(c.ModeCount, true, build->Model.NodeCount() * 6);
+  in.ModeCount = EngineModeCount(c.ModeCount, c.OmitSpurious, build->Model.NodeCount() * 6);
   in.MassCoef = basic::Val(c.DampMass);
   in.StiffCoef = basic::Val(c.DampStiff);
   struct Job {
@@ -139,7 +149,7 @@ void ModeCommands::BtnClc_Click() {
   };
   const auto job = std::make_shared<Job>(Job{build->Model, in, {}});
   try {
-    if (!RunEngine(kCalcLabel,
+    if (!RunEngine(kCalcRunningLabel,
                    [job](const EngineWatch& watch) {
                      job->Input.Watch = watch;
                      job->Run = RunModeEngine(job->Model, job->Input);
@@ -173,7 +183,7 @@ void ModeCommands::BtnClc_Click() {
     textfile::LineSource src(d.Session.WorkFiles.Report.empty() ? "report" : d.Session.WorkFiles.Report, report);
     ReadModeOptions options;
     options.NodeCount = model.NodeCount();
-    options.OmitSpurious = true;
+    options.OmitSpurious = c.OmitSpurious;
     options.Requested = c.ModeCount;
     modes = ReadEigenReport(src, options);
   } catch (const std::exception& e) {
@@ -263,6 +273,7 @@ void ModeCommands::BtnDampCopy_Click() {
   }
   platform::Clipboard::SetText(DampingRecord(t));
   MsgBox(kDampCopyMessage, MsgButtons::Ok, MsgIcon::Information, kDampCopyTitle);
+  host_.FocusPicture();
 }
 
 bool ModeCommands::SaveResultFile(const std::string& path) {
@@ -294,6 +305,7 @@ bool ModeCommands::SaveResultFile(const std::string& path) {
     return false;
   }
   d.Session.ResultPath = path;
+  d.Session.DialogFileName = fs::path(path).filename().string();
   d.Session.Settings.ResultFolder = fs::path(path).parent_path().string();
   host_.ShowCaption();
   MsgBox(path + "にデータを保存しました．", MsgButtons::Ok, MsgIcon::Information, "現データ保存");
@@ -311,7 +323,7 @@ void ModeCommands::BtnSave_Click() {
   r.kind = platform::FileDialogKind::Save;
   r.title = "現計算結果を保存する";
   r.initialDir = d.Session.Settings.ResultFolder;
-  r.fileName = d.Session.ResultPath.empty() ? "" : fs::path(d.Session.ResultPath).filename().string();
+  r.fileName = CutFileExt(d.Session.DialogFileName);
   r.filter = kResultSaveFilter;
   r.defaultSuffix = "ZM12";
   const std::optional<std::string> path = platform::ShowFileDialog(r);
@@ -324,7 +336,9 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
   try {
     const std::vector<std::string> lines = textfile::ReadLines(path);
     textfile::LineSource in(path, lines);
-    opened = OpenModeResult(in, true, host_.Conditions().ModeCount);
+    // The mode count is the report's, not the list's: the modes the result
+    // showed.
+    opened = OpenModeResult(in, host_.Conditions().OmitSpurious, kRequestedOfTheReport);
     // The result's structure and report become the work folder's: the
     // exchange file and the report of this run, as a calculation leaves
     // them (written only once the whole result has been read).
@@ -345,17 +359,19 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
   d.Model.AddedMasses = opened.File.AddedMasses;
   d.Model.Critical.reset();
   d.Session.ResultPath = path;
+  d.Session.DialogFileName = fs::path(path).filename().string();
   d.Session.Settings.ResultFolder = fs::path(path).parent_path().string();
   host_.ShowCaption();
   ModeConditions c = host_.Conditions();
   c.AccuracyName = opened.File.AccuracyName;
   c.Divisions = opened.File.Divisions;
   c.AddMasses = !opened.File.AddedMasses.empty();
+  if (d.Model.Modes.Count >= 1 && d.Model.Modes.Count <= 10) c.ModeCount = d.Model.Modes.Count;
   c.DampMass = Trimmed(opened.File.DampMass);
   c.DampStiff = Trimmed(opened.File.DampStiff);
   c.DampMassRate = opened.File.DampMassRate;
   c.DampStiffRate = opened.File.DampStiffRate;
-  host_.SetConditions(c);
+  host_.SetConditions(c, ConditionPage::UnknownAccuracy::KeepChoice);
   host_.ShowCriticalDamping(opened.File.CrDampMass, opened.File.CrDampStiff);
   if (!opened.File.CrDampMass.empty()) {
     CriticalDampingRun cr;
@@ -386,6 +402,7 @@ bool ModeCommands::BtnRead_Click() {
   r.kind = platform::FileDialogKind::Open;
   r.title = "既存計算結果を開く";
   r.initialDir = d.Session.Settings.ResultFolder;
+  r.fileName = CutFileExt(d.Session.DialogFileName);
   r.filter = kResultOpenFilter;
   const std::optional<std::string> path = platform::ShowFileDialog(r);
   if (!path || !ReadResultFile(*path)) return false;

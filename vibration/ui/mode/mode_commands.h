@@ -17,9 +17,11 @@
 
 class QWidget;
 
-namespace vibration::mode {
+namespace vibration {
+class VibCalcWindow;
+}
 
-class ModeCalcWindow;
+namespace vibration::mode {
 
 // What the commands ask of the window.
 class ModeCommandsHost {
@@ -28,7 +30,7 @@ class ModeCommandsHost {
   virtual QWidget* Window() = 0;
   virtual ModeConditions Conditions() = 0;
   // The conditions' boxes set from a saved result.
-  virtual void SetConditions(const ModeConditions& c) = 0;
+  virtual void SetConditions(const ModeConditions& c, ConditionPage::UnknownAccuracy unknown) = 0;
   // The critical coefficients' labels (empty: none, and no coefficients
   // from ratios until a critical run gives them).
   virtual void ShowCriticalDamping(const std::string& mass, const std::string& stiff) = 0;
@@ -36,6 +38,7 @@ class ModeCommandsHost {
   virtual void SetDampingTexts(const std::string& mass, const std::string& stiff) = 0;
   virtual void StopAnimation() = 0;
   virtual void DspPicMode() = 0;
+  virtual void FocusPicture() = 0;
   // The mode list, the result page's state and the result commands.
   virtual void ShowResults() = 0;
   // The result page "計算結果" shown.
@@ -97,18 +100,14 @@ class ModeCommands {
   ModeCommandsHost& host_;
   ModeDoc& doc_;
   // Kept for the window's life: it waits for the runs stopped in it.
-  std::unique_ptr<ModeCalcWindow> calcWindow_;
+  std::unique_ptr<VibCalcWindow> calcWindow_;
 };
 
 // The main window's caption; a saved or opened result adds " - [name]".
 inline constexpr char kModeCaption[] = "ゼンク12－動解析 振動モード解析";
 // The result kinds the open and save dialogs offer; every kind is read and
 // written the same way.
-inline constexpr char kResultOpenFilter[] =
-    "ゼンク構造解析12－振動モード解析(*.ZM12)|*.ZM12|ゼンク構造解析11－振動モード解析(*.ZM11)|*.ZM11|"
-    "ゼンク構造解析10－振動モード解析(*.ZM10)|*.ZM10|ゼンク構造解析９－立体振動モード(*.ZUM)|*.ZUM";
-inline constexpr char kResultSaveFilter[] =
-    "ゼンク構造解析12－振動モード解析(*.ZM12)|*.ZM12|ゼンク構造解析11－振動モード解析(*.ZM11)|*.ZM11|"
-    "ゼンク構造解析10－振動モード解析(*.ZM10)|*.ZM10|ゼンク構造解析９－振動モード解析(*.ZUM)|*.ZUM";
+inline constexpr char kResultOpenFilter[] = "ゼンク構造解析12－振動モード解析(*.ZM12)|*.ZM12|ゼンク構造解析11－振動モード解析(*.ZM11)|*.ZM11|ゼンク構造解析10－振動モード解析(*.ZM10)|*.ZM10|ゼンク構造解析９－立体振動モード(*.ZUM)|*.ZUM";
+inline constexpr char kResultSaveFilter[] = "ゼンク構造解析12－振動モード解析(*.ZM12)|*.ZM12|ゼンク構造解析11－振動モード解析(*.ZM11)|*.ZM11|ゼンク構造解析10－振動モード解析(*.ZM10)|*.ZM10|ゼンク構造解析９－振動モード解析(*.ZUM)|*.ZUM";
 
 }  // namespace vibration::mode

@@ -13,6 +13,11 @@ namespace vibration::mode {
 
 inline constexpr char kModeTitle[] = "QxMode12";
 
+// The run window's caption, and its line while the critical damping is
+// being found.
+inline constexpr char kModeCalcCaption[] = "３次元ラーメン振動モード解析エンジンＶ２";
+inline constexpr char kCriticalLabel[] = "臨界減衰係数算出中！！！";
+
 inline void Warn(const std::string& text, const std::string& title = kModeTitle) {
   platform::MsgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
 }

@@ -23,6 +23,7 @@
 #include "platform/qt/wait_cursor.h"
 #include "vibration/drawing/vib_report_layout.h"
 #include "vibration/drawing/vib_report_settings.h"
+#include "vibration/startup/vib_startup.h"
 #include "vibration/mode_engine/damping.h"
 #include "vibration/mode_files/mode_report_data.h"
 #include "vibration/mode_outputs/mode_outputs.h"
@@ -62,15 +63,18 @@ struct OutputSave {
 // Writes an output where the user chooses, the dialog starting in folder; a
 // cancel ends quietly, a failure is told, a success keeps the file's folder
 // for the next time and offers to open the file.
-void SaveOutputAs(const OutputSave& o, std::string& folder, const std::function<void(const std::string& path)>& write) {
+void SaveOutputAs(const OutputSave& o, std::string& folder, std::string& dialogName,
+                  const std::function<void(const std::string& path)>& write) {
   platform::FileDialogRequest r;
   r.kind = platform::FileDialogKind::Save;
   r.title = o.DialogTitle;
   r.initialDir = folder;
+  r.fileName = CutFileExt(dialogName);
   r.filter = o.Filter;
   r.defaultSuffix = o.Suffix;
   const std::optional<std::string> path = platform::ShowFileDialog(r);
   if (!path) return;
+  dialogName = fs::path(*path).filename().string();
   try {
     write(*path);
   } catch (const std::exception& e) {
@@ -82,11 +86,6 @@ void SaveOutputAs(const OutputSave& o, std::string& folder, const std::function<
 }
 
 }  // namespace
-
-std::string ModeOutputCommands::BesideReport(const char* suffix) const {
-  const fs::path report(doc_.Session.WorkFiles.Report);
-  return (report.parent_path() / (report.stem().string() + suffix)).string();
-}
 
 ModeOutputValues ModeOutputCommands::OutputValues() const {
   const ModeDoc& d = doc_;
@@ -119,14 +118,16 @@ void ModeOutputCommands::BtnCsvOut_Click() {
   ModeDoc& d = doc_;
   if (!d.Session.Flags.Present) return;
   SaveOutputAs({"CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv", "CSV出力", "CSV出力に失敗しました．"},
-               d.Session.Settings.CsvFolder, [&](const std::string& path) { ModeCsv(OutputValues()).SaveAs(path); });
+               d.Session.Settings.CsvFolder, d.Session.DialogFileName,
+               [&](const std::string& path) { ModeCsv(OutputValues()).SaveAs(path); });
 }
 
 void ModeOutputCommands::BtnBmpOut_Click() {
   ModeDoc& d = doc_;
   if (!d.Model.HasStructure) return;
   SaveOutputAs({"BMP形式で保存", "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp", "BMPイメージ出力", "BMP出力に失敗しました．"},
-               d.Session.Settings.BmpFolder, [&](const std::string& path) { ui::SaveBitmapFile(host_.PictureImage(), path); });
+               d.Session.Settings.BmpFolder, d.Session.DialogFileName,
+               [&](const std::string& path) { ui::SaveBitmapFile(host_.PictureImage(), path); });
 }
 
 void ModeOutputCommands::BtnHtmlOut_Click() {
@@ -163,8 +164,11 @@ void ModeOutputCommands::BtnHtmlOut_Click() {
     return;
   }
   SaveOutputAs({"HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm", "HTML出力", "HTML出力に失敗しました．"},
-               d.Session.Settings.HtmlFolder, [&](const std::string& path) {
-                 const std::string image = fs::path(path).stem().string() + ".bmp";
+               d.Session.Settings.HtmlFolder, d.Session.DialogFileName, [&](const std::string& path) {
+                 // The page's name without its last four characters: a.htm
+                 // shows a.bmp, a.html shows a..bmp.
+                 const std::string page = fs::path(path).filename().string();
+                 const std::string image = page.substr(0, page.size() >= 4 ? page.size() - 4 : 0) + ".bmp";
                  // The page shows the picture as it stands in the window, beside it.
                  ui::SaveBitmapFile(host_.PictureImage(), (fs::path(path).parent_path() / image).string());
                  textfile::WriteLines(path, ModeHtmlLines(OutputValues(), textfile::ReadLines(templ), *parts, image));
@@ -202,7 +206,7 @@ void ModeOutputCommands::BtnExcelOut_Click() {
 
 std::string ModeOutputCommands::WriteReportData() {
   ModeDoc& d = doc_;
-  if (!d.Session.Flags.Present || d.Session.WorkFiles.Report.empty()) return "";
+  if (!d.Session.Flags.Present || d.Session.WorkFiles.ReportData.empty()) return "";
   QFont font("ＭＳ ゴシック");
   font.setPointSizeF(d.Session.Settings.FontSize > 0 ? d.Session.Settings.FontSize : 8);
   const QFontMetricsF metrics(font);
@@ -213,7 +217,7 @@ std::string ModeOutputCommands::WriteReportData() {
   const ModeReportData data = MakeModeReportData(OutputValues(), d.Model.Structure.NodeCount,
                                                  d.Session.Settings.Margins[0], d.Session.Settings.Margins[1], width);
   if (!data.Written) return "";
-  const std::string path = BesideReport("DATA.TMP");
+  const std::string& path = d.Session.WorkFiles.ReportData;
   try {
     textfile::WriteLines(path, data.Lines);
   } catch (const std::exception& e) {
@@ -224,8 +228,8 @@ std::string ModeOutputCommands::WriteReportData() {
 }
 
 std::string ModeOutputCommands::WriteReportPicture() {
-  if (doc_.Session.WorkFiles.Report.empty()) return "";
-  const std::string path = BesideReport("IMG.TMP");
+  const std::string& path = doc_.Session.WorkFiles.ReportPicture;
+  if (path.empty()) return "";
   try {
     // A structure of fewer than two nodes has no picture; an earlier file
     // stays as it was, and the report is not made of it.

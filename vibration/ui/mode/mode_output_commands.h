@@ -76,8 +76,6 @@ class ModeOutputCommands {
  private:
   // Opens the preview in a mode; the PDF written, when one was.
   std::string OpenPreview(report::PreviewMode mode, const char* title);
-  // A work file beside the report: its name with the report's stem and the suffix.
-  std::string BesideReport(const char* suffix) const;
 
   ModeOutputHost& host_;
   ModeDoc& doc_;

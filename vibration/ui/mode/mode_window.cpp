@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,11 +14,11 @@
 #include <cmath>
 #include <filesystem>
 
-#include "common/startup/command_line.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
 #include "common/ui/report/report_print.h"
 #include "platform/core/message_box.h"
+#include "platform/core/twips.h"
 #include "platform/core/message_text.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/mode_drawing/mode_report_picture.h"
@@ -79,14 +80,6 @@ void ApplyImageSettings(const picture::VibImageSettings& v, ModeSettings& s) {
 
 }  // namespace
 
-bool IsModeResultName(const std::string& path) {
-  std::string name = fs::path(path).filename().string();
-  if (name.size() < 4) return false;
-  name = name.substr(name.size() - 4);
-  for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return name == "ZM12";
-}
-
 void QxMode12::MnuImgConfig_Click() {
   StopAnimation();
   ModeSettings& s = doc_.Session.Settings;
@@ -138,6 +131,8 @@ QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(do
   connect(TabMain, &QTabWidget::currentChanged, this, [this] { StopAnimation(); });
   platform::SetFixedTwipsSize(central, kClientWidth, kClientHeight);
   central->setMinimumSize(central->size());
+  central->setMouseTracking(true);
+  central->installEventFilter(this);
   central->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   doc_.View.Picture = PictureOptionsOf(doc_.Session.Settings);
   ShowResults();
@@ -304,6 +299,24 @@ void QxMode12::ReadSectionLibrary() {
   doc_.View.Outlines.ToRead = true;
 }
 
+void QxMode12::Form_MouseMove(double yTwips) {
+  picture_->Strip().PointerLeft();
+  if (yTwips < 840) StopAnimation();
+}
+
+bool QxMode12::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && watched == centralWidget()) {
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    // The window's own surface, not its controls.
+    if (centralWidget()->childAt(mouse->position().toPoint()) == nullptr) {
+      Form_MouseMove(platform::PixelsToTwips(mouse->position().y()));
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void QxMode12::FocusPicture() { picture_->Strip().FocusPicture(); }
+
 void QxMode12::wheelEvent(QWheelEvent* event) {
   picture_->Strip().WheelTurned(event->angleDelta().y());
   event->accept();
@@ -317,7 +330,7 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
   ModeDocSession& s = doc_.Session;
   s.ProgramFolder = environment.Paths.AppDir;
   s.WorkFolder = environment.Paths.WorkDir;
-  s.WorkFiles = WorkFilesOf(environment);
+  s.WorkFiles = WorkFilesOf(VibProgram::Mode, environment);
   s.Settings = DefaultModeSettings(s.WorkFolder, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
   ReadModeSettings((fs::path(s.WorkFolder) / kModeSettingsFileName).string(), s.Settings);
   doc_.View.Picture = PictureOptionsOf(s.Settings);
@@ -340,10 +353,10 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
 
   // A saved result named on the command line is opened; any other file
   // named there is no file of this program and is passed over.
-  const std::string arg = env::GetLongPath(startup::StripQuotes(inputs.CommandLine));
-  if (IsModeResultName(arg)) {
+  const VibCommandLine arg = ReadVibCommandLine(VibProgram::Mode, inputs.CommandLine);
+  if (arg.SavedResult) {
     show();
-    commands_->ReadResultFile(arg);
+    commands_->ReadResultFile((fs::path(arg.Folder) / arg.FileName).string());
   } else {
     // The structure the frame program left in the work folder, or its
     // request to open a saved result: the open dialog at once, and the

@@ -87,7 +87,9 @@ class QxMode12 : public QMainWindow,
   void DspPicMode() override;
   void ShowResults() override;
   ModeConditions Conditions() override { return conditions_->Conditions(); }
-  void SetConditions(const ModeConditions& c) override { conditions_->SetConditions(c); }
+  void SetConditions(const ModeConditions& c, ConditionPage::UnknownAccuracy unknown) override {
+    conditions_->SetConditions(c, unknown);
+  }
   void ShowCriticalDamping(const std::string& mass, const std::string& stiff) override {
     conditions_->ShowCriticalDamping(mass, stiff);
   }
@@ -95,6 +97,7 @@ class QxMode12 : public QMainWindow,
     conditions_->SetDampingTexts(mass, stiff);
   }
   void StopAnimation() override { picture_->StopAnimation(); }
+  void FocusPicture() override;
   void ShowResultTab() override;
   void ShowCaption() override;
   void ConditionChanged() override;
@@ -111,12 +114,17 @@ class QxMode12 : public QMainWindow,
   void MnuImgConfig_Click();
   // The view menu's check marks from what the picture shows.
   void ShowViewChecks();
+  // The pointer over the window's own surface, y twips below its top: the
+  // wheel no longer turns the picture, and near the top (over the tool
+  // strip) a running swing ends.
+  void Form_MouseMove(double yTwips);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   // The wheel turns the picture's view while the pointer is over it.
   void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The section-shape folders of ZairyoPath.dat (those that exist) and the
@@ -137,9 +145,5 @@ class QxMode12 : public QMainWindow,
   std::unique_ptr<ModeCommands> commands_;
   std::unique_ptr<ModeOutputCommands> outputs_;
 };
-
-// Whether a command line's file is a saved mode result ("…ZM12" in any
-// letter case).
-bool IsModeResultName(const std::string& path);
 
 }  // namespace vibration::mode

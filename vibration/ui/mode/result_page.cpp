@@ -88,12 +88,14 @@ void ResultPage::OptMode_Click(int index) {
   host_.StopAnimation();
   doc_.View.SelectedMode = index;
   host_.DspPicMode();
+  host_.FocusPicture();
 }
 
 void ResultPage::OptDisp_Click(int index) {
   host_.StopAnimation();
   doc_.View.Sign = index == 1 ? -1 : 1;
   if (doc_.View.SelectedMode >= 1) host_.DspPicMode();
+  host_.FocusPicture();
 }
 
 }  // namespace vibration::mode

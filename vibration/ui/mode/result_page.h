@@ -19,11 +19,13 @@ namespace vibration::mode {
 inline constexpr int kListedModes = 10;
 
 // What the page asks of the window: the swing stopped, the picture drawn
-// again with the mode and phase chosen.
+// again with the mode and phase chosen, and the focus given to it (so that
+// the wheel and keys reach the picture at once).
 class ResultPageHost {
  public:
   virtual void StopAnimation() = 0;
   virtual void DspPicMode() = 0;
+  virtual void FocusPicture() = 0;
 
  protected:
   ~ResultPageHost() = default;

@@ -1,48 +1,26 @@
 #pragma once
-// The window that runs one response calculation: the calculation goes on a
-// thread of its own while the window shows its progress and stays
-// responsive; its stop button, once the user confirms, only asks the
-// calculation to stop, and the window closes when the calculation has
-// ended. It stays above the other windows while it is shown.
+// One response calculation behind the calculation window both vibration
+// programs show (the design's Zenk3D_Vib2Cal): the engine on the window's
+// thread of its own, its progress on the bar, its stop asked for by the
+// window's stop button.
 
-#include <QDialog>
-#include <QTimer>
+#include <QWidget>
 #include <memory>
 
-#include "platform/qt/form_kit.h"
-#include "vibration/resp_engine/resp_background_run.h"
-
-class QLabel;
-class QProgressBar;
-class QPushButton;
+#include "vibration/resp_engine/resp_engine.h"
+#include "vibration/ui/calc/vib_calc_window.h"
 
 namespace vibration {
 
-class RespCalcWindow : public QDialog {  // the design's form Zenk3D_Vib2Cal
-  Q_OBJECT
+inline constexpr char kRespCalcCaption[] = "３次元ラーメン振動応答解析エンジンＶ２";
 
- public:
-  explicit RespCalcWindow(QWidget* parent = nullptr);
-  ~RespCalcWindow() override;
+// The response program's calculation window.
+std::unique_ptr<VibCalcWindow> MakeRespCalcWindow(QWidget* parent = nullptr);
 
-  // Shows the window modally while the calculation runs; returns how it
-  // ended.
-  RespRunResult Run(RespCalcInput input, RespRunFiles files);
-
-  void Form_Load();
-  void BtnStop_Click();
-
-  QLabel* Label1 = nullptr;
-  QProgressBar* ProBar1 = nullptr;
-  QPushButton* BtnStop = nullptr;
-
- private:
-  void Poll();
-
-  platform::FormKit kit_;
-  QTimer poll_;
-  std::unique_ptr<RespBackgroundRun> run_;
-  RespRunResult result_;
-};
+// Runs the calculation while the window is shown; how it ended. A stop
+// answered Yes closes the window at once, and the calculation's end is
+// waited for: it writes the work folder's report and echo as it goes, and
+// the next calculation writes them again.
+RespRunResult RunRespCalculation(VibCalcWindow& window, const RespCalcInput& input, const RespRunFiles& files);
 
 }  // namespace vibration

@@ -23,57 +23,57 @@ struct Binding {
 constexpr Binding kBindings[] = {
     {"file.open", "既存計算結果を開く(&O)", "BtnRead", [](QxResp12& w) { w.BtnRead_Click(); }, false},
     {"file.save", "現計算結果を保存(&S)", "BtnSave", [](QxResp12& w) { w.BtnSave_Click(); }, true},
-    {"file.end", "終了(&X)", "", [](QxResp12& w) { w.MnuEnd_Click(); }, false},
+    {"file.exit", "終了(&X)", "", [](QxResp12& w) { w.MnuEnd_Click(); }, false},
     {"calc.run", "", "BtnClc", [](QxResp12& w) { (void)w.BtnClc_Click(); }, false},
     {"calc.damp_paste", "", "BtnDampPaste", [](QxResp12& w) { w.BtnDampPaste_Click(); }, false},
     {"output.csv", "CSV形式(&V)", "BtnCsvOut", [](QxResp12& w) { w.Outputs().BtnCsvOut_Click(); }, true},
     {"output.html", "HTML形式(&H)", "BtnHtmlOut", [](QxResp12& w) { w.Outputs().BtnHtmlOut_Click(); }, true},
     {"output.bmp", "BMP形式(&B)", "BtnBmpOut", [](QxResp12& w) { w.Outputs().BtnBmpOut_Click(); }, true},
-    {"output.clip", "", "BtnClipCopy", [](QxResp12& w) { w.Outputs().BtnClipCopy_Click(); }, true},
+    {"output.clip_copy", "", "BtnClipCopy", [](QxResp12& w) { w.Outputs().BtnClipCopy_Click(); }, true},
     {"output.excel", "エクセル貼り付け(&X)", "BtnExcelOut", [](QxResp12& w) { w.Outputs().BtnExcelOut_Click(); }, true},
-    {"report.preview", "", "BtnPreView", [](QxResp12& w) { w.Outputs().BtnPreView_Click(); }, true},
-    {"report.pdf", "PDF形式(&P)", "BtnPdfOut", [](QxResp12& w) { w.Outputs().BtnPdfOut_Click(); }, true},
-    {"report.print", "計算書印刷(&P)", "BtnPrintOut", [](QxResp12& w) { w.Outputs().BtnPrintOut_Click(); }, true},
-    {"report.config", "印刷設定(&P)", "BtnPrintConfig", [](QxResp12& w) { w.Outputs().BtnPrintConfig_Click(); }, false},
-    {"result.col_width", "", "BtnColWid", [](QxResp12& w) { w.Results().BtnColWid_Click(); }, true},
+    {"output.preview", "", "BtnPreView", [](QxResp12& w) { w.Outputs().BtnPreView_Click(); }, true},
+    {"output.pdf", "PDF形式(&P)", "BtnPdfOut", [](QxResp12& w) { w.Outputs().BtnPdfOut_Click(); }, true},
+    {"output.direct_print", "計算書印刷(&P)", "BtnPrintOut", [](QxResp12& w) { w.Outputs().BtnPrintOut_Click(); }, true},
+    {"output.print_settings", "印刷設定(&P)", "BtnPrintConfig", [](QxResp12& w) { w.Outputs().BtnPrintConfig_Click(); }, false},
+    {"result.reset_widths", "", "BtnColWid", [](QxResp12& w) { w.Results().BtnColWid_Click(); }, true},
     {"view.node_numbers", "節点番号(&N)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::NodeNumbers); }, false},
     {"view.elem_numbers", "要素番号(&E)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::ElemNumbers); }, false},
     {"view.mat_numbers", "材料番号(&Z)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::MatNumbers); }, false},
     {"view.point_loads", "集中荷重イメージ(&L)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::PointLoads); }, false},
     {"view.dist_loads", "分布荷重イメージ(&D)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::DistLoads); }, false},
     {"view.moment_loads", "モーメント荷重イメージ(&M)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::MomentLoads); }, false},
-    {"view.triad.0", "非表示(&D)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(0); }, false},
-    {"view.triad.1", "右下(&R)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(1); }, false},
-    {"view.triad.2", "左下(&L)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(2); }, false},
-    {"view.triad.3", "左上(&M)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(3); }, false},
-    {"view.triad.4", "右上(&N)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(4); }, false},
+    {"view.global_axes.0", "非表示(&D)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(0); }, false},
+    {"view.global_axes.1", "右下(&R)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(1); }, false},
+    {"view.global_axes.2", "左下(&L)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(2); }, false},
+    {"view.global_axes.3", "左上(&M)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(3); }, false},
+    {"view.global_axes.4", "右上(&N)", "", [](QxResp12& w) { w.Picture().SetTriadCorner(4); }, false},
     {"view.member_axes", "部材座標(&B)", "", [](QxResp12& w) { w.Picture().Toggle(RespViewSwitch::MemberAxes); }, false},
     {"view.sections.0", "非表示(&D)", "", [](QxResp12& w) { w.Picture().SetSectionDisplay(0); }, false},
     {"view.sections.1", "自動縮尺(&A)", "", [](QxResp12& w) { w.Picture().SetSectionDisplay(1); }, false},
     {"view.sections.2", "縮尺なし(&N)", "", [](QxResp12& w) { w.Picture().SetSectionDisplay(2); }, false},
-    {"view.img_config", "イメージ表示条件設定(&M)", "", [](QxResp12& w) { w.Picture().MnuImgConfig_Click(); }, false},
-    {"view.display_settings", "", "BtnDspSet", [](QxResp12& w) { w.Picture().BtnDspSet_Click(); }, false},
-    {"anim.run", "", "BtnAnimation", [](QxResp12& w) { w.Picture().BtnAnimation_Click(); }, true},
-    {"anim.avi", "", "BtnGenAVI", [](QxResp12& w) { w.Picture().BtnGenAVI_Click(); }, true},
-    {"view.all", "", "BtnZMClr", [](QxResp12& w) { w.Picture().Strip().BtnZMClr_Click(); }, false},
-    {"view.previous", "", "BtnZMBak", [](QxResp12& w) { w.Picture().Strip().BtnZMBak_Click(); }, false},
+    {"config.image", "イメージ表示条件設定(&M)", "", [](QxResp12& w) { w.Picture().MnuImgConfig_Click(); }, false},
+    {"settings.image", "", "BtnDspSet", [](QxResp12& w) { w.Picture().BtnDspSet_Click(); }, false},
+    {"animation.run_stop", "", "BtnAnimation", [](QxResp12& w) { w.Picture().BtnAnimation_Click(); }, true},
+    {"animation.avi_file", "", "BtnGenAVI", [](QxResp12& w) { w.Picture().BtnGenAVI_Click(); }, true},
+    {"view.fit", "", "BtnZMClr", [](QxResp12& w) { w.Picture().Strip().BtnZMClr_Click(); }, false},
+    {"view.back", "", "BtnZMBak", [](QxResp12& w) { w.Picture().Strip().BtnZMBak_Click(); }, false},
     {"view.drag_style", "", "BtnZMMode", [](QxResp12& w) { w.Picture().Strip().BtnZMMode_Click(); }, false},
 };
 
 constexpr RespMenuEntry kFileMenu[] = {
     {"MnuRead", "file.open"},        {"MnuSave", "file.save"},   {"", ""},
-    {"MnuPrintOut", "report.print"}, {"MnuFileOut", "", "ファイル出力(&F)", 4},
-    {"MnuPdfOut", "report.pdf"},     {"MnuBmpOut", "output.bmp"}, {"MnuCsvOut", "output.csv"},
+    {"MnuPrintOut", "output.direct_print"}, {"MnuFileOut", "", "ファイル出力(&F)", 4},
+    {"MnuPdfOut", "output.pdf"},     {"MnuBmpOut", "output.bmp"}, {"MnuCsvOut", "output.csv"},
     {"MnuHtmlOut", "output.html"},   {"MnuExcelOut", "output.excel"}, {"", ""},
-    {"MnuEnd", "file.end"}};
-constexpr RespMenuEntry kConfigMenu[] = {{"MnuImgConfig", "view.img_config"}, {"MnuPrintConfig", "report.config"}};
+    {"MnuEnd", "file.exit"}};
+constexpr RespMenuEntry kConfigMenu[] = {{"MnuImgConfig", "config.image"}, {"MnuPrintConfig", "output.print_settings"}};
 constexpr RespMenuEntry kViewMenu[] = {
     {"MnuViewNodeNo", "view.node_numbers"},    {"MnuViewElemNo", "view.elem_numbers"},
     {"MnuViewZaiNo", "view.mat_numbers"},      {"MnuViewLoadImg", "view.point_loads"},
     {"MnuViewDistLoadImg", "view.dist_loads"}, {"MnuViewLoadMImg", "view.moment_loads"},
-    {"MnuViewAxisGTop", "", "全体座標(&A)", 5}, {"MnuViewAxisG(0)", "view.triad.0"},
-    {"MnuViewAxisG(1)", "view.triad.1"},       {"MnuViewAxisG(2)", "view.triad.2"},
-    {"MnuViewAxisG(3)", "view.triad.3"},       {"MnuViewAxisG(4)", "view.triad.4"},
+    {"MnuViewAxisGTop", "", "全体座標(&A)", 5}, {"MnuViewAxisG(0)", "view.global_axes.0"},
+    {"MnuViewAxisG(1)", "view.global_axes.1"},       {"MnuViewAxisG(2)", "view.global_axes.2"},
+    {"MnuViewAxisG(3)", "view.global_axes.3"},       {"MnuViewAxisG(4)", "view.global_axes.4"},
     {"MnuViewAxisB", "view.member_axes"},      {"MnuViewVesDspTop", "", "断面形状(&K)", 3},
     {"MnuViewVesDsp(0)", "view.sections.0"},   {"MnuViewVesDsp(1)", "view.sections.1"},
     {"MnuViewVesDsp(2)", "view.sections.2"}};
@@ -105,10 +105,10 @@ commands::Registry RespCommands(QxResp12& window) {
     // Every command but the animation's own stops a running animation
     // first.
     c.Run = [&window, run, id] {
-      if (id != "anim.run") window.StopAnimation();
+      if (id != "animation.run_stop") window.StopAnimation();
       run(window);
     };
-    if (id == "view.previous") {
+    if (id == "view.back") {
       c.Enabled = [&window] { return window.Picture().Strip().HasPreviousView(); };
     } else if (b.NeedsResult) {
       c.Enabled = [&window] { return window.ResultValid(); };

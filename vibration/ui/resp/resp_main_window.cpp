@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "common/program_files/path_files.h"
+#include "common/report/header_line.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
 #include "platform/core/file_dialog.h"
@@ -31,7 +32,7 @@
 #include "vibration/resp_model/vib_model_build.h"
 #include "vibration/resp_model/wave_templates.h"
 #include "vibration/resp_results/resp_damping_paste.h"
-#include "vibration/resp_results/resp_file_date_line.h"
+#include "vibration/drawing/vib_report_settings.h"
 #include "vibration/ui/node_mass/node_mass_dialog.h"
 #include "vibration/ui/resp/resp_calc_window.h"
 #include "vibration/ui/resp/resp_command_table.h"
@@ -63,12 +64,6 @@ constexpr ControlRow kWindowControls[] = {
 // The designed caption, with its trailing blank; a result saved or opened
 // adds "- [name]".
 constexpr char kCaption[] = "ゼンク12－動解析 振動応答解析 ";
-
-bool IsResultFile(const std::string& path) {
-  std::string ext = std::filesystem::path(path).extension().string();
-  for (char& ch : ext) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return ext == ".ZR12" || ext == ".ZR11" || ext == ".ZR10" || ext == ".ZUR";
-}
 
 // The templates of a kind ("LoadPattern", "AccePattern") in the folder, by
 // their pattern names (field 2 of their first lines), with their set time
@@ -119,7 +114,8 @@ QxResp12::QxResp12(QWidget* parent)
   // The designed size is the least; the picture takes what is more.
   kit_.Form()->setMinimumSize(kit_.Form()->size());
   kit_.Form()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setMouseTracking(true);
+  kit_.Form()->setMouseTracking(true);
+  kit_.Form()->installEventFilter(this);
   ShowCaption();
   ShowValidity();
   Layout();
@@ -195,11 +191,20 @@ void QxResp12::wheelEvent(QWheelEvent* event) { picture_->Strip().WheelTurned(ev
 
 // The pointer over the bare window: the wheel leaves the picture, and over
 // the strip of buttons at the top the animation stops.
-void QxResp12::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = kit_.Form()->mapFrom(this, event->position().toPoint());
-  if (at.y() * 15 < 840) StopAnimation();
+void QxResp12::Form_MouseMove(double yTwips) {
+  if (yTwips < 840) StopAnimation();
   picture_->Strip().PointerLeft();
-  QMainWindow::mouseMoveEvent(event);
+}
+
+bool QxResp12::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && watched == kit_.Form()) {
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    // The window's own surface, not its controls.
+    if (kit_.Form()->childAt(mouse->position().toPoint()) == nullptr) {
+      Form_MouseMove(platform::PixelsToTwips(mouse->position().y()));
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void QxResp12::RunCommand(std::string_view id) { commands_.Execute(id); }
@@ -249,7 +254,7 @@ void QxResp12::PlaceWindow(const std::array<float, 4>& w) {
 bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
   RespSession& session = doc_->Session;
   session.Env = inputs.Env;
-  session.WorkFiles = WorkFilesOf(session.Env);
+  session.WorkFiles = WorkFilesOf(VibProgram::Response, session.Env);
   session.Settings = DefaultRespSettings(session.Env.Paths.WorkDir, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
   ReadRespSettings((std::filesystem::path(session.Env.Paths.WorkDir) / kRespSettingsFileName).string(), session.Settings);
   const RespSettings& settings = session.Settings;
@@ -272,13 +277,20 @@ bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
   results_->TxtDspStep->setText(QString::fromStdString(settings.AnimStep));
   picture_->Strip().ShowZoomStyle();
   show();
-  const std::string& file = inputs.FileArgument;
-  if (!file.empty() && IsResultFile(file)) return OpenResult(file);
-  // The frame program's exchange file: its structure, or its open form
-  // (or an empty file), which asks for a saved result; a Cancel then ends
-  // the program. Started on its own (from the launcher) nothing was handed
-  // over: the window stays empty.
-  const std::string exchange = file.empty() ? session.WorkFiles.ExchangeFile : file;
+  // A saved result named on the command line is opened; the folder of any
+  // other file named there becomes the result folder, and the file itself
+  // is passed over.
+  const VibCommandLine arg = ReadVibCommandLine(VibProgram::Response, inputs.CommandLine);
+  if (!arg.Folder.empty()) session.Settings.ResultFolder = arg.Folder;
+  if (arg.SavedResult) {
+    OpenResult((std::filesystem::path(arg.Folder) / arg.FileName).string());
+    return true;
+  }
+  // The frame program's exchange file in the work folder: its structure,
+  // or its open form (or an empty file), which asks for a saved result; a
+  // Cancel then ends the program. Started on its own (from the launcher)
+  // nothing was handed over: the window stays empty.
+  const std::string& exchange = session.WorkFiles.ExchangeFile;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(exchange, ec)) {
     DspPicVib();
@@ -366,9 +378,10 @@ bool QxResp12::BtnClc_Click() {
   // The result is no longer the one shown until this run has been read.
   session.ResultValid = false;
   ShowValidity();
-  RespCalcWindow window(this);
+  const std::unique_ptr<VibCalcWindow> window = MakeRespCalcWindow(this);
   const VibWorkFiles& files = session.WorkFiles;
-  const RespRunResult run = window.Run(prepared.Input, RespRunFiles{files.SolverInput, files.MatrixEcho, files.Report});
+  const RespRunResult run =
+      RunRespCalculation(*window, prepared.Input, RespRunFiles{files.SolverInput, files.MatrixEcho, files.Report});
   if (run.Status != RespRunStatus::Completed) {
     if (run.Status != RespRunStatus::Stopped) ShowMessage("計算", run.Message, true);
     return false;
@@ -527,16 +540,10 @@ RespOutputValues QxResp12::OutputValues(bool withDisp, bool withStress) const {
   RespOutputValues v;
   v.Title = model.Structure.StructTitle;
   v.Comment = model.Structure.StructComment;
-  std::time_t now = std::time(nullptr);
-  std::tm today{};
-  localtime_r(&now, &today);
-  FileDateLineSettings header;
-  header.HeaderFile = session.Settings.HeaderFile;
-  header.HeaderDate = session.Settings.HeaderDate;
-  header.Delimiters = session.Settings.Delimiters;
   // The result file the caption names, else the frame's data file: never
   // the name an output's dialog took last.
-  v.FileDateLine = MakeFileNameDateLine(header, session.CaptionFileName, model.DataFileName, today);
+  v.FileDateLine = picture::HeaderLineOf(session.Settings, session.CaptionFileName, model.DataFileName,
+                                         report::LocalDate());
   v.DataFileName = model.DataFileName;
   v.Conditions = conditions_->Read();
   v.SigDigits = SigDigitsOf(v.Conditions);

@@ -43,9 +43,8 @@ namespace vibration {
 // What the start-up takes from outside the window.
 struct RespStartupInputs {
   VibEnvironment Env;
-  // A file named on the command line: a saved result ("*.ZR12" and the
-  // older types) or an exchange file; empty for the work folder's.
-  std::string FileArgument;
+  // The command line: a saved result (…ZR12); anything else is not read.
+  std::string CommandLine;
   float ScreenWidthTwips = 19200, ScreenHeightTwips = 14400;
 };
 
@@ -97,6 +96,10 @@ class QxResp12 : public QMainWindow,
   void MarkChanged();
   // The picture drawn again from what the window shows.
   void DspPicVib();
+  // The pointer over the window's own surface, y twips below its top: the
+  // wheel no longer turns the picture, and near the top (over the tool
+  // strip) a running animation ends.
+  void Form_MouseMove(double yTwips);
   // The animation of the response: whether it runs, and its stop (every
   // way out of it restores the play button and the picture).
   bool AnimationRunning() const;
@@ -133,7 +136,7 @@ class QxResp12 : public QMainWindow,
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();

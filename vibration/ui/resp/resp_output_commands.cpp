@@ -89,19 +89,19 @@ RespReportOptions RespOutputCommands::ReportOptions() const {
   return o;
 }
 
-std::string RespOutputCommands::ReportFileBeside(const char* ending) const {
+std::string RespOutputCommands::ReportFile(bool picture) const {
   const RespSession& s = doc_.Session;
-  const fs::path rep(s.WorkFiles.Report.empty() ? (fs::path(s.Env.Paths.WorkDir) / "SolverRV2V.rep")
-                                                : fs::path(s.WorkFiles.Report));
-  return (rep.parent_path() / (rep.stem().string() + ending)).string();
+  const std::string& file = picture ? s.WorkFiles.ReportPicture : s.WorkFiles.ReportData;
+  if (!file.empty()) return file;
+  return (fs::path(s.Env.Paths.WorkDir) / (picture ? "ZN3DVIB2IMG.TMP" : "ZN3DVIB2DATA.TMP")).string();
 }
 
 std::string RespOutputCommands::WriteReportData() {
   last_ = MakeRespReportData(host_.OutputValues(true, true), doc_.Model.Structure.NodeCount, ReportOptions());
   if (!last_.Written) return "";
-  // Beside the calculation's report, with its per-process name, so that two
-  // windows never write each other's report.
-  const std::string path = ReportFileBeside("DATA.TMP");
+  // With the process's prefix, so that two windows never write each other's
+  // report.
+  const std::string path = ReportFile(false);
   textfile::WriteLines(path, last_.Lines());
   return path;
 }
@@ -118,7 +118,7 @@ std::optional<report::ReportPages> RespOutputCommands::MakeReport(const char* ti
       return std::nullopt;
     }
     step = "計算書イメージの作成";
-    const std::string picturePath = ReportFileBeside("IMG.TMP");
+    const std::string picturePath = ReportFile(true);
     if (!host_.WriteReportPicture(picturePath)) {
       Failed(title, kNoReportPictureMessage);
       return std::nullopt;

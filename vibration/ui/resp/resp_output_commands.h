@@ -83,9 +83,8 @@ class RespOutputCommands {
   // The preview in its mode; the PDF written, empty for none.
   std::string OpenPreview(report::PreviewMode mode, const char* title);
   RespReportOptions ReportOptions() const;
-  // A file of the report beside the calculation's report, with its
-  // per-process name: the report data ("DATA.TMP"), its picture ("IMG.TMP").
-  std::string ReportFileBeside(const char* ending) const;
+  // The report's data file or its picture file, with its per-process name.
+  std::string ReportFile(bool picture) const;
   struct HtmlLayout {
     std::vector<std::string> Skeleton;
     html::HtmlTableParts Parts;

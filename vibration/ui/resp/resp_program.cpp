@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "common/startup/command_line.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/qt_backends.h"
 #include "platform/qt/screen.h"
@@ -16,8 +17,7 @@ int RunQxResp12(int argc, char** argv) {
   const env::EnvSetupResult setup = InitVibEnv(VibProgram::Response, env::CurrentEnvInputs(), inputs.Env);
   for (const platform::MsgShown& m : setup.Messages) platform::MsgBox(m);
   if (!setup.Ok) return 0;
-  // A saved result or an exchange file named on the command line.
-  if (argc > 1) inputs.FileArgument = argv[1];
+  inputs.CommandLine = startup::CommandLineText(argc, argv);
   inputs.ScreenWidthTwips = static_cast<float>(platform::ScreenWidthTwips());
   inputs.ScreenHeightTwips = static_cast<float>(platform::ScreenHeightTwips());
   QxResp12 window;

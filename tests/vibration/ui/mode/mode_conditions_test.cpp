@@ -62,10 +62,7 @@ platform::ScriptedModalDialogs::Action SetNodeMass(int node, const QString& mass
 }
 
 TEST_F(ModeConditionsTest, TheNodeMassesAreShownBeforeCalculateAndTheCriticalDamping) {
-  StageExchange();
-  QxMode12& w = Start();
-  w.Cmds().RunInline = true;
-  w.RunCommand("calc.run");
+  QxMode12& w = StartCalculated();
   ASSERT_TRUE(doc_->Session.Flags.Present);
   const double bare = doc_->Model.Modes.Freq[1];
   const int node = FreeNode(doc_->Model.Structure);

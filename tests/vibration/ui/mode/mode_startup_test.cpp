@@ -23,10 +23,7 @@ class ModeStartupTest : public modetest::ModeWindowBase {
  protected:
   // A result of the frame's sample saved at path by a window of its own.
   void SaveSampleResult(const std::string& path) {
-    StageExchange();
-    QxMode12& w = Start();
-    w.Cmds().RunInline = true;
-    w.RunCommand("calc.run");
+    QxMode12& w = StartCalculated();
     ASSERT_TRUE(doc_->Session.Flags.Present);
     platform::ScriptedMessageBoxes boxes;
     ASSERT_TRUE(w.Cmds().SaveResultFile(path));

@@ -77,6 +77,15 @@ class ModeWindowBase : public ::testing::Test {
     EXPECT_TRUE(StartWith(commandLine, appDir));
     return *window_;
   }
+  // The sample handed over, the window started on it and calculated on the
+  // window's own thread.
+  vibration::mode::QxMode12& StartCalculated() {
+    StageExchange();
+    vibration::mode::QxMode12& w = Start();
+    w.Cmds().RunInline = true;
+    w.RunCommand("calc.run");
+    return w;
+  }
 
   template <class W>
   W* Get(const char* name) {

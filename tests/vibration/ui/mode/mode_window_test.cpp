@@ -39,6 +39,7 @@
 #include "tests/support/tool_run.h"
 #include "vibration/mode_engine/damping.h"
 #include "tests/vibration/ui/mode/mode_window_fixture.h"
+#include "vibration/mode_files/mode_settings_file.h"
 #include "vibration/mode_outputs/mode_outputs.h"
 #include "vibration/ui/mode/mode_window.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
@@ -123,10 +124,7 @@ TEST_F(ModeWindowTest, WithoutAStructureTheCommandsSayWhyAndTheWindowStays) {
 }
 
 TEST_F(ModeWindowTest, CriticalDampingKeepsTheModesShownAndFeedsTheDampingRecord) {
-  StageExchange();
-  QxMode12& w = Start();
-  w.Cmds().RunInline = true;
-  w.RunCommand("calc.run");
+  QxMode12& w = StartCalculated();
   ASSERT_TRUE(doc_->Session.Flags.Present);
   const std::vector<double> freq = doc_->Model.Modes.Freq;
   const std::string label1 = Text("LblFreq(1)");
@@ -154,6 +152,7 @@ TEST_F(ModeWindowTest, CriticalDampingKeepsTheModesShownAndFeedsTheDampingRecord
   Get<QPushButton>("BtnDampCopy")->click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, kDampCopyMessage);
+  EXPECT_EQ(w.focusWidget(), Get<QWidget>("Pic1")) << "the picture has the focus after the copy";
   const PastedDamping pasted = ReadDampingRecord(platform::Clipboard::GetText());
   ASSERT_TRUE(pasted.Recognised);
   EXPECT_DOUBLE_EQ(pasted.Mass, basic::Val(Get<QLineEdit>("TxtDampMass")->text().toStdString()));
@@ -235,11 +234,80 @@ TEST_F(ModeWindowTest, SavedResultOpensAgainAndADamagedOneChangesNothing) {
   EXPECT_EQ(textfile::ReadLines(exchange), savedExchange) << "a refused file rewrites nothing";
 }
 
-TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
+TEST_F(ModeWindowTest, TheAccuracyOfTheSettingsAndOfASavedResult) {
   StageExchange();
-  QxMode12& w = Start();
-  w.Cmds().RunInline = true;
-  w.RunCommand("calc.run");
+  // The start-up: a saved accuracy the list does not hold chooses "低" and
+  // 2 divisions; "任意" comes back with its count.
+  const struct {
+    const char* Name;
+    int Divisions;
+    const char* Chosen;
+    const char* Box;
+  } starts[] = {{"超高", 12, "低", "2"}, {"任意", 6, "任意", "6"}, {"高", 3, "高", "8"}};
+  const std::string settings = (Work() / kModeSettingsFileName).string();
+  for (const auto& c : starts) {
+    ModeSettings s = DefaultModeSettings(Work().string(), 28800, 16200);
+    s.AccuracyName = c.Name;
+    s.Divisions = static_cast<std::int16_t>(c.Divisions);
+    ASSERT_TRUE(SaveModeSettings(settings, s).Ok);
+    QxMode12& w = Start();
+    EXPECT_EQ(Get<QComboBox>("ComboSeido")->currentText().toStdString(), c.Chosen) << c.Name;
+    EXPECT_EQ(Get<QLineEdit>("TxtBunkatu")->text().toStdString(), c.Box) << c.Name;
+    EXPECT_EQ(w.Conditions().Divisions, basic::Val(c.Box)) << c.Name;
+  }
+  fs::remove(settings);
+
+  // A result saved under "任意" with 6 divisions, and the same file with an
+  // accuracy name the list does not hold.
+  const std::string saved = Data("any6.ZM12").string();
+  int modeCount = 0;
+  {
+    QxMode12& w = Start();
+    w.Cmds().RunInline = true;
+    Get<QComboBox>("ComboSeido")->setCurrentIndex(4);
+    w.Conditions_().ComboSeido_Click();
+    Get<QLineEdit>("TxtBunkatu")->setText("6");
+    Get<QComboBox>("ComboClcMode")->setCurrentIndex(4);
+    w.RunCommand("calc.run");
+    ASSERT_TRUE(doc_->Session.Flags.Present);
+    modeCount = doc_->Model.Modes.Count;
+    ASSERT_EQ(modeCount, 5);
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(w.Cmds().SaveResultFile(saved));
+  }
+  std::vector<std::string> lines = textfile::ReadLines(saved);
+  ASSERT_EQ(lines[3], "\"計算精度\",\"任意\",\"精度係数\",6");
+  lines[3] = "\"計算精度\",\"超高\",\"精度係数\",6";
+  const std::string unknown = Data("unknown6.ZM12").string();
+  textfile::WriteLines(unknown, lines);
+  const struct {
+    std::string Path;
+    const char* Chosen;
+    const char* Name;
+  } opens[] = {{saved, "任意", "任意"}, {unknown, "標準", "超高"}};
+  for (const auto& c : opens) {
+    QxMode12& w = Start();
+    // The list of the mode count follows the result's modes, all read.
+    EXPECT_EQ(Get<QComboBox>("ComboClcMode")->currentText().toStdString(), "3");
+    Get<QComboBox>("ComboSeido")->setCurrentIndex(2);
+    w.Conditions_().ComboSeido_Click();
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(w.Cmds().ReadResultFile(c.Path)) << c.Path;
+    EXPECT_EQ(doc_->Model.Modes.Count, modeCount) << c.Path;
+    EXPECT_EQ(Get<QComboBox>("ComboClcMode")->currentText().toStdString(), std::to_string(modeCount)) << c.Path;
+    EXPECT_EQ(Get<QComboBox>("ComboSeido")->currentText().toStdString(), c.Chosen) << c.Path;
+    // The model the report was computed on, and the conditions the outputs
+    // and the next Calculate take, are the result's.
+    EXPECT_EQ(w.Conditions().AccuracyName, c.Name) << c.Path;
+    EXPECT_EQ(w.Conditions().Divisions, 6) << c.Path;
+    // Choosing an accuracy again takes the list's.
+    w.Conditions_().ComboSeido_Click();
+    EXPECT_EQ(w.Conditions().AccuracyName, c.Chosen) << c.Path;
+  }
+}
+
+TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
+  QxMode12& w = StartCalculated();
   ASSERT_TRUE(doc_->Session.Flags.Present);
   const std::string f1 = Text("LblFreq(1)");
   const std::string csv = Data("modes.csv").string();
@@ -293,15 +361,20 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   const fs::path work(doc_->Session.WorkFolder);
   textfile::WriteLines((work / kModeHtmlTemplateFile).string(), {"<HTML>", "画像ファイル名", "TABLE_振動モードデータ", "</HTML>"});
   textfile::WriteLines((work / kModeHtmlTableFile).string(), {"<TABLE>", "<TR>", "<TD>", "</TD>", "</TR>", "</TABLE>"});
-  const std::string page = Data("modes.htm").string();
+  // A page named .html shows its name less four characters and ".bmp".
+  const std::string page = Data("modes.html").string();
   files.QueuePath(page);
   boxes.Clear();
   boxes.QueueAnswer(platform::MsgAnswer::No);
   Get<QPushButton>("BtnHtmlOut")->click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, page + " に出力が完了しました．ファイルを開きますか？");
-  EXPECT_NE(textfile::ReadTextFile(page).find("<IMG SRC=\"modes.bmp\">"), std::string::npos);
-  EXPECT_TRUE(fs::exists(Data("modes.bmp")));
+  EXPECT_NE(textfile::ReadTextFile(page).find("<IMG SRC=\"modes..bmp\">"), std::string::npos);
+  EXPECT_TRUE(fs::exists(Data("modes..bmp")));
+  // Each dialog offers the name last chosen in one, without its extension.
+  ASSERT_EQ(files.Requests().size(), 2u);
+  EXPECT_EQ(files.Requests()[0].fileName, "");
+  EXPECT_EQ(files.Requests()[1].fileName, "modes");
   const std::string data = w.Outputs().WriteReportData();
   ASSERT_FALSE(data.empty());
   EXPECT_NE(textfile::ReadTextFile(data).find("RES_DATA"), std::string::npos);
@@ -334,12 +407,36 @@ TEST_F(ModeWindowTest, EveryDeclaredButtonRunsItsCommand) {
   }
 }
 
+TEST_F(ModeWindowTest, WhatEndsTheSwingAndWhereTheFocusGoes) {
+  QxMode12& w = StartCalculated();
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  ModePicturePane& p = w.Picture();
+  auto* pic = Get<QWidget>("Pic1");
+  // A mode or a phase chosen: the picture has the focus (the wheel and the
+  // keys go there at once).
+  for (const char* option : {"OptMode(2)", "OptDisp(1)", "OptDisp(0)"}) {
+    Get<QLineEdit>("TxtDelay")->setFocus();
+    Get<QRadioButton>(option)->click();
+    EXPECT_EQ(w.focusWidget(), pic) << option;
+  }
+  // The pointer over the window's own surface: over the tool strip, less
+  // than 840 twips below the top, the swing ends; lower down it goes on.
+  const struct {
+    double Y;
+    bool Ends;
+  } moves[] = {{900, false}, {839, true}, {120, true}};
+  for (const auto& m : moves) {
+    Get<QPushButton>("BtnAnimation")->click();
+    ASSERT_TRUE(p.AnimationRunning());
+    w.Form_MouseMove(m.Y);
+    EXPECT_EQ(p.AnimationRunning(), !m.Ends) << m.Y;
+    if (p.AnimationRunning()) Get<QPushButton>("BtnAnimation")->click();
+  }
+}
+
 TEST_F(ModeWindowTest, TheSwingAndTheFilmOfAMode) {
   if (!testsupport::HaveTool("ffprobe")) GTEST_SKIP() << "ffprobe is not installed";
-  StageExchange();
-  QxMode12& w = Start();
-  w.Cmds().RunInline = true;
-  w.RunCommand("calc.run");
+  QxMode12& w = StartCalculated();
   ASSERT_TRUE(doc_->Session.Flags.Present);
   ModePicturePane& p = w.Picture();
   EXPECT_EQ(Get<QPushButton>("BtnAnimation")->toolTip().toStdString(), "アニメーション表示を実行します");

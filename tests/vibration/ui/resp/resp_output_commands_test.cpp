@@ -82,7 +82,7 @@ class RespOutputCommandsTest : public ::testing::Test {
       looked = true;
       preview->reject();
     });
-    w_.RunCommand("report.preview");
+    w_.RunCommand("output.preview");
     ASSERT_TRUE(looked);
     EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
   }
@@ -109,7 +109,7 @@ TEST_F(RespOutputCommandsTest, ThePreviewShowsTheReportWrittenBesideTheRun) {
     EXPECT_EQ(panel.Kit().Get<QCheckBox>("ChkStressOutFlg")->parentWidget(), panel.SSTab1->widget(5));
   });
   // The per-process name beside the run's report.
-  const std::vector<std::string> lines = textfile::ReadLines(Path("ZR12TEST_SolverRV2VDATA.TMP"));
+  const std::vector<std::string> lines = textfile::ReadLines(Path("ZR12TEST_ZN3DVIB2DATA.TMP"));
   EXPECT_EQ(lines, w_.Outputs().LastReportData().Lines());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "\"COM_DATA\""), lines.end());
 }
@@ -164,26 +164,26 @@ TEST_F(RespOutputCommandsTest, PrintCancelledWritesNothingPrintedGoesOut) {
   {
     platform::ScriptedMessageBoxes boxes;
     boxes.QueueAnswer(MsgAnswer::Cancel);
-    w_.RunCommand("report.print");
+    w_.RunCommand("output.direct_print");
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "試験プリンタで印刷を実行してもよろしいですか？");
     EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
-    EXPECT_FALSE(fs::exists(Path("ZR12TEST_SolverRV2VDATA.TMP")));
+    EXPECT_FALSE(fs::exists(Path("ZR12TEST_ZN3DVIB2DATA.TMP")));
     EXPECT_EQ(output.Jobs(), 0);
   }
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(MsgAnswer::Ok);
-  w_.RunCommand("report.print");
+  w_.RunCommand("output.direct_print");
   EXPECT_EQ(output.Jobs(), 1);
   EXPECT_TRUE(fs::exists(printed));
-  EXPECT_TRUE(fs::exists(Path("ZR12TEST_SolverRV2VDATA.TMP")));
+  EXPECT_TRUE(fs::exists(Path("ZR12TEST_ZN3DVIB2DATA.TMP")));
 }
 
 TEST_F(RespOutputCommandsTest, PrintSettingsOfAStaleResultOpenWithoutAReport) {
   w_.Conditions().TxtDampMass->setText("0.2");
   ASSERT_FALSE(w_.ResultValid());
-  EXPECT_TRUE(w_.Commands().IsEnabled("report.config"));
-  EXPECT_FALSE(w_.Commands().IsEnabled("report.preview"));
+  EXPECT_TRUE(w_.Commands().IsEnabled("output.print_settings"));
+  EXPECT_FALSE(w_.Commands().IsEnabled("output.preview"));
   platform::ScriptedModalDialogs dialogs;
   bool looked = false;
   dialogs.Queue([&](QDialog& d) {
@@ -193,9 +193,9 @@ TEST_F(RespOutputCommandsTest, PrintSettingsOfAStaleResultOpenWithoutAReport) {
     looked = true;
     preview->reject();
   });
-  w_.RunCommand("report.config");
+  w_.RunCommand("output.print_settings");
   EXPECT_TRUE(looked);
-  EXPECT_FALSE(fs::exists(Path("ZR12TEST_SolverRV2VDATA.TMP")));
+  EXPECT_FALSE(fs::exists(Path("ZR12TEST_ZN3DVIB2DATA.TMP")));
 }
 
 TEST_F(RespOutputCommandsTest, TheResultTextGoesToTheClipboardAndIntoAWorkbook) {
@@ -203,7 +203,7 @@ TEST_F(RespOutputCommandsTest, TheResultTextGoesToTheClipboardAndIntoAWorkbook) 
     platform::ScriptedMessageBoxes boxes;
     boxes.QueueAnswer(MsgAnswer::No);
     boxes.QueueAnswer(MsgAnswer::Yes);
-    w_.RunCommand("output.clip");
+    w_.RunCommand("output.clip_copy");
     ASSERT_EQ(boxes.Shown().size(), 3u);
     EXPECT_EQ(boxes.Shown()[2].text, "計算結果をクリップボードにコピーしました．");
     EXPECT_EQ(boxes.Shown()[2].title, "クリップコピー");

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include <QAction>
 #include <QComboBox>
 #include <QMenuBar>
@@ -184,20 +187,20 @@ TEST_F(RespPicturePaneTest, TheViewButtonsAndTheViewMenuTurnTheSwitchesWithoutCh
   EXPECT_EQ(st.ElemNumbers, 1);
   w_.RunCommand("view.elem_numbers");
   EXPECT_EQ(st.ElemNumbers, 0);
-  w_.RunCommand("view.triad.3");
+  w_.RunCommand("view.global_axes.3");
   EXPECT_EQ(st.GlobalAxes, 3);
   w_.RunCommand("view.sections.0");
   EXPECT_EQ(st.SectionShapes, 0);
   OpenViewMenu();
   for (const char* id : {"view.node_numbers", "view.elem_numbers", "view.mat_numbers", "view.point_loads",
-                         "view.dist_loads", "view.moment_loads", "view.member_axes", "view.triad.3", "view.triad.1",
+                         "view.dist_loads", "view.moment_loads", "view.member_axes", "view.global_axes.3", "view.global_axes.1",
                          "view.sections.0", "view.sections.1"}) {
     QAction* a = MenuEntry(id);
     ASSERT_NE(a, nullptr) << id;
     EXPECT_FALSE(a->isCheckable()) << id;
     EXPECT_FALSE(a->isChecked()) << id;
   }
-  EXPECT_EQ(MenuEntry("view.triad.3")->text().toStdString(), "左上(&M)");
+  EXPECT_EQ(MenuEntry("view.global_axes.3")->text().toStdString(), "左上(&M)");
 }
 
 TEST_F(RespPicturePaneTest, TheDisplayButtonOpensTheResponseImageSettings) {
@@ -232,7 +235,7 @@ TEST_F(RespPicturePaneTest, TheDisplayButtonOpensTheResponseImageSettings) {
     set->Check("ChkAxisB")->setChecked(false);
     set->BtnCancel_Click();
   });
-  w_.RunCommand("view.img_config");
+  w_.RunCommand("config.image");
   EXPECT_EQ(st.MemberAxes, 1);
 }
 
@@ -300,6 +303,17 @@ TEST_F(RespPicturePaneTest, TheAnimationPlaysTheHistoryOnceAndEveryStopGivesTheW
   ASSERT_TRUE(p.AnimationRunning());
   w_.RunCommand("view.elem_numbers");
   EXPECT_FALSE(p.AnimationRunning());
+  // The pointer over the window's own surface: lower down it goes on, less
+  // than 840 twips below the top (over the tool strip) it ends.
+  page.BtnAnimation->click();
+  w_.Form_MouseMove(900);
+  EXPECT_TRUE(p.AnimationRunning());
+  QWidget* surface = w_.centralWidget();
+  const QPointF near(2, 30);  // 450 twips down, beside the buttons
+  ASSERT_EQ(surface->childAt(near.toPoint()), nullptr);
+  QMouseEvent move(QEvent::MouseMove, near, surface->mapToGlobal(near), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(surface, &move);
+  EXPECT_FALSE(p.AnimationRunning());
 }
 
 TEST_F(RespPicturePaneTest, TheFilmHasOneFrameForEveryOutputStepAndLeavesOtherFilesAlone) {
@@ -358,7 +372,7 @@ TEST_F(RespPicturePaneTest, TheReportCarriesThePictureOfWhatIsShownReadBackFromI
   const std::string label = TimeLabel(r.TimeOf(w_.Results().TimeIndex()), 4);
   // The picture file the report replayed holds the step's time label.
   const report::ReportPicture back =
-      report::ReadReportPicture((std::filesystem::path(dir_.Path()) / "ZR12TEST_SolverRV2VIMG.TMP").string());
+      report::ReadReportPicture((std::filesystem::path(dir_.Path()) / "ZR12TEST_ZN3DVIB2IMG.TMP").string());
   bool labelled = false;
   for (const report::PictureRecord& rec : back.Records) labelled |= rec.Kind == report::PictureRecordKind::Text && rec.Text == label;
   EXPECT_TRUE(labelled) << label;

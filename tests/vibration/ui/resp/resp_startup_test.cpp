@@ -28,7 +28,7 @@ TEST(RespStartup, WithNothingHandedOverTheWindowStaysEmpty) {
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedFileDialogs dialogs;
   RespStartupInputs in = resptest::SampleInputs(dir);
-  in.FileArgument.clear();  // the launcher hands over nothing
+  fs::remove(dir.Path() / "ZENK3DVIB.TMP");  // the launcher hands over nothing
   QxResp12 w;
   EXPECT_TRUE(w.Form_Load(in));
   EXPECT_TRUE(dialogs.Requests().empty()) << "no open dialog without an exchange file";
@@ -40,17 +40,57 @@ TEST(RespStartup, WithNothingHandedOverTheWindowStaysEmpty) {
 TEST(RespStartup, TheOpenFormAsksForASavedResultAndItsCancelEndsTheProgram) {
   for (const std::vector<std::string>& exchange : {std::vector<std::string>{"VORMIND_VIBDATA_READ"}, std::vector<std::string>{}}) {
     testsupport::TempFolder dir("resp_startup_open");
+    RespStartupInputs in = resptest::SampleInputs(dir);
     textfile::WriteLines((dir.Path() / "ZENK3DVIB.TMP").string(), exchange);
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedFileDialogs dialogs;
     dialogs.QueueCancel();
-    RespStartupInputs in = resptest::SampleInputs(dir);
-    in.FileArgument.clear();
     QxResp12 w;
     EXPECT_FALSE(w.Form_Load(in)) << exchange.size();
     ASSERT_EQ(dialogs.Requests().size(), 1u);
     EXPECT_EQ(dialogs.Requests()[0].kind, platform::FileDialogKind::Open);
     EXPECT_TRUE(boxes.Shown().empty());
+  }
+}
+
+TEST(RespStartup, OnlyASavedResultOnTheCommandLineIsRead) {
+  testsupport::TempFolder dir("resp_startup_line");
+  testsupport::TempFolder data("resp_startup_line_data");
+  const std::string saved = (data.Path() / "with blanks 1.zr12").string();
+  {
+    platform::ScriptedMessageBoxes boxes;
+    QxResp12 w;
+    ASSERT_TRUE(w.Form_Load(resptest::SampleInputs(dir)));
+    resptest::ShortRun(w);
+    ASSERT_TRUE(w.BtnClc_Click());
+    ASSERT_TRUE(w.SaveResultTo(saved));
+  }
+  const std::string elsewhere = (data.Path() / "ZENK3DVIB_elsewhere.TMP").string();
+  fs::copy_file(dir.Path() / "ZENK3DVIB.TMP", elsewhere);
+  struct Case {
+    const char* Name;
+    std::string CommandLine;
+    bool WorkExchange;  // the frame's sample in the work folder
+    bool Structure, Result;
+    bool FolderTaken;  // the file's folder becomes the dialogs' folder
+  };
+  const Case cases[] = {
+      {"an exchange file elsewhere", elsewhere, false, false, false, true},
+      {"an exchange file elsewhere, the work folder's read", elsewhere, true, true, false, true},
+      {"a result in quotes, in any letter case", "\"" + saved + "\"", false, true, true, true},
+      {"a result that does not exist", (data.Path() / "missing.ZR12").string(), true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    RespStartupInputs in = resptest::SampleInputs(dir);
+    if (!c.WorkExchange) fs::remove(dir.Path() / "ZENK3DVIB.TMP");
+    in.CommandLine = c.CommandLine;
+    platform::ScriptedMessageBoxes boxes;
+    QxResp12 w;
+    ASSERT_TRUE(w.Form_Load(in)) << c.Name;
+    EXPECT_EQ(w.HasStructure(), c.Structure) << c.Name;
+    EXPECT_EQ(w.ResultValid(), c.Result) << c.Name;
+    EXPECT_EQ(w.ResultFileName().empty(), !c.Result) << c.Name;
+    EXPECT_EQ(w.Doc().Session.Settings.ResultFolder == data.Path().string(), c.FolderTaken) << c.Name;
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The response window started as the frame program starts it, on the
-// frame's sample handed over in the program folder, with its work folder
-// in a test's folder; and the conditions of a short run (0.4 s in 40 steps
-// under a sine wave of 0.3 G across).
+// The response window started as the frame program starts it, without a
+// file, on the frame's sample (the program folder's) handed over into its
+// work folder, a test's folder; and the conditions of a short run (0.4 s in
+// 40 steps under a sine wave of 0.3 G across).
+
+#include <filesystem>
 
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
@@ -16,7 +18,8 @@ inline vibration::RespStartupInputs SampleInputs(const testsupport::TempFolder& 
   in.Env.Paths.WorkDir = dir.Path().string();
   in.Env.Paths.AppDir = testsupport::ProgramDir();
   in.Env.Process.ProcessPrefix = "ZR12TEST_";
-  in.FileArgument = testsupport::ProgramDir() + "/Sample/ZENK3DVIB_sample.TMP";
+  std::filesystem::copy_file(testsupport::ProgramDir() + "/Sample/ZENK3DVIB_sample.TMP", dir.Path() / "ZENK3DVIB.TMP",
+                             std::filesystem::copy_options::overwrite_existing);
   return in;
 }
 

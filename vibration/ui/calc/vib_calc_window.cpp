@@ -1,17 +1,15 @@
-#include "vibration/ui/mode/mode_calc_window.h"
+#include "vibration/ui/calc/vib_calc_window.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
-#include <atomic>
 #include <exception>
 
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
-#include "platform/qt/modal.h"
 
-namespace vibration::mode {
+namespace vibration {
 
 namespace {
 
@@ -19,7 +17,7 @@ using platform::ControlKind;
 using platform::ControlRow;
 
 constexpr ControlRow kCalcControls[] = {
-    {"Label1", ControlKind::Label, "", {240, 120, 4455, 240}, kCalcLabel},
+    {"Label1", ControlKind::Label, "", {240, 120, 4455, 240}, kCalcRunningLabel},
     {"ProBar1", ControlKind::ProgressBar, "", {240, 480, 4455, 375}},
     {"BtnStop", ControlKind::CommandButton, "", {4800, 480, 735, 375}, "中止"},
 };
@@ -31,7 +29,7 @@ constexpr int kPollMilliseconds = 30;
 
 // What the run's thread and the window share; it outlives a run the user
 // stopped.
-struct ModeCalcWindow::Shared {
+struct VibCalcWindow::Shared {
   std::atomic<int> Progress{0};
   std::atomic<bool> Stop{false};
   std::atomic<bool> Done{false};
@@ -39,12 +37,13 @@ struct ModeCalcWindow::Shared {
   std::thread Thread;
 };
 
-ModeCalcWindow::ModeCalcWindow(QWidget* parent) : QDialog(parent), kit_(this) {
-  setObjectName("Zenk3D_Vib1Cal");
-  setWindowTitle("３次元ラーメン振動モード解析エンジンＶ２");
+VibCalcWindow::VibCalcWindow(const char* objectName, const char* caption, QWidget* parent)
+    : QDialog(parent), kit_(this) {
+  setObjectName(objectName);
+  setWindowTitle(QString::fromUtf8(caption));
   setWindowModality(Qt::ApplicationModal);
-  // Above every other window; the run's end or the stop closes it, not
-  // the close box.
+  // Above every other window; the run's end or the stop closes it, not the
+  // close box.
   setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint) & ~Qt::WindowCloseButtonHint);
   platform::SetFixedTwipsSize(this, 5715, 1080);
   kit_.Build(kCalcControls);
@@ -59,24 +58,22 @@ ModeCalcWindow::ModeCalcWindow(QWidget* parent) : QDialog(parent), kit_(this) {
   Form_Load();
 }
 
-ModeCalcWindow::~ModeCalcWindow() {
+VibCalcWindow::~VibCalcWindow() {
   for (std::thread& t : abandoned_) {
     if (t.joinable()) t.join();
   }
 }
 
-void ModeCalcWindow::Form_Load() { ProBar1->setValue(0); }
+void VibCalcWindow::Form_Load() { ProBar1->setValue(0); }
 
-bool ModeCalcWindow::Run(const QString& label, std::function<void(const EngineWatch& watch)> work) {
+bool VibCalcWindow::Run(const QString& label, std::function<void(const VibCalcWatch& watch)> work, StoppedRun stopped) {
   Form_Load();
   Label1->setText(label);
   stopped_ = false;
   run_ = std::make_shared<Shared>();
   std::shared_ptr<Shared> shared = run_;
   shared->Thread = std::thread([shared, work = std::move(work)] {
-    EngineWatch watch;
-    watch.Stop = &shared->Stop;
-    watch.Progress = [shared](int percent) { shared->Progress.store(percent); };
+    const VibCalcWatch watch{shared->Stop, [shared](int percent) { shared->Progress.store(percent); }};
     try {
       work(watch);
     } catch (...) {
@@ -87,24 +84,25 @@ bool ModeCalcWindow::Run(const QString& label, std::function<void(const EngineWa
   poll_.start();
   exec();
   poll_.stop();
-  if (stopped_) {
+  run_.reset();
+  if (stopped_ && stopped == StoppedRun::LetItEnd) {
     abandoned_.push_back(std::move(shared->Thread));
-    run_.reset();
     return false;
   }
   shared->Thread.join();
-  run_.reset();
+  if (stopped_) return false;
   if (shared->Error) std::rethrow_exception(shared->Error);
+  ProBar1->setValue(100);
   return true;
 }
 
-void ModeCalcWindow::Poll() {
+void VibCalcWindow::Poll() {
   if (!run_) return;
   ProBar1->setValue(std::clamp(run_->Progress.load(), 0, 100));
   if (run_->Done.load()) accept();
 }
 
-void ModeCalcWindow::BtnStop_Click() {
+void VibCalcWindow::BtnStop_Click() {
   const platform::MsgAnswer answer = platform::MsgBox("計算を中止してもよろしいですか？", platform::MsgButtons::YesNo,
                                                       platform::MsgIcon::Warning, "計算中止処理");
   if (answer != platform::MsgAnswer::Yes || !run_) return;
@@ -113,4 +111,4 @@ void ModeCalcWindow::BtnStop_Click() {
   reject();
 }
 
-}  // namespace vibration::mode
+}  // namespace vibration
