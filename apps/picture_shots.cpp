@@ -72,7 +72,10 @@
 #include "common/ui/avi_dialogs.h"
 #include "frame/animation/animation_frames.h"
 #include "frame/drawing/draw_context.h"
-#include "frame/ui/animation/animation_player.h"
+#include "frame/ui/animation/frame_animation.h"
+#include "common/picture_settings/img_templates.h"
+#include "frame/view/image_template.h"
+#include "frame/shell/path_files.h"
 #include "frame/ui/picture/picture_pane.h"
 #include "platform/qt/qimage_canvas.h"
 #include "common/textfile/text_file.h"
@@ -130,7 +133,7 @@ bool SaveAnimationShots(frame::Zenk3D12& window, frame::FrameDoc& doc, const std
   pane.BtnAnimation->click();
   if (!running) return false;
 
-  pane.Player().PrepareAviSettings();
+  pane.Animation().PrepareAviSettings();
   doc.Avi.ImageComment = "荷重ケース1";
   ui::AviSettingsDialog settings(doc.Avi, &window);
   settings.show();
@@ -364,7 +367,19 @@ int main(int argc, char** argv) {
     shots.Run(prefix + "-section", [&] { window.Input().Material().BtnEtcCmd_Click(0); });
     // The settings dialogs of the settings menu.
     shots.Run(prefix + "-clcset", [&] { window.Settings().mnuconfig_Click(0); });
-    shots.Run(prefix + "-imgset", [&] { window.Settings().mnuconfig_Click(1); });
+    {
+      // With a template in slot 4, whose title the start-up's reading of the
+      // folder lists (the file is taken away again: the template folder is
+      // the program folder's).
+      const std::filesystem::path slot4 = std::filesystem::path(doc->Templates.TemplateDir) /
+                                          picture_settings::ImgTemplateFileName(frame::FrameImgTemplates(), 4);
+      const bool existed = std::filesystem::exists(slot4);
+      if (!existed) textfile::WriteLines(slot4.string(), frame::ImageTemplateLines(doc->Settings, "柱梁の応力"));
+      doc->TemplateTitles = frame::ReadTemplateLists(doc->Templates.TemplateDir, doc->Settings.ImgSet.OptUserSet);
+      shots.Run(prefix + "-imgset", [&] { window.Settings().mnuconfig_Click(1); });
+      if (!existed) std::filesystem::remove(slot4);
+      doc->TemplateTitles = frame::ReadTemplateLists(doc->Templates.TemplateDir, doc->Settings.ImgSet.OptUserSet);
+    }
     shots.Run(prefix + "-optionset", [&] { window.Settings().mnuconfig_Click(5); });
     shots.Run(prefix + "-layset", [&] { window.Settings().mnuconfig_Click(4); });
     shots.Run(prefix + "-shortcutkeys", [&] { window.Settings().mnuconfig_Click(6); });

@@ -32,7 +32,7 @@
 #include "frame/input/grid_layouts.h"
 #include "frame/shell/grid_setup.h"
 #include "frame/shell/main_layout.h"
-#include "frame/ui/animation/animation_player.h"
+#include "frame/ui/animation/frame_animation.h"
 #include "frame/view/view_navigation.h"
 #include "frame/ui/bulk_edit_dialogs.h"
 #include "frame/ui/commands/batch_command.h"

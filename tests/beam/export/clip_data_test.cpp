@@ -5,6 +5,7 @@
 // copy was checked against the result table and, by hand, its reactions
 // against the sample's loads (ZENK_WRITE_GOLDEN=1 writes them anew).
 
+#include "beam/document/beam_doc.h"
 #include "beam/export/clip_data.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ class ClipDataTest : public ::testing::Test {
  protected:
   test::CalculatedSample s_ = test::CalculateSample();
   BeamDoc& doc_ = *s_.Doc;
-  BeamOutputView View() const { return OutputViewOf(doc_, s_.Table, "[sample(長期)]-2026/7/5"); }
+  BeamOutputView View() const { return OutputViewOf(doc_, doc_, s_.Table, "[sample(長期)]-2026/7/5"); }
 };
 
 TEST_F(ClipDataTest, TheResultCopyIsTheGridWithAllTwelveColumns) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/document/beam_doc.h"
 #include "beam/shell/beam_program.h"
 #include "common/textfile/text_file.h"
 #include "tests/support/temp_folder.h"
@@ -22,11 +23,11 @@ class MnuFileTest : public ::testing::Test {
   // A document as start-up has it before the file is read.
   void Reset(BeamDoc& doc) const {
     doc.Paths.WorkDir = tmp_.Path().string();
-    ApplyBeamDefaults(doc, kMnuScreenW, kMnuScreenH);
+    ApplyBeamDefaults(doc, doc, kMnuScreenW, kMnuScreenH);
   }
   std::string Path() const { return MnuFilePath(tmp_.Path().string()); }
   std::vector<std::string> Lines() const { return textfile::ReadLines(Path()); }
-  void Save(const BeamDoc& doc) const { ASSERT_TRUE(SaveMnuFile(doc).Ok); }
+  void Save(const BeamDoc& doc) const { ASSERT_TRUE(SaveMnuFile(doc, doc).Ok); }
   // The file of the defaults with line `line` (1-based) replaced.
   void WriteWithLine(int line, const std::string& text) const {
     BeamDoc fresh;
@@ -39,7 +40,7 @@ class MnuFileTest : public ::testing::Test {
   // What a start-up reads from the file as it stands.
   void ReadInto(BeamDoc& doc) const {
     Reset(doc);
-    ASSERT_TRUE(ReadMnuFile(doc));
+    ASSERT_TRUE(ReadMnuFile(doc, doc));
   }
 
   testsupport::TempFolder tmp_{"beam_mnu"};
@@ -129,7 +130,7 @@ TEST_F(MnuFileTest, ChangedValuesRoundTripWithACommaTitleAndAThreeLineComment) {
 
 TEST_F(MnuFileTest, WithoutAFileNothingChanges) {
   doc_.Settings.TxtGV = "2";
-  EXPECT_FALSE(ReadMnuFile(doc_));
+  EXPECT_FALSE(ReadMnuFile(doc_, doc_));
   EXPECT_EQ(doc_.Settings.TxtGV, "2");
 }
 
@@ -270,7 +271,7 @@ TEST_F(MnuFileTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
   BeamDoc elsewhere;
   Reset(elsewhere);
   elsewhere.Paths.WorkDir = tmp_.Path().string() + "/no such folder";
-  const MnuSaveResult r = SaveMnuFile(elsewhere);
+  const MnuSaveResult r = SaveMnuFile(elsewhere, elsewhere);
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(r.Message.title, "起動時デフォルトデータ保存");
   EXPECT_NE(r.Message.text.find(MnuFilePath(elsewhere.Paths.WorkDir)), std::string::npos);
