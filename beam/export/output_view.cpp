@@ -21,11 +21,40 @@ std::string LabelCaption(const std::vector<std::pair<std::string, std::string>>&
 
 }  // namespace
 
-BeamOutputView OutputViewOf(const BeamModel& model, const BeamSession& session, const ResultTableSettings& results,
-                            const std::string& headerLine) {
+BeamOutputView InputTablesViewOf(const BeamModel& model) {
   BeamOutputView v;
   v.Units = UnitCaptionsOf(model.Units);
   v.Mass = MassCaption(model.Nodes.Mass);
+  for (int i = 1; i <= model.Nodes.Count; ++i) {
+    const BeamNode& n = model.Nodes.Rec[i];
+    const bool spring = n.SupportKind == kSupportSpring || n.SupportKind == kSupportSpringOld;
+    v.NodeGrid.push_back({basic::Str(i), basic::Str(n.X), n.SupportKind, spring ? basic::Str(n.SpringK) : "",
+                          basic::Str(n.Mass), n.Flag});
+    if (i < model.Nodes.Count) v.ElemMaterial.push_back(basic::Str(static_cast<std::int32_t>(n.MaterialNo)));
+  }
+  for (int i = 1; i <= model.Nodes.Count; ++i) {
+    v.LoadGrid.push_back({basic::Str(model.LoadWork.P[i]), basic::Str(model.LoadWork.M[i])});
+  }
+  for (int k = 1; k <= model.LoadWork.TrapCount; ++k) {
+    v.TrapGrid.push_back({basic::Str(model.LoadWork.Trap[k].StartValue), basic::Str(model.LoadWork.Trap[k].EndValue)});
+  }
+  for (int k = 1; k <= kBasePoints; ++k) {
+    v.BaseXTexts[static_cast<std::size_t>(k - 1)] = basic::Str(model.MoveNodes.BaseX[static_cast<std::size_t>(k)]);
+  }
+  for (int j = 1; j <= model.MoveNodes.Count; ++j) {
+    const MoveNode& m = model.MoveNodes.Rec[j];
+    const double x = model.MoveNodes.BaseX[static_cast<std::size_t>(m.BaseNo)] + m.Distance;
+    const bool spring = m.SupportKind == kSupportSpring || m.SupportKind == kSupportSpringOld;
+    v.MoveGrid.push_back({"m" + std::to_string(j), basic::Str(static_cast<std::int32_t>(m.BaseNo)),
+                          basic::Str(m.Distance), basic::Str(x), m.SupportKind, spring ? basic::Str(m.SpringK) : "",
+                          basic::Str(m.P), basic::Str(m.M), basic::Str(m.Mass)});
+  }
+  return v;
+}
+
+BeamOutputView OutputViewOf(const BeamModel& model, const BeamSession& session, const ResultTableSettings& results,
+                            const std::string& headerLine) {
+  BeamOutputView v = InputTablesViewOf(model);
   const MatGradeGroup* group = nullptr;
   if (session.Grades.Current >= 0 && session.Grades.Current < static_cast<int>(session.Grades.Groups.size())) {
     group = &session.Grades.Groups[static_cast<std::size_t>(session.Grades.Current)];
@@ -52,29 +81,6 @@ BeamOutputView OutputViewOf(const BeamModel& model, const BeamSession& session, 
   v.GVText = basic::CStr(pattern.GV);
   v.ShortTerm = pattern.SafetyClass != 0;
 
-  for (int i = 1; i <= model.Nodes.Count; ++i) {
-    const BeamNode& n = model.Nodes.Rec[i];
-    const bool spring = n.SupportKind == kSupportSpring || n.SupportKind == kSupportSpringOld;
-    v.NodeGrid.push_back({basic::Str(i), basic::Str(n.X), n.SupportKind, spring ? basic::Str(n.SpringK) : "",
-                          basic::Str(n.Mass), n.Flag});
-    if (i < model.Nodes.Count) v.ElemMaterial.push_back(basic::Str(static_cast<std::int32_t>(n.MaterialNo)));
-  }
-  for (int i = 1; i <= model.Nodes.Count; ++i) {
-    v.LoadGrid.push_back({basic::Str(model.LoadWork.P[i]), basic::Str(model.LoadWork.M[i])});
-  }
-  for (int k = 1; k <= model.LoadWork.TrapCount; ++k) {
-    v.TrapGrid.push_back({basic::Str(model.LoadWork.Trap[k].StartValue), basic::Str(model.LoadWork.Trap[k].EndValue)});
-  }
-  for (int k = 1; k <= kBasePoints; ++k) {
-    v.BaseXTexts[static_cast<std::size_t>(k - 1)] = basic::Str(model.MoveNodes.BaseX[static_cast<std::size_t>(k)]);
-  }
-  for (int j = 1; j <= model.MoveNodes.Count; ++j) {
-    const MoveNode& m = model.MoveNodes.Rec[j];
-    const double x = model.MoveNodes.BaseX[static_cast<std::size_t>(m.BaseNo)] + m.Distance;
-    v.MoveGrid.push_back({"m" + std::to_string(j), basic::Str(static_cast<std::int32_t>(m.BaseNo)),
-                          basic::Str(m.Distance), basic::Str(x), m.SupportKind, basic::Str(m.SpringK), basic::Str(m.P),
-                          basic::Str(m.M), basic::Str(m.Mass)});
-  }
   v.Results = DspGridRes(model, results);
   v.AccuracyName = session.ClcSet.AccuracyName;
   v.Divisions = session.ClcSet.PrecisionFactor;

@@ -65,6 +65,12 @@ struct BeamOutputView {
   std::string Title, Comment;
 };
 
+// The part of the view that the input tables' copies read, from the model
+// alone: the unit captions, the input grids' texts (a spring constant only
+// where the support is a spring, as the grids show it), the base points'
+// boxes and the support lists.
+BeamOutputView InputTablesViewOf(const BeamModel& model);
+
 // The view of the document's current pattern: the captions, settings and
 // result grid as the window computes them; the grid texts of the nodes,
 // spans and moving conditions and the base points' boxes in the forms the

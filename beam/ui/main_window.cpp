@@ -145,8 +145,14 @@ void Bolk::PlaceWindow(const platform::WindowRect& w) {
   move(platform::TwipsToWholePixels(w.Left), platform::TwipsToWholePixels(w.Top));
 }
 
+// The clone's window stands 100 twips right of and below the place it was
+// restored to, measured from the settings' placement (the window's own
+// idea of where its frame is may still be its client area's), its title
+// bar kept on the screen.
 void Bolk::ShiftWindowForClone() {
-  move(pos() + QPoint(platform::TwipsToWholePixels(100), platform::TwipsToWholePixels(100)));
+  const platform::WindowRect& restored = doc_.Settings.MainWindow;
+  platform::MoveFrameTo(*this, QPoint(platform::TwipsToWholePixels(restored.Left + 100),
+                                      platform::TwipsToWholePixels(restored.Top + 100)));
 }
 
 void Bolk::ShowWindow() { show(); }

@@ -378,7 +378,7 @@ void Zenk3D12::TabMain_Click(int) {
   results_->ShowTakeOff();
   preview->setToolTip("材料集計表をプレビューします");
   preview->setEnabled(true);
-  SetButtonPicture(preview, picture_->PicIcon[6]);
+  SetButtonPicture(preview, picture_->PicIcon[6], true);
   menus_->EnableOutputMenus();
 }
 

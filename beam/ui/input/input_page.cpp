@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "beam/document/beam_doc.h"
+#include "beam/export/clip_data.h"
 #include "common/ui/grid_edit/grid_row_editor.h"
 #include "platform/core/flex_grid_model.h"
 #include "platform/core/message_box.h"
