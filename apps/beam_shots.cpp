@@ -68,13 +68,13 @@
 #include "beam/shell/beam_startup.h"
 #include "beam/shell/bmp_templates.h"
 #include "beam/shell/clc_set_form.h"
-#include "beam/ui/dialogs/clc_set_dialog.h"
 #include "beam/ui/dialogs/option_set_dialog.h"
 #include "beam/ui/dialogs/pattern_copy_dialogs.h"
 #include "common/ui/load_patterns/pattern_combine_dialog.h"
 #include "beam/ui/dialogs/recent_files_dialog.h"
 #include "beam/ui/dialogs/small_windows.h"
-#include "beam/ui/dialogs/img_set_dialog.h"
+#include "beam/view/img_set_form.h"
+#include "common/textfile/text_file.h"
 #include "beam/ui/input/input_pages.h"
 #include "common/ui/sections/free_input_help.h"
 #include "beam/ui/input/load_page.h"
@@ -83,7 +83,7 @@
 #include "beam/ui/input/node_page.h"
 #include "beam/ui/main_window.h"
 #include "beam/ui/report/template_editor_dialog.h"
-#include "beam/ui/picture/animation_player.h"
+#include "common/ui/animation_player.h"
 #include "beam/animation/animation_frames.h"
 #include "common/ui/avi_dialogs.h"
 #include "common/ui/picture_settings/bmp_size_dialog.h"
@@ -345,7 +345,7 @@ int main(int argc, char** argv) {
     // The moment animation a few frames in.
     window.Picture().ComboAnimationType->setCurrentIndex(1);
     window.Picture().BtnAnimation_Click();
-    beam::AnimationPlayer& player = window.Picture().Player();
+    ui::AnimationPlayer& player = window.Picture().Player();
     QElapsedTimer waited;
     waited.start();
     while (player.Running() && player.FramesDrawn() < 30 && waited.elapsed() < 20000) {
@@ -377,13 +377,18 @@ int main(int argc, char** argv) {
     ok &= SaveDialog(dialog, prefix + "-avisettings.png");
   }
   {
-    beam::ImgTemplateTitles titles;
-    beam::ImgSetDialog dialog(img, true, {window.TemplateFolder(), false}, titles, &window);
-    ok &= SaveDialog(dialog, prefix + "-imgset.png");
-  }
-  {
-    beam::CalcSettingsDialog dialog(beam::ClcSetValuesOf(*doc), &window);
-    ok &= SaveDialog(dialog, prefix + "-clcset.png");
+    // The image settings with a template in slot 4 (its title listed as
+    // the dialog opens; the file is taken away again, the template folder
+    // being the program folder's), and the calculation settings, as their
+    // commands open them.
+    const std::filesystem::path slot4 =
+        std::filesystem::path(doc->TemplateDir) / picture_settings::ImgTemplateFileName(beam::BeamImgTemplates(), 4);
+    const bool existed = std::filesystem::exists(slot4);
+    if (!existed) textfile::WriteLines(slot4.string(), beam::ImgTemplateLinesOf(img, "反力と応力"));
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-imgset", [&] { window.Picture().MnuImgConfig_Click(); });
+    if (!existed) std::filesystem::remove(slot4);
+    modal.Run(prefix + "-clcset", [&] { window.Picture().BtnClcSet_Click(); });
   }
   for (int page = 0; page < 3; ++page) {
     beam::BeamOptionsDialog dialog(doc->Settings.Options, &window);
@@ -424,7 +429,7 @@ int main(int argc, char** argv) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    beam::AutoSaveClcData(*doc, local);
+    beam::AutoSaveClcData(*doc, *doc, local);
     const beam::BeamHistoryOptions& kept = doc->Settings.History;
     history::HistoryOptions options{kept.AutoSave, kept.AutoDelete, kept.ComboDay, kept.OptTimeDsp};
     history::HistoryRestoreDialog dialog(options, doc->Paths.WorkDir, beam::kBeamProgramPrefix, "",
@@ -453,7 +458,7 @@ int main(int argc, char** argv) {
 
   {
     picture_settings::BmpSizeSet dialog(beam::BeamBmpTemplates(), doc->Settings.BmpSize, false, doc->TemplateDir,
-                                        false, &window);
+                                        doc->TemplateReadOnly, &window);
     dialog.OptBmpMode[1]->click();
     dialog.TxtW->setText("1200");
     ok &= SaveDialog(dialog, prefix + "-bmpsize.png");

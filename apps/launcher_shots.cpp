@@ -13,7 +13,10 @@
 //     seconds the whole screen is saved (-started-Zenk3D12.png, ...); a
 //     program that is not there is named in the launcher's message, which
 //     is printed. The programs started take their work folder below the
-//     same temporary folder.
+//     same temporary folder. Then the launcher's state and CAD list are
+//     made read-only and the space-frame button is clicked: the message
+//     that names the files it could not save comes up (-readonly-1.png)
+//     and nothing starts.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -130,6 +133,19 @@ int main(int argc, char** argv) {
       std::printf("%s\n", path.c_str());
     } else {
       ok = false;
+    }
+  }
+  // A work folder whose files cannot be written: the command's message
+  // names them with their folder, and nothing starts (-readonly-1.png).
+  {
+    const std::filesystem::perms readOnly = std::filesystem::perms::owner_read |
+                                            std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+    for (const char* file : {"/ZENK.MNU", "/PLOTWAY.INI"}) std::filesystem::permissions(work + file, readOnly);
+    boxes.reset();
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-readonly", [&] { window.PicCmd[2]->click(); });
+    for (const char* file : {"/ZENK.MNU", "/PLOTWAY.INI"}) {
+      std::filesystem::permissions(work + file, readOnly | std::filesystem::perms::owner_write);
     }
   }
   window.close();

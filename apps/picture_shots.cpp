@@ -24,7 +24,13 @@
 //     row editor open over the second row, -TabPre1-editor.png to
 //     -TabPre3-editor.png the spring, forced-displacement and joint grids with
 //     theirs open over the first row, -TabPre4-editor.png and
-//     -TabPre7-editor.png the member and mass grids with theirs.
+//     -TabPre7-editor.png the member and mass grids with theirs;
+//     -TabPre1-columnbase.png the spring page with a column-base row open
+//     (the first fixed support made a column base), -menu-file.png the file
+//     menu dropped down; among the dialogs, -printconfig-cancel-1.png the
+//     print settings with a changed title refreshed before their cancel and
+//     -printconfig-aftercancel-1.png the same opened again, -folders-1.png
+//     the open dialog's detail list of the program folder.
 //
 // Messages the program shows while loading and calculating are answered with
 // their default button and printed.
@@ -38,6 +44,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -65,7 +72,10 @@
 #include "common/ui/avi_dialogs.h"
 #include "frame/animation/animation_frames.h"
 #include "frame/drawing/draw_context.h"
-#include "frame/ui/animation/animation_player.h"
+#include "frame/ui/animation/frame_animation.h"
+#include "common/picture_settings/img_templates.h"
+#include "frame/view/image_template.h"
+#include "frame/shell/path_files.h"
 #include "frame/ui/picture/picture_pane.h"
 #include "platform/qt/qimage_canvas.h"
 #include "common/textfile/text_file.h"
@@ -80,6 +90,8 @@
 #include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/generate/structure_addition_dialog.h"
 #include "frame/ui/main_window.h"
+#include "common/ui/report/report_preview.h"
+#include "common/ui/report/report_settings_panel.h"
 #include "common/ui/report/template_file_dialog.h"
 #include "frame/ui/report/template_file_dialog.h"
 #include "frame/ui/results/result_pages.h"
@@ -121,7 +133,7 @@ bool SaveAnimationShots(frame::Zenk3D12& window, frame::FrameDoc& doc, const std
   pane.BtnAnimation->click();
   if (!running) return false;
 
-  pane.Player().PrepareAviSettings();
+  pane.Animation().PrepareAviSettings();
   doc.Avi.ImageComment = "荷重ケース1";
   ui::AviSettingsDialog settings(doc.Avi, &window);
   settings.show();
@@ -273,6 +285,38 @@ int main(int argc, char** argv) {
       QApplication::processEvents();
       if (!Save(window, prefix + "-TabMain0-TabPre" + std::to_string(editors.page) + "-editor.png")) return 1;
     }
+    // The spring page with a column-base row open, 柱脚計算 beside
+    // 先頭の値を全てに適用: the first fixed support of the model made a
+    // column base, as the node page's support list makes one.
+    {
+      frame::NodeTable& nodes = doc->Model.Nodes;
+      for (int n = 1; n <= nodes.Count; ++n) {
+        if (nodes.Rec[n].SupportKind == "全固定") {
+          nodes.Rec[n].SupportKind = "柱脚";
+          break;
+        }
+      }
+      window.Input().TabPre->setCurrentIndex(0);
+      window.Input().TabPre->setCurrentIndex(frame::InputPages::kSpringPage);
+      window.Input().Dsp_Grid_All();
+      QApplication::processEvents();
+      platform::FlexGrid* bases = window.Input().Spring().GridRotSpring;
+      if (bases->Model().Rows() > 1) {
+        bases->Model().SetCurrentCell(1, 1);
+        emit bases->MouseDown(1, 0, 0, 0);
+      }
+      QApplication::processEvents();
+      if (!Save(window, prefix + "-TabMain0-TabPre1-columnbase.png")) return 1;
+    }
+    // The file menu as it drops down.
+    {
+      QMenu* file = window.Menus().MnuFile;
+      file->popup(window.mapToGlobal(QPoint(0, 0)));
+      QApplication::processEvents();
+      const bool saved = Save(*file, prefix + "-menu-file.png");
+      file->hide();
+      if (!saved) return 1;
+    }
 
     // The standard dialogs and a message box, shown by Qt.
     boxes.reset();
@@ -323,7 +367,19 @@ int main(int argc, char** argv) {
     shots.Run(prefix + "-section", [&] { window.Input().Material().BtnEtcCmd_Click(0); });
     // The settings dialogs of the settings menu.
     shots.Run(prefix + "-clcset", [&] { window.Settings().mnuconfig_Click(0); });
-    shots.Run(prefix + "-imgset", [&] { window.Settings().mnuconfig_Click(1); });
+    {
+      // With a template in slot 4, whose title the start-up's reading of the
+      // folder lists (the file is taken away again: the template folder is
+      // the program folder's).
+      const std::filesystem::path slot4 = std::filesystem::path(doc->Templates.TemplateDir) /
+                                          picture_settings::ImgTemplateFileName(frame::FrameImgTemplates(), 4);
+      const bool existed = std::filesystem::exists(slot4);
+      if (!existed) textfile::WriteLines(slot4.string(), frame::ImageTemplateLines(doc->Settings, "柱梁の応力"));
+      doc->TemplateTitles = frame::ReadTemplateLists(doc->Templates.TemplateDir, doc->Settings.ImgSet.OptUserSet);
+      shots.Run(prefix + "-imgset", [&] { window.Settings().mnuconfig_Click(1); });
+      if (!existed) std::filesystem::remove(slot4);
+      doc->TemplateTitles = frame::ReadTemplateLists(doc->Templates.TemplateDir, doc->Settings.ImgSet.OptUserSet);
+    }
     shots.Run(prefix + "-optionset", [&] { window.Settings().mnuconfig_Click(5); });
     shots.Run(prefix + "-layset", [&] { window.Settings().mnuconfig_Click(4); });
     shots.Run(prefix + "-shortcutkeys", [&] { window.Settings().mnuconfig_Click(6); });
@@ -357,6 +413,35 @@ int main(int argc, char** argv) {
     // The print settings: with the report beside them while results are
     // shown, alone without results.
     shots.Run(prefix + "-printconfig", [&] { window.Outputs().BtnPrintConfig_Click(); });
+    // The title changed and the preview refreshed, then cancelled
+    // (-printconfig-cancel-1.png before the cancel): opened again, the print
+    // settings show the title as it was (-printconfig-aftercancel-1.png).
+    shots.Prepare = [](QWidget& w) {
+      if (auto* preview = dynamic_cast<report::ReportPreview*>(&w)) {
+        preview->Panel()->TxtTitle->setText("取り消すタイトル");
+        preview->Panel()->BtnArvRefresh->click();
+      }
+    };
+    shots.Run(prefix + "-printconfig-cancel", [&] { window.Outputs().BtnPrintConfig_Click(); });
+    shots.Prepare = nullptr;
+    shots.Run(prefix + "-printconfig-aftercancel", [&] { window.Outputs().BtnPrintConfig_Click(); });
+    // The open dialog on the program folder in its detail view: the folder
+    // rows with their type.
+    shots.Prepare = [](QWidget& w) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(&w)) {
+        dialog->setViewMode(QFileDialog::Detail);
+        QApplication::processEvents();
+      }
+    };
+    shots.Run(prefix + "-folders", [&] {
+      platform::FileDialogRequest request;
+      request.kind = platform::FileDialogKind::Open;
+      request.title = "既存データを開く";
+      request.initialDir = doc->Paths.AppDir;
+      request.filter = "立体(*.ZS12)|*.ZS12";
+      platform::ShowFileDialog(request);
+    });
+    shots.Prepare = nullptr;
     shots.Run(prefix + "-printconfig-alone", [&] {
       const bool shown = doc->ResultShown;
       doc->ResultShown = false;

@@ -160,7 +160,7 @@ void Register(const std::string& folder, const KindFile& kind, const std::string
   doc.Shape = outline;
   doc.FileSettings.BunKText = "5";
   // The outline traced and checked as a read of a data file does it.
-  const section::TopologyOutcome traced = section::RefreshOutline(doc);
+  const section::TopologyOutcome traced = section::RefreshOutline(doc, doc);
   if (!traced.ran || traced.trace.check.fault != section::OutlineFault::None)
     throw std::runtime_error(size + ": the outline is not one closed shape");
   doc.FileSettings.YoungText = "79000";

@@ -5,7 +5,8 @@
 //     Starts Vesnor12 on DATAFILE as a user would and saves the window with
 //     each page of Tab1 (PREFIX-Tab1_0-TabElem0.png and so on, the pages
 //     within a page one by one), the mesh page after the mesh command
-//     (-mesh), the results page after the finite-element calculation
+//     (-mesh) and with two of its nodes moved onto one point
+//     (-mesh-duplicate), the results page after the finite-element calculation
 //     (-results: the stress contours, the result frames with the torsion
 //     frame and the display tab) and after the line integral
 //     (-results-line: the outline's own display frame), with the output
@@ -252,6 +253,21 @@ int main(int argc, char** argv) {
   for (int page = 0; page < 3; ++page) ok &= shots::SavePage(window, *window.Tab1, page, prefix);
   window.Tab1->setCurrentIndex(0);
   ok &= window.Calc().BtnMesh_Click() && shots::Save(window, prefix + "-mesh.png");
+  {
+    // The last live node moved onto node 1, as a node drag can leave it:
+    // the pair marked, told once, and the calculation off; then the mesh
+    // made again.
+    section::SectionMesh& mesh = doc->Mesh;
+    std::int32_t last = mesh.NodeCnt;
+    while (last > 1 && mesh.Nodes[last].no < 1) --last;
+    mesh.Nodes[last].x = mesh.Nodes[1].x;
+    mesh.Nodes[last].y = mesh.Nodes[1].y;
+    window.ReDraw();
+    ok &= shots::Save(window, prefix + "-mesh-duplicate.png");
+    shots::PrintMessages(*boxes);
+    window.Tab1->setCurrentIndex(0);
+    ok &= window.Calc().BtnMesh_Click();
+  }
   window.Calc().TabClc->setCurrentIndex(0);
   if (window.Calc().TxtYoung->text().isEmpty()) window.Calc().TxtYoung->setText("79000");
   window.Calc().ChkMesh->setChecked(true);

@@ -81,7 +81,7 @@ void FullRefill(benchmark::State& state) {
   BeamDoc doc;
   FillBounds(doc);
   Grids g;
-  const RefillSettings s = RefillSettingsOf(doc);
+  const RefillSettings s = RefillSettingsOf(doc, doc);
   for (auto _ : state) {
     RefillTexts t = DspGridNode(doc, s, g.All());
     benchmark::DoNotOptimize(t);
@@ -94,9 +94,9 @@ void KeystrokeCommit(benchmark::State& state) {
   FillBounds(doc);
   doc.Undo.UndoSwitches = {false, false};  // the snapshot files are not what is timed
   Grids g;
-  DspGridNode(doc, RefillSettingsOf(doc), g.All());
-  NodeRows rows(doc);
-  BeamEditTarget target(doc);
+  DspGridNode(doc, RefillSettingsOf(doc, doc), g.All());
+  NodeRows rows(doc, doc, doc);
+  BeamEditTarget target(doc, doc);
   grid_edit::InCellEditor editor(rows, g.Node, target);
   g.Node.SetRow(44);
   editor.Open({});

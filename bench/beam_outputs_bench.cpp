@@ -130,7 +130,7 @@ struct OutputBench {
       state.SkipWithError("a pattern did not pass");
     } else {
       doc.ResultShown = true;
-      Table = DspGridRes(doc, ResultSettingsOf(doc));
+      Table = DspGridRes(doc, ResultSettingsOf(doc, doc));
       Last = DrawBeamPicture(Screen, PictureInput());
     }
     state.ResumeTiming();
@@ -142,7 +142,7 @@ struct OutputBench {
     const std::string header = report::MakeFileNameDateLine(doc.Settings.PreView, doc.CaptionFileName,
                                                             doc.Patterns.Rec[doc.Patterns.Current].Name,
                                                             report::LocalDate());
-    return OutputViewOf(doc, ResultSettingsOf(doc), header);
+    return OutputViewOf(doc, doc, ResultSettingsOf(doc, doc), header);
   }
 
   BeamCompositionInput CompositionInput() {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "beam/document/beam_doc.h"
 #include "beam/files/beam_recent_preview.h"
 #include "beam/report/beam_template.h"
 #include "beam/shell/beam_shortcut_file.h"
@@ -34,8 +35,8 @@ using fuzzfiles::WriteBytes;
 // Reads the file into a document of the defaults.
 void ReadInto(beam::BeamDoc& doc, const std::string& work) {
   doc.Paths.WorkDir = work;
-  beam::ApplyBeamDefaults(doc, 28800, 16200);
-  beam::ReadMnuFile(doc);
+  beam::ApplyBeamDefaults(doc, doc, 28800, 16200);
+  beam::ReadMnuFile(doc, doc);
 }
 
 void SettingsFile(std::string_view bytes) {
@@ -43,7 +44,7 @@ void SettingsFile(std::string_view bytes) {
   WriteBytes(beam::MnuFilePath(work), bytes);
   beam::BeamDoc first;
   ReadInto(first, work);
-  if (!beam::SaveMnuFile(first).Ok) return;
+  if (!beam::SaveMnuFile(first, first).Ok) return;
   beam::BeamDoc second;
   ReadInto(second, work);
   if (!(second.Settings == first.Settings) || !(second.Units == first.Units) || !(second.ClcSet == first.ClcSet) ||

@@ -39,6 +39,25 @@ inline void WriteBytes(const std::string& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// A last-run settings file read as its program reads it (over the
+// settings' defaults): its comment keeps to maxCommentLines lines, and
+// what was read is written back and, read again, is what was read (same).
+template <class Settings, class Read, class Save, class Same>
+void SettingsFileReadsBack(const std::string& path, std::string_view bytes, std::size_t maxCommentLines, Read read,
+                           Save save, Same same) {
+  WriteBytes(path, bytes);
+  Settings first;
+  read(path, first);
+  std::size_t lines = 1;
+  for (std::size_t p = first.Comment.find("\r\n"); p != std::string::npos; p = first.Comment.find("\r\n", p + 2)) {
+    ++lines;
+  }
+  if (lines > maxCommentLines) std::abort();
+  if (!save(path, first).Ok) return;
+  Settings second;
+  if (!read(path, second) || !same(first, second)) std::abort();
+}
+
 inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
   return std::string_view(reinterpret_cast<const char*>(data), size);
 }

@@ -3,10 +3,10 @@
 // installation's, the web page switch NotNetInfo.dat, or a date of the
 // files. The first byte chooses which. None of them is ever refused (what
 // a file lacks or holds wrongly is the default), so any exception, a hang
-// or a sanitizer report is a fault; so is a value outside its range, or a
-// file that does not read back as it was written.
+// or a sanitizer report is a fault; so is a value outside its range (a
+// window position off the screen among them), or a file that does not read
+// back as it was written, from the first write on.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,14 +24,19 @@ using fuzzfiles::WriteBytes;
 
 const launcher::Date kFuzzToday{std::chrono::year{2024}, std::chrono::month{11}, std::chrono::day{20}};
 
+// A screen of 1920 x 1080 pixels.
+constexpr double kFuzzScreenWidth = 28800, kFuzzScreenHeight = 16200;
+
 void StateFile(std::string_view bytes) {
   const std::string path = FreshFolder("state") + "/" + launcher::kStateFile;
   WriteBytes(path, bytes);
-  const launcher::LauncherState read = launcher::ReadLauncherState(path);
+  const launcher::LauncherState read = launcher::ReadLauncherState(path, kFuzzScreenWidth, kFuzzScreenHeight);
   if (read.ChkEnd < 0 || read.ChkEnd > 1 || read.ChkInfo < 0 || read.ChkInfo > 1) __builtin_trap();
-  if (!std::isfinite(read.Left) || !std::isfinite(read.Top)) __builtin_trap();
+  if (!(read.Left >= 0 && read.Left <= kFuzzScreenWidth && read.Top >= 0 && read.Top <= kFuzzScreenHeight)) {
+    __builtin_trap();
+  }
   if (!launcher::WriteLauncherState(path, read).Ok) __builtin_trap();
-  if (!(launcher::ReadLauncherState(path) == read)) __builtin_trap();
+  if (!(launcher::ReadLauncherState(path, kFuzzScreenWidth, kFuzzScreenHeight) == read)) __builtin_trap();
 }
 
 void UpdateFile(std::string_view bytes) {

@@ -4,7 +4,10 @@
 // (opened whole: the structure, the model and the modes), 2 the last-run
 // settings file. A read must either succeed or raise textfile::FileError;
 // any other exception, a hang or a sanitizer report is a fault. What was
-// read stays within its bounds.
+// read stays within its bounds. The settings file never refuses: what was
+// read is written back, and reading that again gives the same settings,
+// from the first write on (a byte that is no code page 932 character comes
+// back as it was read).
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "common/textfile/text_file.h"
+#include "fuzz/fuzz_files.h"
 #include "vibration/mode_engine/eigen_report.h"
 #include "vibration/mode_files/mode_result_file.h"
 #include "vibration/mode_files/mode_settings_file.h"
@@ -28,6 +32,15 @@ void CheckModes(const ModeResults& r, int nodes) {
   for (int k = 1; k <= r.Count; ++k) {
     if (r.Shape[static_cast<std::size_t>(k)].size() != static_cast<std::size_t>(nodes) + 1) std::abort();
   }
+}
+
+// The settings file read as the program reads it, written back and read
+// again: the same lines once more.
+void SettingsFile(std::string_view bytes) {
+  fuzzfiles::SettingsFileReadsBack<ModeSettings>(
+      fuzzfiles::FreshFolder("mode_settings") + "/" + kModeSettingsFileName, bytes, kMaxCommentLines,
+      [](const std::string& path, ModeSettings& s) { return ReadModeSettings(path, s); }, SaveModeSettings,
+      [](const ModeSettings& a, const ModeSettings& b) { return ModeSettingsLines(a) == ModeSettingsLines(b); });
 }
 
 }  // namespace
@@ -53,14 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckModes(r.Modes, r.Model.Model.NodeCount());
         break;
       }
-      default: {
-        ModeSettings s;
-        ReadModeSettingsLines(in, s);
-        std::size_t lines = 1;
-        for (std::size_t p = s.Comment.find("\r\n"); p != std::string::npos; p = s.Comment.find("\r\n", p + 2)) ++lines;
-        if (lines > kMaxCommentLines) std::abort();
+      default:
+        SettingsFile(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
         break;
-      }
     }
   } catch (const textfile::FileError&) {
   }

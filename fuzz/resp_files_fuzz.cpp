@@ -5,7 +5,10 @@
 // tables), 2 the last-run settings file, 3 the damping record pasted from
 // the clipboard. A read must either succeed or raise textfile::FileError;
 // any other exception, a hang or a sanitizer report is a fault. What was
-// read stays within its bounds.
+// read stays within its bounds. The settings file never refuses: what was
+// read is written back, and reading that again gives the same settings,
+// from the first write on (a byte that is no code page 932 character comes
+// back as it was read).
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include <string_view>
 
 #include "common/textfile/text_file.h"
+#include "fuzz/fuzz_files.h"
 #include "vibration/resp_results/resp_damping_paste.h"
 #include "vibration/resp_files/resp_result_file.h"
 #include "vibration/resp_files/resp_settings_file.h"
@@ -29,6 +33,16 @@ void CheckTables(const RespResultTables& r, int nodes, int elems) {
   for (const RespMaxRecord& m : r.Max) {
     if (m.Elem < 0 || m.Elem > elems || m.Node < 0 || m.Node > nodes) std::abort();
   }
+}
+
+// The settings file read as the program reads it, written back and read
+// again: the same settings once more.
+void SettingsFile(std::string_view bytes) {
+  fuzzfiles::SettingsFileReadsBack<RespSettings>(
+      fuzzfiles::FreshFolder("resp_settings") + "/" + kRespSettingsFileName, bytes,
+      static_cast<std::size_t>(kRespMaxCommentLines),
+      [](const std::string& path, RespSettings& s) { return ReadRespSettings(path, s); }, SaveRespSettings,
+      [](const RespSettings& a, const RespSettings& b) { return a == b; });
 }
 
 }  // namespace
@@ -64,14 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckTables(r.Tables, r.Model.NodeCount, r.Model.ElemCount);
         break;
       }
-      case 2: {
-        RespSettings s;
-        ReadRespSettingsLines(in, s);
-        std::size_t lines = 1;
-        for (std::size_t p = s.Comment.find("\r\n"); p != std::string::npos; p = s.Comment.find("\r\n", p + 2)) ++lines;
-        if (lines > static_cast<std::size_t>(kRespMaxCommentLines)) std::abort();
+      case 2:
+        SettingsFile(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
         break;
-      }
       default: {
         const DampPaste p = ReadDampPaste(text);
         if (p.Accepted == p.MassText.empty()) std::abort();

@@ -6,7 +6,9 @@
 // None of these readers refuses its file: each falls back to its defaults,
 // so any exception, a hang or a sanitizer report is a fault; the output
 // template's reader through the line source refuses with a FileError at a
-// line of the file.
+// line of the file. What the settings file and the output template gave is
+// written again and must read back the same, from the first write on: a
+// byte that is no code page 932 character comes back as it was read.
 
 #include <cstddef>
 #include <cstdint>
@@ -64,13 +66,39 @@ frame::FrameDoc& Doc(bool plane) {
   return doc;
 }
 
-void SettingsFile(std::string_view bytes, unsigned plan) {
+// What the settings file gives the program: the settings, the calculation
+// settings, the drawing region, the units, the report's title and comment.
+struct ReadSettings {
+  frame::FrameSettings Settings;
+  frame::ClcSettings Clc;
+  frame::RyoikiRecord Ryoiki;
+  frame::UnitCodes Units;
+  std::string Title, Comment;
+  bool operator==(const ReadSettings&) const = default;
+};
+
+ReadSettings ReadSettingsFile(unsigned plan) {
   frame::FrameDoc& doc = Doc(plan & 1u);
-  FreshFolder("work");
-  WriteBytes(frame::EnvFilePath(doc), bytes);
   frame::ReadEnvFile(doc, doc);
-  // What was read is written again as it stands.
-  frame::SaveEnvFile(doc, doc);
+  return {doc.Settings, doc.ClcSet, doc.Ryoiki, doc.Model.Units, doc.Model.Title, doc.Model.Comment};
+}
+
+void SettingsFile(std::string_view bytes, unsigned plan) {
+  FreshFolder("work");
+  WriteBytes(frame::EnvFilePath(Doc(plan & 1u)), bytes);
+  const ReadSettings first = ReadSettingsFile(plan);
+  // What was read is written again as it stands, and read again it gives
+  // the same settings: a byte that is no code page 932 character comes back
+  // as it was read.
+  frame::FrameDoc& doc = Doc(plan & 1u);
+  doc.Settings = first.Settings;
+  doc.ClcSet = first.Clc;
+  doc.Ryoiki = first.Ryoiki;
+  doc.Model.Units = first.Units;
+  doc.Model.Title = first.Title;
+  doc.Model.Comment = first.Comment;
+  if (!frame::SaveEnvFile(doc, doc).Ok) return;
+  if (!(ReadSettingsFile(plan) == first)) std::abort();
 }
 
 void PathFile(std::string_view bytes, unsigned plan) {
@@ -126,7 +154,15 @@ void OutputTemplate(std::string_view bytes, unsigned plan) {
   frame::OutTemplate record;
   frame::ApplyOutTemplate(table, record);
   frame::StoreEditorValues(frame::EditorValuesFromTable(table), tag, table);
-  report::SaveOutTemplateFile(folder, "Saved." + ext, table);
+  if (report::SaveOutTemplateFile(folder, "Saved." + ext, table)) return;
+  // The file the program saved reads back as the cells it was saved from.
+  frame::OutTemplateTable again;
+  if (report::LoadOutTemplateFile(folder, "Saved." + ext, again)) std::abort();
+  for (int line = 1; line <= folder.Lines; ++line) {
+    for (int field = 1; field <= folder.Fields; ++field) {
+      if (again.Cell(line, field) != table.Cell(line, field)) std::abort();
+    }
+  }
 }
 
 void RecentList(std::string_view bytes, unsigned plan) {

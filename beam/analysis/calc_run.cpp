@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "beam/document/beam_model_ops.h"
-#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
-#include "common/basic/string_functions.h"
-#include "common/format/number_format.h"
 
 namespace beam {
 namespace {
@@ -277,15 +274,6 @@ SafetyClassUndo ApplySafetyClass(BeamModel& model, bool shortTerm) {
   pattern.SafetyClass = shortTerm ? 1 : 0;
   ClearClcFlag(model, p);
   return {27, p, shortTerm ? "0" : "1", shortTerm ? "1" : "0"};
-}
-
-double PanelValue(double stored, const std::string& boxText, std::int16_t sigDigits, std::int16_t expSwitch) {
-  if (basic::Trim(boxText) == basic::Trim(format::FormatSigDigits(stored, sigDigits, expSwitch))) return stored;
-  try {
-    return basic::Val(boxText);
-  } catch (const basic::RuntimeError&) {
-    return stored;
-  }
 }
 
 }  // namespace beam

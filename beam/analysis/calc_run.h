@@ -130,10 +130,4 @@ struct SafetyClassUndo {
 };
 SafetyClassUndo ApplySafetyClass(BeamModel& model, bool shortTerm);
 
-// A value of the material panel (TxtYang, TxtTuyosaM, TxtTuyosaS): the
-// stored value while the box still shows its text (FormatSigDigits with the
-// section dialog's digits and form), so that the rounding of the display
-// never enters the model; otherwise the box's number.
-double PanelValue(double stored, const std::string& boxText, std::int16_t sigDigits, std::int16_t expSwitch);
-
 }  // namespace beam

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "beam/analysis/calc_model_build.h"
 #include "beam/drawing/beam_symbols.h"
@@ -34,13 +33,6 @@ const char* NoValueMessage(AnimationKind kind) {
     case AnimationKind::Shear: return "せん断力がありません.";
   }
   return "";
-}
-
-int FrameDelayMs(int beamNodes) { return beamNodes <= 0 ? 20 : std::min(20, 500 / beamNodes); }
-
-int SwingFrame(int step) {
-  const int s = ((step % kSwingSteps) + kSwingSteps) % kSwingSteps;
-  return s <= kScreenFrames ? s : kSwingSteps - 1 - s;
 }
 
 AnimationMaxima AnimationMaximaOf(const AnalysisView& a) {
@@ -142,18 +134,7 @@ void DrawAnimationFrame(platform::Canvas& pic, const AnalysisView& a, AnimationK
 }
 
 void ApplyAviDefaults(avi::AviSettings& s, const std::string& workDir) {
-  if (s.BmpFolder.empty()) {
-    s.BmpFolder = (std::filesystem::path(workDir) / "BmpForAvi").string();
-    s.BmpHeader = "BolkAvi";
-    s.AviFolder = s.BmpFolder;
-    s.AviFileName = "BolkTest1.avi";
-    s.PlayTime = 5;
-    s.FrameCount = 100;
-  }
-  if (s.WidthPx == 0) s.WidthPx = 400;
-  if (s.HeightPx == 0) s.HeightPx = 100;
-  if (s.WidthCm == 0) s.WidthCm = 12.0;
-  if (s.HeightCm == 0) s.HeightCm = 3.0;
+  avi::ApplyFilmDefaults(s, workDir, {"BolkAvi", "BolkTest1.avi", 400, 100, 12.0, 3.0});
 }
 
 void DrawAviFrame(platform::Canvas& pic, const BeamModel& model, const BeamImgSettings& img, const AnalysisView& a,

@@ -2,9 +2,10 @@
 // The moving pictures of the current load pattern's results: the still
 // background (the beam axis and the support symbols), the frames of the
 // swinging deflection or of the growing moment and shear diagrams over it,
-// the order and timing of the frames on the screen, and the frames of the
-// film (AVI) drawn on a canvas of their own. Everything is drawn through
-// Canvas; the timer and the windows live in beam/ui/picture.
+// and the frames of the film (AVI) drawn on a canvas of their own.
+// Everything is drawn through Canvas; the order and timing of the frames on
+// the screen are the suite's (common/animation/frame_steps.h), the timer
+// and the windows live in beam/ui/picture.
 //
 // A result value R of a kind is drawn at the ordinate R / Rmax · S · k / K
 // of frame k of K (K = 50 on the screen, the frame count in a film), where
@@ -30,20 +31,8 @@ inline constexpr int kAnimationKinds = 3;
 // The kind of a list index; none for an index that names no kind.
 std::optional<AnimationKind> AnimationKindOf(int index);
 
-inline constexpr int kScreenFrames = 50;       // k runs 0..50 on the screen
-inline constexpr int kDiagramHoldMs = 1000;    // after a full moment or shear diagram
-inline constexpr const char* kAnimationTitle = "アニメーション表示";
 // "変位がありません." and its siblings, for a kind whose largest value is 0.
 const char* NoValueMessage(AnimationKind kind);
-
-// The pause between frames on the screen: 500 ms over the beam's node
-// count, at most 20 ms (a beam without nodes has no animation).
-int FrameDelayMs(int beamNodes);
-
-// The frame the swing shows at step s of its period (102 steps): 0 to 50,
-// then 50 back to 0, each turning frame twice.
-inline constexpr int kSwingSteps = 2 * (kScreenFrames + 1);
-int SwingFrame(int step);
 
 // What the frames are scaled by: the largest deflection over the analysis
 // nodes, the largest moment and shear force at the beam's calculation rows

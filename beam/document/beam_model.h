@@ -4,7 +4,8 @@
 // codes every value is held in, with the results of the last calculations.
 // Readers build a fresh BeamModel and the document adopts it whole, so that
 // a read that fails changes nothing. The session and view state around it
-// are BeamSession's and BeamView's (beam/document/beam_doc.h).
+// are BeamSession's and BeamView's (beam_session.h, beam_view.h); BeamDoc
+// (beam_doc.h) composes the three, and only the window takes it whole.
 
 #include "beam/document/beam_tables.h"
 

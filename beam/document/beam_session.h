@@ -1,8 +1,10 @@
 #pragma once
-// The working state of the beam program around its model: the program's
+// The working state of the beam program around its model: everything it
+// keeps while it runs that its data files do not store and its calculation
+// does not leave behind, and that is not the window's view: the program's
 // folders and process identity, the data file held and its lock, the
-// data-changed mark, the settings the calculation uses, the material
-// grades, undo, the recent files and the state of a run.
+// data-changed and results-shown flags, the settings the calculation uses,
+// the material grades, undo, the recent files and the state of a run.
 
 #include <cstdint>
 #include <string>
@@ -33,6 +35,9 @@ struct BeamSession {
   bool OpenedReadOnly = false;
 
   bool DataChanged = false;  // the model has changes not saved
+  // The results of the current pattern are shown (ResultPresentFlag): only
+  // while they are the results of the beam as it stands.
+  bool ResultShown = false;
   // The choice of the New command to keep the materials.
   bool KeepMaterials = false;
   // The combination dialog's "パターン名称の後にコピー元の番号を付ける(ｺﾋﾟｰ*)" as

@@ -1,7 +1,9 @@
 #pragma once
-// The view state of the beam program's window: the marks that guard the
+// The view state of the beam program's window: what follows the window and
+// not the model or the program's settings, the marks that guard the
 // refreshes while the program itself refills the window, and the view of
-// the beam picture.
+// the beam picture with its section figures' reload mark. Logic takes it
+// only where it changes what the window shows.
 
 namespace beam {
 
@@ -24,8 +26,6 @@ struct BeamView {
   // While a command rebuilds the window in several steps: no redraw
   // (UpdateSuppress 3).
   bool DrawingHold = false;
-  // The results of the current pattern are shown (ResultPresentFlag).
-  bool ResultShown = false;
   // The section pictures of the materials are reloaded before the next
   // redraw (SectionFiguresStale).
   bool SectionFiguresStale = false;

@@ -5,8 +5,7 @@
 
 namespace beam {
 
-std::string BatchOutputFolder(const BeamDoc& doc, batch::Output output) {
-  const BeamOutputFolders& f = doc.Settings.Folders;
+std::string BatchOutputFolder(const BeamOutputFolders& f, batch::Output output) {
   switch (output) {
     case batch::Output::Pdf: return f.PdfDir;
     case batch::Output::Bitmap: return f.BmpDir;
@@ -16,10 +15,10 @@ std::string BatchOutputFolder(const BeamDoc& doc, batch::Output output) {
   }
 }
 
-std::vector<std::string> BeamBatchHeadings(const BeamDoc& doc) {
-  const BeamUnitCaptions u = UnitCaptionsOf(doc.Units);
+std::vector<std::string> BeamBatchHeadings(const BeamUnitCodes& units) {
+  const BeamUnitCaptions u = UnitCaptionsOf(units);
   std::string stress2 = u.Stress;
-  for (const auto& [label, caption] : UnitLabelCaptions(doc.Units, "")) {
+  for (const auto& [label, caption] : UnitLabelCaptions(units, "")) {
     if (label == "LblMOTan2") stress2 = caption;
   }
   return {"", "荷重パターン名", "最大たわみ" + u.Deflection, "最大曲げﾓｰﾒﾝﾄ" + u.Moment, "最大曲げ応力" + stress2};

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "beam/document/beam_doc.h"
+#include "beam/document/beam_last_run_settings.h"
+#include "beam/document/beam_tables.h"
 #include "common/batch/batch_run.h"
 
 namespace beam {
@@ -19,10 +20,10 @@ using BeamBatchSummary = batch::SummaryTable<5>;
 
 // The folder of a file output of the run; empty for print and the
 // spreadsheet.
-std::string BatchOutputFolder(const BeamDoc& doc, batch::Output output);
+std::string BatchOutputFolder(const BeamOutputFolders& folders, batch::Output output);
 
 // The headings of the summary: the pattern name and the three maxima with
-// their units.
-std::vector<std::string> BeamBatchHeadings(const BeamDoc& doc);
+// the units the model's values are held in.
+std::vector<std::string> BeamBatchHeadings(const BeamUnitCodes& units);
 
 }  // namespace beam

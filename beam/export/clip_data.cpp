@@ -46,9 +46,9 @@ void Kind0(TabText& t, const BeamModel& m, const BeamOutputView& v) {
   t.Row(NodeDataTable(m, v).Headings(kTab));
   for (std::size_t r = 0; r < v.NodeGrid.size(); ++r) {
     std::vector<std::string> cells(v.NodeGrid[r].begin(), v.NodeGrid[r].end());
-    // The last node has no span to its right: its material cell stays
-    // empty rather than naming a material it does not use.
-    cells.push_back(r < v.ElemMaterial.size() && r + 1 < v.NodeGrid.size() ? v.ElemMaterial[r] : "");
+    // The last node has no span to its right: its material cell reads 1,
+    // as the paste takes a missing material.
+    cells.push_back(r < v.ElemMaterial.size() && r + 1 < v.NodeGrid.size() ? v.ElemMaterial[r] : "1");
     t.Row(cells);
   }
   t.Empty();
@@ -72,11 +72,11 @@ void Kind4(TabText& t, const BeamModel& m, const BeamOutputView& v) {
   const BeamTable patterns = StoredPatternTable(m);
   const tables::Row pointHeadings = PointLoadTable(m, v).Headings(kTab);
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
-    const BeamLoadPattern& pat = m.Patterns.Rec[p];
+    const BeamLoadSet& loads = LoadsOfPattern(m, p);
     t.Table(patterns, {p});
     t.Row(pointHeadings);
-    for (int n = 1; n <= m.Nodes.Count; ++n) t.Row({Plain(n), Plain(pat.Loads.P[n]), Plain(pat.Loads.M[n])});
-    t.Table(StoredDistributedLoadTable(m, v, p), RecordsUpTo(pat.Loads.TrapCount));
+    for (int n = 1; n <= m.Nodes.Count; ++n) t.Row({Plain(n), Plain(loads.P[n]), Plain(loads.M[n])});
+    t.Table(StoredDistributedLoadTable(m, v, p), RecordsUpTo(loads.TrapCount));
   }
 }
 
@@ -141,6 +141,10 @@ std::string MakeClipData(int kind, const BeamModel& model, const BeamOutputView&
     default: break;
   }
   return t.Take();
+}
+
+std::string MakeClipData(const BeamModel& model, ClipLayout layout) {
+  return MakeClipData(static_cast<int>(layout), model, InputTablesViewOf(model), BeamOutTemplate{});
 }
 
 }  // namespace beam

@@ -384,7 +384,7 @@ BeamTable StoredPatternTable(const BeamModel& m) {
 }
 
 BeamTable StoredDistributedLoadTable(const BeamModel& m, const BeamOutputView& v, int pattern) {
-  const BeamLoadSet& loads = m.Patterns.Rec[pattern].Loads;
+  const BeamLoadSet& loads = LoadsOfPattern(m, pattern);
   return BeamTable({
       {"分布荷重設定No", [](int d) { return Int(d); }},
       {"始点節点No", [&loads](int d) { return Int(loads.Trap[d].StartNode); }},
@@ -392,6 +392,10 @@ BeamTable StoredDistributedLoadTable(const BeamModel& m, const BeamOutputView& v
       {"始点荷重値" + v.Units.PerLength, [&loads](int d) { return Real(loads.Trap[d].StartValue); }},
       {"終点荷重値" + v.Units.PerLength, [&loads](int d) { return Real(loads.Trap[d].EndValue); }},
   });
+}
+
+const BeamLoadSet& LoadsOfPattern(const BeamModel& m, int pattern) {
+  return pattern == m.Patterns.Current ? m.LoadWork : m.Patterns.Rec[pattern].Loads;
 }
 
 std::vector<int> RecordsUpTo(int count) {

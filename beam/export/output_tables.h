@@ -88,6 +88,10 @@ BeamTable MaterialNameTable(const BeamModel& m);
 BeamTable StoredPatternTable(const BeamModel& m);
 BeamTable StoredDistributedLoadTable(const BeamModel& m, const BeamOutputView& v, int pattern);
 
+// The loads of pattern p as the window holds them: the current pattern's
+// in the working copy.
+const BeamLoadSet& LoadsOfPattern(const BeamModel& m, int pattern);
+
 // The records the tables list: the numbers 1..count, the materials that
 // have a section, the nodes that carry a point or moment load in the
 // current pattern, the moving conditions the grid holds.

@@ -21,61 +21,72 @@ std::string LabelCaption(const std::vector<std::pair<std::string, std::string>>&
 
 }  // namespace
 
-BeamOutputView OutputViewOf(const BeamDoc& doc, const ResultTableSettings& results, const std::string& headerLine) {
+BeamOutputView InputTablesViewOf(const BeamModel& model) {
   BeamOutputView v;
-  v.Units = UnitCaptionsOf(doc.Units);
-  v.Mass = MassCaption(doc.Nodes.Mass);
-  const MatGradeGroup* group = nullptr;
-  if (doc.Grades.Current >= 0 && doc.Grades.Current < static_cast<int>(doc.Grades.Groups.size())) {
-    group = &doc.Grades.Groups[static_cast<std::size_t>(doc.Grades.Current)];
+  v.Units = UnitCaptionsOf(model.Units);
+  v.Mass = MassCaption(model.Nodes.Mass);
+  for (int i = 1; i <= model.Nodes.Count; ++i) {
+    const BeamNode& n = model.Nodes.Rec[i];
+    const bool spring = n.SupportKind == kSupportSpring || n.SupportKind == kSupportSpringOld;
+    v.NodeGrid.push_back({basic::Str(i), basic::Str(n.X), n.SupportKind, spring ? basic::Str(n.SpringK) : "",
+                          basic::Str(n.Mass), n.Flag});
+    if (i < model.Nodes.Count) v.ElemMaterial.push_back(basic::Str(static_cast<std::int32_t>(n.MaterialNo)));
   }
-  v.GroupName = group ? group->Name : doc.Materials.GroupName;
+  for (int i = 1; i <= model.Nodes.Count; ++i) {
+    v.LoadGrid.push_back({basic::Str(model.LoadWork.P[i]), basic::Str(model.LoadWork.M[i])});
+  }
+  for (int k = 1; k <= model.LoadWork.TrapCount; ++k) {
+    v.TrapGrid.push_back({basic::Str(model.LoadWork.Trap[k].StartValue), basic::Str(model.LoadWork.Trap[k].EndValue)});
+  }
+  for (int k = 1; k <= kBasePoints; ++k) {
+    v.BaseXTexts[static_cast<std::size_t>(k - 1)] = basic::Str(model.MoveNodes.BaseX[static_cast<std::size_t>(k)]);
+  }
+  for (int j = 1; j <= model.MoveNodes.Count; ++j) {
+    const MoveNode& m = model.MoveNodes.Rec[j];
+    const double x = model.MoveNodes.BaseX[static_cast<std::size_t>(m.BaseNo)] + m.Distance;
+    const bool spring = m.SupportKind == kSupportSpring || m.SupportKind == kSupportSpringOld;
+    v.MoveGrid.push_back({"m" + std::to_string(j), basic::Str(static_cast<std::int32_t>(m.BaseNo)),
+                          basic::Str(m.Distance), basic::Str(x), m.SupportKind, spring ? basic::Str(m.SpringK) : "",
+                          basic::Str(m.P), basic::Str(m.M), basic::Str(m.Mass)});
+  }
+  return v;
+}
+
+BeamOutputView OutputViewOf(const BeamModel& model, const BeamSession& session, const ResultTableSettings& results,
+                            const std::string& headerLine) {
+  BeamOutputView v = InputTablesViewOf(model);
+  const MatGradeGroup* group = nullptr;
+  if (session.Grades.Current >= 0 && session.Grades.Current < static_cast<int>(session.Grades.Groups.size())) {
+    group = &session.Grades.Groups[static_cast<std::size_t>(session.Grades.Current)];
+  }
+  v.GroupName = group ? group->Name : model.Materials.GroupName;
   v.GroupComment = group ? group->Note : std::string();
   v.StrengthCaption = group ? group->StrengthCaption : std::string();
-  v.Stress2 = LabelCaption(UnitLabelCaptions(doc.Units, v.StrengthCaption), "LblMOTan2");
-  v.Sections = SectionCaptionsOf(doc.SectionUnit);
-  if (const std::optional<engineering::SectionUnits> units = engineering::SectionUnitsOf(doc.SectionUnit)) {
+  v.Stress2 = LabelCaption(UnitLabelCaptions(model.Units, v.StrengthCaption), "LblMOTan2");
+  v.Sections = SectionCaptionsOf(session.SectionUnit);
+  if (const std::optional<engineering::SectionUnits> units = engineering::SectionUnitsOf(session.SectionUnit)) {
     v.AreaFactor = units->Scale[0];
     v.SecondMomentFactor = units->Scale[1];
     v.ModulusFactor = units->Scale[2];
   }
-  v.SigDigits = doc.Settings.ZaiSele.SigDigits;
-  v.ExpSwitch = doc.Settings.ZaiSele.ExpForm;
-  v.ShearAreaOption = doc.Settings.ZaiSele.ShearArea != 0;
-  v.TotalMassLabel = basic::Str(doc.Results.TotalMass);
+  v.SigDigits = session.Settings.ZaiSele.SigDigits;
+  v.ExpSwitch = session.Settings.ZaiSele.ExpForm;
+  v.ShearAreaOption = session.Settings.ZaiSele.ShearArea != 0;
+  v.TotalMassLabel = basic::Str(model.Results.TotalMass);
 
-  const BeamLoadPattern& pattern = doc.Patterns.Rec[doc.Patterns.Current];
-  v.Pattern = doc.Patterns.Current;
+  const BeamLoadPattern& pattern = model.Patterns.Rec[model.Patterns.Current];
+  v.Pattern = model.Patterns.Current;
   v.PatternName = pattern.Name;
   v.Comments = pattern.Comments;
   v.GVText = basic::CStr(pattern.GV);
   v.ShortTerm = pattern.SafetyClass != 0;
 
-  for (int i = 1; i <= doc.Nodes.Count; ++i) {
-    const BeamNode& n = doc.Nodes.Rec[i];
-    const bool spring = n.SupportKind == kSupportSpring || n.SupportKind == kSupportSpringOld;
-    v.NodeGrid.push_back({basic::Str(i), basic::Str(n.X), n.SupportKind, spring ? basic::Str(n.SpringK) : "",
-                          basic::Str(n.Mass), n.Flag});
-    if (i < doc.Nodes.Count) v.ElemMaterial.push_back(basic::Str(static_cast<std::int32_t>(n.MaterialNo)));
-  }
-  for (int i = 1; i <= doc.Nodes.Count; ++i) v.LoadGrid.push_back({basic::Str(doc.LoadWork.P[i]), basic::Str(doc.LoadWork.M[i])});
-  for (int k = 1; k <= doc.LoadWork.TrapCount; ++k) {
-    v.TrapGrid.push_back({basic::Str(doc.LoadWork.Trap[k].StartValue), basic::Str(doc.LoadWork.Trap[k].EndValue)});
-  }
-  for (int k = 1; k <= kBasePoints; ++k) v.BaseXTexts[static_cast<std::size_t>(k - 1)] = basic::Str(doc.MoveNodes.BaseX[static_cast<std::size_t>(k)]);
-  for (int j = 1; j <= doc.MoveNodes.Count; ++j) {
-    const MoveNode& m = doc.MoveNodes.Rec[j];
-    const double x = doc.MoveNodes.BaseX[static_cast<std::size_t>(m.BaseNo)] + m.Distance;
-    v.MoveGrid.push_back({"m" + std::to_string(j), basic::Str(static_cast<std::int32_t>(m.BaseNo)),
-                          basic::Str(m.Distance), basic::Str(x), m.SupportKind, basic::Str(m.SpringK), basic::Str(m.P),
-                          basic::Str(m.M), basic::Str(m.Mass)});
-  }
-  v.Results = DspGridRes(doc, results);
-  v.AccuracyName = doc.ClcSet.AccuracyName;
-  v.Divisions = doc.ClcSet.PrecisionFactor;
+  v.Results = DspGridRes(model, results);
+  v.AccuracyName = session.ClcSet.AccuracyName;
+  v.Divisions = session.ClcSet.PrecisionFactor;
   v.HeaderLine = headerLine;
-  v.Title = doc.Info.Title;
-  v.Comment = doc.Info.Comment;
+  v.Title = model.Info.Title;
+  v.Comment = model.Info.Comment;
   return v;
 }
 

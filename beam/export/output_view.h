@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "beam/document/beam_doc.h"
+#include "beam/document/beam_model.h"
+#include "beam/document/beam_session.h"
 #include "beam/document/beam_units.h"
 #include "beam/results/result_table.h"
 
@@ -64,11 +65,18 @@ struct BeamOutputView {
   std::string Title, Comment;
 };
 
+// The part of the view that the input tables' copies read, from the model
+// alone: the unit captions, the input grids' texts (a spring constant only
+// where the support is a spring, as the grids show it), the base points'
+// boxes and the support lists.
+BeamOutputView InputTablesViewOf(const BeamModel& model);
+
 // The view of the document's current pattern: the captions, settings and
 // result grid as the window computes them; the grid texts of the nodes,
 // spans and moving conditions and the base points' boxes in the forms the
 // outputs write their own numbers (Str), and the label captions empty.
-BeamOutputView OutputViewOf(const BeamDoc& doc, const ResultTableSettings& results, const std::string& headerLine);
+BeamOutputView OutputViewOf(const BeamModel& model, const BeamSession& session, const ResultTableSettings& results,
+                            const std::string& headerLine);
 
 // The base-strength caption and factor of the material lists: for a
 // short-term pattern a caption beginning "長期" becomes "短期" + the rest,

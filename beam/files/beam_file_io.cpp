@@ -9,8 +9,6 @@
 namespace beam {
 namespace {
 
-constexpr std::string_view kUnreadable = "\xEF\xBF\xBD";  // what a byte code page 932 lacks became
-
 std::string_view WithoutLineEndBlanks(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
   return s;
@@ -30,7 +28,7 @@ bool IsCommentEnd(std::string_view line) { return WithoutLineEndBlanks(line) == 
 
 void RefuseUnreadableText(const std::string& label, const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].find(kUnreadable) != std::string::npos) {
+    if (textfile::HoldsKeptBytes(lines[i])) {
       throw textfile::FileError(label, static_cast<int>(i + 1),
                                 "コードページ932の文字として読めないバイトがあります（ファイルが壊れているか、別の種類のファイルです）");
     }

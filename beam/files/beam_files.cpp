@@ -47,33 +47,35 @@ BeamFileRead ReadBeamFile(const std::string& path, const BeamReadOptions& option
   return read;
 }
 
-void AdoptBeamFile(BeamDoc& doc, BeamFileRead&& read, const BeamReadOptions& options) {
-  BeamModel& model = read.Model;
-  const BeamUnitFactors factors = UnitFactorsOf(model.Units);
+void AdoptBeamFile(BeamModel& model, BeamSession& session, BeamView& view, BeamFileRead&& read,
+                   const BeamReadOptions& options) {
+  BeamModel& fresh = read.Model;
+  const BeamUnitFactors factors = UnitFactorsOf(fresh.Units);
   switch (read.Format) {
     case BeamFileFormat::ZB12:
-    case BeamFileFormat::Z9B: AdoptFileGrades(model.Materials, doc.Grades, factors); break;
-    case BeamFileFormat::Z6B: RegisterOldGrades(model.Materials, doc.Grades, factors); break;
+    case BeamFileFormat::Z9B: AdoptFileGrades(fresh.Materials, session.Grades, factors); break;
+    case BeamFileFormat::Z6B: RegisterOldGrades(fresh.Materials, session.Grades, factors); break;
     case BeamFileFormat::ZN1:
-      MatchOldestGrades(model.Materials, doc.Grades, factors, options.SigDigits, options.ExpSwitch);
+      MatchOldestGrades(fresh.Materials, session.Grades, factors, options.SigDigits, options.ExpSwitch);
       break;
     case BeamFileFormat::None: break;
   }
   if (read.ClcSet) {
-    doc.ClcSet.AccuracyLevel = read.ClcSet->AccuracyLevel;
-    doc.ClcSet.AccuracyName = read.ClcSet->AccuracyName;
-    doc.ClcSet.PrecisionFactor = read.ClcSet->PrecisionFactor;
+    session.ClcSet.AccuracyLevel = read.ClcSet->AccuracyLevel;
+    session.ClcSet.AccuracyName = read.ClcSet->AccuracyName;
+    session.ClcSet.PrecisionFactor = read.ClcSet->PrecisionFactor;
   }
-  doc.Model() = std::move(model);
-  doc.ResultShown = false;
-  doc.SectionFiguresStale = true;
-  if (read.Format == BeamFileFormat::Z6B || read.Format == BeamFileFormat::ZN1) doc.Picture = BeamPictureView{};
+  model = std::move(fresh);
+  session.ResultShown = false;
+  view.SectionFiguresStale = true;
+  if (read.Format == BeamFileFormat::Z6B || read.Format == BeamFileFormat::ZN1) view.Picture = BeamPictureView{};
 }
 
-BeamFileFormat ReadBeamFileInto(BeamDoc& doc, const std::string& path, const BeamReadOptions& options) {
+BeamFileFormat ReadBeamFileInto(BeamModel& model, BeamSession& session, BeamView& view, const std::string& path,
+                                const BeamReadOptions& options) {
   BeamFileRead read = ReadBeamFile(path, options);
   const BeamFileFormat format = read.Format;
-  AdoptBeamFile(doc, std::move(read), options);
+  AdoptBeamFile(model, session, view, std::move(read), options);
   return format;
 }
 

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "beam/document/beam_doc.h"
+#include "beam/document/beam_model.h"
+#include "beam/document/beam_session.h"
+#include "beam/document/beam_view.h"
 #include "beam/document/beam_units.h"
 #include "beam/files/beam_zn1_file.h"
 #include "platform/core/message_box.h"
@@ -58,12 +60,14 @@ BeamFileRead ReadBeamFile(const std::string& path, const BeamReadOptions& option
 // pictures are marked for reloading, no result is shown; after an older
 // layout the picture shows the whole beam again. The data-changed mark, the
 // data file and its lock are the caller's.
-void AdoptBeamFile(BeamDoc& doc, BeamFileRead&& read, const BeamReadOptions& options);
+void AdoptBeamFile(BeamModel& model, BeamSession& session, BeamView& view, BeamFileRead&& read,
+                   const BeamReadOptions& options);
 
 // Reads the file at path and, only when it was read whole, puts it in
 // place (ReadBeamFile, then AdoptBeamFile). A failed read throws
 // textfile::FileError and leaves the document exactly as it was.
-BeamFileFormat ReadBeamFileInto(BeamDoc& doc, const std::string& path, const BeamReadOptions& options);
+BeamFileFormat ReadBeamFileInto(BeamModel& model, BeamSession& session, BeamView& view, const std::string& path,
+                                const BeamReadOptions& options);
 
 // Writes the model in the given layout at path, atomically. Throws
 // textfile::FileError when it cannot; std::invalid_argument for None or

@@ -17,25 +17,28 @@ undo::UndoFiles BeamUndoFiles(const BeamSession& session) {
           session.Process.ProcessId};
 }
 
-undo::SnapshotWriter BeamSnapshotWriter(const BeamDoc& doc) {
-  return [&doc](const std::string& path) { WriteZB12Data(doc, SessionSectionCaptions(doc), path); };
-}
-
-undo::SnapshotReader BeamSnapshotReader(BeamDoc& doc, const BeamReadOptions& options) {
-  return [&doc, options](const std::string& path) {
-    BeamFileRead read;
-    read.Format = BeamFileFormat::ZB12;
-    read.Model = ReadZB12Data(path);
-    AdoptBeamFile(doc, std::move(read), options);
+undo::SnapshotWriter BeamSnapshotWriter(const BeamModel& model, const BeamSession& session) {
+  return [&model, &session](const std::string& path) {
+    WriteZB12Data(model, SessionSectionCaptions(session), path);
   };
 }
 
-undo::UndoButtons DeleteCtFiles(BeamDoc& doc) { return undo::InitUndo(doc.Undo, BeamUndoFiles(doc)); }
+undo::SnapshotReader BeamSnapshotReader(BeamModel& model, BeamSession& session, BeamView& view,
+                                        const BeamReadOptions& options) {
+  return [&model, &session, &view, options](const std::string& path) {
+    BeamFileRead read;
+    read.Format = BeamFileFormat::ZB12;
+    read.Model = ReadZB12Data(path);
+    AdoptBeamFile(model, session, view, std::move(read), options);
+  };
+}
 
-std::optional<std::string> AutoSaveClcData(const BeamDoc& doc, const std::tm& now) {
-  if (doc.BatchRunning) return std::nullopt;
-  const std::string name = undo::CalcHistoryName(kBeamProgramPrefix, doc.Paths.DataFileName, now);
-  WriteZB12Data(doc, SessionSectionCaptions(doc), env::DataFilePath(doc.Paths.WorkDir, name));
+undo::UndoButtons DeleteCtFiles(BeamSession& session) { return undo::InitUndo(session.Undo, BeamUndoFiles(session)); }
+
+std::optional<std::string> AutoSaveClcData(const BeamModel& model, const BeamSession& session, const std::tm& now) {
+  if (session.BatchRunning) return std::nullopt;
+  const std::string name = undo::CalcHistoryName(kBeamProgramPrefix, session.Paths.DataFileName, now);
+  WriteZB12Data(model, SessionSectionCaptions(session), env::DataFilePath(session.Paths.WorkDir, name));
   return name;
 }
 

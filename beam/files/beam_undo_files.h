@@ -12,7 +12,9 @@
 #include <optional>
 #include <string>
 
-#include "beam/document/beam_doc.h"
+#include "beam/document/beam_model.h"
+#include "beam/document/beam_session.h"
+#include "beam/document/beam_view.h"
 #include "beam/files/beam_files.h"
 #include "common/undo/undo_log.h"
 
@@ -31,18 +33,19 @@ SectionCaptions SessionSectionCaptions(const BeamSession& session);
 undo::UndoFiles BeamUndoFiles(const BeamSession& session);
 // Snapshots hold the whole model in the current layout; reading one puts
 // its model in place only when it was read whole.
-undo::SnapshotWriter BeamSnapshotWriter(const BeamDoc& doc);
-undo::SnapshotReader BeamSnapshotReader(BeamDoc& doc, const BeamReadOptions& options);
+undo::SnapshotWriter BeamSnapshotWriter(const BeamModel& model, const BeamSession& session);
+undo::SnapshotReader BeamSnapshotReader(BeamModel& model, BeamSession& session, BeamView& view,
+                                        const BeamReadOptions& options);
 // The reset (DeleteCtFiles): an empty history, and the snapshot files of
 // this process deleted, those of other instances' too when none runs (with
 // the clone counters of the work folder).
-undo::UndoButtons DeleteCtFiles(BeamDoc& doc);
+undo::UndoButtons DeleteCtFiles(BeamSession& session);
 
 // The history copy a calculation of changed data leaves in the work folder
 // (AutoSaveClcData); its name. Nothing is written, and nothing returned,
 // while a continuous calculation runs. Throws textfile::FileError when it
 // cannot be written.
-std::optional<std::string> AutoSaveClcData(const BeamDoc& doc, const std::tm& now);
+std::optional<std::string> AutoSaveClcData(const BeamModel& model, const BeamSession& session, const std::tm& now);
 
 // Line 1 of a clone transfer file.
 inline constexpr char kCloneTransferHeader[] = "ゼンク構造解析12－はりの計算 クローン転送ファイル（文字列は引用符を二重化）";

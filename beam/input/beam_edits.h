@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include "beam/document/beam_model.h"
+#include "beam/document/beam_session.h"
 #include "common/grid_edit/row_editor.h"
 
 namespace beam {
-
-struct BeamDoc;
 
 // Undo kinds of whole-model snapshots: the commands' (90) and the merge's.
 inline constexpr std::int16_t kUndoSnapshot = 90;
@@ -22,28 +22,29 @@ inline constexpr std::int16_t kUndoMergeSnapshot = 91;
 // while undo recording is on and the trimmed texts differ. Throws
 // textfile::FileError, recording nothing, when the snapshot cannot be
 // written or the history is full.
-void AddBeamUndo(BeamDoc& doc, std::int16_t kind, std::int16_t index, const std::string& oldText,
-                 const std::string& newText);
+void AddBeamUndo(const BeamModel& model, BeamSession& session, std::int16_t kind, std::int16_t index,
+                 const std::string& oldText, const std::string& newText);
 // The snapshot a command takes before it changes the model.
-void AddBeamSnapshot(BeamDoc& doc, std::int16_t kind = kUndoSnapshot);
+void AddBeamSnapshot(const BeamModel& model, BeamSession& session, std::int16_t kind = kUndoSnapshot);
 
 // A real change of the model: the data-changed mark set, the results shown
 // gone, and the calculated flags of pattern cleared (0 every pattern, 1..50
 // that one, -1 none).
-void MarkModelChanged(BeamDoc& doc, int pattern);
+void MarkModelChanged(BeamModel& model, BeamSession& session, int pattern);
 
-// The beam's document as the row editors' target: a real change of a grid
-// for the whole beam clears every pattern's calculated flag, one of a load
-// grid the current pattern's.
+// The beam's model and session as the row editors' target: a real change
+// of a grid for the whole beam clears every pattern's calculated flag, one
+// of a load grid the current pattern's.
 class BeamEditTarget : public grid_edit::EditTarget {
  public:
-  explicit BeamEditTarget(BeamDoc& doc) : doc_(doc) {}
+  BeamEditTarget(BeamModel& model, BeamSession& session) : model_(model), session_(session) {}
   void MarkChanged(grid_edit::StaleScope scope) override;
   void RecordUndo(std::int16_t kind, std::int16_t index, const std::string& oldText,
                   const std::string& newText) override;
 
  private:
-  BeamDoc& doc_;
+  BeamModel& model_;
+  BeamSession& session_;
 };
 
 }  // namespace beam

@@ -4,12 +4,8 @@
 #include <vector>
 
 #include "beam/document/beam_model_ops.h"
-#include "beam/document/beam_units.h"
 #include "beam/input/grid_rows.h"
-#include "beam/input/input_grids.h"
 #include "beam/input/trap_loads.h"
-#include "common/basic/number_text.h"
-#include "common/basic/string_functions.h"
 #include "common/clip_paste/clip_rows.h"
 #include "common/clip_paste/paste_sheet.h"
 #include "common/text/field_text.h"
@@ -23,92 +19,8 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 
 constexpr char kLongTerm[] = "長期";
-constexpr char kShortTerm[] = "短期";
 
-// ---- the copy --------------------------------------------------------------------
-
-std::string N(double value) { return basic::CStr(value); }
 std::string I(int value) { return std::to_string(value); }
-
-class Lines {
- public:
-  void Row(std::initializer_list<std::string> cells) {
-    bool first = true;
-    for (const std::string& c : cells) {
-      if (!first) text_ += '\t';
-      text_ += c;
-      first = false;
-    }
-    text_ += "\r\n";
-  }
-  std::string Take() { return std::move(text_); }
-
- private:
-  std::string text_;
-};
-
-std::string NodesText(const BeamModel& model) {
-  const BeamUnitCaptions c = UnitCaptionsOf(model.Units);
-  Lines out;
-  out.Row({"節点No", "Ｘ座標" + c.Length, "支持の種類", "ばね定数" + c.PerLength, "質量" + MassCaption(model.Nodes.Mass),
-           "注目フラグ", "材料番号"});
-  const int n = model.Nodes.Count;
-  for (int i = 1; i <= n; ++i) {
-    const BeamNode& node = model.Nodes.Rec[i];
-    const int material = i < n && node.MaterialNo != 0 ? node.MaterialNo : 1;
-    out.Row({I(i), N(node.X), node.SupportKind, N(node.SpringK), N(node.Mass), node.Flag, I(material)});
-  }
-  out.Row({""});
-  for (const std::string& kind : SupportKindItems()) out.Row({"", "", kind});
-  return out.Take();
-}
-
-std::string MoveNodesText(const BeamModel& model) {
-  const BeamUnitCaptions c = UnitCaptionsOf(model.Units);
-  Lines out;
-  out.Row({"可動節点No", "基準点", "基準点からの距離" + c.Length, "Ｘ座標" + c.Length, "支持の種類",
-           "ばね定数" + c.PerLength, "集中荷重" + c.Force, "ﾓｰﾒﾝﾄ荷重" + c.Moment, "質量" + MassCaption(model.Nodes.Mass)});
-  const MoveNodeTable& t = model.MoveNodes;
-  for (int k = 1; k <= t.Count; ++k) {
-    const MoveNode& m = t.Rec[k];
-    const double x = t.BaseX[static_cast<std::size_t>(std::clamp<int>(m.BaseNo, 1, kBasePoints))] + m.Distance;
-    out.Row({MoveLabel(k), I(m.BaseNo), N(m.Distance), N(x), m.SupportKind, N(m.SpringK), N(m.P), N(m.M), N(m.Mass)});
-  }
-  out.Row({""});
-  for (const std::string& kind : SupportKindItems()) out.Row({"", "", "", "", kind});
-  return out.Take();
-}
-
-std::string MaterialNamesText(const BeamModel& model) {
-  Lines out;
-  out.Row({"材料No", "材料名称"});
-  for (int j = 1; j <= kMaxMaterials; ++j) out.Row({I(j), model.Materials.Rec[j].Name});
-  return out.Take();
-}
-
-std::string PatternsText(const BeamModel& model) {
-  const BeamUnitCaptions c = UnitCaptionsOf(model.Units);
-  Lines out;
-  const int current = model.Patterns.Current;
-  for (int p = 1; p <= kMaxLoadPatterns; ++p) {
-    const BeamLoadPattern& pattern = model.Patterns.Rec[p];
-    // The pattern shown holds its loads in the working copy.
-    const BeamLoadSet& loads = p == current ? model.LoadWork : pattern.Loads;
-    out.Row({"荷重パターンNo", "荷重パターン名称", "コメント１", "コメント２", "コメント３", "ＧＶ", "安全率算出区分"});
-    out.Row({I(p), pattern.Name, pattern.Comments[0], pattern.Comments[1], pattern.Comments[2], N(pattern.GV),
-             pattern.SafetyClass == 0 ? kLongTerm : kShortTerm});
-    out.Row({"節点No", "集中荷重" + c.Force, "モーメント荷重" + c.Moment});
-    for (int i = 1; i <= model.Nodes.Count; ++i) out.Row({I(i), N(loads.P[i]), N(loads.M[i])});
-    out.Row({"分布荷重設定No", "始点節点No", "終点節点No", "始点荷重値" + c.PerLength, "終点荷重値" + c.PerLength});
-    for (int k = 1; k <= loads.TrapCount; ++k) {
-      const BeamTrapLoad& t = loads.Trap[k];
-      out.Row({I(k), I(t.StartNode), I(t.EndNode), N(t.StartValue), N(t.EndValue)});
-    }
-  }
-  return out.Take();
-}
-
-// ---- the paste -------------------------------------------------------------------
 
 platform::MsgShown Warning(const std::string& text) {
   return MakeMsg(MsgIcon::Warning, MsgButtons::Ok, clip::kPasteTitle, text);
@@ -301,16 +213,6 @@ std::optional<std::string> PastePatterns(clip::PasteSheet& s, int rows, BeamMode
 }
 
 }  // namespace
-
-std::string MakeClipData(const BeamModel& model, ClipLayout layout) {
-  switch (layout) {
-    case ClipLayout::Nodes: return NodesText(model);
-    case ClipLayout::MoveNodes: return MoveNodesText(model);
-    case ClipLayout::MaterialNames: return MaterialNamesText(model);
-    case ClipLayout::Patterns: return PatternsText(model);
-  }
-  return {};
-}
 
 BeamPastePlan PlanBeamPaste(const BeamModel& model, ClipLayout layout, const std::optional<std::string>& text) {
   if (!text) return Refused(clip::kNoClipText);

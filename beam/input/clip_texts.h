@@ -1,10 +1,9 @@
 #pragma once
-// The input tables as tab-separated text for the clipboard (MakeClipData)
-// and their paste back (BtnClipPaste): the nodes, the moving conditions,
-// the material names and the 50 load patterns with their loads, in the
-// layouts the copy writes, so that a table copied, edited in a spreadsheet
-// and pasted back comes back as it was. Numbers are written to 15
-// significant digits, the form in which typed values come back unchanged.
+// The paste of the input tables from the clipboard (BtnClipPaste): the
+// nodes, the moving conditions, the material names and the 50 load
+// patterns with their loads, read in the layouts their copy writes
+// (MakeClipData of the outputs), so that a table copied, edited in a
+// spreadsheet and pasted back comes back as it was.
 //
 // A paste checks the whole text before anything of the model changes; a
 // fault refuses it with a message naming the row (and the column) of the
@@ -28,9 +27,6 @@ namespace beam {
 
 // The layouts: the index of the copy and of the paste button.
 enum class ClipLayout : int { Nodes = 0, MoveNodes = 1, MaterialNames = 3, Patterns = 4 };
-
-// The table as tab-separated lines ended by CR LF (UTF-8).
-std::string MakeClipData(const BeamModel& model, ClipLayout layout);
 
 struct BeamPastePlan {
   // Set when the paste is refused; nothing below holds then.

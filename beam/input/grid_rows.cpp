@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "beam/document/beam_doc.h"
 #include "beam/document/beam_model_ops.h"
 #include "beam/input/input_grids.h"
 #include "beam/input/trap_loads.h"
@@ -37,8 +36,8 @@ bool StoreWhole(std::int16_t& value, std::string_view text, int lo, int hi) {
 
 std::string Number(double value) { return basic::CStr(value); }
 
-BeamLoadSet& CurrentStored(BeamDoc& doc) {
-  return doc.Patterns.Rec[std::clamp<int>(doc.Patterns.Current, 1, kMaxLoadPatterns)].Loads;
+BeamLoadSet& CurrentStored(BeamModel& model) {
+  return model.Patterns.Rec[std::clamp<int>(model.Patterns.Current, 1, kMaxLoadPatterns)].Loads;
 }
 
 std::vector<std::string> NodeNumbers(int from, int to) {
@@ -81,12 +80,12 @@ const std::vector<EditorField>& NodeRows::Fields() const {
   return fields;
 }
 
-int NodeRows::RecordCount() const { return doc_.Nodes.Count; }
+int NodeRows::RecordCount() const { return model_.Nodes.Count; }
 
-int NodeRows::RowKey(const platform::FlexGridModel&, int row) const { return PlainRowKey(row, doc_.Nodes.Count); }
+int NodeRows::RowKey(const platform::FlexGridModel&, int row) const { return PlainRowKey(row, model_.Nodes.Count); }
 
 std::string NodeRows::FieldText(int key, int field) const {
-  const BeamNode& n = doc_.Nodes.Rec[key];
+  const BeamNode& n = model_.Nodes.Rec[key];
   switch (field) {
     case kX: return Number(n.X);
     case kSupport: return n.SupportKind;
@@ -97,30 +96,30 @@ std::string NodeRows::FieldText(int key, int field) const {
 }
 
 bool NodeRows::Store(int key, int field, std::string_view text) {
-  BeamNode& n = doc_.Nodes.Rec[key];
+  BeamNode& n = model_.Nodes.Rec[key];
   switch (field) {
     case kX: {
       double x = n.X;
       if (!StoreNumber(x, text)) return false;
-      SetNodeX(doc_, key, x);
+      SetNodeX(model_, key, x);
       return true;
     }
     case kSupport: return StoreText(n.SupportKind, text);
     case kSpring: return StoreNumber(n.SpringK, text);
     case kMass:
       if (!StoreNumber(n.Mass, text)) return false;
-      doc_.Settings.ImgSet.ChkMass = 1;
+      session_.Settings.ImgSet.ChkMass = 1;
       return true;
     default: return StoreText(n.Flag, basic::Trim(text));
   }
 }
 
 void NodeRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
-  WriteNodeRow(doc_, key, RefillSettingsOf(doc_), false, grid, row);
+  WriteNodeRow(model_, key, RefillSettingsOf(model_, session_), false, grid, row);
 }
 
 bool NodeRows::FieldShownFor(int key, int field) const {
-  return field != kSpring || doc_.Nodes.Rec[key].SupportKind == kSupportSpring;
+  return field != kSpring || model_.Nodes.Rec[key].SupportKind == kSupportSpring;
 }
 
 // ---- moving conditions -----------------------------------------------------------
@@ -133,14 +132,14 @@ const std::vector<EditorField>& MoveNodeRows::Fields() const {
   return fields;
 }
 
-int MoveNodeRows::RecordCount() const { return doc_.MoveNodes.Count; }
+int MoveNodeRows::RecordCount() const { return model_.MoveNodes.Count; }
 
 int MoveNodeRows::RowKey(const platform::FlexGridModel&, int row) const {
-  return PlainRowKey(row, doc_.MoveNodes.Count);
+  return PlainRowKey(row, model_.MoveNodes.Count);
 }
 
 std::string MoveNodeRows::FieldText(int key, int field) const {
-  const MoveNode& c = doc_.MoveNodes.Rec[key];
+  const MoveNode& c = model_.MoveNodes.Rec[key];
   switch (field) {
     case kBase: return BaseNoItem(c.BaseNo);
     case kDistance: return Number(c.Distance);
@@ -153,8 +152,8 @@ std::string MoveNodeRows::FieldText(int key, int field) const {
 }
 
 bool MoveNodeRows::Store(int key, int field, std::string_view text) {
-  MoveNode& c = doc_.MoveNodes.Rec[key];
-  BeamImgSettings& img = doc_.Settings.ImgSet;
+  MoveNode& c = model_.MoveNodes.Rec[key];
+  BeamImgSettings& img = session_.Settings.ImgSet;
   switch (field) {
     case kBase: return StoreWhole(c.BaseNo, text, 1, kBasePoints);
     case kDistance: return StoreNumber(c.Distance, text);
@@ -176,11 +175,11 @@ bool MoveNodeRows::Store(int key, int field, std::string_view text) {
 }
 
 void MoveNodeRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
-  WriteMoveRow(doc_, key, RefillSettingsOf(doc_), false, grid, row);
+  WriteMoveRow(model_, key, RefillSettingsOf(model_, session_), false, grid, row);
 }
 
 bool MoveNodeRows::FieldShownFor(int key, int field) const {
-  return field != kSpring || doc_.MoveNodes.Rec[key].SupportKind == kSupportSpring;
+  return field != kSpring || model_.MoveNodes.Rec[key].SupportKind == kSupportSpring;
 }
 
 // ---- point loads -----------------------------------------------------------------
@@ -190,27 +189,27 @@ const std::vector<EditorField>& PointLoadRows::Fields() const {
   return fields;
 }
 
-int PointLoadRows::RecordCount() const { return doc_.Nodes.Count; }
+int PointLoadRows::RecordCount() const { return model_.Nodes.Count; }
 
 int PointLoadRows::RowKey(const platform::FlexGridModel&, int row) const {
-  return PlainRowKey(row, doc_.Nodes.Count);
+  return PlainRowKey(row, model_.Nodes.Count);
 }
 
 std::string PointLoadRows::FieldText(int key, int field) const {
-  return Number(field == kLoad ? doc_.LoadWork.P[key] : doc_.LoadWork.M[key]);
+  return Number(field == kLoad ? model_.LoadWork.P[key] : model_.LoadWork.M[key]);
 }
 
 bool PointLoadRows::Store(int key, int field, std::string_view text) {
-  double& work = field == kLoad ? doc_.LoadWork.P[key] : doc_.LoadWork.M[key];
+  double& work = field == kLoad ? model_.LoadWork.P[key] : model_.LoadWork.M[key];
   if (!StoreNumber(work, text)) return false;
-  BeamLoadSet& stored = CurrentStored(doc_);
+  BeamLoadSet& stored = CurrentStored(model_);
   (field == kLoad ? stored.P[key] : stored.M[key]) = work;
-  doc_.Settings.ImgSet.ChkLoad = 1;
+  session_.Settings.ImgSet.ChkLoad = 1;
   return true;
 }
 
 void PointLoadRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
-  WritePointLoadRow(doc_, key, RefillSettingsOf(doc_), false, grid, row);
+  WritePointLoadRow(model_, key, RefillSettingsOf(model_, session_), false, grid, row);
 }
 
 // ---- trapezoidal loads -----------------------------------------------------------
@@ -221,10 +220,10 @@ const std::vector<EditorField>& TrapLoadRows::Fields() const {
   return fields;
 }
 
-int TrapLoadRows::RecordCount() const { return std::clamp<int>(doc_.LoadWork.TrapCount, 0, kMaxTrapezoids); }
+int TrapLoadRows::RecordCount() const { return std::clamp<int>(model_.LoadWork.TrapCount, 0, kMaxTrapezoids); }
 
 std::string TrapLoadRows::FieldText(int key, int field) const {
-  const BeamTrapLoad& t = doc_.LoadWork.Trap[key];
+  const BeamTrapLoad& t = model_.LoadWork.Trap[key];
   switch (field) {
     case kStartNode: return std::to_string(t.StartNode);
     case kEndNode: return std::to_string(t.EndNode);
@@ -234,23 +233,23 @@ std::string TrapLoadRows::FieldText(int key, int field) const {
 }
 
 bool TrapLoadRows::Store(int key, int field, std::string_view text) {
-  BeamTrapLoad& work = doc_.LoadWork.Trap[key];
-  const int n = doc_.Nodes.Count;
+  BeamTrapLoad& work = model_.LoadWork.Trap[key];
+  const int n = model_.Nodes.Count;
   bool changed = false;
   switch (field) {
     case kStartNode: {
       const int node = format::WholeValue(text, 0, n);
-      if (node == work.StartNode && work.StartX == doc_.Nodes.Rec[node].X) return false;
+      if (node == work.StartNode && work.StartX == model_.Nodes.Rec[node].X) return false;
       work.StartNode = static_cast<std::int16_t>(node);
-      work.StartX = doc_.Nodes.Rec[node].X;
+      work.StartX = model_.Nodes.Rec[node].X;
       changed = true;
       break;
     }
     case kEndNode: {
       const int node = format::WholeValue(text, 0, n);
-      if (node == work.EndNode && work.EndX == doc_.Nodes.Rec[node].X) return false;
+      if (node == work.EndNode && work.EndX == model_.Nodes.Rec[node].X) return false;
       work.EndNode = static_cast<std::int16_t>(node);
-      work.EndX = doc_.Nodes.Rec[node].X;
+      work.EndX = model_.Nodes.Rec[node].X;
       changed = true;
       break;
     }
@@ -258,27 +257,27 @@ bool TrapLoadRows::Store(int key, int field, std::string_view text) {
     default: changed = StoreNumber(work.EndValue, text); break;
   }
   if (!changed) return false;
-  CurrentStored(doc_).Trap[key] = work;
-  doc_.Settings.ImgSet.ChkDistLoad = 1;
+  CurrentStored(model_).Trap[key] = work;
+  session_.Settings.ImgSet.ChkDistLoad = 1;
   return true;
 }
 
 void TrapLoadRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const {
-  WriteTrapRow(doc_.LoadWork, key, RefillSettingsOf(doc_), false, grid, row);
+  WriteTrapRow(model_.LoadWork, key, RefillSettingsOf(model_, session_), false, grid, row);
 }
 
 std::optional<std::vector<std::string>> TrapLoadRows::ListItems(int key, int field) const {
-  const int n = doc_.Nodes.Count;
+  const int n = model_.Nodes.Count;
   if (field == kStartNode) return NodeNumbers(1, n - 1);
-  if (field == kEndNode) return NodeNumbers(std::max(1, doc_.LoadWork.Trap[key].StartNode + 1), n);
+  if (field == kEndNode) return NodeNumbers(std::max(1, model_.LoadWork.Trap[key].StartNode + 1), n);
   return std::nullopt;
 }
 
 std::vector<std::pair<int, std::string>> TrapLoadRows::OpeningEdits(int key) const {
   std::vector<std::pair<int, std::string>> edits;
-  const int n = doc_.Nodes.Count;
+  const int n = model_.Nodes.Count;
   if (n < 2) return edits;
-  const BeamTrapLoad& t = doc_.LoadWork.Trap[key];
+  const BeamTrapLoad& t = model_.LoadWork.Trap[key];
   int start = t.StartNode;
   if (start < 1 || start > n - 1) {
     start = 1;
@@ -295,19 +294,19 @@ const std::vector<EditorField>& ElemRows::Fields() const {
   return fields;
 }
 
-int ElemRows::RecordCount() const { return std::max(0, doc_.Nodes.Count - 1); }
+int ElemRows::RecordCount() const { return std::max(0, model_.Nodes.Count - 1); }
 
 std::string ElemRows::FieldText(int key, int) const {
-  const int m = doc_.Nodes.Rec[key].MaterialNo;
+  const int m = model_.Nodes.Rec[key].MaterialNo;
   return std::to_string(m == 0 ? 1 : m);
 }
 
 bool ElemRows::Store(int key, int, std::string_view text) {
-  if (!StoreWhole(doc_.Nodes.Rec[key].MaterialNo, text, 1, kMaxMaterials)) return false;
-  doc_.SectionFiguresStale = true;
+  if (!StoreWhole(model_.Nodes.Rec[key].MaterialNo, text, 1, kMaxMaterials)) return false;
+  view_.SectionFiguresStale = true;
   return true;
 }
 
-void ElemRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const { WriteElemRow(doc_, key, grid, row); }
+void ElemRows::WriteRow(int key, platform::FlexGridModel& grid, int row) const { WriteElemRow(model_, key, grid, row); }
 
 }  // namespace beam

@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "beam/document/beam_model.h"
+#include "beam/document/beam_session.h"
+#include "beam/document/beam_view.h"
 #include "common/grid_edit/row_editor.h"
 #include "platform/core/flex_grid_model.h"
 
 namespace beam {
-
-struct BeamDoc;
 
 // The support kinds the lists offer, in their order.
 const std::vector<std::string>& SupportKindItems();
@@ -27,15 +28,20 @@ std::string BaseNoItem(int base);
 // The material numbers of the element grid's list: "1" to "200".
 const std::vector<std::string>& MaterialNoItems();
 
-// What every grid's rows share: the document they edit, and column 0,
-// which holds the row's number and no control.
+// What every grid's rows share: the model they edit, the settings they
+// show it by (a value typed into a switched-off image turns it on), the
+// view whose section figures follow a span's material, and column 0, which
+// holds the row's number and no control.
 class BeamGridRows : public grid_edit::GridRows {
  public:
-  explicit BeamGridRows(BeamDoc& doc) : doc_(doc) {}
+  BeamGridRows(BeamModel& model, BeamSession& session, BeamView& view)
+      : model_(model), session_(session), view_(view) {}
   int KeyColumn() const override { return 0; }
 
  protected:
-  BeamDoc& doc_;
+  BeamModel& model_;
+  BeamSession& session_;
+  BeamView& view_;
 };
 
 // GridNode: TxtPos (X) over column 1, ComboSup over 2, TxtBaneK (spring

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "beam/document/beam_doc.h"
 #include "beam/document/beam_units.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
@@ -42,15 +41,15 @@ void Raise(double& max, double value) {
 
 }  // namespace
 
-RefillSettings RefillSettingsOf(const BeamDoc& doc) {
+RefillSettings RefillSettingsOf(const BeamModel& model, const BeamSession& session) {
   RefillSettings s;
-  s.SigDigits = doc.ClcSet.SigDigits;
-  s.ShowFlags = doc.Settings.ImgSet.ChkFlag == 1;
-  s.ForceFactor = UnitFactorsOf(doc.Units).Force;
-  s.SectionUnit = doc.SectionUnit;
-  s.SectionSigDigits = doc.Settings.ZaiSele.SigDigits;
-  s.SectionExpForm = doc.Settings.ZaiSele.ExpForm;
-  s.ShowShearArea = doc.Settings.ZaiSele.ShearArea != 0;
+  s.SigDigits = session.ClcSet.SigDigits;
+  s.ShowFlags = session.Settings.ImgSet.ChkFlag == 1;
+  s.ForceFactor = UnitFactorsOf(model.Units).Force;
+  s.SectionUnit = session.SectionUnit;
+  s.SectionSigDigits = session.Settings.ZaiSele.SigDigits;
+  s.SectionExpForm = session.Settings.ZaiSele.ExpForm;
+  s.ShowShearArea = session.Settings.ZaiSele.ShearArea != 0;
   return s;
 }
 

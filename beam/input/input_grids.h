@@ -28,12 +28,11 @@
 #include <string>
 
 #include "beam/document/beam_model.h"
+#include "beam/document/beam_session.h"
 #include "beam/input/number_columns.h"
 #include "platform/core/flex_grid_model.h"
 
 namespace beam {
-
-struct BeamDoc;
 
 inline constexpr int kNodeGridCols = 6;
 inline constexpr int kLoadGridCols = 3;
@@ -52,7 +51,7 @@ struct RefillSettings {
   std::int16_t SectionExpForm = 0;
   bool ShowShearArea = false;  // the shear stresses use the shear area
 };
-RefillSettings RefillSettingsOf(const BeamDoc& doc);
+RefillSettings RefillSettingsOf(const BeamModel& model, const BeamSession& session);
 
 struct InputGridModels {
   platform::FlexGridModel* Node = nullptr;

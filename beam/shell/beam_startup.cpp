@@ -31,31 +31,33 @@ void TakeFileName(BeamSession& session, const std::string& folder, const std::st
   session.DataName = text::CutExtension(name);
 }
 
-StartFileOpened OpenClone(BeamDoc& doc, const startup::CommandLineFile& file) {
+StartFileOpened OpenClone(BeamModel& model, BeamSession& session, BeamView& view,
+                          const startup::CommandLineFile& file) {
   StartFileOpened r;
   const std::string path = env::DataFilePath(file.DataDir, file.DataFileName);
   try {
     CloneTransferRead read = ReadCloneTransferFile(path);
-    AdoptBeamFile(doc, std::move(read.Read), BeamReadOptionsOf(doc));
+    AdoptBeamFile(model, session, view, std::move(read.Read), BeamReadOptionsOf(session));
   } catch (const std::exception& e) {
     r.Messages.push_back(startup::CloneLoadFailedMessage(file.DataDir, file.DataFileName, FailureText(e)));
     return r;
   }
-  doc.FileLock.Release();
-  doc.OpenedReadOnly = false;
-  TakeFileName(doc, file.DataDir, startup::CloneNameAfterRead(file.DataFileName, kBeamDataExtension));
-  doc.DataChanged = false;
+  session.FileLock.Release();
+  session.OpenedReadOnly = false;
+  TakeFileName(session, file.DataDir, startup::CloneNameAfterRead(file.DataFileName, kBeamDataExtension));
+  session.DataChanged = false;
   r.Opened = r.CloneStart = r.ShiftWindow = true;
-  r.Caption = WindowCaption(doc.CaptionFileName);
+  r.Caption = WindowCaption(session.CaptionFileName);
   r.Messages.push_back(startup::CloneLoadDoneMessage());
   return r;
 }
 
-StartFileOpened OpenDataFile(BeamDoc& doc, const startup::CommandLineFile& file, const StartupAsk& ask) {
+StartFileOpened OpenDataFile(BeamModel& model, BeamSession& session, BeamView& view,
+                             const startup::CommandLineFile& file, const StartupAsk& ask) {
   StartFileOpened r;
   const std::string path = env::DataFilePath(file.DataDir, file.DataFileName);
   // Reopening the file this instance holds takes its lock over again.
-  if (doc.FileLock.DataFilePath() == path) doc.FileLock.Release();
+  if (session.FileLock.DataFilePath() == path) session.FileLock.Release();
   lock::DataFileLock fileLock;
   bool readOnly = false;
   if (fileLock.Acquire(path) != lock::LockResult::Locked) {
@@ -63,18 +65,18 @@ StartFileOpened OpenDataFile(BeamDoc& doc, const startup::CommandLineFile& file,
     readOnly = true;
   }
   try {
-    ReadBeamFileInto(doc, path, BeamReadOptionsOf(doc));
+    ReadBeamFileInto(model, session, view, path, BeamReadOptionsOf(session));
   } catch (const std::exception& e) {
     // The lock taken for the read goes with fileLock; the model is as it was.
     r.Messages.push_back(startup::LoadFailedMessage(file.DataDir, file.DataFileName, FailureText(e)));
     return r;
   }
-  doc.FileLock = std::move(fileLock);
-  doc.OpenedReadOnly = readOnly;
-  TakeFileName(doc, file.DataDir, file.DataFileName);
-  doc.DataChanged = false;
+  session.FileLock = std::move(fileLock);
+  session.OpenedReadOnly = readOnly;
+  TakeFileName(session, file.DataDir, file.DataFileName);
+  session.DataChanged = false;
   r.Opened = true;
-  r.Caption = WindowCaption(doc.CaptionFileName, readOnly);
+  r.Caption = WindowCaption(session.CaptionFileName, readOnly);
   r.Messages.push_back(startup::LoadDoneMessage(file.DataDir, file.DataFileName));
   return r;
 }
@@ -85,24 +87,24 @@ env::EnvSetupResult InitBeamEnv(const env::EnvInputs& inputs, BeamSession& sessi
   return env::InitAppEnv(kBeamTempPrefix, inputs, session.Paths, session.Process);
 }
 
-bool LoadLastRunSettings(BeamDoc& doc, double screenWidthTwips, double screenHeightTwips) {
-  ApplyBeamDefaults(doc, screenWidthTwips, screenHeightTwips);
-  return ReadMnuFile(doc);
+bool LoadLastRunSettings(BeamModel& model, BeamSession& session, double screenWidthTwips, double screenHeightTwips) {
+  ApplyBeamDefaults(model, session, screenWidthTwips, screenHeightTwips);
+  return ReadMnuFile(model, session);
 }
 
-BeamReadOptions BeamReadOptionsOf(const BeamDoc& doc) {
+BeamReadOptions BeamReadOptionsOf(const BeamSession& session) {
   BeamReadOptions options;
-  options.Strengths = {doc.Settings.Options.BendingFactor, doc.Settings.Options.ShearFactor};
-  options.SigDigits = doc.Settings.ZaiSele.SigDigits;
-  options.ExpSwitch = doc.Settings.ZaiSele.ExpForm;
+  options.Strengths = {session.Settings.Options.BendingFactor, session.Settings.Options.ShearFactor};
+  options.SigDigits = session.Settings.ZaiSele.SigDigits;
+  options.ExpSwitch = session.Settings.ZaiSele.ExpForm;
   return options;
 }
 
-BeamProgramFolder ReadBeamProgramFolder(const BeamDoc& doc, const program_files::PathFileAsk& ask) {
+BeamProgramFolder ReadBeamProgramFolder(const BeamSession& session, const program_files::PathFileAsk& ask) {
   BeamProgramFolder folder;
-  const std::string& app = doc.Paths.AppDir;
-  const std::string& work = doc.Paths.WorkDir;
-  folder.Zaisitu = program_files::ReadZaisituPath(app, work, doc.Settings.ZaisituFile, ask);
+  const std::string& app = session.Paths.AppDir;
+  const std::string& work = session.Paths.WorkDir;
+  folder.Zaisitu = program_files::ReadZaisituPath(app, work, session.Settings.ZaisituFile, ask);
   if ((folder.EndProgram = folder.Zaisitu.EndProgram)) return folder;
   folder.Zairyo = program_files::ReadZairyoPath(app, work, ask);
   if ((folder.EndProgram = folder.Zairyo.EndProgram)) return folder;
@@ -132,10 +134,11 @@ startup::CommandLineFile ParseBeamCommandLine(const std::string& text) {
   return file;
 }
 
-StartFileOpened OpenBeamCommandLineFile(BeamDoc& doc, const startup::CommandLineFile& file, const StartupAsk& ask) {
+StartFileOpened OpenBeamCommandLineFile(BeamModel& model, BeamSession& session, BeamView& view,
+                                        const startup::CommandLineFile& file, const StartupAsk& ask) {
   switch (file.Kind) {
-    case startup::StartFileKind::CloneStart: return OpenClone(doc, file);
-    case startup::StartFileKind::DataFile: return OpenDataFile(doc, file, ask);
+    case startup::StartFileKind::CloneStart: return OpenClone(model, session, view, file);
+    case startup::StartFileKind::DataFile: return OpenDataFile(model, session, view, file, ask);
     case startup::StartFileKind::None: break;
   }
   return {};
@@ -153,14 +156,14 @@ startup::CloneInputs BeamCloneInputs(const BeamSession& session) {
   return in;
 }
 
-startup::WriteDataFileFn BeamCloneWriter(const BeamDoc& doc) {
-  return [&doc](const std::string& folder, const std::string& name) {
-    WriteCloneTransferFile(doc, SessionSectionCaptions(doc), env::DataFilePath(folder, name));
+startup::WriteDataFileFn BeamCloneWriter(const BeamModel& model, const BeamSession& session) {
+  return [&model, &session](const std::string& folder, const std::string& name) {
+    WriteCloneTransferFile(model, SessionSectionCaptions(session), env::DataFilePath(folder, name));
   };
 }
 
-void WriteExitCopy(const BeamDoc& doc) {
-  WriteBeamFile(doc, BeamFileFormat::ZB12, SessionSectionCaptions(doc), ExitCopyPath(doc.Paths.WorkDir));
+void WriteExitCopy(const BeamModel& model, const BeamSession& session) {
+  WriteBeamFile(model, BeamFileFormat::ZB12, SessionSectionCaptions(session), ExitCopyPath(session.Paths.WorkDir));
 }
 
 bool HasExitCopy(const BeamSession& session) {
@@ -168,18 +171,18 @@ bool HasExitCopy(const BeamSession& session) {
   return std::filesystem::is_regular_file(ExitCopyPath(session.Paths.WorkDir), ec);
 }
 
-void ReadExitCopy(BeamDoc& doc) {
+void ReadExitCopy(BeamModel& model, BeamSession& session, BeamView& view) {
   // The copy holds the current layout whatever its name says.
   BeamFileRead read;
   read.Format = BeamFileFormat::ZB12;
-  read.Model = ReadZB12Data(ExitCopyPath(doc.Paths.WorkDir));
-  AdoptBeamFile(doc, std::move(read), BeamReadOptionsOf(doc));
-  doc.FileLock.Release();
-  doc.OpenedReadOnly = false;
-  doc.Paths.DataFileName.clear();
-  doc.CaptionFileName.clear();
-  doc.DataName.clear();
-  doc.DataChanged = false;
+  read.Model = ReadZB12Data(ExitCopyPath(session.Paths.WorkDir));
+  AdoptBeamFile(model, session, view, std::move(read), BeamReadOptionsOf(session));
+  session.FileLock.Release();
+  session.OpenedReadOnly = false;
+  session.Paths.DataFileName.clear();
+  session.CaptionFileName.clear();
+  session.DataName.clear();
+  session.DataChanged = false;
 }
 
 }  // namespace beam

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "beam/document/beam_doc.h"
+#include "beam/document/beam_model.h"
+#include "beam/document/beam_session.h"
+#include "beam/document/beam_view.h"
 #include "beam/files/beam_files.h"
 #include "beam/results/result_columns.h"
 #include "common/env/app_env.h"
@@ -32,11 +34,11 @@ env::EnvSetupResult InitBeamEnv(const env::EnvInputs& inputs, BeamSession& sessi
 
 // The defaults of every setting (ApplyBeamDefaults), then the settings file
 // over them when it exists; true when it was read.
-bool LoadLastRunSettings(BeamDoc& doc, double screenWidthTwips, double screenHeightTwips);
+bool LoadLastRunSettings(BeamModel& model, BeamSession& session, double screenWidthTwips, double screenHeightTwips);
 
 // How the data files are read with the settings in force: the factors of
 // the single base strength of the oldest files, the section values' digits.
-BeamReadOptions BeamReadOptionsOf(const BeamDoc& doc);
+BeamReadOptions BeamReadOptionsOf(const BeamSession& session);
 
 // What start-up reads from the program folder and the template folder.
 struct BeamProgramFolder {
@@ -55,7 +57,7 @@ struct BeamProgramFolder {
 // The path files in the order start-up reads them (their questions through
 // ask), the titles of "TplBolkResColSet01.csv" to "...04.csv" (tag
 // "BOLK12") and the standard colours of the template folder.
-BeamProgramFolder ReadBeamProgramFolder(const BeamDoc& doc, const program_files::PathFileAsk& ask);
+BeamProgramFolder ReadBeamProgramFolder(const BeamSession& session, const program_files::PathFileAsk& ask);
 
 // The recent folders and files and the dialog's two options from the
 // recent-files list of the work folder, when it exists (over the options
@@ -94,7 +96,8 @@ struct StartFileOpened {
 // and named after itself with the data extension (no lock, no file to
 // save to), so that the clone's data are an unsaved copy. The data-changed
 // mark is clear afterwards.
-StartFileOpened OpenBeamCommandLineFile(BeamDoc& doc, const startup::CommandLineFile& file, const StartupAsk& ask);
+StartFileOpened OpenBeamCommandLineFile(BeamModel& model, BeamSession& session, BeamView& view,
+                                        const startup::CommandLineFile& file, const StartupAsk& ask);
 
 // The clone start's folders and names: the data folder (the work folder
 // for data never saved), the temporary-file prefix, the program and its
@@ -102,18 +105,18 @@ StartFileOpened OpenBeamCommandLineFile(BeamDoc& doc, const startup::CommandLine
 startup::CloneInputs BeamCloneInputs(const BeamSession& session);
 // Writes the model as the clone transfer file that the second instance
 // reads and deletes.
-startup::WriteDataFileFn BeamCloneWriter(const BeamDoc& doc);
+startup::WriteDataFileFn BeamCloneWriter(const BeamModel& model, const BeamSession& session);
 
 // The copy of the data written on exit (Bolk12.def in the work folder,
 // the current layout), whether or not the data were saved. Throws
 // textfile::FileError when it cannot be written.
-void WriteExitCopy(const BeamDoc& doc);
+void WriteExitCopy(const BeamModel& model, const BeamSession& session);
 // True when there is a copy to continue from: the start-up chooser offers
 // "前回終了時の続きからスタート" only then.
 bool HasExitCopy(const BeamSession& session);
 // Reads the exit copy for "前回終了時の続きからスタート": the model takes
 // no file name and no lock. Throws textfile::FileError, changing nothing,
 // when it cannot be read whole.
-void ReadExitCopy(BeamDoc& doc);
+void ReadExitCopy(BeamModel& model, BeamSession& session, BeamView& view);
 
 }  // namespace beam

@@ -1,6 +1,8 @@
 #include "beam/shell/clc_set_form.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "beam/document/beam_model_ops.h"
 #include "beam/document/beam_units.h"
@@ -13,10 +15,9 @@ namespace {
 
 constexpr std::array<const char*, 3> kDivisionsOfAccuracy{"2", "4", "8"};
 
-// A code as its list's index: one outside the list shows the first item.
 template <std::size_t N>
-int ListIndex(std::int16_t code, const std::array<std::string_view, N>&) {
-  return code >= 0 && code < static_cast<int>(N) ? code : 0;
+std::vector<std::string> Items(const std::array<std::string_view, N>& items) {
+  return {items.begin(), items.end()};
 }
 
 bool UnitsOtherThanPascalDiffer(const BeamUnitCodes& a, const BeamUnitCodes& b) {
@@ -25,32 +26,36 @@ bool UnitsOtherThanPascalDiffer(const BeamUnitCodes& a, const BeamUnitCodes& b) 
 
 }  // namespace
 
-ClcSetValues ClcSetValuesOf(const BeamDoc& doc) { return {doc.Units, doc.ClcSet}; }
+ClcSetValues ClcSetValuesOf(const BeamModel& model, const BeamSession& session) {
+  return {model.Units, session.ClcSet};
+}
 
-ClcSetForm::ClcSetForm(const ClcSetValues& current)
-    : Deflection(ListIndex(current.Units.Deflection, kDeflectionUnitItems)),
-      Angle(ListIndex(current.Units.Angle, kAngleUnitItems)),
-      Force(ListIndex(current.Units.Force, kForceUnitItems)),
-      Length(ListIndex(current.Units.Length, kLengthUnitItems)),
-      Pascal(current.Units.Pascal == 1),
-      SigDigitsText(std::to_string(current.ClcSet.SigDigits)),
-      accuracy_({kDivisionsOfAccuracy.begin(), kDivisionsOfAccuracy.end()},
-                ListIndex(current.ClcSet.AccuracyLevel, kAccuracyItems) == current.ClcSet.AccuracyLevel
-                    ? current.ClcSet.AccuracyLevel
-                    : 1,
-                std::to_string(current.ClcSet.PrecisionFactor)) {}
+engineering::CalcSettingsValues ClcSetDialogValues(const ClcSetValues& current) {
+  engineering::CalcSettingsValues v;
+  v.Units = {{"ComboTanY", Items(kDeflectionUnitItems), current.Units.Deflection},
+             {"ComboTanYa", Items(kAngleUnitItems), current.Units.Angle},
+             {"ComboTanLoad", Items(kForceUnitItems), current.Units.Force},
+             {"ComboTanLen", Items(kLengthUnitItems), current.Units.Length}};
+  v.Pascal = current.Units.Pascal == 1;
+  v.AccuracyItems = Items(kAccuracyItems);
+  v.FixedDivisions = {kDivisionsOfAccuracy.begin(), kDivisionsOfAccuracy.end()};
+  v.Accuracy = current.ClcSet.AccuracyLevel;
+  v.DivisionsText = std::to_string(current.ClcSet.PrecisionFactor);
+  v.SigDigitsText = std::to_string(current.ClcSet.SigDigits);
+  return v;
+}
 
-ClcSetValues ClcSetForm::Ok() const {
+ClcSetValues ClcSetFromDialog(const engineering::CalcSettingsValues& chosen) {
   ClcSetValues v;
-  v.Units.Deflection = static_cast<std::int16_t>(Deflection);
-  v.Units.Angle = static_cast<std::int16_t>(Angle);
-  v.Units.Force = static_cast<std::int16_t>(Force);
-  v.Units.Length = static_cast<std::int16_t>(Length);
-  v.Units.Pascal = Pascal ? 1 : 0;
-  v.ClcSet.AccuracyLevel = static_cast<std::int16_t>(accuracy_.Level());
-  v.ClcSet.AccuracyName = std::string(kAccuracyItems[static_cast<std::size_t>(accuracy_.Level())]);
-  v.ClcSet.PrecisionFactor = picture_settings::DigitsBoxValue(accuracy_.DivisionsText());
-  v.ClcSet.SigDigits = std::clamp(picture_settings::DigitsBoxValue(SigDigitsText), kMinSigDigits, kMaxSigDigits);
+  v.Units.Deflection = static_cast<std::int16_t>(chosen.UnitIndex("ComboTanY"));
+  v.Units.Angle = static_cast<std::int16_t>(chosen.UnitIndex("ComboTanYa"));
+  v.Units.Force = static_cast<std::int16_t>(chosen.UnitIndex("ComboTanLoad"));
+  v.Units.Length = static_cast<std::int16_t>(chosen.UnitIndex("ComboTanLen"));
+  v.Units.Pascal = chosen.Pascal ? 1 : 0;
+  v.ClcSet.AccuracyLevel = static_cast<std::int16_t>(chosen.Accuracy);
+  v.ClcSet.AccuracyName = chosen.AccuracyName();
+  v.ClcSet.PrecisionFactor = std::max<std::int16_t>(picture_settings::DigitsBoxValue(chosen.DivisionsText), 0);
+  v.ClcSet.SigDigits = std::clamp(picture_settings::DigitsBoxValue(chosen.SigDigitsText), kMinSigDigits, kMaxSigDigits);
   return v;
 }
 
@@ -59,34 +64,34 @@ platform::MsgShown UnitChangeQuestion() {
                            "単位を変更するとUNDO情報がクリアされますがよろしいですか？");
 }
 
-bool AsksUnitChangeQuestion(const BeamDoc& doc, const ClcSetValues& chosen) {
-  const bool undoable = doc.Undo.UndoPos > 0 || doc.Undo.UndoFileCount > 0;
-  return undoable && UnitsOtherThanPascalDiffer(doc.Units, chosen.Units);
+bool AsksUnitChangeQuestion(const BeamModel& model, const BeamSession& session, const ClcSetValues& chosen) {
+  const bool undoable = session.Undo.UndoPos > 0 || session.Undo.UndoFileCount > 0;
+  return undoable && UnitsOtherThanPascalDiffer(model.Units, chosen.Units);
 }
 
-ClcSetApplied ApplyClcSet(BeamDoc& doc, const ClcSetValues& chosen) {
+ClcSetApplied ApplyClcSet(BeamModel& model, BeamSession& session, const ClcSetValues& chosen) {
   ClcSetApplied applied;
-  applied.UnitsChanged = UnitsOtherThanPascalDiffer(doc.Units, chosen.Units);
-  const BeamClcSettings& was = doc.ClcSet;
+  applied.UnitsChanged = UnitsOtherThanPascalDiffer(model.Units, chosen.Units);
+  const BeamClcSettings& was = session.ClcSet;
   const bool accuracyChanged = was.AccuracyLevel != chosen.ClcSet.AccuracyLevel ||
                                was.AccuracyName != chosen.ClcSet.AccuracyName ||
                                was.PrecisionFactor != chosen.ClcSet.PrecisionFactor;
   applied.ResultsStale = applied.UnitsChanged || accuracyChanged;
-  applied.AnyChange = doc.Units != chosen.Units || doc.ClcSet != chosen.ClcSet;
+  applied.AnyChange = model.Units != chosen.Units || session.ClcSet != chosen.ClcSet;
 
   if (applied.UnitsChanged) {
     // Codes outside their lists come only from a data file; the values held
     // in them are taken as they are.
-    if (ValidUnitCodes(doc.Units)) ConvertUnits(doc, doc.Units, chosen.Units);
-    DeleteCtFiles(doc);
-    doc.DataChanged = true;
+    if (ValidUnitCodes(model.Units)) ConvertUnits(model, model.Units, chosen.Units);
+    DeleteCtFiles(session);
+    session.DataChanged = true;
   }
-  if (doc.Units.Pascal != chosen.Units.Pascal) doc.DataChanged = true;
-  doc.Units = chosen.Units;
-  doc.ClcSet = chosen.ClcSet;
+  if (model.Units.Pascal != chosen.Units.Pascal) session.DataChanged = true;
+  model.Units = chosen.Units;
+  session.ClcSet = chosen.ClcSet;
   if (applied.ResultsStale) {
-    ClearClcFlag(doc, 0);
-    doc.ResultShown = false;
+    ClearClcFlag(model, 0);
+    session.ResultShown = false;
   }
   return applied;
 }

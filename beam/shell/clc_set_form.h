@@ -1,11 +1,10 @@
 #pragma once
 // The beam program's calculation-settings and units dialog (ClcSet,
-// "計算条件・単位設定") without its window: its lists, the accuracy that
-// writes the divisions, what OK hands back, and the settings command's
-// rules around it (the unit question, the conversion of the model when the
-// units change and what a change leaves stale). The Qt dialog only shows
-// these values and passes the user's edits in; Cancel and the close box
-// give no values.
+// "計算条件・単位設定") without its window: its lists and accuracies on the
+// suite's form (common/engineering/calc_settings_form.h), what OK hands
+// back, and the settings command's rules around it (the unit question, the
+// conversion of the model when the units change and what a change leaves
+// stale).
 
 #include <array>
 #include <cstdint>
@@ -14,8 +13,9 @@
 #include <string_view>
 #include <utility>
 
-#include "beam/document/beam_doc.h"
-#include "common/engineering/accuracy_choice.h"
+#include "beam/document/beam_model.h"
+#include "beam/document/beam_session.h"
+#include "common/engineering/calc_settings_form.h"
 #include "platform/core/message_box.h"
 
 namespace beam {
@@ -39,44 +39,27 @@ struct ClcSetValues {
   bool operator==(const ClcSetValues&) const = default;
 };
 
-ClcSetValues ClcSetValuesOf(const BeamDoc& doc);
+ClcSetValues ClcSetValuesOf(const BeamModel& model, const BeamSession& session);
 
-class ClcSetForm {
- public:
-  // Opens on the values; a code outside its list shows its list's first
-  // item, an accuracy level outside the list "標準".
-  explicit ClcSetForm(const ClcSetValues& current);
+// The dialog's values of these: the unit lists ComboTanY, ComboTanYa,
+// ComboTanLoad and ComboTanLen (the list index is the code), the Pa
+// switch, the accuracy (2, 4 or 8 divisions, or "任意" with the stored
+// factor) and the significant digits. A level outside the list opens on
+// kClcSetFallbackAccuracy ("標準").
+inline constexpr int kClcSetFallbackAccuracy = 1;
+engineering::CalcSettingsValues ClcSetDialogValues(const ClcSetValues& current);
 
-  // The unit lists' indexes, which are the codes.
-  int Deflection = 0, Angle = 0, Force = 0, Length = 0;
-  bool Pascal = false;
-  std::string SigDigitsText;  // TxtFnYuko
-
-  int AccuracyIndex() const { return accuracy_.Level(); }
-  const std::string& DivisionsText() const { return accuracy_.DivisionsText(); }  // TxtBunkatu
-  bool DivisionsEnabled() const { return accuracy_.DivisionsEnabled(); }
-
-  // Choosing a fixed accuracy writes its divisions, 2, 4 or 8, into the
-  // box and disables it; "任意" keeps the box's text and enables it.
-  void ChooseAccuracy(int index) { accuracy_.Choose(index); }
-  // The user's text of the divisions box (taken only while it is enabled).
-  void EditDivisions(std::string text) { accuracy_.Edit(std::move(text)); }
-
-  // OK: the values to apply. The divisions are the box's leading number
-  // rounded (0 without one; the calculation raises it to 2); the
-  // significant digits likewise, kept within 3 to 15.
-  ClcSetValues Ok() const;
-
- private:
-  engineering::AccuracyChoice accuracy_;
-};
+// OK's values put back together: the divisions are the box's leading
+// number rounded (0 without one or below it; the calculation raises it to
+// 2); the significant digits likewise, kept within 3 to 15.
+ClcSetValues ClcSetFromDialog(const engineering::CalcSettingsValues& chosen);
 
 // The question asked before a change of units takes the undo history.
 platform::MsgShown UnitChangeQuestion();
 
 // True when OK is to ask UnitChangeQuestion first: something can be undone
 // and a unit other than the Pa display changes.
-bool AsksUnitChangeQuestion(const BeamDoc& doc, const ClcSetValues& chosen);
+bool AsksUnitChangeQuestion(const BeamModel& model, const BeamSession& session, const ClcSetValues& chosen);
 
 struct ClcSetApplied {
   bool UnitsChanged = false;  // the model was converted and the undo history emptied
@@ -92,6 +75,6 @@ struct ClcSetApplied {
 // calculated and the results not shown. Values left as they were change
 // nothing, so that confirming the dialog unchanged neither drifts the
 // values nor loses the undo history.
-ClcSetApplied ApplyClcSet(BeamDoc& doc, const ClcSetValues& chosen);
+ClcSetApplied ApplyClcSet(BeamModel& model, BeamSession& session, const ClcSetValues& chosen);
 
 }  // namespace beam

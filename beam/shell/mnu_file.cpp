@@ -43,7 +43,9 @@ void ColumnWidth(V& v, T& width) {
 }
 
 // The gravity factor's box: its text is written; what is read is taken as a
-// number and put back as that number's text ("1.50" gives "1.5").
+// number and put back as that number's text ("1.50" gives "1.5"). A number
+// whose text would not read back (the largest doubles' 15 digits round up
+// past them) is no number for the box either.
 template <class V, class T>
 void GravityText(V& v, T& text) {
   startup::CustomValue(
@@ -51,7 +53,9 @@ void GravityText(V& v, T& text) {
       [](std::string& t, const std::string& line) {
         if (!basic::IsNumeric(line)) return;
         try {
-          t = basic::CStr(basic::Val(line));
+          const std::string number = basic::CStr(basic::Val(line));
+          basic::Val(number);
+          t = number;
         } catch (const basic::RuntimeError&) {
           // An exponent beyond a double: no number.
         }
@@ -60,9 +64,9 @@ void GravityText(V& v, T& text) {
 
 // Every value of the file in file order. The writer and the reader walk this
 // one list, so the two cannot disagree about what stands on which line.
-template <class Doc, class V>
-void VisitMnuLayout(Doc& doc, V& v) {
-  auto& s = doc.Settings;
+template <class Model, class Session, class V>
+void VisitMnuLayout(Model& model, Session& session, V& v) {
+  auto& s = session.Settings;
   auto& pre = s.PreView;
   auto& img = s.ImgSet;
   auto& opt = s.Options;
@@ -71,16 +75,16 @@ void VisitMnuLayout(Doc& doc, V& v) {
   // Lines 1 to 16: window rectangles and folders.
   v(s.MainWindow.Left), v(s.MainWindow.Top), v(s.MainWindow.Width), v(s.MainWindow.Height);
   v(s.PreViewWindow.Left), v(s.PreViewWindow.Top), v(s.PreViewWindow.Width), v(s.PreViewWindow.Height);
-  v(doc.Paths.DataDir);
+  v(session.Paths.DataDir);
   v(s.Folders.BmpDir), v(s.Folders.PdfDir), v(s.Folders.CsvDir), v(s.Folders.HtmlDir), v(s.Folders.DxfDir);
   v(s.ZairyoDir), v(s.ZaisituFile);
 
   // Lines 17 to 41: units, section display, report, work-assist settings.
-  auto& units = doc.Units;
+  auto& units = model.Units;
   v(units.Deflection), v(units.Angle), v(units.Force), v(units.Length), v(units.Pascal);
-  v(doc.SectionUnit);
+  v(session.SectionUnit);
   v(s.ZaiSele.SigDigits), v(s.ZaiSele.ExpForm), v(s.ZaiSele.ShearArea);
-  v(doc.OutTemplate.TemplateFile);
+  v(session.OutTemplate.TemplateFile);
   v(pre.OptGyoCol), v(pre.ComboImgScale), v(pre.OptImgColor), v(pre.ComboFontSize);
   v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
   v(pre.ComboGyoukan), v(pre.OptPrintMode);
@@ -116,10 +120,10 @@ void VisitMnuLayout(Doc& doc, V& v) {
   v(opt.SSTab1);
   v(img.OptZoomMode);
   v(s.OptResFontSize), v(s.ChkZaiCol);
-  v(doc.RecentOpts.RecentDlgHide), v(doc.RecentOpts.RecentSort);
+  v(session.RecentOpts.RecentDlgHide), v(session.RecentOpts.RecentSort);
   v(img.ChkDspPloadMax);
   GravityText(v, s.TxtGV);
-  auto& clc = doc.ClcSet;
+  auto& clc = session.ClcSet;
   v(clc.AccuracyLevel), v(clc.AccuracyName), v(clc.PrecisionFactor), v(clc.SigDigits);
   v(opt.BendingFactor), v(opt.ShearFactor);
   auto& hist = s.History;
@@ -132,28 +136,28 @@ void VisitMnuLayout(Doc& doc, V& v) {
   for (auto& w : s.GridResWidths) ColumnWidth(v, w);
 
   // Lines 181 to 219: title, report header, CAD layers; then the comment.
-  v(doc.Info.Title);
+  v(model.Info.Title);
   v(pre.ChkFile), v(pre.Chkdate);
   for (auto& d : pre.TxtDeli) v(d);
   v(s.LaySet.TxtScale);
   for (int i = 0; i < kBeamLayerItems; ++i) v(s.LaySet.TxtLayer[i]), v(s.LaySet.TxtCol[i]);
-  v.Comment(doc.Info.Comment);
+  v.Comment(model.Info.Comment);
 }
 
 }  // namespace
 
-void ApplyBeamDefaults(BeamDoc& doc, double screenWidthTwips, double screenHeightTwips) {
-  BeamSettings& s = doc.Settings;
+void ApplyBeamDefaults(BeamModel& model, BeamSession& session, double screenWidthTwips, double screenHeightTwips) {
+  BeamSettings& s = session.Settings;
   s = BeamSettings{};
   s.MainWindow = {0, 0, static_cast<float>(screenWidthTwips), static_cast<float>(screenHeightTwips - 600)};
-  const std::string sample = SampleFolder(doc.Paths.WorkDir);
-  doc.Paths.DataDir = sample;
+  const std::string sample = SampleFolder(session.Paths.WorkDir);
+  session.Paths.DataDir = sample;
   s.Folders = {sample, sample, sample, sample, sample};
 
-  doc.Units = BeamUnitCodes{};
-  doc.SectionUnit = 0;
-  doc.ClcSet = BeamClcSettings{};
-  doc.RecentOpts = {1, 0};
+  model.Units = BeamUnitCodes{};
+  session.SectionUnit = 0;
+  session.ClcSet = BeamClcSettings{};
+  session.RecentOpts = {1, 0};
 
   report::ReportSettings& pre = s.PreView;
   pre = report::ReportSettings{};
@@ -180,18 +184,19 @@ void ApplyBeamDefaults(BeamDoc& doc, double screenWidthTwips, double screenHeigh
     s.LaySet.TxtCol[i] = kDefaultLayers[i][1];
   }
 
-  doc.Info.Title = kDefaultTitle;
-  doc.Info.Comment = kDefaultComment;
+  model.Info.Title = kDefaultTitle;
+  model.Info.Comment = kDefaultComment;
 }
 
-MnuSaveResult SaveMnuFile(const BeamDoc& doc) {
-  return startup::SaveSettingsFile(MnuFilePath(doc.Paths.WorkDir),
-                                   [&doc](startup::SettingsFileWriter& w) { VisitMnuLayout(doc, w); });
+MnuSaveResult SaveMnuFile(const BeamModel& model, const BeamSession& session) {
+  return startup::SaveSettingsFile(MnuFilePath(session.Paths.WorkDir), [&](startup::SettingsFileWriter& w) {
+    VisitMnuLayout(model, session, w);
+  });
 }
 
-bool ReadMnuFile(BeamDoc& doc) {
-  return startup::ReadSettingsFile(MnuFilePath(doc.Paths.WorkDir), &doc.Paths.LineBuf,
-                                   [&doc](startup::SettingsFileReader& r) { VisitMnuLayout(doc, r); })
+bool ReadMnuFile(BeamModel& model, BeamSession& session) {
+  return startup::ReadSettingsFile(MnuFilePath(session.Paths.WorkDir), &session.Paths.LineBuf,
+                                   [&](startup::SettingsFileReader& r) { VisitMnuLayout(model, session, r); })
       .FileFound;
 }
 

@@ -17,7 +17,8 @@
 
 #include <string>
 
-#include "beam/document/beam_doc.h"
+#include "beam/document/beam_model.h"
+#include "beam/document/beam_session.h"
 #include "common/startup/settings_lines.h"
 
 namespace beam {
@@ -32,7 +33,7 @@ inline constexpr char kDefaultComment[] = "ここに出力コメントを入力�
 // folder's "Sample"; the unit codes mm, degree, N, mm without the Pa
 // display; the title and the comment their placeholders. Needs
 // Paths.WorkDir. The screen size is in twips.
-void ApplyBeamDefaults(BeamDoc& doc, double screenWidthTwips, double screenHeightTwips);
+void ApplyBeamDefaults(BeamModel& model, BeamSession& session, double screenWidthTwips, double screenHeightTwips);
 
 // Ok, or why the file could not be written and the one message for the
 // user (startup::SettingsSaveFailedMessage).
@@ -41,12 +42,12 @@ using MnuSaveResult = startup::SettingsSaveResult;
 // Writes the whole file (to a temporary file renamed over the old one, so a
 // failed write leaves the previous file as it was). The caller puts the
 // main window's rectangle and the result columns' widths into
-// doc.Settings first.
-MnuSaveResult SaveMnuFile(const BeamDoc& doc);
+// session.Settings first.
+MnuSaveResult SaveMnuFile(const BeamModel& model, const BeamSession& session);
 
-// Reads the file over the values in doc; false when there is no file, and
-// then nothing changes. The result columns' widths below 10 twips are
-// taken as 10.
-bool ReadMnuFile(BeamDoc& doc);
+// Reads the file over the values in the model and the session; false when
+// there is no file, and then nothing changes. The result columns' widths
+// below 10 twips are taken as 10.
+bool ReadMnuFile(BeamModel& model, BeamSession& session);
 
 }  // namespace beam

@@ -2,24 +2,24 @@
 
 namespace beam {
 
-CalcSettings CalcSettingsOf(const BeamDoc& doc) {
+CalcSettings CalcSettingsOf(const BeamModel& model, const BeamSession& session) {
   CalcSettings s;
-  s.Divisions = doc.ClcSet.PrecisionFactor;
-  s.UseShearArea = doc.Settings.ZaiSele.ShearArea == 1;
-  s.InvertMoment = doc.Settings.ImgSet.ChkMomentFlg == 1;
-  s.GV = doc.Patterns.Rec[doc.Patterns.Current].GV;
-  s.Factors = UnitFactorsOf(doc.Units);
+  s.Divisions = session.ClcSet.PrecisionFactor;
+  s.UseShearArea = session.Settings.ZaiSele.ShearArea == 1;
+  s.InvertMoment = session.Settings.ImgSet.ChkMomentFlg == 1;
+  s.GV = model.Patterns.Rec[model.Patterns.Current].GV;
+  s.Factors = UnitFactorsOf(model.Units);
   return s;
 }
 
-ResultTableSettings ResultSettingsOf(const BeamDoc& doc) {
+ResultTableSettings ResultSettingsOf(const BeamModel& model, const BeamSession& session) {
   ResultTableSettings s;
-  s.SigDigits = doc.ClcSet.SigDigits;
-  s.Factors = UnitFactorsOf(doc.Units);
-  s.AngleInRadians = doc.Units.Angle == 1;
-  s.ShowFlags = doc.Settings.ImgSet.ChkFlag == 1;
-  s.HighlightMaxima = doc.Settings.ImgSet.ChkMaxCellCol == 1;
-  s.Captions = UnitCaptionsOf(doc.Units);
+  s.SigDigits = session.ClcSet.SigDigits;
+  s.Factors = UnitFactorsOf(model.Units);
+  s.AngleInRadians = model.Units.Angle == 1;
+  s.ShowFlags = session.Settings.ImgSet.ChkFlag == 1;
+  s.HighlightMaxima = session.Settings.ImgSet.ChkMaxCellCol == 1;
+  s.Captions = UnitCaptionsOf(model.Units);
   return s;
 }
 

@@ -6,12 +6,13 @@
 // calculation take them alike.
 
 #include "beam/analysis/calc_run.h"
-#include "beam/document/beam_doc.h"
+#include "beam/document/beam_model.h"
+#include "beam/document/beam_session.h"
 #include "beam/results/result_table.h"
 
 namespace beam {
 
-CalcSettings CalcSettingsOf(const BeamDoc& doc);
-ResultTableSettings ResultSettingsOf(const BeamDoc& doc);
+CalcSettings CalcSettingsOf(const BeamModel& model, const BeamSession& session);
+ResultTableSettings ResultSettingsOf(const BeamModel& model, const BeamSession& session);
 
 }  // namespace beam

@@ -34,7 +34,6 @@
 #include "beam/ui/input/load_page.h"
 #include "beam/ui/input/move_page.h"
 #include "beam/ui/input/node_page.h"
-#include "beam/ui/picture/animation_player.h"
 #include "beam/shell/window_settings.h"
 #include "beam/ui/commands/beam_command_table.h"
 #include "common/basic/number_text.h"
@@ -145,8 +144,14 @@ void Bolk::PlaceWindow(const platform::WindowRect& w) {
   move(platform::TwipsToWholePixels(w.Left), platform::TwipsToWholePixels(w.Top));
 }
 
+// The clone's window stands 100 twips right of and below the place it was
+// restored to, measured from the settings' placement (the window's own
+// idea of where its frame is may still be its client area's), its title
+// bar kept on the screen.
 void Bolk::ShiftWindowForClone() {
-  move(pos() + QPoint(platform::TwipsToWholePixels(100), platform::TwipsToWholePixels(100)));
+  const platform::WindowRect& restored = doc_.Settings.MainWindow;
+  platform::MoveFrameTo(*this, QPoint(platform::TwipsToWholePixels(restored.Left + 100),
+                                      platform::TwipsToWholePixels(restored.Top + 100)));
 }
 
 void Bolk::ShowWindow() { show(); }
@@ -248,7 +253,8 @@ void Bolk::TabMain_Click(int PreviousTab) {
   if (!doc_.ResultShown && !quiet) {
     try {
       undo::AddUndoLog(doc_.Undo, kPageUndoKind, 0, basic::Str(static_cast<std::int32_t>(PreviousTab)),
-                       basic::Str(static_cast<std::int32_t>(page)), BeamUndoFiles(doc_), BeamSnapshotWriter(doc_));
+                       basic::Str(static_cast<std::int32_t>(page)), BeamUndoFiles(doc_),
+                       BeamSnapshotWriter(doc_, doc_));
     } catch (const std::exception&) {
       // A page change that cannot be recorded is not offered for undo.
     }
@@ -260,7 +266,7 @@ void Bolk::TabMain_MouseDown(int Button, int, double, double) {
 }
 
 void Bolk::TabMain_MouseMove(int, int, double, double) {
-  if (picture_->Player().Running()) picture_->Player().RequestStop(false);
+  picture_->Player().RequestStop();
 }
 
 bool Bolk::OnTabMainSurface(QObject* watched, const QEvent* event) const {
@@ -330,7 +336,7 @@ void Bolk::InitShortCutTable() {
 
 void Bolk::RunCommand(std::string_view id) { commands_.Execute(id); }
 
-ResultTableSettings Bolk::ResultSettings() { return ResultSettingsOf(doc_); }
+ResultTableSettings Bolk::ResultSettings() { return ResultSettingsOf(doc_, doc_); }
 
 QImage Bolk::PictureImage(int widthPixels, int heightPixels) {
   platform::QImageCanvas canvas(widthPixels, heightPixels);
@@ -486,7 +492,7 @@ void Bolk::ShowExcelButtons() {
 
 BeamReadOptions Bolk::ReadOptions() { return BeamReadOptionsOf(doc_); }
 
-CalcSettings Bolk::CalculationSettings() { return CalcSettingsOf(doc_); }
+CalcSettings Bolk::CalculationSettings() { return CalcSettingsOf(doc_, doc_); }
 
 // The window's rectangle, the result columns and their font size go into
 // the settings, then the settings file is written; a failure is reported.
@@ -496,7 +502,7 @@ void Bolk::SaveMnuFile() {
   const ResultColumnWidths widths = results_->ColumnWidths();
   std::copy(widths.begin(), widths.end(), s.GridResWidths.begin());
   s.OptResFontSize = static_cast<std::int16_t>(results_->FontSizeIndex());
-  const MnuSaveResult r = beam::SaveMnuFile(doc_);
+  const MnuSaveResult r = beam::SaveMnuFile(doc_, doc_);
   if (!r.Ok) platform::MsgBox(r.Message);
 }
 

@@ -161,8 +161,17 @@ void SetFromTemplate(BeamImgSettings& img, const Item& what, const picture_setti
 
 const picture_settings::ImgTemplateFormat& BeamImgTemplates() {
   static const picture_settings::ImgTemplateFormat kFormat{
-      "TplBolkImgSet", "ゼンク構造解析１２イメージ表示条件テンプレート", "BOLK12", {"BOLK12", "BOLK11", "BOLK10"}, 84,
-      120, true};
+      "TplBolkImgSet",
+      "ゼンク構造解析１２イメージ表示条件テンプレート",
+      "BOLK12",
+      {"BOLK12", "BOLK11", "BOLK10"},
+      84,
+      120,
+      true,
+      // The dialog reads the titles of the slots' files as it opens; the
+      // first three slots are offered for the usual uses.
+      true,
+      {"ゼンク作成", "強度検討", "印刷"}};
   return kFormat;
 }
 
@@ -185,17 +194,11 @@ std::vector<std::string> ImgTemplateLinesOf(const BeamImgSettings& img, const st
 }
 
 BeamImgSetForm::BeamImgSetForm(const BeamImgSettings& current, bool resultShown,
-                               picture_settings::ImgTemplateFolder folder, ImgTemplateTitles& titles)
-    : Values(current), ResultShown(resultShown), slots_(BeamImgTemplates(), std::move(folder), titles) {
+                               picture_settings::ImgTemplateFolder folder, picture_settings::ImgTemplateMemory memory)
+    : ImgSetForm(BeamImgTemplates(), std::move(folder), memory, resultShown), Values(current) {
   DigitsText = std::to_string(Values.TxtValDspValYuko);
   Values.TxtVesDspMax = picture_settings::OpeningFigureSizeText(Values.TxtVesDspMax);
-  const int inUse = Values.OptUserSet;
-  if (inUse >= 1 && inUse <= picture_settings::kImgTemplateSlots) ChooseSlot(inUse);
-}
-
-void BeamImgSetForm::MomentSignClicked() {
-  ResultShown = false;
-  Changed();
+  OpenOn(Values.OptUserSet);
 }
 
 BeamImgSettings BeamImgSetForm::AsSettings() const {
@@ -204,7 +207,7 @@ BeamImgSettings BeamImgSetForm::AsSettings() const {
   return s;
 }
 
-void BeamImgSetForm::Apply(const picture_settings::ImgTemplate& tpl) {
+void BeamImgSetForm::PutTemplate(const picture_settings::ImgTemplate& tpl) {
   BeamImgSettings s = AsSettings();
   ApplyImgTemplate(s, tpl);
   if (s.ChkMomentFlg != Values.ChkMomentFlg) ResultShown = false;
@@ -212,20 +215,8 @@ void BeamImgSetForm::Apply(const picture_settings::ImgTemplate& tpl) {
   DigitsText = std::to_string(s.TxtValDspValYuko);
 }
 
-picture_settings::ImgTemplateSlots::Apply BeamImgSetForm::Applier() {
-  return [this](const picture_settings::ImgTemplate& tpl) { Apply(tpl); };
-}
-
-picture_settings::ImgTemplateSlots::Lines BeamImgSetForm::Writer() const {
-  return [this](const std::string& title) { return ImgTemplateLinesOf(AsSettings(), title); };
-}
-
-bool BeamImgSetForm::ChooseSlot(int n) { return slots_.ChooseSlot(n, Applier()); }
-
-bool BeamImgSetForm::Initialise() { return slots_.Initialise(Applier()); }
-
-BeamImgSetForm::SaveResult BeamImgSetForm::Save(int n, std::string* failure) {
-  return slots_.Save(n, Writer(), Applier(), failure);
+std::vector<std::string> BeamImgSetForm::TemplateLines(const std::string& title) const {
+  return ImgTemplateLinesOf(AsSettings(), title);
 }
 
 BeamImgSetForm::Answer BeamImgSetForm::Ok() const {
@@ -244,7 +235,7 @@ BeamImgSetForm::Answer BeamImgSetForm::Ok() const {
   img.ComboFontSize = static_cast<std::int16_t>(std::clamp<int>(img.ComboFontSize, kMinImgFontLevel, kMaxImgFontLevel));
   img.OptVesDsp = static_cast<std::int16_t>(std::clamp<int>(img.OptVesDsp, 0, 2));
   img.OptZoomMode = static_cast<std::int16_t>(img.OptZoomMode == 0 ? 0 : 1);
-  img.OptUserSet = static_cast<std::int16_t>(slots_.Selected());
+  img.OptUserSet = static_cast<std::int16_t>(Selected());
   return a;
 }
 

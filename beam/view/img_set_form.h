@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "beam/document/beam_last_run_settings.h"
-#include "common/basic/bounded_table.h"
 #include "common/picture_settings/img_set_bounds.h"
+#include "common/picture_settings/img_set_form.h"
 #include "common/picture_settings/img_templates.h"
 
 namespace beam {
@@ -38,39 +38,23 @@ using picture_settings::kMaxImgReference;
 using picture_settings::kMinImgDigits;
 using picture_settings::kMinImgFontLevel;
 
-using ImgTemplateTitles = basic::BoundedTable<std::string, picture_settings::kImgTemplateSlots>;
+using picture_settings::ImgTemplateTitles;
 
-class BeamImgSetForm {
+class BeamImgSetForm : public picture_settings::ImgSetForm {
  public:
-  // titles: the titles of slots 1 to 10 the program keeps for the run; a
-  // save updates them at once. resultShown: whether the window shows
-  // results, which a change of the moments' sign makes stale.
+  // memory: the titles of slots 1 to 10 the program keeps for the run and
+  // its slot in use, which the dialog changes at once. resultShown: whether
+  // the window shows results, which a change of the moments' sign makes
+  // stale.
   BeamImgSetForm(const BeamImgSettings& current, bool resultShown, picture_settings::ImgTemplateFolder folder,
-                 ImgTemplateTitles& titles);
+                 picture_settings::ImgTemplateMemory memory);
 
   // What the controls show; the significant digits are edited as text.
   BeamImgSettings Values;
-  std::string DigitsText;
-  // The dialog's copy of the window's results-shown flag.
-  bool ResultShown = false;
 
-  picture_settings::ImgTemplateSlots& Templates() { return slots_; }
-  const picture_settings::ImgTemplateSlots& Templates() const { return slots_; }
-  int Selected() const { return slots_.Selected(); }
-
-  // A setting was changed by the user: no longer a template's settings.
-  void Changed() { slots_.Changed(); }
   // "曲げモーメントの値の反転" clicked: the results shown were computed with
   // the other sign.
-  void MomentSignClicked();
-  // A click on slot n, and "初期化"; true when a template was read.
-  bool ChooseSlot(int n);
-  bool Initialise();
-  using SaveResult = picture_settings::ImgTemplateSlots::SaveResult;
-  SaveResult Save(int n, std::string* failure = nullptr);
-
-  picture_settings::ImgTemplateSlots::Apply Applier();
-  picture_settings::ImgTemplateSlots::Lines Writer() const;
+  void MomentSignClicked() { SignClicked(); }
 
   // OK: the settings held to their bounds (digits 3..15, the lists'
   // choices within their lists, colours 0..255, references within a 16-bit
@@ -82,10 +66,9 @@ class BeamImgSetForm {
   Answer Ok() const;
 
  private:
-  void Apply(const picture_settings::ImgTemplate& tpl);
+  void PutTemplate(const picture_settings::ImgTemplate& tpl) override;
+  std::vector<std::string> TemplateLines(const std::string& title) const override;
   BeamImgSettings AsSettings() const;
-
-  picture_settings::ImgTemplateSlots slots_;
 };
 
 }  // namespace beam

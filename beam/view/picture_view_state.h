@@ -30,6 +30,9 @@ struct BeamPictureState {
   // The pointer moved over the picture since it last moved over the bare
   // window (or since an animation or film began): the wheel may zoom.
   bool PointerOverPicture = false;
+  // The result animation runs (AnimRunFlag); a stop request clears it and
+  // the animation ends at its next frame.
+  bool AnimRunFlag = false;
   drawing::ViewHistory History{};
   // The mapping of the last redraw; none while no beam is drawn.
   std::optional<PictureFrame> Frame;

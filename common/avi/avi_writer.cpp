@@ -342,4 +342,19 @@ void RemoveFrameFiles(const std::string& folder, std::string_view prefix) {
   for (const std::string& path : FrameFilesIn(folder, prefix)) fs::remove(path);
 }
 
+void ApplyFilmDefaults(AviSettings& s, const std::string& workDir, const FilmDefaults& defaults) {
+  if (s.BmpHeader.empty()) s.BmpHeader = defaults.FramePrefix;
+  if (s.AviFileName.empty()) s.AviFileName = defaults.FileName;
+  if (s.BmpFolder.empty()) {
+    s.BmpFolder = (fs::path(workDir) / "BmpForAvi").string();
+    s.AviFolder = s.BmpFolder;
+    s.PlayTime = 5;
+    s.FrameCount = 100;
+  }
+  if (s.WidthPx == 0) s.WidthPx = defaults.WidthPx;
+  if (s.HeightPx == 0) s.HeightPx = defaults.HeightPx;
+  if (s.WidthCm == 0) s.WidthCm = defaults.WidthCm;
+  if (s.HeightCm == 0) s.HeightCm = defaults.HeightCm;
+}
+
 }  // namespace avi

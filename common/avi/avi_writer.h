@@ -125,4 +125,20 @@ std::vector<std::string> FrameFilesIn(const std::string& folder, std::string_vie
 // cannot be deleted.
 void RemoveFrameFiles(const std::string& folder, std::string_view prefix);
 
+// ---- A program's first film ------------------------------------------------
+
+// What a program's films start from: the frames' prefix, the film's name and
+// the frame sizes in pixels and centimetres.
+struct FilmDefaults {
+  std::string FramePrefix;
+  std::string FileName;
+  std::int16_t WidthPx = 0, HeightPx = 0;
+  double WidthCm = 0, HeightCm = 0;
+};
+// The first film's settings: the frame folder "BmpForAvi" of the work
+// folder, which takes the film too, 100 frames in 5 seconds; the program's
+// prefix and name where there are none; and whenever a size is 0, the
+// program's size. What the user chose for a film before stays.
+void ApplyFilmDefaults(AviSettings& s, const std::string& workDir, const FilmDefaults& defaults);
+
 }  // namespace avi

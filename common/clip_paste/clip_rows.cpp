@@ -52,9 +52,8 @@ std::optional<std::string> ClipboardTextAsUtf8(std::string_view bytes) {
     return std::string(bytes);
   }
   std::string text = textfile::FromCp932(bytes);
-  // Code page 932 holds no replacement character: one in the result marks
-  // bytes that are not code page 932 either.
-  if (text.find("\xEF\xBF\xBD") != std::string::npos) return std::nullopt;
+  // Bytes that are not code page 932 either: no text of a known encoding.
+  if (textfile::HoldsKeptBytes(text)) return std::nullopt;
   return text;
 }
 

@@ -97,9 +97,30 @@ bool ImgTemplateKeepsTitle(const std::string& title, bool titleToLineEnd) {
   return textfile::Cp932Keeps(title);
 }
 
-ImgTemplateSlots::ImgTemplateSlots(ImgTemplateFormat format, ImgTemplateFolder folder, Titles& titles)
-    : format_(std::move(format)), folder_(std::move(folder)), titles_(titles) {
-  for (int n = 1; n <= kImgTemplateSlots; ++n) TitleBoxes[static_cast<std::size_t>(n - 1)] = titles_[n];
+ImgTemplateSlots::ImgTemplateSlots(ImgTemplateFormat format, ImgTemplateFolder folder, ImgTemplateMemory memory)
+    : format_(std::move(format)),
+      folder_(std::move(folder)),
+      titles_(memory.SlotTitles),
+      slotInUse_(memory.SlotInUse) {
+  for (int n = 1; n <= kImgTemplateSlots; ++n) TitleBoxes[static_cast<std::size_t>(n - 1)] = OpeningTitle(n);
+}
+
+std::string ImgTemplateSlots::SlotFile(int slot) const {
+  return (std::filesystem::path(folder_.Dir) / ImgTemplateFileName(format_, slot)).string();
+}
+
+std::string ImgTemplateSlots::OpeningTitle(int n) {
+  if (!titles_[n].empty() || !format_.TitlesReadOnOpening) return titles_[n];
+  // A slot without a valid file keeps no title, so that the next opening
+  // looks again.
+  if (!folder_.Dir.empty()) {
+    if (const std::optional<ImgTemplate> t = ReadImgTemplate(format_, SlotFile(n))) {
+      titles_[n] = t->Title();
+      return titles_[n];
+    }
+  }
+  const auto initial = static_cast<std::size_t>(n - 1);
+  return initial < format_.InitialTitles.size() ? format_.InitialTitles[initial] : std::string();
 }
 
 void ImgTemplateSlots::Changed() {
@@ -110,8 +131,7 @@ bool ImgTemplateSlots::ReadSlot(int slot, const Apply& apply) {
   // Without a folder there is no template: the name alone would be looked
   // for in whatever folder the program runs in.
   if (folder_.Dir.empty()) return false;
-  const std::string file = (std::filesystem::path(folder_.Dir) / ImgTemplateFileName(format_, slot)).string();
-  const std::optional<ImgTemplate> t = ReadImgTemplate(format_, file);
+  const std::optional<ImgTemplate> t = ReadImgTemplate(format_, SlotFile(slot));
   if (!t) return false;
   apply(*t);
   if (slot >= 1) TitleBoxes[static_cast<std::size_t>(slot - 1)] = t->Title();
@@ -129,6 +149,7 @@ bool ImgTemplateSlots::ChooseSlot(int n, const Apply& apply) {
 
 bool ImgTemplateSlots::Initialise(const Apply& apply) {
   selected_ = 0;
+  slotInUse_ = 0;
   return ReadSlot(0, apply);
 }
 
@@ -142,9 +163,8 @@ ImgTemplateSlots::SaveResult ImgTemplateSlots::Save(int n, const Lines& lines, c
   if (n < 1 || n > kImgTemplateSlots) return SaveResult::Failed;
   const std::string title = TitleBoxes[static_cast<std::size_t>(n - 1)];
   if (!ImgTemplateKeepsTitle(title, format_.TitleToLineEnd)) return SaveResult::BadTitle;
-  const std::string file = (std::filesystem::path(folder_.Dir) / ImgTemplateFileName(format_, n)).string();
   try {
-    textfile::WriteLines(file, lines(title));
+    textfile::WriteLines(SlotFile(n), lines(title));
   } catch (const std::exception& e) {
     if (failure != nullptr) *failure = e.what();
     return SaveResult::Failed;

@@ -10,6 +10,7 @@
 // hand-edited file never puts a setting out of range.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +42,13 @@ struct ImgTemplateFormat {
   // so that a title with a comma reads back as it was saved; otherwise it
   // is line 2's second field, cut at a comma.
   bool TitleToLineEnd = false;
+  // The title boxes of the slots whose title the program has not kept: the
+  // title of the slot's file, read as the dialog opens, when the file is a
+  // template of the program (else the program's titles come from its
+  // start-up alone); a slot without one shows its initial title (slot 1
+  // first).
+  bool TitlesReadOnOpening = false;
+  std::vector<std::string> InitialTitles = {};
 };
 
 // The file of slot 0 (the initial settings) to 10.
@@ -106,6 +114,17 @@ struct ImgTemplateFolder {
   bool SaveLock = false;
 };
 
+using ImgTemplateTitles = basic::BoundedTable<std::string, kImgTemplateSlots>;
+
+// What the program keeps of its templates for the run, which the dialog
+// changes at once whatever its end: the titles of slots 1 to 10 (a save
+// stores its title, the opening the titles it read) and the slot the
+// settings in force came from, which "初期化" forgets.
+struct ImgTemplateMemory {
+  ImgTemplateTitles& SlotTitles;
+  std::int16_t& SlotInUse;
+};
+
 // The template part of an image settings dialog's form: the ten slots with
 // their title boxes, which template the settings shown came from, reading a
 // slot (its number clicked), the initial settings ("初期化") and saving a
@@ -113,16 +132,16 @@ struct ImgTemplateFolder {
 // how its settings are written as a template.
 class ImgTemplateSlots {
  public:
-  using Titles = basic::BoundedTable<std::string, kImgTemplateSlots>;
+  using Titles = ImgTemplateTitles;
   // Puts a template read into the settings the dialog shows.
   using Apply = std::function<void(const ImgTemplate&)>;
   // The lines of a template of the settings in effect with this title.
   using Lines = std::function<std::vector<std::string>(const std::string& title)>;
 
-  // titles: the titles of slots 1 to 10 that the program keeps for its
-  // list of templates; a save updates them at once (a saved template stays
-  // saved whatever the dialog's end).
-  ImgTemplateSlots(ImgTemplateFormat format, ImgTemplateFolder folder, Titles& titles);
+  // The title boxes open with the titles the program keeps, else (by the
+  // format's rule) with the titles of the slots' files or their initial
+  // titles.
+  ImgTemplateSlots(ImgTemplateFormat format, ImgTemplateFolder folder, ImgTemplateMemory memory);
 
   // The title boxes of slots 1 to 10 (index 0 is slot 1).
   std::array<std::string, kImgTemplateSlots> TitleBoxes;
@@ -142,8 +161,10 @@ class ImgTemplateSlots {
   // or refused file leaves the settings shown and the number selected.
   // True when it was read.
   bool ChooseSlot(int n, const Apply& apply);
-  // "初期化": no slot is selected, and the initial settings of slot 0 are
-  // read when that file is there and valid.
+  // "初期化": no slot is selected, the program forgets the slot its
+  // settings came from at once (also when the dialog is then cancelled),
+  // and the initial settings of slot 0 are read when that file is there and
+  // valid.
   bool Initialise(const Apply& apply);
 
   // The confirmation asked before slot n is saved.
@@ -157,10 +178,13 @@ class ImgTemplateSlots {
 
  private:
   bool ReadSlot(int slot, const Apply& apply);
+  std::string SlotFile(int slot) const;
+  std::string OpeningTitle(int n);
 
   ImgTemplateFormat format_;
   ImgTemplateFolder folder_;
   Titles& titles_;
+  std::int16_t& slotInUse_;
   int selected_ = 0;
   bool loading_ = false;
 };

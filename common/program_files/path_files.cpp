@@ -24,6 +24,15 @@ bool PathExists(const std::string& path, PathKind kind) {
 
 bool Ask(const PathFileAsk& ask, const platform::MsgShown& box) { return ask ? ask(box) : true; }
 
+// A path of the file as the program uses it: a relative path lies in the
+// program folder, so that an installation that is copied or moved goes on
+// reading (and the section registration writing) its own folders; a full
+// path a user wrote stays as it stands.
+std::string InProgramFolder(const std::string& appDir, const std::string& path) {
+  if (path.empty() || fs::path(path).is_absolute()) return path;
+  return appDir + "/" + path;
+}
+
 platform::MsgShown Question(std::string title, std::string text) {
   return platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::YesNo, std::move(title), std::move(text));
 }
@@ -39,15 +48,15 @@ using QuestionText = std::function<platform::MsgShown(const std::string& name, c
 // Reads the name and path pairs after the four header lines of a path file,
 // and then, unless the user chose to end the program, the standard entry with
 // the work folder's own path.
-PathPairs ReadPathPairs(const std::string& file, PathKind kind, const QuestionText& question, const PathFileAsk& ask,
-                        const std::string& standardPath) {
+PathPairs ReadPathPairs(const std::string& appDir, const std::string& fileName, PathKind kind,
+                        const QuestionText& question, const PathFileAsk& ask, const std::string& standardPath) {
   PathPairs pairs;
-  textfile::LineSource in = textfile::LineSource::OpenOptional(file);
+  textfile::LineSource in = textfile::LineSource::OpenOptional(appDir + "/" + fileName);
   for (int header = 0; header < 4 && !in.Eof(); ++header) in.Next();
   while (!in.Eof() && pairs.names.size() < static_cast<std::size_t>(kMaxPathEntries)) {
     const std::string name = in.Next();
     // A last pair without its path line counts as one with an empty path.
-    const std::string path = in.Eof() ? std::string() : in.Next();
+    const std::string path = InProgramFolder(appDir, in.Eof() ? std::string() : in.Next());
     if (basic::Left(name, 2) == "//" || name.empty() || path.empty()) continue;
     if (PathExists(path, kind)) {
       pairs.names.push_back(name);
@@ -90,7 +99,7 @@ ZaisituPathList ReadZaisituPath(const std::string& appDir, const std::string& wo
                     "名称:" + name + "  フルパス:" + path + "が見つかりません．続けますか？");
   };
   PathPairs pairs =
-      ReadPathPairs(appDir + "/ZaisituPath.dat", PathKind::FileOrFolder, question, ask, workDir + "/ZNT_MAT12.CSV");
+      ReadPathPairs(appDir, "ZaisituPath.dat", PathKind::FileOrFolder, question, ask, workDir + "/ZNT_MAT12.CSV");
   list.ZaisituNames = std::move(pairs.names);
   list.ZaisituFiles = std::move(pairs.paths);
   if (pairs.endProgram) {
@@ -108,7 +117,7 @@ ZairyoPathList ReadZairyoPath(const std::string& appDir, const std::string& work
     return Question("断面形状データフォルダ設定ファイル読込",
                     "名称:" + name + "  フォルダ:" + folder + " が見つかりません．続けますか？");
   };
-  PathPairs pairs = ReadPathPairs(appDir + "/ZairyoPath.dat", PathKind::Folder, question, ask, workDir + "/Zairyo12");
+  PathPairs pairs = ReadPathPairs(appDir, "ZairyoPath.dat", PathKind::Folder, question, ask, workDir + "/Zairyo12");
   list.ZairyoNames = std::move(pairs.names);
   list.ZairyoDirs = std::move(pairs.paths);
   if (pairs.endProgram) {
@@ -129,7 +138,7 @@ TemplateFolder ReadTemplatePath(const std::string& appDir, const std::string& wo
     const std::string& text = in.Next();
     if (line == 3) folder.TplReadOnly = ReadOnlySwitch(text);
     if (line == 5) name = text;
-    if (line == 6) dir = text;
+    if (line == 6) dir = InProgramFolder(appDir, text);
   }
   if (!dir.empty()) {
     if (PathExists(dir, PathKind::Folder)) {

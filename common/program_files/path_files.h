@@ -6,13 +6,16 @@
 //   ZairyoPath.dat    the section-shape folders  (list ComboZairyoPath of the section dialog)
 //   TemplatePath.dat  the template folder
 //
-// The first two hold four header lines and then pairs of lines, name and full
+// The first two hold four header lines and then pairs of lines, name and
 // path; a pair whose name begins with "//" is a comment and a pair with an
-// empty name or path is skipped. At most 100 entries are taken, so that the
+// empty name or path is skipped. A path that is not a full path lies in the
+// program folder (the installation's own entries are written so, and an
+// installation copied or moved elsewhere uses its own folders); the lists
+// hold every path as a full path. At most 100 entries are taken, so that the
 // standard entry "標準(ローカルマシン)" in the work folder always has its place
 // after them. TemplatePath.dat holds two header lines, the read-only switch
 // (line 3), a line not interpreted, the folder's name (line 5) and the folder
-// (line 6).
+// (line 6), a full path or one in the program folder.
 //
 // The programs never write these files. An entry whose path is missing makes
 // the program ask whether to go on; the answer No ends the program. The

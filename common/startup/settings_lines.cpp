@@ -24,9 +24,23 @@ void SettingsFileWriter::operator()(std::int32_t n) { out_.PrintLine(basic::Str(
 
 void SettingsFileWriter::operator()(float x) { out_.PrintLine(basic::Str(basic::SingleValue(x))); }
 
+namespace {
+
+// Whether the runtime reads text back as x; a text that reads as too large
+// (Str of the largest doubles rounds up past them) does not.
+bool ReadsBackAs(const std::string& text, double x) {
+  try {
+    return basic::CDbl(text) == x;
+  } catch (const basic::RuntimeError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 void SettingsFileWriter::operator()(double x) {
   const std::string text = basic::Str(x);
-  if (!std::isfinite(x) || basic::CDbl(text) == x) {
+  if (!std::isfinite(x) || ReadsBackAs(text, x)) {
     out_.PrintLine(text);
     return;
   }
@@ -121,6 +135,10 @@ void SettingsFileReader::Comment(std::string& comment) {
     text += *line;
     first = false;
   }
+  // Empty lines at the comment's end are no part of it: the writer cannot
+  // give them back (the file's last empty line is its end), so a comment
+  // read, written and read again is the comment read.
+  while (text.size() >= 2 && text.compare(text.size() - 2, 2, basic::kCrLf) == 0) text.resize(text.size() - 2);
   pending_.push_back([&comment, t = std::move(text)] { comment = t; });
 }
 

@@ -94,7 +94,8 @@ class SettingsFileReader {
   void operator()(const CustomLine& custom);
   void Marker(const char* marker, OnMismatch onMismatch = OnMismatch::Warn);
   void Reserved(int count);
-  // Every line up to the end of the file, joined by CR LF.
+  // Every line up to the end of the file, joined by CR LF; empty lines at
+  // its end are left out.
   void Comment(std::string& comment);
   // The tail has no end mark: what it holds is taken as read.
   void Finish();

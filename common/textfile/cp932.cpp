@@ -1,11 +1,14 @@
 // Conversion between UTF-8 and code page 932 through glibc's iconv "CP932"
 // converter, which maps as Windows does ("－" U+FF0D and 0x817C both ways,
 // "～" U+FF5E and 0x8160, NEC and IBM extensions, half-width katakana in one
-// byte). What iconv refuses is replaced here, one character at a time.
+// byte). What iconv refuses is handled here, one character at a time: a
+// byte of a file that is no code page 932 character is kept as a character
+// of its own (kKeptByteBase + byte), which the way back writes as that byte.
 
 #include <errno.h>
 #include <algorithm>
 #include <iconv.h>
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -41,22 +44,14 @@ class Converter {
 bool IsCp932Lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 bool IsCp932Trail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
-// Bytes taken by one code page 932 character that iconv refused: a lead and
-// trail byte pair is one (unassigned) character; anything else is one stray
-// byte, so that a line end after a broken lead byte survives.
-std::size_t Cp932RefusedLength(std::string_view in, std::size_t pos) {
-  const auto b0 = static_cast<unsigned char>(in[pos]);
-  if (IsCp932Lead(b0) && pos + 1 < in.size() && IsCp932Trail(static_cast<unsigned char>(in[pos + 1]))) {
-    return 2;
-  }
-  return 1;
-}
+// Where the converter refuses a character at in[pos] (not convertible,
+// malformed or cut off at the end): puts out what stands for it and returns
+// the bytes it takes.
+using RefusedHandler = std::size_t (*)(std::string_view in, std::size_t pos, std::string& out);
 
-// Runs the converter over one stretch of input that holds no ASCII. Where it
-// refuses a character (not convertible, malformed or cut off at the end) the
-// replacement is put out and refused_length(in, pos) bytes are skipped.
+// Runs the converter over one stretch of input that holds no ASCII.
 void ConvertRun(iconv_t cd, std::string_view in, std::size_t begin, std::size_t end, std::string& out,
-                std::string_view replacement, std::size_t (*refused_length)(std::string_view, std::size_t)) {
+                RefusedHandler refused) {
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   char buffer[4096];
   std::size_t pos = begin;
@@ -73,8 +68,7 @@ void ConvertRun(iconv_t cd, std::string_view in, std::size_t begin, std::size_t 
     if (error != EILSEQ && error != EINVAL) {
       throw basic::RuntimeError(basic::ErrorCode::InvalidCall, "Text conversion failed (iconv)");
     }
-    out.append(replacement);
-    pos = std::min(end, pos + refused_length(in, pos));
+    pos = std::min(end, pos + refused(in.substr(0, end), pos, out));
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
 }
@@ -84,8 +78,7 @@ void ConvertRun(iconv_t cd, std::string_view in, std::size_t begin, std::size_t 
 // iconv. char_length gives the bytes of the character at pos, so that a
 // stretch never ends inside a character (a code page 932 trail byte may lie
 // in the ASCII range).
-void Convert(const Converter& converter, std::string_view in, std::string& out, std::string_view replacement,
-             std::size_t (*refused_length)(std::string_view, std::size_t),
+void Convert(const Converter& converter, std::string_view in, std::string& out, RefusedHandler refused,
              std::size_t (*char_length)(std::string_view, std::size_t)) {
   std::size_t pos = 0;
   while (pos < in.size()) {
@@ -96,7 +89,7 @@ void Convert(const Converter& converter, std::string_view in, std::string& out, 
     while (end < in.size() && static_cast<unsigned char>(in[end]) >= 0x80) {
       end = std::min(in.size(), end + char_length(in, end));
     }
-    if (end > ascii) ConvertRun(converter.get(), in, ascii, end, out, replacement, refused_length);
+    if (end > ascii) ConvertRun(converter.get(), in, ascii, end, out, refused);
     pos = end;
   }
 }
@@ -109,19 +102,63 @@ std::size_t Cp932CharLength(std::string_view in, std::size_t pos) {
 
 std::size_t Utf8Byte(std::string_view, std::size_t) { return 1; }
 
+// The UTF-8 form of the character that keeps byte b.
+void AppendKeptByte(unsigned char b, std::string& out) {
+  const char32_t c = kKeptByteBase + b;
+  out += static_cast<char>(0xE0 | (c >> 12));
+  out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  out += static_cast<char>(0x80 | (c & 0x3F));
+}
+
+// The byte a kept-byte character at pos stands for; none for any other
+// character.
+std::optional<unsigned char> KeptByteAt(std::string_view utf8, std::size_t pos) {
+  if (pos + 3 > utf8.size() || static_cast<unsigned char>(utf8[pos]) != 0xEF) return std::nullopt;
+  const auto b1 = static_cast<unsigned char>(utf8[pos + 1]);
+  const auto b2 = static_cast<unsigned char>(utf8[pos + 2]);
+  if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return std::nullopt;
+  const char32_t c = 0xF000 | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+  if (c < kKeptByteBase || c > kKeptByteBase + 0xFF) return std::nullopt;
+  return static_cast<unsigned char>(c - kKeptByteBase);
+}
+
+// Bytes that are no code page 932 character: a lead and trail byte pair
+// that names no character keeps both its bytes, anything else is one stray
+// byte, so that a line end after a broken lead byte stays a line end.
+std::size_t KeepRefusedCp932(std::string_view in, std::size_t pos, std::string& out) {
+  const auto b0 = static_cast<unsigned char>(in[pos]);
+  const bool pair =
+      IsCp932Lead(b0) && pos + 1 < in.size() && IsCp932Trail(static_cast<unsigned char>(in[pos + 1]));
+  AppendKeptByte(b0, out);
+  if (!pair) return 1;
+  AppendKeptByte(static_cast<unsigned char>(in[pos + 1]), out);
+  return 2;
+}
+
+// A character code page 932 cannot hold becomes "?", as the Windows
+// conversion did; a kept byte goes back as that byte.
+std::size_t WriteRefusedUtf8(std::string_view in, std::size_t pos, std::string& out) {
+  if (const std::optional<unsigned char> kept = KeptByteAt(in, pos)) {
+    out += static_cast<char>(*kept);
+    return 3;
+  }
+  out += '?';
+  return basic::Utf8CharLength(in, pos);
+}
+
 }  // namespace
 
 std::string FromCp932(std::string_view bytes) {
   thread_local const Converter converter("UTF-8", "CP932");
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 2);
-  Convert(converter, bytes, out, "\xEF\xBF\xBD", Cp932RefusedLength, Cp932CharLength);
+  Convert(converter, bytes, out, KeepRefusedCp932, Cp932CharLength);
   return out;
 }
 
 void AppendCp932(std::string_view utf8, std::string& out) {
   thread_local const Converter converter("CP932", "UTF-8");
-  Convert(converter, utf8, out, "?", basic::Utf8CharLength, Utf8Byte);
+  Convert(converter, utf8, out, WriteRefusedUtf8, Utf8Byte);
 }
 
 std::string ToCp932(std::string_view utf8) {
@@ -129,6 +166,13 @@ std::string ToCp932(std::string_view utf8) {
   out.reserve(utf8.size());
   AppendCp932(utf8, out);
   return out;
+}
+
+bool HoldsKeptBytes(std::string_view utf8) {
+  for (std::size_t pos = 0; pos < utf8.size(); pos += basic::Utf8CharLength(utf8, pos)) {
+    if (KeptByteAt(utf8, pos)) return true;
+  }
+  return false;
 }
 
 bool Cp932Keeps(std::string_view utf8) { return FromCp932(ToCp932(utf8)) == utf8; }

@@ -14,11 +14,24 @@
 
 namespace textfile {
 
-// CP932 bytes to UTF-8. Bytes that are not valid CP932 become U+FFFD.
+// One rule for every file the programs read and write again: what a file
+// holds comes back as it stood. A byte that is no CP932 character (a stray
+// byte, a lead byte without its trail, a pair that names no character) is
+// read as a character of its own, kKeptByteBase + the byte, in a range of
+// the Private Use Area that CP932 does not map, and written back as that
+// byte; so a settings file, a template or a list read and saved again keeps
+// its bytes, and a reader that compares texts sees the same text each time.
+inline constexpr char32_t kKeptByteBase = 0xF700;
+
+// CP932 bytes to UTF-8, with the bytes that are no CP932 character kept.
 std::string FromCp932(std::string_view bytes);
-// UTF-8 to CP932 bytes. Characters that CP932 cannot hold become "?", as the
-// Windows conversion did.
+// UTF-8 to CP932 bytes. A kept byte is written as that byte; any other
+// character that CP932 cannot hold becomes "?", as the Windows conversion
+// did.
 std::string ToCp932(std::string_view utf8);
+// True when the text holds a byte FromCp932 kept: the bytes it was read
+// from were not all CP932.
+bool HoldsKeptBytes(std::string_view utf8);
 // The same, appended to out.
 void AppendCp932(std::string_view utf8, std::string& out);
 

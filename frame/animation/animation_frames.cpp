@@ -224,11 +224,6 @@ double TypeMaximum(const ResultMaxima& m, AnimationType type) {
   return 0;
 }
 
-int FrameDelayMs(int memberCount) {
-  constexpr int kMaxDelay = 20, kDelayBudget = 500;
-  return memberCount <= 0 ? kMaxDelay : std::min(kMaxDelay, kDelayBudget / memberCount);
-}
-
 AnimationSetup MakeAnimationSetup(const FrameModel& model, const FrameSettings& settings, const ShownView& shown) {
   const PictureView& v = shown.Picture;
   const ResultMaxima& m = shown.ResultPages.Maxima;

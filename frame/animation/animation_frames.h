@@ -4,7 +4,8 @@
 // the undeformed members in light grey), one frame of the deformed shape or
 // of a member force diagram at a phase k / K, the full-extent diagram
 // picture, and the frames of an AVI film. Everything is drawn through
-// Canvas; the timing and the windows live in frame/ui/animation.
+// Canvas; the order and timing of the frames on the screen are the suite's
+// (common/animation/frame_steps.h), the windows live in frame/ui/animation.
 //
 // An animation takes what it needs from the last redraw of the model view
 // once, at its start (AnimationSetup): the view, the drawing unit, the
@@ -18,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "common/animation/frame_steps.h"
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_session.h"
 #include "frame/document/picture_view.h"
@@ -30,21 +32,14 @@ namespace frame {
 enum class AnimationType : std::int16_t { Deformation = 0, MomentY = 1, MomentZ = 2, ShearY = 3, ShearZ = 4 };
 inline constexpr int kAnimationTypes = 5;
 
-// Frames of one on-screen pass (k runs 0..K).
-inline constexpr int kScreenPassFrames = 50;
-// Pause after a full diagram pass on screen, in milliseconds.
-inline constexpr int kDiagramPassPauseMs = 1000;
+// Frames of one on-screen pass (k runs 0..K), the suite's.
+inline constexpr int kScreenPassFrames = animation::kScreenFrames;
 
-// Message title of the animation and the message of a type whose largest
-// value is 0 (the deformed shape's message is also the AVI export's).
-inline constexpr const char* kAnimationTitle = "アニメーション表示";
+// The message of a type whose largest value is 0 (the deformed shape's
+// message is also the AVI export's).
 const char* NoValueMessage(AnimationType type);
 // The largest value of a type in the current pattern's result maxima.
 double TypeMaximum(const ResultMaxima& maxima, AnimationType type);
-
-// The delay between frames on screen: 500 ms over the member count, at most
-// 20 ms.
-int FrameDelayMs(int memberCount);
 
 // What an animation reads of the model view at its start.
 struct AnimationSetup {

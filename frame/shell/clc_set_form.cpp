@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "common/basic/number_text.h"
 
@@ -14,6 +16,11 @@ constexpr std::array<const char*, 4> kDivisionsOfAccuracy{"1", "2", "4", "8"};
 
 std::int16_t ClampDigits(std::int16_t digits) { return std::clamp(digits, kMinSigDigits, kMaxSigDigits); }
 
+template <std::size_t N>
+std::vector<std::string> Items(const std::array<std::string_view, N>& items) {
+  return {items.begin(), items.end()};
+}
+
 }  // namespace
 
 namespace {
@@ -22,35 +29,39 @@ namespace {
 // the standard accuracy.
 int AccuracyNamed(const std::string& name) {
   const auto named = std::find(kAccuracyItems.begin(), kAccuracyItems.end(), name);
-  return named != kAccuracyItems.end() ? static_cast<int>(named - kAccuracyItems.begin()) : 2;
+  return named != kAccuracyItems.end() ? static_cast<int>(named - kAccuracyItems.begin()) : kClcSetFallbackAccuracy;
 }
 
 }  // namespace
 
-ClcSetForm::ClcSetForm(const ClcSetValues& current, bool planeBuild)
-    : Deflection(current.Deflection),
-      Force(current.Force),
-      Length(current.Length),
-      Pascal(current.Pascal == 1),
-      CompStress(current.CompStress == 1),
-      ExcludeZ(!planeBuild && current.ExcludeZ == 1),
-      SigDigitsText(std::to_string(current.SigDigits)),
-      accuracy_({kDivisionsOfAccuracy.begin(), kDivisionsOfAccuracy.end()}, AccuracyNamed(current.AccuracyName),
-                std::to_string(current.Divisions)),
-      planeBuild_(planeBuild) {}
+engineering::CalcSettingsValues ClcSetDialogValues(const ClcSetValues& current, bool planeBuild) {
+  engineering::CalcSettingsValues v;
+  v.Units = {{"ComboTanY", Items(kDeflectionUnitItems), current.Deflection},
+             {"ComboTanLoad", Items(kForceUnitItems), current.Force},
+             {"ComboTanLen", Items(kLengthUnitItems), current.Length}};
+  v.Pascal = current.Pascal == 1;
+  v.AccuracyItems = Items(kAccuracyItems);
+  v.FixedDivisions = {kDivisionsOfAccuracy.begin(), kDivisionsOfAccuracy.end()};
+  v.Accuracy = AccuracyNamed(current.AccuracyName);
+  v.DivisionsText = std::to_string(current.Divisions);
+  v.SigDigitsText = std::to_string(current.SigDigits);
+  v.Switches = {{"ChkCompStress", current.CompStress == 1, true},
+                {"ChkReForceFlg", !planeBuild && current.ExcludeZ == 1, !planeBuild}};
+  return v;
+}
 
-ClcSetValues ClcSetForm::Ok() const {
+ClcSetValues ClcSetFromDialog(const engineering::CalcSettingsValues& chosen) {
   ClcSetValues v;
-  v.Deflection = Deflection;
-  v.Force = Force;
-  v.Length = Length;
-  v.Pascal = Pascal ? 1 : 0;
-  v.Accuracy = static_cast<std::int16_t>(accuracy_.Level());
-  v.AccuracyName = std::string(kAccuracyItems[static_cast<std::size_t>(accuracy_.Level())]);
-  v.Divisions = std::max<std::int16_t>(DigitsBoxValue(accuracy_.DivisionsText()), 0);
-  v.ExcludeZ = ExcludeZ ? 1 : 0;
-  v.SigDigits = ClampDigits(DigitsBoxValue(SigDigitsText));
-  v.CompStress = CompStress ? 1 : 0;
+  v.Deflection = static_cast<std::int16_t>(chosen.UnitIndex("ComboTanY"));
+  v.Force = static_cast<std::int16_t>(chosen.UnitIndex("ComboTanLoad"));
+  v.Length = static_cast<std::int16_t>(chosen.UnitIndex("ComboTanLen"));
+  v.Pascal = chosen.Pascal ? 1 : 0;
+  v.Accuracy = static_cast<std::int16_t>(chosen.Accuracy);
+  v.AccuracyName = chosen.AccuracyName();
+  v.Divisions = std::max<std::int16_t>(DigitsBoxValue(chosen.DivisionsText), 0);
+  v.ExcludeZ = chosen.SwitchOn("ChkReForceFlg") ? 1 : 0;
+  v.SigDigits = ClampDigits(DigitsBoxValue(chosen.SigDigitsText));
+  v.CompStress = chosen.SwitchOn("ChkCompStress") ? 1 : 0;
   return v;
 }
 

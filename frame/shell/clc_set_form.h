@@ -1,8 +1,8 @@
 #pragma once
 // The calculation conditions and units dialog (計算条件・単位設定) without
-// its window: the lists, the accuracy that writes the divisions, the
-// enabling of the boxes, and what OK hands back. The Qt dialog only shows
-// these values and passes the user's edits in.
+// its window: the frame's lists, accuracies and switches on the suite's
+// form (common/engineering/calc_settings_form.h), what OK hands back, and
+// what a change of them leaves stale.
 
 #include <array>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "common/engineering/accuracy_choice.h"
+#include "common/engineering/calc_settings_form.h"
 #include "common/picture_settings/sheet_cell.h"
 #include "frame/shell/settings_values.h"
 
@@ -29,38 +29,19 @@ inline constexpr std::int16_t kMaxSigDigits = 15;
 // The number of a digits-only box as the dialog stores it.
 using picture_settings::DigitsBoxValue;
 
-class ClcSetForm {
- public:
-  // planeBuild: the plane frame always includes Z in the total reaction,
-  // so its switch is shown unticked and cannot be changed.
-  ClcSetForm(const ClcSetValues& current, bool planeBuild);
+// The dialog's values of these: the unit lists ComboTanY, ComboTanLoad and
+// ComboTanLen, the Pa switch, the accuracy found by its name (a name the
+// list does not hold opens on kClcSetFallbackAccuracy, "標準") with its
+// divisions, the significant digits and the switches ChkCompStress and
+// ChkReForceFlg. planeBuild: the plane frame always includes Z in the
+// total reaction, so its switch is shown unticked and cannot be changed.
+inline constexpr int kClcSetFallbackAccuracy = 2;
+engineering::CalcSettingsValues ClcSetDialogValues(const ClcSetValues& current, bool planeBuild);
 
-  std::int16_t Deflection = 0, Force = 0, Length = 0;
-  bool Pascal = false;
-  bool CompStress = false;
-  bool ExcludeZ = false;
-  std::string SigDigitsText;
-
-  int AccuracyIndex() const { return accuracy_.Level(); }
-  const std::string& DivisionsText() const { return accuracy_.DivisionsText(); }
-  bool DivisionsEnabled() const { return accuracy_.DivisionsEnabled(); }
-  bool ExcludeZEnabled() const { return !planeBuild_; }
-
-  // Choosing an accuracy writes its divisions into the box; "任意" keeps
-  // the box's text and lets the user edit it.
-  void ChooseAccuracy(int index) { accuracy_.Choose(index); }
-  // The user's text of the divisions box (taken only while it is enabled).
-  void EditDivisions(std::string text) { accuracy_.Edit(std::move(text)); }
-
-  // OK: the values to apply. Divisions without a number store 0 (the
-  // calculation takes that as 1); the significant digits are kept within
-  // kMinSigDigits..kMaxSigDigits.
-  ClcSetValues Ok() const;
-
- private:
-  engineering::AccuracyChoice accuracy_;
-  bool planeBuild_;
-};
+// OK's values put back together. Divisions without a number store 0 (the
+// calculation takes that as 1); the significant digits are kept within
+// kMinSigDigits..kMaxSigDigits.
+ClcSetValues ClcSetFromDialog(const engineering::CalcSettingsValues& chosen);
 
 // What an OK changed, for what must be dropped with it: a unit change
 // converts the model (its undo snapshots no longer fit), a change of the

@@ -24,19 +24,12 @@ std::string BoundAngle(const std::string& text, int lo) {
 }  // namespace
 
 ImgSetForm::ImgSetForm(const ImgSetValues& current, ImgTemplateFolder folder,
-                       basic::BoundedTable<std::string, kTemplateCount>& titles)
-    : Values(current), slots_(FrameImgTemplates(), std::move(folder), titles) {
+                       picture_settings::ImgTemplateMemory memory)
+    : picture_settings::ImgSetForm(FrameImgTemplates(), std::move(folder), memory, current.ResultShown != 0),
+      Values(current) {
   DigitsText = std::to_string(Values.ImgSet.TxtValDspValYuko);
   Values.ImgSet.TxtVesDspMax = picture_settings::OpeningFigureSizeText(Values.ImgSet.TxtVesDspMax);
-  const int inUse = Values.ImgSet.OptUserSet;
-  if (inUse >= 1 && inUse <= kTemplateCount) ChooseSlot(inUse);
-}
-
-void ImgSetForm::Changed() { slots_.Changed(); }
-
-void ImgSetForm::SignClicked() {
-  Values.ResultShown = 0;
-  Changed();
+  OpenOn(Values.ImgSet.OptUserSet);
 }
 
 FrameSettings ImgSetForm::AsSettings() const {
@@ -51,37 +44,26 @@ FrameSettings ImgSetForm::AsSettings() const {
   return s;
 }
 
-void ImgSetForm::Apply(const picture_settings::ImgTemplate& tpl) {
+void ImgSetForm::PutTemplate(const picture_settings::ImgTemplate& tpl) {
   FrameSettings s = AsSettings();
   ApplyImageTemplate(s, tpl);
   const bool signChanged = MomentSignChanged(Values.ImgSet, s.ImgSet);
   Values.ImgSet = s.ImgSet;
-  Values.ImgSet.OptUserSet = static_cast<std::int16_t>(slots_.Selected());
+  Values.ImgSet.OptUserSet = static_cast<std::int16_t>(Selected());
   DigitsText = std::to_string(s.ImgSet.TxtValDspValYuko);
   Values.ViewFitPreset = s.View.ViewFitPreset;
   Values.WheelZoomDir = s.View.WheelZoomDir;
   Values.WheelRotDir = s.View.WheelRotDir;
-  if (signChanged) Values.ResultShown = 0;
+  if (signChanged) ResultShown = false;
 }
 
-picture_settings::ImgTemplateSlots::Apply ImgSetForm::Applier() {
-  return [this](const picture_settings::ImgTemplate& tpl) { Apply(tpl); };
-}
-
-picture_settings::ImgTemplateSlots::Lines ImgSetForm::Writer() const {
-  return [this](const std::string& comment) { return ImageTemplateLines(AsSettings(), comment); };
-}
-
-bool ImgSetForm::ChooseSlot(int n) { return slots_.ChooseSlot(n, Applier()); }
-
-bool ImgSetForm::Initialise() { return slots_.Initialise(Applier()); }
-
-ImgSetForm::SaveResult ImgSetForm::Save(int n, std::string* failure) {
-  return slots_.Save(n, Writer(), Applier(), failure);
+std::vector<std::string> ImgSetForm::TemplateLines(const std::string& comment) const {
+  return ImageTemplateLines(AsSettings(), comment);
 }
 
 ImgSetValues ImgSetForm::Ok() const {
   ImgSetValues v = Values;
+  v.ResultShown = ResultShown ? 1 : 0;
   ImgSetSettings& img = v.ImgSet;
   // Digits without a number, or fewer than 3, show 3.
   img.TxtValDspValYuko = static_cast<std::int16_t>(WholeValue(DigitsText, kMinImgDigits, kMaxImgDigits));
@@ -111,7 +93,7 @@ ImgSetValues ImgSetForm::Ok() const {
   bound(v.ViewFitPreset, 0, kMaxImgViewPreset);
   bound(v.WheelZoomDir, 0, 1);
   bound(v.WheelRotDir, 0, 1);
-  img.OptUserSet = static_cast<std::int16_t>(slots_.Selected());
+  img.OptUserSet = static_cast<std::int16_t>(Selected());
   return v;
 }
 

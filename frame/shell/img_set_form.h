@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/basic/bounded_table.h"
 #include "common/picture_settings/img_set_bounds.h"
+#include "common/picture_settings/img_set_form.h"
 #include "common/picture_settings/img_templates.h"
 #include "frame/document/program_setup.h"
 #include "frame/shell/settings_values.h"
@@ -29,58 +31,25 @@ inline constexpr int kMinImgFontSize = picture_settings::kMinImgFontLevel;
 inline constexpr int kMaxImgFontSize = picture_settings::kMaxImgFontLevel;
 inline constexpr int kMaxImgViewPreset = 11;
 
-class ImgSetForm {
+class ImgSetForm : public picture_settings::ImgSetForm {
  public:
-  // titles: the comments of slots 1 to 10, which a save updates at once
-  // (a saved template stays saved whatever the dialog's end).
-  ImgSetForm(const ImgSetValues& current, ImgTemplateFolder folder, basic::BoundedTable<std::string, kTemplateCount>& titles);
+  // memory: the comments of slots 1 to 10, which a save updates at once (a
+  // saved template stays saved whatever the dialog's end), and the slot in
+  // use, which "初期化" forgets at once.
+  ImgSetForm(const ImgSetValues& current, ImgTemplateFolder folder, picture_settings::ImgTemplateMemory memory);
 
-  // What the controls show. The significant digits are edited as text.
+  // What the controls show. The significant digits are edited as text
+  // (DigitsText), the results flag is the form's ResultShown; a change of
+  // the wheel directions keeps the template selected.
   ImgSetValues Values;
-  std::string DigitsText;
-
-  // The ten slots: their title boxes (TitleBoxes), the folder and which
-  // template the settings came from.
-  picture_settings::ImgTemplateSlots& Templates() { return slots_; }
-  const picture_settings::ImgTemplateSlots& Templates() const { return slots_; }
-  const ImgTemplateFolder& Folder() const { return slots_.Folder(); }
-  // The template the settings came from, 1 to 10, 0 none.
-  int Selected() const { return slots_.Selected(); }
-
-  // A setting was changed by the user: the settings no longer are those of
-  // a template. The wheel directions do not count.
-  void Changed();
-  // A bending-moment sign switch was clicked: the results shown were
-  // computed with the other sign.
-  void SignClicked();
-
-  // A click on number n: selects it and loads its template (a missing or
-  // refused file leaves the settings shown). True when it was loaded.
-  bool ChooseSlot(int n);
-  // "初期化": no template is selected, and the initial settings of slot 0
-  // are loaded when that file is there and valid.
-  bool Initialise();
-
-  // "保存" of slot n with the comment in its title box. The comment must
-  // stay one field of one line in a code page 932 file.
-  using SaveResult = picture_settings::ImgTemplateSlots::SaveResult;
-  SaveResult Save(int n, std::string* failure = nullptr);
-  // The confirmation asked before a save.
-  std::string SaveQuestion(int n) const { return slots_.SaveQuestion(n); }
-
-  // How a template read reaches the settings shown, and how they are
-  // written as a template; for the dialog's template panel.
-  picture_settings::ImgTemplateSlots::Apply Applier();
-  picture_settings::ImgTemplateSlots::Lines Writer() const;
 
   // OK: the settings to apply, held to their bounds.
   ImgSetValues Ok() const;
 
  private:
-  void Apply(const picture_settings::ImgTemplate& tpl);
+  void PutTemplate(const picture_settings::ImgTemplate& tpl) override;
+  std::vector<std::string> TemplateLines(const std::string& comment) const override;
   FrameSettings AsSettings() const;
-
-  picture_settings::ImgTemplateSlots slots_;
 };
 
 // The settings whose change makes the results stale: the analysis takes

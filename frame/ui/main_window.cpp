@@ -33,7 +33,7 @@
 #include "frame/input/grid_layouts.h"
 #include "frame/shell/grid_setup.h"
 #include "frame/shell/main_layout.h"
-#include "frame/ui/animation/animation_player.h"
+#include "frame/ui/animation/frame_animation.h"
 #include "frame/view/view_navigation.h"
 #include "frame/ui/bulk_edit_dialogs.h"
 #include "frame/ui/commands/batch_command.h"
@@ -203,8 +203,13 @@ void Zenk3D12::PlaceWindow(const platform::WindowRect& w) {
   move(platform::TwipsToWholePixels(w.Left), platform::TwipsToWholePixels(w.Top));
 }
 
+// The clone's window stands 100 twips right of and below the place it was
+// restored to, measured from the settings' placement (the window's own
+// idea of where its frame is may still be its client area's).
 void Zenk3D12::ShiftWindowForClone() {
-  move(pos() + QPoint(platform::TwipsToWholePixels(100), platform::TwipsToWholePixels(100)));
+  const platform::WindowRect& restored = doc_.Settings.MainWindow;
+  platform::MoveFrameTo(*this, QPoint(platform::TwipsToWholePixels(restored.Left + 100),
+                                      platform::TwipsToWholePixels(restored.Top + 100)));
 }
 
 void Zenk3D12::ShowWindow() { show(); }
@@ -377,7 +382,7 @@ void Zenk3D12::TabMain_Click(int) {
   results_->ShowTakeOff();
   preview->setToolTip("材料集計表をプレビューします");
   preview->setEnabled(true);
-  SetButtonPicture(preview, picture_->PicIcon[6]);
+  SetButtonPicture(preview, picture_->PicIcon[6], true);
   menus_->EnableFileOutMenu(true);
   ShowMenuStates();
 }

@@ -46,7 +46,7 @@ std::optional<int> DigitsAt(std::string_view text, std::size_t& at) {
 
 }  // namespace
 
-LauncherState ReadLauncherState(const std::string& path) {
+LauncherState ReadLauncherState(const std::string& path, double screenWidthTwips, double screenHeightTwips) {
   const LauncherState defaults;
   LauncherState read;
   try {
@@ -56,6 +56,7 @@ LauncherState ReadLauncherState(const std::string& path) {
   }
   read.Left = Position(read.Left);
   read.Top = Position(read.Top);
+  ClampToScreen(read, screenWidthTwips, screenHeightTwips);
   read.ChkEnd = CheckValue(read.ChkEnd, defaults.ChkEnd);
   read.ChkInfo = CheckValue(read.ChkInfo, defaults.ChkInfo);
   return read;

@@ -31,7 +31,11 @@ struct LauncherState {
 
 // The state as stored; what the file lacks or holds wrongly (a check value
 // other than 0 or 1, a position that is not a finite number) is the default.
-LauncherState ReadLauncherState(const std::string& path);
+// The position is read into the screen's range (ClampToScreen), so that
+// what was read can always be written back: a position the file holds
+// beyond every screen (the largest double, whose 15-digit text would read
+// back as too large) never reaches the writer.
+LauncherState ReadLauncherState(const std::string& path, double screenWidthTwips, double screenHeightTwips);
 startup::SettingsSaveResult WriteLauncherState(const std::string& path, const LauncherState& state);
 
 // A position left of or above the screen, or beyond its width or height,

@@ -179,8 +179,8 @@ bool ZenkMenu::Form_Load(const ZenkMenuInputs& inputs) {
     }
   }
 
-  LauncherState state = ReadLauncherState(paths_.WorkDir + "/" + kStateFile);
-  ClampToScreen(state, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
+  const LauncherState state =
+      ReadLauncherState(paths_.WorkDir + "/" + kStateFile, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
   move(static_cast<int>(state.Left / 15), static_cast<int>(state.Top / 15));
   ChkEnd->setChecked(state.ChkEnd == 1);
   {
@@ -255,10 +255,12 @@ LauncherState ZenkMenu::CurrentState() const {
   return s;
 }
 
-void ZenkMenu::SaveState() {
+bool ZenkMenu::SaveState() {
   if (const auto failed = SaveStateAndCadChoice(paths_, CurrentState(), cad_, ComboCAD->currentIndex())) {
     MsgBox(*failed);
+    return false;
   }
+  return true;
 }
 
 void ZenkMenu::PicCmd_Click(int Index) {
@@ -267,7 +269,14 @@ void ZenkMenu::PicCmd_Click(int Index) {
   if (button == nullptr) return;
   SetHighlight(Index, true);
   button->setEnabled(false);
-  SaveState();
+  // A program started after a failed save would not find the CAD choice
+  // (or the work folder it needs): the command stops with the message
+  // that names the files and their folder, and the button comes back.
+  if (!SaveState()) {
+    SetHighlight(Index, false);
+    button->setEnabled(true);
+    return;
+  }
   if (const std::optional<ProgramButton> program = ProgramButtonAt(Index)) {
     if (const auto failed = StartProgram(ProgramStartCommand(paths_.AppDir, program->Program))) {
       MsgBox(*failed);

@@ -113,7 +113,9 @@ class ZenkMenu : public QWidget {  // the design's form ZenkMenu
   void FillComboCAD();
   void SetHighlight(int Index, bool on);
   void LayOutInfoPane();
-  void SaveState();
+  // False when the state or the CAD choice could not be saved (the message
+  // was shown).
+  bool SaveState();
   void CloseAfterStart();
   void ShowUpdateDialog();
 
@@ -126,8 +128,8 @@ class ZenkMenu : public QWidget {  // the design's form ZenkMenu
   LauncherLinks links_;
   Date today_{};
   int pauseMs_ = 500;
-  int comboChoice_ = 0;
-  std::int16_t moveCount_ = 0;  // mouse moves over the picture buttons since the last highlight  // the entry chosen before the current change
+  int comboChoice_ = 0;  // the entry chosen before the current change
+  std::int16_t moveCount_ = 0;  // mouse moves over the picture buttons since the last highlight
   bool webSuppressed_ = false;
   bool ended_ = false;
   bool loaded_ = false;

@@ -93,25 +93,32 @@ QString QtFilter(const std::string& filter, int index, QString* selected) {
   return out.join(";;");
 }
 
-// The size and date columns of a file dialog's list in the dialog's
-// locale: Qt writes them in the system's, which on a desktop set up for
-// another language reads "18 Dec".
+// The size, type and date columns of a file dialog's list in the dialog's
+// locale: Qt writes sizes and dates in the system's, which on a desktop set
+// up for another language reads "18 Dec".
 class LocaleFileColumns : public QIdentityProxyModel {
  public:
   LocaleFileColumns(const QLocale& locale, QObject* parent) : QIdentityProxyModel(parent), locale_(locale) {}
 
   QVariant data(const QModelIndex& index, int role) const override {
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-    if (role != Qt::DisplayRole || files == nullptr || (index.column() != kSize && index.column() != kDate)) {
+    if (role != Qt::DisplayRole || files == nullptr ||
+        (index.column() != kSize && index.column() != kType && index.column() != kDate)) {
       return QIdentityProxyModel::data(index, role);
     }
     const QModelIndex source = mapToSource(index);
     if (index.column() == kDate) return locale_.toString(files->lastModified(source), QLocale::ShortFormat);
+    // Qt's Japanese translations lack the folder's type: it would read
+    // "Folder" among Japanese rows. The files' types come from the system's
+    // file types, in the locale's language.
+    if (index.column() == kType) {
+      return files->isDir(source) ? QString::fromUtf8("ファイル フォルダー") : QIdentityProxyModel::data(index, role);
+    }
     if (files->isDir(source)) return QIdentityProxyModel::data(index, role);
     return locale_.formattedDataSize(files->size(source));
   }
 
-  static constexpr int kSize = 1, kDate = 3;
+  static constexpr int kSize = 1, kType = 2, kDate = 3;
 
  private:
   QLocale locale_;
@@ -120,8 +127,8 @@ class LocaleFileColumns : public QIdentityProxyModel {
 // Pixels: room for a name beside the size, type and date.
 constexpr int kFileDialogWidth = 760, kFileDialogHeight = 460;
 
-// Japanese dates and sizes, and the detail list's size, type and date
-// columns as wide as what they hold; the name takes the rest.
+// Japanese dates, sizes and folder types, and the detail list's size, type
+// and date columns as wide as what they hold; the name takes the rest.
 void ShowJapaneseColumns(QFileDialog& dialog) {
   dialog.setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
   dialog.setProxyModel(new LocaleFileColumns(dialog.locale(), &dialog));

@@ -1,5 +1,9 @@
 #include "platform/qt/window_frame.h"
 
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
 #include "platform/core/twips.h"
 
 namespace platform {
@@ -27,6 +31,17 @@ void ResizeToOuter(QMainWindow& window, const WindowFrame& frame, double widthTw
 WindowRect OuterPlacement(const QMainWindow& window, const WindowFrame& frame) {
   return {static_cast<float>(PixelsToTwips(window.x())), static_cast<float>(PixelsToTwips(window.y())),
           static_cast<float>(OuterWidthTwips(window, frame)), static_cast<float>(OuterHeightTwips(window, frame))};
+}
+
+void MoveFrameTo(QWidget& window, QPoint frameTopLeft) {
+  if (const QScreen* screen = window.screen()) {
+    frameTopLeft.setY(std::max(frameTopLeft.y(), screen->availableGeometry().top()));
+  }
+  if (QWindow* handle = window.windowHandle()) {
+    handle->setFramePosition(frameTopLeft);
+  } else {
+    window.move(frameTopLeft);  // not shown yet: a move places the frame
+  }
 }
 
 }  // namespace platform

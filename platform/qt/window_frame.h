@@ -27,4 +27,11 @@ void ResizeToOuter(QMainWindow& window, const WindowFrame& frame, double widthTw
 // The window's place and outer size, as the settings files keep them.
 WindowRect OuterPlacement(const QMainWindow& window, const WindowFrame& frame);
 
+// Puts the window's frame (its title bar's top left corner) at the point
+// in pixels, kept below the top of the screen's free area so that the title
+// bar can always be reached. The frame's place is given, not the client
+// area's: a window that has only just shown may not know its frame yet,
+// and a move by its client area would put the title bar above the point.
+void MoveFrameTo(QWidget& window, QPoint frameTopLeft);
+
 }  // namespace platform

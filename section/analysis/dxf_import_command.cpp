@@ -6,9 +6,10 @@
 
 namespace section {
 
-bool DxfImportAsks(const SectionDoc& doc) { return doc.DataChanged; }
+bool DxfImportAsks(const SectionSession& session) { return session.DataChanged; }
 
-DxfImportResult ImportDxfOutline(SectionDoc& doc, const std::string& path, const std::string& layer) {
+DxfImportResult ImportDxfOutline(SectionModel& model, SectionSession& session, const std::string& path,
+                                 const std::string& layer) {
   DxfImportResult res;
   DxfOutline outline;
   try {
@@ -24,17 +25,17 @@ DxfImportResult ImportDxfOutline(SectionDoc& doc, const std::string& path, const
     res.message = "形状の要素がありません．";
     return res;
   }
-  RecordSectionChange(doc, kUndoShape);
+  RecordSectionChange(model, session, kUndoShape);
   res.moved = outline.moved;
-  ApplyDxfOutline(doc, outline);
-  doc.DataChanged = true;
-  doc.ShapeErrState = 0;
-  const TopologyOutcome t = RefreshOutline(doc);
-  if (doc.ShapeErrState == 1) {
+  ApplyDxfOutline(model, outline);
+  session.DataChanged = true;
+  session.ShapeErrState = 0;
+  const TopologyOutcome t = RefreshOutline(model, session);
+  if (session.ShapeErrState == 1) {
     // The elements as drawn, for the repair: a rounding to the internal
     // unit could close or open a gap the drawing does not have.
-    ApplyDxfOutline(doc, ReadDxfOutlineFile(path, layer, false));
-    RunTopologyPass(doc, 1);
+    ApplyDxfOutline(model, ReadDxfOutlineFile(path, layer, false));
+    RunTopologyPass(model, 1);
     res.status = DxfImportStatus::BadOutline;
     res.message = t.trace.check.message;
     res.warn = true;

@@ -11,13 +11,14 @@
 #include <string>
 
 #include "section/analysis/dxf_outline.h"
-#include "section/document/section_doc.h"
+#include "section/document/section_model.h"
+#include "section/document/section_session.h"
 
 namespace section {
 
 // Whether replacing the outline discards unsaved changes, so that the
 // command asks first.
-bool DxfImportAsks(const SectionDoc& doc);
+bool DxfImportAsks(const SectionSession& session);
 
 enum class DxfImportStatus : std::uint8_t { Imported, Unreadable, NoElements, BadOutline };
 
@@ -28,6 +29,9 @@ struct DxfImportResult {
   bool warn = false;    // the outline check's warning is due
 };
 
-DxfImportResult ImportDxfOutline(SectionDoc& doc, const std::string& path, const std::string& layer);
+// The import into the model; the undo step, the data-changed mark and the
+// shape-check state are the session's.
+DxfImportResult ImportDxfOutline(SectionModel& model, SectionSession& session, const std::string& path,
+                                 const std::string& layer);
 
 }  // namespace section

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "common/cad/dxf_pairs.h"
@@ -34,6 +35,15 @@ void ReadEntities(textfile::LineSource& in, bool& insertFound, OnEntity&& onEnti
     double d = 0;
     if (!cad::ParseDxfNumber(v, d)) in.Fail("値 " + std::string(v) + " が数値ではありません。");
     return d;
+  };
+  // A flag: a whole number within the range of an int, else refused at
+  // its line.
+  auto integer = [&](std::string_view v) {
+    const double d = number(v);
+    if (d != std::floor(d)) in.Fail("値 " + std::string(v) + " が整数ではありません。");
+    if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+      in.Fail("値 " + std::string(v) + " が整数の範囲を越えています。");
+    return static_cast<int>(d);
   };
   auto finish = [&]() {
     if (current && !inPolyline) onEntity(*current);
@@ -86,7 +96,7 @@ void ReadEntities(textfile::LineSource& in, bool& insertFound, OnEntity&& onEnti
           case 50: e.a50 = number(value); break;
           case 51: e.a51 = number(value); break;
           case 70:
-            if (e.vertices.empty() || e.name == "LWPOLYLINE") e.flag70 = static_cast<int>(number(value));
+            if (e.vertices.empty() || e.name == "LWPOLYLINE") e.flag70 = integer(value);
             break;
           default: break;
         }

@@ -5,7 +5,8 @@
 // of one layer or of all, in mm. A drawing far from the origin is moved so
 // that its lower-left corner is the origin; coordinates are rounded to the
 // internal unit. A drawing that ends before its ENTITIES section does, or
-// holds a pair that is not one, is refused at its line.
+// holds a pair that is not one, a coordinate that is no number or a flag
+// (group 70) that is no whole number within an int, is refused at its line.
 
 #include <string>
 #include <string_view>

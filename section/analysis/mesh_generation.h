@@ -1,104 +1,91 @@
 #pragma once
-// Grid placement and mesh generation of a traced outline: the loops cut
-// into straight pieces at the coordinates of the finite-element side
-// (integers of 1/50000 mm), grid lines laid through the singular points so
-// that no gap exceeds the grid pitch, the outline cut at every grid line,
-// and each grid cell's share of the section (the part inside every loop)
-// traced and cut into quadrilaterals. A cell part that cannot be cut into
-// quadrilaterals alone gives triangles, stored as quadrilaterals whose last
-// side has collapsed (corner 4 = corner 3).
+// Mesh generation on the mesh tables (section/document/section_mesh.h):
+// the grid lines and the outline polyline that grid placement left, turned
+// into the four-corner elements of the finite-element side. Everything is
+// whole internal units; the outline loops keep the material on their left
+// (outer loop counter-clockwise, holes clockwise) and every element is made
+// with its corners counter-clockwise.
 //
-// A mesh is either complete or refused: a limit, a stop or a failure leaves
-// no elements.
+//   MakeBndNodes  every outline segment cut at the grid lines; the points
+//                 numbered loop after loop as the boundary nodes, each loop
+//                 closed by a node on its first node with the negated
+//                 number
+//   MakeMesh      phase 1: each cell that the outline touches traced, cut
+//                 into triangles and paired into quadrilaterals
+//                 (boundary_cell_mesh.h); phase 2: the cells wholly inside
+//                 filled; the areas and the zero-area check; phase 3: very
+//                 small elements evened out with a large neighbour; the
+//                 element centres
+//
+// The run stops at the node limit (4000 corner nodes, half the table, the
+// rest left for the mid-side nodes of the calculation) and the element
+// limit (3000) with MeshErr 1 or 2, and at a stop asked for at one of its
+// poll points with MeshStop 5.
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "section/analysis/outline_loops.h"
 #include "section/document/section_mesh.h"
 
 namespace section {
 
-// The limits of the mesh tables (section/document/section_mesh.h): grid
-// lines, boundary nodes, corner nodes (half the nodes, the rest left for the
-// mid-side nodes), all nodes, elements; and the cell count above which the
-// grid placement warns that the mesh may hit them.
-inline constexpr std::int32_t kMaxGridLines = kMaxGridIndex + 1;  // per direction
-inline constexpr std::int32_t kMaxBoundaryNodes = kMaxMeshNodes;
-inline constexpr std::int32_t kManyGridCells = 4500;
-// The refusal when a step would pass the node limit, the same for the grid,
-// the mesh and the mid-side nodes of the calculation.
 inline constexpr char kNodeLimitMessage[] = "節点数が規定値を超えました．精度を下げてやり直してください．";
+inline constexpr char kElementLimitMessage[] = "要素数が規定値を超えました．精度を下げてやり直してください．";
+inline constexpr char kMeshFaultMessage[] =
+    "メッシュ作成に不具合がありました。グリッド配置条件を変更して再度メッシュを作成してみてください。";
+inline constexpr char kZeroAreaMessage[] =
+    "面積が０の要素がありました。グリッド配置条件を変更して再度メッシュを作成してみてください。";
+// The title of the mesher's own two failures (and of the duplicate-node
+// message of the mesh picture).
+inline constexpr char kMeshTitle[] = "メッシュ作成";
 
-enum class GridType : std::int16_t { A = 0, B = 1, Standard = 2 };
-
-struct MeshSettings {
-  std::int32_t accuracy = 3;   // 1..20: the larger extent is about 6 x accuracy pitches
-  std::int32_t arcFactor = 3;  // 1..5: arcs and circles cut that many times finer
-  GridType gridType = GridType::Standard;
-  double tol = 0.001;          // coincident-point tolerance, mm
-};
-
-struct IntPoint {
-  std::int64_t x = 0, y = 0;
-  friend bool operator==(const IntPoint&, const IntPoint&) = default;
-};
-
-struct GridLines {
-  std::vector<std::int32_t> x, y;  // ascending, internal units
-  double pitch = 0;                // mm
-};
-
-// The loops as closed integer polylines (first point not repeated), the
-// grid and the cut.
-struct PlacedGrid {
-  GridLines grid;
-  std::vector<std::vector<IntPoint>> loops;
-  bool manyCells = false;  // more than kManyGridCells cells: the mesh may hit a limit
-  std::int64_t snapUnits = 0;  // the coincident-point tolerance in internal units
-};
+// Told the progress 0..100 at each poll point of the run (0 when it
+// starts); true asks the run to stop there.
+using MeshProgress = std::function<bool(int percent)>;
 
 enum class MeshStatus : std::uint8_t {
   Done,
-  NoShape,       // nothing to place a grid on
-  TooManyLines,  // more than kMaxGridLines in a direction
-  NodeLimit,     // boundary or corner nodes beyond their limits
-  ElementLimit,
-  Stopped,       // the progress callback asked to stop
-  Failed,        // a cell part could not be traced or cut (cell named)
-};
-
-struct CornerMesh {
-  std::vector<IntPoint> nodes;                      // 0-based
-  std::int32_t boundaryNodes = 0;                   // nodes 0 .. boundaryNodes - 1 lie on the outline
-  std::vector<std::int32_t> loopEnds;               // per loop, one past its last boundary node
-  std::vector<std::array<std::int32_t, 4>> elements;  // corners counter-clockwise
+  NoShape,       // no outline elements: nothing changed
+  NodeLimit,     // MeshErr 1
+  ElementLimit,  // MeshErr 2
+  Stopped,       // MeshStop 5
+  Failed,        // a cell's polygon could not be cut or paired
+  ZeroArea,      // an element of area 0
+  Incomplete,    // the elements do not fill the outline exactly
 };
 
 struct MeshRun {
   MeshStatus status = MeshStatus::Done;
   std::string message;  // ready for a dialog when not Done
+  // The cell where phase 1 failed (0-based column and row), else -1.
   std::int32_t cellI = -1, cellJ = -1;
 };
 
-// Grid pitch for the settings: the larger extent / (6 x accuracy).
-double GridPitchOf(const Outline& outline, const MeshSettings& settings);
+// The boundary nodes 1..BndNodeCnt from OutlinePtX/Y and the grid lines;
+// NodeCnt is not touched. A crossing within sameTol (mm) of a grid line of
+// the other direction is put on that line. Beyond 8000 nodes (or 500
+// points on one segment) MeshErr := 1 and BndNodeCnt keeps its value.
+// Nothing happens for a shape without elements.
+void MakeBndNodes(SectionMesh& mesh, const OutlineShape& shape, double sameTol);
 
-// Lays the grid over the outline.
-MeshStatus PlaceGrid(const Outline& outline, const MeshSettings& settings, PlacedGrid& out);
+// The mesh on the boundary nodes of MakeBndNodes. shape: the outline's
+// elements in mm, for the ray test of a cell that its chain closes as a
+// whole; sameTol the coincident-point tolerance in mm. After a limit, a
+// stop or a failure the nodes and elements made so far stay in the tables
+// (the caller discards them); after Done the centres are set.
+MeshRun MakeMesh(SectionMesh& mesh, const OutlineShape& shape, double sameTol, const MeshProgress& progress = {});
 
-// Called with 0 when meshing starts and after each grid column with the
-// progress 0..100; true stops.
-using MeshProgress = std::function<bool(int percent)>;
+// Phase 3 on the mesh as it stands: each element smaller than a tenth of
+// the largest, beside an element more than ten times its own size, re-cut
+// with it into two of more even size where the hexagon they form turns
+// left at both ends of their common side. poll is called after each
+// element (with the progress 70..100); false when it asked to stop.
+bool EvenSmallElements(SectionMesh& mesh, const MeshProgress& poll = {});
 
-// Meshes the placed grid.
-MeshRun MakeMesh(const PlacedGrid& placed, CornerMesh& mesh, const MeshProgress& progress = {});
-
-// Twice the signed area of an element's corners (counter-clockwise
-// positive), in internal units squared.
-double TwiceElementArea(const CornerMesh& mesh, const std::array<std::int32_t, 4>& e);
+// The area of element e (its four corners by the shoelace formula), in
+// internal units squared, whatever the orientation.
+double MeshElemArea(const SectionMesh& mesh, std::int32_t e);
 
 }  // namespace section

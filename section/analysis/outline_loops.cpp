@@ -8,6 +8,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/geometry/plane_geometry.h"
+#include "section/analysis/grid_placement.h"
 
 namespace section {
 namespace {
@@ -195,6 +196,9 @@ TraceResult TraceOutline(const OutlineShape& input, double tol) {
   const OutlineShape& s = out.shape;
   if (s.lines.empty() && s.arcs.empty() && s.circles.empty())
     return Refused(res, Fault(OutlineFault::Empty, 0, 0, "断面の形状要素がありません。"));
+  // Before any other check: no test of a crossing can be made of a point
+  // that the finite-element side cannot hold.
+  if (OutlineCheck range = CheckMeshCoordinates(s); range.fault != OutlineFault::None) return Refused(res, std::move(range));
 
   // The ends of the lines and arcs, joined within the tolerance.
   std::vector<LoopPiece> pieces;

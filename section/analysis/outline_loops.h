@@ -1,7 +1,8 @@
 #pragma once
 // The outline of a section as closed loops: the line, arc and circle
 // elements joined end to end within the coincident-point tolerance, every
-// loop checked for closure, crossings and touching, and oriented so that the
+// loop checked for closure, crossings and touching (after the range of the
+// coordinates, CheckMeshCoordinates), and oriented so that the
 // material lies on the left (outer loops counter-clockwise, holes
 // clockwise). Elements shorter than the tolerance and exact repeats of an
 // earlier element take no part, as the analysis has always ignored them.
@@ -58,6 +59,7 @@ enum class OutlineFault : std::uint8_t {
   Crossing,     // two elements cross or touch away from their common ends
   HoleTouches,  // two loops touch or cross each other
   NoArea,       // a loop that encloses nothing
+  OutOfRange,   // a point beyond what the mesh's whole internal units hold (grid_placement.h)
 };
 
 struct OutlineCheck {

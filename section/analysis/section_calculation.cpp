@@ -20,19 +20,20 @@ using std::size_t;
 MeshCommandStatus FromMesh(MeshStatus s) {
   switch (s) {
     case MeshStatus::Done: return MeshCommandStatus::Done;
-    case MeshStatus::NoShape:
-    case MeshStatus::TooManyLines: return MeshCommandStatus::NoGrid;
+    case MeshStatus::NoShape: return MeshCommandStatus::NoGrid;
     case MeshStatus::NodeLimit: return MeshCommandStatus::NodeLimit;
     case MeshStatus::ElementLimit: return MeshCommandStatus::ElementLimit;
     case MeshStatus::Stopped: return MeshCommandStatus::Stopped;
-    case MeshStatus::Failed: return MeshCommandStatus::Failed;
+    case MeshStatus::Failed:
+    case MeshStatus::ZeroArea:
+    case MeshStatus::Incomplete: return MeshCommandStatus::Failed;
   }
   return MeshCommandStatus::Failed;
 }
 
-// Writes the grid, the outline polyline and the mesh into the tables; false
-// when the outline polyline does not fit them.
-bool StoreMesh(const PlacedGrid& placed, const CornerMesh& cm, SectionMesh& m) {
+// The grid and the outline polyline into the tables, without nodes or
+// elements; false when the outline polyline does not fit them.
+bool StoreGrid(const PlacedGrid& placed, SectionMesh& m) {
   m.Clear();
   m.GridPitch = placed.grid.pitch;
   m.GridNX = static_cast<int32_t>(placed.grid.x.size()) - 1;
@@ -42,6 +43,7 @@ bool StoreMesh(const PlacedGrid& placed, const CornerMesh& cm, SectionMesh& m) {
   size_t points = 0;
   for (const auto& loop : placed.loops) points += loop.size() + 1;
   if (points > static_cast<size_t>(kMaxOutlinePts)) return false;
+  // Each loop ends with its first point again, numbered negative.
   int32_t k = 0;
   for (const auto& loop : placed.loops) {
     for (size_t i = 0; i <= loop.size(); ++i) {
@@ -52,54 +54,17 @@ bool StoreMesh(const PlacedGrid& placed, const CornerMesh& cm, SectionMesh& m) {
   }
   m.OutlinePtCnt = k;
   m.LoopCnt = static_cast<int32_t>(placed.loops.size());
-  if (cm.elements.empty()) return true;
-  // Boundary nodes loop by loop, each loop closed by a node on its first
-  // node with the negated number; then the inner nodes.
-  const size_t total = cm.nodes.size() + cm.loopEnds.size();
-  if (total > static_cast<size_t>(kMaxMeshNodes)) return false;
-  std::vector<int32_t> index(cm.nodes.size(), 0);
-  int32_t n = 0;
-  int32_t from = 0;
-  for (int32_t end : cm.loopEnds) {
-    for (int32_t id = from; id < end; ++id) {
-      index[static_cast<size_t>(id)] = ++n;
-      const IntPoint p = cm.nodes[static_cast<size_t>(id)];
-      m.Nodes[n] = {static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), n};
-    }
-    if (end > from) {
-      const IntPoint p = cm.nodes[static_cast<size_t>(from)];
-      ++n;
-      m.Nodes[n] = {static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), -n};
-    }
-    from = end;
-  }
-  m.BndNodeCnt = n;
-  for (size_t id = static_cast<size_t>(cm.boundaryNodes); id < cm.nodes.size(); ++id) {
-    index[id] = ++n;
-    m.Nodes[n] = {static_cast<int32_t>(cm.nodes[id].x), static_cast<int32_t>(cm.nodes[id].y), n};
-  }
-  m.NodeCnt = n;
-  for (size_t e = 0; e < cm.elements.size(); ++e) {
-    const auto& c = cm.elements[e];
-    MeshElem& me = m.Elems[static_cast<std::ptrdiff_t>(e) + 1];
-    me = {};
-    for (size_t i = 0; i < 4; ++i) me.node[i + 1] = index[static_cast<size_t>(c[i])];
-    if (c[2] == c[3]) me.node[4] = 0;  // a triangle
-  }
-  m.ElemCnt = static_cast<int32_t>(cm.elements.size());
-  for (int32_t e = 1; e <= m.ElemCnt; ++e) {
-    MeshElem& me = m.Elems[e];
-    if (me.node[4] < 1) {
-      // The centre of a triangle: its three corners, the third twice.
-      const MeshNode& a = m.Nodes[me.node[1]];
-      const MeshNode& b = m.Nodes[me.node[2]];
-      const MeshNode& c = m.Nodes[me.node[3]];
-      me.cx = a.x / 4.0 + b.x / 4.0 + c.x / 2.0;
-      me.cy = a.y / 4.0 + b.y / 4.0 + c.y / 2.0;
-    } else {
-      m.SetElemCentre(e);
-    }
-  }
+  return true;
+}
+
+// The outline check's refusal into the mesh command's result; false when
+// the outline passed.
+bool RefusedOutline(const TraceResult& tr, MeshCommandResult& res) {
+  if (tr.check.fault == OutlineFault::None) return false;
+  res.status = MeshCommandStatus::BadOutline;
+  res.message = tr.check.message;
+  res.x = tr.check.x;
+  res.y = tr.check.y;
   return true;
 }
 
@@ -188,23 +153,17 @@ MeshSettings MeshSettingsOf(const SectionModel& model, GridType type) {
 MeshCommandResult PlaceModelGrid(SectionModel& model, GridType type) {
   MeshCommandResult res;
   const TraceResult tr = TraceModelOutline(model);
-  if (tr.check.fault != OutlineFault::None) {
-    res.status = MeshCommandStatus::BadOutline;
-    res.message = tr.check.message;
-    res.x = tr.check.x;
-    res.y = tr.check.y;
-    return res;
-  }
+  if (RefusedOutline(tr, res)) return res;
   PlacedGrid placed;
-  const MeshStatus gs = PlaceGrid(tr.outline, MeshSettingsOf(model, type), placed);
-  if (gs != MeshStatus::Done) {
-    res.status = FromMesh(gs);
-    res.message = gs == MeshStatus::TooManyLines ? "グリッドピッチが細かすぎます。精度を落としてください．"
+  const GridStatus gs = PlaceGrid(tr.outline, MeshSettingsOf(model, type), placed);
+  if (gs != GridStatus::Done) {
+    res.status = MeshCommandStatus::NoGrid;
+    res.message = gs == GridStatus::TooManyLines ? "グリッドピッチが細かすぎます。精度を落としてください．"
                                                   : "グリッドを配置できる形状がありません。";
     return res;
   }
   SectionMesh laid;
-  if (!StoreMesh(placed, {}, laid)) {
+  if (!StoreGrid(placed, laid)) {
     res.status = MeshCommandStatus::NodeLimit;
     res.message = kNodeLimitMessage;
     return res;
@@ -218,57 +177,38 @@ MeshCommandResult PlaceModelGrid(SectionModel& model, GridType type) {
 
 bool HasPlacedGrid(const SectionMesh& m) { return m.GridNX > 0 && m.GridNY > 0 && m.OutlinePtCnt > 0; }
 
-namespace {
-
-// The grid of the mesh tables as the mesher takes it.
-PlacedGrid PlacedGridOf(const SectionMesh& m, double tol) {
-  PlacedGrid placed;
-  placed.grid.pitch = m.GridPitch;
-  for (int32_t k = 0; k <= m.GridNX; ++k) placed.grid.x.push_back(m.GridX[k]);
-  for (int32_t k = 0; k <= m.GridNY; ++k) placed.grid.y.push_back(m.GridY[k]);
-  // Each loop ends with its first point again, numbered negative.
-  std::vector<IntPoint> loop;
-  for (int32_t k = 1; k <= m.OutlinePtCnt; ++k) {
-    const OutlinePoint& p = m.Outline[k];
-    if (p.link < 0) {
-      placed.loops.push_back(std::move(loop));
-      loop.clear();
-    } else {
-      loop.push_back({p.x, p.y});
-    }
-  }
-  placed.manyCells = static_cast<double>(m.GridNX) * static_cast<double>(m.GridNY) > kManyGridCells;
-  placed.snapUnits = static_cast<int64_t>(tol * kIntScale);
-  return placed;
-}
-
-}  // namespace
-
 MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshProgress& progress) {
   MeshCommandResult res;
   model.Result.Valid = false;
   model.Tors.Clear();
-  model.Mesh.DiscardMesh();
-  if (!HasPlacedGrid(model.Mesh)) {
+  SectionMesh& m = model.Mesh;
+  m.DiscardMesh();
+  m.DupNodeWarned = 0;
+  m.MeshErr = 0;
+  if (!HasPlacedGrid(m)) {
     res = PlaceModelGrid(model, type);
     if (res.status != MeshCommandStatus::Done) return res;
   }
-  // The grid as it stands, with the lines the user moved or deleted.
-  const PlacedGrid placed = PlacedGridOf(model.Mesh, SameTolOf(model.CalcSettings));
-  res.manyCells = placed.manyCells;
-  CornerMesh cm;
-  const MeshRun run = MakeMesh(placed, cm, progress);
-  if (run.status != MeshStatus::Done) cm = {};
-  if (!StoreMesh(placed, cm, model.Mesh)) {
-    StoreMesh(placed, {}, model.Mesh);
+  const TraceResult tr = TraceModelOutline(model);
+  if (RefusedOutline(tr, res)) return res;
+  res.manyCells = static_cast<double>(m.GridNX) * static_cast<double>(m.GridNY) > kManyGridCells;
+  // On the grid as it stands, with the lines the user moved or deleted.
+  auto discard = [&m] { m.ElemCnt = m.NodeCnt = m.BndNodeCnt = 0; };
+  MakeBndNodes(m, tr.outline.shape, SameTolOf(model.CalcSettings));
+  if (m.MeshErr == 1) {
+    discard();
     res.status = MeshCommandStatus::NodeLimit;
     res.message = kNodeLimitMessage;
     return res;
   }
+  const MeshRun run = MakeMesh(m, tr.outline.shape, SameTolOf(model.CalcSettings), progress);
   res.status = FromMesh(run.status);
   res.message = run.message;
   res.cellI = run.cellI;
   res.cellJ = run.cellJ;
+  // A mesh with a part left out or an element of no area would give wrong
+  // properties: no mesh after any failure.
+  if (run.status != MeshStatus::Done) discard();
   return res;
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "section/analysis/corner_mesh.h"
+#include "section/analysis/grid_placement.h"
 #include "section/analysis/mesh_generation.h"
 #include "section/analysis/outline_loops.h"
 #include "section/analysis/section_properties.h"
@@ -32,12 +34,12 @@ MeshSettings MeshSettingsOf(const SectionModel& model, GridType type);
 
 enum class MeshCommandStatus : std::uint8_t {
   Done,
-  BadOutline,  // the outline is open, crosses itself or a hole touches it
+  BadOutline,  // the outline is open, crosses itself, a hole touches it, or it lies beyond the mesh's range
   NoGrid,      // too many grid lines, or nothing to lay a grid on
   NodeLimit,
   ElementLimit,
   Stopped,
-  Failed,
+  Failed,      // the mesher's own failures: a cell it could not cut, an element of no area
 };
 
 struct MeshCommandResult {
@@ -57,8 +59,11 @@ MeshCommandResult PlaceModelGrid(SectionModel& model, GridType type);
 // outline change drops the polyline, so the grid is laid again).
 bool HasPlacedGrid(const SectionMesh& mesh);
 // Meshes the section into model.Mesh on the grid that stands, with the
-// lines moved or deleted by hand; lays one first when there is none. Every
-// failure leaves no elements (the grid stays). Clears the results.
+// lines moved or deleted by hand; lays one first when there is none: the
+// boundary nodes, then the mesh (mesh_generation.h). MeshErr, MeshStop and
+// DupNodeWarned start at 0. Every failure leaves no nodes and no elements
+// (the grid stays), MeshErr and MeshStop telling a limit and a stop.
+// Clears the results.
 MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshProgress& progress = {});
 
 // The corner mesh of the mesh tables (as meshed, read from a file or edited

@@ -81,11 +81,11 @@ TopologyOutcome RunTopologyPass(SectionModel& model, std::int16_t shapeErrState,
   return out;
 }
 
-TopologyOutcome RefreshOutline(SectionDoc& doc, std::int32_t accuracy) {
-  TopologyOutcome out = RunTopologyPass(doc, doc.ShapeErrState, accuracy);
+TopologyOutcome RefreshOutline(SectionModel& model, SectionSession& session, std::int32_t accuracy) {
+  TopologyOutcome out = RunTopologyPass(model, session.ShapeErrState, accuracy);
   if (!out.ran) return out;
-  doc.ShapeErrState = doc.Scan.ShapeCheckErr;
-  doc.FemUnavailable = doc.ShapeErrState == 1;
+  session.ShapeErrState = model.Scan.ShapeCheckErr;
+  session.FemUnavailable = session.ShapeErrState == 1;
   return out;
 }
 

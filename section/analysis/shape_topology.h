@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "section/analysis/outline_loops.h"
-#include "section/document/section_doc.h"
 #include "section/document/section_model.h"
+#include "section/document/section_session.h"
 
 namespace section {
 
@@ -33,7 +33,7 @@ TopologyOutcome RunTopologyPass(SectionModel& model, std::int16_t shapeErrState,
 // check's, and the finite-element method is unavailable while the outline
 // is invalid (only the line-integral method is offered). The warning is due
 // (warn) when a valid outline became invalid.
-TopologyOutcome RefreshOutline(SectionDoc& doc, std::int32_t accuracy = 3);
+TopologyOutcome RefreshOutline(SectionModel& model, SectionSession& session, std::int32_t accuracy = 3);
 
 enum class SnapStatus : std::uint8_t {
   Kept,     // no shape: the table stays as it was

@@ -19,11 +19,7 @@ std::uint64_t PointKey(IntPoint p) {
          static_cast<std::uint32_t>(static_cast<int32_t>(p.y));
 }
 
-std::string DuplicateText(int32_t a, int32_t b) {
-  return "重複した節点(" + basic::CStr(a + 1) + "-" + basic::CStr(b + 1) +
-         ")が見つかりました。グリッドピッチ精度を変更するかグリッドの編集機能で\r\n"
-         "グリッドの位置を移動してから再度メッシュ作成を実行してください。";
-}
+std::string DuplicateText(int32_t a, int32_t b) { return DuplicateNodeMessage(a + 1, b + 1); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "section/analysis/corner_mesh.h"
 #include "section/analysis/mesh_generation.h"
 #include "section/analysis/torsion_engine.h"
 

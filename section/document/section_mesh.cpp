@@ -1,5 +1,10 @@
 #include "section/document/section_mesh.h"
 
+#include <unordered_map>
+#include <utility>
+
+#include "common/basic/number_text.h"
+
 namespace section {
 
 void SectionMesh::Clear() {
@@ -27,6 +32,30 @@ void SectionMesh::SetElemCentre(int e) {
   }
   el.cx = cx;
   el.cy = cy;
+}
+
+DuplicateNodes FindDuplicateNodes(const SectionMesh& mesh) {
+  // Per point its first and second live node; the pair wanted is the one
+  // whose first node comes first.
+  std::unordered_map<std::uint64_t, std::pair<std::int32_t, std::int32_t>> at;
+  DuplicateNodes found;
+  for (std::int32_t n = 1; n <= mesh.NodeCnt && n <= kMaxMeshNodes; ++n) {
+    const MeshNode& node = mesh.Nodes[n];
+    if (node.no < 1) continue;
+    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(node.x)) << 32) |
+                              static_cast<std::uint32_t>(node.y);
+    auto [it, fresh] = at.emplace(key, std::make_pair(n, 0));
+    if (fresh || it->second.second != 0) continue;
+    it->second.second = n;
+    if (!found.Found() || it->second.first < found.i) found = {it->second.first, n};
+  }
+  return found;
+}
+
+std::string DuplicateNodeMessage(std::int32_t a, std::int32_t b) {
+  return "重複した節点(" + basic::CStr(a) + "-" + basic::CStr(b) +
+         ")が見つかりました。グリッドピッチ精度を変更するかグリッドの編集機能で\r\n"
+         "グリッドの位置を移動してから再度メッシュ作成を実行してください。";
 }
 
 double GridFileValue(std::int32_t internal) { return internal / kIntScale * 1000; }

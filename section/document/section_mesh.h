@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "common/basic/bounded_table.h"
 
@@ -93,6 +94,18 @@ struct SectionMesh {
 
   bool operator==(const SectionMesh&) const = default;
 };
+
+// The first two live nodes (NodeNo 1 or more) at one point, in the order of
+// the node numbers (i < j, the smallest i first); i = 0 when every live node
+// has a point of its own. A loop's closing node does not count.
+struct DuplicateNodes {
+  std::int32_t i = 0, j = 0;
+  bool Found() const { return i > 0; }
+};
+DuplicateNodes FindDuplicateNodes(const SectionMesh& mesh);
+
+// The refusal of a mesh with the nodes numbered a and b at one point.
+std::string DuplicateNodeMessage(std::int32_t a, std::int32_t b);
 
 // A grid position in thousandths of a millimetre, as the data file keeps it,
 // and back: the file's value is the internal coordinate / IntScale x 1000.

@@ -37,6 +37,9 @@ struct SectionSession {
   // The layer name and colour number of the CAD drawing and the DXF files
   // as typed (CadLayer): for the run only, empty at every start.
   std::string CadLayerName, CadLayerColour;
+  // The folder of the last DXF output (DxfOutFolder): for the run only, at
+  // every start the data folder's default.
+  std::string DxfOutFolder;
 
   // The material-file choice kept between runs (ZaisituPathNow).
   std::string ZaisituPathNow;

@@ -254,7 +254,7 @@ void DrawGridPicture(platform::Canvas& pic, const SectionModel& model, SectionVi
   DrawElements(pic, model.Shape, kBlack, false);
 }
 
-void DrawMeshPicture(platform::Canvas& pic, const SectionModel& model, SectionViewState& view) {
+void DrawMeshPicture(platform::Canvas& pic, const SectionModel& model, SectionViewState& view, bool nodeDots) {
   const SectionMesh& mesh = model.Mesh;
   if (!mesh.HasMesh()) {
     DrawGridPicture(pic, model, view);
@@ -262,7 +262,6 @@ void DrawMeshPicture(platform::Canvas& pic, const SectionModel& model, SectionVi
   }
   ClearWhite(pic);
   if (!ApplyPicScale(pic, view, model.Shape.Extent)) return;
-  const platform::VbColor green = platform::RGB(0, 160, 0);
   pic.SetDrawWidth(1);
   const auto nodeAt = [&](std::int32_t n, double& x, double& y) {
     if (n < 1 || n > std::min(mesh.NodeCnt, kMaxMeshNodes)) return false;
@@ -272,25 +271,38 @@ void DrawMeshPicture(platform::Canvas& pic, const SectionModel& model, SectionVi
   };
   for (int e = 1; e <= std::min(mesh.ElemCnt, kMaxMeshElems); ++e) {
     const MeshElem& el = mesh.Elems[e];
-    const int corners = el.node[4] >= 1 ? 4 : 3;
+    const bool triangle = el.node[4] < 1;
+    const int corners = triangle ? 3 : 4;
     for (int c = 1; c <= corners; ++c) {
       double xa = 0, ya = 0, xb = 0, yb = 0;
       if (nodeAt(el.node[static_cast<std::size_t>(c)], xa, ya) &&
           nodeAt(el.node[static_cast<std::size_t>(c % corners + 1)], xb, yb))
-        PicLine(pic, xa, ya, xb, yb, green);
+        PicLine(pic, xa, ya, xb, yb, triangle ? kRed : kBlack);
     }
   }
-  DrawElements(pic, model.Shape, kBlack, false);
+  if (nodeDots) {
+    pic.SetDrawWidth(3);
+    for (int n = 1; n <= std::min(mesh.NodeCnt, kMaxMeshNodes); ++n)
+      Guarded([&] { pic.PSet(mesh.Nodes[n].x / kIntScale, mesh.Nodes[n].y / kIntScale, kBlack); });
+    pic.SetDrawWidth(1);
+  }
   if (model.FileSettings.DspElemNo) {
     pic.SetForeColor(platform::RGB(255, 0, 255));
     for (int e = 1; e <= std::min(mesh.ElemCnt, kMaxMeshElems); ++e)
       PrintAt(pic, mesh.Elems[e].cx / kIntScale, mesh.Elems[e].cy / kIntScale, basic::CStr(static_cast<std::int32_t>(e)));
     pic.SetForeColor(kBlack);
   }
-  if (model.FileSettings.DspNodeElem) {
-    PrintAt(pic, view.WinLeft, view.WinTop,
-            "節点数=" + basic::CStr(mesh.NodeCnt) + "\n要素数=" + basic::CStr(mesh.ElemCnt));
+  const DuplicateNodes dup = FindDuplicateNodes(mesh);
+  if (dup.Found()) {
+    const double x = mesh.Nodes[dup.i].x / kIntScale, y = mesh.Nodes[dup.i].y / kIntScale;
+    pic.SetDrawWidth(3);
+    Guarded([&] { pic.PSet(x, y, kBlack); });
+    PrintAt(pic, x, y, basic::CStr(dup.i));
+    pic.SetDrawWidth(1);
+    return;
   }
+  PrintAt(pic, view.WinLeft, view.WinTop,
+          "節点数=" + basic::CStr(mesh.NodeCnt - mesh.LoopCnt) + "\n要素数=" + basic::CStr(mesh.ElemCnt));
 }
 
 LegendPlace PlaceLegend(double winRight, double winWidth, double pictureTwips, double widestLabel) {
@@ -532,7 +544,7 @@ void RedrawSectionPicture(platform::Canvas& pic, const SectionModel& model, Sect
     DrawShapePicture(pic, model, view, options);
     return;
   }
-  if (page == PicturePage::Mesh) DrawMeshPicture(pic, model, view.ViewState);
+  if (page == PicturePage::Mesh) DrawMeshPicture(pic, model, view.ViewState, options.NodeDots);
   else DrawResultPicture(pic, model, view);
 }
 

@@ -9,7 +9,9 @@
 //                   snaps to is rebuilt
 //   the grid        the grid lines (vertical red, horizontal blue) under the
 //                   shape
-//   the mesh        the shape, its grid and the mesh elements' edges
+//   the mesh        the elements' edges (triangles in red), with the nodes
+//                   while they are moved, and the node and element counts,
+//                   or the first two nodes found at one point marked
 //   the results     the shear-stress contour lines of the last
 //                   finite-element run with the chosen marks, the legend and
 //                   the title
@@ -22,7 +24,8 @@
 #include <vector>
 
 #include "platform/core/canvas.h"
-#include "section/document/section_doc.h"
+#include "section/document/section_model.h"
+#include "section/document/section_view.h"
 
 namespace section {
 
@@ -43,6 +46,7 @@ void DrawDims(platform::Canvas& pic, const DimTable& dims, const SectionViewStat
 // What the shape picture shows besides the model.
 struct ShapePictureOptions {
   bool SnapDots = false;  // the shape page is shown and "点表示" is chosen
+  bool NodeDots = false;  // the mesh's nodes are being moved on the picture
 };
 
 // Dsp_Keijo: the whole shape picture. An empty shape leaves a white
@@ -53,9 +57,14 @@ void DrawShapePicture(platform::Canvas& pic, const SectionModel& model, SectionV
 // Dsp_Grid: nothing (the picture as it was) while no grid is placed.
 void DrawGridPicture(platform::Canvas& pic, const SectionModel& model, SectionViewState& view);
 
-// The mesh page while a mesh exists: the grid picture with the elements'
-// edges in green and, with the switch, their numbers.
-void DrawMeshPicture(platform::Canvas& pic, const SectionModel& model, SectionViewState& view);
+// The mesh page while a mesh exists (the grid picture while none does):
+// every element's edges, black for a quadrilateral and red for a triangle
+// (corner 4 below 1); every node as a dot with nodeDots; then, when two
+// live nodes share a point (FindDuplicateNodes), the first of them as a
+// dot with its number, else "節点数=" (the nodes without the loops'
+// closing nodes) and "要素数=" at the top left; with the switch, the
+// element numbers.
+void DrawMeshPicture(platform::Canvas& pic, const SectionModel& model, SectionViewState& view, bool nodeDots = false);
 
 // The contour picture: nothing while no results exist. After a
 // line-integral run, the shape picture with its centroid.

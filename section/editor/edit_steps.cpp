@@ -4,6 +4,16 @@
 
 namespace section {
 
+bool SessionEditRecorder::RecordOutlineStep() { return RecordSectionChange(model_, session_, kUndoShape); }
+
+bool SessionEditRecorder::RecordDimStep() { return RecordSectionChange(model_, session_, kUndoDims); }
+
+undo::UndoMark SessionEditRecorder::Mark() const { return undo::MarkUndo(session_.Undo); }
+
+void SessionEditRecorder::Withdraw(const undo::UndoMark& mark) { undo::WithdrawUndo(session_.Undo, mark); }
+
+void SessionEditRecorder::MarkDataChanged() { session_.DataChanged = true; }
+
 void SetEditMode(ShapeEditState& edit, std::string_view name) {
   edit.MeshEditKind.clear();
   edit.ModKind.clear();
@@ -21,16 +31,12 @@ void ClrModeFlags(DimTable& dims, ShapeEditState& edit) {
   SetEditMode(edit, "ALL");
 }
 
-bool RecordOutlineStep(SectionDoc& doc) { return RecordSectionChange(doc, kUndoShape); }
-
-bool RecordDimStep(SectionDoc& doc) { return RecordSectionChange(doc, kUndoDims); }
-
-void OutlineEdited(SectionDoc& doc, const EditorSteps& steps) {
-  doc.Mesh.DiscardMesh();
-  doc.Mesh.GridNX = 0;
-  doc.Model().OutlineChanged();
-  doc.DataChanged = true;
-  if (steps.OutlinePass && !doc.Shape.Empty()) steps.OutlinePass(doc.Model());
+void OutlineEdited(SectionModel& model, EditRecorder& record, const EditorSteps& steps) {
+  model.Mesh.DiscardMesh();
+  model.Mesh.GridNX = 0;
+  model.OutlineChanged();
+  record.MarkDataChanged();
+  if (steps.OutlinePass && !model.Shape.Empty()) steps.OutlinePass(model);
 }
 
 }  // namespace section

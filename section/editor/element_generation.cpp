@@ -7,10 +7,10 @@
 
 namespace section {
 
-GenerationOutcome BtnElemGen(SectionDoc& doc, const TypedCoordinates& boxes, const EditorSteps& steps) {
+GenerationOutcome BtnElemGen(SectionModel& model, ShapeEditState& e, EditRecorder& record,
+                             const TypedCoordinates& boxes, const EditorSteps& steps) {
   GenerationOutcome out;
   out.Boxes = boxes;
-  ShapeEditState& e = doc.Edit;
   const std::string kind = e.GenKind;
   if (kind != "R" && kind != "L" && kind != "C") return out;
   if (boxes.X0.empty() || boxes.Y0.empty() || boxes.X1.empty()) return out;
@@ -22,11 +22,11 @@ GenerationOutcome BtnElemGen(SectionDoc& doc, const TypedCoordinates& boxes, con
     return out;
   }
   const int room = kMaxShapeElems - (kind == "R" ? 4 : 1);
-  if ((kind == "C" ? doc.Shape.CircleCount : doc.Shape.LineCount) > room) return out;
+  if ((kind == "C" ? model.Shape.CircleCount : model.Shape.LineCount) > room) return out;
 
-  RecordOutlineStep(doc);
+  record.RecordOutlineStep();
   const double ox = e.OriginX, oy = e.OriginY;
-  ShapeElemTable& s = doc.Shape;
+  ShapeElemTable& s = model.Shape;
   if (kind == "R") {
     s.AddLine(ox + x1, oy + y1, ox + x2, oy + y1);
     s.AddLine(ox + x2, oy + y1, ox + x2, oy + y2);
@@ -50,9 +50,9 @@ GenerationOutcome BtnElemGen(SectionDoc& doc, const TypedCoordinates& boxes, con
     e.PickStep = 0;
   }
   out.Made = true;
-  OutlineEdited(doc, steps);
+  OutlineEdited(model, record, steps);
   if (steps.SetSnapPitch && ((kind == "R" && s.LineCount == 4) || (kind == "L" && s.LineCount == 1))) {
-    steps.SetSnapPitch(doc);
+    steps.SetSnapPitch(s, e);
   }
   return out;
 }

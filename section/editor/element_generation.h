@@ -34,7 +34,8 @@ inline constexpr char kRadiusRefusal[] = "円の半径は０より大きい値�
 // with kRadiusRefusal. Otherwise the undo step is recorded, the elements
 // appended, the outline marked as edited and, for the first rectangle or
 // the first line, the snap pitch set from the extent.
-GenerationOutcome BtnElemGen(SectionDoc& doc, const TypedCoordinates& boxes, const EditorSteps& steps);
+GenerationOutcome BtnElemGen(SectionModel& model, ShapeEditState& edit, EditRecorder& record,
+                             const TypedCoordinates& boxes, const EditorSteps& steps);
 
 // The boxes that two picks fill, relative to the snap base point: for "R"
 // and "L" the two points, for "C" the centre and the distance to the

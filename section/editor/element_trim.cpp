@@ -253,8 +253,8 @@ TrimPick PickForTrim(const ShapeElemTable& s, double x, double y, double pickTol
   return pick;
 }
 
-bool TrimElement(SectionDoc& doc, const TrimPick& pick, const EditorSteps& steps) {
-  ShapeElemTable trial = doc.Shape;
+bool TrimElement(SectionModel& model, EditRecorder& record, const TrimPick& pick, const EditorSteps& steps) {
+  ShapeElemTable trial = model.Shape;
   bool trimmed = false;
   if (pick.Kind == "L" && pick.Index >= 1 && pick.Index <= trial.LineCount) {
     trimmed = TrimLine(trial, pick);
@@ -264,9 +264,9 @@ bool TrimElement(SectionDoc& doc, const TrimPick& pick, const EditorSteps& steps
     trimmed = TrimArc(trial, pick);
   }
   if (!trimmed) return false;
-  RecordOutlineStep(doc);
-  doc.Shape = std::move(trial);
-  OutlineEdited(doc, steps);
+  record.RecordOutlineStep();
+  model.Shape = std::move(trial);
+  OutlineEdited(model, record, steps);
   return true;
 }
 

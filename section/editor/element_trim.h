@@ -23,6 +23,6 @@ TrimPick PickForTrim(const ShapeElemTable& s, double x, double y, double pickTol
 
 // Trims the picked element (EditKeijo for "Trim"). False, with nothing
 // changed and no undo step, when no piece lies around the click.
-bool TrimElement(SectionDoc& doc, const TrimPick& pick, const EditorSteps& steps);
+bool TrimElement(SectionModel& model, EditRecorder& record, const TrimPick& pick, const EditorSteps& steps);
 
 }  // namespace section

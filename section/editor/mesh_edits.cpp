@@ -78,12 +78,11 @@ void RefinePick(ShapeEditState& edit, const SectionMesh& mesh, int e, double px,
   Y[9] = Y[5];
 }
 
-bool RefineElement(SectionDoc& doc) {
-  SectionMesh& m = doc.Mesh;
-  const ShapeEditState& edit = doc.Edit;
+bool RefineElement(SectionModel& model, const ShapeEditState& edit, EditRecorder& record) {
+  SectionMesh& m = model.Mesh;
   const int e = edit.HitGridLine;
   if (e < 1 || e > m.ElemCnt || m.NodeCnt > kRefineNodeLimit || m.ElemCnt > kRefineElemLimit) return false;
-  RecordOutlineStep(doc);
+  record.RecordOutlineStep();
   const std::int32_t n0 = m.NodeCnt;
   for (int j = 1; j <= 4; ++j) {
     m.Nodes[n0 + j] = MeshNode{Whole(edit.RefinePtX[j + 4] * kIntScale), Whole(edit.RefinePtY[j + 4] * kIntScale), n0 + j};
@@ -109,36 +108,36 @@ bool RefineElement(SectionDoc& doc) {
   }
   m.Elems[e].node = {0, a, b, c, d};
   m.SetElemCentre(e);
-  doc.Result.Valid = false;
-  doc.DataChanged = true;
+  model.Result.Valid = false;
+  record.MarkDataChanged();
   return true;
 }
 
-bool MoveGridLine(SectionDoc& doc, GridAxis axis, int i, double pos) {
-  SectionMesh& m = doc.Mesh;
+bool MoveGridLine(SectionModel& model, EditRecorder& record, GridAxis axis, int i, double pos) {
+  SectionMesh& m = model.Mesh;
   auto& lines = Lines(m, axis);
   if (i < 1 || i >= Count(m, axis)) return false;
   if (!(Mm(lines[i - 1]) < pos && pos < Mm(lines[i + 1]))) return false;
-  RecordOutlineStep(doc);
+  record.RecordOutlineStep();
   lines[i] = Whole(pos * kIntScale);
   m.DiscardMesh();
-  doc.Result.Valid = false;
-  doc.DataChanged = true;
+  model.Result.Valid = false;
+  record.MarkDataChanged();
   return true;
 }
 
-bool DeleteGridLine(SectionDoc& doc, GridAxis axis, int i) {
-  SectionMesh& m = doc.Mesh;
+bool DeleteGridLine(SectionModel& model, EditRecorder& record, GridAxis axis, int i) {
+  SectionMesh& m = model.Mesh;
   auto& lines = Lines(m, axis);
   std::int32_t& count = Count(m, axis);
   if (i < 1 || i >= count) return false;
-  RecordOutlineStep(doc);
+  record.RecordOutlineStep();
   for (int k = i; k < count; ++k) lines[k] = lines[k + 1];
   lines[count] = 0;
   --count;
   m.DiscardMesh();
-  doc.Result.Valid = false;
-  doc.DataChanged = true;
+  model.Result.Valid = false;
+  record.MarkDataChanged();
   return true;
 }
 
@@ -181,41 +180,39 @@ bool NodeElementsValid(const SectionMesh& mesh, int node) {
   return true;
 }
 
-bool BeginNodeDrag(SectionDoc& doc, int node) {
-  NodeDrag& drag = doc.Edit.Drag;
+bool BeginNodeDrag(const SectionMesh& mesh, NodeDrag& drag, EditRecorder& record, int node) {
   drag = NodeDrag{};
-  if (node < 1 || node > doc.Mesh.NodeCnt) return false;
-  drag.Mark = undo::MarkUndo(doc.Undo);
-  RecordOutlineStep(doc);
+  if (node < 1 || node > mesh.NodeCnt) return false;
+  drag.Mark = record.Mark();
+  record.RecordOutlineStep();
   drag.Node = node;
-  drag.FromX = doc.Mesh.Nodes[node].x;
-  drag.FromY = doc.Mesh.Nodes[node].y;
+  drag.FromX = mesh.Nodes[node].x;
+  drag.FromY = mesh.Nodes[node].y;
   return true;
 }
 
-bool MoveDraggedNode(SectionDoc& doc, double x, double y) {
-  const NodeDrag& drag = doc.Edit.Drag;
+bool MoveDraggedNode(SectionModel& model, const NodeDrag& drag, double x, double y) {
   if (drag.Node < 1) return false;
-  const ShapeExtent& ext = doc.Shape.Extent;
+  const ShapeExtent& ext = model.Shape.Extent;
   if (ext.XMin <= ext.XMax && ext.YMin <= ext.YMax) {
     x = std::clamp(x, ext.XMin, ext.XMax);
     y = std::clamp(y, ext.YMin, ext.YMax);
   }
-  MeshNode& n = doc.Mesh.Nodes[drag.Node];
+  MeshNode& n = model.Mesh.Nodes[drag.Node];
   n.x = Whole(x * kIntScale);
   n.y = Whole(y * kIntScale);
-  return NodeElementsValid(doc.Mesh, drag.Node);
+  return NodeElementsValid(model.Mesh, drag.Node);
 }
 
-bool EndNodeDrag(SectionDoc& doc) {
-  const NodeDrag drag = doc.Edit.Drag;
-  doc.Edit.Drag = NodeDrag{};
+bool EndNodeDrag(SectionModel& model, NodeDrag& dragging, EditRecorder& record) {
+  const NodeDrag drag = dragging;
+  dragging = NodeDrag{};
   if (drag.Node < 1) return false;
-  SectionMesh& m = doc.Mesh;
+  SectionMesh& m = model.Mesh;
   if (!NodeElementsValid(m, drag.Node)) {
     m.Nodes[drag.Node].x = drag.FromX;
     m.Nodes[drag.Node].y = drag.FromY;
-    undo::WithdrawUndo(doc.Undo, drag.Mark);
+    record.Withdraw(drag.Mark);
     return false;
   }
   for (int e = 1; e <= m.ElemCnt; ++e) {
@@ -226,8 +223,8 @@ bool EndNodeDrag(SectionDoc& doc) {
       }
     }
   }
-  doc.Result.Valid = false;
-  doc.DataChanged = true;
+  model.Result.Valid = false;
+  record.MarkDataChanged();
   return true;
 }
 

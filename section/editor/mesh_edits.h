@@ -23,31 +23,31 @@ void RefinePick(ShapeEditState& edit, const SectionMesh& mesh, int e, double px,
 // element e replaced by the inner one and 4 (interior) or 3 (edge) appended,
 // each with its centre. Nothing, and no undo step, while the mesh has more
 // than 7995 nodes or 2995 elements or e is no element; false then.
-bool RefineElement(SectionDoc& doc);
+bool RefineElement(SectionModel& model, const ShapeEditState& edit, EditRecorder& record);
 
 enum class GridAxis { X, Y };  // X: a vertical line, Y: a horizontal one
 
 // Moves inner grid line i (1..count-1) to pos mm when that lies strictly
 // between its neighbours; a line released outside them, or a line that is
 // no inner line, stays and leaves no undo step. False when nothing moved.
-bool MoveGridLine(SectionDoc& doc, GridAxis axis, int i, double pos);
+bool MoveGridLine(SectionModel& model, EditRecorder& record, GridAxis axis, int i, double pos);
 // Deletes inner grid line i; false (and no undo step) for any other index.
-bool DeleteGridLine(SectionDoc& doc, GridAxis axis, int i);
+bool DeleteGridLine(SectionModel& model, EditRecorder& record, GridAxis axis, int i);
 
 // Every element with the node among its corners keeps its corners in
 // counter-clockwise order without crossing sides (the feedback "OK").
 bool NodeElementsValid(const SectionMesh& mesh, int node);
 
-// A node drag (doc.Edit.Drag): Begin records the undo step and remembers
-// where the node was; Move puts the node at the pointer, clamped to the
+// A node drag (the edit state's Drag): Begin records the undo step and
+// remembers where the node was; Move puts the node at the pointer, clamped to the
 // shape's extent before it becomes whole internal units (a pointer far
 // outside cannot overflow them), and tells whether the elements stay valid;
 // End keeps the place when valid (the centres of its elements follow) and
 // otherwise puts the node back and takes the undo step back. Each is false
 // without a drag.
-bool BeginNodeDrag(SectionDoc& doc, int node);
-bool MoveDraggedNode(SectionDoc& doc, double x, double y);
-bool EndNodeDrag(SectionDoc& doc);
+bool BeginNodeDrag(const SectionMesh& mesh, NodeDrag& drag, EditRecorder& record, int node);
+bool MoveDraggedNode(SectionModel& model, const NodeDrag& drag, double x, double y);
+bool EndNodeDrag(SectionModel& model, NodeDrag& drag, EditRecorder& record);
 
 // The area of element e of the mesh (shoelace of its corners, in internal
 // units squared; positive for counter-clockwise corners).

@@ -5,35 +5,37 @@
 
 namespace section {
 
-void StartNewSection(SectionDoc& doc) {
-  SetEditMode(doc.Edit, "ALL");
-  InitSectionUndo(doc);
-  ClrModeFlags(doc.Dims, doc.Edit);
-  doc.Model().NewSection();
-  doc.CurFileName.clear();
-  doc.DataFileName.clear();
-  doc.Paths.DataFileName.clear();
-  doc.DataChanged = false;
-  doc.FemUnavailable = false;
-  doc.ShapeErrState = 0;
-  doc.SnapGrid.Clear();
-  doc.ShapePoints.Clear();
-  SectionViewState& v = doc.ViewState;
+void StartNewSection(SectionModel& model, SectionSession& session, SectionView& view) {
+  SetEditMode(view.Edit, "ALL");
+  InitSectionUndo(session);
+  ClrModeFlags(model.Dims, view.Edit);
+  model.NewSection();
+  session.CurFileName.clear();
+  session.DataFileName.clear();
+  session.Paths.DataFileName.clear();
+  session.DataChanged = false;
+  session.FemUnavailable = false;
+  session.ShapeErrState = 0;
+  view.SnapGrid.Clear();
+  view.ShapePoints.Clear();
+  SectionViewState& v = view.ViewState;
   v.ViewZoom = 1;
   v.ViewOffsetX = v.ViewOffsetY = 0;
   v.ZoomHistory = {};
 }
 
-void TakeBuiltUpSection(SectionDoc& doc, const std::string& name, const EditorSteps& steps) {
-  InitSectionUndo(doc);
-  ClrModeFlags(doc.Dims, doc.Edit);
-  OutlineEdited(doc, steps);
+void TakeBuiltUpSection(SectionModel& model, SectionSession& session, ShapeEditState& edit, const std::string& name,
+                        const EditorSteps& steps) {
+  InitSectionUndo(session);
+  ClrModeFlags(model.Dims, edit);
+  SessionEditRecorder record(model, session);
+  OutlineEdited(model, record, steps);
   if (steps.SetSnapPitch) {
-    steps.SetSnapPitch(doc);
+    steps.SetSnapPitch(model.Shape, edit);
   } else {
-    SetSnapPit(doc.Shape, doc.Edit);
+    SetSnapPit(model.Shape, edit);
   }
-  doc.CurFileName = name;
+  session.CurFileName = name;
 }
 
 }  // namespace section

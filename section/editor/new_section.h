@@ -14,13 +14,15 @@ namespace section {
 // mesh or results, no file name, no data-changed mark, the shape-check and
 // the line-integral-only flags cleared, the view of the whole picture. The
 // settings block, the calculation settings and the kept settings stay.
-void StartNewSection(SectionDoc& doc);
+// Every part of the document is touched: each is reset for the new section.
+void StartNewSection(SectionModel& model, SectionSession& session, SectionView& view);
 
 // BtnBuild_Click once the built-up generator has put its outline into the
 // shape table: a new undo history, no dimensions and no mode, the outline
 // pass, the snap pitch from the new extent, the section's name as the
 // current data name (the caption's), and a grid to be placed anew; no
 // results shown and the data-changed mark set.
-void TakeBuiltUpSection(SectionDoc& doc, const std::string& name, const EditorSteps& steps);
+void TakeBuiltUpSection(SectionModel& model, SectionSession& session, ShapeEditState& edit, const std::string& name,
+                        const EditorSteps& steps);
 
 }  // namespace section

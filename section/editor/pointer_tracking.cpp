@@ -13,6 +13,16 @@
 namespace section {
 namespace {
 
+// What the tracking reads and leaves: the model (a dragged node moves in
+// its mesh), the view with the edit state, and which points the pointer
+// snaps to.
+struct Tracked {
+  SectionModel& model;
+  SectionView& view;
+  std::int16_t snapDisplay;  // 0 the snap lattice (its dots shown), 1 the outline's points
+  const PointList& SnapTable() const { return snapDisplay == 0 ? view.SnapGrid : view.ShapePoints; }
+};
+
 double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 std::string Num(double v) { return basic::CStr(v); }
 
@@ -30,10 +40,10 @@ int NearestWithin(int count, At at, double x, double y, double reach) {
   return best > 0 && reach > bestD ? best : 0;
 }
 
-void Generation(SectionDoc& doc, double x, double y, const TypedCoordinates& boxes, TrackOutcome& out) {
-  ShapeEditState& e = doc.Edit;
-  const PointList& table = doc.Settings.OptSnapDsp == 0 ? doc.SnapGrid : doc.ShapePoints;
-  const int hit = NearestPoint(table, x, y, doc.ViewState.PickTol);
+void Generation(Tracked& tr, double x, double y, const TypedCoordinates& boxes, TrackOutcome& out) {
+  ShapeEditState& e = tr.view.Edit;
+  const PointList& table = tr.SnapTable();
+  const int hit = NearestPoint(table, x, y, tr.view.ViewState.PickTol);
   if (hit == 0) return;
   out.SnapFound = true;
   e.SnapX = table.X[hit - 1];
@@ -75,13 +85,13 @@ void Generation(SectionDoc& doc, double x, double y, const TypedCoordinates& box
   }
 }
 
-void Deletion(SectionDoc& doc, double x, double y, TrackOutcome& out) {
-  ShapeEditState& e = doc.Edit;
+void Deletion(Tracked& tr, double x, double y, TrackOutcome& out) {
+  ShapeEditState& e = tr.view.Edit;
   out.Prompt = "削除したい形状要素をピック";
   e.HitKind.clear();
   e.HitIndex = 0;
-  const double t = 2 * doc.ViewState.PickTol;
-  const ShapeElemTable& s = doc.Shape;
+  const double t = 2 * tr.view.ViewState.PickTol;
+  const ShapeElemTable& s = tr.model.Shape;
   auto take = [&](const char* kind, int i) {
     e.HitKind = kind;
     e.HitIndex = static_cast<std::int16_t>(i);
@@ -99,17 +109,17 @@ void Deletion(SectionDoc& doc, double x, double y, TrackOutcome& out) {
   }
 }
 
-void Modification(SectionDoc& doc, double x, double y, TrackOutcome& out) {
-  ShapeEditState& e = doc.Edit;
-  const double tol = doc.ViewState.PickTol;
+void Modification(Tracked& tr, double x, double y, TrackOutcome& out) {
+  ShapeEditState& e = tr.view.Edit;
+  const double tol = tr.view.ViewState.PickTol;
   if (e.ModKind == "ModR") {
     out.Prompt = "半径を変更したい円か円弧か、円弧にしたいエッジ部をピック";
-    out.Radius = PickForRadius(doc, x, y, tol);
+    out.Radius = PickForRadius(tr.model, x, y, tol);
     e.HitKind = out.Radius.Kind;
     e.HitIndex = static_cast<std::int16_t>(out.Radius.Index);
   } else if (e.ModKind == "Trim") {
     out.Prompt = "トリムしたい線分か円、円弧をピック";
-    out.Trim = PickForTrim(doc.Shape, x, y, tol);
+    out.Trim = PickForTrim(tr.model.Shape, x, y, tol);
     e.HitKind = out.Trim.Kind;
     e.HitIndex = static_cast<std::int16_t>(out.Trim.Index);
     if (out.Trim.Kind == "L") {
@@ -118,7 +128,7 @@ void Modification(SectionDoc& doc, double x, double y, TrackOutcome& out) {
     }
   } else if (e.ModKind == "K") {
     out.Prompt = "スナップの基点を指示";
-    const PointList& table = doc.Settings.OptSnapDsp == 0 ? doc.SnapGrid : doc.ShapePoints;
+    const PointList& table = tr.SnapTable();
     const int hit = NearestPoint(table, x, y, tol);
     e.HitIndex = static_cast<std::int16_t>(hit);
     if (hit > 0) {
@@ -135,11 +145,11 @@ void Modification(SectionDoc& doc, double x, double y, TrackOutcome& out) {
     if (e.PickStep < 2) return;
     // The first grid point within reach, not the nearest.
     e.SnapHit = 0;
-    for (int i = 1; i <= doc.SnapGrid.Count(); ++i) {
-      if (Dist(doc.SnapGrid.X[i - 1], doc.SnapGrid.Y[i - 1], x, y) < tol) {
+    for (int i = 1; i <= tr.view.SnapGrid.Count(); ++i) {
+      if (Dist(tr.view.SnapGrid.X[i - 1], tr.view.SnapGrid.Y[i - 1], x, y) < tol) {
         e.SnapHit = static_cast<std::int16_t>(i);
-        e.SnapX = doc.SnapGrid.X[i - 1];
-        e.SnapY = doc.SnapGrid.Y[i - 1];
+        e.SnapX = tr.view.SnapGrid.X[i - 1];
+        e.SnapY = tr.view.SnapGrid.Y[i - 1];
         out.SnapFound = true;
         break;
       }
@@ -148,7 +158,7 @@ void Modification(SectionDoc& doc, double x, double y, TrackOutcome& out) {
     out.Prompt.clear();
     if (!out.SnapFound) return;
     const double sx = e.SnapX, sy = e.SnapY, bx = e.PickX[3], by = e.PickY[3];
-    if (doc.ViewState.StretchOrtho) {
+    if (tr.view.ViewState.StretchOrtho) {
       if (std::fabs(by - sy) > std::fabs(bx - sx)) {
         e.SnapX = bx;
         out.Prompt = "垂直ストレッチ点をピック(@Y=" + Num(sy - by) + ")";
@@ -162,10 +172,10 @@ void Modification(SectionDoc& doc, double x, double y, TrackOutcome& out) {
   }
 }
 
-void GridAndMesh(SectionDoc& doc, int button, double x, double y, TrackOutcome& out) {
-  ShapeEditState& e = doc.Edit;
-  const SectionMesh& m = doc.Mesh;
-  const double tol = doc.ViewState.PickTol;
+void GridAndMesh(Tracked& tr, int button, double x, double y, TrackOutcome& out) {
+  ShapeEditState& e = tr.view.Edit;
+  const SectionMesh& m = tr.model.Mesh;
+  const double tol = tr.view.ViewState.PickTol;
   const std::string& kind = e.MeshEditKind;
   if ((kind == "GridDel" || kind == "GridMove") && button == 0) {
     e.HitGridLine = 0;
@@ -197,7 +207,7 @@ void GridAndMesh(SectionDoc& doc, int button, double x, double y, TrackOutcome& 
   }
   if (kind == "NodeMove" && button == 1 && e.Drag.Node > 0) {
     // The node follows the pointer while the button is held.
-    e.HitAxis = MoveDraggedNode(doc, x, y) ? "OK" : "NG";
+    e.HitAxis = MoveDraggedNode(tr.model, e.Drag, x, y) ? "OK" : "NG";
     return;
   }
   if (kind == "NodeMove" && button == 0) {
@@ -210,9 +220,9 @@ void GridAndMesh(SectionDoc& doc, int button, double x, double y, TrackOutcome& 
 
 // The solver node of the last finite-element run nearest to the pointer,
 // within ten mark units at the view's zoom.
-void ResultProbe(const SectionDoc& doc, double x, double y, TrackOutcome& out) {
-  const TorsionTables& t = doc.Tors;
-  const double reach = 10 * doc.Shape.Extent.Scale / 100 * doc.ViewState.ViewZoom;
+void ResultProbe(const Tracked& tr, double x, double y, TrackOutcome& out) {
+  const TorsionTables& t = tr.model.Tors;
+  const double reach = 10 * tr.model.Shape.Extent.Scale / 100 * tr.view.ViewState.ViewZoom;
   const int best = NearestWithin(
       t.TorsNodeCnt, [&t](int j) { return std::pair{t.TorsNodeX[j], t.TorsNodeY[j]}; }, x, y, reach);
   if (best == 0) return;
@@ -220,14 +230,14 @@ void ResultProbe(const SectionDoc& doc, double x, double y, TrackOutcome& out) {
   out.Prompt = "節点=" + std::to_string(best) + ":τ=" + basic::Format(t.TorsTau[best], "0.000000");
 }
 
-void Dimension(SectionDoc& doc, double x, double y, TrackOutcome& out) {
-  ShapeEditState& e = doc.Edit;
-  const double tol = doc.ViewState.PickTol;
+void Dimension(Tracked& tr, double x, double y, TrackOutcome& out) {
+  ShapeEditState& e = tr.view.Edit;
+  const double tol = tr.view.ViewState.PickTol;
   if (e.DimMode == 6) {
     out.Prompt = "削除したい寸法線を指示";
     e.SnapHit = -1;
-    for (int t = 1; t <= doc.Dims.DimCount; ++t) {
-      const DimLine& d = doc.Dims.Rows[t];
+    for (int t = 1; t <= tr.model.Dims.DimCount; ++t) {
+      const DimLine& d = tr.model.Dims.Rows[t];
       bool hit = false;
       if (d.kind == "L") {
         hit = PickElemDist(d.x3, d.y3, d.x4, d.y4, x, y, tol);
@@ -247,7 +257,7 @@ void Dimension(SectionDoc& doc, double x, double y, TrackOutcome& out) {
     }
     return;
   }
-  if (doc.Dims.Full()) {
+  if (tr.model.Dims.Full()) {
     out.Prompt = kDimLimitMessage;
     return;
   }
@@ -268,9 +278,9 @@ void Dimension(SectionDoc& doc, double x, double y, TrackOutcome& out) {
       e.SnapHit = static_cast<std::int16_t>(index);
     }
   };
-  for (int i = 1; i <= doc.ShapePoints.Count(); ++i) consider(doc.ShapePoints.X[i - 1], doc.ShapePoints.Y[i - 1], i);
-  for (int t = 1; t <= doc.Dims.DimCount; ++t) {
-    const DimLine& d = doc.Dims.Rows[t];
+  for (int i = 1; i <= tr.view.ShapePoints.Count(); ++i) consider(tr.view.ShapePoints.X[i - 1], tr.view.ShapePoints.Y[i - 1], i);
+  for (int t = 1; t <= tr.model.Dims.DimCount; ++t) {
+    const DimLine& d = tr.model.Dims.Rows[t];
     if (d.kind == "L") {
       consider(d.x3, d.y3, t), consider(d.x4, d.y4, t);
     } else if (d.kind == "A") {
@@ -283,10 +293,10 @@ void Dimension(SectionDoc& doc, double x, double y, TrackOutcome& out) {
   if (e.DimMode >= 2 && e.DimMode <= 5 && e.PickStep >= 0 && e.PickStep <= 3) out.Prompt = kPrompts[e.DimMode - 2][e.PickStep];
 }
 
-void ViewBranch(SectionDoc& doc, int button, double x, double y, TrackOutcome& out) {
-  ShapeEditState& e = doc.Edit;
-  SectionViewState& v = doc.ViewState;
-  const double unit = doc.Shape.Extent.Scale / 100;
+void ViewBranch(Tracked& tr, int button, double x, double y, TrackOutcome& out) {
+  ShapeEditState& e = tr.view.Edit;
+  SectionViewState& v = tr.view.ViewState;
+  const double unit = tr.model.Shape.Extent.Scale / 100;
   auto pan = [&] {
     v.ViewOffsetX -= (x - e.PickX[0]) / 80 / unit;
     v.ViewOffsetY -= (y - e.PickY[0]) / 80 / unit;
@@ -324,35 +334,36 @@ int NearestPoint(const PointList& points, double x, double y, double tol) {
   return found;
 }
 
-TrackOutcome TrackPointer(SectionDoc& doc, int button, double x, double y, const TypedCoordinates& boxes,
-                          bool onResultPage) {
+TrackOutcome TrackPointer(SectionModel& model, SectionView& view, std::int16_t snapDisplay, int button, double x,
+                          double y, const TypedCoordinates& boxes, bool onResultPage) {
+  Tracked tr{model, view, snapDisplay};
   TrackOutcome out;
-  ShapeEditState& e = doc.Edit;
-  const ShapeExtent& ext = doc.Shape.Extent;
+  ShapeEditState& e = tr.view.Edit;
+  const ShapeExtent& ext = tr.model.Shape.Extent;
   const bool hasShape = ext.XMax > ext.XMin || ext.YMax > ext.YMin;
   const bool edit = !e.GenKind.empty() || !e.MeshEditKind.empty() || !e.ModKind.empty() || !(ext.Scale / 100 > 0) ||
                     e.DimMode != 0;
   if (!edit) {
-    ViewBranch(doc, button, x, y, out);
+    ViewBranch(tr, button, x, y, out);
     // On the calculation's pages the probe also answers while no mode is on.
-    if (onResultPage && doc.Result.Valid && button == 0) ResultProbe(doc, x, y, out);
+    if (onResultPage && tr.model.Result.Valid && button == 0) ResultProbe(tr, x, y, out);
   } else if (!e.GenKind.empty() && hasShape) {
     if (e.GenKind == "D") {
-      Deletion(doc, x, y, out);
+      Deletion(tr, x, y, out);
     } else {
-      Generation(doc, x, y, boxes, out);
+      Generation(tr, x, y, boxes, out);
     }
     if (e.HitIndex == 0 && (e.GenKind == "D" || out.SnapFound)) {
       e.PickX[0] = x;
       e.PickY[0] = y;
     }
   } else if (e.DimMode < 1 && !e.ModKind.empty()) {
-    Modification(doc, x, y, out);
+    Modification(tr, x, y, out);
   } else if (e.DimMode < 1) {
-    GridAndMesh(doc, button, x, y, out);
-    if (onResultPage && doc.Result.Valid && button == 0) ResultProbe(doc, x, y, out);
+    GridAndMesh(tr, button, x, y, out);
+    if (onResultPage && tr.model.Result.Valid && button == 0) ResultProbe(tr, x, y, out);
   } else {
-    Dimension(doc, x, y, out);
+    Dimension(tr, x, y, out);
   }
   out.Find = PointerFind{e.SnapHit, e.SnapX, e.SnapY, e.HitKind, e.HitIndex, out.Radius, out.Trim};
   if (!e.GenKind.empty() && e.GenKind != "D") out.Find.SnapHit = out.SnapFound ? 1 : 0;

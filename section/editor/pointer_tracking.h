@@ -29,12 +29,16 @@ struct TrackOutcome {
 };
 
 // Pic1_MouseMove with button 0 (none), 1 (left), 2 (right) or 4 (middle)
-// at (x, y) mm. boxes are the generation panel's texts before the move;
+// at (x, y) mm. What is found goes into the view's edit state, the real-time
+// pan and zoom into its view state; a node dragged moves in the model's
+// mesh. snapDisplay is the snap display option (OptSnapDsp): 0 the pointer
+// snaps to the snap lattice, whose dots are shown, 1 to the outline's own
+// points. boxes are the generation panel's texts before the move;
 // onResultPage tells that the picture shows the calculation's pages (the
 // main tab at index 2 or above), where the result probe names the solver
 // node under the pointer and its shear stress.
-TrackOutcome TrackPointer(SectionDoc& doc, int button, double x, double y, const TypedCoordinates& boxes,
-                          bool onResultPage = false);
+TrackOutcome TrackPointer(SectionModel& model, SectionView& view, std::int16_t snapDisplay, int button, double x,
+                          double y, const TypedCoordinates& boxes, bool onResultPage = false);
 
 // The nearest of the points within tol (a point at exactly tol is not
 // taken; of two at the same distance the first); 0 when none.

@@ -100,8 +100,9 @@ RadiusPick PickForRadius(const SectionModel& model, double x, double y, double p
   return pick;
 }
 
-bool ChangeRadius(SectionDoc& doc, const RadiusPick& pick, const RadiusDialog& dialog, const EditorSteps& steps) {
-  ShapeElemTable& s = doc.Shape;
+bool ChangeRadius(SectionModel& model, EditRecorder& record, const RadiusPick& pick, const RadiusDialog& dialog,
+                  const EditorSteps& steps) {
+  ShapeElemTable& s = model.Shape;
   if (pick.Kind == "C") {
     if (pick.Index < 1 || pick.Index > s.CircleCount || !dialog) return false;
     const ShapeCircle& c = s.Circles[pick.Index];
@@ -109,15 +110,15 @@ bool ChangeRadius(SectionDoc& doc, const RadiusPick& pick, const RadiusDialog& d
     const double limit = std::min({c.cx - e.XMin, c.cy - e.YMin, e.XMax - c.cx, e.YMax - c.cy});
     const std::optional<double> r = dialog({limit, pick.Circle.r, false});
     if (!r || !(*r > 0) || !(*r < limit)) return false;
-    RecordOutlineStep(doc);
+    record.RecordOutlineStep();
     s.Circles[pick.Index].r = *r;
-    OutlineEdited(doc, steps);
+    OutlineEdited(model, record, steps);
     return true;
   }
   if (pick.Kind != "A" || pick.Index < 1 || pick.Index > s.ArcCount + 1 || !dialog) return false;
   const ShapeArc& pa = pick.Arc;
   const double theta = pa.ang2 - pa.ang1;
-  const double tol = SameTolOf(doc.CalcSettings);
+  const double tol = SameTolOf(model.CalcSettings);
   const double cx = pa.cx, cy = pa.cy;
   const double mx = (pa.x1 + pa.x2) / 2, my = (pa.y1 + pa.y2) / 2;
 
@@ -178,7 +179,7 @@ bool ChangeRadius(SectionDoc& doc, const RadiusPick& pick, const RadiusDialog& d
   if (!typed || !(*typed >= 0) || !(*typed <= limit)) return false;
   const double R = *typed;
 
-  RecordOutlineStep(doc);
+  record.RecordOutlineStep();
   if (slot[0].row != 0 && slot[1].row != 0) {
     const int lo = std::min(slot[0].row, slot[1].row), hi = std::max(slot[0].row, slot[1].row);
     s.Delete(ElemKind::Line, lo);
@@ -203,7 +204,7 @@ bool ChangeRadius(SectionDoc& doc, const RadiusPick& pick, const RadiusDialog& d
     }
     s.AddArc(ArcFromAngles(ncx, ncy, R, ang1, ang2));
   }
-  OutlineEdited(doc, steps);
+  OutlineEdited(model, record, steps);
   return true;
 }
 

@@ -36,7 +36,8 @@ RadiusPick PickForRadius(const SectionModel& model, double x, double y, double p
 // the limit, an arc's from 0 up to the limit), or when an arc has no
 // tangent line at either end and no quarter turn. The tangent lines and the
 // arc are made anew as the last rows of their tables.
-bool ChangeRadius(SectionDoc& doc, const RadiusPick& pick, const RadiusDialog& dialog, const EditorSteps& steps);
+bool ChangeRadius(SectionModel& model, EditRecorder& record, const RadiusPick& pick, const RadiusDialog& dialog,
+                  const EditorSteps& steps);
 
 // A length rounded to ten coincidence tolerances (0.01 mm with the default).
 double RoundToTol(double value, double sameTol);

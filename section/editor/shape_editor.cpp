@@ -12,24 +12,23 @@ namespace {
 
 double Dist(double x1, double y1, double x2, double y2) { return geometry::Dist3(x1, y1, 0, x2, y2, 0); }
 
-void PushZoomHist(SectionDoc& doc) {
-  const SectionViewState& v = doc.ViewState;
+void PushZoomHist(SectionViewState& v) {
   drawing::ViewRirekiEntry e;
   e.PanX = v.ViewOffsetX;
   e.PanY = v.ViewOffsetY;
   e.Zoom = v.ViewZoom;
-  drawing::Push_View_Rireki(doc.ViewState.ZoomHistory, e);
+  drawing::Push_View_Rireki(v.ZoomHistory, e);
 }
 
-void EndEveryMode(SectionDoc& doc, ClickOutcome& out) {
-  SetEditMode(doc.Edit, "ALL");
+void EndEveryMode(ShapeEditState& edit, ClickOutcome& out) {
+  SetEditMode(edit, "ALL");
   out.ModeEnded = true;
 }
 
 bool BetweenStrict(double v, double a, double b) { return (a < v && v < b) || (b < v && v < a); }
 
-void GenerationPick(SectionDoc& doc, const PointerFind& find, const EditorSteps& steps, ClickOutcome& out) {
-  ShapeEditState& e = doc.Edit;
+void GenerationPick(SectionModel& model, ShapeEditState& e, EditRecorder& record, const PointerFind& find,
+                    const EditorSteps& steps, ClickOutcome& out) {
   if (e.GenKind == "D") {
     if (find.HitIndex < 1) return;
     ElemKind kind;
@@ -42,14 +41,14 @@ void GenerationPick(SectionDoc& doc, const PointerFind& find, const EditorSteps&
     } else {
       return;
     }
-    if (find.HitIndex > doc.Shape.Count(kind)) return;
-    RecordOutlineStep(doc);
-    doc.Shape.Delete(kind, find.HitIndex);
-    OutlineEdited(doc, steps);
+    if (find.HitIndex > model.Shape.Count(kind)) return;
+    record.RecordOutlineStep();
+    model.Shape.Delete(kind, find.HitIndex);
+    OutlineEdited(model, record, steps);
     out.ShapeChanged = true;
     return;
   }
-  if (doc.Shape.TotalCount() > kShapeGenLimit) {
+  if (model.Shape.TotalCount() > kShapeGenLimit) {
     e.PickStep = 0;
     out.Message = "これ以上の図形は作成できません";
     return;
@@ -61,26 +60,26 @@ void GenerationPick(SectionDoc& doc, const PointerFind& find, const EditorSteps&
     return;
   }
   if (Dist(e.PickX[1], e.PickY[1], find.SnapX, find.SnapY) == 0) return;
-  out.Generation = BtnElemGen(doc, BoxesOfPicks(e, e.PickX[1], e.PickY[1], find.SnapX, find.SnapY), steps);
+  out.Generation = BtnElemGen(model, e, record, BoxesOfPicks(e, e.PickX[1], e.PickY[1], find.SnapX, find.SnapY), steps);
   out.ShapeChanged = out.Generation.Made;
   out.Message = out.Generation.Refusal;
   if (!out.Generation.Made) e.PickStep = 0;
 }
 
-void DimensionPick(SectionDoc& doc, double x, double y, const PointerFind& find, ClickOutcome& out) {
-  ShapeEditState& e = doc.Edit;
+void DimensionPick(DimTable& dims, ShapeEditState& e, EditRecorder& record, double x, double y,
+                   const PointerFind& find, ClickOutcome& out) {
   if (e.DimMode == 6) {
-    if (find.SnapHit >= 1 && find.SnapHit <= doc.Dims.DimCount) {
-      RecordDimStep(doc);
-      doc.Dims.Delete(find.SnapHit);
-      doc.DataChanged = true;
+    if (find.SnapHit >= 1 && find.SnapHit <= dims.DimCount) {
+      record.RecordDimStep();
+      dims.Delete(find.SnapHit);
+      record.MarkDataChanged();
       out.DimsChanged = true;
-      out.DimDeleteEmptied = doc.Dims.DimCount == 0;
+      out.DimDeleteEmptied = dims.DimCount == 0;
     }
     return;
   }
   if (e.DimMode < 2 || e.DimMode > 5) return;
-  if (doc.Dims.Full()) {
+  if (dims.Full()) {
     // No further dimension fits: the sequence starts again rather than
     // running on past its pick list.
     e.PickStep = 0;
@@ -114,16 +113,16 @@ void DimensionPick(SectionDoc& doc, double x, double y, const PointerFind& find,
                 e.DimWorkX[5], e.DimWorkY[5], "L",
                 DimValueText(Dist(e.DimWorkX[4], e.DimWorkY[4], e.DimWorkX[5], e.DimWorkY[5]))};
   }
-  RecordDimStep(doc);
-  doc.Dims.Add(d);
-  doc.DataChanged = true;
+  record.RecordDimStep();
+  dims.Add(d);
+  record.MarkDataChanged();
   out.DimsChanged = true;
   e.PickStep = 0;
 }
 
-void StretchPick(SectionDoc& doc, double x, double y, const PointerFind& find, const EditorSteps& steps,
-                 ClickOutcome& out) {
-  ShapeEditState& e = doc.Edit;
+void StretchPick(SectionModel& model, SectionView& view, EditRecorder& record, double x, double y,
+                 const PointerFind& find, const EditorSteps& steps, ClickOutcome& out) {
+  ShapeEditState& e = view.Edit;
   switch (e.PickStep) {
     case 0:
       e.PickX[1] = x;
@@ -147,7 +146,7 @@ void StretchPick(SectionDoc& doc, double x, double y, const PointerFind& find, c
     default: {
       if (find.SnapHit <= 0) return;
       double tx = find.SnapX, ty = find.SnapY;
-      if (doc.ViewState.StretchOrtho) {
+      if (view.ViewState.StretchOrtho) {
         if (std::fabs(ty - e.PickY[3]) <= std::fabs(tx - e.PickX[3])) {
           ty = e.PickY[3];
         } else {
@@ -157,11 +156,11 @@ void StretchPick(SectionDoc& doc, double x, double y, const PointerFind& find, c
       if (Dist(tx, ty, e.PickX[3], e.PickY[3]) <= 0.01) return;
       e.PickX[4] = tx;
       e.PickY[4] = ty;
-      RecordOutlineStep(doc);
-      StretchInWindow(doc);
-      OutlineEdited(doc, steps);
+      record.RecordOutlineStep();
+      StretchInWindow(model, e);
+      OutlineEdited(model, record, steps);
       out.ShapeChanged = true;
-      out.DimsChanged = doc.Dims.DimCount > 0;
+      out.DimsChanged = model.Dims.DimCount > 0;
       e.PickStep = 0;
     }
   }
@@ -212,8 +211,7 @@ bool TrackDimension(ShapeEditState& e, double x, double y) {
   return true;
 }
 
-void StretchInWindow(SectionDoc& doc) {
-  const ShapeEditState& e = doc.Edit;
+void StretchInWindow(SectionModel& model, const ShapeEditState& e) {
   const double xlo = std::fmin(e.PickX[1], e.PickX[2]), xhi = std::fmax(e.PickX[1], e.PickX[2]);
   const double ylo = std::fmin(e.PickY[1], e.PickY[2]), yhi = std::fmax(e.PickY[1], e.PickY[2]);
   const double dx = e.PickX[4] - e.PickX[3], dy = e.PickY[4] - e.PickY[3];
@@ -222,7 +220,7 @@ void StretchInWindow(SectionDoc& doc) {
     x += dx;
     y += dy;
   };
-  ShapeElemTable& s = doc.Shape;
+  ShapeElemTable& s = model.Shape;
   for (int i = 1; i <= s.LineCount; ++i) {
     ShapeLine& l = s.Lines[i];
     if (inside(l.x1, l.y1)) move(l.x1, l.y1);
@@ -240,8 +238,8 @@ void StretchInWindow(SectionDoc& doc) {
     ShapeCircle& c = s.Circles[i];
     if (inside(c.cx, c.cy)) move(c.cx, c.cy);
   }
-  for (int t = 1; t <= doc.Dims.DimCount; ++t) {
-    DimLine& d = doc.Dims.Rows[t];
+  for (int t = 1; t <= model.Dims.DimCount; ++t) {
+    DimLine& d = model.Dims.Rows[t];
     if (inside(d.x1, d.y1)) {
       move(d.x1, d.y1);
       if (d.x3 != d.x4) d.x3 += dx;
@@ -256,15 +254,15 @@ void StretchInWindow(SectionDoc& doc) {
   }
 }
 
-ClickOutcome MouseDown(SectionDoc& doc, MouseButton button, double x, double y, const PointerFind& find,
-                       const EditorSteps& steps) {
+ClickOutcome MouseDown(SectionModel& model, SectionView& view, EditRecorder& record, MouseButton button, double x,
+                       double y, const PointerFind& find, const EditorSteps& steps) {
   ClickOutcome out;
-  ShapeEditState& e = doc.Edit;
+  ShapeEditState& e = view.Edit;
   // The start of a pan or zoom drag: the anchor is set apart from its
   // place, so a drag that starts on an axis is a drag like any other.
   if (e.MeshEditKind.empty() && e.ModKind.empty() && e.ImgMode != 0) {
     e.AnchorSet = false;
-    PushZoomHist(doc);
+    PushZoomHist(view.ViewState);
     if (button == MouseButton::Right) {
       e.ImgMode = 0;
       out.ModeEnded = true;
@@ -275,7 +273,7 @@ ClickOutcome MouseDown(SectionDoc& doc, MouseButton button, double x, double y, 
     e.AnchorSet = true;
   }
   if (button == MouseButton::Middle) {
-    PushZoomHist(doc);
+    PushZoomHist(view.ViewState);
     e.PickX[0] = x;
     e.PickY[0] = y;
     e.AnchorSet = true;
@@ -295,63 +293,64 @@ ClickOutcome MouseDown(SectionDoc& doc, MouseButton button, double x, double y, 
   }
   if (!e.GenKind.empty()) {
     if (button == MouseButton::Right) {
-      EndEveryMode(doc, out);
+      EndEveryMode(e, out);
     } else if (button == MouseButton::Left) {
-      GenerationPick(doc, find, steps, out);
+      GenerationPick(model, e, record, find, steps, out);
     }
     return out;
   }
   if (e.DimMode >= 1) {
     if (button == MouseButton::Right) {
-      EndEveryMode(doc, out);
+      EndEveryMode(e, out);
     } else {
-      DimensionPick(doc, x, y, find, out);
+      DimensionPick(model.Dims, e, record, x, y, find, out);
     }
     return out;
   }
   if (!e.ModKind.empty()) {
     if (button == MouseButton::Right) {
-      EndEveryMode(doc, out);
+      EndEveryMode(e, out);
     } else if (e.ModKind == "STRETCH") {
-      StretchPick(doc, x, y, find, steps, out);
+      StretchPick(model, view, record, x, y, find, steps, out);
     } else if (e.ModKind == "ModR" && find.Radius.Index > 0) {
-      out.ShapeChanged = ChangeRadius(doc, find.Radius, steps.AskRadius, steps);
+      out.ShapeChanged = ChangeRadius(model, record, find.Radius, steps.AskRadius, steps);
     } else if (e.ModKind == "Trim" && find.Trim.Index > 0) {
-      out.ShapeChanged = TrimElement(doc, find.Trim, steps);
+      out.ShapeChanged = TrimElement(model, record, find.Trim, steps);
     }
     return out;
   }
   if (button == MouseButton::Right && e.MeshEditKind == "GridMove") {
     // Grid editing ends (its release option): the mesh is discarded.
     e.MeshEditKind.clear();
-    doc.Mesh.DiscardMesh();
-    doc.Result.Valid = false;
+    model.Mesh.DiscardMesh();
+    model.Result.Valid = false;
     out.ModeEnded = true;
   } else if (button == MouseButton::Left && e.MeshEditKind == "NodeMove" && e.HitGridLine > 0) {
-    BeginNodeDrag(doc, e.HitGridLine);
+    BeginNodeDrag(model.Mesh, e.Drag, record, e.HitGridLine);
   }
   return out;
 }
 
-ClickOutcome MouseUp(SectionDoc& doc, MouseButton button, double x, double y) {
+ClickOutcome MouseUp(SectionModel& model, SectionView& view, EditRecorder& record, MouseButton button, double x,
+                     double y) {
   ClickOutcome out;
-  ShapeEditState& e = doc.Edit;
-  SectionViewState& v = doc.ViewState;
+  ShapeEditState& e = view.Edit;
+  SectionViewState& v = view.ViewState;
   if (button == MouseButton::Left && e.HitGridLine >= 1) {
     const GridAxis axis = e.HitAxis == "X" ? GridAxis::X : GridAxis::Y;
     if (e.MeshEditKind == "GridMove") {
-      out.ShapeChanged = MoveGridLine(doc, axis, e.HitGridLine, axis == GridAxis::X ? x : y);
+      out.ShapeChanged = MoveGridLine(model, record, axis, e.HitGridLine, axis == GridAxis::X ? x : y);
     } else if (e.MeshEditKind == "GridDel") {
-      out.ShapeChanged = DeleteGridLine(doc, axis, e.HitGridLine);
+      out.ShapeChanged = DeleteGridLine(model, record, axis, e.HitGridLine);
     } else if (e.MeshEditKind == "ReMesh") {
-      out.ShapeChanged = RefineElement(doc);
+      out.ShapeChanged = RefineElement(model, e, record);
     }
   }
   if (button == MouseButton::Left && e.MeshEditKind == "NodeMove" && e.Drag.Node > 0) {
-    EndNodeDrag(doc);
+    EndNodeDrag(model, e.Drag, record);
     out.ShapeChanged = true;
   }
-  const double h = doc.Shape.Extent.Scale;
+  const double h = model.Shape.Extent.Scale;
   if (v.ZoomMode != 1 || !(h > 0) || !e.AnchorSet || (e.ImgMode != 1 && e.ImgMode != 2)) return out;
   e.AnchorSet = false;
   const double ax = e.PickX[0], ay = e.PickY[0];
@@ -376,14 +375,13 @@ ClickOutcome MouseUp(SectionDoc& doc, MouseButton button, double x, double y) {
   return out;
 }
 
-ClickOutcome KeyEscape(SectionDoc& doc) {
+ClickOutcome KeyEscape(ShapeEditState& e) {
   ClickOutcome out;
-  ShapeEditState& e = doc.Edit;
   if (e.PickStep >= 1) {
     --e.PickStep;
     return out;
   }
-  if (e.DimMode > 0 || !e.ModKind.empty()) EndEveryMode(doc, out);
+  if (e.DimMode > 0 || !e.ModKind.empty()) EndEveryMode(e, out);
   return out;
 }
 

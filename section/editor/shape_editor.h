@@ -63,14 +63,17 @@ struct ClickOutcome {
 
 inline constexpr char kDimLimitMessage[] = "これ以上の寸法線は記入できません";
 
-// Pic1_MouseDown at (x, y) in mm.
-ClickOutcome MouseDown(SectionDoc& doc, MouseButton button, double x, double y, const PointerFind& find,
-                       const EditorSteps& steps);
+// Pic1_MouseDown at (x, y) in mm: the picks go into the view's edit state,
+// the commits into the model, the pan and zoom into the view state, and a
+// change's undo step and data-changed mark to the recorder.
+ClickOutcome MouseDown(SectionModel& model, SectionView& view, EditRecorder& record, MouseButton button, double x,
+                       double y, const PointerFind& find, const EditorSteps& steps);
 // Pic1_MouseUp at (x, y): the grid and mesh commits, then the pan or zoom
 // of a drag in click mode.
-ClickOutcome MouseUp(SectionDoc& doc, MouseButton button, double x, double y);
+ClickOutcome MouseUp(SectionModel& model, SectionView& view, EditRecorder& record, MouseButton button, double x,
+                     double y);
 // Esc on the picture.
-ClickOutcome KeyEscape(SectionDoc& doc);
+ClickOutcome KeyEscape(ShapeEditState& edit);
 
 // The work points of a dimension being placed with the pointer at (x, y),
 // as the tracking leaves them for the click: a length or parallel
@@ -86,6 +89,6 @@ bool TrackDimension(ShapeEditState& edit, double x, double y);
 // pick 3 to pick 4: line ends one by one, arcs and dimension points whole
 // only when inside, circles by their centre; the length dimensions' texts
 // follow.
-void StretchInWindow(SectionDoc& doc);
+void StretchInWindow(SectionModel& model, const ShapeEditState& edit);
 
 }  // namespace section

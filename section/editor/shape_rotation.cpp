@@ -6,19 +6,20 @@
 
 namespace section {
 
-bool RotateShape(SectionDoc& doc, const std::string& angleText, const EditorSteps& steps) {
+bool RotateShape(SectionModel& model, ShapeEditState& edit, EditRecorder& record, const std::string& angleText,
+                 const EditorSteps& steps) {
   if (!basic::IsNumeric(angleText)) return false;
   const double a = basic::Val(angleText);
   if (a == 0) return false;
-  RecordOutlineStep(doc);
-  ClrModeFlags(doc.Dims, doc.Edit);
-  const double cx = doc.Result.ZusinX, cy = doc.Result.ZusinY;
+  record.RecordOutlineStep();
+  ClrModeFlags(model.Dims, edit);
+  const double cx = model.Result.ZusinX, cy = model.Result.ZusinY;
   auto turn = [&](double& x, double& y) {
     const PlanePoint p = RotatePoint(x, y, cx, cy, a);
     x = p.x;
     y = p.y;
   };
-  ShapeElemTable& s = doc.Shape;
+  ShapeElemTable& s = model.Shape;
   for (int i = 1; i <= s.LineCount; ++i) {
     turn(s.Lines[i].x1, s.Lines[i].y1);
     turn(s.Lines[i].x2, s.Lines[i].y2);
@@ -32,8 +33,8 @@ bool RotateShape(SectionDoc& doc, const std::string& angleText, const EditorStep
     arc.ang2 += a;
   }
   for (int i = 1; i <= s.CircleCount; ++i) turn(s.Circles[i].cx, s.Circles[i].cy);
-  OutlineEdited(doc, steps);
-  if (steps.PlaceGrid) steps.PlaceGrid(doc.Model());
+  OutlineEdited(model, record, steps);
+  if (steps.PlaceGrid) steps.PlaceGrid(model);
   return true;
 }
 

@@ -12,6 +12,7 @@ namespace section {
 
 // BtnRot_Click with the text of the angle box. An angle of 0, an empty or a
 // non-numeric box does nothing and leaves no undo step; false then.
-bool RotateShape(SectionDoc& doc, const std::string& angleText, const EditorSteps& steps);
+bool RotateShape(SectionModel& model, ShapeEditState& edit, EditRecorder& record, const std::string& angleText,
+                 const EditorSteps& steps);
 
 }  // namespace section

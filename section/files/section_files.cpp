@@ -4,19 +4,19 @@
 
 namespace section {
 
-void AdoptSectionFile(SectionDoc& doc, SectionFileContent content, const AdoptSteps& steps) {
-  SectionModel& m = doc.Model();
+void AdoptSectionFile(SectionModel& m, SectionSession& session, SectionViewState& v, SectionFileContent content,
+                      const AdoptSteps& steps) {
   m.Shape = std::move(content.Shape);
   m.Dims = std::move(content.Dims);
   m.FileSettings = std::move(content.Settings);
   m.Mesh.Clear();
   m.Result.Valid = false;
-  doc.ShapeErrState = 0;
+  session.ShapeErrState = 0;
   if (steps.OutlinePass && !m.Shape.Empty()) steps.OutlinePass(m);
-  doc.ShapeErrState = m.Scan.ShapeCheckErr;
+  session.ShapeErrState = m.Scan.ShapeCheckErr;
   // The method follows the outline read: an outline that cannot be meshed
   // leaves only the line integral, one that can gives both back.
-  doc.FemUnavailable = doc.ShapeErrState == 1;
+  session.FemUnavailable = session.ShapeErrState == 1;
   m.OutlineChanged();
 
   const SectionMesh& read = content.Mesh;
@@ -35,33 +35,39 @@ void AdoptSectionFile(SectionDoc& doc, SectionFileContent content, const AdoptSt
   m.Mesh.ElemCnt = read.ElemCnt;
   m.Result.Valid = false;
 
-  SectionViewState& v = doc.ViewState;
   v.ViewZoom = 1;
   v.ViewOffsetX = v.ViewOffsetY = 0;
   v.ZoomHistory = {};
 }
 
-void OpenSectionFile(SectionDoc& doc, const std::string& folder, const std::string& name, const AdoptSteps& steps) {
+namespace {
+
+// The data file of the section, from now on.
+void NameDataFile(SectionSession& session, const std::string& folder, const std::string& name) {
+  session.CurFileName = name;
+  session.DataFileName = name;
+  session.Paths.DataDir = folder;
+  session.Paths.DataFileName = name;
+}
+
+}  // namespace
+
+void OpenSectionFile(SectionModel& model, SectionSession& session, SectionViewState& view, const std::string& folder,
+                     const std::string& name, const AdoptSteps& steps) {
   if (name.empty()) return;
   const std::string path = env::DataFilePath(folder, name);
   SectionFileContent content = ReadSectionFile(path);
-  AdoptSectionFile(doc, std::move(content), steps);
-  doc.CurFileName = name;
-  doc.DataFileName = name;
-  doc.Paths.DataDir = folder;
-  doc.Paths.DataFileName = name;
+  AdoptSectionFile(model, session, view, std::move(content), steps);
+  NameDataFile(session, folder, name);
 }
 
-void SaveSectionFile(SectionDoc& doc, const std::string& folder, const std::string& name) {
+void SaveSectionFile(SectionModel& model, SectionSession& session, const std::string& folder, const std::string& name) {
   const std::string path = env::DataFilePath(folder, name);
   if (SectionFileKindOf(name) == SectionFileKind::None) throw UnknownKindError(path);
-  RoundShapeForSave(doc.Shape);
-  WriteSectionFile(ContentOf(doc), path);
-  doc.CurFileName = name;
-  doc.DataFileName = name;
-  doc.Paths.DataDir = folder;
-  doc.Paths.DataFileName = name;
-  doc.DataChanged = false;
+  RoundShapeForSave(model.Shape);
+  WriteSectionFile(ContentOf(model), path);
+  NameDataFile(session, folder, name);
+  session.DataChanged = false;
 }
 
 }  // namespace section

@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "section/document/section_doc.h"
+#include "section/document/section_model.h"
+#include "section/document/section_session.h"
+#include "section/document/section_view.h"
 #include "section/files/section_data_file.h"
 
 namespace section {
@@ -21,24 +23,27 @@ struct AdoptSteps {
   std::function<void(SectionModel&)> PlaceGrid;
 };
 
-// Puts a read content in place of the document's: shape, dimensions,
+// Puts a read content in place of the model's: shape, dimensions,
 // settings block, grid and mesh; no results; the view shows the whole shape
-// again with an empty zoom history; the shape-check state is the outline
-// pass's. The file names are the caller's.
-void AdoptSectionFile(SectionDoc& doc, SectionFileContent content, const AdoptSteps& steps);
+// again with an empty zoom history; the session's shape-check state is the
+// outline pass's, and only the line integral is offered while it fails.
+// The file names are the caller's.
+void AdoptSectionFile(SectionModel& model, SectionSession& session, SectionViewState& view,
+                      SectionFileContent content, const AdoptSteps& steps);
 
-// Reads folder/name and adopts it, and the name becomes the document's
+// Reads folder/name and adopts it, and the name becomes the session's
 // (CurFileName, DataFileName, the data folder); an empty name does nothing.
-// Throws textfile::FileError
-// before anything of the document has changed when the file cannot be read
-// whole: the document, its names and its folder stay as they were.
-void OpenSectionFile(SectionDoc& doc, const std::string& folder, const std::string& name, const AdoptSteps& steps);
+// Throws textfile::FileError before anything has changed when the file
+// cannot be read whole: the model, the names and the folder stay as they
+// were.
+void OpenSectionFile(SectionModel& model, SectionSession& session, SectionViewState& view, const std::string& folder,
+                     const std::string& name, const AdoptSteps& steps);
 
-// Saves the document as folder/name: the outline rounded to 0.001 mm, the
+// Saves the model as folder/name: the outline rounded to 0.001 mm, the
 // file written in the kind of the name, then the name becomes the
-// document's and the data-changed mark is cleared. Throws
+// session's and the data-changed mark is cleared. Throws
 // textfile::FileError (a name of no known kind, a file that cannot be
 // written); the names, the mark and the file on disk then stay as they were.
-void SaveSectionFile(SectionDoc& doc, const std::string& folder, const std::string& name);
+void SaveSectionFile(SectionModel& model, SectionSession& session, const std::string& folder, const std::string& name);
 
 }  // namespace section

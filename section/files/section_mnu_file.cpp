@@ -1,5 +1,6 @@
 #include "section/files/section_mnu_file.h"
 
+#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/env/data_file_path.h"
@@ -8,13 +9,18 @@ namespace section {
 namespace {
 
 // A switch written as 1 or 0; a line that is a number sets it (any value but
-// 0 is on).
+// 0 is on). A number too large for the runtime keeps the switch, as any
+// line that is no value of it does.
 template <class V, class B>
 void Switch(V& v, B& on) {
   startup::CustomValue(
       v, on, [](bool b) { return basic::Str(std::int32_t{b ? 1 : 0}); },
       [](bool& b, const std::string& line) {
-        if (basic::IsNumeric(line)) b = basic::Val(line) != 0;
+        if (!basic::IsNumeric(line)) return;
+        try {
+          b = basic::Val(line) != 0;
+        } catch (const basic::RuntimeError&) {
+        }
       });
 }
 
@@ -31,28 +37,26 @@ void CaptionNumber(V& v, T& text) {
 
 // Every value of the file in file order; the writer and the reader walk
 // this one list.
-template <class Doc, class V>
-void VisitSectionMnu(Doc& doc, V& v) {
-  auto& s = doc.Settings;
-  auto& f = doc.FileSettings;
-  auto& view = doc.ViewState;
+template <class Session, class File, class Calc, class View, class V>
+void VisitSectionMnu(Session& session, File& f, Calc& calc, View& view, V& v) {
+  auto& s = session.Settings;
   auto& pre = s.PreView;
 
   // Lines 1 to 17: windows, folders, the last choices.
   v(s.MainWindow.Left), v(s.MainWindow.Top), v(s.MainWindow.Width), v(s.MainWindow.Height);
   v(s.PreViewWindow.Left), v(s.PreViewWindow.Top), v(s.PreViewWindow.Width), v(s.PreViewWindow.Height);
-  v(doc.Paths.DataDir);
+  v(session.Paths.DataDir);
   v(s.DxfDir), v(s.BmpDir), v(s.PdfDir), v(s.CsvDir), v(s.HtmlDir);
-  v(s.ZaiOutFolder), v(doc.ZaisituPathNow), v(s.LastMaterial);
+  v(s.ZaiOutFolder), v(session.ZaisituPathNow), v(s.LastMaterial);
 
   // Lines 18 to 42: units, grid, material, inputs, results and display.
   v(f.TanniSys);
   CaptionNumber(v, f.SeidoText), CaptionNumber(v, f.BunKText);
-  v(doc.CalcSettings.GrType);
+  v(calc.GrType);
   v(f.MaterialName), v(f.YoungText), v(f.TrqText), v(f.LenText);
   Switch(v, f.DspZusin), Switch(v, f.GentenMode);
   v(s.ChkJis);
-  v(f.DanTanni), v(doc.CalcSettings.YukoKeta);
+  v(f.DanTanni), v(calc.YukoKeta);
   Switch(v, f.ExpDsp);
   v(f.ContourDivText);
   Switch(v, f.DspMaxStress), Switch(v, f.DspNodeElem), Switch(v, f.DspMesh), Switch(v, f.DspElemNo),
@@ -84,16 +88,16 @@ std::string SectionMnuFilePath(const std::string& workDir) { return env::DataFil
 
 std::string SectionSampleFolder(const std::string& workDir) { return env::DataFilePath(workDir, kSampleFolderName); }
 
-void ApplySectionDefaults(SectionDoc& doc, double screenWidthTwips, double screenHeightTwips) {
-  SectionSettings& s = doc.Settings;
+void ApplySectionDefaults(SectionSession& session, SectionFileSettings& f, SectionCalcSettings& calc,
+                          SectionViewState& view, double screenWidthTwips, double screenHeightTwips) {
+  SectionSettings& s = session.Settings;
   s = SectionSettings{};
   s.MainWindow = {0, 0, static_cast<float>(screenWidthTwips), static_cast<float>(screenHeightTwips - 600)};
-  const std::string sample = SectionSampleFolder(doc.Paths.WorkDir);
-  doc.Paths.DataDir = sample;
+  const std::string sample = SectionSampleFolder(session.Paths.WorkDir);
+  session.Paths.DataDir = sample;
   s.DxfDir = s.BmpDir = s.PdfDir = s.CsvDir = s.HtmlDir = sample;
-  doc.ZaisituPathNow.clear();
+  session.ZaisituPathNow.clear();
 
-  SectionFileSettings& f = doc.FileSettings;
   f.TanniSys = 0;
   f.SeidoText = "6";
   f.BunKText = "3";
@@ -108,10 +112,9 @@ void ApplySectionDefaults(SectionDoc& doc, double screenWidthTwips, double scree
   f.DspMaxStress = f.DspNodeElem = f.DspMesh = f.DspElemNo = f.DspNodeNo = false;
   f.DataTitle.clear();
   f.DataComment.clear();
-  doc.CalcSettings.GrType = 0;
-  doc.CalcSettings.YukoKeta = 4;
+  calc.GrType = 0;
+  calc.YukoKeta = 4;
 
-  SectionViewState& view = doc.ViewState;
   view.DspDim = view.DspFill = view.DspRevColor = view.StretchOrtho = false;
   view.FontSize = 8;
   view.DimColR = 255;
@@ -130,16 +133,21 @@ void ApplySectionDefaults(SectionDoc& doc, double screenWidthTwips, double scree
   pre.TxtDeli = {"[", "]", "-"};
 }
 
-startup::SettingsSaveResult SaveSectionMnuFile(const SectionDoc& doc) {
-  return startup::SaveSettingsFile(SectionMnuFilePath(doc.Paths.WorkDir),
-                                   [&doc](startup::SettingsFileWriter& w) { VisitSectionMnu(doc, w); });
+startup::SettingsSaveResult SaveSectionMnuFile(const SectionSession& session, const SectionFileSettings& file,
+                                               const SectionCalcSettings& calc, const SectionViewState& view) {
+  return startup::SaveSettingsFile(SectionMnuFilePath(session.Paths.WorkDir), [&](startup::SettingsFileWriter& w) {
+    VisitSectionMnu(session, file, calc, view, w);
+  });
 }
 
-bool ReadSectionMnuFile(SectionDoc& doc) {
-  const bool found = startup::ReadSettingsFile(SectionMnuFilePath(doc.Paths.WorkDir), &doc.Paths.LineBuf,
-                                               [&doc](startup::SettingsFileReader& r) { VisitSectionMnu(doc, r); })
+bool ReadSectionMnuFile(SectionSession& session, SectionFileSettings& file, SectionCalcSettings& calc,
+                        SectionViewState& view) {
+  const bool found = startup::ReadSettingsFile(SectionMnuFilePath(session.Paths.WorkDir), &session.Paths.LineBuf,
+                                               [&](startup::SettingsFileReader& r) {
+                                                 VisitSectionMnu(session, file, calc, view, r);
+                                               })
                          .FileFound;
-  if (!(doc.Settings.PreView.ComboFontSize > 0)) doc.Settings.PreView.ComboFontSize = 8;
+  if (!(session.Settings.PreView.ComboFontSize > 0)) session.Settings.PreView.ComboFontSize = 8;
   return found;
 }
 

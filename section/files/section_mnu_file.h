@@ -11,7 +11,9 @@
 #include <string>
 
 #include "common/startup/settings_lines.h"
-#include "section/document/section_doc.h"
+#include "section/document/section_model.h"
+#include "section/document/section_session.h"
+#include "section/document/section_view.h"
 
 namespace section {
 
@@ -28,13 +30,22 @@ std::string SectionSampleFolder(const std::string& workDir);
 // measured from the lower left, 4 significant digits, 20 contour
 // divisions, the picture's texts 8 points, dimensions in magenta, the
 // print preview's own defaults. Needs Paths.WorkDir.
-void ApplySectionDefaults(SectionDoc& doc, double screenWidthTwips, double screenHeightTwips);
+//
+// The values the file keeps stand in four parts of the document: most in
+// the session's settings, with the data folder and the material file
+// chosen; the data's own settings block and the calculation settings in
+// the model; the picture's switches, font size and dimension colour in the
+// view state.
+void ApplySectionDefaults(SectionSession& session, SectionFileSettings& file, SectionCalcSettings& calc,
+                          SectionViewState& view, double screenWidthTwips, double screenHeightTwips);
 
 // Writes the whole file (to a temporary file renamed over the old one). The
-// caller puts the main window's rectangle into doc.Settings first.
-startup::SettingsSaveResult SaveSectionMnuFile(const SectionDoc& doc);
-// Reads the file over the values in doc; false when there is no file, and
+// caller puts the main window's rectangle into session.Settings first.
+startup::SettingsSaveResult SaveSectionMnuFile(const SectionSession& session, const SectionFileSettings& file,
+                                               const SectionCalcSettings& calc, const SectionViewState& view);
+// Reads the file over the values given; false when there is no file, and
 // then nothing changes. A print font size not above 0 becomes 8.
-bool ReadSectionMnuFile(SectionDoc& doc);
+bool ReadSectionMnuFile(SectionSession& session, SectionFileSettings& file, SectionCalcSettings& calc,
+                        SectionViewState& view);
 
 }  // namespace section

@@ -10,35 +10,40 @@ undo::UndoFiles SectionUndoFiles(const SectionSession& session) {
           session.Process.ProcessId};
 }
 
-undo::SnapshotWriter SectionSnapshotWriter(const SectionDoc& doc) {
-  return [&doc](const std::string& path) { WriteSectionFile(ContentOf(doc), path); };
+undo::SnapshotWriter SectionSnapshotWriter(const SectionModel& model) {
+  return [&model](const std::string& path) { WriteSectionFile(ContentOf(model), path); };
 }
 
-undo::SnapshotReader SectionSnapshotReader(SectionDoc& doc, const AdoptSteps& steps) {
-  return [&doc, steps](const std::string& path) {
-    const undo::UndoEntry& entry = doc.Undo.UndoEntries.at(static_cast<std::size_t>(doc.Undo.UndoPos));
+undo::SnapshotReader SectionSnapshotReader(SectionModel& model, SectionSession& session, SectionViewState& view,
+                                           const AdoptSteps& steps) {
+  return [&model, &session, &view, steps](const std::string& path) {
+    const undo::UndoEntry& entry = session.Undo.UndoEntries.at(static_cast<std::size_t>(session.Undo.UndoPos));
     if (basic::Val(entry.Kind) == kUndoDims) {
-      doc.Dims = ReadDimData(path);
+      model.Dims = ReadDimData(path);
       return;
     }
-    AdoptSectionFile(doc, ReadSectionFile(path), steps);
+    AdoptSectionFile(model, session, view, ReadSectionFile(path), steps);
   };
 }
 
-bool RecordSectionChange(SectionDoc& doc, std::int16_t kind, const std::string& oldText, const std::string& newText) {
-  const undo::UndoMark before = undo::MarkUndo(doc.Undo);
-  undo::AddUndoLog(doc.Undo, kind, 0, oldText, newText, SectionUndoFiles(doc), SectionSnapshotWriter(doc));
-  const undo::UndoMark after = undo::MarkUndo(doc.Undo);
+bool RecordSectionChange(const SectionModel& model, SectionSession& session, std::int16_t kind,
+                         const std::string& oldText, const std::string& newText) {
+  const undo::UndoMark before = undo::MarkUndo(session.Undo);
+  undo::AddUndoLog(session.Undo, kind, 0, oldText, newText, SectionUndoFiles(session), SectionSnapshotWriter(model));
+  const undo::UndoMark after = undo::MarkUndo(session.Undo);
   return after.Pos != before.Pos;
 }
 
-undo::UndoReplay SectionUndoRedo(SectionDoc& doc, const std::string& direction, const AdoptSteps& steps) {
+undo::UndoReplay SectionUndoRedo(SectionModel& model, SectionSession& session, SectionViewState& view,
+                                 const std::string& direction, const AdoptSteps& steps) {
   undo::SnapshotSwap swap;
-  swap.Write = SectionSnapshotWriter(doc);
-  swap.Read = SectionSnapshotReader(doc, steps);
-  return undo::ExecUndoRedo(doc.Undo, direction, SectionUndoFiles(doc), swap);
+  swap.Write = SectionSnapshotWriter(model);
+  swap.Read = SectionSnapshotReader(model, session, view, steps);
+  return undo::ExecUndoRedo(session.Undo, direction, SectionUndoFiles(session), swap);
 }
 
-undo::UndoButtons InitSectionUndo(SectionDoc& doc) { return undo::InitUndo(doc.Undo, SectionUndoFiles(doc)); }
+undo::UndoButtons InitSectionUndo(SectionSession& session) {
+  return undo::InitUndo(session.Undo, SectionUndoFiles(session));
+}
 
 }  // namespace section

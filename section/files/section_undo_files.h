@@ -10,7 +10,9 @@
 #include <string>
 
 #include "common/undo/undo_log.h"
-#include "section/document/section_doc.h"
+#include "section/document/section_model.h"
+#include "section/document/section_session.h"
+#include "section/document/section_view.h"
 #include "section/files/section_files.h"
 
 namespace section {
@@ -30,24 +32,27 @@ inline constexpr std::int16_t kUndoDims = 91;
 
 undo::UndoFiles SectionUndoFiles(const SectionSession& session);
 // Writes the whole section as a snapshot; the document's file names stay.
-undo::SnapshotWriter SectionSnapshotWriter(const SectionDoc& doc);
-// Reads a snapshot back for the step the undo log stands at: the dimension
-// lines alone for a kind-91 step, else the whole section through
+undo::SnapshotWriter SectionSnapshotWriter(const SectionModel& model);
+// Reads a snapshot back for the step the session's undo log stands at: the
+// dimension lines alone for a kind-91 step, else the whole section through
 // AdoptSectionFile. A snapshot that cannot be read whole changes nothing.
-undo::SnapshotReader SectionSnapshotReader(SectionDoc& doc, const AdoptSteps& steps);
+undo::SnapshotReader SectionSnapshotReader(SectionModel& model, SectionSession& session, SectionViewState& view,
+                                           const AdoptSteps& steps);
 
 // Records a change about to be made (kind 90 or 91, or a text change of a
-// box with its old and new text): the snapshot holds the section as it is
-// now. Nothing is recorded while recording is off; a snapshot that cannot
-// be written leaves the history as it was (false).
-bool RecordSectionChange(SectionDoc& doc, std::int16_t kind, const std::string& oldText = "0",
-                         const std::string& newText = "1");
+// box with its old and new text) in the session's undo log: the snapshot
+// holds the model as it is now. Nothing is recorded while recording is off
+// (false). Throws textfile::FileError, leaving the history as it was, when
+// the snapshot cannot be written.
+bool RecordSectionChange(const SectionModel& model, SectionSession& session, std::int16_t kind,
+                         const std::string& oldText = "0", const std::string& newText = "1");
 
 // One step back ("U") or forward (any other direction). The caller replays
 // the text kinds by the returned step and then calls undo::FinishUndoRedo.
-undo::UndoReplay SectionUndoRedo(SectionDoc& doc, const std::string& direction, const AdoptSteps& steps);
+undo::UndoReplay SectionUndoRedo(SectionModel& model, SectionSession& session, SectionViewState& view,
+                                 const std::string& direction, const AdoptSteps& steps);
 
 // The reset at start-up, for a new section and a built-up one.
-undo::UndoButtons InitSectionUndo(SectionDoc& doc);
+undo::UndoButtons InitSectionUndo(SectionSession& session);
 
 }  // namespace section

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <algorithm>
@@ -39,6 +40,7 @@
 #include "section/ui/dialogs/radius_dialog.h"
 #include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/editor_panel.h"
+#include "section/ui/outline_messages.h"
 #include "section/ui/picture/picture_pane.h"
 
 namespace section {
@@ -76,7 +78,7 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   // which shows once when a valid outline turns invalid.
   steps_.OutlinePass = [this](SectionModel& model) { OutlinePass(model, false); };
   const auto outlinePass = [this](SectionModel& model) { OutlinePass(model, true); };
-  steps_.SetSnapPitch = [](SectionDoc& d) { SetSnapPit(d.Shape, d.Edit); };
+  steps_.SetSnapPitch = [](const ShapeElemTable& shape, ShapeEditState& edit) { SetSnapPit(shape, edit); };
   // A rotation or a file read lays the grid again, quietly: a grid that
   // cannot be laid is named when the mesh page or the mesh asks for one.
   steps_.PlaceGrid = [](SectionModel& m) { PlaceModelGrid(m, static_cast<GridType>(m.CalcSettings.GrType)); };
@@ -106,8 +108,14 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
     return qobject_cast<QAbstractButton*>(kit_.FindControl(name));
   });
   BuildMenus();
+  section::FollowDisplaySwitches(*this);
 
   platform::OnTabClick(this, Tab1, [this](int previous) { Tab1_Click(previous); });
+  // The pointer over the tabs closes the output panel.
+  Tab1->setMouseTracking(true);
+  Tab1->tabBar()->setMouseTracking(true);
+  Tab1->installEventFilter(this);
+  Tab1->tabBar()->installEventFilter(this);
   auto* undoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
   connect(undoKey, &QShortcut::activated, this, [this] {
     int key = 26;
@@ -150,6 +158,7 @@ PicturePage Vesnor12::Page() { return static_cast<PicturePage>(std::clamp(Tab1->
 void Vesnor12::ShowPage(PicturePage page) {
   // A page a command turns to is part of that command, not an undo step.
   const undo::CommandRecordingOff quiet(doc_.Undo);
+  EnableResultsPage();
   if (Tab1->currentIndex() != static_cast<int>(page)) Tab1->setCurrentIndex(static_cast<int>(page));
   else ReDraw();
 }
@@ -159,12 +168,19 @@ void Vesnor12::Tab1_Click(int previous) {
   {
     const undo::CommandRecordingOff quiet(doc_.Undo);
     SetEditMode(doc_.Edit, "ALL");
-    editor_->ClearOptions();
+    ShowEditMode("ALL");
+    const bool noGridNorMesh = !doc_.Mesh.HasMesh() && !HasPlacedGrid(doc_.Mesh);
+    // Leaving the shape page for the finite elements with neither a grid
+    // nor a mesh: the outline is checked first, saying so when it turned
+    // invalid.
+    if (previous == static_cast<int>(PicturePage::Shape) && calc_->TabClc->currentIndex() == 0 &&
+        doc_.ShapeErrState == 0 && noGridNorMesh && !doc_.Shape.Empty())
+      OutlinePass(doc_, true);
     if (Page() == PicturePage::Mesh) calc_->MeshPageShown();
     ReDraw();
   }
   if (recording) {
-    RecordSectionChange(doc_, kUndoTab1, std::to_string(previous), std::to_string(Tab1->currentIndex()));
+    RecordSectionChange(doc_, doc_, kUndoTab1, std::to_string(previous), std::to_string(Tab1->currentIndex()));
     ShowUndoRedo();
   }
 }
@@ -172,8 +188,18 @@ void Vesnor12::Tab1_Click(int previous) {
 void Vesnor12::OutlinePass(SectionModel& model, bool warn) {
   const TopologyOutcome outcome = RunTopologyPass(model, doc_.ShapeErrState);
   doc_.ShapeErrState = model.Scan.ShapeCheckErr;
-  if (warn && outcome.warn && !outcome.trace.check.message.empty())
-    platform::MsgBox(outcome.trace.check.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "形状チェック");
+  if (!warn || !outcome.warn) return;
+  // A valid outline turned invalid: the snap pitch fits the shape as drawn,
+  // the message says where, the shape page is shown for the repair and no
+  // grid stands on the outline.
+  SetSnapPit(model.Shape, doc_.Edit);
+  editor_->ShowSnap();
+  CalcSnapPos();
+  ReDraw();
+  platform::MsgBox(WithPlace(kShapeCheckWarning, outcome.trace.check.message), platform::MsgButtons::Ok,
+                   platform::MsgIcon::Warning, "形状チェック");
+  ShowPage(PicturePage::Shape);
+  model.Mesh.GridNX = 0;
 }
 
 void Vesnor12::DspClcResult() { results_->DspClcResult(); }
@@ -187,7 +213,16 @@ void Vesnor12::ShowModel() {
 
 void Vesnor12::ReDraw() {
   picture_->Redraw();
+  if (calc_) calc_->MakeMeshMain();
   if (outputs_ && reports_) outputs_->SetPrintBtn();
+  EnableResultsPage();
+}
+
+void Vesnor12::EnableResultsPage() {
+  // Taking the page away while it is shown turns Tab1 to another one: the
+  // program's turn, not an undo step.
+  const undo::CommandRecordingOff quiet(doc_.Undo);
+  Tab1->setTabEnabled(static_cast<int>(PicturePage::Results), doc_.Result.Valid);
 }
 
 void Vesnor12::CalcSnapPos(bool warn) {
@@ -225,9 +260,9 @@ void Vesnor12::ShowUndoRedo() {
 void Vesnor12::UndoRedo(const std::string& direction, bool endModes) {
   if (endModes) {
     SetEditMode(doc_.Edit, "ALL");
-    editor_->ClearOptions();
+    ShowEditMode("ALL");
   }
-  const undo::UndoReplay replay = SectionUndoRedo(doc_, direction, adopt_);
+  const undo::UndoReplay replay = SectionUndoRedo(doc_, doc_, doc_.ViewState, direction, adopt_);
   if (replay.Done) {
     // The text steps are put back into their controls (recording is off
     // while they run their handlers); the other steps brought back a
@@ -271,7 +306,20 @@ void Vesnor12::EnableMeshPage(bool enabled) { Tab1->setTabEnabled(static_cast<in
 
 void Vesnor12::FocusPicture() { picture_->Pic1->setFocus(); }
 
-void Vesnor12::EndPictureModes() { picture_->ClearPictureModes(); }
+void Vesnor12::ShowEditMode(std::string_view kept) {
+  if (kept != "ImgMode") picture_->ClearPictureModes();
+  editor_->ClearOptionsExcept(kept);
+  if (kept == "Sanmen") return;
+  calc_->ReleaseEditOptions(kept);
+  picture_->Pic1->unsetCursor();
+  FocusPicture();
+}
+
+void Vesnor12::ShowDimensions() { results_->ChkDim->setChecked(true); }
+
+void Vesnor12::WithdrawRegistration() { outputs_->WithdrawRegistration(); }
+
+void Vesnor12::CalculationDone() { outputs_->OfferRegistration(); }
 
 QImage Vesnor12::PictureImage() { return picture_->Pic1->Canvas().Image(); }
 
@@ -283,7 +331,7 @@ bool Vesnor12::SnapDotsShown() { return editor_->SnapDotsShown(); }
 
 void Vesnor12::ShowSnap() { editor_->ShowSnap(); }
 
-void Vesnor12::EndEditorOptions() { editor_->ClearOptions(); }
+void Vesnor12::EndEditorOptions() { ShowEditMode("ALL"); }
 
 void Vesnor12::SectionReplaced() {
   Tab1->setEnabled(true);
@@ -316,8 +364,10 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   const env::EnvSetupResult env = env::InitAppEnv(kSectionTempPrefix, inputs.Env, doc_.Paths, doc_.Process);
   for (const platform::MsgShown& message : env.Messages) platform::MsgBox(message);
   if (!env.Ok) return false;
-  ApplySectionDefaults(doc_, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
-  ReadSectionMnuFile(doc_);
+  ApplySectionDefaults(doc_, doc_.FileSettings, doc_.CalcSettings, doc_.ViewState, inputs.ScreenWidthTwips,
+                       inputs.ScreenHeightTwips);
+  doc_.DxfOutFolder = doc_.Paths.DataDir;
+  ReadSectionMnuFile(doc_, doc_.FileSettings, doc_.CalcSettings, doc_.ViewState);
   InitSectionUndo(doc_);
   if (!calc_->LoadMaterialFiles()) return false;
   editor_->ShowSnap();
@@ -381,7 +431,7 @@ void Vesnor12::StoreWindowPlace() { doc_.Settings.MainWindow = platform::OuterRe
 void Vesnor12::MnuEnd_Click() {
   StoreInputs();
   StoreWindowPlace();
-  const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc_);
+  const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc_, doc_.FileSettings, doc_.CalcSettings, doc_.ViewState);
   if (!saved.Ok) platform::MsgBox(saved.Message);
   close();
 }
@@ -419,6 +469,7 @@ void Vesnor12::Layout() {
 }
 
 bool Vesnor12::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == Tab1 || watched == Tab1->tabBar()) && event->type() == QEvent::MouseMove) outputs_->HidePanel();
   if (watched == picture_->Pic1) {
     if (event->type() == QEvent::Wheel) {
       const auto* wheel = static_cast<QWheelEvent*>(event);

@@ -46,6 +46,7 @@
 #include "common/env/app_env.h"
 #include "common/undo/undo_log.h"
 #include "platform/qt/form_kit.h"
+#include "section/document/section_doc.h"
 #include "section/drawing/shape_picture.h"
 #include "section/editor/edit_steps.h"
 #include "section/files/section_files.h"
@@ -164,7 +165,13 @@ class Vesnor12 : public QMainWindow,
   void EnableMeshPage(bool enabled) override;
   void ReDraw() override;
   void FocusPicture() override;
-  void EndPictureModes() override;
+  // The window's side of SetEditMode(kept): the options of every group
+  // but the one named off (the picture's pan and zoom, the generation,
+  // modification and dimension options), and unless it is "Sanmen" the
+  // grid and mesh edits released (their release options chosen, whose
+  // handlers run when they were not chosen), the picture's arrow pointer
+  // and the keyboard to the picture.
+  void ShowEditMode(std::string_view kept) override;
   QImage PictureImage() override;
   // After an edit: the snap points of the shape and the snap lattice
   // rebuilt, the picture redrawn, undo buttons and results refreshed.
@@ -183,7 +190,11 @@ class Vesnor12 : public QMainWindow,
   void ShowTypedBoxes(const TypedCoordinates& boxes) override;
   bool SnapDotsShown() override;
   void ShowSnap() override;
+  // Every mode ended: ShowEditMode("ALL").
   void EndEditorOptions() override;
+  void ShowDimensions() override;
+  void WithdrawRegistration() override;
+  void CalculationDone() override;
   // Another section in the tables: the pages show it from the shape page,
   // with the methods its outline allows.
   void SectionReplaced() override;
@@ -208,6 +219,8 @@ class Vesnor12 : public QMainWindow,
 
  private:
   void Layout();
+  // The results page is offered while there are results to show.
+  void EnableResultsPage();
   // An undo or redo step of a control put back into it.
   void ReplayUndoStep(const undo::UndoReplay& replay);
   void BuildMenus();

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
@@ -235,6 +236,7 @@ TEST_F(JapaneseUiTest, FileDialogsListDatesInJapaneseAndShowTheirColumnsWhole) {
   InstallQtBackends();
   const QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Sample"));
   const QString path = folder.filePath("frame1.ZS12");
   {
     QFile file(path);
@@ -263,20 +265,28 @@ TEST_F(JapaneseUiTest, FileDialogsListDatesInJapaneseAndShowTheirColumnsWhole) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
                 QThread::msleep(10);
               }
-              ASSERT_EQ(list->rowCount(root), 1);
+              for (int i = 0; i < 200 && list->rowCount(root) < 2; ++i) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                QThread::msleep(10);
+              }
+              ASSERT_EQ(list->rowCount(root), 2);
               QCoreApplication::processEvents();
-              const std::string date = list->index(0, 3, root).data().toString().toStdString();
+              // The folder row first, its type in Japanese like the rest.
+              ASSERT_EQ(list->index(0, 0, root).data().toString(), "Sample");
+              EXPECT_EQ(list->index(0, 2, root).data().toString().toStdString(), "ファイル フォルダー");
+              const int file = 1;
+              const std::string date = list->index(file, 3, root).data().toString().toStdString();
               EXPECT_EQ(date, japanese.toString(QDateTime(QDate(2024, 12, 18), QTime(17, 41)), QLocale::ShortFormat)
                                   .toStdString());
               EXPECT_EQ(date.find("Dec"), std::string::npos);
-              EXPECT_EQ(list->index(0, 1, root).data().toString(), japanese.formattedDataSize(53000));
+              EXPECT_EQ(list->index(file, 1, root).data().toString(), japanese.formattedDataSize(53000));
               // Each column at least as wide as its cells and heading ask.
               const QHeaderView* header = details->header();
               for (int column = 1; column <= 3; ++column) {
                 const auto* view = static_cast<const QAbstractItemView*>(details);
                 const int needed = std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
                 EXPECT_GE(header->sectionSize(column), needed)
-                    << column << " " << list->index(0, column, root).data().toString().toStdString();
+                    << column << " " << list->index(file, column, root).data().toString().toStdString();
               }
               EXPECT_GE(header->sectionSize(0), details->fontMetrics().horizontalAdvance("frame1.ZS12"));
               dialog->reject();

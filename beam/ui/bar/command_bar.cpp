@@ -1,10 +1,9 @@
 #include "beam/ui/bar/command_bar.h"
 
-#include <QIcon>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
+#include "common/ui/button_pictures.h"
 #include "common/ui/commands/command_actions.h"
 #include "common/undo/undo_log.h"
 
@@ -40,31 +39,6 @@ constexpr ControlRow kCommandButtons[] = {
     {"PicPreViewX", ControlKind::PictureBox, "", {7530, 60, 240, 240}},
 };
 
-// A sheet of the report with its lines under a magnifier; crossed out, in
-// grey, while the report cannot be made.
-QPixmap PreviewPicture(bool available) {
-  constexpr int kSize = 16;
-  QPixmap pixmap(kSize, kSize);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor ink = available ? QColor(30, 30, 30) : QColor(150, 150, 150);
-  p.setPen(QPen(ink, 1));
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(1.5, 0.5, 10, 13));
-  for (double y : {3.5, 6.0, 8.5}) p.drawLine(QPointF(3.5, y), QPointF(9.5, y));
-  p.setPen(QPen(available ? QColor(0, 90, 200) : ink, 1.6));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QPointF(9.5, 9.5), 3.2, 3.2);
-  p.drawLine(QPointF(11.8, 11.8), QPointF(15, 15));
-  if (!available) {
-    p.setPen(QPen(QColor(200, 0, 0), 1.6));
-    p.drawLine(QPointF(1, 1), QPointF(15, 15));
-    p.drawLine(QPointF(15, 1), QPointF(1, 15));
-  }
-  return pixmap;
-}
-
 }  // namespace
 
 CommandBar::CommandBar(QWidget* client, platform::FormKit& kit) {
@@ -88,8 +62,8 @@ CommandBar::CommandBar(QWidget* client, platform::FormKit& kit) {
   PicPreView = kit.Get<QLabel>("PicPreView");
   PicPreViewX = kit.Get<QLabel>("PicPreViewX");
   BtnPreView->setIconSize(QSize(14, 14));
-  PicPreView->setPixmap(PreviewPicture(true));
-  PicPreViewX->setPixmap(PreviewPicture(false));
+  PicPreView->setPixmap(ui::PreviewPicture(true));
+  PicPreViewX->setPixmap(ui::PreviewPicture(false));
   PicPreView->hide();
   PicPreViewX->hide();
   BtnPreView->setToolTip("フルプレビューを表示します");
@@ -108,13 +82,8 @@ CommandBar::CommandBar(QWidget* client, platform::FormKit& kit) {
 }
 
 void CommandBar::ShowPreviewPicture(bool resultsShown) {
-  const QLabel* picture = resultsShown ? PicPreView : PicPreViewX;
-  const QPixmap pixmap = picture->pixmap();
-  QIcon icon(pixmap);
   // The picture as drawn, also on the disabled button.
-  icon.addPixmap(pixmap, QIcon::Disabled);
-  BtnPreView->setIcon(icon);
-  BtnPreView->setProperty("picture", picture->objectName());
+  ui::SetButtonPicture(BtnPreView, resultsShown ? PicPreView : PicPreViewX, true);
 }
 
 void CommandBar::ShowUndoRedo(const undo::UndoButtons& buttons) {

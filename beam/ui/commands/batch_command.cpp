@@ -95,7 +95,7 @@ void BatchCommand::MnuBatch_Click() {
 
 bool BatchCommand::Run(const batch::RunChoice& choice) {
   CalcCommand& calc = window_.Calc();
-  batch::BatchRun run(choice, Summary, BeamBatchHeadings(doc_));
+  batch::BatchRun run(choice, Summary, BeamBatchHeadings(doc_.Units));
   doc_.BatchRunning = true;
   calc.BatchCount = static_cast<std::int16_t>(choice.PatternCount());
   calc.BatchStop = 0;
@@ -187,7 +187,7 @@ void BatchCommand::RunSteps(batch::BatchRun& run, const batch::RunChoice& choice
 void BatchCommand::Output(const batch::Step& step, const batch::RunChoice& choice) {
   const std::string name = doc_.Patterns.Rec[step.Pattern].Name;
   const std::string base = batch::BaseName(doc_.DataName, step.Pattern, name, choice.AddNumber);
-  const std::string folder = BatchOutputFolder(doc_, step.Output);
+  const std::string folder = BatchOutputFolder(doc_.Settings.Folders, step.Output);
   const std::string suffix = batch::OutputSuffix(step.Output);
   const std::string path = (std::filesystem::path(folder) / (base + suffix)).string();
   if (!suffix.empty() && folder.empty()) throw std::runtime_error("出力先フォルダが選択されていません．");

@@ -78,7 +78,7 @@ void CalcCommand::BtnClc_Click() {
       const std::time_t now = std::time(nullptr);
       std::tm local{};
       localtime_r(&now, &local);
-      AutoSaveClcData(doc_, local);
+      AutoSaveClcData(doc_, doc_, local);
     } catch (const std::exception& e) {
       // The calculation does not depend on the copy.
       platform::MsgBox("計算履歴を保存できませんでした．\r\n" + platform::MessageText(e), platform::MsgButtons::Ok,

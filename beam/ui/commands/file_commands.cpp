@@ -116,7 +116,7 @@ FileCommands::OpenOutcome FileCommands::OpenDataFile(const std::string& folder, 
   doc_.BusyMark = true;
   host_.EnableResultsPage(false);
   host_.ShowMainPage(0);
-  AdoptBeamFile(doc_, std::move(read), options);
+  AdoptBeamFile(doc_, doc_, doc_, std::move(read), options);
   if (!holdsIt) {
     doc_.FileLock = std::move(lock);
     doc_.OpenedReadOnly = readOnly;

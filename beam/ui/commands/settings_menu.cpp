@@ -24,15 +24,16 @@ void SettingsMenu::MnuClcConfig_Click() {
   doc_.GridRefreshLock = true;
   host_.CommitEditors();
   doc_.GridRefreshLock = false;
-  const std::optional<ClcSetValues> chosen = ShowClcSet(ClcSetValuesOf(doc_), kit_.Form());
+  const std::optional<ClcSetValues> chosen = ShowClcSet(ClcSetValuesOf(doc_, doc_), kit_.Form());
   if (!chosen) return;
   // The significant digits are taken even when the unit question is then
   // declined.
   doc_.ClcSet.SigDigits = chosen->ClcSet.SigDigits;
-  if (AsksUnitChangeQuestion(doc_, *chosen) && platform::MsgBox(UnitChangeQuestion()) != platform::MsgAnswer::Ok) {
+  if (AsksUnitChangeQuestion(doc_, doc_, *chosen) &&
+      platform::MsgBox(UnitChangeQuestion()) != platform::MsgAnswer::Ok) {
     return;
   }
-  const ClcSetApplied applied = ApplyClcSet(doc_, *chosen);
+  const ClcSetApplied applied = ApplyClcSet(doc_, doc_, *chosen);
   if (applied.UnitsChanged) host_.ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo));
   if (!applied.AnyChange) return;
   host_.ShowUnitCaptions();

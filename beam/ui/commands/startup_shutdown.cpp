@@ -59,7 +59,7 @@ bool StartupShutdown::Form_Load(const BeamStartupInputs& inputs) {
   doc_.Undo.UndoSwitches = {false, false};
   Guarded([&] { host_.ShowUndoRedo(DeleteCtFiles(doc_)); });
   doc_.Picture = {};
-  Guarded([&] { LoadLastRunSettings(doc_, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips); });
+  Guarded([&] { LoadLastRunSettings(doc_, doc_, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips); });
   Guarded([&] { host_.InitShortCutTable(); });
 
   doc_.DrawingHold = true;
@@ -108,8 +108,10 @@ bool StartupShutdown::Form_Load(const BeamStartupInputs& inputs) {
   bool opened = false;
   const startup::CommandLineFile file = ParseBeamCommandLine(inputs.CommandLine);
   if (file.Kind != startup::StartFileKind::None) {
-    const StartFileOpened start = OpenBeamCommandLineFile(
-        doc_, file, [](const platform::MsgShown& question) { return platform::MsgBox(question) == platform::MsgAnswer::Ok; });
+    const StartFileOpened start =
+        OpenBeamCommandLineFile(doc_, doc_, doc_, file, [](const platform::MsgShown& question) {
+          return platform::MsgBox(question) == platform::MsgAnswer::Ok;
+        });
     if (start.Opened) {
       opened = true;
       if (start.ShiftWindow) host_.ShiftWindowForClone();
@@ -156,7 +158,7 @@ bool StartupShutdown::RunStartUpChooser() {
         continue;
       case kContinueLast:
         try {
-          ReadExitCopy(doc_);
+          ReadExitCopy(doc_, doc_, doc_);
         } catch (const std::exception& e) {
           platform::MsgBox("前回終了時のデータを読み込めませんでした．\r\n" + platform::MessageText(e),
                            platform::MsgButtons::Ok, platform::MsgIcon::Error, "スタートアップ");
@@ -194,7 +196,7 @@ void StartupShutdown::MnuEnd_Click() {
   host_.CommitEditors();
   host_.SaveMnuFile();
   try {
-    WriteExitCopy(doc_);
+    WriteExitCopy(doc_, doc_);
   } catch (const std::exception& e) {
     platform::MsgBox("終了時のデータを保存できませんでした．\r\n" + platform::MessageText(e), platform::MsgButtons::Ok,
                      platform::MsgIcon::Warning, "終了");

@@ -44,8 +44,8 @@ void UndoCommands::SetCaption(const std::string& caption) {
 
 void UndoCommands::BtnUndoRedo_Click(int Index) {
   host_.CommitEditors();
-  const undo::SnapshotSwap swap{[this] { host_.CommitEditors(); }, BeamSnapshotWriter(doc_),
-                                BeamSnapshotReader(doc_, host_.ReadOptions())};
+  const undo::SnapshotSwap swap{[this] { host_.CommitEditors(); }, BeamSnapshotWriter(doc_, doc_),
+                                BeamSnapshotReader(doc_, doc_, doc_, host_.ReadOptions())};
   undo::UndoReplay replay;
   try {
     replay = undo::ExecUndoRedo(doc_.Undo, Index == 0 ? "U" : "R", BeamUndoFiles(doc_), swap);
@@ -98,7 +98,7 @@ void UndoCommands::MnuDataRestore_Click() {
   // With no copy chosen nothing is read, and the changes stay marked.
   if (choice->File.empty()) return;
   try {
-    ReadBeamFileInto(doc_, env::DataFilePath(doc_.Paths.WorkDir, choice->File), host_.ReadOptions());
+    ReadBeamFileInto(doc_, doc_, doc_, env::DataFilePath(doc_.Paths.WorkDir, choice->File), host_.ReadOptions());
   } catch (const std::exception& e) {
     // Nothing was put in place: the model and its changes stay.
     platform::MsgBox("計算履歴の復元に失敗しました．\r\n" + platform::MessageText(e), platform::MsgButtons::Ok,
@@ -118,7 +118,7 @@ void UndoCommands::MnuDataRestore_Click() {
 // Every step must succeed before the next runs; the first failure is shown
 // and nothing else happens.
 void UndoCommands::mnuClone_Click() {
-  const startup::ClonePrepared clone = startup::PrepareCloneStart(BeamCloneInputs(doc_), BeamCloneWriter(doc_));
+  const startup::ClonePrepared clone = startup::PrepareCloneStart(BeamCloneInputs(doc_), BeamCloneWriter(doc_, doc_));
   if (!clone.Ok) {
     platform::MsgBox(clone.Failure);
     return;

@@ -1,16 +1,6 @@
 #include "beam/ui/dialogs/clc_set_dialog.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSignalBlocker>
-
-#include "common/ui/number_box_keys.h"
-#include "platform/qt/form_events.h"
-#include "platform/qt/form_values.h"
-#include "platform/qt/modal.h"
+#include "common/ui/calc_settings_dialog.h"
 
 namespace beam {
 
@@ -46,78 +36,12 @@ constexpr ControlRow kClcSetControls[] = {
 
 }  // namespace
 
-CalcSettingsDialog::CalcSettingsDialog(const ClcSetValues& current, QWidget* parent)
-    : QDialog(parent), form_(current), kit_(this) {
-  setObjectName("ClcSet");
-  setWindowTitle("計算条件・単位設定");
-  kit_.Build(kClcSetControls);
-  ComboTanY = kit_.Get<QComboBox>("ComboTanY");
-  ComboTanYa = kit_.Get<QComboBox>("ComboTanYa");
-  ComboTanLoad = kit_.Get<QComboBox>("ComboTanLoad");
-  ComboTanLen = kit_.Get<QComboBox>("ComboTanLen");
-  ChkPascal = kit_.Get<QCheckBox>("ChkPascal");
-  ComboSeido = kit_.Get<QComboBox>("ComboSeido");
-  TxtBunkatu = kit_.Get<QLineEdit>("TxtBunkatu");
-  TxtFnYuko = kit_.Get<QLineEdit>("TxtFnYuko");
-  BtnOK = kit_.Get<QPushButton>("BtnOK");
-  BtnCancel = kit_.Get<QPushButton>("BtnCancel");
-  kit_.Get<QLabel>("LblNote")->setWordWrap(true);
-  // The divisions take digits only (CheckNumKey mode 0).
-  (new ui::NumberBoxKeys(0, this))->Watch(TxtBunkatu);
-
-  platform::OnChoose(this, ComboSeido, [this] { ComboSeido_Click(); });
-  platform::OnChange(this, TxtBunkatu, [this] { form_.EditDivisions(TxtBunkatu->text().toStdString()); });
-  platform::OnClick(this, BtnOK, [this] { BtnOK_Click(); });
-  platform::OnClick(this, BtnCancel, [this] { BtnCancel_Click(); });
-  platform::SetFixedTwipsSize(this, 6600, 4020);
-  Form_Load();
-}
-
-void CalcSettingsDialog::Form_Load() {
-  platform::SetComboItems(ComboTanY, kDeflectionUnitItems);
-  platform::SetComboItems(ComboTanYa, kAngleUnitItems);
-  platform::SetComboItems(ComboTanLoad, kForceUnitItems);
-  platform::SetComboItems(ComboTanLen, kLengthUnitItems);
-  platform::SetComboItems(ComboSeido, kAccuracyItems);
-  ComboTanY->setCurrentIndex(form_.Deflection);
-  ComboTanYa->setCurrentIndex(form_.Angle);
-  ComboTanLoad->setCurrentIndex(form_.Force);
-  ComboTanLen->setCurrentIndex(form_.Length);
-  ChkPascal->setChecked(form_.Pascal);
-  {
-    const QSignalBlocker block(TxtBunkatu);
-    TxtBunkatu->setText(QString::fromStdString(form_.DivisionsText()));
-  }
-  // Selecting the level writes the divisions of a fixed level.
-  ComboSeido->setCurrentIndex(form_.AccuracyIndex());
-  ComboSeido_Click();
-  TxtFnYuko->setText(QString::fromStdString(form_.SigDigitsText));
-}
-
-void CalcSettingsDialog::ComboSeido_Click() {
-  form_.ChooseAccuracy(ComboSeido->currentIndex());
-  const QSignalBlocker block(TxtBunkatu);
-  TxtBunkatu->setText(QString::fromStdString(form_.DivisionsText()));
-  TxtBunkatu->setEnabled(form_.DivisionsEnabled());
-}
-
-void CalcSettingsDialog::BtnOK_Click() {
-  form_.Deflection = ComboTanY->currentIndex();
-  form_.Angle = ComboTanYa->currentIndex();
-  form_.Force = ComboTanLoad->currentIndex();
-  form_.Length = ComboTanLen->currentIndex();
-  form_.Pascal = ChkPascal->isChecked();
-  form_.SigDigitsText = TxtFnYuko->text().toStdString();
-  Result = form_.Ok();
-  accept();
-}
-
-void CalcSettingsDialog::BtnCancel_Click() { reject(); }
-
 std::optional<ClcSetValues> ShowClcSet(const ClcSetValues& current, QWidget* parent) {
-  CalcSettingsDialog dialog(current, parent);
-  platform::ExecModal(dialog);
-  return dialog.Result;
+  const std::optional<engineering::CalcSettingsValues> chosen =
+      ui::ShowCalcSettings({kClcSetControls, 6600, 4020, false}, ClcSetDialogValues(current), kClcSetFallbackAccuracy,
+                           parent);
+  if (!chosen) return std::nullopt;
+  return ClcSetFromDialog(*chosen);
 }
 
 }  // namespace beam

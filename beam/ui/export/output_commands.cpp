@@ -103,7 +103,7 @@ BeamOutputView OutputCommands::View() {
   const std::string pattern = doc_.Patterns.Rec[doc_.Patterns.Current].Name;
   const std::string header =
       report::MakeFileNameDateLine(doc_.Settings.PreView, doc_.CaptionFileName, pattern, report::LocalDate());
-  BeamOutputView view = OutputViewOf(doc_, host_.ResultSettings(), header);
+  BeamOutputView view = OutputViewOf(doc_, doc_, host_.ResultSettings(), header);
   // The labels of the picture as the window shows them.
   const auto caption = [this](const char* name, std::string& to) {
     if (const auto* label = qobject_cast<const QLabel*>(kit_.FindControl(name))) to = label->text().toStdString();
@@ -150,7 +150,7 @@ void OutputCommands::BtnBmpOut_Click() {
                                                                 OutputName(), pattern, doc_.Settings.Folders.BmpDir);
   if (!path) return;
   const std::optional<picture_settings::BmpSizeAnswer> answer = picture_settings::ShowBmpSizeSetDialog(
-      BeamBmpTemplates(), doc_.Settings.BmpSize, false, doc_.TemplateDir, false, kit_.Form());
+      BeamBmpTemplates(), doc_.Settings.BmpSize, false, doc_.TemplateDir, doc_.TemplateReadOnly, kit_.Form());
   if (answer) {
     doc_.Settings.BmpSize = answer->Size;
     const std::optional<picture_settings::PixelSize> pixels = BeamBitmapSize(answer->Size, platform::kTwipsPerPixel);

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "beam/document/beam_doc.h"
+#include "beam/export/clip_data.h"
 #include "common/ui/grid_edit/grid_row_editor.h"
 #include "platform/core/flex_grid_model.h"
 #include "platform/core/message_box.h"
@@ -17,7 +18,7 @@ namespace beam {
 
 bool InputPage::Snapshot(const std::string& title, std::int16_t kind) {
   try {
-    AddBeamSnapshot(doc_, kind);
+    AddBeamSnapshot(doc_, doc_, kind);
     return true;
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
@@ -26,7 +27,7 @@ bool InputPage::Snapshot(const std::string& title, std::int16_t kind) {
 }
 
 void InputPage::Changed(int pattern) {
-  MarkModelChanged(doc_, pattern);
+  MarkModelChanged(doc_, doc_, pattern);
   host_.DspGridNode();
   host_.DspPicBolk();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "beam/document/beam_doc.h"
 #include "beam/input/beam_edits.h"
 #include "beam/input/clip_texts.h"
 
@@ -23,7 +24,6 @@ class FormKit;
 
 namespace beam {
 
-struct BeamDoc;
 
 // The window as the input pages reach it.
 class InputHost {
@@ -52,7 +52,7 @@ class InputHost {
 class InputPage : public QObject {
  public:
   InputPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
-      : page_(page), kit_(kit), doc_(doc), host_(host), target_(doc) {}
+      : page_(page), kit_(kit), doc_(doc), host_(host), target_(doc, doc) {}
 
   // The edit target of the page's row editors.
   BeamEditTarget& Target() { return target_; }

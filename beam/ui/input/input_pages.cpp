@@ -42,7 +42,7 @@ void InputPages::DspGridNode() {
   NormaliseSpanMaterials(doc_);
   InputGridModels grids{&nodes_->GridModel,   &loads_->LoadModel,         &loads_->TrapModel,
                         &materials_->ElemModel, &moves_->GridModel, &materials_->MaterialModel};
-  beam::DspGridNode(doc_, RefillSettingsOf(doc_), grids);
+  beam::DspGridNode(doc_, RefillSettingsOf(doc_, doc_), grids);
   nodes_->ShowCounts();
   loads_->ShowPatternHeader();
   moves_->ShowBasePoints();

@@ -114,7 +114,7 @@ std::string GravityText(double gv) { return basic::LTrim(basic::Str(gv)); }
 }  // namespace
 
 LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), pointRows_(doc), trapRows_(doc) {
+    : InputPage(page, kit, doc, host), pointRows_(doc, doc, doc), trapRows_(doc, doc, doc) {
   kit_.Build(kLoadControls, page);
   ComboPLoad = kit_.Get<QComboBox>("ComboPLoad");
   LblPLoadNo = kit_.Get<QLabel>("LblPLoadNo");
@@ -285,7 +285,7 @@ bool LoadPage::eventFilter(QObject* watched, QEvent* event) {
 
 void LoadPage::Record(std::int16_t kind, int index, const std::string& before, const std::string& after) {
   try {
-    AddBeamUndo(doc_, kind, static_cast<std::int16_t>(index), before, after);
+    AddBeamUndo(doc_, doc_, kind, static_cast<std::int16_t>(index), before, after);
   } catch (const std::exception&) {
     // A full undo log loses the entry, not the change.
   }
@@ -309,7 +309,7 @@ void LoadPage::TxtGV_Change() {
   if (!SetPatternGV(doc_, TxtGV->text().toStdString())) return;
   // The masses weigh anew: the picture shows them.
   doc_.Settings.ImgSet.ChkMass = 1;
-  MarkModelChanged(doc_, -1);
+  MarkModelChanged(doc_, doc_, -1);
   host_.DspPicBolk();
   Record(kUndoGravity, current, before, GravityText(doc_.Patterns.Rec[current].GV));
 }
@@ -318,7 +318,7 @@ void LoadPage::ChkPloadSafeRateID_Click() {
   if (showing_) return;
   const bool shortTerm = ChkPloadSafeRateID->isChecked();
   if (!SetSafetyClass(doc_, shortTerm)) return;
-  MarkModelChanged(doc_, -1);
+  MarkModelChanged(doc_, doc_, -1);
   ShowPatternHeader();
   host_.DspPicBolk();
   // The name's "(短期)" goes with the class: the entry is the class's alone.
@@ -358,9 +358,9 @@ void LoadPage::BtnLoadTDCmd_Click(int Index) {
       platform::MsgBox(*refused);
       return;
     }
-    MarkModelChanged(doc_, doc_.Patterns.Current);
+    MarkModelChanged(doc_, doc_, doc_.Patterns.Current);
     InputGridModels grids{nullptr, nullptr, &TrapModel, nullptr, nullptr, nullptr};
-    DspGridNode(doc_, RefillSettingsOf(doc_), grids);
+    DspGridNode(doc_, RefillSettingsOf(doc_, doc_), grids);
     host_.DspPicBolk();
   }
   if (row >= 0 && row < TrapModel.Rows()) {

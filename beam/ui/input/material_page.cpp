@@ -100,7 +100,7 @@ constexpr ControlRow kMaterialControls[] = {
 }  // namespace
 
 MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), rows_(doc) {
+    : InputPage(page, kit, doc, host), rows_(doc, doc, doc) {
   kit_.Build(kMaterialControls, page);
   ComboZaiScroll = kit_.Get<QComboBox>("ComboZaiScroll");
   LblScroll = kit_.Get<QLabel>("LblScroll");
@@ -280,7 +280,7 @@ void MaterialPage::ShowMaterial() {
     ComboZai->setCurrentIndex(at == grades.end() ? -1 : static_cast<int>(at - grades.begin()));
   }
   BtnHelp->setVisible(m.Grade == kFreeGrade);
-  const RefillSettings s = RefillSettingsOf(doc_);
+  const RefillSettings s = RefillSettingsOf(doc_, doc_);
   for (MaterialBox box : {MaterialBox::Yang, MaterialBox::BendingStrength, MaterialBox::ShearStrength,
                           MaterialBox::Density, MaterialBox::AddedMass}) {
     const std::string text = MaterialBoxText(m, box, s.SectionSigDigits, s.SectionExpForm);
@@ -430,7 +430,7 @@ void MaterialPage::ComboZai_Click() {
   const std::string text = ComboZai->currentText().toStdString();
   if (!ChooseMaterialGrade(doc_, doc_.Grades, j, text)) return;
   try {
-    AddBeamUndo(doc_, 22, static_cast<std::int16_t>(j), before, text);
+    AddBeamUndo(doc_, doc_, 22, static_cast<std::int16_t>(j), before, text);
   } catch (const std::exception&) {
     // A full undo log loses the entry, not the change.
   }
@@ -461,7 +461,7 @@ void MaterialPage::TxtZairyoMeisho_Change() {
 void MaterialPage::MaterialBox_Change(MaterialBox box) {
   if (showing_) return;
   if (!StoreMaterialBox(doc_, Shown(), box, BoxOf(box)->text().toStdString())) return;
-  MarkModelChanged(doc_, 0);
+  MarkModelChanged(doc_, doc_, 0);
   host_.DspPicBolk();
 }
 

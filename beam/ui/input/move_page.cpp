@@ -67,7 +67,7 @@ constexpr ControlRow kMoveControls[] = {
 }  // namespace
 
 MovePage::MovePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), rows_(doc) {
+    : InputPage(page, kit, doc, host), rows_(doc, doc, doc) {
   kit_.Build(kMoveControls, page);
   for (int i = 0; i < kBasePoints; ++i) {
     const double left = kBaseLeft + i * kBaseStep;
@@ -111,7 +111,7 @@ MovePage::MovePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
     // The X column follows the base point and the distance.
     if (editor_->IsOpen()) {
       const int key = editor_->Editor().EditKey();
-      WriteMoveRow(doc_, key, RefillSettingsOf(doc_), false, GridModel, key - 1);
+      WriteMoveRow(doc_, key, RefillSettingsOf(doc_, doc_), false, GridModel, key - 1);
     }
     host_.DspPicBolk();
   };
@@ -142,15 +142,15 @@ void MovePage::TxtMvBaseX_Change(int Index) {
   const double x = grid_edit::NumberReading(text).value_or(0);
   if (x == doc_.MoveNodes.BaseX[b]) return;
   try {
-    AddBeamUndo(doc_, 10, static_cast<std::int16_t>(b), basic::CStr(doc_.MoveNodes.BaseX[b]), text);
+    AddBeamUndo(doc_, doc_, 10, static_cast<std::int16_t>(b), basic::CStr(doc_.MoveNodes.BaseX[b]), text);
   } catch (const std::exception&) {
     // A full undo log loses the entry, not the change.
   }
   doc_.MoveNodes.BaseX[b] = x;
-  MarkModelChanged(doc_, 0);
+  MarkModelChanged(doc_, doc_, 0);
   editor_->Set(0);
   InputGridModels grids{nullptr, nullptr, nullptr, nullptr, &GridModel, nullptr};
-  DspGridNode(doc_, RefillSettingsOf(doc_), grids);
+  DspGridNode(doc_, RefillSettingsOf(doc_, doc_), grids);
   host_.DspPicBolk();
 }
 
@@ -180,7 +180,7 @@ void MovePage::BtnMvMassTan_Click() {
   SwitchMassUnit(doc_, doc_.Nodes.Mass == MassUnit::N ? MassUnit::Kg : MassUnit::N);
   ShowBasePoints();
   try {
-    AddBeamUndo(doc_, 35, 0, before, BtnMvMassTan->text().toStdString());
+    AddBeamUndo(doc_, doc_, 35, 0, before, BtnMvMassTan->text().toStdString());
   } catch (const std::exception&) {
     // The switch is in place; a full undo log only loses the entry.
   }

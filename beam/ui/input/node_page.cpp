@@ -57,7 +57,7 @@ constexpr ControlRow kNodeControls[] = {
 }  // namespace
 
 NodePage::NodePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), rows_(doc) {
+    : InputPage(page, kit, doc, host), rows_(doc, doc, doc) {
   kit_.Build(kNodeControls, page);
   LblNodeCnt = kit_.Get<QLabel>("LblNodeCnt");
   BtnNodeCmd = kit_.Array<QPushButton, 4>("BtnNodeCmd");
@@ -208,7 +208,7 @@ void NodePage::BtnMassTan_Click() {
   SwitchMassUnit(doc_, next);
   ShowCounts();
   try {
-    AddBeamUndo(doc_, 34, 0, before, BtnMassTan->text().toStdString());
+    AddBeamUndo(doc_, doc_, 34, 0, before, BtnMassTan->text().toStdString());
   } catch (const std::exception&) {
     // The switch itself is in place; an undo log that is full only loses
     // the entry.

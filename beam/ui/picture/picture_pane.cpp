@@ -20,7 +20,7 @@
 #include "beam/input/pattern_commands.h"
 #include "beam/ui/dialogs/img_set_dialog.h"
 #include "beam/ui/dialogs/small_windows.h"
-#include "beam/ui/picture/animation_player.h"
+#include "beam/ui/picture/beam_animation.h"
 #include "beam/view/mouse_edit.h"
 #include "beam/view/view_commands.h"
 #include "common/basic/number_text.h"
@@ -67,7 +67,7 @@ constexpr ControlRow kPictureControls[] = {
     {"BtnAnimation", ControlKind::CommandButton, "", {9900, 510, 450, 345}},
     {"ComboAnimationType", ControlKind::ComboBox, "", {10380, 510, 2400, 345}},
     {"BtnClcSet", ControlKind::CommandButton, "", {13200, 510, 1560, 345}, "計算条件設定"},
-    {"BtnGenAVI", ControlKind::CommandButton, "", {15255, 720, 600, 345}, "AVI"},
+    {"BtnGenAVI", ControlKind::CommandButton, "", {15255, 720, 2400, 345}, ui::kAviButtonCaption},
     {"FrmPloadScrollBtn", ControlKind::Frame, "", {13815, 4707, 1530, 1200}},
     {"BtnScrollPLoad", ControlKind::CommandButton, "FrmPloadScrollBtn", {90, 240, 405, 330}, "<", 6},
     {"LblPloadCnt", ControlKind::Label, "FrmPloadScrollBtn", {525, 270, 480, 255}, "", 0},
@@ -157,7 +157,7 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, BeamDoc& doc, 
   BtnDspSet->setToolTip("イメージ表示条件設定ダイアログを表示します");
   BtnClcSet->setToolTip("計算条件・単位設定ダイアログを表示します");
   BtnAnimation->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaPlay));
-  BtnAnimation->setToolTip("アニメーション表示を実行します");
+  BtnAnimation->setToolTip(ui::kAnimationIdleTip);
   ComboAnimationType->addItems({"変位図ｱﾆﾒｰｼｮﾝ表示", "曲げモーメント線図", "せん断力線図"});
   ComboAnimationType->setCurrentIndex(0);
   PicBolk->setFocusPolicy(Qt::StrongFocus);
@@ -186,7 +186,10 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, BeamDoc& doc, 
   connect(ComboPLoadScroll2, &QComboBox::activated, this, [this] { ComboPLoadScroll2_Click(); });
   ComboAnimationType->installEventFilter(this);
   PicBolk->installEventFilter(this);
-  player_ = std::make_unique<AnimationPlayer>(doc_, *this);
+  animation_ = std::make_unique<BeamAnimation>(doc_, *this);
+  player_ = std::make_unique<ui::AnimationPlayer>(
+      ui::AnimationControls{BtnAnimation, ComboAnimationType, BtnGenAVI, PicBolk, {OptImgMode[0], OptImgMode[1]}},
+      *animation_, state_.AnimRunFlag);
 }
 
 PicturePane::~PicturePane() = default;
@@ -197,7 +200,7 @@ bool PicturePane::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   // A focus on the animation's kind is a stop request.
-  if (watched == ComboAnimationType && event->type() == QEvent::FocusIn) player_->RequestStop(false);
+  if (watched == ComboAnimationType && event->type() == QEvent::FocusIn) player_->RequestStop();
   return QObject::eventFilter(watched, event);
 }
 
@@ -229,7 +232,7 @@ BeamPictureInput PicturePane::PictureInput() {
 void PicturePane::DspPicBolk() {
   host_.ShowViewChecks();
   if (doc_.BusyMark || doc_.GridRefreshLock || doc_.DrawingHold) return;
-  if (player_->Running()) player_->RequestStop(true);
+  player_->StopNow();
   doc_.GridRefreshLock = true;
   // Results stay shown only while they are the current pattern's results
   // of the beam as it stands, whichever change came before this redraw.
@@ -329,7 +332,7 @@ void PicturePane::NextAnimationKind() {
 }
 
 void PicturePane::StopAnimation() {
-  player_->RequestStop(false);
+  player_->RequestStop();
   BtnGenAVI->hide();
 }
 
@@ -416,8 +419,8 @@ void PicturePane::mnuImgCmd_Click(int Index) {
 
 void PicturePane::MnuImgConfig_Click() {
   const std::optional<ImgSetAnswer> answer =
-      ShowImgSet(doc_.Settings.ImgSet, doc_.ResultShown, {host_.TemplateFolder(), false}, titles_,
-                 PicBolk->window());
+      ShowImgSet(doc_.Settings.ImgSet, doc_.ResultShown, {host_.TemplateFolder(), doc_.TemplateReadOnly},
+                 {titles_, doc_.Settings.ImgSet.OptUserSet}, PicBolk->window());
   if (!answer) return;
   // The moment sign enters the calculation: every pattern's results were
   // made with the other one.
@@ -567,7 +570,7 @@ void PicturePane::EndNodeMode() {
 void PicturePane::RecordSnapshot() {
   try {
     host_.ShowUndoRedo(
-        undo::AddUndoLog(doc_.Undo, kSnapshotKind, 0, "0", "1", BeamUndoFiles(doc_), BeamSnapshotWriter(doc_)));
+        undo::AddUndoLog(doc_.Undo, kSnapshotKind, 0, "0", "1", BeamUndoFiles(doc_), BeamSnapshotWriter(doc_, doc_)));
   } catch (const std::exception&) {
     // The change goes ahead; it is not offered for undo.
   }
@@ -780,7 +783,7 @@ void PicturePane::WheelTurned(int delta) {
 }
 
 void PicturePane::PointerLeftPicture() {
-  if (player_->Running()) player_->RequestStop(false);
+  player_->RequestStop();
   state_.PointerOverPicture = false;
 }
 

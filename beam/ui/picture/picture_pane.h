@@ -9,10 +9,11 @@
 //
 // The pane draws the picture (DspPicBolk) through the beam picture's logic
 // (beam/drawing), keeps the view state the mouse and the view commands
-// change (beam/view), and hands the animation and its film to its player
-// (beam/ui/picture/animation_player.h). What it changes in the model (a node
-// added, moved or deleted with the mouse, a base point dragged) is recorded
-// for undo as a snapshot and marks the data changed and the results gone.
+// change (beam/view), and hands the animation and its film to the suite's
+// player over the beam's frames (beam/ui/picture/beam_animation.h). What it
+// changes in the model (a node added, moved or deleted with the mouse, a
+// base point dragged) is recorded for undo as a snapshot and marks the data
+// changed and the results gone.
 
 #include <QObject>
 #include <array>
@@ -28,6 +29,7 @@
 #include "beam/view/img_set_form.h"
 #include "beam/view/mouse_edit.h"
 #include "beam/view/picture_view_state.h"
+#include "common/ui/animation_player.h"
 #include "common/undo/undo_log.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/picture_box.h"
@@ -43,7 +45,7 @@ class QRadioButton;
 namespace beam {
 
 struct BeamDoc;
-class AnimationPlayer;
+class BeamAnimation;
 
 // What the picture asks of the window.
 class PicturePaneHost {
@@ -175,7 +177,8 @@ class PicturePane : public QObject {
   // ---- The animation and its film ------------------------------------------
   void BtnAnimation_Click();
   void BtnGenAVI_Click();
-  AnimationPlayer& Player() { return *player_; }
+  ui::AnimationPlayer& Player() { return *player_; }
+  BeamAnimation& Animation() { return *animation_; }
 
   // What the last redraw drew; the animation, the film and the mouse read it.
   const std::optional<BeamPictureOutcome>& LastDrawing() const { return last_; }
@@ -242,7 +245,8 @@ class PicturePane : public QObject {
   std::optional<ResultTable> table_;
   // The titles of the image templates, read when the dialog first opens.
   ImgTemplateTitles titles_;
-  std::unique_ptr<AnimationPlayer> player_;
+  std::unique_ptr<BeamAnimation> animation_;
+  std::unique_ptr<ui::AnimationPlayer> player_;
 };
 
 }  // namespace beam

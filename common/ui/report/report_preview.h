@@ -9,8 +9,9 @@
 // A refresh stores the panel and lays the pages out again, the row shading,
 // the row insertions and the page header are stored at their click; the
 // print layout only when accepted or printed. Cancelling or closing the
-// window puts back the printer, the print layout and the output template
-// as they were when it opened; whatever else was stored stays.
+// window puts back the printer, the print layout, the report title and the
+// output template as they were when it opened; whatever else was stored
+// stays.
 
 #include <QDialog>
 #include <QImage>
@@ -142,7 +143,9 @@ class ReportPreview : public QDialog {
   // "プリンタ設定": the printer dialog; its choice is shown and kept.
   void BtnPrtSetup_Click();
   bool RefreshPending() const { return refreshPending_; }
-  // Cancel and the close box: every setting back as it was at opening.
+  // Cancel and the close box: the saved copies back as they were at
+  // opening (the printer, the print layout, the title, and what the
+  // window's parts registered).
   void reject() override;
   // More to put back on cancel: what a part of the window changes beyond the
   // report settings (the output template's chooser, which fills the frame
@@ -195,8 +198,10 @@ class ReportPreview : public QDialog {
   PdfTarget target_;
   PdfPanelState& panel_;
   PreviewSettings settings_;
-  // The printer and the print layout as they were when the window opened.
+  // The printer, the print layout and the title as they were when the
+  // window opened.
   PreviewSavedCopies saved_;
+  std::string savedTitle_;
   std::vector<std::function<void()>> restores_;
   bool refreshPending_ = false;
   bool loading_ = true;

@@ -107,7 +107,8 @@ void CommandBar::ApplyCommandState(const CommandState& c, const QLabel* previewI
     for (int i : {0, 2}) BtnDynaCmd[static_cast<std::size_t>(i)]->setEnabled(*c.VibrationRunEnabled);
   }
   BtnPreView->setEnabled(c.PreviewEnabled);
-  SetButtonPicture(BtnPreView, previewIcon);
+  // The picture as drawn, also on the disabled button.
+  SetButtonPicture(BtnPreView, previewIcon, true);
 }
 
 void CommandBar::ShowUndoRedo(const undo::UndoButtons& buttons) {

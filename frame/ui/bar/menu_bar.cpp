@@ -16,8 +16,9 @@ using platform::IndexedName;
 
 namespace {
 
+// A separator is a line: a text of its own would be drawn beside it.
 QAction* Separator(QMenu* menu, const QString& name) {
-  auto* action = new QAction("-", menu);
+  auto* action = new QAction(menu);
   action->setObjectName(name);
   action->setSeparator(true);
   menu->addAction(action);

@@ -16,7 +16,7 @@
 #include "common/drawing/dim_history.h"
 #include "common/ui/commands/command_actions.h"
 #include "frame/drawing/model_view_pass.h"
-#include "frame/ui/animation/animation_player.h"
+#include "frame/ui/animation/frame_animation.h"
 #include "frame/ui/commands/display_group_command.h"
 #include "frame/ui/copy_excel_button.h"
 #include "frame/ui/generate/generator_commands.h"
@@ -74,7 +74,7 @@ void CalcSettings(Zenk3D12& w, int) { w.Picture().BtnClcSet_Click(); }
 void ImageSettings(Zenk3D12& w, int) { w.Picture().BtnDspSet_Click(); }
 void Animation(Zenk3D12& w, int) { w.Picture().BtnAnimation_Click(); }
 void AnimationFile(Zenk3D12& w, int) { w.Picture().BtnGenAVI_Click(); }
-void AnimationOutput(Zenk3D12& w, int i) { w.Picture().Player().MnuAniOut_Click(i); }
+void AnimationOutput(Zenk3D12& w, int i) { w.Picture().Animation().MnuAniOut_Click(i); }
 void ScrollPattern(Zenk3D12& w, int i) { w.Picture().BtnScrollPLoad_Click(i); }
 // The picture modes are option buttons: choosing one is its click.
 void ImageMode(Zenk3D12& w, int i) { w.Picture().OptImgMode.at(static_cast<std::size_t>(i))->setChecked(true); }

@@ -66,7 +66,8 @@ std::optional<ClcSetValues> SettingsMenu::ShowClcSet(const ClcSetValues& current
 }
 std::optional<ImgSetValues> SettingsMenu::ShowImgSet(const ImgSetValues& current) {
   const ImgTemplateFolder folder{doc_.Templates.TemplateDir, doc_.Templates.TplReadOnly == 1};
-  return ShowImgSetDialog(current, folder, doc_.TemplateTitles.ImgTplTitles, doc_.StdColors, kit_.Form());
+  return ShowImgSetDialog(current, folder, {doc_.TemplateTitles.ImgTplTitles, doc_.Settings.ImgSet.OptUserSet},
+                          doc_.StdColors, kit_.Form());
 }
 void SettingsMenu::ShowPreViewSet(const PreViewSetValues& values) {
   RunPreViewSet(doc_, values.PreViewMode == 1, kit_.Form());

@@ -47,6 +47,17 @@ platform::MsgShown StartupFailedMessage(const std::string& reason) {
                            "起動中にエラーが発生しましたので終了します。\r\n" + reason);
 }
 
+// A reader of the command line's file that keeps what the read has to
+// tell once the model is in place (a grade group no longer found by its
+// name, ...): the open command shows the same notices after the same read.
+DataFileReaderFn ReaderKeepingNotices(FrameDoc& doc, ModelReader reader, std::vector<platform::MsgShown>& notices) {
+  return [&doc, reader, &notices](const std::string& dir, const std::string& name) {
+    LoadedModel loaded = ReadModelFile(doc, reader, dir, name);
+    notices = loaded.Notices;
+    AdoptRead(doc, std::move(loaded));
+  };
+}
+
 }  // namespace
 
 StartupShutdown::StartupShutdown(platform::FormKit& kit, FrameDoc& doc, StartupShutdownHost& host)
@@ -227,9 +238,9 @@ void StartupShutdown::OpenCommandLineFile(const std::string& commandLine) {
 }
 
 void StartupShutdown::OpenCloneFile(const CommandLineFile& file) {
+  std::vector<platform::MsgShown> notices;
   const StartFileRead r =
-      ReadCloneStartFile(file, doc_.Build.PlaneBuild,
-                         [this](const std::string& dir, const std::string& name) { ReadDataFile(doc_, dir, name); });
+      ReadCloneStartFile(file, doc_.Build.PlaneBuild, ReaderKeepingNotices(doc_, ModelReader::Current, notices));
   if (!r.Ok) {
     platform::MsgBox(r.Message);
     ForgetFailedRead();
@@ -237,6 +248,7 @@ void StartupShutdown::OpenCloneFile(const CommandLineFile& file) {
   }
   doc_.Paths.DataFileName = r.DataFileName;
   host_.ShowReadModel();
+  for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
   host_.ShiftWindowForClone();
   doc_.CaptionFileName = doc_.Paths.DataFileName;
   SetCaption(doc_.Build.WindowTitle + " - [" + doc_.CaptionFileName + "]");
@@ -267,15 +279,16 @@ void StartupShutdown::OpenDataFile(const CommandLineFile& file) {
   doc_.Paths.DataFileName = file.DataFileName;
   doc_.OpenFilePath = path;
   Guarded([&] { host_.Init_Input_Ctrl(); });
-  const StartFileRead r = ReadCommandLineDataFile(
-      file, [this](const std::string& dir, const std::string& name) { ReadDataFile(doc_, dir, name); },
-      [this](const std::string& dir, const std::string& name) { ReadDataFileOld(doc_, dir, name); });
+  std::vector<platform::MsgShown> notices;
+  const StartFileRead r = ReadCommandLineDataFile(file, ReaderKeepingNotices(doc_, ModelReader::Current, notices),
+                                                  ReaderKeepingNotices(doc_, ModelReader::Old, notices));
   if (!r.Ok) {
     platform::MsgBox(r.Message);
     ForgetFailedRead();
     return;
   }
   host_.ShowReadModel();
+  for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
   doc_.CaptionFileName = doc_.Paths.DataFileName;
   std::string caption = doc_.Build.WindowTitle + " - [" + doc_.CaptionFileName + "]";
   if (doc_.OpenedReadOnly) caption += " (読み取り専用)";

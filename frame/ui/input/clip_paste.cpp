@@ -37,8 +37,8 @@ constexpr PasteButtonPlace kPasteButtons[] = {
     {PasteTarget::DistLoads, {2835, 480, 1095, 360}},      // ditto
     {PasteTarget::Moments, {2835, 480, 1095, 360}},        // ditto
     {PasteTarget::Trapezoids, {2835, 480, 1095, 360}},     // ditto
-    {PasteTarget::Springs, {2835, 300, 1095, 360}},        // left of it, in FrmSpring(0)
-    {PasteTarget::RotSprings, {2835, 300, 1095, 360}},     // left of it, in FrmSpring(1)
+    {PasteTarget::Springs, {3105, 300, 825, 360}},         // left of it, in FrmSpring(0)
+    {PasteTarget::RotSprings, {3105, 300, 825, 360}},      // left of it, beside 柱脚計算 in FrmSpring(1)
     {PasteTarget::Kyousei, {3075, 480, 1095, 360}},        // left of it
     {PasteTarget::Joints, {3075, 480, 1095, 360}},         // left of it
     {PasteTarget::MassFlags, {3075, 480, 1095, 360}},      // left of it

@@ -49,8 +49,10 @@ SpringPage::SpringPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Inp
       kit_.Make<platform::FlexGrid>(FrmSpring[0], "GridSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridSpring);
   GridRotSpring =
       kit_.Make<platform::FlexGrid>(FrmSpring[1], "GridRotSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridRotSpring);
+  // 柱脚計算 stands in the row of the column-base frame's buttons, between
+  // 先頭の値を全てに適用 and the paste and copy buttons, none over another.
   BtnColumnBaseCalc = kit_.Make<QPushButton>(FrmSpring[1], platform::IndexedName("BtnEtcCmd", 4),
-                                             {120, 300, 1095, 360}, "柱脚計算");
+                                             {2175, 300, 885, 360}, "柱脚計算");
   BtnColumnBaseCalc->setEnabled(false);
   connect(BtnColumnBaseCalc, &QPushButton::clicked, this, [this] { BtnEtcCmd_Click(4); });
   // The unit labels stand over the constants' columns (450 twips of the
@@ -79,7 +81,7 @@ SpringPage::SpringPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Inp
   rotSpring_->RowEditorHook = [this](int Mode) { Set_Txt_RotSpring(Mode); };
   for (int i = 0; i < 2; ++i) {
     BtnApplyFirst[static_cast<std::size_t>(i)] = kit_.Make<QPushButton>(
-        FrmSpring[i], platform::IndexedName("BtnSubeteDef", 5 + i), {120, 300, 2640, 360}, "先頭の値を全てに適用");
+        FrmSpring[i], platform::IndexedName("BtnSubeteDef", 5 + i), {120, 300, 2010, 360}, "先頭の値を全てに適用");
     connect(BtnApplyFirst[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
             [this, i] { BtnSubeteDef_Click(5 + i); });
   }

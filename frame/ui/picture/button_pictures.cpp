@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <QAbstractButton>
-#include <QIcon>
-#include <QLabel>
 #include <QPainter>
 #include <functional>
 
@@ -55,6 +52,7 @@ QPixmap SwatchPicture(int red, int green, int blue) {
 }
 
 QPixmap IconPicture(int index) {
+  if (index == 6 || index == 7) return ui::PreviewPicture(index == 6);
   return DrawPicture(16, [index](QPainter& p) {
     p.setPen(QPen(QColor(40, 40, 40), 1.5));
     switch (index) {
@@ -73,13 +71,6 @@ QPixmap IconPicture(int index) {
         p.drawRect(QRectF(5, 5, 6, 6));
         p.drawLine(QPointF(8, 0), QPointF(8, 16));
         p.drawLine(QPointF(0, 8), QPointF(16, 8));
-        break;
-      case 6:
-      case 7:  // preview, enabled and disabled
-        p.setBrush(index == 6 ? QColor(255, 255, 255) : QColor(200, 200, 200));
-        p.drawRect(QRectF(3, 1, 10, 14));
-        p.drawLine(QPointF(5, 5), QPointF(11, 5));
-        p.drawLine(QPointF(5, 8), QPointF(11, 8));
         break;
       case 8:  // zoom window
         p.setPen(QPen(QColor(40, 40, 40), 1, Qt::DashLine));
@@ -100,11 +91,6 @@ QPixmap CornerPicture() {
     p.setPen(QColor(128, 128, 128));
     for (int i = 3; i < 12; i += 4) p.drawLine(QPointF(11, i), QPointF(i, 11));
   });
-}
-
-void SetButtonPicture(QAbstractButton* button, const QLabel* picture) {
-  button->setIcon(QIcon(picture->pixmap()));
-  button->setProperty("picture", picture->objectName());
 }
 
 }  // namespace frame

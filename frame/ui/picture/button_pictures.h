@@ -5,8 +5,7 @@
 
 #include <QPixmap>
 
-class QAbstractButton;
-class QLabel;
+#include "common/ui/button_pictures.h"
 
 namespace frame {
 
@@ -18,13 +17,14 @@ QPixmap AnimationPausePicture();
 QPixmap SwatchPicture();
 // A colour swatch of the given red, green and blue with a single border.
 QPixmap SwatchPicture(int red, int green, int blue);
-// PicIcon(index): the icons and pointer pictures of the icon strip.
+// PicIcon(index): the icons and pointer pictures of the icon strip; 6 and
+// 7 the preview button's, the suite's preview picture.
 QPixmap IconPicture(int index);
 // ImgCorner: the size grip below the picture.
 QPixmap CornerPicture();
 
-// Sets a button's picture from one of the hidden picture boxes; the
-// button's "picture" property names the box.
-void SetButtonPicture(QAbstractButton* button, const QLabel* picture);
+// Sets a button's picture from one of the hidden picture boxes (the
+// suite's).
+using ui::SetButtonPicture;
 
 }  // namespace frame

@@ -22,7 +22,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/deformed_shape.h"
 #include "frame/drawing/model_view_pass.h"
-#include "frame/ui/animation/animation_player.h"
+#include "frame/ui/animation/frame_animation.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/input/pattern_commands.h"
 #include "frame/ui/bar/menu_bar.h"
@@ -115,7 +115,7 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
   connect(Pic1, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); });
   MakeViewControls();
 
-  BtnGenAVI = kit_.Make<platform::CommandButton>(client, "BtnGenAVI", {12600, 1470, 2400, 360}, "ｱﾆﾒｰｼｮﾝAVI ﾌｧｲﾙ作成");
+  BtnGenAVI = kit_.Make<platform::CommandButton>(client, "BtnGenAVI", {12600, 1470, 2400, 360}, ui::kAviButtonCaption);
   BtnGenAVI->setToolTip("実行中のアニメーションからＡＶＩ ファイルを作成します");
   BtnGenAVI->hide();
 
@@ -135,7 +135,10 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
   }
   SetButtonPicture(BtnAnimation, PicAni[0]);
   SetButtonPicture(BtnZMCmd[0], PicIcon[10]);
-  player_ = std::make_unique<AnimationPlayer>(doc_, *this);
+  animation_ = std::make_unique<FrameAnimation>(doc_, *this);
+  player_ = std::make_unique<ui::AnimationPlayer>(
+      ui::AnimationControls{BtnAnimation, ComboAnimationType, BtnGenAVI, Pic1, {OptImgMode[0]->parentWidget()}},
+      *animation_, doc_.AnimRunning);
 }
 
 PicturePane::~PicturePane() = default;
@@ -560,10 +563,8 @@ void PicturePane::ComboImgTemplate_Click() {
   doc_.Settings.ImgSet.OptUserSet = static_cast<std::int16_t>(entry + 1);
 }
 
-// The animation loop ends at its next frame when it finds AnimRunning 0.
 void PicturePane::StopAnimation() {
-  SetButtonPicture(BtnAnimation, PicAni[0]);
-  doc_.AnimRunning = false;
+  player_->RequestStop();
 }
 
 void PicturePane::EndPictureMode() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/animation_player.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/form_kit.h"
 
@@ -29,7 +30,7 @@ using platform::PictureBox;
 
 struct FrameDoc;
 struct DrawInputs;
-class AnimationPlayer;
+class FrameAnimation;
 struct PassResult;
 struct CommandState;
 enum class PassStatus;
@@ -147,8 +148,10 @@ class PicturePane : public QObject {
   // while a guard keeps the redraw from drawing (start-up, until its
   // chooser is answered).
   void ShowCommandState();
-  // The animation and the AVI build.
-  AnimationPlayer& Player() { return *player_; }
+  // The animation and the AVI build, the frame's frames and the diagram
+  // picture of the menu.
+  ui::AnimationPlayer& Player() { return *player_; }
+  FrameAnimation& Animation() { return *animation_; }
 
   QComboBox* ComboImgTemplate = nullptr;
   QComboBox* ComboAnimationType = nullptr;
@@ -197,7 +200,8 @@ class PicturePane : public QObject {
   platform::FormKit& kit_;
   FrameDoc& doc_;
   PicturePaneHost& host_;
-  std::unique_ptr<AnimationPlayer> player_;
+  std::unique_ptr<FrameAnimation> animation_;
+  std::unique_ptr<ui::AnimationPlayer> player_;
   bool wheelBusy_ = false;
   bool switchingPattern_ = false;
   int wheelAccumulated_ = 0;

@@ -1,17 +1,6 @@
 #include "frame/ui/settings/clc_set_dialog.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSignalBlocker>
-#include <span>
-#include <string_view>
-
-#include "frame/ui/number_box_keys.h"
-#include "platform/qt/form_events.h"
-#include "platform/qt/form_values.h"
-#include "platform/qt/modal.h"
+#include "common/ui/calc_settings_dialog.h"
 
 namespace frame {
 
@@ -44,7 +33,7 @@ constexpr ControlRow kClcSetControls[] = {
     {"TxtFnYuko", ControlKind::TextBox, "Frame1", {240, 360, 900, 330}, "", -1, 6},
     {"", ControlKind::Label, "Frame1", {1260, 420, 600, 300}, "≧3"},
     {"Frame2", ControlKind::Frame, "", {120, 3060, 6600, 1020}, "合成応力算出方法(&C)"},
-    {"ChkCompStress", ControlKind::CheckBox, "Frame2", {240, 300, 6200, 600}, "", -1, 7},
+    {"ChkCompStress", ControlKind::CheckBox, "Frame2", {240, 300, 6200, 600}, kCompStressCaption, -1, 7},
     {"Frame3", ControlKind::Frame, "", {120, 4200, 6600, 720}, "総反力算出方法"},
     {"ChkReForceFlg", ControlKind::CheckBox, "Frame3", {240, 300, 6200, 330},
      "総反力にＺを含めない（ＸＹのみ合成した水平反力とする）", -1, 8},
@@ -54,87 +43,13 @@ constexpr ControlRow kClcSetControls[] = {
     {"BtnCancel", ControlKind::CommandButton, "", {5040, 5760, 1620, 420}, "ｷｬﾝｾﾙ", -1, 10},
 };
 
-// The digits-only mode of the numeric key filter.
-constexpr std::int16_t kDigitsOnly = 0;
-
 }  // namespace
 
-ClcSet::ClcSet(const ClcSetValues& current, bool planeBuild, QWidget* parent)
-    : QDialog(parent), form_(current, planeBuild), kit_(this) {
-  setObjectName("ClcSet");
-  setWindowTitle("計算条件・単位設定");
-  kit_.Build(kClcSetControls);
-  ComboTanY = kit_.Get<QComboBox>("ComboTanY");
-  ComboTanLoad = kit_.Get<QComboBox>("ComboTanLoad");
-  ComboTanLen = kit_.Get<QComboBox>("ComboTanLen");
-  ChkPascal = kit_.Get<QCheckBox>("ChkPascal");
-  ComboSeido = kit_.Get<QComboBox>("ComboSeido");
-  TxtBunkatu = kit_.Get<QLineEdit>("TxtBunkatu");
-  TxtFnYuko = kit_.Get<QLineEdit>("TxtFnYuko");
-  ChkCompStress = kit_.Get<QCheckBox>("ChkCompStress");
-  ChkReForceFlg = kit_.Get<QCheckBox>("ChkReForceFlg");
-  BtnOK = kit_.Get<QPushButton>("BtnOK");
-  BtnCancel = kit_.Get<QPushButton>("BtnCancel");
-  ChkCompStress->setText(kCompStressCaption);
-  TxtBunkatu->setAlignment(Qt::AlignRight);
-  TxtFnYuko->setAlignment(Qt::AlignRight);
-  auto* keys = new NumberBoxKeys(kDigitsOnly, this);
-  keys->Watch(TxtBunkatu);
-  keys->Watch(TxtFnYuko);
-
-  // The lists' handlers are connected below: nothing runs yet.
-  platform::SetComboItems(ComboTanY, kDeflectionUnitItems);
-  platform::SetComboItems(ComboTanLoad, kForceUnitItems);
-  platform::SetComboItems(ComboTanLen, kLengthUnitItems);
-  platform::SetComboItems(ComboSeido, kAccuracyItems);
-  ComboTanY->setCurrentIndex(form_.Deflection);
-  ComboTanLoad->setCurrentIndex(form_.Force);
-  ComboTanLen->setCurrentIndex(form_.Length);
-  ComboSeido->setCurrentIndex(form_.AccuracyIndex());
-  ChkPascal->setChecked(form_.Pascal);
-  TxtFnYuko->setText(QString::fromStdString(form_.SigDigitsText));
-  ChkCompStress->setChecked(form_.CompStress);
-  ChkReForceFlg->setChecked(form_.ExcludeZ);
-  ChkReForceFlg->setEnabled(form_.ExcludeZEnabled());
-  ShowDivisions();
-
-  platform::OnChoose(this, ComboSeido, [this] { ComboSeido_Click(); });
-  platform::OnChange(this, TxtBunkatu, [this] { form_.EditDivisions(TxtBunkatu->text().toStdString()); });
-  platform::OnClick(this, BtnOK, [this] { BtnOK_Click(); });
-  platform::OnClick(this, BtnCancel, [this] { BtnCancel_Click(); });
-  platform::SetFixedTwipsSize(this, 6840, 6360);
-}
-
-void ClcSet::ShowDivisions() {
-  const QSignalBlocker quiet(TxtBunkatu);
-  TxtBunkatu->setText(QString::fromStdString(form_.DivisionsText()));
-  TxtBunkatu->setEnabled(form_.DivisionsEnabled());
-}
-
-void ClcSet::ComboSeido_Click() {
-  form_.ChooseAccuracy(ComboSeido->currentIndex());
-  ShowDivisions();
-}
-
-void ClcSet::BtnOK_Click() {
-  form_.Deflection = static_cast<std::int16_t>(ComboTanY->currentIndex());
-  form_.Force = static_cast<std::int16_t>(ComboTanLoad->currentIndex());
-  form_.Length = static_cast<std::int16_t>(ComboTanLen->currentIndex());
-  form_.Pascal = ChkPascal->isChecked();
-  form_.SigDigitsText = TxtFnYuko->text().toStdString();
-  form_.CompStress = ChkCompStress->isChecked();
-  form_.ExcludeZ = ChkReForceFlg->isChecked();
-  Result = form_.Ok();
-  accept();
-}
-
-void ClcSet::BtnCancel_Click() { reject(); }
-
 std::optional<ClcSetValues> ShowClcSetDialog(const ClcSetValues& current, bool planeBuild, QWidget* parent) {
-  ClcSet dialog(current, planeBuild, parent);
-  platform::ExecModal(dialog);
-  // The close box rejects the dialog; only OK sets a result.
-  return dialog.result() == QDialog::Accepted ? dialog.Result : std::nullopt;
+  const std::optional<engineering::CalcSettingsValues> chosen = ui::ShowCalcSettings(
+      {kClcSetControls, 6840, 6360, true}, ClcSetDialogValues(current, planeBuild), kClcSetFallbackAccuracy, parent);
+  if (!chosen) return std::nullopt;
+  return ClcSetFromDialog(*chosen);
 }
 
 }  // namespace frame

@@ -52,7 +52,7 @@ void BuildCommand::BtnBuild_Click() {
   dims_ = outcome->dims;
   if (!outcome->fileError.empty())
     platform::MsgBox(outcome->fileError, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "ビルドアップ材形状作成");
-  TakeBuiltUpSection(doc, outcome->name, steps_);
+  TakeBuiltUpSection(doc, doc, doc.Edit, outcome->name, steps_);
   host_.EndEditorOptions();
   host_.SectionReplaced();
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "section/buildup/buildup_templates.h"
+#include "section/document/section_doc.h"
 #include "section/editor/edit_steps.h"
 
 class QWidget;

@@ -53,7 +53,7 @@ void FileCommands::BtnNew_Click() {
   SetEditMode(doc.Edit, "ALL");
   host_.EndEditorOptions();
   if (platform::MsgBox(kNewQuestion, MsgButtons::OkCancel, MsgIcon::Warning, "新規") != MsgAnswer::Ok) return;
-  StartNewSection(doc);
+  StartNewSection(doc, doc, doc);
   InitSectionUndo(doc);
   doc.FileLock.Release();
   doc.OpenedReadOnly = false;
@@ -92,7 +92,7 @@ bool FileCommands::OpenDataFile(const std::string& folder, const std::string& na
     }
   }
   try {
-    OpenSectionFile(doc, folder, name, adopt_);
+    OpenSectionFile(doc, doc, doc.ViewState, folder, name, adopt_);
   } catch (const std::exception& e) {
     platform::MsgBox(std::string(kReadFailed) + "\r\n" + platform::MessageText(e), MsgButtons::Ok, MsgIcon::Error,
                      "既存形状データ読込");
@@ -140,7 +140,7 @@ bool FileCommands::SaveDataFile(const std::string& folder, const std::string& na
   }
   host_.StoreInputs();
   try {
-    SaveSectionFile(doc, folder, name);
+    SaveSectionFile(doc, doc, folder, name);
   } catch (const std::exception& e) {
     platform::MsgBox(std::string(kSaveFailed) + "\r\n" + platform::MessageText(e), MsgButtons::Ok, MsgIcon::Error,
                      "現形状データ保存");
@@ -149,7 +149,7 @@ bool FileCommands::SaveDataFile(const std::string& folder, const std::string& na
   // The settings file after the data: a settings file that cannot be
   // written is said, and the data stays saved.
   host_.StoreWindowPlace();
-  const startup::SettingsSaveResult settings = SaveSectionMnuFile(doc);
+  const startup::SettingsSaveResult settings = SaveSectionMnuFile(doc, doc.FileSettings, doc.CalcSettings, doc.ViewState);
   if (!settings.Ok) platform::MsgBox(settings.Message);
   doc.OpenedReadOnly = lock::HoldSavedFile(doc.FileLock, target);
   host_.SetCaption();

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "section/document/section_doc.h"
 #include "section/files/section_files.h"
 
 namespace section {

@@ -95,6 +95,13 @@ std::string OutputCommands::HeaderText() const {
 
 void OutputCommands::HidePanel() { kit_.Control("PicOutPutBtn")->hide(); }
 
+void OutputCommands::WithdrawRegistration() {
+  registrationOffered_ = false;
+  SetPrintBtn();
+}
+
+void OutputCommands::OfferRegistration() { registrationOffered_ = true; }
+
 void OutputCommands::BtnOutPutEtc_Click() {
   QWidget* panel = kit_.Control("PicOutPutBtn");
   panel->setVisible(panel->isHidden());
@@ -105,7 +112,7 @@ void OutputCommands::SetPrintBtn() {
   const SectionDoc& doc = doc_;
   const bool results = doc.Result.Valid;
   kit_.Control("BtnOutPutEtc")->setEnabled(results);
-  if (QWidget* reg = kit_.FindControl("BtnZaiRec")) reg->setEnabled(results);
+  if (QWidget* reg = kit_.FindControl("BtnZaiRec")) reg->setEnabled(results && registrationOffered_);
   host_.ShowReportButtons(results);
   for (const char* name : {"BtnExcelOut", "BtnClipCopy", "BtnDxfOut", "BtnHtmlOut", "BtnCsvOut", "BtnBmpOut"})
     kit_.Control(name)->setEnabled(results);
@@ -226,7 +233,7 @@ void OutputCommands::BtnDxfOut_Click() {
   const std::optional<CadDrawingChoice> choice = AskCadDrawing("", doc.Mesh.ElemCnt >= 1, window_);
   if (!choice) return;
   const std::optional<std::string> path =
-      AskPath("DXF形式で保存", "DXFﾌｧｲﾙ(*.dxf)|*.dxf", "dxf", doc_.Settings.DxfDir);
+      AskPath("DXF形式で保存", "DXFﾌｧｲﾙ(*.dxf)|*.dxf", "dxf", doc_.DxfOutFolder);
   if (!path) return;
   const SectionDrawing drawing{&doc.Shape, *choice == CadDrawingChoice::Mesh ? &doc.Mesh : nullptr};
   try {

@@ -52,8 +52,15 @@ class OutputCommands {
   // Opens the output panel when it is closed and closes it when open.
   void BtnOutPutEtc_Click();
   // The output commands follow whether results exist; the CAD command also
-  // needs a chosen CAD program.
+  // needs a chosen CAD program, the registration a calculation since it was
+  // withdrawn. The panel closes with the results; so does it when the
+  // pointer moves over the tabs (HidePanel).
   void SetPrintBtn();
+  // A generation option withdraws the registration until a calculation
+  // offers it again.
+  void WithdrawRegistration();
+  void OfferRegistration();
+  void HidePanel();
 
   // What the outputs copy now, and the header line of today.
   ResultPanel Panel() const;
@@ -64,7 +71,6 @@ class OutputCommands {
   // The save dialog of an output; the chosen path (the folder kept), none
   // when cancelled.
   std::optional<std::string> AskPath(const char* title, const char* filter, const char* suffix, std::string& folder);
-  void HidePanel();
 
   platform::FormKit& kit_;
   SectionDoc& doc_;
@@ -72,6 +78,7 @@ class OutputCommands {
   QWidget* window_;  // the parent of the dialogs
   std::string outputName_;  // the name the output dialogs propose
   std::optional<xlsx::KeptSheetBook> book_;
+  bool registrationOffered_ = true;
 };
 
 }  // namespace section

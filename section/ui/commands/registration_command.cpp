@@ -85,7 +85,7 @@ void RegistrationCommand::BtnZaiRec_Click() {
   doc.Settings.ChkRecDxf = dialog.WriteDxf() ? 1 : 0;
   doc.Result.ShearAreaY = request.shearAreaY;
   doc.Result.ShearAreaZ = request.shearAreaZ;
-  const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc);
+  const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc, doc.FileSettings, doc.CalcSettings, doc.ViewState);
   if (!saved.Ok) platform::MsgBox(saved.Message);
   try {
     const platform::WaitCursor busy;

@@ -1,7 +1,10 @@
 #include "section/ui/commands/section_command_table.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
+#include <QMenuBar>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +63,10 @@ void DxfOut(Vesnor12& w, int) { w.Outputs().BtnDxfOut_Click(); }
 void HtmlOut(Vesnor12& w, int) { w.Outputs().BtnHtmlOut_Click(); }
 void CsvOut(Vesnor12& w, int) { w.Outputs().BtnCsvOut_Click(); }
 void BmpOut(Vesnor12& w, int) { w.Outputs().BtnBmpOut_Click(); }
+
+// The display switches' boxes, which the View menu's twins toggle.
+constexpr const char* kDisplaySwitchBoxes[] = {"ChkZusin", "ChkGenten", "ChkNodeElem", "ChkMesh",
+                                               "ChkElemNo", "ChkNodeNo", "ChkDim"};
 
 // The menu twins of the display switches toggle their check box, whose own
 // click stores the switch and redraws; their check mark is the box's.
@@ -175,6 +182,20 @@ commands::Registry SectionCommands(Vesnor12* window) {
   }
   commands::CatchCommandFailures(registry, "Vesnor12");
   return registry;
+}
+
+void FollowDisplaySwitches(Vesnor12& window) {
+  // The marks only: an entry's enabled state is shown when its menu opens.
+  const auto show = [&window] {
+    for (QAction* entry : window.menuBar()->findChildren<QAction*>()) {
+      const std::optional<bool> on = window.Commands().IsChecked(commands::CommandOfEntry(entry));
+      if (on && entry->isCheckable()) entry->setChecked(*on);
+    }
+  };
+  for (const char* name : kDisplaySwitchBoxes) {
+    if (auto* box = window.Get<QCheckBox>(name)) QObject::connect(box, &QCheckBox::toggled, &window, show);
+  }
+  show();
 }
 
 int SectionMenuCount() { return static_cast<int>(std::size(kMenus)); }

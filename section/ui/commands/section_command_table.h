@@ -28,4 +28,9 @@ struct SectionMenu {
 int SectionMenuCount();
 SectionMenu SectionMenuAt(int index);
 
+// The View menu's entries of the display switches carry their boxes' state
+// as their check mark whenever a box changes, by the user, the menu or the
+// program (the start-up's settings among them). Once the menus are built.
+void FollowDisplaySwitches(Vesnor12& window);
+
 }  // namespace section

@@ -32,6 +32,7 @@
 #include "section/outputs/result_panel.h"
 #include "section/ui/dialogs/grid_help_dialog.h"
 #include "section/ui/dialogs/run_progress.h"
+#include "section/ui/outline_messages.h"
 #include "section/ui/panels/page_rows.h"
 
 namespace section {
@@ -166,6 +167,10 @@ CalcPages::CalcPages(QWidget* shapePage, QWidget* meshPage, platform::FormKit& k
   ChkElemNo = kit.Get<QCheckBox>("ChkElemNo");
   ChkNodeNo = kit.Get<QCheckBox>("ChkNodeNo");
   ChkNodeElem = kit.Get<QCheckBox>("ChkNodeElem");
+  // No grid or mesh edit at the start: their release options are chosen,
+  // before their handlers are wired.
+  OptGMod[2]->setChecked(true);
+  OptMeshEdit[2]->setChecked(true);
 
   QWidget* root = kit.Form();
   platform::OnChoose(root, ComboZaisituPath, [this] {
@@ -268,7 +273,7 @@ void CalcPages::ComboZai_Click(bool byUser) {
   const int i = ComboZai->currentIndex();
   if (i < 0) return;
   const std::string chosen = ComboZai->itemText(i).toStdString();
-  if (byUser) RecordSectionChange(doc, kUndoMaterial, doc.FileSettings.MaterialName, chosen);
+  if (byUser) RecordSectionChange(doc, doc, kUndoMaterial, doc.FileSettings.MaterialName, chosen);
   doc.FileSettings.MaterialName = chosen;
   doc.Settings.LastMaterial = chosen;
   if (i >= static_cast<int>(materials_.materials.size())) {
@@ -380,7 +385,14 @@ bool CalcPages::SetGridPos() {
   const MeshCommandResult r = PlaceModelGrid(doc, static_cast<GridType>(doc.CalcSettings.GrType));
   if (r.status != MeshCommandStatus::Done) {
     BtnMesh->setEnabled(false);
-    platform::MsgBox(r.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(r.status));
+    if (r.status == MeshCommandStatus::BadOutline) {
+      // The outline to repair is on the shape page.
+      platform::MsgBox(WithPlace(kOutlineRecognitionFailed, r.message), platform::MsgButtons::Ok,
+                       platform::MsgIcon::Warning, MeshRefusalTitle(r.status));
+      host_.ShowPage(PicturePage::Shape);
+    } else {
+      platform::MsgBox(r.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(r.status));
+    }
     return false;
   }
   doc.DataChanged = true;
@@ -420,33 +432,65 @@ void CalcPages::Switch_Click(const std::string& name) {
 bool CalcPages::BtnMesh_Click() {
   SectionDoc& doc = doc_;
   SetEditMode(doc.Edit, "ALL");
+  // Grid editing on the picture ends (its option's handler runs when it
+  // was not chosen yet).
+  OptGMod[2]->setChecked(true);
   MeshCommandResult result;
   {
     // While the mesher runs its button is off and its progress window
-    // shows; both come back on every way out, the window before any
-    // message.
-    struct ButtonOff {
-      QPushButton* button;
-      ~ButtonOff() { button->setEnabled(true); }
-    } off{BtnMesh};
+    // shows; the window closes on every way out, before any message.
     BtnMesh->setEnabled(false);
     const platform::WaitCursor wait;
     RunProgress progress(RunProgress::Kind::Mesh, window_);
     result = MakeModelMesh(doc, static_cast<GridType>(doc.CalcSettings.GrType), progress.MeshCallback());
   }
   DspClcResult();
+  // A limit, or a grid that could not be laid, leaves the button off until
+  // the grid is laid again (at a lower accuracy).
+  const bool again = result.status != MeshCommandStatus::NodeLimit && result.status != MeshCommandStatus::ElementLimit &&
+                     result.status != MeshCommandStatus::NoGrid && result.status != MeshCommandStatus::BadOutline;
+  BtnMesh->setEnabled(again);
   if (result.status == MeshCommandStatus::Stopped) {
     // The user stopped it and confirmed: no mesh, the grid shown again.
     host_.ReDraw();
     return false;
   }
   if (result.status != MeshCommandStatus::Done) {
-    platform::MsgBox(result.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(result.status));
+    const std::string text = result.status == MeshCommandStatus::BadOutline
+                                 ? WithPlace(kOutlineRecognitionFailed, result.message)
+                                 : result.message;
+    platform::MsgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(result.status));
     host_.ReDraw();
     return false;
   }
   host_.ShowPage(PicturePage::Mesh);
+  OptMeshEdit[2]->setChecked(true);
+  MakeMeshMain(true);
   return true;
+}
+
+void CalcPages::MakeMeshMain(bool giveFocus) {
+  SectionMesh& mesh = doc_.Mesh;
+  if (!mesh.HasMesh()) {
+    // The mesh that kept the button off is gone.
+    if (clcOffForNodes_) BtnClc->setEnabled(true);
+    clcOffForNodes_ = false;
+    return;
+  }
+  const DuplicateNodes dup = FindDuplicateNodes(mesh);
+  if (dup.Found()) {
+    BtnClc->setEnabled(false);
+    clcOffForNodes_ = true;
+    if (mesh.DupNodeWarned == 0) {
+      mesh.DupNodeWarned = 1;
+      platform::MsgBox(DuplicateNodeMessage(mesh.Nodes[dup.i].no, mesh.Nodes[dup.j].no), platform::MsgButtons::Ok,
+                       platform::MsgIcon::Warning, kMeshTitle);
+    }
+    return;
+  }
+  BtnClc->setEnabled(true);
+  clcOffForNodes_ = false;
+  if (giveFocus && BtnClc->isVisible()) BtnClc->setFocus();
 }
 
 bool CalcPages::BtnClc_Click() {
@@ -461,8 +505,8 @@ bool CalcPages::BtnClc_Click() {
     // would only bring the same refusal again.
     const TraceResult outline = TraceModelOutline(doc);
     if (outline.check.fault != OutlineFault::None) {
-      platform::MsgBox(outline.check.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
-                       MeshRefusalTitle(MeshCommandStatus::BadOutline));
+      platform::MsgBox(WithPlace(kOutlineRecognitionFailed, outline.check.message), platform::MsgButtons::Ok,
+                       platform::MsgIcon::Warning, MeshRefusalTitle(MeshCommandStatus::BadOutline));
       return false;
     }
     host_.ShowPage(PicturePage::Mesh);
@@ -487,17 +531,30 @@ bool CalcPages::BtnClc_Click() {
   DspClcResult();
   if (outcome.status != CalcStatus::Done) {
     if (outcome.status == CalcStatus::BadShearModulus) host_.ShowPage(PicturePage::Shape);  // where the box stands
-    platform::MsgBox(outcome.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, CalcRefusalTitle(method, outcome.status));
+    if (method == CalcMethod::LineIntegral && outcome.status == CalcStatus::BadOutline) {
+      platform::MsgBox(WithPlace(kStripOutlineRefused, outcome.message), platform::MsgButtons::Ok,
+                       platform::MsgIcon::Error, CalcRefusalTitle(method, outcome.status));
+    } else {
+      platform::MsgBox(outcome.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                       CalcRefusalTitle(method, outcome.status));
+    }
     host_.ReDraw();
     return false;
   }
   if (!outcome.filesMessage.empty())
     platform::MsgBox(outcome.filesMessage, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kCalcTitle);
+  host_.CalculationDone();
   host_.ShowPage(PicturePage::Results);
   return true;
 }
 
+void CalcPages::ReleaseEditOptions(std::string_view kept) {
+  if (kept != "GMod" && !OptGMod[2]->isChecked()) OptGMod[2]->setChecked(true);
+  if (kept != "MeshEdit" && !OptMeshEdit[2]->isChecked()) OptMeshEdit[2]->setChecked(true);
+}
+
 void CalcPages::OptGMod_Click(int index) {
+  if (index < 2) host_.ShowEditMode("GMod");
   const OptionOutcome outcome = SelectGridEdit(doc_.Edit, doc_, index);
   if (!outcome.Refusal.empty()) platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "グリッド編集");
   DspClcResult();
@@ -505,6 +562,7 @@ void CalcPages::OptGMod_Click(int index) {
 }
 
 void CalcPages::OptMeshEdit_Click(int index) {
+  if (index < 2) host_.ShowEditMode("MeshEdit");
   const OptionOutcome outcome = SelectMeshEdit(doc_.Edit, index);
   if (!outcome.Refusal.empty()) platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "メッシュ編集");
   host_.ReDraw();
@@ -525,8 +583,8 @@ void CalcPages::ChgClcMethod() {
   }
   host_.EnableMeshPage(true);
   host_.ShowMethodFrames(true);
-  TabClc->setCurrentIndex(0);
   TabClc->setTabEnabled(0, true);
+  TabClc->setCurrentIndex(0);
 }
 
 void CalcPages::DspClcResult() { host_.DspClcResult(); }
@@ -553,7 +611,7 @@ void CalcPages::ToleranceChanged() {
 }
 
 void CalcPages::TabClc_Click(int previous) {
-  RecordSectionChange(doc_, kUndoTabClc, std::to_string(previous), std::to_string(TabClc->currentIndex()));
+  RecordSectionChange(doc_, doc_, kUndoTabClc, std::to_string(previous), std::to_string(TabClc->currentIndex()));
   host_.ShowUndoRedo();
 }
 
@@ -567,7 +625,7 @@ void CalcPages::InputChanged(const QLineEdit* box, std::int16_t undoKind, std::s
   const std::string before = kept;
   kept = box->text().toStdString();
   doc.DataChanged = true;
-  RecordSectionChange(doc, undoKind, before, kept);
+  RecordSectionChange(doc, doc, undoKind, before, kept);
   host_.ShowUndoRedo();
   InputsChanged();
 }

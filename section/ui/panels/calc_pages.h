@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "section/analysis/material_list.h"
@@ -52,6 +53,12 @@ class CalcPagesHost {
   // The topology pass over the outline; warn: a valid outline that turned
   // invalid is said.
   virtual void OutlinePass(SectionModel& model, bool warn) = 0;
+  // The window's side of the mode switch to the grid edits ("GMod") or the
+  // mesh edits ("MeshEdit"): every other group's options off, the keyboard
+  // to the picture.
+  virtual void ShowEditMode(std::string_view kept) = 0;
+  // A calculation ended with results (the registration is offered again).
+  virtual void CalculationDone() = 0;
 
  protected:
   ~CalcPagesHost() = default;
@@ -107,7 +114,14 @@ class CalcPages {
   // The shear modulus (N/mm2) of the material chosen; none for "任意".
   std::optional<double> ChosenShearModulus() const;
   // The mesh of the section; false (with its message shown) when it fails.
+  // The mesh button stays off after a node or element limit and a grid
+  // that cannot be laid, until the grid is laid again.
   bool BtnMesh_Click();
+  // After every redraw: a mesh with two live nodes at one point is told
+  // once per mesh command ("メッシュ作成") and the calculation button stays
+  // off while it stands; a mesh without such nodes turns the button on
+  // (and gives it the focus with giveFocus).
+  void MakeMeshMain(bool giveFocus = false);
   // The calculation of the method chosen; a finite-element run makes the
   // mesh first when there is none. False when it was refused.
   bool BtnClc_Click();
@@ -129,6 +143,10 @@ class CalcPages {
   void MeshPageShown();
   void OptGMod_Click(int index);
   void OptMeshEdit_Click(int index);
+  // The grid and the mesh edits released ("イメージ上で編集を解除"),
+  // except the group named ("GMod", "MeshEdit"): a release option not yet
+  // chosen is chosen and its handler runs.
+  void ReleaseEditOptions(std::string_view kept);
   // A display switch of the mesh page (its name) changed: stored and the
   // picture redrawn.
   void Switch_Click(const std::string& name);
@@ -180,6 +198,7 @@ class CalcPages {
   CalcPagesHost& host_;
   QWidget* window_;  // the parent of the dialogs and progress windows
   bool filling_ = false;
+  bool clcOffForNodes_ = false;  // BtnClc turned off by a mesh with two nodes at one point
 };
 
 }  // namespace section

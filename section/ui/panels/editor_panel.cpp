@@ -138,7 +138,13 @@ EditorPanel::EditorPanel(QWidget* page, platform::FormKit& kit, SectionDoc& doc,
   for (int i = 2; i <= 5; ++i) platform::OnSelect(root, OptDim[static_cast<std::size_t>(i)], [this, i] { OptDim_Click(i); });
   platform::OnClick(root, BtnDimClr, [this] { BtnDimClr_Click(); });
   for (QLineEdit* box : TxtSnapSet) platform::OnChange(root, box, [this] { TxtSnapSet_Change(); });
-  for (QRadioButton* option : OptSnapDsp) platform::OnSelect(root, option, [this] { host_.ReDraw(); });
+  for (int i = 0; i < 2; ++i)
+    platform::OnSelect(root, OptSnapDsp[static_cast<std::size_t>(i)], [this, i] { OptSnapDsp_Click(i); });
+  for (int row = 0; row < 2; ++row) {
+    const auto r = static_cast<std::size_t>(row);
+    QObject::connect(TxtElemGenZahyoX[r], &QLineEdit::returnPressed, root, [this, row] { TxtElemGenZahyo_KeyDown(true, row); });
+    QObject::connect(TxtElemGenZahyoY[r], &QLineEdit::returnPressed, root, [this, row] { TxtElemGenZahyo_KeyDown(false, row); });
+  }
   platform::OnCheck(root, ChkStretch, [this] { doc_.ViewState.StretchOrtho = ChkStretch->isChecked(); });
   // Leaving a tab of TabElem ends the modes of the other one.
   platform::OnTabClick(root, TabElem, [this](int previous) { TabElem_Click(previous); });
@@ -149,13 +155,15 @@ void EditorPanel::TabElem_Click(int previous) {
   const bool recording = doc.Undo.UndoSwitches[1];
   {
     const undo::CommandRecordingOff quiet(doc.Undo);
+    // The modes of the tab left end with their options: none stays chosen
+    // without its mode.
     SetEditMode(doc.Edit, previous == 0 ? "ElemGen" : "ElemMod");
-    ClearOptions();
+    host_.ShowEditMode("ALL");
     host_.CalcSnapPos(true);
     host_.ReDraw();
   }
   if (recording) {
-    RecordSectionChange(doc, kUndoTabElem, std::to_string(previous), std::to_string(TabElem->currentIndex()));
+    RecordSectionChange(doc, doc, kUndoTabElem, std::to_string(previous), std::to_string(TabElem->currentIndex()));
     host_.ShowUndoRedo();
   }
 }
@@ -183,7 +191,28 @@ void EditorPanel::ShowSnap() {
   TxtSnapSet[0]->setText(QString::fromStdString(basic::Trim(format::FormatAutoTrim(e.OriginX))));
   TxtSnapSet[1]->setText(QString::fromStdString(basic::Trim(format::FormatAutoTrim(e.OriginY))));
   TxtSnapSet[2]->setText(QString::fromStdString(basic::Trim(format::FormatAutoTrim(e.SnapPitch))));
+  OptSnapDsp[doc_.Settings.OptSnapDsp == 1 ? 1 : 0]->setChecked(true);
   filling_ = false;
+}
+
+void EditorPanel::OptSnapDsp_Click(int index) {
+  if (filling_) return;
+  doc_.Settings.OptSnapDsp = static_cast<std::int16_t>(index);
+  host_.ReDraw();
+}
+
+void EditorPanel::TxtElemGenZahyo_KeyDown(bool x, int row) {
+  QLineEdit* secondY = TxtElemGenZahyoY[1];
+  if (x && row == 0) {
+    TxtElemGenZahyoY[0]->setFocus();
+  } else if (!x && row == 0) {
+    if (!TxtElemGenZahyoX[1]->isHidden()) TxtElemGenZahyoX[1]->setFocus();
+  } else if (x && row == 1 && !secondY->isHidden()) {
+    secondY->setFocus();
+  } else {
+    // The last box shown (the radius of a circle, or the second Y).
+    platform::Press(BtnElemGen);
+  }
 }
 
 void EditorPanel::TxtSnapSet_Change() {
@@ -198,27 +227,29 @@ void EditorPanel::TxtSnapSet_Change() {
 
 bool EditorPanel::SnapDotsShown() const { return OptSnapDsp[0]->isChecked(); }
 
-void EditorPanel::ClearOptions() { ClearOptionsBut(nullptr); }
+void EditorPanel::ClearOptions() { ClearOptionsExcept("ALL"); }
 
-void EditorPanel::ClearOptionsBut(const QRadioButton* kept) {
-  const auto clear = [kept](QRadioButton* option) {
-    if (option == nullptr || option == kept || !option->isChecked()) return;
+void EditorPanel::ClearOptionsExcept(std::string_view kept) {
+  const auto clear = [](QRadioButton* option) {
+    if (option == nullptr || !option->isChecked()) return;
     option->blockSignals(true);
     option->setAutoExclusive(false);
     option->setChecked(false);
     option->setAutoExclusive(true);
     option->blockSignals(false);
   };
-  for (QRadioButton* o : OptElemGen) clear(o);
-  for (QRadioButton* o : OptElemMod) clear(o);
-  for (QRadioButton* o : OptDim) clear(o);
-  // An editor option ends the picture's pan or zoom option too.
-  if (kept != nullptr) host_.EndPictureModes();
-  frmElemGenZahyo->setVisible(false);
-  EnableStartBoxes(true);
+  if (kept != "ElemGen") {
+    for (QRadioButton* o : OptElemGen) clear(o);
+    frmElemGenZahyo->setVisible(false);
+    EnableStartBoxes(true);
+  }
+  if (kept != "ElemMod")
+    for (QRadioButton* o : OptElemMod) clear(o);
+  if (kept != "Dim")
+    for (QRadioButton* o : OptDim) clear(o);
 }
 
-void EditorPanel::Show(const OptionOutcome& outcome) {
+void EditorPanel::Show(const OptionOutcome& outcome, QWidget* focus) {
   if (!outcome.Refusal.empty()) {
     platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, outcome.RefusalTitle);
     ClearOptions();
@@ -232,26 +263,35 @@ void EditorPanel::Show(const OptionOutcome& outcome) {
   EnableStartBoxes(true);
   host_.CalcSnapPos(false);
   host_.ReDraw();
-  host_.FocusPicture();
+  if (focus != nullptr) focus->setFocus();
+  else host_.FocusPicture();
 }
 
 // Each option ends every other mode, and the other options show it.
 void EditorPanel::OptElemGen_Click(int index) {
-  ClearOptionsBut(OptElemGen[static_cast<std::size_t>(index)]);
-  Show(SelectGeneration(doc_.Edit, index));
+  host_.ShowEditMode("ElemGen");
+  // Elements are about to change: the results on show are not those of
+  // the section that will be registered.
+  host_.WithdrawRegistration();
+  // A rectangle, polyline or circle is typed from the first box on.
+  Show(SelectGeneration(doc_.Edit, index), index <= 2 ? TxtElemGenZahyoX[0] : nullptr);
 }
 void EditorPanel::OptElemMod_Click(int index) {
-  ClearOptionsBut(OptElemMod[static_cast<std::size_t>(index)]);
+  host_.ShowEditMode("ElemMod");
   Show(SelectModification(doc_.Edit, doc_.SnapGrid, index));
 }
 void EditorPanel::OptDim_Click(int index) {
-  ClearOptionsBut(OptDim[static_cast<std::size_t>(index)]);
-  Show(SelectDimension(doc_.Edit, doc_.ViewState, index));
+  host_.ShowEditMode("Dim");
+  const bool shown = doc_.ViewState.DspDim;
+  const OptionOutcome outcome = SelectDimension(doc_.Edit, doc_.ViewState, index);
+  if (!shown) host_.ShowDimensions();
+  Show(outcome);
 }
 void EditorPanel::BtnGetPbase_Click() { Show(SelectBasePoint(doc_.Edit)); }
 
 void EditorPanel::BtnElemGen_Click() {
-  const GenerationOutcome outcome = section::BtnElemGen(doc_, Boxes(), steps_);
+  SessionEditRecorder record(doc_, doc_);
+  const GenerationOutcome outcome = section::BtnElemGen(doc_, doc_.Edit, record, Boxes(), steps_);
   if (!outcome.Refusal.empty()) {
     platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "要素作成");
     return;
@@ -261,6 +301,8 @@ void EditorPanel::BtnElemGen_Click() {
   EnableStartBoxes(outcome.StartBoxesEnabled);
   ShowSnap();
   host_.AfterEdit();
+  // The next input: a polyline's next end, else a new first point.
+  (doc_.Edit.GenKind == "L" ? TxtElemGenZahyoX[1] : TxtElemGenZahyoX[0])->setFocus();
 }
 
 void EditorPanel::BtnDimClr_Click() {
@@ -268,13 +310,14 @@ void EditorPanel::BtnDimClr_Click() {
                        platform::MsgIcon::Warning, "全消去") != platform::MsgAnswer::Yes)
     return;
   SectionDoc& doc = doc_;
-  RecordDimStep(doc);
+  SessionEditRecorder(doc, doc).RecordDimStep();
   ClrModeFlags(doc.Dims, doc.Edit);
   host_.AfterEdit();
 }
 
 void EditorPanel::BtnRotate_Click() {
-  if (RotateShape(doc_, BoxText(TxtRotate), steps_)) host_.AfterEdit();
+  SessionEditRecorder record(doc_, doc_);
+  if (RotateShape(doc_, doc_.Edit, record, BoxText(TxtRotate), steps_)) host_.AfterEdit();
 }
 
 }  // namespace section

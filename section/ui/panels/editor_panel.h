@@ -8,7 +8,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
+#include "section/document/section_doc.h"
 #include "section/editor/edit_options.h"
 #include "section/editor/edit_steps.h"
 #include "section/editor/element_generation.h"
@@ -41,8 +43,16 @@ class EditorPanelHost {
   virtual void ShowUndoRedo() = 0;
   // The keyboard to the picture, where the editor's clicks go.
   virtual void FocusPicture() = 0;
-  // An editor option ends the picture's pan or zoom option.
-  virtual void EndPictureModes() = 0;
+  // The window's side of the mode switch to the group named ("ElemGen",
+  // "ElemMod", "Dim"; "ALL" none): the options of every other group off,
+  // the picture's pan or zoom option too, the grid and mesh edits released
+  // and the keyboard to the picture.
+  virtual void ShowEditMode(std::string_view kept) = 0;
+  // The dimensions shown (a dimension option turns "寸法を表示" on).
+  virtual void ShowDimensions() = 0;
+  // The registration of the results into the section library is withdrawn
+  // until the next calculation (a generation option was chosen).
+  virtual void WithdrawRegistration() = 0;
 
  protected:
   ~EditorPanelHost() = default;
@@ -84,23 +94,34 @@ class EditorPanel {
   // "全消去" of the dimension frame: every dimension line removed as one
   // undo step, after the question.
   void BtnDimClr_Click();
+  // The snap display option: 0 the snap points shown (the pointer snaps to
+  // them), 1 hidden (it snaps to the outline's own points); kept in the
+  // settings file.
+  void OptSnapDsp_Click(int index);
+  // Enter in a coordinate box (X: the X column, row 0 or 1) moves on to the
+  // next box that is shown, and from the last one creates the element.
+  void TxtElemGenZahyo_KeyDown(bool x, int row);
   // The base point and pitch boxes into the edit state, and the snap
   // lattice rebuilt (saying so when the pitch is too small for it).
   void TxtSnapSet_Change();
 
   TypedCoordinates Boxes() const;
   void SetBoxes(const TypedCoordinates& boxes);
-  // The base point and pitch of the edit state shown in their boxes.
+  // The base point and pitch of the edit state shown in their boxes, and
+  // the snap display option of the settings.
   void ShowSnap();
   // Every option of the page off (the modes were ended), without running
   // their handlers.
   void ClearOptions();
+  // The same for every group but the one named ("ElemGen", "ElemMod",
+  // "Dim"); the coordinate panel goes unless its group is kept.
+  void ClearOptionsExcept(std::string_view kept);
   bool SnapDotsShown() const;
 
  private:
-  // Every option off but kept (none: all of them).
-  void ClearOptionsBut(const QRadioButton* kept);
-  void Show(const OptionOutcome& outcome);
+  // The option's outcome shown; the keyboard goes to focus (the picture
+  // when none).
+  void Show(const OptionOutcome& outcome, QWidget* focus = nullptr);
   // The first point's boxes (a polyline's next segment starts where the
   // last one ended: they are off).
   void EnableStartBoxes(bool enabled);

@@ -119,6 +119,13 @@ void ResultPage::BuildRows(QWidget* page) {
     if (*place.unitLabel != '\0') kit_.Make<QLabel>(frame, place.unitLabel, {kUnitLeft, valueTop, kUnitWidth, kLine}, QString());
     else if (*place.fixedUnit != '\0') kit_.MakeLabel(frame, QString::fromUtf8(place.fixedUnit), {kUnitLeft, valueTop, kUnitWidth, kLine});
   }
+  // The two further second-moment unit labels have no row of their own:
+  // they stand with the first two, out of sight.
+  for (int i : {3, 4}) {
+    const double unitTop = top(kRowPlaces[i].line);
+    kit_.Make<QLabel>(FrmSeino, platform::IndexedName("LblDanTanI", i), {kUnitLeft, unitTop, kUnitWidth, kLine}, QString())
+        ->setVisible(false);
+  }
   LblZxTau = kit_.Make<QLabel>(FrmSeino, "LblZxTau", {kValueLeft, top(kZxTauLine), kValueWidth + kUnitWidth, kLine}, QString());
   LblZxTau->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   kit_.MakeLabel(FrmSeino, QString::fromUtf8(kShearAreaNote), {kHeadingLeft, top(kShearNoteLine), kFrameWidth - 120, kLine})
@@ -126,7 +133,7 @@ void ResultPage::BuildRows(QWidget* page) {
   LblDanTanL = kit_.Array<QLabel, 2>("LblDanTanL");
   LblDanTanS = kit_.Get<QLabel>("LblDanTanS");
   LblDanTanR = kit_.Array<QLabel, 2>("LblDanTanR");
-  LblDanTanI = kit_.Array<QLabel, 3>("LblDanTanI");
+  LblDanTanI = kit_.Array<QLabel, 5>("LblDanTanI");
   LblDanTanZ = kit_.Array<QLabel, 5>("LblDanTanZ");
   LblTanTau = kit_.Get<QLabel>("LblTanTau");
   ShowUnits();

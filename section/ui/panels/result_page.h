@@ -50,7 +50,9 @@ class ResultPage {
   std::array<QLabel*, 2> LblDanTanL{};
   QLabel* LblDanTanS = nullptr;
   std::array<QLabel*, 2> LblDanTanR{};
-  std::array<QLabel*, 3> LblDanTanI{};  // beside IyB, IzB and IxB'
+  // Beside IyB, IzB and IxB'; 3 and 4 stand with them beside IyB and IzB,
+  // hidden, and take the same unit.
+  std::array<QLabel*, 5> LblDanTanI{};
   std::array<QLabel*, 5> LblDanTanZ{};  // beside ZyB, ZzB, ZyB', ZzB' and ZxB'
   QLabel* LblTanTau = nullptr;
   QLabel* LblZxTau = nullptr;

@@ -76,6 +76,7 @@ void PicturePane::Redraw() {
   ShapePictureOptions options;
   const PicturePage page = host_.Page();
   options.SnapDots = page == PicturePage::Shape && host_.SnapDotsShown();
+  options.NodeDots = doc.Edit.MeshEditKind == "NodeMove";
   RedrawSectionPicture(Pic1->Canvas(), doc, doc, page, doc.ShapeErrState, options);
   Pic1->update();
   ShowZoomBack();
@@ -88,7 +89,7 @@ void PicturePane::Pic1_MouseMove(int button, double x, double y) {
   pointerOver_ = true;
   lastX_ = x;
   lastY_ = y;
-  track_ = TrackPointer(doc, button, x, y, host_.TypedBoxes());
+  track_ = TrackPointer(doc, doc, doc.Settings.OptSnapDsp, button, x, y, host_.TypedBoxes());
   if (track_.BoxesChanged) host_.ShowTypedBoxes(track_.Boxes);
   ShowPrompt(track_.Prompt);
   if (track_.ViewChanged) {
@@ -124,10 +125,15 @@ void PicturePane::DrawPreview(double x, double y) {
 void PicturePane::Pic1_MouseDown(int button, double x, double y) {
   SectionDoc& doc = doc_;
   // The click takes what the tracking found at this very place.
-  track_ = TrackPointer(doc, 0, x, y, host_.TypedBoxes());
-  const ClickOutcome outcome = MouseDown(doc, static_cast<MouseButton>(button), x, y, track_.Find, steps_);
+  track_ = TrackPointer(doc, doc, doc.Settings.OptSnapDsp, 0, x, y, host_.TypedBoxes());
+  SessionEditRecorder record(doc, doc);
+  const ClickOutcome outcome = MouseDown(doc, doc, record, static_cast<MouseButton>(button), x, y, track_.Find, steps_);
+  // A pan drags the picture by hand; a zoom window is drawn with the cross.
+  const ShapeEditState& e = doc.Edit;
+  if (e.AnchorSet && (button == 4 || e.ImgMode == 1)) Pic1->setCursor(Qt::ClosedHandCursor);
+  else if (e.AnchorSet && e.ImgMode == 2) Pic1->setCursor(Qt::CrossCursor);
   ShowClick(outcome);
-  if (outcome.ModeEnded) host_.EndEditorOptions();
+  if (outcome.ModeEnded) host_.ShowEditMode("ALL");
   if (outcome.ShapeChanged || outcome.DimsChanged || outcome.BasePointSet) host_.AfterEdit();
   else if (outcome.ViewChanged) Redraw();
   if (outcome.BasePointSet) host_.ShowSnap();
@@ -135,19 +141,26 @@ void PicturePane::Pic1_MouseDown(int button, double x, double y) {
 }
 
 void PicturePane::Pic1_MouseUp(int button, double x, double y) {
-  const ClickOutcome outcome = MouseUp(doc_, static_cast<MouseButton>(button), x, y);
+  SessionEditRecorder record(doc_, doc_);
+  const ClickOutcome outcome = MouseUp(doc_, doc_, record, static_cast<MouseButton>(button), x, y);
+  Pic1->unsetCursor();
   ShowClick(outcome);
+  const ShapeEditState& e = doc_.Edit;
   if (outcome.ShapeChanged || outcome.DimsChanged) host_.AfterEdit();
-  else if (outcome.ViewChanged || track_.ViewChanged) Redraw();
+  // The previews go, but for the dimension being placed.
+  else if (outcome.ViewChanged || track_.ViewChanged || e.DimMode == 0 || e.PickStep == 0) Redraw();
   track_.ViewChanged = false;
 }
 
 void PicturePane::Pic1_KeyEscape() {
-  const ClickOutcome outcome = KeyEscape(doc_);
+  // With a pick pending Esc takes it back and nothing more; else it ends a
+  // dimension or modification mode, and the picture is drawn again.
+  const bool picking = doc_.Edit.PickStep >= 1;
+  const ClickOutcome outcome = KeyEscape(doc_.Edit);
   ShowClick(outcome);
-  if (outcome.ModeEnded) host_.EndEditorOptions();
+  if (outcome.ModeEnded) host_.ShowEditMode("ALL");
   Pic1->ClearOverlay();
-  if (outcome.ShapeChanged || outcome.DimsChanged) host_.AfterEdit();
+  if (!picking) Redraw();
 }
 
 void PicturePane::ShowPrompt(const std::string& text) { LblPrompt->setText(QString::fromStdString(text)); }
@@ -158,7 +171,7 @@ void PicturePane::ShowClick(const ClickOutcome& outcome) {
   if (!outcome.Message.empty()) ShowPrompt(outcome.Message);
   if (!outcome.Generation.Refusal.empty())
     platform::MsgBox(outcome.Generation.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "要素作成");
-  if (outcome.DimDeleteEmptied) host_.EndEditorOptions();
+  if (outcome.DimDeleteEmptied) host_.ShowEditMode("ALL");
 }
 
 void PicturePane::Wheel(bool zoomIn) {
@@ -191,8 +204,10 @@ void PicturePane::BtnZMMode_Click() {
 }
 
 void PicturePane::OptImgMode_Click(int index) {
+  // The other modes end first (the grid and mesh edits' release handlers
+  // among them), then the picture's mode is set.
+  host_.ShowEditMode("ImgMode");
   const OptionOutcome outcome = SelectPictureMode(doc_.Edit, index);
-  host_.EndEditorOptions();
   if (!outcome.Refusal.empty()) ShowPrompt(outcome.Refusal);
   Pic1->setFocus();
 }

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
+#include "section/document/section_doc.h"
 #include "section/drawing/shape_picture.h"
 #include "section/editor/edit_steps.h"
 #include "section/editor/element_generation.h"
@@ -40,8 +42,11 @@ class PicturePaneHost {
   virtual bool SnapDotsShown() = 0;
   // The snap boxes show the edit state's base point and pitch.
   virtual void ShowSnap() = 0;
-  // The editor's options off: the picture ended their mode.
-  virtual void EndEditorOptions() = 0;
+  // The window's side of the mode switch to the group named ("ImgMode" the
+  // picture's pan or zoom; "ALL" none, when the picture ended the mode):
+  // the options of every other group off, the grid and mesh edits
+  // released, the keyboard to the picture.
+  virtual void ShowEditMode(std::string_view kept) = 0;
 
  protected:
   ~PicturePaneHost() = default;

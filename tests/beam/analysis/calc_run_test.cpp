@@ -10,7 +10,6 @@
 #include <string>
 
 #include "beam/document/beam_model_ops.h"
-#include "common/format/number_format.h"
 #include "tests/beam/beam_test_models.h"
 
 namespace beam {
@@ -408,18 +407,6 @@ TEST(SafetyClass, CheckBoxSetsTheClassAndClearsTheFlag) {
   EXPECT_EQ(m.Patterns.Rec[3].SafetyClass, 0);
   EXPECT_EQ(u.OldText, "1");
   EXPECT_EQ(u.NewText, "0");
-}
-
-// The material panel shows E and the strengths to 4 digits; a box left as
-// shown gives back the full value, one the user changed gives its number.
-TEST(MaterialPanel, RoundedDisplayNeverEntersTheModel) {
-  const double e = 205939.65;
-  const std::string shown = format::FormatSigDigits(e, 4, 0);
-  EXPECT_EQ(PanelValue(e, shown, 4, 0), e);
-  EXPECT_EQ(PanelValue(e, "205900", 4, 0), e) << "the shown text without its blank";
-  EXPECT_EQ(PanelValue(e, "206000", 4, 0), 206000);
-  EXPECT_EQ(PanelValue(2.35e-5, format::FormatSigDigits(2.35e-5, 3, 1), 3, 1), 2.35e-5);
-  EXPECT_EQ(PanelValue(12.5, "", 4, 0), 0) << "an empty box is 0, as the runtime reads it";
 }
 
 }  // namespace

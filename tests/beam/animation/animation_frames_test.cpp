@@ -1,7 +1,7 @@
-// The frames of the result animation and of its film: the pause by the
-// node count, the order of the swing, each frame's ordinates as the share
-// k / K of the full diagram, the colours, the film's first settings, and a
-// film frame that draws its deflection from its own scale.
+// The frames of the result animation and of its film: the list's kinds,
+// each frame's ordinates as the share k / K of the full diagram, the
+// colours, the film's first settings, and a film frame that draws its
+// deflection from its own scale.
 
 #include <gtest/gtest.h>
 
@@ -10,26 +10,14 @@
 #include <vector>
 
 #include "beam/animation/animation_frames.h"
+#include "common/animation/frame_steps.h"
 #include "platform/core/recording_canvas.h"
 #include "tests/beam/beam_test_models.h"
 
 namespace beam {
 namespace {
 
-TEST(BeamAnimationTiming, PausesAndTheSwing) {
-  for (const auto& [nodes, ms] : std::vector<std::pair<int, int>>{{2, 20}, {25, 20}, {26, 19}, {50, 10}, {99, 5}}) {
-    EXPECT_EQ(FrameDelayMs(nodes), ms) << nodes;
-  }
-  std::vector<int> frames;
-  for (int s = 0; s < kSwingSteps + 2; ++s) frames.push_back(SwingFrame(s));
-  ASSERT_EQ(kSwingSteps, 102);
-  EXPECT_EQ(frames[0], 0);
-  EXPECT_EQ(frames[50], 50);
-  EXPECT_EQ(frames[51], 50) << "the turning frame twice";
-  EXPECT_EQ(frames[52], 49);
-  EXPECT_EQ(frames[101], 0);
-  EXPECT_EQ(frames[102], 0) << "and again at the other end";
-  EXPECT_EQ(frames[103], 1);
+TEST(BeamAnimationTiming, TheKindsOfTheList) {
   EXPECT_FALSE(AnimationKindOf(-1));
   EXPECT_FALSE(AnimationKindOf(3));
   EXPECT_EQ(AnimationKindOf(2), AnimationKind::Shear);
@@ -89,17 +77,17 @@ TEST(BeamAnimationFrames, EachFrameIsItsShareOfTheFullDiagram) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     for (int k : {0, 10, 25, 50}) {
       platform::RecordingCanvas pic(400, 100);
-      DrawAnimationFrame(pic, a, c.kind, c.maximum, 10, k, kScreenFrames, f.window, false);
+      DrawAnimationFrame(pic, a, c.kind, c.maximum, 10, k, animation::kScreenFrames, f.window, false);
       ASSERT_FALSE(pic.RecordsOf(platform::CanvasOp::Line).empty());
       EXPECT_NEAR(std::fabs(Reach(pic, c.colour, f.window.BeamY)), 10.0 * k / 50 * f.window.Zoom, 1e-9) << k;
     }
   }
   // The last frame of the shear in blue; nothing without a largest value.
   platform::RecordingCanvas last(400, 100);
-  DrawAnimationFrame(last, a, AnimationKind::Shear, LargestShear(a).Value, 10, 50, kScreenFrames, f.window, true);
+  DrawAnimationFrame(last, a, AnimationKind::Shear, LargestShear(a).Value, 10, 50, animation::kScreenFrames, f.window, true);
   EXPECT_NE(Reach(last, platform::RGB(0, 0, 255), f.window.BeamY), 0);
   platform::RecordingCanvas none(400, 100);
-  DrawAnimationFrame(none, a, AnimationKind::Moment, 0, 10, 50, kScreenFrames, f.window, false);
+  DrawAnimationFrame(none, a, AnimationKind::Moment, 0, 10, 50, animation::kScreenFrames, f.window, false);
   EXPECT_TRUE(none.RecordsOf(platform::CanvasOp::Line).empty());
 }
 

@@ -157,7 +157,7 @@ inline CalculatedSample CalculateTwentySpanBeam() {
 // labels beside the picture (the maxima and the total mass) as the
 // picture's redraw with results leaves them.
 inline BeamOutputView WindowView(const CalculatedSample& s, const std::string& headerLine) {
-  BeamOutputView v = OutputViewOf(*s.Doc, s.Table, headerLine);
+  BeamOutputView v = OutputViewOf(*s.Doc, *s.Doc, s.Table, headerLine);
   BeamPictureInput in;
   in.Model = s.Doc.get();
   in.Img = &s.Doc->Settings.ImgSet;

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "beam/document/beam_doc.h"
 #include "beam/export/clip_data.h"
 #include "beam/export/csv_export.h"
 #include "beam/export/html_export.h"

@@ -5,6 +5,7 @@
 // copy was checked against the result table and, by hand, its reactions
 // against the sample's loads (ZENK_WRITE_GOLDEN=1 writes them anew).
 
+#include "beam/document/beam_doc.h"
 #include "beam/export/clip_data.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ class ClipDataTest : public ::testing::Test {
  protected:
   test::CalculatedSample s_ = test::CalculateSample();
   BeamDoc& doc_ = *s_.Doc;
-  BeamOutputView View() const { return OutputViewOf(doc_, s_.Table, "[sample(長期)]-2026/7/5"); }
+  BeamOutputView View() const { return OutputViewOf(doc_, doc_, s_.Table, "[sample(長期)]-2026/7/5"); }
 };
 
 TEST_F(ClipDataTest, TheResultCopyIsTheGridWithAllTwelveColumns) {
@@ -131,7 +132,7 @@ TEST_F(ClipDataTest, TheLoadPatternsReadBackIntoTheSameLoads) {
   EXPECT_EQ(at, rows.size()) << "50 blocks and nothing after them";
 }
 
-TEST_F(ClipDataTest, NodeRowsLeaveTheLastMaterialEmptyAndEndWithTheSupportList) {
+TEST_F(ClipDataTest, NodeRowsNameMaterial1AtTheLastNodeAndEndWithTheSupportList) {
   BeamOutputView v = View();
   const Rows rows = TabRows(MakeClipData(0, doc_, v, s_.Template));
   const std::size_t n = static_cast<std::size_t>(doc_.Nodes.Count);
@@ -139,7 +140,7 @@ TEST_F(ClipDataTest, NodeRowsLeaveTheLastMaterialEmptyAndEndWithTheSupportList) 
   EXPECT_EQ(rows[0][1], "Ｘ座標" + v.Units.Length);
   for (std::size_t r = 1; r <= n; ++r) ASSERT_EQ(rows[r].size(), 7u);
   EXPECT_EQ(rows[1][6], v.ElemMaterial[0]);
-  EXPECT_EQ(rows[n][6], "");
+  EXPECT_EQ(rows[n][6], "1");
   EXPECT_EQ(rows[n + 1], (std::vector<std::string>{""}));
   EXPECT_EQ(rows.back(), (std::vector<std::string>{"", "", kSupportSpring}));
   EXPECT_EQ(MakeClipData(5, doc_, v, s_.Template), "");

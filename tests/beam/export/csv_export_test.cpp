@@ -2,6 +2,7 @@
 // with their fields, texts holding commas, quotes and line breaks read back
 // whole, and the result records in the template's four layouts.
 
+#include "beam/document/beam_doc.h"
 #include "beam/export/csv_export.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ class BeamCsvTest : public ::testing::Test {
 };
 
 TEST_F(BeamCsvTest, EverySectionIsReadBackByAnIndependentReader) {
-  BeamOutputView v = OutputViewOf(doc_, s_.Table, "[sample]-2026/7/5");
+  BeamOutputView v = OutputViewOf(doc_, doc_, s_.Table, "[sample]-2026/7/5");
   v.Title = "題名, \"引用\" 付き";
   v.Comment = "一行目\r\n二行目,カンマ";
   const std::vector<std::string> rows = Written(v, s_.Template);
@@ -98,7 +99,7 @@ TEST_F(BeamCsvTest, EverySectionIsReadBackByAnIndependentReader) {
 }
 
 TEST_F(BeamCsvTest, ResultRecordsHaveTheFieldsOfTheirLayout) {
-  const BeamOutputView v = OutputViewOf(doc_, s_.Table, "");
+  const BeamOutputView v = OutputViewOf(doc_, doc_, s_.Table, "");
   const struct {
     int marks, safety;
     std::size_t fields;

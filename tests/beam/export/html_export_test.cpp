@@ -3,6 +3,7 @@
 // text of the model escaped, markers only on whole lines, the tables in the
 // template's layouts, and the refusals of templates that cannot be used.
 
+#include "beam/document/beam_doc.h"
 #include "beam/export/html_export.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ class BeamHtmlTest : public ::testing::Test {
 };
 
 TEST_F(BeamHtmlTest, ShippedPageParsesStrictlyWithEveryTextEscaped) {
-  BeamOutputView v = OutputViewOf(doc_, s_.Table, "[sample(長期)]-2026/7/5");
+  BeamOutputView v = OutputViewOf(doc_, doc_, s_.Table, "[sample(長期)]-2026/7/5");
   v.Title = "<script>alert(\"x\")</script> & co";
   v.Comment = "一行目 <b>\r\n二行目";
   doc_.Materials.Rec[1].Name = "H形鋼 <材料> & \"1\"";
@@ -91,7 +92,7 @@ TEST_F(BeamHtmlTest, MarkersAreWholeLinesAndSectionsFollowTheTemplate) {
   BeamHtmlTemplates t = Shipped();
   t.Page = {"// a comment", "", "TABLE_基本データ", "TABLE_基本データ ", "TABLE_基本データ", "TABLE_たわみ・モーメント・応力値データ",
             "TABLE_可動節点データ", "計算タイトル"};
-  BeamOutputView v = OutputViewOf(doc_, s_.Table, "");
+  BeamOutputView v = OutputViewOf(doc_, doc_, s_.Table, "");
   v.Title = "";
   BeamOutTemplate tpl = s_.Template;
   tpl.NotOutKomoku[1] = 1;  // no heading for the general data

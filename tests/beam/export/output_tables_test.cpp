@@ -4,6 +4,7 @@
 // label that holds no number is written as its text, never as a 0 the
 // window does not show.
 
+#include "beam/document/beam_doc.h"
 #include "beam/export/output_tables.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // entry, the adoption of a read model with its material grades, and the
 // rule that a save waits for a continuous calculation.
 
+#include "beam/document/beam_doc.h"
 #include "beam/files/beam_files.h"
 
 #include <gtest/gtest.h>
@@ -163,7 +164,7 @@ TEST(BeamFileAdoption, TheReadModelReplacesTheDocumentsWhole) {
   doc.DataChanged = true;
   const std::string path = (dir.Path() / "a.Z6B").string();
   WriteZ6BData(beamtest::FullModel(), {}, path);
-  EXPECT_EQ(ReadBeamFileInto(doc, path, {}), BeamFileFormat::Z6B);
+  EXPECT_EQ(ReadBeamFileInto(doc, doc, doc, path, {}), BeamFileFormat::Z6B);
   EXPECT_EQ(doc.Patterns.Rec[1].Name, "Bolk6_Data");
   EXPECT_EQ(doc.Materials.Rec[200], BeamMaterial{});  // the old model is gone whole
   EXPECT_FALSE(doc.ResultShown);
@@ -177,7 +178,7 @@ TEST(BeamFileAdoption, TheReadModelReplacesTheDocumentsWhole) {
   BeamFileRead read;
   read.Format = BeamFileFormat::ZN1;
   read.ClcSet = ZN1CalcSettings{2, "高", 8};
-  AdoptBeamFile(doc, std::move(read), {});
+  AdoptBeamFile(doc, doc, doc, std::move(read), {});
   EXPECT_EQ(doc.ClcSet, (BeamClcSettings{2, "高", 8, 4}));
 }
 

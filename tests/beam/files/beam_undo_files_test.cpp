@@ -2,6 +2,7 @@
 // reset of the temporary files, history copies, and the clone transfer
 // file, which alone is deleted once it has been read.
 
+#include "beam/document/beam_doc.h"
 #include "beam/files/beam_undo_files.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST(BeamUndoSnapshots, ACommandIsUndoneAndRedoneThroughItsSnapshots) {
   DeleteCtFiles(doc);
 
   // A command that changes the model as a whole records its snapshot first.
-  undo::AddUndoLog(doc.Undo, 90, 0, "0", "1", BeamUndoFiles(doc), BeamSnapshotWriter(doc));
+  undo::AddUndoLog(doc.Undo, 90, 0, "0", "1", BeamUndoFiles(doc), BeamSnapshotWriter(doc, doc));
   doc.Nodes.Count = 2;
   doc.Info.Title = "変更後";
   const BeamModel after = doc.Model();
@@ -47,7 +48,7 @@ TEST(BeamUndoSnapshots, ACommandIsUndoneAndRedoneThroughItsSnapshots) {
   ASSERT_TRUE(fs::exists(u1));
   EXPECT_EQ(textfile::ReadLines(u1)[1], "ZB12");
 
-  undo::SnapshotSwap swap{nullptr, BeamSnapshotWriter(doc), BeamSnapshotReader(doc, {})};
+  undo::SnapshotSwap swap{nullptr, BeamSnapshotWriter(doc, doc), BeamSnapshotReader(doc, doc, doc, {})};
   undo::UndoReplay r = undo::ExecUndoRedo(doc.Undo, "U", BeamUndoFiles(doc), swap);
   ASSERT_TRUE(r.Done);
   EXPECT_TRUE(r.Swapped);
@@ -96,7 +97,7 @@ TEST(BeamHistoryCopies, NamedByTimeAndDataNameAndNotTakenDuringABatch) {
   now.tm_hour = 14;
   now.tm_min = 5;
   now.tm_sec = 9;
-  const std::optional<std::string> name = AutoSaveClcData(doc, now);
+  const std::optional<std::string> name = AutoSaveClcData(doc, doc, now);
   ASSERT_TRUE(name.has_value());
   EXPECT_EQ(*name, "Bolk12_250131140509_二径間.ct$");
   const std::string path = (work.Path() / *name).string();
@@ -105,7 +106,7 @@ TEST(BeamHistoryCopies, NamedByTimeAndDataNameAndNotTakenDuringABatch) {
 
   now.tm_sec = 10;
   doc.BatchRunning = true;
-  EXPECT_FALSE(AutoSaveClcData(doc, now).has_value());
+  EXPECT_FALSE(AutoSaveClcData(doc, doc, now).has_value());
   EXPECT_FALSE(fs::exists(work.Path() / "Bolk12_250131140510_二径間.ct$"));
 }
 

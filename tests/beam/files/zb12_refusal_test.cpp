@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/document/beam_doc.h"
 #include "beam/files/beam_data_file.h"
 #include "beam/files/beam_files.h"
 #include "common/basic/number_text.h"
@@ -199,14 +200,14 @@ TEST(ZB12Refusal, AFailedReadLeavesTheDocumentAsItWas) {
   lines.resize(lines.size() - 1);  // the comment's end tag is missing
   const std::string path = (dir.Path() / "cut.ZB12").string();
   textfile::WriteLines(path, lines);
-  EXPECT_THROW(ReadBeamFileInto(doc, path, {}), textfile::FileError);
+  EXPECT_THROW(ReadBeamFileInto(doc, doc, doc, path, {}), textfile::FileError);
   beamtest::ExpectSameModel(doc.Model(), before);
   EXPECT_TRUE(doc.Grades.Groups.front().Grades.empty());
   EXPECT_FALSE(doc.SectionFiguresStale);
   // The whole file is read and adopted.
   lines.push_back("\"COM_DATA_END\"");
   textfile::WriteLines(path, lines);
-  EXPECT_EQ(ReadBeamFileInto(doc, path, {}), BeamFileFormat::ZB12);
+  EXPECT_EQ(ReadBeamFileInto(doc, doc, doc, path, {}), BeamFileFormat::ZB12);
   EXPECT_TRUE(doc.SectionFiguresStale);
   EXPECT_FALSE(doc.Grades.Groups.front().Grades.empty());  // the file's grades were registered
 }

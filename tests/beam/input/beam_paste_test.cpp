@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "beam/document/beam_model_ops.h"
+#include "beam/export/clip_data.h"
 #include "beam/input/clip_texts.h"
 #include "tests/beam/beam_test_models.h"
 
@@ -15,7 +16,7 @@ namespace beam {
 namespace {
 
 BeamModel TypedBeam() {
-  BeamModel m = test::MakeBeam({{0, kSupportPinned}, {2500.5, kSupportSpring, 125.25}, {6000, kSupportFixed},
+  BeamModel m = test::MakeBeam({{0, kSupportPinned}, {2500.123456789, kSupportSpring, 125.25}, {6000, kSupportFixed},
                                 {9000, kSupportFree}});
   m.Nodes.Rec[2].Mass = 12.5;
   m.Nodes.Rec[3].Flag = "A";

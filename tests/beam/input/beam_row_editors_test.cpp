@@ -33,7 +33,7 @@ class BeamRowEditors : public ::testing::Test {
     doc_.DataChanged = false;
     doc_.ResultShown = true;
     InputGridModels grids{&node_, &load_, &trap_, nullptr, nullptr, nullptr};
-    DspGridNode(doc_, RefillSettingsOf(doc_), grids);
+    DspGridNode(doc_, RefillSettingsOf(doc_, doc_), grids);
   }
 
   // Opens the editor on row, as the grid's current row.
@@ -45,7 +45,7 @@ class BeamRowEditors : public ::testing::Test {
   }
 
   BeamDoc doc_;
-  BeamEditTarget target_{doc_};
+  BeamEditTarget target_{doc_, doc_};
 
   static FlexGridModel Grid(const char* name) {
     FlexGridModel g(name);
@@ -58,9 +58,9 @@ class BeamRowEditors : public ::testing::Test {
 
 TEST_F(BeamRowEditors, OpeningAndLeavingEveryRowChangesNothing) {
   const BeamModel before = doc_;
-  NodeRows nodes(doc_);
-  PointLoadRows loads(doc_);
-  TrapLoadRows traps(doc_);
+  NodeRows nodes(doc_, doc_, doc_);
+  PointLoadRows loads(doc_, doc_, doc_);
+  TrapLoadRows traps(doc_, doc_, doc_);
   struct Grid {
     grid_edit::GridRows& Rows;
     FlexGridModel& Model;
@@ -82,7 +82,7 @@ TEST_F(BeamRowEditors, OpeningAndLeavingEveryRowChangesNothing) {
 }
 
 TEST_F(BeamRowEditors, ANodesXTakesItsLoadsAlongAndMakesEveryPatternStale) {
-  NodeRows nodes(doc_);
+  NodeRows nodes(doc_, doc_, doc_);
   InCellEditor editor(nodes, node_, target_);
   OpenOn(editor, node_, 1);
   EXPECT_TRUE(editor.Edit(NodeRows::kX, "1500"));
@@ -100,7 +100,7 @@ TEST_F(BeamRowEditors, ANodesXTakesItsLoadsAlongAndMakesEveryPatternStale) {
 }
 
 TEST_F(BeamRowEditors, APointLoadGoesIntoTheWorkingCopyAndThePatternAndStalesThatPatternOnly) {
-  PointLoadRows loads(doc_);
+  PointLoadRows loads(doc_, doc_, doc_);
   InCellEditor editor(loads, load_, target_);
   OpenOn(editor, load_, 2);
   EXPECT_TRUE(editor.Edit(PointLoadRows::kMoment, "-25.5"));
@@ -116,13 +116,13 @@ TEST_F(BeamRowEditors, ADistributedLoadOpenedWithoutItsNodesTakesNodesThatMakeAL
   doc_.LoadWork.Trap[2] = {2, 0, 5, 5, 1000.123456789, 0};
   doc_.LoadWork.TrapCount = 2;
   StoreLoadWork(doc_);
-  TrapLoadRows traps(doc_);
+  TrapLoadRows traps(doc_, doc_, doc_);
   const auto ends = traps.ListItems(2, TrapLoadRows::kEndNode);
   ASSERT_TRUE(ends);
   EXPECT_EQ(*ends, (std::vector<std::string>{"3"}));
   EXPECT_EQ(*traps.ListItems(2, TrapLoadRows::kStartNode), (std::vector<std::string>{"1", "2"}));
   InputGridModels grids{nullptr, nullptr, &trap_, nullptr, nullptr, nullptr};
-  DspGridNode(doc_, RefillSettingsOf(doc_), grids);
+  DspGridNode(doc_, RefillSettingsOf(doc_, doc_), grids);
   InCellEditor editor(traps, trap_, target_);
   OpenOn(editor, trap_, 1);
   EXPECT_EQ(doc_.LoadWork.Trap[2].EndNode, 3);
@@ -133,7 +133,7 @@ TEST_F(BeamRowEditors, ADistributedLoadOpenedWithoutItsNodesTakesNodesThatMakeAL
 TEST_F(BeamRowEditors, TheRefillShowsRoundedTextsAndKeepsTheValues) {
   const double x = doc_.Nodes.Rec[2].X;
   const double k = doc_.Nodes.Rec[2].SpringK;
-  RefillSettings s = RefillSettingsOf(doc_);
+  RefillSettings s = RefillSettingsOf(doc_, doc_);
   s.SigDigits = 0;
   InputGridModels grids{&node_, &load_, &trap_, nullptr, nullptr, nullptr};
   DspGridNode(doc_, s, grids);

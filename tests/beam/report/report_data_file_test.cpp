@@ -4,6 +4,7 @@
 // whatever quotes and commas the texts hold, pinned by a golden file; the
 // comment's lines within the page; no report of fewer than two nodes.
 
+#include "beam/document/beam_doc.h"
 #include "beam/report/report_data_file.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 
 class BeamReportDataTest : public ::testing::Test {
  protected:
-  BeamOutputView View() const { return OutputViewOf(doc_, s_.Table, "[sample(長期)]-2026/7/5"); }
+  BeamOutputView View() const { return OutputViewOf(doc_, doc_, s_.Table, "[sample(長期)]-2026/7/5"); }
   std::vector<std::string> Lines(const BeamOutputView& v, const BeamReportDataOptions& o = {}) const {
     std::vector<std::string> lines;
     for (const report::ReportRow& row : BeamReportDataRecords(doc_, v, s_.Template, o)) {

@@ -3,6 +3,7 @@
 // uniform load: the largest moment marked at midspan), the file read back
 // record for record, and a beam without length refused.
 
+#include "beam/document/beam_doc.h"
 #include "beam/report/report_picture.h"
 
 #include <gtest/gtest.h>

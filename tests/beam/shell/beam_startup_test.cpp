@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/document/beam_doc.h"
 #include "beam/files/beam_undo_files.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/mnu_file.h"
@@ -56,7 +57,7 @@ class BeamStartupTest : public ::testing::Test {
     doc_.Paths.WorkDir = (root_ / "work").string();
     doc_.Process.TempPrefix = "BOLKTMP_";
     doc_.Process.ProcessPrefix = "BOLKTMP_2A";
-    ApplyBeamDefaults(doc_, 28800, 16200);
+    ApplyBeamDefaults(doc_, doc_, 28800, 16200);
   }
   std::string Data(const std::string& name) const { return (root_ / "data" / name).string(); }
   // A beam of two nodes written as a data file.
@@ -89,7 +90,7 @@ TEST_F(BeamStartupTest, ADataFileIsReadUnderItsLockAndKept) {
   const std::string path = WriteBeam(Data("beam.zb12"), 6000);
   const startup::CommandLineFile file = ParseBeamCommandLine("\"" + path + "\"");
   ASSERT_EQ(file.Kind, startup::StartFileKind::DataFile);
-  const StartFileOpened r = OpenBeamCommandLineFile(doc_, file, Answers({}));
+  const StartFileOpened r = OpenBeamCommandLineFile(doc_, doc_, doc_, file, Answers({}));
   ASSERT_TRUE(r.Opened);
   EXPECT_FALSE(r.CloneStart);
   EXPECT_TRUE(asked_.empty());
@@ -113,14 +114,14 @@ TEST_F(BeamStartupTest, AFileThatCannotBeHeldIsReadReadOnlyOrNotAtAll) {
                   fs::perm_options::remove);
   const startup::CommandLineFile file = ParseBeamCommandLine(path);
 
-  const StartFileOpened cancelled = OpenBeamCommandLineFile(doc_, file, Answers({false}));
+  const StartFileOpened cancelled = OpenBeamCommandLineFile(doc_, doc_, doc_, file, Answers({false}));
   EXPECT_FALSE(cancelled.Opened);
   ASSERT_EQ(asked_.size(), 1u);
   EXPECT_EQ(asked_[0].title, "既存データを開く:属性チェック");
   EXPECT_EQ(doc_.Nodes.Count, 0);
   EXPECT_EQ(doc_.Paths.DataFileName, "");
 
-  const StartFileOpened readOnly = OpenBeamCommandLineFile(doc_, file, Answers({true}));
+  const StartFileOpened readOnly = OpenBeamCommandLineFile(doc_, doc_, doc_, file, Answers({true}));
   ASSERT_TRUE(readOnly.Opened);
   EXPECT_TRUE(doc_.OpenedReadOnly);
   EXPECT_FALSE(doc_.FileLock.Held());
@@ -132,7 +133,7 @@ TEST_F(BeamStartupTest, AFailedReadIsReportedAndChangesNothing) {
   textfile::WriteLines(path, {"not a beam file"});
   doc_.Nodes.Count = 1;
   doc_.Info.Title = "元のまま";
-  const StartFileOpened r = OpenBeamCommandLineFile(doc_, ParseBeamCommandLine(path), Answers({}));
+  const StartFileOpened r = OpenBeamCommandLineFile(doc_, doc_, doc_, ParseBeamCommandLine(path), Answers({}));
   EXPECT_FALSE(r.Opened);
   ASSERT_EQ(r.Messages.size(), 1u);
   EXPECT_EQ(r.Messages[0].title, "既存データ読込");
@@ -152,10 +153,10 @@ TEST_F(BeamStartupTest, OnlyACloneTransferFileIsDeletedAfterReading) {
   source.Nodes.Count = 2;
   source.Nodes.Rec[2].X = 4500;
   const std::string clone = Data("(ｸﾛｰﾝ2).ct$");
-  BeamCloneWriter(source)((root_ / "data").string(), "(ｸﾛｰﾝ2).ct$");
+  BeamCloneWriter(source, source)((root_ / "data").string(), "(ｸﾛｰﾝ2).ct$");
   const startup::CommandLineFile file = ParseBeamCommandLine(clone);
   ASSERT_EQ(file.Kind, startup::StartFileKind::CloneStart);
-  const StartFileOpened r = OpenBeamCommandLineFile(doc_, file, Answers({}));
+  const StartFileOpened r = OpenBeamCommandLineFile(doc_, doc_, doc_, file, Answers({}));
   ASSERT_TRUE(r.Opened);
   EXPECT_TRUE(r.CloneStart);
   EXPECT_TRUE(r.ShiftWindow);
@@ -173,7 +174,7 @@ TEST_F(BeamStartupTest, OnlyACloneTransferFileIsDeletedAfterReading) {
   const std::string history = WriteBeam(Data("Bolk12_240102030405_beam.ct$"), 7000);
   const startup::CommandLineFile copy = ParseBeamCommandLine(history);
   EXPECT_EQ(copy.Kind, startup::StartFileKind::DataFile);
-  ASSERT_TRUE(OpenBeamCommandLineFile(doc_, copy, Answers({})).Opened);
+  ASSERT_TRUE(OpenBeamCommandLineFile(doc_, doc_, doc_, copy, Answers({})).Opened);
   EXPECT_TRUE(fs::exists(history));
   EXPECT_DOUBLE_EQ(doc_.Nodes.Rec[2].X, 7000);
 }
@@ -188,7 +189,7 @@ TEST_F(BeamStartupTest, NamesTheCommandLineDoesNotOpenGoToTheChooser) {
 TEST_F(BeamStartupTest, TheCloneStartWritesATransferFileAndStartsTheProgramWithItsPath) {
   doc_.Paths.DataDir = (root_ / "data").string();
   doc_.Paths.DataFileName = "beam1(ｸﾛｰﾝ2).ZB12";
-  const startup::ClonePrepared c = startup::PrepareCloneStart(BeamCloneInputs(doc_), BeamCloneWriter(doc_));
+  const startup::ClonePrepared c = startup::PrepareCloneStart(BeamCloneInputs(doc_), BeamCloneWriter(doc_, doc_));
   ASSERT_TRUE(c.Ok) << c.Failure.text;
   EXPECT_EQ(c.CloneDataPath, Data("beam1(ｸﾛｰﾝ1).ct$"));
   EXPECT_TRUE(fs::exists(root_ / "work" / "BOLKTMP_beam1(ｸﾛｰﾝ1).ct$"));
@@ -202,14 +203,14 @@ TEST_F(BeamStartupTest, TheExitCopyIsWhatContinueReadsWithoutNameOrLock) {
   doc_.Nodes.Count = 2;
   doc_.Nodes.Rec[2].X = 2500;
   doc_.Info.Title = "続き";
-  WriteExitCopy(doc_);
+  WriteExitCopy(doc_, doc_);
   EXPECT_TRUE(HasExitCopy(doc_));
 
   BeamDoc next;
   next.Paths = doc_.Paths;
   next.Paths.DataFileName = "old.ZB12";
   next.DataChanged = true;
-  ReadExitCopy(next);
+  ReadExitCopy(next, next, next);
   EXPECT_DOUBLE_EQ(next.Nodes.Rec[2].X, 2500);
   EXPECT_EQ(next.Info.Title, "続き");
   EXPECT_EQ(next.Paths.DataFileName, "");
@@ -303,13 +304,13 @@ TEST_F(BeamStartupTest, TheEnvironmentTakesTheProcessPrefixAndTheSettingsTheirDe
   EXPECT_EQ(fresh.Process.ProcessPrefix, "BOLKTMP_1A2B");
   EXPECT_FALSE(fresh.Paths.WorkDir.empty());
 
-  EXPECT_FALSE(LoadLastRunSettings(fresh, 28800, 16200));
+  EXPECT_FALSE(LoadLastRunSettings(fresh, fresh, 28800, 16200));
   EXPECT_EQ(fresh.Settings.MainWindow, (platform::WindowRect{0, 0, 28800, 15600}));
   EXPECT_EQ(fresh.Paths.DataDir, fresh.Paths.WorkDir + "/Sample");
   fresh.Settings.TxtGV = "2";
-  ASSERT_TRUE(SaveMnuFile(fresh).Ok);
+  ASSERT_TRUE(SaveMnuFile(fresh, fresh).Ok);
   fresh.Settings.TxtGV = "3";
-  EXPECT_TRUE(LoadLastRunSettings(fresh, 28800, 16200));
+  EXPECT_TRUE(LoadLastRunSettings(fresh, fresh, 28800, 16200));
   EXPECT_EQ(fresh.Settings.TxtGV, "2");
 
   fresh.OutTemplate.TemplateFile.clear();

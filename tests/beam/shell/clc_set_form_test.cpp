@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "beam/document/beam_doc.h"
 #include "beam/document/beam_model_ops.h"
 #include "tests/support/temp_folder.h"
 
@@ -15,6 +16,10 @@ ClcSetValues ClcValues(BeamUnitCodes units, std::int16_t level, std::string name
   return {units, {level, std::move(name), divisions, digits}};
 }
 
+engineering::CalcSettingsForm FormOf(const ClcSetValues& v) {
+  return engineering::CalcSettingsForm(ClcSetDialogValues(v), kClcSetFallbackAccuracy);
+}
+
 TEST(ClcSetForm, OpensOnTheValuesAndFixedLevelsWriteTheirDivisions) {
   struct Case {
     std::int16_t level;
@@ -22,25 +27,29 @@ TEST(ClcSetForm, OpensOnTheValuesAndFixedLevelsWriteTheirDivisions) {
     const char* shown;
     bool enabled;
   };
-  // A stored factor other than 2, 4 or 8 shows only at "任意".
+  // A stored factor other than 2, 4 or 8 shows only at "任意"; a level the
+  // list lacks opens on "標準".
   const Case cases[] = {{0, 6, "2", false}, {1, 6, "4", false}, {2, 6, "8", false}, {3, 6, "6", true},
                         {7, 6, "4", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    const ClcSetForm form(ClcValues({1, 1, 3, 2, 1}, c.level, "x", c.stored, 5));
+    const engineering::CalcSettingsForm form = FormOf(ClcValues({1, 1, 3, 2, 1}, c.level, "x", c.stored, 5));
     EXPECT_EQ(form.DivisionsText(), c.shown);
     EXPECT_EQ(form.DivisionsEnabled(), c.enabled);
-    EXPECT_EQ(form.Deflection, 1);
-    EXPECT_EQ(form.Angle, 1);
-    EXPECT_EQ(form.Force, 3);
-    EXPECT_EQ(form.Length, 2);
-    EXPECT_TRUE(form.Pascal);
-    EXPECT_EQ(form.SigDigitsText, "5");
+    const engineering::CalcSettingsValues& v = form.Values();
+    EXPECT_EQ(v.UnitIndex("ComboTanY"), 1);
+    EXPECT_EQ(v.UnitIndex("ComboTanYa"), 1);
+    EXPECT_EQ(v.UnitIndex("ComboTanLoad"), 3);
+    EXPECT_EQ(v.UnitIndex("ComboTanLen"), 2);
+    EXPECT_TRUE(v.Pascal);
+    EXPECT_EQ(v.SigDigitsText, "5");
   }
+  // A code its list lacks shows the list's first item.
+  EXPECT_EQ(FormOf(ClcValues({5, 1, 9, 2, 0}, 1, "標準", 4, 4)).Values().UnitIndex("ComboTanLoad"), 0);
 }
 
 TEST(ClcSetForm, ArbitraryKeepsTheBoxAndOkHandsBackTheChoices) {
-  ClcSetForm form(ClcValues({0, 0, 2, 0, 0}, 1, "標準", 4, 4));
+  engineering::CalcSettingsForm form = FormOf(ClcValues({0, 0, 2, 0, 0}, 1, "標準", 4, 4));
   form.EditDivisions("12");  // refused while the box is disabled
   EXPECT_EQ(form.DivisionsText(), "4");
   form.ChooseAccuracy(2);
@@ -48,11 +57,11 @@ TEST(ClcSetForm, ArbitraryKeepsTheBoxAndOkHandsBackTheChoices) {
   form.ChooseAccuracy(3);
   EXPECT_EQ(form.DivisionsText(), "8");  // "任意" keeps the number
   form.EditDivisions("12.6");
-  form.Force = 3;
-  form.Length = 2;
-  form.Pascal = true;
-  form.SigDigitsText = "6";
-  const ClcSetValues v = form.Ok();
+  form.ChooseUnit("ComboTanLoad", 3);
+  form.ChooseUnit("ComboTanLen", 2);
+  form.SetPascal(true);
+  form.SetSigDigitsText("6");
+  const ClcSetValues v = ClcSetFromDialog(form.Ok());
   EXPECT_EQ(v.Units, (BeamUnitCodes{0, 0, 3, 2, 1}));
   EXPECT_EQ(v.ClcSet, (BeamClcSettings{3, "任意", 13, 6}));
 }
@@ -61,9 +70,9 @@ TEST(ClcSetForm, SignificantDigitsAreKeptWithinTheirBounds) {
   const std::pair<const char*, std::int16_t> cases[] = {{"1", 3}, {"2", 3}, {"", 3},  {"abc", 3},
                                                          {"4", 4}, {"15", 15}, {"99", 15}, {"1e400", 15}};
   for (const auto& [text, digits] : cases) {
-    ClcSetForm form(ClcValues({0, 0, 2, 0, 0}, 1, "標準", 4, 4));
-    form.SigDigitsText = text;
-    EXPECT_EQ(form.Ok().ClcSet.SigDigits, digits) << text;
+    engineering::CalcSettingsForm form = FormOf(ClcValues({0, 0, 2, 0, 0}, 1, "標準", 4, 4));
+    form.SetSigDigitsText(text);
+    EXPECT_EQ(ClcSetFromDialog(form.Ok()).ClcSet.SigDigits, digits) << text;
   }
 }
 
@@ -87,11 +96,11 @@ class ClcSetCommandTest : public ::testing::Test {
 
 TEST_F(ClcSetCommandTest, AUnitChangeConvertsTheModelAndEmptiesTheUndoHistory) {
   doc_.Undo.UndoPos = 2;
-  ClcSetValues chosen = ClcSetValuesOf(doc_);
+  ClcSetValues chosen = ClcSetValuesOf(doc_, doc_);
   chosen.Units.Force = 2;   // N
   chosen.Units.Length = 2;  // m
-  EXPECT_TRUE(AsksUnitChangeQuestion(doc_, chosen));
-  const ClcSetApplied applied = ApplyClcSet(doc_, chosen);
+  EXPECT_TRUE(AsksUnitChangeQuestion(doc_, doc_, chosen));
+  const ClcSetApplied applied = ApplyClcSet(doc_, doc_, chosen);
   EXPECT_TRUE(applied.UnitsChanged);
   EXPECT_TRUE(applied.ResultsStale);
   EXPECT_DOUBLE_EQ(doc_.Nodes.Rec[2].X, 3);
@@ -113,7 +122,7 @@ TEST_F(ClcSetCommandTest, AUnitChangeConvertsTheModelAndEmptiesTheUndoHistory) {
 TEST_F(ClcSetCommandTest, ConfirmingUnchangedChangesNothing) {
   doc_.Undo.UndoPos = 2;
   const BeamModel before = doc_.Model();
-  const ClcSetApplied applied = ApplyClcSet(doc_, ClcSetValuesOf(doc_));
+  const ClcSetApplied applied = ApplyClcSet(doc_, doc_, ClcSetValuesOf(doc_, doc_));
   EXPECT_FALSE(applied.AnyChange);
   EXPECT_FALSE(applied.ResultsStale);
   EXPECT_EQ(doc_.Model(), before);
@@ -124,11 +133,11 @@ TEST_F(ClcSetCommandTest, ConfirmingUnchangedChangesNothing) {
 
 TEST_F(ClcSetCommandTest, ThePaDisplayAloneAsksNothingAndConvertsNothing) {
   doc_.Undo.UndoPos = 2;
-  ClcSetValues chosen = ClcSetValuesOf(doc_);
+  ClcSetValues chosen = ClcSetValuesOf(doc_, doc_);
   chosen.Units.Pascal = 1;
-  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, chosen));
+  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, doc_, chosen));
   const BeamModel before = doc_.Model();
-  const ClcSetApplied applied = ApplyClcSet(doc_, chosen);
+  const ClcSetApplied applied = ApplyClcSet(doc_, doc_, chosen);
   EXPECT_TRUE(applied.AnyChange);
   EXPECT_FALSE(applied.UnitsChanged);
   EXPECT_EQ(doc_.Nodes, before.Nodes);
@@ -137,10 +146,10 @@ TEST_F(ClcSetCommandTest, ThePaDisplayAloneAsksNothingAndConvertsNothing) {
 }
 
 TEST_F(ClcSetCommandTest, AnAccuracyChangeLeavesTheResultsStaleOnly) {
-  ClcSetValues chosen = ClcSetValuesOf(doc_);
+  ClcSetValues chosen = ClcSetValuesOf(doc_, doc_);
   chosen.ClcSet = {2, "高", 8, 4};
-  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, chosen));  // nothing to undo and no unit change
-  const ClcSetApplied applied = ApplyClcSet(doc_, chosen);
+  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, doc_, chosen));  // nothing to undo and no unit change
+  const ClcSetApplied applied = ApplyClcSet(doc_, doc_, chosen);
   EXPECT_FALSE(applied.UnitsChanged);
   EXPECT_TRUE(applied.ResultsStale);
   EXPECT_EQ(doc_.ClcSet, chosen.ClcSet);
@@ -149,7 +158,7 @@ TEST_F(ClcSetCommandTest, AnAccuracyChangeLeavesTheResultsStaleOnly) {
 
   // Without anything to undo, a unit change asks nothing either.
   chosen.Units.Length = 1;
-  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, chosen));
+  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, doc_, chosen));
 }
 
 }  // namespace

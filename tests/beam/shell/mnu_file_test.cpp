@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/document/beam_doc.h"
 #include "beam/shell/beam_program.h"
 #include "common/textfile/text_file.h"
 #include "tests/support/temp_folder.h"
@@ -22,11 +23,11 @@ class MnuFileTest : public ::testing::Test {
   // A document as start-up has it before the file is read.
   void Reset(BeamDoc& doc) const {
     doc.Paths.WorkDir = tmp_.Path().string();
-    ApplyBeamDefaults(doc, kMnuScreenW, kMnuScreenH);
+    ApplyBeamDefaults(doc, doc, kMnuScreenW, kMnuScreenH);
   }
   std::string Path() const { return MnuFilePath(tmp_.Path().string()); }
   std::vector<std::string> Lines() const { return textfile::ReadLines(Path()); }
-  void Save(const BeamDoc& doc) const { ASSERT_TRUE(SaveMnuFile(doc).Ok); }
+  void Save(const BeamDoc& doc) const { ASSERT_TRUE(SaveMnuFile(doc, doc).Ok); }
   // The file of the defaults with line `line` (1-based) replaced.
   void WriteWithLine(int line, const std::string& text) const {
     BeamDoc fresh;
@@ -39,7 +40,7 @@ class MnuFileTest : public ::testing::Test {
   // What a start-up reads from the file as it stands.
   void ReadInto(BeamDoc& doc) const {
     Reset(doc);
-    ASSERT_TRUE(ReadMnuFile(doc));
+    ASSERT_TRUE(ReadMnuFile(doc, doc));
   }
 
   testsupport::TempFolder tmp_{"beam_mnu"};
@@ -129,7 +130,7 @@ TEST_F(MnuFileTest, ChangedValuesRoundTripWithACommaTitleAndAThreeLineComment) {
 
 TEST_F(MnuFileTest, WithoutAFileNothingChanges) {
   doc_.Settings.TxtGV = "2";
-  EXPECT_FALSE(ReadMnuFile(doc_));
+  EXPECT_FALSE(ReadMnuFile(doc_, doc_));
   EXPECT_EQ(doc_.Settings.TxtGV, "2");
 }
 
@@ -195,10 +196,11 @@ TEST_F(MnuFileTest, DamagedValuesKeepTheirDefaults) {
     int line;
     std::string text;
   };
-  // Not a number, beyond its type, or a width that is no number.
+  // Not a number, beyond its type, or a width that is no number; a gravity
+  // factor whose number's text would not read back.
   const std::vector<Case> cases = {
-      {3, "wide"}, {17, "99999"}, {19, "1e400"}, {30, "1e39"}, {38, "x1"}, {141, "one"}, {141, "1e400"}, {145, ""},
-      {170, "abc"}, {171, "3e10"}, {172, "1e400"},
+      {3, "wide"},  {17, "99999"}, {19, "1e400"}, {30, "1e39"},  {38, "x1"}, {141, "one"}, {141, "1e400"},
+      {141, "-1.7976931348623157E+308"},        {145, ""},      {170, "abc"}, {171, "3e10"}, {172, "1e400"},
   };
   for (const Case& c : cases) {
     WriteWithLine(c.line, c.text);
@@ -237,13 +239,39 @@ TEST_F(MnuFileTest, AShortFileKeepsTheDefaultsAfterItsEndAndHasNoComment) {
   EXPECT_EQ(read.Info.Comment, "");
 }
 
+// Bytes that are no code page 932 character, in the title, a folder and
+// the comment, are saved back byte for byte, and the file read again gives
+// the same settings.
+TEST_F(MnuFileTest, BytesThatAreNoCodePage932CharacterAreSavedBackAsTheyWere) {
+  Save(doc_);
+  std::vector<std::string> lines = Lines();
+  std::string bytes;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string line = textfile::ToCp932(lines[i]);
+    if (i + 1 == 9) line += "/\x85\x40\xFD";   // the data folder
+    if (i + 1 == 181) line = "\x82\xA0\xFF\x82";  // the title: あ, then two stray bytes
+    bytes += line + "\r\n";
+  }
+  bytes += "\x80" "comment\r\n";
+  textfile::WriteFileAtomic(Path(), bytes);
+  BeamDoc read;
+  ReadInto(read);
+  Save(read);
+  EXPECT_EQ(textfile::ReadFileBytes(Path()), bytes);
+  BeamDoc again;
+  ReadInto(again);
+  EXPECT_EQ(again.Settings, read.Settings);
+  EXPECT_EQ(again.Info.Title, read.Info.Title);
+  EXPECT_EQ(again.Info.Comment, read.Info.Comment);
+}
+
 TEST_F(MnuFileTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
   Save(doc_);
   const std::vector<std::string> before = Lines();
   BeamDoc elsewhere;
   Reset(elsewhere);
   elsewhere.Paths.WorkDir = tmp_.Path().string() + "/no such folder";
-  const MnuSaveResult r = SaveMnuFile(elsewhere);
+  const MnuSaveResult r = SaveMnuFile(elsewhere, elsewhere);
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(r.Message.title, "起動時デフォルトデータ保存");
   EXPECT_NE(r.Message.text.find(MnuFilePath(elsewhere.Paths.WorkDir)), std::string::npos);

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "beam/document/beam_doc.h"
 #include "beam/document/beam_model_ops.h"
 #include "beam/results/result_table.h"
 #include "common/basic/number_text.h"

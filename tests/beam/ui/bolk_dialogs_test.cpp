@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "beam/ui/dialogs/clc_set_dialog.h"
+#include "common/ui/calc_settings_dialog.h"
 #include "beam/ui/dialogs/option_set_dialog.h"
 #include "beam/ui/dialogs/small_windows.h"
 #include "platform/core/message_box.h"
@@ -33,12 +34,12 @@ ClcSetValues StartValues() {
 TEST(BolkClcSetDialogTest, ShowsTheValuesAndOkHandsBackTheChoices) {
   platform::ScriptedModalDialogs script;
   script.Queue([](QDialog& d) {
-    auto& dialog = static_cast<CalcSettingsDialog&>(d);
+    auto& dialog = static_cast<ui::CalcSettingsDialog&>(d);
     EXPECT_EQ(d.windowTitle(), "計算条件・単位設定");
-    EXPECT_EQ(dialog.ComboTanY->currentText(), "cm");
-    EXPECT_EQ(dialog.ComboTanYa->currentText(), "rad");
-    EXPECT_EQ(dialog.ComboTanLoad->currentText(), "kN");
-    EXPECT_EQ(dialog.ComboTanLen->currentText(), "m");
+    EXPECT_EQ(dialog.List("ComboTanY")->currentText(), "cm");
+    EXPECT_EQ(dialog.List("ComboTanYa")->currentText(), "rad");
+    EXPECT_EQ(dialog.List("ComboTanLoad")->currentText(), "kN");
+    EXPECT_EQ(dialog.List("ComboTanLen")->currentText(), "m");
     EXPECT_TRUE(dialog.ChkPascal->isChecked());
     EXPECT_EQ(dialog.ComboSeido->currentText(), "任意");
     EXPECT_EQ(dialog.TxtBunkatu->text(), "6");
@@ -48,7 +49,7 @@ TEST(BolkClcSetDialogTest, ShowsTheValuesAndOkHandsBackTheChoices) {
     dialog.ComboSeido->setCurrentIndex(2);
     EXPECT_EQ(dialog.TxtBunkatu->text(), "8");
     EXPECT_FALSE(dialog.TxtBunkatu->isEnabled());
-    dialog.ComboTanLoad->setCurrentIndex(0);
+    dialog.List("ComboTanLoad")->setCurrentIndex(0);
     dialog.ChkPascal->setChecked(false);
     dialog.TxtFnYuko->setText("2");
     dialog.BtnOK->click();
@@ -69,7 +70,7 @@ TEST(BolkClcSetDialogTest, CancelAndTheCloseBoxGiveNothing) {
       if (closeBox) {
         d.close();
       } else {
-        static_cast<CalcSettingsDialog&>(d).BtnCancel->click();
+        static_cast<ui::CalcSettingsDialog&>(d).BtnCancel->click();
       }
     });
     EXPECT_FALSE(ShowClcSet(StartValues()));

@@ -21,6 +21,9 @@
 #include <sstream>
 
 #include "beam/export/clip_data.h"
+#include "beam/ui/input/input_pages.h"
+#include "beam/ui/input/move_page.h"
+#include "beam/ui/input/node_page.h"
 #include "common/ui/picture_settings/bmp_size_dialog.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
@@ -231,6 +234,39 @@ TEST_F(BolkExcelOutputTest, EachTableButtonPastesItsTableAtTheFirstCell) {
   for (int i = 0; i < OutputCommands::kCopyExcelButtons; ++i) {
     EXPECT_EQ(window_->Outputs().BtnCopyExcel[static_cast<std::size_t>(i)]->isHidden(), i <= 2) << i;
   }
+}
+
+// The copy button of an input table and its spreadsheet button put one
+// text on the clipboard, the one its paste reads back, with the stored
+// values in full where the grid shows them rounded.
+TEST_F(BolkExcelOutputTest, AnInputTablesCopyAndItsSpreadsheetCopyAreOneText) {
+  doc_->Nodes.Rec[2].X = 3.123456789;
+  doc_->MoveNodes.Rec[1].SpringK = 7;  // left from a spring support: the grid shows none
+  window_->DspGridNode();
+  for (const int i : {0, 1, 3, 4}) {
+    SCOPED_TRACE(i);
+    platform::Clipboard::SetText("");
+    {
+      platform::ScriptedMessageBoxes boxes;
+      auto* copy = qobject_cast<QPushButton*>(window_->Control("BtnClipCopy(" + std::to_string(i) + ")"));
+      ASSERT_NE(copy, nullptr);
+      copy->click();
+      EXPECT_EQ(boxes.Shown().size(), i == 4 ? 0u : 1u);
+    }
+    const std::string copied = platform::Clipboard::GetText();
+    EXPECT_FALSE(copied.empty());
+    platform::ScriptedDesktop desktop;
+    platform::ScriptedMessageBoxes boxes;
+    window_->Control("BtnCopyExcel(" + std::to_string(i) + ")")->setEnabled(true);
+    window_->Outputs().BtnCopyExcel[static_cast<std::size_t>(i)]->click();
+    EXPECT_EQ(platform::Clipboard::GetText(), copied);
+  }
+  platform::ScriptedMessageBoxes boxes;
+  window_->Input().Nodes().BtnClipCopy_Click();
+  EXPECT_NE(platform::Clipboard::GetText().find("\t 3.123456789\t"), std::string::npos);
+  window_->Input().Moves().BtnClipCopy_Click();
+  EXPECT_NE(platform::Clipboard::GetText().find("m1\t 1\t 0\t 1.5\t自由\t\t"), std::string::npos)
+      << platform::Clipboard::GetText();
 }
 
 TEST_F(BolkExcelOutputTest, AWorkbookThatCannotBeWrittenIsReportedOnce) {

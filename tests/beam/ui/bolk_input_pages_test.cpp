@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "beam/document/beam_model_ops.h"
+#include "beam/export/clip_data.h"
 #include "beam/input/clip_texts.h"
 #include "beam/input/pattern_commands.h"
 #include "common/basic/string_functions.h"

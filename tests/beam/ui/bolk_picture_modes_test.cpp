@@ -23,7 +23,7 @@
 #include "beam/ui/input/load_page.h"
 #include "beam/ui/input/move_page.h"
 #include "beam/ui/input/node_page.h"
-#include "beam/ui/picture/animation_player.h"
+#include "common/ui/animation_player.h"
 #include "beam/ui/picture/picture_pane.h"
 #include "common/drawing/view_history.h"
 #include "common/ui/grid_edit/grid_row_editor.h"

@@ -20,11 +20,11 @@
 #include <map>
 #include <sstream>
 
-#include "beam/ui/dialogs/img_set_dialog.h"
+#include "common/ui/picture_settings/img_set_dialog.h"
 #include "beam/ui/input/input_pages.h"
 #include "beam/ui/input/material_page.h"
 #include "beam/ui/input/move_page.h"
-#include "beam/ui/picture/animation_player.h"
+#include "common/ui/animation_player.h"
 #include "common/avi/avi_writer.h"
 #include "common/ui/avi_dialogs.h"
 #include "common/ui/picture_settings/lay_set_dialog.h"
@@ -232,12 +232,32 @@ TEST_F(BolkPictureTest, AnimationStartsOnlyWithResultsAndAlwaysComesBackIdle) {
   ExpectIdle();
 }
 
+// A frame that the picture cannot draw (a diagram size far beyond any
+// screen) is named, and the animation comes back idle with the still
+// picture; the film's button carries its caption.
+TEST_F(BolkPictureTest, AnAnimationThatCannotBeDrawnSaysSo) {
+  ASSERT_TRUE(StartOnSample());
+  window_->show();
+  Calculate();
+  EXPECT_EQ(Pane().BtnGenAVI->text().toStdString(), "ｱﾆﾒｰｼｮﾝAVI ﾌｧｲﾙ作成");
+  doc_->Settings.ImgSet.txtDMax = "1e300";
+  Pane().ComboAnimationType->setCurrentIndex(0);
+  platform::ScriptedMessageBoxes boxes;
+  Pane().BtnAnimation->click();
+  RunFrames(1000);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "イメージ処理に異常がありました。座標の桁数が多い場合は単位を変更してください．");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
+  ExpectIdle();
+  EXPECT_TRUE(Pane().PicBolk->Canvas().AutoRedraw());
+  EXPECT_TRUE(Pane().OptImgMode[0]->isEnabled());
+}
 
 TEST_F(BolkPictureTest, TheImageSettingsColourBoxesTakeDigitsAndTheReferenceSizesAPoint) {
   ASSERT_TRUE(StartOnSample());
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) {
-    auto* set = dynamic_cast<ImgSetDialog*>(&d);
+    auto* set = dynamic_cast<picture_settings::ImgSetDialog*>(&d);
     ASSERT_NE(set, nullptr);
     testsupport::TypeOver(set->Box("TxtHiCol(0)"), "1a2.-");
     EXPECT_EQ(set->Box("TxtHiCol(0)")->text(), "12");
@@ -260,7 +280,7 @@ TEST_F(BolkPictureTest, TheImageSettingsDialogStoresOnlyOnOk) {
   platform::ScriptedModalDialogs dialogs;
   // Closed by its close box: nothing changes, the results stay.
   dialogs.Queue([](QDialog& d) {
-    auto* set = dynamic_cast<ImgSetDialog*>(&d);
+    auto* set = dynamic_cast<picture_settings::ImgSetDialog*>(&d);
     ASSERT_NE(set, nullptr);
     set->Check("ChkZaiNo")->setChecked(!set->Check("ChkZaiNo")->isChecked());
     set->close();
@@ -271,7 +291,7 @@ TEST_F(BolkPictureTest, TheImageSettingsDialogStoresOnlyOnOk) {
   // OK with the moments' sign turned: stored, and the results are no longer
   // shown.
   dialogs.Queue([](QDialog& d) {
-    auto* set = dynamic_cast<ImgSetDialog*>(&d);
+    auto* set = dynamic_cast<picture_settings::ImgSetDialog*>(&d);
     ASSERT_NE(set, nullptr);
     set->Check("ChkZaiNo")->setChecked(!set->Check("ChkZaiNo")->isChecked());
     set->Check("ChkMomentFlg")->click();

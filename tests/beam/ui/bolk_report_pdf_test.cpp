@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "beam/document/beam_doc.h"
 #include "beam/report/report_data_file.h"
 #include "beam/report/report_layout.h"
 #include "beam/shell/beam_program.h"
@@ -41,7 +42,7 @@ bool Has(const std::vector<std::string>& texts, const std::string& t) {
 class BolkReportPdfTest : public ::testing::Test {
  protected:
   report::ReportPages Pages(const BeamOutTemplate& tpl) const {
-    const BeamOutputView v = OutputViewOf(doc_, s_.Table, "[sample]-2026/7/5");
+    const BeamOutputView v = OutputViewOf(doc_, doc_, s_.Table, "[sample]-2026/7/5");
     return LayoutBeamReport(BeamReportDataRecords(doc_, v, tpl, {}), tpl, report::PageSettingsOf({}, kWindowTitle),
                             doc_.MoveNodes.Count);
   }
@@ -52,7 +53,7 @@ class BolkReportPdfTest : public ::testing::Test {
 };
 
 TEST_F(BolkReportPdfTest, TheTemplateDecidesWhichSectionsPrint) {
-  const BeamOutputView v = OutputViewOf(doc_, s_.Table, "");
+  const BeamOutputView v = OutputViewOf(doc_, doc_, s_.Table, "");
   const std::string someResult = v.Results.Cells[2][6];
   const std::vector<std::string> all = PageTexts(Pages(s_.Template));
   EXPECT_TRUE(Has(all, doc_.Info.Title));
@@ -79,7 +80,7 @@ TEST_F(BolkReportPdfTest, ThePdfHoldsTheResultsAndAProtectedOneNeedsItsPassword)
   report::WriteReportPdf(pages, plain, doc_.Info.Title, std::nullopt);
   const BolkPdfRun text = RunTool("pdftotext -layout '" + plain + "' -");
   ASSERT_EQ(text.status, 0) << text.out;
-  const BeamOutputView v = OutputViewOf(doc_, s_.Table, "");
+  const BeamOutputView v = OutputViewOf(doc_, doc_, s_.Table, "");
   for (int r = 1; r <= doc_.Results.RowCount; ++r) {
     std::string moment = v.Results.Cells[static_cast<std::size_t>(r)][6];
     moment.erase(0, moment.find_first_not_of(' '));

@@ -29,7 +29,8 @@
 #include "beam/results/result_table.h"
 #include "beam/ui/bar/menu_bar.h"
 #include "beam/ui/dialogs/clc_set_dialog.h"
-#include "beam/ui/dialogs/img_set_dialog.h"
+#include "common/ui/calc_settings_dialog.h"
+#include "common/ui/picture_settings/img_set_dialog.h"
 #include "beam/ui/input/input_pages.h"
 #include "beam/ui/input/load_page.h"
 #include "beam/ui/input/material_page.h"
@@ -230,7 +231,7 @@ const ChangeCase kChanges[] = {
      [](BolkResultStateTest& t) {
        platform::ScriptedModalDialogs dialogs;
        dialogs.Queue([](QDialog& d) {
-         auto& set = static_cast<CalcSettingsDialog&>(d);
+         auto& set = static_cast<ui::CalcSettingsDialog&>(d);
          set.ComboSeido->setCurrentIndex((set.ComboSeido->currentIndex() + 1) % set.ComboSeido->count());
          set.BtnOK->click();
        });
@@ -242,7 +243,7 @@ const ChangeCase kChanges[] = {
      [](BolkResultStateTest& t) {
        platform::ScriptedModalDialogs dialogs;
        dialogs.Queue([](QDialog& d) {
-         auto& set = dynamic_cast<ImgSetDialog&>(d);
+         auto& set = dynamic_cast<picture_settings::ImgSetDialog&>(d);
          set.Check("ChkMomentFlg")->click();
          set.BtnOK->click();
        });

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <filesystem>
 
@@ -12,6 +14,7 @@
 #include "beam/files/beam_undo_files.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/beam_startup.h"
+#include "beam/shell/mnu_file.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 
 namespace beam {
@@ -70,6 +73,39 @@ TEST_F(BolkStartupTest, CloneTransferFileIsReadDeletedAndNamedAsAnUnsavedCopy) {
   EXPECT_TRUE(ShownText(boxes, "クローン起動", "クローンデータの読込が完了しました．"));
   EXPECT_EQ(doc_->Nodes.Count, sample.Model.Nodes.Count);
   EXPECT_FALSE(doc_->FileLock.Held()) << "a clone holds no file";
+}
+
+// A clone's window stands 100 twips right of and below where the settings
+// place the window, its title bar on the screen even when that place is a
+// little above the screen's top.
+TEST_F(BolkStartupTest, ACloneOpensBesideTheRestoredWindowWithItsTitleBarOnTheScreen) {
+  struct Case {
+    float left, top;
+    int frameX, frameY;  // pixels
+  };
+  StageSample();
+  const BeamFileRead sample = ReadBeamFile(SamplePath(), {});
+  for (const Case& c : {Case{0, 0, 7, 7}, Case{3000, 1500, 207, 107}, Case{300, -450, 27, 0}}) {
+    SCOPED_TRACE(std::to_string(c.left) + " " + std::to_string(c.top));
+    {
+      platform::ScriptedModalDialogs dialogs;
+      dialogs.Queue(PressStartButton(0));
+      platform::ScriptedMessageBoxes boxes;
+      ASSERT_TRUE(Start());
+      doc_->Settings.MainWindow.Left = c.left;
+      doc_->Settings.MainWindow.Top = c.top;
+      ASSERT_TRUE(SaveMnuFile(*doc_, *doc_).Ok);
+    }
+    const std::string clone = Data("sample(ｸﾛｰﾝ1).ct$").string();
+    WriteCloneTransferFile(sample.Model, SectionCaptionsOf(0), clone);
+    platform::ScriptedModalDialogs dialogs;
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(Start(clone));
+    ASSERT_EQ(Caption(), "はりの計算 - [sample(ｸﾛｰﾝ1).ZB12]");
+    QApplication::processEvents();
+    EXPECT_EQ(window_->frameGeometry().topLeft(), QPoint(c.frameX, c.frameY));
+    EXPECT_GE(window_->frameGeometry().top(), window_->screen()->availableGeometry().top());
+  }
 }
 
 TEST_F(BolkStartupTest, ChooserAnswersStartOrEndTheProgram) {

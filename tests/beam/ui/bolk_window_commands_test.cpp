@@ -14,6 +14,7 @@
 
 #include "beam/shell/clc_set_form.h"
 #include "beam/ui/dialogs/clc_set_dialog.h"
+#include "common/ui/calc_settings_dialog.h"
 #include "platform/core/twips.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/flex_grid.h"
@@ -150,14 +151,14 @@ TEST_F(BolkWindowCommandsTest, UnitSettingsConvertTheModelAndTheHeadingsFollow) 
   // Cancel changes nothing.
   {
     platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue([](QDialog& d) { static_cast<CalcSettingsDialog&>(d).BtnCancel->click(); });
+    dialogs.Queue([](QDialog& d) { static_cast<ui::CalcSettingsDialog&>(d).BtnCancel->click(); });
     window_->Menus().MnuClcConfig->trigger();
     EXPECT_EQ(doc_->Units.Force, 3);
   }
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) {
-    auto& dialog = static_cast<CalcSettingsDialog&>(d);
-    dialog.ComboTanLoad->setCurrentIndex(2);  // N
+    auto& dialog = static_cast<ui::CalcSettingsDialog&>(d);
+    dialog.List("ComboTanLoad")->setCurrentIndex(2);  // N
     dialog.BtnOK->click();
   });
   platform::ScriptedMessageBoxes boxes;

@@ -24,8 +24,11 @@ class BeamImgSetFormTest : public ::testing::Test {
   picture_settings::ImgTemplateFolder Folder() const { return {dir_.Path().string(), false}; }
   fs::path Slot(int n) const { return dir_.Path() / picture_settings::ImgTemplateFileName(BeamImgTemplates(), n); }
 
+  picture_settings::ImgTemplateMemory Memory() { return {titles_, inUse_}; }
+
   testsupport::TempFolder dir_;
   ImgTemplateTitles titles_;
+  std::int16_t inUse_ = 0;
 };
 
 TEST_F(BeamImgSetFormTest, ATemplateSavedReadsBackWholeWithItsCommaTitle) {
@@ -38,13 +41,13 @@ TEST_F(BeamImgSetFormTest, ATemplateSavedReadsBackWholeWithItsCommaTitle) {
   mine.ComboFontSize = -3;
   mine.OptVesDsp = 2;
   mine.OptZoomMode = 1;
-  BeamImgSetForm form(mine, true, Folder(), titles_);
+  BeamImgSetForm form(mine, true, Folder(), Memory());
   form.Templates().TitleBoxes[2] = "梁,強度検討";
   ASSERT_EQ(form.Save(3), BeamImgSetForm::SaveResult::Saved);
   EXPECT_EQ(titles_[3], "梁,強度検討");
   EXPECT_EQ(textfile::ReadLines(Slot(3).string()).size(), 84u);
 
-  BeamImgSetForm other(BeamImgSettings{}, true, Folder(), titles_);
+  BeamImgSetForm other(BeamImgSettings{}, true, Folder(), Memory());
   ASSERT_TRUE(other.ChooseSlot(3));
   EXPECT_EQ(other.Templates().TitleBoxes[2], "梁,強度検討");
   const BeamImgSetForm::Answer a = other.Ok();
@@ -63,7 +66,7 @@ TEST_F(BeamImgSetFormTest, ATemplateSavedReadsBackWholeWithItsCommaTitle) {
 }
 
 TEST_F(BeamImgSetFormTest, ValuesBeyondTheirRangeAreBroughtIntoIt) {
-  BeamImgSetForm writer(BeamImgSettings{}, false, Folder(), titles_);
+  BeamImgSetForm writer(BeamImgSettings{}, false, Folder(), Memory());
   writer.Templates().TitleBoxes[0] = "範囲外";
   ASSERT_EQ(writer.Save(1), BeamImgSetForm::SaveResult::Saved);
   std::vector<std::string> lines = textfile::ReadLines(Slot(1).string());
@@ -79,7 +82,7 @@ TEST_F(BeamImgSetFormTest, ValuesBeyondTheirRangeAreBroughtIntoIt) {
   set(36, "abc");  // a reference size without a number
   textfile::WriteLines(Slot(1).string(), lines);
 
-  BeamImgSetForm form(BeamImgSettings{}, false, Folder(), titles_);
+  BeamImgSetForm form(BeamImgSettings{}, false, Folder(), Memory());
   ASSERT_TRUE(form.ChooseSlot(1));
   const BeamImgSettings& s = form.Values;
   EXPECT_EQ(s.ChkNodeNo, 1);
@@ -91,7 +94,7 @@ TEST_F(BeamImgSetFormTest, ValuesBeyondTheirRangeAreBroughtIntoIt) {
 }
 
 TEST_F(BeamImgSetFormTest, AnOlderTemplateLeavesWhatItLacked) {
-  BeamImgSetForm writer(BeamImgSettings{}, false, Folder(), titles_);
+  BeamImgSetForm writer(BeamImgSettings{}, false, Folder(), Memory());
   writer.Templates().TitleBoxes[1] = "前の版";
   ASSERT_EQ(writer.Save(2), BeamImgSetForm::SaveResult::Saved);
   std::vector<std::string> lines = textfile::ReadLines(Slot(2).string());
@@ -105,7 +108,7 @@ TEST_F(BeamImgSetFormTest, AnOlderTemplateLeavesWhatItLacked) {
   mine.TxtLoadFDspCol = {"9", "9", "9"};
   mine.OptZoomMode = 1;
   mine.ChkDspPloadMax = 0;
-  BeamImgSetForm form(mine, false, Folder(), titles_);
+  BeamImgSetForm form(mine, false, Folder(), Memory());
   ASSERT_TRUE(form.ChooseSlot(2));
   EXPECT_EQ(form.Values.TxtMaxCellCol[2], "100");
   EXPECT_EQ(form.Values.TxtLoadFDspCol, (ColorTexts{"9", "9", "9"}));
@@ -119,7 +122,7 @@ TEST_F(BeamImgSetFormTest, OkHoldsTheValuesToTheirBounds) {
     std::int16_t kept;
   };
   for (const Case& c : {Case{"2", 3}, Case{"", 3}, Case{"4.5", 4}, Case{"5.5", 6}, Case{"40", 15}}) {
-    BeamImgSetForm form(BeamImgSettings{}, true, Folder(), titles_);
+    BeamImgSetForm form(BeamImgSettings{}, true, Folder(), Memory());
     form.DigitsText = c.digits;
     EXPECT_EQ(form.Ok().Settings.TxtValDspValYuko, c.kept) << c.digits;
   }
@@ -127,7 +130,7 @@ TEST_F(BeamImgSetFormTest, OkHoldsTheValuesToTheirBounds) {
   typed.TxtLoadMax = "7.5";
   typed.TxtSupMax = "99999";
   typed.TxtHiCol = {"300", "-1", "12.5"};
-  BeamImgSetForm form(typed, true, Folder(), titles_);
+  BeamImgSetForm form(typed, true, Folder(), Memory());
   const BeamImgSetForm::Answer a = form.Ok();
   EXPECT_EQ(a.Settings.TxtLoadMax, "7.5") << "as typed";
   EXPECT_EQ(a.Settings.TxtSupMax, "32767");

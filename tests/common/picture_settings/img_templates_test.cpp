@@ -201,7 +201,8 @@ class ImgTemplateSlotsTest : public ::testing::Test {
 
   testsupport::TempFolder tmp_{"zenk_imgslots"};
   ImgTemplateSlots::Titles titles_;
-  ImgTemplateSlots slots_{kBeamImg, {tmp_.Path().string(), false}, titles_};
+  std::int16_t inUse_ = 7;
+  ImgTemplateSlots slots_{kBeamImg, {tmp_.Path().string(), false}, {titles_, inUse_}};
   std::array<int, 84> settings_{};
   int applied_ = 0;
   bool loadingSeen_ = false;
@@ -209,7 +210,7 @@ class ImgTemplateSlotsTest : public ::testing::Test {
 
 TEST_F(ImgTemplateSlotsTest, AChosenSlotIsReadAndStaysSelectedUntilAChange) {
   titles_[4] = "前の題";
-  ImgTemplateSlots fresh(kBeamImg, {tmp_.Path().string(), false}, titles_);
+  ImgTemplateSlots fresh(kBeamImg, {tmp_.Path().string(), false}, {titles_, inUse_});
   EXPECT_EQ(fresh.TitleBoxes[3], "前の題") << "the title boxes open with the program's titles";
 
   WriteSlot(4, ImgLines(kBeamImg, 84, "7"));
@@ -238,8 +239,10 @@ TEST_F(ImgTemplateSlotsTest, AChosenSlotIsReadAndStaysSelectedUntilAChange) {
 TEST_F(ImgTemplateSlotsTest, InitialiseReadsSlotZeroWithoutSelectingOrTitling) {
   EXPECT_FALSE(slots_.ChooseSlot(2, Applier()));
   EXPECT_EQ(slots_.Selected(), 2);
+  EXPECT_EQ(inUse_, 7) << "choosing a slot leaves the program's slot in use to OK";
   EXPECT_FALSE(slots_.Initialise(Applier())) << "no initial settings: nothing changes";
   EXPECT_EQ(slots_.Selected(), 0);
+  EXPECT_EQ(inUse_, 0) << "the program forgets its slot in use at once";
   EXPECT_EQ(applied_, 0);
   WriteSlot(0, ImgLines(kBeamImg, 84, "3"));
   ASSERT_TRUE(slots_.Initialise(Applier()));
@@ -248,7 +251,7 @@ TEST_F(ImgTemplateSlotsTest, InitialiseReadsSlotZeroWithoutSelectingOrTitling) {
 
   // Without a folder nothing is read, not even a file of that name in the
   // folder the program runs in.
-  ImgTemplateSlots nowhere(kBeamImg, {"", false}, titles_);
+  ImgTemplateSlots nowhere(kBeamImg, {"", false}, {titles_, inUse_});
   EXPECT_FALSE(nowhere.Initialise(Applier()));
 }
 
@@ -279,7 +282,7 @@ TEST_F(ImgTemplateSlotsTest, ABadTitleOrAFailedWriteChangesNothing) {
   EXPECT_FALSE(fs::exists(tmp_.Path() / "TplBolkImgSet01.csv"));
   EXPECT_EQ(titles_[1], "");
 
-  ImgTemplateSlots nowhere(kBeamImg, {(tmp_.Path() / "missing").string(), false}, titles_);
+  ImgTemplateSlots nowhere(kBeamImg, {(tmp_.Path() / "missing").string(), false}, {titles_, inUse_});
   nowhere.TitleBoxes[0] = "柱";
   std::string failure;
   EXPECT_EQ(nowhere.Save(1, Writer(), Applier(), &failure), ImgTemplateSlots::SaveResult::Failed);
@@ -287,6 +290,50 @@ TEST_F(ImgTemplateSlotsTest, ABadTitleOrAFailedWriteChangesNothing) {
   EXPECT_EQ(titles_[1], "");
   EXPECT_EQ(nowhere.Selected(), 0);
   EXPECT_EQ(applied_, 0);
+}
+
+// A format whose dialog reads the slots' titles as it opens: a title the
+// program kept stands, else a valid file's title (kept for the next
+// opening), else the slot's initial title, and the file is tried again at
+// the next opening.
+TEST_F(ImgTemplateSlotsTest, TheTitlesOfTheFilesAreReadAsTheDialogOpens) {
+  ImgTemplateFormat format = kBeamImg;
+  format.TitlesReadOnOpening = true;
+  format.InitialTitles = {"一", "二", "三"};
+  auto write = [&](int n, std::vector<std::string> lines) {
+    textfile::WriteLines((tmp_.Path() / ImgTemplateFileName(format, n)).string(), lines);
+  };
+  std::vector<std::string> withTitle = ImgLines(format, 84);
+  withTitle[1] = "タイトル,梁の図";
+  write(1, withTitle);
+  std::vector<std::string> empty = ImgLines(format, 84);
+  empty[1] = "タイトル,";
+  write(2, empty);
+  std::vector<std::string> unended = ImgLines(format, 84);
+  unended.back() = "値,1";
+  write(3, unended);
+  write(4, ImgLines(kSpaceImg, 130));  // another program's template
+  titles_[5] = "保存した題";
+
+  const ImgTemplateSlots open(format, {tmp_.Path().string(), false}, {titles_, inUse_});
+  EXPECT_EQ(open.TitleBoxes[0], "梁の図");
+  EXPECT_EQ(titles_[1], "梁の図");
+  EXPECT_EQ(open.TitleBoxes[1], "") << "a valid template without a title";
+  EXPECT_EQ(open.TitleBoxes[2], "三") << "a file without its end mark is no template";
+  EXPECT_EQ(titles_[3], "");
+  EXPECT_EQ(open.TitleBoxes[3], "");
+  EXPECT_EQ(open.TitleBoxes[4], "保存した題");
+  EXPECT_EQ(open.TitleBoxes[9], "");
+
+  // Mended meanwhile: the next opening reads it.
+  write(3, withTitle);
+  const ImgTemplateSlots again(format, {tmp_.Path().string(), false}, {titles_, inUse_});
+  EXPECT_EQ(again.TitleBoxes[2], "梁の図");
+
+  // A format without the rule shows the program's titles alone.
+  const ImgTemplateSlots kept(kBeamImg, {tmp_.Path().string(), false}, {titles_, inUse_});
+  EXPECT_EQ(kept.TitleBoxes[1], "");
+  EXPECT_EQ(kept.TitleBoxes[3], "");
 }
 
 }  // namespace

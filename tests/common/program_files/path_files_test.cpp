@@ -191,5 +191,31 @@ TEST_F(PathFilesTest, TemplatePathFileCases) {
   EXPECT_EQ(ask_.shown.size(), 1u);
 }
 
+// The installation names its own entries relative to the program folder:
+// they are found in the folder the program runs from, wherever it was
+// copied, and listed with their full paths; a full path stays as written.
+// A missing relative entry is asked about with the path that was looked for.
+TEST_F(PathFilesTest, RelativeEntriesLieInTheProgramFolder) {
+  fs::create_directories(root_ / "app" / "Zairyo12");
+  fs::create_directories(root_ / "app" / "Template");
+  textfile::WriteTextFile(app_ + "/ZNT_MAT12.CSV", "x\r\n");
+  const std::string shared = DataFile("shared.csv");
+  WritePathFile("ZaisituPath.dat", {"h", "h", "h", "h", "付属", "ZNT_MAT12.CSV", "共有", shared, "無い", "sub/none.csv"});
+  WritePathFile("ZairyoPath.dat", {"h", "h", "h", "h", "付属", "Zairyo12"});
+  WritePathFile("TemplatePath.dat", {"h", "h", "0", "h", "標準テンプレート", "Template"});
+
+  const ZaisituPathList grades = ReadZaisituPath(app_, work_, app_ + "/ZNT_MAT12.CSV", ask_.Callback());
+  EXPECT_EQ(grades.ZaisituFiles, (std::vector<std::string>{app_ + "/ZNT_MAT12.CSV", shared, work_ + "/ZNT_MAT12.CSV"}));
+  EXPECT_EQ(grades.SelectedIndex, 0);
+  ASSERT_EQ(ask_.shown.size(), 1u);
+  EXPECT_NE(ask_.shown[0].text.find(app_ + "/sub/none.csv"), std::string::npos) << ask_.shown[0].text;
+  EXPECT_EQ(ReadZairyoPath(app_, work_, ask_.Callback()).ZairyoDirs,
+            (std::vector<std::string>{app_ + "/Zairyo12", work_ + "/Zairyo12"}));
+  const TemplateFolder templates = ReadTemplatePath(app_, work_, ask_.Callback());
+  EXPECT_EQ(templates.TemplateDir, app_ + "/Template");
+  EXPECT_EQ(templates.TemplateDirName, "標準テンプレート");
+  EXPECT_EQ(ask_.shown.size(), 1u);
+}
+
 }  // namespace
 }  // namespace program_files

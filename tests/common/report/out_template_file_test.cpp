@@ -68,6 +68,17 @@ TEST_F(OutTemplateFileTest, ReadAndWrittenBackTheFileIsTheSameByteForByte) {
   EXPECT_EQ(cells.Cell(31, 7), "L31F7");
   ASSERT_EQ(SaveOutTemplateFile(folder_, "Copy.ZSB", cells), std::nullopt);
   EXPECT_EQ(TemplateBytes(dir_ / "Copy.ZSB"), original);
+
+  // Cells holding bytes that are no code page 932 character (a stray
+  // byte, a pair that names nothing) are written back as they were read.
+  std::string odd = original;
+  const std::size_t at = odd.find("L5F3");
+  ASSERT_NE(at, std::string::npos);
+  odd.replace(at, 4, "L5\xFF\x85\x40");
+  std::ofstream(dir_ / "Odd.ZSB", std::ios::binary) << odd;
+  ASSERT_EQ(LoadOutTemplateFile(folder_, "Odd.ZSB", cells), std::nullopt);
+  ASSERT_EQ(SaveOutTemplateFile(folder_, "OddCopy.ZSB", cells), std::nullopt);
+  EXPECT_EQ(TemplateBytes(dir_ / "OddCopy.ZSB"), odd);
 }
 
 TEST_F(OutTemplateFileTest, AFileThatCannotBeUsedChangesNothingAndSaysWhy) {

@@ -8,7 +8,13 @@
 namespace textfile {
 namespace {
 
-const char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
+// The character that keeps byte b of a file that is no code page 932
+// character.
+std::string Kept(unsigned char b) {
+  const char32_t c = kKeptByteBase + b;
+  return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (c & 0x3F))};
+}
 
 // Characters whose code page 932 form is the Windows one, both ways.
 TEST(Cp932Test, RoundTripTable) {
@@ -86,17 +92,49 @@ TEST(Cp932Test, UnkeptCharactersAreNamedOnceInOrder) {
   }
 }
 
-TEST(Cp932Test, InvalidBytesBecomeReplacementCharacters) {
+// A byte of a file that is no character is kept, so that the file read and
+// written again holds what it held; what is a character reads as one.
+TEST(Cp932Test, BytesThatAreNoCharacterAreKeptAndWrittenBackAsTheyWere) {
   struct Case { std::string bytes; std::string utf8; };
   const Case cases[] = {
-      {"\x80", kReplacement},
-      {"\xFF", kReplacement},
-      {"a\x82", std::string("a") + kReplacement},              // lead byte at the end
-      {"\x82\r\n", std::string(kReplacement) + "\r\n"},       // line end survives a broken lead
-      {"\x85\x40z", std::string(kReplacement) + "z"},         // unassigned pair is one character
-      {"\x82\xA0\xB1", std::string("\xE3\x81\x82") + "ｱ"},   // あ then ｱ
+      {"\x80", Kept(0x80)},
+      {"\xFF", Kept(0xFF)},
+      {"a\x82", "a" + Kept(0x82)},                          // lead byte at the end
+      {"\x82\r\n", Kept(0x82) + "\r\n"},                   // line end survives a broken lead
+      {"\x85\x40z", Kept(0x85) + Kept(0x40) + "z"},          // unassigned pair: both bytes kept
+      {"C:\\\x85\x5C\\x", "C:\\" + Kept(0x85) + Kept(0x5C) + "\\x"},  // its trail is no path separator
+      {"\x82\xA0\xB1", "あｱ"},                               // characters stay characters
+      {"\xFD\xFE\xFF,\"\xA0\"", Kept(0xFD) + Kept(0xFE) + Kept(0xFF) + ",\"" + Kept(0xA0) + "\""},
   };
-  for (const Case& c : cases) EXPECT_EQ(FromCp932(c.bytes), c.utf8);
+  for (const Case& c : cases) {
+    EXPECT_EQ(FromCp932(c.bytes), c.utf8);
+    EXPECT_EQ(ToCp932(c.utf8), c.bytes);
+    EXPECT_TRUE(HoldsKeptBytes(c.utf8) || c.utf8 == "あｱ") << c.utf8;
+  }
+  EXPECT_FALSE(HoldsKeptBytes("あｱ構造計算 \\ ? \xEF\xA0\x80"));  // U+F800 is no kept byte
+  // A kept byte that a change of the text would join to the character after
+  // it does not come back as it stands: the boxes that write files refuse it.
+  EXPECT_TRUE(Cp932Keeps(Kept(0x82) + "\r\n"));
+  EXPECT_FALSE(Cp932Keeps(Kept(0x82) + "\xE3\x81\x82"));
+}
+
+// Every one- and two-byte file: read and written again it gives the same
+// text, and where it held a byte that is no character, the same bytes (a
+// character with two spellings, as the NEC-selected IBM extensions, is
+// written in its Windows spelling, as a Windows program saves it).
+TEST(Cp932Test, EveryShortFileReadsBackAsItWasRead) {
+  for (int b0 = 0; b0 < 256; ++b0) {
+    for (int b1 = -1; b1 < 256; ++b1) {
+      std::string bytes(1, static_cast<char>(b0));
+      if (b1 >= 0) bytes += static_cast<char>(b1);
+      const std::string text = FromCp932(bytes);
+      const std::string written = ToCp932(text);
+      ASSERT_EQ(FromCp932(written), text) << b0 << " " << b1;
+      if (HoldsKeptBytes(text)) {
+        ASSERT_EQ(written, bytes) << b0 << " " << b1;
+      }
+    }
+  }
 }
 
 TEST(Cp932Test, LongTextCrossesConversionBuffers) {

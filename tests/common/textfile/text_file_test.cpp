@@ -85,10 +85,15 @@ TEST_F(TextFileTest, WriteLinesIsCp932WithCrLfAndReadsBack) {
   EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"data.txt"}));
 }
 
-TEST_F(TextFileTest, ReadsEveryLineEndAndInvalidBytes) {
+// A byte that is no code page 932 character is kept (U+F780 for 0x80) and
+// written back as it was.
+TEST_F(TextFileTest, ReadsEveryLineEndAndKeepsInvalidBytes) {
   Put(Path("mixed.txt"), "a\r\nb\nc\rd\x80\r\n");
-  EXPECT_EQ(ReadLines(Path("mixed.txt")), (Lines{"a", "b", "c", "d\xEF\xBF\xBD"}));
-  EXPECT_EQ(ReadTextFile(Path("mixed.txt")), "a\r\nb\nc\rd\xEF\xBF\xBD\r\n");
+  const Lines read = ReadLines(Path("mixed.txt"));
+  EXPECT_EQ(read, (Lines{"a", "b", "c", "d\xEF\x9E\x80"}));
+  EXPECT_EQ(ReadTextFile(Path("mixed.txt")), "a\r\nb\nc\rd\xEF\x9E\x80\r\n");
+  WriteLines(Path("again.txt"), read);
+  EXPECT_EQ(Bytes(Path("again.txt")), "a\r\nb\r\nc\r\nd\x80\r\n");
 }
 
 TEST_F(TextFileTest, ReadingMissingFileOrFolderIsRefusedForTheWholeFile) {

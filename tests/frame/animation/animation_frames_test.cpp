@@ -1,5 +1,5 @@
-// The animation's frames: the delay, the AVI phase and window, the deformed
-// shape and diagram frames at a phase, and the scene under them.
+// The animation's frames: the AVI phase and window, the deformed shape and
+// diagram frames at a phase, and the scene under them.
 
 #include "frame/animation/animation_frames.h"
 
@@ -23,12 +23,6 @@ constexpr platform::VbColor kBlack = RGB(0, 0, 0);
 constexpr platform::VbColor kGrey = RGB(220, 220, 220);
 constexpr platform::VbColor kMagenta = RGB(255, 0, 255);
 constexpr platform::VbColor kCyan = RGB(0, 200, 200);
-
-TEST(AnimationTimingTest, TheFrameDelayFollowsTheMemberCount) {
-  const std::vector<std::pair<int, int>> cases = {{1, 20}, {25, 20}, {26, 19}, {50, 10},
-                                                  {100, 5}, {251, 1}, {500, 1}, {501, 0}, {999, 0}};
-  for (const auto& [members, delay] : cases) EXPECT_EQ(FrameDelayMs(members), delay) << members << " members";
-}
 
 // The deformation factor 4·m / N of each frame.
 std::vector<double> SwingFactors(int n) {

@@ -22,6 +22,19 @@ ClcSetValues Stored(const std::string& accuracy, std::int16_t divisions) {
   return v;
 }
 
+engineering::CalcSettingsForm FormOf(const ClcSetValues& v, bool planeBuild) {
+  return engineering::CalcSettingsForm(ClcSetDialogValues(v, planeBuild), kClcSetFallbackAccuracy);
+}
+ClcSetValues OkOf(const engineering::CalcSettingsForm& form) { return ClcSetFromDialog(form.Ok()); }
+// The total reaction's switch as the dialog shows it.
+engineering::CalcSettingsSwitch Reaction(const engineering::CalcSettingsForm& form) {
+  for (const engineering::CalcSettingsSwitch& s : form.Values().Switches) {
+    if (s.Name == "ChkReForceFlg") return s;
+  }
+  ADD_FAILURE() << "no ChkReForceFlg";
+  return {};
+}
+
 TEST(ClcSetForm, OpensOnTheStoredAccuracyWithItsDivisions) {
   struct Case {
     const char* accuracy;
@@ -37,7 +50,7 @@ TEST(ClcSetForm, OpensOnTheStoredAccuracyWithItsDivisions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.accuracy);
-    const ClcSetForm form(Stored(c.accuracy, c.stored), false);
+    const engineering::CalcSettingsForm form = FormOf(Stored(c.accuracy, c.stored), false);
     EXPECT_EQ(form.AccuracyIndex(), c.index);
     EXPECT_EQ(form.DivisionsText(), c.divisions);
     EXPECT_EQ(form.DivisionsEnabled(), c.enabled);
@@ -45,19 +58,19 @@ TEST(ClcSetForm, OpensOnTheStoredAccuracyWithItsDivisions) {
 }
 
 TEST(ClcSetForm, ArbitraryAccuracyKeepsTheBoxAndOnlyItTakesEdits) {
-  ClcSetForm form(Stored("標準", 4), false);
+  engineering::CalcSettingsForm form = FormOf(Stored("標準", 4), false);
   form.EditDivisions("9");  // the box is disabled: nothing taken
   EXPECT_EQ(form.DivisionsText(), "4");
   form.ChooseAccuracy(4);
   EXPECT_EQ(form.DivisionsText(), "4");
   EXPECT_TRUE(form.DivisionsEnabled());
   form.EditDivisions("12");
-  ClcSetValues ok = form.Ok();
+  ClcSetValues ok = OkOf(form);
   EXPECT_EQ(ok.Divisions, 12);
   EXPECT_EQ(ok.Accuracy, 4);
   EXPECT_EQ(ok.AccuracyName, "任意");
   form.ChooseAccuracy(3);
-  ok = form.Ok();
+  ok = OkOf(form);
   EXPECT_EQ(ok.Divisions, 8);
   EXPECT_EQ(ok.AccuracyName, "高");
 }
@@ -74,10 +87,10 @@ TEST(ClcSetForm, OkBoundsTheNumbers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.divisions) + " / " + c.digits);
-    ClcSetForm form(Stored("任意", 4), false);
+    engineering::CalcSettingsForm form = FormOf(Stored("任意", 4), false);
     form.EditDivisions(c.divisions);
-    form.SigDigitsText = c.digits;
-    const ClcSetValues ok = form.Ok();
+    form.SetSigDigitsText(c.digits);
+    const ClcSetValues ok = OkOf(form);
     EXPECT_EQ(ok.Divisions, c.wantDivisions);
     EXPECT_EQ(ok.SigDigits, c.wantDigits);
   }
@@ -86,13 +99,14 @@ TEST(ClcSetForm, OkBoundsTheNumbers) {
 TEST(ClcSetForm, PlaneBuildAlwaysIncludesZ) {
   ClcSetValues stored = Stored("標準", 4);
   stored.ExcludeZ = 1;
-  const ClcSetForm space(stored, false);
-  EXPECT_TRUE(space.ExcludeZ);
-  EXPECT_TRUE(space.ExcludeZEnabled());
-  ClcSetForm plane(stored, true);
-  EXPECT_FALSE(plane.ExcludeZ);
-  EXPECT_FALSE(plane.ExcludeZEnabled());
-  EXPECT_EQ(plane.Ok().ExcludeZ, 0);
+  const engineering::CalcSettingsForm space = FormOf(stored, false);
+  EXPECT_TRUE(Reaction(space).On);
+  EXPECT_TRUE(Reaction(space).Enabled);
+  engineering::CalcSettingsForm plane = FormOf(stored, true);
+  EXPECT_FALSE(Reaction(plane).On);
+  EXPECT_FALSE(Reaction(plane).Enabled);
+  plane.SetSwitch("ChkReForceFlg", true);  // it cannot be changed
+  EXPECT_EQ(OkOf(plane).ExcludeZ, 0);
 }
 
 TEST(ClcSetForm, UnchangedOkHandsBackWhatItWasShown) {
@@ -100,7 +114,7 @@ TEST(ClcSetForm, UnchangedOkHandsBackWhatItWasShown) {
   stored.Pascal = 1;
   stored.CompStress = 1;
   stored.Accuracy = 4;
-  EXPECT_EQ(ClcSetForm(stored, false).Ok(), stored);
+  EXPECT_EQ(OkOf(FormOf(stored, false)), stored);
 }
 
 TEST(ClcSetForm, ChangesAreSortedByWhatTheyMakeStale) {

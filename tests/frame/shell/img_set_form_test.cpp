@@ -48,8 +48,11 @@ class ImgSetFormTest : public ::testing::Test {
     textfile::WriteLines(Slot(n).string(), ImageTemplateLines(s, comment));
   }
 
+  picture_settings::ImgTemplateMemory Memory() { return {titles_, inUse_}; }
+
   testsupport::TempFolder tmp_{"zenk_imgset"};
   basic::BoundedTable<std::string, kTemplateCount> titles_;
+  std::int16_t inUse_ = 0;
 };
 
 TEST_F(ImgSetFormTest, OkBringsEveryBoxIntoItsRange) {
@@ -60,7 +63,7 @@ TEST_F(ImgSetFormTest, OkBringsEveryBoxIntoItsRange) {
   // Significant digits: rounded halves to even, at least 3, at most 15.
   const Case digits[] = {{"1", 3}, {"abc", 3}, {"", 3}, {"7", 7}, {"3.5", 4}, {"4.5", 4}, {"99", 15}};
   for (const Case& c : digits) {
-    ImgSetForm form(Current(), Folder(), titles_);
+    ImgSetForm form(Current(), Folder(), Memory());
     form.DigitsText = c.digits;
     EXPECT_EQ(form.Ok().ImgSet.TxtValDspValYuko, c.storedDigits) << c.digits;
   }
@@ -69,24 +72,24 @@ TEST_F(ImgSetFormTest, OkBringsEveryBoxIntoItsRange) {
   };
   // Colour components within 0..255, an empty one 0.
   for (const Text& c : {Text{"300", "255"}, Text{"", "0"}, Text{"17", "17"}, Text{"2.5", "2"}}) {
-    ImgSetForm form(Current(), Folder(), titles_);
+    ImgSetForm form(Current(), Folder(), Memory());
     form.Values.ImgSet.TxtLoadTDDspCol[1] = c.typed;
     EXPECT_EQ(form.Ok().ImgSet.TxtLoadTDDspCol[1], c.stored) << c.typed;
   }
   // Size references keep what was typed unless beyond a 16-bit field.
   for (const Text& c : {Text{"2.5", "2.5"}, Text{"", ""}, Text{"40000", "32767"}, Text{"32767", "32767"}}) {
-    ImgSetForm form(Current(), Folder(), titles_);
+    ImgSetForm form(Current(), Folder(), Memory());
     form.Values.ImgSet.TxtLoadMax = c.typed;
     EXPECT_EQ(form.Ok().ImgSet.TxtLoadMax, c.stored) << c.typed;
   }
   // Angles: one turn either way.
   for (const Text& c : {Text{"15", "15"}, Text{"400", "360"}, Text{"", ""}}) {
-    ImgSetForm form(Current(), Folder(), titles_);
+    ImgSetForm form(Current(), Folder(), Memory());
     form.Values.ImgSet.TxtZMAng = c.typed;
     EXPECT_EQ(form.Ok().ImgSet.TxtZMAng, c.stored) << c.typed;
   }
   for (const Text& c : {Text{"-15", "-15"}, Text{"-999", "-360"}, Text{"720", "360"}}) {
-    ImgSetForm form(Current(), Folder(), titles_);
+    ImgSetForm form(Current(), Folder(), Memory());
     form.Values.ImgSet.TxtZMoff = c.typed;
     EXPECT_EQ(form.Ok().ImgSet.TxtZMoff, c.stored) << c.typed;
   }
@@ -100,7 +103,7 @@ TEST_F(ImgSetFormTest, ChoicesBeyondTheirListsComeBackToTheNearestEntry) {
   v.ImgSet.OptDspCol = 9;
   v.ViewFitPreset = 40;
   v.WheelRotDir = 7;
-  const ImgSetValues ok = ImgSetForm(v, Folder(), titles_).Ok();
+  const ImgSetValues ok = ImgSetForm(v, Folder(), Memory()).Ok();
   EXPECT_EQ(ok.ImgSet.ComboFontSize, 5);
   EXPECT_EQ(ok.ImgSet.OptLineWide, 1);
   EXPECT_EQ(ok.ImgSet.OptAxisG, 0);
@@ -113,13 +116,13 @@ TEST_F(ImgSetFormTest, ASectionReferenceOfZeroShowsTheUsualSize) {
   for (const char* stored : {"0", "", "0.0"}) {
     ImgSetValues v = Current();
     v.ImgSet.TxtVesDspMax = stored;
-    ImgSetForm form(v, Folder(), titles_);
+    ImgSetForm form(v, Folder(), Memory());
     EXPECT_EQ(form.Values.ImgSet.TxtVesDspMax, "5") << stored;
     EXPECT_EQ(form.Ok().ImgSet.TxtVesDspMax, "5");
   }
   ImgSetValues v = Current();
   v.ImgSet.TxtVesDspMax = "0.5";
-  EXPECT_EQ(ImgSetForm(v, Folder(), titles_).Values.ImgSet.TxtVesDspMax, "0.5");
+  EXPECT_EQ(ImgSetForm(v, Folder(), Memory()).Values.ImgSet.TxtVesDspMax, "0.5");
 }
 
 TEST_F(ImgSetFormTest, TheTemplateInUseIsLoadedAndAnyChangeDeselectsIt) {
@@ -130,7 +133,7 @@ TEST_F(ImgSetFormTest, TheTemplateInUseIsLoadedAndAnyChangeDeselectsIt) {
   titles_[4] = "柱梁";
   ImgSetValues v = Current();
   v.ImgSet.OptUserSet = 4;
-  ImgSetForm form(v, Folder(), titles_);
+  ImgSetForm form(v, Folder(), Memory());
   EXPECT_EQ(form.Selected(), 4);
   EXPECT_EQ(form.Values.ImgSet.ChkElemNo, 1);
   EXPECT_EQ(form.Values.ImgSet.TxtHiCol, (ColorTexts{"1", "2", "3"}));
@@ -142,13 +145,13 @@ TEST_F(ImgSetFormTest, TheTemplateInUseIsLoadedAndAnyChangeDeselectsIt) {
 
   // A slot whose file is gone: its number is selected, the settings stay.
   v.ImgSet.OptUserSet = 7;
-  ImgSetForm missing(v, Folder(), titles_);
+  ImgSetForm missing(v, Folder(), Memory());
   EXPECT_EQ(missing.Selected(), 7);
   EXPECT_EQ(missing.Values, v);
 }
 
 TEST_F(ImgSetFormTest, ASignSwitchStopsShowingResults) {
-  ImgSetForm form(Current(), Folder(), titles_);
+  ImgSetForm form(Current(), Folder(), Memory());
   form.SignClicked();
   form.SignClicked();
   EXPECT_EQ(form.Ok().ResultShown, 0);
@@ -159,17 +162,17 @@ TEST_F(ImgSetFormTest, ASignSwitchStopsShowingResults) {
 
   // A template that changes a sign does the same.
   WriteSlot(2, flipped, "");
-  ImgSetForm loaded(Current(), Folder(), titles_);
+  ImgSetForm loaded(Current(), Folder(), Memory());
   ASSERT_TRUE(loaded.ChooseSlot(2));
   EXPECT_EQ(loaded.Ok().ResultShown, 0);
   WriteSlot(3, Current().ImgSet, "");
-  ImgSetForm same(Current(), Folder(), titles_);
+  ImgSetForm same(Current(), Folder(), Memory());
   ASSERT_TRUE(same.ChooseSlot(3));
   EXPECT_EQ(same.Ok().ResultShown, 1);
 }
 
 TEST_F(ImgSetFormTest, SaveWritesTheSlotAndItsCommentAndSelectsIt) {
-  ImgSetForm form(Current(), Folder(), titles_);
+  ImgSetForm form(Current(), Folder(), Memory());
   form.Values.ImgSet.ChkZaiNo = 1;
   form.Values.ImgSet.TxtLoadMax = "3.5";  // saved rounded: 4
   form.Values.ImgSet.ComboFontSize = -6;
@@ -198,7 +201,7 @@ TEST_F(ImgSetFormTest, SaveWritesTheSlotAndItsCommentAndSelectsIt) {
 }
 
 TEST_F(ImgSetFormTest, CommentsTheFileCannotHoldAndFailedWritesChangeNothing) {
-  ImgSetForm form(Current(), Folder(), titles_);
+  ImgSetForm form(Current(), Folder(), Memory());
   for (const char* comment : {"柱,梁", "柱\r\n梁", "柱\t梁", "\xF0\x9F\x98\x80"}) {
     form.Templates().TitleBoxes[1] = comment;
     EXPECT_EQ(form.Save(2), ImgSetForm::SaveResult::BadTitle) << comment;
@@ -206,7 +209,7 @@ TEST_F(ImgSetFormTest, CommentsTheFileCannotHoldAndFailedWritesChangeNothing) {
   EXPECT_FALSE(fs::exists(Slot(2)));
   EXPECT_EQ(titles_[2], "");
 
-  ImgSetForm nowhere(Current(), {(tmp_.Path() / "missing").string(), false}, titles_);
+  ImgSetForm nowhere(Current(), {(tmp_.Path() / "missing").string(), false}, Memory());
   nowhere.Templates().TitleBoxes[1] = "柱";
   std::string failure;
   EXPECT_EQ(nowhere.Save(2, &failure), ImgSetForm::SaveResult::Failed);
@@ -218,7 +221,7 @@ TEST_F(ImgSetFormTest, CommentsTheFileCannotHoldAndFailedWritesChangeNothing) {
 TEST_F(ImgSetFormTest, InitialiseLoadsSlotZeroWhenItIsThere) {
   ImgSetValues v = Current();
   v.ImgSet.OptUserSet = 5;
-  ImgSetForm form(v, Folder(), titles_);
+  ImgSetForm form(v, Folder(), Memory());
   EXPECT_FALSE(form.Initialise());
   EXPECT_EQ(form.Selected(), 0);
   EXPECT_EQ(form.Values.ImgSet, v.ImgSet) << "no initial settings: the settings stay";
@@ -244,7 +247,7 @@ TEST_F(ImgSetFormTest, RefusedAndOlderTemplates) {
   otherTag[0] = "ゼンク,ZENK2D12";
   for (const auto& refused : {trailing, otherTag}) {
     textfile::WriteLines(Slot(6).string(), refused);
-    ImgSetForm form(Current(), Folder(), titles_);
+    ImgSetForm form(Current(), Folder(), Memory());
     EXPECT_FALSE(form.ChooseSlot(6));
     EXPECT_EQ(form.Selected(), 6);
     EXPECT_EQ(form.Values, Current());
@@ -258,7 +261,7 @@ TEST_F(ImgSetFormTest, RefusedAndOlderTemplates) {
   ImgSetValues v = Current();
   v.WheelZoomDir = 1;
   v.ImgSet.TxtLoadFDspCol = {"9", "8", "7"};
-  ImgSetForm form(v, Folder(), titles_);
+  ImgSetForm form(v, Folder(), Memory());
   ASSERT_TRUE(form.ChooseSlot(6));
   EXPECT_EQ(form.Values.ImgSet.ChkElemNo, 1);
   EXPECT_EQ(form.Values.ImgSet.ChkDspPloadMax, 1);
@@ -273,7 +276,7 @@ TEST_F(ImgSetFormTest, TheCp932FixtureIsSavedBackByteForByte) {
   const std::string fixture = Bytes(fs::path(testsupport::TestDataDir()) / "templates" / "Tpl3dImgSet04.csv");
   ASSERT_FALSE(fixture.empty());
   std::ofstream(Slot(4), std::ios::binary) << fixture;
-  ImgSetForm form(Current(), Folder(), titles_);
+  ImgSetForm form(Current(), Folder(), Memory());
   ASSERT_TRUE(form.ChooseSlot(4));
   EXPECT_EQ(form.Templates().TitleBoxes[3], "柱梁ﾌﾚｰﾑ～応力図 \"確認用\"");
   EXPECT_EQ(form.Values.ImgSet.ComboFontSize, -6);

@@ -65,9 +65,11 @@ TEST(ShippedTemplates, TheImageResetGivesTheDefaults) {
   shown.ImgSet.TxtLoadMax = "12";
   shown.ImgSet.TxtHiCol = {"1", "2", "3"};
   basic::BoundedTable<std::string, kTemplateCount> titles;
-  ImgSetForm form(shown, {ShippedTemplates(), true}, titles);
+  std::int16_t inUse = 4;
+  ImgSetForm form(shown, {ShippedTemplates(), true}, {titles, inUse});
   ASSERT_TRUE(form.Initialise());
   EXPECT_EQ(form.Selected(), 0);
+  EXPECT_EQ(inUse, 0);
   EXPECT_EQ(form.Values.ImgSet.ChkNodeNo, 1);
   EXPECT_EQ(form.Values.ImgSet.TxtLoadMax, "5");
   EXPECT_EQ(form.Values.ImgSet.TxtHiCol, defaults.ImgSet.TxtHiCol);

@@ -25,7 +25,8 @@
 
 #include "common/avi/avi_writer.h"
 #include "common/ui/avi_dialogs.h"
-#include "frame/ui/animation/animation_player.h"
+#include "common/ui/animation_player.h"
+#include "frame/ui/animation/frame_animation.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/picture/picture_pane.h"
@@ -41,7 +42,7 @@ namespace frame {
 namespace {
 
 namespace fs = std::filesystem;
-using State = AnimationPlayer::State;
+using State = ui::AnimationPlayer::State;
 
 class Animation : public StartedWindowTest {
  protected:
@@ -61,7 +62,7 @@ class Animation : public StartedWindowTest {
 
   std::string Data(const std::string& name) const { return (root_ / "data" / name).string(); }
   PicturePane& Pane() { return window_->Picture(); }
-  AnimationPlayer& Player() { return Pane().Player(); }
+  ui::AnimationPlayer& Player() { return Pane().Player(); }
 
   // Lets the event loop run until the condition holds or two seconds pass.
   template <class Condition>

@@ -243,6 +243,17 @@ TEST_F(ModelFileCommands, OlderFilesWarnOnlyWhenTheirGradeGroupIsGone) {
     const std::vector<std::string> titles = Titles(boxes);
     EXPECT_EQ(std::count(titles.begin(), titles.end(), "材質グループチェック"), warned ? 1 : 0);
   }
+  // The same files named on the command line: one rule for both ways in.
+  window_.reset();
+  for (const auto& [file, warned] : {std::pair{"d.Z9S", false}, std::pair{"e.Z9S", true}}) {
+    SCOPED_TRACE(std::string("command line ") + file);
+    platform::ScriptedMessageBoxes started;
+    ASSERT_TRUE(Start("", Data(file)));
+    ASSERT_EQ(doc_->Paths.DataFileName, file);
+    const std::vector<std::string> titles = Titles(started);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "材質グループチェック"), warned ? 1 : 0);
+    EXPECT_EQ(titles.back(), "既存データ読込") << "the notice comes before the completion message";
+  }
 }
 
 TEST_F(ModelFileCommands, UndoAndRedoOfASnapshotRestoreTheModelExactly) {

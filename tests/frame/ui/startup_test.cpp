@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <filesystem>
 #include <fstream>
@@ -208,6 +209,36 @@ TEST_F(StartupTest, CloneFileWhoseReadFailsIsKept) {
   EXPECT_EQ(boxes.Shown()[0].title, "クローン起動");
   EXPECT_TRUE(fs::exists(clone));
   EXPECT_EQ(doc_->Paths.DataFileName, "");
+}
+
+// A clone's window stands 100 twips right of and below where the settings
+// place the window, its title bar on the screen even when that place is a
+// little above the screen's top.
+TEST_F(StartupTest, ACloneOpensBesideTheRestoredWindowWithItsTitleBarOnTheScreen) {
+  struct Case {
+    float left, top;
+    int frameX, frameY;  // pixels
+  };
+  for (const Case& c : {Case{0, 0, 7, 7}, Case{3000, 1500, 207, 107}, Case{300, -450, 27, 0}}) {
+    SCOPED_TRACE(std::to_string(c.left) + " " + std::to_string(c.top));
+    {
+      platform::ScriptedMessageBoxes boxes;
+      platform::ScriptedModalDialogs dialogs;
+      dialogs.Queue(PressStart(StartChoice::New));
+      ASSERT_TRUE(Start(""));
+      doc_->Settings.MainWindow.Left = c.left;
+      doc_->Settings.MainWindow.Top = c.top;
+      ASSERT_TRUE(SaveEnvFile(*doc_, *doc_).Ok);
+    }
+    const fs::path clone = root_ / "data" / "frame(ｸﾛｰﾝ1).ct$";
+    StageProgramFile("Sample/sample.ZS12", clone);
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(Start("", clone.string()));
+    ASSERT_EQ(doc_->Paths.DataFileName, "frame(ｸﾛｰﾝ1).ZS12");
+    QApplication::processEvents();
+    EXPECT_EQ(window_->frameGeometry().topLeft(), QPoint(c.frameX, c.frameY));
+    EXPECT_GE(window_->frameGeometry().top(), window_->screen()->availableGeometry().top());
+  }
 }
 
 TEST_F(StartupTest, MissingDefaultTemplateEndsWithoutShowingTheWindow) {

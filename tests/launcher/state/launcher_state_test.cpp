@@ -26,10 +26,11 @@ TEST(LauncherStateFileTest, RoundTripWritesOneValueALine) {
   ASSERT_TRUE(WriteLauncherState(path, state).Ok);
   // A blank before a number that is not negative, CR LF after each line.
   EXPECT_EQ(textfile::ReadTextFile(path), " 1234.5\r\n 600\r\n 1\r\n 0\r\n 0\r\n");
-  EXPECT_EQ(ReadLauncherState(path), state);
+  EXPECT_EQ(ReadLauncherState(path, 15360, 11520), state);
   const LauncherState negative{-1440, -30000, 0, 0, 1};
   ASSERT_TRUE(WriteLauncherState(path, negative).Ok);
-  EXPECT_EQ(ReadLauncherState(path), negative);
+  EXPECT_EQ(ReadLauncherState(path, 15360, 11520), (LauncherState{0, 0, 0, 0, 1})) << "read onto the screen";
+  EXPECT_EQ(ReadLauncherState(path, 0, 0), (LauncherState{0, 0, 0, 0, 1}));
 }
 
 // Whatever the file holds, the launcher starts: what it lacks or cannot be
@@ -55,12 +56,36 @@ TEST(LauncherStateFileTest, MalformedFilesGiveTheDefaults) {
   };
   for (const Case& c : cases) {
     WriteBytes(path, c.bytes);
-    EXPECT_EQ(ReadLauncherState(path.string()), c.expected) << c.what;
+    EXPECT_EQ(ReadLauncherState(path.string(), 15360, 11520), c.expected) << c.what;
   }
   fs::remove(path);
-  EXPECT_EQ(ReadLauncherState(path.string()), LauncherState{}) << "missing";
+  EXPECT_EQ(ReadLauncherState(path.string(), 15360, 11520), LauncherState{}) << "missing";
   fs::create_directory(path);
-  EXPECT_EQ(ReadLauncherState(path.string()), LauncherState{}) << "a folder in its place";
+  EXPECT_EQ(ReadLauncherState(path.string(), 15360, 11520), LauncherState{}) << "a folder in its place";
+}
+
+// A position the file holds beyond every screen, up to the largest double
+// (whose 15-digit text reads back as too large), is read onto the screen,
+// so that the state read can be written back and every later save works.
+TEST(LauncherStateFileTest, PositionsAreReadIntoTheScreensRange) {
+  testsupport::TempFolder tmp("zenk_launcher_state");
+  const std::string path = (tmp.Path() / kStateFile).string();
+  const struct {
+    const char* lines;
+    double left, top;
+  } cases[] = {
+      {"1.7976931348623157E+308\r\n-1.7976931348623157E+308\r\n 1\r\n 0\r\n 1\r\n", 0, 0},
+      {" 20000\r\n 900\r\n", 0, 900},
+      {" 15360\r\n 11520\r\n 1\r\n 0\r\n 1\r\n", 15360, 11520},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(path, c.lines);
+    const LauncherState read = ReadLauncherState(path, 15360, 11520);
+    EXPECT_EQ(read.Left, c.left) << c.lines;
+    EXPECT_EQ(read.Top, c.top) << c.lines;
+    ASSERT_TRUE(WriteLauncherState(path, read).Ok) << c.lines;
+    EXPECT_EQ(ReadLauncherState(path, 15360, 11520), read) << c.lines;
+  }
 }
 
 TEST(LauncherStateFileTest, PositionsOffTheScreenOpenAtItsEdge) {

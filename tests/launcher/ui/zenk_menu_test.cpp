@@ -199,6 +199,59 @@ TEST_F(ZenkMenuTest, AProgramThatCannotStartIsNamedAndItsButtonRestored) {
   EXPECT_TRUE(fs::exists(Work("ZENK.MNU")));
 }
 
+// A work folder the launcher cannot write: the command says which files
+// of which folder it could not save and starts nothing (a program started
+// now would not find the CAD choice, and would only say that the launcher
+// is to be started first); the button comes back and the launcher stays.
+TEST_F(ZenkMenuTest, ACommandWhoseSaveFailsStartsNothing) {
+  QuietStart();
+  textfile::WriteTextFile(Work("PLOTWAY.INI"), "0\r\n\"sekkeizu\",\"/usr/bin/sekkeizu\"\r\n");
+  textfile::WriteTextFile(Work("ZENK.MNU"), " 0\r\n 0\r\n 1\r\n 0\r\n 1\r\n");
+  FakeProgram("Zenk3D12");
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedProcessStart processes;
+  ASSERT_TRUE(Load());
+  ASSERT_TRUE(boxes.Shown().empty());
+  // Read-only files in a read-only folder (the files' own mark holds even
+  // for a user whom the folder's would not stop).
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(Work("ZENK.MNU"), readOnly);
+  fs::permissions(Work("PLOTWAY.INI"), readOnly);
+  fs::permissions(Work(), readOnly | fs::perms::owner_exec);
+  window_->PicCmd[2]->click();
+  fs::permissions(Work(), fs::perms::owner_all);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  const std::string& text = boxes.Shown()[0].text;
+  EXPECT_NE(text.find(Work("ZENK.MNU")), std::string::npos) << text;
+  EXPECT_NE(text.find(Work("PLOTWAY.INI")), std::string::npos) << text;
+  EXPECT_TRUE(processes.Requests().empty()) << "no program started after the failed save";
+  EXPECT_TRUE(window_->PicCmd[2]->isEnabled());
+  EXPECT_FALSE(window_->Highlighted(2));
+  Settle();
+  EXPECT_FALSE(window_->Ended()) << "close-after-start only after a start";
+}
+
+// A program path of the list that is no code page 932 text (a name from
+// another system) is written back byte for byte, with the installation's
+// entry added and when a command saves the choice.
+TEST_F(ZenkMenuTest, AListEntryThatIsNoCodePage932TextIsKeptByteForByte) {
+  QuietStart();
+  const std::string entry = "\"\x83\x4C\x83\x83\x83\x68\",\"/opt/\x85\x40\xFD/cad\xE9\"\r\n";
+  std::ofstream(Work("PLOTWAY.INI"), std::ios::binary) << "0\r\n" << entry;
+  textfile::WriteTextFile((app_ / "PLOTWAY.INI").string(), "0\r\n\"標準CAD連携\",\"cadbridge\"\r\n");
+  platform::ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(Load());
+  EXPECT_TRUE(boxes.Shown().empty());
+  const std::string installed = textfile::ToCp932("\"標準CAD連携\",\"cadbridge\"\r\n");
+  EXPECT_EQ(textfile::ReadFileBytes(Work("PLOTWAY.INI")), "0\r\n" + entry + installed);
+  EXPECT_EQ(window_->ComboCAD->itemText(1).toStdString(), "キャド");
+  platform::ScriptedProcessStart processes;
+  window_->ComboCAD->setCurrentIndex(1);
+  window_->PicCmd[9]->click();
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(textfile::ReadFileBytes(Work("PLOTWAY.INI")), "1\r\n" + entry + installed);
+}
+
 // The user's list survives start-up with the installation's entry added;
 // a bare program name (looked for in the work folder) is only chosen once
 // the user confirmed it, a program file chosen with its full path is added.
@@ -322,7 +375,7 @@ TEST_F(ZenkMenuTest, ClosingTheWindowSavesItsState) {
   window_->ChkInfo->setChecked(false);
   window_->ComboCAD->setCurrentIndex(1);
   window_->close();
-  EXPECT_EQ(ReadLauncherState(Work("ZENK.MNU")), (LauncherState{600, 450, 1, 0, 0}));
+  EXPECT_EQ(ReadLauncherState(Work("ZENK.MNU"), 15360, 11520), (LauncherState{600, 450, 1, 0, 0}));
   EXPECT_EQ(textfile::ReadTextFile(Work("PLOTWAY.INI")), "0\r\n\"sekkeizu\",\"/usr/bin/sekkeizu\"\r\n");
   ASSERT_TRUE(Load());
   EXPECT_EQ(window_->x(), 40);

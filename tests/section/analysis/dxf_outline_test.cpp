@@ -1,7 +1,7 @@
 // The DXF outline import: strict pairs (a value "0", "8" or "10" is never a
 // code), polylines closed by their flag, layers, the move to the origin,
-// rounding to the internal unit, and drawings that end early refused at
-// their line.
+// rounding to the internal unit, and drawings that end early or hold a flag
+// that is no int refused at their line.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "section/files/section_undo_files.h"
 #include "section/analysis/section_properties.h"
 #include "section/analysis/shape_topology.h"
+#include "section/document/section_doc.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -44,6 +45,8 @@ std::vector<std::string> LwSquare(const std::string& layer, const std::string& f
 TEST(DxfOutline, PolylineClosedByItsFlagOnly) {
   DxfOutline d = ReadDxfOutline(Drawing(LwSquare("0", "1")), "a.dxf", "");
   EXPECT_EQ(d.shape.lines.size(), 4u);
+  // The largest int is still a flag (not 1: the polyline stays open).
+  EXPECT_EQ(ReadDxfOutline(Drawing(LwSquare("0", "2147483647")), "a.dxf", "").shape.lines.size(), 3u);
   EXPECT_EQ(TraceOutline(d.shape, 0.001).check.fault, OutlineFault::None);
   d = ReadDxfOutline(Drawing(LwSquare("0", "129")), "a.dxf", "");
   EXPECT_EQ(d.shape.lines.size(), 3u);
@@ -120,6 +123,12 @@ TEST(DxfOutline, DrawingsThatEndEarlyAreRefusedAtTheirLine) {
       {"a code that is no number", Drawing({"0", "LINE", "eight", "0"}), 7},
       {"a coordinate that is no number", Drawing({"0", "LINE", "8", "0", "10", "1,5"}), 10},
       {"a polyline without SEQEND", Drawing({"0", "POLYLINE", "8", "0", "0", "VERTEX", "10", "1", "20", "1"}), 16},
+      // The polyline's flag (line 12) beyond the range of an int, or no
+      // whole number.
+      {"a flag beyond the integer range", Drawing(LwSquare("0", "1e20")), 12},
+      {"a flag one beyond the largest int", Drawing(LwSquare("0", "2147483648")), 12},
+      {"a flag that is no whole number", Drawing(LwSquare("0", "1.5")), 12},
+      {"a POLYLINE's flag beyond the integer range", Drawing({"0", "POLYLINE", "8", "0", "70", "-3e9"}), 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,14 +174,14 @@ TEST(DxfOutline, ImportCommandRecordsAnUndoStepAndMarksTheChange) {
 
   const std::string good = (dir.Path() / "square.dxf").string();
   textfile::WriteTextFile(good, Drawing(LwSquare("0", "1")));
-  DxfImportResult r = ImportDxfOutline(*doc, good, "");
+  DxfImportResult r = ImportDxfOutline(*doc, *doc, good, "");
   ASSERT_EQ(r.status, DxfImportStatus::Imported) << r.message;
   EXPECT_TRUE(doc->DataChanged);
   EXPECT_EQ(doc->Shape.LineCount, 4);
   EXPECT_EQ(doc->ShapeErrState, 0);
   EXPECT_TRUE(undo::SetUndoRedoBtn(doc->Undo).Undo);
   // Undo brings the circle back.
-  const undo::UndoReplay back = SectionUndoRedo(*doc, "U", AdoptSteps{[](SectionModel&) {}, {}});
+  const undo::UndoReplay back = SectionUndoRedo(*doc, *doc, doc->ViewState, "U", AdoptSteps{[](SectionModel&) {}, {}});
   ASSERT_TRUE(back.Done);
   undo::FinishUndoRedo(doc->Undo);
   EXPECT_EQ(doc->Shape.CircleCount, 1);
@@ -180,11 +189,11 @@ TEST(DxfOutline, ImportCommandRecordsAnUndoStepAndMarksTheChange) {
 
   // A layer without elements and a drawing cut short change nothing.
   doc->DataChanged = false;
-  r = ImportDxfOutline(*doc, good, "none");
+  r = ImportDxfOutline(*doc, *doc, good, "none");
   EXPECT_EQ(r.status, DxfImportStatus::NoElements);
   const std::string cut = (dir.Path() / "cut.dxf").string();
   textfile::WriteTextFile(cut, Drawing(LwSquare("0", "1"), false));
-  r = ImportDxfOutline(*doc, cut, "");
+  r = ImportDxfOutline(*doc, *doc, cut, "");
   EXPECT_EQ(r.status, DxfImportStatus::Unreadable);
   EXPECT_NE(r.message.find("cut.dxf"), std::string::npos);
   EXPECT_EQ(doc->Shape.CircleCount, 1);
@@ -194,7 +203,7 @@ TEST(DxfOutline, ImportCommandRecordsAnUndoStepAndMarksTheChange) {
   // elements until it is repaired.
   const std::string open = (dir.Path() / "open.dxf").string();
   textfile::WriteTextFile(open, Drawing(LwSquare("0", "129")));
-  r = ImportDxfOutline(*doc, open, "");
+  r = ImportDxfOutline(*doc, *doc, open, "");
   EXPECT_EQ(r.status, DxfImportStatus::BadOutline);
   EXPECT_TRUE(r.warn);
   EXPECT_EQ(doc->Shape.LineCount, 3);

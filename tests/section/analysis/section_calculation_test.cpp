@@ -401,6 +401,51 @@ TEST(SectionCalculation, RefusalsLeaveNoResult) {
   EXPECT_GT(fine.Mesh.GridNX, 0);
 }
 
+TEST(SectionCalculation, CoordinatesBeyondTheMeshRangeAreRefusedByBothMethods) {
+  // A whole internal unit in 32 bits holds +-42949.67 mm. A rectangle
+  // reaching x = 1E+308, or a square with a round bar of radius 1 mm beside
+  // it: neither method takes a point beyond, the outline check refuses it
+  // first, and the refusal names the place.
+  struct Case {
+    bool bar;  // the square with the bar at x, else the rectangle to x
+    double x;
+    bool refused;
+    const char* where;
+  };
+  const Case cases[] = {{false, 1e308, true, "(1E+308, 0)"},
+                        {true, 1e308, true, "(1E+308, 0)"},
+                        {true, -42950, true, "(-42951, 0)"},
+                        {true, 42948, false, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    ModelPtr m = RectModel(c.bar ? 100 : c.x, 100);
+    if (c.bar) m->Shape.AddCircle(c.x, 0, 1);
+    m->FileSettings.SeidoText = "1";
+    const MeshCommandResult mesh = MakeModelMesh(*m, GridType::Standard);
+    const CalcOutcome li = Calculate(*m, CalcMethod::LineIntegral, kInputs);
+    const CalcOutcome fe = Calculate(*m, CalcMethod::FiniteElement, kInputs);
+    if (!c.refused) {
+      EXPECT_EQ(mesh.status, MeshCommandStatus::Done) << mesh.message;
+      EXPECT_EQ(li.status, CalcStatus::Done) << li.message;
+      EXPECT_EQ(fe.status, CalcStatus::Done) << fe.message;
+      // At this pitch (the larger extent / 6) the bar is four chords.
+      EXPECT_NEAR(m->Result.Area, 10000 + 2, 1e-6);
+      continue;
+    }
+    EXPECT_EQ(mesh.status, MeshCommandStatus::BadOutline);
+    EXPECT_NE(mesh.message.find(c.where), std::string::npos) << mesh.message;
+    EXPECT_NE(mesh.message.find("計算できる範囲"), std::string::npos) << mesh.message;
+    EXPECT_EQ(m->Mesh.GridNX, 0);
+    EXPECT_EQ(m->Mesh.ElemCnt, 0);
+    for (const CalcOutcome* out : {&li, &fe}) {
+      EXPECT_EQ(out->status, CalcStatus::BadOutline);
+      EXPECT_EQ(out->message, mesh.message);
+    }
+    EXPECT_FALSE(m->Result.Valid);
+    EXPECT_EQ(TraceModelOutline(*m).check.fault, OutlineFault::OutOfRange);
+  }
+}
+
 TEST(SectionCalculation, RandomOutlinesMeshAndCalculate) {
   // Random polygons (some with a round hole, some with a slanted square
   // hole), at random accuracy, division factor and singular-point type:

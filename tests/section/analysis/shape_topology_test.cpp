@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "section/analysis/shape_topology.h"
+#include "section/document/section_doc.h"
 
 namespace section {
 namespace {
@@ -88,18 +89,18 @@ TEST(ShapeTopology, RefreshOutlineKeepsTheSessionsShapeState) {
   doc->Shape.AddLine(0, 0, 10, 0);
   doc->Shape.AddLine(10, 0, 10, 10);
   doc->Shape.AddLine(10, 10, 0, 0);
-  TopologyOutcome t = RefreshOutline(*doc);
+  TopologyOutcome t = RefreshOutline(*doc, *doc);
   EXPECT_FALSE(t.warn);
   EXPECT_EQ(doc->ShapeErrState, 0);
   EXPECT_FALSE(doc->FemUnavailable);
   doc->Shape.Delete(ElemKind::Line, 3);
-  t = RefreshOutline(*doc);
+  t = RefreshOutline(*doc, *doc);
   EXPECT_TRUE(t.warn);  // valid before, invalid now
   EXPECT_EQ(doc->ShapeErrState, 1);
   EXPECT_TRUE(doc->FemUnavailable);
-  EXPECT_FALSE(RefreshOutline(*doc).warn);  // known to be invalid: no second warning
+  EXPECT_FALSE(RefreshOutline(*doc, *doc).warn);  // known to be invalid: no second warning
   doc->Shape.AddLine(10, 10, 0, 0);
-  RefreshOutline(*doc);
+  RefreshOutline(*doc, *doc);
   EXPECT_EQ(doc->ShapeErrState, 0);
   EXPECT_FALSE(doc->FemUnavailable);
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/recording_canvas.h"
+#include "section/analysis/section_calculation.h"
 #include "section/analysis/shape_topology.h"
 #include "section/document/section_doc.h"
 #include "section/drawing/picture_scale.h"
@@ -225,6 +226,67 @@ TEST(SectionShapePicture, GridPictureNeedsAGrid) {
   }
   EXPECT_EQ(red, 3);
   EXPECT_EQ(blue, 2);
+}
+
+TEST(SectionShapePicture, MeshPictureColoursNodesAndCounts) {
+  // A 2 x 2 mm square with a 1 x 1 hole on the grid lines 0, 0.5, 1.5, 2:
+  // two loops, so two closing nodes left out of the node count.
+  SectionDoc doc;
+  PictureDocRectangle(doc, 2, 2);
+  doc.Shape.AddLine(0.5, 0.5, 0.5, 1.5);
+  doc.Shape.AddLine(0.5, 1.5, 1.5, 1.5);
+  doc.Shape.AddLine(1.5, 1.5, 1.5, 0.5);
+  doc.Shape.AddLine(1.5, 0.5, 0.5, 0.5);
+  RunTopologyPass(doc, 0);
+  ASSERT_EQ(PlaceModelGrid(doc, GridType::Standard).status, MeshCommandStatus::Done);
+  for (int k = 0; k < 4; ++k) {
+    const double at[4] = {0, 0.5, 1.5, 2};
+    doc.Mesh.GridX[k] = doc.Mesh.GridY[k] = static_cast<std::int32_t>(at[k] * kIntScale);
+  }
+  doc.Mesh.GridNX = doc.Mesh.GridNY = 3;
+  ASSERT_EQ(MakeModelMesh(doc, GridType::Standard).status, MeshCommandStatus::Done);
+  doc.FileSettings.DspElemNo = false;
+  const SectionMesh& m = doc.Mesh;
+  ASSERT_EQ(m.LoopCnt, 2);
+  ASSERT_EQ(m.ElemCnt, 8);
+  auto lines = [](const platform::RecordingCanvas& pic, platform::VbColor color) {
+    int n = 0;
+    for (const auto& r : pic.RecordsOf(platform::CanvasOp::Line)) n += r.color == color;
+    return n;
+  };
+  const platform::VbColor black = platform::RGB(0, 0, 0), red = platform::RGB(255, 0, 0);
+  platform::RecordingCanvas pic(800, 600);
+  DrawMeshPicture(pic, doc, doc.ViewState);
+  EXPECT_EQ(lines(pic, black), 4 * 8);
+  EXPECT_EQ(lines(pic, red), 0);
+  EXPECT_TRUE(pic.RecordsOf(platform::CanvasOp::PSet).empty());
+  EXPECT_EQ(PicturePrinted(pic), "節点数=" + std::to_string(m.NodeCnt - 2) + "|要素数=8|");
+
+  // An element read as a triangle (corner 4 below 1) in red; the nodes as
+  // dots of width 3 while they are moved.
+  const std::int32_t corner4 = doc.Mesh.Elems[1].node[4];
+  doc.Mesh.Elems[1].node[4] = 0;
+  pic.ClearRecords();
+  DrawMeshPicture(pic, doc, doc.ViewState, true);
+  EXPECT_EQ(lines(pic, red), 3);
+  EXPECT_EQ(lines(pic, black), 4 * 7);
+  const auto dots = pic.RecordsOf(platform::CanvasOp::PSet);
+  EXPECT_EQ(static_cast<int>(dots.size()), m.NodeCnt);
+  for (const auto& d : dots) EXPECT_EQ(d.state.drawWidth, 3);
+  doc.Mesh.Elems[1].node[4] = corner4;
+
+  // Two live nodes at one point (the hole's first node 14 moved onto node
+  // 3): the first marked with its number, no counts.
+  ASSERT_GT(doc.Mesh.Nodes[14].no, 0);
+  doc.Mesh.Nodes[14].x = doc.Mesh.Nodes[3].x;
+  doc.Mesh.Nodes[14].y = doc.Mesh.Nodes[3].y;
+  pic.ClearRecords();
+  DrawMeshPicture(pic, doc, doc.ViewState);
+  const auto mark = pic.RecordsOf(platform::CanvasOp::PSet);
+  ASSERT_EQ(mark.size(), 1u);
+  EXPECT_EQ(mark[0].state.drawWidth, 3);
+  EXPECT_DOUBLE_EQ(mark[0].x1, doc.Mesh.Nodes[3].x / kIntScale);
+  EXPECT_EQ(PicturePrinted(pic), "3|");
 }
 
 TEST(SectionContourBands, CountsAndColours) {

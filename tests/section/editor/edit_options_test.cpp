@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "section/document/section_doc.h"
 #include "section/editor/edit_options.h"
 
 namespace section {

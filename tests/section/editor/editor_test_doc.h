@@ -7,6 +7,7 @@
 
 #include "common/env/app_env.h"
 #include "platform/core/environment.h"
+#include "section/document/section_doc.h"
 #include "section/editor/edit_steps.h"
 #include "section/files/section_undo_files.h"
 #include "tests/support/temp_folder.h"
@@ -22,13 +23,15 @@ struct EditorDoc {
     InitSectionUndo(doc);
     steps.OutlinePass = [this](SectionModel&) { ++outlinePasses; };
     steps.PlaceGrid = [this](SectionModel&) { ++gridPlacements; };
-    steps.SetSnapPitch = [this](SectionDoc&) { ++snapPitches; };
+    steps.SetSnapPitch = [this](const ShapeElemTable&, ShapeEditState&) { ++snapPitches; };
   }
   // The undo steps recorded so far.
   int UndoSteps() const { return doc.Undo.UndoPos; }
 
   testsupport::TempFolder dir;
   SectionDoc doc;
+  // The undo steps and the data-changed mark of the edits, on doc.
+  SessionEditRecorder record{doc, doc};
   EditorSteps steps;
   int outlinePasses = 0, gridPlacements = 0, snapPitches = 0;
 };

@@ -43,7 +43,7 @@ TEST(SectionElementGeneration, EachKindAppendsItsElementsOrNothingAtAll) {
     t.doc.Result.Valid = true;
     t.doc.Mesh.ElemCnt = 3;
     t.doc.Mesh.GridNX = 2;
-    const GenerationOutcome out = BtnElemGen(t.doc, c.boxes, t.steps);
+    const GenerationOutcome out = BtnElemGen(t.doc, t.doc.Edit, t.record, c.boxes, t.steps);
     EXPECT_EQ(out.Made, c.made);
     EXPECT_EQ(out.Refusal.empty(), !c.refused);
     EXPECT_EQ(t.doc.Shape.LineCount, c.lines);
@@ -63,7 +63,7 @@ TEST(SectionElementGeneration, RectangleSidesRunRoundAndTheFirstSetsTheSnapPitch
   t.doc.Edit.GenKind = "R";
   t.doc.Edit.OriginX = 10;
   t.doc.Edit.OriginY = -5;
-  BtnElemGen(t.doc, {"0", "0", "100", "50"}, t.steps);
+  BtnElemGen(t.doc, t.doc.Edit, t.record, {"0", "0", "100", "50"}, t.steps);
   const ShapeElemTable& s = t.doc.Shape;
   EXPECT_EQ(s.Lines[1], (ShapeLine{10, -5, 110, -5, 0}));
   EXPECT_EQ(s.Lines[2], (ShapeLine{110, -5, 110, 45, 0}));
@@ -72,7 +72,7 @@ TEST(SectionElementGeneration, RectangleSidesRunRoundAndTheFirstSetsTheSnapPitch
   EXPECT_EQ(t.doc.Edit.LastRectX2, 100);
   EXPECT_EQ(t.doc.Edit.LastRectY2, 50);
   EXPECT_EQ(t.snapPitches, 1);
-  BtnElemGen(t.doc, {"20", "10", "30", "20"}, t.steps);
+  BtnElemGen(t.doc, t.doc.Edit, t.record, {"20", "10", "30", "20"}, t.steps);
   EXPECT_EQ(s.LineCount, 8);
   EXPECT_EQ(t.snapPitches, 1);  // a later shape keeps the pitch the user has
 }
@@ -80,18 +80,18 @@ TEST(SectionElementGeneration, RectangleSidesRunRoundAndTheFirstSetsTheSnapPitch
 TEST(SectionElementGeneration, PolylineSegmentsStartWhereTheLastEnded) {
   test::EditorDoc t;
   t.doc.Edit.GenKind = "L";
-  GenerationOutcome out = BtnElemGen(t.doc, {"0", "0", "30", "40"}, t.steps);
+  GenerationOutcome out = BtnElemGen(t.doc, t.doc.Edit, t.record, {"0", "0", "30", "40"}, t.steps);
   EXPECT_EQ(out.Boxes, (TypedCoordinates{"30", "40", "30", "40"}));
   EXPECT_FALSE(out.StartBoxesEnabled);
   EXPECT_EQ(t.doc.Edit.PickStep, 1);
   EXPECT_EQ(t.doc.Edit.PickX[1], 30);
   // Pressed again without a new end: nothing, and no undo step.
-  out = BtnElemGen(t.doc, out.Boxes, t.steps);
+  out = BtnElemGen(t.doc, t.doc.Edit, t.record, out.Boxes, t.steps);
   EXPECT_FALSE(out.Made);
   EXPECT_EQ(t.UndoSteps(), 1);
   out.Boxes.X1 = "30";
   out.Boxes.Y1 = "0";
-  BtnElemGen(t.doc, out.Boxes, t.steps);
+  BtnElemGen(t.doc, t.doc.Edit, t.record, out.Boxes, t.steps);
   EXPECT_EQ(t.doc.Shape.LineCount, 2);
   EXPECT_EQ(t.doc.Shape.Lines[2], (ShapeLine{30, 40, 30, 0, 0}));
 }
@@ -101,7 +101,7 @@ TEST(SectionElementGeneration, ACircleFromTheBasePointKeepsItsRadius) {
   t.doc.Edit.GenKind = "C";
   t.doc.Edit.OriginX = 100;
   t.doc.Edit.OriginY = 50;
-  BtnElemGen(t.doc, {"0", "0", "20", ""}, t.steps);
+  BtnElemGen(t.doc, t.doc.Edit, t.record, {"0", "0", "20", ""}, t.steps);
   ASSERT_EQ(t.doc.Shape.CircleCount, 1);
   EXPECT_EQ(t.doc.Shape.Circles[1].cx, 100);
   EXPECT_EQ(t.doc.Shape.Circles[1].cy, 50);
@@ -112,7 +112,7 @@ TEST(SectionElementGeneration, AFullTableTakesNoPartOfARectangle) {
   test::EditorDoc t;
   t.doc.Edit.GenKind = "R";
   for (int i = 0; i < kMaxShapeElems - 2; ++i) t.doc.Shape.AddLine(i, 0, i, 1);
-  EXPECT_FALSE(BtnElemGen(t.doc, {"0", "0", "1", "1"}, t.steps).Made);
+  EXPECT_FALSE(BtnElemGen(t.doc, t.doc.Edit, t.record, {"0", "0", "1", "1"}, t.steps).Made);
   EXPECT_EQ(t.doc.Shape.LineCount, kMaxShapeElems - 2);
   EXPECT_EQ(t.UndoSteps(), 0);
 }

@@ -43,7 +43,7 @@ TEST(SectionTrim, ALineLosesThePieceAroundTheClick) {
     const TrimPick pick = PickForTrim(t.doc.Shape, c.clickX, 0.2, 0.5);
     ASSERT_EQ(pick.Kind, "L");
     ASSERT_EQ(pick.Index, 1);
-    ASSERT_TRUE(TrimElement(t.doc, pick, t.steps));
+    ASSERT_TRUE(TrimElement(t.doc, t.record, pick, t.steps));
     ASSERT_EQ(s.LineCount, 2 + c.lines);
     ExpectTrimLine(s.Lines[1], 30, -10, 30, 10);
     for (int i = 0; i < c.lines; ++i) ExpectTrimLine(s.Lines[3 + i], c.pieces[i][0], 0, c.pieces[i][1], 0);
@@ -59,12 +59,12 @@ TEST(SectionTrim, ALineThroughACircleAndAnArc) {
   s.AddCircle(50, 0, 10);
   s.AddArc(CompleteArc(85, -5, 80, 0, 85, 5));  // -45 to 45 degrees about (80, 0): crosses at 80 + sqrt 50
   // The crossings lie at 40, 60 and 87.07: a click at 70 takes the piece 60 to 87.07.
-  ASSERT_TRUE(TrimElement(t.doc, PickForTrim(t.doc.Shape, 70, 0.1, 0.5), t.steps));
+  ASSERT_TRUE(TrimElement(t.doc, t.record, PickForTrim(t.doc.Shape, 70, 0.1, 0.5), t.steps));
   ASSERT_EQ(s.LineCount, 2);
   ExpectTrimLine(s.Lines[1], 0, 0, 60, 0);
   ExpectTrimLine(s.Lines[2], 80 + std::sqrt(50.0), 0, 100, 0);
   // A click inside the circle takes the piece 40 to 60 of what is left.
-  ASSERT_TRUE(TrimElement(t.doc, PickForTrim(t.doc.Shape, 50, 0.1, 0.5), t.steps));
+  ASSERT_TRUE(TrimElement(t.doc, t.record, PickForTrim(t.doc.Shape, 50, 0.1, 0.5), t.steps));
   ASSERT_EQ(s.LineCount, 2);
   ExpectTrimLine(s.Lines[2], 0, 0, 40, 0);
 }
@@ -76,7 +76,7 @@ TEST(SectionTrim, ACircleKeepsTheArcAwayFromTheClick) {
   s.AddCircle(0, 0, 10);
   const TrimPick pick = PickForTrim(t.doc.Shape, 0, 10.1, 0.5);
   ASSERT_EQ(pick.Kind, "C");
-  ASSERT_TRUE(TrimElement(t.doc, pick, t.steps));
+  ASSERT_TRUE(TrimElement(t.doc, t.record, pick, t.steps));
   EXPECT_EQ(s.CircleCount, 0);
   ASSERT_EQ(s.ArcCount, 1);
   EXPECT_NEAR(s.Arcs[1].ang1, 180, 1e-9);
@@ -90,7 +90,7 @@ TEST(SectionTrim, ACircleWithOneCrossingStays) {
   s.AddLine(0, 0, 20, 0);
   s.AddCircle(0, 0, 10);
   const ShapeElemTable before = s;
-  EXPECT_FALSE(TrimElement(t.doc, PickForTrim(t.doc.Shape, 0, -10.1, 0.5), t.steps));
+  EXPECT_FALSE(TrimElement(t.doc, t.record, PickForTrim(t.doc.Shape, 0, -10.1, 0.5), t.steps));
   EXPECT_EQ(s, before);
   EXPECT_EQ(t.UndoSteps(), 0);
 }
@@ -103,7 +103,7 @@ TEST(SectionTrim, AnArcLosesItsPieceOrGoesWhole) {
   const double r45 = 10 * std::sqrt(0.5);
   TrimPick pick = PickForTrim(t.doc.Shape, r45 + 0.05, r45 + 0.05, 0.5);
   ASSERT_EQ(pick.Kind, "A");
-  ASSERT_TRUE(TrimElement(t.doc, pick, t.steps));
+  ASSERT_TRUE(TrimElement(t.doc, t.record, pick, t.steps));
   ASSERT_EQ(s.ArcCount, 1);
   EXPECT_NEAR(s.Arcs[1].ang1, 90, 1e-9);
   EXPECT_NEAR(s.Arcs[1].ang2, 180, 1e-9);
@@ -111,11 +111,11 @@ TEST(SectionTrim, AnArcLosesItsPieceOrGoesWhole) {
   s.Delete(ElemKind::Line, 1);
   pick = PickForTrim(t.doc.Shape, -r45, r45, 0.5);
   ASSERT_EQ(pick.Kind, "A");
-  ASSERT_TRUE(TrimElement(t.doc, pick, t.steps));
+  ASSERT_TRUE(TrimElement(t.doc, t.record, pick, t.steps));
   EXPECT_EQ(s.ArcCount, 0);
   // A line that crosses nothing goes whole too.
   s.AddLine(0, 0, 5, 5);
-  ASSERT_TRUE(TrimElement(t.doc, PickForTrim(t.doc.Shape, 2, 2, 0.5), t.steps));
+  ASSERT_TRUE(TrimElement(t.doc, t.record, PickForTrim(t.doc.Shape, 2, 2, 0.5), t.steps));
   EXPECT_EQ(s.LineCount, 0);
 }
 

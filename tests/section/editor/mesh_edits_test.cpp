@@ -47,7 +47,7 @@ TEST(SectionMeshEdits, RefinementKeepsTheAreaAndTheCornerOrder) {
     EXPECT_EQ(t.doc.Edit.RefineInterior, !edge);
     t.doc.Edit.HitGridLine = 1;
     t.doc.Result.Valid = true;
-    ASSERT_TRUE(RefineElement(t.doc));
+    ASSERT_TRUE(RefineElement(t.doc, t.doc.Edit, t.record));
     EXPECT_EQ(t.doc.Mesh.NodeCnt, 8);
     EXPECT_EQ(t.doc.Mesh.ElemCnt, edge ? 4 : 5);
     double after = 0;
@@ -77,13 +77,13 @@ TEST(SectionMeshEdits, RefinementStopsAtTheMeshLimits) {
   t.doc.Edit.HitGridLine = 1;
   RefinePick(t.doc.Edit, t.doc.Mesh, 1, 0.001, 0.001);
   t.doc.Mesh.NodeCnt = kMaxMeshNodes - 4;
-  EXPECT_FALSE(RefineElement(t.doc));
+  EXPECT_FALSE(RefineElement(t.doc, t.doc.Edit, t.record));
   t.doc.Mesh.NodeCnt = 4;
   t.doc.Mesh.ElemCnt = kMaxMeshElems - 4;
-  EXPECT_FALSE(RefineElement(t.doc));
+  EXPECT_FALSE(RefineElement(t.doc, t.doc.Edit, t.record));
   t.doc.Mesh.ElemCnt = 1;
   t.doc.Edit.HitGridLine = 2;
-  EXPECT_FALSE(RefineElement(t.doc));
+  EXPECT_FALSE(RefineElement(t.doc, t.doc.Edit, t.record));
   EXPECT_EQ(t.UndoSteps(), 0);
 }
 
@@ -95,17 +95,17 @@ TEST(SectionMeshEdits, GridLinesMoveOnlyBetweenTheirNeighbours) {
   m.GridNY = 1;
   m.GridY[0] = 0, m.GridY[1] = 50000;
   m.ElemCnt = 3;
-  EXPECT_FALSE(MoveGridLine(t.doc, GridAxis::X, 1, 2.0));  // on its neighbour
-  EXPECT_FALSE(MoveGridLine(t.doc, GridAxis::X, 1, 2.5));  // beyond it
-  EXPECT_FALSE(MoveGridLine(t.doc, GridAxis::X, 0, 0.5));  // the outermost line
-  EXPECT_FALSE(MoveGridLine(t.doc, GridAxis::Y, 1, 0.5));
+  EXPECT_FALSE(MoveGridLine(t.doc, t.record, GridAxis::X, 1, 2.0));  // on its neighbour
+  EXPECT_FALSE(MoveGridLine(t.doc, t.record, GridAxis::X, 1, 2.5));  // beyond it
+  EXPECT_FALSE(MoveGridLine(t.doc, t.record, GridAxis::X, 0, 0.5));  // the outermost line
+  EXPECT_FALSE(MoveGridLine(t.doc, t.record, GridAxis::Y, 1, 0.5));
   EXPECT_EQ(t.UndoSteps(), 0);
   EXPECT_EQ(m.ElemCnt, 3);
-  EXPECT_TRUE(MoveGridLine(t.doc, GridAxis::X, 1, 1.23457));
+  EXPECT_TRUE(MoveGridLine(t.doc, t.record, GridAxis::X, 1, 1.23457));
   EXPECT_EQ(m.GridX[1], 61728);  // 61728.5 rounds to the even neighbour
   EXPECT_EQ(m.ElemCnt, 0);
-  EXPECT_FALSE(DeleteGridLine(t.doc, GridAxis::X, 3));
-  EXPECT_TRUE(DeleteGridLine(t.doc, GridAxis::X, 2));
+  EXPECT_FALSE(DeleteGridLine(t.doc, t.record, GridAxis::X, 3));
+  EXPECT_TRUE(DeleteGridLine(t.doc, t.record, GridAxis::X, 2));
   EXPECT_EQ(m.GridNX, 2);
   EXPECT_EQ(m.GridX[2], 150000);
   EXPECT_EQ(t.UndoSteps(), 2);
@@ -118,28 +118,28 @@ TEST(SectionMeshEdits, ANodeDraggedAcrossAnOppositeSideGoesBack) {
   test::TwoSquares(m);
   t.doc.Shape.Extent = ShapeExtent{2, 1, 0, 0, 1, 0.5, 1.2};
 
-  ASSERT_TRUE(BeginNodeDrag(t.doc, 5));
-  EXPECT_TRUE(MoveDraggedNode(t.doc, 1.2, 0.9));
-  EXPECT_TRUE(EndNodeDrag(t.doc));
+  ASSERT_TRUE(BeginNodeDrag(t.doc.Mesh, t.doc.Edit.Drag, t.record, 5));
+  EXPECT_TRUE(MoveDraggedNode(t.doc, t.doc.Edit.Drag, 1.2, 0.9));
+  EXPECT_TRUE(EndNodeDrag(t.doc, t.doc.Edit.Drag, t.record));
   EXPECT_EQ(m.Nodes[5].x, 60000);
   EXPECT_DOUBLE_EQ(m.Elems[1].cx, (0 + 50000 + 60000 + 0) / 4.0);
   EXPECT_EQ(t.UndoSteps(), 1);
 
   // Below the opposite side of both squares: the drag is taken back whole.
-  ASSERT_TRUE(BeginNodeDrag(t.doc, 5));
-  EXPECT_FALSE(MoveDraggedNode(t.doc, 1.0, -0.5));
-  EXPECT_FALSE(EndNodeDrag(t.doc));
+  ASSERT_TRUE(BeginNodeDrag(t.doc.Mesh, t.doc.Edit.Drag, t.record, 5));
+  EXPECT_FALSE(MoveDraggedNode(t.doc, t.doc.Edit.Drag, 1.0, -0.5));
+  EXPECT_FALSE(EndNodeDrag(t.doc, t.doc.Edit.Drag, t.record));
   EXPECT_EQ(m.Nodes[5].x, 60000);
   EXPECT_EQ(m.Nodes[5].y, 45000);
   EXPECT_EQ(t.UndoSteps(), 1);
 
   // A pointer a million kilometres away stays on the shape's extent.
-  ASSERT_TRUE(BeginNodeDrag(t.doc, 4));
-  MoveDraggedNode(t.doc, 1e12, -1e12);
+  ASSERT_TRUE(BeginNodeDrag(t.doc.Mesh, t.doc.Edit.Drag, t.record, 4));
+  MoveDraggedNode(t.doc, t.doc.Edit.Drag, 1e12, -1e12);
   EXPECT_EQ(m.Nodes[4].x, 100000);
   EXPECT_EQ(m.Nodes[4].y, 0);
-  EXPECT_FALSE(BeginNodeDrag(t.doc, 7));  // no such node
-  EXPECT_FALSE(EndNodeDrag(t.doc));
+  EXPECT_FALSE(BeginNodeDrag(t.doc.Mesh, t.doc.Edit.Drag, t.record, 7));  // no such node
+  EXPECT_FALSE(EndNodeDrag(t.doc, t.doc.Edit.Drag, t.record));
 }
 
 }  // namespace

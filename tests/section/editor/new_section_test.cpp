@@ -15,7 +15,7 @@ TEST(SectionNewSection, NothingOfTheSectionBeforeStays) {
   test::EditorDoc t;
   SectionDoc& d = t.doc;
   d.Shape.AddLine(0, 0, 1, 1);
-  ASSERT_TRUE(RecordSectionChange(d, kUndoShape));
+  ASSERT_TRUE(RecordSectionChange(d, d, kUndoShape));
   const std::filesystem::path snapshot = undo::UndoSnapshotPath(SectionUndoFiles(d), 'U', 1);
   ASSERT_TRUE(std::filesystem::exists(snapshot));
   d.Dims.Add(DimLine{0, 0, 1, 0, 0, -1, 1, -1, "L", "1"});
@@ -31,7 +31,7 @@ TEST(SectionNewSection, NothingOfTheSectionBeforeStays) {
   d.Edit.PickStep = 1;
   d.ViewState.ViewZoom = 0.3;
   d.FileSettings.DataTitle = "kept";
-  StartNewSection(d);
+  StartNewSection(d, d, d);
   EXPECT_TRUE(d.Shape.Empty());
   EXPECT_EQ(d.Dims.DimCount, 0);
   EXPECT_EQ(d.Mesh, SectionMesh{});
@@ -59,7 +59,7 @@ TEST(SectionNewSection, ABuiltUpSectionStartsAFreshHistory) {
   test::EditorDoc t;
   SectionDoc& d = t.doc;
   d.Shape.AddLine(0, 0, 1, 1);
-  ASSERT_TRUE(RecordSectionChange(d, kUndoShape));
+  ASSERT_TRUE(RecordSectionChange(d, d, kUndoShape));
   d.Dims.Add(DimLine{0, 0, 1, 0, 0, -1, 1, -1, "L", "1"});
   d.Mesh.GridNX = 4;
   d.Mesh.ElemCnt = 2;
@@ -70,7 +70,7 @@ TEST(SectionNewSection, ABuiltUpSectionStartsAFreshHistory) {
   d.Shape.AddLine(0, 0, 150, 0);
   d.Shape.Extent = ShapeExtent{150, 300, 0, 0, 75, 150, 180};
   t.steps.SetSnapPitch = {};  // the editor's own pitch
-  TakeBuiltUpSection(d, "BOX-300x150", t.steps);
+  TakeBuiltUpSection(d, d, d.Edit, "BOX-300x150", t.steps);
   EXPECT_FALSE(undo::SetUndoRedoBtn(d.Undo).Undo);
   EXPECT_EQ(d.Dims.DimCount, 0);
   EXPECT_EQ(d.Edit.DimMode, 0);

@@ -25,19 +25,19 @@ TEST(SectionPointerTracking, ARectangleByTwoSnappedPicks) {
   test::EditorDoc t;
   TrackedShape(t.doc);
   t.doc.Edit.GenKind = "R";
-  TrackOutcome o = TrackPointer(t.doc, 0, 0.4, -0.3, {});
+  TrackOutcome o = TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 0.4, -0.3, {});
   ASSERT_TRUE(o.SnapFound);
   EXPECT_EQ(o.Prompt, "作成する矩形の点１をピック(X=0:Y=0)");
   EXPECT_EQ(o.Boxes, (TypedCoordinates{"0", "0", "", ""}));
-  MouseDown(t.doc, MouseButton::Left, 0.4, -0.3, o.Find, t.steps);
-  o = TrackPointer(t.doc, 0, 9.5, 9.7, o.Boxes);
+  MouseDown(t.doc, t.doc, t.record, MouseButton::Left, 0.4, -0.3, o.Find, t.steps);
+  o = TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 9.5, 9.7, o.Boxes);
   EXPECT_EQ(o.Prompt, "作成する矩形の点２をピック(@X=10:@Y=10)");
   EXPECT_EQ(o.Boxes, (TypedCoordinates{"0", "0", "10", "10"}));
-  MouseDown(t.doc, MouseButton::Left, 9.5, 9.7, o.Find, t.steps);
+  MouseDown(t.doc, t.doc, t.record, MouseButton::Left, 9.5, 9.7, o.Find, t.steps);
   ASSERT_EQ(t.doc.Shape.LineCount, 5);
   EXPECT_EQ(t.doc.Shape.Lines[3], (ShapeLine{10, 0, 10, 10, 0}));
   // Away from every snap point nothing is found and the last snap stays.
-  o = TrackPointer(t.doc, 0, 5, 5, o.Boxes);
+  o = TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 5, 5, o.Boxes);
   EXPECT_FALSE(o.SnapFound);
   EXPECT_EQ(o.Prompt, "");
   EXPECT_EQ(t.doc.Edit.SnapX, 10);
@@ -59,9 +59,9 @@ TEST(SectionPointerTracking, ACirclesRadiusIsCutToThreeDecimals) {
   TrackedShape(t.doc);
   t.doc.SnapGrid.Add(1, 1);
   t.doc.Edit.GenKind = "C";
-  TrackOutcome o = TrackPointer(t.doc, 0, 0.1, 0.1, {});
-  MouseDown(t.doc, MouseButton::Left, 0.1, 0.1, o.Find, t.steps);
-  o = TrackPointer(t.doc, 0, 1.1, 1.1, o.Boxes);
+  TrackOutcome o = TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 0.1, 0.1, {});
+  MouseDown(t.doc, t.doc, t.record, MouseButton::Left, 0.1, 0.1, o.Find, t.steps);
+  o = TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 1.1, 1.1, o.Boxes);
   EXPECT_EQ(o.Prompt, "作成する円の半径の位置をピック(R=1.414)");
   EXPECT_EQ(o.Boxes.X1, "1.414");
   EXPECT_EQ(o.Boxes.Y1, "0");
@@ -71,13 +71,13 @@ TEST(SectionPointerTracking, TheElementToDelete) {
   test::EditorDoc t;
   TrackedShape(t.doc);
   t.doc.Edit.GenKind = "D";
-  TrackPointer(t.doc, 0, 4.8, -0.4, {});  // the line and the circle are both in reach
+  TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 4.8, -0.4, {});  // the line and the circle are both in reach
   EXPECT_EQ(t.doc.Edit.HitKind, "L");
-  TrackPointer(t.doc, 0, 5, 1.5, {});
+  TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 5, 1.5, {});
   EXPECT_EQ(t.doc.Edit.HitKind, "C");
-  TrackPointer(t.doc, 0, 25, 0.5, {});  // just above 0 degrees of the arc across 0
+  TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 25, 0.5, {});  // just above 0 degrees of the arc across 0
   EXPECT_EQ(t.doc.Edit.HitKind, "A");
-  TrackPointer(t.doc, 0, 15, 8, {});
+  TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 15, 8, {});
   EXPECT_EQ(t.doc.Edit.HitIndex, 0);
   EXPECT_EQ(t.doc.Edit.PickX[0], 15);  // nothing under the pointer: the anchor follows it
 }
@@ -88,36 +88,36 @@ TEST(SectionPointerTracking, DimensionsSnapTurnAndAreFoundToDelete) {
   t.doc.ShapePoints.Add(0, 0);
   t.doc.ShapePoints.Add(10, 0);
   t.doc.Edit.DimMode = 3;
-  TrackOutcome o = TrackPointer(t.doc, 0, 0.2, 0.2, {});
+  TrackOutcome o = TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 0.2, 0.2, {});
   EXPECT_EQ(o.Prompt, "長さ寸法：１点目を指示");
   EXPECT_EQ(t.doc.Edit.SnapHit, 1);
-  MouseDown(t.doc, MouseButton::Left, 0.2, 0.2, o.Find, t.steps);
-  o = TrackPointer(t.doc, 0, 9.9, 0.1, {});
-  MouseDown(t.doc, MouseButton::Left, 9.9, 0.1, o.Find, t.steps);
-  o = TrackPointer(t.doc, 0, 5, -4, {});  // inside the x range: horizontal
+  MouseDown(t.doc, t.doc, t.record, MouseButton::Left, 0.2, 0.2, o.Find, t.steps);
+  o = TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 9.9, 0.1, {});
+  MouseDown(t.doc, t.doc, t.record, MouseButton::Left, 9.9, 0.1, o.Find, t.steps);
+  o = TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 5, -4, {});  // inside the x range: horizontal
   EXPECT_EQ(t.doc.Edit.DimMode, 2);
   EXPECT_EQ(o.Prompt, "水平寸法：引出点を指示");
   EXPECT_EQ(t.doc.Edit.SnapHit, -1);
-  MouseDown(t.doc, MouseButton::Left, 5, -4, o.Find, t.steps);
+  MouseDown(t.doc, t.doc, t.record, MouseButton::Left, 5, -4, o.Find, t.steps);
   ASSERT_EQ(t.doc.Dims.DimCount, 1);
   EXPECT_EQ(t.doc.Dims.Rows[1].text, "10");
   // The dimension line's end is a snap point of the next dimension, by the dimension's number.
-  TrackPointer(t.doc, 0, 10.2, -4.1, {});
+  TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 10.2, -4.1, {});
   EXPECT_EQ(t.doc.Edit.SnapHit, 1);
   EXPECT_EQ(t.doc.Edit.SnapY, -4);
 
   t.doc.Dims.Add(DimLine{0, 0, 5, 0, 0, 5, 3, 4, "A", "53.13"});
   t.doc.Edit.DimMode = 6;
-  TrackPointer(t.doc, 0, 5, -3.8, {});
+  TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 5, -3.8, {});
   EXPECT_EQ(t.doc.Edit.SnapHit, 1);
-  TrackPointer(t.doc, 0, 4.5, 2.2, {});  // on the angle's arc of radius 5
+  TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 4.5, 2.2, {});  // on the angle's arc of radius 5
   EXPECT_EQ(t.doc.Edit.SnapHit, 2);
-  TrackPointer(t.doc, 0, 2, 1, {});
+  TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 2, 1, {});
   EXPECT_EQ(t.doc.Edit.SnapHit, -1);
 
   for (int i = t.doc.Dims.DimCount; i < kMaxDims; ++i) t.doc.Dims.Add(DimLine{});
   t.doc.Edit.DimMode = 4;
-  EXPECT_EQ(TrackPointer(t.doc, 0, 0, 0, {}).Prompt, kDimLimitMessage);
+  EXPECT_EQ(TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 0, 0, {}).Prompt, kDimLimitMessage);
 }
 
 TEST(SectionPointerTracking, AStretchTargetAlongAnAxis) {
@@ -128,13 +128,13 @@ TEST(SectionPointerTracking, AStretchTargetAlongAnAxis) {
   t.doc.Edit.PickX[3] = 0;
   t.doc.Edit.PickY[3] = 0;
   t.doc.ViewState.StretchOrtho = true;
-  TrackOutcome o = TrackPointer(t.doc, 0, 9.6, 9.6, {});
+  TrackOutcome o = TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 9.6, 9.6, {});
   ASSERT_TRUE(o.SnapFound);
   EXPECT_EQ(o.Prompt, "水平ストレッチ点をピック(@X=10)");  // equal offsets: horizontal
   EXPECT_EQ(t.doc.Edit.SnapX, 10);
   EXPECT_EQ(t.doc.Edit.SnapY, 0);
   t.doc.ViewState.StretchOrtho = false;
-  o = TrackPointer(t.doc, 0, 0.2, 9.6, {});
+  o = TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 0.2, 9.6, {});
   EXPECT_EQ(o.Prompt, "ストレッチ点をピック(@X=0:@Y=10)");
 }
 
@@ -147,23 +147,23 @@ TEST(SectionPointerTracking, GridLinesAndMeshNodesUnderThePointer) {
   m.GridNY = 2;
   m.GridY[0] = 0, m.GridY[1] = 250000, m.GridY[2] = 500000;
   t.doc.Edit.MeshEditKind = "GridMove";
-  TrackPointer(t.doc, 0, 6, 6, {});  // as near to both: the horizontal line
+  TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 6, 6, {});  // as near to both: the horizontal line
   EXPECT_EQ(t.doc.Edit.HitGridLine, 1);
   EXPECT_EQ(t.doc.Edit.HitAxis, "Y");
-  TrackPointer(t.doc, 0, 5.5, 8, {});
+  TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 5.5, 8, {});
   EXPECT_EQ(t.doc.Edit.HitAxis, "X");
   m.GridNX = 1;  // only the outermost lines: none to pick
   m.GridNY = 1;
-  TrackPointer(t.doc, 0, 6, 6, {});
+  TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 6, 6, {});
   EXPECT_EQ(t.doc.Edit.HitGridLine, 0);
 
   m.Nodes[1] = MeshNode{0, 0, 1};
   m.Nodes[2] = MeshNode{100000, 0, 2};
   m.NodeCnt = 2;
   t.doc.Edit.MeshEditKind = "NodeMove";
-  TrackPointer(t.doc, 0, 1.9, 0.1, {});
+  TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 1.9, 0.1, {});
   EXPECT_EQ(t.doc.Edit.HitGridLine, 2);
-  TrackPointer(t.doc, 0, 40, 40, {});
+  TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 40, 40, {});
   EXPECT_EQ(t.doc.Edit.HitGridLine, 0);
 }
 
@@ -173,12 +173,12 @@ TEST(SectionPointerTracking, RealTimePanAndZoom) {
   SectionViewState& v = t.doc.ViewState;
   v.ZoomMode = 0;
   t.doc.Edit.ImgMode = 1;
-  MouseDown(t.doc, MouseButton::Left, 0, 0, {}, t.steps);  // the anchor on the origin
-  EXPECT_TRUE(TrackPointer(t.doc, 1, 12, -6, {}).ViewChanged);
+  MouseDown(t.doc, t.doc, t.record, MouseButton::Left, 0, 0, {}, t.steps);  // the anchor on the origin
+  EXPECT_TRUE(TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 1, 12, -6, {}).ViewChanged);
   EXPECT_DOUBLE_EQ(v.ViewOffsetX, -12 / 80.0 / 0.15);
   EXPECT_DOUBLE_EQ(v.ViewOffsetY, 6 / 80.0 / 0.15);
   t.doc.Edit.ImgMode = 2;
-  TrackPointer(t.doc, 1, 0, 500, {});
+  TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 1, 0, 500, {});
   EXPECT_EQ(v.ViewZoom, 0.01);
 }
 
@@ -196,13 +196,13 @@ TEST(SectionPointerTracking, TheResultProbeNamesTheNearestSolverNode) {
   d.Tors.TorsNodeCnt = 2;
   d.Tors.TorsNodeX[1] = 0, d.Tors.TorsNodeY[1] = 0, d.Tors.TorsTau[1] = 1.5;
   d.Tors.TorsNodeX[2] = 10, d.Tors.TorsNodeY[2] = 0, d.Tors.TorsTau[2] = 12.3456789;
-  TrackOutcome o = TrackPointer(d, 0, 8, 1, {}, true);
+  TrackOutcome o = TrackPointer(d, d, d.Settings.OptSnapDsp, 0, 8, 1, {}, true);
   EXPECT_EQ(o.ProbeNode, 2);
   EXPECT_EQ(o.Prompt, "節点=2:τ=12.345679");
-  EXPECT_EQ(TrackPointer(d, 0, 30, 30, {}, true).ProbeNode, 0);  // beyond the reach
-  EXPECT_EQ(TrackPointer(d, 0, 8, 1, {}, false).ProbeNode, 0);   // not on the calculation's pages
+  EXPECT_EQ(TrackPointer(d, d, d.Settings.OptSnapDsp, 0, 30, 30, {}, true).ProbeNode, 0);  // beyond the reach
+  EXPECT_EQ(TrackPointer(d, d, d.Settings.OptSnapDsp, 0, 8, 1, {}, false).ProbeNode, 0);   // not on the calculation's pages
   d.Result.Valid = false;
-  EXPECT_EQ(TrackPointer(d, 0, 8, 1, {}, true).ProbeNode, 0);
+  EXPECT_EQ(TrackPointer(d, d, d.Settings.OptSnapDsp, 0, 8, 1, {}, true).ProbeNode, 0);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(SectionRadiusChange, AFilletInACornerAndBackToTheCorner) {
   EXPECT_NEAR(corner.Arc.x1, 99, 1e-12);
   EXPECT_NEAR(corner.Arc.y2, 1, 1e-12);
   RadiusAsk asked;
-  ASSERT_TRUE(ChangeRadius(t.doc, corner, Answer(10, &asked), t.steps));
+  ASSERT_TRUE(ChangeRadius(t.doc, t.record, corner, Answer(10, &asked), t.steps));
   EXPECT_NEAR(asked.Limit, 50, 1e-9);  // the shorter line over tan 45
   EXPECT_TRUE(asked.Inclusive);
   const ShapeElemTable& s = t.doc.Shape;
@@ -65,14 +65,14 @@ TEST(SectionRadiusChange, AFilletInACornerAndBackToTheCorner) {
   const RadiusPick fillet = PickForRadius(t.doc, 90 + 10 * std::sqrt(0.5), 10 - 10 * std::sqrt(0.5), 0.1);
   ASSERT_EQ(fillet.Kind, "A");
   ASSERT_EQ(fillet.Index, 1);
-  ASSERT_TRUE(ChangeRadius(t.doc, fillet, Answer(4), t.steps));
+  ASSERT_TRUE(ChangeRadius(t.doc, t.record, fillet, Answer(4), t.steps));
   ASSERT_EQ(s.ArcCount, 1);
   EXPECT_NEAR(s.Arcs[1].cx, 96, 1e-12);
   ExpectLine(s.Lines[1], 0, 0, 96, 0);
   ExpectLine(s.Lines[2], 100, 4, 100, 50);
 
   // The radius 0 gives the corner back.
-  ASSERT_TRUE(ChangeRadius(t.doc, PickForRadius(t.doc, 98.9, 1.1, 0.1), Answer(0), t.steps));
+  ASSERT_TRUE(ChangeRadius(t.doc, t.record, PickForRadius(t.doc, 98.9, 1.1, 0.1), Answer(0), t.steps));
   EXPECT_EQ(s.ArcCount, 0);
   ASSERT_EQ(s.LineCount, 2);
   ExpectLine(s.Lines[1], 0, 0, 100, 0);
@@ -85,7 +85,7 @@ TEST(SectionRadiusChange, ACancelOrARadiusBeyondTheLimitChangesNothing) {
     test::EditorDoc t;
     Corner(t.doc);
     const ShapeElemTable before = t.doc.Shape;
-    EXPECT_FALSE(ChangeRadius(t.doc, PickForRadius(t.doc, 99.5, 0.3, 1),
+    EXPECT_FALSE(ChangeRadius(t.doc, t.record, PickForRadius(t.doc, 99.5, 0.3, 1),
                               [answer](const RadiusAsk&) { return answer; }, t.steps));
     EXPECT_EQ(t.doc.Shape, before);
     EXPECT_EQ(t.UndoSteps(), 0);
@@ -100,12 +100,12 @@ TEST(SectionRadiusChange, ACirclesRadiusStaysInsideTheShape) {
   const RadiusPick c = PickForRadius(t.doc, 35.2, 20, 0.5);
   ASSERT_EQ(c.Kind, "C");
   RadiusAsk asked;
-  ASSERT_TRUE(ChangeRadius(t.doc, c, Answer(8, &asked), t.steps));
+  ASSERT_TRUE(ChangeRadius(t.doc, t.record, c, Answer(8, &asked), t.steps));
   EXPECT_EQ(asked.Limit, 20);  // the centre is 20 from the bottom of the extent
   EXPECT_FALSE(asked.Inclusive);
   EXPECT_EQ(t.doc.Shape.Circles[1].r, 8);
-  EXPECT_FALSE(ChangeRadius(t.doc, PickForRadius(t.doc, 38, 20, 0.5), Answer(20), t.steps));  // not below the limit
-  EXPECT_FALSE(ChangeRadius(t.doc, PickForRadius(t.doc, 38, 20, 0.5), Answer(0), t.steps));
+  EXPECT_FALSE(ChangeRadius(t.doc, t.record, PickForRadius(t.doc, 38, 20, 0.5), Answer(20), t.steps));  // not below the limit
+  EXPECT_FALSE(ChangeRadius(t.doc, t.record, PickForRadius(t.doc, 38, 20, 0.5), Answer(0), t.steps));
   EXPECT_EQ(t.doc.Shape.Circles[1].r, 8);
   EXPECT_EQ(t.UndoSteps(), 1);
 }

@@ -252,11 +252,11 @@ TEST(SectionShapeEditor, ClickSequencesOfEveryMode) {
     s.setup(t.doc);
     for (const Ev& e : s.events) {
       if (e.what == 'E') {
-        KeyEscape(t.doc);
+        KeyEscape(t.doc.Edit);
       } else if (e.what == 'U') {
-        MouseUp(t.doc, e.button, e.x, e.y);
+        MouseUp(t.doc, t.doc, t.record, e.button, e.x, e.y);
       } else {
-        MouseDown(t.doc, e.button, e.x, e.y, e.find, t.steps);
+        MouseDown(t.doc, t.doc, t.record, e.button, e.x, e.y, e.find, t.steps);
       }
     }
     s.check(t.doc, t.UndoSteps());
@@ -269,7 +269,7 @@ TEST(SectionShapeEditor, EditsClearTheShownResultsAndTheMesh) {
   t.doc.Edit.ModKind = "STRETCH";
   t.doc.Result.Valid = true;
   t.doc.Mesh.ElemCnt = 4;
-  for (const Ev& e : {Raw(90, -10), Raw(110, 60), Snap(100, 0), Snap(130, 0)}) MouseDown(t.doc, e.button, e.x, e.y, e.find, t.steps);
+  for (const Ev& e : {Raw(90, -10), Raw(110, 60), Snap(100, 0), Snap(130, 0)}) MouseDown(t.doc, t.doc, t.record, e.button, e.x, e.y, e.find, t.steps);
   EXPECT_FALSE(t.doc.Result.Valid);
   EXPECT_EQ(t.doc.Mesh.ElemCnt, 0);
   EXPECT_TRUE(t.doc.DataChanged);
@@ -298,8 +298,8 @@ TEST(SectionShapeEditor, PanAndZoomDragsInClickMode) {
     t.doc.Shape.Extent.Scale = 10;
     v.WinLeft = -50, v.WinRight = 50, v.WinTop = 25, v.WinBottom = -25;
     t.doc.Edit.ImgMode = static_cast<std::int16_t>(c.imgMode);
-    MouseDown(t.doc, MouseButton::Left, c.x0, c.y0, {}, t.steps);
-    MouseUp(t.doc, MouseButton::Left, c.x1, c.y1);
+    MouseDown(t.doc, t.doc, t.record, MouseButton::Left, c.x0, c.y0, {}, t.steps);
+    MouseUp(t.doc, t.doc, t.record, MouseButton::Left, c.x1, c.y1);
     EXPECT_DOUBLE_EQ(v.ViewOffsetX, c.offX);
     EXPECT_DOUBLE_EQ(v.ViewOffsetY, c.offY);
     EXPECT_DOUBLE_EQ(v.ViewZoom, c.zoom);
@@ -310,8 +310,8 @@ TEST(SectionShapeEditor, PanAndZoomDragsInClickMode) {
   test::EditorDoc t;
   t.doc.Shape.Extent.Scale = 10;
   t.doc.Edit.ImgMode = 1;
-  MouseDown(t.doc, MouseButton::Right, 5, 5, {}, t.steps);
-  MouseUp(t.doc, MouseButton::Right, 0, 0);
+  MouseDown(t.doc, t.doc, t.record, MouseButton::Right, 5, 5, {}, t.steps);
+  MouseUp(t.doc, t.doc, t.record, MouseButton::Right, 0, 0);
   EXPECT_EQ(t.doc.Edit.ImgMode, 0);
   EXPECT_EQ(t.doc.ViewState.ViewOffsetX, 0);
 }
@@ -330,14 +330,14 @@ TEST(SectionShapeEditor, ModificationClicksTakeWhatTheTrackingFound) {
   t.doc.ViewState.PickTol = 1;
   t.steps.AskRadius = [](const RadiusAsk&) { return std::optional<double>{10}; };
   t.doc.Edit.ModKind = "ModR";
-  TrackOutcome o = TrackPointer(t.doc, 0, 99.5, 0.3, {});
-  MouseDown(t.doc, MouseButton::Left, 99.5, 0.3, o.Find, t.steps);
+  TrackOutcome o = TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 99.5, 0.3, {});
+  MouseDown(t.doc, t.doc, t.record, MouseButton::Left, 99.5, 0.3, o.Find, t.steps);
   EXPECT_EQ(t.doc.Shape.ArcCount, 1);  // the corner's fillet
   t.doc.Edit.ModKind = "Trim";
   t.doc.Shape.AddLine(50, -10, 50, 10);
-  o = TrackPointer(t.doc, 0, 20, 0.2, {});
+  o = TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 20, 0.2, {});
   ASSERT_EQ(o.Find.Trim.Kind, "L");
-  MouseDown(t.doc, MouseButton::Left, 20, 0.2, o.Find, t.steps);
+  MouseDown(t.doc, t.doc, t.record, MouseButton::Left, 20, 0.2, o.Find, t.steps);
   EXPECT_EQ(t.doc.Shape.Lines[t.doc.Shape.LineCount], (ShapeLine{50, 0, 90, 0, 0}));
   EXPECT_EQ(t.UndoSteps(), 2);
 }
@@ -353,33 +353,33 @@ TEST(SectionShapeEditor, GridAndMeshClicksCommitAtTheRelease) {
   m.GridNY = 1;
   m.GridY[0] = 0, m.GridY[1] = 50000;
   d.Edit.MeshEditKind = "GridMove";
-  TrackOutcome o = TrackPointer(d, 0, 1.05, 0.5, {});
+  TrackOutcome o = TrackPointer(d, d, d.Settings.OptSnapDsp, 0, 1.05, 0.5, {});
   ASSERT_EQ(d.Edit.HitAxis, "X");
-  MouseDown(d, MouseButton::Left, 1.05, 0.5, o.Find, t.steps);
-  MouseUp(d, MouseButton::Left, 1.5, 0.5);
+  MouseDown(d, d, t.record, MouseButton::Left, 1.05, 0.5, o.Find, t.steps);
+  MouseUp(d, d, t.record, MouseButton::Left, 1.5, 0.5);
   EXPECT_EQ(m.GridX[1], 75000);
-  MouseDown(d, MouseButton::Left, 1.5, 0.5, o.Find, t.steps);
-  MouseUp(d, MouseButton::Left, 2.5, 0.5);  // beyond the neighbour: stays
+  MouseDown(d, d, t.record, MouseButton::Left, 1.5, 0.5, o.Find, t.steps);
+  MouseUp(d, d, t.record, MouseButton::Left, 2.5, 0.5);  // beyond the neighbour: stays
   EXPECT_EQ(m.GridX[1], 75000);
   EXPECT_EQ(t.UndoSteps(), 1);
-  MouseDown(d, MouseButton::Right, 0, 0, {}, t.steps);
+  MouseDown(d, d, t.record, MouseButton::Right, 0, 0, {}, t.steps);
   EXPECT_EQ(d.Edit.MeshEditKind, "");
 
   // Two squares sharing nodes 2 and 5; node 5 dragged below the bottom goes back.
   test::TwoSquares(m);
   d.Edit.MeshEditKind = "NodeMove";
-  o = TrackPointer(d, 0, 1.02, 0.98, {});
+  o = TrackPointer(d, d, d.Settings.OptSnapDsp, 0, 1.02, 0.98, {});
   ASSERT_EQ(d.Edit.HitGridLine, 5);
-  MouseDown(d, MouseButton::Left, 1.02, 0.98, o.Find, t.steps);
-  TrackPointer(d, 1, 1.0, 0.0, {});
+  MouseDown(d, d, t.record, MouseButton::Left, 1.02, 0.98, o.Find, t.steps);
+  TrackPointer(d, d, d.Settings.OptSnapDsp, 1, 1.0, 0.0, {});
   EXPECT_EQ(d.Edit.HitAxis, "NG");
-  MouseUp(d, MouseButton::Left, 1.0, 0.0);
+  MouseUp(d, d, t.record, MouseButton::Left, 1.0, 0.0);
   EXPECT_EQ(m.Nodes[5].y, 50000);
   EXPECT_EQ(t.UndoSteps(), 1);
-  MouseDown(d, MouseButton::Left, 1.02, 0.98, o.Find, t.steps);
-  TrackPointer(d, 1, 1.1, 0.9, {});
+  MouseDown(d, d, t.record, MouseButton::Left, 1.02, 0.98, o.Find, t.steps);
+  TrackPointer(d, d, d.Settings.OptSnapDsp, 1, 1.1, 0.9, {});
   EXPECT_EQ(d.Edit.HitAxis, "OK");
-  MouseUp(d, MouseButton::Left, 1.1, 0.9);
+  MouseUp(d, d, t.record, MouseButton::Left, 1.1, 0.9);
   EXPECT_EQ(m.Nodes[5].x, 55000);
   EXPECT_EQ(t.UndoSteps(), 2);
 }

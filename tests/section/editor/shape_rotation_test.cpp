@@ -24,7 +24,7 @@ void RotationFixture(SectionDoc& d) {
 TEST(SectionShapeRotation, AQuarterTurnAboutTheOriginIsExact) {
   test::EditorDoc t;
   RotationFixture(t.doc);
-  ASSERT_TRUE(RotateShape(t.doc, "90", t.steps));
+  ASSERT_TRUE(RotateShape(t.doc, t.doc.Edit, t.record, "90", t.steps));
   const ShapeElemTable& s = t.doc.Shape;
   EXPECT_EQ(s.Lines[1], (ShapeLine{0, 100, -100, 0, 0}));
   EXPECT_EQ(s.Circles[1].cx, 20);
@@ -44,9 +44,9 @@ TEST(SectionShapeRotation, TurnsAboutTheCentroidOfTheResults) {
   RotationFixture(t.doc);
   t.doc.Result.ZusinX = 50;
   t.doc.Result.ZusinY = 50;
-  ASSERT_TRUE(RotateShape(t.doc, "180", t.steps));
+  ASSERT_TRUE(RotateShape(t.doc, t.doc.Edit, t.record, "180", t.steps));
   EXPECT_EQ(t.doc.Shape.Lines[1], (ShapeLine{0, 100, 100, 0, 0}));
-  ASSERT_TRUE(RotateShape(t.doc, "30", t.steps));
+  ASSERT_TRUE(RotateShape(t.doc, t.doc.Edit, t.record, "30", t.steps));
   const ShapeLine& l = t.doc.Shape.Lines[1];
   EXPECT_NEAR(std::hypot(l.x1 - 50, l.y1 - 50), std::hypot(50.0, 50.0), 1e-12);
   EXPECT_NEAR(std::atan2(l.y1 - 50, l.x1 - 50) * 180 / 3.14159265358979323846, 135 + 30, 1e-9);
@@ -57,7 +57,7 @@ TEST(SectionShapeRotation, NoAngleNoTurnAndNoUndoStep) {
     SCOPED_TRACE(text);
     test::EditorDoc t;
     RotationFixture(t.doc);
-    EXPECT_FALSE(RotateShape(t.doc, text, t.steps));
+    EXPECT_FALSE(RotateShape(t.doc, t.doc.Edit, t.record, text, t.steps));
     EXPECT_EQ(t.doc.Shape.Lines[1], (ShapeLine{100, 0, 0, 100, 0}));
     EXPECT_EQ(t.doc.Dims.DimCount, 1);
     EXPECT_EQ(t.UndoSteps(), 0);

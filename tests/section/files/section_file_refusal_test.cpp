@@ -11,6 +11,7 @@
 
 #include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
+#include "section/document/section_doc.h"
 #include "section/files/section_files.h"
 #include "tests/section/section_test_models.h"
 #include "tests/support/temp_folder.h"
@@ -94,19 +95,19 @@ TEST(SectionFileRefusal, RefusedOpenChangesNothing) {
   int passes = 0;
   AdoptSteps steps{[&passes](SectionModel&) { ++passes; }, {}};
   WriteSectionFile(test::FixtureSection(), folder + "/good.ZC12");
-  OpenSectionFile(doc, folder, "good.ZC12", steps);
+  OpenSectionFile(doc, doc, doc.ViewState, folder, "good.ZC12", steps);
   ASSERT_EQ(passes, 1);
   ASSERT_EQ(doc.Mesh.ElemCnt, 2);
   doc.DataChanged = true;
   const SectionFileContent before = ContentOf(doc);
   textfile::WriteFileAtomic(folder + "/bad.ZC12", "VORMIND\r\nZC12\r\n\r\n\"L\",0,0,1,1\r\n\"L\",0,zz,1,1\r\n");
   try {
-    OpenSectionFile(doc, folder, "bad.ZC12", steps);
+    OpenSectionFile(doc, doc, doc.ViewState, folder, "bad.ZC12", steps);
     ADD_FAILURE() << "a bad file was opened";
   } catch (const textfile::FileError& e) {
     EXPECT_EQ(e.Line(), 5);
   }
-  EXPECT_THROW(OpenSectionFile(doc, folder, "missing.ZC12", steps), textfile::FileError);
+  EXPECT_THROW(OpenSectionFile(doc, doc, doc.ViewState, folder, "missing.ZC12", steps), textfile::FileError);
   EXPECT_EQ(passes, 1);
   EXPECT_EQ(ContentOf(doc), before);
   EXPECT_EQ(doc.CurFileName, "good.ZC12");
@@ -134,7 +135,7 @@ TEST(SectionFileRefusal, OlderKindsClearWhatTheyLackAndTheMeshOutlivesTheOutline
   doc.Result.Valid = true;
   doc.ViewState.ViewZoom = 0.25;
   doc.ViewState.ZoomHistory[0].Zoom = 0.5;
-  OpenSectionFile(doc, folder, "s.ZC12", steps);
+  OpenSectionFile(doc, doc, doc.ViewState, folder, "s.ZC12", steps);
   EXPECT_EQ(order, (std::vector<std::string>{"outline", "grid"}));
   EXPECT_EQ(doc.Mesh.ElemCnt, 2);
   EXPECT_EQ(doc.Mesh.NodeCnt, 6);
@@ -151,7 +152,7 @@ TEST(SectionFileRefusal, OlderKindsClearWhatTheyLackAndTheMeshOutlivesTheOutline
     m.Scan.ShapeCheckErr = 0;
     m.Mesh.ElemCnt = 0;
   };
-  OpenSectionFile(doc, folder, "s.ZC10", steps);
+  OpenSectionFile(doc, doc, doc.ViewState, folder, "s.ZC10", steps);
   EXPECT_EQ(doc.ShapeErrState, 0);
   EXPECT_FALSE(doc.FemUnavailable);
   EXPECT_EQ(doc.Dims.DimCount, 0);
@@ -171,16 +172,16 @@ TEST(SectionFileRefusal, SavesThatCannotBeMadeAreReportedAndChangeNoName) {
   doc.Paths.DataDir = "/old";
   doc.DataChanged = true;
   for (const char* name : {"new.Z7C", "new.txt", "new"}) {
-    EXPECT_THROW(SaveSectionFile(doc, folder, name), textfile::FileError) << name;
+    EXPECT_THROW(SaveSectionFile(doc, doc, folder, name), textfile::FileError) << name;
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / name)) << name;
   }
-  EXPECT_THROW(SaveSectionFile(doc, folder + "/no such folder", "new.ZC12"), textfile::FileError);
+  EXPECT_THROW(SaveSectionFile(doc, doc, folder + "/no such folder", "new.ZC12"), textfile::FileError);
   EXPECT_EQ(doc.CurFileName, "old.ZC12");
   EXPECT_EQ(doc.DataFileName, "old.ZC12");
   EXPECT_EQ(doc.Paths.DataDir, "/old");
   EXPECT_TRUE(doc.DataChanged);
 
-  SaveSectionFile(doc, folder, "new.zc12");
+  SaveSectionFile(doc, doc, folder, "new.zc12");
   EXPECT_EQ(doc.CurFileName, "new.zc12");
   EXPECT_EQ(doc.Paths.DataDir, folder);
   EXPECT_FALSE(doc.DataChanged);

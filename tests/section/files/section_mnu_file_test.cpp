@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "common/textfile/text_file.h"
+#include "section/document/section_doc.h"
 #include "section/files/section_mnu_file.h"
 #include "tests/support/temp_folder.h"
 
@@ -15,14 +16,14 @@ namespace {
 
 void DefaultsOf(SectionDoc& doc, const std::string& work) {
   doc.Paths.WorkDir = work;
-  ApplySectionDefaults(doc, 28800, 16200);
+  ApplySectionDefaults(doc, doc.FileSettings, doc.CalcSettings, doc.ViewState, 28800, 16200);
 }
 
 TEST(SectionMnuFile, AFirstRunHasTheBuiltInValues) {
   testsupport::TempFolder dir("section_mnu_defaults");
   SectionDoc doc;
   DefaultsOf(doc, dir.Path().string());
-  EXPECT_FALSE(ReadSectionMnuFile(doc));
+  EXPECT_FALSE(ReadSectionMnuFile(doc, doc.FileSettings, doc.CalcSettings, doc.ViewState));
   EXPECT_EQ(doc.Settings.MainWindow, (WindowRect{0, 0, 28800, 15600}));
   EXPECT_EQ(doc.FileSettings.SeidoText, "6");
   EXPECT_EQ(doc.FileSettings.BunKText, "3");
@@ -86,11 +87,11 @@ TEST(SectionMnuFile, EveryValueComesBack) {
   a.FileSettings.DataTitle = "タイトル, カンマ";
   a.Settings.PreView.TxtDeli = {"<", ">", ","};
   a.FileSettings.DataComment = "一行目\r\n, 二行目\r\n\r\n四行目";
-  ASSERT_TRUE(SaveSectionMnuFile(a).Ok);
+  ASSERT_TRUE(SaveSectionMnuFile(a, a.FileSettings, a.CalcSettings, a.ViewState).Ok);
 
   SectionDoc b;
   DefaultsOf(b, dir.Path().string());
-  ASSERT_TRUE(ReadSectionMnuFile(b));
+  ASSERT_TRUE(ReadSectionMnuFile(b, b.FileSettings, b.CalcSettings, b.ViewState));
   EXPECT_EQ(b.Settings, a.Settings);
   EXPECT_EQ(b.FileSettings, a.FileSettings);
   EXPECT_EQ(b.CalcSettings, a.CalcSettings);
@@ -107,7 +108,7 @@ TEST(SectionMnuFile, AFileCutShortKeepsTheLaterDefaults) {
   a.FileSettings.LenText = "777";
   a.FileSettings.DspZusin = false;
   a.ViewState.FontSize = 10;
-  ASSERT_TRUE(SaveSectionMnuFile(a).Ok);
+  ASSERT_TRUE(SaveSectionMnuFile(a, a.FileSettings, a.CalcSettings, a.ViewState).Ok);
   const std::string path = SectionMnuFilePath(dir.Path().string());
   std::vector<std::string> lines = textfile::ReadLines(path);
   lines.resize(25);
@@ -119,12 +120,40 @@ TEST(SectionMnuFile, AFileCutShortKeepsTheLaterDefaults) {
   SectionDoc b;
   DefaultsOf(b, dir.Path().string());
   b.FileSettings.TanniSys = 1;
-  ASSERT_TRUE(ReadSectionMnuFile(b));
+  ASSERT_TRUE(ReadSectionMnuFile(b, b.FileSettings, b.CalcSettings, b.ViewState));
   EXPECT_EQ(b.FileSettings.LenText, "777");
   EXPECT_EQ(b.FileSettings.TanniSys, 1);
   EXPECT_TRUE(b.FileSettings.DspZusin);  // line 26 is gone
   EXPECT_EQ(b.ViewState.FontSize, 8);
   EXPECT_EQ(b.Settings.PreView.ComboFontSize, 8);
+}
+
+// A line holding a number too large for the runtime is no value of its
+// setting, whichever line it stands on: the setting keeps its value and
+// the rest of the file is read.
+TEST(SectionMnuFile, ANumberTooLargeOnAnyLineKeepsThatValue) {
+  testsupport::TempFolder dir("section_mnu_overflow");
+  SectionDoc a;
+  DefaultsOf(a, dir.Path().string());
+  a.FileSettings.DspZusin = false;
+  ASSERT_TRUE(SaveSectionMnuFile(a, a.FileSettings, a.CalcSettings, a.ViewState).Ok);
+  const std::string path = SectionMnuFilePath(dir.Path().string());
+  const std::vector<std::string> saved = textfile::ReadLines(path);
+  for (std::size_t i = 0; i < saved.size(); ++i) {
+    std::vector<std::string> lines = saved;
+    lines[i] = "-1.7976931348623157E+3080";
+    textfile::WriteLines(path, lines);
+    SectionDoc b;
+    DefaultsOf(b, dir.Path().string());
+    bool read = false;
+    EXPECT_NO_THROW(read = ReadSectionMnuFile(b, b.FileSettings, b.CalcSettings, b.ViewState)) << "line " << i + 1;
+    EXPECT_TRUE(read) << "line " << i + 1;
+    if (i == 25) {
+      EXPECT_TRUE(b.FileSettings.DspZusin) << "the switch keeps its default";
+    } else {
+      EXPECT_FALSE(b.FileSettings.DspZusin) << "line " << i + 1 << ": the switch's own line is read";
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "common/env/app_env.h"
 #include "platform/core/environment.h"
+#include "section/document/section_doc.h"
 #include "section/files/section_undo_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -34,7 +35,7 @@ class SectionUndoFilesTest : public ::testing::Test {
   }
 
   void Step(const char* direction) {
-    const undo::UndoReplay r = SectionUndoRedo(doc_, direction, steps_);
+    const undo::UndoReplay r = SectionUndoRedo(doc_, doc_, doc_.ViewState, direction, steps_);
     ASSERT_TRUE(r.Done) << direction;
     undo::FinishUndoRedo(doc_.Undo);
   }
@@ -47,9 +48,9 @@ class SectionUndoFilesTest : public ::testing::Test {
 
 TEST_F(SectionUndoFilesTest, ShapeStepsWalkBackAndForthThroughTheSnapshots) {
   Lines(1);
-  ASSERT_TRUE(RecordSectionChange(doc_, kUndoShape));
+  ASSERT_TRUE(RecordSectionChange(doc_, doc_, kUndoShape));
   Lines(2);
-  ASSERT_TRUE(RecordSectionChange(doc_, kUndoShape));
+  ASSERT_TRUE(RecordSectionChange(doc_, doc_, kUndoShape));
   Lines(3);
   EXPECT_TRUE(undo::SetUndoRedoBtn(doc_.Undo).Undo);
   EXPECT_FALSE(undo::SetUndoRedoBtn(doc_.Undo).Redo);
@@ -70,14 +71,14 @@ TEST_F(SectionUndoFilesTest, ShapeStepsWalkBackAndForthThroughTheSnapshots) {
   EXPECT_EQ(doc_.DataFileName, "mine.ZC12");
   // After an undo a new change leaves nothing to redo.
   Step("U");
-  ASSERT_TRUE(RecordSectionChange(doc_, kUndoShape));
+  ASSERT_TRUE(RecordSectionChange(doc_, doc_, kUndoShape));
   EXPECT_FALSE(undo::SetUndoRedoBtn(doc_.Undo).Redo);
 }
 
 TEST_F(SectionUndoFilesTest, DimensionStepsPutBackTheDimensionsAlone) {
   Lines(1);
   doc_.Dims.Add(DimLine{0, 0, 10, 0, 0, -2, 10, -2, "L", "10"});
-  ASSERT_TRUE(RecordSectionChange(doc_, kUndoDims));
+  ASSERT_TRUE(RecordSectionChange(doc_, doc_, kUndoDims));
   doc_.Dims.Add(DimLine{0, 0, 0, 1, -2, 0, -2, 1, "L", "1"});
   Lines(4);  // a change the dimension step does not cover
   Step("U");
@@ -91,12 +92,12 @@ TEST_F(SectionUndoFilesTest, DimensionStepsPutBackTheDimensionsAlone) {
 }
 
 TEST_F(SectionUndoFilesTest, NothingIsRecordedWhileOffOrForEqualTexts) {
-  EXPECT_FALSE(RecordSectionChange(doc_, 12, "10", " 10 "));
+  EXPECT_FALSE(RecordSectionChange(doc_, doc_, 12, "10", " 10 "));
   doc_.Undo.UndoSwitches[1] = false;
-  EXPECT_FALSE(RecordSectionChange(doc_, kUndoShape));
+  EXPECT_FALSE(RecordSectionChange(doc_, doc_, kUndoShape));
   doc_.Undo.UndoSwitches[1] = true;
-  EXPECT_TRUE(RecordSectionChange(doc_, 12, "10", "20"));
-  const undo::UndoReplay r = SectionUndoRedo(doc_, "U", steps_);
+  EXPECT_TRUE(RecordSectionChange(doc_, doc_, 12, "10", "20"));
+  const undo::UndoReplay r = SectionUndoRedo(doc_, doc_, doc_.ViewState, "U", steps_);
   EXPECT_TRUE(r.Done);
   EXPECT_EQ(r.Kind, 12);
   EXPECT_EQ(r.Text, "10");
@@ -105,7 +106,7 @@ TEST_F(SectionUndoFilesTest, NothingIsRecordedWhileOffOrForEqualTexts) {
 
 TEST_F(SectionUndoFilesTest, TheResetLeavesARunningInstancesSnapshots) {
   Lines(2);
-  ASSERT_TRUE(RecordSectionChange(doc_, kUndoShape));
+  ASSERT_TRUE(RecordSectionChange(doc_, doc_, kUndoShape));
   const std::filesystem::path mine = undo::UndoSnapshotPath(SectionUndoFiles(doc_), 'U', 1);
   ASSERT_TRUE(std::filesystem::exists(mine));
   // Process 1 runs as long as the system does; a number near the top of the

@@ -2,18 +2,25 @@
 // tooltips of the editor's options, the snap frame "ｽﾅｯﾌﾟ設定" and its
 // warning for a pitch too small, the stretch refused without snap points,
 // and an outline drawn segment by segment, which is open until it closes
-// and says nothing about it meanwhile.
+// and says nothing about it meanwhile; Enter through the coordinate boxes
+// and the focus after each create; the snap display's choice; a dimension
+// option showing the dimensions.
 
 #include <string>
 
+#include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/basic/number_text.h"
 #include "section/ui/panels/editor_panel.h"
+#include "section/ui/panels/result_page.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
+#include "tests/support/user_input.h"
 
 namespace section {
 namespace {
@@ -25,6 +32,9 @@ class VesnorEditorPageTest : public VesnorWindowTest {
     return W().Get<QGroupBox>(control)->title().toStdString();
   }
   std::string Tip(std::string_view control) { return W().Control(control)->toolTip().toStdString(); }
+  // Enter in the box that has the focus.
+  void Enter() { testsupport::PressKey(W().focusWidget(), Qt::Key_Return, "\r"); }
+  QWidget* Focus() { return W().focusWidget(); }
 };
 
 TEST_F(VesnorEditorPageTest, OptionsCarryTheirCaptionsAndTooltips) {
@@ -113,6 +123,93 @@ TEST_F(VesnorEditorPageTest, APolylineTypedSegmentBySegmentSaysNothingUntilItClo
   ASSERT_EQ(D().Shape.LineCount, 4);
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(D().ShapeErrState, 0);
+}
+
+TEST_F(VesnorEditorPageTest, EnterWalksTheCoordinateBoxesAndTheLastOneCreates) {
+  Start();
+  platform::ScriptedMessageBoxes boxes;
+  EditorPanel& e = W().Editor();
+  // A rectangle: the option puts the keyboard into the first box.
+  Choose("OptElemGen(0)");
+  ASSERT_EQ(Focus(), e.TxtElemGenZahyoX[0]);
+  e.TxtElemGenZahyoX[0]->setText("0");
+  Enter();
+  ASSERT_EQ(Focus(), e.TxtElemGenZahyoY[0]);
+  e.TxtElemGenZahyoY[0]->setText("0");
+  Enter();
+  ASSERT_EQ(Focus(), e.TxtElemGenZahyoX[1]);
+  e.TxtElemGenZahyoX[1]->setText("80");
+  Enter();
+  ASSERT_EQ(Focus(), e.TxtElemGenZahyoY[1]);
+  e.TxtElemGenZahyoY[1]->setText("40");
+  EXPECT_EQ(D().Shape.LineCount, 0);  // nothing before the last box
+  Enter();
+  EXPECT_EQ(D().Shape.LineCount, 4);
+  EXPECT_EQ(Focus(), e.TxtElemGenZahyoX[0]);  // a new first corner next
+
+  // A circle: its radius box is the last one shown.
+  Choose("OptElemGen(2)");
+  ASSERT_TRUE(e.TxtElemGenZahyoY[1]->isHidden());
+  e.TxtElemGenZahyoX[0]->setText("40");
+  e.TxtElemGenZahyoY[0]->setText("20");
+  e.TxtElemGenZahyoX[1]->setText("10");
+  e.TxtElemGenZahyoX[1]->setFocus();
+  Enter();
+  ASSERT_EQ(D().Shape.CircleCount, 1);
+  EXPECT_DOUBLE_EQ(D().Shape.Circles[1].r, 10);
+  EXPECT_EQ(Focus(), e.TxtElemGenZahyoX[0]);
+
+  // A polyline goes on from the end of its last segment.
+  Choose("OptElemGen(1)");
+  e.TxtElemGenZahyoX[0]->setText("0");
+  e.TxtElemGenZahyoY[0]->setText("50");
+  e.TxtElemGenZahyoX[1]->setText("80");
+  e.TxtElemGenZahyoY[1]->setText("50");
+  e.TxtElemGenZahyoY[1]->setFocus();
+  Enter();
+  EXPECT_EQ(D().Shape.LineCount, 5);
+  EXPECT_EQ(Focus(), e.TxtElemGenZahyoX[1]);
+  EXPECT_FALSE(e.TxtElemGenZahyoX[0]->isEnabled());
+}
+
+TEST_F(VesnorEditorPageTest, TheSnapDisplayChoiceIsKeptAndTheTrackingFollowsIt) {
+  Start(StageSample("sample_box.ZC12"));
+  EditorPanel& e = W().Editor();
+  ASSERT_TRUE(e.OptSnapDsp[0]->isChecked());
+  ASSERT_EQ(D().Settings.OptSnapDsp, 0);
+  Choose("OptElemGen(0)");
+  // A lattice point beside an outline point, nearer to the pointer.
+  const double tol = D().ViewState.PickTol;
+  ASSERT_GT(tol, 0);
+  const double cx = D().ShapePoints.X[0], cy = D().ShapePoints.Y[0];
+  Type("TxtSnapSet(2)", "50");
+  Type("TxtSnapSet(1)", basic::CStr(cy));
+  Type("TxtSnapSet(0)", basic::CStr(cx + tol / 2));
+  const double px = cx + 0.3 * tol;
+  W().Picture().Pic1_MouseMove(0, px, cy);
+  EXPECT_NEAR(D().Edit.SnapX, cx + tol / 2, 1e-9);
+  // Hidden snap points: the pointer takes the outline's own point.
+  Choose("OptSnapDsp(1)");
+  EXPECT_EQ(D().Settings.OptSnapDsp, 1);
+  W().Picture().Pic1_MouseMove(0, px, cy);
+  EXPECT_DOUBLE_EQ(D().Edit.SnapX, cx);
+  EXPECT_DOUBLE_EQ(D().Edit.SnapY, cy);
+  Choose("OptSnapDsp(0)");
+  EXPECT_EQ(D().Settings.OptSnapDsp, 0);
+}
+
+TEST_F(VesnorEditorPageTest, ADimensionOptionShowsTheDimensionsAndTheirMenuMark) {
+  Start(StageSample("sample_box.ZC12"));
+  QCheckBox* box = W().Results().ChkDim;
+  auto* entry = W().findChild<QAction*>("view_menu.dimensions");
+  ASSERT_NE(entry, nullptr);
+  ASSERT_FALSE(box->isChecked());
+  ASSERT_FALSE(entry->isChecked());
+  Choose("OptDim(2)");
+  EXPECT_EQ(D().Edit.DimMode, 3);
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_TRUE(entry->isChecked());
+  EXPECT_TRUE(D().ViewState.DspDim);
 }
 
 }  // namespace

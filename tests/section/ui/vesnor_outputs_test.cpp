@@ -16,6 +16,7 @@
 #include "platform/qt/desktop.h"
 #include "platform/qt/picture_box.h"
 #include "section/ui/commands/output_commands.h"
+#include "section/files/section_mnu_file.h"
 #include "section/ui/dialogs/cad_dxf_dialog.h"
 #include "section/ui/panels/calc_pages.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
@@ -145,6 +146,16 @@ TEST_F(VesnorOutputsTest, DxfOfTheOutlineOrTheMeshPassesTheAudit) {
       path);
   EXPECT_NE(out.find("errors 0"), std::string::npos) << out;
   EXPECT_NE(out.find("lines 8"), std::string::npos) << out;
+  // The dialog starts in the data folder of the start, not in the DXF
+  // import's folder; then in the folder of the last output.
+  ASSERT_EQ(files.Requests().size(), 1u);
+  EXPECT_EQ(files.Requests()[0].initialDir, SectionSampleFolder(D().Paths.WorkDir));
+  EXPECT_EQ(files.Requests()[0].title, "DXF形式で保存");
+  D().Settings.DxfDir = (Root() / "home").string();
+  modal.Queue([](QDialog& d) { static_cast<CadDxfDialog&>(d).BtnOK->click(); });
+  W().RunCommand("output.dxf");  // cancelled in the file dialog
+  ASSERT_EQ(files.Requests().size(), 2u);
+  EXPECT_EQ(files.Requests()[1].initialDir, Data("").parent_path().string());
 }
 
 TEST_F(VesnorOutputsTest, BitmapAndHtmlPageWithItsPicture) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <map>
 #include <string>
@@ -107,6 +108,10 @@ TEST_F(VesnorProgressTest, MeshRefusedAtItsLimitClosesItsWindow) {
   EXPECT_EQ(watch.Seen.count("自動メッシュ作成"), 1u);
   EXPECT_TRUE(NoProgressWindowLeft());
   EXPECT_EQ(D().Mesh.ElemCnt, 0);
+  EXPECT_EQ(D().Mesh.MeshErr, 2);
+  // The mesh button stays off until the grid is laid again.
+  EXPECT_FALSE(W().Calc().BtnMesh->isEnabled());
+  W().Calc().HScrSeido->setValue(5);
   EXPECT_TRUE(W().Calc().BtnMesh->isEnabled());
   EXPECT_FALSE(QApplication::overrideCursor());
 }

@@ -264,10 +264,10 @@ TEST_F(VesnorReportTest, OwnSettingsEditedInThePanelLayTheColumnsOut) {
   EXPECT_DOUBLE_EQ(D().Settings.TxtMaxBai, 2.5);
 
   // Kept by the settings file.
-  ASSERT_TRUE(SaveSectionMnuFile(D()).Ok);
+  ASSERT_TRUE(SaveSectionMnuFile(D(), D().FileSettings, D().CalcSettings, D().ViewState).Ok);
   SectionDoc again;
   again.Paths = D().Paths;
-  ASSERT_TRUE(ReadSectionMnuFile(again));
+  ASSERT_TRUE(ReadSectionMnuFile(again, again.FileSettings, again.CalcSettings, again.ViewState));
   EXPECT_DOUBLE_EQ(again.Settings.TxtMaxBai, 2.5);
   EXPECT_EQ(again.Settings.TxtMojiPos, (std::array<std::int16_t, 2>{210, 30}));
   EXPECT_EQ(again.Settings.ChkJis, 1);

@@ -77,6 +77,13 @@ TEST_F(VesnorResultPageTest, RowsHeadingsAndUnitsOfTheLineIntegral) {
   R().DspClcResult();
   EXPECT_EQ(Text(R().LblDanTanS), "(cm2)");
   EXPECT_EQ(Text(R().LblDanTanZ[0]), "(cm3)");
+  // Every second-moment unit label, the two without a row of their own
+  // (in the frame, out of sight) too.
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Text(R().LblDanTanI[static_cast<std::size_t>(i)]), "(cm4)") << i;
+    EXPECT_EQ(R().LblDanTanI[static_cast<std::size_t>(i)]->parentWidget(), R().FrmSeino) << i;
+  }
+  EXPECT_TRUE(R().LblDanTanI[3]->isHidden());
   EXPECT_DOUBLE_EQ(basic::Val(ResultLabel(2)), basic::Val(format::FormatSigDigits(r.Area / 100, D().CalcSettings.YukoKeta, 0)));
 }
 

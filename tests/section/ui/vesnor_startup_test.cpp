@@ -8,13 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include <QAction>
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QRadioButton>
 #include <QScreen>
 
 #include "common/textfile/text_file.h"
 #include "platform/core/twips.h"
 #include "section/files/section_mnu_file.h"
 #include "section/ui/dialogs/buildup_dialog.h"
+#include "section/ui/panels/editor_panel.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
 
 namespace section {
@@ -137,6 +141,42 @@ TEST_F(VesnorStartUpTest, ReadFileOrEmptyStartShowsNoChooserOrOnlyOnce) {
   EXPECT_TRUE(W().Tab1->isEnabled());
   EXPECT_EQ(W().Tab1->currentIndex(), 0);
   EXPECT_TRUE(D().CurFileName.empty());
+}
+
+TEST_F(VesnorStartUpTest, TheSettingsOfTheLastRunAreShownInTheBoxesAndTheViewMenu) {
+  // The last run ended with these display switches and the snap points
+  // hidden.
+  Start();
+  D().FileSettings.DspZusin = false;
+  D().FileSettings.DspNodeElem = true;
+  D().FileSettings.DspMesh = true;
+  D().ViewState.DspDim = true;
+  D().Settings.OptSnapDsp = 1;
+  ASSERT_TRUE(SaveSectionMnuFile(D(), D().FileSettings, D().CalcSettings, D().ViewState).Ok);
+
+  Start();
+  const struct {
+    const char* box;
+    const char* entry;
+    bool on;
+  } kSwitches[] = {
+      {"ChkZusin", "view_menu.centroid", false},      {"ChkGenten", "view_menu.corner_origin", true},
+      {"ChkNodeElem", "view_menu.counts", true},      {"ChkMesh", "view_menu.mesh", true},
+      {"ChkElemNo", "view_menu.element_numbers", false}, {"ChkNodeNo", "view_menu.node_numbers", false},
+      {"ChkDim", "view_menu.dimensions", true},
+  };
+  for (const auto& sw : kSwitches) {
+    auto* entry = W().findChild<QAction*>(sw.entry);
+    ASSERT_NE(entry, nullptr) << sw.entry;
+    EXPECT_EQ(W().Get<QCheckBox>(sw.box)->isChecked(), sw.on) << sw.box;
+    EXPECT_EQ(entry->isChecked(), sw.on) << sw.entry;
+  }
+  EXPECT_TRUE(W().Editor().OptSnapDsp[1]->isChecked());
+  // The menu turns a switch and its mark together.
+  W().findChild<QAction*>("view_menu.mesh")->trigger();
+  EXPECT_FALSE(W().Get<QCheckBox>("ChkMesh")->isChecked());
+  EXPECT_FALSE(W().findChild<QAction*>("view_menu.mesh")->isChecked());
+  EXPECT_FALSE(D().FileSettings.DspMesh);
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ TEST_F(VesnorWindowTest, EachButtonAndMenuEntryRunsItsCommandOnce) {
   Start();
   std::vector<std::string> calls;
   testsupport::RecordCommandCalls(W().Commands(), calls);
+  // The results page holds the registration's button; without results it
+  // is off with its buttons.
+  W().Tab1->setTabEnabled(2, true);
   for (const commands::Command& c : W().Commands().All()) {
     if (c.Button.empty()) continue;
     auto* button = W().Get<QAbstractButton>(c.Button);

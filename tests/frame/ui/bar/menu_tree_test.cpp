@@ -112,5 +112,26 @@ TEST_F(MenuTreeTest, MenusAndButtonsAreThoseOfTheDesign) {
   EXPECT_EQ(dump, expected);
 }
 
+// The separators of the bar's menus and of the two context menus are
+// lines: none carries a text the style would draw beside the line.
+TEST_F(MenuTreeTest, SeparatorsAreLinesWithoutAText) {
+  ASSERT_TRUE(StartWithNewModel());
+  std::vector<const QMenu*> menus = {window_->Menus().mnuPopup, window_->Menus().mnuPopup3};
+  for (const QAction* a : window_->menuBar()->actions()) {
+    if (a->menu() != nullptr) menus.push_back(a->menu());
+  }
+  int separators = 0;
+  for (std::size_t i = 0; i < menus.size(); ++i) {
+    for (const QAction* a : menus[i]->actions()) {
+      if (a->menu() != nullptr) menus.push_back(a->menu());
+      if (!a->isSeparator()) continue;
+      ++separators;
+      EXPECT_TRUE(a->text().isEmpty()) << menus[i]->objectName().toStdString() << " "
+                                       << a->objectName().toStdString() << " \"" << a->text().toStdString() << "\"";
+    }
+  }
+  EXPECT_GE(separators, 4) << "the file menu alone has four";
+}
+
 }  // namespace
 }  // namespace frame

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -377,6 +378,59 @@ TEST_F(SupportPagesTest, TheColumnBaseCalculatorFillsTheOpenRowInTheBoxesUnit) {
   EXPECT_EQ(doc_.Model.RotSprings.K[3][2], 3e10);
   ASSERT_GE(doc_.Undo.UndoPos, 1);
   EXPECT_EQ(doc_.Undo.UndoEntries[1].Kind, "90");
+}
+
+// A click where a button stands reaches the button the user sees there:
+// the window hands the press to the topmost control at the point.
+void ClickWhereItStands(QWidget& window, const QWidget& button) {
+  const QPoint at = button.mapTo(&window, button.rect().center());
+  QWidget* target = window.childAt(at);
+  ASSERT_NE(target, nullptr);
+  const QPointF local = target->mapFrom(&window, at);
+  const QPointF global = window.mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &release);
+}
+
+// With a column-base row open, 柱脚計算 and 先頭の値を全てに適用 both show
+// in the frame's row of buttons, none over another: a click on 柱脚計算
+// opens the calculator and one on 先頭の値を全てに適用 copies the first row.
+TEST_F(SupportPagesTest, TheColumnBaseButtonsStandApartAndEachClickReachesItsOwn) {
+  testsupport::TempFolder work("column_base_click");
+  doc_.Paths.WorkDir = work.Path().string();
+  doc_.Process.ProcessPrefix = "T_1";
+  form_.resize(1200, 900);
+  form_.show();
+  ShowPage(InputPages::kSpringPage);
+  SpringPage& page = input_.Spring();
+  Click(page.GridRotSpring, 1, 1);
+  ASSERT_TRUE(page.RotSpringEditor().IsOpen());
+  QApplication::processEvents();
+
+  std::vector<QPushButton*> buttons;
+  for (QPushButton* b : page.FrmSpring[1]->findChildren<QPushButton*>()) {
+    if (b->isVisible()) buttons.push_back(b);
+  }
+  ASSERT_GE(buttons.size(), 2u);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+      EXPECT_FALSE(buttons[i]->geometry().intersects(buttons[j]->geometry()))
+          << buttons[i]->objectName().toStdString() << " covers " << buttons[j]->objectName().toStdString();
+    }
+  }
+
+  platform::ScriptedModalDialogs script;
+  script.Queue([](QDialog& d) { static_cast<ColumnBaseSpringDialog&>(d).BtnCancel_Click(); });
+  ClickWhereItStands(form_, *page.BtnColumnBaseCalc);
+  ASSERT_EQ(script.Shown().size(), 1u) << "no calculator came up";
+  EXPECT_EQ(script.Shown()[0].objectName, "TyuuKyaku");
+  EXPECT_EQ(doc_.Model.RotSprings.K[3], (std::array<double, 3>{1e10, 2e10, 3e10}));
+
+  ClickWhereItStands(form_, *page.BtnApplyFirst[1]);
+  EXPECT_EQ(script.Shown().size(), 1u);
+  EXPECT_GE(doc_.Undo.UndoPos, 1) << "the copy of the first row is one undoable step";
 }
 
 }  // namespace

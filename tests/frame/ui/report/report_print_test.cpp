@@ -417,12 +417,15 @@ TEST_F(PrintCommands, WithResultsAChangeMustBeRefreshedBeforePrinting) {
   EXPECT_EQ(doc_->Settings.PreView.PrintJobName, "sample") << "only the page's suffix is dropped";
 }
 
-// Cancelling keeps what a refresh has applied to the report; the print
-// layout, which only acceptance or printing stores, goes back.
-TEST_F(PrintCommands, CancelAfterARefreshKeepsTheRefreshedSettings) {
+// Cancelling keeps what a refresh has applied to the report's layout; the
+// print layout, which only acceptance or printing stores, and the model's
+// title, which the refresh showed in the report, go back.
+TEST_F(PrintCommands, CancelAfterARefreshKeepsTheRefreshedLayoutAndPutsBackTheTitle) {
   Calculate();
   const report::ReportSettings before = doc_->Settings.PreView;
+  const std::string title = doc_->Model.Title;
   ASSERT_NE(before.OptPrintMode, 2);
+  ASSERT_NE(title, "更新した表題");
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
     auto& preview = dynamic_cast<report::ReportPreview&>(d);
@@ -433,13 +436,14 @@ TEST_F(PrintCommands, CancelAfterARefreshKeepsTheRefreshedSettings) {
     p.OptPrintMode[2]->setChecked(true);
     p.BtnArvRefresh->click();
     EXPECT_FLOAT_EQ(doc_->Settings.PreView.MarginLeft, 30) << "the refresh lays out with the new margin";
+    EXPECT_EQ(doc_->Model.Title, "更新した表題") << "and the new title";
     p.BtnCancel[1]->click();
   });
   window_->Outputs().BtnPrintConfig_Click();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_FLOAT_EQ(doc_->Settings.PreView.MarginLeft, 30);
   EXPECT_FLOAT_EQ(doc_->Settings.PreView.ComboFontSize, 10.5f);
-  EXPECT_EQ(doc_->Model.Title, "更新した表題");
+  EXPECT_EQ(doc_->Model.Title, title);
   EXPECT_EQ(doc_->Settings.PreView.OptPrintMode, before.OptPrintMode);
 }
 

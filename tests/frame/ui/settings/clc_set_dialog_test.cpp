@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "frame/ui/bar/menu_bar.h"
+#include "common/ui/calc_settings_dialog.h"
 #include "frame/ui/settings/clc_set_dialog.h"
 #include "tests/frame/ui/started_window_fixture.h"
 
@@ -34,7 +35,7 @@ class ClcSetDialogTest : public StartedWindowTest {
 TEST_F(ClcSetDialogTest, OkAppliesTheConditionsTogether) {
   doc_->Undo.UndoPos = 2;
   OpenFromMenu([](QDialog& dialog) {
-    auto& d = static_cast<ClcSet&>(dialog);
+    auto& d = static_cast<ui::CalcSettingsDialog&>(dialog);
     EXPECT_EQ(d.ComboSeido->currentText().toStdString(), "標準");
     EXPECT_FALSE(d.TxtBunkatu->isEnabled());
     d.ComboSeido->setCurrentIndex(4);
@@ -42,7 +43,7 @@ TEST_F(ClcSetDialogTest, OkAppliesTheConditionsTogether) {
     EXPECT_EQ(d.TxtBunkatu->text().toStdString(), "4");
     d.TxtBunkatu->setText("12");
     d.TxtFnYuko->setText("2");
-    d.ChkCompStress->setChecked(true);
+    d.Switch("ChkCompStress")->setChecked(true);
     d.BtnOK->click();
   });
   EXPECT_EQ(doc_->ClcSet.SeidoName, "任意");
@@ -59,11 +60,11 @@ TEST_F(ClcSetDialogTest, CloseBoxAndCancelApplyNothing) {
   const UnitCodes units = doc_->Model.Units;
   for (const bool closeBox : {true, false}) {
     OpenFromMenu([closeBox](QDialog& dialog) {
-      auto& d = static_cast<ClcSet&>(dialog);
-      d.ComboTanLoad->setCurrentIndex(0);
+      auto& d = static_cast<ui::CalcSettingsDialog&>(dialog);
+      d.List("ComboTanLoad")->setCurrentIndex(0);
       d.ComboSeido->setCurrentIndex(0);
       d.TxtFnYuko->setText("9");
-      d.ChkCompStress->setChecked(!d.ChkCompStress->isChecked());
+      d.Switch("ChkCompStress")->setChecked(!d.Switch("ChkCompStress")->isChecked());
       if (closeBox) {
         d.close();
       } else {
@@ -82,8 +83,8 @@ TEST_F(ClcSetDialogTest, UnitChangeConvertsTheModel) {
   m.Nodes.Rec[1].X = 1500;
   ASSERT_EQ(m.Units.Length, 0);
   OpenFromMenu([](QDialog& dialog) {
-    auto& d = static_cast<ClcSet&>(dialog);
-    d.ComboTanLen->setCurrentIndex(2);
+    auto& d = static_cast<ui::CalcSettingsDialog&>(dialog);
+    d.List("ComboTanLen")->setCurrentIndex(2);
     d.BtnOK->click();
   });
   EXPECT_EQ(m.Units.Length, 2);

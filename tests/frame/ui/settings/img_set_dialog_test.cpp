@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "frame/ui/bar/menu_bar.h"
+#include "common/ui/picture_settings/img_set_dialog.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
 #include "frame/ui/settings/img_set_dialog.h"
 #include "frame/view/image_template.h"
@@ -42,7 +43,7 @@ TEST_F(ImgSetDialogTest, OkAppliesTheEditsTogether) {
   FrameSettings& s = doc_->Settings;
   const std::int16_t elemNo = s.ImgSet.ChkElemNo;
   OpenFromMenu([](QDialog& dialog) {
-    auto& d = static_cast<ImgSet&>(dialog);
+    auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
     d.Check("ChkElemNo")->click();
     QLineEdit* red = d.Box("TxtHiCol(0)");
     red->setText("300");
@@ -51,11 +52,11 @@ TEST_F(ImgSetDialogTest, OkAppliesTheEditsTogether) {
     d.Box("TxtHiCol(1)")->setText("");
     EXPECT_EQ(d.PreviewColour(0).green(), 0);
     d.Box("TxtValDspValYuko")->setText("3.5");
-    d.ComboFontSize->setCurrentIndex(0);
-    d.ComboViewDef->setCurrentIndex(4);
+    d.Control<QComboBox>("ComboFontSize")->setCurrentIndex(0);
+    d.Control<QComboBox>("ComboViewDef")->setCurrentIndex(4);
     d.Box("TxtZMAng")->setText("45");
-    d.OptLineWide[2]->click();
-    d.OptRotMode[1]->click();
+    d.Control<QRadioButton>("OptLineWide(2)")->click();
+    d.Control<QRadioButton>("OptRotMode(1)")->click();
     d.BtnOK->click();
   });
   EXPECT_EQ(s.ImgSet.ChkElemNo, elemNo == 1 ? 0 : 1);
@@ -70,16 +71,19 @@ TEST_F(ImgSetDialogTest, OkAppliesTheEditsTogether) {
   EXPECT_TRUE(window_->Menus().MnuSitenPreset[4]->isChecked());
 }
 
+// Everything but the slot in use, which "初期化" forgets at once.
 TEST_F(ImgSetDialogTest, CloseBoxAndCancelRestoreEverything) {
-  const FrameSettings before = doc_->Settings;
+  doc_->Settings.ImgSet.OptUserSet = 3;
+  FrameSettings before = doc_->Settings;
+  before.ImgSet.OptUserSet = 0;
   for (const bool closeBox : {true, false}) {
     OpenFromMenu([closeBox](QDialog& dialog) {
-      auto& d = static_cast<ImgSet&>(dialog);
+      auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
       d.Check("ChkNodeNo")->click();
       d.Box("TxtLoadMax")->setText("9");
       d.Box("TxtMaxCellCol(2)")->setText("1");
-      d.ComboViewDef->setCurrentIndex(7);
-      d.OptZoomMode[1]->click();
+      d.Control<QComboBox>("ComboViewDef")->setCurrentIndex(7);
+      d.Control<QRadioButton>("OptZoomMode(1)")->click();
       d.BtnDefault->click();
       if (closeBox) {
         d.close();
@@ -98,7 +102,7 @@ TEST_F(ImgSetDialogTest, AChangedMomentSignClearsTheSolvedResults) {
   // Clicked twice: the sign is as it was, the results stay solved but are
   // no longer shown.
   OpenFromMenu([](QDialog& dialog) {
-    auto& d = static_cast<ImgSet&>(dialog);
+    auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
     d.Check("ChkMoYFlg")->click();
     d.Check("ChkMoYFlg")->click();
     d.BtnOK->click();
@@ -108,7 +112,7 @@ TEST_F(ImgSetDialogTest, AChangedMomentSignClearsTheSolvedResults) {
 
   doc_->ResultShown = true;
   OpenFromMenu([](QDialog& dialog) {
-    auto& d = static_cast<ImgSet&>(dialog);
+    auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
     d.Check("ChkMoZFlg")->click();
     d.BtnCancel->click();
   });
@@ -116,7 +120,7 @@ TEST_F(ImgSetDialogTest, AChangedMomentSignClearsTheSolvedResults) {
   EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 1);
 
   OpenFromMenu([](QDialog& dialog) {
-    auto& d = static_cast<ImgSet&>(dialog);
+    auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
     d.Check("ChkMoZFlg")->click();
     d.BtnOK->click();
   });
@@ -127,13 +131,13 @@ TEST_F(ImgSetDialogTest, AChangedMomentSignClearsTheSolvedResults) {
 TEST_F(ImgSetDialogTest, SavedTemplatesAreChosenAndOfferedByTheWindow) {
   platform::ScriptedMessageBoxes boxes;
   OpenFromMenu([](QDialog& dialog) {
-    auto& d = static_cast<ImgSet&>(dialog);
+    auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
     d.Check("ChkZaiNo")->click();
     d.TxtTplCom[2]->setText("材料番号");
     d.BtnTplSave[2]->click();
     EXPECT_TRUE(d.OptUserSet[2]->isChecked());
     // The wheel keeps the template selected, a switch does not.
-    d.OptZoomMode[1]->click();
+    d.Control<QRadioButton>("OptZoomMode(1)")->click();
     EXPECT_TRUE(d.OptUserSet[2]->isChecked());
     d.BtnOK->click();
   });
@@ -146,7 +150,7 @@ TEST_F(ImgSetDialogTest, SavedTemplatesAreChosenAndOfferedByTheWindow) {
   // A change deselects it; a locked folder offers no saving.
   doc_->Templates.TplReadOnly = 1;
   OpenFromMenu([](QDialog& dialog) {
-    auto& d = static_cast<ImgSet&>(dialog);
+    auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
     EXPECT_TRUE(d.OptUserSet[2]->isChecked());
     EXPECT_FALSE(d.BtnTplSave[0]->isEnabled());
     d.Check("ChkZaiNo")->click();
@@ -161,7 +165,7 @@ TEST_F(ImgSetDialogTest, SavedTemplatesAreChosenAndOfferedByTheWindow) {
 TEST_F(ImgSetDialogTest, TheColourListFillsTheColourPressed) {
   const FrameSettings before = doc_->Settings;
   OpenFromMenu([](QDialog& dialog) {
-    auto& d = static_cast<ImgSet&>(dialog);
+    auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
     platform::ScriptedModalDialogs lists;
     lists.Queue([](QDialog& list) { list.reject(); });
     d.BtnSeleZaiCol[3]->click();
@@ -172,7 +176,7 @@ TEST_F(ImgSetDialogTest, TheColourListFillsTheColourPressed) {
 
   ColorTexts chosen;
   OpenFromMenu([&chosen, &before](QDialog& dialog) {
-    auto& d = static_cast<ImgSet&>(dialog);
+    auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
     platform::ScriptedModalDialogs lists;
     lists.Queue([&chosen, &before](QDialog& list) {
       auto& picker = static_cast<picture_settings::SelectDspColor&>(list);
