@@ -85,10 +85,10 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& r) {
   }
 
   // The history and the continuous calculation stand on the bar itself.
-  MnuDataRestore = bar->addAction(QString::fromStdString(r.Find("calc.history")->Caption));
+  MnuDataRestore = bar->addAction(QString::fromStdString(r.Find(commands::id::CalcHistory)->Caption));
   MnuDataRestore->setObjectName("MnuDataRestore");
   commands::RunOnTrigger(MnuDataRestore, r, "calc.history");
-  MnuBatch = bar->addAction(QString::fromStdString(r.Find("calc.batch")->Caption));
+  MnuBatch = bar->addAction(QString::fromStdString(r.Find(commands::id::CalcBatch)->Caption));
   MnuBatch->setObjectName("MnuBatch");
   commands::RunOnTrigger(MnuBatch, r, "calc.batch");
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/commands/command_ids.h"
 #include "common/ui/commands/command_actions.h"
 #include "platform/qt/form_kit.h"
 
@@ -102,9 +103,9 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& regis
   Entries(MnuZaiCol, MnuView, "MnuZaiCol", r, {"view_menu.truss_colours", "view_menu.member_colours"});
 
   // Commands on the bar itself.
-  MnuDataRestore = bar->addAction(QString::fromStdString(r.Find("calc.history")->Caption));
+  MnuDataRestore = bar->addAction(QString::fromStdString(r.Find(commands::id::CalcHistory)->Caption));
   MnuDataRestore->setObjectName("MnuDataRestore");
-  MnuBatchClc = bar->addAction(QString::fromStdString(r.Find("calc.batch")->Caption));
+  MnuBatchClc = bar->addAction(QString::fromStdString(r.Find(commands::id::CalcBatch)->Caption));
   MnuBatchClc->setObjectName("MnuBatchClc");
   commands::RunOnTrigger(MnuDataRestore, r, "calc.history");
   commands::RunOnTrigger(MnuBatchClc, r, "calc.batch");

@@ -385,18 +385,8 @@ constexpr int kNoClipCopy = 9;
 }  // namespace
 
 const commands::ShortCutScheme& FrameShortCutScheme() {
-  static const commands::ShortCutScheme scheme = [] {
-    commands::ShortCutFileFormat file;
-    file.FileName = "Zn3D_ShortCutKey.csv";
-    file.Title = "ゼンク構造解析12 ショートカットキー設定";
-    file.Tag = "ZENK3D12";
-    // The files of the two versions before are read as they stand.
-    for (const char* version : {"12", "11", "10"}) {
-      file.Accepted.emplace_back(std::string("ZENK3D") + version,
-                                 std::string("ゼンク構造解析") + version + " ショートカットキー設定");
-    }
-    return commands::ShortCutScheme(FrameCommands(nullptr).ShortCutCommands(), std::move(file));
-  }();
+  static const commands::ShortCutScheme scheme(FrameCommands(nullptr).ShortCutCommands(),
+                                                commands::SuiteShortCutFile("Zn3D_ShortCutKey.csv", "ZENK3D"));
   return scheme;
 }
 

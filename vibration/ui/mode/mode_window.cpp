@@ -371,7 +371,7 @@ bool QxMode12::Form_QueryUnload() {
   const platform::MsgAnswer a = platform::MsgBox("現計算結果は未保存です。\r\n計算結果を保存しますか？", platform::MsgButtons::YesNoCancel,
                                                  platform::MsgIcon::Warning, "終了確認");
   if (a == platform::MsgAnswer::Yes) {
-    registry_.Execute("file.save");
+    registry_.Execute(commands::id::FileSave);
     return false;
   }
   return a == platform::MsgAnswer::No;
