@@ -421,7 +421,7 @@ void Bolk::ShowResultState(bool resultsShown) {
   bar_->ShowPreviewPicture(resultsShown);
   const OutputCommands::OutputsUsable usable = outputs_->ShowOutputButtons(resultsShown);
   menus_->EnableFileOutMenu(usable.Calculated);
-  commands::ShowCommandStates(*this, commands_);
+  commands::ShowCommandStates(*menuBar(), commands_);
 }
 
 // The Calculate command ends the mouse's editing of the beam before it

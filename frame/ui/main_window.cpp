@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -569,7 +570,11 @@ void Zenk3D12::ShowCalcRunning(bool running) { bar_->ShowCalcRunning(running); }
 void Zenk3D12::ShowWidthShare(int index) { bar_->ComboDialogWide->setCurrentIndex(index); }
 void Zenk3D12::MarkViewPreset(int preset, bool on) { menus_->MarkViewPreset(preset, on); }
 void Zenk3D12::ShowMenuStates() {
-  if (built_) commands::ShowCommandStates(*this, commands_);
+  if (!built_) return;
+  for (const QObject* menus : {static_cast<QObject*>(menuBar()), static_cast<QObject*>(menus_->mnuPopup),
+                               static_cast<QObject*>(menus_->mnuPopup3)}) {
+    commands::ShowCommandStates(*menus, commands_);
+  }
 }
 void Zenk3D12::ShowDimMenuStates() {
   if (built_) commands::ShowCommandStates(*menus_->MnuToolCmd[4]->menu(), commands_);
