@@ -490,8 +490,8 @@ bool CalcPages::BtnClc_Click() {
     // would only bring the same refusal again.
     const TraceResult outline = TraceModelOutline(doc);
     if (outline.check.fault != OutlineFault::None) {
-      platform::MsgBox(outline.check.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
-                       MeshRefusalTitle(MeshCommandStatus::BadOutline));
+      platform::MsgBox(OutlineMessage(outline.check, OutlineStep::GridPlacement), platform::MsgButtons::Ok,
+                       platform::MsgIcon::Warning, MeshRefusalTitle(MeshCommandStatus::BadOutline));
       return false;
     }
     host_.ShowPage(PicturePage::Mesh);

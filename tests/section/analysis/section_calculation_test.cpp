@@ -387,8 +387,12 @@ TEST(SectionCalculation, RefusalsLeaveNoResult) {
   EXPECT_EQ(mr.status, MeshCommandStatus::BadOutline);
   EXPECT_TRUE(mr.message.find("(0, 10)") != std::string::npos || mr.message.find("(0, 0)") != std::string::npos)
       << mr.message;
+  EXPECT_EQ(mr.message.rfind(kOuterOutlineText, 0), 0u) << mr.message;
   EXPECT_EQ(open.Mesh.ElemCnt, 0);
-  EXPECT_EQ(Calculate(open, CalcMethod::LineIntegral, kInputs).status, CalcStatus::BadOutline);
+  const CalcOutcome strips = Calculate(open, CalcMethod::LineIntegral, kInputs);
+  EXPECT_EQ(strips.status, CalcStatus::BadOutline);
+  EXPECT_EQ(strips.message, OutlineMessage(TraceModelOutline(open).check, OutlineStep::StripScan));
+  EXPECT_EQ(strips.message.rfind(kStripScanText, 0), 0u) << strips.message;
 
   // The element limit: no mesh is kept.
   ModelPtr finep = RectModel(100, 100);
