@@ -8,6 +8,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/geometry/plane_geometry.h"
+#include "section/analysis/shape_topology.h"
 
 namespace section {
 namespace {
@@ -23,11 +24,7 @@ struct TraceLine {
   int mark = 0;
   bool hole = false;
 };
-struct TraceArc {
-  double cx = 0, cy = 0, r = 0, angS = 0, angE = 0;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the ends, from the angles
-  double len = 0;
-  int mark = 0;
+struct TraceArc : ShapeArc {
   bool hole = false;
 };
 struct TraceCircle {
@@ -47,15 +44,6 @@ int64_t CircleY(double cy, double r, double deg) {
   return static_cast<int64_t>(std::nearbyint(kIntScale * r * geometry::SinDeg(deg) + kIntScale * cy));
 }
 
-void SetArcEnds(TraceArc& a) {
-  geometry::NormaliseArcAngles(a.angS, a.angE);
-  a.x1 = geometry::CosDeg(a.angS) * a.r + a.cx;
-  a.y1 = geometry::SinDeg(a.angS) * a.r + a.cy;
-  a.x2 = geometry::CosDeg(a.angE) * a.r + a.cx;
-  a.y2 = geometry::SinDeg(a.angE) * a.r + a.cy;
-  a.len = (a.angE - a.angS) * a.r * kTwoPi / 360;
-}
-
 // Every arc cut at the quadrant points it passes (more than 0.1 mm beyond
 // them), so that each piece is monotone in x and in y and the lowest point
 // of a loop is an end of its elements: the visit starts again at the first
@@ -65,12 +53,12 @@ void SplitAtQuadrants(std::vector<TraceArc>& arcs) {
     cut = false;
     for (size_t i = 0; i < arcs.size() && !cut; ++i) {
       TraceArc& a = arcs[i];
-      SetArcEnds(a);
+      NormaliseArc(a);
       double sx = 0, sy = 0;
-      if (a.angE - a.angS >= 360) {
+      if (a.ang2 - a.ang1 >= 360) {
         // A whole circle drawn as one arc: its ends meet, and its chord
         // gives the trace no direction. Its second half goes on its own.
-        sx = geometry::CosDeg(a.angS + 180) * a.r + a.cx, sy = geometry::SinDeg(a.angS + 180) * a.r + a.cy, cut = true;
+        sx = geometry::CosDeg(a.ang1 + 180) * a.r + a.cx, sy = geometry::SinDeg(a.ang1 + 180) * a.r + a.cy, cut = true;
       } else if (a.y1 - a.cy > 0.1 && a.y2 - a.cy < -0.1) {
         sx = a.cx - a.r, sy = a.cy, cut = true;
       } else if (a.y1 - a.cy < -0.1 && a.y2 - a.cy > 0.1) {
@@ -82,12 +70,12 @@ void SplitAtQuadrants(std::vector<TraceArc>& arcs) {
       }
       if (!cut) continue;
       TraceArc rest = a;
-      rest.angS = geometry::GetAngleXY(sx - a.cx, sy - a.cy);
-      a.angE = rest.angS;
+      rest.ang1 = geometry::GetAngleXY(sx - a.cx, sy - a.cy);
+      a.ang2 = rest.ang1;
       arcs.push_back(rest);
     }
   }
-  for (TraceArc& a : arcs) SetArcEnds(a);
+  for (TraceArc& a : arcs) NormaliseArc(a);
 }
 
 // The outline point list as it is traced.
@@ -115,11 +103,11 @@ class OutlineTrace {
 
   // The pieces of an arc after its first end, to its far end.
   bool AddArc(const TraceArc& a, bool fromStart) {
-    const double pieces = std::floor(set_.arcFactor * a.len / pitch_) + 1;
+    const double pieces = std::floor(set_.arcFactor * a.length / pitch_) + 1;
     if (!(pieces <= kMaxArcPieces)) return !(full = true);
     const int n = static_cast<int>(pieces);
     for (int j = 1; j <= n; ++j) {
-      const double ang = fromStart ? a.angS + (a.angE - a.angS) / n * j : a.angE - (a.angE - a.angS) / n * j;
+      const double ang = fromStart ? a.ang1 + (a.ang2 - a.ang1) / n * j : a.ang2 - (a.ang2 - a.ang1) / n * j;
       if (!Add(CircleX(a.cx, a.r, ang), CircleY(a.cy, a.r, ang))) return false;
     }
     return true;
@@ -400,7 +388,8 @@ GridPlacement SetGridPos(const Outline& outline, const ShapeExtent& extent, cons
   std::vector<TraceArc> arcs;
   for (size_t i = 0; i < s.arcs.size(); ++i) {
     TraceArc a;
-    a.cx = s.arcs[i].cx, a.cy = s.arcs[i].cy, a.r = s.arcs[i].r, a.angS = s.arcs[i].ang1, a.angE = s.arcs[i].ang2;
+    a.cx = s.arcs[i].cx, a.cy = s.arcs[i].cy, a.r = s.arcs[i].r, a.ang1 = s.arcs[i].ang1, a.ang2 = s.arcs[i].ang2;
+    a.mark = 0;
     a.hole = arcHole[i];
     arcs.push_back(a);
   }

@@ -14,17 +14,7 @@ TopologyOutcome RunTopologyPass(SectionModel& model, std::int16_t shapeErrState,
   ShapeElemTable& s = model.Shape;
   if (s.Empty()) return out;
   out.ran = true;
-  // Arcs counter-clockwise from a start in [0, 360) to an end above it,
-  // their end points and lengths from centre, radius and angles.
-  for (int i = 1; i <= s.ArcCount; ++i) {
-    ShapeArc& a = s.Arcs[i];
-    geometry::NormaliseArcAngles(a.ang1, a.ang2);
-    a.x1 = geometry::CosDeg(a.ang1) * a.r + a.cx;
-    a.y1 = geometry::SinDeg(a.ang1) * a.r + a.cy;
-    a.x2 = geometry::CosDeg(a.ang2) * a.r + a.cx;
-    a.y2 = geometry::SinDeg(a.ang2) * a.r + a.cy;
-    a.length = (a.ang2 - a.ang1) * a.r * kTwoPi / 360;
-  }
+  for (int i = 1; i <= s.ArcCount; ++i) NormaliseArc(s.Arcs[i]);
   for (int i = 1; i <= s.CircleCount; ++i) s.Circles[i].length = s.Circles[i].r * kTwoPi;
 
   out.trace = TraceModelOutline(model);
@@ -53,6 +43,15 @@ TopologyOutcome RunTopologyPass(SectionModel& model, std::int16_t shapeErrState,
     scan.ShearSumZ = strips.sumZ;
   }
   return out;
+}
+
+void NormaliseArc(ShapeArc& a) {
+  geometry::NormaliseArcAngles(a.ang1, a.ang2);
+  a.x1 = geometry::CosDeg(a.ang1) * a.r + a.cx;
+  a.y1 = geometry::SinDeg(a.ang1) * a.r + a.cy;
+  a.x2 = geometry::CosDeg(a.ang2) * a.r + a.cx;
+  a.y2 = geometry::SinDeg(a.ang2) * a.r + a.cy;
+  a.length = (a.ang2 - a.ang1) * a.r * kTwoPi / 360;
 }
 
 ShapeExtent ShapeExtentOf(const ShapeElemTable& s) {
