@@ -19,9 +19,13 @@
 //                (Int(BunK x length / pitch / 4) + 1) x 4 chords.
 // Singular points: the standard type only the circles' quadrant points (or
 // centres of circles no wider than the pitch) and the outline's bounding
-// box; type A adds the outline points where a horizontal or vertical run
-// begins or ends, type B the strict extremes of x or y; both the end of
-// every loop.
+// box. Types A and B look at every outline point but the first and the
+// last, beside its neighbours in the one list (across the loops' ends): A
+// adds those where a horizontal or vertical run begins or ends, B the
+// strict extremes of x or y, both the ends of loops among them.
+//
+// The trace keeps its marks (taken into a loop or not) to itself: the shape
+// table's marks stay as the outline check left them.
 
 #include <cstdint>
 #include <string>
