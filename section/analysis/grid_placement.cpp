@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <functional>
 #include <utility>
 
 #include "common/basic/number_text.h"
@@ -88,7 +87,7 @@ class OutlineTrace {
   bool full = false;  // beyond the outline point table, or an arc beyond its piece count
 
   bool Add(int64_t x, int64_t y) {
-    if (full || pts.size() >= static_cast<size_t>(kMaxOutlinePts)) return !(full = true);
+    if (full || pts.size() >= static_cast<size_t>(kMaxOutlinePts)) return Overflow();
     const auto n = static_cast<int32_t>(pts.size()) + 1;
     pts.push_back({static_cast<int32_t>(x), static_cast<int32_t>(y), n});
     return true;
@@ -104,7 +103,7 @@ class OutlineTrace {
   // The pieces of an arc after its first end, to its far end.
   bool AddArc(const TraceArc& a, bool fromStart) {
     const double pieces = std::floor(set_.arcFactor * a.length / pitch_) + 1;
-    if (!(pieces <= kMaxArcPieces)) return !(full = true);
+    if (!(pieces <= kMaxArcPieces)) return Overflow();
     const int n = static_cast<int>(pieces);
     for (int j = 1; j <= n; ++j) {
       const double ang = fromStart ? a.ang1 + (a.ang2 - a.ang1) / n * j : a.ang2 - (a.ang2 - a.ang1) / n * j;
@@ -117,7 +116,7 @@ class OutlineTrace {
   // hole, counter-clockwise round material.
   bool AddCircle(const TraceCircle& c) {
     const double pieces = (std::floor(set_.arcFactor * c.len / pitch_ / 4) + 1) * 4;
-    if (!(pieces <= kMaxArcPieces)) return !(full = true);
+    if (!(pieces <= kMaxArcPieces)) return Overflow();
     const int n = static_cast<int>(pieces);
     const double turn = c.hole ? -360.0 : 360.0;
     const size_t first = pts.size();
@@ -136,101 +135,130 @@ class OutlineTrace {
   }
 
  private:
+  bool Overflow() {
+    full = true;
+    return false;
+  }
+
   const MeshSettings& set_;
   double pitch_;
 };
 
+// The loops' elements while they are traced.
+struct TraceElements {
+  std::vector<TraceLine> lines;
+  std::vector<TraceArc> arcs;
+};
+
+// Where a loop starts: the lowest, then leftmost free end point.
+std::pair<double, double> LowestLeftFreeEnd(const TraceElements& el, const ShapeExtent& extent, double tol) {
+  double yS = extent.YMax;
+  for (const TraceLine& l : el.lines)
+    if (l.mark == 0) yS = std::min({yS, l.y1, l.y2});
+  for (const TraceArc& a : el.arcs)
+    if (a.mark == 0) yS = std::min({yS, a.y1, a.y2});
+  double xS = extent.XMax;
+  const auto leftmost = [&](double x, double y) {
+    if (std::fabs(y - yS) < tol && x < xS) xS = x;
+  };
+  for (const TraceLine& l : el.lines)
+    if (l.mark == 0) leftmost(l.x1, l.y1), leftmost(l.x2, l.y2);
+  for (const TraceArc& a : el.arcs)
+    if (a.mark == 0) leftmost(a.x1, a.y1), leftmost(a.x2, a.y2);
+  return {xS, yS};
+}
+
+// The element a loop starts with, and from which of its ends.
+struct FirstElement {
+  bool found = false;
+  bool arc = false;
+  size_t index = 0;
+  bool fromStart = true;
+};
+
+// Among the free ends at (xS, yS), lines before arcs and each element's
+// start before its end, the direction (along the element, along an arc's
+// chord) nearest to +x for a loop round material, so that it runs
+// counter-clockwise, and the one turned furthest from it for a hole, so
+// that it runs clockwise; the earlier of equal directions. Every direction
+// at this point lies in 0..180. Which of the two a loop is, the outline
+// check's nesting tells: the outer outline comes first where it is drawn of
+// lines and arcs, but a hole comes first in a round bar, whose circle is
+// traced last, and a section may have more than one part.
+FirstElement FirstElementAt(const TraceElements& el, double xS, double yS, double tol) {
+  const auto at = [&](double x, double y) { return std::fabs(x - xS) < tol && std::fabs(y - yS) < tol; };
+  std::vector<std::pair<FirstElement, double>> candidates;
+  for (size_t i = 0; i < el.lines.size(); ++i) {
+    const TraceLine& l = el.lines[i];
+    if (l.mark != 0) continue;
+    if (at(l.x1, l.y1)) candidates.push_back({{true, false, i, true}, geometry::GetAngleXY2(l.x2 - l.x1, l.y2 - l.y1)});
+    if (at(l.x2, l.y2)) candidates.push_back({{true, false, i, false}, geometry::GetAngleXY2(l.x1 - l.x2, l.y1 - l.y2)});
+  }
+  for (size_t i = 0; i < el.arcs.size(); ++i) {
+    const TraceArc& a = el.arcs[i];
+    if (a.mark != 0) continue;
+    if (at(a.x1, a.y1)) candidates.push_back({{true, true, i, true}, geometry::GetAngleXY2(a.x2 - a.x1, a.y2 - a.y1)});
+    if (at(a.x2, a.y2)) candidates.push_back({{true, true, i, false}, geometry::GetAngleXY2(a.x1 - a.x2, a.y1 - a.y2)});
+  }
+  if (candidates.empty()) return {};
+  const FirstElement& any = candidates.front().first;
+  const bool hole = any.arc ? el.arcs[any.index].hole : el.lines[any.index].hole;
+  // Strictly below 180 round material; strictly above -1 round a hole, so
+  // that a hole whose only free edge here runs along +x is walked as well.
+  double best = hole ? -1 : 180;
+  FirstElement chosen;
+  for (const auto& [c, angle] : candidates)
+    if (hole ? angle > best : angle < best) best = angle, chosen = c;
+  return chosen;
+}
+
+// On through whichever free line, then arc, ends at the last point, pass
+// after pass until none does.
+bool ExtendChain(TraceElements& el, OutlineTrace& trace) {
+  for (bool more = true; more;) {
+    more = false;
+    for (TraceLine& l : el.lines) {
+      if (l.mark != 0) continue;
+      if (trace.AtLast(l.x1, l.y1)) {
+        l.mark = 1, more = true;
+        if (!trace.AddMm(l.x2, l.y2)) return false;
+      } else if (trace.AtLast(l.x2, l.y2)) {
+        l.mark = 1, more = true;
+        if (!trace.AddMm(l.x1, l.y1)) return false;
+      }
+    }
+    for (TraceArc& a : el.arcs) {
+      if (a.mark != 0) continue;
+      if (trace.AtLast(a.x1, a.y1)) {
+        a.mark = 1, more = true;
+        if (!trace.AddArc(a, true)) return false;
+      } else if (trace.AtLast(a.x2, a.y2)) {
+        a.mark = 1, more = true;
+        if (!trace.AddArc(a, false)) return false;
+      }
+    }
+  }
+  return true;
+}
+
 // The edge loops of the lines and arcs; false when the outline does not fit
 // the point table.
-bool TraceEdgeLoops(std::vector<TraceLine>& lines, std::vector<TraceArc>& arcs, const ShapeExtent& extent,
-                    double tol, OutlineTrace& trace) {
-  const auto at = [tol](double x, double y, double px, double py) {
-    return std::fabs(x - px) < tol && std::fabs(y - py) < tol;
-  };
+bool TraceEdgeLoops(TraceElements& el, const ShapeExtent& extent, double tol, OutlineTrace& trace) {
   for (;;) {
-    // The lowest, then leftmost free end point.
-    double yS = extent.YMax;
-    for (const TraceLine& l : lines)
-      if (l.mark == 0) yS = std::min({yS, l.y1, l.y2});
-    for (const TraceArc& a : arcs)
-      if (a.mark == 0) yS = std::min({yS, a.y1, a.y2});
-    double xS = extent.XMax;
-    const auto leftmost = [&](double x, double y) {
-      if (std::fabs(y - yS) < tol && x < xS) xS = x;
-    };
-    for (const TraceLine& l : lines)
-      if (l.mark == 0) leftmost(l.x1, l.y1), leftmost(l.x2, l.y2);
-    for (const TraceArc& a : arcs)
-      if (a.mark == 0) leftmost(a.x1, a.y1), leftmost(a.x2, a.y2);
-
-    // The first element: for the outer outline (and any other loop round
-    // material) the direction nearest to +x, for a hole the one turned
-    // furthest from it; every direction at this point lies in 0..180.
-    struct Choice {
-      bool arc = false;
-      size_t index = 0;
-      bool fromStart = true;
-    };
-    std::vector<std::pair<Choice, double>> candidates;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      const TraceLine& l = lines[i];
-      if (l.mark != 0) continue;
-      if (at(l.x1, l.y1, xS, yS)) candidates.push_back({{false, i, true}, geometry::GetAngleXY2(l.x2 - l.x1, l.y2 - l.y1)});
-      if (at(l.x2, l.y2, xS, yS)) candidates.push_back({{false, i, false}, geometry::GetAngleXY2(l.x1 - l.x2, l.y1 - l.y2)});
-    }
-    for (size_t i = 0; i < arcs.size(); ++i) {
-      const TraceArc& a = arcs[i];
-      if (a.mark != 0) continue;
-      if (at(a.x1, a.y1, xS, yS)) candidates.push_back({{true, i, true}, geometry::GetAngleXY2(a.x2 - a.x1, a.y2 - a.y1)});
-      if (at(a.x2, a.y2, xS, yS)) candidates.push_back({{true, i, false}, geometry::GetAngleXY2(a.x1 - a.x2, a.y1 - a.y2)});
-    }
-    if (candidates.empty()) return true;
-    // (The outer outline comes first where it is drawn of lines and arcs;
-    // a hole comes first in a round bar, whose circle is traced last.)
-    const Choice& first = candidates.front().first;
-    const bool hole = first.arc ? arcs[first.index].hole : lines[first.index].hole;
-    // Strictly below 180 round material; strictly above -1 round a hole, so
-    // that a hole whose only edge here runs along +x is walked as well.
-    double best = hole ? -1 : 180;
-    const Choice* chosen = nullptr;
-    for (const auto& [c, angle] : candidates)
-      if (hole ? angle > best : angle < best) best = angle, chosen = &c;
-    if (chosen == nullptr) return true;
-
+    const auto [xS, yS] = LowestLeftFreeEnd(el, extent, tol);
+    const FirstElement first = FirstElementAt(el, xS, yS, tol);
+    if (!first.found) return true;
     if (!trace.AddMm(xS, yS)) return false;
-    if (chosen->arc) {
-      TraceArc& a = arcs[chosen->index];
+    if (first.arc) {
+      TraceArc& a = el.arcs[first.index];
       a.mark = 1;
-      if (!trace.AddArc(a, chosen->fromStart)) return false;
+      if (!trace.AddArc(a, first.fromStart)) return false;
     } else {
-      TraceLine& l = lines[chosen->index];
+      TraceLine& l = el.lines[first.index];
       l.mark = 1;
-      if (!(chosen->fromStart ? trace.AddMm(l.x2, l.y2) : trace.AddMm(l.x1, l.y1))) return false;
+      if (!(first.fromStart ? trace.AddMm(l.x2, l.y2) : trace.AddMm(l.x1, l.y1))) return false;
     }
-    // On through whichever free line, then arc, ends at the last point.
-    for (bool more = true; more;) {
-      more = false;
-      for (TraceLine& l : lines) {
-        if (l.mark != 0) continue;
-        if (trace.AtLast(l.x1, l.y1)) {
-          l.mark = 1, more = true;
-          if (!trace.AddMm(l.x2, l.y2)) return false;
-        } else if (trace.AtLast(l.x2, l.y2)) {
-          l.mark = 1, more = true;
-          if (!trace.AddMm(l.x1, l.y1)) return false;
-        }
-      }
-      for (TraceArc& a : arcs) {
-        if (a.mark != 0) continue;
-        if (trace.AtLast(a.x1, a.y1)) {
-          a.mark = 1, more = true;
-          if (!trace.AddArc(a, true)) return false;
-        } else if (trace.AtLast(a.x2, a.y2)) {
-          a.mark = 1, more = true;
-          if (!trace.AddArc(a, false)) return false;
-        }
-      }
-    }
+    if (!ExtendChain(el, trace)) return false;
     trace.CloseLoop();
   }
 }
@@ -382,24 +410,23 @@ GridPlacement SetGridPos(const Outline& outline, const ShapeExtent& extent, cons
       auto& holes = p.kind == PieceKind::Line ? lineHole : p.kind == PieceKind::Arc ? arcHole : circleHole;
       holes[static_cast<size_t>(p.index)] = loop.hole;
     }
-  std::vector<TraceLine> lines;
+  TraceElements el;
   for (size_t i = 0; i < s.lines.size(); ++i)
-    lines.push_back({s.lines[i].x1, s.lines[i].y1, s.lines[i].x2, s.lines[i].y2, 0, lineHole[i]});
-  std::vector<TraceArc> arcs;
+    el.lines.push_back({s.lines[i].x1, s.lines[i].y1, s.lines[i].x2, s.lines[i].y2, 0, lineHole[i]});
   for (size_t i = 0; i < s.arcs.size(); ++i) {
     TraceArc a;
     a.cx = s.arcs[i].cx, a.cy = s.arcs[i].cy, a.r = s.arcs[i].r, a.ang1 = s.arcs[i].ang1, a.ang2 = s.arcs[i].ang2;
     a.mark = 0;
     a.hole = arcHole[i];
-    arcs.push_back(a);
+    el.arcs.push_back(a);
   }
-  SplitAtQuadrants(arcs);
+  SplitAtQuadrants(el.arcs);
   std::vector<TraceCircle> circles;
   for (size_t i = 0; i < s.circles.size(); ++i)
     circles.push_back({s.circles[i].cx, s.circles[i].cy, s.circles[i].r, s.circles[i].r * kTwoPi, circleHole[i]});
 
   OutlineTrace trace(set, pitch);
-  bool fits = TraceEdgeLoops(lines, arcs, extent, set.tol, trace);
+  bool fits = TraceEdgeLoops(el, extent, set.tol, trace);
   for (size_t i = 0; fits && i < circles.size(); ++i) fits = trace.AddCircle(circles[i]);
   if (!fits) {
     out.status = GridStatus::TooManyPoints;
