@@ -40,7 +40,6 @@
 #include "section/ui/dialogs/radius_dialog.h"
 #include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/editor_panel.h"
-#include "section/ui/outline_messages.h"
 #include "section/ui/picture/picture_pane.h"
 
 namespace section {
@@ -201,7 +200,7 @@ void Vesnor12::OutlinePass(SectionModel& model, bool warn) {
   editor_->ShowSnap();
   CalcSnapPos();
   ReDraw();
-  platform::MsgBox(WithPlace(kShapeCheckWarning, outcome.trace.check.message), platform::MsgButtons::Ok,
+  platform::MsgBox(outcome.trace.check.message, platform::MsgButtons::Ok,
                    platform::MsgIcon::Warning, "形状チェック");
   ShowPage(PicturePage::Shape);
   model.Mesh.GridNX = 0;
