@@ -344,6 +344,7 @@ void Vesnor12::SectionReplaced() {
   SetCaption();
   AfterEdit();
   calc_->ChgClcMethod();
+  calc_->GridOfTheSection();
 }
 
 void Vesnor12::StoreInputs() { calc_->StoreInputs(); }
@@ -376,6 +377,8 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   if (!calc_->LoadMaterialFiles()) return false;
   editor_->ShowSnap();
   ShowModel();
+  // No grid stands before a section is read or the mesh page lays one.
+  calc_->BtnMesh->setEnabled(false);
   SetCaption();
   show();
   // Where the settings file left the window, on the screen it opens on.

@@ -405,6 +405,34 @@ bool CalcPages::SetGridPos() {
   return true;
 }
 
+void CalcPages::GridOfTheSection() {
+  SectionDoc& doc = doc_;
+  SectionMesh& m = doc.Mesh;
+  if (m.GridNX <= 0 || m.GridNY <= 0) {
+    BtnMesh->setEnabled(false);
+    return;
+  }
+  if (HasPlacedGrid(m)) {
+    BtnMesh->setEnabled(true);
+    return;
+  }
+  // The placement gives the outline's loops for the present tolerance; the
+  // lines as read (some moved by hand) and the mesh read with them stay.
+  const SectionMesh read = m;
+  const bool changed = doc.DataChanged;
+  const bool placed = SetGridPos();
+  doc.DataChanged = changed;
+  if (!placed) return;
+  const SectionMesh laid = m;
+  m = read;
+  m.GridPitch = laid.GridPitch;
+  m.Outline = laid.Outline;
+  m.OutlinePtCnt = laid.OutlinePtCnt;
+  m.LoopCnt = laid.LoopCnt;
+  BtnMesh->setEnabled(true);
+  host_.ReDraw();
+}
+
 void CalcPages::MeshPageShown() {
   const SectionDoc& doc = doc_;
   if (!HasPlacedGrid(doc.Mesh) && doc.Mesh.ElemCnt == 0) SetGridPos();
