@@ -245,6 +245,7 @@ TEST_F(VesnorWindowTest, SaveRefusesAnUnknownKindAndReadsBackWhatItWrote) {
 TEST_F(VesnorWindowTest, NewClearsMeshAndFlagsOnlyAfterOk) {
   Start(StageSample("sample_box.ZC12"));
   platform::ScriptedMessageBoxes boxes;
+  W().Tab1->setCurrentIndex(1);  // the mesh page lays the grid the mesh needs
   ASSERT_TRUE(W().RunCommand("calc.mesh"));
   ASSERT_TRUE(D().Mesh.HasMesh());
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
