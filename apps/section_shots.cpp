@@ -20,7 +20,9 @@
 //     DXF import's layer question on a drawing of two layers (-dxfin-1,
 //     cancelled), the mesher's and the engine's progress windows
 //     (-progress-mesh, -progress-engine), the grid help and the
-//     singular-point types' help (-gridhelp-1, -gridtypehelp-1), the
+//     singular-point types' help (-gridhelp-1, -gridtypehelp-1), the mesh
+//     page's grid and the mesh made on it under each singular-point type
+//     (-grid-standard, -mesh-standard, -grid-A, -mesh-A, -grid-B, -mesh-B), the
 //     calculation settings (-clcset-1), the
 //     start-mode chooser
 //     (-startup-1) and the new-section and close
@@ -53,6 +55,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -393,6 +396,19 @@ int main(int argc, char** argv) {
   {
     shots::ModalShots modal("");
     modal.Run(prefix + "-exit", [&] { window.Form_QueryUnload(); });
+  }
+  {
+    // The grid of each singular-point type on the mesh page, and the mesh
+    // made on it; then the type the section came with again.
+    window.Tab1->setCurrentIndex(1);
+    const int before = doc->CalcSettings.GrType;
+    const char* names[] = {"A", "B", "standard"};  // OptGrType(0), (1), (2)
+    for (int k : {2, 0, 1}) {
+      window.Calc().OptGrType[static_cast<std::size_t>(k)]->setChecked(true);
+      ok &= shots::Save(window, prefix + "-grid-" + names[k] + ".png");
+      ok &= window.Calc().BtnMesh_Click() && shots::Save(window, prefix + "-mesh-" + names[k] + ".png");
+    }
+    window.Calc().OptGrType[static_cast<std::size_t>(before)]->setChecked(true);
   }
   {
     // The warning of a grid of more cells than a mesh may hold, as the

@@ -7,6 +7,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/geometry/plane_geometry.h"
+#include "section/analysis/shape_topology.h"
 
 namespace section {
 namespace {
@@ -15,44 +16,310 @@ using std::int32_t;
 using std::int64_t;
 using std::size_t;
 
-int64_t ToInt(double mm) { return static_cast<int64_t>(std::nearbyint(mm * kIntScale)); }
+// The elements as the trace takes them: mark 0 free, 1 taken into a loop;
+// hole when the element bounds a hole of the section.
+struct TraceLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int mark = 0;
+  bool hole = false;
+};
+struct TraceArc : ShapeArc {
+  bool hole = false;
+};
+struct TraceCircle {
+  double cx = 0, cy = 0, r = 0, len = 0;
+  bool hole = false;
+};
 
-std::uint64_t Key(IntPoint p) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(static_cast<int32_t>(p.x))) << 32) |
-         static_cast<std::uint32_t>(static_cast<int32_t>(p.y));
+// Internal units of a length in mm, halves to the even integer.
+int64_t Units(double mm) { return static_cast<int64_t>(std::nearbyint(kIntScale * mm)); }
+
+// A point of a circle about (cx, cy) at the angle: the products with
+// IntScale added before rounding.
+int64_t CircleX(double cx, double r, double deg) {
+  return static_cast<int64_t>(std::nearbyint(kIntScale * r * geometry::CosDeg(deg) + kIntScale * cx));
+}
+int64_t CircleY(double cy, double r, double deg) {
+  return static_cast<int64_t>(std::nearbyint(kIntScale * r * geometry::SinDeg(deg) + kIntScale * cy));
 }
 
-int64_t CrossI(IntPoint o, IntPoint a, IntPoint b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-// The grid lines of one direction: the sorted singular values, each gap cut
-// into the fewest equal steps not longer than the pitch.
-bool LayLines(std::vector<int64_t> singular, double pitchUnits, int64_t mergeUnits, std::vector<int32_t>& lines) {
-  std::sort(singular.begin(), singular.end());
-  singular.erase(std::unique(singular.begin(), singular.end()), singular.end());
-  // Values closer than the tolerance are one line (the outline's points
-  // within it go onto that line): no cell thinner than the tolerance. The
-  // ends of the extent stay.
-  std::vector<int64_t> kept;
-  for (int64_t v : singular) {
-    if (!kept.empty() && v - kept.back() < mergeUnits) {
-      if (v == singular.back() && kept.size() > 1) kept.back() = v;
-      continue;
+// Every arc cut at the quadrant points it passes (more than 0.1 mm beyond
+// them), so that each piece is monotone in x and in y and the lowest point
+// of a loop is an end of its elements: the visit starts again at the first
+// arc after every cut, and a cut's second part goes to the end of the list.
+void SplitAtQuadrants(std::vector<TraceArc>& arcs) {
+  for (bool cut = true; cut;) {
+    cut = false;
+    for (size_t i = 0; i < arcs.size() && !cut; ++i) {
+      TraceArc& a = arcs[i];
+      NormaliseArc(a);
+      double sx = 0, sy = 0;
+      if (a.ang2 - a.ang1 >= 360) {
+        // A whole circle drawn as one arc: its ends meet, and its chord
+        // gives the trace no direction. Its second half goes on its own.
+        sx = geometry::CosDeg(a.ang1 + 180) * a.r + a.cx, sy = geometry::SinDeg(a.ang1 + 180) * a.r + a.cy, cut = true;
+      } else if (a.y1 - a.cy > 0.1 && a.y2 - a.cy < -0.1) {
+        sx = a.cx - a.r, sy = a.cy, cut = true;
+      } else if (a.y1 - a.cy < -0.1 && a.y2 - a.cy > 0.1) {
+        sx = a.cx + a.r, sy = a.cy, cut = true;
+      } else if (a.x1 - a.cx > 0.1 && a.x2 - a.cx < -0.1) {
+        sx = a.cx, sy = a.cy + a.r, cut = true;
+      } else if (a.x1 - a.cx < -0.1 && a.x2 - a.cx > 0.1) {
+        sx = a.cx, sy = a.cy - a.r, cut = true;
+      }
+      if (!cut) continue;
+      TraceArc rest = a;
+      rest.ang1 = geometry::GetAngleXY(sx - a.cx, sy - a.cy);
+      a.ang2 = rest.ang1;
+      arcs.push_back(rest);
     }
-    kept.push_back(v);
   }
-  singular = std::move(kept);
-  lines.clear();
-  lines.push_back(static_cast<int32_t>(singular.front()));
-  for (size_t k = 1; k < singular.size(); ++k) {
-    const double from = static_cast<double>(singular[k - 1]);
-    const double gap = static_cast<double>(singular[k]) - from;
-    const auto n = static_cast<int64_t>(std::max(1.0, std::ceil(gap / pitchUnits - 1e-9)));
-    if (static_cast<int64_t>(lines.size()) + n > kMaxGridLines) return false;
-    for (int64_t l = 1; l <= n; ++l)
-      lines.push_back(l == n ? static_cast<int32_t>(singular[k])
-                             : static_cast<int32_t>(std::nearbyint(from + gap * static_cast<double>(l) / static_cast<double>(n))));
+  for (TraceArc& a : arcs) NormaliseArc(a);
+}
+
+// The outline point list as it is traced.
+class OutlineTrace {
+ public:
+  OutlineTrace(const MeshSettings& settings, double pitch) : set_(settings), pitch_(pitch) {}
+
+  std::vector<OutlinePoint> pts;
+  int32_t loops = 0;
+  bool full = false;  // beyond the outline point table, or an arc beyond its piece count
+
+  bool Add(int64_t x, int64_t y) {
+    if (full || pts.size() >= static_cast<size_t>(kMaxOutlinePts)) return Overflow();
+    const auto n = static_cast<int32_t>(pts.size()) + 1;
+    pts.push_back({static_cast<int32_t>(x), static_cast<int32_t>(y), n});
+    return true;
+  }
+  bool AddMm(double x, double y) { return Add(Units(x), Units(y)); }
+
+  // Whether the point (x, y) in mm lies at the last point.
+  bool AtLast(double x, double y) const {
+    const OutlinePoint& p = pts.back();
+    return std::fabs(x - p.x / kIntScale) < set_.tol && std::fabs(y - p.y / kIntScale) < set_.tol;
+  }
+
+  // The pieces of an arc after its first end, to its far end.
+  bool AddArc(const TraceArc& a, bool fromStart) {
+    const double pieces = std::floor(set_.arcFactor * a.length / pitch_) + 1;
+    if (!(pieces <= kMaxArcPieces)) return Overflow();
+    const int n = static_cast<int>(pieces);
+    for (int j = 1; j <= n; ++j) {
+      const double ang = fromStart ? a.ang1 + (a.ang2 - a.ang1) / n * j : a.ang2 - (a.ang2 - a.ang1) / n * j;
+      if (!Add(CircleX(a.cx, a.r, ang), CircleY(a.cy, a.r, ang))) return false;
+    }
+    return true;
+  }
+
+  // A circle as a loop of its own from its bottom point: clockwise round a
+  // hole, counter-clockwise round material.
+  bool AddCircle(const TraceCircle& c) {
+    const double pieces = (std::floor(set_.arcFactor * c.len / pitch_ / 4) + 1) * 4;
+    if (!(pieces <= kMaxArcPieces)) return Overflow();
+    const int n = static_cast<int>(pieces);
+    const double turn = c.hole ? -360.0 : 360.0;
+    const size_t first = pts.size();
+    for (int j = 1; j <= n; ++j) {
+      const double ang = -90 + turn * (j - 1) / n;
+      if (!Add(CircleX(c.cx, c.r, ang), CircleY(c.cy, c.r, ang))) return false;
+    }
+    if (!Add(pts[first].x, pts[first].y)) return false;
+    CloseLoop();
+    return true;
+  }
+
+  void CloseLoop() {
+    pts.back().link = -pts.back().link;
+    ++loops;
+  }
+
+ private:
+  bool Overflow() {
+    full = true;
+    return false;
+  }
+
+  const MeshSettings& set_;
+  double pitch_;
+};
+
+// The loops' elements while they are traced.
+struct TraceElements {
+  std::vector<TraceLine> lines;
+  std::vector<TraceArc> arcs;
+};
+
+// Where a loop starts: the lowest, then leftmost free end point.
+std::pair<double, double> LowestLeftFreeEnd(const TraceElements& el, const ShapeExtent& extent, double tol) {
+  double yS = extent.YMax;
+  for (const TraceLine& l : el.lines)
+    if (l.mark == 0) yS = std::min({yS, l.y1, l.y2});
+  for (const TraceArc& a : el.arcs)
+    if (a.mark == 0) yS = std::min({yS, a.y1, a.y2});
+  double xS = extent.XMax;
+  const auto leftmost = [&](double x, double y) {
+    if (std::fabs(y - yS) < tol && x < xS) xS = x;
+  };
+  for (const TraceLine& l : el.lines)
+    if (l.mark == 0) leftmost(l.x1, l.y1), leftmost(l.x2, l.y2);
+  for (const TraceArc& a : el.arcs)
+    if (a.mark == 0) leftmost(a.x1, a.y1), leftmost(a.x2, a.y2);
+  return {xS, yS};
+}
+
+// The element a loop starts with, and from which of its ends.
+struct FirstElement {
+  bool found = false;
+  bool arc = false;
+  size_t index = 0;
+  bool fromStart = true;
+};
+
+// Among the free ends at (xS, yS), lines before arcs and each element's
+// start before its end, the direction (along the element, along an arc's
+// chord) nearest to +x for a loop round material, so that it runs
+// counter-clockwise, and the one turned furthest from it for a hole, so
+// that it runs clockwise; the earlier of equal directions. Every direction
+// at this point lies in 0..180. Which of the two a loop is, the outline
+// check's nesting tells: the outer outline comes first where it is drawn of
+// lines and arcs, but a hole comes first in a round bar, whose circle is
+// traced last, and a section may have more than one part.
+FirstElement FirstElementAt(const TraceElements& el, double xS, double yS, double tol) {
+  const auto at = [&](double x, double y) { return std::fabs(x - xS) < tol && std::fabs(y - yS) < tol; };
+  std::vector<std::pair<FirstElement, double>> candidates;
+  for (size_t i = 0; i < el.lines.size(); ++i) {
+    const TraceLine& l = el.lines[i];
+    if (l.mark != 0) continue;
+    if (at(l.x1, l.y1)) candidates.push_back({{true, false, i, true}, geometry::GetAngleXY2(l.x2 - l.x1, l.y2 - l.y1)});
+    if (at(l.x2, l.y2)) candidates.push_back({{true, false, i, false}, geometry::GetAngleXY2(l.x1 - l.x2, l.y1 - l.y2)});
+  }
+  for (size_t i = 0; i < el.arcs.size(); ++i) {
+    const TraceArc& a = el.arcs[i];
+    if (a.mark != 0) continue;
+    if (at(a.x1, a.y1)) candidates.push_back({{true, true, i, true}, geometry::GetAngleXY2(a.x2 - a.x1, a.y2 - a.y1)});
+    if (at(a.x2, a.y2)) candidates.push_back({{true, true, i, false}, geometry::GetAngleXY2(a.x1 - a.x2, a.y1 - a.y2)});
+  }
+  if (candidates.empty()) return {};
+  const FirstElement& any = candidates.front().first;
+  const bool hole = any.arc ? el.arcs[any.index].hole : el.lines[any.index].hole;
+  // Strictly below 180 round material; strictly above -1 round a hole, so
+  // that a hole whose only free edge here runs along +x is walked as well.
+  double best = hole ? -1 : 180;
+  FirstElement chosen;
+  for (const auto& [c, angle] : candidates)
+    if (hole ? angle > best : angle < best) best = angle, chosen = c;
+  return chosen;
+}
+
+// On through whichever free line, then arc, ends at the last point, pass
+// after pass until none does.
+bool ExtendChain(TraceElements& el, OutlineTrace& trace) {
+  for (bool more = true; more;) {
+    more = false;
+    for (TraceLine& l : el.lines) {
+      if (l.mark != 0) continue;
+      if (trace.AtLast(l.x1, l.y1)) {
+        l.mark = 1, more = true;
+        if (!trace.AddMm(l.x2, l.y2)) return false;
+      } else if (trace.AtLast(l.x2, l.y2)) {
+        l.mark = 1, more = true;
+        if (!trace.AddMm(l.x1, l.y1)) return false;
+      }
+    }
+    for (TraceArc& a : el.arcs) {
+      if (a.mark != 0) continue;
+      if (trace.AtLast(a.x1, a.y1)) {
+        a.mark = 1, more = true;
+        if (!trace.AddArc(a, true)) return false;
+      } else if (trace.AtLast(a.x2, a.y2)) {
+        a.mark = 1, more = true;
+        if (!trace.AddArc(a, false)) return false;
+      }
+    }
   }
   return true;
+}
+
+// The edge loops of the lines and arcs; false when the outline does not fit
+// the point table.
+bool TraceEdgeLoops(TraceElements& el, const ShapeExtent& extent, double tol, OutlineTrace& trace) {
+  for (;;) {
+    const auto [xS, yS] = LowestLeftFreeEnd(el, extent, tol);
+    const FirstElement first = FirstElementAt(el, xS, yS, tol);
+    if (!first.found) return true;
+    if (!trace.AddMm(xS, yS)) return false;
+    if (first.arc) {
+      TraceArc& a = el.arcs[first.index];
+      a.mark = 1;
+      if (!trace.AddArc(a, first.fromStart)) return false;
+    } else {
+      TraceLine& l = el.lines[first.index];
+      l.mark = 1;
+      if (!(first.fromStart ? trace.AddMm(l.x2, l.y2) : trace.AddMm(l.x1, l.y1))) return false;
+    }
+    if (!ExtendChain(el, trace)) return false;
+    trace.CloseLoop();
+  }
+}
+
+// Each loop's last point onto its first: false when one does not come back
+// within the tolerance.
+bool CloseLoopsOnTheirStart(std::vector<OutlinePoint>& pts, double tol) {
+  const double reach = kIntScale * tol;
+  for (size_t first = 0, k = 0; k < pts.size(); ++k) {
+    if (pts[k].link > 0) continue;
+    OutlinePoint& last = pts[k];
+    const OutlinePoint& start = pts[first];
+    if (last.x != start.x || last.y != start.y) {
+      if (std::fabs(static_cast<double>(last.x) - start.x) >= reach ||
+          std::fabs(static_cast<double>(last.y) - start.y) >= reach)
+        return false;
+      last.x = start.x;
+      last.y = start.y;
+    }
+    first = k + 1;
+  }
+  return true;
+}
+
+// The singular values of both directions.
+void CollectSingularPoints(const std::vector<OutlinePoint>& pts, const std::vector<TraceCircle>& circles,
+                           const MeshSettings& set, double pitch, std::vector<int64_t>& sx, std::vector<int64_t>& sy) {
+  if (set.gridType != GridType::Standard) {
+    for (size_t t = 1; t + 1 < pts.size(); ++t) {
+      const OutlinePoint &a = pts[t - 1], &p = pts[t], &b = pts[t + 1];
+      bool singular = p.link < 0;
+      if (set.gridType == GridType::A) {
+        singular = singular || (a.x == p.x && p.x != b.x) || (a.x != p.x && p.x == b.x) ||
+                   (a.y == p.y && p.y != b.y) || (a.y != p.y && p.y == b.y);
+      } else {
+        singular = singular || (p.x < a.x && p.x < b.x) || (p.x > a.x && p.x > b.x) || (p.y < a.y && p.y < b.y) ||
+                   (p.y > a.y && p.y > b.y);
+      }
+      if (singular) sx.push_back(p.x), sy.push_back(p.y);
+    }
+  }
+  for (const TraceCircle& c : circles) {
+    if (2 * c.r > pitch) {
+      for (double ang : {0.0, 90.0, 180.0, 270.0}) sx.push_back(CircleX(c.cx, c.r, ang)), sy.push_back(CircleY(c.cy, c.r, ang));
+    } else {
+      sx.push_back(Units(c.cx));
+      sy.push_back(Units(c.cy));
+    }
+  }
+}
+
+// The outline's points within the tolerance of a grid line (and not on it)
+// onto it, line by line in ascending order.
+int32_t SnapToLines(int32_t v, const std::vector<int32_t>& lines, double reach) {
+  double cur = v;
+  for (auto it = std::lower_bound(lines.begin(), lines.end(), static_cast<int32_t>(std::max(-2147483647.0, v - reach)));
+       it != lines.end() && *it <= cur + reach; ++it) {
+    const double d = std::fabs(cur - *it);
+    if (d > 0 && d < reach) cur = *it;
+  }
+  return static_cast<int32_t>(cur);
 }
 
 }  // namespace
@@ -65,8 +332,9 @@ OutlineCheck CheckMeshCoordinates(const OutlineShape& shape) {
     check.fault = OutlineFault::OutOfRange;
     check.x = x;
     check.y = y;
-    check.message = "座標(" + basic::CStr(x) + ", " + basic::CStr(y) + ")が計算できる範囲(±" +
-                    basic::CStr(std::floor(kMaxMeshCoordinate)) + "mm)を越えています。形状を見直してください。";
+    check.place = "座標(" + basic::CStr(x) + ", " + basic::CStr(y) + ")が計算できる範囲(±" +
+                  basic::CStr(std::floor(kMaxMeshCoordinate)) + "mm)を越えています。形状を見直してください。";
+    check.message = check.place;
   };
   for (const OutlineLine& l : shape.lines) {
     beyond(l.x1, l.y1);
@@ -89,112 +357,113 @@ OutlineCheck CheckMeshCoordinates(const OutlineShape& shape) {
   return check;
 }
 
-double GridPitchOf(const Outline& outline, const MeshSettings& settings) {
-  const double extent = std::max(outline.xMax - outline.xMin, outline.yMax - outline.yMin);
-  const int accuracy = std::clamp(settings.accuracy, 1, 20);
-  return extent / 6.0 / accuracy;
+double GridPitchOf(double fitHalf, std::int32_t accuracy) {
+  return fitHalf / 3 / std::clamp(accuracy, 1, 20) / 1.2;
 }
 
-GridStatus PlaceGrid(const Outline& outline, const MeshSettings& settings, PlacedGrid& out) {
-  out = {};
-  if (outline.loops.empty()) return GridStatus::NoShape;
-  const double pitch = GridPitchOf(outline, settings);
-  if (!(pitch > 0)) return GridStatus::NoShape;
-  const int factor = std::clamp(settings.arcFactor, 1, 5);
-  out.grid.pitch = pitch;
-  std::vector<int64_t> sx = {ToInt(outline.xMin), ToInt(outline.xMax)};
-  std::vector<int64_t> sy = {ToInt(outline.yMin), ToInt(outline.yMax)};
-  for (const OutlineLoop& loop : outline.loops) {
-    const std::vector<LoopPoint> pts = LoopPolyline(
-        outline, loop, [&](double len) { return std::floor(factor * len / pitch) + 1; },
-        [&](double len) { return (std::floor(factor * len / pitch / 4) + 1) * 4; });
-    std::vector<IntPoint> ip;
-    for (const LoopPoint& p : pts) {
-      const IntPoint q{ToInt(p.x), ToInt(p.y)};
-      if (ip.empty() || !(ip.back() == q)) ip.push_back(q);
+bool LayGridLines(std::vector<std::int64_t> singular, std::int64_t smallest, std::int64_t largest, double pitch,
+                  std::vector<std::int32_t>& lines) {
+  std::sort(singular.begin(), singular.end());
+  singular.push_back(largest);
+  lines.assign(1, static_cast<int32_t>(smallest));
+  auto next = singular.begin();
+  while (lines.back() != largest) {
+    const int64_t from = lines.back();
+    next = std::upper_bound(next, singular.end(), from);
+    const int64_t v = next == singular.end() || *next > largest ? largest : *next;
+    const int64_t gap = v - from;
+    const double steps = std::floor(static_cast<double>(gap) / kIntScale / pitch) + 1;
+    if (!(steps + static_cast<double>(lines.size()) <= kMaxGridLines)) {
+      lines.clear();
+      return false;
     }
-    while (ip.size() > 1 && ip.front() == ip.back()) ip.pop_back();
-    const size_t n = ip.size();
-    if (n < 3) continue;
-    // Every re-entrant corner where two elements meet lies on grid lines of
-    // both directions, whatever the type: the cells beside it stay simple
-    // and the stress peak there sits on element corners.
-    std::vector<std::uint64_t> ends;
-    for (const LoopPiece& piece : loop.pieces) {
-      const LoopPoint e = PieceStart(outline.shape, piece);
-      ends.push_back(Key({ToInt(e.x), ToInt(e.y)}));
-    }
-    std::sort(ends.begin(), ends.end());
-    for (size_t t = 0; t < n; ++t) {
-      const IntPoint a = ip[(t + n - 1) % n], p = ip[t], b = ip[(t + 1) % n];
-      if (CrossI(a, p, b) < 0 && std::binary_search(ends.begin(), ends.end(), Key(p))) {
-        sx.push_back(p.x);
-        sy.push_back(p.y);
-      }
-    }
-    // Singular points by the chosen type.
-    for (size_t t = 0; t < n && settings.gridType != GridType::Standard; ++t) {
-      const IntPoint a = ip[(t + n - 1) % n], p = ip[t], b = ip[(t + 1) % n];
-      bool singularX = false, singularY = false;
-      if (settings.gridType == GridType::A) {
-        singularX = singularY = (a.x == p.x) != (p.x == b.x) || (a.y == p.y) != (p.y == b.y);
-      } else {
-        singularX = singularY = (p.x < a.x && p.x < b.x) || (p.x > a.x && p.x > b.x) || (p.y < a.y && p.y < b.y) ||
-                                (p.y > a.y && p.y > b.y);
-      }
-      if (singularX) sx.push_back(p.x);
-      if (singularY) sy.push_back(p.y);
-    }
-    // Every loop is crossed by a grid line through the middle of its
-    // extent, so that no loop lies within one cell.
-    int64_t lx = ip[0].x, hx = ip[0].x, ly = ip[0].y, hy = ip[0].y;
-    for (const IntPoint& p : ip) {
-      lx = std::min(lx, p.x);
-      hx = std::max(hx, p.x);
-      ly = std::min(ly, p.y);
-      hy = std::max(hy, p.y);
-    }
-    sx.push_back((lx + hx) / 2);
-    sy.push_back((ly + hy) / 2);
-    out.loops.push_back(std::move(ip));
+    const auto n = static_cast<int64_t>(steps);
+    for (int64_t l = 1; l <= n; ++l)
+      lines.push_back(static_cast<int32_t>(std::nearbyint(static_cast<double>(v) - static_cast<double>(gap) /
+                                                                                     static_cast<double>(n) *
+                                                                                     static_cast<double>(n - l))));
   }
-  for (const OutlineCircle& c : outline.shape.circles) {
-    if (2 * c.r > pitch) {
-      sx.insert(sx.end(), {ToInt(c.cx - c.r), ToInt(c.cx), ToInt(c.cx + c.r)});
-      sy.insert(sy.end(), {ToInt(c.cy - c.r), ToInt(c.cy), ToInt(c.cy + c.r)});
-    } else {
-      sx.push_back(ToInt(c.cx));
-      sy.push_back(ToInt(c.cy));
+  return true;
+}
+
+GridPlacement SetGridPos(const Outline& outline, const ShapeExtent& extent, const MeshSettings& settings) {
+  GridPlacement out;
+  const OutlineShape& s = outline.shape;
+  if (s.lines.empty() && s.arcs.empty() && s.circles.empty()) {
+    out.status = GridStatus::NoShape;
+    return out;
+  }
+  double pitch = GridPitchOf(extent.Scale, settings.accuracy);
+  if (pitch < 0 || std::isnan(pitch)) {
+    out.status = GridStatus::NoShape;
+    return out;
+  }
+  if (pitch == 0) pitch = 1.0;
+  out.pitch = pitch;
+  MeshSettings set = settings;
+  set.arcFactor = std::clamp(settings.arcFactor, 1, 5);
+
+  // Which elements bound a hole, from the loops of the outline check.
+  std::vector<bool> lineHole(s.lines.size()), arcHole(s.arcs.size()), circleHole(s.circles.size());
+  for (const OutlineLoop& loop : outline.loops)
+    for (const LoopPiece& p : loop.pieces) {
+      auto& holes = p.kind == PieceKind::Line ? lineHole : p.kind == PieceKind::Arc ? arcHole : circleHole;
+      holes[static_cast<size_t>(p.index)] = loop.hole;
     }
+  TraceElements el;
+  for (size_t i = 0; i < s.lines.size(); ++i)
+    el.lines.push_back({s.lines[i].x1, s.lines[i].y1, s.lines[i].x2, s.lines[i].y2, 0, lineHole[i]});
+  for (size_t i = 0; i < s.arcs.size(); ++i) {
+    TraceArc a;
+    a.cx = s.arcs[i].cx, a.cy = s.arcs[i].cy, a.r = s.arcs[i].r, a.ang1 = s.arcs[i].ang1, a.ang2 = s.arcs[i].ang2;
+    a.mark = 0;
+    a.hole = arcHole[i];
+    el.arcs.push_back(a);
   }
-  if (out.loops.empty()) return GridStatus::NoShape;
-  const double pitchUnits = pitch * kIntScale;
-  const auto mergeUnits = std::max<int64_t>(1, static_cast<int64_t>(settings.tol * kIntScale));
-  if (!LayLines(sx, pitchUnits, mergeUnits, out.grid.x) || !LayLines(sy, pitchUnits, mergeUnits, out.grid.y)) {
-    out.grid = {};
-    return GridStatus::TooManyLines;
+  SplitAtQuadrants(el.arcs);
+  std::vector<TraceCircle> circles;
+  for (size_t i = 0; i < s.circles.size(); ++i)
+    circles.push_back({s.circles[i].cx, s.circles[i].cy, s.circles[i].r, s.circles[i].r * kTwoPi, circleHole[i]});
+
+  OutlineTrace trace(set, pitch);
+  bool fits = TraceEdgeLoops(el, extent, set.tol, trace);
+  for (size_t i = 0; fits && i < circles.size(); ++i) fits = trace.AddCircle(circles[i]);
+  if (!fits) {
+    out.status = GridStatus::TooManyPoints;
+    return out;
   }
-  out.manyCells = static_cast<double>(out.grid.x.size() - 1) * static_cast<double>(out.grid.y.size() - 1) > kManyGridCells;
-  // Outline points within the tolerance of a grid line go onto it.
-  const auto snapUnits = static_cast<int64_t>(settings.tol * kIntScale);
-  // The nearest line within the tolerance, else the value itself.
-  auto snap = [&](int64_t v, const std::vector<int32_t>& lines) {
-    const auto it = std::lower_bound(lines.begin(), lines.end(), v);
-    int64_t best = v, gap = snapUnits;
-    if (it != lines.end() && *it - v < gap) best = *it, gap = *it - v;
-    if (it != lines.begin() && v - *(it - 1) < gap) best = *(it - 1);
-    return best;
-  };
-  for (auto& loop : out.loops) {
-    std::vector<IntPoint> snapped;
-    for (const IntPoint& p : loop) {
-      const IntPoint q{snap(p.x, out.grid.x), snap(p.y, out.grid.y)};
-      if (snapped.empty() || !(snapped.back() == q)) snapped.push_back(q);
-    }
-    while (snapped.size() > 1 && snapped.front() == snapped.back()) snapped.pop_back();
-    loop = std::move(snapped);
+  if (trace.pts.empty()) {
+    out.status = GridStatus::NoShape;
+    return out;
   }
-  return GridStatus::Done;
+  if (!CloseLoopsOnTheirStart(trace.pts, set.tol)) {
+    out.status = GridStatus::OpenOutline;
+    return out;
+  }
+
+  std::vector<int64_t> sx, sy;
+  CollectSingularPoints(trace.pts, circles, set, pitch, sx, sy);
+  int64_t minX = 999999999, maxX = -999999999, minY = 999999999, maxY = -999999999;
+  for (const OutlinePoint& p : trace.pts) {
+    minX = std::min<int64_t>(minX, p.x), maxX = std::max<int64_t>(maxX, p.x);
+    minY = std::min<int64_t>(minY, p.y), maxY = std::max<int64_t>(maxY, p.y);
+  }
+  if (!LayGridLines(std::move(sx), minX, maxX, pitch, out.x) || !LayGridLines(std::move(sy), minY, maxY, pitch, out.y)) {
+    out.x.clear();
+    out.y.clear();
+    out.status = GridStatus::TooManyLines;
+    return out;
+  }
+  out.manyCells = static_cast<double>(out.x.size() - 1) * static_cast<double>(out.y.size() - 1) > kManyGridCells;
+
+  const double reach = kIntScale * set.tol;
+  for (OutlinePoint& p : trace.pts) {
+    p.x = SnapToLines(p.x, out.x, reach);
+    p.y = SnapToLines(p.y, out.y, reach);
+  }
+  out.outline = std::move(trace.pts);
+  out.loops = trace.loops;
+  return out;
 }
 
 }  // namespace section

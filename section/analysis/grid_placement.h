@@ -1,17 +1,39 @@
 #pragma once
-// Grid placement over a traced outline: the loops cut into straight pieces
-// at the coordinates of the finite-element side (whole internal units,
-// IntScale to the millimetre), and grid lines laid through the singular
-// points so that no gap exceeds the grid pitch; outline points within the
-// coincident-point tolerance of a grid line go onto it. The mesh is made on
-// this grid by mesh_generation.h.
+// Grid placement (SetGridPos): the outline's elements traced into closed
+// loops of whole internal units (IntScale to the millimetre), the outer
+// outline's closure checked, and the grid lines laid through the singular
+// points of the chosen type so that no gap exceeds the grid pitch; outline
+// points within the coincident-point tolerance of a grid line go onto it.
+// The mesh is made on this grid by mesh_generation.h.
+//
+// The trace, in this order:
+//   edge loops   from the lowest, then leftmost free end of a line or arc:
+//                the first loop along the direction nearest to +x (so that
+//                it runs counter-clockwise), a hole along the direction
+//                turned furthest from it (clockwise); then on through
+//                whichever free line, then arc, ends at the last point,
+//                until none does. Arcs are taken in pieces within one
+//                quadrant, each cut into Int(BunK x length / pitch) + 1
+//                chords.
+//   circle loops every circle, from its bottom point, in
+//                (Int(BunK x length / pitch / 4) + 1) x 4 chords.
+// Singular points: the standard type only the circles' quadrant points (or
+// centres of circles no wider than the pitch) and the outline's bounding
+// box. Types A and B look at every outline point but the first and the
+// last, beside its neighbours in the one list (across the loops' ends): A
+// adds those where a horizontal or vertical run begins or ends, B the
+// strict extremes of x or y, both the ends of loops among them.
+//
+// The trace keeps its marks (taken into a loop or not) to itself: the shape
+// table's marks stay as the outline check left them.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "section/analysis/corner_mesh.h"
 #include "section/analysis/outline_loops.h"
+#include "section/document/section_mesh.h"
+#include "section/document/shape_tables.h"
 
 namespace section {
 
@@ -19,33 +41,38 @@ namespace section {
 // warns that the mesh may reach the node or element limit.
 inline constexpr std::int32_t kMaxGridLines = kMaxGridIndex + 1;
 inline constexpr std::int32_t kManyGridCells = 4500;
+// The pieces of one arc or circle (a 16-bit count).
+inline constexpr std::int32_t kMaxArcPieces = 32767;
 
+inline constexpr char kGridTitle[] = "グリッド配置";
+inline constexpr char kGridTooFineMessage[] = "グリッドピッチが細かすぎます。精度を落としてください．";
+
+// The singular-point type, as the option buttons OptGrType number it.
 enum class GridType : std::int16_t { A = 0, B = 1, Standard = 2 };
 
 struct MeshSettings {
-  std::int32_t accuracy = 3;   // 1..20: the larger extent is about 6 x accuracy pitches
-  std::int32_t arcFactor = 3;  // 1..5: arcs and circles cut that many times finer
+  std::int32_t accuracy = 3;   // V, 1..20: the larger extent is about 6 x V pitches
+  std::int32_t arcFactor = 3;  // BunK, 1..5: arcs and circles cut that many times finer
   GridType gridType = GridType::Standard;
   double tol = 0.001;          // coincident-point tolerance, mm
 };
 
-struct GridLines {
-  std::vector<std::int32_t> x, y;  // ascending, internal units
-  double pitch = 0;                // mm
-};
-
-// The loops as closed integer polylines (first point not repeated) and the
-// grid over them.
-struct PlacedGrid {
-  GridLines grid;
-  std::vector<std::vector<IntPoint>> loops;
-  bool manyCells = false;  // more than kManyGridCells cells: the mesh may hit a limit
-};
-
 enum class GridStatus : std::uint8_t {
   Done,
-  NoShape,       // nothing to place a grid on
+  NoShape,       // no element to trace, or a pitch below 0
+  OpenOutline,   // a loop does not come back to its start within the tolerance
   TooManyLines,  // more than kMaxGridLines in a direction
+  TooManyPoints, // the outline does not fit the outline point table (or an arc its 16-bit piece count)
+};
+
+// What the placement leaves for the mesh tables.
+struct GridPlacement {
+  GridStatus status = GridStatus::Done;
+  double pitch = 0;                       // GridPitch, mm
+  std::vector<std::int32_t> x, y;         // GridX(0..GridNX), GridY(0..GridNY), ascending
+  std::vector<OutlinePoint> outline;      // points 1..OutlinePtCnt as [0..n), each link +-(its number)
+  std::int32_t loops = 0;                 // LoopCnt
+  bool manyCells = false;                 // more than kManyGridCells cells: the mesh may hit a limit
 };
 
 // The largest coordinate, in mm, that a whole number of internal units in
@@ -59,11 +86,21 @@ inline constexpr double kMaxMeshCoordinate = 2147483647.0 / kIntScale;
 // otherwise the message names the point.
 OutlineCheck CheckMeshCoordinates(const OutlineShape& shape);
 
-// Grid pitch for the settings: the larger extent / (6 x accuracy).
-double GridPitchOf(const Outline& outline, const MeshSettings& settings);
+// GridPitch: FitHalf / 3 / V / 1.2, the larger extent divided by 6V.
+double GridPitchOf(double fitHalf, std::int32_t accuracy);
 
-// Lays the grid over the outline (whose coordinates passed
-// CheckMeshCoordinates).
-GridStatus PlaceGrid(const Outline& outline, const MeshSettings& settings, PlacedGrid& out);
+// Lays the grid over the outline's elements (traced and checked, their
+// coordinates within CheckMeshCoordinates' range). extent is the shape's
+// (KeijoXMax, KeijoYMax and FitHalf of the topology pass). The outline's
+// loops tell which elements bound a hole: the trace walks a loop that
+// bounds material from outside counter-clockwise and a hole clockwise.
+GridPlacement SetGridPos(const Outline& outline, const ShapeExtent& extent, const MeshSettings& settings);
+
+// One direction's grid lines from the singular values: from the smallest
+// outline value to the largest, each gap up to the next greater singular
+// value cut into Int(gap / pitch) + 1 equal steps, the last on the value.
+// False (and no lines) beyond kMaxGridLines.
+bool LayGridLines(std::vector<std::int64_t> singular, std::int64_t smallest, std::int64_t largest, double pitch,
+                  std::vector<std::int32_t>& lines);
 
 }  // namespace section

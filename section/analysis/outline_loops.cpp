@@ -34,7 +34,8 @@ OutlineCheck Fault(OutlineFault f, double x, double y, const std::string& text) 
   c.fault = f;
   c.x = x;
   c.y = y;
-  c.message = text;
+  c.place = text;
+  c.message = OutlineMessage(c, OutlineStep::ShapeCheck);
   return c;
 }
 
@@ -91,6 +92,19 @@ LoopPoint Meeting(const Segment& s, const Segment& t) {
 }
 
 }  // namespace
+
+std::string OutlineMessage(const OutlineCheck& check, OutlineStep step) {
+  switch (check.fault) {
+    case OutlineFault::None: return {};
+    case OutlineFault::Empty:
+    case OutlineFault::OutOfRange: return check.place;
+    default: break;
+  }
+  const char* text = step == OutlineStep::ShapeCheck      ? kShapeCheckText
+                     : step == OutlineStep::GridPlacement ? kOuterOutlineText
+                                                          : kStripScanText;
+  return std::string(text) + "\n" + check.place;
+}
 
 LoopPoint PieceStart(const OutlineShape& s, const LoopPiece& p) {
   switch (p.kind) {
@@ -227,8 +241,7 @@ TraceResult TraceOutline(const OutlineShape& input, double tol) {
     const int d = degree[static_cast<size_t>(Root(parent, static_cast<int>(i)))];
     if (d == 1)
       return Refused(res, Fault(OutlineFault::OpenEnd, endPt[i].x, endPt[i].y,
-                    "外周形状が閉じていません。点" + At(endPt[i].x, endPt[i].y) +
-                        "で要素の端が他の要素につながっていません。"));
+                    "点" + At(endPt[i].x, endPt[i].y) + "で要素の端が他の要素につながっていません。"));
     if (d > 2)
       return Refused(res, Fault(OutlineFault::Branch, endPt[i].x, endPt[i].y,
                     "点" + At(endPt[i].x, endPt[i].y) + "で3つ以上の要素の端が集まっています。"));

@@ -65,8 +65,30 @@ enum class OutlineFault : std::uint8_t {
 struct OutlineCheck {
   OutlineFault fault = OutlineFault::None;
   double x = 0, y = 0;  // where, mm
-  std::string message;  // ready for a dialog, naming the place
+  std::string place;    // what was found where, for the line after the step's own text
+  std::string message;  // ready for the shape check's dialog (OutlineMessage of ShapeCheck)
 };
+
+// The steps that meet a refused outline, each telling it in its own words.
+enum class OutlineStep : std::uint8_t {
+  ShapeCheck,     // the check after every change of the outline, titled kShapeCheckTitle
+  GridPlacement,  // grid placement and the mesh command, titled kOuterOutlineTitle
+  StripScan,      // the line-integral method, titled kStripScanTitle
+};
+
+inline constexpr char kShapeCheckTitle[] = "形状チェック";
+inline constexpr char kOuterOutlineTitle[] = "外周要素チェック";
+inline constexpr char kStripScanTitle[] = "断面性能計算(線積分方式）";
+inline constexpr char kShapeCheckText[] = "外周形状が閉じていないか不正な島要素が含まれています。";
+inline constexpr char kOuterOutlineText[] = "外周要素の認識に不正がありました．同一点許容値を見直してみてください．";
+inline constexpr char kStripScanText[] = "断面形状が閉じていないか不正な島要素が含まれていますので処理を中止します。";
+
+// The refusal as the step tells it: an outline that is open, branches,
+// crosses itself, has a hole touching it or a loop of no area in the
+// step's text with the place on the next line; a shape without elements
+// or beyond the mesh's range in the words of that fault alone. Empty when
+// the outline passed.
+std::string OutlineMessage(const OutlineCheck& check, OutlineStep step);
 
 struct TraceResult {
   OutlineCheck check;

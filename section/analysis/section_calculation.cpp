@@ -9,6 +9,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/textfile/file_error.h"
+#include "section/analysis/shape_topology.h"
 #include "section/analysis/solver_files.h"
 
 namespace section {
@@ -32,29 +33,17 @@ MeshCommandStatus FromMesh(MeshStatus s) {
 }
 
 // The grid and the outline polyline into the tables, without nodes or
-// elements; false when the outline polyline does not fit them.
-bool StoreGrid(const PlacedGrid& placed, SectionMesh& m) {
+// elements.
+void StoreGrid(const GridPlacement& placed, SectionMesh& m) {
   m.Clear();
-  m.GridPitch = placed.grid.pitch;
-  m.GridNX = static_cast<int32_t>(placed.grid.x.size()) - 1;
-  m.GridNY = static_cast<int32_t>(placed.grid.y.size()) - 1;
-  for (size_t k = 0; k < placed.grid.x.size(); ++k) m.GridX[static_cast<std::ptrdiff_t>(k)] = placed.grid.x[k];
-  for (size_t k = 0; k < placed.grid.y.size(); ++k) m.GridY[static_cast<std::ptrdiff_t>(k)] = placed.grid.y[k];
-  size_t points = 0;
-  for (const auto& loop : placed.loops) points += loop.size() + 1;
-  if (points > static_cast<size_t>(kMaxOutlinePts)) return false;
-  // Each loop ends with its first point again, numbered negative.
-  int32_t k = 0;
-  for (const auto& loop : placed.loops) {
-    for (size_t i = 0; i <= loop.size(); ++i) {
-      const IntPoint p = loop[i % loop.size()];
-      ++k;
-      m.Outline[k] = {static_cast<int32_t>(p.x), static_cast<int32_t>(p.y), i == loop.size() ? -k : k};
-    }
-  }
-  m.OutlinePtCnt = k;
-  m.LoopCnt = static_cast<int32_t>(placed.loops.size());
-  return true;
+  m.GridPitch = placed.pitch;
+  m.GridNX = static_cast<int32_t>(placed.x.size()) - 1;
+  m.GridNY = static_cast<int32_t>(placed.y.size()) - 1;
+  for (size_t k = 0; k < placed.x.size(); ++k) m.GridX[static_cast<std::ptrdiff_t>(k)] = placed.x[k];
+  for (size_t k = 0; k < placed.y.size(); ++k) m.GridY[static_cast<std::ptrdiff_t>(k)] = placed.y[k];
+  for (size_t k = 0; k < placed.outline.size(); ++k) m.Outline[static_cast<std::ptrdiff_t>(k) + 1] = placed.outline[k];
+  m.OutlinePtCnt = static_cast<int32_t>(placed.outline.size());
+  m.LoopCnt = placed.loops;
 }
 
 // The outline check's refusal into the mesh command's result; false when
@@ -62,7 +51,7 @@ bool StoreGrid(const PlacedGrid& placed, SectionMesh& m) {
 bool RefusedOutline(const TraceResult& tr, MeshCommandResult& res) {
   if (tr.check.fault == OutlineFault::None) return false;
   res.status = MeshCommandStatus::BadOutline;
-  res.message = tr.check.message;
+  res.message = OutlineMessage(tr.check, OutlineStep::GridPlacement);
   res.x = tr.check.x;
   res.y = tr.check.y;
   return true;
@@ -154,21 +143,29 @@ MeshCommandResult PlaceModelGrid(SectionModel& model, GridType type) {
   MeshCommandResult res;
   const TraceResult tr = TraceModelOutline(model);
   if (RefusedOutline(tr, res)) return res;
-  PlacedGrid placed;
-  const GridStatus gs = PlaceGrid(tr.outline, MeshSettingsOf(model, type), placed);
-  if (gs != GridStatus::Done) {
-    res.status = MeshCommandStatus::NoGrid;
-    res.message = gs == GridStatus::TooManyLines ? "グリッドピッチが細かすぎます。精度を落としてください．"
-                                                  : "グリッドを配置できる形状がありません。";
-    return res;
+  const GridPlacement placed = SetGridPos(tr.outline, ShapeExtentOf(model.Shape), MeshSettingsOf(model, type));
+  switch (placed.status) {
+    case GridStatus::Done: break;
+    case GridStatus::NoShape:
+      res.status = MeshCommandStatus::NoGrid;
+      res.message = "グリッドを配置できる形状がありません。";
+      return res;
+    case GridStatus::OpenOutline:
+      // The grid lines stay as they were.
+      res.status = MeshCommandStatus::BadOutline;
+      res.message = kOuterOutlineText;
+      return res;
+    case GridStatus::TooManyLines:
+    case GridStatus::TooManyPoints:
+      // No grid, and so no mesh either.
+      model.Mesh.Clear();
+      model.Result.Valid = false;
+      model.Tors.Clear();
+      res.status = MeshCommandStatus::NoGrid;
+      res.message = kGridTooFineMessage;
+      return res;
   }
-  SectionMesh laid;
-  if (!StoreGrid(placed, laid)) {
-    res.status = MeshCommandStatus::NodeLimit;
-    res.message = kNodeLimitMessage;
-    return res;
-  }
-  model.Mesh = laid;
+  StoreGrid(placed, model.Mesh);
   model.Result.Valid = false;
   model.Tors.Clear();
   res.manyCells = placed.manyCells;
@@ -258,7 +255,8 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
   const TraceResult tr = TraceModelOutline(model);
   if (tr.check.fault != OutlineFault::None) {
     out.status = CalcStatus::BadOutline;
-    out.message = tr.check.message;
+    out.message = OutlineMessage(tr.check, method == CalcMethod::LineIntegral ? OutlineStep::StripScan
+                                                                               : OutlineStep::GridPlacement);
     return out;
   }
   if (method == CalcMethod::LineIntegral) {

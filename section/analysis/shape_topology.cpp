@@ -14,17 +14,7 @@ TopologyOutcome RunTopologyPass(SectionModel& model, std::int16_t shapeErrState,
   ShapeElemTable& s = model.Shape;
   if (s.Empty()) return out;
   out.ran = true;
-  // Arcs counter-clockwise from a start in [0, 360) to an end above it,
-  // their end points and lengths from centre, radius and angles.
-  for (int i = 1; i <= s.ArcCount; ++i) {
-    ShapeArc& a = s.Arcs[i];
-    geometry::NormaliseArcAngles(a.ang1, a.ang2);
-    a.x1 = geometry::CosDeg(a.ang1) * a.r + a.cx;
-    a.y1 = geometry::SinDeg(a.ang1) * a.r + a.cy;
-    a.x2 = geometry::CosDeg(a.ang2) * a.r + a.cx;
-    a.y2 = geometry::SinDeg(a.ang2) * a.r + a.cy;
-    a.length = (a.ang2 - a.ang1) * a.r * kTwoPi / 360;
-  }
+  for (int i = 1; i <= s.ArcCount; ++i) NormaliseArc(s.Arcs[i]);
   for (int i = 1; i <= s.CircleCount; ++i) s.Circles[i].length = s.Circles[i].r * kTwoPi;
 
   out.trace = TraceModelOutline(model);
@@ -33,35 +23,9 @@ TopologyOutcome RunTopologyPass(SectionModel& model, std::int16_t shapeErrState,
   for (int i = 1; i <= s.ArcCount; ++i) s.Arcs[i].mark = t.arcUsed[static_cast<size_t>(i - 1)] ? 0 : -1;
   for (int i = 1; i <= s.CircleCount; ++i) s.Circles[i].mark = t.circleUsed[static_cast<size_t>(i - 1)] ? 0 : -1;
 
-  // The extent: line ends, arcs with the quadrant points they pass, circles.
-  ShapeExtent e;
-  auto widen = [&](double x, double y) {
-    e.XMin = std::min(e.XMin, x);
-    e.XMax = std::max(e.XMax, x);
-    e.YMin = std::min(e.YMin, y);
-    e.YMax = std::max(e.YMax, y);
-  };
-  for (int i = 1; i <= s.LineCount; ++i) {
-    widen(s.Lines[i].x1, s.Lines[i].y1);
-    widen(s.Lines[i].x2, s.Lines[i].y2);
-  }
-  for (int i = 1; i <= s.ArcCount; ++i) {
-    const ShapeArc& a = s.Arcs[i];
-    widen(a.x1, a.y1);
-    widen(a.x2, a.y2);
-    for (double q = 0; q <= a.ang2; q += 90)
-      if (q > a.ang1) widen(geometry::CosDeg(q) * a.r + a.cx, geometry::SinDeg(q) * a.r + a.cy);
-  }
-  for (int i = 1; i <= s.CircleCount; ++i) {
-    const ShapeCircle& c = s.Circles[i];
-    widen(c.cx - c.r, c.cy - c.r);
-    widen(c.cx + c.r, c.cy + c.r);
-  }
+  s.Extent = ShapeExtentOf(s);
+  const ShapeExtent& e = s.Extent;
   const double w = e.XMax - e.XMin, h = e.YMax - e.YMin;
-  e.CenX = (e.XMin + e.XMax) / 2;
-  e.CenY = (e.YMin + e.YMax) / 2;
-  e.Scale = 1.2 * (w > h ? w : h) / 2;
-  s.Extent = e;
 
   model.OutlineChanged();
   ShapeScan& scan = model.Scan;
@@ -79,6 +43,49 @@ TopologyOutcome RunTopologyPass(SectionModel& model, std::int16_t shapeErrState,
     scan.ShearSumZ = strips.sumZ;
   }
   return out;
+}
+
+void NormaliseArc(ShapeArc& a) {
+  geometry::NormaliseArcAngles(a.ang1, a.ang2);
+  a.x1 = geometry::CosDeg(a.ang1) * a.r + a.cx;
+  a.y1 = geometry::SinDeg(a.ang1) * a.r + a.cy;
+  a.x2 = geometry::CosDeg(a.ang2) * a.r + a.cx;
+  a.y2 = geometry::SinDeg(a.ang2) * a.r + a.cy;
+  a.length = (a.ang2 - a.ang1) * a.r * kTwoPi / 360;
+}
+
+ShapeExtent ShapeExtentOf(const ShapeElemTable& s) {
+  // Line ends, arcs with the quadrant points they pass, circles.
+  ShapeExtent e;
+  auto widen = [&](double x, double y) {
+    e.XMin = std::min(e.XMin, x);
+    e.XMax = std::max(e.XMax, x);
+    e.YMin = std::min(e.YMin, y);
+    e.YMax = std::max(e.YMax, y);
+  };
+  for (int i = 1; i <= s.LineCount; ++i) {
+    widen(s.Lines[i].x1, s.Lines[i].y1);
+    widen(s.Lines[i].x2, s.Lines[i].y2);
+  }
+  for (int i = 1; i <= s.ArcCount; ++i) {
+    const ShapeArc& a = s.Arcs[i];
+    double a1 = a.ang1, a2 = a.ang2;
+    geometry::NormaliseArcAngles(a1, a2);
+    widen(geometry::CosDeg(a1) * a.r + a.cx, geometry::SinDeg(a1) * a.r + a.cy);
+    widen(geometry::CosDeg(a2) * a.r + a.cx, geometry::SinDeg(a2) * a.r + a.cy);
+    for (double q = 0; q <= a2; q += 90)
+      if (q > a1) widen(geometry::CosDeg(q) * a.r + a.cx, geometry::SinDeg(q) * a.r + a.cy);
+  }
+  for (int i = 1; i <= s.CircleCount; ++i) {
+    const ShapeCircle& c = s.Circles[i];
+    widen(c.cx - c.r, c.cy - c.r);
+    widen(c.cx + c.r, c.cy + c.r);
+  }
+  const double w = e.XMax - e.XMin, h = e.YMax - e.YMin;
+  e.CenX = (e.XMin + e.XMax) / 2;
+  e.CenY = (e.YMin + e.YMax) / 2;
+  e.Scale = 1.2 * (w > h ? w : h) / 2;
+  return e;
 }
 
 TopologyOutcome RefreshOutline(SectionModel& model, SectionSession& session, std::int32_t accuracy) {

@@ -28,6 +28,15 @@ struct TopologyOutcome {
 // copies Scan.ShapeCheckErr into it afterwards.
 TopologyOutcome RunTopologyPass(SectionModel& model, std::int16_t shapeErrState, std::int32_t accuracy = 3);
 
+// An arc counter-clockwise from a start in [0, 360) to an end above it,
+// its end points and length from centre, radius and angles.
+void NormaliseArc(ShapeArc& arc);
+
+// The shape's extent (KeijoXMin .. KeijoYMax: line ends, arc ends and the
+// quadrant points the arcs pass, circles) with its centre and FitHalf, as
+// the pass writes it into the table.
+ShapeExtent ShapeExtentOf(const ShapeElemTable& shape);
+
 // The pass as a read of a file or snapshot, the open command and the DXF
 // import run it: afterwards the session's shape-invalid state is the
 // check's, and the finite-element method is unavailable while the outline

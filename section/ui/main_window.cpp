@@ -40,7 +40,6 @@
 #include "section/ui/dialogs/radius_dialog.h"
 #include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/editor_panel.h"
-#include "section/ui/outline_messages.h"
 #include "section/ui/picture/picture_pane.h"
 
 namespace section {
@@ -196,7 +195,7 @@ void Vesnor12::OutlinePass(SectionModel& model, bool warn) {
   editor_->ShowSnap();
   CalcSnapPos();
   ReDraw();
-  platform::MsgBox(WithPlace(kShapeCheckWarning, outcome.trace.check.message), platform::MsgButtons::Ok,
+  platform::MsgBox(outcome.trace.check.message, platform::MsgButtons::Ok,
                    platform::MsgIcon::Warning, "形状チェック");
   ShowPage(PicturePage::Shape);
   model.Mesh.GridNX = 0;
@@ -340,6 +339,7 @@ void Vesnor12::SectionReplaced() {
   SetCaption();
   AfterEdit();
   calc_->ChgClcMethod();
+  calc_->GridOfTheSection();
 }
 
 void Vesnor12::StoreInputs() { calc_->StoreInputs(); }
@@ -372,6 +372,8 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   if (!calc_->LoadMaterialFiles()) return false;
   editor_->ShowSnap();
   ShowModel();
+  // No grid stands before a section is read or the mesh page lays one.
+  calc_->BtnMesh->setEnabled(false);
   SetCaption();
   show();
   // Where the settings file left the window, on the screen it opens on.

@@ -13,7 +13,6 @@
 #include "section/editor/snap_pitch.h"
 #include "section/ui/dialogs/dxf_in_dialog.h"
 #include "section/ui/panels/page_rows.h"
-#include "section/ui/outline_messages.h"
 
 namespace section {
 
@@ -94,7 +93,7 @@ void DxfInCommand::BtnDxfIn_Click() {
   }
   if (result.moved) platform::MsgBox(kDxfMovedToOrigin, MsgButtons::Ok, MsgIcon::Information, kDxfInTitle);
   if (result.warn && !result.message.empty())
-    platform::MsgBox(WithPlace(kShapeCheckWarning, result.message), MsgButtons::Ok, MsgIcon::Warning, "形状チェック");
+    platform::MsgBox(result.message, MsgButtons::Ok, MsgIcon::Warning, "形状チェック");
 
   doc.CurFileName = DxfFileName;
   // The new outline is seen whole: the view of the old one goes with its

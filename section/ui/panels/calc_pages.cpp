@@ -32,7 +32,6 @@
 #include "section/outputs/result_panel.h"
 #include "section/ui/dialogs/grid_help_dialog.h"
 #include "section/ui/dialogs/run_progress.h"
-#include "section/ui/outline_messages.h"
 #include "section/ui/panels/page_rows.h"
 
 namespace section {
@@ -387,7 +386,7 @@ bool CalcPages::SetGridPos() {
     BtnMesh->setEnabled(false);
     if (r.status == MeshCommandStatus::BadOutline) {
       // The outline to repair is on the shape page.
-      platform::MsgBox(WithPlace(kOutlineRecognitionFailed, r.message), platform::MsgButtons::Ok,
+      platform::MsgBox(r.message, platform::MsgButtons::Ok,
                        platform::MsgIcon::Warning, MeshRefusalTitle(r.status));
       host_.ShowPage(PicturePage::Shape);
     } else {
@@ -404,6 +403,34 @@ bool CalcPages::SetGridPos() {
   if (r.manyCells)
     platform::MsgBox(kManyCellsWarning, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "グリッド配置");
   return true;
+}
+
+void CalcPages::GridOfTheSection() {
+  SectionDoc& doc = doc_;
+  SectionMesh& m = doc.Mesh;
+  if (m.GridNX <= 0 || m.GridNY <= 0) {
+    BtnMesh->setEnabled(false);
+    return;
+  }
+  if (HasPlacedGrid(m)) {
+    BtnMesh->setEnabled(true);
+    return;
+  }
+  // The placement gives the outline's loops for the present tolerance; the
+  // lines as read (some moved by hand) and the mesh read with them stay.
+  const SectionMesh read = m;
+  const bool changed = doc.DataChanged;
+  const bool placed = SetGridPos();
+  doc.DataChanged = changed;
+  if (!placed) return;
+  const SectionMesh laid = m;
+  m = read;
+  m.GridPitch = laid.GridPitch;
+  m.Outline = laid.Outline;
+  m.OutlinePtCnt = laid.OutlinePtCnt;
+  m.LoopCnt = laid.LoopCnt;
+  BtnMesh->setEnabled(true);
+  host_.ReDraw();
 }
 
 void CalcPages::MeshPageShown() {
@@ -456,10 +483,7 @@ bool CalcPages::BtnMesh_Click() {
     return false;
   }
   if (result.status != MeshCommandStatus::Done) {
-    const std::string text = result.status == MeshCommandStatus::BadOutline
-                                 ? WithPlace(kOutlineRecognitionFailed, result.message)
-                                 : result.message;
-    platform::MsgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(result.status));
+    platform::MsgBox(result.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(result.status));
     host_.ReDraw();
     return false;
   }
@@ -505,7 +529,7 @@ bool CalcPages::BtnClc_Click() {
     // would only bring the same refusal again.
     const TraceResult outline = TraceModelOutline(doc);
     if (outline.check.fault != OutlineFault::None) {
-      platform::MsgBox(WithPlace(kOutlineRecognitionFailed, outline.check.message), platform::MsgButtons::Ok,
+      platform::MsgBox(OutlineMessage(outline.check, OutlineStep::GridPlacement), platform::MsgButtons::Ok,
                        platform::MsgIcon::Warning, MeshRefusalTitle(MeshCommandStatus::BadOutline));
       return false;
     }
@@ -532,7 +556,7 @@ bool CalcPages::BtnClc_Click() {
   if (outcome.status != CalcStatus::Done) {
     if (outcome.status == CalcStatus::BadShearModulus) host_.ShowPage(PicturePage::Shape);  // where the box stands
     if (method == CalcMethod::LineIntegral && outcome.status == CalcStatus::BadOutline) {
-      platform::MsgBox(WithPlace(kStripOutlineRefused, outcome.message), platform::MsgButtons::Ok,
+      platform::MsgBox(outcome.message, platform::MsgButtons::Ok,
                        platform::MsgIcon::Error, CalcRefusalTitle(method, outcome.status));
     } else {
       platform::MsgBox(outcome.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning,

@@ -141,6 +141,11 @@ class CalcPages {
   // The mesh page entered: a grid is laid when there is neither a grid
   // nor a mesh.
   void MeshPageShown();
+  // A section put in place (read, new, built, imported): a grid read with
+  // it is placed for its outline and given back its lines as read, with the
+  // mesh read beside it; the mesh button is on only while such a grid
+  // stands (without one the mesh page lays a grid when it is shown).
+  void GridOfTheSection();
   void OptGMod_Click(int index);
   void OptMeshEdit_Click(int index);
   // The grid and the mesh edits released ("イメージ上で編集を解除"),

@@ -119,5 +119,34 @@ TEST(OutlineLoops, RefusesMalformedOutlinesNamingThePlace) {
   EXPECT_EQ(TraceOutline(gap, 0.1).check.fault, OutlineFault::None);
 }
 
+TEST(OutlineLoops, EachStepTellsARefusedOutlineInItsOwnWords) {
+  // The shape check after a change, grid placement and the line integral
+  // each say what they found in their own text, the place on the line
+  // after it; a shape without elements, or beyond the mesh's range, is told
+  // in the words of that fault alone.
+  OutlineShape open;
+  open.lines = {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0.5}};
+  const OutlineCheck check = TraceOutline(open, 0.001).check;
+  ASSERT_EQ(check.fault, OutlineFault::OpenEnd);
+  const std::string place = "点(0, 0)で要素の端が他の要素につながっていません。";
+  EXPECT_EQ(check.place, place);
+  EXPECT_EQ(check.message, "外周形状が閉じていないか不正な島要素が含まれています。\n" + place);
+  EXPECT_EQ(OutlineMessage(check, OutlineStep::ShapeCheck), check.message);
+  EXPECT_EQ(OutlineMessage(check, OutlineStep::GridPlacement),
+            "外周要素の認識に不正がありました．同一点許容値を見直してみてください．\n" + place);
+  EXPECT_EQ(OutlineMessage(check, OutlineStep::StripScan),
+            "断面形状が閉じていないか不正な島要素が含まれていますので処理を中止します。\n" + place);
+
+  OutlineShape far;
+  AddRect(far, 0, 0, 1e6, 10);
+  for (const OutlineShape& shape : {far, OutlineShape{}}) {
+    const OutlineCheck own = TraceOutline(shape, 0.001).check;
+    ASSERT_NE(own.fault, OutlineFault::None);
+    for (OutlineStep step : {OutlineStep::ShapeCheck, OutlineStep::GridPlacement, OutlineStep::StripScan})
+      EXPECT_EQ(OutlineMessage(own, step), own.place);
+  }
+  EXPECT_EQ(OutlineMessage(TraceOutline(open, 0.6).check, OutlineStep::GridPlacement), "");
+}
+
 }  // namespace
 }  // namespace section

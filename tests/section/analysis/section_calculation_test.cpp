@@ -74,12 +74,9 @@ CalcOutcome MeshAndCalc(SectionModel& m, int accuracy, GridType type = GridType:
 TEST(SectionCalculation, RectanglesAgainstTheSeries) {
   struct Case {
     double aspect;
-    double jTol, tauTol;  // relative, at the default accuracy
+    double jTol;  // relative, at the default accuracy
   };
-  // At 10:1 the default accuracy puts two elements across the short side,
-  // and the stress read half a Gauss offset inside the edge is (1 - a) / 4,
-  // 5.6 %, low.
-  const Case cases[] = {{1, 5e-3, 2e-2}, {2, 5e-3, 2e-2}, {4, 5e-3, 2e-2}, {10, 5e-3, 6e-2}};
+  const Case cases[] = {{1, 5e-3}, {2, 5e-3}, {4, 5e-3}, {10, 5e-3}};
   for (const Case& c : cases) {
     SCOPED_TRACE("aspect " + std::to_string(c.aspect));
     const double b = 20, a = b * c.aspect;
@@ -94,10 +91,14 @@ TEST(SectionCalculation, RectanglesAgainstTheSeries) {
     EXPECT_LT(r.IxB / j - 1, c.jTol);
     // tau = T / J x (unit stress); the series' largest stress under T.
     const double tauSeries = kInputs.moment / j * RectSeriesTau(a, b);
-    // Read at the Gauss points next to the edge: low, by less than the
-    // tolerance at the default accuracy.
+    // Read at the Gauss points next to the edge, half a Gauss offset
+    // inside it: low by about (1 - g) / (2 n) with n elements across the
+    // short side (g = sqrt(3/5); two across a 10:1 plate: 5.6 %), and by
+    // no more than half a percent beyond that.
+    const double across = m.Mesh.GridNY;
+    const double offsetLow = (1 - std::sqrt(0.6)) / (2 * across);
     EXPECT_LT(r.TauMax / tauSeries, 1);
-    EXPECT_GT(r.TauMax / tauSeries, 1 - c.tauTol);
+    EXPECT_GT(r.TauMax / tauSeries, 1 - offsetLow - 5e-3) << across << " elements across";
     EXPECT_LE(r.TauZx, r.TauMax);
     EXPECT_NEAR(r.ZxB, kInputs.moment / r.TauZx, 1e-9 * r.ZxB);
     EXPECT_NEAR(r.Area, a * b, 1e-8 * a * b);
@@ -310,7 +311,10 @@ TEST(SectionCalculation, FilletedHSectionAgainstRoark) {
     for (int accuracy : {1, 3, 5}) {
       // The coarsest pair leaves the 6.5 mm web and the fillets to a cell or
       // two each (J 30 % high): no mesh to design with, and none the
-      // program offers by default.
+      // program offers by default. The grid is the program's default type
+      // A, whose lines stand where the fillets meet the web and flanges
+      // (the standard type lays none there and reads the fillet's peak up
+      // to a fifth high on the coarsest grids).
       if (division == 1 && accuracy == 1) continue;
       SCOPED_TRACE("division " + std::to_string(division) + " accuracy " + std::to_string(accuracy));
       ModelPtr mp = NewModel();
@@ -318,7 +322,7 @@ TEST(SectionCalculation, FilletedHSectionAgainstRoark) {
       m.Shape = c.Shape;
       m.OutlineChanged();
       m.FileSettings.BunKText = std::to_string(division);
-      ASSERT_EQ(MeshAndCalc(m, accuracy).status, CalcStatus::Done);
+      ASSERT_EQ(MeshAndCalc(m, accuracy, GridType::A).status, CalcStatus::Done);
       EXPECT_NEAR(m.Result.IxB / roark.k, 1, 0.06);
       EXPECT_NEAR(m.Result.TauMax / roark.tauFillet, 1, 0.12);
       EXPECT_LE(1e6 / m.Result.ZxB, m.Result.TauMax * (1 + 1e-9));
@@ -387,8 +391,12 @@ TEST(SectionCalculation, RefusalsLeaveNoResult) {
   EXPECT_EQ(mr.status, MeshCommandStatus::BadOutline);
   EXPECT_TRUE(mr.message.find("(0, 10)") != std::string::npos || mr.message.find("(0, 0)") != std::string::npos)
       << mr.message;
+  EXPECT_EQ(mr.message.rfind(kOuterOutlineText, 0), 0u) << mr.message;
   EXPECT_EQ(open.Mesh.ElemCnt, 0);
-  EXPECT_EQ(Calculate(open, CalcMethod::LineIntegral, kInputs).status, CalcStatus::BadOutline);
+  const CalcOutcome strips = Calculate(open, CalcMethod::LineIntegral, kInputs);
+  EXPECT_EQ(strips.status, CalcStatus::BadOutline);
+  EXPECT_EQ(strips.message, OutlineMessage(TraceModelOutline(open).check, OutlineStep::StripScan));
+  EXPECT_EQ(strips.message.rfind(kStripScanText, 0), 0u) << strips.message;
 
   // The element limit: no mesh is kept.
   ModelPtr finep = RectModel(100, 100);

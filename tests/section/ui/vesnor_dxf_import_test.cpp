@@ -13,7 +13,6 @@
 
 #include "section/ui/commands/dxf_in_command.h"
 #include "section/ui/dialogs/dxf_in_dialog.h"
-#include "section/ui/outline_messages.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
 
 namespace section {
@@ -240,7 +239,7 @@ TEST_F(VesnorDxfImportTest, FarDrawingMovedAndOpenOutlineKeptAsDrawn) {
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(boxes.Shown()[0].title, "形状チェック");
   // In the check's own words, and where the outline is open.
-  EXPECT_EQ(boxes.Shown()[0].text.rfind(std::string(kShapeCheckWarning) + "\r\n", 0), 0u) << boxes.Shown()[0].text;
+  EXPECT_EQ(boxes.Shown()[0].text.rfind(std::string("外周形状が閉じていないか不正な島要素が含まれています。\n"), 0), 0u) << boxes.Shown()[0].text;
   EXPECT_EQ(boxes.Shown()[1].text, "有限要素法の計算はできませんが線積分方式で計算できます。");
   EXPECT_TRUE(D().DataChanged);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "section/analysis/section_calculation.h"
+#include "section/files/section_files.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
 
 namespace section {
@@ -72,6 +73,38 @@ TEST_F(VesnorMeshPageTest, AMeshClearsTheResults) {
   EXPECT_FALSE(D().Result.Valid);
   EXPECT_GT(D().Mesh.ElemCnt, 0);
   EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The mesh button stands for a grid: off at start-up and for a section
+// read without one until the mesh page lays it; on at once for a section
+// read with its grid, which keeps the lines as they were saved (one moved
+// by hand stays moved) and is not laid afresh by the mesh page.
+TEST_F(VesnorMeshPageTest, TheMeshButtonGoesWithTheGridOfTheSection) {
+  Start();
+  EXPECT_FALSE(W().Calc().BtnMesh->isEnabled()) << "no grid before a section";
+
+  Start(StageSample("sample_box.ZC12"));
+  platform::ScriptedMessageBoxes boxes;
+  ASSERT_EQ(D().Mesh.GridNX, 0) << "the sample holds no grid";
+  EXPECT_FALSE(W().Calc().BtnMesh->isEnabled());
+  W().Tab1->setCurrentIndex(1);
+  ASSERT_GT(D().Mesh.GridNX, 2);
+  EXPECT_TRUE(W().Calc().BtnMesh->isEnabled()) << "the mesh page laid the grid";
+
+  // A line moved by hand, saved with the section and read again.
+  const std::int32_t moved = D().Mesh.GridX[1] + (D().Mesh.GridX[2] - D().Mesh.GridX[1]) / 3;
+  D().Mesh.GridX[1] = moved;
+  const std::int32_t lines = D().Mesh.GridNX;
+  SaveSectionFile(D(), D(), Data("").string(), "with_grid.ZC12");
+  Start(Data("with_grid.ZC12").string());
+  EXPECT_EQ(D().Mesh.GridNX, lines);
+  EXPECT_EQ(D().Mesh.GridX[1], moved);
+  EXPECT_TRUE(W().Calc().BtnMesh->isEnabled()) << "a grid read with the section can be meshed at once";
+  EXPECT_FALSE(D().DataChanged) << "reading is no change";
+  W().Tab1->setCurrentIndex(1);
+  EXPECT_EQ(D().Mesh.GridX[1], moved) << "the mesh page keeps the grid read";
+  ASSERT_TRUE(W().Calc().BtnMesh_Click());
+  EXPECT_GT(D().Mesh.ElemCnt, 0);
 }
 
 }  // namespace

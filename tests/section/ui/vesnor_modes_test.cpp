@@ -16,7 +16,6 @@
 #include "platform/qt/picture_box.h"
 #include "section/analysis/section_calculation.h"
 #include "section/files/section_files.h"
-#include "section/ui/outline_messages.h"
 #include "section/ui/panels/calc_pages.h"
 #include "section/ui/panels/editor_panel.h"
 #include "section/ui/picture/picture_pane.h"
@@ -160,7 +159,7 @@ TEST_F(VesnorModesTest, AnOutlineThatCannotBeUsedIsToldInTheChecksOwnWords) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   const platform::MsgShown grid = boxes.Shown()[0];
   EXPECT_EQ(grid.title, "外周要素チェック");
-  EXPECT_EQ(grid.text.rfind(std::string(kOutlineRecognitionFailed) + "\r\n", 0), 0u) << grid.text;
+  EXPECT_EQ(grid.text.rfind(std::string("外周要素の認識に不正がありました．同一点許容値を見直してみてください．\n"), 0), 0u) << grid.text;
   EXPECT_NE(grid.text.find("点(0, 0)"), std::string::npos) << grid.text;  // the open end
   EXPECT_EQ(W().Tab1->currentIndex(), 0);
   EXPECT_FALSE(W().Calc().BtnMesh->isEnabled());
@@ -173,7 +172,7 @@ TEST_F(VesnorModesTest, AnOutlineThatCannotBeUsedIsToldInTheChecksOwnWords) {
   const platform::MsgShown strips = boxes.Shown()[0];
   EXPECT_EQ(strips.title, "断面性能計算(線積分方式）");
   EXPECT_EQ(strips.icon, platform::MsgIcon::Error);
-  EXPECT_EQ(strips.text.rfind(std::string(kStripOutlineRefused) + "\r\n", 0), 0u) << strips.text;
+  EXPECT_EQ(strips.text.rfind(std::string("断面形状が閉じていないか不正な島要素が含まれていますので処理を中止します。\n"), 0), 0u) << strips.text;
   EXPECT_FALSE(D().Result.Valid);
 }
 
@@ -197,7 +196,7 @@ TEST_F(VesnorModesTest, AnOutlineReadThatTurnedInvalidIsToldOnTheShapePageWithou
   ASSERT_GE(boxes.Shown().size(), 1u);
   const platform::MsgShown check = boxes.Shown()[0];
   EXPECT_EQ(check.title, "形状チェック");
-  EXPECT_EQ(check.text.rfind(std::string(kShapeCheckWarning) + "\r\n", 0), 0u) << check.text;
+  EXPECT_EQ(check.text.rfind(std::string("外周形状が閉じていないか不正な島要素が含まれています。\n"), 0), 0u) << check.text;
   EXPECT_EQ(W().Tab1->currentIndex(), 0);
   EXPECT_EQ(D().Mesh.GridNX, 0);
   EXPECT_EQ(D().ShapeErrState, 1);

@@ -245,6 +245,7 @@ TEST_F(VesnorWindowTest, SaveRefusesAnUnknownKindAndReadsBackWhatItWrote) {
 TEST_F(VesnorWindowTest, NewClearsMeshAndFlagsOnlyAfterOk) {
   Start(StageSample("sample_box.ZC12"));
   platform::ScriptedMessageBoxes boxes;
+  W().Tab1->setCurrentIndex(1);  // the mesh page lays the grid the mesh needs
   ASSERT_TRUE(W().RunCommand("calc.mesh"));
   ASSERT_TRUE(D().Mesh.HasMesh());
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
@@ -342,6 +343,8 @@ TEST_F(VesnorWindowTest, AnOutlineTheMesherRefusesIsNamedWithoutTheOfferToMesh) 
   EXPECT_FALSE(W().Calc().BtnClc_Click());
   ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown()[1].text;
   EXPECT_EQ(boxes.Shown()[0].title, "外周要素チェック");
+  EXPECT_EQ(boxes.Shown()[0].text.rfind("外周要素の認識に不正がありました．同一点許容値を見直してみてください．\n点(", 0), 0u)
+      << boxes.Shown()[0].text;
   EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok);
   EXPECT_FALSE(D().Mesh.HasMesh());
   EXPECT_FALSE(D().Result.Valid);
@@ -364,6 +367,19 @@ TEST_F(VesnorWindowTest, AnOutlineThatCannotBeMeshedLeavesOnlyTheLineIntegral) {
   EXPECT_FALSE(W().Tab1->isTabEnabled(1));
   EXPECT_EQ(W().Calc().TabClc->currentIndex(), 1);
   EXPECT_FALSE(W().Calc().TabClc->isTabEnabled(0));
+  // The shape check said so in its words, the place after them; the line
+  // integral refuses the outline in its own.
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_EQ(boxes.Shown()[0].title, "形状チェック");
+  EXPECT_EQ(boxes.Shown()[0].text.rfind("外周形状が閉じていないか不正な島要素が含まれています。\n点(", 0), 0u)
+      << boxes.Shown()[0].text;
+  boxes.Clear();
+  EXPECT_FALSE(W().Calc().BtnClc_Click());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "断面性能計算(線積分方式）");
+  EXPECT_EQ(boxes.Shown()[0].text.rfind("断面形状が閉じていないか不正な島要素が含まれていますので処理を中止します。\n点(", 0), 0u)
+      << boxes.Shown()[0].text;
+  EXPECT_FALSE(D().Result.Valid);
   // A closed outline gives both methods back, without a word.
   boxes.Clear();
   files.QueuePath(Data("sample_box.ZC12").string());
