@@ -63,7 +63,7 @@
 #include "beam/export/html_export.h"
 #include "beam/document/beam_doc.h"
 #include "beam/files/beam_undo_files.h"
-#include "beam/shell/beam_commands.h"
+#include "beam/ui/commands/beam_command_table.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/beam_startup.h"
 #include "beam/shell/bmp_templates.h"

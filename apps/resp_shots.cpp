@@ -230,11 +230,11 @@ int main(int argc, char** argv) {
   vibration::RespPicturePane& picture = w.Picture();
   picture.View().Azimuth = 20;
   picture.View().Elevation = 20;
-  for (const char* id : {"view.elem_numbers", "view.mat_numbers", "view.member_axes"}) w.RunCommand(id);
-  w.RunCommand("view.global_axes.4");
+  for (const char* id : {"view_menu.element_numbers", "view_menu.material_numbers", "view_menu.member_axes"}) w.RunCommand(id);
+  w.RunCommand("view_menu.global_axes.top_right");
   ok = shots::Save(w, prefix + "-picture-switches.png") && ok;
-  for (const char* id : {"view.elem_numbers", "view.mat_numbers", "view.member_axes"}) w.RunCommand(id);
-  w.RunCommand("view.global_axes.1");
+  for (const char* id : {"view_menu.element_numbers", "view_menu.material_numbers", "view_menu.member_axes"}) w.RunCommand(id);
+  w.RunCommand("view_menu.global_axes.bottom_right");
   w.RunCommand("view.fit");
   w.Results().TxtDspStep->setText("1");
   w.RunCommand("animation.run_stop");
@@ -249,9 +249,9 @@ int main(int argc, char** argv) {
   modal.Run(prefix + "-preview", [&] { w.RunCommand("output.preview"); });
   modal.Run(prefix + "-pdf", [&] { w.RunCommand("output.pdf"); });
   modal.Run(prefix + "-printconfig", [&] { w.RunCommand("output.print_settings"); });
-  modal.Run(prefix + "-print", [&] { w.RunCommand("output.direct_print"); });
+  modal.Run(prefix + "-print", [&] { w.RunCommand("output.print"); });
   modal.Run(prefix + "-clip", [&] { w.RunCommand("output.clip_copy"); });
-  modal.Run(prefix + "-imgset", [&] { w.RunCommand("settings.image"); });
+  modal.Run(prefix + "-imgset", [&] { w.RunCommand("picture.image_settings"); });
   modal.Run(prefix + "-avisettings", [&] { w.RunCommand("animation.avi_file"); });
   ok = SaveLayouts(w, prefix) && ok;
   return ok ? 0 : 1;

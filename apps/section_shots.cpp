@@ -329,15 +329,15 @@ int main(int argc, char** argv) {
   }
   {
     shots::ModalShots modal("");
-    modal.Run(prefix + "-preview", [&] { window.RunCommand("report.preview"); });
+    modal.Run(prefix + "-preview", [&] { window.RunCommand("output.preview"); });
   }
   {
     shots::ModalShots modal("");
-    modal.Run(prefix + "-pdf", [&] { window.RunCommand("report.pdf"); });
+    modal.Run(prefix + "-pdf", [&] { window.RunCommand("output.pdf"); });
   }
   {
     shots::ModalShots modal("");
-    modal.Run(prefix + "-printset", [&] { window.RunCommand("report.settings"); });
+    modal.Run(prefix + "-printset", [&] { window.RunCommand("output.print_settings"); });
   }
   {
     shots::ModalShots modal("");
@@ -364,7 +364,7 @@ int main(int argc, char** argv) {
     platform::ScriptedFileDialogs files;
     files.QueuePath(dxf);
     shots::ModalShots modal("");
-    modal.Run(prefix + "-dxfin", [&] { window.RunCommand("file.dxf_in"); });
+    modal.Run(prefix + "-dxfin", [&] { window.RunCommand("file.dxf_import"); });
   }
   {
     section::RunProgress mesh(section::RunProgress::Kind::Mesh, &window);
@@ -380,7 +380,7 @@ int main(int argc, char** argv) {
     shots::ModalShots modal("");
     modal.Run(prefix + "-gridhelp", [&] { window.Calc().BtnGridHelp->click(); });
     modal.Run(prefix + "-gridtypehelp", [&] { window.Calc().BtnGtTypeHelp->click(); });
-    modal.Run(prefix + "-clcset", [&] { window.RunCommand("settings.calc"); });
+    modal.Run(prefix + "-clcset", [&] { window.RunCommand("settings.calculation"); });
   }
   {
     // The start-mode chooser as a start without a data file shows it,

@@ -18,7 +18,7 @@
 #include "beam/document/beam_doc.h"
 #include "beam/files/beam_recent_preview.h"
 #include "beam/report/beam_template.h"
-#include "beam/shell/beam_commands.h"
+#include "beam/shell/beam_shortcut_file.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/mnu_file.h"
 #include "beam/shell/recent_preview_drawing.h"
@@ -58,7 +58,12 @@ void KeyFile(std::string_view bytes) {
   const std::string path = dir + "/Bolk_ShortCutKey.csv";
   WriteBytes(path, bytes);
   textfile::LineSource in = textfile::LineSource::OpenOptional(path);
-  const commands::ShortCutScheme& scheme = beam::BeamShortCutScheme();
+  // The file read as the beam reads it: its header and its 44 commands by
+  // position (the commands' names and keys are the window's).
+  static const commands::ShortCutScheme scheme = [] {
+    std::vector<commands::ShortCutCommand> keyed(44, commands::ShortCutCommand{"コマンド", ""});
+    return commands::ShortCutScheme(std::move(keyed), beam::BeamShortCutFile());
+  }();
   commands::ShortCutTable table = scheme.Defaults();
   scheme.ApplyFile(table, in);
   for (std::int16_t command : table.KeyCmd) {

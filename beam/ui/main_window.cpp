@@ -26,7 +26,6 @@
 #include "beam/document/beam_units.h"
 #include "beam/files/beam_undo_files.h"
 #include "beam/report/report_picture.h"
-#include "beam/shell/beam_commands.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/beam_startup.h"
 #include "beam/shell/main_layout.h"
@@ -75,7 +74,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
 
   // The commands come first: the menus take their entries from them. Their
   // handlers reach the parts only when they run.
-  commands_ = BeamCommands(*this);
+  commands_ = BeamCommands(this);
   bar_ = std::make_unique<CommandBar>(client, kit_);
   menus_ = std::make_unique<MenuBar>(menuBar(), this, commands_);
   picture_ = std::make_unique<PicturePane>(client, kit_, doc_, *this);
@@ -387,11 +386,7 @@ void Bolk::FocusPicture() { picture_->Focus(); }
 void Bolk::PopupPictureMenu() { menus_->PopupPictureMenu(); }
 int Bolk::CurrentPage() { return TabMain != nullptr ? TabMain->currentIndex() : 0; }
 void Bolk::ShowViewChecks() {
-  if (!menus_) return;
-  const BeamImgSettings& img = doc_.Settings.ImgSet;
-  menus_->ShowViewChecks({img.ChkNodeNo == 1, img.ChkZaiNo == 1, img.ChkLoad == 1, img.ChkDistLoad == 1,
-                          img.ChkMass == 1, img.ChkFlag == 1},
-                         img.OptVesDsp);
+  if (menus_) commands::ShowCommandStates(*menus_->MnuView, commands_);
 }
 void Bolk::PopupResultMenu() { menus_->PopupResultMenu(); }
 std::string Bolk::TemplateFolder() { return doc_.TemplateDir; }
@@ -425,7 +420,8 @@ void Bolk::ShowResultState(bool resultsShown) {
   EnableResultsPage(resultsShown);
   bar_->ShowPreviewPicture(resultsShown);
   const OutputCommands::OutputsUsable usable = outputs_->ShowOutputButtons(resultsShown);
-  menus_->EnableOutputMenus(usable.Calculated, usable.Cad);
+  menus_->EnableFileOutMenu(usable.Calculated);
+  commands::ShowCommandStates(*menuBar(), commands_);
 }
 
 // The Calculate command ends the mouse's editing of the beam before it

@@ -1,10 +1,31 @@
 #include "common/commands/command_registry.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/message_text.h"
+
 namespace commands {
+
+Command Row(std::string id, std::string caption, std::string button, int shortCutNo, std::string shortCutName,
+            std::string defaultKey, std::function<void()> run, std::function<bool()> enabled,
+            std::function<bool()> checked, bool checkable, bool needsResult) {
+  Command c;
+  c.Id = std::move(id);
+  c.Caption = std::move(caption);
+  c.Button = std::move(button);
+  c.ShortCutNo = shortCutNo;
+  c.ShortCutName = std::move(shortCutName);
+  c.DefaultKey = std::move(defaultKey);
+  c.Run = std::move(run);
+  c.Enabled = std::move(enabled);
+  c.Checked = std::move(checked);
+  c.Checkable = checkable;
+  c.NeedsResult = needsResult;
+  return c;
+}
 
 void Registry::Add(Command command) {
   if (command.Id.empty() || !command.Run) throw std::invalid_argument("command without identifier or handler");
@@ -12,7 +33,38 @@ void Registry::Add(Command command) {
   if (command.ShortCutNo != 0 && ByShortCut(command.ShortCutNo) != nullptr) {
     throw std::invalid_argument("shortcut number taken twice: " + command.Id);
   }
+  if (command.Checked && !command.Checkable) {
+    throw std::invalid_argument("check mark of no checkable entry: " + command.Id);
+  }
   commands_.push_back(std::move(command));
+}
+
+void Registry::SetResultRule(std::function<bool()> resultShown) { resultShown_ = std::move(resultShown); }
+
+void Registry::SetFailureHandler(std::function<void(const std::string& message)> failed) {
+  failed_ = std::move(failed);
+}
+
+bool Registry::IsEnabled(const Command& c) const {
+  if (c.NeedsResult && !(resultShown_ && resultShown_())) return false;
+  return !c.Enabled || c.Enabled();
+}
+
+void Registry::Run(const Command& c) const {
+  if (!failed_) {
+    c.Run();
+    return;
+  }
+  std::string failure;
+  try {
+    c.Run();
+    return;
+  } catch (const std::exception& e) {
+    failure = platform::MessageText(e);
+  } catch (...) {
+    failure = platform::kInternalErrorText;
+  }
+  failed_(failure);
 }
 
 const Command* Registry::Find(std::string_view id) const {
@@ -39,10 +91,16 @@ bool Registry::IsEnabled(std::string_view id) const {
   return c != nullptr && IsEnabled(*c);
 }
 
+std::optional<bool> Registry::IsChecked(std::string_view id) const {
+  const Command* c = Find(id);
+  if (c == nullptr || !c->Checked) return std::nullopt;
+  return c->Checked();
+}
+
 bool Registry::Execute(std::string_view id) const {
   const Command* c = Find(id);
   if (c == nullptr || !IsEnabled(*c)) return false;
-  c->Run();
+  Run(*c);
   return true;
 }
 
@@ -50,7 +108,7 @@ bool Registry::ExecuteShortCut(const ShortCutTable& table, int slot) const {
   if (slot < 1 || slot > kShortCutSlotCount) return false;
   const Command* c = ByShortCut(table.KeyCmd[static_cast<std::size_t>(slot)]);
   if (c == nullptr || !IsEnabled(*c)) return false;
-  c->Run();
+  Run(*c);
   return true;
 }
 

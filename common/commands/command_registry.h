@@ -1,11 +1,15 @@
 #pragma once
-// A program's commands, each declared once: a stable identifier, the caption
-// its menu entry shows, the command button that runs it, its number among
-// the shortcut commands with the name the key table gives it and its
-// default key, when it is enabled, and what it does. The menus, buttons,
-// the shortcut-key table and its file are built from the declarations.
+// A program's commands, each declared once in one row type: a stable
+// identifier (the suite's own for a command several programs have:
+// command_ids.h), what it does, the caption its menu entry shows, the
+// command button that runs it, its number among the shortcut commands with
+// the name the key table gives it and its default key, when it is enabled,
+// whether its menu entry carries a check mark and when the mark is on, and
+// whether it needs a valid result. The menus, buttons, the shortcut-key
+// table and its file are built from the declarations.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +22,6 @@ struct Command {
   std::string Id;
   // As the menu shows it; empty for a command without a menu entry.
   std::string Caption;
-  // Its menu entry carries a check mark, which the program sets.
-  bool Checkable = false;
   // The object name of the command button that runs it ("BtnRead",
   // "BtnOutPut(3)"); empty for none. The button keeps its own caption.
   std::string Button;
@@ -29,17 +31,63 @@ struct Command {
   // its default key slot (empty for none).
   std::string ShortCutName;
   std::string DefaultKey;
-  // Empty: always enabled.
-  std::function<bool()> Enabled;
   std::function<void()> Run;
+  // Empty: always enabled. It holds for every way in: the menu entry, the
+  // button, the key and a run by identifier.
+  std::function<bool()> Enabled;
+  // The check mark of a checkable entry; empty: the mark stays as the
+  // command sets it.
+  std::function<bool()> Checked;
+  // Its menu entry carries a check mark.
+  bool Checkable = false;
+  // Enabled only while the program shows a valid result (the registry's
+  // result rule), whatever Enabled says.
+  bool NeedsResult = false;
 };
+
+// A row of a program's table, its fields in the order of Command.
+Command Row(std::string id, std::string caption, std::string button, int shortCutNo, std::string shortCutName,
+            std::string defaultKey, std::function<void()> run, std::function<bool()> enabled = {},
+            std::function<bool()> checked = {}, bool checkable = false, bool needsResult = false);
+
+// The handler and the rule of a declaration that reach the program's window
+// only when they run. Bound to no window (the declarations alone: the key
+// table, its file, the suite's check of the identifiers) the handler does
+// nothing and the rule is false.
+template <class Window, class Work>
+std::function<void()> OnWindow(Window* window, Work work) {
+  return [window, work] {
+    if (window != nullptr) work(*window);
+  };
+}
+template <class Window, class Rule>
+std::function<bool()> RuleOnWindow(Window* window, Rule rule) {
+  return [window, rule] { return window != nullptr && rule(*window); };
+}
+// The handler of a table's row: the part's work with the row's element of
+// a control array or menu.
+template <class Window>
+std::function<void()> Do(Window* window, void (*run)(Window&, int), int index = 0) {
+  return OnWindow(window, [run, index](Window& w) { run(w, index); });
+}
 
 class Registry {
  public:
   // Refuses (std::invalid_argument) a command without an identifier or a
-  // handler, an identifier declared twice and a shortcut number taken twice:
-  // each would make one key or menu entry run the wrong command.
+  // handler, an identifier declared twice, a shortcut number taken twice
+  // and a check-mark rule on a command without a check mark: each would
+  // make one key or menu entry run the wrong command or show a wrong mark.
   void Add(Command command);
+
+  // When the program shows a valid result, for the commands that need one;
+  // without a rule none of them is enabled.
+  void SetResultRule(std::function<bool()> resultShown);
+  // The one catch around every command's handler: an exception a handler
+  // lets out goes to `failed` as the text a message box shows
+  // (platform::MessageText, the internal-error text for anything that is
+  // not an exception) and the program goes on. Without it the exception
+  // leaves Execute.
+  void SetFailureHandler(std::function<void(const std::string& message)> failed);
 
   const std::vector<Command>& All() const { return commands_; }
   // nullptr for an identifier or number no command has.
@@ -53,6 +101,9 @@ class Registry {
 
   // Whether a command would run now: false for an unknown identifier.
   bool IsEnabled(std::string_view id) const;
+  // The check mark its rule gives now; empty for an unknown command and one
+  // without a rule.
+  std::optional<bool> IsChecked(std::string_view id) const;
   // Runs a command when it is enabled; false when it is unknown or not
   // enabled, and then nothing runs.
   bool Execute(std::string_view id) const;
@@ -66,9 +117,12 @@ class Registry {
   std::vector<ShortCutCommand> ShortCutCommands() const;
 
  private:
-  static bool IsEnabled(const Command& c) { return !c.Enabled || c.Enabled(); }
+  bool IsEnabled(const Command& c) const;
+  void Run(const Command& c) const;
 
   std::vector<Command> commands_;
+  std::function<bool()> resultShown_;
+  std::function<void(const std::string&)> failed_;
 };
 
 }  // namespace commands

@@ -134,6 +134,17 @@ std::vector<std::string> ShortCutScheme::FileLines(const std::string& setName,
   return lines;
 }
 
+ShortCutFileFormat SuiteShortCutFile(std::string fileName, const std::string& tagStem) {
+  ShortCutFileFormat file;
+  file.FileName = std::move(fileName);
+  file.Title = "ゼンク構造解析12 ショートカットキー設定";
+  file.Tag = tagStem + "12";
+  for (const char* version : {"12", "11", "10"}) {
+    file.Accepted.emplace_back(tagStem + version, std::string("ゼンク構造解析") + version + " ショートカットキー設定");
+  }
+  return file;
+}
+
 ShortCutTable LoadShortCutTable(const ShortCutScheme& scheme, const std::string& workDir, std::string* error) {
   ShortCutTable table = scheme.Defaults();
   const std::filesystem::path file = std::filesystem::path(workDir) / scheme.File().FileName;

@@ -86,6 +86,12 @@ struct ShortCutFileFormat {
   std::vector<std::pair<std::string, std::string>> Accepted;
 };
 
+// The assignment file of a program of the suite: fileName in the work
+// folder, its first line "ゼンク構造解析12 ショートカットキー設定" with the
+// program's tag (tagStem + "12"); the files of the versions 10 and 11 are
+// read as they stand.
+ShortCutFileFormat SuiteShortCutFile(std::string fileName, const std::string& tagStem);
+
 // A program's shortcut commands (numbered 1..CommandCount() in the order
 // given) and its assignment file.
 class ShortCutScheme {

@@ -157,7 +157,6 @@ PassStatus DrawPicture(DrawContext& ctx, PassResult& result) {
   PictureView& v = ctx.View();
   v.MomentDiagramSign = ctx.Img().ChkMomentFlg == 1 ? -1 : 1;
   SetRegionCorners(v, ctx.Doc.Ryoiki);
-  result.ViewMenus = ComputeViewMenuChecks(ctx.Img());
   ResetPicture(ctx);
   SetPictureFont(ctx);
   result.Commands = ComputeCommandState(ctx.Doc, ctx.Session, ctx.In);

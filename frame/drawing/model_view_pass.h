@@ -62,7 +62,6 @@ struct ViewMenuChecks {
 struct PassResult {
   PassStatus Status = PassStatus::Guarded;
   std::optional<CommandState> Commands;  // empty when guarded
-  std::optional<ViewMenuChecks> ViewMenus;
   std::optional<platform::MsgShown> Message;  // to show; empty when nothing is to be shown
   std::int16_t TabPrePage = -1;               // input page to turn to after the message, -1 none
 };

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -74,7 +76,7 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
 
   // The commands come first: the menus take their entries from them. Their
   // handlers reach the parts only when they run.
-  commands_ = FrameCommands(*this);
+  commands_ = FrameCommands(this);
   bar_ = std::make_unique<CommandBar>(client, kit_, doc_, *this);
   menus_ = std::make_unique<MenuBar>(menuBar(), this, commands_);
 
@@ -131,6 +133,9 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
       return answer->Components;
     });
   });
+
+  built_ = true;
+  ShowMenuStates();
 
   // Key preview: the window sees the keys of its controls first.
   qApp->installEventFilter(this);
@@ -319,7 +324,6 @@ void Zenk3D12::PictureControlInputs(DrawInputs& in) {
 }
 
 void Zenk3D12::ApplyPassResult(const PassResult& result) {
-  if (result.ViewMenus) menus_->ApplyViewMenuChecks(*result.ViewMenus);
   if (result.Commands) ApplyCommandState(*result.Commands);
   if (result.Status == PassStatus::Drawn) results_->Node().ShowTotalMass();
   if (result.Message) platform::MsgBox(*result.Message);
@@ -330,7 +334,8 @@ void Zenk3D12::ApplyCommandState(const CommandState& c) {
   TabMain->setTabEnabled(kResultsTab, c.ResultsPageEnabled);
   picture_->ApplyCommandState(c);
   bar_->ApplyCommandState(c, picture_->PicIcon[static_cast<std::size_t>(c.PreviewIcon)]);
-  menus_->ApplyCommandState(c);
+  menus_->EnableFileOutMenu(c.OutputMenusEnabled);
+  ShowMenuStates();
   // The result page cannot stay shown without results; its handler turns
   // to the data page and redraws once more for it.
   if (c.ShowDataPage) TabMain->setCurrentIndex(kInputTab);
@@ -379,7 +384,8 @@ void Zenk3D12::TabMain_Click(int) {
   preview->setToolTip("材料集計表をプレビューします");
   preview->setEnabled(true);
   SetButtonPicture(preview, picture_->PicIcon[6], true);
-  menus_->EnableOutputMenus();
+  menus_->EnableFileOutMenu(true);
+  ShowMenuStates();
 }
 
 // ---- Mouse --------------------------------------------------------------
@@ -487,17 +493,6 @@ void Zenk3D12::StartDimMode(int mode) {
   if (mouse_) mouse_->StartDimMode(mode);
 }
 
-void Zenk3D12::ShowDimCommands(bool undoEnabled, bool redoEnabled) {
-  menus_->MnuDim[5]->setEnabled(undoEnabled);
-  menus_->MnuDim[6]->setEnabled(redoEnabled);
-}
-void Zenk3D12::ShowViewSwitchChecks(const std::array<bool, 13>& checked) {
-  for (std::size_t i = 0; i < checked.size(); ++i) menus_->MnuViewSet[i]->setChecked(checked[i]);
-  for (std::size_t i = 0; i < 2; ++i) {
-    menus_->MnuZaiCol[i]->setCheckable(true);
-    menus_->MnuZaiCol[i]->setChecked(input_->Material().ChkZaiImg[i + 1]->isChecked());
-  }
-}
 
 // Pages of the tab controls.
 void Zenk3D12::ShowMainPage(int page) { TabMain->setCurrentIndex(page); }
@@ -574,7 +569,19 @@ void Zenk3D12::ShowUndoRedo(const undo::UndoButtons& buttons) { bar_->ShowUndoRe
 void Zenk3D12::ShowCalcRunning(bool running) { bar_->ShowCalcRunning(running); }
 void Zenk3D12::ShowWidthShare(int index) { bar_->ComboDialogWide->setCurrentIndex(index); }
 void Zenk3D12::MarkViewPreset(int preset, bool on) { menus_->MarkViewPreset(preset, on); }
-void Zenk3D12::EnableCentreOfGravityShow(bool enabled) { menus_->EnableCentreOfGravityShow(enabled); }
+void Zenk3D12::ShowMenuStates() {
+  if (!built_) return;
+  for (const QObject* menus : {static_cast<QObject*>(menuBar()), static_cast<QObject*>(menus_->mnuPopup),
+                               static_cast<QObject*>(menus_->mnuPopup3)}) {
+    commands::ShowCommandStates(*menus, commands_);
+  }
+}
+void Zenk3D12::ShowDimMenuStates() {
+  if (built_) commands::ShowCommandStates(*menus_->MnuToolCmd[4]->menu(), commands_);
+}
+void Zenk3D12::ShowViewMenuStates() {
+  if (built_) commands::ShowCommandStates(*menus_->MnuView, commands_);
+}
 void Zenk3D12::RunCommand(std::string_view id) { commands_.Execute(id); }
 
 // Commands that span parts.

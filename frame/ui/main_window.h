@@ -195,9 +195,9 @@ class Zenk3D12 : public QMainWindow,
   void ComboImgTemplate_Click() override;
   void EnablePicture() override;
   void SwitchPattern(int pattern) override;
-  void ShowDimCommands(bool undoEnabled, bool redoEnabled) override;
   void StartDimMode(int mode) override;
-  void ShowViewSwitchChecks(const std::array<bool, 13>& checked) override;
+  void ShowDimMenuStates() override;
+  void ShowViewMenuStates() override;
   // Pages of the tab controls.
   void ShowMainPage(int page) override;
   void ShowInputPage(int page) override;
@@ -249,7 +249,8 @@ class Zenk3D12 : public QMainWindow,
   void ShowCalcRunning(bool running) override;
   void ShowWidthShare(int index) override;
   void MarkViewPreset(int preset, bool on) override;
-  void EnableCentreOfGravityShow(bool enabled) override;
+  // Every menu entry as its command's rules say now.
+  void ShowMenuStates() override;
   void RunCommand(std::string_view id) override;
   // Commands that span parts.
   void mnuconfig_Click(int Index) override;
@@ -293,6 +294,8 @@ class Zenk3D12 : public QMainWindow,
   std::unique_ptr<PictureMouse> mouse_;
   std::unique_ptr<BulkEditDialogs> bulkEditDialogs_;
   commands::Registry commands_;
+  // Set once every part is made: the menus' rules reach the parts.
+  bool built_ = false;
   bool resizing_ = false;
   // The member and node a data check points at (0 for none); while set they
   // are highlighted in place of the rows being edited.

@@ -1,5 +1,6 @@
 #include "launcher/ui/zenk_menu.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,10 +23,12 @@
 #include "common/env/cad_list.h"
 #include "common/env/cad_program.h"
 #include "common/textfile/text_file.h"
+#include "common/ui/commands/command_actions.h"
 #include "launcher/commands/program_start.h"
 #include "launcher/commands/state_save.h"
 #include "launcher/startup/launcher_work_folder.h"
 #include "launcher/startup/work_folder_seeding.h"
+#include "launcher/ui/launcher_command_table.h"
 #include "launcher/ui/launcher_dialogs.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -126,11 +129,12 @@ ZenkMenu::ZenkMenu(QWidget* parent) : QWidget(parent), kit_(this) {
     button->setMouseTracking(true);
     button->installEventFilter(this);
   }
-  platform::OnClick(this, PicCmd, [this](int i) { PicCmd_Click(i); });
+  commands_ = LauncherCommands(this);
+  commands::RunButtonsOnClick(this, commands_, [this](const std::string& name) {
+    return qobject_cast<QAbstractButton*>(kit_.FindControl(name));
+  });
   platform::OnChoose(this, ComboCAD, [this] { ComboCAD_Click(); });
-  platform::OnClick(this, BtnCadBrowse, [this] { BtnCadBrowse_Click(); });
   platform::OnCheck(this, ChkInfo, [this] { ChkInfo_Click(); });
-  platform::OnClick(this, BtnWebInfo, [this] { BtnWebInfo_Click(); });
   platform::SetFixedTwipsSize(this, kClientWidth, kClientHeight);
 }
 

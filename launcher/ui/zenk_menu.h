@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "common/commands/command_registry.h"
 #include "common/env/app_env.h"
 #include "common/env/program_paths.h"
 #include "launcher/startup/launcher_cad_list.h"
@@ -86,6 +87,9 @@ class ZenkMenu : public QWidget {  // the design's form ZenkMenu
   const UpdateSettings& Update() const { return update_; }
   bool WebSuppressed() const { return webSuppressed_; }
   platform::FormKit& Kit() { return kit_; }
+  // Every command of the window, declared once (launcher_command_table.cpp):
+  // the buttons run them by identifier.
+  const commands::Registry& Commands() const { return commands_; }
 
   std::array<QPushButton*, 10> PicCmd{};
   QLabel* Img3DD2 = nullptr;
@@ -116,6 +120,7 @@ class ZenkMenu : public QWidget {  // the design's form ZenkMenu
   void ShowUpdateDialog();
 
   platform::FormKit kit_;
+  commands::Registry commands_;
   env::ProgramPaths paths_;
   env::ProcessIdentity identity_;
   LauncherCadList cad_;

@@ -66,7 +66,7 @@ constexpr ControlRow kWindowControls[] = {
 }  // namespace
 
 Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
-    : QMainWindow(parent), doc_(doc), kit_(new QWidget(this)), commands_(SectionCommands(*this)) {
+    : QMainWindow(parent), doc_(doc), kit_(new QWidget(this)), commands_(SectionCommands(this)) {
   setObjectName("Vesnor12");
   setCentralWidget(kit_.Form());
   kit_.Form()->setObjectName("Vesnor12Client");
@@ -145,15 +145,10 @@ void Vesnor12::BuildMenus() {
         qmenu->addSeparator();
         continue;
       }
+      // An entry of a command that would not run now is shown disabled
+      // when its menu opens.
       commands::AddCommandEntry(qmenu, QString::fromStdString(id), commands_, id);
     }
-    // An entry of a command that would not run now is shown disabled.
-    connect(qmenu, &QMenu::aboutToShow, this, [this, qmenu] {
-      for (QAction* a : qmenu->actions()) {
-        if (a->isSeparator()) continue;
-        a->setEnabled(commands_.IsEnabled(a->objectName().toStdString()));
-      }
-    });
   }
 }
 

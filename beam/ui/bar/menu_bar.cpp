@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <string>
 
+#include "common/commands/command_ids.h"
 #include "common/ui/commands/command_actions.h"
 
 namespace beam {
@@ -36,7 +37,7 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& r) {
   Separator(MnuFile, "mnukubun1");
   mnuClone = AddCommandEntry(MnuFile, "mnuClone", r, "file.clone");
   Separator(MnuFile, "mnukubun2");
-  MnuPrintOut = AddCommandEntry(MnuFile, "MnuPrintOut", r, "output.direct_print");
+  MnuPrintOut = AddCommandEntry(MnuFile, "MnuPrintOut", r, commands::id::OutputPrint);
   MnuFileOut = MnuFile->addMenu("ファイル出力(&F)");
   MnuFileOut->setObjectName("MnuFileOut");
   MnuFileOut->menuAction()->setObjectName("MnuFileOut");
@@ -62,42 +63,46 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& r) {
   MnuTmpConfig = AddCommandEntry(MnuConfig, "MnuTmpConfig", r, "settings.output_template");
   MnuPrintConfig = AddCommandEntry(MnuConfig, "MnuPrintConfig", r, "output.print_settings");
   Separator(MnuConfig, "mnukubun4");
-  MnuZairyoConfig = AddCommandEntry(MnuConfig, "MnuZairyoConfig", r, "config.reload_grades");
-  MnuVesnorConfig = AddCommandEntry(MnuConfig, "MnuVesnorConfig", r, "config.reload_sections");
+  MnuZairyoConfig = AddCommandEntry(MnuConfig, "MnuZairyoConfig", r, commands::id::SettingsReloadGrades);
+  MnuVesnorConfig = AddCommandEntry(MnuConfig, "MnuVesnorConfig", r, commands::id::SettingsReloadSections);
 
   MnuView = TopMenu(bar, "MnuView", "表示(&V)");
   constexpr const char* kViewNames[] = {"MnuViewNodeNo", "MnuViewZaiNo", "MnuViewLoadImg",
                                         "MnuViewDistLoadImg", "MnuViewMass", "MnuViewFlag"};
+  namespace id = commands::id;
+  constexpr const char* kViewSwitches[] = {id::ViewMenuNodeNumbers,      id::ViewMenuMaterialNumbers,
+                                           id::ViewMenuPointLoads,       id::ViewMenuDistributedLoads,
+                                           id::ViewMenuMassPoints,       id::ViewMenuFlags};
   for (int i = 0; i < 6; ++i) {
-    MnuViewSwitch[static_cast<std::size_t>(i)] =
-        AddCommandEntry(MnuView, kViewNames[i], r, "view_menu.switch(" + std::to_string(i) + ")");
+    MnuViewSwitch[static_cast<std::size_t>(i)] = AddCommandEntry(MnuView, kViewNames[i], r, kViewSwitches[i]);
   }
   MnuViewVesDspTop = MnuView->addMenu("断面形状(&K)");
   MnuViewVesDspTop->setObjectName("MnuViewVesDspTop");
   MnuViewVesDspTop->menuAction()->setObjectName("MnuViewVesDspTop");
   for (int i = 0; i < 3; ++i) {
     MnuViewVesDsp[static_cast<std::size_t>(i)] = AddCommandEntry(
-        MnuViewVesDspTop, QString::fromStdString("MnuViewVesDsp(" + std::to_string(i) + ")"), r, "view_menu.sections(" + std::to_string(i) + ")");
+        MnuViewVesDspTop, QString::fromStdString("MnuViewVesDsp(" + std::to_string(i) + ")"), r, id::ViewMenuSectionShape[i]);
   }
 
   // The history and the continuous calculation stand on the bar itself.
-  MnuDataRestore = bar->addAction(QString::fromStdString(r.Find("calc.history")->Caption));
+  MnuDataRestore = bar->addAction(QString::fromStdString(r.Find(commands::id::CalcHistory)->Caption));
   MnuDataRestore->setObjectName("MnuDataRestore");
   commands::RunOnTrigger(MnuDataRestore, r, "calc.history");
-  MnuBatch = bar->addAction(QString::fromStdString(r.Find("calc.batch")->Caption));
+  MnuBatch = bar->addAction(QString::fromStdString(r.Find(commands::id::CalcBatch)->Caption));
   MnuBatch->setObjectName("MnuBatch");
   commands::RunOnTrigger(MnuBatch, r, "calc.batch");
 
   mnupopup = new QMenu(window);
   mnupopup->setObjectName("mnupopup");
+  constexpr const char* kPictureCommands[] = {id::PictureCopyImage, id::PictureBack, id::PictureFit};
   for (int i = 0; i < 3; ++i) {
-    mnuImgCmd[static_cast<std::size_t>(i)] = AddCommandEntry(mnupopup, QString::fromStdString("mnuImgCmd(" + std::to_string(i) + ")"), r,
-                                                             "picture.popup(" + std::to_string(i) + ")");
+    mnuImgCmd[static_cast<std::size_t>(i)] = AddCommandEntry(
+        mnupopup, QString::fromStdString("mnuImgCmd(" + std::to_string(i) + ")"), r, kPictureCommands[i]);
   }
 
   mnupopup2 = new QMenu(window);
   mnupopup2->setObjectName("mnupopup2");
-  mnuResCopy = AddCommandEntry(mnupopup2, "mnuResCopy", r, "result.copy_rows");
+  mnuResCopy = AddCommandEntry(mnupopup2, "mnuResCopy", r, id::ResultCopy);
   mnuHelpNodeConfig = AddCommandEntry(mnupopup2, "mnuHelpNodeConfig", r, "result.condition_letters");
 }
 
@@ -105,19 +110,7 @@ void MenuBar::PopupResultMenu() { mnupopup2->popup(QCursor::pos()); }
 
 void MenuBar::PopupPictureMenu() { mnupopup->popup(QCursor::pos()); }
 
-void MenuBar::ShowViewChecks(const std::array<bool, 6>& switches, int sectionDisplay) {
-  for (std::size_t i = 0; i < switches.size(); ++i) MnuViewSwitch[i]->setChecked(switches[i]);
-  for (std::size_t i = 0; i < MnuViewVesDsp.size(); ++i) {
-    MnuViewVesDsp[i]->setChecked(static_cast<int>(i) == sectionDisplay);
-  }
-}
-
-void MenuBar::EnableOutputMenus(bool calculated, bool cad) {
-  MnuFileOut->menuAction()->setEnabled(calculated);
-  MnuPrintOut->setEnabled(calculated);
-  MnuExcelOut->setEnabled(calculated);
-  MnuCadOut->setEnabled(calculated && cad);
-}
+void MenuBar::EnableFileOutMenu(bool calculated) { MnuFileOut->menuAction()->setEnabled(calculated); }
 
 void MenuBar::ShowExcelMenu(bool visible) { MnuExcelOut->setVisible(visible); }
 

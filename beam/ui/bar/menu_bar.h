@@ -1,8 +1,9 @@
 #pragma once
 // The menu bar of the beam window, the right-button menu of the picture
-// (mnupopup) and that of the result grid (mnupopup2). Which entry stands where is said here, by the
-// identifiers of the commands declared in beam/ui/commands/
-// beam_command_table; each entry shows its command's caption and runs it.
+// (mnupopup) and that of the result grid (mnupopup2). Which entry stands
+// where is said here, by the identifiers of the commands declared in
+// beam/ui/commands/beam_command_table; each entry shows its command's
+// caption, runs it and is enabled and marked as its rules say.
 
 #include <QObject>
 #include <array>
@@ -23,13 +24,9 @@ class MenuBar {
   // The result grid's and the picture's menus at the pointer.
   void PopupResultMenu();
   void PopupPictureMenu();
-  // The view menu's check marks: the six switches (node numbers, material
-  // numbers, point loads, distributed loads, masses, flags) and the
-  // section figures' display 0..2.
-  void ShowViewChecks(const std::array<bool, 6>& switches, int sectionDisplay);
-  // The output entries usable while the current pattern has results, the
-  // CAD drawing only with a CAD program chosen as well.
-  void EnableOutputMenus(bool calculated, bool cad);
+  // The submenu of the file outputs usable while the current pattern has
+  // results (its entries follow their commands' rules).
+  void EnableFileOutMenu(bool calculated);
   // The spreadsheet entry shown or hidden with the spreadsheet buttons.
   void ShowExcelMenu(bool visible);
 

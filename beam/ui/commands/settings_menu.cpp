@@ -4,7 +4,7 @@
 
 #include "beam/document/beam_doc.h"
 #include "beam/files/beam_undo_files.h"
-#include "beam/shell/beam_commands.h"
+#include "beam/ui/commands/beam_command_table.h"
 #include "beam/shell/clc_set_form.h"
 #include "beam/shell/option_set_form.h"
 #include "beam/ui/dialogs/clc_set_dialog.h"

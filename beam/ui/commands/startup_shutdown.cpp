@@ -11,6 +11,7 @@
 #include "beam/shell/beam_startup.h"
 #include "beam/shell/mnu_file.h"
 #include "beam/ui/dialogs/small_windows.h"
+#include "common/commands/command_ids.h"
 #include "common/ui/startup/save_question_box.h"
 #include "common/ui/startup/startup_chooser.h"
 #include "common/undo/undo_log.h"
@@ -153,7 +154,7 @@ bool StartupShutdown::RunStartUpChooser() {
       }
       case kOpenExisting:
         doc_.Paths.DataFileName.clear();
-        host_.RunCommand("file.open");
+        host_.RunCommand(commands::id::FileOpen);
         if (!doc_.Paths.DataFileName.empty()) return true;
         continue;
       case kContinueLast:
@@ -182,7 +183,7 @@ bool StartupShutdown::Form_QueryUnload() {
       case platform::MsgAnswer::Yes:
         // The save runs and the window stays; a later close asks again
         // while the data are still marked changed.
-        host_.RunCommand("file.save");
+        host_.RunCommand(commands::id::FileSave);
         return false;
       case platform::MsgAnswer::No: break;
       default: return false;

@@ -11,6 +11,7 @@
 #include "beam/shell/beam_program.h"
 #include "beam/shell/beam_startup.h"
 #include "common/basic/number_text.h"
+#include "common/commands/command_ids.h"
 #include "common/env/data_file_path.h"
 #include "common/startup/clone_start.h"
 #include "common/ui/history/data_restore_dialog.h"
@@ -83,7 +84,7 @@ void UndoCommands::MnuDataRestore_Click() {
     doc_.BusyMark = false;
     const platform::MsgAnswer a = startup::AskSaveChanges(kHistoryTitle);
     if (a == platform::MsgAnswer::Yes) {
-      host_.RunCommand("file.save");
+      host_.RunCommand(commands::id::FileSave);
       return;
     }
     if (a != platform::MsgAnswer::No) return;
@@ -112,7 +113,7 @@ void UndoCommands::MnuDataRestore_Click() {
   host_.ShowUnitCaptions();
   host_.DspGridNode();
   host_.DspPicBolk();
-  if (choice->Action == history::HistoryAction::RestoreAndCalculate) host_.RunCommand("calc.run");
+  if (choice->Action == history::HistoryAction::RestoreAndCalculate) host_.RunCommand(commands::id::CalcRun);
 }
 
 // Every step must succeed before the next runs; the first failure is shown

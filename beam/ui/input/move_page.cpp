@@ -14,6 +14,7 @@
 #include "beam/input/input_grids.h"
 #include "beam/input/move_node_commands.h"
 #include "common/basic/number_text.h"
+#include "common/commands/command_ids.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
@@ -201,7 +202,7 @@ void MovePage::BtnMarge_Click() {
     }
     Changed(-1);
   }
-  host_.RunCommand("calc.run");
+  host_.RunCommand(commands::id::CalcRun);
   doc_.DataChanged = true;
 }
 

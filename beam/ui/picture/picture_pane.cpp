@@ -24,6 +24,7 @@
 #include "beam/view/mouse_edit.h"
 #include "beam/view/view_commands.h"
 #include "common/basic/number_text.h"
+#include "common/commands/command_ids.h"
 #include "common/drawing/view_history.h"
 #include "common/ui/picture_settings/lay_set_cad_list.h"
 #include "common/ui/picture_settings/lay_set_dialog.h"
@@ -323,7 +324,7 @@ void PicturePane::ShowLabels(const BeamPictureOutcome& out) {
 void PicturePane::BtnClcSet_Click() {
   DspPicBolk();
   Focus();
-  host_.RunCommand("settings.calculation");
+  host_.RunCommand(commands::id::SettingsCalculation);
 }
 
 void PicturePane::NextAnimationKind() {

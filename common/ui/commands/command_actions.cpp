@@ -4,19 +4,44 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/core/message_box.h"
-#include "platform/core/message_text.h"
 
 namespace commands {
 
+namespace {
+
+// The property of an entry that names its command.
+constexpr const char* kCommandProperty = "command";
+
+void ShowState(QAction* action, const Registry& registry, std::string_view id) {
+  action->setEnabled(registry.IsEnabled(id));
+  if (const std::optional<bool> on = registry.IsChecked(id); on && action->isCheckable()) action->setChecked(*on);
+}
+
+}  // namespace
+
 void RunOnTrigger(QAction* action, const Registry& registry, std::string id) {
+  action->setProperty(kCommandProperty, QString::fromStdString(id));
   QObject::connect(action, &QAction::triggered, action, [action, &registry, id = std::move(id)] {
     if (action->isCheckable()) action->setChecked(!action->isChecked());
     registry.Execute(id);
+    if (const std::optional<bool> on = registry.IsChecked(id); on && action->isCheckable()) action->setChecked(*on);
   });
+}
+
+std::string CommandOfEntry(const QAction* action) {
+  return action->property(kCommandProperty).toString().toStdString();
+}
+
+void ShowCommandStates(const QObject& root, const Registry& registry) {
+  for (QAction* action : root.findChildren<QAction*>()) {
+    const std::string id = CommandOfEntry(action);
+    if (!id.empty()) ShowState(action, registry, id);
+  }
 }
 
 QAction* AddCommandEntry(QMenu* menu, const QString& name, const Registry& registry, std::string_view id) {
@@ -29,6 +54,8 @@ QAction* AddCommandEntry(QMenu* menu, const QString& name, const Registry& regis
   action->setCheckable(command->Checkable);
   menu->addAction(action);
   RunOnTrigger(action, registry, command->Id);
+  QObject::connect(menu, &QMenu::aboutToShow, action,
+                   [action, &registry, id = command->Id] { ShowState(action, registry, id); });
   return action;
 }
 
@@ -43,21 +70,9 @@ void RunButtonsOnClick(QObject* context, const Registry& registry,
 }
 
 void CatchCommandFailures(Registry& registry, const std::string& title) {
-  const std::vector<Command> declared = registry.All();
-  for (const Command& c : declared) {
-    registry.Replace(c.Id, [run = c.Run, title] {
-      std::string failure;
-      try {
-        run();
-        return;
-      } catch (const std::exception& e) {
-        failure = platform::MessageText(e);
-      } catch (...) {
-        failure = platform::kInternalErrorText;
-      }
-      platform::MsgBox(failure, platform::MsgButtons::Ok, platform::MsgIcon::Error, title);
-    });
-  }
+  registry.SetFailureHandler([title](const std::string& failure) {
+    platform::MsgBox(failure, platform::MsgButtons::Ok, platform::MsgIcon::Error, title);
+  });
 }
 
 void ShowCalcRunning(QPushButton* button, bool running) {

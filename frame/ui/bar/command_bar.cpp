@@ -74,6 +74,9 @@ CommandBar::CommandBar(QWidget* client, platform::FormKit& kit, FrameDoc& doc, C
   PicDynaBtn->setAutoFillBackground(true);
   kit.Build(kPanelAndWidthShare, client);
   BtnDynaCmd = kit.Array<QPushButton, 4>("BtnDynaCmd");
+  // The analyses need results: the redraw enables them with results.
+  BtnDynaCmd[0]->setEnabled(false);
+  BtnDynaCmd[2]->setEnabled(false);
   PicDynaBtn->hide();
   FrameDialogWide = kit.Get<QGroupBox>("FrameDialogWide");
   FrameDialogWide->setToolTip(

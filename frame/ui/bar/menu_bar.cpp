@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/commands/command_ids.h"
 #include "common/ui/commands/command_actions.h"
-#include "frame/drawing/model_view_pass.h"
 #include "platform/qt/form_kit.h"
 
 namespace frame {
@@ -66,7 +66,7 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& regis
   MnuFile = TopMenu(bar, "MnuFile", "ファイル(&F)");
   Entries(MnuFileCmd, MnuFile, "MnuFileCmd", r,
           {"file.new", "file.open", "file.save", "-", "file.dxf_import", "-", "file.clone", "-"});
-  MnuPrintOut = AddCommandEntry(MnuFile, "MnuPrintOut", r, "output.direct_print");
+  MnuPrintOut = AddCommandEntry(MnuFile, "MnuPrintOut", r, "output.print");
   MnuFileOut = Submenu(MnuFile, "MnuFileOut", "ファイル出力(&F)");
   Entries(MnuOutPut, MnuFileOut, "MnuOutPut", r, {"output.pdf", "output.bmp", "output.csv", "output.html", "output.dxf"},
           1);
@@ -78,9 +78,9 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& regis
   // Settings.
   mnuconfigmnu = TopMenu(bar, "mnuconfigmnu", "環境設定(&C)");
   Entries(mnuconfig, mnuconfigmnu, "mnuconfig", r,
-          {"config.calculation", "config.image", "output.print_settings", "config.out_template", "config.layers",
-           "config.options", "config.shortcut_keys", "config.reload_grades", "config.reload_sections",
-           "config.recent_dialog"});
+          {"settings.calculation", "settings.image", "output.print_settings", "settings.output_template", "settings.layers",
+           "settings.options", "settings.shortcut_keys", "settings.reload_grades", "settings.reload_sections",
+           "settings.recent_dialog"});
 
   // View.
   MnuView = TopMenu(bar, "MnuView", "表示(&V)");
@@ -103,9 +103,9 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& regis
   Entries(MnuZaiCol, MnuView, "MnuZaiCol", r, {"view_menu.truss_colours", "view_menu.member_colours"});
 
   // Commands on the bar itself.
-  MnuDataRestore = bar->addAction(QString::fromStdString(r.Find("calc.history")->Caption));
+  MnuDataRestore = bar->addAction(QString::fromStdString(r.Find(commands::id::CalcHistory)->Caption));
   MnuDataRestore->setObjectName("MnuDataRestore");
-  MnuBatchClc = bar->addAction(QString::fromStdString(r.Find("calc.batch")->Caption));
+  MnuBatchClc = bar->addAction(QString::fromStdString(r.Find(commands::id::CalcBatch)->Caption));
   MnuBatchClc->setObjectName("MnuBatchClc");
   commands::RunOnTrigger(MnuDataRestore, r, "calc.history");
   commands::RunOnTrigger(MnuBatchClc, r, "calc.batch");
@@ -141,14 +141,11 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& regis
           {"dimension.length", "dimension.parallel", "dimension.move_value", "dimension.delete_one",
            "dimension.delete_all", "dimension.undo", "dimension.redo", "dimension.show"});
 
-  // Vibration programs; the analyses need results, so two entries start
-  // disabled.
+  // Vibration programs.
   MnuDynaClc = TopMenu(bar, "MnuDynaClc", "動解析(&D)");
   Entries(MnuDynaCmd, MnuDynaClc, "MnuDynaCmd", r,
           {"vibration.mode_run", "vibration.mode_open", "vibration.response_run", "vibration.response_open"});
   MnuDynaWeb = AddCommandEntry(MnuDynaClc, "MnuDynaWeb", r, "vibration.web");
-  MnuDynaCmd[0]->setEnabled(false);
-  MnuDynaCmd[2]->setEnabled(false);
 
   // Centre of gravity.
   MnuJuusin = TopMenu(bar, "MnuJuusin", "重心計算(&J)");
@@ -157,7 +154,7 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& regis
   // Context menus, not on the bar.
   mnuPopup = new QMenu("ポップアップ", window);
   mnuPopup->setObjectName("mnuPopup");
-  mnuResCopy = AddCommandEntry(mnuPopup, "mnuResCopy", r, "results.copy");
+  mnuResCopy = AddCommandEntry(mnuPopup, "mnuResCopy", r, "result.copy");
 
   mnuPopup3 = new QMenu("ポップアップ３", window);
   mnuPopup3->setObjectName("mnuPopup3");
@@ -167,34 +164,10 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& regis
           {"select.nodes_new", "select.nodes_add", "-", "select.elements_new", "select.elements_add"});
 }
 
-void MenuBar::ApplyViewMenuChecks(const ViewMenuChecks& m) {
-  for (std::size_t i = 0; i < MnuViewAxisG.size(); ++i) MnuViewAxisG[i]->setChecked(static_cast<int>(i) == m.AxisG);
-  for (std::size_t i = 0; i < MnuViewVesDsp.size(); ++i) MnuViewVesDsp[i]->setChecked(static_cast<int>(i) == m.VesDsp);
-  MnuViewAxisB->setChecked(m.AxisB);
-  for (std::size_t i = 0; i < MnuViewSenzu.size(); ++i) MnuViewSenzu[i]->setChecked(m.Senzu[i]);
+void MenuBar::EnableFileOutMenu(bool enabled) {
+  MnuFileOut->setEnabled(enabled);
+  MnuFileOut->menuAction()->setEnabled(enabled);
 }
-
-void MenuBar::ApplyCommandState(const CommandState& c) {
-  MnuCadOut->setEnabled(c.CadMenuEnabled);
-  MnuFileOut->setEnabled(c.OutputMenusEnabled);
-  MnuFileOut->menuAction()->setEnabled(c.OutputMenusEnabled);
-  MnuPrintOut->setEnabled(c.OutputMenusEnabled);
-  MnuExcelOut->setEnabled(c.OutputMenusEnabled);
-  MnuJuusinCmd[0]->setEnabled(c.JuusinRunEnabled);
-  MnuJuusinCmd[1]->setEnabled(c.JuusinToggleEnabled);
-  if (c.VibrationRunEnabled) {
-    for (int i : {0, 2}) MnuDynaCmd[static_cast<std::size_t>(i)]->setEnabled(*c.VibrationRunEnabled);
-  }
-}
-
-void MenuBar::EnableOutputMenus() {
-  MnuFileOut->setEnabled(true);
-  MnuFileOut->menuAction()->setEnabled(true);
-  MnuPrintOut->setEnabled(true);
-  MnuExcelOut->setEnabled(true);
-}
-
-void MenuBar::EnableCentreOfGravityShow(bool enabled) { MnuJuusinCmd[1]->setEnabled(enabled); }
 
 void MenuBar::MarkViewPreset(int preset, bool on) {
   if (preset >= 0 && preset < static_cast<int>(MnuSitenPreset.size())) {

@@ -3,8 +3,8 @@
 // stand where. Entries carry the names of the design as objectName
 // ("MnuFileCmd(0)"); separators are entries of their own with the caption
 // "-", as in the design. Every other entry runs a command declared in
-// frame/ui/commands/frame_command_table, whose caption it shows; the
-// states the redraw decides are set here.
+// frame/ui/commands/frame_command_table, whose caption it shows and whose
+// rules enable and mark it; the submenus' own states are set here.
 
 #include <QObject>
 #include <array>
@@ -18,8 +18,6 @@ class QWidget;
 
 namespace frame {
 
-struct CommandState;
-struct ViewMenuChecks;
 
 // The menus whose entries the picture handles (PicturePane::ViewMenu_Click).
 enum class ViewMenuKind : int { ViewSet, AxisG, AxisB, VesDsp, Senzu, SitenPreset, Dim, ImgCmd };
@@ -32,14 +30,10 @@ class MenuBar : public QObject {
   // runs it.
   MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& registry);
 
-  // The marks of the view menu as a redraw decided.
-  void ApplyViewMenuChecks(const ViewMenuChecks& m);
-  // The output, centre-of-gravity and vibration entries as a redraw decided.
-  void ApplyCommandState(const CommandState& c);
-  // The outputs of the take-off page need no calculation.
-  void EnableOutputMenus();
-  // The centre of gravity can be shown once it was computed.
-  void EnableCentreOfGravityShow(bool enabled);
+  // The submenu of the file outputs (its entries follow their commands'
+  // rules): enabled with results, and on the take-off page, whose outputs
+  // need no calculation.
+  void EnableFileOutMenu(bool enabled);
   // The check mark of a view preset entry.
   void MarkViewPreset(int preset, bool on);
   // The spreadsheet output shown or hidden.

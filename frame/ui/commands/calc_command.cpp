@@ -287,7 +287,7 @@ void CalcCommand::MnuJuusinCmd_Click(int Index) {
   } else {
     return;
   }
-  host_.EnableCentreOfGravityShow(doc_.Juusin.Valid == 1);
+  host_.ShowMenuStates();
   host_.Dsp_Grid_All();
   host_.Dsp_Pic();
 }

@@ -58,7 +58,8 @@ class CalcCommandHost {
   virtual void ShowRunMaterials(const std::vector<std::string>& materials) = 0;
   // The calculation button while a run goes and after it.
   virtual void ShowCalcRunning(bool running) = 0;
-  virtual void EnableCentreOfGravityShow(bool enabled) = 0;
+  // The menus' entries shown as the commands' rules say now.
+  virtual void ShowMenuStates() = 0;
   // The calculation settings of the settings menu.
   virtual void mnuconfig_Click(int Index) = 0;
   virtual void SaveLastRunSettings() = 0;

@@ -6,6 +6,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/commands/command_ids.h"
 #include "common/lock/data_file_messages.h"
 #include "common/text/split_fields.h"
 #include "common/ui/data_file_dialog.h"
@@ -146,7 +147,7 @@ void FileCommands::ShowViewerResults(const std::string& path) {
   host_.DspResultGrid();
   host_.ShowFirstDetails();
   host_.Dsp_Grid_All();
-  if (doc_.Juusin.Valid == 1) host_.EnableCentreOfGravityShow(true);
+  host_.ShowMenuStates();
   platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "ビューワーデータ読込",
                                      path + "の読込が完了しました．"));
   host_.EnableResultsPage(true);
@@ -364,7 +365,7 @@ void FileCommands::MnuDataRestore_Click() {
     doc_.InUpdate = false;
     const platform::MsgAnswer a = startup::AskSaveChanges("計算履歴と復元");
     if (a == platform::MsgAnswer::Yes) {
-      host_.RunCommand("file.save");
+      host_.RunCommand(commands::id::FileSave);
       return;
     }
     if (a != platform::MsgAnswer::No) return;
@@ -395,7 +396,7 @@ void FileCommands::MnuDataRestore_Click() {
   ShowReadModel();
   doc_.CaptionFileName = "復元データ" + entry;
   SetCaption(doc_.Build.WindowTitle + " - [" + doc_.CaptionFileName + "]");
-  if (choice->Action == history::HistoryAction::RestoreAndCalculate) host_.RunCommand("calc.run");
+  if (choice->Action == history::HistoryAction::RestoreAndCalculate) host_.RunCommand(commands::id::CalcRun);
 }
 
 }  // namespace frame

@@ -55,7 +55,8 @@ class FileCommandsHost {
   // grids their header rows, no maxima, the choosers the members and nodes
   // of the model read with none chosen, no take-off.
   virtual void ClearResultPages() = 0;
-  virtual void EnableCentreOfGravityShow(bool enabled) = 0;
+  // The menus' entries shown as the commands' rules say now.
+  virtual void ShowMenuStates() = 0;
   // The row editors of every input grid write back and hide.
   virtual void CommitEditors() = 0;
   // A calculation is running; the commands wait for it.

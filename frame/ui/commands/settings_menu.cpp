@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/commands/command_ids.h"
 #include "common/env/cad_list.h"
 #include "common/env/cad_program.h"
 #include "common/format/number_format.h"
@@ -195,7 +196,7 @@ void SettingsMenu::mnuconfig_Click(int Index) {
       return;
     }
 
-    case kPrintConfig: host_.RunCommand("output.print_settings"); return;
+    case kPrintConfig: host_.RunCommand(commands::id::OutputPrintSettings); return;
 
     case kPreViewSet: ShowPreViewSet(PreViewSetValues{1}); return;
 

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "common/basic/number_text.h"
+#include "common/commands/command_ids.h"
 #include "common/text/split_fields.h"
 #include "common/ui/report/report_print.h"
 #include "common/ui/startup/save_question_box.h"
@@ -333,7 +334,7 @@ bool StartupShutdown::RunStartUpChooser() {
     doc_.LoadingFlags[2] = false;
     if (!choice) return false;
     if (*choice == StartChoice::Open) {
-      host_.RunCommand("file.open");
+      host_.RunCommand(commands::id::FileOpen);
       if (!doc_.Paths.DataFileName.empty()) return true;
     } else {
       Guarded([&] { host_.Init_Input_Ctrl(); });
@@ -392,7 +393,7 @@ bool StartupShutdown::Form_QueryUnload() {
     const platform::MsgAnswer answer = startup::AskSaveChanges(startup::kCloseQuestionTitle);
     if (answer == platform::MsgAnswer::Yes) {
       doc_.SaveDone = -1;
-      host_.RunCommand("file.save");
+      host_.RunCommand(commands::id::FileSave);
       if (doc_.SaveDone == 0) return false;
     } else if (answer != platform::MsgAnswer::No) {
       return false;

@@ -27,6 +27,7 @@
 #include "frame/picking/multi_select.h"
 #include "frame/picking/view_drag.h"
 #include "frame/picking/working_plane.h"
+#include "common/ui/commands/command_actions.h"
 #include "frame/ui/bar/menu_bar.h"
 #include "frame/ui/commands/display_group_command.h"
 #include "frame/ui/commands/undo_commands.h"
@@ -852,22 +853,19 @@ bool PictureMouse::ResultLinkClick(int Button) {
 
 // On an input page a right click first commits an open row editor; the
 // next one opens the picture's menu, whose selection entries fit the page.
+bool PictureMouse::MultiSelectOffered(bool elements) {
+  if (PageOf(w_.TabMain) != 0) return false;
+  const int page = PageOf(w_.Input().TabPre);
+  const int tabLoad = PageOf(w_.Input().Load().TabLoad);
+  if (elements) return page == InputPages::kElemPage || (page == InputPages::kLoadPage && tabLoad == 1);
+  return page == InputPages::kNodePage || page == InputPages::kMassPage ||
+         (page == InputPages::kLoadPage && (tabLoad == 0 || tabLoad == 2));
+}
+
 void PictureMouse::ContextMenu(double X, double Y) {
-  const bool inputSide = PageOf(w_.TabMain) == 0;
-  if (inputSide && w_.Input().Close_Get_Data_Box()) return;
-  bool nodes = false, elems = false;
-  if (inputSide) {
-    const int page = PageOf(w_.Input().TabPre);
-    const int tabLoad = PageOf(w_.Input().Load().TabLoad);
-    nodes = page == InputPages::kNodePage || page == InputPages::kMassPage ||
-            (page == InputPages::kLoadPage && (tabLoad == 0 || tabLoad == 2));
-    elems = page == InputPages::kElemPage || (page == InputPages::kLoadPage && tabLoad == 1);
-  }
+  if (PageOf(w_.TabMain) == 0 && w_.Input().Close_Get_Data_Box()) return;
   MenuBar& menus = w_.Menus();
-  menus.mnuSelectCmd[0]->setEnabled(nodes);
-  menus.mnuSelectCmd[1]->setEnabled(nodes);
-  menus.mnuSelectCmd[3]->setEnabled(elems);
-  menus.mnuSelectCmd[4]->setEnabled(elems);
+  commands::ShowCommandStates(*menus.mnuPopup3, w_.Commands());
   PictureBox* pic = w_.Picture().Pic1;
   const QPointF at(pic->Canvas().UserToPixelX(X), pic->Canvas().UserToPixelY(Y));
   menus.mnuPopup3->popup(pic->mapToGlobal(at.toPoint()));

@@ -54,6 +54,10 @@ class PictureMouse : public QObject {
 
   PictureModes& Modes() { return modes_; }
 
+  // The popup's multiple selection of nodes (or, with elements, of
+  // members) is offered on the input pages that edit them.
+  bool MultiSelectOffered(bool elements);
+
  private:
   // The current view goes on the view history before every drag and
   // middle-button pan, so that the previous-view button undoes it.
@@ -74,6 +78,7 @@ class PictureMouse : public QObject {
   bool ElementModeClick(int Button);
   void PlainClick();
   void ContextMenu(double X, double Y);
+
   void DragStart(int Button, double X, double Y);
   // A change of the model made on the picture: one undo snapshot, recording
   // off until EndEdit.

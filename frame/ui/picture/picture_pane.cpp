@@ -236,14 +236,12 @@ void PicturePane::ComboPLoadScroll2_Click() {
 // The menu's marks, the colour legend and the sign caption follow the
 // switches and the sign options at every redraw.
 void PicturePane::SetSignConvention() {
-  std::array<bool, kViewMenuSwitches> checked{};
-  for (int i = 0; i < kViewMenuSwitches; ++i) checked[static_cast<std::size_t>(i)] = *ViewMenuSwitch(doc_.Settings.ImgSet, i) == 1;
   const SignConvention signs = SignConventionOf(doc_.Settings.OptionSet, doc_.Settings.ImgSet.OptDspCol);
   for (int i = 0; i < static_cast<int>(FrmDispCol.size()); ++i) {
     FrmDispCol[static_cast<std::size_t>(i)]->setVisible(i == signs.LegendFrame);
   }
   LblForceXSng->setText(Text(signs.ForceSignCaption));
-  host_.ShowViewSwitchChecks(checked);
+  host_.ShowViewMenuStates();
 }
 
 namespace {
@@ -499,7 +497,7 @@ void PicturePane::mnuImgCmd_Click(int Index) {
 // own; a push by a mouse operation shows at its redraw.
 void PicturePane::ShowViewCommands() {
   BtnZMCmd[0]->setEnabled(HasPreviousView(doc_.Settings.View));
-  host_.ShowDimCommands(CanUndoDim(doc_.Model.DimLines), CanRedoDim(doc_.Model.DimLines));
+  host_.ShowDimMenuStates();
 }
 
 void PicturePane::MakeViewControls() {

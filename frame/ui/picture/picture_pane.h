@@ -58,13 +58,12 @@ class PicturePaneHost {
   // Makes `pattern` the current load pattern, as choosing it on the load
   // page does.
   virtual void SwitchPattern(int pattern) = 0;
-  // The undo and redo entries of the dimension menu.
-  virtual void ShowDimCommands(bool undoEnabled, bool redoEnabled) = 0;
+  // The entries of the dimension menu (its undo and redo) and of the view
+  // menu (its marks) shown as their commands' rules say now.
+  virtual void ShowDimMenuStates() = 0;
+  virtual void ShowViewMenuStates() = 0;
   // Starts dimension mode 1 length, 2 parallel, 3 move a value, 4 delete one; 0 ends it.
   virtual void StartDimMode(int mode) = 0;
-  // The check marks of the view menu's switch entries 0..12 (and of the
-  // member colouring entries, which follow the material page).
-  virtual void ShowViewSwitchChecks(const std::array<bool, 13>& checked) = 0;
 
  protected:
   ~PicturePaneHost() = default;

@@ -3,6 +3,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QMenuBar>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/commands/command_ids.h"
+#include "common/ui/commands/command_actions.h"
 
 #include "section/ui/commands/build_command.h"
 #include "section/ui/commands/dxf_in_command.h"
@@ -56,102 +64,98 @@ void HtmlOut(Vesnor12& w, int) { w.Outputs().BtnHtmlOut_Click(); }
 void CsvOut(Vesnor12& w, int) { w.Outputs().BtnCsvOut_Click(); }
 void BmpOut(Vesnor12& w, int) { w.Outputs().BtnBmpOut_Click(); }
 
+// The display switches' boxes, which the View menu's twins toggle.
+constexpr const char* kDisplaySwitchBoxes[] = {"ChkZusin", "ChkGenten", "ChkNodeElem", "ChkMesh",
+                                               "ChkElemNo", "ChkNodeNo", "ChkDim"};
+
 // The menu twins of the display switches toggle their check box, whose own
-// click stores the switch and redraws; the entry's check mark follows the
-// box (FollowDisplaySwitches).
-template <const char* Box>
-void Twin(Vesnor12& w, int) {
-  auto* box = w.Get<QCheckBox>(Box);
-  box->setChecked(!box->isChecked());
+// click stores the switch and redraws; their check mark is the box's.
+void Twin(Vesnor12& w, const char* box) {
+  auto* check = w.Get<QCheckBox>(box);
+  check->setChecked(!check->isChecked());
 }
-constexpr char kChkZusin[] = "ChkZusin", kCentroid[] = "view.switch.centroid";
-constexpr char kChkGenten[] = "ChkGenten", kCornerOrigin[] = "view.switch.corner_origin";
-constexpr char kChkNodeElem[] = "ChkNodeElem", kCounts[] = "view.switch.counts";
-constexpr char kChkMesh[] = "ChkMesh", kMesh[] = "view.switch.mesh";
-constexpr char kChkElemNo[] = "ChkElemNo", kElementNumbers[] = "view.switch.element_numbers";
-constexpr char kChkNodeNo[] = "ChkNodeNo", kNodeNumbers[] = "view.switch.node_numbers";
-constexpr char kChkDim[] = "ChkDim", kDimensions[] = "view.switch.dimensions";
+void Centroid(Vesnor12& w, int) { Twin(w, "ChkZusin"); }
+void CornerOrigin(Vesnor12& w, int) { Twin(w, "ChkGenten"); }
+void Counts(Vesnor12& w, int) { Twin(w, "ChkNodeElem"); }
+void MeshShown(Vesnor12& w, int) { Twin(w, "ChkMesh"); }
+void ElementNumbers(Vesnor12& w, int) { Twin(w, "ChkElemNo"); }
+void NodeNumbers(Vesnor12& w, int) { Twin(w, "ChkNodeNo"); }
+void Dimensions(Vesnor12& w, int) { Twin(w, "ChkDim"); }
 
-// Each display switch's box and the identifier of its View menu entry.
-struct SwitchTwin {
-  const char* Box;
-  const char* Id;
-};
-constexpr SwitchTwin kSwitchTwins[] = {
-    {kChkZusin, kCentroid},   {kChkGenten, kCornerOrigin},      {kChkNodeElem, kCounts},   {kChkMesh, kMesh},
-    {kChkElemNo, kElementNumbers}, {kChkNodeNo, kNodeNumbers}, {kChkDim, kDimensions},
-};
+using commands::Command;
+using commands::Do;
+using commands::Row;
+namespace id = commands::id;
 
-struct CommandBinding {
-  const char* Id;
-  const char* Caption;  // "" for no menu entry
-  const char* Button;   // "" for none
-  void (*Run)(Vesnor12&, int);
-  int Index = 0;
-  bool Checkable = false;
-};
+std::vector<Command> SectionCommandRows(Vesnor12* w) {
+  const auto box = [w](const char* name) {
+    return commands::RuleOnWindow(w, [name](Vesnor12& v) { return v.Get<QCheckBox>(name)->isChecked(); });
+  };
+  constexpr bool kCheck = true;
+  return {
+      Row(id::FileNew, "新規（現データの削除）(&N)", "BtnNew", 0, "", "", Do(w, &New)),
+      Row(id::FileOpen, "既存データを開く(&O)", "BtnRead", 0, "", "", Do(w, &Open)),
+      Row(id::FileSave, "現データを保存(&S)", "BtnSave", 0, "", "", Do(w, &Save)),
+      Row(id::FileDxfImport, "DXF形状データの取込(&D)", "BtnDxfIn", 0, "", "", Do(w, &DxfIn)),
+      Row(id::FileExit, "終了(&X)", "", 0, "", "", Do(w, &End)),
+      Row(id::EditUndo, "元に戻す(&U)", "BtnUndoRedo(0)", 0, "", "", Do(w, &UndoRedo, 0)),
+      Row(id::EditRedo, "やり直し(&R)", "BtnUndoRedo(1)", 0, "", "", Do(w, &UndoRedo, 1)),
+      Row("edit.generate", "", "BtnElemGen", 0, "", "", Do(w, &Generate)),
+      Row("edit.base_point", "", "BtnGetPbase", 0, "", "", Do(w, &BasePoint)),
+      Row("edit.rotate", "", "BtnRotate", 0, "", "", Do(w, &Rotate)),
+      Row("edit.build_up", "", "BtnBuild", 0, "", "", Do(w, &BuildUp)),
+      Row(id::ViewFit, "全表示(&A)", "BtnZMClr", 0, "", "", Do(w, &FullView)),
+      Row(id::ViewBack, "前画面(&B)", "BtnZMBak", 0, "", "", Do(w, &BackView)),
+      Row(id::ViewZoomMode, "", "BtnZMMode", 0, "", "", Do(w, &ZoomMode)),
+      Row(id::ViewMove, "", "", 0, "", "", Do(w, &ViewTool, 0)),
+      Row(id::ViewZoom, "", "", 0, "", "", Do(w, &ViewTool, 1)),
+      Row("view_menu.centroid", "図心位置を表示(&Z)", "", 0, "", "", Do(w, &Centroid), {}, box("ChkZusin"), kCheck),
+      Row("view_menu.corner_origin", "図心原点を図形左下(&L)", "", 0, "", "", Do(w, &CornerOrigin), {}, box("ChkGenten"),
+          kCheck),
+      Row("view_menu.counts", "節点数・要素数を表示(&K)", "", 0, "", "", Do(w, &Counts), {}, box("ChkNodeElem"), kCheck),
+      Row("view_menu.mesh", "メッシュを表示(&M)", "", 0, "", "", Do(w, &MeshShown), {}, box("ChkMesh"), kCheck),
+      Row(id::ViewMenuElementNumbers, "要素番号を表示(&E)", "", 0, "", "", Do(w, &ElementNumbers), {}, box("ChkElemNo"),
+          kCheck),
+      Row(id::ViewMenuNodeNumbers, "節点番号を表示(&N)", "", 0, "", "", Do(w, &NodeNumbers), {}, box("ChkNodeNo"), kCheck),
+      Row("view_menu.dimensions", "寸法を表示(&D)", "", 0, "", "", Do(w, &Dimensions), {}, box("ChkDim"), kCheck),
+      Row("calc.mesh", "メッシュ作成(&M)", "BtnMesh", 0, "", "", Do(w, &Mesh)),
+      Row(id::CalcRun, "計算実行(&C)", "BtnClc", 0, "", "", Do(w, &Calculate)),
+      Row("output.register", "", "BtnZaiRec", 0, "", "", Do(w, &Register)),
+      Row(id::OutputPreview, "", "BtnPreView", 0, "", "", Do(w, &PreView)),
+      Row(id::OutputPrintSettings, "印刷設定(&P)", "BtnPrintConfig", 0, "", "", Do(w, &PrintConfig)),
+      Row(id::OutputPdf, "PDF形式(&P)", "BtnPdfOut", 0, "", "", Do(w, &PdfOut)),
+      Row(id::OutputPrint, "印刷(&P)", "BtnPrintOut", 0, "", "", Do(w, &PrintOut)),
+      Row("output.panel", "", "BtnOutPutEtc", 0, "", "", Do(w, &OutputPanel)),
+      Row(id::SettingsCalculation, "計算条件・単位設定(&T)", "", 0, "", "", Do(w, &ClcConfig)),
+      Row(id::SettingsImage, "イメージ表示設定(&I)", "", 0, "", "", Do(w, &ImgConfig)),
+      Row(id::SettingsLayers, "CAD・DXF出力設定(&L)", "", 0, "", "", Do(w, &LayerConfig)),
+      Row(id::OutputClipCopy, "", "BtnClipCopy", 0, "", "", Do(w, &ClipCopy)),
+      Row(id::OutputExcel, "エクセル貼り付け(&X)", "BtnExcelOut", 0, "", "", Do(w, &ExcelOut)),
+      Row(id::OutputCad, "CAD作図(&C)", "BtnCadOut", 0, "", "", Do(w, &CadOut)),
+      Row(id::OutputDxf, "DXF形式(&D)", "BtnDxfOut", 0, "", "", Do(w, &DxfOut)),
+      Row(id::OutputHtml, "HTML形式(&H)", "BtnHtmlOut", 0, "", "", Do(w, &HtmlOut)),
+      Row(id::OutputCsv, "CSV形式(&V)", "BtnCsvOut", 0, "", "", Do(w, &CsvOut)),
+      Row(id::OutputBmp, "BMP形式(&B)", "BtnBmpOut", 0, "", "", Do(w, &BmpOut)),
+  };
+}
 
-constexpr CommandBinding kCommands[] = {
-    {"file.new", "新規（現データの削除）(&N)", "BtnNew", &New},
-    {"file.open", "既存データを開く(&O)", "BtnRead", &Open},
-    {"file.save", "現データを保存(&S)", "BtnSave", &Save},
-    {"file.dxf_in", "DXF形状データの取込(&D)", "BtnDxfIn", &DxfIn},
-    {"file.exit", "終了(&X)", "", &End},
-    {"edit.undo", "元に戻す(&U)", "BtnUndoRedo(0)", &UndoRedo, 0},
-    {"edit.redo", "やり直し(&R)", "BtnUndoRedo(1)", &UndoRedo, 1},
-    {"edit.generate", "", "BtnElemGen", &Generate},
-    {"edit.base_point", "", "BtnGetPbase", &BasePoint},
-    {"edit.rotate", "", "BtnRotate", &Rotate},
-    {"edit.build_up", "", "BtnBuild", &BuildUp},
-    {"view.fit", "全表示(&A)", "BtnZMClr", &FullView},
-    {"view.back", "前画面(&B)", "BtnZMBak", &BackView},
-    {"view.zoom_mode", "", "BtnZMMode", &ZoomMode},
-    {"view.move", "", "", &ViewTool, 0},
-    {"view.zoom", "", "", &ViewTool, 1},
-    {kCentroid, "図心位置を表示(&Z)", "", &Twin<kChkZusin>, 0, true},
-    {kCornerOrigin, "図心原点を図形左下(&L)", "", &Twin<kChkGenten>, 0, true},
-    {kCounts, "節点数・要素数を表示(&K)", "", &Twin<kChkNodeElem>, 0, true},
-    {kMesh, "メッシュを表示(&M)", "", &Twin<kChkMesh>, 0, true},
-    {kElementNumbers, "要素番号を表示(&E)", "", &Twin<kChkElemNo>, 0, true},
-    {kNodeNumbers, "節点番号を表示(&N)", "", &Twin<kChkNodeNo>, 0, true},
-    {kDimensions, "寸法を表示(&D)", "", &Twin<kChkDim>, 0, true},
-    {"calc.mesh", "メッシュ作成(&M)", "BtnMesh", &Mesh},
-    {"calc.run", "計算実行(&C)", "BtnClc", &Calculate},
-    {"output.register", "", "BtnZaiRec", &Register},
-    {"report.preview", "", "BtnPreView", &PreView},
-    {"report.settings", "印刷設定(&P)", "BtnPrintConfig", &PrintConfig},
-    {"report.pdf", "PDF形式(&P)", "BtnPdfOut", &PdfOut},
-    {"report.print", "印刷(&P)", "BtnPrintOut", &PrintOut},
-    {"output.panel", "", "BtnOutPutEtc", &OutputPanel},
-    {"settings.calc", "計算条件・単位設定(&T)", "", &ClcConfig},
-    {"settings.image", "イメージ表示設定(&I)", "", &ImgConfig},
-    {"settings.layers", "CAD・DXF出力設定(&L)", "", &LayerConfig},
-    {"output.copy", "", "BtnClipCopy", &ClipCopy},
-    {"output.excel", "エクセル貼り付け(&X)", "BtnExcelOut", &ExcelOut},
-    {"output.cad", "CAD作図(&C)", "BtnCadOut", &CadOut},
-    {"output.dxf", "DXF形式(&D)", "BtnDxfOut", &DxfOut},
-    {"output.html", "HTML形式(&H)", "BtnHtmlOut", &HtmlOut},
-    {"output.csv", "CSV形式(&V)", "BtnCsvOut", &CsvOut},
-    {"output.bmp", "BMP形式(&B)", "BtnBmpOut", &BmpOut},
-};
-
-constexpr const char* kFileMenu[] = {"file.new",     "file.open",       "file.save", "-", "file.dxf_in", "-",
-                                     "report.print", "report.settings", "-",         "file.exit"};
-constexpr const char* kEditMenu[] = {"edit.undo", "edit.redo"};
-constexpr const char* kViewMenu[] = {"view.fit",
-                                     "view.back",
+constexpr const char* kFileMenu[] = {id::FileNew,     id::FileOpen,           id::FileSave, "-", id::FileDxfImport, "-",
+                                     id::OutputPrint, id::OutputPrintSettings, "-",          id::FileExit};
+constexpr const char* kEditMenu[] = {id::EditUndo, id::EditRedo};
+constexpr const char* kViewMenu[] = {id::ViewFit,
+                                     id::ViewBack,
                                      "-",
-                                     "view.switch.centroid",
-                                     "view.switch.corner_origin",
-                                     "view.switch.counts",
-                                     "view.switch.mesh",
-                                     "view.switch.element_numbers",
-                                     "view.switch.node_numbers",
-                                     "view.switch.dimensions"};
-constexpr const char* kCalcMenu[] = {"calc.mesh", "calc.run"};
-constexpr const char* kSettingsMenu[] = {"settings.calc", "settings.image", "settings.layers"};
-constexpr const char* kFileOutMenu[] = {"report.pdf", "output.cad", "output.dxf", "output.html", "output.csv", "output.bmp", "-",
-                                        "output.excel"};
+                                     "view_menu.centroid",
+                                     "view_menu.corner_origin",
+                                     "view_menu.counts",
+                                     "view_menu.mesh",
+                                     id::ViewMenuElementNumbers,
+                                     id::ViewMenuNodeNumbers,
+                                     "view_menu.dimensions"};
+constexpr const char* kCalcMenu[] = {"calc.mesh", id::CalcRun};
+constexpr const char* kSettingsMenu[] = {id::SettingsCalculation, id::SettingsImage, id::SettingsLayers};
+constexpr const char* kFileOutMenu[] = {id::OutputPdf,  id::OutputCad, id::OutputDxf, id::OutputHtml,
+                                        id::OutputCsv,  id::OutputBmp, "-",           id::OutputExcel};
 
 const SectionMenu kMenus[] = {
     {"ファイル(&F)", kFileMenu, static_cast<int>(std::size(kFileMenu))},
@@ -164,39 +168,34 @@ const SectionMenu kMenus[] = {
 
 }  // namespace
 
-commands::Registry SectionCommands(Vesnor12& window) {
+commands::Registry SectionCommands(Vesnor12* window) {
   commands::Registry registry;
-  for (const CommandBinding& b : kCommands) {
-    commands::Command c;
-    c.Id = b.Id;
-    c.Caption = b.Caption;
-    c.Button = b.Button;
-    c.Checkable = b.Checkable;
-    Vesnor12* w = &window;
-    const std::string button = b.Button;
+  for (Command c : SectionCommandRows(window)) {
     // A command with a button runs while its button is enabled.
-    if (!button.empty()) {
-      c.Enabled = [w, button] {
-        QWidget* control = w->FindControl(button);
+    if (!c.Button.empty()) {
+      c.Enabled = commands::RuleOnWindow(window, [button = c.Button](Vesnor12& w) {
+        const QWidget* control = w.FindControl(button);
         return control == nullptr || control->isEnabled();
-      };
+      });
     }
-    auto* run = b.Run;
-    const int index = b.Index;
-    c.Run = [w, run, index] { run(*w, index); };
     registry.Add(std::move(c));
   }
+  commands::CatchCommandFailures(registry, "Vesnor12");
   return registry;
 }
 
 void FollowDisplaySwitches(Vesnor12& window) {
-  for (const SwitchTwin& twin : kSwitchTwins) {
-    auto* box = window.Get<QCheckBox>(twin.Box);
-    QAction* entry = window.findChild<QAction*>(twin.Id);
-    if (box == nullptr || entry == nullptr) continue;
-    entry->setChecked(box->isChecked());
-    QObject::connect(box, &QCheckBox::toggled, entry, &QAction::setChecked);
+  // The marks only: an entry's enabled state is shown when its menu opens.
+  const auto show = [&window] {
+    for (QAction* entry : window.menuBar()->findChildren<QAction*>()) {
+      const std::optional<bool> on = window.Commands().IsChecked(commands::CommandOfEntry(entry));
+      if (on && entry->isCheckable()) entry->setChecked(*on);
+    }
+  };
+  for (const char* name : kDisplaySwitchBoxes) {
+    if (auto* box = window.Get<QCheckBox>(name)) QObject::connect(box, &QCheckBox::toggled, &window, show);
   }
+  show();
 }
 
 int SectionMenuCount() { return static_cast<int>(std::size(kMenus)); }

@@ -1,9 +1,10 @@
 #pragma once
-// The section program's commands, declared once: identifier, the caption of
-// the menu entry, the button that runs it and the handler of the part that
-// owns what it does. The menus take their entries from here and run the
-// commands by identifier; the window binds each declared button to its
-// command.
+// The section program's commands, declared once as rows of the suite's
+// command type: identifier, the caption of the menu entry, the button that
+// runs it, the handler of the part that owns what it does and, for the view
+// menu's switches, the check box whose state is their mark. The menus take
+// their entries from here and run the commands by identifier; the window
+// binds each declared button to its command.
 
 #include "common/commands/command_registry.h"
 
@@ -12,8 +13,10 @@ namespace section {
 class Vesnor12;
 
 // The declarations bound to a window, which outlives the registry; the
-// handlers reach the window's parts only when they run.
-commands::Registry SectionCommands(Vesnor12& window);
+// handlers and rules reach the window's parts only when they run. Without a
+// window (nullptr): the declarations alone, whose handlers do nothing and
+// whose rules are false.
+commands::Registry SectionCommands(Vesnor12* window);
 
 // The menus of the window: each menu's caption and its entries' identifiers
 // in order ("-" a separator).

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "beam/document/beam_doc.h"
-#include "beam/shell/beam_commands.h"
+#include "beam/ui/commands/beam_command_table.h"
 #include "beam/ui/main_window.h"
 #include "common/commands/shortcut_keys.h"
 #include "tests/support/command_ways.h"
@@ -87,7 +87,7 @@ TEST_F(BolkCommandTableTest, KeyButtonAndMenuEntryRunTheSameCommandOnce) {
 TEST_F(BolkCommandTableTest, EveryShortcutRunsItsCommandAndOtherKeysRunNothing) {
   EnableDeclaredButtons();
   for (const auto& [command, id] : std::vector<std::pair<int, std::string>>{
-           {9, "calc.batch"}, {11, "output.direct_print"}, {13, "output.bmp"}, {15, "output.html"},
+           {9, "calc.batch"}, {11, "output.print"}, {13, "output.bmp"}, {15, "output.html"},
            {16, "output.dxf"}, {19, "output.clip_copy"}}) {
     SCOPED_TRACE(command);
     calls_.clear();

@@ -50,7 +50,7 @@ namespace {
 // Every command of the window that writes, copies, prints or shows results.
 constexpr const char* kResultOutputs[] = {"output.csv",       "output.html",  "output.bmp",     "output.dxf",
                                           "output.cad",       "output.clip_copy", "output.excel", "output.preview",
-                                          "output.pdf",       "output.direct_print"};
+                                          "output.pdf",       "output.print"};
 
 // Every file below a folder with its size and time of writing.
 std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> FilesUnder(const fs::path& root) {

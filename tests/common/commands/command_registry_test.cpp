@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "common/commands/shortcut_keys.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
+#include "platform/core/message_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace commands {
@@ -95,6 +97,60 @@ TEST(CommandRegistry, RefusesDeclarationsThatWouldRunTheWrongCommand) {
   EXPECT_EQ(list[2].Name, "name of print");
   r.Add(Declared("close", 5, calls));
   EXPECT_THROW(r.ShortCutCommands(), std::invalid_argument);
+}
+
+// A command that needs a result runs by no way while the program's result
+// rule says none is shown, whatever its own rule says, and none runs
+// before a rule is given; the check-mark rule is read as it stands.
+TEST(CommandRegistry, ResultAndCheckMarkRules) {
+  std::vector<std::string> calls;
+  Registry r;
+  Command csv = Declared("output.csv", 1, calls);
+  csv.NeedsResult = true;
+  r.Add(csv);
+  bool marked = false;
+  Command mark = Declared("view.mark", 0, calls);
+  mark.Checkable = true;
+  mark.Checked = [&marked] { return marked; };
+  r.Add(mark);
+  ShortCutTable keys;
+  keys.KeyCmd[3] = 1;
+
+  EXPECT_FALSE(r.Execute("output.csv")) << "no result rule yet";
+  bool shown = false;
+  r.SetResultRule([&shown] { return shown; });
+  EXPECT_FALSE(r.IsEnabled("output.csv"));
+  EXPECT_FALSE(r.ExecuteShortCut(keys, 3));
+  shown = true;
+  EXPECT_TRUE(r.ExecuteShortCut(keys, 3));
+  EXPECT_EQ(calls, std::vector<std::string>{"output.csv"});
+
+  EXPECT_EQ(r.IsChecked("view.mark"), false);
+  marked = true;
+  EXPECT_EQ(r.IsChecked("view.mark"), true);
+  EXPECT_EQ(r.IsChecked("output.csv"), std::nullopt) << "no check-mark rule";
+  EXPECT_EQ(r.IsChecked("unknown"), std::nullopt);
+  Command wrongMark = Declared("view.other", 0, calls);
+  wrongMark.Checked = [] { return true; };
+  EXPECT_THROW(r.Add(wrongMark), std::invalid_argument) << "a mark on an entry without one";
+}
+
+// The one catch holds for a handler replaced after it was set, and reports
+// the message; without it the failure leaves Execute.
+TEST(CommandRegistry, FailureHandlerCatchesEveryHandlerAlsoAReplacedOne) {
+  std::vector<std::string> calls;
+  Registry r;
+  r.Add(Declared("save", 0, calls));
+  r.Replace("save", [] { throw std::runtime_error("保存できません"); });
+  EXPECT_THROW(r.Execute("save"), std::runtime_error);
+  std::vector<std::string> failures;
+  r.SetFailureHandler([&failures](const std::string& message) { failures.push_back(message); });
+  EXPECT_TRUE(r.Execute("save"));
+  r.Replace("save", [] { throw 3; });
+  EXPECT_TRUE(r.Execute("save"));
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0], "保存できません");
+  EXPECT_EQ(failures[1], platform::kInternalErrorText);
 }
 
 ShortCutScheme SmallScheme() {

@@ -44,8 +44,8 @@ class RecordingWindow : public Zenk3D12 {
         {"output.print_settings", "BtnPrintConfig"},
     };
     for (const auto& [id, call] : recorded) Commands().Replace(id, [this, call = std::string(call)] { Note(call); });
-    const char* outputs[] = {"output.direct_print", "output.pdf", "output.bmp",       "output.csv",  "output.html",
-                             "output.dxf",          "output.cad", "output.clip_copy", "output.excel"};
+    const char* outputs[] = {"output.print", "output.pdf", "output.bmp",       "output.csv",  "output.html",
+                             "output.dxf",   "output.cad", "output.clip_copy", "output.excel"};
     for (int i = 0; i < 9; ++i) Commands().Replace(outputs[i], [this, i] { Note("BtnOutPut", i); });
     const char* vibration[] = {"vibration.mode_run", "vibration.mode_open", "vibration.response_run",
                                "vibration.response_open"};

@@ -56,7 +56,7 @@ TEST_F(VesnorClcSetTest, OkStoresEachSettingConvertsTheBoxesAndDiscardsTheResult
     s.ChkVesExp->setChecked(false);
     s.BtnOK->click();
   });
-  ASSERT_TRUE(W().RunCommand("settings.calc"));
+  ASSERT_TRUE(W().RunCommand("settings.calculation"));
   ASSERT_EQ(modal.Shown().size(), 1u);
   EXPECT_EQ(modal.Shown()[0].windowTitle, "計算条件・単位設定");
   EXPECT_EQ(Settings(), (ClcSetValues{1, "0.01", 2, 7, false}));
@@ -76,7 +76,7 @@ TEST_F(VesnorClcSetTest, OkStoresEachSettingConvertsTheBoxesAndDiscardsTheResult
     s.OptTanni[0]->setChecked(true);
     s.BtnOK->click();
   });
-  ASSERT_TRUE(W().RunCommand("settings.calc"));
+  ASSERT_TRUE(W().RunCommand("settings.calculation"));
   EXPECT_EQ(Box("TxtTrq"), "1000");
   EXPECT_EQ(Box("TxtYoung"), "79000");
   EXPECT_EQ(Settings(), (ClcSetValues{0, "0.01", 2, 7, false}));
@@ -105,7 +105,7 @@ TEST_F(VesnorClcSetTest, CancelAndTheCloseBoxKeepEverything) {
     d.reject();  // the close box
   });
   for (int k = 0; k < 2; ++k) {
-    ASSERT_TRUE(W().RunCommand("settings.calc"));
+    ASSERT_TRUE(W().RunCommand("settings.calculation"));
     EXPECT_EQ(Settings(), before) << k;
     EXPECT_EQ(Box("TxtTrq"), "1000") << k;
     EXPECT_TRUE(D().Result.Valid) << k;
@@ -131,7 +131,7 @@ TEST_F(VesnorClcSetTest, ChangedToleranceLaysTheGridAnewAndTheSameOneKeepsIt) {
       s.ComboKyoyouti->setEditText(text);
       s.BtnOK->click();
     });
-    ASSERT_TRUE(W().RunCommand("settings.calc"));
+    ASSERT_TRUE(W().RunCommand("settings.calculation"));
   };
   D().Mesh.GridX[k] = moved;  // as the grid edit leaves it
   tolerance("0.001");         // the same text: nothing laid anew
@@ -154,7 +154,7 @@ TEST_F(VesnorClcSetTest, DigitsBoxTakesDigitsOnlyAndHoldsAtLeastThree) {
     EXPECT_EQ(s.TxtYuko->text(), "3");
     s.BtnOK->click();
   });
-  ASSERT_TRUE(W().RunCommand("settings.calc"));
+  ASSERT_TRUE(W().RunCommand("settings.calculation"));
   EXPECT_EQ(D().CalcSettings.YukoKeta, 3);
 }
 
@@ -172,7 +172,7 @@ TEST_F(VesnorClcSetTest, ToleranceThatIsNoPositiveNumberIsRefused) {
     s.ComboKyoyouti->setEditText("0.5");
     s.BtnOK->click();
   });
-  ASSERT_TRUE(W().RunCommand("settings.calc"));
+  ASSERT_TRUE(W().RunCommand("settings.calculation"));
   int refusals = 0;
   for (const platform::MsgShown& b : boxes.Shown()) refusals += b.title == "同一点許容値チェック";
   EXPECT_EQ(refusals, 3);

@@ -79,7 +79,7 @@ TEST_F(VesnorDxfImportTest, ChosenLayerReplacesTheOutlineAsOneUndoStep) {
     q.ComboLayer->setCurrentIndex(1);
     q.BtnOK->click();
   });
-  ASSERT_TRUE(W().RunCommand("file.dxf_in"));
+  ASSERT_TRUE(W().RunCommand("file.dxf_import"));
 
   ASSERT_EQ(files.Requests().size(), 1u);
   const platform::FileDialogRequest& asked = files.Requests()[0];
@@ -111,7 +111,7 @@ TEST_F(VesnorDxfImportTest, ChosenLayerReplacesTheOutlineAsOneUndoStep) {
   D().DataChanged = false;
   files.QueuePath(path);
   ChooseLayer(modal, 0);
-  ASSERT_TRUE(W().RunCommand("file.dxf_in"));
+  ASSERT_TRUE(W().RunCommand("file.dxf_import"));
   ASSERT_EQ(files.Requests().size(), 2u);
   EXPECT_EQ(files.Requests()[1].fileName, "plate.dxf");
   EXPECT_EQ(files.Requests()[1].initialDir, D().Settings.DxfDir);
@@ -133,7 +133,7 @@ TEST_F(VesnorDxfImportTest, AsksBeforeUnsavedChangesAreReplaced) {
   platform::ScriptedFileDialogs files;
   platform::ScriptedModalDialogs modal;
   boxes.QueueAnswer(platform::MsgAnswer::No);
-  W().RunCommand("file.dxf_in");
+  W().RunCommand("file.dxf_import");
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, kDxfChangedQuestion);
   EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::YesNo);
@@ -143,7 +143,7 @@ TEST_F(VesnorDxfImportTest, AsksBeforeUnsavedChangesAreReplaced) {
   boxes.QueueAnswer(platform::MsgAnswer::Yes);
   files.QueuePath(path);
   ChooseLayer(modal, 0);
-  W().RunCommand("file.dxf_in");
+  W().RunCommand("file.dxf_import");
   EXPECT_EQ(D().Shape.LineCount, 5);
 }
 
@@ -165,7 +165,7 @@ TEST_F(VesnorDxfImportTest, DamagedDrawingOrCancelChangesNothing) {
   // A drawing that ends inside its ENTITIES section: refused before the
   // layer question, with the file and line named.
   files.QueuePath(cut);
-  W().RunCommand("file.dxf_in");
+  W().RunCommand("file.dxf_import");
   EXPECT_TRUE(modal.Shown().empty());
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, kDxfInTitle);
@@ -177,13 +177,13 @@ TEST_F(VesnorDxfImportTest, DamagedDrawingOrCancelChangesNothing) {
   // the dialog proposes no name.
   boxes.Clear();
   files.QueueCancel();
-  W().RunCommand("file.dxf_in");
+  W().RunCommand("file.dxf_import");
   files.QueuePath(good);
   modal.Queue([](QDialog& d) { static_cast<FrmDxfIn&>(d).BtnCancel->click(); });
-  W().RunCommand("file.dxf_in");
+  W().RunCommand("file.dxf_import");
   files.QueuePath(good);
   modal.Queue([](QDialog& d) { d.reject(); });  // the close box
-  W().RunCommand("file.dxf_in");
+  W().RunCommand("file.dxf_import");
   EXPECT_EQ(files.Requests().back().fileName, "");
   EXPECT_EQ(modal.Shown().size(), 2u);
   EXPECT_TRUE(boxes.Shown().empty());
@@ -203,7 +203,7 @@ TEST_F(VesnorDxfImportTest, DamagedDrawingOrCancelChangesNothing) {
     layers = q.ComboLayer->count();
     q.BtnCancel->click();
   });
-  W().RunCommand("file.dxf_in");
+  W().RunCommand("file.dxf_import");
   EXPECT_FALSE(okOffered);
   EXPECT_TRUE(warned);
   EXPECT_EQ(layers, 1);
@@ -217,7 +217,7 @@ TEST_F(VesnorDxfImportTest, FarDrawingMovedAndOpenOutlineKeptAsDrawn) {
   platform::ScriptedModalDialogs modal;
   files.QueuePath(Stage("far.dxf", Drawing(Plate(20000, 30000))));
   ChooseLayer(modal, 1);
-  W().RunCommand("file.dxf_in");
+  W().RunCommand("file.dxf_import");
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, kDxfMovedToOrigin);
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Information);
@@ -232,7 +232,7 @@ TEST_F(VesnorDxfImportTest, FarDrawingMovedAndOpenOutlineKeptAsDrawn) {
   D().DataChanged = false;
   files.QueuePath(Stage("open.dxf", Drawing(Plate(0, 0, "129"))));
   ChooseLayer(modal, 1);
-  W().RunCommand("file.dxf_in");
+  W().RunCommand("file.dxf_import");
   EXPECT_EQ(D().Shape.LineCount, 3);
   EXPECT_EQ(D().ShapeErrState, 1);
   EXPECT_TRUE(D().FemUnavailable);

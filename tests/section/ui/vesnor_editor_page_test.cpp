@@ -201,7 +201,7 @@ TEST_F(VesnorEditorPageTest, TheSnapDisplayChoiceIsKeptAndTheTrackingFollowsIt) 
 TEST_F(VesnorEditorPageTest, ADimensionOptionShowsTheDimensionsAndTheirMenuMark) {
   Start(StageSample("sample_box.ZC12"));
   QCheckBox* box = W().Results().ChkDim;
-  auto* entry = W().findChild<QAction*>("view.switch.dimensions");
+  auto* entry = W().findChild<QAction*>("view_menu.dimensions");
   ASSERT_NE(entry, nullptr);
   ASSERT_FALSE(box->isChecked());
   ASSERT_FALSE(entry->isChecked());

@@ -26,9 +26,9 @@ namespace {
 
 // Every command that puts the results out: copy, spreadsheet, files,
 // report, registration.
-const std::vector<std::string> kResultOutputs = {"output.copy", "output.excel", "output.dxf",    "output.html",
-                                                 "output.csv",  "output.bmp",   "report.preview", "report.print",
-                                                 "report.pdf",  "output.register", "output.panel"};
+const std::vector<std::string> kResultOutputs = {"output.clip_copy", "output.excel", "output.dxf",    "output.html",
+                                                 "output.csv",  "output.bmp",   "output.preview", "output.print",
+                                                 "output.pdf",  "output.register", "output.panel"};
 
 class VesnorInputsTest : public VesnorWindowTest {
  protected:

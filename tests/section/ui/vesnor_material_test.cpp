@@ -75,7 +75,7 @@ TEST_F(VesnorMaterialTest, AMaterialGivesItsShearModulusAndAnyLetsItBeTyped) {
     s.OptTanni[0]->setChecked(true);
     s.BtnOK->click();
   });
-  ASSERT_TRUE(W().RunCommand("settings.calc"));
+  ASSERT_TRUE(W().RunCommand("settings.calculation"));
   EXPECT_EQ(D().FileSettings.TanniSys, 0);
   EXPECT_NEAR(basic::Val(c.TxtYoung->text().toStdString()), 200, 1e-9);
 }

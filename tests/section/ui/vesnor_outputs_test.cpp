@@ -49,7 +49,7 @@ constexpr double kBoxArea = 200.0 * 200 - 182.0 * 182;
 TEST_F(VesnorOutputsTest, OfferedOnlyWhileResultsExist) {
   Start(StageSample("sample_box.ZC12"));
   EXPECT_FALSE(W().Control("BtnOutPutEtc")->isEnabled());
-  for (const char* id : {"output.csv", "output.html", "output.bmp", "output.dxf", "output.excel", "output.copy"})
+  for (const char* id : {"output.csv", "output.html", "output.bmp", "output.dxf", "output.excel", "output.clip_copy"})
     EXPECT_FALSE(W().Commands().IsEnabled(id)) << id;
   platform::ScriptedMessageBoxes boxes;
   W().Calc().TabClc->setCurrentIndex(1);
@@ -67,7 +67,7 @@ TEST_F(VesnorOutputsTest, OfferedOnlyWhileResultsExist) {
 
 TEST_F(VesnorOutputsTest, CopyAndCsvGiveThePanelsRows) {
   Calculated();
-  W().RunCommand("output.copy");
+  W().RunCommand("output.clip_copy");
   const std::string text = platform::Clipboard::GetText();
   EXPECT_EQ(text.rfind("計算タイトル\t箱形 \"A\", <b>&\r\n", 0), 0u) << text;
   EXPECT_NE(text.find("ファイル名, 作成日付\t[sample_box.ZC12]-"), std::string::npos);

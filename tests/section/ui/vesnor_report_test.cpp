@@ -39,15 +39,15 @@ class VesnorReportTest : public VesnorWindowTest {
 
 TEST_F(VesnorReportTest, PreviewAndPrintSettingsOpenOnTheirPages) {
   Start(StageSample("sample_box.ZC12"));
-  EXPECT_FALSE(W().Commands().IsEnabled("report.preview"));
-  EXPECT_TRUE(W().Commands().IsEnabled("report.settings"));
+  EXPECT_FALSE(W().Commands().IsEnabled("output.preview"));
+  EXPECT_TRUE(W().Commands().IsEnabled("output.print_settings"));
   platform::ScriptedModalDialogs modal;
   report::PreviewMode mode = report::PreviewMode::Full;
   modal.Queue([&mode](QDialog& d) {
     mode = static_cast<report::ReportPreview&>(d).Mode();
     d.reject();
   });
-  W().RunCommand("report.settings");
+  W().RunCommand("output.print_settings");
   EXPECT_EQ(mode, report::PreviewMode::PrintSettings);
 
   platform::ScriptedMessageBoxes boxes;
@@ -60,7 +60,7 @@ TEST_F(VesnorReportTest, PreviewAndPrintSettingsOpenOnTheirPages) {
     pages = p.PageCount();
     d.reject();
   });
-  ASSERT_TRUE(W().RunCommand("report.preview"));
+  ASSERT_TRUE(W().RunCommand("output.preview"));
   EXPECT_EQ(mode, report::PreviewMode::Full);
   EXPECT_EQ(pages, 1);
   EXPECT_TRUE(fs::exists(fs::path(D().Paths.WorkDir) / kSectionReportDataName));
@@ -90,10 +90,10 @@ TEST_F(VesnorReportTest, PdfAndPrintHoldTheResults) {
   const std::string printed = Data("printed.pdf").string();
   report::ScriptedPrintOutput output(printed);
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
-  W().RunCommand("report.print");
+  W().RunCommand("output.print");
   EXPECT_EQ(output.Jobs(), 0);
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
-  W().RunCommand("report.print");
+  W().RunCommand("output.print");
   EXPECT_EQ(output.Jobs(), 1);
   const testsupport::ToolRun job = testsupport::RunTool("pdftotext -layout '" + printed + "' -");
   EXPECT_NE(job.out.find("6876"), std::string::npos) << job.out;
@@ -259,7 +259,7 @@ TEST_F(VesnorReportTest, OwnSettingsEditedInThePanelLayTheColumnsOut) {
     checked = true;
     d.reject();  // what the refresh stored stays
   });
-  ASSERT_TRUE(W().RunCommand("report.settings"));
+  ASSERT_TRUE(W().RunCommand("output.print_settings"));
   ASSERT_TRUE(checked);
   EXPECT_DOUBLE_EQ(D().Settings.TxtMaxBai, 2.5);
 
@@ -282,7 +282,7 @@ TEST_F(VesnorReportTest, OwnSettingsEditedInThePanelLayTheColumnsOut) {
     EXPECT_FALSE(jis->isChecked());
     d.reject();
   });
-  ASSERT_TRUE(W().RunCommand("report.settings"));
+  ASSERT_TRUE(W().RunCommand("output.print_settings"));
   EXPECT_EQ(D().Settings.ChkJis, 1);
 }
 

@@ -160,10 +160,10 @@ TEST_F(VesnorStartUpTest, TheSettingsOfTheLastRunAreShownInTheBoxesAndTheViewMen
     const char* entry;
     bool on;
   } kSwitches[] = {
-      {"ChkZusin", "view.switch.centroid", false},      {"ChkGenten", "view.switch.corner_origin", true},
-      {"ChkNodeElem", "view.switch.counts", true},      {"ChkMesh", "view.switch.mesh", true},
-      {"ChkElemNo", "view.switch.element_numbers", false}, {"ChkNodeNo", "view.switch.node_numbers", false},
-      {"ChkDim", "view.switch.dimensions", true},
+      {"ChkZusin", "view_menu.centroid", false},      {"ChkGenten", "view_menu.corner_origin", true},
+      {"ChkNodeElem", "view_menu.counts", true},      {"ChkMesh", "view_menu.mesh", true},
+      {"ChkElemNo", "view_menu.element_numbers", false}, {"ChkNodeNo", "view_menu.node_numbers", false},
+      {"ChkDim", "view_menu.dimensions", true},
   };
   for (const auto& sw : kSwitches) {
     auto* entry = W().findChild<QAction*>(sw.entry);
@@ -173,9 +173,9 @@ TEST_F(VesnorStartUpTest, TheSettingsOfTheLastRunAreShownInTheBoxesAndTheViewMen
   }
   EXPECT_TRUE(W().Editor().OptSnapDsp[1]->isChecked());
   // The menu turns a switch and its mark together.
-  W().findChild<QAction*>("view.switch.mesh")->trigger();
+  W().findChild<QAction*>("view_menu.mesh")->trigger();
   EXPECT_FALSE(W().Get<QCheckBox>("ChkMesh")->isChecked());
-  EXPECT_FALSE(W().findChild<QAction*>("view.switch.mesh")->isChecked());
+  EXPECT_FALSE(W().findChild<QAction*>("view_menu.mesh")->isChecked());
   EXPECT_FALSE(D().FileSettings.DspMesh);
 }
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/commands/command_ids.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
 #include "common/ui/report/report_print.h"
@@ -23,6 +24,7 @@
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/mode_drawing/mode_report_picture.h"
 #include "vibration/mode_engine/mode_animation.h"
+#include "vibration/ui/mode/mode_command_table.h"
 #include "vibration/ui/picture/vib_image_settings_fields.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
 
@@ -31,6 +33,8 @@ namespace vibration::mode {
 namespace fs = std::filesystem;
 
 namespace {
+
+namespace id = commands::id;
 
 // The tool strip: name, caption, tool tip.
 struct ToolButton {
@@ -51,12 +55,6 @@ constexpr ToolButton kToolButtons[] = {
 constexpr double kTabWidth = 4900;
 constexpr double kTop = 600;
 
-// The commands that need results, with their buttons.
-constexpr const char* kResultButtons[] = {"BtnSave",   "BtnCsvOut",  "BtnHtmlOut", "BtnClipCopy", "BtnExcelOut",
-                                          "BtnAnimation", "BtnGenAVI", "BtnPreView", "BtnPdfOut", "BtnPrintOut",
-                                          "BtnBmpOut"};
-// The menu entries that need results.
-constexpr const char* kResultMenus[] = {"MnuFileOut", "MnuPrintOut", "MnuExcelOut"};
 
 picture::VibImageSettings ImageSettingsOf(const ModeSettings& s) {
   picture::VibImageSettings v;
@@ -123,7 +121,7 @@ QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(do
   outputs_ = std::make_unique<ModeOutputCommands>(*this, doc_);
   // The calculate button stands at the right of the tool strip.
   kit_.SetTwipsGeometry(kit_.Control("BtnClc"), {left + 200, 120, 1700, 400});
-  BuildCommands();
+  registry_ = ModeCommandTable(this);
   BuildMenus();
   commands::RunButtonsOnClick(this, registry_, [this](const std::string& name) {
     return qobject_cast<QAbstractButton*>(kit_.FindControl(name));
@@ -157,7 +155,7 @@ void QxMode12::BuildMenus() {
   entry(file, "MnuRead", "file.open");
   entry(file, "MnuSave", "file.save");
   file->addSeparator();
-  entry(file, "MnuPrintOut", "output.direct_print");
+  entry(file, "MnuPrintOut", id::OutputPrint);
   QMenu* out = menu(file, "MnuFileOut", "ファイル出力(&F)");
   entry(out, "MnuPdfOut", "output.pdf");
   entry(out, "MnuBmpOut", "output.bmp");
@@ -169,38 +167,26 @@ void QxMode12::BuildMenus() {
 
   QMenu* config = bar->addMenu("環境設定(&C)");
   config->setObjectName("mnuconfig");
-  entry(config, "MnuImgConfig", "config.image");
+  entry(config, "MnuImgConfig", id::SettingsImage);
   entry(config, "MnuPrintConfig", "output.print_settings");
 
   QMenu* view = bar->addMenu("表示(&V)");
   view->setObjectName("MnuView");
-  entry(view, "MnuViewNodeNo", "view.node_numbers");
-  entry(view, "MnuViewElemNo", "view.elem_numbers");
-  entry(view, "MnuViewZaiNo", "view.mat_numbers");
+  entry(view, "MnuViewNodeNo", id::ViewMenuNodeNumbers);
+  entry(view, "MnuViewElemNo", id::ViewMenuElementNumbers);
+  entry(view, "MnuViewZaiNo", id::ViewMenuMaterialNumbers);
   QMenu* axes = menu(view, "MnuViewAxisGTop", "全体座標(&A)");
   for (int i = 0; i <= 4; ++i) {
-    entry(axes, platform::IndexedName("MnuViewAxisG", i).c_str(), ("view.global_axes." + std::to_string(i)).c_str());
+    entry(axes, platform::IndexedName("MnuViewAxisG", i).c_str(), id::ViewMenuGlobalAxes[i]);
   }
-  entry(view, "MnuViewAxisB", "view.member_axes");
+  entry(view, "MnuViewAxisB", id::ViewMenuMemberAxes);
   QMenu* sections = menu(view, "MnuViewVesDspTop", "断面形状(&K)");
   for (int i = 0; i <= 2; ++i) {
-    entry(sections, platform::IndexedName("MnuViewVesDsp", i).c_str(), ("view.sections." + std::to_string(i)).c_str());
+    entry(sections, platform::IndexedName("MnuViewVesDsp", i).c_str(), id::ViewMenuSectionShape[i]);
   }
-  for (QMenu* m : {view, axes, sections}) connect(m, &QMenu::aboutToShow, this, [this] { ShowViewChecks(); });
 }
 
-void QxMode12::ShowViewChecks() {
-  const ModePictureOptions& o = doc_.View.Picture;
-  const auto check = [this](const std::string& name, bool on) {
-    if (auto* a = findChild<QAction*>(QString::fromStdString(name))) a->setChecked(on);
-  };
-  check("MnuViewNodeNo", o.NodeNumbers);
-  check("MnuViewElemNo", o.ElemNumbers);
-  check("MnuViewZaiNo", o.MatNumbers);
-  check("MnuViewAxisB", o.MemberAxes);
-  for (int i = 0; i <= 4; ++i) check(platform::IndexedName("MnuViewAxisG", i), o.GlobalAxes == i);
-  for (int i = 0; i <= 2; ++i) check(platform::IndexedName("MnuViewVesDsp", i), o.SectionShapes == i);
-}
+void QxMode12::ShowViewChecks() { commands::ShowCommandStates(*menuBar(), registry_); }
 
 void QxMode12::ViewChanged() {
   StopAnimation();
@@ -233,10 +219,12 @@ void QxMode12::ShowResults() {
   const bool present = doc_.Session.Flags.Present;
   if (!present && TabMain->currentIndex() == 1) TabMain->setCurrentIndex(0);
   TabMain->setTabEnabled(1, present);
-  for (const char* name : kResultButtons) kit_.Control(name)->setEnabled(present);
-  for (const char* name : kResultMenus) {
-    if (auto* a = findChild<QAction*>(name)) a->setEnabled(present);
+  // The commands that need results, with their buttons and entries.
+  for (const commands::Command& c : registry_.All()) {
+    if (c.NeedsResult && !c.Button.empty()) kit_.Control(c.Button)->setEnabled(registry_.IsEnabled(c.Id));
   }
+  if (auto* out = findChild<QAction*>("MnuFileOut")) out->setEnabled(present);
+  commands::ShowCommandStates(*menuBar(), registry_);
   conditions_->SetMassesFixed(doc_.Model.HasStructure && HasNodeMasses(doc_.Model.Structure));
   results_->Show();
 }
@@ -383,7 +371,7 @@ bool QxMode12::Form_QueryUnload() {
   const platform::MsgAnswer a = platform::MsgBox("現計算結果は未保存です。\r\n計算結果を保存しますか？", platform::MsgButtons::YesNoCancel,
                                                  platform::MsgIcon::Warning, "終了確認");
   if (a == platform::MsgAnswer::Yes) {
-    registry_.Execute("file.save");
+    registry_.Execute(commands::id::FileSave);
     return false;
   }
   return a == platform::MsgAnswer::No;

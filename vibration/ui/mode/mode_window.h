@@ -12,7 +12,8 @@
 //                       result file
 //   ModeOutputCommands  CSV, HTML, the result text, the bitmap, the report
 //   Commands()          every command declared once (mode_command_table.cpp):
-//                       the menus and buttons run them by identifier
+//                       the menus and buttons run them by identifier, and
+//                       take their states from the commands' rules
 //
 // Every part builds its controls through the window's FormKit, so that
 // Control("...") finds each by the design's name.
@@ -63,6 +64,7 @@ class QxMode12 : public QMainWindow,
   ModeCommands& Cmds() { return *commands_; }
   ModeOutputCommands& Outputs() { return *outputs_; }
   const commands::Registry& Commands() const { return registry_; }
+  ModeDoc& Doc() { return doc_; }
 
   QWidget* Control(std::string_view name) const { return kit_.Control(name); }
   QWidget* FindControl(std::string_view name) const { return kit_.FindControl(name); }
@@ -114,6 +116,8 @@ class QxMode12 : public QMainWindow,
   void MnuImgConfig_Click();
   // The view menu's check marks from what the picture shows.
   void ShowViewChecks();
+  // A view switch of the menu changed: the picture and the marks follow.
+  void ViewChanged();
   // The pointer over the window's own surface, y twips below its top: the
   // wheel no longer turns the picture, and near the top (over the tool
   // strip) a running swing ends.
@@ -130,11 +134,8 @@ class QxMode12 : public QMainWindow,
   // The section-shape folders of ZairyoPath.dat (those that exist) and the
   // shapes of their library files, for the section outlines.
   void ReadSectionLibrary();
-  void BuildCommands();
   void BuildMenus();
   void Layout();
-  // A view switch of the menu changed: the picture and the marks follow.
-  void ViewChanged();
 
   ModeDoc& doc_;
   platform::FormKit kit_;

@@ -101,7 +101,7 @@ QxResp12::QxResp12(QWidget* parent)
   results_ = std::make_unique<RespResultPage>(kit_, kit_.Control("PageRes"), doc_->Model, doc_->View, *this);
   picture_ = std::make_unique<RespPicturePane>(kit_, kit_.Control("PageRes"), *doc_, *this);
   outputs_ = std::make_unique<RespOutputCommands>(*doc_, *this);
-  commands_ = RespCommands(*this);
+  commands_ = RespCommands(this);
   // Every part has made its buttons: each declared button runs its command.
   commands::RunButtonsOnClick(this, commands_, [this](const std::string& name) {
     return qobject_cast<QAbstractButton*>(kit_.FindControl(name));
@@ -141,20 +141,11 @@ void QxResp12::BuildMenus() {
         here->addSeparator();
         continue;
       }
+      // An entry whose command cannot run now is shown disabled when its
+      // menu opens.
       QAction* action = commands::AddCommandEntry(here, QString::fromUtf8(e.Name), commands_, e.Id);
       action->setData(QString::fromUtf8(e.Id));
     }
-    // An entry whose command cannot run now is shown disabled.
-    connect(bar, &QMenu::aboutToShow, this, [this, bar] {
-      for (QMenu* m : bar->findChildren<QMenu*>()) {
-        for (QAction* a : m->actions()) {
-          if (a->data().isValid()) a->setEnabled(commands_.IsEnabled(a->data().toString().toStdString()));
-        }
-      }
-      for (QAction* a : bar->actions()) {
-        if (a->data().isValid()) a->setEnabled(commands_.IsEnabled(a->data().toString().toStdString()));
-      }
-    });
   }
 }
 
@@ -228,14 +219,10 @@ void QxResp12::ShowValidity() {
   for (const commands::Command& c : commands_.All()) {
     if (!c.Button.empty()) kit_.Control(c.Button)->setEnabled(commands_.IsEnabled(c.Id));
   }
-  // The file outputs, the print and the spreadsheet only with a result.
-  for (const char* name : {"MnuFileOut", "MnuPrintOut", "MnuExcelOut"}) {
-    if (QMenu* menu = menuBar()->findChild<QMenu*>(name)) {
-      menu->menuAction()->setEnabled(valid);
-    } else if (QAction* action = menuBar()->findChild<QAction*>(name)) {
-      action->setEnabled(valid);
-    }
-  }
+  // The file outputs only with a result; the entries as their commands'
+  // rules say.
+  if (QMenu* out = menuBar()->findChild<QMenu*>("MnuFileOut")) out->menuAction()->setEnabled(valid);
+  commands::ShowCommandStates(*menuBar(), commands_);
 }
 
 void QxResp12::MarkChanged() {

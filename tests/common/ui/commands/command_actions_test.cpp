@@ -75,6 +75,60 @@ TEST_F(CommandActionsTest, EntryShowsTheDeclaredCaptionAndRunsTheCommandWhileEna
   EXPECT_THROW(AddCommandEntry(&menu, "x", registry_, "view.next"), std::invalid_argument) << "no caption";
 }
 
+// An entry shows its command's rules when its menu opens, and when the
+// window asks for its states; a checkable entry without a rule keeps the
+// mark its command gives it; after a run the rule's mark is shown.
+TEST(CommandEntryStates, FollowTheRulesWhenTheMenuOpensAndWhenAsked) {
+  Registry registry;
+  bool enabled = false, marked = true;
+  std::vector<std::string> calls;
+  Command open;
+  open.Id = "file.open";
+  open.Caption = "開く(&O)";
+  open.Enabled = [&enabled] { return enabled; };
+  open.Run = [&calls] { calls.push_back("file.open"); };
+  registry.Add(open);
+  Command mark;
+  mark.Id = "view.mark";
+  mark.Caption = "番号(&N)";
+  mark.Checkable = true;
+  mark.Checked = [&marked] { return marked; };
+  mark.Run = [&marked] { marked = !marked; };
+  registry.Add(mark);
+  Command preset;
+  preset.Id = "view.preset";
+  preset.Caption = "正面(&K)";
+  preset.Checkable = true;
+  preset.Run = [] {};
+  registry.Add(preset);
+
+  QWidget window;
+  QMenu menu(&window);
+  QAction* openEntry = AddCommandEntry(&menu, "MnuRead", registry, "file.open");
+  QAction* markEntry = AddCommandEntry(&menu, "MnuViewSet(0)", registry, "view.mark");
+  QAction* presetEntry = AddCommandEntry(&menu, "MnuSitenPreset(2)", registry, "view.preset");
+  EXPECT_EQ(CommandOfEntry(openEntry), "file.open");
+  EXPECT_EQ(CommandOfEntry(menu.menuAction()), "");
+  presetEntry->setChecked(true);
+
+  emit menu.aboutToShow();
+  EXPECT_FALSE(openEntry->isEnabled());
+  EXPECT_TRUE(markEntry->isChecked());
+  EXPECT_TRUE(presetEntry->isChecked()) << "no rule: the mark stays";
+
+  enabled = true;
+  marked = false;
+  ShowCommandStates(window, registry);
+  EXPECT_TRUE(openEntry->isEnabled());
+  EXPECT_FALSE(markEntry->isChecked());
+
+  markEntry->trigger();
+  EXPECT_TRUE(marked);
+  EXPECT_TRUE(markEntry->isChecked()) << "the rule's mark after the run";
+  openEntry->trigger();
+  EXPECT_EQ(calls, std::vector<std::string>{"file.open"});
+}
+
 TEST_F(CommandActionsTest, DeclaredButtonRunsItsCommandAndAMissingOneIsRefused) {
   QWidget form;
   auto* read = new QPushButton("開く", &form);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/commands/shortcut_keys.h"
+#include "common/ui/commands/command_actions.h"
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/ui/commands/frame_command_table.h"
@@ -78,7 +79,7 @@ TEST_F(FrameCommandTableTest, KeyButtonAndMenuEntryRunTheSameCommandOnce) {
       {9, bar.BtnClc, nullptr, "calc.run"},
       {10, nullptr, menus.MnuBatchClc, "calc.batch"},
       {11, nullptr, menus.MnuDataRestore, "calc.history"},
-      {12, bar.BtnOutPut[0], menus.MnuPrintOut, "output.direct_print"},
+      {12, bar.BtnOutPut[0], menus.MnuPrintOut, "output.print"},
       {13, bar.BtnOutPut[1], menus.MnuOutPut[1], "output.pdf"},
       {14, bar.BtnOutPut[2], menus.MnuOutPut[2], "output.bmp"},
       {15, bar.BtnOutPut[3], menus.MnuOutPut[3], "output.csv"},
@@ -91,8 +92,8 @@ TEST_F(FrameCommandTableTest, KeyButtonAndMenuEntryRunTheSameCommandOnce) {
       {20, bar.BtnOutPut[7], nullptr, "output.clip_copy"},
       {21, picture.BtnView[0], nullptr, "view_switch.node_numbers"},
       {40, picture.BtnView[19], nullptr, "view_switch.clear_results"},
-      {41, picture.BtnClcSet, nullptr, "settings.calculation"},
-      {42, picture.BtnDspSet, nullptr, "settings.image"},
+      {41, picture.BtnClcSet, nullptr, "picture.calculation_settings"},
+      {42, picture.BtnDspSet, nullptr, "picture.image_settings"},
       {44, picture.BtnAnimation, nullptr, "animation.run_stop"},
       {45, picture.BtnScrollPLoad[7], nullptr, "batch_result.next"},
       {46, picture.BtnScrollPLoad[6], nullptr, "batch_result.previous"},
@@ -105,21 +106,24 @@ TEST_F(FrameCommandTableTest, KeyButtonAndMenuEntryRunTheSameCommandOnce) {
       {72, nullptr, menus.MnuDim[6], "dimension.redo"},
   };
   EnableDeclaredButtons();
+  // The dimension redo has its own rule: there is a step to redo.
+  doc_.Model.DimLines.RedoReady = true;
   for (const auto& c : cases) {
     if (c.menu != nullptr) c.menu->setEnabled(true);
     testsupport::ExpectEachWayRunsOnce(c, calls_, [this](int command) { PressKeyOf(command); });
   }
   // A disabled button's command does nothing by its key or its menu entry
-  // either; a command without a button is not held back.
+  // either; a command without a button is held back by its own rule only,
+  // not by an entry's state set from outside.
   bar.BtnSave->setEnabled(false);
   calls_.clear();
   PressKeyOf(3);
   menus.MnuFileCmd[2]->trigger();
   EXPECT_TRUE(calls_.empty());
   EXPECT_FALSE(window_->Commands().Execute("file.save"));
-  menus.MnuDim[6]->setEnabled(false);
-  PressKeyOf(72);
-  EXPECT_EQ(calls_, std::vector<std::string>{"dimension.redo"});
+  menus.MnuDim[0]->setEnabled(false);
+  PressKeyOf(67);
+  EXPECT_EQ(calls_, std::vector<std::string>{"dimension.length"});
 }
 
 TEST_F(FrameCommandTableTest, EveryMenuEntryAndCommandButtonRunsADeclaredCommand) {
@@ -133,15 +137,15 @@ TEST_F(FrameCommandTableTest, EveryMenuEntryAndCommandButtonRunsADeclaredCommand
     const std::string name = entry->objectName().toStdString();
     SCOPED_TRACE(name);
     EXPECT_FALSE(name.empty());
+    const commands::Command* c = registry.Find(commands::CommandOfEntry(entry));
+    ASSERT_NE(c, nullptr);
     entry->setEnabled(true);
     calls_.clear();
     entry->trigger();
-    ASSERT_EQ(calls_.size(), 1u);
-    const commands::Command* c = registry.Find(calls_[0]);
-    ASSERT_NE(c, nullptr);
+    // A command its own rule holds back (nothing to redo, no results, not
+    // the page that edits what it selects) runs nothing.
+    EXPECT_EQ(calls_, registry.IsEnabled(c->Id) ? std::vector<std::string>{c->Id} : std::vector<std::string>{});
     EXPECT_EQ(entry->text().toStdString(), c->Caption);
-    // (The member colourings take their marks at the first redraw, which
-    // this window has not had.)
     EXPECT_EQ(entry->isCheckable(), c->Checkable) << "declared check mark";
     ++entriesOf[c->Id];
   }

@@ -45,13 +45,8 @@ class RecordingHost : public PicturePaneHost {
   void MarkViewPreset(int preset, bool on) override { presetMarks.emplace_back(preset, on); }
   std::vector<int> patternsChosen;
   void SwitchPattern(int pattern) override { patternsChosen.push_back(pattern); }
-  std::array<bool, 13> switchChecks{};
-  void ShowViewSwitchChecks(const std::array<bool, 13>& checked) override { switchChecks = checked; }
-  bool dimUndo = false, dimRedo = false;
-  void ShowDimCommands(bool undoEnabled, bool redoEnabled) override {
-    dimUndo = undoEnabled;
-    dimRedo = redoEnabled;
-  }
+  void ShowDimMenuStates() override {}
+  void ShowViewMenuStates() override {}
   std::vector<int> dimModes;
   void StartDimMode(int mode) override { dimModes.push_back(mode); }
 };

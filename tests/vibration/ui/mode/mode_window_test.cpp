@@ -384,8 +384,8 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
 }
 
 TEST_F(ModeWindowTest, EveryDeclaredButtonRunsItsCommand) {
-  StageExchange();
-  QxMode12& w = Start();
+  // Calculated: the commands that need results run.
+  QxMode12& w = StartCalculated();
   auto& registry = const_cast<commands::Registry&>(w.Commands());
   std::string ran;
   std::set<std::string> declared;
@@ -555,7 +555,7 @@ TEST_F(ModeWindowTest, TheImageSettingsDialogChangesThePicture) {
     set->Check("ChkAxisB")->setChecked(false);
     set->BtnCancel_Click();
   });
-  w.RunCommand("config.image");
+  w.RunCommand("settings.image");
   EXPECT_TRUE(doc_->View.Picture.MemberAxes);
 }
 

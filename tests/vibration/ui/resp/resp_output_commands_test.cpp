@@ -164,7 +164,7 @@ TEST_F(RespOutputCommandsTest, PrintCancelledWritesNothingPrintedGoesOut) {
   {
     platform::ScriptedMessageBoxes boxes;
     boxes.QueueAnswer(MsgAnswer::Cancel);
-    w_.RunCommand("output.direct_print");
+    w_.RunCommand("output.print");
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "試験プリンタで印刷を実行してもよろしいですか？");
     EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
@@ -173,7 +173,7 @@ TEST_F(RespOutputCommandsTest, PrintCancelledWritesNothingPrintedGoesOut) {
   }
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(MsgAnswer::Ok);
-  w_.RunCommand("output.direct_print");
+  w_.RunCommand("output.print");
   EXPECT_EQ(output.Jobs(), 1);
   EXPECT_TRUE(fs::exists(printed));
   EXPECT_TRUE(fs::exists(Path("ZR12TEST_ZN3DVIB2DATA.TMP")));

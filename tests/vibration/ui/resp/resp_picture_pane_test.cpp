@@ -179,28 +179,28 @@ TEST_F(RespPicturePaneTest, TheViewButtonsAndTheViewMenuTurnTheSwitchesWithoutCh
   ASSERT_EQ(st.PointLoads, 1);
   Get<QPushButton>("BtnView(3)")->click();
   EXPECT_EQ(st.PointLoads + st.DistLoads + st.MomentLoads, 0);
-  w_.RunCommand("view.moment_loads");
+  w_.RunCommand("view_menu.moment_loads");
   Get<QPushButton>("BtnView(3)")->click();
   EXPECT_EQ(st.PointLoads + st.DistLoads + st.MomentLoads, 3);
   // The menu's switches turn the settings over and carry no check marks.
-  w_.RunCommand("view.elem_numbers");
+  w_.RunCommand("view_menu.element_numbers");
   EXPECT_EQ(st.ElemNumbers, 1);
-  w_.RunCommand("view.elem_numbers");
+  w_.RunCommand("view_menu.element_numbers");
   EXPECT_EQ(st.ElemNumbers, 0);
-  w_.RunCommand("view.global_axes.3");
+  w_.RunCommand("view_menu.global_axes.top_left");
   EXPECT_EQ(st.GlobalAxes, 3);
-  w_.RunCommand("view.sections.0");
+  w_.RunCommand("view_menu.section_shape.hidden");
   EXPECT_EQ(st.SectionShapes, 0);
   OpenViewMenu();
-  for (const char* id : {"view.node_numbers", "view.elem_numbers", "view.mat_numbers", "view.point_loads",
-                         "view.dist_loads", "view.moment_loads", "view.member_axes", "view.global_axes.3", "view.global_axes.1",
-                         "view.sections.0", "view.sections.1"}) {
+  for (const char* id : {"view_menu.node_numbers", "view_menu.element_numbers", "view_menu.material_numbers", "view_menu.point_loads",
+                         "view_menu.distributed_loads", "view_menu.moment_loads", "view_menu.member_axes", "view_menu.global_axes.top_left", "view_menu.global_axes.bottom_right",
+                         "view_menu.section_shape.hidden", "view_menu.section_shape.auto_scale"}) {
     QAction* a = MenuEntry(id);
     ASSERT_NE(a, nullptr) << id;
     EXPECT_FALSE(a->isCheckable()) << id;
     EXPECT_FALSE(a->isChecked()) << id;
   }
-  EXPECT_EQ(MenuEntry("view.global_axes.3")->text().toStdString(), "左上(&M)");
+  EXPECT_EQ(MenuEntry("view_menu.global_axes.top_left")->text().toStdString(), "左上(&M)");
 }
 
 TEST_F(RespPicturePaneTest, TheDisplayButtonOpensTheResponseImageSettings) {
@@ -235,7 +235,7 @@ TEST_F(RespPicturePaneTest, TheDisplayButtonOpensTheResponseImageSettings) {
     set->Check("ChkAxisB")->setChecked(false);
     set->BtnCancel_Click();
   });
-  w_.RunCommand("config.image");
+  w_.RunCommand("settings.image");
   EXPECT_EQ(st.MemberAxes, 1);
 }
 
@@ -301,7 +301,7 @@ TEST_F(RespPicturePaneTest, TheAnimationPlaysTheHistoryOnceAndEveryStopGivesTheW
   // Another command stops it too.
   page.BtnAnimation->click();
   ASSERT_TRUE(p.AnimationRunning());
-  w_.RunCommand("view.elem_numbers");
+  w_.RunCommand("view_menu.element_numbers");
   EXPECT_FALSE(p.AnimationRunning());
   // The pointer over the window's own surface: lower down it goes on, less
   // than 840 twips below the top (over the tool strip) it ends.

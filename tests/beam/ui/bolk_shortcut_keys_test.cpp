@@ -1,4 +1,4 @@
-#include "beam/shell/beam_commands.h"
+#include "beam/ui/commands/beam_command_table.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(BeamShortCutCommands, NamesOrderAndDefaultKeys) {
     SCOPED_TRACE(c);
     EXPECT_EQ(scheme.Command(c).Name, expected[static_cast<std::size_t>(c - 1)].first);
     EXPECT_EQ(scheme.Command(c).DefaultKey, expected[static_cast<std::size_t>(c - 1)].second);
-    EXPECT_EQ(BeamCommandRows()[static_cast<std::size_t>(c - 1)].ShortCutNo, c);
+    EXPECT_NE(BeamCommands(nullptr).ByShortCut(c), nullptr);
   }
 }
 
@@ -112,21 +112,20 @@ TEST(BeamShortCutCommands, TheKeyFileAddsAssignmentsOverTheDefaults) {
 }
 
 TEST(BeamShortCutCommands, TheKeysOfTheSpreadsheetOutputAndTheClipCopyDoWhatTheyAreNamedFor) {
-  std::vector<std::string> ran;
-  const commands::Registry registry = BeamCommands([&](std::string_view id) -> std::function<void()> {
-    if (id == "output.excel" || id == "output.clip_copy") return [&ran, id = std::string(id)] { ran.push_back(id); };
-    return {};
-  });
+  const commands::Registry registry = BeamCommands(nullptr);
   const commands::ShortCutTable t = BeamShortCutScheme().Defaults();
-  EXPECT_TRUE(registry.ExecuteShortCut(t, commands::ShortCutSlotByName("Ctrl+F7")));
-  EXPECT_TRUE(registry.ExecuteShortCut(t, commands::ShortCutSlotByName("Ctrl+F8")));
-  EXPECT_EQ(ran, (std::vector<std::string>{"output.excel", "output.clip_copy"}));
+  const auto commandOfKey = [&](const char* key) {
+    const commands::Command* c = registry.ByShortCut(t.KeyCmd[static_cast<std::size_t>(commands::ShortCutSlotByName(key))]);
+    return c != nullptr ? c->Id : std::string();
+  };
+  EXPECT_EQ(commandOfKey("Ctrl+F7"), "output.excel");
+  EXPECT_EQ(commandOfKey("Ctrl+F8"), "output.clip_copy");
   EXPECT_EQ(registry.Find("output.excel")->Button, "BtnExcelOut");
   EXPECT_EQ(registry.Find("output.clip_copy")->Button, "BtnClipOut");
-  // A command the window does not handle yet is declared and runs nothing.
-  EXPECT_TRUE(registry.Execute("calc.run"));
   EXPECT_EQ(registry.ShortCutCommands().size(), 44u);
   EXPECT_EQ(registry.Find("view_switch.flags")->Button, "BtnView(5)");
+  // Without a window the declarations run nothing.
+  EXPECT_FALSE(registry.Execute("calc.run"));
 }
 
 }  // namespace
