@@ -58,9 +58,9 @@ void PatternTemplate(std::string_view bytes) {
 void MaterialTemplate(std::string_view bytes) {
   const std::string dir = FreshFolder("tpl");
   WriteBytes(dir + "/" + frame::MaterialTemplateFileName(1), bytes);
-  frame::ListMaterialTemplates(dir);
+  templates::ListMaterialTemplates(dir, frame::kMaterialTemplateStem);
   try {
-    frame::ReadMaterialTemplate(dir + "/" + frame::MaterialTemplateFileName(1));
+    templates::ReadMaterialTemplate(dir + "/" + frame::MaterialTemplateFileName(1));
   } catch (const textfile::FileError&) {
   }
 }

@@ -1,6 +1,7 @@
 #include "vibration/beam_element/beam_values.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace vibration {
