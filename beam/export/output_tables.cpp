@@ -32,8 +32,6 @@ Cell Spaced(double value) { return Text(basic::Str(value)); }
 Cell Spaced(int value) { return Text(basic::Str(static_cast<std::int32_t>(value))); }
 Cell Trimmed(double value) { return Text(format::FormatAutoTrim(value)); }
 
-bool IsSpring(const std::string& kind) { return kind == kSupportSpring || kind == kSupportSpringOld; }
-
 std::string TrimBlanks(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
   return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -151,7 +149,7 @@ BeamTable NodeDataTable(const BeamModel& m, const BeamOutputView& v) {
   const auto padded = [&grid, w](std::size_t c, int k) {
     return [&grid, w, c, k](int i) { return Text(PadNumStr(w[U(k)], At(grid, i, c))); };
   };
-  const auto spring = [&nodes](int i) { return IsSpring(nodes.Rec[i].SupportKind); };
+  const auto spring = [&nodes](int i) { return IsSpringKind(nodes.Rec[i].SupportKind); };
   const int last = nodes.Count;
   return BeamTable({
       Column<int>{"節点No", shown(0)}
