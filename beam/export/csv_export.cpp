@@ -76,8 +76,7 @@ csv::CsvFile BeamCsvFile(const BeamModel& m, const BeamOutputView& v, const Beam
   if (on(5)) {
     Heading(f, tpl, 5);
     if (m.MoveNodes.Count >= 1) {
-      t.Table(MoveNodeDataTable(m, v), MoveConditions(m, v),
-              true);
+      t.Table(MoveNodeDataTable(m, v), MoveConditions(m, v), true);
     }
   }
   if (on(6)) {

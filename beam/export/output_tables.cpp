@@ -32,16 +32,11 @@ Cell Spaced(double value) { return Text(basic::Str(value)); }
 Cell Spaced(int value) { return Text(basic::Str(static_cast<std::int32_t>(value))); }
 Cell Trimmed(double value) { return Text(format::FormatAutoTrim(value)); }
 
-std::string TrimBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A label's caption as the value it shows: the text without the blanks
 // around it, a number where it reads whole as one, its text kept as shown
 // ("6.0" stays "6.0", as the report and the web page print it).
 Cell LabelValue(const std::string& caption) {
-  Cell c = Text(TrimBlanks(caption));
+  Cell c = Text(basic::Trim(caption));
   if (basic::IsNumeric(c.Text)) {
     c.Kind = tables::CellKind::Real;
     c.Number = basic::Val(c.Text);
@@ -153,7 +148,7 @@ BeamTable NodeDataTable(const BeamModel& m, const BeamOutputView& v) {
   const int last = nodes.Count;
   return BeamTable({
       Column<int>{"節点No", shown(0)}
-          .CellIn(kTab, [&grid](int i) { return Text(TrimBlanks(At(grid, i, 0))); })
+          .CellIn(kTab, [&grid](int i) { return Text(basic::Trim(At(grid, i, 0))); })
           .CellIn(kCsv, [](int i) { return Int(i); }),
       Column<int>{"Ｘ座標" + v.Units.Length, shown(1)}
           .CellIn(kTab, [&nodes](int i) { return Spaced(nodes.Rec[i].X); })
@@ -231,7 +226,6 @@ BeamTable PointLoadTable(const BeamModel& m, const BeamOutputView& v) {
       load("モーメント荷重" + v.Units.Moment, 1, kClassMoment, [](const BeamLoadSet& l, int n) { return l.M[n]; }),
   });
 }
-
 
 BeamTable DistributedLoadTable(const BeamModel& m, const BeamOutputView& v) {
   const BeamLoadSet& loads = m.LoadWork;
