@@ -390,6 +390,17 @@ const BeamLoadSet& LoadsOfPattern(const BeamModel& m, int pattern) {
   return pattern == m.Patterns.Current ? m.LoadWork : m.Patterns.Rec[pattern].Loads;
 }
 
+std::vector<tables::Row> TableRows(const BeamTable& table, const std::vector<int>& records, Format f, bool twoLines) {
+  std::vector<tables::Row> rows;
+  if (twoLines) {
+    for (tables::Row& line : table.HeadingLines(f)) rows.push_back(std::move(line));
+  } else {
+    rows.push_back(table.Headings(f));
+  }
+  for (const int r : records) rows.push_back(table.Cells(r, f));
+  return rows;
+}
+
 std::vector<int> RecordsUpTo(int count) {
   std::vector<int> n;
   for (int i = 1; i <= count; ++i) n.push_back(i);
