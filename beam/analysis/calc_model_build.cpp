@@ -11,8 +11,6 @@ namespace {
 
 std::size_t Row(int i) { return static_cast<std::size_t>(i); }
 
-bool IsSpring(const std::string& kind) { return kind == kSupportSpring || kind == kSupportSpringOld; }
-
 std::string ConditionLabel(int condition) { return "m" + std::to_string(condition); }
 
 // Restraints of a support kind: x, y, rotation (1 free, 0 restrained). A
@@ -20,7 +18,7 @@ std::string ConditionLabel(int condition) { return "m" + std::to_string(conditio
 std::array<std::int32_t, 4> CodesOf(const std::string& kind) {
   if (kind == kSupportFree) return {0, 1, 1, 1};
   if (kind == kSupportPinned) return {0, 0, 0, 1};
-  if (IsSpring(kind)) return {0, 0, 1, 1};
+  if (IsSpringKind(kind)) return {0, 0, 1, 1};
   return {0, 0, 0, 0};
 }
 
@@ -200,7 +198,7 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
   const int nodes = rows >= 1 ? (rows - 1) * n + 1 : 0;
   const int elems = rows >= 1 ? (rows - 1) * n : 0;
   int springs = 0;
-  for (int r = 1; r <= rows; ++r) springs += IsSpring(results.Rows[Row(r)].SupportKind) ? 1 : 0;
+  for (int r = 1; r <= rows; ++r) springs += IsSpringKind(results.Rows[Row(r)].SupportKind) ? 1 : 0;
   RedimFemArrays(fem, nodes, elems, springs, results, model.Patterns);
 
   const double fF = s.ForceFactor;
@@ -211,7 +209,7 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
     const BeamResultRow& row = results.Rows[Row(i)];
     const int f = (i - 1) * n + 1;
     fem.EqCode[Row(f)] = CodesOf(row.SupportKind);
-    if (IsSpring(row.SupportKind)) springList.emplace_back(row.SpringK, f);
+    if (IsSpringKind(row.SupportKind)) springList.emplace_back(row.SpringK, f);
     fem.NodeX[Row(f)] = row.X;
     fem.NodeY[Row(f)] = 0;
     auto& load = fem.NodeLoad[Row(f)];

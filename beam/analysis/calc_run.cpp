@@ -55,8 +55,6 @@ std::optional<CalcMessage> MaterialFault(const BeamMaterial& mat, int m, bool us
   return std::nullopt;
 }
 
-bool IsSpringKind(const std::string& kind) { return kind == kSupportSpring || kind == kSupportSpringOld; }
-
 // The first fault of the nodes and the materials of their spans, then of
 // the spring constants of the nodes and the moving conditions: a spring
 // that pushes the beam away as it deflects is no support.

@@ -35,6 +35,8 @@ inline constexpr char kSupportPinned[] = "支持";
 inline constexpr char kSupportSpring[] = "バネ支持";
 // The spring support as the oldest files and some tables spell it.
 inline constexpr char kSupportSpringOld[] = "ばね";
+// True for the spring support, by either of its names.
+inline bool IsSpringKind(const std::string& kind) { return kind == kSupportSpring || kind == kSupportSpringOld; }
 
 // One unit for node masses and moving-condition masses.
 enum class MassUnit { Kg, N };

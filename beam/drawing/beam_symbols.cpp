@@ -30,8 +30,6 @@ FixedPlace FixedPlaceOf(double x, const PictureFrame& frame) {
   return FixedPlace::Inner;
 }
 
-bool IsSpringKind(const std::string& kind) { return kind == kSupportSpring || kind == kSupportSpringOld; }
-
 void DrawFixedSupport(platform::Canvas& pic, double x, const PictureFrame& frame, const SymbolUnits& u,
                       FixedPlace place) {
   const double z = frame.Zoom;

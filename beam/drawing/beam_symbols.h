@@ -23,9 +23,6 @@ namespace beam {
 enum class FixedPlace { Inner, LeftEnd, RightEnd };
 FixedPlace FixedPlaceOf(double x, const PictureFrame& frame);
 
-// True for the spring support, by either of its names.
-bool IsSpringKind(const std::string& kind);
-
 void DrawFixedSupport(platform::Canvas& pic, double x, const PictureFrame& frame, const SymbolUnits& u,
                       FixedPlace place);
 void DrawPinnedSupport(platform::Canvas& pic, double x, const PictureFrame& frame, const SymbolUnits& u);

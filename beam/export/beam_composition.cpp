@@ -182,7 +182,7 @@ class Composer {
       const BeamNode& n = m_.Nodes.Rec[i];
       if (n.SupportKind == kSupportPinned) Triangle(X(n.X));
       // Springs of the oldest files under their older name too.
-      if (n.SupportKind == kSupportSpring || n.SupportKind == kSupportSpringOld) Spring(X(n.X));
+      if (IsSpringKind(n.SupportKind)) Spring(X(n.X));
     }
   }
 
@@ -240,7 +240,7 @@ class Composer {
       const double x = X(MoveX(n));
       if (n.SupportKind == kSupportFixed) Cross(x);
       if (n.SupportKind == kSupportPinned) Triangle(x);
-      if (n.SupportKind == kSupportSpring || n.SupportKind == kSupportSpringOld) Spring(x);
+      if (IsSpringKind(n.SupportKind)) Spring(x);
     }
   }
 

@@ -28,8 +28,7 @@ class TabText {
   void Row(const tables::Row& cells) { Row(tables::Texts(cells)); }
   // A table's heading row, then the rows of the records.
   void Table(const BeamTable& table, const std::vector<int>& records) {
-    Row(table.Headings(kTab));
-    for (const int r : records) Row(table.Cells(r, kTab));
+    for (const tables::Row& row : TableRows(table, records, kTab)) Row(row);
   }
   void Empty() { text_ += "\r\n"; }
   std::string Take() { return std::move(text_); }

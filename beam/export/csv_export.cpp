@@ -32,12 +32,7 @@ class CsvTables {
   // A table's heading row (or its two heading lines), then the rows of the
   // records.
   void Table(const BeamTable& table, const std::vector<int>& records, bool twoLines = false) {
-    if (twoLines) {
-      for (const tables::Row& line : table.HeadingLines(kCsv)) Row(line);
-    } else {
-      Row(table.Headings(kCsv));
-    }
-    for (const int r : records) Row(table.Cells(r, kCsv));
+    for (const tables::Row& row : TableRows(table, records, kCsv, twoLines)) Row(row);
   }
 
  private:
@@ -76,8 +71,7 @@ csv::CsvFile BeamCsvFile(const BeamModel& m, const BeamOutputView& v, const Beam
   if (on(5)) {
     Heading(f, tpl, 5);
     if (m.MoveNodes.Count >= 1) {
-      t.Table(MoveNodeDataTable(m, v), MoveConditions(m, v),
-              true);
+      t.Table(MoveNodeDataTable(m, v), MoveConditions(m, v), true);
     }
   }
   if (on(6)) {

@@ -100,8 +100,7 @@ class BeamHtml {
   // A table of its heading row and the rows of the records.
   static void Table(html::HtmlPage& p, const BeamTable& t, const std::vector<int>& records) {
     p.OpenTable();
-    p.Row(tables::Texts(t.Headings(kHtml)));
-    for (const int r : records) p.Row(tables::Texts(t.Cells(r, kHtml)));
+    for (const tables::Row& row : TableRows(t, records, kHtml)) p.Row(tables::Texts(row));
     p.CloseTable();
   }
 

@@ -32,18 +32,11 @@ Cell Spaced(double value) { return Text(basic::Str(value)); }
 Cell Spaced(int value) { return Text(basic::Str(static_cast<std::int32_t>(value))); }
 Cell Trimmed(double value) { return Text(format::FormatAutoTrim(value)); }
 
-bool IsSpring(const std::string& kind) { return kind == kSupportSpring || kind == kSupportSpringOld; }
-
-std::string TrimBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A label's caption as the value it shows: the text without the blanks
 // around it, a number where it reads whole as one, its text kept as shown
 // ("6.0" stays "6.0", as the report and the web page print it).
 Cell LabelValue(const std::string& caption) {
-  Cell c = Text(TrimBlanks(caption));
+  Cell c = Text(basic::Trim(caption));
   if (basic::IsNumeric(c.Text)) {
     c.Kind = tables::CellKind::Real;
     c.Number = basic::Val(c.Text);
@@ -151,11 +144,11 @@ BeamTable NodeDataTable(const BeamModel& m, const BeamOutputView& v) {
   const auto padded = [&grid, w](std::size_t c, int k) {
     return [&grid, w, c, k](int i) { return Text(PadNumStr(w[U(k)], At(grid, i, c))); };
   };
-  const auto spring = [&nodes](int i) { return IsSpring(nodes.Rec[i].SupportKind); };
+  const auto spring = [&nodes](int i) { return IsSpringKind(nodes.Rec[i].SupportKind); };
   const int last = nodes.Count;
   return BeamTable({
       Column<int>{"節点No", shown(0)}
-          .CellIn(kTab, [&grid](int i) { return Text(TrimBlanks(At(grid, i, 0))); })
+          .CellIn(kTab, [&grid](int i) { return Text(basic::Trim(At(grid, i, 0))); })
           .CellIn(kCsv, [](int i) { return Int(i); }),
       Column<int>{"Ｘ座標" + v.Units.Length, shown(1)}
           .CellIn(kTab, [&nodes](int i) { return Spaced(nodes.Rec[i].X); })
@@ -233,7 +226,6 @@ BeamTable PointLoadTable(const BeamModel& m, const BeamOutputView& v) {
       load("モーメント荷重" + v.Units.Moment, 1, kClassMoment, [](const BeamLoadSet& l, int n) { return l.M[n]; }),
   });
 }
-
 
 BeamTable DistributedLoadTable(const BeamModel& m, const BeamOutputView& v) {
   const BeamLoadSet& loads = m.LoadWork;
@@ -396,6 +388,17 @@ BeamTable StoredDistributedLoadTable(const BeamModel& m, const BeamOutputView& v
 
 const BeamLoadSet& LoadsOfPattern(const BeamModel& m, int pattern) {
   return pattern == m.Patterns.Current ? m.LoadWork : m.Patterns.Rec[pattern].Loads;
+}
+
+std::vector<tables::Row> TableRows(const BeamTable& table, const std::vector<int>& records, Format f, bool twoLines) {
+  std::vector<tables::Row> rows;
+  if (twoLines) {
+    for (tables::Row& line : table.HeadingLines(f)) rows.push_back(std::move(line));
+  } else {
+    rows.push_back(table.Headings(f));
+  }
+  for (const int r : records) rows.push_back(table.Cells(r, f));
+  return rows;
 }
 
 std::vector<int> RecordsUpTo(int count) {

@@ -92,6 +92,11 @@ BeamTable StoredDistributedLoadTable(const BeamModel& m, const BeamOutputView& v
 // in the working copy.
 const BeamLoadSet& LoadsOfPattern(const BeamModel& m, int pattern);
 
+// A table as format f writes it: its heading row (or, with twoLines, its
+// two heading lines), then the row of each record.
+std::vector<tables::Row> TableRows(const BeamTable& table, const std::vector<int>& records, tables::Format f,
+                                   bool twoLines = false);
+
 // The records the tables list: the numbers 1..count, the materials that
 // have a section, the nodes that carry a point or moment load in the
 // current pattern, the moving conditions the grid holds.

@@ -27,7 +27,7 @@ BeamOutputView InputTablesViewOf(const BeamModel& model) {
   v.Mass = MassCaption(model.Nodes.Mass);
   for (int i = 1; i <= model.Nodes.Count; ++i) {
     const BeamNode& n = model.Nodes.Rec[i];
-    const bool spring = n.SupportKind == kSupportSpring || n.SupportKind == kSupportSpringOld;
+    const bool spring = IsSpringKind(n.SupportKind);
     v.NodeGrid.push_back({basic::Str(i), basic::Str(n.X), n.SupportKind, spring ? basic::Str(n.SpringK) : "",
                           basic::Str(n.Mass), n.Flag});
     if (i < model.Nodes.Count) v.ElemMaterial.push_back(basic::Str(static_cast<std::int32_t>(n.MaterialNo)));
@@ -44,7 +44,7 @@ BeamOutputView InputTablesViewOf(const BeamModel& model) {
   for (int j = 1; j <= model.MoveNodes.Count; ++j) {
     const MoveNode& m = model.MoveNodes.Rec[j];
     const double x = model.MoveNodes.BaseX[static_cast<std::size_t>(m.BaseNo)] + m.Distance;
-    const bool spring = m.SupportKind == kSupportSpring || m.SupportKind == kSupportSpringOld;
+    const bool spring = IsSpringKind(m.SupportKind);
     v.MoveGrid.push_back({"m" + std::to_string(j), basic::Str(static_cast<std::int32_t>(m.BaseNo)),
                           basic::Str(m.Distance), basic::Str(x), m.SupportKind, spring ? basic::Str(m.SpringK) : "",
                           basic::Str(m.P), basic::Str(m.M), basic::Str(m.Mass)});

@@ -16,7 +16,6 @@
 #include "beam/document/beam_model.h"
 #include "beam/document/beam_settings.h"
 #include "beam/document/beam_units.h"
-#include "common/templates/material_templates.h"
 
 namespace beam {
 
@@ -94,14 +93,5 @@ std::optional<std::string> RematchedGrade(const std::vector<std::string>& items,
 // The material name-and-colour templates of the beam: "TplBolkZairyo01.csv"
 // .. "TplBolkZairyo10.csv" of the template folder.
 inline constexpr char kBeamMaterialTemplateStem[] = "TplBolkZairyo";
-// The names and colours of materials 1..200, and a confirm of the dialog
-// written into them: the names, the colours or both.
-inline templates::MaterialNameColours MaterialNamesColours(const BeamMatTable& materials) {
-  return templates::NamesColoursOf(materials);
-}
-inline void WriteMaterialNamesColours(BeamMatTable& materials, const templates::MaterialNameColours& values,
-                                      templates::MaterialConfirm kind) {
-  templates::WriteNamesColours(materials, values, kind);
-}
 
 }  // namespace beam

@@ -42,12 +42,7 @@ class Records {
   // A table's caption records (one, or the two heading lines), then the
   // records of its rows.
   void Table(const BeamTable& table, const std::vector<int>& records, bool twoLines) {
-    if (twoLines) {
-      for (const tables::Row& line : table.HeadingLines(kReport)) Add(line);
-    } else {
-      Add(table.Headings(kReport));
-    }
-    for (const int r : records) Add(table.Cells(r, kReport));
+    for (const tables::Row& row : TableRows(table, records, kReport, twoLines)) Add(row);
   }
   void Close() {
     const BeamReportSection& s = kBeamReportSections[static_cast<std::size_t>(t_)];

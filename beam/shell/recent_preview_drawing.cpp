@@ -46,8 +46,6 @@ void DrawFixedMark(platform::Canvas& pic, double x, double u) {
   DrawSymbol(pic, kFixedCross, x, u);
 }
 
-bool IsSpring(const std::string& kind) { return kind == kSupportSpring || kind == kSupportSpringOld; }
-
 void DrawScene(platform::Canvas& pic, const BeamPreviewData& data, double lo, double hi) {
   const double length = hi - lo;
   const double centre = (lo + hi) / 2;
@@ -79,7 +77,7 @@ void DrawScene(platform::Canvas& pic, const BeamPreviewData& data, double lo, do
   for (int i = 1; i <= n; ++i) {
     const BeamPreviewNode& node = data.Nodes[i];
     if (node.SupportKind == kSupportPinned) DrawSymbol(pic, kPin, node.X, u);
-    if (IsSpring(node.SupportKind)) DrawSymbol(pic, kSpring, node.X, u);
+    if (IsSpringKind(node.SupportKind)) DrawSymbol(pic, kSpring, node.X, u);
   }
 
   pic.SetForeColor(kGrey);
@@ -88,7 +86,7 @@ void DrawScene(platform::Canvas& pic, const BeamPreviewData& data, double lo, do
     const double x = PreviewMoveNodeX(data, m);
     if (kind == kSupportFixed) DrawFixedMark(pic, x, u);
     if (kind == kSupportPinned) DrawSymbol(pic, kPin, x, u);
-    if (IsSpring(kind)) DrawSymbol(pic, kSpring, x, u);
+    if (IsSpringKind(kind)) DrawSymbol(pic, kSpring, x, u);
   }
   pic.SetForeColor(kBlack);
 }

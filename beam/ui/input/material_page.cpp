@@ -506,7 +506,7 @@ void MaterialPage::BtnTplRead_Click(int Index) {
   // read-only template folder offers no save.
   const platform::WindowRect corner = WindowCorner();
   const QPoint topLeft(platform::TwipsToWholePixels(corner.Left + 7800), platform::TwipsToWholePixels(corner.Top + 2000));
-  const templates::MaterialNamesRequest request{MaterialNamesColours(doc_.Materials), host_.TemplateFolder(),
+  const templates::MaterialNamesRequest request{templates::NamesColoursOf(doc_.Materials), host_.TemplateFolder(),
                                                 kBeamMaterialTemplateStem, doc_.TemplateReadOnly};
   const std::optional<templates::MaterialNamesAnswer> answer = templates::ShowZaiSetNameCol(
       request, picture_settings::ReadStdColorSet(host_.TemplateFolder()), page_->window(), topLeft);
@@ -514,7 +514,7 @@ void MaterialPage::BtnTplRead_Click(int Index) {
   if (!Snapshot("材料名称・部材色設定")) return;
   {
     const undo::CommandRecordingOff quiet(doc_.Undo);
-    WriteMaterialNamesColours(doc_.Materials, answer->Values, answer->Kind);
+    templates::WriteNamesColours(doc_.Materials, answer->Values, answer->Kind);
   }
   for (int j = 1; j <= kMaxMaterials; ++j) {
     ComboZaiScroll->setItemText(j - 1, QString::fromStdString(MaterialListItem(j, doc_.Materials.Rec[j].Name)));

@@ -31,9 +31,6 @@ class BeamAnimation : public ui::AnimationSource {
   void SetUpFilm(platform::Canvas& canvas) override;
   void DrawFilmFrame(platform::Canvas& canvas, int k, int n, const std::string& comment) override;
 
-  // The settings of the next film (kept for the run of the program).
-  avi::AviSettings& Film() { return film_; }
-
  private:
   // The kind of list entry `index` with its window and maxima, or how it
   // ends: an index that names no kind, a kind without values.
@@ -45,6 +42,7 @@ class BeamAnimation : public ui::AnimationSource {
   PictureFrame window_;
   AnimationMaxima maxima_;
   double size_ = 0;
+  // The settings of the next film (kept for the run of the program).
   avi::AviSettings film_;
 };
 

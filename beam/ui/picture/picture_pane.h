@@ -178,7 +178,6 @@ class PicturePane : public QObject {
   void BtnAnimation_Click();
   void BtnGenAVI_Click();
   ui::AnimationPlayer& Player() { return *player_; }
-  BeamAnimation& Animation() { return *animation_; }
 
   // What the last redraw drew; the animation, the film and the mouse read it.
   const std::optional<BeamPictureOutcome>& LastDrawing() const { return last_; }
