@@ -386,7 +386,7 @@ MeshRunState::MeshRunState(SectionMesh& mesh, const OutlineShape& shape, double 
     : m_(mesh), shape_(shape), sameTol_(sameTol) {
   for (int32_t n = 1; n <= m_.NodeCnt; ++n) {
     const MeshNode& node = m_.Nodes[n];
-    const std::uint64_t k = Key(node.x, node.y);
+    const std::uint64_t k = MeshPointKey(node.x, node.y);
     if (node.no > 0) liveAt_[k].push_back(n);
     if (n > m_.BndNodeCnt && node.no > 0) interiorAt_[k].push_back(n);
     if (n <= m_.BndNodeCnt && node.no < 0) closingAt_.emplace(k, -node.no);
@@ -406,10 +406,6 @@ MeshRunState::MeshRunState(SectionMesh& mesh, const OutlineShape& shape, double 
   }
 }
 
-std::uint64_t MeshRunState::Key(std::int64_t x, std::int64_t y) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
-}
-
 std::int32_t MeshRunState::NewNode(std::int64_t x, std::int64_t y) {
   if (m_.NodeCnt >= kMaxCornerNodes) {
     m_.MeshErr = 1;
@@ -418,8 +414,8 @@ std::int32_t MeshRunState::NewNode(std::int64_t x, std::int64_t y) {
   }
   const int32_t n = ++m_.NodeCnt;
   m_.Nodes[n] = {static_cast<int32_t>(x), static_cast<int32_t>(y), n};
-  interiorAt_[Key(x, y)].push_back(n);
-  liveAt_[Key(x, y)].push_back(n);
+  interiorAt_[MeshPointKey(x, y)].push_back(n);
+  liveAt_[MeshPointKey(x, y)].push_back(n);
   return n;
 }
 
@@ -447,7 +443,7 @@ bool MeshRunState::NewElement(std::int32_t a, std::int32_t b, std::int32_t c, st
 void MeshRunState::DropNodesAfter(std::int32_t count) {
   for (int32_t n = m_.NodeCnt; n > count; --n) {
     const MeshNode& node = m_.Nodes[n];
-    const std::uint64_t k = Key(node.x, node.y);
+    const std::uint64_t k = MeshPointKey(node.x, node.y);
     interiorAt_[k].pop_back();
     liveAt_[k].pop_back();
     m_.Nodes[n] = {};
@@ -456,12 +452,12 @@ void MeshRunState::DropNodesAfter(std::int32_t count) {
 }
 
 std::int32_t MeshRunState::InteriorNodeAt(std::int64_t x, std::int64_t y) const {
-  const auto it = interiorAt_.find(Key(x, y));
+  const auto it = interiorAt_.find(MeshPointKey(x, y));
   return it == interiorAt_.end() || it->second.empty() ? 0 : it->second.front();
 }
 
 const std::vector<std::int32_t>* MeshRunState::LiveNodesAt(std::int64_t x, std::int64_t y) const {
-  const auto it = liveAt_.find(Key(x, y));
+  const auto it = liveAt_.find(MeshPointKey(x, y));
   return it == liveAt_.end() ? nullptr : &it->second;
 }
 
@@ -471,7 +467,7 @@ bool MeshRunState::IsClosingNumber(std::int32_t number) const {
 
 std::int32_t MeshRunState::AlternativeNumber(std::int32_t node) const {
   const MeshNode& n = m_.Nodes[node];
-  const auto it = closingAt_.find(Key(n.x, n.y));
+  const auto it = closingAt_.find(MeshPointKey(n.x, n.y));
   return it == closingAt_.end() ? node : it->second;
 }
 

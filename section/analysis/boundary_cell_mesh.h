@@ -69,8 +69,6 @@ class MeshRunState {
   std::int32_t OutlineAfter(std::int32_t n) const { return after_[static_cast<std::size_t>(n)]; }
 
  private:
-  static std::uint64_t Key(std::int64_t x, std::int64_t y);
-
   SectionMesh& m_;
   const OutlineShape& shape_;
   double sameTol_;

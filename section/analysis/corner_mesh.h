@@ -18,7 +18,6 @@ struct IntPoint {
 
 struct CornerMesh {
   std::vector<IntPoint> nodes;                        // 0-based
-  std::int32_t boundaryNodes = 0;                     // nodes 0 .. boundaryNodes - 1 lie on the outline
   std::vector<std::array<std::int32_t, 4>> elements;  // corners counter-clockwise
 };
 

@@ -217,7 +217,6 @@ CornerMesh CornerMeshOf(const SectionMesh& m) {
     if (node.no < 1) continue;
     id[static_cast<size_t>(n)] = static_cast<int32_t>(cm.nodes.size());
     cm.nodes.push_back({node.x, node.y});
-    if (n <= m.BndNodeCnt) cm.boundaryNodes = static_cast<int32_t>(cm.nodes.size());
   }
   auto corner = [&](int32_t n) { return n >= 1 && n <= m.NodeCnt ? id[static_cast<size_t>(n)] : -1; };
   for (int32_t e = 1; e <= m.ElemCnt; ++e) {

@@ -14,11 +14,6 @@ namespace {
 using std::int32_t;
 using std::size_t;
 
-std::uint64_t PointKey(IntPoint p) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(static_cast<int32_t>(p.x))) << 32) |
-         static_cast<std::uint32_t>(static_cast<int32_t>(p.y));
-}
-
 std::string DuplicateText(int32_t a, int32_t b) { return DuplicateNodeMessage(a + 1, b + 1); }
 
 }  // namespace
@@ -33,7 +28,8 @@ TorsionRunStatus BuildSolverModel(const CornerMesh& mesh, SolverModel& out, Tors
   // Two corner nodes at one point.
   std::unordered_map<std::uint64_t, int32_t> at;
   for (int32_t i = 0; i < corners; ++i) {
-    const auto [it, fresh] = at.emplace(PointKey(mesh.nodes[static_cast<size_t>(i)]), i);
+    const IntPoint p = mesh.nodes[static_cast<size_t>(i)];
+    const auto [it, fresh] = at.emplace(MeshPointKey(p.x, p.y), i);
     if (!fresh) {
       run.nodeA = it->second;
       run.nodeB = i;
@@ -65,7 +61,7 @@ TorsionRunStatus BuildSolverModel(const CornerMesh& mesh, SolverModel& out, Tors
         const IntPoint m{static_cast<std::int64_t>(std::nearbyint(static_cast<double>(pa.x + pb.x) / 2)),
                          static_cast<std::int64_t>(std::nearbyint(static_cast<double>(pa.y + pb.y) / 2))};
         const int32_t id = corners + static_cast<int32_t>(out.midNodes.size());
-        const auto [other, fresh] = at.emplace(PointKey(m), id);
+        const auto [other, fresh] = at.emplace(MeshPointKey(m.x, m.y), id);
         if (!fresh) {
           run.nodeA = other->second;
           run.nodeB = id;

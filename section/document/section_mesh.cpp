@@ -42,9 +42,7 @@ DuplicateNodes FindDuplicateNodes(const SectionMesh& mesh) {
   for (std::int32_t n = 1; n <= mesh.NodeCnt && n <= kMaxMeshNodes; ++n) {
     const MeshNode& node = mesh.Nodes[n];
     if (node.no < 1) continue;
-    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(node.x)) << 32) |
-                              static_cast<std::uint32_t>(node.y);
-    auto [it, fresh] = at.emplace(key, std::make_pair(n, 0));
+    auto [it, fresh] = at.emplace(MeshPointKey(node.x, node.y), std::make_pair(n, 0));
     if (fresh || it->second.second != 0) continue;
     it->second.second = n;
     if (!found.Found() || it->second.first < found.i) found = {it->second.first, n};

@@ -24,6 +24,12 @@ inline constexpr int kMaxMeshNodes = 8000;  // corner and mid-side nodes togethe
 inline constexpr int kMaxCornerNodes = 4000;
 inline constexpr int kMaxMeshElems = 3000;
 
+// One key per point of 32-bit internal coordinates, for finding the nodes
+// that stand at a point.
+inline std::uint64_t MeshPointKey(std::int64_t x, std::int64_t y) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
 // A point of the outline polyline. link > 0 (the point's own index): a
 // straight segment runs to the next point; link < 0 (minus the index): the
 // last point of a closed loop, repeating the loop's first point.

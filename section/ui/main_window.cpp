@@ -195,8 +195,8 @@ void Vesnor12::OutlinePass(SectionModel& model, bool warn) {
   editor_->ShowSnap();
   CalcSnapPos();
   ReDraw();
-  platform::MsgBox(outcome.trace.check.message, platform::MsgButtons::Ok,
-                   platform::MsgIcon::Warning, "形状チェック");
+  platform::MsgBox(outcome.trace.check.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
+                   kShapeCheckTitle);
   ShowPage(PicturePage::Shape);
   model.Mesh.GridNX = 0;
 }

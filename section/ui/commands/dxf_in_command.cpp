@@ -9,6 +9,7 @@
 #include "platform/core/message_text.h"
 #include "platform/qt/form_kit.h"
 #include "section/analysis/dxf_import_command.h"
+#include "section/analysis/outline_loops.h"
 #include "section/editor/edit_steps.h"
 #include "section/editor/snap_pitch.h"
 #include "section/ui/dialogs/dxf_in_dialog.h"
@@ -93,7 +94,7 @@ void DxfInCommand::BtnDxfIn_Click() {
   }
   if (result.moved) platform::MsgBox(kDxfMovedToOrigin, MsgButtons::Ok, MsgIcon::Information, kDxfInTitle);
   if (result.warn && !result.message.empty())
-    platform::MsgBox(result.message, MsgButtons::Ok, MsgIcon::Warning, "形状チェック");
+    platform::MsgBox(result.message, MsgButtons::Ok, MsgIcon::Warning, kShapeCheckTitle);
 
   doc.CurFileName = DxfFileName;
   // The new outline is seen whole: the view of the old one goes with its

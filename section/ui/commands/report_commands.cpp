@@ -1,7 +1,6 @@
 #include "section/ui/commands/report_commands.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QWidget>
@@ -14,6 +13,7 @@
 #include "common/report/page_composer.h"
 #include "common/report/report_settings.h"
 #include "common/textfile/file_error.h"
+#include "common/textfile/text_file.h"
 #include "common/ui/bitmap_file.h"
 #include "common/ui/report/report_print.h"
 #include "platform/core/message_box.h"
@@ -80,13 +80,6 @@ struct ReportStepError : std::runtime_error {
   const char* Step;
 };
 
-std::string ReadBytes(const std::string& path) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(path + " を開けません");
-  const QByteArray bytes = file.readAll();
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 void ShowStepError(const ReportStepError& e, const char* title) {
   platform::MsgBox(std::string("計算書を作成できませんでした．（") + e.Step + "）\n" + e.what(), MsgButtons::Ok,
                    MsgIcon::Error, title);
@@ -115,7 +108,7 @@ void ReportCommands::SavePreViewImg() {
     step = "計算書の図のファイルの読み込み";
     picture_ = ReadSectionPicture(tmp);
     step = "計算書のイメージファイルの読み込み";
-    std::string bytes = ReadBytes(bmp);
+    std::string bytes = textfile::ReadFileBytes(bmp);
     QImage check;
     if (!check.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())))
       throw std::runtime_error(bmp + " はビットマップとして読めません");

@@ -99,11 +99,11 @@ constexpr char kManyCellsWarning[] =
 // The title of a refused mesh command: the limit or the check that refused.
 const char* MeshRefusalTitle(MeshCommandStatus status) {
   switch (status) {
-    case MeshCommandStatus::BadOutline: return "外周要素チェック";
-    case MeshCommandStatus::NoGrid: return "グリッド配置";
+    case MeshCommandStatus::BadOutline: return kOuterOutlineTitle;
+    case MeshCommandStatus::NoGrid: return kGridTitle;
     case MeshCommandStatus::NodeLimit: return "節点数チェック";
     case MeshCommandStatus::ElementLimit: return "要素数チェック";
-    default: return "メッシュ作成";
+    default: return kMeshTitle;
   }
 }
 
@@ -111,7 +111,7 @@ const char* MeshRefusalTitle(MeshCommandStatus status) {
 // finite elements an input check, the node limit, the nodes found twice or
 // a fault of the solution.
 const char* CalcRefusalTitle(CalcMethod method, CalcStatus status) {
-  if (method == CalcMethod::LineIntegral) return "断面性能計算(線積分方式）";
+  if (method == CalcMethod::LineIntegral) return kStripScanTitle;
   switch (status) {
     case CalcStatus::NoMesh:
     case CalcStatus::BadShearModulus: return "計算条件チェック";
@@ -384,14 +384,9 @@ bool CalcPages::SetGridPos() {
   const MeshCommandResult r = PlaceModelGrid(doc, static_cast<GridType>(doc.CalcSettings.GrType));
   if (r.status != MeshCommandStatus::Done) {
     BtnMesh->setEnabled(false);
-    if (r.status == MeshCommandStatus::BadOutline) {
-      // The outline to repair is on the shape page.
-      platform::MsgBox(r.message, platform::MsgButtons::Ok,
-                       platform::MsgIcon::Warning, MeshRefusalTitle(r.status));
-      host_.ShowPage(PicturePage::Shape);
-    } else {
-      platform::MsgBox(r.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(r.status));
-    }
+    platform::MsgBox(r.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(r.status));
+    // The outline to repair is on the shape page.
+    if (r.status == MeshCommandStatus::BadOutline) host_.ShowPage(PicturePage::Shape);
     return false;
   }
   doc.DataChanged = true;
@@ -401,7 +396,7 @@ bool CalcPages::SetGridPos() {
   // The grid stands, drawn; so many cells may make a mesh beyond the node
   // or element limit, which the user may want to avoid before meshing.
   if (r.manyCells)
-    platform::MsgBox(kManyCellsWarning, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "グリッド配置");
+    platform::MsgBox(kManyCellsWarning, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kGridTitle);
   return true;
 }
 
@@ -555,13 +550,11 @@ bool CalcPages::BtnClc_Click() {
   DspClcResult();
   if (outcome.status != CalcStatus::Done) {
     if (outcome.status == CalcStatus::BadShearModulus) host_.ShowPage(PicturePage::Shape);  // where the box stands
-    if (method == CalcMethod::LineIntegral && outcome.status == CalcStatus::BadOutline) {
-      platform::MsgBox(outcome.message, platform::MsgButtons::Ok,
-                       platform::MsgIcon::Error, CalcRefusalTitle(method, outcome.status));
-    } else {
-      platform::MsgBox(outcome.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
-                       CalcRefusalTitle(method, outcome.status));
-    }
+    // The line integral refuses an outline it cannot scan as an error.
+    const bool scanRefused = method == CalcMethod::LineIntegral && outcome.status == CalcStatus::BadOutline;
+    platform::MsgBox(outcome.message, platform::MsgButtons::Ok,
+                     scanRefused ? platform::MsgIcon::Error : platform::MsgIcon::Warning,
+                     CalcRefusalTitle(method, outcome.status));
     host_.ReDraw();
     return false;
   }
