@@ -260,8 +260,8 @@ std::string ModeOutputCommands::OpenPreview(report::PreviewMode mode, const char
     report::ReportPreview preview(std::move(*pages), mode, report::PdfTarget{&m.PdfFolder, &outputName_, "", m.Title},
                                   pdfPanel_, std::move(edit), host_.Window());
     picture::VibPreviewTabs vibTabs(preview,
-                                    {{"基本ﾃﾞｰﾀ", {"項目１", "項目２", "項目３", "項目４"}, m.BaseWidths.data()},
-                                     {"集中質量", {"節点No", "質量"}, m.MassWidths.data()},
+                                    {picture::BaseDataTable(m.BaseWidths.data()),
+                                     picture::MassTable(m.MassWidths.data()),
                                      {"計算結果", {"振動ﾓｰﾄﾞ", "固有振動数", "固有周期"}, m.ResultWidths.data()}},
                                     {}, "ﾍﾟｰｼﾞ番号");
     tabs = &vibTabs;

@@ -137,8 +137,7 @@ std::string RespOutputCommands::OpenPreview(report::PreviewMode mode, const char
                                   pdfPanel_, std::move(edit), host_.Window());
     picture::VibPreviewTabs vibTabs(
         preview,
-        {{"基本ﾃﾞｰﾀ", {"項目１", "項目２", "項目３", "項目４"}, s.BaseWidths.data()},
-         {"集中質量", {"節点No", "質量"}, s.MassWidths.data()},
+        {picture::BaseDataTable(s.BaseWidths.data()), picture::MassTable(s.MassWidths.data()),
          {"最大値", {"発生事象", "最大値", "発生時間"}, s.MaxWidths.data()},
          {"変位応答", {"時間", "総変位", "Ｘ変位", "Ｙ変位", "Ｚ変位"}, s.ResWidths.data()},
          {"応力", {"要素", "節点", "材料", "ﾓｰﾒﾝﾄ 　　力", "応力"}, s.StressWidths.data()}},
