@@ -13,6 +13,9 @@
 
 namespace vibration::picture {
 
+// The print job both programs' reports are printed under.
+inline constexpr char kVibPrintJobName[] = "VORMIND立体振動応答解析";
+
 template <class Settings>
 void ToReportSettings(const Settings& s, report::ReportSettings& r) {
   r.ChkFile = s.HeaderFile;

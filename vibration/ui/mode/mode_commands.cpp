@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "platform/core/file_dialog.h"
@@ -29,14 +30,6 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 
 namespace {
-
-
-
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.front() == ' ') s.erase(s.begin());
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 // Writes a work file when the run has one of that kind.
 void WriteWorkFile(const std::string& path, const std::vector<std::string>& lines) {
@@ -367,8 +360,8 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
   c.Divisions = opened.File.Divisions;
   c.AddMasses = !opened.File.AddedMasses.empty();
   if (d.Model.Modes.Count >= 1 && d.Model.Modes.Count <= 10) c.ModeCount = d.Model.Modes.Count;
-  c.DampMass = Trimmed(opened.File.DampMass);
-  c.DampStiff = Trimmed(opened.File.DampStiff);
+  c.DampMass = basic::Trim(opened.File.DampMass);
+  c.DampStiff = basic::Trim(opened.File.DampStiff);
   c.DampMassRate = opened.File.DampMassRate;
   c.DampStiffRate = opened.File.DampStiffRate;
   host_.SetConditions(c, ConditionPage::UnknownAccuracy::KeepChoice);

@@ -14,21 +14,19 @@
 #include "common/textfile/text_file.h"
 #include "common/ui/bitmap_file.h"
 #include "common/ui/report/report_print.h"
-#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/qt/clipboard.h"
-#include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/wait_cursor.h"
 #include "vibration/drawing/vib_report_layout.h"
 #include "vibration/drawing/vib_report_settings.h"
-#include "vibration/startup/vib_startup.h"
 #include "vibration/mode_engine/damping.h"
 #include "vibration/mode_files/mode_report_data.h"
 #include "vibration/mode_outputs/mode_outputs.h"
 #include "vibration/ui/mode/mode_commands.h"
 #include "vibration/ui/mode/mode_messages.h"
+#include "vibration/ui/report/vib_output_files.h"
 #include "vibration/ui/report/vib_preview_tabs.h"
 
 namespace vibration::mode {
@@ -40,22 +38,10 @@ using platform::MsgIcon;
 
 namespace {
 
-
-// A file written: the user may open it at once.
-void OfferToOpen(const std::string& path, const char* title) {
-  if (MsgBox(path + " に出力が完了しました．ファイルを開きますか？", MsgButtons::YesNo, MsgIcon::Information, title) ==
-      platform::MsgAnswer::Yes) {
-    platform::OpenWithDesktop(path);
-  }
-}
-
-
 // An output the user saves: the save dialog's title, filter and default
 // extension, and the title and text of its messages.
 struct OutputSave {
-  const char* DialogTitle;
-  const char* Filter;
-  const char* Suffix;
+  picture::OutputDialog Dialog;
   const char* Title;
   const char* FailText;
 };
@@ -65,14 +51,7 @@ struct OutputSave {
 // for the next time and offers to open the file.
 void SaveOutputAs(const OutputSave& o, std::string& folder, std::string& dialogName,
                   const std::function<void(const std::string& path)>& write) {
-  platform::FileDialogRequest r;
-  r.kind = platform::FileDialogKind::Save;
-  r.title = o.DialogTitle;
-  r.initialDir = folder;
-  r.fileName = CutFileExt(dialogName);
-  r.filter = o.Filter;
-  r.defaultSuffix = o.Suffix;
-  const std::optional<std::string> path = platform::ShowFileDialog(r);
+  const std::optional<std::string> path = picture::AskOutputPath(o.Dialog, folder, dialogName);
   if (!path) return;
   dialogName = fs::path(*path).filename().string();
   try {
@@ -82,7 +61,7 @@ void SaveOutputAs(const OutputSave& o, std::string& folder, std::string& dialogN
     return;
   }
   folder = fs::path(*path).parent_path().string();
-  OfferToOpen(*path, o.Title);
+  picture::OfferToOpen(*path, o.Title);
 }
 
 }  // namespace
@@ -117,7 +96,7 @@ ModeOutputValues ModeOutputCommands::OutputValues() const {
 void ModeOutputCommands::BtnCsvOut_Click() {
   ModeDoc& d = doc_;
   if (!d.Session.Flags.Present) return;
-  SaveOutputAs({"CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv", "CSV出力", "CSV出力に失敗しました．"},
+  SaveOutputAs({{"CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv"}, "CSV出力", "CSV出力に失敗しました．"},
                d.Session.Settings.CsvFolder, d.Session.DialogFileName,
                [&](const std::string& path) { ModeCsv(OutputValues()).SaveAs(path); });
 }
@@ -125,7 +104,7 @@ void ModeOutputCommands::BtnCsvOut_Click() {
 void ModeOutputCommands::BtnBmpOut_Click() {
   ModeDoc& d = doc_;
   if (!d.Model.HasStructure) return;
-  SaveOutputAs({"BMP形式で保存", "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp", "BMPイメージ出力", "BMP出力に失敗しました．"},
+  SaveOutputAs({{"BMP形式で保存", "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp"}, "BMPイメージ出力", "BMP出力に失敗しました．"},
                d.Session.Settings.BmpFolder, d.Session.DialogFileName,
                [&](const std::string& path) { ui::SaveBitmapFile(host_.PictureImage(), path); });
 }
@@ -135,35 +114,16 @@ void ModeOutputCommands::BtnHtmlOut_Click() {
   if (!d.Session.Flags.Present) return;
   // The page's template and table files: the work folder's first, then the
   // program folder's.
-  const auto find = [&](const char* name) -> std::string {
-    for (const std::string& folder : {d.Session.WorkFolder, d.Session.ProgramFolder}) {
-      const fs::path p = fs::path(folder) / name;
-      std::error_code ec;
-      if (!folder.empty() && fs::is_regular_file(p, ec)) return p.string();
-    }
-    return "";
-  };
-  const std::string templ = find(kModeHtmlTemplateFile), table = find(kModeHtmlTableFile);
-  if (templ.empty()) {
-    Warn("HTML設定ファイルが見つかりません．", "HTML出力");
-    return;
-  }
-  if (table.empty()) {
-    Warn("HTML表設定ファイルが見つかりません．", "HTML出力");
-    return;
-  }
-  std::optional<html::HtmlTableParts> parts;
+  std::optional<picture::VibHtmlLayout> layout;
   try {
-    parts = html::ReadHtmlTableParts(textfile::ReadLines(table));
+    layout = picture::LoadVibHtmlLayout({d.Session.WorkFolder, d.Session.ProgramFolder}, kModeHtmlTemplateFile,
+                                        kModeHtmlTableFile);
   } catch (const std::exception& e) {
     Failed("HTML出力に失敗しました．", "HTML出力", e);
     return;
   }
-  if (!parts) {
-    Warn("HTML表設定ファイルに異常（行数が６行以外）があります。", "HTML出力");
-    return;
-  }
-  SaveOutputAs({"HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm", "HTML出力", "HTML出力に失敗しました．"},
+  if (!layout) return;
+  SaveOutputAs({{"HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm"}, "HTML出力", "HTML出力に失敗しました．"},
                d.Session.Settings.HtmlFolder, d.Session.DialogFileName, [&](const std::string& path) {
                  // The page's name without its last four characters: a.htm
                  // shows a.bmp, a.html shows a..bmp.
@@ -171,7 +131,7 @@ void ModeOutputCommands::BtnHtmlOut_Click() {
                  const std::string image = page.substr(0, page.size() >= 4 ? page.size() - 4 : 0) + ".bmp";
                  // The page shows the picture as it stands in the window, beside it.
                  ui::SaveBitmapFile(host_.PictureImage(), (fs::path(path).parent_path() / image).string());
-                 textfile::WriteLines(path, ModeHtmlLines(OutputValues(), textfile::ReadLines(templ), *parts, image));
+                 textfile::WriteLines(path, ModeHtmlLines(OutputValues(), layout->Skeleton, layout->Parts, image));
                });
 }
 
@@ -183,25 +143,7 @@ void ModeOutputCommands::BtnClipCopy_Click() {
 
 void ModeOutputCommands::BtnExcelOut_Click() {
   if (!doc_.Session.Flags.Present) return;
-  const std::string text = ModeResultText(OutputValues());
-  bool ok = false;
-  try {
-    const platform::WaitCursor busy;
-    platform::Clipboard::SetText(text);
-    // A new workbook each time, the text pasted from its top-left cell.
-    book_.reset();
-    const std::string path =
-        xlsx::WriteIntoBook(book_, doc_.Session.WorkFolder, report::LocalDate(), [&](xlsx::SheetBook& book) {
-          book.PasteText(0, {0, 0}, text);
-          book.Activate(0);
-        });
-    ok = platform::OpenWithDesktop(path);
-  } catch (const std::exception&) {
-    ok = false;
-  }
-  if (!ok) {
-    MsgBox("エクセルへの貼り付けに失敗しました.", MsgButtons::Ok, MsgIcon::Warning, "エクセルへ貼り付け");
-  }
+  picture::PasteIntoNewBook(book_, doc_.Session.WorkFolder, ModeResultText(OutputValues()));
 }
 
 std::string ModeOutputCommands::WriteReportData() {
@@ -245,13 +187,11 @@ std::string ModeOutputCommands::WriteReportPicture() {
 
 namespace {
 
-constexpr char kReportJobName[] = "VORMIND立体振動応答解析";
-
 // The report settings of the mode program's settings, and back: the
 // settings file keeps them, the printer stays for the run only.
 void ToReport(const ModeSettings& m, report::ReportSettings& r) {
   picture::ToReportSettings(m, r);
-  r.PrintJobName = kReportJobName;
+  r.PrintJobName = picture::kVibPrintJobName;
 }
 
 void FromReport(const report::ReportSettings& r, ModeSettings& m) { picture::FromReportSettings(r, m); }
@@ -309,7 +249,7 @@ std::string ModeOutputCommands::OpenPreview(report::PreviewMode mode, const char
   platform::WindowRect geometry{m.Preview[0], m.Preview[1], m.Preview[2], m.Preview[3]};
   // The refresh stores the tabs' widths before the report is written again.
   picture::VibPreviewTabs* tabs = nullptr;
-  report::PreviewSettings edit{&report_, &m.Title, &m.Comment, kReportJobName,
+  report::PreviewSettings edit{&report_, &m.Title, &m.Comment, picture::kVibPrintJobName,
                                [this, &tabs] {
                                  if (tabs != nullptr) tabs->Store();
                                  return MakeReport("プレビュー更新");
@@ -320,8 +260,8 @@ std::string ModeOutputCommands::OpenPreview(report::PreviewMode mode, const char
     report::ReportPreview preview(std::move(*pages), mode, report::PdfTarget{&m.PdfFolder, &outputName_, "", m.Title},
                                   pdfPanel_, std::move(edit), host_.Window());
     picture::VibPreviewTabs vibTabs(preview,
-                                    {{"基本ﾃﾞｰﾀ", {"項目１", "項目２", "項目３", "項目４"}, m.BaseWidths.data()},
-                                     {"集中質量", {"節点No", "質量"}, m.MassWidths.data()},
+                                    {picture::BaseDataTable(m.BaseWidths.data()),
+                                     picture::MassTable(m.MassWidths.data()),
                                      {"計算結果", {"振動ﾓｰﾄﾞ", "固有振動数", "固有周期"}, m.ResultWidths.data()}},
                                     {}, "ﾍﾟｰｼﾞ番号");
     tabs = &vibTabs;
@@ -338,7 +278,7 @@ void ModeOutputCommands::BtnPreView_Click() { OpenPreview(report::PreviewMode::F
 
 void ModeOutputCommands::BtnPdfOut_Click() {
   const std::string written = OpenPreview(report::PreviewMode::Pdf, "PDF出力");
-  if (!written.empty()) OfferToOpen(written, "PDF出力");
+  if (!written.empty()) picture::OfferToOpen(written, "PDF出力");
 }
 
 void ModeOutputCommands::BtnPrintConfig_Click() {

@@ -55,7 +55,6 @@ constexpr ToolButton kToolButtons[] = {
 constexpr double kTabWidth = 4900;
 constexpr double kTop = 600;
 
-
 picture::VibImageSettings ImageSettingsOf(const ModeSettings& s) {
   picture::VibImageSettings v;
   picture::SharedImageSettingsOf(s, v);
@@ -152,23 +151,23 @@ void QxMode12::BuildMenus() {
   };
   QMenu* file = bar->addMenu("ファイル(&F)");
   file->setObjectName("MnuFile");
-  entry(file, "MnuRead", "file.open");
-  entry(file, "MnuSave", "file.save");
+  entry(file, "MnuRead", id::FileOpen);
+  entry(file, "MnuSave", id::FileSave);
   file->addSeparator();
   entry(file, "MnuPrintOut", id::OutputPrint);
   QMenu* out = menu(file, "MnuFileOut", "ファイル出力(&F)");
-  entry(out, "MnuPdfOut", "output.pdf");
-  entry(out, "MnuBmpOut", "output.bmp");
-  entry(out, "MnuCsvOut", "output.csv");
-  entry(out, "MnuHtmlOut", "output.html");
-  entry(file, "MnuExcelOut", "output.excel");
+  entry(out, "MnuPdfOut", id::OutputPdf);
+  entry(out, "MnuBmpOut", id::OutputBmp);
+  entry(out, "MnuCsvOut", id::OutputCsv);
+  entry(out, "MnuHtmlOut", id::OutputHtml);
+  entry(file, "MnuExcelOut", id::OutputExcel);
   file->addSeparator();
-  entry(file, "MnuEnd", "file.exit");
+  entry(file, "MnuEnd", id::FileExit);
 
   QMenu* config = bar->addMenu("環境設定(&C)");
   config->setObjectName("mnuconfig");
   entry(config, "MnuImgConfig", id::SettingsImage);
-  entry(config, "MnuPrintConfig", "output.print_settings");
+  entry(config, "MnuPrintConfig", id::OutputPrintSettings);
 
   QMenu* view = bar->addMenu("表示(&V)");
   view->setObjectName("MnuView");

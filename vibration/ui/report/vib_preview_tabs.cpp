@@ -16,6 +16,12 @@
 #include "vibration/drawing/vib_report_layout.h"
 
 namespace vibration::picture {
+
+VibWidthTable BaseDataTable(std::int16_t* widths) {
+  return {"基本ﾃﾞｰﾀ", {"項目１", "項目２", "項目３", "項目４"}, widths};
+}
+
+VibWidthTable MassTable(std::int16_t* widths) { return {"集中質量", {"節点No", "質量"}, widths}; }
 namespace {
 
 using platform::TwipsRect;

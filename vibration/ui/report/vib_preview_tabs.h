@@ -35,6 +35,11 @@ struct VibWidthTable {
   std::int16_t* Widths = nullptr;
 };
 
+// The two tables both programs' reports begin with: the base data and the
+// lumped masses.
+VibWidthTable BaseDataTable(std::int16_t* widths);
+VibWidthTable MassTable(std::int16_t* widths);
+
 // An output switch on a table's tab ("変位応答は出力しない"): the control's
 // name, its caption and the program's value (1 ticked).
 struct VibOutputSwitch {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/commands/command_ids.h"
-
 #include "common/ui/commands/command_actions.h"
 #include "vibration/ui/resp/resp_main_window.h"
 #include "vibration/ui/resp/resp_output_commands.h"
@@ -88,11 +87,11 @@ std::vector<Command> RespCommandRows(QxResp12* w) {
 }
 
 constexpr RespMenuEntry kFileMenu[] = {
-    {"MnuRead", "file.open"},        {"MnuSave", "file.save"},   {"", ""},
+    {"MnuRead", id::FileOpen},       {"MnuSave", id::FileSave},   {"", ""},
     {"MnuPrintOut", id::OutputPrint}, {"MnuFileOut", "", "ファイル出力(&F)", 4},
-    {"MnuPdfOut", "output.pdf"},     {"MnuBmpOut", "output.bmp"}, {"MnuCsvOut", "output.csv"},
-    {"MnuHtmlOut", "output.html"},   {"MnuExcelOut", "output.excel"}, {"", ""},
-    {"MnuEnd", "file.exit"}};
+    {"MnuPdfOut", id::OutputPdf},    {"MnuBmpOut", id::OutputBmp}, {"MnuCsvOut", id::OutputCsv},
+    {"MnuHtmlOut", id::OutputHtml},  {"MnuExcelOut", id::OutputExcel}, {"", ""},
+    {"MnuEnd", id::FileExit}};
 constexpr RespMenuEntry kConfigMenu[] = {{"MnuImgConfig", id::SettingsImage},
                                          {"MnuPrintConfig", id::OutputPrintSettings}};
 constexpr RespMenuEntry kViewMenu[] = {

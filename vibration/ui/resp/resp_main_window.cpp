@@ -26,13 +26,13 @@
 #include "platform/core/message_text.h"
 #include "platform/core/twips.h"
 #include "platform/qt/clipboard.h"
-#include "platform/qt/modal.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/resp_files/resp_result_file.h"
 #include "vibration/resp_model/vib_model_build.h"
 #include "vibration/resp_model/wave_templates.h"
 #include "vibration/resp_results/resp_damping_paste.h"
 #include "vibration/drawing/vib_report_settings.h"
+#include "vibration/node_mass/node_mass_form.h"
 #include "vibration/ui/node_mass/node_mass_dialog.h"
 #include "vibration/ui/resp/resp_calc_window.h"
 #include "vibration/ui/resp/resp_command_table.h"
@@ -326,13 +326,10 @@ bool QxResp12::ReadExchange(const std::string& path) {
 bool QxResp12::ConfirmNodeMasses(const RespConditions& c) {
   if (!c.LumpedMasses) return true;
   VibStructTables& s = doc_->Model.Structure;
-  std::vector<double> masses(static_cast<std::size_t>(s.NodeCount) + 1, 0);
-  for (int i = 1; i <= s.NodeCount; ++i) masses[static_cast<std::size_t>(i)] = s.NodeMass[i];
-  NodeMassDialog dialog(std::move(masses), this);
-  platform::ExecModal(dialog);
-  if (!dialog.Result()) return false;
+  const std::optional<std::vector<double>> confirmed = NodeMassDialog::Edit(NodeMassesOf(s), this);
+  if (!confirmed) return false;
   // The masses edited stay with the structure for the next calculation.
-  const std::vector<double>& edited = *dialog.Result();
+  const std::vector<double>& edited = *confirmed;
   for (int i = 1; i <= s.NodeCount && static_cast<std::size_t>(i) < edited.size(); ++i) {
     s.NodeMass[i] = edited[static_cast<std::size_t>(i)];
   }

@@ -11,11 +11,9 @@
 #include "common/textfile/text_file.h"
 #include "common/ui/bitmap_file.h"
 #include "common/ui/report/report_print.h"
-#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/qt/clipboard.h"
-#include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/wait_cursor.h"
 #include "vibration/resp_results/resp_result_text.h"
@@ -34,32 +32,7 @@ using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-constexpr char kReportJob[] = "VORMIND立体振動応答解析";
-
 void Failed(const char* title, const std::string& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Error, title); }
-
-void OfferToOpen(const std::string& path, const char* title) {
-  if (MsgBox(path + " に出力が完了しました．ファイルを開きますか？", MsgButtons::YesNo, MsgIcon::Information, title) ==
-      MsgAnswer::Yes) {
-    platform::OpenWithDesktop(path);
-  }
-}
-
-// A save dialog of an output: the chosen path, none when cancelled. The
-// proposed name is the window's result name without its extension.
-std::optional<std::string> AskOutputPath(const char* title, const std::string& folder, const std::string& name,
-                                         const char* filter, const char* suffix) {
-  platform::FileDialogRequest r;
-  r.kind = platform::FileDialogKind::Save;
-  r.title = title;
-  r.initialDir = folder;
-  r.fileName = CutFileExt(name);
-  r.filter = filter;
-  r.defaultSuffix = suffix;
-  const std::optional<std::string> path = platform::ShowFileDialog(r);
-  if (!path || path->empty()) return std::nullopt;
-  return path;
-}
 
 }  // namespace
 
@@ -148,7 +121,10 @@ std::string RespOutputCommands::OpenPreview(report::PreviewMode mode, const char
   // The refresh stores the tabs' widths and switches before the report is
   // written again.
   picture::VibPreviewTabs* tabs = nullptr;
-  report::PreviewSettings edit{&report_, &doc_.Model.Structure.StructTitle, &doc_.Model.Structure.StructComment, kReportJob,
+  report::PreviewSettings edit{&report_,
+                               &doc_.Model.Structure.StructTitle,
+                               &doc_.Model.Structure.StructComment,
+                               picture::kVibPrintJobName,
                                [this, &tabs] {
                                  if (tabs != nullptr) tabs->Store();
                                  return MakeReport("プレビュー更新");
@@ -161,8 +137,7 @@ std::string RespOutputCommands::OpenPreview(report::PreviewMode mode, const char
                                   pdfPanel_, std::move(edit), host_.Window());
     picture::VibPreviewTabs vibTabs(
         preview,
-        {{"基本ﾃﾞｰﾀ", {"項目１", "項目２", "項目３", "項目４"}, s.BaseWidths.data()},
-         {"集中質量", {"節点No", "質量"}, s.MassWidths.data()},
+        {picture::BaseDataTable(s.BaseWidths.data()), picture::MassTable(s.MassWidths.data()),
          {"最大値", {"発生事象", "最大値", "発生時間"}, s.MaxWidths.data()},
          {"変位応答", {"時間", "総変位", "Ｘ変位", "Ｙ変位", "Ｚ変位"}, s.ResWidths.data()},
          {"応力", {"要素", "節点", "材料", "ﾓｰﾒﾝﾄ 　　力", "応力"}, s.StressWidths.data()}},
@@ -183,7 +158,7 @@ void RespOutputCommands::BtnPreView_Click() { OpenPreview(report::PreviewMode::F
 
 void RespOutputCommands::BtnPdfOut_Click() {
   const std::string written = OpenPreview(report::PreviewMode::Pdf, "PDF出力");
-  if (!written.empty()) OfferToOpen(written, "PDF出力");
+  if (!written.empty()) picture::OfferToOpen(written, "PDF出力");
 }
 
 void RespOutputCommands::BtnPrintConfig_Click() {
@@ -211,8 +186,8 @@ void RespOutputCommands::BtnPrintOut_Click() {
     progress.hide();
     return;
   }
-  report::PrintReport(*pages, *printer, report_.OptPrintMode, kReportJob, report_.PrinterName, true, host_.Window(),
-                      &progress);
+  report::PrintReport(*pages, *printer, report_.OptPrintMode, picture::kVibPrintJobName, report_.PrinterName, true,
+                      host_.Window(), &progress);
 }
 
 void RespOutputCommands::BtnClipCopy_Click() {
@@ -228,59 +203,25 @@ void RespOutputCommands::BtnClipCopy_Click() {
 
 void RespOutputCommands::BtnExcelOut_Click() {
   const bool disp = AskDisp(), stress = AskStress();
-  const std::string text = RespResultText(host_.OutputValues(disp, stress));
-  bool ok = false;
-  try {
-    const platform::WaitCursor busy;
-    platform::Clipboard::SetText(text);
-    // A new workbook each time, the text pasted from its top-left cell.
-    book_.reset();
-    const std::string path = xlsx::WriteIntoBook(book_, doc_.Session.Env.Paths.WorkDir, report::LocalDate(), [&](xlsx::SheetBook& book) {
-      book.PasteText(0, {0, 0}, text);
-      book.Activate(0);
-    });
-    ok = platform::OpenWithDesktop(path);
-  } catch (const std::exception&) {
-    ok = false;
-  }
-  if (!ok) MsgBox("エクセルへの貼り付けに失敗しました.", MsgButtons::Ok, MsgIcon::Warning, "エクセルへ貼り付け");
+  picture::PasteIntoNewBook(book_, doc_.Session.Env.Paths.WorkDir, RespResultText(host_.OutputValues(disp, stress)));
 }
 
-std::optional<RespOutputCommands::HtmlLayout> RespOutputCommands::LoadHtmlLayout() const {
+std::optional<picture::VibHtmlLayout> RespOutputCommands::LoadHtmlLayout() const {
   // The user's files in the work folder first, then the plain pair the
   // program folder ships.
-  const std::vector<std::string> folders{doc_.Session.Env.Paths.WorkDir, doc_.Session.Env.Paths.AppDir};
-  HtmlLayout layout;
-  std::optional<std::vector<std::string>> table;
   try {
-    std::optional<std::vector<std::string>> skeleton = html::ReadFirstTemplate(folders, kRespHtmlTemplateFile);
-    if (!skeleton) {
-      MsgBox("HTML設定ファイルが見つかりません．", MsgButtons::Ok, MsgIcon::Warning, "HTML出力");
-      return std::nullopt;
-    }
-    layout.Skeleton = std::move(*skeleton);
-    table = html::ReadFirstTemplate(folders, kRespHtmlTableFile);
+    return picture::LoadVibHtmlLayout({doc_.Session.Env.Paths.WorkDir, doc_.Session.Env.Paths.AppDir},
+                                      kRespHtmlTemplateFile, kRespHtmlTableFile);
   } catch (const std::exception&) {
     // A layout file that is there but cannot be read ends the command
     // before anything is asked or written.
     Failed("HTML出力", "HTML出力に失敗しました．");
     return std::nullopt;
   }
-  if (!table) {
-    MsgBox("HTML表設定ファイルが見つかりません．", MsgButtons::Ok, MsgIcon::Warning, "HTML出力");
-    return std::nullopt;
-  }
-  std::optional<html::HtmlTableParts> parts = html::ReadHtmlTableParts(*table);
-  if (!parts) {
-    MsgBox("HTML表設定ファイルに異常（行数が６行以外）があります。", MsgButtons::Ok, MsgIcon::Warning, "HTML出力");
-    return std::nullopt;
-  }
-  layout.Parts = std::move(*parts);
-  return layout;
 }
 
 bool RespOutputCommands::WriteHtml(const std::string& path) {
-  const std::optional<HtmlLayout> layout = LoadHtmlLayout();
+  const std::optional<picture::VibHtmlLayout> layout = LoadHtmlLayout();
   if (!layout) return false;
   try {
     const std::string image = html::HtmlImageName(path);
@@ -309,23 +250,23 @@ bool RespOutputCommands::WriteCsv(const std::string& path, bool withDisp, bool w
 void RespOutputCommands::BtnCsvOut_Click() {
   RespSession& s = doc_.Session;
   const std::optional<std::string> path =
-      AskOutputPath("CSV形式で保存", s.Settings.CsvFolder, s.ResultFileName, "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv");
+      picture::AskOutputPath({"CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv"}, s.Settings.CsvFolder, s.ResultFileName);
   if (!path) return;
   s.Settings.CsvFolder = fs::path(*path).parent_path().string();
   s.ResultFileName = fs::path(*path).filename().string();
   const bool disp = AskDisp(), stress = AskStress();
-  if (WriteCsv(*path, disp, stress)) OfferToOpen(*path, "CSV出力");
+  if (WriteCsv(*path, disp, stress)) picture::OfferToOpen(*path, "CSV出力");
 }
 
 void RespOutputCommands::BtnHtmlOut_Click() {
   if (!LoadHtmlLayout()) return;
   RespSession& s = doc_.Session;
-  const std::optional<std::string> path = AskOutputPath("HTML形式で保存", s.Settings.HtmlFolder, s.ResultFileName,
-                                                        "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm");
+  const std::optional<std::string> path = picture::AskOutputPath(
+      {"HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm"}, s.Settings.HtmlFolder, s.ResultFileName);
   if (!path) return;
   s.Settings.HtmlFolder = fs::path(*path).parent_path().string();
   s.ResultFileName = fs::path(*path).filename().string();
-  if (WriteHtml(*path)) OfferToOpen(*path, "HTML出力");
+  if (WriteHtml(*path)) picture::OfferToOpen(*path, "HTML出力");
 }
 
 bool RespOutputCommands::WriteBitmap(const std::string& path) {
@@ -344,11 +285,11 @@ bool RespOutputCommands::WriteBitmap(const std::string& path) {
 void RespOutputCommands::BtnBmpOut_Click() {
   RespSession& s = doc_.Session;
   const std::optional<std::string> path =
-      AskOutputPath("BMP形式で保存", s.Settings.BmpFolder, s.ResultFileName, "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp");
+      picture::AskOutputPath({"BMP形式で保存", "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp"}, s.Settings.BmpFolder, s.ResultFileName);
   if (!path) return;
   s.Settings.BmpFolder = fs::path(*path).parent_path().string();
   s.ResultFileName = fs::path(*path).filename().string();
-  if (WriteBitmap(*path)) OfferToOpen(*path, "BMP出力");
+  if (WriteBitmap(*path)) picture::OfferToOpen(*path, "BMP出力");
 }
 
 }  // namespace vibration

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "common/html/html_page.h"
 #include "common/report/report_page.h"
 #include "common/report/report_settings.h"
 #include "common/ui/report/report_preview.h"
@@ -21,6 +20,7 @@
 #include "vibration/resp_document/resp_doc.h"
 #include "vibration/resp_files/resp_report_data_file.h"
 #include "vibration/resp_results/resp_output_tables.h"
+#include "vibration/ui/report/vib_output_files.h"
 
 namespace vibration {
 
@@ -85,12 +85,8 @@ class RespOutputCommands {
   RespReportOptions ReportOptions() const;
   // The report's data file or its picture file, with its per-process name.
   std::string ReportFile(bool picture) const;
-  struct HtmlLayout {
-    std::vector<std::string> Skeleton;
-    html::HtmlTableParts Parts;
-  };
   // The page skeleton and the table fragments; none with the message shown.
-  std::optional<HtmlLayout> LoadHtmlLayout() const;
+  std::optional<picture::VibHtmlLayout> LoadHtmlLayout() const;
   // The questions of the node history and the forces.
   static bool AskDisp();
   static bool AskStress();

@@ -1,0 +1,73 @@
+#include "vibration/ui/report/vib_output_files.h"
+
+#include <exception>
+
+#include "common/html/html_files.h"
+#include "common/report/header_line.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/clipboard.h"
+#include "platform/qt/desktop.h"
+#include "platform/qt/wait_cursor.h"
+#include "vibration/startup/vib_startup.h"
+
+namespace vibration::picture {
+
+using platform::MsgBox;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+std::optional<std::string> AskOutputPath(const OutputDialog& dialog, const std::string& folder, const std::string& name) {
+  platform::FileDialogRequest r;
+  r.kind = platform::FileDialogKind::Save;
+  r.title = dialog.Title;
+  r.initialDir = folder;
+  r.fileName = CutFileExt(name);
+  r.filter = dialog.Filter;
+  r.defaultSuffix = dialog.Suffix;
+  std::optional<std::string> path = platform::ShowFileDialog(r);
+  if (!path || path->empty()) return std::nullopt;
+  return path;
+}
+
+void OfferToOpen(const std::string& path, const char* title) {
+  if (MsgBox(path + " に出力が完了しました．ファイルを開きますか？", MsgButtons::YesNo, MsgIcon::Information, title) ==
+      platform::MsgAnswer::Yes) {
+    platform::OpenWithDesktop(path);
+  }
+}
+
+void PasteIntoNewBook(std::optional<xlsx::KeptSheetBook>& book, const std::string& workFolder, const std::string& text) {
+  bool ok = false;
+  try {
+    const platform::WaitCursor busy;
+    platform::Clipboard::SetText(text);
+    // A new workbook each time, the text pasted from its top-left cell.
+    book.reset();
+    const std::string path = xlsx::WriteIntoBook(book, workFolder, report::LocalDate(), [&](xlsx::SheetBook& b) {
+      b.PasteText(0, {0, 0}, text);
+      b.Activate(0);
+    });
+    ok = platform::OpenWithDesktop(path);
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  if (!ok) MsgBox("エクセルへの貼り付けに失敗しました.", MsgButtons::Ok, MsgIcon::Warning, "エクセルへ貼り付け");
+}
+
+std::optional<VibHtmlLayout> LoadVibHtmlLayout(const std::vector<std::string>& folders, const char* templateName,
+                                               const char* tableName) {
+  const auto missing = [](const char* text) {
+    MsgBox(text, MsgButtons::Ok, MsgIcon::Warning, "HTML出力");
+    return std::nullopt;
+  };
+  std::optional<std::vector<std::string>> skeleton = html::ReadFirstTemplate(folders, templateName);
+  if (!skeleton) return missing("HTML設定ファイルが見つかりません．");
+  const std::optional<std::vector<std::string>> table = html::ReadFirstTemplate(folders, tableName);
+  if (!table) return missing("HTML表設定ファイルが見つかりません．");
+  std::optional<html::HtmlTableParts> parts = html::ReadHtmlTableParts(*table);
+  if (!parts) return missing("HTML表設定ファイルに異常（行数が６行以外）があります。");
+  return VibHtmlLayout{std::move(*skeleton), std::move(*parts)};
+}
+
+}  // namespace vibration::picture
