@@ -443,7 +443,9 @@ GridPlacement SetGridPos(const Outline& outline, const ShapeExtent& extent, cons
 
   std::vector<int64_t> sx, sy;
   CollectSingularPoints(trace.pts, circles, set, pitch, sx, sy);
-  int64_t minX = 999999999, maxX = -999999999, minY = 999999999, maxY = -999999999;
+  // The search starts from the first point: start values of +-999999999
+  // units would stand for the extremes of a section beyond 20 m.
+  int64_t minX = trace.pts.front().x, maxX = minX, minY = trace.pts.front().y, maxY = minY;
   for (const OutlinePoint& p : trace.pts) {
     minX = std::min<int64_t>(minX, p.x), maxX = std::max<int64_t>(maxX, p.x);
     minY = std::min<int64_t>(minY, p.y), maxY = std::max<int64_t>(maxY, p.y);

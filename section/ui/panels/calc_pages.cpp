@@ -42,24 +42,28 @@ using platform::ControlKind;
 using platform::ControlRow;
 
 constexpr ControlRow kCalcControls[] = {
-    {"TabClc", ControlKind::TabControl, "", {60, kTabTop + 5580, 4320, 2400}},
+    {"TabClc", ControlKind::TabControl, "", {60, kTabTop + 5580, 4320, 2880}},
     {"TabClc0", ControlKind::TabPage, "TabClc", {}, "有限要素法"},
     {"TabClc1", ControlKind::TabPage, "TabClc", {}, "線積分方式"},
     {"ComboZaisituPath", ControlKind::ComboBox, "TabClc0", {120, kTabTop + 90, 1740, 330}},
     {"ComboZai", ControlKind::ComboBox, "TabClc0", {1920, kTabTop + 90, 2160, 330}},
-    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 555, 2100, 255}, "横弾性係数"},
-    {"TxtYoung", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 510, 1800, 330}},
-    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 915, 2100, 255}, "ねじりモーメント"},
-    {"TxtTrq", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 870, 1800, 330}},
-    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1275, 2100, 255}, "ねじり角算出用長さ (mm)"},
-    {"TxtLen", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 1230, 1800, 330}},
-    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1620, 4140, 255}, "未入力か０の場合はいずれも1として計算します。"},
+    {"LblYoungNote", ControlKind::Label, "TabClc0", {120, kTabTop + 450, 4140, 480},
+     "材質で任意を選択すると横弾性係数が入力できるようになります。"},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1035, 2100, 255}, "横弾性係数"},
+    {"TxtYoung", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 990, 1020, 330}},
+    {"LblYangTan", ControlKind::Label, "TabClc0", {3330, kTabTop + 1035, 930, 255}},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1395, 2100, 255}, "ねじりモーメント"},
+    {"TxtTrq", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 1350, 1020, 330}},
+    {"LblTrqTan", ControlKind::Label, "TabClc0", {3330, kTabTop + 1395, 930, 255}},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1755, 2100, 255}, "ねじり角算出用長さ (mm)"},
+    {"TxtLen", ControlKind::TextBox, "TabClc0", {2280, kTabTop + 1710, 1020, 330}},
+    {"", ControlKind::Label, "TabClc0", {120, kTabTop + 2055, 4140, 255}, "未入力か０の場合はいずれも1として計算します。"},
     {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 60, 4140, 255}, "線積分による断面性能計算を行います。", 0},
     {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 345, 4140, 780},
      "複数に分割された断面やどうしてもメッシュ作成がうまくできず有限要素法が使えない場合に使用してください。", 1},
     {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 1155, 4140, 540},
      "ねじりの断面性能は平均板厚による矩形の値を面積比で補正したものになり精度は高くありません。", 2},
-    {"BtnClc", ControlKind::CommandButton, "", {2280, kTabTop + 8100, 2100, 480}, "計算実行"},
+    {"BtnClc", ControlKind::CommandButton, "", {2280, kTabTop + 8580, 2100, 480}, "計算実行"},
 };
 
 constexpr ControlRow kMeshControls[] = {
@@ -137,8 +141,10 @@ CalcPages::CalcPages(QWidget* shapePage, QWidget* meshPage, platform::FormKit& k
   ComboZai = kit.Get<QComboBox>("ComboZai");
   ComboZaisituPath->setToolTip("材質フルパス名称を選択");
   ComboZai->setToolTip("材質を選択");
+  kit.Get<QLabel>("LblYoungNote")->setWordWrap(true);
   TxtYoung = kit.Get<QLineEdit>("TxtYoung");
-  TxtYoung->setToolTip("材質で任意を選択すると横弾性係数が入力できるようになります。");
+  LblYangTan = kit.Get<QLabel>("LblYangTan");
+  LblTrqTan = kit.Get<QLabel>("LblTrqTan");
   TxtTrq = kit.Get<QLineEdit>("TxtTrq");
   TxtLen = kit.Get<QLineEdit>("TxtLen");
   BtnClc = kit.Get<QPushButton>("BtnClc");
@@ -211,6 +217,7 @@ void CalcPages::ShowModel() {
   TxtYoung->setText(QString::fromStdString(f.YoungText));
   TxtTrq->setText(QString::fromStdString(f.TrqText));
   TxtLen->setText(QString::fromStdString(f.LenText));
+  ShowUnitLabels();
   ChkNodeElem->setChecked(f.DspNodeElem);
   ChkMesh->setChecked(f.DspMesh);
   ChkElemNo->setChecked(f.DspElemNo);
@@ -612,11 +619,18 @@ void CalcPages::SetTanni(std::int16_t oldTanniSys) {
   const UnitSwitch s =
       SwitchForceUnits(ForceUnitsOf(oldTanniSys).factor, doc_.FileSettings.TanniSys, TxtTrq->text().toStdString(),
                        TxtYoung->text().toStdString(), material.has_value(), material.value_or(0));
+  ShowUnitLabels();
   if (!s.converted) return;
   TxtTrq->setText(QString::fromStdString(s.torqueText));
   TxtYoung->setText(QString::fromStdString(s.youngText));
   StoreInputs();
   doc_.DataChanged = true;
+}
+
+void CalcPages::ShowUnitLabels() {
+  const ForceUnits units = ForceUnitsOf(doc_.FileSettings.TanniSys);
+  LblYangTan->setText(QString::fromStdString("(" + units.stress + ")"));
+  LblTrqTan->setText(QString::fromStdString("(" + units.moment + ")"));
 }
 
 void CalcPages::ToleranceChanged() {

@@ -76,6 +76,9 @@ class CalcPages {
   QLineEdit* TxtYoung = nullptr;
   QLineEdit* TxtTrq = nullptr;
   QLineEdit* TxtLen = nullptr;
+  // The units of the shear modulus and the torque boxes.
+  QLabel* LblYangTan = nullptr;
+  QLabel* LblTrqTan = nullptr;
   QPushButton* BtnClc = nullptr;
   QPushButton* BtnMesh = nullptr;
   // The grid's conditions: the pitch accuracy (1..20) and the circle and
@@ -183,6 +186,8 @@ class CalcPages {
   // gives the typed values again); nothing changes when the system is the
   // same.
   void SetTanni(std::int16_t oldTanniSys);
+  // The boxes' unit labels in the model's unit system.
+  void ShowUnitLabels();
   // The coincident-point tolerance changed: the outline and a grid that
   // could be meshed are laid again with it.
   void ToleranceChanged();

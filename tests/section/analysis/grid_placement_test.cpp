@@ -250,6 +250,27 @@ void AddSquare(SectionModel& m, double x0, double y0, double a) {
   m.Shape.AddLine(x0, y0 + a, x0, y0);
 }
 
+TEST(GridPlacement, ASectionFarFromTheOriginGetsTheGridOfTheSameSectionAtIt) {
+  // Beyond 20 m from the origin (999999999 units) the extremes of the
+  // outline are its own points, not the start values of the search.
+  auto near = PlacementModel("3", "3");
+  AddSquare(*near, 0, 0, 10);
+  ASSERT_EQ(PlaceModelGrid(*near, GridType::Standard).status, MeshCommandStatus::Done);
+  for (const auto& [x0, y0] : {std::pair{30000.0, 25000.0}, std::pair{-30000.0, -25000.0}}) {
+    SCOPED_TRACE(x0);
+    auto far = PlacementModel("3", "3");
+    AddSquare(*far, x0, y0, 10);
+    const MeshCommandResult r = PlaceModelGrid(*far, GridType::Standard);
+    ASSERT_EQ(r.status, MeshCommandStatus::Done) << r.message;
+    ASSERT_EQ(far->Mesh.GridNX, near->Mesh.GridNX);
+    ASSERT_EQ(far->Mesh.GridNY, near->Mesh.GridNY);
+    for (std::int32_t k = 0; k <= near->Mesh.GridNX; ++k)
+      EXPECT_EQ(far->Mesh.GridX[k], near->Mesh.GridX[k] + Pl(x0)) << k;
+    for (std::int32_t k = 0; k <= near->Mesh.GridNY; ++k)
+      EXPECT_EQ(far->Mesh.GridY[k], near->Mesh.GridY[k] + Pl(y0)) << k;
+  }
+}
+
 TEST(GridPlacement, EveryLoopRunsWithItsMaterialOnTheLeft) {
   // Outlines whose first loop is not the outer one, or that hold more than
   // one part: each loop that bounds material from outside runs

@@ -4,6 +4,7 @@
 // the box open for "任意", a choice as one undo step, a file not there.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <filesystem>
 #include <string>
@@ -78,6 +79,25 @@ TEST_F(VesnorMaterialTest, AMaterialGivesItsShearModulusAndAnyLetsItBeTyped) {
   ASSERT_TRUE(W().RunCommand("settings.calculation"));
   EXPECT_EQ(D().FileSettings.TanniSys, 0);
   EXPECT_NEAR(basic::Val(c.TxtYoung->text().toStdString()), 200, 1e-9);
+}
+
+TEST_F(VesnorMaterialTest, TheBoxesUnitLabelsFollowTheUnitSystem) {
+  Start(StageSample("sample_box.ZC12"));
+  CalcPages& c = W().Calc();
+  ASSERT_EQ(D().FileSettings.TanniSys, 0);
+  EXPECT_EQ(c.LblYangTan->text().toStdString(), "(N/mm^2)");
+  EXPECT_EQ(c.LblTrqTan->text().toStdString(), "(N･mm)");
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedModalDialogs modal;
+  modal.Queue([](QDialog& d) {
+    auto& s = static_cast<ClcSetDialog&>(d);
+    s.OptTanni[1]->setChecked(true);
+    s.BtnOK->click();
+  });
+  ASSERT_TRUE(W().RunCommand("settings.calculation"));
+  ASSERT_EQ(D().FileSettings.TanniSys, 1);
+  EXPECT_EQ(c.LblYangTan->text().toStdString(), "(kgf/mm^2)");
+  EXPECT_EQ(c.LblTrqTan->text().toStdString(), "(kgf･mm)");
 }
 
 TEST_F(VesnorMaterialTest, AGradeFileNotThereLeavesOnlyAny) {
