@@ -396,9 +396,12 @@ void QxMode12::SaveSettings() {
   s.DampStiffRate = c.DampStiffRate;
   s.FrameDelay = results_->TxtDelay->text().toStdString();
   KeepPictureOptions(doc_.View.Picture, s);
-  const QRect g = geometry();
-  s.Window = {static_cast<float>(g.x() * 15), static_cast<float>(g.y() * 15), static_cast<float>(g.width() * 15),
-              static_cast<float>(g.height() * 15)};
+  // The place is the frame's, as move() takes it at the next start: the
+  // client area's place would walk the window down by its title bar at
+  // every run.
+  const QPoint at = pos();
+  s.Window = {static_cast<float>(at.x() * 15), static_cast<float>(at.y() * 15), static_cast<float>(width() * 15),
+              static_cast<float>(height() * 15)};
   const startup::SettingsSaveResult r = SaveModeSettings((fs::path(doc_.Session.WorkFolder) / kModeSettingsFileName).string(), s);
   if (!r.Ok) platform::MsgBox(r.Message);
 }

@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <QSize>
 #include <QTabWidget>
+#include <array>
 #include <filesystem>
 
 #include "common/textfile/text_file.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "vibration/mode_files/mode_settings_file.h"
 #include "tests/vibration/ui/mode/mode_window_fixture.h"
 
 namespace vibration::mode {
@@ -63,6 +67,24 @@ TEST_F(ModeStartupTest, TheOpenRequestOpensTheResultChosen) {
   EXPECT_EQ(window_->TabMain->currentIndex(), 1);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, saved + "の読込が完了しました．");
+}
+
+TEST_F(ModeStartupTest, TheWindowsPlaceComesFromTheSettingsAndGoesBack) {
+  // Lines 1 to 4 of the settings file, in twips: the window's frame at
+  // (100, 60) pixels.
+  const std::string file = (Work() / kModeSettingsFileName).string();
+  ModeSettings s = DefaultModeSettings(Work().string(), 28800, 16200);
+  s.Window = {1500, 900, 18000, 13500};
+  ASSERT_TRUE(SaveModeSettings(file, s).Ok);
+  StageExchange();
+  QxMode12& w = Start();
+  EXPECT_EQ(w.pos(), QPoint(100, 60));
+  EXPECT_EQ(w.size(), QSize(1200, 900));
+  w.move(300, 120);
+  w.SaveSettings();
+  ModeSettings back = DefaultModeSettings(Work().string(), 28800, 16200);
+  ASSERT_TRUE(ReadModeSettings(file, back));
+  EXPECT_EQ(back.Window, (std::array<float, 4>{4500, 1800, 18000, 13500}));
 }
 
 TEST_F(ModeStartupTest, OnlyASavedResultOnTheCommandLineIsRead) {
