@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "beam/export/output_tables.h"
+#include "common/tables/csv_row.h"
 
 namespace beam {
 namespace {
@@ -11,19 +12,9 @@ namespace {
 using csv::CsvRecord;
 constexpr tables::Format kCsv = tables::Format::Csv;
 
-// A row as a record: texts quoted, numbers bare, a real in the text its
-// cell gives it (the shortest form, or a label's as the window shows it).
-CsvRecord RecordOf(const tables::Row& row) {
-  CsvRecord r;
-  for (const tables::Cell& c : row) {
-    switch (c.Kind) {
-      case tables::CellKind::Text: r.Text(c.Text); break;
-      case tables::CellKind::Integer: r.Int(static_cast<std::int32_t>(c.Number)); break;
-      case tables::CellKind::Real: r.NumberText(c.Text); break;
-    }
-  }
-  return r;
-}
+// A real in the text its cell gives it (the shortest form, or a label's as
+// the window shows it).
+CsvRecord RecordOf(const tables::Row& row) { return tables::CsvRecordOf(row, tables::CsvReals::CellText); }
 
 class CsvTables {
  public:

@@ -1,22 +1,13 @@
 #include "frame/csv/csv_export.h"
 
+#include "common/tables/csv_row.h"
 #include "frame/csv/csv_sections.h"
 #include "frame/tabtext/page_writers.h"
 #include "frame/tabtext/report_header_line.h"
 
 namespace frame {
 
-void CsvBuild::Add(const tables::Row& cells) {
-  CsvRecord r;
-  for (const tables::Cell& c : cells) {
-    switch (c.Kind) {
-      case tables::CellKind::Text: r.Text(c.Text); break;
-      case tables::CellKind::Integer: r.Int(static_cast<std::int32_t>(c.Number)); break;
-      case tables::CellKind::Real: r.Real(c.Number); break;
-    }
-  }
-  out.Add(r);
-}
+void CsvBuild::Add(const tables::Row& cells) { out.Add(tables::CsvRecordOf(cells, tables::CsvReals::Shortest)); }
 
 void CsvBuild::Heading(int h) {
   if (Complete() || flags.NotOutKomoku.at(static_cast<std::size_t>(h)) != 0) return;

@@ -1,5 +1,6 @@
 #include "vibration/mode_outputs/mode_outputs.h"
 
+#include "common/tables/csv_row.h"
 #include "common/tables/tab_row.h"
 #include "vibration/mode_outputs/mode_tables.h"
 
@@ -9,18 +10,7 @@ namespace {
 using tables::Format;
 using tables::Row;
 
-// A row as a CSV record: texts quoted, numbers as the file's numbers.
-csv::CsvRecord CsvOf(const Row& row) {
-  csv::CsvRecord r;
-  for (const tables::Cell& c : row) {
-    switch (c.Kind) {
-      case tables::CellKind::Text: r.Text(c.Text); break;
-      case tables::CellKind::Integer: r.Int(static_cast<std::int32_t>(c.Number)); break;
-      case tables::CellKind::Real: r.Real(c.Number); break;
-    }
-  }
-  return r;
-}
+csv::CsvRecord CsvOf(const Row& row) { return tables::CsvRecordOf(row, tables::CsvReals::Shortest); }
 
 // The rows' cells as the texts format f words them.
 std::vector<std::vector<std::string>> TextsOf(const std::vector<Row>& rows, Format f) {

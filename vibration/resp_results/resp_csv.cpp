@@ -1,20 +1,13 @@
 #include "vibration/resp_results/resp_csv.h"
 
+#include "common/tables/csv_row.h"
+
 namespace vibration {
 namespace {
 
 void AddRows(csv::CsvFile& f, const RespOutputRows& rows) {
-  for (const tables::Row& row : RowsIn(rows, tables::Format::Csv)) {
-    csv::CsvRecord r;
-    for (const tables::Cell& c : row) {
-      switch (c.Kind) {
-        case tables::CellKind::Text: r.Text(c.Text); break;
-        case tables::CellKind::Integer: r.Int(static_cast<std::int32_t>(c.Number)); break;
-        case tables::CellKind::Real: r.WriteReal(c.Number); break;
-      }
-    }
-    f.Add(r);
-  }
+  for (const tables::Row& row : RowsIn(rows, tables::Format::Csv))
+    f.Add(tables::CsvRecordOf(row, tables::CsvReals::WriteForm));
 }
 
 }  // namespace
