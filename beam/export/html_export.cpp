@@ -112,13 +112,10 @@ class BeamHtml {
 }  // namespace
 
 std::variant<BeamHtmlTemplates, BeamHtmlRefusal> ReadBeamHtmlTemplates(const std::vector<std::string>& folders) {
-  std::optional<std::vector<std::string>> page = html::ReadFirstTemplate(folders, kBeamHtmlTemplate);
-  if (!page) return BeamHtmlRefusal{"HTML設定ファイルが見つかりません．"};
-  const std::optional<std::vector<std::string>> table = html::ReadFirstTemplate(folders, kBeamHtmlTableFile);
-  if (!table) return BeamHtmlRefusal{"HTML表設定ファイルが見つかりません．"};
-  std::optional<html::HtmlTableParts> parts = html::ReadHtmlTableParts(*table);
-  if (!parts) return BeamHtmlRefusal{"HTML表設定ファイルに異常（行数が６行以外）があります。"};
-  return BeamHtmlTemplates{std::move(*page), std::move(*parts)};
+  std::variant<html::HtmlLayout, std::string> layout = html::ReadHtmlLayout(folders, kBeamHtmlTemplate, kBeamHtmlTableFile);
+  if (auto* refusal = std::get_if<std::string>(&layout)) return BeamHtmlRefusal{std::move(*refusal)};
+  html::HtmlLayout& l = std::get<html::HtmlLayout>(layout);
+  return BeamHtmlTemplates{std::move(l.Page), std::move(l.Parts)};
 }
 
 std::vector<std::string> BeamHtmlPage(const BeamModel& model, const BeamOutputView& view, const BeamOutTemplate& tpl,

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "common/textfile/text_file.h"
 
@@ -17,6 +18,17 @@ std::optional<std::vector<std::string>> ReadFirstTemplate(const std::vector<std:
     return textfile::ReadLines(path.string());
   }
   return std::nullopt;
+}
+
+std::variant<HtmlLayout, std::string> ReadHtmlLayout(const std::vector<std::string>& folders,
+                                                     const std::string& pageTemplate, const std::string& tableFile) {
+  std::optional<std::vector<std::string>> page = ReadFirstTemplate(folders, pageTemplate);
+  if (!page) return std::string(kHtmlTemplateMissing);
+  const std::optional<std::vector<std::string>> table = ReadFirstTemplate(folders, tableFile);
+  if (!table) return std::string(kHtmlTableMissing);
+  std::optional<HtmlTableParts> parts = ReadHtmlTableParts(*table);
+  if (!parts) return std::string(kHtmlTableFault);
+  return HtmlLayout{std::move(*page), std::move(*parts)};
 }
 
 std::string HtmlImageName(const std::string& pagePath) {

@@ -53,11 +53,11 @@ std::variant<HtmlTemplates, HtmlRefusal> ReadHtmlTemplates(const std::vector<std
   HtmlTemplates t;
   std::vector<std::string> table;
   const std::array<File, 5> files{{
-      {kHtmlOverallTemplate, "HTML設定ファイルが見つかりません．", &t.Overall},
+      {kHtmlOverallTemplate, html::kHtmlTemplateMissing, &t.Overall},
       {kHtmlElementTemplate, "個別要素詳細用HTML設定ファイルが見つかりません．", &t.ElementDetail},
       {kHtmlSummaryTemplate, "材料集計用HTML設定ファイルが見つかりません．", &t.Summary},
       {kHtmlMaterialWiseTemplate, "材料別詳細用HTML設定ファイルが見つかりません．", &t.MaterialWise},
-      {kHtmlTableFile, "HTML表設定ファイルが見つかりません．", &table},
+      {kHtmlTableFile, html::kHtmlTableMissing, &table},
   }};
   for (const File& f : files) {
     std::optional<std::vector<std::string>> lines = html::ReadFirstTemplate(folders, f.name);
@@ -65,7 +65,7 @@ std::variant<HtmlTemplates, HtmlRefusal> ReadHtmlTemplates(const std::vector<std
     *f.lines = std::move(*lines);
   }
   std::optional<html::HtmlTableParts> parts = html::ReadHtmlTableParts(table);
-  if (!parts) return HtmlRefusal{kHtmlTitle, "HTML表設定ファイルに異常（行数が６行以外）があります。"};
+  if (!parts) return HtmlRefusal{kHtmlTitle, html::kHtmlTableFault};
   t.Parts = std::move(*parts);
   return t;
 }

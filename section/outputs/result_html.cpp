@@ -12,21 +12,12 @@ namespace section {
 ResultHtml MakeResultHtml(const std::string& workFolder, const std::string& pagePath, const ResultPanel& panel,
                           const OutputHeader& header, const std::string& headerLine) {
   ResultHtml out;
-  const auto layout = html::ReadFirstTemplate({workFolder}, kHtmlLayoutFile);
-  if (!layout) {
-    out.error = "HTML設定ファイルが見つかりません．";
+  const std::variant<html::HtmlLayout, std::string> read = html::ReadHtmlLayout({workFolder}, kHtmlLayoutFile, kHtmlTableFile);
+  if (const auto* refusal = std::get_if<std::string>(&read)) {
+    out.error = *refusal;
     return out;
   }
-  const auto tableLines = html::ReadFirstTemplate({workFolder}, kHtmlTableFile);
-  if (!tableLines) {
-    out.error = "HTML表設定ファイルが見つかりません．";
-    return out;
-  }
-  const std::optional<html::HtmlTableParts> parts = html::ReadHtmlTableParts(*tableLines);
-  if (!parts) {
-    out.error = "HTML表設定ファイルに異常（行数が６行以外）があります。";
-    return out;
-  }
+  const html::HtmlLayout& layout = std::get<html::HtmlLayout>(read);
   out.imageName = html::HtmlImageName(pagePath);
   std::vector<OutputRow> properties = PropertyRows(panel);
   properties.push_back(OriginRow(panel));  // the origin closes the properties' table
@@ -52,8 +43,8 @@ ResultHtml MakeResultHtml(const std::string& workFolder, const std::string& page
          p.CloseTable();
        }},
   };
-  html::HtmlPage page(*parts);
-  html::ExpandHtmlTemplate(*layout, markers, page);
+  html::HtmlPage page(layout.Parts);
+  html::ExpandHtmlTemplate(layout.Page, markers, page);
   out.lines = page.TakeLines();
   return out;
 }

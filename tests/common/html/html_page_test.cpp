@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "common/html/html_files.h"
@@ -84,6 +85,25 @@ TEST(HtmlTemplates, TheFirstFolderThatHoldsTheFileWins) {
   EXPECT_EQ(ReadFirstTemplate(folders, "page.tpl"), Lines{"own"});
   EXPECT_FALSE(ReadFirstTemplate(folders, "other.tpl").has_value());
   EXPECT_FALSE(ReadFirstTemplate({""}, "page.tpl").has_value());
+}
+
+TEST(HtmlTemplates, TheLayoutIsRefusedForEachFileMissingOrFaulty) {
+  testsupport::TempFolder dir("html_layout");
+  const std::vector<std::string> folders{dir.Path().string()};
+  const auto refusal = [&folders] {
+    const std::variant<HtmlLayout, std::string> r = ReadHtmlLayout(folders, "page.tpl", "table.txt");
+    return std::holds_alternative<std::string>(r) ? std::get<std::string>(r) : std::string();
+  };
+  EXPECT_EQ(refusal(), "HTML設定ファイルが見つかりません．");
+  textfile::WriteLines((dir.Path() / "page.tpl").string(), {"<P>"});
+  EXPECT_EQ(refusal(), "HTML表設定ファイルが見つかりません．");
+  textfile::WriteLines((dir.Path() / "table.txt").string(), {"<T>", "<R>"});
+  EXPECT_EQ(refusal(), "HTML表設定ファイルに異常（行数が６行以外）があります。");
+  textfile::WriteLines((dir.Path() / "table.txt").string(), kTableFile);
+  const std::variant<HtmlLayout, std::string> r = ReadHtmlLayout(folders, "page.tpl", "table.txt");
+  ASSERT_TRUE(std::holds_alternative<HtmlLayout>(r));
+  EXPECT_EQ(std::get<HtmlLayout>(r).Page, Lines{"<P>"});
+  EXPECT_EQ(std::get<HtmlLayout>(r).Parts.Lines[5], "</T>");
 }
 
 }  // namespace

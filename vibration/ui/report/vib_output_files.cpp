@@ -61,13 +61,10 @@ std::optional<VibHtmlLayout> LoadVibHtmlLayout(const std::vector<std::string>& f
     MsgBox(text, MsgButtons::Ok, MsgIcon::Warning, "HTML出力");
     return std::nullopt;
   };
-  std::optional<std::vector<std::string>> skeleton = html::ReadFirstTemplate(folders, templateName);
-  if (!skeleton) return missing("HTML設定ファイルが見つかりません．");
-  const std::optional<std::vector<std::string>> table = html::ReadFirstTemplate(folders, tableName);
-  if (!table) return missing("HTML表設定ファイルが見つかりません．");
-  std::optional<html::HtmlTableParts> parts = html::ReadHtmlTableParts(*table);
-  if (!parts) return missing("HTML表設定ファイルに異常（行数が６行以外）があります。");
-  return VibHtmlLayout{std::move(*skeleton), std::move(*parts)};
+  std::variant<html::HtmlLayout, std::string> layout = html::ReadHtmlLayout(folders, templateName, tableName);
+  if (const auto* refusal = std::get_if<std::string>(&layout)) return missing(refusal->c_str());
+  html::HtmlLayout& l = std::get<html::HtmlLayout>(layout);
+  return VibHtmlLayout{std::move(l.Page), std::move(l.Parts)};
 }
 
 }  // namespace vibration::picture
