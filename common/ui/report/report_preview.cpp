@@ -150,7 +150,9 @@ ReportPreview::ReportPreview(ReportPages pages, PreviewMode mode, PdfTarget targ
       settings_(std::move(settings)) {
   setObjectName("PreView");
   saved_ = SaveCopies(*settings_.Settings);
-  if (settings_.Title != nullptr) savedTitle_ = *settings_.Title;
+  // A title a refresh stored is the model's: a window cancelled leaves the
+  // model's title as it was.
+  if (settings_.Title != nullptr) RestoreOnCancel([title = settings_.Title, was = *settings_.Title] { *title = was; });
   resize(1100, 1000);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -382,9 +384,6 @@ void ReportPreview::BtnPrtSetup_Click() {
 
 void ReportPreview::reject() {
   PutBackCopies(saved_, *settings_.Settings);
-  // A title a refresh stored is the model's: a window cancelled leaves the
-  // model's title as it was.
-  if (settings_.Title != nullptr) *settings_.Title = savedTitle_;
   for (const auto& restore : restores_) restore();
   QDialog::reject();
 }

@@ -198,10 +198,9 @@ class ReportPreview : public QDialog {
   PdfTarget target_;
   PdfPanelState& panel_;
   PreviewSettings settings_;
-  // The printer, the print layout and the title as they were when the
-  // window opened.
+  // The printer and the print layout as they were when the window opened
+  // (the title comes back through restores_).
   PreviewSavedCopies saved_;
-  std::string savedTitle_;
   std::vector<std::function<void()>> restores_;
   bool refreshPending_ = false;
   bool loading_ = true;
