@@ -26,6 +26,7 @@
 #include "common/report/pdf_protect.h"
 #include "common/report/print_job.h"
 #include "common/report/report_panel.h"
+#include "common/ui/report/out_template_choice.h"
 #include "common/ui/report/report_print.h"
 #include "common/ui/report/report_render.h"
 #include "common/ui/report/report_settings_panel.h"
@@ -282,6 +283,11 @@ void ReportPreview::ShowPdfSettings() {
 
 // The template list (or the program's frame) takes the place of the
 // panel's empty frame for it.
+void ReportPreview::AddTemplateChoice(OutTemplateChoice* choice) {
+  AddProgramFrame(choice);
+  RestoreOnCancel([choice] { choice->RestoreSaved(); });
+}
+
 void ReportPreview::AddProgramFrame(QGroupBox* choice) {
   QGroupBox*& frame = settingsPanel_->FrmTemplate;
   choice->setParent(frame->parentWidget());
