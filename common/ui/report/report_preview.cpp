@@ -153,7 +153,7 @@ ReportPreview::ReportPreview(ReportPages pages, PreviewMode mode, PdfTarget targ
   saved_ = SaveCopies(*settings_.Settings);
   // A title a refresh stored is the model's: a window cancelled leaves the
   // model's title as it was.
-  if (settings_.Title != nullptr) RestoreOnCancel([title = settings_.Title, was = *settings_.Title] { *title = was; });
+  RestoreOnCancel([title = settings_.Title, was = *settings_.Title] { *title = was; });
   resize(1100, 1000);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
