@@ -9,6 +9,7 @@
 // into these and puts OK's values back together with its own bounds; the
 // dialog only shows the form and passes the user's edits in.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,11 @@
 #include "common/engineering/accuracy_choice.h"
 
 namespace engineering {
+
+// The bounds of the significant digits TxtFnYuko: below 3 the numbers say
+// too little, beyond 15 a double has no more digits to show.
+inline constexpr std::int16_t kMinSigDigits = 3;
+inline constexpr std::int16_t kMaxSigDigits = 15;
 
 // A list of the dialog: its control's name, its items, the item chosen.
 struct CalcSettingsList {

@@ -158,18 +158,17 @@ void ReplayRecord(const PictureRecord& r, const PictureBox& box, ReplayState& st
   }
 }
 
+// The width of a text in twips, set in the fixed-pitch font at points.
+double TextTwips(std::string_view text, double points) { return FixedPitchWidthMm(text, points) * kTwipsPerMm; }
+
 // Whether a text of the picture starts inside it and, set in the report's
 // fixed-pitch font, would reach past its right edge (with an em to spare,
 // as glyphs may be a little wider than their cells).
 bool RunsPastRightEdge(const PageOp& op, const PictureBox& box) {
   if (op.Kind != PageOpKind::Text) return false;
   if (op.X < box.X0 || op.X > box.X1 || op.Y < box.Y0 || op.Y > box.Y1) return false;
-  const double width = FixedPitchWidthMm(op.Text, op.FontPoints) * kTwipsPerMm;
-  return op.X + width + op.FontPoints * kTwipsPerPoint > box.X1;
+  return op.X + TextTwips(op.Text, op.FontPoints) + op.FontPoints * kTwipsPerPoint > box.X1;
 }
-
-// The width of a text in twips, set in the fixed-pitch font at points.
-double TextTwips(std::string_view text, double points) { return FixedPitchWidthMm(text, points) * kTwipsPerMm; }
 
 // The size the page draws a text at: whole twentieths of a point (twips).
 double DrawnPoints(double points) { return static_cast<double>(std::lround(points * kTwipsPerPoint)) / kTwipsPerPoint; }

@@ -29,13 +29,9 @@ std::string MaterialTemplateFileName(std::string_view stem, int slot) { return T
 
 std::array<MaterialTemplateSlot, kMaterialTemplateSlots> ListMaterialTemplates(const std::string& folder,
                                                                                std::string_view stem) {
+  const std::array<TemplateSlot, kTemplateSlots> found = ListTemplateSlots(folder, stem);
   std::array<MaterialTemplateSlot, kMaterialTemplateSlots> listed;
-  for (int n = 1; n <= kMaterialTemplateSlots; ++n) {
-    const std::string name = MaterialTemplateFileName(stem, n);
-    if (std::optional<std::string> comment = TemplateTitle(folder + "/" + name)) {
-      listed[static_cast<std::size_t>(n - 1)] = {name, *comment};
-    }
-  }
+  for (std::size_t n = 0; n < listed.size(); ++n) listed[n] = {found[n].FileName, found[n].Title};
   return listed;
 }
 

@@ -189,16 +189,16 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
   }
 }
 
-// Makes the rename itself durable. A folder that cannot be synced (some file
-// systems refuse) leaves the file written all the same.
-void SyncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}  // namespace
+
+// A folder that cannot be synced (some file systems refuse) leaves the file
+// written all the same.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
-
-}  // namespace
 
 std::string NameOfThisProcess(const std::string& stem, std::string_view end) { return MakerName(stem, end); }
 

@@ -42,13 +42,6 @@ std::string InFolder(const std::string& folder, const std::string& name) {
   return (std::filesystem::path(folder.empty() ? "." : folder) / name).string();
 }
 
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 // Reads "<number><sep>" at the front of rest, the number written as
 // FileSetJournalBytes writes it (no leading zero).
 bool TakeNumber(std::string_view& rest, char sep, std::size_t& value) {

@@ -27,4 +27,7 @@ std::string NameOfThisProcess(const std::string& stem, std::string_view end);
 std::optional<std::uint32_t> MakerOnThisMachine(std::string_view name, std::string_view end);
 bool MadeByEndedProcess(std::string_view name, std::string_view end);
 
+// Makes the renames in folder ("" the current folder) durable.
+void SyncFolder(const std::string& folder);
+
 }  // namespace textfile

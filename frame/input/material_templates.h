@@ -11,15 +11,9 @@
 
 namespace frame {
 
-using templates::kMaterialPages;
-using templates::kMaterialsPerPage;
-using templates::kMaterialTemplateSlots;
 using templates::MaterialConfirm;
 using templates::MaterialNameColour;
-using templates::MaterialNameColourForm;
 using templates::MaterialNameColours;
-using templates::MaterialTemplateError;
-using templates::MaterialTemplateSlot;
 static_assert(templates::kTemplateMaterials == kMaxMaterials);
 
 inline constexpr char kMaterialTemplateStem[] = "Tpl3dZairyo";

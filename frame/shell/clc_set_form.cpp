@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::array<const char*, 4> kDivisionsOfAccuracy{"1", "2", "4", "8"};
 
-std::int16_t ClampDigits(std::int16_t digits) { return std::clamp(digits, kMinSigDigits, kMaxSigDigits); }
+std::int16_t ClampDigits(std::int16_t digits) { return std::clamp(digits, engineering::kMinSigDigits, engineering::kMaxSigDigits); }
 
 template <std::size_t N>
 std::vector<std::string> Items(const std::array<std::string_view, N>& items) {

@@ -21,11 +21,6 @@ inline constexpr std::array<std::string_view, 4> kForceUnitItems{"kgf", "t", "N"
 inline constexpr std::array<std::string_view, 3> kLengthUnitItems{"mm", "cm", "m"};
 inline constexpr std::array<std::string_view, 5> kAccuracyItems{"最低", "低", "標準", "高", "任意"};
 
-// The bounds of the significant digits: below 3 the numbers say too
-// little, beyond 15 a double has no more digits to show.
-inline constexpr std::int16_t kMinSigDigits = 3;
-inline constexpr std::int16_t kMaxSigDigits = 15;
-
 // The number of a digits-only box as the dialog stores it.
 using picture_settings::DigitsBoxValue;
 
@@ -40,7 +35,7 @@ engineering::CalcSettingsValues ClcSetDialogValues(const ClcSetValues& current, 
 
 // OK's values put back together. Divisions without a number store 0 (the
 // calculation takes that as 1); the significant digits are kept within
-// kMinSigDigits..kMaxSigDigits.
+// the suite's bounds (engineering::kMinSigDigits..kMaxSigDigits).
 ClcSetValues ClcSetFromDialog(const engineering::CalcSettingsValues& chosen);
 
 // What an OK changed, for what must be dropped with it: a unit change

@@ -1,6 +1,5 @@
 #include "launcher/state/launcher_state.h"
 
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <exception>
@@ -29,8 +28,6 @@ void UpdateLayout(UpdateSettings& s, V& v) {
 
 std::int16_t CheckValue(std::int16_t read, std::int16_t fallback) { return read == 0 || read == 1 ? read : fallback; }
 
-double Position(double read) { return std::isfinite(read) ? read : 0; }
-
 // A run of digits at text[at], as a number; none when there is none or it is
 // too long to be a part of a date.
 std::optional<int> DigitsAt(std::string_view text, std::size_t& at) {
@@ -54,8 +51,6 @@ LauncherState ReadLauncherState(const std::string& path, double screenWidthTwips
   } catch (const std::exception&) {
     return defaults;
   }
-  read.Left = Position(read.Left);
-  read.Top = Position(read.Top);
   ClampToScreen(read, screenWidthTwips, screenHeightTwips);
   read.ChkEnd = CheckValue(read.ChkEnd, defaults.ChkEnd);
   read.ChkInfo = CheckValue(read.ChkInfo, defaults.ChkInfo);

@@ -39,7 +39,8 @@ LauncherState ReadLauncherState(const std::string& path, double screenWidthTwips
 startup::SettingsSaveResult WriteLauncherState(const std::string& path, const LauncherState& state);
 
 // A position left of or above the screen, or beyond its width or height,
-// becomes 0 (the window then opens at that screen edge).
+// becomes 0 (the window then opens at that screen edge); so does one that
+// is not a finite number.
 void ClampToScreen(LauncherState& state, double screenWidthTwips, double screenHeightTwips);
 
 using Date = std::chrono::year_month_day;

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QWidget>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -44,19 +46,33 @@ void ShowCommandStates(const QObject& root, const Registry& registry) {
   }
 }
 
-QAction* AddCommandEntry(QMenu* menu, const QString& name, const Registry& registry, std::string_view id) {
+namespace {
+
+// The entry of a declared command at the end of a menu or the menu bar.
+QAction* AddEntry(QWidget* owner, const QString& name, const Registry& registry, std::string_view id) {
   const Command* command = registry.Find(id);
   if (command == nullptr || command->Caption.empty()) {
     throw std::invalid_argument("menu entry of no declared command: " + std::string(id));
   }
-  auto* action = new QAction(QString::fromStdString(command->Caption), menu);
+  auto* action = new QAction(QString::fromStdString(command->Caption), owner);
   action->setObjectName(name);
   action->setCheckable(command->Checkable);
-  menu->addAction(action);
+  owner->addAction(action);
   RunOnTrigger(action, registry, command->Id);
-  QObject::connect(menu, &QMenu::aboutToShow, action,
-                   [action, &registry, id = command->Id] { ShowState(action, registry, id); });
   return action;
+}
+
+}  // namespace
+
+QAction* AddCommandEntry(QMenu* menu, const QString& name, const Registry& registry, std::string_view id) {
+  QAction* action = AddEntry(menu, name, registry, id);
+  QObject::connect(menu, &QMenu::aboutToShow, action,
+                   [action, &registry, id = std::string(id)] { ShowState(action, registry, id); });
+  return action;
+}
+
+QAction* AddCommandEntry(QMenuBar* bar, const QString& name, const Registry& registry, std::string_view id) {
+  return AddEntry(bar, name, registry, id);
 }
 
 void RunButtonsOnClick(QObject* context, const Registry& registry,

@@ -11,6 +11,7 @@
 class QAbstractButton;
 class QAction;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace commands {
@@ -28,6 +29,9 @@ void RunOnTrigger(QAction* action, const Registry& registry, std::string id);
 // command that is not declared or has no caption: the menu would show what
 // no declaration says.
 QAction* AddCommandEntry(QMenu* menu, const QString& name, const Registry& registry, std::string_view id);
+// The same on the menu bar itself, for a command the bar runs without a
+// menu: no menu opens before it, so its state is shown by ShowCommandStates.
+QAction* AddCommandEntry(QMenuBar* bar, const QString& name, const Registry& registry, std::string_view id);
 
 // The command that an entry made by RunOnTrigger or AddCommandEntry runs;
 // empty for any other action.

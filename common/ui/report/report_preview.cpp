@@ -26,6 +26,7 @@
 #include "common/report/pdf_protect.h"
 #include "common/report/print_job.h"
 #include "common/report/report_panel.h"
+#include "common/ui/report/out_template_choice.h"
 #include "common/ui/report/report_print.h"
 #include "common/ui/report/report_render.h"
 #include "common/ui/report/report_settings_panel.h"
@@ -150,7 +151,9 @@ ReportPreview::ReportPreview(ReportPages pages, PreviewMode mode, PdfTarget targ
       settings_(std::move(settings)) {
   setObjectName("PreView");
   saved_ = SaveCopies(*settings_.Settings);
-  if (settings_.Title != nullptr) savedTitle_ = *settings_.Title;
+  // A title a refresh stored is the model's: a window cancelled leaves the
+  // model's title as it was.
+  RestoreOnCancel([title = settings_.Title, was = *settings_.Title] { *title = was; });
   resize(1100, 1000);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -280,6 +283,11 @@ void ReportPreview::ShowPdfSettings() {
 
 // The template list (or the program's frame) takes the place of the
 // panel's empty frame for it.
+void ReportPreview::AddTemplateChoice(OutTemplateChoice* choice) {
+  AddProgramFrame(choice);
+  RestoreOnCancel([choice] { choice->RestoreSaved(); });
+}
+
 void ReportPreview::AddProgramFrame(QGroupBox* choice) {
   QGroupBox*& frame = settingsPanel_->FrmTemplate;
   choice->setParent(frame->parentWidget());
@@ -382,9 +390,6 @@ void ReportPreview::BtnPrtSetup_Click() {
 
 void ReportPreview::reject() {
   PutBackCopies(saved_, *settings_.Settings);
-  // A title a refresh stored is the model's: a window cancelled leaves the
-  // model's title as it was.
-  if (settings_.Title != nullptr) *settings_.Title = savedTitle_;
   for (const auto& restore : restores_) restore();
   QDialog::reject();
 }

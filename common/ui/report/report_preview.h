@@ -40,6 +40,7 @@ class QToolBar;
 
 namespace report {
 
+class OutTemplateChoice;
 class ReportSettingsPanel;
 
 // One page of the report drawn at a zoom, from an image made when the page
@@ -154,8 +155,9 @@ class ReportPreview : public QDialog {
   // Every close keeps the window's place for the next opening.
   void done(int result) override;
 
-  // The output template's list, in the settings panel's frame for it.
-  void AddTemplateChoice(QGroupBox* choice) { AddProgramFrame(choice); }
+  // The output template's list, in the settings panel's frame for it; a
+  // template picked in it is put back on cancel.
+  void AddTemplateChoice(OutTemplateChoice* choice);
   // A program's own frame of settings in that place instead (a program
   // without output templates); the window owns it.
   void AddProgramFrame(QGroupBox* frame);
@@ -198,10 +200,9 @@ class ReportPreview : public QDialog {
   PdfTarget target_;
   PdfPanelState& panel_;
   PreviewSettings settings_;
-  // The printer, the print layout and the title as they were when the
-  // window opened.
+  // The printer and the print layout as they were when the window opened
+  // (the title comes back through restores_).
   PreviewSavedCopies saved_;
-  std::string savedTitle_;
   std::vector<std::function<void()>> restores_;
   bool refreshPending_ = false;
   bool loading_ = true;

@@ -1,7 +1,5 @@
 #include "common/ui/sections/buckling_check_dialog.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>

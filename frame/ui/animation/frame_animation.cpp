@@ -115,8 +115,7 @@ void FrameAnimation::DrawFilmFrame(platform::Canvas& canvas, int k, int n, const
 
 void FrameAnimation::MnuAniOut_Click(int kind) {
   if (!doc_.ResultShown || kind < 0 || kind >= kDiagramKinds) return;
-  pane_.ClearPictureModes(static_cast<int>(pane_.OptImgMode.size()));
-  doc_.MouseOnPic = false;
+  EndViewTools();
   const auto type = static_cast<AnimationType>(kind + 1);
   try {
     const AnimationSetup setup = MakeAnimationSetup(doc_, doc_.Settings, doc_);

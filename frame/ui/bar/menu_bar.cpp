@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/commands/command_ids.h"
 #include "common/ui/commands/command_actions.h"
 #include "platform/qt/form_kit.h"
 
@@ -103,12 +102,8 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& regis
   Entries(MnuZaiCol, MnuView, "MnuZaiCol", r, {"view_menu.truss_colours", "view_menu.member_colours"});
 
   // Commands on the bar itself.
-  MnuDataRestore = bar->addAction(QString::fromStdString(r.Find(commands::id::CalcHistory)->Caption));
-  MnuDataRestore->setObjectName("MnuDataRestore");
-  MnuBatchClc = bar->addAction(QString::fromStdString(r.Find(commands::id::CalcBatch)->Caption));
-  MnuBatchClc->setObjectName("MnuBatchClc");
-  commands::RunOnTrigger(MnuDataRestore, r, "calc.history");
-  commands::RunOnTrigger(MnuBatchClc, r, "calc.batch");
+  MnuDataRestore = AddCommandEntry(bar, "MnuDataRestore", r, "calc.history");
+  MnuBatchClc = AddCommandEntry(bar, "MnuBatchClc", r, "calc.batch");
 
   // View presets.
   MnuSiten = TopMenu(bar, "MnuSiten", "視点プリセット(&S)");

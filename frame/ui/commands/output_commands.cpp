@@ -755,8 +755,6 @@ std::string OutputCommands::OpenReportPreview(report::PreviewMode mode, const ch
     }
     choice->OpenEditor = [this] { return ShowTemplateEditor(); };
     const int result = ShowPreview(preview);
-    // A template picked in a window closed without acceptance is not kept.
-    if (result != QDialog::Accepted) choice->RestoreSaved();
     written = result == QDialog::Accepted && !preview.WrittenPdf().empty();
     path = preview.WrittenPdf();
   }

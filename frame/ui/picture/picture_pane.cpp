@@ -79,7 +79,7 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
     ComboAnimationType->addItem(entry);
   }
   BtnAnimation = kit_.Make<platform::CommandButton>(client, "BtnAnimation", {4380, 480, 450, 390});
-  BtnAnimation->setToolTip("アニメーション表示を実行します");
+  BtnAnimation->setToolTip(ui::kAnimationIdleTip);
   MakeColourLegends(client);
 
   const char* imgModes[] = {"移動", "拡縮", "回転"};

@@ -82,7 +82,7 @@ TEST(ClcSetForm, OkBoundsTheNumbers) {
     std::int16_t wantDivisions, wantDigits;
   };
   const Case cases[] = {
-      {"6", "5", 6, 5},         {"", "", 0, kMinSigDigits},  {"abc", "2", 0, 3},
+      {"6", "5", 6, 5},           {"", "", 0, 3},         {"abc", "2", 0, 3},
       {"70000", "99", 32767, 15}, {"3.6", "15.4", 4, 15}, {"1E400", "16", 32767, 15},
   };
   for (const Case& c : cases) {

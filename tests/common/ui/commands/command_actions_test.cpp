@@ -11,6 +11,7 @@
 #include <QAction>
 #include <new>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
 #include <stdexcept>
@@ -73,6 +74,23 @@ TEST_F(CommandActionsTest, EntryShowsTheDeclaredCaptionAndRunsTheCommandWhileEna
 
   EXPECT_THROW(AddCommandEntry(&menu, "x", registry_, "file.save"), std::invalid_argument);
   EXPECT_THROW(AddCommandEntry(&menu, "x", registry_, "view.next"), std::invalid_argument) << "no caption";
+
+  // An entry on the bar itself: the same caption and run, its state shown
+  // when the window asks.
+  QMenuBar bar;
+  QAction* onBar = AddCommandEntry(&bar, "MnuDataRestore", registry_, "file.open");
+  ASSERT_EQ(bar.actions().size(), 1);
+  EXPECT_EQ(bar.actions()[0], onBar);
+  EXPECT_EQ(onBar->objectName(), "MnuDataRestore");
+  EXPECT_EQ(onBar->text(), "開く(&O)");
+  ShowCommandStates(bar, registry_);
+  EXPECT_FALSE(onBar->isEnabled());
+  openEnabled_ = true;
+  ShowCommandStates(bar, registry_);
+  EXPECT_TRUE(onBar->isEnabled());
+  onBar->trigger();
+  EXPECT_EQ(calls_, (std::vector<std::string>{"file.open", "view.mark", "file.open"}));
+  EXPECT_THROW(AddCommandEntry(&bar, "x", registry_, "view.next"), std::invalid_argument) << "no caption";
 }
 
 // An entry shows its command's rules when its menu opens, and when the
@@ -146,8 +164,6 @@ TEST_F(CommandActionsTest, DeclaredButtonRunsItsCommandAndAMissingOneIsRefused) 
   EXPECT_THROW(RunButtonsOnClick(&empty, registry_, [](const std::string&) { return nullptr; }), std::invalid_argument);
 }
 
-// The Calculate button reads "計算中！" and takes no click while a run goes,
-// and is itself again after it.
 // A handler that lets an exception out: the program shows it and goes on;
 // the next command runs as before.
 TEST(CaughtCommands, AFailureLeftOutOfAHandlerIsShownAndTheProgramGoesOn) {
@@ -178,6 +194,8 @@ TEST(CaughtCommands, AFailureLeftOutOfAHandlerIsShownAndTheProgramGoesOn) {
   }
 }
 
+// The Calculate button reads "計算中！" and takes no click while a run goes,
+// and is itself again after it.
 TEST(CalcButton, ShowsTheRunAndComesBack) {
   QPushButton button(kCalcButtonCaption);
   EXPECT_EQ(button.text(), "計算実行(&G)");
