@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "common/ui/sections/free_input_help.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
+#include "platform/qt/design_fonts.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/modal.h"
@@ -126,6 +128,12 @@ void SetItems(QComboBox* combo, const std::vector<std::string>& items, int index
   combo->setCurrentIndex(index);
 }
 
+void SetFixedPitchFace(QWidget* w) {
+  QFont font = w->font();
+  font.setFamilies(platform::DesignFontFamilies("ＭＳ ゴシック"));
+  w->setFont(font);
+}
+
 void ShowAll(const std::vector<QLabel*>& labels, bool shown) {
   for (QLabel* l : labels) {
     if (l != nullptr) l->setVisible(shown);
@@ -197,7 +205,10 @@ SectionShapeDialog::SectionShapeDialog(SectionDialogLogic& logic, const SectionD
   for (QLineEdit* box : TxtData) {
     box->setAlignment(Qt::AlignRight);
     box->installEventFilter(this);
+    SetFixedPitchFace(box);
   }
+  // The shape names and the property values line up in a fixed-pitch face.
+  SetFixedPitchFace(ComboKind);
   for (QLineEdit* box : TxtSunpo) box->installEventFilter(this);
   for (QLineEdit* box : TxtZaiCol) box->installEventFilter(this);
   TxtName->installEventFilter(this);

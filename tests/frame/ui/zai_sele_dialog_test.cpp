@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,10 @@ TEST_F(ZaiSeleTest, CaptionsOfTheForm) {
     EXPECT_EQ(d.LblVesSTan[1]->text(), "(mm)");
     EXPECT_EQ(d.LblVes2Tan[0]->text(), "(mm4)");
     EXPECT_EQ(d.LblVesZTan[2]->text(), "(mm3)");
+    // The names and values in the fixed-pitch face the form was laid out for.
+    EXPECT_EQ(QFontInfo(d.ComboKind->font()).family(), "IPAGothic");
+    EXPECT_EQ(QFontInfo(d.TxtData[0]->font()).family(), "IPAGothic");
+    EXPECT_NE(QFontInfo(d.ComboZairyoPath->font()).family(), "IPAGothic");
     d.BtnCancel->click();
   });
   EXPECT_EQ(title_, "断面形状 12 選択");
