@@ -55,7 +55,7 @@ ClcSetValues ClcSetFromDialog(const engineering::CalcSettingsValues& chosen) {
   v.ClcSet.AccuracyLevel = static_cast<std::int16_t>(chosen.Accuracy);
   v.ClcSet.AccuracyName = chosen.AccuracyName();
   v.ClcSet.PrecisionFactor = std::max<std::int16_t>(picture_settings::DigitsBoxValue(chosen.DivisionsText), 0);
-  v.ClcSet.SigDigits = std::clamp(picture_settings::DigitsBoxValue(chosen.SigDigitsText), kMinSigDigits, kMaxSigDigits);
+  v.ClcSet.SigDigits = std::clamp(picture_settings::DigitsBoxValue(chosen.SigDigitsText), engineering::kMinSigDigits, engineering::kMaxSigDigits);
   return v;
 }
 

@@ -27,11 +27,6 @@ inline constexpr std::array<std::string_view, 3> kLengthUnitItems{"mm", "cm", "m
 inline constexpr std::array<std::string_view, 4> kAccuracyItems{"低", "標準", "高", "任意"};  // ComboSeido
 inline constexpr char kPascalCaption[] = "N/m2をPa、kN/m2をkPa、N/mm2をMPaで表示";
 
-// The bounds of the significant digits: below 3 the numbers say too
-// little, beyond 15 a double has no more digits to show.
-inline constexpr std::int16_t kMinSigDigits = 3;
-inline constexpr std::int16_t kMaxSigDigits = 15;
-
 // What the dialog shows and OK hands back.
 struct ClcSetValues {
   BeamUnitCodes Units;     // DlgIntArgs(1) to (5)

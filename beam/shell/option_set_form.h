@@ -67,7 +67,6 @@ inline constexpr std::array<const char*, 4> kHelpNodeConfigLines{
 // The help on arbitrary sections (NinniZaiHelp) shows its first picture,
 // with its top left corner 6800 twips right of and 2500 twips below the
 // main window's.
-inline constexpr int kNinniZaiHelpPage = 1;
 struct TwipsPoint {
   double Left = 0, Top = 0;
   bool operator==(const TwipsPoint&) const = default;

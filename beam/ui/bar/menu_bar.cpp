@@ -85,12 +85,8 @@ MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& r) {
   }
 
   // The history and the continuous calculation stand on the bar itself.
-  MnuDataRestore = bar->addAction(QString::fromStdString(r.Find(commands::id::CalcHistory)->Caption));
-  MnuDataRestore->setObjectName("MnuDataRestore");
-  commands::RunOnTrigger(MnuDataRestore, r, "calc.history");
-  MnuBatch = bar->addAction(QString::fromStdString(r.Find(commands::id::CalcBatch)->Caption));
-  MnuBatch->setObjectName("MnuBatch");
-  commands::RunOnTrigger(MnuBatch, r, "calc.batch");
+  MnuDataRestore = AddCommandEntry(bar, "MnuDataRestore", r, id::CalcHistory);
+  MnuBatch = AddCommandEntry(bar, "MnuBatch", r, id::CalcBatch);
 
   mnupopup = new QMenu(window);
   mnupopup->setObjectName("mnupopup");

@@ -168,8 +168,6 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
     }
     choice->OpenEditor = [this, &preview] { return templates_.OpenEditorFromPreview(&preview); };
     const int result = ShowPreview(preview);
-    // A template picked in a window closed without acceptance is not kept.
-    if (result != QDialog::Accepted) choice->RestoreSaved();
     if (result == QDialog::Accepted) written = preview.WrittenPdf();
   }
   outputName = report::CutBackOutputName(outputName, pattern);
