@@ -40,10 +40,6 @@ struct VibImageSettings {
   bool operator==(const VibImageSettings&) const = default;
 };
 
-// The font list's items "24pt" .. "6pt"; an item's position is the
-// setting + 6.
-const std::vector<std::string>& FontSizeItems();
-
 // A colour box's text as it stays: a value above 255 becomes "255".
 std::string HeldColourText(const std::string& text);
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/format/number_format.h"
+#include "common/ui/animation_player.h"
 #include "common/ui/avi_dialogs.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
@@ -144,7 +145,7 @@ void ModePicturePane::NextFrame() {
   } catch (const std::exception&) {
     // Stopped first, so that no frame comes while the message is up.
     StopAnimation();
-    platform::MsgBox("イメージ処理に異常がありました。座標の桁数が多い場合は単位を変更してください．", platform::MsgButtons::Ok,
+    platform::MsgBox(ui::kAnimationDrawingFault, platform::MsgButtons::Ok,
                      platform::MsgIcon::Warning, kTitle);
     return;
   }
@@ -164,7 +165,7 @@ void ModePicturePane::StopAnimation() {
 void ModePicturePane::ShowAnimationRunning(bool running) {
   if (AnimationButton == nullptr) return;
   AnimationButton->setChecked(running);
-  AnimationButton->setToolTip(running ? "アニメーション表示を中止します" : "アニメーション表示を実行します");
+  AnimationButton->setToolTip(running ? ui::kAnimationRunningTip : ui::kAnimationIdleTip);
 }
 
 void ModePicturePane::BtnGenAVI_Click() {

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "common/format/number_format.h"
+#include "common/ui/animation_player.h"
 #include "common/ui/number_box_keys.h"
 #include "platform/qt/form_values.h"
 
@@ -45,7 +46,7 @@ ResultPage::ResultPage(ResultPageHost& host, platform::FormKit& kit, QWidget* pa
   auto* anim = kit.CaptionFrame(page, "アニメーション", {120, 6600, 4580, 1000});
   BtnAnimation = kit.Make<QPushButton>(anim, "BtnAnimation", {120, 330, 900, 500}, "▶");
   BtnAnimation->setCheckable(true);
-  BtnAnimation->setToolTip("アニメーション表示を実行します");
+  BtnAnimation->setToolTip(ui::kAnimationIdleTip);
   BtnGenAVI = kit.Make<QPushButton>(anim, "BtnGenAVI", {1100, 330, 1900, 500}, "ＡＶＩファイル作成");
   kit.MakeLabel(anim, "遅延時間(msec)", {3060, 250, 1480, 300});
   TxtDelay = kit.Make<QLineEdit>(anim, "TxtDelay", {3060, 540, 800, 330}, "10");

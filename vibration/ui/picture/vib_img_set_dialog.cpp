@@ -10,6 +10,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/ui/number_box_keys.h"
+#include "common/ui/picture_settings/font_size_list.h"
 #include "platform/qt/modal.h"
 
 namespace vibration::picture {
@@ -158,7 +159,7 @@ void VibImgSetDialog::Build() {
   const double fontTop = 2280 + sectionsHeight + 120;
   kit_.MakeLabel(this, "イメージ文字フォントサイズ", {kMiddle, fontTop + 40, 2200, 300});
   ComboFontSize = kit_.Make<QComboBox>(this, "ComboFontSize", {kMiddle + 2300, fontTop, 1000, 330});
-  for (const std::string& item : FontSizeItems()) ComboFontSize->addItem(Q(item));
+  picture_settings::FillFontSizes(ComboFontSize);
 
   // Reference sizes: in one column, those of no frame of their own.
   auto* decimals = new ui::NumberBoxKeys(2, this);  // digits and one decimal point

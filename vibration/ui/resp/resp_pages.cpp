@@ -15,6 +15,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
+#include "common/ui/animation_player.h"
 #include "common/ui/number_box_keys.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
@@ -410,7 +411,7 @@ RespResultPage::RespResultPage(platform::FormKit& kit, QWidget* page, const Resp
   BtnAnimation = kit.Get<QPushButton>("BtnAnimation");
   BtnGenAVI = kit.Get<QPushButton>("BtnGenAVI");
   BtnAnimation->setCheckable(true);
-  BtnAnimation->setToolTip("アニメーション表示を実行します");
+  BtnAnimation->setToolTip(ui::kAnimationIdleTip);
   auto* animDigits = new ui::NumberBoxKeys(0, this);
   for (QLineEdit* box : {TxtDelay, TxtDspStep}) animDigits->Watch(box);
   platform::OnChange(this, TxtDelay, [this] { host_.StopAnimation(); });

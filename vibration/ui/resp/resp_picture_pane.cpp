@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/basic/number_text.h"
+#include "common/ui/animation_player.h"
 #include "common/ui/avi_dialogs.h"
 #include "platform/core/message_box.h"
 #include "vibration/resp_drawing/resp_report_picture.h"
@@ -319,7 +320,7 @@ void RespPicturePane::ShowAnimationRunning(bool running) {
   QPushButton* b = BtnAnimation_;
   b->setChecked(running);
   b->setText(running ? "■" : "▶");
-  b->setToolTip(running ? "アニメーション表示を中止します" : "アニメーション表示を実行します");
+  b->setToolTip(running ? ui::kAnimationRunningTip : ui::kAnimationIdleTip);
 }
 
 void RespPicturePane::BtnAnimation_Click() {
@@ -355,7 +356,7 @@ void RespPicturePane::BtnAnimation_Click() {
     pic.SetAutoRedraw(false);
   } catch (const std::exception&) {
     StopAnimation();
-    platform::MsgBox("イメージ処理に異常がありました。座標の桁数が多い場合は単位を変更してください．", platform::MsgButtons::Ok,
+    platform::MsgBox(ui::kAnimationDrawingFault, platform::MsgButtons::Ok,
                      platform::MsgIcon::Warning, "アニメーション表示");
     return;
   }
@@ -389,7 +390,7 @@ void RespPicturePane::NextFrame() {
   } catch (const std::exception&) {
     // Stopped first, so that no frame comes while the message is up.
     StopAnimation();
-    platform::MsgBox("イメージ処理に異常がありました。座標の桁数が多い場合は単位を変更してください．", platform::MsgButtons::Ok,
+    platform::MsgBox(ui::kAnimationDrawingFault, platform::MsgButtons::Ok,
                      platform::MsgIcon::Warning, "アニメーション表示");
     return;
   }
