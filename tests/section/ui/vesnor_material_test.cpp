@@ -25,6 +25,16 @@ class VesnorMaterialTest : public VesnorWindowTest {
     textfile::WriteLines(D().Paths.WorkDir + "/ZNT_MAT12.CSV",
                          {"名称,材質,E,ν", "鋼材,,0,0", "X,SS400,530,0.3", "一般構造用,SS400,205000,0.3"});
   }
+  // The unit system chosen in the calculation settings (0 SI, 1 engineering).
+  void ChooseUnitSystem(int system) {
+    platform::ScriptedModalDialogs modal;
+    modal.Queue([system](QDialog& d) {
+      auto& s = static_cast<ClcSetDialog&>(d);
+      s.OptTanni[static_cast<std::size_t>(system)]->setChecked(true);
+      s.BtnOK->click();
+    });
+    ASSERT_TRUE(W().RunCommand("settings.calculation"));
+  }
   std::vector<std::string> Items() {
     std::vector<std::string> out;
     for (int i = 0; i < W().Calc().ComboZai->count(); ++i) out.push_back(W().Calc().ComboZai->itemText(i).toStdString());
@@ -70,13 +80,7 @@ TEST_F(VesnorMaterialTest, AMaterialGivesItsShearModulusAndAnyLetsItBeTyped) {
 
   // A switch of the unit system gives the chosen material's own modulus in
   // the new unit.
-  platform::ScriptedModalDialogs modal;
-  modal.Queue([](QDialog& d) {
-    auto& s = static_cast<ClcSetDialog&>(d);
-    s.OptTanni[0]->setChecked(true);
-    s.BtnOK->click();
-  });
-  ASSERT_TRUE(W().RunCommand("settings.calculation"));
+  ChooseUnitSystem(0);
   EXPECT_EQ(D().FileSettings.TanniSys, 0);
   EXPECT_NEAR(basic::Val(c.TxtYoung->text().toStdString()), 200, 1e-9);
 }
@@ -88,13 +92,7 @@ TEST_F(VesnorMaterialTest, TheBoxesUnitLabelsFollowTheUnitSystem) {
   EXPECT_EQ(c.LblYangTan->text().toStdString(), "(N/mm^2)");
   EXPECT_EQ(c.LblTrqTan->text().toStdString(), "(N･mm)");
   platform::ScriptedMessageBoxes boxes;
-  platform::ScriptedModalDialogs modal;
-  modal.Queue([](QDialog& d) {
-    auto& s = static_cast<ClcSetDialog&>(d);
-    s.OptTanni[1]->setChecked(true);
-    s.BtnOK->click();
-  });
-  ASSERT_TRUE(W().RunCommand("settings.calculation"));
+  ChooseUnitSystem(1);
   ASSERT_EQ(D().FileSettings.TanniSys, 1);
   EXPECT_EQ(c.LblYangTan->text().toStdString(), "(kgf/mm^2)");
   EXPECT_EQ(c.LblTrqTan->text().toStdString(), "(kgf･mm)");
