@@ -70,20 +70,20 @@ struct Shots {
     Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
     Save((step < 10 ? "0" : "") + std::to_string(step) + "-" + name + "-during");
   }
-  PicturePoint Node(int n) { return Doc().Picture.NodePic[static_cast<std::size_t>(n)]; }
+  PicturePoint Node(int n) { return Doc().View.Picture.NodePic[static_cast<std::size_t>(n)]; }
   PicturePoint Centre() {
-    const frame::ViewWindow& v = Doc().Picture.PictureScale;
+    const frame::ViewWindow& v = Doc().View.Picture.PictureScale;
     return {(v.Left + v.Right) / 2, (v.Top + v.Bottom) / 2};
   }
   double Width() {
-    const frame::ViewWindow& v = Doc().Picture.PictureScale;
+    const frame::ViewWindow& v = Doc().View.Picture.PictureScale;
     return v.Right - v.Left;
   }
   void Report(const char* what) {
-    const frame::ModelTables& m = Doc().Model;
+    const frame::ModelTables& m = Doc().Model.Model;
     std::printf("%02d %s: nodes %d, members %d, dimension lines %d, azimuth %g, elevation %g, zoom %g\n", step, what,
-                m.Nodes.Count, m.Elems.Count, m.DimLines.Lines.Count, Doc().Settings.View.ViewAzimuth,
-                Doc().Settings.View.ViewElevation, Doc().Settings.View.ViewZoom);
+                m.Nodes.Count, m.Elems.Count, m.DimLines.Lines.Count, Doc().Session.Settings.View.ViewAzimuth,
+                Doc().Session.Settings.View.ViewElevation, Doc().Session.Settings.View.ViewZoom);
   }
   // One step: a picture before, the step, a picture after, and the check.
   void Step(const char* name, const std::function<void()>& run, const std::function<bool()>& check) {
@@ -105,7 +105,7 @@ struct Shots {
 bool RunEditingShots(frame::Zenk3D12& w, const std::string& prefix) {
   Shots s{w, prefix};
   frame::FrameDoc& doc = w.Doc();
-  const frame::ModelTables& m = doc.Model;
+  const frame::ModelTables& m = doc.Model.Model;
   w.TabMain->setCurrentIndex(0);
   w.Input().TabPre->setCurrentIndex(0);
   w.Dsp_Pic();
@@ -114,36 +114,36 @@ bool RunEditingShots(frame::Zenk3D12& w, const std::string& prefix) {
     std::fprintf(stderr, "the model needs two nodes and a member\n");
     return false;
   }
-  const frame::ViewState start = doc.Settings.View;
+  const frame::ViewState start = doc.Session.Settings.View;
   auto same = [&] { return m.Nodes.Count == nodes && m.Elems.Count == members; };
 
   s.Step("rotate", [&] {
     w.Picture().OptImgMode[2]->setChecked(true);
     s.Drag(s.Centre(), {s.Centre().X + s.Width() / 8, s.Centre().Y});
-  }, [&] { return doc.Settings.View.ViewAzimuth != start.ViewAzimuth && same(); });
+  }, [&] { return doc.Session.Settings.View.ViewAzimuth != start.ViewAzimuth && same(); });
   s.Step("pan", [&] {
     w.Picture().OptImgMode[0]->setChecked(true);
     s.Drag(s.Centre(), {s.Centre().X + s.Width() / 10, s.Centre().Y});
-  }, [&] { return doc.Settings.View.ViewPanX != start.ViewPanX && same(); });
+  }, [&] { return doc.Session.Settings.View.ViewPanX != start.ViewPanX && same(); });
   s.Step("zoom-window", [&] {
-    doc.Settings.View.ViewClickMode = 1;
+    doc.Session.Settings.View.ViewClickMode = 1;
     w.Picture().OptImgMode[1]->setChecked(true);
     const PicturePoint c = s.Centre();
     s.Drag({c.X - s.Width() / 4, c.Y - s.Width() / 6}, {c.X + s.Width() / 4, c.Y + s.Width() / 6});
-    doc.Settings.View.ViewClickMode = 0;
-  }, [&] { return doc.Settings.View.ViewZoom < start.ViewZoom && same(); });
+    doc.Session.Settings.View.ViewClickMode = 0;
+  }, [&] { return doc.Session.Settings.View.ViewZoom < start.ViewZoom && same(); });
   // Back through the three views the drags pushed.
   s.Step("previous-view", [&] {
     int esc = 27;
     w.Form_KeyPress(esc);
-    for (int i = 0; i < 3; ++i) frame::PopPreviousView(doc.Settings.View);
+    for (int i = 0; i < 3; ++i) frame::PopPreviousView(doc.Session.Settings.View);
     w.Dsp_Pic();
   }, [&] {
-    const frame::ViewState& v = doc.Settings.View;
+    const frame::ViewState& v = doc.Session.Settings.View;
     return v.ViewAzimuth == start.ViewAzimuth && v.ViewPanX == start.ViewPanX && v.ViewZoom == start.ViewZoom && same();
   });
   s.Step("pick-node", [&] { s.Click(s.Node(2)); }, [&] {
-    const platform::FlexGridModel& g = doc.Grids.GridSetten;
+    const platform::FlexGridModel& g = doc.View.Grids.GridSetten;
     return g.TextMatrix(g.Row(), 5) == "2" && same();
   });
   const frame::ElemRecord first = m.Elems.Rec[1];
@@ -151,7 +151,7 @@ bool RunEditingShots(frame::Zenk3D12& w, const std::string& prefix) {
     w.Input().TabPre->setCurrentIndex(4);
     s.Click(drawing::Mid(s.Node(first.StartNode), s.Node(first.EndNode)));
   }, [&] {
-    const platform::FlexGridModel& g = doc.Grids.GridZenk;
+    const platform::FlexGridModel& g = doc.View.Grids.GridZenk;
     return g.TextMatrix(g.Row(), 0) == "1" && same();
   });
   s.Step("add-member", [&] {
@@ -189,14 +189,14 @@ bool RunEditingShots(frame::Zenk3D12& w, const std::string& prefix) {
     s.Click(s.Node(1));
     s.Click(s.Node(2));
     const PicturePoint mid = drawing::Mid(s.Node(1), s.Node(2));
-    const PicturePoint away{mid.X - 8 * doc.Picture.PickTolerance, mid.Y};
+    const PicturePoint away{mid.X - 8 * doc.View.Picture.PickTolerance, mid.Y};
     s.Hover(away, "dimension-line");
     s.Click(away);
     s.Click(mid, Qt::RightButton);
     w.Dsp_Pic();
   }, [&] { return m.DimLines.Lines.Count == dims + 1 && same(); });
   s.Step("undo-dimension-line", [&] {
-    drawing::UndoDim(doc.Model.DimLines);
+    drawing::UndoDim(doc.Model.Model.DimLines);
     w.Dsp_Pic();
   }, [&] { return m.DimLines.Lines.Count == dims && same(); });
   // A lattice over the first four nodes, its corners picked on the

@@ -120,7 +120,7 @@ using shots::SavePage;
 // frame 60 of a 100-frame AVI of that diagram (PREFIX-avi-frame.png).
 bool SaveAnimationShots(frame::Zenk3D12& window, frame::FrameDoc& doc, const std::string& prefix) {
   frame::PicturePane& pane = window.Picture();
-  doc.Settings.ImgSet.ChkDisp = 1;
+  doc.Session.Settings.ImgSet.ChkDisp = 1;
   window.Dsp_Pic();
   pane.ComboAnimationType->setCurrentIndex(1);
   pane.BtnAnimation->click();
@@ -134,20 +134,20 @@ bool SaveAnimationShots(frame::Zenk3D12& window, frame::FrameDoc& doc, const std
   if (!running) return false;
 
   pane.Animation().PrepareAviSettings();
-  doc.Avi.ImageComment = "荷重ケース1";
-  ui::AviSettingsDialog settings(doc.Avi, &window);
+  doc.Session.Avi.ImageComment = "荷重ケース1";
+  ui::AviSettingsDialog settings(doc.Session.Avi, &window);
   settings.show();
   if (!Save(settings, prefix + "-avi-settings.png")) return false;
   settings.close();
 
   platform::QImageCanvas canvas(400, 300);
   canvas.SetFont({"ＭＳ Ｐゴシック", 9});
-  const frame::AnimationSetup setup = frame::MakeAnimationSetup(doc, doc.Settings, doc);
-  const frame::ViewWindow frameWindow = frame::CanvasWindow(setup.Fit, doc.Settings.View, 400, 300);
+  const frame::AnimationSetup setup = frame::MakeAnimationSetup(doc.Model, doc.Session.Settings, doc.View);
+  const frame::ViewWindow frameWindow = frame::CanvasWindow(setup.Fit, doc.Session.Settings.View, 400, 300);
   canvas.SetBackColor(frame::kWhite);
   for (int k = 0; k <= 60; ++k) {
-    frame::DrawAviFrame(canvas, doc, doc, setup, frameWindow, frame::AnimationType::MomentY, k, 100,
-                        doc.Avi.ImageComment);
+    frame::DrawAviFrame(canvas, doc.Model, doc.Session, setup, frameWindow, frame::AnimationType::MomentY, k, 100,
+                        doc.Session.Avi.ImageComment);
   }
   const std::string path = prefix + "-avi-frame.png";
   if (!canvas.Image().save(QString::fromStdString(path))) return false;
@@ -205,8 +205,8 @@ int main(int argc, char** argv) {
   std::optional<platform::ScriptedMessageBoxes> boxes(std::in_place);
 
   auto doc = std::make_unique<frame::FrameDoc>();
-  doc->FramePlane = build;
-  doc->Build = frame::MakeBuildConstants(build);
+  doc->Model.FramePlane = build;
+  doc->Session.Build = frame::MakeBuildConstants(build);
   frame::StartupInputs inputs;
   inputs.CommandLine = file;
   inputs.Env = env::CurrentEnvInputs();
@@ -289,7 +289,7 @@ int main(int argc, char** argv) {
     // 先頭の値を全てに適用: the first fixed support of the model made a
     // column base, as the node page's support list makes one.
     {
-      frame::NodeTable& nodes = doc->Model.Nodes;
+      frame::NodeTable& nodes = doc->Model.Model.Nodes;
       for (int n = 1; n <= nodes.Count; ++n) {
         if (nodes.Rec[n].SupportKind == "全固定") {
           nodes.Rec[n].SupportKind = "柱脚";
@@ -320,7 +320,7 @@ int main(int argc, char** argv) {
 
     // The standard dialogs and a message box, shown by Qt.
     boxes.reset();
-    ModalShots shots(doc->Paths.DataDir + "/" + doc->Paths.DataFileName);
+    ModalShots shots(doc->Session.Paths.DataDir + "/" + doc->Session.Paths.DataFileName);
     // The support-kind picker over the node row being edited.
     window.Input().TabPre->setCurrentIndex(0);
     QApplication::processEvents();
@@ -328,12 +328,12 @@ int main(int argc, char** argv) {
     if (nodeGrid.Rows() > 1) nodeGrid.SetCurrentCell(1, 4);
     QApplication::processEvents();
     shots.Run(prefix + "-support-kinds", [&] { window.Input().Node().BtnEtcCmd_Click(3); });
-    doc->Settings.RecentDlgHide = 1;  // straight to the file dialogs
+    doc->Session.Settings.RecentDlgHide = 1;  // straight to the file dialogs
     shots.Run(prefix + "-read", [&] { window.Files().BtnRead_Click(); });
     shots.Run(prefix + "-save", [&] { window.Files().BtnSave_Click(); });
-    doc->DataChanged = 1;
+    doc->Session.DataChanged = 1;
     shots.Run(prefix + "-close", [&] { window.Form_QueryUnload(); });
-    doc->DataChanged = 0;
+    doc->Session.DataChanged = 0;
     window.Input().TabPre->setCurrentIndex(frame::InputPages::kLoadPage);
     shots.Run(prefix + "-combine", [&] { window.Input().Load().BtnPLoadCopy_Click(0); });
     // The bulk-edit dialogs of the node, mass, point-load and member grids
@@ -350,7 +350,7 @@ int main(int argc, char** argv) {
     frame::DisplayGroupChoices columns;
     columns.ByDirection = columns.Fade = true;
     columns.Direction = 3;
-    if (frame::ConfirmDisplayGroup(doc->Settings.View, doc->Model, columns)) {
+    if (frame::ConfirmDisplayGroup(doc->Session.Settings.View, doc->Model.Model, columns)) {
       window.TabMain->setCurrentIndex(0);
       window.Input().TabPre->setCurrentIndex(frame::InputPages::kElemPage);
       frame::RefreshDisplayGroup(window);
@@ -360,7 +360,7 @@ int main(int argc, char** argv) {
     // The help on free grades from the material page, and the colour picker
     // (its callers are dialogs of their own).
     shots.Run(prefix + "-freehelp", [&] { window.Input().Material().BtnEtcCmd_Click(5); });
-    shots.Run(prefix + "-colours", [&] { ShowSelectDspColor(doc->StdColors, &window); });
+    shots.Run(prefix + "-colours", [&] { ShowSelectDspColor(doc->Session.StdColors, &window); });
     shots.Run(prefix + "-serialcopy", [&] { window.Input().Load().BtnPLoadCopy_Click(1); });
     // The section dialog of the material shown, from the material page.
     window.Input().TabPre->setCurrentIndex(frame::InputPages::kMaterialPage);
@@ -371,14 +371,14 @@ int main(int argc, char** argv) {
       // With a template in slot 4, whose title the start-up's reading of the
       // folder lists (the file is taken away again: the template folder is
       // the program folder's).
-      const std::filesystem::path slot4 = std::filesystem::path(doc->Templates.TemplateDir) /
+      const std::filesystem::path slot4 = std::filesystem::path(doc->Session.Templates.TemplateDir) /
                                           picture_settings::ImgTemplateFileName(frame::FrameImgTemplates(), 4);
       const bool existed = std::filesystem::exists(slot4);
-      if (!existed) textfile::WriteLines(slot4.string(), frame::ImageTemplateLines(doc->Settings, "柱梁の応力"));
-      doc->TemplateTitles = frame::ReadTemplateLists(doc->Templates.TemplateDir, doc->Settings.ImgSet.OptUserSet);
+      if (!existed) textfile::WriteLines(slot4.string(), frame::ImageTemplateLines(doc->Session.Settings, "柱梁の応力"));
+      doc->Session.TemplateTitles = frame::ReadTemplateLists(doc->Session.Templates.TemplateDir, doc->Session.Settings.ImgSet.OptUserSet);
       shots.Run(prefix + "-imgset", [&] { window.Settings().mnuconfig_Click(1); });
       if (!existed) std::filesystem::remove(slot4);
-      doc->TemplateTitles = frame::ReadTemplateLists(doc->Templates.TemplateDir, doc->Settings.ImgSet.OptUserSet);
+      doc->Session.TemplateTitles = frame::ReadTemplateLists(doc->Session.Templates.TemplateDir, doc->Session.Settings.ImgSet.OptUserSet);
     }
     shots.Run(prefix + "-optionset", [&] { window.Settings().mnuconfig_Click(5); });
     shots.Run(prefix + "-layset", [&] { window.Settings().mnuconfig_Click(4); });
@@ -386,17 +386,17 @@ int main(int argc, char** argv) {
     // The continuous calculation's settings with two output folders, then
     // its summary page as a run over the current pattern leaves it.
     {
-      const frame::OutputFolders folders = doc->Settings.Folders;
-      doc->Settings.Folders.PdfDir = doc->Settings.Folders.CsvDir = doc->Paths.DataDir;
+      const frame::OutputFolders folders = doc->Session.Settings.Folders;
+      doc->Session.Settings.Folders.PdfDir = doc->Session.Settings.Folders.CsvDir = doc->Session.Paths.DataDir;
       shots.Run(prefix + "-batch", [&] { window.Calc().MnuBatchClc_Click(); });
-      const int current = doc->Model.Patterns.Current;
-      doc->Batch.Texts[0] = frame::BatchSummaryHeadings(*doc, doc->Settings, doc->ResultPages);
-      doc->Batch.Texts[static_cast<std::size_t>(current)] =
-          frame::BatchSummaryRowOf(*doc, *doc, doc->ResultPages, doc->Model.Patterns.Rec[current].Name);
-      doc->Batch.Flag = 1;
+      const int current = doc->Model.Model.Patterns.Current;
+      doc->Model.Batch.Texts[0] = frame::BatchSummaryHeadings(doc->Model, doc->Session.Settings, doc->View.ResultPages);
+      doc->Model.Batch.Texts[static_cast<std::size_t>(current)] =
+          frame::BatchSummaryRowOf(doc->Model, doc->Session, doc->View.ResultPages, doc->Model.Model.Patterns.Rec[current].Name);
+      doc->Model.Batch.Flag = 1;
       shots.Run(prefix + "-batchsummary", [&] { window.Calc().MnuBatchClc_Click(); });
-      doc->Batch = {};
-      doc->Settings.Folders = folders;
+      doc->Model.Batch = {};
+      doc->Session.Settings.Folders = folders;
     }
     // The output template editor as the preview opens it, page by page.
     {
@@ -437,16 +437,16 @@ int main(int argc, char** argv) {
       platform::FileDialogRequest request;
       request.kind = platform::FileDialogKind::Open;
       request.title = "既存データを開く";
-      request.initialDir = doc->Paths.AppDir;
+      request.initialDir = doc->Session.Paths.AppDir;
       request.filter = "立体(*.ZS12)|*.ZS12";
       platform::ShowFileDialog(request);
     });
     shots.Prepare = nullptr;
     shots.Run(prefix + "-printconfig-alone", [&] {
-      const bool shown = doc->ResultShown;
-      doc->ResultShown = false;
+      const bool shown = doc->Session.ResultShown;
+      doc->Session.ResultShown = false;
       window.Outputs().BtnPrintConfig_Click();
-      doc->ResultShown = shown;
+      doc->Session.ResultShown = shown;
     });
     // The load-pattern template chooser, the material names and colours
     // dialog, and the inclined-load wizard (its caller is a dialog).
@@ -457,25 +457,25 @@ int main(int argc, char** argv) {
     // The output template chooser of the template editor, opening and saving.
     const report::OutTemplateFolder outTemplates = frame::OutTemplateFolderOf(*doc);
     shots.Run(prefix + "-outtplopen", [&] {
-      report::ShowPreViewFileIO(outTemplates, report::FileIoMode::Open, doc->Settings.OutTemplateName, {}, &window);
+      report::ShowPreViewFileIO(outTemplates, report::FileIoMode::Open, doc->Session.Settings.OutTemplateName, {}, &window);
     });
     shots.Run(prefix + "-outtplsave", [&] {
-      report::ShowPreViewFileIO(outTemplates, report::FileIoMode::Save, "", doc->OutTemplate.Title, &window);
+      report::ShowPreViewFileIO(outTemplates, report::FileIoMode::Save, "", doc->Session.OutTemplate.Title, &window);
     });
     // The generators' dialogs.
     window.Input().TabPre->setCurrentIndex(0);
     shots.Run(prefix + "-wizard", [&] { window.Input().Node().BtnNodeGen_Click(); });
     window.Input().TabPre->setCurrentIndex(frame::InputPages::kElemPage);
-    if (doc->FramePlane.empty()) {
+    if (doc->Model.FramePlane.empty()) {
       shots.Run(prefix + "-gridcopy", [&] { window.Input().Element().BtnElemCopyMove_Click(0); });
       shots.Run(prefix + "-gridmove", [&] { window.Input().Element().BtnElemCopyMove_Click(1); });
     }
-    if (doc->FramePlane.empty()) {
+    if (doc->Model.FramePlane.empty()) {
       // The structure addition holding the open model, so that its picture
       // shows something.
       try {
         frame::StructureAdditionMemory().Structure =
-            frame::ReadStructureForAddition(*doc, doc->Paths.DataDir, doc->Paths.DataFileName);
+            frame::ReadStructureForAddition(doc->Model, doc->Session.Paths.DataDir, doc->Session.Paths.DataFileName);
       } catch (const std::exception& e) {
         std::fprintf(stderr, "structure for adding: %s\n", e.what());
       }
@@ -522,7 +522,7 @@ int main(int argc, char** argv) {
     // the empty grid.
     window.TabMain->setCurrentIndex(1);
     window.Results().TabPost->setCurrentIndex(0);
-    doc->Model.Patterns.Current = frame::kMaxLoadPatterns;
+    doc->Model.Model.Patterns.Current = frame::kMaxLoadPatterns;
     window.Results().DspResultGrid();
     QApplication::processEvents();
     if (!Save(window, prefix + "-notice.png")) return 1;
@@ -532,7 +532,7 @@ int main(int argc, char** argv) {
   window.Dsp_Pic();
   if (!Save(window, prefix + "-model.png")) return 1;
   // The view commands beside the picture: the next preset, then back.
-  frame::Push_View_Rireki(doc->Settings.View);
+  frame::Push_View_Rireki(doc->Session.Settings.View);
   window.Picture().BtnView[30]->click();
   if (!Save(window, prefix + "-view-next.png")) return 1;
   window.Picture().BtnZMCmd[0]->click();
@@ -541,7 +541,7 @@ int main(int argc, char** argv) {
   window.Calc().BtnClc_Click();
   PrintMessages(*boxes);
   // The deformed shape alone, then the moment diagrams alone.
-  frame::ImgSetSettings& img = doc->Settings.ImgSet;
+  frame::ImgSetSettings& img = doc->Session.Settings.ImgSet;
   const struct {
     std::int16_t disp, moments;
     const char* name;

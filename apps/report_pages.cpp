@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
   platform::ScriptedMessageBoxes boxes;
 
   auto doc = std::make_unique<frame::FrameDoc>();
-  doc->FramePlane = build;
-  doc->Build = frame::MakeBuildConstants(build);
+  doc->Model.FramePlane = build;
+  doc->Session.Build = frame::MakeBuildConstants(build);
   frame::StartupInputs inputs;
   inputs.CommandLine = argv[2];
   inputs.Env = env::CurrentEnvInputs();

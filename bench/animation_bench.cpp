@@ -30,11 +30,11 @@ std::unique_ptr<frame::FrameDoc> AnimatedFrame(benchmark::State& state) {
     state.SkipWithError("the frame did not solve");
     return nullptr;
   }
-  frame::FillResultGrids(*doc, *doc, *doc);
-  doc->Settings.ImgSet.ChkDisp = 1;
-  doc->Settings.ImgSet.OptAxisG = 1;
+  frame::FillResultGrids(doc->Model, doc->Session, doc->View);
+  doc->Session.Settings.ImgSet.ChkDisp = 1;
+  doc->Session.Settings.ImgSet.OptAxisG = 1;
   platform::QImageCanvas pic(kWidth, kHeight);
-  if (frame::RunModelViewPass(pic, *doc, *doc, *doc, benchpicture::Inputs(true)).Status != frame::PassStatus::Drawn) {
+  if (frame::RunModelViewPass(pic, doc->Model, doc->Session, doc->View, benchpicture::Inputs(true)).Status != frame::PassStatus::Drawn) {
     state.SkipWithError("the picture was not drawn");
     return nullptr;
   }
@@ -45,20 +45,20 @@ void Frame(benchmark::State& state, frame::AnimationType type) {
   auto doc = AnimatedFrame(state);
   if (!doc) return;
   platform::QImageCanvas pic(kWidth, kHeight);
-  const frame::AnimationSetup setup = frame::MakeAnimationSetup(*doc, doc->Settings, *doc);
-  frame::DrawAnimationScene(pic, *doc, *doc, *doc, setup, setup.Window, true);
+  const frame::AnimationSetup setup = frame::MakeAnimationSetup(doc->Model, doc->Session.Settings, doc->View);
+  frame::DrawAnimationScene(pic, doc->Model, doc->Session, doc->View, setup, setup.Window, true);
   int k = 0;
   for (auto _ : state) {
     pic.Refresh();
-    if (!frame::DrawAnimationFrame(pic, *doc, *doc, setup, type, k, frame::kScreenPassFrames)) {
+    if (!frame::DrawAnimationFrame(pic, doc->Model, doc->Session, setup, type, k, frame::kScreenPassFrames)) {
       state.SkipWithError("the results cannot be read");
       return;
     }
     benchmark::DoNotOptimize(pic.ScreenImage().constBits());
     k = (k + 1) % (frame::kScreenPassFrames + 1);
   }
-  state.counters["members"] = doc->Model.Elems.Count;
-  state.counters["elements"] = doc->Analysis.anElemCount;
+  state.counters["members"] = doc->Model.Model.Elems.Count;
+  state.counters["elements"] = doc->Model.Analysis.anElemCount;
 }
 
 void DeformationFrame(benchmark::State& state) { Frame(state, frame::AnimationType::Deformation); }
@@ -69,8 +69,8 @@ void Scene(benchmark::State& state) {
   auto doc = AnimatedFrame(state);
   if (!doc) return;
   platform::QImageCanvas pic(kWidth, kHeight);
-  const frame::AnimationSetup setup = frame::MakeAnimationSetup(*doc, doc->Settings, *doc);
-  for (auto _ : state) frame::DrawAnimationScene(pic, *doc, *doc, *doc, setup, setup.Window, true);
+  const frame::AnimationSetup setup = frame::MakeAnimationSetup(doc->Model, doc->Session.Settings, doc->View);
+  for (auto _ : state) frame::DrawAnimationScene(pic, doc->Model, doc->Session, doc->View, setup, setup.Window, true);
 }
 
 BENCHMARK(DeformationFrame)->Unit(benchmark::kMillisecond);

@@ -64,7 +64,7 @@ inline void AddPatternLoads(frame::ModelTables& m, const std::vector<int>& beams
 
 inline std::unique_ptr<frame::FrameDoc> BuildFrame(const Shape& s) {
   auto doc = std::make_unique<frame::FrameDoc>();
-  frame::ModelTables& m = doc->Model;
+  frame::ModelTables& m = doc->Model.Model;
   const double bay = 6000, story = 3500;
   auto node = [&](int i, int j, int k) { return 1 + i + (s.baysX + 1) * (j + (s.baysY + 1) * k); };
   for (int k = 0; k <= s.stories; ++k)
@@ -102,7 +102,7 @@ inline std::unique_ptr<frame::FrameDoc> BuildFrame(const Shape& s) {
 inline std::unique_ptr<frame::FrameDoc> BuildBoundsWithJoints() {
   constexpr int kSide = 3, kLevels = 37, kDiagonals = 231;
   auto doc = std::make_unique<frame::FrameDoc>();
-  frame::ModelTables& m = doc->Model;
+  frame::ModelTables& m = doc->Model.Model;
   // Node of kind 0 (column), 1 (beams along X) or 2 (beams along Y).
   auto node = [](int i, int j, int k, int kind) { return 1 + kind + 3 * (i + kSide * (j + kSide * k)); };
   for (int k = 0; k < kLevels; ++k)
@@ -151,19 +151,19 @@ inline std::unique_ptr<frame::FrameDoc> BuildBoundsWithJoints() {
 // One Calculate of the current pattern: what the command does between the
 // button and the result grids, without the questions and the windows.
 inline bool Calculate(frame::FrameDoc& doc, frame::AnalysisRunState& run, int divisions = kDivisions) {
-  frame::ModelTables& m = doc.Model;
+  frame::ModelTables& m = doc.Model.Model;
   const int p = m.Patterns.Current;
   m.PLoadWork.Loads = m.Patterns.Rec[p].Loads;
   m.PLoadWork.InclinedBasis = m.Patterns.Rec[p].InclinedBasis;
-  const frame::CalcDataCheck check = frame::CheckCalcData(m, doc.ClcSet);
+  const frame::CalcDataCheck check = frame::CheckCalcData(m, doc.Model.ClcSet);
   if (!check.Passed) return false;
   run.runStopFlag = 0;
   run.runDispLimit = frame::DisplacementLimit(m.Units.Length);
   run.runGZ = -1;
   frame::CalcRun state;
   const frame::CalcInputs inputs = frame::MakeCalcInputs(m, check, divisions);
-  frame::Calc_Zenk_Model(doc, run, inputs, state, {});
-  doc.MemberLengths = inputs.memberLengths;  // read by the result tables
+  frame::Calc_Zenk_Model(doc.Model, run, inputs, state, {});
+  doc.Model.MemberLengths = inputs.memberLengths;  // read by the result tables
   return run.runState == frame::RunStateCode::Success && m.Patterns.Rec[p].Solved == 1;
 }
 

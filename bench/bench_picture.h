@@ -17,17 +17,17 @@ constexpr int kWidth = 1920, kHeight = 1080;
 // The settings of a started program, the current pattern's loads in the
 // working copy, every node with a mass.
 inline void PreparePicture(frame::FrameDoc& doc) {
-  doc.Paths.WorkDir = ".";
-  doc.Build = frame::MakeBuildConstants("");
-  frame::ApplyBuiltInDefaults(doc, doc, doc, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
-  frame::ModelTables& m = doc.Model;
+  doc.Session.Paths.WorkDir = ".";
+  doc.Session.Build = frame::MakeBuildConstants("");
+  frame::ApplyBuiltInDefaults(doc.Model, doc.Session, doc.View, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
+  frame::ModelTables& m = doc.Model.Model;
   m.Patterns.Current = 1;
   m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;
   for (int n = 1; n <= m.Nodes.Count; ++n) m.Nodes.Rec[n].Mass = 1000;
-  frame::ImgSetSettings& img = doc.Settings.ImgSet;
+  frame::ImgSetSettings& img = doc.Session.Settings.ImgSet;
   img.ChkNodeNo = img.ChkElemNo = img.ChkZaiNo = 1;
-  doc.Settings.View.ViewAzimuth = 30;
-  doc.Settings.View.ViewElevation = 20;
+  doc.Session.Settings.View.ViewAzimuth = 30;
+  doc.Session.Settings.View.ViewElevation = 20;
 }
 
 inline frame::DrawInputs Inputs(bool results) {

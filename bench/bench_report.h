@@ -31,14 +31,14 @@ constexpr int kWidth = 1920, kHeight = 1080;
 inline std::unique_ptr<frame::FrameDoc> CalculatedFrame(benchmark::State& state, const std::string& workDir,
                                                        const std::string& templatePath = {}) {
   auto doc = benchframe::BuildFrame({2, 4, 27});
-  doc->Paths.WorkDir = workDir;
-  doc->Build = frame::MakeBuildConstants("");
-  frame::ApplyBuiltInDefaults(*doc, *doc, *doc, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
+  doc->Session.Paths.WorkDir = workDir;
+  doc->Session.Build = frame::MakeBuildConstants("");
+  frame::ApplyBuiltInDefaults(doc->Model, doc->Session, doc->View, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
   if (!templatePath.empty()) {
-    frame::ReadOutTemplateRows(templatePath, doc->OutTemplateTable);
-    frame::ApplyOutTemplate(doc->OutTemplateTable, doc->OutTemplate);
+    frame::ReadOutTemplateRows(templatePath, doc->Session.OutTemplateTable);
+    frame::ApplyOutTemplate(doc->Session.OutTemplateTable, doc->Session.OutTemplate);
   }
-  frame::ModelTables& m = doc->Model;
+  frame::ModelTables& m = doc->Model.Model;
   m.Patterns.Current = 1;
   m.Title = "ベンチマーク";
   m.Comment = std::string(2000, 'c');
@@ -49,25 +49,25 @@ inline std::unique_ptr<frame::FrameDoc> CalculatedFrame(benchmark::State& state,
     state.SkipWithError("the frame did not solve");
     return nullptr;
   }
-  frame::FillResultGrids(*doc, *doc, *doc);
-  doc->ResultShown = true;
+  frame::FillResultGrids(doc->Model, doc->Session, doc->View);
+  doc->Session.ResultShown = true;
   // Mark large values and maxima of every kind, coloured; spacer rows and
   // repeated headers.
-  for (const int line : {43, 44, 45, 46, 51, 60}) doc->OutTemplateTable.Cell(line, 2) = "1";
-  for (const int line : {43, 51, 60}) doc->OutTemplateTable.Cell(line, 4) = "80";
-  frame::ApplyOutTemplate(doc->OutTemplateTable, doc->OutTemplate);
-  report::ReportSettings& pre = doc->Settings.PreView;
+  for (const int line : {43, 44, 45, 46, 51, 60}) doc->Session.OutTemplateTable.Cell(line, 2) = "1";
+  for (const int line : {43, 51, 60}) doc->Session.OutTemplateTable.Cell(line, 4) = "80";
+  frame::ApplyOutTemplate(doc->Session.OutTemplateTable, doc->Session.OutTemplate);
+  report::ReportSettings& pre = doc->Session.Settings.PreView;
   pre.ChkInsKaragyo = 1;
   pre.ChkInsKoumoku = 1;
-  doc->Settings.View.ViewAzimuth = 30;
-  doc->Settings.View.ViewElevation = 20;
-  frame::ImgSetSettings& img = doc->Settings.ImgSet;
+  doc->Session.Settings.View.ViewAzimuth = 30;
+  doc->Session.Settings.View.ViewElevation = 20;
+  frame::ImgSetSettings& img = doc->Session.Settings.ImgSet;
   img.ChkNodeNo = img.ChkElemNo = img.ChkZaiNo = img.ChkLoadValDsp = img.ChkMassValDsp = 1;
   img.ChkDisp = img.ChkReForce = img.ChkReMoment = img.ChkReForceValDsp = 1;
   img.ChkMoY = img.ChkMoZ = img.ChkMoYValDsp = img.ChkMoZValDsp = 1;
   state.counters["nodes"] = m.Nodes.Count;
   state.counters["members"] = m.Elems.Count;
-  state.counters["memberRows"] = doc->Grids.GridForce.Rows() - 1;
+  state.counters["memberRows"] = doc->View.Grids.GridForce.Rows() - 1;
   return doc;
 }
 

@@ -45,17 +45,17 @@ Shape ShapeOf(const benchmark::State& state) {
 // The frame of the arguments, with the solver's threads set.
 std::unique_ptr<frame::FrameDoc> Frame(const benchmark::State& state) {
   auto doc = state.range(0) == 0 ? benchframe::BuildBoundsWithJoints() : BuildFrame(ShapeOf(state));
-  frame::Zenk3D_Engine::WorkspaceOf(*doc).options.threads = static_cast<int>(state.range(3));
+  frame::Zenk3D_Engine::WorkspaceOf(doc->Model).options.threads = static_cast<int>(state.range(3));
   return doc;
 }
 
 // wallMs: wall time of all iterations, measured around the Calculate calls.
 void Counters(benchmark::State& state, frame::FrameDoc& doc, int patterns, double wallMs) {
-  state.counters["members"] = doc.Model.Elems.Count;
-  state.counters["nodes"] = doc.Model.Nodes.Count;
-  state.counters["analysisNodes"] = doc.Analysis.anNodeTotal;
+  state.counters["members"] = doc.Model.Model.Elems.Count;
+  state.counters["nodes"] = doc.Model.Model.Nodes.Count;
+  state.counters["analysisNodes"] = doc.Model.Analysis.anNodeTotal;
   state.counters["patterns"] = patterns;
-  const solver::BandFactors& band = frame::Zenk3D_Engine::WorkspaceOf(doc).factors;
+  const solver::BandFactors& band = frame::Zenk3D_Engine::WorkspaceOf(doc.Model).factors;
   state.counters["equations"] = static_cast<double>(band.eqCount);
   state.counters["halfBand"] = static_cast<double>(band.halfBand);
   state.counters["bandMiB"] = static_cast<double>(band.eqCount + 1) * static_cast<double>(band.halfBand + 1) *
@@ -85,7 +85,7 @@ void CalculateOnePattern(benchmark::State& state) {
     state.PauseTiming();
     doc.reset();
     doc = Frame(state);
-    doc->Model.Patterns.Current = 1;
+    doc->Model.Model.Patterns.Current = 1;
     state.ResumeTiming();
     if (!TimedCalculate(state, *doc, run, wallMs)) break;
   }
@@ -97,10 +97,10 @@ void CalculateOnePattern(benchmark::State& state) {
 void CalculateAfterEdit(benchmark::State& state) {
   auto doc = Frame(state);
   frame::AnalysisRunState run;
-  doc->Model.Patterns.Current = 1;
+  doc->Model.Model.Patterns.Current = 1;
   double wallMs = 0;
   for (auto _ : state) {
-    doc->Solver.DropFactors();
+    doc->Model.Solver.DropFactors();
     if (!TimedCalculate(state, *doc, run, wallMs)) break;
   }
   Counters(state, *doc, 1, wallMs);
@@ -117,7 +117,7 @@ void CalculateAllPatterns(benchmark::State& state) {
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     for (int p = 1; p <= frame::kMaxLoadPatterns; ++p) {
-      doc->Model.Patterns.Current = static_cast<std::int16_t>(p);
+      doc->Model.Model.Patterns.Current = static_cast<std::int16_t>(p);
       run.batchStep = static_cast<std::int16_t>(p);
       if (!Calculate(*doc, run)) {
         state.SkipWithError(("pattern " + std::to_string(p) + " did not solve").c_str());

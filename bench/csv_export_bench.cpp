@@ -33,19 +33,19 @@ frame::CsvExportInputs Inputs(bool complete) {
 void BuildMainPageCsv(benchmark::State& state) {
   auto doc = benchreport::CalculatedFrame(state, WorkDir());
   if (!doc) return;
-  doc->ClcSet.ChkCompStress = 0;  // the equivalent sections too
+  doc->Model.ClcSet.ChkCompStress = 0;  // the equivalent sections too
   const frame::CsvExportInputs in = Inputs(state.range(0) != 0);
-  for (auto _ : state) benchmark::DoNotOptimize(frame::BuildCsvExport(*doc, *doc, *doc, in));
-  state.counters["records"] = static_cast<double>(frame::BuildCsvExport(*doc, *doc, *doc, in).Lines().size());
+  for (auto _ : state) benchmark::DoNotOptimize(frame::BuildCsvExport(doc->Model, doc->Session, doc->View, in));
+  state.counters["records"] = static_cast<double>(frame::BuildCsvExport(doc->Model, doc->Session, doc->View, in).Lines().size());
 }
 
 void WriteMainPageCsv(benchmark::State& state) {
   auto doc = benchreport::CalculatedFrame(state, WorkDir());
   if (!doc) return;
-  doc->ClcSet.ChkCompStress = 0;
+  doc->Model.ClcSet.ChkCompStress = 0;
   const frame::CsvExportInputs in = Inputs(false);
   const std::string path = (std::filesystem::path(WorkDir()) / "main.csv").string();
-  for (auto _ : state) frame::BuildCsvExport(*doc, *doc, *doc, in).SaveAs(path);
+  for (auto _ : state) frame::BuildCsvExport(doc->Model, doc->Session, doc->View, in).SaveAs(path);
   state.counters["fileKiB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
 }
 
@@ -54,7 +54,7 @@ void WriteMainPageCsv(benchmark::State& state) {
 void WriteMemberForceSheet(benchmark::State& state) {
   auto doc = benchreport::CalculatedFrame(state, WorkDir());
   if (!doc) return;
-  const std::string text = frame::TableCopyText(*doc, doc->Grids, 6);
+  const std::string text = frame::TableCopyText(doc->Model, doc->View.Grids, 6);
   const std::string path = (std::filesystem::path(WorkDir()) / "forces.xlsx").string();
   for (auto _ : state) {
     xlsx::SheetBook book;

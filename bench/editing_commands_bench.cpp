@@ -28,7 +28,7 @@ using frame::kMaxNodes;
 
 std::unique_ptr<frame::FrameDoc> BoundsModel() {
   auto doc = benchframe::BuildFrame({2, 4, 27});  // 420 nodes, 999 members
-  frame::ModelTables& m = doc->Model;
+  frame::ModelTables& m = doc->Model.Model;
   for (int n = m.Nodes.Count + 1; n <= kMaxNodes; ++n) {
     m.Nodes.Rec[n] = {500.0 * (n % 23) + (n % 7 == 0 ? 1e-7 : 0), 300.0 * (n % 13), 200.0 * (n % 5), "自由", 0, ""};
   }
@@ -58,8 +58,8 @@ template <class Command>
 void OnCopies(benchmark::State& state, const frame::FrameDoc& doc, Command command) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto model = std::make_unique<frame::ModelTables>(doc.Model);
-    frame::ViewState view = doc.Settings.View;
+    auto model = std::make_unique<frame::ModelTables>(doc.Model.Model);
+    frame::ViewState view = doc.Session.Settings.View;
     state.ResumeTiming();
     command(*model, view);
     benchmark::DoNotOptimize(model->Nodes.Count);
@@ -81,27 +81,27 @@ BENCHMARK(SortElems)->Unit(benchmark::kMillisecond);
 
 void DuplicatePairs(benchmark::State& state) {
   auto doc = BoundsModel();
-  if (state.range(0) == 1) AllOnTheSameNodes(doc->Model);
-  for (auto _ : state) benchmark::DoNotOptimize(frame::DuplicatePairs(doc->Model).size());
+  if (state.range(0) == 1) AllOnTheSameNodes(doc->Model.Model);
+  for (auto _ : state) benchmark::DoNotOptimize(frame::DuplicatePairs(doc->Model.Model).size());
 }
 BENCHMARK(DuplicatePairs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void RemoveDuplicates(benchmark::State& state) {
   auto doc = BoundsModel();
-  AllOnTheSameNodes(doc->Model);
+  AllOnTheSameNodes(doc->Model.Model);
   OnCopies(state, *doc, [](frame::ModelTables& m, frame::ViewState& v) { frame::RemoveDuplicateMembers(m, v); });
 }
 BENCHMARK(RemoveDuplicates)->Unit(benchmark::kMillisecond);
 
 void TinyMembers(benchmark::State& state) {
   auto doc = BoundsModel();
-  for (auto _ : state) benchmark::DoNotOptimize(frame::TinyMembers(doc->Model).size());
+  for (auto _ : state) benchmark::DoNotOptimize(frame::TinyMembers(doc->Model.Model).size());
 }
 BENCHMARK(TinyMembers)->Unit(benchmark::kMillisecond);
 
 void RoundedCoords(benchmark::State& state) {
   auto doc = BoundsModel();
-  for (auto _ : state) benchmark::DoNotOptimize(frame::RoundedCoordinates(doc->Model).size());
+  for (auto _ : state) benchmark::DoNotOptimize(frame::RoundedCoordinates(doc->Model.Model).size());
 }
 BENCHMARK(RoundedCoords)->Unit(benchmark::kMillisecond);
 

@@ -40,20 +40,20 @@ constexpr Page kPages[] = {
 // Shows the page's own grids as the window fills them when it is shown.
 void ShowPage(frame::FrameDoc& doc, const Page& page) {
   if (page.shown.TabMain == 1 && page.shown.TabPost == 2) {
-    if (page.shown.TabShosai == 0) frame::FillMemberDetail(doc, doc, doc, "1");
-    else frame::SelectFramePlane(doc, doc.Settings, doc, "1", 0);
+    if (page.shown.TabShosai == 0) frame::FillMemberDetail(doc.Model, doc.Session, doc.View, "1");
+    else frame::SelectFramePlane(doc.Model, doc.Session.Settings, doc.View, "1", 0);
   }
 }
 
 void ExportAllPages(benchmark::State& state) {
   auto doc = benchreport::CalculatedFrame(state, WorkDir());
   if (!doc) return;
-  doc->ClcSet.ChkCompStress = 0;  // the equivalent sections too
-  doc->ResultPages.Sel.selZaiNo = 1;
-  frame::FillMaterialResultGrid(*doc, *doc, *doc, 1);
-  frame::CheckTakeOffData(*doc, doc->Settings.MainPage, *doc,
+  doc->Model.ClcSet.ChkCompStress = 0;  // the equivalent sections too
+  doc->View.ResultPages.Sel.selZaiNo = 1;
+  frame::FillMaterialResultGrid(doc->Model, doc->Session, doc->View, 1);
+  frame::CheckTakeOffData(doc->Model, doc->Session.Settings.MainPage, doc->View,
                           [](const platform::MsgShown&) { return platform::MsgAnswer::Ok; });
-  frame::FillTakeOffGrid(*doc, doc->Settings.MainPage, *doc, frame::TakeOffChoices{});
+  frame::FillTakeOffGrid(doc->Model, doc->Session.Settings.MainPage, doc->View, frame::TakeOffChoices{});
   const auto read = frame::ReadHtmlTemplates({ZENK_BENCH_PROGRAM_DIR});
   if (!std::holds_alternative<frame::HtmlTemplates>(read)) {
     state.SkipWithError("the HTML templates were not read");
@@ -63,7 +63,7 @@ void ExportAllPages(benchmark::State& state) {
   const bool complete = state.range(0) != 0;
   for (const Page& p : kPages) {
     ShowPage(*doc, p);
-    if (frame::CsvPageRefusal(doc->Grids, p.shown) || frame::HtmlPageRefusal(*doc, p.shown, true)) {
+    if (frame::CsvPageRefusal(doc->View.Grids, p.shown) || frame::HtmlPageRefusal(doc->View, p.shown, true)) {
       state.SkipWithError((std::string("refused: ") + p.name).c_str());
       return;
     }
@@ -80,13 +80,13 @@ void ExportAllPages(benchmark::State& state) {
       csv.Window.ZaiBetuText = "1";
       csv.Complete = complete;
       const std::string csvPath = (dir / (std::string(p.name) + ".csv")).string();
-      frame::BuildCsvExport(*doc, *doc, *doc, csv).SaveAs(csvPath);
+      frame::BuildCsvExport(doc->Model, doc->Session, doc->View, csv).SaveAs(csvPath);
       frame::HtmlExportInputs html;
       html.Window = csv.Window;
       html.ResultShown = true;
       const std::string htmlPath = (dir / (std::string(p.name) + ".htm")).string();
       html.ImageName = html::HtmlImageName(htmlPath);
-      html::SaveHtmlPage(htmlPath, frame::BuildHtmlPage(*doc, *doc, *doc, templates, html));
+      html::SaveHtmlPage(htmlPath, frame::BuildHtmlPage(doc->Model, doc->Session, doc->View, templates, html));
       bytes += static_cast<double>(std::filesystem::file_size(csvPath) + std::filesystem::file_size(htmlPath));
     }
   }

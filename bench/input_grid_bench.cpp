@@ -61,7 +61,7 @@ using frame::kMaxNodes;
 
 std::unique_ptr<frame::FrameDoc> BoundsModel(bool fullTables) {
   auto doc = benchframe::BuildFrame({2, 4, 27});  // 420 nodes, 999 members
-  frame::ModelTables& m = doc->Model;
+  frame::ModelTables& m = doc->Model.Model;
   // Free nodes above the frame up to the bound; with every table full, every
   // third of them on springs, column bases or forced displacements.
   const char* kinds[] = {"バネ支持", "柱脚", "強制変位"};
@@ -93,7 +93,7 @@ std::unique_ptr<frame::FrameDoc> BoundsModel(bool fullTables) {
     }
   }
   m.PLoadWork.Loads = m.Patterns.Rec[m.Patterns.Current].Loads;
-  frame::FrameSettings& s = doc->Settings;
+  frame::FrameSettings& s = doc->Session.Settings;
   s.SectionUnitScale = {1, 1, 1, 1};
   s.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
   s.ZaiSele.MatSigDigits = 4;
@@ -104,9 +104,9 @@ void RefillGrids(benchmark::State& state) {
   auto doc = BoundsModel(true);
   const frame::RefillView view;
   for (auto _ : state)
-    benchmark::DoNotOptimize(frame::RefillInputGrids(*doc, doc->Settings, doc->Grids, doc->MatRowCaptions, view));
-  state.counters["node rows"] = doc->Grids.GridSetten.Rows() - 1;
-  state.counters["trapezoid rows"] = doc->Grids.GridLoadTD.Rows() - 1;
+    benchmark::DoNotOptimize(frame::RefillInputGrids(doc->Model, doc->Session.Settings, doc->View.Grids, doc->View.MatRowCaptions, view));
+  state.counters["node rows"] = doc->View.Grids.GridSetten.Rows() - 1;
+  state.counters["trapezoid rows"] = doc->View.Grids.GridLoadTD.Rows() - 1;
 }
 
 // The window's side: the input pages on a form of the screen's size, each
@@ -117,7 +117,7 @@ class BenchHost : public frame::InputHost {
   frame::PassStatus Dsp_Pic() override {
     ++redraws;
     if (!draws) return frame::PassStatus::Drawn;
-    return frame::RunModelViewPass(pic_, doc_, doc_, doc_, benchpicture::Inputs(false)).Status;
+    return frame::RunModelViewPass(pic_, doc_.Model, doc_.Session, doc_.View, benchpicture::Inputs(false)).Status;
   }
   void Dsp_Grid_All() override {}
   void FocusPicture() override {}
@@ -136,7 +136,7 @@ class BenchHost : public frame::InputHost {
 
 struct Window {
   explicit Window(frame::FrameDoc& doc) : kit(&form), host(doc), input(&form, kit, doc, host) {
-    frame::SetupGrids(doc.Grids, doc.Settings.GridNodeWidths, doc.Settings.GridForceWidths, doc.MatRowCaptions);
+    frame::SetupGrids(doc.View.Grids, doc.Session.Settings.GridNodeWidths, doc.Session.Settings.GridForceWidths, doc.View.MatRowCaptions);
     form.resize(benchpicture::kWidth, benchpicture::kHeight);
     form.show();
     input.Dsp_Grid_All();
@@ -172,7 +172,7 @@ void Keystroke(benchmark::State& state) {
   for (auto _ : state) {
     box->setText((flip = !flip) ? "1234.5" : "1234.25");
     // Keep the undo log from growing over the whole run.
-    if (doc->Undo.UndoPos > 1000) doc->Undo.UndoPos = 0;
+    if (doc->Session.Undo.UndoPos > 1000) doc->Session.Undo.UndoPos = 0;
   }
   if (window.host.redraws - before != static_cast<int>(state.iterations())) {
     state.SkipWithError("a keystroke did not redraw");
@@ -191,7 +191,7 @@ void LoadKeystroke(benchmark::State& state) {
   bool flip = false;
   for (auto _ : state) {
     box->setText((flip = !flip) ? "-10.5" : "-10.25");
-    if (doc->Undo.UndoPos > 1000) doc->Undo.UndoPos = 0;
+    if (doc->Session.Undo.UndoPos > 1000) doc->Session.Undo.UndoPos = 0;
   }
   if (window.host.redraws - before != static_cast<int>(state.iterations())) {
     state.SkipWithError("a keystroke did not redraw");
@@ -217,7 +217,7 @@ void GridKeystroke(benchmark::State& state) {
   bool flip = false;
   for (auto _ : state) {
     box->setText((flip = !flip) ? "12.5" : "12.25");
-    if (doc->Undo.UndoPos > 1000) doc->Undo.UndoPos = 0;
+    if (doc->Session.Undo.UndoPos > 1000) doc->Session.Undo.UndoPos = 0;
   }
   if (window.host.redraws - before != static_cast<int>(state.iterations())) {
     state.SkipWithError("a keystroke did not redraw");
@@ -232,9 +232,9 @@ void PatternSwitch(benchmark::State& state) {
   bool other = false;
   for (auto _ : state) {
     load.ComboPLoadScroll->setCurrentIndex((other = !other) ? 1 : 0);
-    if (doc->Undo.UndoPos > 1000) doc->Undo.UndoPos = 0;
+    if (doc->Session.Undo.UndoPos > 1000) doc->Session.Undo.UndoPos = 0;
   }
-  if (doc->Model.Patterns.Current != (other ? 2 : 1)) state.SkipWithError("the pattern did not switch");
+  if (doc->Model.Model.Patterns.Current != (other ? 2 : 1)) state.SkipWithError("the pattern did not switch");
 }
 
 void RowChange(benchmark::State& state) {
@@ -254,7 +254,7 @@ void JointRowChange(benchmark::State& state) {
   auto doc = BoundsModel(true);
   // The picture keeps the joints of the nodes that lie at one place: each
   // added node joins the frame's node it is laid onto.
-  frame::ModelTables& m = doc->Model;
+  frame::ModelTables& m = doc->Model.Model;
   const int frameNodes = 420;  // the frame's own nodes (BoundsModel)
   m.Joints.Count = static_cast<std::int16_t>(kMaxNodes - frameNodes);
   for (int j = 1; j <= m.Joints.Count; ++j) {
@@ -280,7 +280,7 @@ void JointRowChange(benchmark::State& state) {
 void Redraw(benchmark::State& state) {
   auto doc = BoundsModel(state.range(0) != 0);
   platform::QImageCanvas pic(benchpicture::kWidth, benchpicture::kHeight);
-  for (auto _ : state) frame::RunModelViewPass(pic, *doc, *doc, *doc, benchpicture::Inputs(false));
+  for (auto _ : state) frame::RunModelViewPass(pic, doc->Model, doc->Session, doc->View, benchpicture::Inputs(false));
 }
 
 BENCHMARK(RefillGrids)->Unit(benchmark::kMillisecond);

@@ -47,17 +47,17 @@ std::string GradeFile() {
 
 std::unique_ptr<frame::FrameDoc> GradedFrame() {
   auto doc = benchframe::BuildFrame({2, 4, 27});
-  doc->Paths.WorkDir = Folder().string();
-  doc->Process.ProcessPrefix = "BENCH_";
-  doc->Grades = frame::ReadGradeFileChecked(GradeFile()).Groups;
-  doc->Grades.Current = 0;
-  doc->Model.Materials.GradeGroup = doc->Grades.Groups[0].Name;
+  doc->Session.Paths.WorkDir = Folder().string();
+  doc->Session.Process.ProcessPrefix = "BENCH_";
+  doc->Model.Grades = frame::ReadGradeFileChecked(GradeFile()).Groups;
+  doc->Model.Grades.Current = 0;
+  doc->Model.Model.Materials.GradeGroup = doc->Model.Grades.Groups[0].Name;
   for (int m = 1; m <= frame::kMaxMaterials; ++m) {
-    frame::MaterialRecord& r = doc->Model.Materials.Rec[m];
+    frame::MaterialRecord& r = doc->Model.Model.Materials.Rec[m];
     benchframe::SetSection(r, 1.5e4, 4.0e8, 4.0e8, 6.0e8);
     r.SectionName = "H形鋼";
     r.Size = "H-" + std::to_string(m);
-    r.Grade = doc->Grades.Groups[0].Grades[static_cast<std::size_t>(m % frame::kMaxGradesPerGroup)].Grade;
+    r.Grade = doc->Model.Grades.Groups[0].Grades[static_cast<std::size_t>(m % frame::kMaxGradesPerGroup)].Grade;
   }
   return doc;
 }
@@ -71,28 +71,28 @@ void GroupChange(benchmark::State& state) {
   auto doc = GradedFrame();
   int next = 1;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(frame::ChangeGradeGroup(*doc, *doc, next));
+    benchmark::DoNotOptimize(frame::ChangeGradeGroup(doc->Model, doc->Session, next));
     next = next == 1 ? 0 : 1;
     state.PauseTiming();
-    doc->Undo.UndoPos = 0;  // keeps the log from growing over the runs
+    doc->Session.Undo.UndoPos = 0;  // keeps the log from growing over the runs
     state.ResumeTiming();
   }
 }
 
 void GradeChoice(benchmark::State& state) {
   auto doc = GradedFrame();
-  const auto& grades = doc->Grades.Groups[0].Grades;
+  const auto& grades = doc->Model.Grades.Groups[0].Grades;
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(frame::ChooseMaterialGrade(*doc, *doc, 7, grades[i].Grade));
+    benchmark::DoNotOptimize(frame::ChooseMaterialGrade(doc->Model, doc->Session, 7, grades[i].Grade));
     i = (i + 1) % grades.size();
-    doc->Undo.UndoPos = 0;  // keeps the log within its bound over the runs
+    doc->Session.Undo.UndoPos = 0;  // keeps the log within its bound over the runs
   }
 }
 
 void MaterialList(benchmark::State& state) {
   auto doc = GradedFrame();
-  platform::FlexGridModel& grid = doc->Grids.GridZairyo;
+  platform::FlexGridModel& grid = doc->View.Grids.GridZairyo;
   grid.SetRows(12);
   grid.SetCols(frame::kMaxMaterials + 1);
   for (int m = 1; m <= frame::kMaxMaterials; ++m) {
@@ -105,7 +105,7 @@ void MaterialList(benchmark::State& state) {
   const std::string path = (Folder() / "list.xlsx").string();
   for (auto _ : state) {
     frame::WriteMaterialListXlsx(path, frame::MaterialListHeader("a.ZS12", "架構", "2026/12/17 09:00:00"),
-                                 frame::MaterialListEntries(*doc, *doc, doc->Grids.GridZairyo));
+                                 frame::MaterialListEntries(doc->Model, doc->Session, doc->View.Grids.GridZairyo));
   }
 }
 

@@ -131,9 +131,9 @@ BENCHMARK(ModeTableBounds)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Ite
 
 void ModeFrameSample(benchmark::State& state) {
   frame::FrameDoc doc;
-  frame::ReadDataFile(doc, std::string(ZENK_BENCH_PROGRAM_DIR) + "/Sample", "sample.ZS12");
+  frame::ReadDataFile(doc.Model, std::string(ZENK_BENCH_PROGRAM_DIR) + "/Sample", "sample.ZS12");
   basic::SeqWriter out;
-  frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
+  frame::WriteVibTmpText(doc.Model, doc.Session.Settings.SectionUnitLabels, doc.Session.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
   textfile::LineSource in(kVibExchangeFileName, out.Lines());
   VibStructTables t;
   ReadVibTmp(in, t, {3.141592653589793});

@@ -17,7 +17,7 @@ namespace {
 
 std::unique_ptr<frame::FrameDoc> FullModel() {
   auto doc = std::make_unique<frame::FrameDoc>();
-  frame::ModelTables& m = doc->Model;
+  frame::ModelTables& m = doc->Model.Model;
   m.Nodes.Count = frame::kMaxNodes;
   for (int i = 1; i <= frame::kMaxNodes; ++i) {
     m.Nodes.Rec[i].X = (i % 10) * 1000.25;
@@ -56,11 +56,11 @@ void OpenAndSaveAFullModel(benchmark::State& state) {
   const std::string folder = (std::filesystem::temp_directory_path() / "zenk_model_file_bench").string();
   std::filesystem::create_directories(folder);
   auto doc = FullModel();
-  frame::WriteDataFile(*doc, *doc, folder, "full.ZS12");
+  frame::WriteDataFile(doc->Model, doc->Session, folder, "full.ZS12");
   for (auto _ : state) {
-    frame::LoadedModel loaded = frame::ReadModelFile(*doc, frame::ModelReader::Current, folder, "full.ZS12");
-    frame::AdoptRead(*doc, std::move(loaded));
-    frame::WriteDataFile(*doc, *doc, folder, "full.ZS12");
+    frame::LoadedModel loaded = frame::ReadModelFile(doc->Model, frame::ModelReader::Current, folder, "full.ZS12");
+    frame::AdoptRead(doc->Model, std::move(loaded));
+    frame::WriteDataFile(doc->Model, doc->Session, folder, "full.ZS12");
   }
   std::filesystem::remove_all(folder);
 }
@@ -70,7 +70,7 @@ void SaveAFullModel(benchmark::State& state) {
   const std::string folder = (std::filesystem::temp_directory_path() / "zenk_model_file_bench_w").string();
   std::filesystem::create_directories(folder);
   auto doc = FullModel();
-  for (auto _ : state) frame::WriteDataFile(*doc, *doc, folder, "full.ZS12");
+  for (auto _ : state) frame::WriteDataFile(doc->Model, doc->Session, folder, "full.ZS12");
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(SaveAFullModel)->Unit(benchmark::kMillisecond);
@@ -79,7 +79,7 @@ void FormatAFullModel(benchmark::State& state) {
   auto doc = FullModel();
   for (auto _ : state) {
     basic::SeqWriter out;
-    frame::WriteDataFileText(*doc, doc->Settings.SectionUnitLabels, "full.ZS12", out);
+    frame::WriteDataFileText(doc->Model, doc->Session.Settings.SectionUnitLabels, "full.ZS12", out);
     benchmark::DoNotOptimize(textfile::ToCp932(out.Text()));
   }
 }
@@ -88,10 +88,10 @@ BENCHMARK(FormatAFullModel)->Unit(benchmark::kMillisecond);
 void ParseAFullModel(benchmark::State& state) {
   auto doc = FullModel();
   basic::SeqWriter out;
-  frame::WriteDataFileText(*doc, doc->Settings.SectionUnitLabels, "full.ZS12", out);
+  frame::WriteDataFileText(doc->Model, doc->Session.Settings.SectionUnitLabels, "full.ZS12", out);
   for (auto _ : state) {
     frame::LineSource in("full.ZS12", out.Lines());
-    frame::LoadedModel loaded = frame::StartRead(*doc);
+    frame::LoadedModel loaded = frame::StartRead(doc->Model);
     frame::ReadDataFileInto(in, "full.ZS12", loaded);
     benchmark::DoNotOptimize(loaded);
   }
@@ -100,7 +100,7 @@ BENCHMARK(ParseAFullModel)->Unit(benchmark::kMillisecond);
 
 void StartAReadOfAFullModel(benchmark::State& state) {
   auto doc = FullModel();
-  for (auto _ : state) benchmark::DoNotOptimize(frame::StartRead(*doc));
+  for (auto _ : state) benchmark::DoNotOptimize(frame::StartRead(doc->Model));
 }
 BENCHMARK(StartAReadOfAFullModel)->Unit(benchmark::kMillisecond);
 

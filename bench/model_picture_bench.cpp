@@ -34,14 +34,14 @@ std::unique_ptr<frame::FrameDoc> PictureFrame() {
 void Redraw(benchmark::State& state, frame::FrameDoc& doc, const frame::DrawInputs& in) {
   platform::QImageCanvas pic(kWidth, kHeight);
   for (auto _ : state) {
-    const frame::PassResult r = frame::RunModelViewPass(pic, doc, doc, doc, in);
+    const frame::PassResult r = frame::RunModelViewPass(pic, doc.Model, doc.Session, doc.View, in);
     if (r.Status != frame::PassStatus::Drawn) {
       state.SkipWithError("the picture was not drawn");
       return;
     }
   }
-  state.counters["members"] = doc.Model.Elems.Count;
-  state.counters["nodes"] = doc.Model.Nodes.Count;
+  state.counters["members"] = doc.Model.Model.Elems.Count;
+  state.counters["nodes"] = doc.Model.Model.Nodes.Count;
 }
 
 void RedrawModel(benchmark::State& state) {
@@ -56,8 +56,8 @@ std::unique_ptr<frame::FrameDoc> CalculatedFrame(benchmark::State& state) {
     state.SkipWithError("the frame did not solve");
     return nullptr;
   }
-  frame::FillResultGrids(*doc, *doc, *doc);
-  frame::ImgSetSettings& img = doc->Settings.ImgSet;
+  frame::FillResultGrids(doc->Model, doc->Session, doc->View);
+  frame::ImgSetSettings& img = doc->Session.Settings.ImgSet;
   img.ChkDisp = img.ChkReForce = img.ChkReMoment = 1;
   return doc;
 }
@@ -67,7 +67,7 @@ std::unique_ptr<frame::FrameDoc> CalculatedFrame(benchmark::State& state) {
 void RedrawWithResults(benchmark::State& state) {
   auto doc = CalculatedFrame(state);
   if (!doc) return;
-  frame::ImgSetSettings& img = doc->Settings.ImgSet;
+  frame::ImgSetSettings& img = doc->Session.Settings.ImgSet;
   img.ChkMoY = img.ChkMoZ = 1;
   Redraw(state, *doc, Inputs(true));
 }
@@ -77,7 +77,7 @@ void RedrawWithResults(benchmark::State& state) {
 void RedrawWithEveryResult(benchmark::State& state) {
   auto doc = CalculatedFrame(state);
   if (!doc) return;
-  frame::ImgSetSettings& img = doc->Settings.ImgSet;
+  frame::ImgSetSettings& img = doc->Session.Settings.ImgSet;
   img.ChkMoY = img.ChkMoZ = img.ChkSFY = img.ChkSFZ = 1;
   img.ChkMoYValDsp = img.ChkMoZValDsp = 1;
   Redraw(state, *doc, Inputs(true));
@@ -89,27 +89,27 @@ void RedrawAfterViewStep(benchmark::State& state) {
   auto doc = PictureFrame();
   const frame::DrawInputs in = Inputs(false);
   platform::QImageCanvas pic(kWidth, kHeight);
-  frame::ViewState& view = doc->Settings.View;
-  if (frame::RunModelViewPass(pic, *doc, *doc, *doc, in).Status != frame::PassStatus::Drawn) {
+  frame::ViewState& view = doc->Session.Settings.View;
+  if (frame::RunModelViewPass(pic, doc->Model, doc->Session, doc->View, in).Status != frame::PassStatus::Drawn) {
     state.SkipWithError("the picture was not drawn");
     return;
   }
   int step = 0;
   for (auto _ : state) {
-    const frame::ViewWindow& w = doc->Picture.PictureScale;
+    const frame::ViewWindow& w = doc->View.Picture.PictureScale;
     const double x = w.Left + (w.Right - w.Left) * 0.7, y = w.Bottom + (w.Top - w.Bottom) * 0.4;
     switch (step++ % 4) {
-      case 0: frame::WheelStep(view, doc->Picture, frame::WheelMode::Zoom, false, true, x, y); break;
-      case 1: frame::WheelStep(view, doc->Picture, frame::WheelMode::Rotate, true, true, x, y); break;
+      case 0: frame::WheelStep(view, doc->View.Picture, frame::WheelMode::Zoom, false, true, x, y); break;
+      case 1: frame::WheelStep(view, doc->View.Picture, frame::WheelMode::Rotate, true, true, x, y); break;
       case 2: frame::ApplyViewPreset(view, frame::NextViewPreset(view, true)); break;
       default: frame::FitAllView(view, "0"); break;
     }
-    if (frame::RunModelViewPass(pic, *doc, *doc, *doc, in).Status != frame::PassStatus::Drawn) {
+    if (frame::RunModelViewPass(pic, doc->Model, doc->Session, doc->View, in).Status != frame::PassStatus::Drawn) {
       state.SkipWithError("the picture was not drawn");
       return;
     }
   }
-  state.counters["members"] = doc->Model.Elems.Count;
+  state.counters["members"] = doc->Model.Model.Elems.Count;
 }
 
 BENCHMARK(RedrawModel)->Unit(benchmark::kMillisecond);

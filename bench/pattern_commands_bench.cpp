@@ -27,10 +27,10 @@ std::unique_ptr<FrameDoc> FullModel() {
   auto doc = std::make_unique<FrameDoc>();
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "pattern_commands_bench";
   std::filesystem::create_directories(dir);
-  doc->Paths.WorkDir = dir.string();
-  doc->Process.TempPrefix = "ZBENCH";
-  doc->Process.ProcessPrefix = "ZBENCH1";
-  ModelTables& m = doc->Model;
+  doc->Session.Paths.WorkDir = dir.string();
+  doc->Session.Process.TempPrefix = "ZBENCH";
+  doc->Session.Process.ProcessPrefix = "ZBENCH1";
+  ModelTables& m = doc->Model.Model;
   m.Nodes.Count = kMaxNodes;
   for (int n = 1; n <= kMaxNodes; ++n) {
     m.Nodes.Rec[n].X = 1000.0 * n;
@@ -63,8 +63,8 @@ std::unique_ptr<FrameDoc> FullModel() {
 // Every run starts on an empty history, as the log's bound would otherwise
 // end a long run.
 void FreshHistory(FrameDoc& doc) {
-  doc.Undo.UndoPos = 0;
-  doc.Undo.RedoPos = 0;
+  doc.Session.Undo.UndoPos = 0;
+  doc.Session.Undo.RedoPos = 0;
 }
 
 void Combine(benchmark::State& state) {
@@ -72,7 +72,7 @@ void Combine(benchmark::State& state) {
   const std::vector<PatternSource> sources = {{2, 1}, {3, -1}, {4, 1}, {5, 1}, {6, -1}};
   for (auto _ : state) {
     FreshHistory(*doc);
-    benchmark::DoNotOptimize(CombinePatterns(*doc, *doc, sources, "合成"));
+    benchmark::DoNotOptimize(CombinePatterns(doc->Model, doc->Session, sources, "合成"));
   }
 }
 BENCHMARK(Combine)->Unit(benchmark::kMillisecond);
@@ -87,7 +87,7 @@ void SerialCopyRange(benchmark::State& state) {
   copy.Suffix = "*1.5";
   for (auto _ : state) {
     FreshHistory(*doc);
-    benchmark::DoNotOptimize(SerialCopyPatterns(*doc, *doc, copy));
+    benchmark::DoNotOptimize(SerialCopyPatterns(doc->Model, doc->Session, copy));
   }
 }
 BENCHMARK(SerialCopyRange)->Unit(benchmark::kMillisecond);
@@ -96,7 +96,7 @@ void ClearLoads(benchmark::State& state) {
   auto doc = FullModel();
   for (auto _ : state) {
     FreshHistory(*doc);
-    ClearLoadTable(*doc, *doc, LoadTable::PointLoads);
+    ClearLoadTable(doc->Model, doc->Session, LoadTable::PointLoads);
   }
 }
 BENCHMARK(ClearLoads)->Unit(benchmark::kMillisecond);
@@ -105,7 +105,7 @@ void MassUnit(benchmark::State& state) {
   auto doc = FullModel();
   for (auto _ : state) {
     FreshHistory(*doc);
-    ToggleMassUnit(*doc, *doc);
+    ToggleMassUnit(doc->Model, doc->Session);
   }
 }
 BENCHMARK(MassUnit)->Unit(benchmark::kMillisecond);
@@ -118,7 +118,7 @@ void Template(benchmark::State& state) {
   }
   for (auto _ : state) {
     FreshHistory(*doc);
-    ApplyPatternTemplate(*doc, *doc, ParsePatternTemplate(text));
+    ApplyPatternTemplate(doc->Model, doc->Session, ParsePatternTemplate(text));
   }
 }
 BENCHMARK(Template)->Unit(benchmark::kMillisecond);

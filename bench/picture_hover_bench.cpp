@@ -35,7 +35,7 @@ struct DrawnFrame {
 DrawnFrame Drawn(benchmark::State& state) {
   DrawnFrame f{benchframe::BuildFrame({2, 4, 27}), std::make_unique<platform::QImageCanvas>(kWidth, kHeight)};
   benchpicture::PreparePicture(*f.Doc);
-  if (frame::RunModelViewPass(*f.Pic, *f.Doc, *f.Doc, *f.Doc, Inputs(false)).Status != frame::PassStatus::Drawn) {
+  if (frame::RunModelViewPass(*f.Pic, f.Doc->Model, f.Doc->Session, f.Doc->View, Inputs(false)).Status != frame::PassStatus::Drawn) {
     state.SkipWithError("the picture was not drawn");
   }
   return f;
@@ -45,13 +45,13 @@ DrawnFrame Drawn(benchmark::State& state) {
 // beside the frame.
 std::vector<frame::PicturePoint> Pointers(const frame::FrameDoc& doc, bool onMembers) {
   std::vector<frame::PicturePoint> out;
-  const frame::ViewWindow& w = doc.Picture.PictureScale;
+  const frame::ViewWindow& w = doc.View.Picture.PictureScale;
   for (int i = 1; i <= 64; ++i) {
     if (onMembers) {
-      const int e = 1 + (i * 997) % doc.Model.Elems.Count;
-      const frame::ElemRecord& r = doc.Model.Elems.Rec[e];
-      out.push_back(drawing::Mid(doc.Picture.NodePic[static_cast<std::size_t>(r.StartNode)],
-                               doc.Picture.NodePic[static_cast<std::size_t>(r.EndNode)]));
+      const int e = 1 + (i * 997) % doc.Model.Model.Elems.Count;
+      const frame::ElemRecord& r = doc.Model.Model.Elems.Rec[e];
+      out.push_back(drawing::Mid(doc.View.Picture.NodePic[static_cast<std::size_t>(r.StartNode)],
+                               doc.View.Picture.NodePic[static_cast<std::size_t>(r.EndNode)]));
     } else {
       out.push_back({w.Left + (w.Right - w.Left) * 0.01 * (i % 4), w.Bottom + (w.Top - w.Bottom) * 0.01 * (i % 7)});
     }
@@ -62,10 +62,10 @@ std::vector<frame::PicturePoint> Pointers(const frame::FrameDoc& doc, bool onMem
 void Hover(benchmark::State& state, bool onMembers, std::int16_t elemMode) {
   DrawnFrame f = Drawn(state);
   frame::FrameDoc& doc = *f.Doc;
-  doc.Pick.ElemPickMode = elemMode;
+  doc.View.Pick.ElemPickMode = elemMode;
   frame::PictureModes modes;
   platform::RecordingCanvas overlay(kWidth, kHeight);
-  const frame::ViewWindow& w = doc.Picture.PictureScale;
+  const frame::ViewWindow& w = doc.View.Picture.PictureScale;
   overlay.Scale(w.Left, w.Top, w.Right, w.Bottom);
   frame::HoverInput in;
   in.Pages.TabPre = 4;  // the member page: the hover looks for members
@@ -74,12 +74,12 @@ void Hover(benchmark::State& state, bool onMembers, std::int16_t elemMode) {
   for (auto _ : state) {
     overlay.ClearRecords();
     in.Pointer = pointers[i++ % pointers.size()];
-    frame::HoverModel(doc, modes, doc.Pick, in, overlay);
+    frame::HoverModel(doc, modes, doc.View.Pick, in, overlay);
     hits += modes.PickNo > 0;
     benchmark::DoNotOptimize(overlay.Records().size());
   }
   state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(std::max<std::size_t>(1, i));
-  state.counters["members"] = doc.Model.Elems.Count;
+  state.counters["members"] = doc.Model.Model.Elems.Count;
 }
 
 void HoverMissEveryMember(benchmark::State& state) { Hover(state, false, 0); }
@@ -92,13 +92,13 @@ void RotateDragStep(benchmark::State& state) {
   DrawnFrame f = Drawn(state);
   frame::FrameDoc& doc = *f.Doc;
   const frame::DrawInputs in = Inputs(false);
-  const double s = doc.Picture.ViewSymbolUnit;
+  const double s = doc.View.Picture.ViewSymbolUnit;
   frame::PicturePoint from{0, 0};
   double dx = 10 * s;
   for (auto _ : state) {
-    frame::RealTimeRotate(doc.Settings.View, from, {dx, 0}, s);
+    frame::RealTimeRotate(doc.Session.Settings.View, from, {dx, 0}, s);
     dx = -dx;
-    if (frame::RunModelViewPass(*f.Pic, doc, doc, doc, in).Status != frame::PassStatus::Drawn) {
+    if (frame::RunModelViewPass(*f.Pic, doc.Model, doc.Session, doc.View, in).Status != frame::PassStatus::Drawn) {
       state.SkipWithError("the picture was not drawn");
       return;
     }

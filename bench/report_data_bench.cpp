@@ -35,7 +35,7 @@ void BuildFullReport(benchmark::State& state) {
   auto doc = CalculatedFrame(state, WorkDir());
   if (!doc) return;
   const frame::ReportDataInputs in = FullReportInputs();
-  for (auto _ : state) benchmark::DoNotOptimize(frame::BuildPreViewData(*doc, *doc, *doc, in));
+  for (auto _ : state) benchmark::DoNotOptimize(frame::BuildPreViewData(doc->Model, doc->Session, doc->View, in));
 }
 
 // What the output command waits for: the records built and the file
@@ -44,17 +44,17 @@ void WriteFullReport(benchmark::State& state) {
   auto doc = CalculatedFrame(state, WorkDir());
   if (!doc) return;
   const frame::ReportDataInputs in = FullReportInputs();
-  for (auto _ : state) frame::SavePreViewData(*doc, *doc, *doc, in);
+  for (auto _ : state) frame::SavePreViewData(doc->Model, doc->Session, doc->View, in);
   state.counters["fileKiB"] =
-      static_cast<double>(std::filesystem::file_size(frame::ReportDataPath(doc->Paths.WorkDir))) / 1024.0;
+      static_cast<double>(std::filesystem::file_size(frame::ReportDataPath(doc->Session.Paths.WorkDir))) / 1024.0;
 }
 
 // The report reading the whole file back.
 void ReadFullReport(benchmark::State& state) {
   auto doc = CalculatedFrame(state, WorkDir());
   if (!doc) return;
-  frame::SavePreViewData(*doc, *doc, *doc, FullReportInputs());
-  const std::string path = frame::ReportDataPath(doc->Paths.WorkDir);
+  frame::SavePreViewData(doc->Model, doc->Session, doc->View, FullReportInputs());
+  const std::string path = frame::ReportDataPath(doc->Session.Paths.WorkDir);
   for (auto _ : state) benchmark::DoNotOptimize(frame::ReadReportDataFile(path, frame::kReportFull));
 }
 
@@ -66,13 +66,13 @@ void WriteBothReportFiles(benchmark::State& state) {
   const frame::ReportDataInputs data = FullReportInputs();
   const frame::DrawInputs picture = FullReportPicture();
   for (auto _ : state) {
-    if (frame::SavePreViewData(*doc, *doc, *doc, data) != frame::ReportFileOutcome::Written ||
-        frame::SavePreViewImg(*doc, *doc, *doc, picture) != frame::ReportFileOutcome::Written) {
+    if (frame::SavePreViewData(doc->Model, doc->Session, doc->View, data) != frame::ReportFileOutcome::Written ||
+        frame::SavePreViewImg(doc->Model, doc->Session, doc->View, picture) != frame::ReportFileOutcome::Written) {
       state.SkipWithError("a report file was not written");
       return;
     }
   }
-  const std::string work = doc->Paths.WorkDir;
+  const std::string work = doc->Session.Paths.WorkDir;
   state.counters["dataKiB"] = static_cast<double>(std::filesystem::file_size(frame::ReportDataPath(work))) / 1024.0;
   state.counters["pictureKiB"] =
       static_cast<double>(std::filesystem::file_size(frame::ReportPicturePath(work))) / 1024.0;

@@ -30,8 +30,8 @@ std::unique_ptr<frame::FrameDoc> ReportFrame(benchmark::State& state) {
 }
 
 bool WriteWorkFiles(frame::FrameDoc& doc) {
-  return frame::SavePreViewData(doc, doc, doc, benchreport::FullReportInputs()) == frame::ReportFileOutcome::Written &&
-         frame::SavePreViewImg(doc, doc, doc, benchreport::FullReportPicture()) == frame::ReportFileOutcome::Written;
+  return frame::SavePreViewData(doc.Model, doc.Session, doc.View, benchreport::FullReportInputs()) == frame::ReportFileOutcome::Written &&
+         frame::SavePreViewImg(doc.Model, doc.Session, doc.View, benchreport::FullReportPicture()) == frame::ReportFileOutcome::Written;
 }
 
 // Button to preview: the work files written, read and laid out.
@@ -44,7 +44,7 @@ void WriteAndLayOutFullReport(benchmark::State& state) {
       state.SkipWithError("a report file was not written");
       return;
     }
-    pages = frame::RunReport(*doc, *doc).Pages.size();
+    pages = frame::RunReport(doc->Model, doc->Session).Pages.size();
   }
   state.counters["pages"] = static_cast<double>(pages);
 }
@@ -54,13 +54,13 @@ void WriteAndLayOutFullReport(benchmark::State& state) {
 void WriteFullReportPdf(benchmark::State& state) {
   auto doc = ReportFrame(state);
   if (!doc) return;
-  const std::string path = (std::filesystem::path(doc->Paths.WorkDir) / "report.pdf").string();
+  const std::string path = (std::filesystem::path(doc->Session.Paths.WorkDir) / "report.pdf").string();
   for (auto _ : state) {
     if (!WriteWorkFiles(*doc)) {
       state.SkipWithError("a report file was not written");
       return;
     }
-    report::WriteReportPdf(frame::RunReport(*doc, *doc), path, doc->Model.Title, std::nullopt);
+    report::WriteReportPdf(frame::RunReport(doc->Model, doc->Session), path, doc->Model.Model.Title, std::nullopt);
   }
   state.counters["pdfKiB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
 }
@@ -70,7 +70,7 @@ void WriteFullReportPdf(benchmark::State& state) {
 void PreviewPageTurn(benchmark::State& state) {
   auto doc = ReportFrame(state);
   if (!doc || !WriteWorkFiles(*doc)) return;
-  const report::ReportPages pages = frame::RunReport(*doc, *doc);
+  const report::ReportPages pages = frame::RunReport(doc->Model, doc->Session);
   std::size_t page = 1;
   for (auto _ : state) {
     benchmark::DoNotOptimize(report::RenderReportPage(pages.Pages[page], 900, pages.FontName));

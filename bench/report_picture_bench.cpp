@@ -36,22 +36,22 @@ Reported CalculatedFrame(benchmark::State& state) {
   frame::FrameDoc& doc = *r.doc;
   const auto work = std::filesystem::temp_directory_path() / "report_picture_bench";
   std::filesystem::create_directories(work);
-  doc.Paths.WorkDir = work.string();
-  doc.Build = frame::MakeBuildConstants("");
-  frame::ApplyBuiltInDefaults(doc, doc, doc, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
-  frame::ModelTables& m = doc.Model;
+  doc.Session.Paths.WorkDir = work.string();
+  doc.Session.Build = frame::MakeBuildConstants("");
+  frame::ApplyBuiltInDefaults(doc.Model, doc.Session, doc.View, platform::PixelsToTwips(kWidth), platform::PixelsToTwips(kHeight));
+  frame::ModelTables& m = doc.Model.Model;
   m.Patterns.Current = 1;
   for (int n = 1; n <= m.Nodes.Count; ++n) m.Nodes.Rec[n].Mass = 1000;
-  doc.Settings.View.ViewAzimuth = 30;
-  doc.Settings.View.ViewElevation = 20;
+  doc.Session.Settings.View.ViewAzimuth = 30;
+  doc.Session.Settings.View.ViewElevation = 20;
   frame::AnalysisRunState run;
   if (!benchframe::Calculate(doc, run)) {
     state.SkipWithError("the frame did not solve");
     r.doc.reset();
     return r;
   }
-  frame::FillResultGrids(doc, doc, doc);
-  frame::ImgSetSettings& img = doc.Settings.ImgSet;
+  frame::FillResultGrids(doc.Model, doc.Session, doc.View);
+  frame::ImgSetSettings& img = doc.Session.Settings.ImgSet;
   img.ChkNodeNo = img.ChkElemNo = img.ChkZaiNo = img.ChkLoadValDsp = img.ChkMassValDsp = 1;
   img.ChkDisp = img.ChkReForce = img.ChkReMoment = img.ChkReForceValDsp = 1;
   img.ChkMoY = img.ChkMoZ = img.ChkMoYValDsp = img.ChkMoZValDsp = 1;
@@ -67,21 +67,21 @@ void WriteReportPictureFile(benchmark::State& state) {
   Reported r = CalculatedFrame(state);
   if (!r.doc) return;
   for (auto _ : state) {
-    if (frame::SavePreViewImg(*r.doc, *r.doc, *r.doc, r.in) != frame::ReportFileOutcome::Written) {
+    if (frame::SavePreViewImg(r.doc->Model, r.doc->Session, r.doc->View, r.in) != frame::ReportFileOutcome::Written) {
       state.SkipWithError("no picture written");
       return;
     }
   }
-  const report::ReportPicture p = report::ReadReportPicture(frame::ReportPicturePath(r.doc->Paths.WorkDir));
+  const report::ReportPicture p = report::ReadReportPicture(frame::ReportPicturePath(r.doc->Session.Paths.WorkDir));
   state.counters["records"] = static_cast<double>(p.Records.size());
-  state.counters["members"] = r.doc->Model.Elems.Count;
+  state.counters["members"] = r.doc->Model.Model.Elems.Count;
 }
 
 void ReadReportPictureFile(benchmark::State& state) {
   Reported r = CalculatedFrame(state);
   if (!r.doc) return;
-  frame::SavePreViewImg(*r.doc, *r.doc, *r.doc, r.in);
-  const std::string path = frame::ReportPicturePath(r.doc->Paths.WorkDir);
+  frame::SavePreViewImg(r.doc->Model, r.doc->Session, r.doc->View, r.in);
+  const std::string path = frame::ReportPicturePath(r.doc->Session.Paths.WorkDir);
   for (auto _ : state) benchmark::DoNotOptimize(report::ReadReportPicture(path));
 }
 

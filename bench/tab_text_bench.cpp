@@ -20,14 +20,14 @@ namespace {
 void FullReportText(benchmark::State& state) {
   auto doc = benchreport::CalculatedFrame(state, benchreport::WorkDir("tab_text_bench"));
   if (!doc) return;
-  doc->ClcSet.ChkCompStress = 0;
+  doc->Model.ClcSet.ChkCompStress = 0;
   const bool withTemplate = state.range(0) != 0;
   frame::FullReportInputs in;
   in.Window = benchreport::FullReportInputs();
   std::size_t bytes = 0;
   for (auto _ : state) {
     std::string text;
-    frame::AppendFullReport(text, *doc, *doc, *doc, in, withTemplate);
+    frame::AppendFullReport(text, doc->Model, doc->Session, doc->View, in, withTemplate);
     bytes = text.size();
     benchmark::DoNotOptimize(text);
   }

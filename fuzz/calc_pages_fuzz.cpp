@@ -49,9 +49,9 @@ frame::FrameDoc& Doc() {
   static frame::FrameDoc doc;
   static bool made = false;
   if (!made) {
-    frame::SetupGrids(doc.Grids, doc.Settings.GridNodeWidths, doc.Settings.GridForceWidths, doc.MatRowCaptions);
-    doc.Paths.SigDigits = 4;
-    doc.ClcSet.SelfWeightFactors = {"0", "0", "-1"};
+    frame::SetupGrids(doc.View.Grids, doc.Session.Settings.GridNodeWidths, doc.Session.Settings.GridForceWidths, doc.View.MatRowCaptions);
+    doc.Session.Paths.SigDigits = 4;
+    doc.Model.ClcSet.SelfWeightFactors = {"0", "0", "-1"};
     made = true;
   }
   return doc;
@@ -59,7 +59,7 @@ frame::FrameDoc& Doc() {
 
 // Reads the file into the document; false when the reader refused it.
 bool Read(frame::FrameDoc& doc, const std::string& name, std::string_view bytes) {
-  static const frame::LoadedModel pristine = frame::StartRead(Doc());
+  static const frame::LoadedModel pristine = frame::StartRead(Doc().Model);
   static frame::LoadedModel loaded;
   loaded = pristine;
   frame::LineSource in(name, textfile::SplitLines(textfile::FromCp932(bytes)));
@@ -70,58 +70,58 @@ bool Read(frame::FrameDoc& doc, const std::string& name, std::string_view bytes)
     return false;
   }
   // As the open command: the results of an earlier model go with it.
-  doc.Analysis = frame::AnalysisModel{};
-  doc.Results = frame::ResultTables{};
-  doc.MemberLengths.clear();
-  frame::AdoptRead(doc, std::move(loaded));
+  doc.Model.Analysis = frame::AnalysisModel{};
+  doc.Model.Results = frame::ResultTables{};
+  doc.Model.MemberLengths.clear();
+  frame::AdoptRead(doc.Model, std::move(loaded));
   return true;
 }
 
 void Calculate(frame::FrameDoc& doc, int divisions) {
-  frame::ModelTables& m = doc.Model;
-  const frame::CalcDataCheck check = frame::CheckCalcData(m, doc.ClcSet);
+  frame::ModelTables& m = doc.Model.Model;
+  const frame::CalcDataCheck check = frame::CheckCalcData(m, doc.Model.ClcSet);
   if (!check.Passed) return;
   if (static_cast<long long>(divisions) * m.Elems.Count > kMaxSegments) return;
   frame::AnalysisRunState run;
   run.runDispLimit = frame::DisplacementLimit(m.Units.Length);
-  run.runGX = basic::Val(doc.ClcSet.SelfWeightFactors[0]);
-  run.runGY = basic::Val(doc.ClcSet.SelfWeightFactors[1]);
-  run.runGZ = basic::Val(doc.ClcSet.SelfWeightFactors[2]);
+  run.runGX = basic::Val(doc.Model.ClcSet.SelfWeightFactors[0]);
+  run.runGY = basic::Val(doc.Model.ClcSet.SelfWeightFactors[1]);
+  run.runGZ = basic::Val(doc.Model.ClcSet.SelfWeightFactors[2]);
   frame::CalcInputs in = frame::MakeCalcInputs(m, check, divisions);
   frame::CalcRun state;
-  frame::Calc_Zenk_Model(doc, run, in, state, {});
+  frame::Calc_Zenk_Model(doc.Model, run, in, state, {});
   const int p = in.curPattern;
   const bool solved = m.Patterns.Rec[p].Solved == 1;
   if (solved != (run.runState == frame::RunStateCode::Success)) __builtin_trap();
   if (solved) {
-    if (!frame::FirstNonFiniteResult(m, in, state, doc.Analysis, p, doc.Results).empty()) __builtin_trap();
-    doc.MemberLengths = in.memberLengths;
+    if (!frame::FirstNonFiniteResult(m, in, state, doc.Model.Analysis, p, doc.Model.Results).empty()) __builtin_trap();
+    doc.Model.MemberLengths = in.memberLengths;
   }
-  frame::RunStateMessage(run.runState, state.error, doc.Fault);
+  frame::RunStateMessage(run.runState, state.error, doc.Model.Fault);
 }
 
 void FillPages(frame::FrameDoc& doc, unsigned plan) {
-  const frame::ModelTables& m = doc.Model;
-  frame::FillResultGrids(doc, doc, doc);
+  const frame::ModelTables& m = doc.Model.Model;
+  frame::FillResultGrids(doc.Model, doc.Session, doc.View);
   for (int e = 1; e <= std::min<int>(m.Elems.Count, kPageItems); ++e) {
-    frame::FillMemberDetail(doc, doc, doc, std::to_string(e));
+    frame::FillMemberDetail(doc.Model, doc.Session, doc.View, std::to_string(e));
   }
   for (int n = 1; n <= std::min<int>(m.Nodes.Count, kPageItems / 3); ++n) {
-    for (int face = 0; face < 3; ++face) frame::SelectFramePlane(doc, doc.Settings, doc, std::to_string(n), face);
+    for (int face = 0; face < 3; ++face) frame::SelectFramePlane(doc.Model, doc.Session.Settings, doc.View, std::to_string(n), face);
   }
   const std::vector<int> materials = frame::MaterialsInUse(m);
   for (std::size_t i = 0; i < materials.size() && i < static_cast<std::size_t>(kPageItems); ++i) {
-    frame::FillMaterialResultGrid(doc, doc, doc, materials[i]);
-    frame::FillMaterialCaptions(doc, doc.ResultPages, materials[i]);
+    frame::FillMaterialResultGrid(doc.Model, doc.Session, doc.View, materials[i]);
+    frame::FillMaterialCaptions(doc.Model, doc.View.ResultPages, materials[i]);
   }
-  frame::CheckTakeOffData(doc, doc.Settings.MainPage, doc,
+  frame::CheckTakeOffData(doc.Model, doc.Session.Settings.MainPage, doc.View,
                           [](const platform::MsgShown&) { return platform::MsgAnswer::Yes; });
   frame::TakeOffChoices choices;
   choices.Grouping = static_cast<int>(plan % 3);
   choices.GrandTotal = (plan & 4u) != 0;
   choices.LengthUnit = static_cast<int>((plan >> 3) % 3);
   choices.MassUnit = static_cast<int>((plan >> 5) & 1u);
-  frame::FillTakeOffGrid(doc, doc.Settings.MainPage, doc, choices);
+  frame::FillTakeOffGrid(doc.Model, doc.Session.Settings.MainPage, doc.View, choices);
 }
 
 }  // namespace
@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (viewer) {
-    doc.MemberLengths = frame::MemberLengths(doc.Model);
+    doc.Model.MemberLengths = frame::MemberLengths(doc.Model.Model);
   } else {
     Calculate(doc, 1 + static_cast<int>((plan >> 1) % 4));
   }

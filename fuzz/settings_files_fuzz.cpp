@@ -45,24 +45,24 @@ frame::FrameDoc& Doc(bool plane) {
   static bool made[2] = {false, false};
   const int b = plane ? 1 : 0;
   if (!made[b]) {
-    doc.Build = frame::MakeBuildConstants(plane ? "2D" : "");
-    doc.Paths.WorkDir = fuzzfiles::Sandbox() + "/work";
-    frame::ApplyBuiltInDefaults(doc, doc, doc, 28800, 16200);
-    settings[b] = doc.Settings;
-    clc[b] = doc.ClcSet;
-    paths[b] = doc.Paths;
-    ryoiki[b] = doc.Ryoiki;
+    doc.Session.Build = frame::MakeBuildConstants(plane ? "2D" : "");
+    doc.Session.Paths.WorkDir = fuzzfiles::Sandbox() + "/work";
+    frame::ApplyBuiltInDefaults(doc.Model, doc.Session, doc.View, 28800, 16200);
+    settings[b] = doc.Session.Settings;
+    clc[b] = doc.Model.ClcSet;
+    paths[b] = doc.Session.Paths;
+    ryoiki[b] = doc.Model.Ryoiki;
     made[b] = true;
   }
-  doc.Build = frame::MakeBuildConstants(plane ? "2D" : "");
-  doc.Settings = settings[b];
-  doc.ClcSet = clc[b];
-  doc.Paths = paths[b];
-  doc.Ryoiki = ryoiki[b];
-  doc.Model.Units = frame::UnitCodes{};
-  doc.Model.Title.clear();
-  doc.Model.Comment.clear();
-  doc.Recent = recent::RecentState{};
+  doc.Session.Build = frame::MakeBuildConstants(plane ? "2D" : "");
+  doc.Session.Settings = settings[b];
+  doc.Model.ClcSet = clc[b];
+  doc.Session.Paths = paths[b];
+  doc.Model.Ryoiki = ryoiki[b];
+  doc.Model.Model.Units = frame::UnitCodes{};
+  doc.Model.Model.Title.clear();
+  doc.Model.Model.Comment.clear();
+  doc.Session.Recent = recent::RecentState{};
   return doc;
 }
 
@@ -79,25 +79,25 @@ struct ReadSettings {
 
 ReadSettings ReadSettingsFile(unsigned plan) {
   frame::FrameDoc& doc = Doc(plan & 1u);
-  frame::ReadEnvFile(doc, doc);
-  return {doc.Settings, doc.ClcSet, doc.Ryoiki, doc.Model.Units, doc.Model.Title, doc.Model.Comment};
+  frame::ReadEnvFile(doc.Model, doc.Session);
+  return {doc.Session.Settings, doc.Model.ClcSet, doc.Model.Ryoiki, doc.Model.Model.Units, doc.Model.Model.Title, doc.Model.Model.Comment};
 }
 
 void SettingsFile(std::string_view bytes, unsigned plan) {
   FreshFolder("work");
-  WriteBytes(frame::EnvFilePath(Doc(plan & 1u)), bytes);
+  WriteBytes(frame::EnvFilePath(Doc(plan & 1u).Session), bytes);
   const ReadSettings first = ReadSettingsFile(plan);
   // What was read is written again as it stands, and read again it gives
   // the same settings: a byte that is no code page 932 character comes back
   // as it was read.
   frame::FrameDoc& doc = Doc(plan & 1u);
-  doc.Settings = first.Settings;
-  doc.ClcSet = first.Clc;
-  doc.Ryoiki = first.Ryoiki;
-  doc.Model.Units = first.Units;
-  doc.Model.Title = first.Title;
-  doc.Model.Comment = first.Comment;
-  if (!frame::SaveEnvFile(doc, doc).Ok) return;
+  doc.Session.Settings = first.Settings;
+  doc.Model.ClcSet = first.Clc;
+  doc.Model.Ryoiki = first.Ryoiki;
+  doc.Model.Model.Units = first.Units;
+  doc.Model.Model.Title = first.Title;
+  doc.Model.Model.Comment = first.Comment;
+  if (!frame::SaveEnvFile(doc.Model, doc.Session).Ok) return;
   if (!(ReadSettingsFile(plan) == first)) std::abort();
 }
 
@@ -168,9 +168,9 @@ void OutputTemplate(std::string_view bytes, unsigned plan) {
 void RecentList(std::string_view bytes, unsigned plan) {
   frame::FrameDoc& doc = Doc(plan & 1u);
   const std::string work = FreshFolder("work");
-  const std::string list = frame::RecentListPath(doc);
+  const std::string list = frame::RecentListPath(doc.Session);
   WriteBytes(list, bytes);
-  frame::ReadRecentFile(doc, list);
+  frame::ReadRecentFile(doc.Session, list);
 }
 
 }  // namespace

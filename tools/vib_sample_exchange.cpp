@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
   }
   try {
     frame::FrameDoc doc;
-    frame::ReadDataFile(doc, argv[1], "sample.ZS12");
+    frame::ReadDataFile(doc.Model, argv[1], "sample.ZS12");
     basic::SeqWriter out;
-    frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
+    frame::WriteVibTmpText(doc.Model, doc.Session.Settings.SectionUnitLabels, doc.Session.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
     textfile::WriteLines(argv[2], out.Lines());
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";

@@ -14,9 +14,10 @@
 //                                   (its ShownView part, shown_view.h, is what
 //                                   the logic reads of it).
 // Each header's opening comment gives the rule by which a field belongs to
-// it. Logic functions take the parts they need, `const FrameModel&` where they
-// only read the model, and include only those headers; the forms take the
-// whole FrameDoc, which hands any part to such a function.
+// it. Logic functions take the parts they need (doc.Model, doc.Session,
+// doc.View), `const FrameModel&` where they only read the model, and include
+// only those headers; the forms take the whole FrameDoc and hand each
+// function the part it takes.
 
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_session.h"
@@ -24,7 +25,11 @@
 
 namespace frame {
 
-struct FrameDoc : FrameModel, FrameSession, FrameView {
+struct FrameDoc {
+  FrameModel Model;
+  FrameSession Session;
+  FrameView View;
+
   FrameDoc() = default;
   FrameDoc(const FrameDoc&) = delete;
   FrameDoc& operator=(const FrameDoc&) = delete;

@@ -34,10 +34,10 @@ struct Move {
   double Tol;
   VbColor Highlight;
 
-  PicturePoint NodePic(int n) const { return Doc.Picture.NodePic[static_cast<std::size_t>(n)]; }
-  const NodeRecord& Node(int n) const { return Doc.Model.Nodes.Rec[n]; }
+  PicturePoint NodePic(int n) const { return Doc.View.Picture.NodePic[static_cast<std::size_t>(n)]; }
+  const NodeRecord& Node(int n) const { return Doc.Model.Model.Nodes.Rec[n]; }
   std::pair<PicturePoint, PicturePoint> ElemEnds(int e) const {
-    const ElemRecord& r = Doc.Model.Elems.Rec[e];
+    const ElemRecord& r = Doc.Model.Model.Elems.Rec[e];
     return {NodePic(r.StartNode), NodePic(r.EndNode)};
   }
   int FindNode(SearchOrder order = SearchOrder::HighestFirst, int skip = 0) const {
@@ -61,9 +61,9 @@ struct Move {
 // ---- Dimension modes ---------------------------------------------------------
 
 void DrawDimValue(Move& m, const DimLineRecord& e, const PicturePoint& t3, const PicturePoint& t4) {
-  const std::string text = format::FormatSig(e.Val, m.Doc.Paths.SigDigits);
+  const std::string text = format::FormatSig(e.Val, m.Doc.Session.Paths.SigDigits);
   const double fs = m.Ov.FontSize(), n = static_cast<double>(basic::Len(text));
-  const double u = m.Doc.Picture.ViewSymbolUnit, z = m.Doc.Settings.View.ViewZoom;
+  const double u = m.Doc.View.Picture.ViewSymbolUnit, z = m.Doc.Session.Settings.View.ViewZoom;
   const double x = (t3.X + t4.X) / 2 - z * 0.06 * fs * n * u;
   const double y = (t3.Y + t4.Y) / 2 + z * 0.04 * fs * u;
   auto printAt = [&](double px, double py, const std::string& s, VbColor c) {
@@ -74,15 +74,15 @@ void DrawDimValue(Move& m, const DimLineRecord& e, const PicturePoint& t3, const
   };
   printAt(x, y, "■■", kWhiteInk);
   printAt(x + z * 0.8 * u, y, "■■", kWhiteInk);
-  printAt(x, y, text, ColorOfTexts(m.Doc.Settings.ImgSet.TxtDimValDspCol));
+  printAt(x, y, text, ColorOfTexts(m.Doc.Session.Settings.ImgSet.TxtDimValDspCol));
 }
 
 void HoverDimension(Move& m) {
   PictureModes& md = m.Modes;
-  DimLineSet& lines = m.Doc.Model.DimLines.Lines;
+  DimLineSet& lines = m.Doc.Model.Model.DimLines.Lines;
   md.PickNo = 0;
   md.Tooltip.clear();
-  const ViewTerms& terms = m.Doc.Picture.Terms;
+  const ViewTerms& terms = m.Doc.View.Picture.Terms;
   if (md.DimMode == kDimMoveValue || md.DimMode == kDimDeleteOne) {
     md.Tooltip = md.DimMode == kDimMoveValue ? "寸法値位置を変更したい寸法線を指定" : "個別削除したい寸法線を指定";
     for (int k = 1; k <= lines.Count; ++k) {
@@ -181,10 +181,10 @@ void HoverNodeMode(Move& m) {
     if (n > 0) {
       m.Ring(m.NodePic(n));
       md.PickNo = n;
-    } else if (add && m.Doc.Ryoiki.RegionShown == 1) {
-      const int c = FindRegionCornerAt(m.Doc.Picture, m.In.Pointer, m.Tol);
+    } else if (add && m.Doc.Model.Ryoiki.RegionShown == 1) {
+      const int c = FindRegionCornerAt(m.Doc.View.Picture, m.In.Pointer, m.Tol);
       if (c > 0) {
-        m.Ring(m.Doc.Picture.RegionPic[static_cast<std::size_t>(c)]);
+        m.Ring(m.Doc.View.Picture.RegionPic[static_cast<std::size_t>(c)]);
         md.PickNo = -c;
       }
     }
@@ -239,7 +239,7 @@ void HoverElementMode(Move& m) {
     case kElemGridWallDelete: {
       md.Tooltip = "削除したい格子壁の要素をピック";
       const int e = m.FindElem(SearchOrder::HighestFirst,
-                               [&](int k) { return GridWallKey(m.Doc.Model, k).has_value(); });
+                               [&](int k) { return GridWallKey(m.Doc.Model.Model, k).has_value(); });
       if (e > 0) {
         lit(e, kRed);
         md.PickNo = e;
@@ -294,7 +294,7 @@ void HoverElementMode(Move& m) {
 
 void HoverMultiSelect(Move& m, SelectKind kind) {
   PictureModes& md = m.Modes;
-  const MultiSelection& sel = m.Doc.Select;
+  const MultiSelection& sel = m.Doc.View.Select;
   md.PickNo = 0;
   md.Tooltip = "マウス右クリックで複数選択処理を解除";
   if (kind == SelectKind::Elements) {
@@ -328,7 +328,7 @@ void HoverGroupPick(Move& m) {
   if (n > 0) {
     m.Dot(m.NodePic(n), m.Highlight);
     md.PickNo = n;
-    md.Tooltip = "表示グループNo" + std::to_string(m.Doc.Settings.View.GroupPickState) + ":節点No" + m.NodeReadout(n);
+    md.Tooltip = "表示グループNo" + std::to_string(m.Doc.Session.Settings.View.GroupPickState) + ":節点No" + m.NodeReadout(n);
   }
 }
 
@@ -345,7 +345,7 @@ void HoverLatticePick(Move& m) {
   if (n > 0) {
     m.Dot(m.NodePic(n), m.Highlight);
     md.PickNo = n;
-    md.Tooltip = "格子No" + std::to_string(m.Doc.Generators.LatticePickMode) + ":節点No" + m.NodeReadout(n);
+    md.Tooltip = "格子No" + std::to_string(m.Doc.Session.Generators.LatticePickMode) + ":節点No" + m.NodeReadout(n);
   }
 }
 
@@ -360,7 +360,7 @@ void HoverPlain(Move& m) {
   // The member-force and per-material pages pick members without a kind.
   if (pages.TabMain == 1 && (pages.TabPost == 1 || pages.TabPost == 3)) m.Pick.PickStep = 0;
   auto lightMember = [&](int e, int width, bool withMaterial) {
-    const ElemRecord& r = m.Doc.Model.Elems.Rec[e];
+    const ElemRecord& r = m.Doc.Model.Model.Elems.Rec[e];
     m.Ov.SetDrawWidth(width);
     const auto [a, b] = m.ElemEnds(e);
     m.Line(a, b, m.Highlight);
@@ -393,7 +393,7 @@ void HoverPlain(Move& m) {
     case HoverTarget::MaterialElements: {
       const int material = m.In.Links.Material;
       const int e = m.FindElem(SearchOrder::HighestFirst,
-                               [&](int k) { return m.Doc.Model.Elems.Rec[k].Material == material; });
+                               [&](int k) { return m.Doc.Model.Model.Elems.Rec[k].Material == material; });
       if (e > 0) lightMember(e, m.In.Links.ThickLines ? 6 : 1, false);
       break;
     }
@@ -431,24 +431,24 @@ HoverTarget PlainHoverTarget(const ShownPages& pages, int tabLoad, const ResultL
 
 HoverResult HoverModel(FrameDoc& doc, PictureModes& modes, PickState& pick, const HoverInput& in,
                        platform::Canvas& overlay) {
-  Move m{doc, modes, pick, in, overlay, PickScene{doc.Model, doc.Picture, doc.Settings.View},
-         doc.Picture.PickTolerance, doc.Picture.HighlightColor};
+  Move m{doc, modes, pick, in, overlay, PickScene{doc.Model.Model, doc.View.Picture, doc.Session.Settings.View},
+         doc.View.Picture.PickTolerance, doc.View.Picture.HighlightColor};
   HoverResult result;
   const bool inputSide = in.Pages.TabMain == 0;
   if (modes.DimMode >= kDimLength && modes.DimMode <= kDimDeleteOne) {
     HoverDimension(m);
-  } else if (const SelectKind sel = ActiveSelection(doc.Select, pick.PicMode); sel != SelectKind::None) {
+  } else if (const SelectKind sel = ActiveSelection(doc.View.Select, pick.PicMode); sel != SelectKind::None) {
     HoverMultiSelect(m, sel);
-  } else if (GroupPickActive(doc.Settings.View, pick.PicMode)) {
+  } else if (GroupPickActive(doc.Session.Settings.View, pick.PicMode)) {
     HoverGroupPick(m);
-  } else if (LatticePickActive(doc.Generators)) {
+  } else if (LatticePickActive(doc.Session.Generators)) {
     HoverLatticePick(m);
   } else if (inputSide && in.Pages.TabPre == 0 && pick.NodePickMode >= kNodeAdd) {
     HoverNodeMode(m);
     if (pick.PickStep == 1) {
-      const auto snap = SnapToPlane(modes.Axes, modes.PickPos, modes.PickBasePt, in.Pointer, doc.Ryoiki.SnapPit);
+      const auto snap = SnapToPlane(modes.Axes, modes.PickPos, modes.PickBasePt, in.Pointer, doc.Model.Ryoiki.SnapPit);
       if (snap) {
-        const bool xz = doc.Ryoiki.RegionPlane == "XZ", yz = doc.Ryoiki.RegionPlane == "YZ";
+        const bool xz = doc.Model.Ryoiki.RegionPlane == "XZ", yz = doc.Model.Ryoiki.RegionPlane == "YZ";
         const VbColor first = yz ? kBlue : kGreen, second = xz || yz ? kRed : kBlue;
         overlay.SetDrawWidth(1);
         m.Line(modes.PickPos, snap->C1, first);

@@ -20,8 +20,8 @@ int RunFrameProgram(const std::string& framePlane, int argc, char** argv) {
   // The build string comes first: everything that differs between the
   // builds follows from it.
   auto doc = std::make_unique<FrameDoc>();
-  doc->FramePlane = framePlane;
-  doc->Build = MakeBuildConstants(framePlane);
+  doc->Model.FramePlane = framePlane;
+  doc->Session.Build = MakeBuildConstants(framePlane);
 
   StartupInputs inputs;
   inputs.CommandLine = CommandLineText(argc, argv);

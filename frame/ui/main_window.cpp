@@ -68,7 +68,7 @@ std::int16_t PageOf(const QTabWidget* tabs) { return static_cast<std::int16_t>(t
 
 Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc), kit_(this) {
   setObjectName("Zenk3D12");
-  setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
+  setWindowTitle(QString::fromStdString(doc_.Session.Build.WindowTitle));
   auto* client = new QWidget(this);
   client->setObjectName("ClientArea");
   client->setMouseTracking(true);
@@ -102,7 +102,7 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   settings_->UseShortCuts(&ShortCuts);
   undo_ = std::make_unique<UndoCommands>(kit_, doc_, *this);
   // UNDO and REDO follow the undo list after every step, whoever made it.
-  doc_.Undo.Changed = [this] { undo_->SetUndoRedoBtn(); };
+  doc_.Session.Undo.Changed = [this] { undo_->SetUndoRedoBtn(); };
   files_ = std::make_unique<FileCommands>(kit_, doc_, *this);
   calc_ = std::make_unique<CalcCommand>(kit_, doc_, *this);
   // The continuous calculation turns the pattern list and makes the outputs.
@@ -116,7 +116,7 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   check_ = std::make_unique<ModelCheck>(kit_, doc_, *this);
   startup_ = std::make_unique<StartupShutdown>(kit_, doc_, *this);
   mouse_ = std::make_unique<PictureMouse>(*this);
-  bulkEditDialogs_ = std::make_unique<ModalBulkEditDialogs>(this, [this] { return doc_.FramePlane; });
+  bulkEditDialogs_ = std::make_unique<ModalBulkEditDialogs>(this, [this] { return doc_.Model.FramePlane; });
   SetBulkEditDialogs(bulkEditDialogs_.get());
   // Every part has made its buttons: each declared button runs its command.
   commands::RunButtonsOnClick(this, commands_, [this](const std::string& name) {
@@ -143,7 +143,7 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
 }
 
 Zenk3D12::~Zenk3D12() {
-  doc_.Undo.Changed = nullptr;
+  doc_.Session.Undo.Changed = nullptr;
   if (CurrentBulkEditDialogs() == bulkEditDialogs_.get()) SetBulkEditDialogs(nullptr);
   SetSlantLoadWizard({});
   if (qApp != nullptr) qApp->removeEventFilter(this);
@@ -190,7 +190,7 @@ ResizeInput Zenk3D12::SizeNow(bool hasJoints) const {
   ResizeInput in;
   in.Width = OuterWidthTwips();
   in.Height = OuterHeightTwips();
-  in.DesignHeight = doc_.DesignHeight > 0 ? doc_.DesignHeight : kClientHeight + kFrameHeight;
+  in.DesignHeight = doc_.View.DesignHeight > 0 ? doc_.View.DesignHeight : kClientHeight + kFrameHeight;
   in.HasJoints = hasJoints;
   return in;
 }
@@ -208,7 +208,7 @@ void Zenk3D12::PlaceWindow(const platform::WindowRect& w) {
 // restored to, measured from the settings' placement (the window's own
 // idea of where its frame is may still be its client area's).
 void Zenk3D12::ShiftWindowForClone() {
-  const platform::WindowRect& restored = doc_.Settings.MainWindow;
+  const platform::WindowRect& restored = doc_.Session.Settings.MainWindow;
   platform::MoveFrameTo(*this, QPoint(platform::TwipsToWholePixels(restored.Left + 100),
                                       platform::TwipsToWholePixels(restored.Top + 100)));
 }
@@ -220,7 +220,7 @@ void Zenk3D12::ShowWindow() { show(); }
 // The node grid and the joint frame share the page's height: the frame
 // shows, with its share, only while the model has joints.
 void Zenk3D12::LayOutNodeResultGrids() {
-  const ResizeLayout layout = FormResizeLayout(SizeNow(doc_.ResultPages.JointFrameShown));
+  const ResizeLayout layout = FormResizeLayout(SizeNow(doc_.View.ResultPages.JointFrameShown));
   for (const char* name : {"GridNode", "FrmSetuLoad", "GridSetuLoad"}) {
     if (const Placement* p = layout.Placements.Find(name)) ApplyPlacement(*p);
   }
@@ -243,7 +243,7 @@ void Zenk3D12::changeEvent(QEvent* event) {
 void Zenk3D12::Form_Resize() {
   if (isMinimized() || resizing_) return;
   const QScopedValueRollback<bool> scope(resizing_, true);
-  const ResizeInput in = SizeNow(doc_.Model.Joints.Count > 0);
+  const ResizeInput in = SizeNow(doc_.Model.Model.Joints.Count > 0);
   const ResizeLayout layout = FormResizeLayout(in);
 
   // The window keeps its minimum size; a window system that still gives a
@@ -267,7 +267,7 @@ void Zenk3D12::ArrangeLayout() {
   ArrangeInput in;
   in.Width = OuterWidthTwips();
   in.TabMainPage = TabMain->currentIndex();
-  in.ResultShown = doc_.ResultShown;
+  in.ResultShown = doc_.Session.ResultShown;
   in.DialogWideIndex = share->currentIndex();
   const ArrangeResult arranged = ArrangeLayoutFor(in);
   for (const Placement& p : arranged.Placements.Items) ApplyPlacement(p);
@@ -289,7 +289,7 @@ void Zenk3D12::PictureControlInputs(DrawInputs& in) {
   in.ChkZaiImg1 = platform::BoxValue(input_->Material().ChkZaiImg[1]);
   in.ChkShosaiImg = platform::BoxValue(results_->Detail().ChkShosaiImg);
   in.ChkZaiBetuImg = platform::BoxValue(results_->PerMaterial().ChkZaiBetuImg);
-  const ViewState& view = doc_.Settings.View;
+  const ViewState& view = doc_.Session.Settings.View;
   in.ChkGroup3 = view.GroupFade;
   in.GroupPickState = view.GroupPickState;
   in.GroupPickNode = view.GroupPickNode;
@@ -300,7 +300,7 @@ void Zenk3D12::PictureControlInputs(DrawInputs& in) {
   in.MassFlagGridRowNode = static_cast<std::int16_t>(input_->MassFlag().MassFlagEditor().Editor().EditKey());
   // The member and point of a node insertion and the grid plane of a copy
   // or move, while their dialogs are open.
-  const GeneratorState& gen = doc_.Generators;
+  const GeneratorState& gen = doc_.Session.Generators;
   in.InsElemNo = gen.HighlightElem;
   in.InsPoint = {gen.InsertPreviewPos[0], gen.InsertPreviewPos[1], gen.InsertPreviewPos[2]};
   in.CopyMoveHiFlag = gen.PlaneHighlightOn;
@@ -312,7 +312,7 @@ void Zenk3D12::PictureControlInputs(DrawInputs& in) {
   // member the display group hides from the grid has no row to mark.
   if (checkNode_ > 0) in.NodeGridRowNode = static_cast<std::int16_t>(checkNode_);
   if (checkMember_ > 0) {
-    const platform::FlexGridModel& grid = doc_.Grids.GridZenk;
+    const platform::FlexGridModel& grid = doc_.View.Grids.GridZenk;
     in.ElemGridRow = 0;
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
       if (basic::Val(grid.TextMatrix(row, elem_col::kKey)) == checkMember_) {
@@ -342,7 +342,7 @@ void Zenk3D12::ApplyCommandState(const CommandState& c) {
 }
 
 void Zenk3D12::ShowExcelButtons() {
-  const bool visible = doc_.Settings.OptionSet.ChkExcelNotDsp != 1;
+  const bool visible = doc_.Session.Settings.OptionSet.ChkExcelNotDsp != 1;
   // The array's elements stand on the pages of both tab areas.
   for (QPushButton* b : kit_.Array<QPushButton, kCopyExcelButtons>("BtnCopyExcel")) b->setVisible(visible);
   bar_->ShowExcelButton(visible);
@@ -369,10 +369,10 @@ void Zenk3D12::TabMain_Click(int) {
   if (detailShown && detail.TabShosai->currentIndex() == DetailPage::kGridLinePage) {
     preview->setToolTip("通り別詳細をプレビューします");
   } else if (detailShown && detail.TabShosai->currentIndex() == DetailPage::kOneElementPage) {
-    doc_.ShosaiElemNo = detail.ShownElement();
+    doc_.View.ShosaiElemNo = detail.ShownElement();
     preview->setToolTip("個別要素詳細をプレビューします");
   } else {
-    doc_.ShosaiElemNo = 0;
+    doc_.View.ShosaiElemNo = 0;
     preview->setToolTip("計算結果をプレビューします");
   }
 
@@ -393,7 +393,7 @@ void Zenk3D12::TabMain_Click(int) {
 void Zenk3D12::Form_MouseMove(int, int, double X, double) {
   bar_->PicDynaBtn->hide();
   if (X < 5500) picture_->StopAnimation();
-  doc_.MouseOnPic = false;
+  doc_.View.MouseOnPic = false;
 }
 
 void Zenk3D12::TabMain_MouseMove(int, int, double, double) {
@@ -415,7 +415,7 @@ void Zenk3D12::Form_KeyPress(int& KeyAscii) {
   input_->EscapePicking();
   picture_->EndPictureMode();
   mouse_->EscapePressed();
-  if (doc_.Pick.DragState > 0) doc_.Pick.DragState = 0;
+  if (doc_.View.Pick.DragState > 0) doc_.View.Pick.DragState = 0;
   KeyAscii = 0;
 }
 
@@ -471,7 +471,7 @@ void Zenk3D12::wheelEvent(QWheelEvent* event) {
 
 void Zenk3D12::InitShortCutTable() {
   std::string error;
-  ShortCuts = commands::LoadShortCutTable(FrameShortCutScheme(), doc_.Paths.WorkDir, &error);
+  ShortCuts = commands::LoadShortCutTable(FrameShortCutScheme(), doc_.Session.Paths.WorkDir, &error);
   if (!error.empty()) qWarning("shortcut keys not read whole: %s", error.c_str());
 }
 
@@ -554,7 +554,7 @@ void Zenk3D12::ShowFirstDetails() {
   results_->Detail().Dsp_Grid_Shosai();
   results_->PerMaterial().ComboZaiBetu_Click();
 }
-void Zenk3D12::ClearResultPages() { results_->ForgetResults(doc_.Model.Elems.Count, doc_.Model.Nodes.Count); }
+void Zenk3D12::ClearResultPages() { results_->ForgetResults(doc_.Model.Model.Elems.Count, doc_.Model.Model.Nodes.Count); }
 void Zenk3D12::StartResultViewsAgain(int elemCount, int nodeCount) {
   results_->Detail().StartAgain(elemCount, nodeCount);
 }
@@ -597,7 +597,7 @@ void Zenk3D12::SaveLastRunSettings() { startup_->SaveLastRunSettings(); }
 // by part.
 void Zenk3D12::ShowStoredSettings() {
   picture_->ShowStoredSettings();
-  menus_->MarkViewPreset(doc_.Settings.View.ViewFitPreset, true);
+  menus_->MarkViewPreset(doc_.Session.Settings.View.ViewFitPreset, true);
   results_->TakeOff().ShowStoredSettings();
   input_->Load().ShowStoredBasis();
 }

@@ -21,10 +21,10 @@ std::string FrameRecentPreview::ShownTitle() const {
 
 void FrameRecentPreview::Draw(platform::Canvas& pic) {
   PreviewView view;
-  view.AzimuthDeg = doc_.Settings.View.ViewAzimuth;
-  view.ElevationDeg = doc_.Settings.View.ViewElevation;
-  view.LineWidth = doc_.Settings.ImgSet.OptLineWide;
-  view.SupportsNeverTurn = doc_.Settings.ImgSet.ChkSupInRev == 1;
+  view.AzimuthDeg = doc_.Session.Settings.View.ViewAzimuth;
+  view.ElevationDeg = doc_.Session.Settings.View.ViewElevation;
+  view.LineWidth = doc_.Session.Settings.ImgSet.OptLineWide;
+  view.SupportsNeverTurn = doc_.Session.Settings.ImgSet.ChkSupInRev == 1;
   DrawRecentPreview(pic, data_, view);
 }
 
@@ -46,7 +46,7 @@ const recent::RecentDialogDesign& FrameRecentDesign() {
 
 frmRecent::frmRecent(FrameDoc& doc, RecentPurpose purpose, QWidget* parent)
     : detail::FrameRecentPreviewHolder(doc),
-      recent::frmRecent(doc.Recent, {doc.Settings.RecentDlgHide, doc.Settings.RecentSort}, purpose,
+      recent::frmRecent(doc.Session.Recent, {doc.Session.Settings.RecentDlgHide, doc.Session.Settings.RecentSort}, purpose,
                         FrameRecentDesign(), FramePreview, parent) {}
 
 std::optional<RecentChoice> ShowRecentDialog(FrameDoc& doc, RecentPurpose purpose, QWidget* parent) {

@@ -59,12 +59,12 @@ TEST_F(FrameToVibration, TheSampleIsCalculatedHandedOverDampedAndShaken) {
   window_->Calc().BtnClc_Click();
   ASSERT_EQ(window_->Calc().RunState.runState, RunStateCode::Success)
       << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
-  const ModelTables& model = doc_->Model;
+  const ModelTables& model = doc_->Model.Model;
   const int pattern = model.Patterns.Current;
 
   // The frame's vibration command writes the exchange file the mode and
   // the response programs read.
-  const std::string exchange = WriteVibTmpFile(*doc_, *doc_, window_->windowTitle().toStdString(), 1);
+  const std::string exchange = WriteVibTmpFile(doc_->Model, doc_->Session, window_->windowTitle().toStdString(), 1);
   vibration::VibStructTables handed;
   {
     textfile::LineSource in(exchange, textfile::ReadLines(exchange));
@@ -154,7 +154,7 @@ TEST_F(FrameToVibration, TheSampleIsCalculatedHandedOverDampedAndShaken) {
   // displacement across agrees within 1 %.
   double largest = 0, frameSway = 0, respSway = 0;
   for (int n = 1; n <= model.Nodes.Count; ++n) {
-    const NodeResult& s = doc_->Results.NodeAt(pattern, doc_->Analysis.anRenumNew[static_cast<std::size_t>(n)]);
+    const NodeResult& s = doc_->Model.Results.NodeAt(pattern, doc_->Model.Analysis.anRenumNew[static_cast<std::size_t>(n)]);
     const double frameMm[] = {s.Dx, s.Dy, s.Dz};
     for (int k = 0; k < 3; ++k) {
       const double response = r.Node[static_cast<std::size_t>(k)][r.NodeAt(0, n)];

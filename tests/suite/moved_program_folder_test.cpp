@@ -127,8 +127,8 @@ TEST_F(MovedProgramFolder, EveryProgramUsesTheCopyAndLeavesTheBuildFolderAlone) 
   for (const char* plane : {"", "2D"}) {
     SCOPED_TRACE(*plane ? "Zenk2D12" : "Zenk3D12");
     frame::FrameDoc doc;
-    doc.FramePlane = plane;
-    doc.Build = frame::MakeBuildConstants(plane);
+    doc.Model.FramePlane = plane;
+    doc.Session.Build = frame::MakeBuildConstants(plane);
     frame::Zenk3D12 window(doc);
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue(testsupport::PressStartButton(static_cast<int>(frame::StartChoice::New)));
@@ -137,15 +137,15 @@ TEST_F(MovedProgramFolder, EveryProgramUsesTheCopyAndLeavesTheBuildFolderAlone) 
     in.ScreenWidthTwips = 28800;
     in.ScreenHeightTwips = 16200;
     ASSERT_TRUE(window.Form_Load(in));
-    EXPECT_EQ(doc.Templates.TemplateDir, App("Template"));
-    ASSERT_FALSE(doc.Zaisitu.ZaisituFiles.empty());
-    EXPECT_EQ(doc.Zaisitu.ZaisituFiles.front(), App("ZNT_MAT12.CSV"));
-    EXPECT_EQ(doc.Settings.ZaisituFile, App("ZNT_MAT12.CSV")) << "the grade file in use";
-    ASSERT_FALSE(doc.Zairyo.ZairyoDirs.empty());
-    EXPECT_EQ(doc.Zairyo.ZairyoDirs.front(), App("Zairyo12"));
+    EXPECT_EQ(doc.Session.Templates.TemplateDir, App("Template"));
+    ASSERT_FALSE(doc.Session.Zaisitu.ZaisituFiles.empty());
+    EXPECT_EQ(doc.Session.Zaisitu.ZaisituFiles.front(), App("ZNT_MAT12.CSV"));
+    EXPECT_EQ(doc.Session.Settings.ZaisituFile, App("ZNT_MAT12.CSV")) << "the grade file in use";
+    ASSERT_FALSE(doc.Session.Zairyo.ZairyoDirs.empty());
+    EXPECT_EQ(doc.Session.Zairyo.ZairyoDirs.front(), App("Zairyo12"));
     // Shapes of folder 0, the copy's, with their files.
     const auto inCopy = [](const sections::SectionListEntry& e) { return e.Folder == "0" && !e.File.empty(); };
-    EXPECT_TRUE(std::any_of(doc.SecLib.Entries.begin(), doc.SecLib.Entries.end(), inCopy))
+    EXPECT_TRUE(std::any_of(doc.Session.SecLib.Entries.begin(), doc.Session.SecLib.Entries.end(), inCopy))
         << "the section library read from the copy";
   }
 

@@ -61,11 +61,11 @@ TEST_F(RegisteredSection, IsChosenInTheFrameAndTheBeamWithTheSectionProgramsValu
 
   // The frame: its reader over the folder, its dialog choosing the size.
   frame::FrameDoc fdoc;
-  fdoc.Zairyo.ZairyoNames = {"標準"};
-  fdoc.Zairyo.ZairyoDirs = {folder.string()};
-  fdoc.Zairyo.ZairyoCount = 1;
-  EXPECT_TRUE(frame::ReadZaiCsvList(fdoc).empty());
-  frame::SectionChoice choice(fdoc.Zairyo, fdoc.SecLib);
+  fdoc.Session.Zairyo.ZairyoNames = {"標準"};
+  fdoc.Session.Zairyo.ZairyoDirs = {folder.string()};
+  fdoc.Session.Zairyo.ZairyoCount = 1;
+  EXPECT_TRUE(frame::ReadZaiCsvList(fdoc.Session).empty());
+  frame::SectionChoice choice(fdoc.Session.Zairyo, fdoc.Session.SecLib);
   choice.SelectFolder(folder.string());
   frame::StdColorSet colours;
   modal.Queue([](QDialog& d) {
@@ -98,7 +98,7 @@ TEST_F(RegisteredSection, IsChosenInTheFrameAndTheBeamWithTheSectionProgramsValu
   const std::vector<std::string> names = {"標準"}, paths = {folder.string()};
   std::vector<std::string> skipped;
   const sections::SectionLibrary beamLib = sections::ReadZaiCsvList(paths, skipped);
-  EXPECT_EQ(beamLib, fdoc.SecLib);
+  EXPECT_EQ(beamLib, fdoc.Session.SecLib);
   beam::SectionPick pick(names, paths, beamLib);
   pick.SelectFolder(folder.string());
   modal.Queue([](QDialog& d) {

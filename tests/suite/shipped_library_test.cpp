@@ -268,15 +268,15 @@ TEST(ShippedLibrary, TheFrameAndTheBeamOfferTheShapesWithTheirDrawings) {
   testsupport::TempFolder work("shipped_library_lists");
   // The frame's reader on the session's folders, as its start-up fills them.
   frame::FrameDoc doc;
-  doc.Zairyo = program_files::ReadZairyoPath(testsupport::ProgramDir(), work.Path().string(),
+  doc.Session.Zairyo = program_files::ReadZairyoPath(testsupport::ProgramDir(), work.Path().string(),
                                              [](const platform::MsgShown&) { return true; });
-  EXPECT_TRUE(frame::ReadZaiCsvList(doc).empty());
+  EXPECT_TRUE(frame::ReadZaiCsvList(doc.Session).empty());
   // The beam reads the same folders through the common reader.
   std::vector<std::string> skipped;
   const sections::SectionLibrary beamLib = sections::ReadZaiCsvList(ShippedSectionFolders(work), skipped);
-  EXPECT_EQ(doc.SecLib, beamLib);
+  EXPECT_EQ(doc.Session.SecLib, beamLib);
   std::vector<std::string> names;
-  for (const sections::SectionListEntry& e : doc.SecLib.Entries) names.push_back(e.Name);
+  for (const sections::SectionListEntry& e : doc.Session.SecLib.Entries) names.push_back(e.Name);
   // The built-in shapes first by their keys, then the rolled shapes, the
   // arbitrary section last.
   const std::vector<std::string> expected = {"鋼管",   "丸鋼",       "平鋼",         "H形鋼", "I形鋼",
@@ -284,10 +284,10 @@ TEST(ShippedLibrary, TheFrameAndTheBeamOfferTheShapesWithTheirDrawings) {
   EXPECT_EQ(names, expected);
   // Each rolled shape's display drawing is read by the pictures' reader: a
   // closed outline filling the unit square along its longer side.
-  for (const sections::SectionListEntry& e : doc.SecLib.Entries) {
+  for (const sections::SectionListEntry& e : doc.Session.SecLib.Entries) {
     // The built-in shapes' tables hold dimensions and have no drawing.
     if (e.File.empty() || sections::BuiltInShapeOf(e.Name) != sections::BuiltInShape::None) continue;
-    const fs::path dxf = fs::path(doc.Zairyo.ZairyoDirs[std::stoul(e.Folder)]) / fs::path(e.File).replace_extension(".dxf");
+    const fs::path dxf = fs::path(doc.Session.Zairyo.ZairyoDirs[std::stoul(e.Folder)]) / fs::path(e.File).replace_extension(".dxf");
     const std::vector<sections::OutlineSegment> segs = sections::ReadOutlineSegments(dxf.string());
     ASSERT_GE(segs.size(), 4u) << dxf;
     double lo = 1e9, hi = -1e9;

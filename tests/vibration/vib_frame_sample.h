@@ -20,10 +20,10 @@ namespace vibtest {
 inline vibration::VibStructTables FrameSampleTables(const vibration::VibReadOptions& options = {},
                                                     const std::function<void(frame::FrameDoc&)>& edit = {}) {
   frame::FrameDoc doc;
-  frame::ReadDataFile(doc, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
+  frame::ReadDataFile(doc.Model, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
   if (edit) edit(doc);
   basic::SeqWriter out;
-  frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
+  frame::WriteVibTmpText(doc.Model, doc.Session.Settings.SectionUnitLabels, doc.Session.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
   textfile::LineSource in("ZENK3DVIB.TMP", out.Lines());
   vibration::VibStructTables t;
   EXPECT_EQ(vibration::ReadVibTmp(in, t, options), vibration::VibReadOutcome::Structure);

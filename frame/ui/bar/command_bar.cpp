@@ -96,7 +96,7 @@ CommandBar::CommandBar(QWidget* client, platform::FormKit& kit, FrameDoc& doc, C
 void CommandBar::BtnDynaMain_Click() { PicDynaBtn->setVisible(PicDynaBtn->isHidden()); }
 
 void CommandBar::ComboDialogWide_Click() {
-  doc_.Settings.MainPage.ComboDialogWide = static_cast<std::int16_t>(ComboDialogWide->currentIndex());
+  doc_.Session.Settings.MainPage.ComboDialogWide = static_cast<std::int16_t>(ComboDialogWide->currentIndex());
   host_.ArrangeLayout();  // lays the window out and redraws
   host_.FocusPicture();
 }

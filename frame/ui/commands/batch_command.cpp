@@ -58,7 +58,7 @@ BatchCommand::~BatchCommand() = default;
 
 void BatchCommand::MnuBatchClc_Click() {
   if (run_ || calc_.Running()) return;
-  if (doc_.DataBaseName.empty()) {
+  if (doc_.Session.DataBaseName.empty()) {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kRunTitle,
                    "設定データが未保存なので連続計算を実行できません。一旦保存してから実行してください。"));
     return;
@@ -69,7 +69,7 @@ void BatchCommand::MnuBatchClc_Click() {
 void BatchCommand::ShowDialog() {
   batch::PatternNames names;
   for (int k = 1; k <= kMaxLoadPatterns; ++k) {
-    names[static_cast<std::size_t>(k)] = doc_.Model.Patterns.Rec[k].Name;
+    names[static_cast<std::size_t>(k)] = doc_.Model.Model.Patterns.Rec[k].Name;
   }
   calc_.RunState.runStopFlag = 0;
   std::optional<batch::RunChoice> choice;
@@ -99,11 +99,11 @@ void BatchCommand::Start(const batch::RunChoice& choice) {
   }
   AnalysisRunState& run = calc_.RunState;
   run.batchMode = -1;
-  doc_.BatchState = -1;
+  doc_.Session.BatchState = -1;
   run.batchCount = static_cast<std::int16_t>(choice.PatternCount());
   run.batchStep = 0;
-  run_ = std::make_unique<batch::BatchRun>(choice, doc_.Batch,
-                                           BatchSummaryHeadings(doc_, doc_.Settings, doc_.ResultPages));
+  run_ = std::make_unique<batch::BatchRun>(choice, doc_.Model.Batch,
+                                           BatchSummaryHeadings(doc_.Model, doc_.Session.Settings, doc_.View.ResultPages));
   kit_.Form()->setEnabled(false);
   progress::frmProgress& progress = calc_.ShowBatchProgress();
   progress.ProBar2->setMaximum(run_->ProgressMax());
@@ -142,7 +142,7 @@ void BatchCommand::CarryOut(const batch::Step& step) {
       Calculate(step);
       return;
     case batch::StepKind::Summary:
-      run_->SummaryDone(BatchSummaryRowOf(doc_, doc_, doc_.ResultPages,
+      run_->SummaryDone(BatchSummaryRowOf(doc_.Model, doc_.Session, doc_.View.ResultPages,
                                           Hooks.PatternNameText ? Hooks.PatternNameText() : std::string()));
       return;
     case batch::StepKind::ReportFiles:
@@ -161,10 +161,10 @@ void BatchCommand::CarryOut(const batch::Step& step) {
 
 void BatchCommand::Calculate(const batch::Step& step) {
   AnalysisRunState& run = calc_.RunState;
-  const LoadPatternRecord& pattern = doc_.Model.Patterns.Rec[step.Pattern];
+  const LoadPatternRecord& pattern = doc_.Model.Model.Patterns.Rec[step.Pattern];
   const std::string name = Hooks.PatternNameText ? Hooks.PatternNameText() : pattern.Name;
   // The result pages show a notice in place of results they cannot show.
-  const auto resultsShown = [this] { return doc_.ResultShown && doc_.ResultPages.Notice.empty(); };
+  const auto resultsShown = [this] { return doc_.Session.ResultShown && doc_.View.ResultPages.Notice.empty(); };
   if (pattern.Solved != 0) {
     // A solved pattern keeps its results; the switch has shown them.
     if (progress::frmProgress* progress = calc_.ProgressForm()) {
@@ -172,7 +172,7 @@ void BatchCommand::Calculate(const batch::Step& step) {
       progress->ProBar2->setValue((run.batchStep - 1) * 120);
     }
     if (!resultsShown()) {
-      run_->CalculationFailed(name, doc_.ResultPages.Notice);
+      run_->CalculationFailed(name, doc_.View.ResultPages.Notice);
       return;
     }
     run_->StepDone();
@@ -191,7 +191,7 @@ void BatchCommand::Calculate(const batch::Step& step) {
   } else if (run.runStopFlag == 1) {
     run_->Stop();
   } else if (!resultsShown()) {
-    run_->CalculationFailed(name, doc_.ResultShown ? doc_.ResultPages.Notice : NoResultReason(run.runState));
+    run_->CalculationFailed(name, doc_.Session.ResultShown ? doc_.View.ResultPages.Notice : NoResultReason(run.runState));
   } else {
     run_->StepDone();
   }
@@ -204,13 +204,13 @@ void BatchCommand::Output(const batch::Step& step) {
     return;
   }
   BatchOutputTarget target;
-  target.BaseName = batch::BaseName(doc_.DataBaseName, step.Pattern,
+  target.BaseName = batch::BaseName(doc_.Session.DataBaseName, step.Pattern,
                                   Hooks.PatternNameText ? Hooks.PatternNameText()
-                                                        : doc_.Model.Patterns.Rec[step.Pattern].Name,
+                                                        : doc_.Model.Model.Patterns.Rec[step.Pattern].Name,
                                   run_->Choice().AddNumber);
   target.Pattern = step.Pattern;
   target.Ordinal = step.Ordinal;
-  const std::string folder = BatchOutputFolder(doc_.Settings.Folders, step.Output);
+  const std::string folder = BatchOutputFolder(doc_.Session.Settings.Folders, step.Output);
   if (*batch::OutputSuffix(step.Output) != '\0') {
     target.Path = (std::filesystem::path(folder) / (target.BaseName + batch::OutputSuffix(step.Output))).string();
   }
@@ -226,7 +226,7 @@ void BatchCommand::Output(const batch::Step& step) {
 void BatchCommand::Restore() {
   kit_.Form()->setEnabled(true);
   calc_.RunState.batchMode = 0;
-  doc_.BatchState = 0;
+  doc_.Session.BatchState = 0;
   calc_.UnloadProgress();
 }
 

@@ -104,15 +104,15 @@ void CalcCommand::BtnClc_Click() {
   DataCheckRefusal.reset();
   if (running_) return;
   AnalysisRunState& run = RunState;
-  ModelTables& m = doc_.Model;
-  ClcSettings& clc = doc_.ClcSet;
+  ModelTables& m = doc_.Model.Model;
+  ClcSettings& clc = doc_.Model.ClcSet;
 
   // Commit the grids; the commits alone never mark the model as edited.
-  const bool changed = doc_.DataChanged;
-  doc_.InUpdate = true;
+  const bool changed = doc_.Session.DataChanged;
+  doc_.View.InUpdate = true;
   host_.CommitEditorsForRun();
-  doc_.InUpdate = false;
-  doc_.DataChanged = changed;
+  doc_.View.InUpdate = false;
+  doc_.Session.DataChanged = changed;
   QApplication::processEvents();
 
   host_.EndPicking();
@@ -151,9 +151,9 @@ void CalcCommand::BtnClc_Click() {
 
   run.runStopFlag = 0;
   host_.SaveLastRunSettings();
-  if (doc_.DataChanged && clc.HistAutoSave == 1 && run.batchMode == 0) {
+  if (doc_.Session.DataChanged && clc.HistAutoSave == 1 && run.batchMode == 0) {
     try {
-      SaveCalcHistory(doc_, doc_, Now());
+      SaveCalcHistory(doc_.Model, doc_.Session, Now());
     } catch (const std::exception& e) {
       // The copy is a convenience; the run goes on without it.
       platform::MsgBox(
@@ -203,12 +203,12 @@ void CalcCommand::BtnClc_Click() {
   progress.show();
 
   CalcInputs inputs = MakeCalcInputs(m, check, divisions);
-  inputs.signs = SignSwitchesOf(doc_.Settings);
+  inputs.signs = SignSwitchesOf(doc_.Session.Settings);
   CalcRun state;
   {
     RunLock lock(*kit_.Form(), running_);
     try {
-      Calc_Zenk_Model(doc_, run, inputs, state, progress.Callback());
+      Calc_Zenk_Model(doc_.Model, run, inputs, state, progress.Callback());
     } catch (const std::exception& e) {
       run.runState = RunStateCode::Error;  // nothing of this run is shown
       state.error = platform::ErrorText(e);
@@ -223,10 +223,10 @@ void CalcCommand::BtnClc_Click() {
     // No results; the picture marks where the structure failed before the
     // message says so.
     host_.ShowMainPage(0);
-    doc_.ResultShown = 0;
+    doc_.Session.ResultShown = 0;
     host_.Dsp_Pic();
   }
-  ShowMessage(RunStateMessage(run.runState, state.error, doc_.Fault));
+  ShowMessage(RunStateMessage(run.runState, state.error, doc_.Model.Fault));
   if (run.runStopFlag == 1) {
     if (run.batchMode == 0) platform::MsgBox(StoppedMessage());
     run.runState = RunStateCode::Stopped;
@@ -237,15 +237,15 @@ void CalcCommand::BtnClc_Click() {
     if (run.runState == RunStateCode::NoSupports) host_.ShowInputPage(0);
     if (IsOverLimit(run.runState)) {
       // No results, but the picture shows where the structure moved.
-      doc_.ResultShown = 0;
+      doc_.Session.ResultShown = 0;
       host_.Dsp_Pic();
       ShowMessage(ResultWarning(run));
     }
     return;
   }
-  doc_.MemberLengths = inputs.memberLengths;
+  doc_.Model.MemberLengths = inputs.memberLengths;
   host_.DspResultGrid();
-  doc_.InUpdate = true;
+  doc_.View.InUpdate = true;
   std::vector<std::string> materials;
   for (int z : MaterialsInUse(m)) materials.push_back(std::to_string(z));
   // The first material is chosen after every run, whether or not the list
@@ -257,8 +257,8 @@ void CalcCommand::BtnClc_Click() {
     label->setText(QString::fromStdString("計算時間= " + std::to_string(seconds.count()) + " 秒"));
   }
   host_.ShowFirstResultPage();
-  doc_.InUpdate = false;
-  doc_.ResultShown = true;
+  doc_.View.InUpdate = false;
+  doc_.Session.ResultShown = true;
   host_.Dsp_Pic();
   host_.ArrangeLayout();
   ShowMessage(ReSolveWarning(state));
@@ -272,7 +272,7 @@ void CalcCommand::MnuJuusinCmd_Click(int Index) {
   if (Index == 0) {
     std::optional<platform::MsgShown> refusal;
     try {
-      refusal = ExecJuusinCalc(doc_.Model, doc_.Juusin);
+      refusal = ExecJuusinCalc(doc_.Model.Model, doc_.Model.Juusin);
     } catch (const std::exception&) {
       refusal =
           platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, kJuusinTitle,
@@ -283,7 +283,7 @@ void CalcCommand::MnuJuusinCmd_Click(int Index) {
       return;
     }
   } else if (Index == 1) {
-    ToggleJuusinShow(doc_.Juusin);
+    ToggleJuusinShow(doc_.Model.Juusin);
   } else {
     return;
   }

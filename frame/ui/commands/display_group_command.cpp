@@ -35,8 +35,8 @@ void RefillNodeList(QComboBox* list, const std::vector<std::string>& nodes) {
 
 void RefreshDisplayGroup(Zenk3D12& w) {
   FrameDoc& doc = w.Doc();
-  ViewState& view = doc.Settings.View;
-  PropagateGroupThroughJoints(view, doc.Model.Joints);
+  ViewState& view = doc.Session.Settings.View;
+  PropagateGroupThroughJoints(view, doc.Model.Model.Joints);
 
   const std::vector<std::string> nodes = VisibleNodes(doc);
   InputPages& input = w.Input();
@@ -46,16 +46,16 @@ void RefreshDisplayGroup(Zenk3D12& w) {
   }
   input.Dsp_Grid_All();
   w.Dsp_Pic();
-  if (!doc.ResultShown) return;
+  if (!doc.Session.ResultShown) return;
 
   ResultPages& results = w.Results();
-  results.Detail().StartAgain(ListedElemItems(view, doc.Model.Elems.Count), nodes);
-  doc.ResultPages.ToriNodeFlag.fill(1);
-  doc.ResultPages.ToriElemFlag.fill(1);
+  results.Detail().StartAgain(ListedElemItems(view, doc.Model.Model.Elems.Count), nodes);
+  doc.View.ResultPages.ToriNodeFlag.fill(1);
+  doc.View.ResultPages.ToriElemFlag.fill(1);
   PerMaterialPage& perMaterial = results.PerMaterial();
   perMaterial.ShowNoMaterial();
   std::vector<std::string> materials;
-  for (int z : ListedMaterials(view, doc.Model)) materials.push_back(std::to_string(z));
+  for (int z : ListedMaterials(view, doc.Model.Model)) materials.push_back(std::to_string(z));
   perMaterial.ShowMaterials(materials);
   // The material list stands on the group's material when it lists it, and
   // keeps no selection otherwise.
@@ -69,7 +69,7 @@ void RefreshDisplayGroup(Zenk3D12& w) {
 
 void RunDisplayGroupCommand(Zenk3D12& w, int index) {
   if (index < 0 || index > 2) return;  // the separator
-  ViewState& view = w.Doc().Settings.View;
+  ViewState& view = w.Doc().Session.Settings.View;
   // The grids are refilled with other rows: an open row editor goes into
   // its record first, whichever entry was chosen.
   if (w.TabMain->currentIndex() == kInputTab) w.Input().CommitEditors();
@@ -77,7 +77,7 @@ void RunDisplayGroupCommand(Zenk3D12& w, int index) {
     case 0: {
       w.Input().Node().OptNodeImg[0]->setChecked(true);
       w.Input().Element().OptElemImg[0]->setChecked(true);
-      const GroupDialogOutcome outcome = ShowDisplayGroupDialog(view, w.Doc().Model, &w);
+      const GroupDialogOutcome outcome = ShowDisplayGroupDialog(view, w.Doc().Model.Model, &w);
       if (outcome == GroupDialogOutcome::Cancelled || outcome == GroupDialogOutcome::PickNodes) return;
       break;
     }

@@ -43,9 +43,9 @@ bool HasExtension(const std::string& name) {
 // The caption of a model read from or saved to a data file; the document
 // keeps the name the caption gives.
 std::string CaptionFor(FrameDoc& doc) {
-  doc.CaptionFileName = doc.Paths.DataFileName;
-  std::string caption = doc.Build.WindowTitle + " - [" + doc.CaptionFileName + "]";
-  if (doc.OpenedReadOnly) caption += " (読み取り専用)";
+  doc.Session.CaptionFileName = doc.Session.Paths.DataFileName;
+  std::string caption = doc.Session.Build.WindowTitle + " - [" + doc.Session.CaptionFileName + "]";
+  if (doc.Session.OpenedReadOnly) caption += " (読み取り専用)";
   return caption;
 }
 
@@ -66,25 +66,25 @@ void FileCommands::BtnNew_Click() {
   // chooser closed without a choice leaves the model as it was; choosing to
   // open a file runs the open command, which replaces the model only with a
   // file read whole, and otherwise asks again.
-  if (doc_.Build.PlaneBuild) {
+  if (doc_.Session.Build.PlaneBuild) {
     while (true) {
-      const PlaneChoice plane = ShowStartUp_2D(doc_.FramePlane, kit_.Form());
+      const PlaneChoice plane = ShowStartUp_2D(doc_.Model.FramePlane, kit_.Form());
       if (!plane.Start) {
         host_.LockWorkingPlane();
         return;
       }
       if (*plane.Start == StartChoice::Open) {
-        const std::string before = doc_.Paths.DataFileName;
-        doc_.Paths.DataFileName.clear();
+        const std::string before = doc_.Session.Paths.DataFileName;
+        doc_.Session.Paths.DataFileName.clear();
         BtnRead_Click();
-        if (!doc_.Paths.DataFileName.empty()) {
-          InitUndo(doc_);
+        if (!doc_.Session.Paths.DataFileName.empty()) {
+          InitUndo(doc_.Session);
           return;
         }
-        doc_.Paths.DataFileName = before;
+        doc_.Session.Paths.DataFileName = before;
         continue;
       }
-      doc_.FramePlane = plane.Plane == "XY" || plane.Plane == "YZ" ? plane.Plane : "XZ";
+      doc_.Model.FramePlane = plane.Plane == "XY" || plane.Plane == "YZ" ? plane.Plane : "XZ";
       break;
     }
   }
@@ -97,10 +97,10 @@ void FileCommands::BtnNew_Click() {
     platform::MsgBox(platform::MessageText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "新規（現データの消去）");
   }
   host_.SetKeepMaterialsOnNew(false);
-  if (doc_.Build.PlaneBuild) host_.LockWorkingPlane();
+  if (doc_.Session.Build.PlaneBuild) host_.LockWorkingPlane();
   host_.Dsp_Grid_All();
   host_.Dsp_Pic();
-  InitUndo(doc_);
+  InitUndo(doc_.Session);
 }
 
 
@@ -117,15 +117,15 @@ void FileCommands::SetCaption(const std::string& caption) {
 // the input page, result pages without results and the picture, whose
 // redraw sets the commands for a model without results.
 void FileCommands::ShowReadModel() {
-  ModelTables& m = doc_.Model;
-  doc_.LoadingFlags = {true, true, true};
-  doc_.ResultShown = false;
-  if (doc_.Build.PlaneBuild) host_.LockWorkingPlane();
+  ModelTables& m = doc_.Model.Model;
+  doc_.View.LoadingFlags = {true, true, true};
+  doc_.Session.ResultShown = false;
+  if (doc_.Session.Build.PlaneBuild) host_.LockWorkingPlane();
   host_.ShowModelLists();
   host_.EnableResultsPage(false);
   host_.ShowMainPage(0);
   host_.ClearResultPages();
-  doc_.LoadingFlags = {false, false, false};
+  doc_.View.LoadingFlags = {false, false, false};
   m.SectionOutlineRefresh = 1;
   host_.Dsp_Grid_All();
   host_.Dsp_Pic();
@@ -134,8 +134,8 @@ void FileCommands::ShowReadModel() {
 // What a viewer file adds after its model: member lengths, the lists of the
 // result pages, the current pattern's results and the result page.
 void FileCommands::ShowViewerResults(const std::string& path) {
-  const ModelTables& m = doc_.Model;
-  doc_.MemberLengths = MemberLengths(m);
+  const ModelTables& m = doc_.Model.Model;
+  doc_.Model.MemberLengths = MemberLengths(m);
   // The lists are filled quietly: their handlers read the result grids,
   // which are filled next.
   std::vector<std::string> materials;
@@ -143,7 +143,7 @@ void FileCommands::ShowViewerResults(const std::string& path) {
   host_.ShowResultLists(m.Elems.Count, m.Nodes.Count, materials);
   host_.ShowCurrentPattern();
   // The file's results are shown when it holds those of its current pattern.
-  doc_.ResultShown = m.Patterns.Rec[m.Patterns.Current].Solved > 0;
+  doc_.Session.ResultShown = m.Patterns.Rec[m.Patterns.Current].Solved > 0;
   host_.DspResultGrid();
   host_.ShowFirstDetails();
   host_.Dsp_Grid_All();
@@ -160,9 +160,9 @@ void FileCommands::ShowViewerResults(const std::string& path) {
 FileCommands::OpenOutcome FileCommands::OpenModelFile(const std::string& folder, const std::string& name,
                                                       ModelReader reader) {
   const std::string path = env::DataFilePath(folder, name);
-  const bool holdsIt = doc_.OpenFileLock.Held() && doc_.OpenFileLock.DataFilePath() == path;
+  const bool holdsIt = doc_.Session.OpenFileLock.Held() && doc_.Session.OpenFileLock.DataFilePath() == path;
   lock::DataFileLock lock;
-  bool readOnly = !holdsIt && doc_.OpenedReadOnly;
+  bool readOnly = !holdsIt && doc_.Session.OpenedReadOnly;
   if (!holdsIt) {
     readOnly = false;
     const lock::LockResult taken = lock.Acquire(path);
@@ -178,66 +178,66 @@ FileCommands::OpenOutcome FileCommands::OpenModelFile(const std::string& folder,
   }
   LoadedModel loaded;
   try {
-    loaded = ReadModelFile(doc_, reader, folder, name);
+    loaded = ReadModelFile(doc_.Model, reader, folder, name);
   } catch (const std::exception& e) {
     platform::MsgBox(ReadFailedMessage(platform::ErrorText(e)));
     return OpenOutcome::Failed;
   }
   if (!holdsIt) {
-    doc_.OpenFileLock = std::move(lock);
-    doc_.OpenedReadOnly = readOnly;
+    doc_.Session.OpenFileLock = std::move(lock);
+    doc_.Session.OpenedReadOnly = readOnly;
   }
-  doc_.OpenFilePath = path;
-  doc_.Paths.DataDir = folder;
-  doc_.Paths.DataFileName = name;
+  doc_.Session.OpenFilePath = path;
+  doc_.Session.Paths.DataDir = folder;
+  doc_.Session.Paths.DataFileName = name;
   host_.Init_Input_Ctrl();
   const std::vector<platform::MsgShown> notices = loaded.Notices;
-  AdoptRead(doc_, std::move(loaded));
+  AdoptRead(doc_.Model, std::move(loaded));
   ShowReadModel();
   if (const int page = InputPageAfterRead(reader); page >= 0) host_.ShowInputPage(page);
   for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
   SetCaption(CaptionFor(doc_));
-  doc_.DataBaseName = text::CutExtension(name);
-  doc_.DataChanged = false;
-  InitUndo(doc_);
+  doc_.Session.DataBaseName = text::CutExtension(name);
+  doc_.Session.DataChanged = false;
+  InitUndo(doc_.Session);
   return OpenOutcome::Read;
 }
 
 void FileCommands::BtnRead_Click() {
-  if (doc_.DataChanged &&
+  if (doc_.Session.DataChanged &&
       platform::MsgBox("現データは修正されている可能性があります．既存データを読み込んでもよろしいですか？",
                        platform::MsgButtons::OkCancel, platform::MsgIcon::Warning,
                        "既存データを開く") != platform::MsgAnswer::Ok) {
     return;
   }
   host_.EndPicking();
-  std::string folder = doc_.Paths.DataDir;
+  std::string folder = doc_.Session.Paths.DataDir;
   std::string name;
-  if (!doc_.Recent.RecentFiles.empty() && !doc_.Recent.RecentPaths.empty() && doc_.Settings.RecentDlgHide == 0 &&
-      !doc_.Recent.SkipRecentOnce) {
+  if (!doc_.Session.Recent.RecentFiles.empty() && !doc_.Session.Recent.RecentPaths.empty() && doc_.Session.Settings.RecentDlgHide == 0 &&
+      !doc_.Session.Recent.SkipRecentOnce) {
     const std::optional<RecentChoice> choice = ShowRecentFilesDialog(RecentPurpose::Open);
     if (!choice) return;
     if (!choice->Folder.empty()) folder = choice->Folder;
     name = choice->File;
   }
-  doc_.Recent.SkipRecentOnce = false;
+  doc_.Session.Recent.SkipRecentOnce = false;
   if (name.empty()) {
     const std::optional<std::string> chosen =
-        ui::AskDataFileToOpen(folder, doc_.Paths.DataFileName, OpenFilter(doc_.Build.PlaneBuild));
+        ui::AskDataFileToOpen(folder, doc_.Session.Paths.DataFileName, OpenFilter(doc_.Session.Build.PlaneBuild));
     if (!chosen) return;
     const env::PathParts parts = env::SplitAtLastSeparator(*chosen);
     folder = parts.Folder;
     name = parts.Name;
   }
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  const ModelReader reader = ReaderForOpen(name, doc_.Build.PlaneBuild);
+  const ModelReader reader = ReaderForOpen(name, doc_.Session.Build.PlaneBuild);
   if (reader == ModelReader::None) {
     platform::MsgBox(ReadFailedMessage(env::DataFilePath(folder, name) + ": この形式のファイルは読み込めません"));
     return;
   }
   switch (OpenModelFile(folder, name, reader)) {
     case OpenOutcome::Restart:
-      doc_.Recent.SkipRecentOnce = true;
+      doc_.Session.Recent.SkipRecentOnce = true;
       BtnRead_Click();
       return;
     case OpenOutcome::Read: break;
@@ -250,7 +250,7 @@ void FileCommands::BtnRead_Click() {
     platform::MsgBox(OpenDoneMessage(reader, path));
   }
   try {
-    AddRecentFile(doc_, folder, name);
+    AddRecentFile(doc_.Session, folder, name);
   } catch (const std::exception&) {
     // The list is a convenience; the model is read.
   }
@@ -260,11 +260,11 @@ void FileCommands::BtnRead_Click() {
 // the file the program works on; older formats are exports that leave the
 // current name, its lock and the changed flag as they were.
 void FileCommands::BtnSave_Click() {
-  const bool exitCheck = doc_.SaveDone == -1;
-  doc_.SaveDone = 0;
-  std::string folder = doc_.Paths.DataDir;
-  std::string name = doc_.Paths.DataFileName;
-  if (!doc_.Recent.RecentFiles.empty() && !doc_.Recent.RecentPaths.empty() && doc_.Settings.RecentDlgHide == 0) {
+  const bool exitCheck = doc_.Session.SaveDone == -1;
+  doc_.Session.SaveDone = 0;
+  std::string folder = doc_.Session.Paths.DataDir;
+  std::string name = doc_.Session.Paths.DataFileName;
+  if (!doc_.Session.Recent.RecentFiles.empty() && !doc_.Session.Recent.RecentPaths.empty() && doc_.Session.Settings.RecentDlgHide == 0) {
     const std::optional<RecentChoice> choice = ShowRecentFilesDialog(RecentPurpose::Save);
     if (!choice) return;
     if (!choice->Folder.empty()) folder = choice->Folder;
@@ -272,9 +272,9 @@ void FileCommands::BtnSave_Click() {
   }
   host_.EndPicking();
 
-  const std::string extension = doc_.Build.PlaneBuild ? "ZP12" : "ZS12";
+  const std::string extension = doc_.Session.Build.PlaneBuild ? "ZP12" : "ZS12";
   const std::optional<std::string> chosen =
-      ui::AskDataFileToSave(folder, name, SaveFilter(doc_.Build.PlaneBuild, doc_.ResultShown), extension);
+      ui::AskDataFileToSave(folder, name, SaveFilter(doc_.Session.Build.PlaneBuild, doc_.Session.ResultShown), extension);
   if (!chosen) return;
   const env::PathParts parts = env::SplitAtLastSeparator(*chosen);
   folder = parts.Folder;
@@ -282,16 +282,16 @@ void FileCommands::BtnSave_Click() {
   if (!HasExtension(name)) name += "." + extension;
   const std::string target = env::DataFilePath(folder, name);
 
-  const SaveTarget kind = SaveTargetFor(name, doc_.Build.PlaneBuild);
+  const SaveTarget kind = SaveTargetFor(name, doc_.Session.Build.PlaneBuild);
   if (kind.Writer == ModelWriter::None) {
     platform::MsgBox(SaveRefusedMessage(name + " は保存できる形式の名前ではありません．拡張子を確かめてください．"));
     return;
   }
-  if (target == doc_.OpenFilePath && doc_.OpenedReadOnly) {
+  if (target == doc_.Session.OpenFilePath && doc_.Session.OpenedReadOnly) {
     platform::MsgBox(SaveRefusedMessage(lock::kSameNameReadOnlyText));
     return;
   }
-  const bool ours = doc_.OpenFileLock.Held() && doc_.OpenFileLock.DataFilePath() == target;
+  const bool ours = doc_.Session.OpenFileLock.Held() && doc_.Session.OpenFileLock.DataFilePath() == target;
   if (!ours && std::filesystem::exists(target) &&
       (lock::DataFileLock::IsReadOnlyFile(target) || lock::DataFileLock::InUseByOther(target))) {
     platform::MsgBox(SaveRefusedMessage(lock::kOverwriteReadOnlyText));
@@ -302,14 +302,14 @@ void FileCommands::BtnSave_Click() {
     return;
   }
   if (kind.Writer == ModelWriter::V9) {
-    const platform::MsgShown warning = PinWarning(doc_.Model, name);
+    const platform::MsgShown warning = PinWarning(doc_.Model.Model, name);
     if (!warning.text.empty() && platform::MsgBox(warning) != platform::MsgAnswer::Ok) return;
   }
 
   DropDisconnectedMembers();
   std::vector<platform::MsgShown> notices;
   try {
-    notices = WriteModelFile(doc_, doc_, kind.Writer, folder, name);
+    notices = WriteModelFile(doc_.Model, doc_.Session, kind.Writer, folder, name);
   } catch (const std::exception& e) {
     platform::MsgBox(SaveFailedMessage(platform::ErrorText(e)));
     return;
@@ -321,18 +321,18 @@ void FileCommands::BtnSave_Click() {
   }
   // Another instance that took the file since the check above keeps it:
   // this window then holds the file as read-only, as it would after Open.
-  const bool readOnly = lock::HoldSavedFile(doc_.OpenFileLock, target);
-  doc_.OpenFilePath = target;
-  doc_.OpenedReadOnly = readOnly;
-  doc_.Paths.DataDir = folder;
-  doc_.Paths.DataFileName = name;
+  const bool readOnly = lock::HoldSavedFile(doc_.Session.OpenFileLock, target);
+  doc_.Session.OpenFilePath = target;
+  doc_.Session.OpenedReadOnly = readOnly;
+  doc_.Session.Paths.DataDir = folder;
+  doc_.Session.Paths.DataFileName = name;
   SetCaption(CaptionFor(doc_));
   platform::MsgBox(SaveDoneMessage(kind.Writer, target));
-  doc_.DataBaseName = text::CutExtension(name);
-  doc_.DataChanged = false;
-  doc_.SaveDone = exitCheck ? -1 : 1;
+  doc_.Session.DataBaseName = text::CutExtension(name);
+  doc_.Session.DataChanged = false;
+  doc_.Session.SaveDone = exitCheck ? -1 : 1;
   try {
-    AddRecentFile(doc_, folder, name);
+    AddRecentFile(doc_.Session, folder, name);
   } catch (const std::exception&) {
     // The list is a convenience; the model is saved.
   }
@@ -344,25 +344,25 @@ void FileCommands::BtnSave_Click() {
 // changed until it is saved.
 void FileCommands::DropDisconnectedMembers() {
   bool any = false;
-  for (int i = 1; i <= doc_.Model.Elems.Count && !any; ++i) any = !ConnectsTwoNodes(doc_.Model, i);
+  for (int i = 1; i <= doc_.Model.Model.Elems.Count && !any; ++i) any = !ConnectsTwoNodes(doc_.Model.Model, i);
   if (!any) return;
   try {
-    AddUndoSnapshot(doc_, doc_);
+    AddUndoSnapshot(doc_.Model, doc_.Session);
   } catch (const std::exception&) {
-    InitUndo(doc_);  // no history that points at the old member numbers
+    InitUndo(doc_.Session);  // no history that points at the old member numbers
   }
-  RemoveDisconnectedMembers(doc_.Model);
-  doc_.DataChanged = true;
+  RemoveDisconnectedMembers(doc_.Model.Model);
+  doc_.Session.DataChanged = true;
 }
 
 // The history dialog; the copy chosen is read in place of the model, and
 // calculated when that button was pressed.
 void FileCommands::MnuDataRestore_Click() {
   if (host_.CalculationRunning()) return;
-  if (doc_.DataChanged) {
-    doc_.InUpdate = true;
+  if (doc_.Session.DataChanged) {
+    doc_.View.InUpdate = true;
     host_.CommitEditors();
-    doc_.InUpdate = false;
+    doc_.View.InUpdate = false;
     const platform::MsgAnswer a = startup::AskSaveChanges("計算履歴と復元");
     if (a == platform::MsgAnswer::Yes) {
       host_.RunCommand(commands::id::FileSave);
@@ -371,10 +371,10 @@ void FileCommands::MnuDataRestore_Click() {
     if (a != platform::MsgAnswer::No) return;
   }
   // The dialog changes the history options of the settings as it goes.
-  ClcSettings& set = doc_.ClcSet;
+  ClcSettings& set = doc_.Model.ClcSet;
   history::HistoryOptions options{set.HistAutoSave, set.HistAutoDelete, set.HistKeepDays, set.HistDateStyle};
   const std::optional<history::HistoryChoice> choice =
-      history::ShowDataRestore(options, doc_.Paths.WorkDir, doc_.Build.ProgramPrefix, restoredHistoryFile, kit_.Form());
+      history::ShowDataRestore(options, doc_.Session.Paths.WorkDir, doc_.Session.Build.ProgramPrefix, restoredHistoryFile, kit_.Form());
   set.HistAutoSave = options.AutoSave;
   set.HistAutoDelete = options.AutoDelete;
   set.HistKeepDays = options.KeepDays;
@@ -383,7 +383,7 @@ void FileCommands::MnuDataRestore_Click() {
   const std::string chosen = choice->File;
   const std::string entry = choice->Entry;
   try {
-    ReadDataFile(doc_, doc_.Paths.WorkDir, chosen);
+    ReadDataFile(doc_.Model, doc_.Session.Paths.WorkDir, chosen);
   } catch (const std::exception& e) {
     // The reader put nothing in place: the model and its edits stay.
     platform::MsgBox(
@@ -392,10 +392,10 @@ void FileCommands::MnuDataRestore_Click() {
     return;
   }
   restoredHistoryFile = chosen;
-  doc_.DataChanged = false;
+  doc_.Session.DataChanged = false;
   ShowReadModel();
-  doc_.CaptionFileName = "復元データ" + entry;
-  SetCaption(doc_.Build.WindowTitle + " - [" + doc_.CaptionFileName + "]");
+  doc_.Session.CaptionFileName = "復元データ" + entry;
+  SetCaption(doc_.Session.Build.WindowTitle + " - [" + doc_.Session.CaptionFileName + "]");
   if (choice->Action == history::HistoryAction::RestoreAndCalculate) host_.RunCommand(commands::id::CalcRun);
 }
 

@@ -122,8 +122,8 @@ bool ButtonEnabled(const Zenk3D12& w, const std::string& name) {
 // The states a redraw gives the commands that follow the results.
 CommandState ResultStates(Zenk3D12& w) {
   DrawInputs in;
-  in.ResultsShownFlg = w.Doc().ResultShown ? 1 : 0;
-  return ComputeCommandState(w.Doc(), w.Doc(), in);
+  in.ResultsShownFlg = w.Doc().Session.ResultShown ? 1 : 0;
+  return ComputeCommandState(w.Doc().Model, w.Doc().Session, in);
 }
 
 // The shortcut commands first, in the order of their numbers, which the key
@@ -134,11 +134,11 @@ std::vector<Command> FrameCommandRows(Zenk3D12* w) {
   const auto rule = [w](bool (*holds)(Zenk3D12&)) { return commands::RuleOnWindow(w, holds); };
   const auto img = [w](auto mark) {
     return commands::RuleOnWindow(w, [mark](Zenk3D12& z) {
-      return mark(ComputeViewMenuChecks(z.Doc().Settings.ImgSet));
+      return mark(ComputeViewMenuChecks(z.Doc().Session.Settings.ImgSet));
     });
   };
   const auto viewSet = [w](int i) {
-    return commands::RuleOnWindow(w, [i](Zenk3D12& z) { return *ViewMenuSwitch(z.Doc().Settings.ImgSet, i) == 1; });
+    return commands::RuleOnWindow(w, [i](Zenk3D12& z) { return *ViewMenuSwitch(z.Doc().Session.Settings.ImgSet, i) == 1; });
   };
   // The outputs of the take-off page need no calculation: its menu entries
   // run them while it is shown.
@@ -245,9 +245,9 @@ std::vector<Command> FrameCommandRows(Zenk3D12* w) {
       Row("dimension.delete_one", "寸法線個別削除(&C)", "", 69, "寸法線：寸法線個別削除", "Alt+F9", Do(w, &DimensionTool, 3)),
       Row("dimension.delete_all", "寸法線全削除(&A)", "", 70, "寸法線：寸法線全削除", "Alt+F10", Do(w, &DimensionTool, 4)),
       Row("dimension.undo", "寸法線を元に戻す(&U)", "", 71, "寸法線：寸法線を元に戻す", "Alt+F11", Do(w, &DimensionTool, 5),
-       rule([](Zenk3D12& z) { return CanUndoDim(z.Doc().Model.DimLines); })),
+       rule([](Zenk3D12& z) { return CanUndoDim(z.Doc().Model.Model.DimLines); })),
       Row("dimension.redo", "やり直し(&R)", "", 72, "寸法線：やり直し", "Alt+F12", Do(w, &DimensionTool, 6),
-       rule([](Zenk3D12& z) { return CanRedoDim(z.Doc().Model.DimLines); })),
+       rule([](Zenk3D12& z) { return CanRedoDim(z.Doc().Model.Model.DimLines); })),
 
       // File menu and command bar.
       Row(id::FileClone, "クローン起動(&C)", "", 0, "", "", Do(w, &Clone)),
@@ -406,7 +406,7 @@ commands::Registry FrameCommands(Zenk3D12* window) {
     add(Row(platform::IndexedName("table.clip_copy", i), "", platform::IndexedName("BtnClipCopy", i), 0, "", "",
             Do(window, &ClipCopy, i)));
   }
-  commands::CatchCommandFailures(registry, window != nullptr ? window->Doc().Build.ExecutableName : "");
+  commands::CatchCommandFailures(registry, window != nullptr ? window->Doc().Session.Build.ExecutableName : "");
   return registry;
 }
 

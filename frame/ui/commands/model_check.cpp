@@ -59,7 +59,7 @@ void ModelCheck::ChkDoubleElem(int Index) {
   host_.ShowMainPage(0);
   host_.ShowInputPage(InputPages::kElemPage);
   host_.CommitMemberEditor();
-  ModelTables& m = doc_.Model;
+  ModelTables& m = doc_.Model.Model;
   if (m.Elems.Count == 0) {
     platform::MsgBox("要素がありませんので構造要素を設定してください.", MsgButtons::Ok, MsgIcon::Error, title);
     return;
@@ -89,7 +89,7 @@ void ModelCheck::ChkDoubleElem(int Index) {
       return;
     }
     if (!TakeUndoSnapshot(doc_, title)) return;
-    const int removed = RemoveDuplicateMembers(m, doc_.Settings.View);
+    const int removed = RemoveDuplicateMembers(m, doc_.Session.Settings.View);
     platform::MsgBox(Blank(removed) + "箇所が二重設定になっていて一方の要素が自動削除されました.", MsgButtons::Ok,
                      MsgIcon::Warning, title);
     AfterModelRewrite(doc_, host_);
@@ -113,7 +113,7 @@ void ModelCheck::ChkNodeRound(int Index) {
   host_.ShowMainPage(0);
   host_.ShowInputPage(InputPages::kNodePage);
   host_.CommitNodeEditor();
-  ModelTables& m = doc_.Model;
+  ModelTables& m = doc_.Model.Model;
   if (m.Nodes.Count == 0) {
     platform::MsgBox("節点がありませんので節点を設定してください.", MsgButtons::Ok, MsgIcon::Error, "節点座標チェック");
     return;
@@ -168,9 +168,9 @@ void ModelCheck::BtnElemChk_Click() {
   host_.FocusPicture();
   host_.CommitMemberEditor();
   const std::string level = host_.ElemCheckLevel();
-  ModelTables& m = doc_.Model;
+  ModelTables& m = doc_.Model.Model;
   const double tol = ElemCheckTolerance(level, m.Units.Length);
-  undo::UndoLog& undo = doc_.Undo;
+  undo::UndoLog& undo = doc_.Session.Undo;
 
   if (!host_.ElemAutoRepair()) {
     bool reported = false;
@@ -189,7 +189,7 @@ void ModelCheck::BtnElemChk_Click() {
                          MsgButtons::YesNo, MsgIcon::Information, "浮き節点チェック") != MsgAnswer::Yes) {
       return;
     }
-    platform::FlexGridModel& nodeGrid = doc_.Grids.GridSetten;
+    platform::FlexGridModel& nodeGrid = doc_.View.Grids.GridSetten;
     const std::vector<int> isolated = IsolatedNodes(m);
     std::vector<int> chosen;
     for (int j : isolated) {
@@ -216,7 +216,7 @@ void ModelCheck::BtnElemChk_Click() {
       return;
     }
     try {
-      AddUndoSnapshot(doc_, doc_);
+      AddUndoSnapshot(doc_.Model, doc_.Session);
     } catch (const std::exception& e) {
       platform::MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "孤立節点削除",
                                std::string("元に戻すためのデータを保存できないので削除を中止します．") + basic::kCrLf +
@@ -225,8 +225,8 @@ void ModelCheck::BtnElemChk_Click() {
     }
     undo.UndoSwitches[0] = false;
     DeleteNodes(m, chosen);
-    ClrCalcFlag(doc_, 0);
-    doc_.DataChanged = true;
+    ClrCalcFlag(doc_.Model, 0);
+    doc_.Session.DataChanged = true;
     host_.Dsp_Grid_All();
     host_.Dsp_Pic();
     undo.UndoSwitches[0] = true;
@@ -239,7 +239,7 @@ void ModelCheck::BtnElemChk_Click() {
   }
   const undo::UndoMark before = undo::MarkUndo(undo);
   try {
-    AddUndoSnapshot(doc_, doc_);
+    AddUndoSnapshot(doc_.Model, doc_.Session);
   } catch (const std::exception& e) {
     platform::MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "浮き節点自動修正",
                              std::string("元に戻すためのデータを保存できないので修正を中止します．") + basic::kCrLf +
@@ -260,7 +260,7 @@ void ModelCheck::BtnElemChk_Click() {
     removed = RemoveDuplicateElements(m, dupLog);
   }
   host_.Dsp_Grid_All();
-  const std::string logPath = doc_.Paths.WorkDir + "/" + kFloatLogName;
+  const std::string logPath = doc_.Session.Paths.WorkDir + "/" + kFloatLogName;
   if (split.Splits > 0 || removed > 0) {
     std::vector<std::string> log{split.Splits > 0 ? FloatingRepairHeader(level) : DuplicateRepairHeader()};
     log.insert(log.end(), splitLog.begin(), splitLog.end());
@@ -278,8 +278,8 @@ void ModelCheck::BtnElemChk_Click() {
                          MsgButtons::YesNo, MsgIcon::Information, "浮き節点自動修正") == MsgAnswer::Yes) {
       platform::OpenWithDesktop(logPath);
     }
-    ClrCalcFlag(doc_, 0);
-    doc_.DataChanged = true;
+    ClrCalcFlag(doc_.Model, 0);
+    doc_.Session.DataChanged = true;
     host_.Dsp_Pic();
   } else {
     if (platform::MsgBox("要素の途中にある浮いた節点は見つかりませんでした。直近の修正ログファイルを開きますか？",

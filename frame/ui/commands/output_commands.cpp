@@ -123,7 +123,7 @@ ReportDataInputs WindowValues(platform::FormKit& kit, const DrawInputs& picture)
 
 }  // namespace
 
-void OutputCommands::ApplyOutTemplate() { frame::ApplyOutTemplate(doc_.OutTemplateTable, doc_.OutTemplate); }
+void OutputCommands::ApplyOutTemplate() { frame::ApplyOutTemplate(doc_.Session.OutTemplateTable, doc_.Session.OutTemplate); }
 
 void OutputCommands::BtnOutPut_Click(int Index) {
   // The other outputs are filled by the reports and the file exports.
@@ -165,22 +165,22 @@ bool OutputCommands::CopyGridToClip(int Index) { return CopyGridText(Index).has_
 std::string OutputCommands::PageText() const {
   const CopyPage page =
       ChooseCopyPage(TabShown(kit_, "TabMain"), TabShown(kit_, "TabPost"), TabShown(kit_, "TabShosai"));
-  if (pageBuilders_) return PageCopyText(page, *pageBuilders_, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
+  if (pageBuilders_) return PageCopyText(page, *pageBuilders_, doc_.Session.Settings.OptionSet.ChkNotRefTmp == 0);
   const ReportDataInputs in = WindowValues(kit_, picture_.PictureInputs());
   const auto builder = [this, &in](auto append) {
     return [this, &in, append](std::string& text, bool withTemplate) {
-      append(text, doc_, doc_, doc_, in, withTemplate);
+      append(text, doc_.Model, doc_.Session, doc_.View, in, withTemplate);
     };
   };
   PageBuilders builders;
   builders.FullReport = [this, &in](std::string& text, bool withTemplate) {
-    AppendFullReport(text, doc_, doc_, doc_, FullReportInputs{in, {}}, withTemplate);
+    AppendFullReport(text, doc_.Model, doc_.Session, doc_.View, FullReportInputs{in, {}}, withTemplate);
   };
   builders.MemberDetail = builder(AppendMemberDetailText);
   builders.GridLineDetail = builder(AppendPlaneDetailText);
   builders.PerMaterial = builder(AppendMaterialPageText);
   builders.Quantity = builder(AppendQuantityPageText);
-  return PageCopyText(page, builders, doc_.Settings.OptionSet.ChkNotRefTmp == 0);
+  return PageCopyText(page, builders, doc_.Session.Settings.OptionSet.ChkNotRefTmp == 0);
 }
 
 std::optional<std::string> OutputCommands::CopyGridText(int Index) {
@@ -193,7 +193,7 @@ std::optional<std::string> OutputCommands::CopyGridText(int Index) {
   if (IsPasteTarget(Index) && commitEditors_) commitEditors_();
   std::string text;
   const bool copied = CopyTextToClipboard(
-      [&] { return text = Index != kCopyPageIndex ? TableCopyText(doc_, doc_.Grids, Index) : PageText(); },
+      [&] { return text = Index != kCopyPageIndex ? TableCopyText(doc_.Model, doc_.View.Grids, Index) : PageText(); },
       kClipCopyTitle);
   if (!copied) return std::nullopt;
   return text;
@@ -223,7 +223,7 @@ std::tm LocalNow() {
 std::string OutputCommands::WriteIntoBook(std::optional<KeptSheetBook>& kept,
                                           const std::function<void(xlsx::SheetBook&)>& fill) {
   const platform::WaitCursor busy;
-  return xlsx::WriteIntoBook(kept, doc_.Paths.WorkDir, LocalNow(), fill);
+  return xlsx::WriteIntoBook(kept, doc_.Session.Paths.WorkDir, LocalNow(), fill);
 }
 
 bool OutputCommands::PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep,
@@ -245,7 +245,7 @@ bool OutputCommands::PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep
 void OutputCommands::BtnCopyExcel_Click(int Index) {
   const std::optional<std::string> text = CopyGridText(Index);
   if (!text) return;
-  const bool sameBook = doc_.Settings.OptionSet.ChkExcelSameBook != 0;
+  const bool sameBook = doc_.Session.Settings.OptionSet.ChkExcelSameBook != 0;
   PasteIntoBook(copyBook_, sameBook, [&](xlsx::SheetBook& book) {
     const std::size_t sheet = sameBook ? book.AddSheet() : 0;
     book.PasteText(sheet, xlsx::SheetCellPos{}, *text);
@@ -258,7 +258,7 @@ std::string OutputCommands::PicturePng() {
   // continuous calculation may meet without the size dialog) falls back
   // to the picture's size on screen.
   const std::optional<PixelSize> pixels =
-      BitmapPixelSize(doc_.Settings.BmpSizeSet, platform::kTwipsPerPixel, platform::kTwipsPerPixel);
+      BitmapPixelSize(doc_.Session.Settings.BmpSizeSet, platform::kTwipsPerPixel, platform::kTwipsPerPixel);
   const int width = pixels ? pixels->Width : std::max(1, picture_.Pic1->width());
   const int height = pixels ? pixels->Height : std::max(1, picture_.Pic1->height());
   QByteArray bytes;
@@ -269,16 +269,16 @@ std::string OutputCommands::PicturePng() {
 }
 
 std::function<void(xlsx::SheetBook&)> OutputCommands::OutputSheet(std::string text, bool addSheet) {
-  OptionSetSettings& options = doc_.Settings.OptionSet;
-  const BmpSizeSettings& size = doc_.Settings.BmpSizeSet;
+  OptionSetSettings& options = doc_.Session.Settings.OptionSet;
+  const BmpSizeSettings& size = doc_.Session.Settings.BmpSizeSet;
   const bool pastePicture = options.ChkExlImgPaste != 0;
   if (!pastePicture && options.ResCell.empty()) options.ResCell = "A1";
   const bool picture = pastePicture && !size.ImgCell.empty();
   const xlsx::SheetPasteCells cells{pastePicture ? CellOr(size.ResCell, "A3") : CellOr(options.ResCell, "A1"),
                               CellOr(size.ImgCell, "H3")};
-  const int current = doc_.Model.Patterns.Current;
+  const int current = doc_.Model.Model.Patterns.Current;
   std::string label =
-      current >= 1 && current <= kMaxLoadPatterns ? NumberedItemText(current, doc_.Model.Patterns.Rec[current].Name)
+      current >= 1 && current <= kMaxLoadPatterns ? NumberedItemText(current, doc_.Model.Model.Patterns.Rec[current].Name)
                                                   : std::string();
   return [this, text = std::move(text), label = std::move(label), picture, cells, addSheet](xlsx::SheetBook& book) {
     // The picture is drawn afresh for every attempt.
@@ -296,14 +296,14 @@ std::function<void(xlsx::SheetBook&)> OutputCommands::OutputSheet(std::string te
 bool OutputCommands::OutPutExcel() {
   const std::optional<std::string> text = CopyGridText(kCopyPageIndex);
   if (!text) return true;  // the failure was shown; nothing reaches the spreadsheet
-  BmpSizeSettings& size = doc_.Settings.BmpSizeSet;
-  if (doc_.Settings.OptionSet.ChkExlImgPaste != 0) {
+  BmpSizeSettings& size = doc_.Session.Settings.BmpSizeSet;
+  if (doc_.Session.Settings.OptionSet.ChkExlImgPaste != 0) {
     // The dialog may turn the picture off.
     if (!RunBmpSizeSet(doc_, true, kit_.Form())) return false;
     if (size.ImgCell.empty()) size.ImgCell = "H3";
     if (size.ResCell.empty()) size.ResCell = "A3";
   }
-  const bool sameBook = doc_.Settings.OptionSet.ChkExcelSameBook != 0;
+  const bool sameBook = doc_.Session.Settings.OptionSet.ChkExcelSameBook != 0;
   PasteIntoBook(outBook_, sameBook, OutputSheet(*text, sameBook));
   return true;
 }
@@ -331,17 +331,17 @@ void OutputCommands::BtnClipCopy_Click(int Index) {
 void OutputCommands::OutPutCopy() { CopyGridToClip(kCopyPageIndex); }
 
 const std::string& OutputCommands::OutputName() {
-  if (outputNameSource_ != doc_.Paths.DataFileName || outputName_.empty()) {
-    outputNameSource_ = doc_.Paths.DataFileName;
-    outputName_ = doc_.Paths.DataFileName;
+  if (outputNameSource_ != doc_.Session.Paths.DataFileName || outputName_.empty()) {
+    outputNameSource_ = doc_.Session.Paths.DataFileName;
+    outputName_ = doc_.Session.Paths.DataFileName;
   }
   return outputName_;
 }
 
 std::string OutputCommands::PatternName() const {
-  const int current = doc_.Model.Patterns.Current;
+  const int current = doc_.Model.Model.Patterns.Current;
   if (current < 1 || current > kMaxLoadPatterns) return {};
-  return doc_.Model.Patterns.Rec[current].Name;
+  return doc_.Model.Model.Patterns.Rec[current].Name;
 }
 
 std::optional<std::string> OutputCommands::AskOutputPath(const char* title, const char* filter, const char* suffix,
@@ -355,9 +355,9 @@ QImage OutputCommands::RenderPicture(int widthPixels, int heightPixels) {
   canvas.SetFont(picture_.Pic1->Canvas().Font());
   // A full-extent diagram picture on show is saved in its place, over the
   // same window; the picture then goes back to the model view.
-  if (doc_.AniOutKind >= 1) {
-    const int kind = doc_.AniOutKind - 1;
-    DrawFullDiagramPicture(canvas, doc_, doc_, doc_, MakeAnimationSetup(doc_, doc_.Settings, doc_), kind);
+  if (doc_.View.AniOutKind >= 1) {
+    const int kind = doc_.View.AniOutKind - 1;
+    DrawFullDiagramPicture(canvas, doc_.Model, doc_.Session, doc_.View, MakeAnimationSetup(doc_.Model, doc_.Session.Settings, doc_.View), kind);
     picture_.LeaveDiagramPicture();
     return canvas.Image().copy();
   }
@@ -366,7 +366,7 @@ QImage OutputCommands::RenderPicture(int widthPixels, int heightPixels) {
   in.PicHeightTwips = platform::PixelsToTwips(heightPixels);
   PassResult result;
   try {
-    result = RunModelViewPass(canvas, doc_, doc_, doc_, in);
+    result = RunModelViewPass(canvas, doc_.Model, doc_.Session, doc_.View, in);
   } catch (...) {
     picture_.Dsp_Pic();
     throw;
@@ -392,14 +392,14 @@ void OutputCommands::WritePictureBmp(const std::string& path, int widthPixels, i
 }
 
 void OutputCommands::OutPutBmp() {
-  std::string& folder = doc_.Settings.Folders.BmpDir;
+  std::string& folder = doc_.Session.Settings.Folders.BmpDir;
   const std::optional<std::string> path =
       AskOutputPath("BMP形式で保存", "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp", folder);
   const std::string pattern = PatternName();
   if (path && !folder.empty()) {
-    const std::optional<BmpSizeSettings> size = ShowBmpSizeSet(doc_.Settings.BmpSizeSet);
+    const std::optional<BmpSizeSettings> size = ShowBmpSizeSet(doc_.Session.Settings.BmpSizeSet);
     if (size) {
-      doc_.Settings.BmpSizeSet = *size;
+      doc_.Session.Settings.BmpSizeSet = *size;
       const std::optional<PixelSize> pixels =
           BitmapPixelSize(*size, platform::kTwipsPerPixel, platform::kTwipsPerPixel);
       if (!pixels) {
@@ -423,14 +423,14 @@ void OutputCommands::OutPutBmp() {
 }
 
 void OutputCommands::OutPutDxf() {
-  std::string& folder = doc_.Settings.Folders.DxfOutDir;
+  std::string& folder = doc_.Session.Settings.Folders.DxfOutDir;
   const std::optional<std::string> path =
       AskOutputPath("DXF形式で保存", "DXFﾌｧｲﾙ(*.dxf)|*.dxf", "dxf", folder);
   if (!path) return;
   try {
     {
       const platform::WaitCursor busy;
-      DxfLines(doc_, doc_, doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(*path);
+      DxfLines(doc_.Model, doc_.Session, doc_.View, picture_.Pic1->Canvas().FontSize()).SaveAs(*path);
     }
     MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, "DXF出力", *path + kDoneSuffix));
   } catch (const std::exception&) {
@@ -440,8 +440,8 @@ void OutputCommands::OutPutDxf() {
 }
 
 void OutputCommands::OutPutCad() {
-  cad::RunCadDrawing(doc_.Paths, [this](const std::string& drawingFile) {
-    CadDrawingLines(doc_, doc_, doc_, picture_.Pic1->Canvas().FontSize()).SaveAs(drawingFile);
+  cad::RunCadDrawing(doc_.Session.Paths, [this](const std::string& drawingFile) {
+    CadDrawingLines(doc_.Model, doc_.Session, doc_.View, picture_.Pic1->Canvas().FontSize()).SaveAs(drawingFile);
   });
 }
 
@@ -459,17 +459,17 @@ CsvExportInputs OutputCommands::CsvInputs() {
   const DrawInputs picture = picture_.PictureInputs();
   CsvExportInputs in;
   in.Window = WindowValues(kit_, picture);
-  in.Complete = doc_.Settings.OptionSet.ChkNotRefTmp != 0;
+  in.Complete = doc_.Session.Settings.OptionSet.ChkNotRefTmp != 0;
   return in;
 }
 
 void OutputCommands::OutPutCsv() {
   const DrawInputs picture = picture_.PictureInputs();
-  if (const std::optional<CsvRefusal> refusal = CsvPageRefusal(doc_.Grids, picture.Pages)) {
+  if (const std::optional<CsvRefusal> refusal = CsvPageRefusal(doc_.View.Grids, picture.Pages)) {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
     return;
   }
-  std::string& folder = doc_.Settings.Folders.CsvDir;
+  std::string& folder = doc_.Session.Settings.Folders.CsvDir;
   const std::optional<std::string> path = AskOutputPath("CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv", folder);
   const std::string pattern = PatternName();
   if (!path) return;
@@ -477,7 +477,7 @@ void OutputCommands::OutPutCsv() {
   bool written = false;
   try {
     const platform::WaitCursor busy;
-    BuildCsvExport(doc_, doc_, doc_, in).SaveAs(*path);
+    BuildCsvExport(doc_.Model, doc_.Session, doc_.View, in).SaveAs(*path);
     written = true;
   } catch (const std::exception&) {
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "CSV出力", kCsvFailure));
@@ -494,7 +494,7 @@ void OutputCommands::OutPutCsv() {
 void OutputCommands::BatchCsv(const std::string& path) {
   const platform::WaitCursor busy;
   try {
-    BuildCsvExport(doc_, doc_, doc_, CsvInputs()).SaveAs(path);
+    BuildCsvExport(doc_.Model, doc_.Session, doc_.View, CsvInputs()).SaveAs(path);
   } catch (const std::exception& e) {
     throw std::runtime_error(std::string(kCsvFailure) + "\n" + platform::ErrorText(e));
   }
@@ -504,7 +504,7 @@ HtmlExportInputs OutputCommands::HtmlInputs() {
   const DrawInputs picture = picture_.PictureInputs();
   HtmlExportInputs in;
   in.Window = WindowValues(kit_, picture);
-  in.ResultShown = doc_.ResultShown;
+  in.ResultShown = doc_.Session.ResultShown;
   return in;
 }
 
@@ -513,19 +513,19 @@ HtmlExportInputs OutputCommands::HtmlInputs() {
 void OutputCommands::WriteHtml(const std::string& path, const HtmlTemplates& templates, HtmlExportInputs& in) {
   const platform::WaitCursor busy;
   in.ImageName = html::HtmlImageName(path);
-  const std::vector<std::string> page = BuildHtmlPage(doc_, doc_, doc_, templates, in);
+  const std::vector<std::string> page = BuildHtmlPage(doc_.Model, doc_.Session, doc_.View, templates, in);
   html::SaveHtmlPageWithPicture(path, page, [this](const std::string& picture) { BatchBitmap(picture); });
 }
 
 void OutputCommands::OutPutHtml() {
   HtmlExportInputs in = HtmlInputs();
-  if (const std::optional<HtmlRefusal> refusal = HtmlPageRefusal(doc_, in.Window.Pages, in.ResultShown)) {
+  if (const std::optional<HtmlRefusal> refusal = HtmlPageRefusal(doc_.View, in.Window.Pages, in.ResultShown)) {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
     return;
   }
   std::variant<HtmlTemplates, HtmlRefusal> templates;
   try {
-    templates = ReadHtmlTemplates({doc_.Paths.WorkDir, doc_.Paths.AppDir});
+    templates = ReadHtmlTemplates({doc_.Session.Paths.WorkDir, doc_.Session.Paths.AppDir});
   } catch (const std::exception&) {
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kHtmlTitle, kHtmlFailure));
     return;
@@ -534,7 +534,7 @@ void OutputCommands::OutPutHtml() {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
     return;
   }
-  std::string& folder = doc_.Settings.Folders.HtmlDir;
+  std::string& folder = doc_.Session.Settings.Folders.HtmlDir;
   const std::optional<std::string> path =
       AskOutputPath("HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm", folder);
   const std::string pattern = PatternName();
@@ -556,12 +556,12 @@ void OutputCommands::OutPutHtml() {
 void OutputCommands::BatchHtml(const std::string& path) {
   try {
     if (!batchHtml_) {
-      std::variant<HtmlTemplates, HtmlRefusal> read = ReadHtmlTemplates({doc_.Paths.WorkDir, doc_.Paths.AppDir});
+      std::variant<HtmlTemplates, HtmlRefusal> read = ReadHtmlTemplates({doc_.Session.Paths.WorkDir, doc_.Session.Paths.AppDir});
       if (const HtmlRefusal* refusal = std::get_if<HtmlRefusal>(&read)) throw std::runtime_error(refusal->Text);
       batchHtml_ = std::make_shared<const HtmlTemplates>(std::move(std::get<HtmlTemplates>(read)));
     }
     HtmlExportInputs in = HtmlInputs();
-    if (const std::optional<HtmlRefusal> refusal = HtmlPageRefusal(doc_, in.Window.Pages, in.ResultShown)) {
+    if (const std::optional<HtmlRefusal> refusal = HtmlPageRefusal(doc_.View, in.Window.Pages, in.ResultShown)) {
       throw std::runtime_error(refusal->Text);
     }
     WriteHtml(path, *batchHtml_, in);
@@ -573,8 +573,8 @@ void OutputCommands::BatchHtml(const std::string& path) {
 void OutputCommands::WriteReportFiles(const DrawInputs& picture) {
   const ReportDataInputs data = WindowValues(kit_, picture);
   try {
-    if (SavePreViewImg(doc_, doc_, doc_, picture) == ReportFileOutcome::NothingToReport ||
-        WriteReportData(doc_, doc_, doc_, data) == ReportFileOutcome::NothingToReport) {
+    if (SavePreViewImg(doc_.Model, doc_.Session, doc_.View, picture) == ReportFileOutcome::NothingToReport ||
+        WriteReportData(doc_.Model, doc_.Session, doc_.View, data) == ReportFileOutcome::NothingToReport) {
       throw ReportStepFailure{"作業ファイルの書き込み", "節点が2つ未満のモデルは出力できません．"};
     }
   } catch (const std::exception& e) {
@@ -595,7 +595,7 @@ void OutputCommands::BatchReportFiles() {
 // output; a failure names the step.
 report::ReportPages OutputCommands::BatchReportPages() {
   try {
-    return RunReport(doc_, doc_);
+    return RunReport(doc_.Model, doc_.Session);
   } catch (const std::exception& e) {
     throw std::runtime_error("レイアウト：" + platform::ErrorText(e));
   }
@@ -606,7 +606,7 @@ void OutputCommands::BatchPdf(const std::string& path) {
   const report::ReportPages pages = BatchReportPages();
   try {
     // The continuous calculation writes its PDFs without a password.
-    report::WriteReportPdf(pages, path, doc_.Model.Title, std::nullopt);
+    report::WriteReportPdf(pages, path, doc_.Model.Model.Title, std::nullopt);
   } catch (const std::exception& e) {
     throw std::runtime_error("PDFの書き込み：" + platform::ErrorText(e));
   }
@@ -617,7 +617,7 @@ void OutputCommands::BatchPdf(const std::string& path) {
 void OutputCommands::BatchPrint(const std::string& jobName) {
   const platform::WaitCursor busy;
   const report::ReportPages pages = BatchReportPages();
-  const report::ReportSettings& s = doc_.Settings.PreView;
+  const report::ReportSettings& s = doc_.Session.Settings.PreView;
   const std::unique_ptr<QPrinter> printer = report::ReportPrinter(s);
   const report::PrintRun run = report::PrintReport(pages, *printer, s.OptPrintMode, jobName, s.PrinterName, false, nullptr);
   if (run.Outcome != report::PrintOutcome::Printed) throw std::runtime_error(report::PrintFailureText(run));
@@ -626,7 +626,7 @@ void OutputCommands::BatchPrint(const std::string& jobName) {
 // The printer dialog of the continuous calculation's settings: the report
 // printer chosen there is kept in the report settings.
 std::optional<std::string> OutputCommands::BatchPrinterSetup() {
-  return report::ReportPrinterSetup(doc_.Settings.PreView, kit_.Form());
+  return report::ReportPrinterSetup(doc_.Session.Settings.PreView, kit_.Form());
 }
 
 // The picture at the size it has on screen.
@@ -653,7 +653,7 @@ void OutputCommands::FillBatchHooks(BatchHooks& hooks) {
   hooks.RunEnded = [this](bool wroteSpreadsheet) {
     if (wroteSpreadsheet) OpenExcelOutput();
   };
-  hooks.PrinterName = [this] { return report::PrinterInfoOf(doc_.Settings.PreView).Name; };
+  hooks.PrinterName = [this] { return report::PrinterInfoOf(doc_.Session.Settings.PreView).Name; };
   hooks.PrinterSetup = [this] { return BatchPrinterSetup(); };
   // The HTML templates are read and checked once, as the run starts: a
   // missing or malformed file stops the run with its message before any
@@ -663,7 +663,7 @@ void OutputCommands::FillBatchHooks(BatchHooks& hooks) {
     if (before) before(choice);
     batchHtml_.reset();
     if (!choice.Output(batch::Output::Html)) return;
-    std::variant<HtmlTemplates, HtmlRefusal> read = ReadHtmlTemplates({doc_.Paths.WorkDir, doc_.Paths.AppDir});
+    std::variant<HtmlTemplates, HtmlRefusal> read = ReadHtmlTemplates({doc_.Session.Paths.WorkDir, doc_.Session.Paths.AppDir});
     if (const HtmlRefusal* refusal = std::get_if<HtmlRefusal>(&read)) throw std::runtime_error(refusal->Text);
     batchHtml_ = std::make_shared<const HtmlTemplates>(std::move(std::get<HtmlTemplates>(read)));
   };
@@ -671,7 +671,7 @@ void OutputCommands::FillBatchHooks(BatchHooks& hooks) {
 
 std::optional<report::ReportPages> OutputCommands::MakeReport(const char* title, const char* failure) {
   const DrawInputs picture = picture_.PictureInputs();
-  if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_.Grids, picture.Pages)) {
+  if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_.View.Grids, picture.Pages)) {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
     return std::nullopt;
   }
@@ -679,7 +679,7 @@ std::optional<report::ReportPages> OutputCommands::MakeReport(const char* title,
     const platform::WaitCursor busy;
     WriteReportFiles(picture);
     try {
-      return RunReport(doc_, doc_);
+      return RunReport(doc_.Model, doc_.Session);
     } catch (const std::exception& e) {
       throw ReportStepFailure{"レイアウト", platform::ErrorText(e)};
     }
@@ -732,18 +732,18 @@ std::string OutputCommands::OpenReportPreview(report::PreviewMode mode, const ch
     }
   }
   const std::string pattern = PatternName();
-  report::ReportSettings& settings = doc_.Settings.PreView;
+  report::ReportSettings& settings = doc_.Session.Settings.PreView;
   const report::JobNaming job = report::NameJob(text::CutExtension(OutputName()), settings.PrintJobName,
                                 mode == report::PreviewMode::Pdf ? std::string() : JobPageTitle());
   settings.PrintJobName = job.During;
-  report::PreviewSettings edit{&settings, &doc_.Model.Title, &doc_.Model.Comment, job.During,
+  report::PreviewSettings edit{&settings, &doc_.Model.Model.Title, &doc_.Model.Model.Comment, job.During,
                        [this] { return MakeReport("プレビュー更新", "プレビューの更新に失敗しました．"); },
-                       &doc_.Settings.PreViewWindow};
+                       &doc_.Session.Settings.PreViewWindow};
   bool written = false;
   std::string path;
   {
     report::ReportPreview preview(std::move(*pages), mode,
-                          report::PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Model.Title},
+                          report::PdfTarget{&doc_.Session.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Model.Model.Title},
                           pdfPanel_, std::move(edit), kit_.Form());
     OutTemplateChoice* choice = templates.release();
     preview.AddTemplateChoice(choice);
@@ -766,18 +766,18 @@ std::string OutputCommands::OpenReportPreview(report::PreviewMode mode, const ch
 void OutputCommands::BtnPrintConfig_Click() {
   // The settings open on any page: with the report beside them while
   // results are shown and the page can be reported, alone otherwise.
-  const bool reportable = doc_.ResultShown && !ReportPageRefusal(doc_.Grids, picture_.PictureInputs().Pages);
+  const bool reportable = doc_.Session.ResultShown && !ReportPageRefusal(doc_.View.Grids, picture_.PictureInputs().Pages);
   OpenReportPreview(reportable ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定",
                     "印刷設定の表示に失敗しました．");
 }
 
 void OutputCommands::OutPutPrint() {
   const DrawInputs picture = picture_.PictureInputs();
-  if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_.Grids, picture.Pages)) {
+  if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_.View.Grids, picture.Pages)) {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
     return;
   }
-  report::ReportSettings& settings = doc_.Settings.PreView;
+  report::ReportSettings& settings = doc_.Session.Settings.PreView;
   if (MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::OkCancel, "印刷実行",
                      report::PrinterInfoOf(settings).Name + "で印刷を実行してもよろしいですか？")) != platform::MsgAnswer::Ok) {
     return;
@@ -803,7 +803,7 @@ void OutputCommands::OutPutPrint() {
 
 std::optional<BmpSizeSettings> OutputCommands::ShowBmpSizeSet(const BmpSizeSettings& current) {
   const std::optional<BmpSizeAnswer> answer = ShowBmpSizeSetDialog(
-      current, false, doc_.Templates.TemplateDir, doc_.Templates.TplReadOnly == 1, kit_.Form());
+      current, false, doc_.Session.Templates.TemplateDir, doc_.Session.Templates.TplReadOnly == 1, kit_.Form());
   if (!answer) return std::nullopt;
   return answer->Size;
 }

@@ -63,12 +63,12 @@ SettingsMenu::SettingsMenu(platform::FormKit& kit, FrameDoc& doc, SettingsMenuHo
     : kit_(kit), doc_(doc), host_(host) {}
 
 std::optional<ClcSetValues> SettingsMenu::ShowClcSet(const ClcSetValues& current) {
-  return ShowClcSetDialog(current, !doc_.FramePlane.empty(), kit_.Form());
+  return ShowClcSetDialog(current, !doc_.Model.FramePlane.empty(), kit_.Form());
 }
 std::optional<ImgSetValues> SettingsMenu::ShowImgSet(const ImgSetValues& current) {
-  const ImgTemplateFolder folder{doc_.Templates.TemplateDir, doc_.Templates.TplReadOnly == 1};
-  return ShowImgSetDialog(current, folder, {doc_.TemplateTitles.ImgTplTitles, doc_.Settings.ImgSet.OptUserSet},
-                          doc_.StdColors, kit_.Form());
+  const ImgTemplateFolder folder{doc_.Session.Templates.TemplateDir, doc_.Session.Templates.TplReadOnly == 1};
+  return ShowImgSetDialog(current, folder, {doc_.Session.TemplateTitles.ImgTplTitles, doc_.Session.Settings.ImgSet.OptUserSet},
+                          doc_.Session.StdColors, kit_.Form());
 }
 void SettingsMenu::ShowPreViewSet(const PreViewSetValues& values) {
   RunPreViewSet(doc_, values.PreViewMode == 1, kit_.Form());
@@ -80,10 +80,10 @@ std::optional<LaySetValues> SettingsMenu::ShowLaySet(const LaySetValues& current
 // The chosen program becomes the program of the CAD drawing export, and the
 // list is written back with only its choice changed.
 std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues& current) {
-  return ShowOptionSetDialog(current, !doc_.FramePlane.empty(), kit_.Form());
+  return ShowOptionSetDialog(current, !doc_.Model.FramePlane.empty(), kit_.Form());
 }
 void SettingsMenu::ShowShortCutKeySet() {
-  if (shortCuts_ != nullptr) commands::RunShortCutKeySet(FrameShortCutScheme(), *shortCuts_, doc_.Paths.WorkDir, kit_.Form());
+  if (shortCuts_ != nullptr) commands::RunShortCutKeySet(FrameShortCutScheme(), *shortCuts_, doc_.Session.Paths.WorkDir, kit_.Form());
 }
 
 // OK applies everything together and drops only what the change makes
@@ -94,18 +94,18 @@ void SettingsMenu::ShowShortCutKeySet() {
 void SettingsMenu::ApplyClcSet(const ClcSetValues& before, const ClcSetValues& after) {
   const ClcSetChanges changed = CompareClcSet(before, after);
   if (!changed.Any()) return;
-  const bool canUndo = doc_.Undo.UndoPos > 0 || doc_.Undo.UndoFileCount > 0;
+  const bool canUndo = doc_.Session.Undo.UndoPos > 0 || doc_.Session.Undo.UndoFileCount > 0;
   if (changed.Units && canUndo &&
       !AskOkCancel("単位変更", "単位を変更するとUNDO情報がクリアされますがよろしいですか？")) {
     return;
   }
-  ClcSettings& clc = doc_.ClcSet;
+  ClcSettings& clc = doc_.Model.ClcSet;
   clc.ComboSeido = after.Accuracy;
   clc.SeidoName = after.AccuracyName;
   clc.TxtBunkatu = after.Divisions;
   clc.TotalReactionZ = after.ExcludeZ != 1 ? 1 : 0;
   clc.ChkCompStress = after.CompStress;
-  doc_.Paths.SigDigits = after.SigDigits;
+  doc_.Session.Paths.SigDigits = after.SigDigits;
 
   if (changed.Units || before.Pascal != after.Pascal) {
     // The model's values move to the units chosen with the codes.
@@ -113,25 +113,25 @@ void SettingsMenu::ApplyClcSet(const ClcSetValues& before, const ClcSetValues& a
   }
   // The output template's equivalent-stress switches follow CompStress.
   host_.ApplyOutTemplate();
-  if (changed.Units) InitUndo(doc_);
+  if (changed.Units) InitUndo(doc_.Session);
   if (changed.Units || changed.Analysis) {
-    doc_.ResultShown = false;
-    ClrCalcFlag(doc_, 0);
-    doc_.Juusin.Valid = 0;
+    doc_.Session.ResultShown = false;
+    ClrCalcFlag(doc_.Model, 0);
+    doc_.Model.Juusin.Valid = 0;
   }
-  if (doc_.ResultShown) host_.DspResultGrid();
+  if (doc_.Session.ResultShown) host_.DspResultGrid();
   host_.Dsp_Pic();
   host_.Dsp_Grid_All();
   // The data file keeps the units, the Pa switch and the calculation
   // conditions; the significant digits and the reaction switch are the
   // program's own settings.
-  if (changed.Units || changed.Analysis || before.Pascal != after.Pascal) doc_.DataChanged = true;
+  if (changed.Units || changed.Analysis || before.Pascal != after.Pascal) doc_.Session.DataChanged = true;
 }
 
 // OK applies every display setting together. A changed moment sign makes
 // the solved results stale: the analysis takes its sign from it.
 void SettingsMenu::ApplyImgSet(const ImgSetValues& before, const ImgSetValues& after) {
-  FrameSettings& s = doc_.Settings;
+  FrameSettings& s = doc_.Session.Settings;
   s.ImgSet = after.ImgSet;
   s.View.ViewFitPreset = after.ViewFitPreset;
   s.View.WheelZoomDir = after.WheelZoomDir;
@@ -139,17 +139,17 @@ void SettingsMenu::ApplyImgSet(const ImgSetValues& before, const ImgSetValues& a
   // The view commands turn by the boxes' angles in whole degrees.
   s.View.ViewClickAngle = static_cast<std::int16_t>(format::WholeValue(after.ImgSet.TxtZMAng, 0, kMaxImgAngle));
   s.View.ViewFitOffset = static_cast<std::int16_t>(format::WholeValue(after.ImgSet.TxtZMoff, -kMaxImgAngle, kMaxImgAngle));
-  doc_.ResultShown = after.ResultShown != 0;
+  doc_.Session.ResultShown = after.ResultShown != 0;
   if (MomentSignChanged(before.ImgSet, after.ImgSet)) {
-    doc_.ResultShown = false;
-    ClrCalcFlag(doc_, 0);
+    doc_.Session.ResultShown = false;
+    ClrCalcFlag(doc_.Model, 0);
   }
 }
 
 void SettingsMenu::mnuconfig_Click(int Index) {
-  UnitCodes& units = doc_.Model.Units;
-  ClcSettings& clc = doc_.ClcSet;
-  OptionSetSettings& options = doc_.Settings.OptionSet;
+  UnitCodes& units = doc_.Model.Model.Units;
+  ClcSettings& clc = doc_.Model.ClcSet;
+  OptionSetSettings& options = doc_.Session.Settings.OptionSet;
 
   switch (Index) {
     case kClcSet: {
@@ -162,7 +162,7 @@ void SettingsMenu::mnuconfig_Click(int Index) {
       current.Divisions = clc.TxtBunkatu;
       current.ExcludeZ = clc.TotalReactionZ != 1 ? 1 : 0;
       current.AccuracyName = clc.SeidoName;
-      current.SigDigits = doc_.Paths.SigDigits;
+      current.SigDigits = doc_.Session.Paths.SigDigits;
       current.CompStress = clc.ChkCompStress;
       const std::optional<ClcSetValues> values = ShowClcSet(current);
       if (!values) return;
@@ -171,9 +171,9 @@ void SettingsMenu::mnuconfig_Click(int Index) {
     }
 
     case kImgSet: {
-      const ViewState& view = doc_.Settings.View;
+      const ViewState& view = doc_.Session.Settings.View;
       host_.MarkViewPreset(view.ViewFitPreset, false);
-      const ImgSetValues current{doc_.ResultShown, doc_.Settings.ImgSet, view.ViewFitPreset, view.WheelZoomDir,
+      const ImgSetValues current{doc_.Session.ResultShown, doc_.Session.Settings.ImgSet, view.ViewFitPreset, view.WheelZoomDir,
                                  view.WheelRotDir};
       const std::optional<ImgSetValues> values = ShowImgSet(current);
       if (values) ApplyImgSet(current, *values);
@@ -182,15 +182,15 @@ void SettingsMenu::mnuconfig_Click(int Index) {
 
       std::vector<std::string> items;
       for (int n = 1; n <= kTemplateCount; ++n) {
-        items.push_back(ImgTemplateItem(n, doc_.TemplateTitles.ImgTplTitles[n]));
+        items.push_back(ImgTemplateItem(n, doc_.Session.TemplateTitles.ImgTplTitles[n]));
       }
-      const int inUse = doc_.Settings.ImgSet.OptUserSet;
+      const int inUse = doc_.Session.Settings.ImgSet.OptUserSet;
       const int entry = inUse >= 1 && inUse <= kTemplateCount ? inUse - 1 : -1;
       host_.ShowImgTemplates(items, entry);
       // Selecting a template applies it, as a choice in the list does.
       if (entry >= 0) host_.ComboImgTemplate_Click();
 
-      if (doc_.ResultShown) host_.DspResultGrid();
+      if (doc_.Session.ResultShown) host_.DspResultGrid();
       host_.Dsp_Pic();
       host_.Dsp_Grid_All();
       return;
@@ -201,13 +201,13 @@ void SettingsMenu::mnuconfig_Click(int Index) {
     case kPreViewSet: ShowPreViewSet(PreViewSetValues{1}); return;
 
     case kLaySet: {
-      LaySetValues current{picture_settings::RowsOf(doc_.Settings.LaySet), {}, doc_.Paths.CadIndex, false};
-      const picture_settings::LaySetCadList list = picture_settings::OfferCadList(doc_.Paths, current);
+      LaySetValues current{picture_settings::RowsOf(doc_.Session.Settings.LaySet), {}, doc_.Session.Paths.CadIndex, false};
+      const picture_settings::LaySetCadList list = picture_settings::OfferCadList(doc_.Session.Paths, current);
       const std::optional<LaySetValues> values = ShowLaySet(current);
       if (!values) return;
-      doc_.Settings.LaySet = picture_settings::SettingsOf(values->Layers, doc_.Settings.LaySet);
-      if (picture_settings::SaveCadChoice(doc_.Paths, list, values->CadIndex)) doc_.CadPrograms = list.List.Programs;
-      if (doc_.ResultShown) host_.Dsp_Pic();
+      doc_.Session.Settings.LaySet = picture_settings::SettingsOf(values->Layers, doc_.Session.Settings.LaySet);
+      if (picture_settings::SaveCadChoice(doc_.Session.Paths, list, values->CadIndex)) doc_.Session.CadPrograms = list.List.Programs;
+      if (doc_.Session.ResultShown) host_.Dsp_Pic();
       return;
     }
 
@@ -230,14 +230,14 @@ void SettingsMenu::mnuconfig_Click(int Index) {
       if (options.ChkForceXSet == values->ChkForceXSet) return;
       // The axial-force switches change how every result reads, so the
       // results go; the other options stay applied either way.
-      if (doc_.ResultShown && !AskOkCancel("軸力反転設定変更チェック",
+      if (doc_.Session.ResultShown && !AskOkCancel("軸力反転設定変更チェック",
                                            "軸力反転設定を変更すると計算結果がクリアされますがよろしいですか？")) {
         return;
       }
       options.ChkForceXSet = values->ChkForceXSet;
-      doc_.ResultShown = false;
-      ClrCalcFlag(doc_, 0);
-      doc_.Juusin.Valid = 0;
+      doc_.Session.ResultShown = false;
+      ClrCalcFlag(doc_.Model, 0);
+      doc_.Model.Juusin.Valid = 0;
       host_.Dsp_Pic();
       host_.Dsp_Grid_All();
       return;
@@ -254,7 +254,7 @@ void SettingsMenu::mnuconfig_Click(int Index) {
     case kReloadZairyo:
       if (!AskOkCancel("断面データ更新", "断面データファイルを再読込して更新します。よろしいですか？")) return;
       {
-        const std::vector<std::string> skipped = ReadZaiCsvList(doc_);
+        const std::vector<std::string> skipped = ReadZaiCsvList(doc_.Session);
         host_.ZaiSele_ComboZairyoPath_Click();
         Inform("断面データ更新", "断面データファイルの再読込が完了しました．");
         if (const std::string notice = sections::SkippedSectionFilesNotice(skipped); !notice.empty()) {
@@ -264,7 +264,7 @@ void SettingsMenu::mnuconfig_Click(int Index) {
       }
 
     case kRecentDialog: {
-      std::int16_t& hide = doc_.Settings.RecentDlgHide;
+      std::int16_t& hide = doc_.Session.Settings.RecentDlgHide;
       const char* text =
           hide == 1 ? "最近使った...ダイアログを表示します．" : "最近使った...ダイアログを非表示にします．";
       const MsgAnswer answer =

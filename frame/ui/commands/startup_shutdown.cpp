@@ -53,9 +53,9 @@ platform::MsgShown StartupFailedMessage(const std::string& reason) {
 // name, ...): the open command shows the same notices after the same read.
 DataFileReaderFn ReaderKeepingNotices(FrameDoc& doc, ModelReader reader, std::vector<platform::MsgShown>& notices) {
   return [&doc, reader, &notices](const std::string& dir, const std::string& name) {
-    LoadedModel loaded = ReadModelFile(doc, reader, dir, name);
+    LoadedModel loaded = ReadModelFile(doc.Model, reader, dir, name);
     notices = loaded.Notices;
-    AdoptRead(doc, std::move(loaded));
+    AdoptRead(doc.Model, std::move(loaded));
   };
 }
 
@@ -81,27 +81,27 @@ bool StartupShutdown::LoadSteps(const StartupInputs& in) {
   platform::WaitCursor wait;  // the hourglass while start-up runs
   // The build string and the build's constants are in the document before
   // the window exists; the plane build hides what only makes sense in space.
-  if (doc_.Build.PlaneBuild) host_.HidePlaneBuildCommands();
+  if (doc_.Session.Build.PlaneBuild) host_.HidePlaneBuildCommands();
 
-  const env::EnvSetupResult env = env::InitAppEnv(doc_.Build.TempPrefix, in.Env, doc_.Paths, doc_.Process);
+  const env::EnvSetupResult env = env::InitAppEnv(doc_.Session.Build.TempPrefix, in.Env, doc_.Session.Paths, doc_.Session.Process);
   for (const platform::MsgShown& m : env.Messages) platform::MsgBox(m);
   if (!env.Ok) return false;
-  doc_.CadPrograms = env.CadPrograms;
+  doc_.Session.CadPrograms = env.CadPrograms;
 
-  doc_.DesignHeight = host_.OuterHeightTwips();
+  doc_.View.DesignHeight = host_.OuterHeightTwips();
 
   Guarded([&] {
-    doc_.Undo.UndoCapacity = 100;
-    InitUndo(doc_);
-    doc_.Undo.UndoSwitches[0] = false;
+    doc_.Session.Undo.UndoCapacity = 100;
+    InitUndo(doc_.Session);
+    doc_.Session.Undo.UndoSwitches[0] = false;
   });
   Guarded([&] {
-    ApplyBuiltInDefaults(doc_, doc_, doc_, in.ScreenWidthTwips, in.ScreenHeightTwips,
+    ApplyBuiltInDefaults(doc_.Model, doc_.Session, doc_.View, in.ScreenWidthTwips, in.ScreenHeightTwips,
                          [this] { host_.InitShortCutTable(); });
   });
   Guarded([&] { ReadLastRunSettings(); });
   if (!ReadPathFilesAndTemplates()) return false;
-  Guarded([&] { doc_.StdColors = picture_settings::ReadStdColorSet(doc_.Templates.TemplateDir); });
+  Guarded([&] { doc_.Session.StdColors = picture_settings::ReadStdColorSet(doc_.Session.Templates.TemplateDir); });
   Guarded([&] { SetUpGridsAndLists(); });
   Guarded([&] { ShowStoredSettings(); });
   Guarded([&] { host_.ShowExcelButtons(); });
@@ -113,11 +113,11 @@ bool StartupShutdown::LoadSteps(const StartupInputs& in) {
   Guarded([&] { host_.ShowDrawingRegion(); });
   // The reports start on the system's current printer; without one they
   // are laid out on A4 portrait.
-  Guarded([&] { report::TakeSystemPrinter(doc_.Settings.PreView); });
-  Guarded([&] { ReadRecentFile(doc_); });
-  Guarded([&] { FillSectionTagTable(doc_.SectionTags); });
+  Guarded([&] { report::TakeSystemPrinter(doc_.Session.Settings.PreView); });
+  Guarded([&] { ReadRecentFile(doc_.Session); });
+  Guarded([&] { FillSectionTagTable(doc_.Session.SectionTags); });
   if (!LoadOutputTemplate()) {
-    doc_.DataChanged = false;
+    doc_.Session.DataChanged = false;
     return false;
   }
 
@@ -125,51 +125,51 @@ bool StartupShutdown::LoadSteps(const StartupInputs& in) {
   // the commands of a model without results from the start.
   Guarded([&] { host_.ShowCommandState(); });
   host_.ShowWindow();
-  doc_.DataChanged = false;
+  doc_.Session.DataChanged = false;
 
   wait.Restore();
   OpenCommandLineFile(in.CommandLine);
-  if (doc_.Paths.DataFileName.empty() && !RunStartUpChooser()) return false;
+  if (doc_.Session.Paths.DataFileName.empty() && !RunStartUpChooser()) return false;
 
-  doc_.DataChanged = false;
-  doc_.Undo.UndoSwitches = {true, true};
-  doc_.BatchState = 0;
-  if (!doc_.FramePlane.empty()) doc_.ClcSet.TotalReactionZ = 1;
+  doc_.Session.DataChanged = false;
+  doc_.Session.Undo.UndoSwitches = {true, true};
+  doc_.Session.BatchState = 0;
+  if (!doc_.Model.FramePlane.empty()) doc_.Model.ClcSet.TotalReactionZ = 1;
   return true;
 }
 
 // The last-run settings over the defaults, then the window's stored width
 // share, size and position.
 void StartupShutdown::ReadLastRunSettings() {
-  const EnvFileReadResult r = ReadEnvFile(doc_, doc_);
+  const EnvFileReadResult r = ReadEnvFile(doc_.Model, doc_.Session);
   if (r.Warning) platform::MsgBox(*r.Warning);
-  host_.ShowWidthShare(doc_.Settings.MainPage.ComboDialogWide);
-  host_.PlaceWindow(doc_.Settings.MainWindow);
+  host_.ShowWidthShare(doc_.Session.Settings.MainPage.ComboDialogWide);
+  host_.PlaceWindow(doc_.Session.Settings.MainWindow);
 }
 
 // The path files in the program folder and the template lists. Returns false
 // when the user chose to end the program at a missing entry.
 bool StartupShutdown::ReadPathFilesAndTemplates() {
   const PathFileAsk ask = [](const platform::MsgShown& m) { return platform::MsgBox(m) != platform::MsgAnswer::No; };
-  const std::string& app = doc_.Paths.AppDir;
-  const std::string& work = doc_.Paths.WorkDir;
+  const std::string& app = doc_.Session.Paths.AppDir;
+  const std::string& work = doc_.Session.Paths.WorkDir;
   bool end = false;
   Guarded([&] {
-    doc_.Zaisitu = ReadZaisituPath(app, work, doc_.Settings.ZaisituFile, ask);
-    end = doc_.Zaisitu.EndProgram;
+    doc_.Session.Zaisitu = ReadZaisituPath(app, work, doc_.Session.Settings.ZaisituFile, ask);
+    end = doc_.Session.Zaisitu.EndProgram;
     if (end) return;
     host_.ShowZaisituList();
   });
   if (end) return false;
   Guarded([&] {
-    doc_.Zairyo = ReadZairyoPath(app, work, ask);
-    end = doc_.Zairyo.EndProgram;
-    if (!end) ReadZaiCsvList(doc_);
+    doc_.Session.Zairyo = ReadZairyoPath(app, work, ask);
+    end = doc_.Session.Zairyo.EndProgram;
+    if (!end) ReadZaiCsvList(doc_.Session);
   });
   if (end) return false;
   Guarded([&] {
-    doc_.Templates = ReadTemplatePath(app, work, ask);
-    end = doc_.Templates.EndProgram;
+    doc_.Session.Templates = ReadTemplatePath(app, work, ask);
+    end = doc_.Session.Templates.EndProgram;
   });
   if (end) return false;
   Guarded([&] { ShowTemplateLists(); });
@@ -177,8 +177,8 @@ bool StartupShutdown::ReadPathFilesAndTemplates() {
 }
 
 void StartupShutdown::ShowTemplateLists() {
-  doc_.TemplateTitles = ReadTemplateLists(doc_.Templates.TemplateDir, doc_.Settings.ImgSet.OptUserSet);
-  const TemplateLists& t = doc_.TemplateTitles;
+  doc_.Session.TemplateTitles = ReadTemplateLists(doc_.Session.Templates.TemplateDir, doc_.Session.Settings.ImgSet.OptUserSet);
+  const TemplateLists& t = doc_.Session.TemplateTitles;
   host_.ShowColumnTemplates(t);
   host_.ShowImgTemplates({t.ComboImgTemplateItems.begin(), t.ComboImgTemplateItems.end()},
                          t.ComboImgTemplateIndex >= 0 ? t.ComboImgTemplateIndex : -1);
@@ -189,7 +189,7 @@ void StartupShutdown::ShowTemplateLists() {
 // the lists of the input pages.
 void StartupShutdown::SetUpGridsAndLists() {
   const GridSetupLists lists =
-      SetupGrids(doc_.Grids, doc_.Settings.GridNodeWidths, doc_.Settings.GridForceWidths, doc_.MatRowCaptions);
+      SetupGrids(doc_.View.Grids, doc_.Session.Settings.GridNodeWidths, doc_.Session.Settings.GridForceWidths, doc_.View.MatRowCaptions);
   host_.ShowSetUpLists(lists);
 }
 
@@ -200,7 +200,7 @@ void StartupShutdown::ShowStoredSettings() { host_.ShowStoredSettings(); }
 // input page.
 void StartupShutdown::ShowStoredSwitches() {
   host_.ShowStoredSwitches();
-  doc_.ResultShown = false;
+  doc_.Session.ResultShown = false;
   host_.ShowMainPage(0);
   host_.ShowInputPage(0);
 }
@@ -210,17 +210,17 @@ void StartupShutdown::ShowStoredSwitches() {
 // cannot start. Returns false when start-up has to end.
 bool StartupShutdown::LoadOutputTemplate() {
   OutTemplateCheckInput input;
-  input.TemplateDir = doc_.Templates.TemplateDir;
-  input.OutTemplateName = doc_.Settings.OutTemplateName;
-  input.OutTemplateExt = doc_.Build.OutTemplateExt;
-  input.ProgramTag = doc_.Build.ProgramTag;
-  input.ImgScale = doc_.Settings.PreView.ComboImgScale;
+  input.TemplateDir = doc_.Session.Templates.TemplateDir;
+  input.OutTemplateName = doc_.Session.Settings.OutTemplateName;
+  input.OutTemplateExt = doc_.Session.Build.OutTemplateExt;
+  input.ProgramTag = doc_.Session.Build.ProgramTag;
+  input.ImgScale = doc_.Session.Settings.PreView.ComboImgScale;
   const OutTemplateCheckResult r = CheckOutTemplate(input);
   for (const platform::MsgShown& m : r.Messages) platform::MsgBox(m);
   if (r.EndProgram) return false;
-  doc_.Settings.OutTemplateName = r.OutTemplateName;
-  doc_.Settings.PreView.ComboImgScale = r.ImgScale;
-  doc_.OutTemplateTable = r.Rows;
+  doc_.Session.Settings.OutTemplateName = r.OutTemplateName;
+  doc_.Session.Settings.PreView.ComboImgScale = r.ImgScale;
+  doc_.Session.OutTemplateTable = r.Rows;
   Guarded([&] { host_.ApplyOutTemplate(); });
   return true;
 }
@@ -230,7 +230,7 @@ bool StartupShutdown::LoadOutputTemplate() {
 void StartupShutdown::OpenCommandLineFile(const std::string& commandLine) {
   const CommandLineFile file = ParseCommandLine(commandLine);
   if (file.Kind == StartFileKind::None) return;
-  doc_.Paths.DataDir = file.DataDir;
+  doc_.Session.Paths.DataDir = file.DataDir;
   if (file.Kind == StartFileKind::CloneStart) {
     OpenCloneFile(file);
   } else {
@@ -241,20 +241,20 @@ void StartupShutdown::OpenCommandLineFile(const std::string& commandLine) {
 void StartupShutdown::OpenCloneFile(const CommandLineFile& file) {
   std::vector<platform::MsgShown> notices;
   const StartFileRead r =
-      ReadCloneStartFile(file, doc_.Build.PlaneBuild, ReaderKeepingNotices(doc_, ModelReader::Current, notices));
+      ReadCloneStartFile(file, doc_.Session.Build.PlaneBuild, ReaderKeepingNotices(doc_, ModelReader::Current, notices));
   if (!r.Ok) {
     platform::MsgBox(r.Message);
     ForgetFailedRead();
     return;
   }
-  doc_.Paths.DataFileName = r.DataFileName;
+  doc_.Session.Paths.DataFileName = r.DataFileName;
   host_.ShowReadModel();
   for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
   host_.ShiftWindowForClone();
-  doc_.CaptionFileName = doc_.Paths.DataFileName;
-  SetCaption(doc_.Build.WindowTitle + " - [" + doc_.CaptionFileName + "]");
+  doc_.Session.CaptionFileName = doc_.Session.Paths.DataFileName;
+  SetCaption(doc_.Session.Build.WindowTitle + " - [" + doc_.Session.CaptionFileName + "]");
   platform::MsgBox(r.Message);
-  doc_.DataBaseName = text::CutExtension(doc_.Paths.DataFileName);
+  doc_.Session.DataBaseName = text::CutExtension(doc_.Session.Paths.DataFileName);
 }
 
 // Opens a data file: marks it as in use while the program holds it (or asks
@@ -264,21 +264,21 @@ void StartupShutdown::OpenCloneFile(const CommandLineFile& file) {
 void StartupShutdown::OpenDataFile(const CommandLineFile& file) {
   const std::string path = env::DataFilePath(file.DataDir, file.DataFileName);
   // Reopening the file this instance holds takes its lock over again.
-  if (doc_.OpenFileLock.DataFilePath() == path) doc_.OpenFileLock.Release();
+  if (doc_.Session.OpenFileLock.DataFilePath() == path) doc_.Session.OpenFileLock.Release();
   lock::DataFileLock lock;
   bool openedReadOnly = false;
   if (lock.Acquire(path) != lock::LockResult::Locked) {
     if (platform::MsgBox(ReadOnlyPromptMessage(file.DataDir, file.DataFileName)) != platform::MsgAnswer::Ok) {
-      if (doc_.OpenFilePath.empty()) doc_.Paths.DataFileName.clear();
+      if (doc_.Session.OpenFilePath.empty()) doc_.Session.Paths.DataFileName.clear();
       return;
     }
     openedReadOnly = true;
   }
-  doc_.OpenFileLock = std::move(lock);
-  doc_.OpenedReadOnly = openedReadOnly;
-  doc_.Paths.DataDir = file.DataDir;
-  doc_.Paths.DataFileName = file.DataFileName;
-  doc_.OpenFilePath = path;
+  doc_.Session.OpenFileLock = std::move(lock);
+  doc_.Session.OpenedReadOnly = openedReadOnly;
+  doc_.Session.Paths.DataDir = file.DataDir;
+  doc_.Session.Paths.DataFileName = file.DataFileName;
+  doc_.Session.OpenFilePath = path;
   Guarded([&] { host_.Init_Input_Ctrl(); });
   std::vector<platform::MsgShown> notices;
   const StartFileRead r = ReadCommandLineDataFile(file, ReaderKeepingNotices(doc_, ModelReader::Current, notices),
@@ -290,31 +290,31 @@ void StartupShutdown::OpenDataFile(const CommandLineFile& file) {
   }
   host_.ShowReadModel();
   for (const platform::MsgShown& notice : notices) platform::MsgBox(notice);
-  doc_.CaptionFileName = doc_.Paths.DataFileName;
-  std::string caption = doc_.Build.WindowTitle + " - [" + doc_.CaptionFileName + "]";
-  if (doc_.OpenedReadOnly) caption += " (読み取り専用)";
+  doc_.Session.CaptionFileName = doc_.Session.Paths.DataFileName;
+  std::string caption = doc_.Session.Build.WindowTitle + " - [" + doc_.Session.CaptionFileName + "]";
+  if (doc_.Session.OpenedReadOnly) caption += " (読み取り専用)";
   SetCaption(caption);
   host_.EnablePicture();
-  doc_.DataChanged = false;
-  Guarded([&] { InitUndo(doc_); });
-  if (IsViewerFileName(file.DataFileName) && !doc_.Build.PlaneBuild) {
+  doc_.Session.DataChanged = false;
+  Guarded([&] { InitUndo(doc_.Session); });
+  if (IsViewerFileName(file.DataFileName) && !doc_.Session.Build.PlaneBuild) {
     host_.ShowViewerResults(env::DataFilePath(file.DataDir, file.DataFileName));
   } else {
     platform::MsgBox(r.Message);
   }
-  doc_.DataBaseName = text::CutExtension(doc_.Paths.DataFileName);
+  doc_.Session.DataBaseName = text::CutExtension(doc_.Session.Paths.DataFileName);
   std::string folder = file.DataDir;
-  Guarded([&] { AddRecentFile(doc_, folder, file.DataFileName); });
+  Guarded([&] { AddRecentFile(doc_.Session, folder, file.DataFileName); });
 }
 
 // After a failed read: the lock is released, the model emptied and the name
 // forgotten.
 void StartupShutdown::ForgetFailedRead() {
-  doc_.OpenFileLock.Release();
-  doc_.OpenFilePath.clear();
-  doc_.OpenedReadOnly = false;
-  doc_.Paths.DataFileName.clear();
-  doc_.DataBaseName.clear();
+  doc_.Session.OpenFileLock.Release();
+  doc_.Session.OpenFilePath.clear();
+  doc_.Session.OpenedReadOnly = false;
+  doc_.Session.Paths.DataFileName.clear();
+  doc_.Session.DataBaseName.clear();
   Guarded([&] { host_.Init_Input_Ctrl(); });
 }
 
@@ -323,19 +323,19 @@ void StartupShutdown::ForgetFailedRead() {
 bool StartupShutdown::RunStartUpChooser() {
   while (true) {
     std::optional<StartChoice> choice;
-    if (doc_.Build.PlaneBuild) {
-      const PlaneChoice plane = ShowStartUp_2D(doc_.FramePlane, kit_.Form());
-      doc_.FramePlane = plane.Plane;
+    if (doc_.Session.Build.PlaneBuild) {
+      const PlaneChoice plane = ShowStartUp_2D(doc_.Model.FramePlane, kit_.Form());
+      doc_.Model.FramePlane = plane.Plane;
       choice = plane.Start;
       host_.LockWorkingPlane();
     } else {
       choice = ShowStartUp_3D(kit_.Form());
     }
-    doc_.LoadingFlags[2] = false;
+    doc_.View.LoadingFlags[2] = false;
     if (!choice) return false;
     if (*choice == StartChoice::Open) {
       host_.RunCommand(commands::id::FileOpen);
-      if (!doc_.Paths.DataFileName.empty()) return true;
+      if (!doc_.Session.Paths.DataFileName.empty()) return true;
     } else {
       Guarded([&] { host_.Init_Input_Ctrl(); });
       host_.Dsp_Pic();
@@ -351,8 +351,8 @@ bool StartupShutdown::RunStartUpChooser() {
 // and nothing else happens.
 void StartupShutdown::StartClone() {
   const ClonePrepared clone = PrepareCloneStart(
-      CloneInputsOf(doc_),
-      [this](const std::string& dir, const std::string& name) { WriteDataFile(doc_, doc_, dir, name); });
+      CloneInputsOf(doc_.Session),
+      [this](const std::string& dir, const std::string& name) { WriteDataFile(doc_.Model, doc_.Session, dir, name); });
   if (!clone.Ok) {
     platform::MsgBox(clone.Failure);
     return;
@@ -366,15 +366,15 @@ void StartupShutdown::StartClone() {
 // The window's rectangle and the result column widths go into the settings,
 // then the last-run settings file is written; a failure is reported once.
 void StartupShutdown::SaveLastRunSettings() {
-  FrameSettings& s = doc_.Settings;
+  FrameSettings& s = doc_.Session.Settings;
   s.MainWindow = host_.WindowPlacement();
   for (int c = 0; c < static_cast<int>(s.GridNodeWidths.size()); ++c) {
-    s.GridNodeWidths[c] = doc_.Grids.GridNode.ColWidth(c);
+    s.GridNodeWidths[c] = doc_.View.Grids.GridNode.ColWidth(c);
   }
   for (int c = 0; c < static_cast<int>(s.GridForceWidths.size()); ++c) {
-    s.GridForceWidths[c] = doc_.Grids.GridForce.ColWidth(c);
+    s.GridForceWidths[c] = doc_.View.Grids.GridForce.ColWidth(c);
   }
-  const EnvFileSaveResult r = SaveEnvFile(doc_, doc_);
+  const EnvFileSaveResult r = SaveEnvFile(doc_.Model, doc_.Session);
   if (!r.Ok) platform::MsgBox(r.Message);
 }
 
@@ -386,20 +386,20 @@ void StartupShutdown::MnuEnd_Click() {
 // The close request: asks to save changed data, then gives up the open
 // data file's in-use mark. Returns false when the window stays open.
 bool StartupShutdown::Form_QueryUnload() {
-  if (doc_.DataChanged) {
-    doc_.InUpdate = true;
+  if (doc_.Session.DataChanged) {
+    doc_.View.InUpdate = true;
     host_.CommitEditors();
-    doc_.InUpdate = false;
+    doc_.View.InUpdate = false;
     const platform::MsgAnswer answer = startup::AskSaveChanges(startup::kCloseQuestionTitle);
     if (answer == platform::MsgAnswer::Yes) {
-      doc_.SaveDone = -1;
+      doc_.Session.SaveDone = -1;
       host_.RunCommand(commands::id::FileSave);
-      if (doc_.SaveDone == 0) return false;
+      if (doc_.Session.SaveDone == 0) return false;
     } else if (answer != platform::MsgAnswer::No) {
       return false;
     }
   }
-  if (!doc_.OpenFilePath.empty() && !doc_.OpenedReadOnly) doc_.OpenFileLock.Release();
+  if (!doc_.Session.OpenFilePath.empty() && !doc_.Session.OpenedReadOnly) doc_.Session.OpenFileLock.Release();
   return true;
 }
 

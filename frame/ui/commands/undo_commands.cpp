@@ -41,7 +41,7 @@ void UndoCommands::BtnUndoRedo_Click(int Index) {
   ExecUndoRedo(Index == 0 ? "U" : "R");
 }
 
-void UndoCommands::SetUndoRedoBtn() { host_.ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo)); }
+void UndoCommands::SetUndoRedoBtn() { host_.ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Session.Undo)); }
 
 // Puts a single edit's text back where it was typed or chosen.
 void UndoCommands::ReplayEdit(const ReplayStep& step, int index, const std::string& text) {
@@ -70,7 +70,7 @@ void UndoCommands::ReplayEdit(const ReplayStep& step, int index, const std::stri
         const QSignalBlocker quiet(list);
         const QString shown = list->currentText();
         list->clear();
-        for (int i = 1; i <= doc_.Model.Nodes.Count; ++i) list->addItem(QString::number(i));
+        for (int i = 1; i <= doc_.Model.Model.Nodes.Count; ++i) list->addItem(QString::number(i));
         const int item = list->findText(shown, Qt::MatchExactly);
         list->setCurrentIndex(item);
         if (item < 0 && list->isEditable()) list->setEditText(shown);
@@ -113,10 +113,10 @@ void UndoCommands::ReplayEdit(const ReplayStep& step, int index, const std::stri
       break;
     case ReplayAction::TrussKind:
       if (index >= 0 && index <= kMaxMaterials) {
-        doc_.Model.Materials.Rec[index].TrussKind = static_cast<std::int16_t>(ValueOf(text));
+        doc_.Model.Model.Materials.Rec[index].TrussKind = static_cast<std::int16_t>(ValueOf(text));
         platform::FlexGridModel& materials = kit_.Get<platform::FlexGrid>("GridZairyo")->Model();
         if (11 < materials.Rows() && index < materials.Cols()) {
-          materials.SetTextMatrix(11, index, TrussKindCaption(doc_.Model.Materials.Rec[index].TrussKind));
+          materials.SetTextMatrix(11, index, TrussKindCaption(doc_.Model.Model.Materials.Rec[index].TrussKind));
         }
       }
       break;
@@ -127,17 +127,17 @@ void UndoCommands::ReplayEdit(const ReplayStep& step, int index, const std::stri
 
 void UndoCommands::ExecUndoRedo(const std::string& direction) {
   host_.ShowUndoRedo(undo::UndoButtons{});
-  const undo::UndoFiles files = UndoFilesOf(doc_);
+  const undo::UndoFiles files = UndoFilesOf(doc_.Session);
   undo::SnapshotSwap swap;
   swap.CloseEditors = [this] { host_.CommitEditors(); };
-  swap.Write = [this](const std::string& path) { WriteModelSnapshot(doc_, doc_, path); };
+  swap.Write = [this](const std::string& path) { WriteModelSnapshot(doc_.Model, doc_.Session, path); };
   swap.Read = [this](const std::string& path) {
     const env::PathParts p = env::SplitAtLastSeparator(path);
-    ReadDataFile(doc_, p.Folder, p.Name);
+    ReadDataFile(doc_.Model, p.Folder, p.Name);
   };
   undo::UndoReplay replay;
   try {
-    replay = undo::ExecUndoRedo(doc_.Undo, direction, files, swap);
+    replay = undo::ExecUndoRedo(doc_.Session.Undo, direction, files, swap);
   } catch (const textfile::FileError& e) {
     // The operation's own words first; the snapshot file is the program's
     // own and not named to the user.
@@ -155,7 +155,7 @@ void UndoCommands::ExecUndoRedo(const std::string& direction) {
     } else {
       ReplayEdit(ReplayStepFor(replay.Kind, replay.Index), replay.Index, replay.Text);
     }
-    undo::FinishUndoRedo(doc_.Undo);
+    undo::FinishUndoRedo(doc_.Session.Undo);
   }
   SetUndoRedoBtn();
 }

@@ -19,13 +19,13 @@ void VibrationCommands::BtnDynaCmd_Click(int Index) {
   if (Index < 0 || Index > 3) return;
   const int mode = (Index == 0 || Index == 2) ? 1 : 0;
   try {
-    WriteVibTmpFile(doc_, doc_, kit_.Form()->windowTitle().toStdString(), mode);
+    WriteVibTmpFile(doc_.Model, doc_.Session, kit_.Form()->windowTitle().toStdString(), mode);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "振動解析",
                                        "振動解析用のデータを書き出せませんでした．\r\n" + platform::ErrorText(e)));
     return;
   }
-  const std::string program = doc_.Paths.AppDir + "/" + (Index <= 1 ? "QxMode12" : "QxResp12");
+  const std::string program = doc_.Session.Paths.AppDir + "/" + (Index <= 1 ? "QxMode12" : "QxResp12");
   const platform::ProcessStartResult started = platform::StartProcess(program, {});
   if (!started.ok) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "振動解析",
@@ -34,7 +34,7 @@ void VibrationCommands::BtnDynaCmd_Click(int Index) {
 }
 
 void VibrationCommands::MnuDynaWeb_Click() {
-  if (platform::IsWebAddress(doc_.ProductWebAddress)) platform::OpenWithDesktop(doc_.ProductWebAddress);
+  if (platform::IsWebAddress(doc_.Session.ProductWebAddress)) platform::OpenWithDesktop(doc_.Session.ProductWebAddress);
 }
 
 }  // namespace frame

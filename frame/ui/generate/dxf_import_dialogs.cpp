@@ -161,7 +161,7 @@ void DxfImportDialog::BtnOK_Click(int Index) {
 }
 
 DxfLayZaiNo::DxfLayZaiNo(std::vector<DxfLayerRow>& rows, FrameDoc& doc, InputHost& host, QWidget* parent)
-    : QDialog(parent), layerRows_(rows, doc.Model.Materials), kit_(this) {
+    : QDialog(parent), layerRows_(rows, doc.Model.Model.Materials), kit_(this) {
   setObjectName("DxfLayZaiNo");
   setWindowTitle("DXFデータの画層毎に材料番号・回転角・材料名称を設定");
   kit_.Build(kLayerControls);

@@ -47,7 +47,7 @@ namespace {
 constexpr char kWizardTitle[] = "節点作成ウィザード";
 
 std::string LengthLabel(const FrameDoc& doc) {
-  switch (doc.Model.Units.Length) {
+  switch (doc.Model.Model.Units.Length) {
     case 1: return "(cm)";
     case 2: return "(m)";
     default: return "(mm)";
@@ -57,8 +57,8 @@ std::string LengthLabel(const FrameDoc& doc) {
 // A snapshot taken for a change that was then refused leaves no undo step.
 class SnapshotStep {
  public:
-  explicit SnapshotStep(FrameDoc& doc) : doc_(doc), mark_(undo::MarkUndo(doc.Undo)) {}
-  void Withdraw() { undo::WithdrawUndo(doc_.Undo, mark_); }
+  explicit SnapshotStep(FrameDoc& doc) : doc_(doc), mark_(undo::MarkUndo(doc.Session.Undo)) {}
+  void Withdraw() { undo::WithdrawUndo(doc_.Session.Undo, mark_); }
 
  private:
   FrameDoc& doc_;
@@ -73,7 +73,7 @@ void Refuse(const std::string& text, const char* title) {
 // that cannot be read gives way to the built-in conditions.
 WizardParams WizardStart(FrameDoc& doc, const std::string& path) {
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return doc.Generators.WizardLoaded ? doc.Generators.Wizard : WizardParams{};
+  if (!std::filesystem::exists(path, ec)) return doc.Session.Generators.WizardLoaded ? doc.Session.Generators.Wizard : WizardParams{};
   try {
     return ReadWizardDefaults(path);
   } catch (const std::exception&) {
@@ -85,9 +85,9 @@ WizardParams WizardStart(FrameDoc& doc, const std::string& path) {
 // New nodes and members (numbers above the old counts) are shown with the
 // display group.
 void JoinDisplayGroup(FrameDoc& doc, int oldNodes, int oldElems) {
-  ViewState& view = doc.Settings.View;
-  for (int n = oldNodes + 1; n <= doc.Model.Nodes.Count; ++n) view.GroupNodeIn.at(static_cast<std::size_t>(n)) = 1;
-  for (int e = oldElems + 1; e <= doc.Model.Elems.Count; ++e) view.GroupElemIn.at(static_cast<std::size_t>(e)) = 1;
+  ViewState& view = doc.Session.Settings.View;
+  for (int n = oldNodes + 1; n <= doc.Model.Model.Nodes.Count; ++n) view.GroupNodeIn.at(static_cast<std::size_t>(n)) = 1;
+  for (int e = oldElems + 1; e <= doc.Model.Model.Elems.Count; ++e) view.GroupElemIn.at(static_cast<std::size_t>(e)) = 1;
 }
 
 // A builder's change as one undo step: the snapshot first, undo recording
@@ -99,7 +99,7 @@ bool BuildAsOneStep(FrameDoc& doc, InputHost& host, const char* title, const cha
                     const std::function<std::optional<std::string>()>& build) {
   SnapshotStep step(doc);
   if (!TakeUndoSnapshot(doc, title)) return false;
-  const undo::CommandRecordingOff off(doc.Undo);
+  const undo::CommandRecordingOff off(doc.Session.Undo);
   if (const std::optional<std::string> refusal = build()) {
     step.Withdraw();
     Refuse(*refusal, refusalTitle);
@@ -141,75 +141,75 @@ void KeepGridSettings(const GeneratorState& g, FrameSettings& s) {
 }  // namespace
 
 void RunStructureWizard(FrameDoc& doc, InputHost& host, QWidget* parent) {
-  const bool plane = !doc.FramePlane.empty();
+  const bool plane = !doc.Model.FramePlane.empty();
   WizardSetup setup;
-  setup.DefaultsPath = (std::filesystem::path(doc.Paths.WorkDir) / WizardDefaultsName(plane)).string();
-  setup.TemplateFolder = doc.Templates.TemplateDir;
-  setup.FramePlane = doc.FramePlane;
+  setup.DefaultsPath = (std::filesystem::path(doc.Session.Paths.WorkDir) / WizardDefaultsName(plane)).string();
+  setup.TemplateFolder = doc.Session.Templates.TemplateDir;
+  setup.FramePlane = doc.Model.FramePlane;
   setup.LengthLabel = LengthLabel(doc);
   setup.Params = WizardStart(doc, setup.DefaultsPath);
-  const std::optional<WizardChoice> choice = ShowStructureWizard(setup, doc.Model, parent);
+  const std::optional<WizardChoice> choice = ShowStructureWizard(setup, doc.Model.Model, parent);
   if (!choice) return;
-  doc.Generators.Wizard = choice->Params;
-  doc.Generators.WizardLoaded = true;
-  NodeSetInputs& kept = doc.Settings.NodeSet;
+  doc.Session.Generators.Wizard = choice->Params;
+  doc.Session.Generators.WizardLoaded = true;
+  NodeSetInputs& kept = doc.Session.Settings.NodeSet;
   kept.TxtPit = choice->Params.Pit;
   kept.TxtStep = choice->Params.Step;
   kept.ChkSupType = choice->Params.SupType;
   kept.ChkElemZ = choice->Params.ElemZ;
   kept.ChkLoadSet = choice->Params.LoadSet;
-  if (choice->Mode == WizardMode::Replace && (doc.Model.Nodes.Count > 0 || doc.Model.Elems.Count > 0) &&
+  if (choice->Mode == WizardMode::Replace && (doc.Model.Model.Nodes.Count > 0 || doc.Model.Model.Elems.Count > 0) &&
       platform::MsgBox("現データを置き換えてもよろしいですか？", platform::MsgButtons::YesNo,
                        platform::MsgIcon::Information, kWizardTitle) != platform::MsgAnswer::Yes) {
     return;
   }
   const bool adding = choice->Mode == WizardMode::Add;
   std::array<double, 3> acc{};
-  for (std::size_t i = 0; i < 3; ++i) acc[i] = Number(doc.ClcSet.SelfWeightFactors[i]);
+  for (std::size_t i = 0; i < 3; ++i) acc[i] = Number(doc.Model.ClcSet.SelfWeightFactors[i]);
   const auto build = [&] {
-    return BuildWizardStructure(doc.Model, choice->Params, choice->Mode, LengthFactor(doc.Model.Units.Length), acc);
+    return BuildWizardStructure(doc.Model.Model, choice->Params, choice->Mode, LengthFactor(doc.Model.Model.Units.Length), acc);
   };
   if (!BuildAsOneStep(doc, host, kWizardTitle, "作成条件チェック",
-                      std::pair{adding ? doc.Model.Nodes.Count : 0, adding ? doc.Model.Elems.Count : 0}, build)) {
+                      std::pair{adding ? doc.Model.Model.Nodes.Count : 0, adding ? doc.Model.Model.Elems.Count : 0}, build)) {
     return;
   }
-  if (!WizardNamesReplaceExisting(doc.Model, choice->Params) ||
+  if (!WizardNamesReplaceExisting(doc.Model.Model, choice->Params) ||
       platform::MsgBox("既存の材料名称を書き換えてもよろしいですか？", platform::MsgButtons::YesNo,
                        platform::MsgIcon::Information, kWizardTitle) == platform::MsgAnswer::Yes) {
-    WriteWizardNames(doc.Model, choice->Params);
+    WriteWizardNames(doc.Model.Model, choice->Params);
   }
   AfterModelRewrite(doc, host);
 }
 
 void RunGridCopyMove(FrameDoc& doc, InputHost& host, int index, QWidget* parent) {
-  if (doc.Model.Elems.Count == 0) return;
-  GeneratorState& gen = doc.Generators;
+  if (doc.Model.Model.Elems.Count == 0) return;
+  GeneratorState& gen = doc.Session.Generators;
   const auto redraw = [&host] { host.Dsp_Pic(); };
   const bool copy = index == 0;
-  TakeGridSettings(doc.Settings, gen);
+  TakeGridSettings(doc.Session.Settings, gen);
   struct Keep {
     FrameDoc& doc;
-    ~Keep() { KeepGridSettings(doc.Generators, doc.Settings); }
+    ~Keep() { KeepGridSettings(doc.Session.Generators, doc.Session.Settings); }
   } keep{doc};
-  const bool confirmed = copy ? ShowGridCopyDialog(gen, doc.Model.Nodes.Count, LengthLabel(doc), redraw, parent)
-                              : ShowGridMoveDialog(gen, doc.Model.Nodes.Count, LengthLabel(doc), redraw, parent);
+  const bool confirmed = copy ? ShowGridCopyDialog(gen, doc.Model.Model.Nodes.Count, LengthLabel(doc), redraw, parent)
+                              : ShowGridMoveDialog(gen, doc.Model.Model.Nodes.Count, LengthLabel(doc), redraw, parent);
   if (!confirmed) return;
   const char* title = copy ? "通りコピー機能" : "通り移動機能";
-  const auto build = [&] { return copy ? CopyGridPlane(doc.Model, gen.GridCopy) : MoveGridPlane(doc.Model, gen.GridMove); };
-  if (!BuildAsOneStep(doc, host, title, title, std::pair{doc.Model.Nodes.Count, doc.Model.Elems.Count}, build)) return;
-  CommitNodePage(doc.Model);
+  const auto build = [&] { return copy ? CopyGridPlane(doc.Model.Model, gen.GridCopy) : MoveGridPlane(doc.Model.Model, gen.GridMove); };
+  if (!BuildAsOneStep(doc, host, title, title, std::pair{doc.Model.Model.Nodes.Count, doc.Model.Model.Elems.Count}, build)) return;
+  CommitNodePage(doc.Model.Model);
   AfterModelRewrite(doc, host);
 }
 
 void RunLatticeWall(FrameDoc& doc, InputHost& host, QWidget* parent) {
   constexpr char kTitle[] = "格子壁作成";
-  ModelTables& model = doc.Model;
+  ModelTables& model = doc.Model.Model;
   LatticeSetup setup;
   setup.LengthFactor = LengthFactor(model.Units.Length);
   setup.Serial = NextLatticeSerial(model.Materials);
   const char* forces[] = {"(kgf)", "(t)", "(N)", "(kN)"};
   setup.ForceLabel = model.Units.Force >= 0 && model.Units.Force <= 3 ? forces[model.Units.Force] : "";
-  if (const GradeGroup* group = CurrentGradeGroup(doc.Grades)) {
+  if (const GradeGroup* group = CurrentGradeGroup(doc.Model.Grades)) {
     for (const GradeEntry& g : group->Grades) {
       // Density and Poisson's ratio as the grade list shows them, to six
       // significant digits.
@@ -219,16 +219,16 @@ void RunLatticeWall(FrameDoc& doc, InputHost& host, QWidget* parent) {
       setup.Grades.push_back(grade);
     }
   }
-  setup.GradeIndex = doc.Generators.LatticeGradeIndex;
+  setup.GradeIndex = doc.Session.Generators.LatticeGradeIndex;
   for (int m = 1; m <= kMaxMaterials; ++m) {
     if (model.Materials.Rec[m].SectionName.empty()) setup.FreeMaterials.push_back(m);
   }
-  const std::optional<LatticeChoice> choice = ShowLatticeDialog(model, setup, doc.Generators, [&host] { host.Dsp_Pic(); }, parent);
+  const std::optional<LatticeChoice> choice = ShowLatticeDialog(model, setup, doc.Session.Generators, [&host] { host.Dsp_Pic(); }, parent);
   if (!choice) {
     host.Dsp_Pic();
     return;
   }
-  doc.Generators.LatticeGradeIndex = static_cast<std::int16_t>(choice->GradeIndex);
+  doc.Session.Generators.LatticeGradeIndex = static_cast<std::int16_t>(choice->GradeIndex);
   const auto build = [&] { return BuildLattice(model, choice->Grid, choice->Build, setup.LengthFactor); };
   if (!BuildAsOneStep(doc, host, kTitle, kTitle, std::pair{model.Nodes.Count, model.Elems.Count}, build)) return;
   model.SectionOutlineRefresh = 1;
@@ -239,12 +239,12 @@ void RunStructureAddition(FrameDoc& doc, InputHost& host, QWidget* parent) {
   constexpr char kTitle[] = "構造追加";
   // The group as it was decides what the group import takes; the picture
   // shows the whole model while the structure is placed.
-  ViewState& view = doc.Settings.View;
+  ViewState& view = doc.Session.Settings.View;
   const bool groupActive = view.GroupDspOn != 0;
   const std::array<std::int16_t, 1000> nodeIn = view.GroupNodeIn, elemIn = view.GroupElemIn;
   view.GroupDspOn = 0;
   host.Dsp_Pic();
-  const ImgSetSettings& img = doc.Settings.ImgSet;
+  const ImgSetSettings& img = doc.Session.Settings.ImgSet;
   AddPreviewSettings preview;
   preview.AxisMarkPos = img.OptAxisG;
   preview.ShowNodeNo = img.ChkNodeNo == 1;
@@ -255,29 +255,29 @@ void RunStructureAddition(FrameDoc& doc, InputHost& host, QWidget* parent) {
   preview.LoadSizeText = img.TxtLoadMax;
   preview.NodePointSizeText = img.TxtNodePntDsp;
   AddDialogMemory& memory = StructureAdditionMemory();
-  StructureAdditionDialog dialog(doc, memory, LengthLabel(doc), doc.Paths.DataDir, groupActive, nodeIn, elemIn, preview, parent);
+  StructureAdditionDialog dialog(doc, memory, LengthLabel(doc), doc.Session.Paths.DataDir, groupActive, nodeIn, elemIn, preview, parent);
   if (platform::ExecModal(dialog) != 1) {
     host.Dsp_Pic();
     return;
   }
   const AddPlacement placement = dialog.Placement();
   const auto build = [&]() -> std::optional<std::string> {
-    if (const std::optional<AddRefusal> refusal = MergeAddedStructure(doc.Model, memory.Structure, placement)) {
+    if (const std::optional<AddRefusal> refusal = MergeAddedStructure(doc.Model.Model, memory.Structure, placement)) {
       return refusal->Text;
     }
     return std::nullopt;
   };
   if (!BuildAsOneStep(doc, host, kTitle, kTitle, std::nullopt, build)) return;
   // Added spring and column-base supports get their entries.
-  CommitNodePage(doc.Model);
-  doc.Model.SectionOutlineRefresh = 1;
+  CommitNodePage(doc.Model.Model);
+  doc.Model.Model.SectionOutlineRefresh = 1;
   AfterModelRewrite(doc, host);
 }
 
 bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPosition, QWidget* parent,
                       const QPoint* corner) {
   constexpr char kTitle[] = "節点挿入";
-  ModelTables& model = doc.Model;
+  ModelTables& model = doc.Model.Model;
   if (model.Nodes.Count >= kMaxNodes) {
     Refuse("最大節点数を越えますので、節点の挿入はできません", kTitle);
     return false;
@@ -295,7 +295,7 @@ bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPositi
   if (askPosition) {
     const int snap = static_cast<int>(std::lround(LengthFactor(model.Units.Length)));
     const std::optional<std::array<double, 3>> at =
-        ShowNodeInsertDialog(model, member, snap, doc.Generators, [&host] { host.Dsp_Pic(); }, parent, corner);
+        ShowNodeInsertDialog(model, member, snap, doc.Session.Generators, [&host] { host.Dsp_Pic(); }, parent, corner);
     if (!at) {
       host.Dsp_Pic();
       return false;
@@ -307,7 +307,7 @@ bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPositi
     xyz = {(s.X + e.X) / 2, (s.Y + e.Y) / 2, (s.Z + e.Z) / 2};
   }
   // The insertion puts the new node and member in the display group itself.
-  const auto build = [&] { return InsertNodeOnMember(model, doc.Settings.View, member, xyz); };
+  const auto build = [&] { return InsertNodeOnMember(model, doc.Session.Settings.View, member, xyz); };
   if (!BuildAsOneStep(doc, host, kTitle, kTitle, std::nullopt, build)) return false;
   // A new node and member change the structure of every pattern.
   CommitNodePage(model);
@@ -317,7 +317,7 @@ bool RunNodeInsertion(FrameDoc& doc, InputHost& host, int member, bool askPositi
 
 void RunDxfImport(FrameDoc& doc, InputHost& host, QWidget* parent) {
   constexpr char kTitle[] = "DXFデータ取込";
-  DxfImportSettings& kept = doc.Settings.FileDXFIN;
+  DxfImportSettings& kept = doc.Session.Settings.FileDXFIN;
   platform::FileDialogRequest request;
   request.kind = platform::FileDialogKind::Open;
   request.title = "ＤＸＦファイルを開く";
@@ -346,9 +346,9 @@ void RunDxfImport(FrameDoc& doc, InputHost& host, QWidget* parent) {
 
   DxfDialogSetup setup;
   setup.Path = *path;
-  setup.NodeCount = doc.Model.Nodes.Count;
+  setup.NodeCount = doc.Model.Model.Nodes.Count;
   setup.LengthLabel = LengthLabel(doc);
-  setup.FramePlane = doc.FramePlane;
+  setup.FramePlane = doc.Model.FramePlane;
   setup.Layers = DxfLayers(drawing);
   const std::optional<int> mode = ShowDxfOptions(kept, setup, parent);
   if (!mode) return;
@@ -360,23 +360,23 @@ void RunDxfImport(FrameDoc& doc, InputHost& host, QWidget* parent) {
   options.OriginAtLowerLeft = kept.ChkKijun == 1;
   options.UseLayerMaterials = kept.ChkDxfLayZaiNo == 1;
   options.LayerFilter = kept.ComboLayer;
-  options.Update = *mode == 1 && doc.Model.Nodes.Count > 0;
+  options.Update = *mode == 1 && doc.Model.Model.Nodes.Count > 0;
   if (options.UseLayerMaterials) {
     for (const std::string& name : setup.Layers) options.Layers.push_back({name, "", "", name});
     if (!ShowDxfLayerMaterials(options.Layers, doc, host, parent)) return;
   }
 
-  ResetDspGroup(doc.Settings.View);
+  ResetDspGroup(doc.Session.Settings.View);
   host.ShowMainPage(0);
   host.ShowInputPage(0);
-  const int oldNodes = options.Update ? 0 : doc.Model.Nodes.Count;
-  const int oldElems = options.Update ? 0 : doc.Model.Elems.Count;
+  const int oldNodes = options.Update ? 0 : doc.Model.Model.Nodes.Count;
+  const int oldElems = options.Update ? 0 : doc.Model.Model.Elems.Count;
   SnapshotStep step(doc);
   if (!TakeUndoSnapshot(doc, kTitle)) return;
   DxfImportResult result;
   {
-    const undo::CommandRecordingOff off(doc.Undo);
-    result = ImportDxf(doc.Model, drawing, options, LengthFactor(doc.Model.Units.Length), doc.FramePlane);
+    const undo::CommandRecordingOff off(doc.Session.Undo);
+    result = ImportDxf(doc.Model.Model, drawing, options, LengthFactor(doc.Model.Model.Units.Length), doc.Model.FramePlane);
   }
   if (!result.Changed) {
     // Nothing read: no undo step, the model as it was.
@@ -391,11 +391,11 @@ void RunDxfImport(FrameDoc& doc, InputHost& host, QWidget* parent) {
   }
   JoinDisplayGroup(doc, oldNodes, oldElems);
   if (options.UseLayerMaterials &&
-      (!DxfNamesReplaceExisting(doc.Model.Materials, options.Layers) ||
+      (!DxfNamesReplaceExisting(doc.Model.Model.Materials, options.Layers) ||
        platform::MsgBox("既存の材料名称を書き換えてもよろしいですか？", platform::MsgButtons::YesNo,
                         platform::MsgIcon::Information, "ＤＸＦデータの読み込み") == platform::MsgAnswer::Yes)) {
-    WriteDxfLayerNames(doc.Model.Materials, options.Layers);
-    doc.Model.Materials.Current = 1;
+    WriteDxfLayerNames(doc.Model.Model.Materials, options.Layers);
+    doc.Model.Model.Materials.Current = 1;
   }
   AfterModelRewrite(doc, host);
 }

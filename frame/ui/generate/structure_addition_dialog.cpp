@@ -168,7 +168,7 @@ StructureAdditionDialog::StructureAdditionDialog(const FrameDoc& model, AddDialo
   }
   for (const char* size : {"12pt", "10pt", " 8pt"}) ComboFontSize->addItem(size);
   ComboFontSize->setCurrentIndex(std::clamp(preview_.FontSizeIndex, 0, 2));
-  for (int i = 1; i <= model_.Model.Nodes.Count; ++i) ComboHaitiNode->addItem(QString::number(i));
+  for (int i = 1; i <= model_.Model.Model.Nodes.Count; ++i) ComboHaitiNode->addItem(QString::number(i));
   platform::SetFixedTwipsSize(this, 10920, 7920);
 
   // The settings of the last opening.
@@ -181,8 +181,8 @@ StructureAdditionDialog::StructureAdditionDialog(const FrameDoc& model, AddDialo
   for (std::size_t i = 0; i < 3; ++i) {
     TxtZahyo[i]->setText(QString::fromStdString(memory_.Coords[i].empty() ? "0" : memory_.Coords[i]));
   }
-  const int mode = model_.Model.Nodes.Count == 0 ? 1 : memory_.PlaceMode;
-  OptAddType[0]->setEnabled(model_.Model.Nodes.Count > 0);
+  const int mode = model_.Model.Model.Nodes.Count == 0 ? 1 : memory_.PlaceMode;
+  OptAddType[0]->setEnabled(model_.Model.Model.Nodes.Count > 0);
   OptAddType[static_cast<std::size_t>(mode)]->setChecked(true);
   OptAddType_Click(mode);
   FrmPload->setVisible(ChkLoadType->isChecked());
@@ -193,7 +193,7 @@ StructureAdditionDialog::StructureAdditionDialog(const FrameDoc& model, AddDialo
   } else {
     FillStructureLists();
     if (memory_.BaseIndex < ComboKijunNode->count()) ComboKijunNode->setCurrentIndex(memory_.BaseIndex);
-    BtnOK->setEnabled(!AddSizeRefusal(model_.Model, memory_.Structure));
+    BtnOK->setEnabled(!AddSizeRefusal(model_.Model.Model, memory_.Structure));
   }
 
   platform::OnClick(this, BtnRead, [this] { BtnRead_Click(); });
@@ -236,7 +236,7 @@ void StructureAdditionDialog::FillStructureLists() {
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
     ComboPLoadScroll->addItem(QString::fromStdString(PatternEntry(p, add.Model.Patterns.Rec[p].Name)));
   }
-  const int current = model_.Model.Patterns.Current;
+  const int current = model_.Model.Model.Patterns.Current;
   ComboPLoadScroll->setCurrentIndex(current >= 1 && current <= kMaxLoadPatterns ? current - 1 : 0);
 }
 
@@ -253,7 +253,7 @@ void StructureAdditionDialog::AfterNewStructure(const char* doneText, const char
   }
   ComboKijunNode->setCurrentIndex(0);
   DrawAddPreview();
-  if (const std::optional<AddRefusal> refusal = AddSizeRefusal(model_.Model, memory_.Structure)) {
+  if (const std::optional<AddRefusal> refusal = AddSizeRefusal(model_.Model.Model, memory_.Structure)) {
     BtnOK->setEnabled(false);
     Message(refusal->Text, platform::MsgIcon::Warning, refusal->Title);
     return;
@@ -278,7 +278,7 @@ void StructureAdditionDialog::BtnRead_Click() {
   if (name.empty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    AddStructure read = ReadStructureForAddition(model_, folder, name);
+    AddStructure read = ReadStructureForAddition(model_.Model, folder, name);
     QApplication::restoreOverrideCursor();
     memory_.Structure = std::move(read);
   } catch (const std::exception&) {
@@ -301,7 +301,7 @@ void StructureAdditionDialog::BtnRead_Click() {
 
 void StructureAdditionDialog::BtnGetDspGroup_Click() {
   const std::vector<std::int16_t> nodes(nodeIn_.begin(), nodeIn_.end()), elems(elemIn_.begin(), elemIn_.end());
-  AddStructure group = StructureFromDisplayGroup(model_.Model, groupActive_, nodes, elems);
+  AddStructure group = StructureFromDisplayGroup(model_.Model.Model, groupActive_, nodes, elems);
   group.SourceFolder = memory_.Structure.SourceFolder;
   group.SourceFileName = memory_.Structure.SourceFileName;
   memory_.Structure = std::move(group);
@@ -371,7 +371,7 @@ AddPlacement StructureAdditionDialog::PlacementFromControls() const {
 
 void StructureAdditionDialog::BtnOK_Click() {
   const AddPlacement p = PlacementFromControls();
-  if (const std::optional<AddRefusal> refusal = AddPlacementRefusal(model_.Model, memory_.Structure, p)) {
+  if (const std::optional<AddRefusal> refusal = AddPlacementRefusal(model_.Model.Model, memory_.Structure, p)) {
     Message(refusal->Text, platform::MsgIcon::Warning, refusal->Title);
     return;
   }
@@ -399,7 +399,7 @@ void StructureAdditionDialog::DrawAddPreview() {
   s.RotSum = rotSum_;
   platform::QImageCanvas canvas(platform::TwipsToWholePixels(kPicWidth), platform::TwipsToWholePixels(kPicHeight));
   const bool drawn =
-      frame::DrawAddPreview(canvas, model_.Settings.ImgSet, memory_.Structure.Model, memory_.Structure.MaxAccel, s);
+      frame::DrawAddPreview(canvas, model_.Session.Settings.ImgSet, memory_.Structure.Model, memory_.Structure.MaxAccel, s);
   Pic1->setPixmap(QPixmap::fromImage(canvas.Image()));
   if (!drawn) Message(kAddPreviewScaleWarning, platform::MsgIcon::Warning,
                       QApplication::applicationDisplayName().toStdString());

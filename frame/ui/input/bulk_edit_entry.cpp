@@ -26,18 +26,18 @@ void SetBulkEditDialogs(BulkEditDialogs* dialogs) { dialogs_ = dialogs; }
 BulkEditDialogs* CurrentBulkEditDialogs() { return dialogs_; }
 
 void BulkEditNodes(FrameDoc& doc, InputHost& host) {
-  const platform::FlexGridModel& grid = doc.Grids.GridSetten;
+  const platform::FlexGridModel& grid = doc.View.Grids.GridSetten;
   if (!dialogs_ || !HasDataRows(grid)) return;
   const std::optional<NodeBulkAnswer> a = dialogs_->SelectNodeMod(NodeBulkTexts(grid));
   if (!a) return;
   bool any = a->SupportKind != kNoChange;
   for (const std::string& t : a->Xyz) any = any || !t.empty();
   if (!any) return;  // nothing to change: no undo step either
-  Rewrite(doc, host, "節点一括修正", [&] { ApplyNodeBulk(doc.Model, grid, a->SupportKind, a->Xyz); });
+  Rewrite(doc, host, "節点一括修正", [&] { ApplyNodeBulk(doc.Model.Model, grid, a->SupportKind, a->Xyz); });
 }
 
 void BulkEditMembers(FrameDoc& doc, InputHost& host) {
-  platform::FlexGridModel& grid = doc.Grids.GridZenk;
+  platform::FlexGridModel& grid = doc.View.Grids.GridZenk;
   if (!dialogs_ || !HasDataRows(grid)) return;
   const int row = grid.Row(), rowSel = grid.RowSel();
   const std::optional<ElemBulkAnswer> a = dialogs_->SelectElemMod(ElemBulkAngleText(grid), ElemBulkNote(row, rowSel));
@@ -51,29 +51,29 @@ void BulkEditMembers(FrameDoc& doc, InputHost& host) {
     collapse();
     return;
   }
-  Rewrite(doc, host, "要素一括修正", [&] { ApplyElemBulk(doc.Model, grid, row, rowSel, a->Material, a->Angle); });
+  Rewrite(doc, host, "要素一括修正", [&] { ApplyElemBulk(doc.Model.Model, grid, row, rowSel, a->Material, a->Angle); });
   collapse();
 }
 
 void BulkEditLoads(FrameDoc& doc, InputHost& host, BulkLoad kind, int prefillRow, const std::string& unitCaption) {
-  const platform::FlexGridModel& grid = kind == BulkLoad::Point    ? doc.Grids.GridLoadF
-                                        : kind == BulkLoad::Moment ? doc.Grids.GridLoadM
-                                                                   : doc.Grids.GridLoadD;
+  const platform::FlexGridModel& grid = kind == BulkLoad::Point    ? doc.View.Grids.GridLoadF
+                                        : kind == BulkLoad::Moment ? doc.View.Grids.GridLoadM
+                                                                   : doc.View.Grids.GridLoadD;
   if (!dialogs_ || !HasDataRows(grid)) return;
   const std::optional<std::array<std::string, 3>> a =
       dialogs_->SelectLoadMod(kind, LoadBulkTexts(grid, kind, prefillRow), unitCaption);
   if (!a) return;
-  Rewrite(doc, host, "荷重一括修正", [&] { ApplyLoadBulk(doc.Model, grid, kind, *a); });
+  Rewrite(doc, host, "荷重一括修正", [&] { ApplyLoadBulk(doc.Model.Model, grid, kind, *a); });
 }
 
 void BulkEditMassFlags(FrameDoc& doc, InputHost& host, int prefillRow) {
-  const platform::FlexGridModel& grid = doc.Grids.GridMassFlag;
+  const platform::FlexGridModel& grid = doc.View.Grids.GridMassFlag;
   if (!dialogs_ || !HasDataRows(grid)) return;
   const bool inGrid = prefillRow >= grid.FixedRows() && prefillRow < grid.Rows();
   const std::optional<MassFlagBulkAnswer> a =
-      dialogs_->SelectMassFlagMod(MassUnitLabel(doc.Model), inGrid ? grid.TextMatrix(prefillRow, mass_col::kMass) : "");
+      dialogs_->SelectMassFlagMod(MassUnitLabel(doc.Model.Model), inGrid ? grid.TextMatrix(prefillRow, mass_col::kMass) : "");
   if (!a) return;
-  Rewrite(doc, host, "質量一括修正", [&] { ApplyMassFlagBulk(doc.Model, grid, a->Mass, a->Flag); });
+  Rewrite(doc, host, "質量一括修正", [&] { ApplyMassFlagBulk(doc.Model.Model, grid, a->Mass, a->Flag); });
 }
 
 }  // namespace frame

@@ -100,14 +100,14 @@ void InputPages::BtnClipPaste_Click(int Index) {
   if (const std::optional<std::string> bytes = platform::Clipboard::GetTextBytes()) {
     text = clip::ClipboardTextAsUtf8(*bytes);
   }
-  PastePlan plan = PlanClipPaste(doc_.Model, doc_.FramePlane, target, text);
+  PastePlan plan = PlanClipPaste(doc_.Model.Model, doc_.Model.FramePlane, target, text);
   if (plan.Refusal) {
     platform::MsgBox(*plan.Refusal);
     return;
   }
   if (plan.Question && platform::MsgBox(*plan.Question) != platform::MsgAnswer::Yes) return;
   try {
-    AddUndoSnapshot(doc_, doc_);
+    AddUndoSnapshot(doc_.Model, doc_.Session);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "クリップボードから貼り付け",
                                        std::string("元に戻すためのデータを保存できないので貼り付けを中止します．") +
@@ -116,18 +116,18 @@ void InputPages::BtnClipPaste_Click(int Index) {
   }
   const platform::MsgShown done = plan.Done;
   {
-    EditorsRecordingOff quiet(doc_.Undo);
-    ApplyClipPaste(doc_, std::move(plan));
+    EditorsRecordingOff quiet(doc_.Session.Undo);
+    ApplyClipPaste(doc_.Model, std::move(plan));
     if (target == PasteTarget::Patterns) Load().ShowPatterns();
     if (target == PasteTarget::MaterialNames) {
       Material().ShowMaterialList();
       Material().ShowCurrentMaterial();
     }
-    doc_.ResultShown = false;
+    doc_.Session.ResultShown = false;
     Dsp_Grid_All();
     host_.Dsp_Pic();
   }
-  doc_.DataChanged = true;
+  doc_.Session.DataChanged = true;
   platform::MsgBox(done);
 }
 

@@ -85,7 +85,7 @@ void RefillZaiNoList(QComboBox* combo) {
 }  // namespace
 
 ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), zenkRows_(doc, doc.Pick) {
+    : InputPage(page, kit, doc, host), zenkRows_(doc.Model, doc.View.Pick) {
   kit_.Build(kElemCommands, page);
   LblElemCnt = kit_.Get<QLabel>("LblElemCnt");
   BtnElemCmd = kit_.Array<QPushButton, 3>("BtnElemCmd");
@@ -95,7 +95,7 @@ ElementPage::ElementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, I
   BtnElemClr = kit_.Make<QPushButton>(page, "BtnElemClr", {4380, 480, 420, 360});
   BtnElemClr->setIcon(BtnElemClr->style()->standardIcon(QStyle::SP_TrashIcon));
   BtnElemClr->setToolTip("要素データ全消去");
-  GridZenk = kit_.Make<platform::FlexGrid>(page, "GridZenk", {120, 1200, 3600, 6255}, doc_.Grids.GridZenk);
+  GridZenk = kit_.Make<platform::FlexGrid>(page, "GridZenk", {120, 1200, 3600, 6255}, doc_.View.Grids.GridZenk);
 
   kit_.Build(kElemEditorsAndColumn, page);
   ComboStNo = kit_.Get<QComboBox>("ComboStNo");
@@ -191,14 +191,14 @@ int NearestInt(const QString& text) {
 void ElementPage::BtnElemCmd_Click(int Index) {
   if (Index < 0 || Index > 2) return;
   try {
-    AddUndoSnapshot(doc_, doc_);
+    AddUndoSnapshot(doc_.Model, doc_.Session);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning,
                      Index == 1 ? "要素削除処理" : Index == 2 ? kElemInsertTitle : kElemAddTitle);
     return;
   }
   {
-    const undo::CommandRecordingOff quiet(doc_.Undo);
+    const undo::CommandRecordingOff quiet(doc_.Session.Undo);
     switch (Index) {
       case 0: AddElemRow(); break;
       case 1: DeleteElemRow(); break;
@@ -210,11 +210,11 @@ void ElementPage::BtnElemCmd_Click(int Index) {
 // The refusals of add and insert: the table bound, and a model without
 // nodes, which brings the node page to the front.
 bool ElementPage::RefusedAddOrInsert(const char* title) {
-  if (doc_.Model.Elems.Count >= kMaxElems) {
+  if (doc_.Model.Model.Elems.Count >= kMaxElems) {
     platform::MsgBox("これ以上要素数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return true;
   }
-  if (doc_.Model.Nodes.Count == 0) {
+  if (doc_.Model.Model.Nodes.Count == 0) {
     platform::MsgBox("節点を先に設定してください.", platform::MsgButtons::Ok, platform::MsgIcon::Warning, "構造要素");
     if (auto* tabs = qobject_cast<QTabWidget*>(kit_.FindControl("TabPre"))) tabs->setCurrentIndex(0);
     return true;
@@ -232,10 +232,10 @@ void ElementPage::AddElemRow() {
   rec.EndNode = static_cast<std::int16_t>(NearestInt(ComboEndNo->currentText()));
   rec.Material = static_cast<std::int16_t>(NearestInt(ComboZaiNo->currentText()));
   rec.Angle = NumberReading(TxtRotAng->text().toStdString()).value_or(0);
-  if (!AppendElem(doc_.Model, doc_.Settings.View, rec)) return;
-  ClrCalcFlag(doc_, 0);
-  doc_.ResultShown = false;
-  doc_.DataChanged = true;
+  if (!AppendElem(doc_.Model.Model, doc_.Session.Settings.View, rec)) return;
+  ClrCalcFlag(doc_.Model, 0);
+  doc_.Session.ResultShown = false;
+  doc_.Session.DataChanged = true;
   host_.Dsp_Grid_All();
   platform::FlexGridModel& grid = GridZenk->Model();
   {
@@ -249,7 +249,7 @@ void ElementPage::AddElemRow() {
 
 void ElementPage::DeleteElemRow() {
   const int member = zenk_->Editor().EditKey();
-  if (doc_.Model.Elems.Count == 0 || member < 1 || member > doc_.Model.Elems.Count) {
+  if (doc_.Model.Model.Elems.Count == 0 || member < 1 || member > doc_.Model.Model.Elems.Count) {
     platform::MsgBox("削除したいデータを先に選択してください", platform::MsgButtons::Ok,
                      platform::MsgIcon::Information, "要素削除処理");
     FinishRowCommand(0);
@@ -257,14 +257,14 @@ void ElementPage::DeleteElemRow() {
   }
   const int row = zenk_->Editor().EditRow();
   Set_Txt_Zenk(0);
-  DelElem(doc_.Model, doc_.Settings.View, member);
-  ClrCalcFlag(doc_, 0);
+  DelElem(doc_.Model.Model, doc_.Session.Settings.View, member);
+  ClrCalcFlag(doc_.Model, 0);
   FinishRowCommand(row);
 }
 
 void ElementPage::InsertElemRow() {
   const int member = zenk_->Editor().EditKey();
-  if (doc_.Model.Elems.Count == 0 || member < 1 || member > doc_.Model.Elems.Count) {
+  if (doc_.Model.Model.Elems.Count == 0 || member < 1 || member > doc_.Model.Model.Elems.Count) {
     platform::MsgBox("挿入したいデータ行を先に選択してください", platform::MsgButtons::Ok,
                      platform::MsgIcon::Information, kElemInsertTitle);
     FinishRowCommand(0);
@@ -273,8 +273,8 @@ void ElementPage::InsertElemRow() {
   if (RefusedAddOrInsert(kElemInsertTitle)) return;
   const int row = zenk_->Editor().EditRow();
   Set_Txt_Zenk(0);
-  InsertElem(doc_.Model, doc_.Settings.View, member);
-  ClrCalcFlag(doc_, 0);
+  InsertElem(doc_.Model.Model, doc_.Session.Settings.View, member);
+  ClrCalcFlag(doc_.Model, 0);
   FinishRowCommand(row);
 }
 
@@ -283,7 +283,7 @@ void ElementPage::InsertElemRow() {
 // row when that one is gone; closed without member rows), the picture
 // redrawn and the data marked changed.
 void ElementPage::FinishRowCommand(int row) {
-  doc_.ResultShown = false;
+  doc_.Session.ResultShown = false;
   host_.Dsp_Grid_All();
   platform::FlexGridModel& grid = GridZenk->Model();
   if (row > 0 && grid.Rows() > grid.FixedRows()) {
@@ -294,7 +294,7 @@ void ElementPage::FinishRowCommand(int row) {
     Set_Txt_Zenk(-1);
   }
   host_.Dsp_Pic();
-  doc_.DataChanged = true;
+  doc_.Session.DataChanged = true;
 }
 
 // The snapshot is taken before the question, so that a cancelled clear
@@ -303,7 +303,7 @@ void ElementPage::BtnElemClr_Click() {
   Set_Txt_Zenk(0);
   const char* title = "要素データ全消去";
   try {
-    AddUndoSnapshot(doc_, doc_);
+    AddUndoSnapshot(doc_.Model, doc_.Session);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;
@@ -312,17 +312,17 @@ void ElementPage::BtnElemClr_Click() {
                        platform::MsgIcon::Warning, title) != platform::MsgAnswer::Ok) {
     return;
   }
-  ClearElems(doc_.Model, doc_.Settings.View);
-  ClrCalcFlag(doc_, 0);
-  doc_.ResultShown = false;
+  ClearElems(doc_.Model.Model, doc_.Session.Settings.View);
+  ClrCalcFlag(doc_.Model, 0);
+  doc_.Session.ResultShown = false;
   host_.Dsp_Grid_All();
   host_.Dsp_Pic();
   BtnElemCmd[0]->setFocus();
-  doc_.DataChanged = true;
+  doc_.Session.DataChanged = true;
 }
 
 void ElementPage::BtnElemCopyMove_Click(int Index) {
-  if (doc_.Model.Elems.Count == 0) return;
+  if (doc_.Model.Model.Elems.Count == 0) return;
   Set_Txt_Zenk(0);
   RunGridCopyMove(doc_, host_, Index, page_->window());
 }
@@ -342,11 +342,11 @@ void ElementPage::SortElem() {
   host_.ShowMainPage(0);
   host_.ShowInputPage(InputPages::kElemPage);
   Set_Txt_Zenk(0);
-  if (!ConfirmModelRewrite(doc_, title, doc_.Model.Elems.Count == 0, "要素がありませんので構造要素を設定してください.",
+  if (!ConfirmModelRewrite(doc_, title, doc_.Model.Model.Elems.Count == 0, "要素がありませんので構造要素を設定してください.",
                            "材料番号と要素番号の昇順でソートします．ソートを実行してもよろしいですか？")) {
     return;
   }
-  SortElems(doc_.Model, doc_.Settings.View);
+  SortElems(doc_.Model.Model, doc_.Session.Settings.View);
   AfterModelRewrite(doc_, host_);
 }
 
@@ -355,7 +355,7 @@ void ElementPage::Set_Txt_Zenk(int Mode) { zenk_->Set(Mode); }
 bool ElementPage::RowEditorOpen() const { return zenk_->IsOpen(); }
 
 bool ElementPage::ChoosesWholeRow() const {
-  return GridZenk->Model().Col() == elem_col::kKey && doc_.Pick.ElemPickMode <= 0;
+  return GridZenk->Model().Col() == elem_col::kKey && doc_.View.Pick.ElemPickMode <= 0;
 }
 
 void ElementPage::GridZenk_RowColChange() {
@@ -376,12 +376,12 @@ void ElementPage::GridZenk_MouseDown(int Button) {
   zenk_->GridMouseDown(Button);
 }
 
-void ElementPage::OptElemImg_Click(int Index) { doc_.Pick.ElemPickMode = static_cast<std::int16_t>(Index); }
+void ElementPage::OptElemImg_Click(int Index) { doc_.View.Pick.ElemPickMode = static_cast<std::int16_t>(Index); }
 
 void ElementPage::EndPicking() { OptElemImg[0]->setChecked(true); }
 
 void ElementPage::EscapePicking() {
-  PickState& pick = doc_.Pick;
+  PickState& pick = doc_.View.Pick;
   if (pick.ElemPickMode <= 0) return;
   if (pick.ElemPickMode == 2 && pick.PickStep == 1) {
     pick.PickStep = 0;  // forget the first node, stay in add mode
@@ -391,9 +391,9 @@ void ElementPage::EscapePicking() {
     // The half-made member has the same start and end node: delete its row
     // and take back the undo entry the deletion recorded, so that an undo
     // does not bring it back.
-    const undo::UndoMark before = undo::MarkUndo(doc_.Undo);
+    const undo::UndoMark before = undo::MarkUndo(doc_.Session.Undo);
     platform::Press(BtnElemCmd[1]);
-    undo::WithdrawUndo(doc_.Undo, before);
+    undo::WithdrawUndo(doc_.Session.Undo, before);
   }
   OptElemImg[0]->setChecked(true);
 }

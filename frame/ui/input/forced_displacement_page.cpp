@@ -12,9 +12,9 @@
 namespace frame {
 
 ForcedDisplacementPage::ForcedDisplacementPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), kyouseiRows_(doc) {
+    : InputPage(page, kit, doc, host), kyouseiRows_(doc.Model) {
   MakeCopyButtons(page, 11, {4200, 480, 1095, 360});
-  GridKyousei = kit_.Make<platform::FlexGrid>(page, "GridKyousei", {120, 1560, 5175, 6975}, doc_.Grids.GridKyousei);
+  GridKyousei = kit_.Make<platform::FlexGrid>(page, "GridKyousei", {120, 1560, 5175, 6975}, doc_.View.Grids.GridKyousei);
   // Over the three displacement columns (700 twips each) and the three
   // rotation columns (610 each), after the 450 of the node number.
   const platform::TwipsRect unitPlaces[] = {{570, 1260, 2100, 270}, {2670, 1260, 1830, 270}};
@@ -45,7 +45,7 @@ ForcedDisplacementPage::ForcedDisplacementPage(QWidget* page, platform::FormKit&
 void ForcedDisplacementPage::BtnSubeteDef_Click(int) {
   RunTableCommand(doc_, host_, "強制変位", [&] {
     Set_Txt_Kyousei(0);
-    CopyFirstKyouseiToAll(doc_.Model.Kyousei, doc_.Settings.View);
+    CopyFirstKyouseiToAll(doc_.Model.Model.Kyousei, doc_.Session.Settings.View);
   });
 }
 

@@ -7,15 +7,15 @@ namespace frame {
 
 GridRowEditor::GridRowEditor(platform::FormKit& kit, FrameDoc& doc, InputHost& host, platform::FlexGrid* grid,
                              GridRows& rows, std::vector<Control> controls, QObject* parent, bool wireGrid)
-    : FrameEditTarget(doc, doc),
+    : FrameEditTarget(doc.Model, doc.Session),
       grid_edit::GridRowEditor(kit, static_cast<FrameEditTarget&>(*this), grid, rows, std::move(controls), parent,
                                wireGrid) {
   Redraw = [&host] { host.Dsp_Pic(); };
-  EnterWrapsToFirstRow = [&doc] { return doc.Settings.OptionSet.ChkEnterMode != 0; };
+  EnterWrapsToFirstRow = [&doc] { return doc.Session.Settings.OptionSet.ChkEnterMode != 0; };
   Pressed = [this, &doc](bool editableRow) {
     if (!PressDropsCentreOfGravity) return true;
     if (!editableRow) return false;
-    doc.Juusin.Valid = 0;
+    doc.Model.Juusin.Valid = 0;
     return true;
   };
 }

@@ -55,9 +55,9 @@ constexpr std::size_t kPageSwitch = 1;
 // step throws, so that neither stays off.
 class InputPageChange {
  public:
-  explicit InputPageChange(FrameDoc& doc) : doc_(doc), editorsSwitch_(doc.Undo.UndoSwitches[kEditorsSwitch]) {
-    doc_.Undo.UndoSwitches[kPageSwitch] = false;
-    doc_.InUpdate = true;
+  explicit InputPageChange(FrameDoc& doc) : doc_(doc), editorsSwitch_(doc.Session.Undo.UndoSwitches[kEditorsSwitch]) {
+    doc_.Session.Undo.UndoSwitches[kPageSwitch] = false;
+    doc_.View.InUpdate = true;
   }
   ~InputPageChange() {
     if (!resumed_) ResumeUndo();
@@ -69,12 +69,12 @@ class InputPageChange {
   // The row editors switch their own recording on again when they return;
   // it goes back to what it was before the page change.
   void ResumeUndo() {
-    doc_.Undo.UndoSwitches[kPageSwitch] = true;
-    doc_.Undo.UndoSwitches[kEditorsSwitch] = editorsSwitch_;
+    doc_.Session.Undo.UndoSwitches[kPageSwitch] = true;
+    doc_.Session.Undo.UndoSwitches[kEditorsSwitch] = editorsSwitch_;
     resumed_ = true;
   }
   void End() {
-    doc_.InUpdate = false;
+    doc_.View.InUpdate = false;
     ended_ = true;
   }
 
@@ -88,8 +88,8 @@ class InputPageChange {
 // InUpdate for the commits of a command, off again at every exit.
 class InUpdateScope {
  public:
-  explicit InUpdateScope(FrameDoc& doc) : doc_(doc) { doc_.InUpdate = true; }
-  ~InUpdateScope() { doc_.InUpdate = false; }
+  explicit InUpdateScope(FrameDoc& doc) : doc_(doc) { doc_.View.InUpdate = true; }
+  ~InUpdateScope() { doc_.View.InUpdate = false; }
   InUpdateScope(const InUpdateScope&) = delete;
   InUpdateScope& operator=(const InUpdateScope&) = delete;
 
@@ -103,7 +103,7 @@ void ForgetPicks(PickState& pick) {
 }
 
 bool CurrentPatternSolved(const FrameDoc& doc) {
-  const LoadPatternTable& patterns = doc.Model.Patterns;
+  const LoadPatternTable& patterns = doc.Model.Model.Patterns;
   return patterns.Rec[patterns.Current].Solved > 0;
 }
 
@@ -187,24 +187,24 @@ InputPage* InputPages::PageAt(int page) {
 void InputPages::TabPre_Click(int PreviousTab) {
   const int shown = TabPre->currentIndex();
   InputPageChange change(doc_);
-  doc_.CurZaiNo = 0;
+  doc_.View.CurZaiNo = 0;
   // Picture modes and half-finished picks end with the page.
   host_.ClearPictureModes(3);
-  ForgetPicks(doc_.Pick);
-  EndLatticePick(doc_.Generators);
+  ForgetPicks(doc_.View.Pick);
+  EndLatticePick(doc_.Session.Generators);
 
   if (InputPage* left = PageAt(PreviousTab)) left->Leave();
   if (InputPage* now = PageAt(shown)) now->Show();
 
   host_.ClearPictureModes(2);
   change.ResumeUndo();
-  if (!doc_.ResultShown) {
-    AddUndoLog(doc_, doc_, kUndoInputPage, 0, std::to_string(PreviousTab), std::to_string(shown));
+  if (!doc_.Session.ResultShown) {
+    AddUndoLog(doc_.Model, doc_.Session, kUndoInputPage, 0, std::to_string(PreviousTab), std::to_string(shown));
   }
   change.End();
 
   if (CurrentPatternSolved(doc_)) {
-    doc_.ResultShown = true;
+    doc_.Session.ResultShown = true;
     host_.DspResultGrid();
   }
   Dsp_Grid_All();
@@ -213,16 +213,16 @@ void InputPages::TabPre_Click(int PreviousTab) {
 
 void InputPages::TabLoad_Click(int PreviousTab) {
   LoadPage& load = Load();
-  doc_.InUpdate = true;
+  doc_.View.InUpdate = true;
   load.Set_Txt_LoadF(0);
   load.Set_Txt_LoadM(0);
   load.Set_Txt_LoadD(0);
   load.Set_Txt_LoadTD(0);
-  doc_.InUpdate = false;
+  doc_.View.InUpdate = false;
 
   host_.Dsp_Pic();
-  if (!doc_.ResultShown) {
-    AddUndoLog(doc_, doc_, kUndoLoadPage, 0, std::to_string(PreviousTab), std::to_string(load.TabLoad->currentIndex()));
+  if (!doc_.Session.ResultShown) {
+    AddUndoLog(doc_.Model, doc_.Session, kUndoLoadPage, 0, std::to_string(PreviousTab), std::to_string(load.TabLoad->currentIndex()));
   }
 }
 
@@ -236,7 +236,7 @@ std::array<QWidget*, 12> InputPages::GridWidgets() {
 void InputPages::Dsp_Grid_All() {
   // The grids' refill flag (the picture does not draw while it is raised)
   // keeps a refill from re-entering; it falls at every exit.
-  bool& refilling = doc_.LoadingFlags[1];
+  bool& refilling = doc_.View.LoadingFlags[1];
   if (refilling) return;
   const QScopedValueRollback<bool> busy(refilling, true);
   CommitEditors();
@@ -245,10 +245,10 @@ void InputPages::Dsp_Grid_All() {
     const std::vector<QSignalBlocker> quiet = BlockSignals(GridWidgets());
     RefillView view;
     view.DistLoadByMaterial = Load().DistLoadByMaterial();
-    view.SelGridFilter = doc_.Select.SelGridFilter;
-    view.NodeSelFlag = doc_.Select.NodeSelFlag;
-    view.ElemSelFlag = doc_.Select.ElemSelFlag;
-    texts = RefillInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions, view);
+    view.SelGridFilter = doc_.View.Select.SelGridFilter;
+    view.NodeSelFlag = doc_.View.Select.NodeSelFlag;
+    view.ElemSelFlag = doc_.View.Select.ElemSelFlag;
+    texts = RefillInputGrids(doc_.Model, doc_.Session.Settings, doc_.View.Grids, doc_.View.MatRowCaptions, view);
   }
   Node().LblNodeCnt->setText(QString::fromStdString(texts.NodeCount));
   Element().LblElemCnt->setText(QString::fromStdString(texts.ElemCount));
@@ -264,8 +264,8 @@ void InputPages::Dsp_Grid_All() {
 }
 
 void InputPages::Change_Unit() {
-  const UnitLabels u = MakeUnitLabels(doc_.Model.Units, MassUnitLabel(doc_.Model), doc_.Settings.SectionUnitLabels);
-  const GradeGroups& grades = doc_.Grades;
+  const UnitLabels u = MakeUnitLabels(doc_.Model.Model.Units, MassUnitLabel(doc_.Model.Model), doc_.Session.Settings.SectionUnitLabels);
+  const GradeGroups& grades = doc_.Model.Grades;
   const bool hasGroup = grades.Current >= 0 && grades.Current < static_cast<int>(grades.Groups.size());
   const std::string strengthTitle =
       hasGroup ? grades.Groups[static_cast<std::size_t>(grades.Current)].StrengthTitle : "基準強さ";
@@ -274,7 +274,7 @@ void InputPages::Change_Unit() {
     if (auto* label = qobject_cast<QLabel*>(control)) label->setText(QString::fromStdString(c.Text));
     if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(QString::fromStdString(c.Text));
   }
-  WriteUnitCaptions(doc_, doc_.Settings, doc_);
+  WriteUnitCaptions(doc_.Model, doc_.Session.Settings, doc_.View);
 }
 
 bool InputPages::Change_Unit(const UnitCodes& to) {
@@ -284,7 +284,7 @@ bool InputPages::Change_Unit(const UnitCodes& to) {
     CommitEditors();
     if (TabPre->currentIndex() == kMaterialPage) Material().Leave();
   }
-  const UnitChangeOutcome outcome = ChangeUnits(doc_, to);
+  const UnitChangeOutcome outcome = ChangeUnits(doc_.Model, to);
   if (!outcome.Changed) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "単位変更", outcome.Failure));
     return false;
@@ -294,26 +294,26 @@ bool InputPages::Change_Unit(const UnitCodes& to) {
   // Results shown keep the units they were computed in; the page shows them
   // again with theirs.
   host_.DspResultGrid();
-  doc_.DataChanged = true;
+  doc_.Session.DataChanged = true;
   Dsp_Grid_All();
   return true;
 }
 
 void InputPages::Init_Input_Ctrl() {
   CommitEditors();
-  ResetInputModel(doc_, doc_, KeepMatOnNew);
-  frame::ResetDspGroup(doc_.Settings.View);
+  ResetInputModel(doc_.Model, doc_.Session, KeepMatOnNew);
+  frame::ResetDspGroup(doc_.Session.Settings.View);
   // A new model ends a multi-selection; the flags stay until one starts.
-  doc_.Select.SelGridFilter = false;
-  doc_.Select.NodeSelCount = doc_.Select.ElemSelCount = -1;
+  doc_.View.Select.SelGridFilter = false;
+  doc_.View.Select.NodeSelCount = doc_.View.Select.ElemSelCount = -1;
   {
     const std::vector<QSignalBlocker> quiet = BlockSignals(GridWidgets());
-    ResetInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions);
+    ResetInputGrids(doc_.Model, doc_.Session.Settings, doc_.View.Grids, doc_.View.MatRowCaptions);
   }
   ResetControls();
-  doc_.DataChanged = false;
-  doc_.CaptionFileName.clear();
-  kit_.Form()->setWindowTitle(QString::fromStdString(doc_.Build.WindowTitle));
+  doc_.Session.DataChanged = false;
+  doc_.Session.CaptionFileName.clear();
+  kit_.Form()->setWindowTitle(QString::fromStdString(doc_.Session.Build.WindowTitle));
 }
 
 void InputPages::ResetControls() {
@@ -325,11 +325,11 @@ void InputPages::ResetControls() {
   SetItemsQuietly(joint.ComboSetugou[1], Texts(RotationConstraints()), kFirstRotationConstraintItem);
 
   LoadPage& load = Load();
-  const std::array<std::string, 3>& accelerations = doc_.ClcSet.SelfWeightFactors;
+  const std::array<std::string, 3>& accelerations = doc_.Model.ClcSet.SelfWeightFactors;
   SetTextQuietly(load.TxtGX, accelerations[0]);
   SetTextQuietly(load.TxtGY, accelerations[1]);
   SetTextQuietly(load.TxtGZ, accelerations[2]);
-  SetItemsQuietly(load.ComboPLoadScroll, PatternListTexts(doc_.Model.Patterns), 0);
+  SetItemsQuietly(load.ComboPLoadScroll, PatternListTexts(doc_.Model.Model.Patterns), 0);
   load.ClearPatternFields();
 
   ElementPage& elem = Element();
@@ -347,7 +347,7 @@ void InputPages::ResetControls() {
   {
     // The page change runs its handler, which keeps the page it leaves in
     // step with the page shown; it records no undo step.
-    const QScopedValueRollback<bool> noUndo(doc_.Undo.UndoSwitches[0], false);
+    const QScopedValueRollback<bool> noUndo(doc_.Session.Undo.UndoSwitches[0], false);
     TabPre->setCurrentIndex(kNodePage);
   }
   {

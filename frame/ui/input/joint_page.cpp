@@ -14,7 +14,7 @@
 namespace frame {
 
 JointPage::JointPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), setugouRows_(doc) {
+    : InputPage(page, kit, doc, host), setugouRows_(doc.Model) {
   MakeCopyButtons(page, 12, {4200, 480, 1095, 360});
   const char* presets[] = {"全てピン接合", "全て剛接合", "全て無効"};
   for (int i = 0; i < 3; ++i) {
@@ -36,7 +36,7 @@ JointPage::JointPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Input
     OptNodeImgJoint[i]->setToolTip(modeTips[i]);
   }
   OptNodeImgJoint[0]->setChecked(true);
-  GridSetugou = kit_.Make<platform::FlexGrid>(page, "GridSetugou", {120, 1920, 5175, 6615}, doc_.Grids.GridSetugou);
+  GridSetugou = kit_.Make<platform::FlexGrid>(page, "GridSetugou", {120, 1920, 5175, 6615}, doc_.View.Grids.GridSetugou);
   // The lists lie over the cells of columns 2 to 4.
   const double lefts[] = {900, 2000, 3100};
   std::vector<GridRowEditor::Control> controls;
@@ -69,17 +69,17 @@ void JointPage::BtnSubeteDef_Click(int Index) {
   if (Index == 3) {
     // Dissolving needs the joint being edited; without one nothing happens.
     const int joint = setugou_->Editor().EditKey();
-    if (joint < 1 || joint > doc_.Model.Joints.Count) return;
+    if (joint < 1 || joint > doc_.Model.Model.Joints.Count) return;
     RunTableCommand(doc_, host_, "接合設定削除", [&] {
       Set_Txt_Setugou(0);
-      MergeJointNodes(doc_.Model, doc_.Settings.View, joint);
+      MergeJointNodes(doc_.Model.Model, doc_.Session.Settings.View, joint);
     });
     return;
   }
   const JointPreset presets[] = {JointPreset::Pin, JointPreset::Rigid, JointPreset::Ineffective};
   RunTableCommand(doc_, host_, "接合設定", [&] {
     Set_Txt_Setugou(0);
-    SetShownJoints(doc_.Model, doc_.Settings.View, presets[Index]);
+    SetShownJoints(doc_.Model.Model, doc_.Session.Settings.View, presets[Index]);
   });
 }
 

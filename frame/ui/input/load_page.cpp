@@ -77,10 +77,10 @@ void MakeBoxes(platform::FormKit& kit, QWidget* parent, const char* name, std::a
 
 LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
     : InputPage(page, kit, doc, host),
-      pointRows_(doc, NodeLoadRows::Kind::PointLoads),
-      distRows_(doc),
-      momentRows_(doc, NodeLoadRows::Kind::Moments),
-      trapRows_(doc) {
+      pointRows_(doc.Model, NodeLoadRows::Kind::PointLoads),
+      distRows_(doc.Model),
+      momentRows_(doc.Model, NodeLoadRows::Kind::Moments),
+      trapRows_(doc.Model) {
   ComboPLoadScroll = kit_.Make<QComboBox>(page, "ComboPLoadScroll", {120, 480, 900, 330});
   platform::OnChoose(this, ComboPLoadScroll, [this] { ComboPLoadScroll_Click(); });
   MakeCopyButtons(page, 13, {4200, 480, 1095, 360});
@@ -106,10 +106,10 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
     double gridTop, gridHeight;
   };
   const LoadGrid loadGrids[] = {
-      {" 集中荷重 ", "GridLoadF", &GridLoadF, &doc_.Grids.GridLoadF, 2, 1320, 3815},
-      {" 分布荷重 ", "GridLoadD", &GridLoadD, &doc_.Grids.GridLoadD, 3, 1320, 3815},
-      {" ﾓｰﾒﾝﾄ荷重 ", "GridLoadM", &GridLoadM, &doc_.Grids.GridLoadM, 4, 1320, 3815},
-      {" 台形分布荷重", "GridLoadTD", &GridLoadTD, &doc_.Grids.GridLoadTD, 17, 1560, 3495},
+      {" 集中荷重 ", "GridLoadF", &GridLoadF, &doc_.View.Grids.GridLoadF, 2, 1320, 3815},
+      {" 分布荷重 ", "GridLoadD", &GridLoadD, &doc_.View.Grids.GridLoadD, 3, 1320, 3815},
+      {" ﾓｰﾒﾝﾄ荷重 ", "GridLoadM", &GridLoadM, &doc_.View.Grids.GridLoadM, 4, 1320, 3815},
+      {" 台形分布荷重", "GridLoadTD", &GridLoadTD, &doc_.View.Grids.GridLoadTD, 17, 1560, 3495},
   };
   std::array<QWidget*, 4> tabPages{};
   for (std::size_t i = 0; i < std::size(loadGrids); ++i) {
@@ -197,10 +197,10 @@ void LoadPage::BtnLoadMassEtc0_Click() {
 
 void LoadPage::ChkPloadSafeRateID_Click() {
   bool changed = false;
-  Guarded([&] { changed = SetSafetyClass(doc_, doc_, ChkPloadSafeRateID->isChecked()); });
+  Guarded([&] { changed = SetSafetyClass(doc_.Model, doc_.Session, ChkPloadSafeRateID->isChecked()); });
   if (!changed) return;
-  const int p = doc_.Model.Patterns.Current;
-  const std::string& name = doc_.Model.Patterns.Rec[p].Name;
+  const int p = doc_.Model.Model.Patterns.Current;
+  const std::string& name = doc_.Model.Model.Patterns.Rec[p].Name;
   if (TxtPLoadName->text().toStdString() != name) {
     SetTextQuietly(TxtPLoadName, name);
     const QSignalBlocker quiet(ComboPLoadScroll);
@@ -210,33 +210,33 @@ void LoadPage::ChkPloadSafeRateID_Click() {
 }
 
 void LoadPage::BtnScrollPLoad_Click(int Index) {
-  const int target = PatternNavigationTarget(doc_.Model.Patterns, Index);
+  const int target = PatternNavigationTarget(doc_.Model.Model.Patterns, Index);
   if (target < 1) return;
   ComboPLoadScroll->setCurrentIndex(target - 1);
 }
 
 void LoadPage::ShowBasisLabel() {
-  const int basis = doc_.Model.PLoadWork.InclinedBasis == 1 ? 1 : 0;
+  const int basis = doc_.Model.Model.PLoadWork.InclinedBasis == 1 ? 1 : 0;
   LblTDType->setText("傾斜要素対象長さ=" + OptDistLoadMode[static_cast<std::size_t>(basis)]->text());
 }
 
 void LoadPage::ShowRewrittenPatterns() {
   {
     const QSignalBlocker quiet(ComboPLoadScroll);
-    platform::SetComboItems(ComboPLoadScroll, PatternListTexts(doc_.Model.Patterns));
+    platform::SetComboItems(ComboPLoadScroll, PatternListTexts(doc_.Model.Model.Patterns));
   }
   ShowCurrentPattern();
   ShowPatternFields();
   host_.Dsp_Grid_All();
   host_.Dsp_Pic();
-  doc_.DataChanged = true;
+  doc_.Session.DataChanged = true;
   TxtPLoadName->setFocus();
 }
 
 CombineOutcome LoadPage::CombineIntoCurrent(const std::vector<PatternSource>& sources, const std::string& name) {
   Leave();
   CombineOutcome outcome = CombineOutcome::BadSources;
-  Guarded([&] { outcome = CombinePatterns(doc_, doc_, sources, name); });
+  Guarded([&] { outcome = CombinePatterns(doc_.Model, doc_.Session, sources, name); });
   if (outcome == CombineOutcome::TooManyTrapezoids) {
     platform::MsgBox("合成すると台形分布荷重数が999を超えるため、合成できません", platform::MsgButtons::Ok,
                      platform::MsgIcon::Warning, "荷重パターン合成");
@@ -253,14 +253,14 @@ void LoadPage::BtnPLoadCopy_Click(int Index) {
   }
   if (Index != 0) return;
   Leave();
-  const int current = doc_.Model.Patterns.Current;
+  const int current = doc_.Model.Model.Patterns.Current;
   if (current < 1) return;
   load_patterns::CombineDialogInputs inputs;
-  const std::vector<std::string> list = PatternListTexts(doc_.Model.Patterns);
+  const std::vector<std::string> list = PatternListTexts(doc_.Model.Model.Patterns);
   inputs.SourceItems = load_patterns::CombineSourceItems(list, current);
   inputs.DestinationNumber = list[static_cast<std::size_t>(current - 1)].substr(0, 3);
-  inputs.DestinationName = doc_.Model.Patterns.Rec[current].Name;
-  std::int16_t& remembered = doc_.Settings.MainPage.PLoadCopyNo;
+  inputs.DestinationName = doc_.Model.Model.Patterns.Rec[current].Name;
+  std::int16_t& remembered = doc_.Session.Settings.MainPage.PLoadCopyNo;
   inputs.AppendNumbers = remembered != 0;
   const std::optional<load_patterns::CombineChoice> choice = load_patterns::ShowPLoadCopy(inputs, page_);
   if (!choice) {
@@ -274,7 +274,7 @@ void LoadPage::BtnPLoadCopy_Click(int Index) {
 bool LoadPage::CopySerially(const SerialCopy& copy) {
   Leave();
   bool done = false;
-  Guarded([&] { done = SerialCopyPatterns(doc_, doc_, copy); });
+  Guarded([&] { done = SerialCopyPatterns(doc_.Model, doc_.Session, copy); });
   if (done) ShowRewrittenPatterns();
   return done;
 }
@@ -297,7 +297,7 @@ bool LoadPage::ReadPatternTemplateFile(const std::string& path) {
   try {
     tpl = ReadPatternTemplate(path);
     Leave();
-    ApplyPatternTemplate(doc_, doc_, tpl);
+    ApplyPatternTemplate(doc_.Model, doc_.Session, tpl);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MessageText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return false;
@@ -446,13 +446,13 @@ void LoadPage::BtnLoadTDCmd_Click(int Index) {
   if (Index != 1 && Index != 2) return;
   const char* title = Index == 1 ? "台形分布荷重挿入" : "台形分布荷重削除";
   try {
-    AddUndoSnapshot(doc_, doc_);
+    AddUndoSnapshot(doc_.Model, doc_.Session);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;
   }
-  const undo::CommandRecordingOff quiet(doc_.Undo);
-  ModelTables& m = doc_.Model;
+  const undo::CommandRecordingOff quiet(doc_.Session.Undo);
+  ModelTables& m = doc_.Model.Model;
   const int entry = loadTD_->Editor().EditKey();
   if (entry < 1 || entry > m.PLoadWork.Loads.TrapCount) return;
   if (Index == 1) {
@@ -475,9 +475,9 @@ void LoadPage::BtnLoadTDCmd_Click(int Index) {
   } else {
     DeleteTrapezoid(m, entry);
   }
-  ClrCalcFlag(doc_, m.Patterns.Current);
-  doc_.DataChanged = true;
-  doc_.ResultShown = false;
+  ClrCalcFlag(doc_.Model, m.Patterns.Current);
+  doc_.Session.DataChanged = true;
+  doc_.Session.ResultShown = false;
   host_.Dsp_Grid_All();
   // The editor stays on its row pair, the last one when that one is gone.
   platform::FlexGridModel& grid = GridLoadTD->Model();
@@ -494,7 +494,7 @@ void LoadPage::BtnLoadTDCmd_Click(int Index) {
 
 void LoadPage::AddTrapezoidRow() {
   const char* title = "台形分布荷重追加";
-  ModelTables& m = doc_.Model;
+  ModelTables& m = doc_.Model.Model;
   if (m.PLoadWork.Loads.TrapCount >= kMaxTrapezoids) {
     platform::MsgBox("これ以上、台形分布荷重数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
                      title);
@@ -514,15 +514,15 @@ void LoadPage::AddTrapezoidRow() {
     nodes[i] = static_cast<std::int16_t>(NumberReading(text.toStdString()).value_or(0));
   }
   try {
-    AddUndoSnapshot(doc_, doc_);
+    AddUndoSnapshot(doc_.Model, doc_.Session);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
     return;
   }
   const int entry = *AppendTrapezoid(m, nodes);
-  ClrCalcFlag(doc_, m.Patterns.Current);
-  doc_.DataChanged = true;
-  doc_.ResultShown = false;
+  ClrCalcFlag(doc_.Model, m.Patterns.Current);
+  doc_.Session.DataChanged = true;
+  doc_.Session.ResultShown = false;
 
   platform::FlexGridModel& grid = GridLoadTD->Model();
   const int row = grid.Rows();
@@ -537,7 +537,7 @@ void LoadPage::AddTrapezoidRow() {
 }
 
 void LoadPage::ComboPLoadScroll_Click() {
-  ModelTables& m = doc_.Model;
+  ModelTables& m = doc_.Model.Model;
   const int next = ComboPLoadScroll->currentIndex() + 1;
   const int old = m.Patterns.Current;
   if (next < 1 || next > kMaxLoadPatterns || next == old) return;
@@ -551,13 +551,13 @@ void LoadPage::ComboPLoadScroll_Click() {
   host_.Dsp_Grid_All();
   // A solved pattern shows its results; a switch to an unsolved one is a
   // change of the data, and a step of the history.
-  doc_.ResultShown = m.Patterns.Rec[next].Solved > 0;
-  if (doc_.ResultShown) {
+  doc_.Session.ResultShown = m.Patterns.Rec[next].Solved > 0;
+  if (doc_.Session.ResultShown) {
     host_.DspResultGrid();
   } else {
-    doc_.DataChanged = true;
+    doc_.Session.DataChanged = true;
     Guarded([&] {
-      AddUndoLog(doc_, doc_, kUndoPatternSwitch, static_cast<std::int16_t>(next), std::to_string(old),
+      AddUndoLog(doc_.Model, doc_.Session, kUndoPatternSwitch, static_cast<std::int16_t>(next), std::to_string(old),
                  std::to_string(next));
     });
   }
@@ -568,13 +568,13 @@ void LoadPage::ComboPLoadScroll_Click() {
 void LoadPage::TxtPLoadName_Change() {
   const std::string text = TxtPLoadName->text().toStdString();
   PatternTextOutcome outcome = PatternTextOutcome::Unchanged;
-  Guarded([&] { outcome = StorePatternName(doc_, doc_, text); });
+  Guarded([&] { outcome = StorePatternName(doc_.Model, doc_.Session, text); });
   if (outcome == PatternTextOutcome::Refused) {
     QApplication::beep();
-    SetTextQuietly(TxtPLoadName, CurrentPatternName(doc_));
+    SetTextQuietly(TxtPLoadName, CurrentPatternName(doc_.Model));
   } else if (outcome == PatternTextOutcome::Stored) {
     // The entry of the pattern itself, wherever the list stands.
-    const int p = doc_.Model.Patterns.Current;
+    const int p = doc_.Model.Model.Patterns.Current;
     const QSignalBlocker quiet(ComboPLoadScroll);
     if (p - 1 < ComboPLoadScroll->count()) {
       ComboPLoadScroll->setItemText(p - 1, QString::fromStdString(NumberedItemText(p, text)));
@@ -590,16 +590,16 @@ bool LoadPage::TxtPLoadName_KeyPress(int KeyAscii) {
 
 void LoadPage::TxtPloadComment_Change(int Index) {
   QLineEdit* box = TxtPloadComment[static_cast<std::size_t>(Index)];
-  if (StorePatternComment(doc_, doc_, Index, box->text().toStdString()) == PatternTextOutcome::Refused) {
+  if (StorePatternComment(doc_.Model, doc_.Session, Index, box->text().toStdString()) == PatternTextOutcome::Refused) {
     QApplication::beep();
-    SetTextQuietly(box, CurrentPatternComment(doc_, Index));
+    SetTextQuietly(box, CurrentPatternComment(doc_.Model, Index));
   }
 }
 
 void LoadPage::TxtG_Change(int Index) {
   const std::string text = GBoxes()[static_cast<std::size_t>(Index)]->text().toStdString();
   bool changed = false;
-  Guarded([&] { changed = StoreAcceleration(doc_, doc_, Index, text); });
+  Guarded([&] { changed = StoreAcceleration(doc_.Model, doc_.Session, Index, text); });
   if (changed) host_.Dsp_Pic();
 }
 
@@ -636,9 +636,9 @@ bool LoadPage::eventFilter(QObject* watched, QEvent* event) {
 // The basis belongs to the current pattern; the last-run setting keeps the
 // latest choice for the patterns of a new model.
 void LoadPage::OptDistLoadMode_Click(int Index) {
-  ModelTables& m = doc_.Model;
+  ModelTables& m = doc_.Model.Model;
   const auto basis = static_cast<std::int16_t>(Index);
-  doc_.ClcSet.InclinedLengthOption = basis;
+  doc_.Model.ClcSet.InclinedLengthOption = basis;
   // Selected to show what the model holds (a read, the start-up): nothing changes.
   if (m.PLoadWork.InclinedBasis == basis) return;
   m.PLoadWork.InclinedBasis = basis;
@@ -646,18 +646,18 @@ void LoadPage::OptDistLoadMode_Click(int Index) {
   if (m.Patterns.Current >= 1) {
     m.Patterns.Rec[m.Patterns.Current].InclinedBasis = basis;
     // The loads on inclined members change: the pattern's results no longer hold.
-    ClrCalcFlag(doc_, m.Patterns.Current);
+    ClrCalcFlag(doc_.Model, m.Patterns.Current);
   }
-  doc_.ResultShown = 0;
+  doc_.Session.ResultShown = 0;
   host_.Dsp_Grid_All();
   host_.Dsp_Pic();
-  doc_.DataChanged = 1;
+  doc_.Session.DataChanged = 1;
 }
 
 // The list is filled without switching the pattern: the model read is
 // already on its current pattern.
 void LoadPage::ShowPatterns() {
-  ModelTables& m = doc_.Model;
+  ModelTables& m = doc_.Model.Model;
   const int p = m.Patterns.Current;
   {
     const QSignalBlocker quiet(ComboPLoadScroll);
@@ -668,17 +668,17 @@ void LoadPage::ShowPatterns() {
 }
 
 void LoadPage::ShowPatternFields() {
-  ModelTables& m = doc_.Model;
+  ModelTables& m = doc_.Model.Model;
   const int p = m.Patterns.Current;
   if (p < 1 || p > kMaxLoadPatterns) return;
   const LoadPatternRecord& r = m.Patterns.Rec[p];
   SetTextQuietly(TxtPLoadName, r.Name);
   for (std::size_t i = 0; i < 3; ++i) SetTextQuietly(TxtPloadComment[i], r.Comments[i]);
-  doc_.ClcSet.SelfWeightFactors = {basic::PlainNumberText(r.GX), basic::PlainNumberText(r.GY),
+  doc_.Model.ClcSet.SelfWeightFactors = {basic::PlainNumberText(r.GX), basic::PlainNumberText(r.GY),
                                    basic::PlainNumberText(r.GZ)};
   ShowSelfWeight();
   OptDistLoadMode[m.PLoadWork.InclinedBasis == 1 ? 1 : 0]->setChecked(true);
-  doc_.ClcSet.InclinedLengthOption = m.PLoadWork.InclinedBasis;
+  doc_.Model.ClcSet.InclinedLengthOption = m.PLoadWork.InclinedBasis;
   {
     const QSignalBlocker quiet(ChkPloadSafeRateID);
     ChkPloadSafeRateID->setChecked(r.SafetyClass == 1);
@@ -694,20 +694,20 @@ void LoadPage::ClearPatternFields() {
 
 void LoadPage::ShowCurrentPattern() {
   const QSignalBlocker quiet(ComboPLoadScroll);
-  ComboPLoadScroll->setCurrentIndex(std::max(0, doc_.Model.Patterns.Current - 1));
+  ComboPLoadScroll->setCurrentIndex(std::max(0, doc_.Model.Model.Patterns.Current - 1));
 }
 
 // The boxes show the texts the settings keep, which the patterns of a new
 // model were given: nothing is stored.
 void LoadPage::ShowSelfWeight() {
-  const ClcSettings& clc = doc_.ClcSet;
+  const ClcSettings& clc = doc_.Model.ClcSet;
   SetTextQuietly(TxtGX, clc.SelfWeightFactors[0]);
   SetTextQuietly(TxtGY, clc.SelfWeightFactors[1]);
   SetTextQuietly(TxtGZ, clc.SelfWeightFactors[2]);
 }
 
 void LoadPage::ShowStoredBasis() {
-  const int basis = doc_.ClcSet.InclinedLengthOption;
+  const int basis = doc_.Model.ClcSet.InclinedLengthOption;
   if (basis == 0 || basis == 1) OptDistLoadMode[basis]->setChecked(true);
 }
 

@@ -20,9 +20,9 @@
 namespace frame {
 
 MassFlagPage::MassFlagPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), massFlagRows_(doc) {
+    : InputPage(page, kit, doc, host), massFlagRows_(doc.Model) {
   MakeCopyButtons(page, 18, {4200, 480, 1095, 360});
-  GridMassFlag = kit_.Make<platform::FlexGrid>(page, "GridMassFlag", {120, 1560, 5175, 6975}, doc_.Grids.GridMassFlag);
+  GridMassFlag = kit_.Make<platform::FlexGrid>(page, "GridMassFlag", {120, 1560, 5175, 6975}, doc_.View.Grids.GridMassFlag);
   TxtMass = kit_.Make<QLineEdit>(page, "TxtMass", {2970, 1860, 850, 300});
   ComboFlag = kit_.Make<QComboBox>(page, "ComboFlag", {3820, 1860, 700, 300});
   ComboFlag->setEditable(true);
@@ -58,15 +58,15 @@ void MassFlagPage::BtnLoadClr_Click() {
 void MassFlagPage::BtnLoadMassUnit_Click() {
   Set_Txt_MassFlag(0);
   try {
-    ToggleMassUnit(doc_, doc_);
+    ToggleMassUnit(doc_.Model, doc_.Session);
   } catch (const std::exception& e) {
     // The masses are converted; only the history could not take the step.
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, "UNDO/REDO");
   }
-  GridMassFlag->Model().SetTextMatrix(0, mass_col::kMass, MassCaption(doc_.Model));
+  GridMassFlag->Model().SetTextMatrix(0, mass_col::kMass, MassCaption(doc_.Model.Model));
   host_.Dsp_Grid_All();
   host_.Dsp_Pic();
-  doc_.DataChanged = true;
+  doc_.Session.DataChanged = true;
 }
 
 MassFlagPage::~MassFlagPage() = default;

@@ -103,7 +103,7 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   label("付加質量(kg/m)", below + 2 * kRow);
   TxtAddMass = kit_.Make<QLineEdit>(page, "TxtAddMass", {kBoxLeft, below + 2 * kRow, kBoxWidth, 330});
   GridZairyo = kit_.Make<platform::FlexGrid>(
-      page, "GridZairyo", {120, kMaterialGridTop, 3660, kMaterialGridBottom - kMaterialGridTop}, doc_.Grids.GridZairyo);
+      page, "GridZairyo", {120, kMaterialGridTop, 3660, kMaterialGridBottom - kMaterialGridTop}, doc_.View.Grids.GridZairyo);
 
   // The right-hand column; the layout switches it between a compact and a
   // tall set of positions.
@@ -204,7 +204,7 @@ void MaterialPage::BoxChanged(MaterialBox box) {
     return;
   }
   const std::string text = NumberBox(box)->text().toStdString();
-  const bool changed = ChangeMaterialBox(doc_, doc_, material, box, text);
+  const bool changed = ChangeMaterialBox(doc_.Model, doc_.Session, material, box, text);
   if (text.empty() && RuleOf(box).EmptyKeepsValue) {
     edits_.Unfilled(box);
   } else {
@@ -214,13 +214,13 @@ void MaterialPage::BoxChanged(MaterialBox box) {
 }
 
 void MaterialPage::FillBoxes(int material) {
-  const MaterialRecord& m = doc_.Model.Materials.Rec[material];
+  const MaterialRecord& m = doc_.Model.Model.Materials.Rec[material];
   ShowStoredValue(MaterialBox::Grade, QString::fromStdString(m.Grade));
   // A material that holds a grade of the list shows the grade's values,
   // which only another grade changes, rounded for display; "任意" and a
   // grade the list lacks leave the values to the user, in full.
   const bool graded = ComboZai->currentIndex() >= 0 && ComboZai->currentText() != kFreeGrade;
-  const ZaiSeleSettings& digits = doc_.Settings.ZaiSele;
+  const ZaiSeleSettings& digits = doc_.Session.Settings.ZaiSele;
   for (std::size_t i = 1; i < kMaterialBoxCount; ++i) {
     const auto box = static_cast<MaterialBox>(i);
     const std::string text =
@@ -246,7 +246,7 @@ void MaterialPage::ComboZai_Click() {
   WriteBoxEdits();
   bool chosen = false;
   try {
-    chosen = ChooseMaterialGrade(doc_, doc_, material, ComboZai->currentText().toStdString());
+    chosen = ChooseMaterialGrade(doc_.Model, doc_.Session, material, ComboZai->currentText().toStdString());
   } catch (const std::exception& e) {
     // Without its undo snapshot the grade is not changed; the list shows
     // the grade the material keeps.
@@ -260,23 +260,23 @@ void MaterialPage::ComboZai_Click() {
 
 void MaterialPage::ShowGroupSilently() {
   const QSignalBlocker quiet(ComboMatGroup);
-  ComboMatGroup->setCurrentIndex(doc_.Grades.Current);
+  ComboMatGroup->setCurrentIndex(doc_.Model.Grades.Current);
 }
 
 void MaterialPage::ComboMatGroup_Click() {
   const int chosen = ComboMatGroup->currentIndex();
-  if (chosen < 0 || chosen >= static_cast<int>(doc_.Grades.Groups.size())) return;
+  if (chosen < 0 || chosen >= static_cast<int>(doc_.Model.Grades.Groups.size())) return;
   WriteBoxEdits();
-  const GradeGroup& next = doc_.Grades.Groups[static_cast<std::size_t>(chosen)];
+  const GradeGroup& next = doc_.Model.Grades.Groups[static_cast<std::size_t>(chosen)];
   if (next.Grades.empty()) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "材質グループ選択",
                                        "材質グループ " + next.Name + " には材質がありません．\r\n材質グループは変更しません．"));
     ShowGroupSilently();
     return;
   }
-  const GradeGroup* previous = CurrentGradeGroup(doc_.Grades);
-  if (chosen != doc_.Grades.Current && (previous == nullptr || !GroupKeepsGrades(*previous, next)) &&
-      !doc_.LoadingFlags[0]) {
+  const GradeGroup* previous = CurrentGradeGroup(doc_.Model.Grades);
+  if (chosen != doc_.Model.Grades.Current && (previous == nullptr || !GroupKeepsGrades(*previous, next)) &&
+      !doc_.View.LoadingFlags[0]) {
     const platform::MsgAnswer answer = platform::MsgBox(platform::MakeMsg(
         platform::MsgIcon::Warning, platform::MsgButtons::OkCancel, "材質グループ選択",
         "選択した材質グループには直前の材質グループと同じ材質がないものがあります。\r\n"
@@ -288,7 +288,7 @@ void MaterialPage::ComboMatGroup_Click() {
   }
   GroupChange change = GroupChange::Refused;
   try {
-    change = ChangeGradeGroup(doc_, doc_, chosen);
+    change = ChangeGradeGroup(doc_.Model, doc_.Session, chosen);
   } catch (const std::exception& e) {
     // The undo snapshot could not be written: nothing was changed.
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質グループ選択", platform::MessageText(e)));
@@ -306,7 +306,7 @@ void MaterialPage::ComboMatGroup_Click() {
 }
 
 void MaterialPage::BtnScroll_Click(int Index) {
-  const int to = PagedMaterial(doc_.Model.Materials, ShownMaterial(), Index);
+  const int to = PagedMaterial(doc_.Model.Model.Materials, ShownMaterial(), Index);
   if (to == ShownMaterial()) return;
   // The list's own handler shows the material and records the move.
   ComboZaiScroll->setCurrentIndex(to - 1);
@@ -319,27 +319,27 @@ void MaterialPage::GridZairyo_Click(int row) {
   }
   if (row != 11) return;
   const int material = ShownMaterial();
-  if (CycleMemberKind(doc_, doc_, material)) {
+  if (CycleMemberKind(doc_.Model, doc_.Session, material)) {
     host_.Dsp_Grid_All();
   }
   host_.Dsp_Pic();
 }
 
 void MaterialPage::ChkTrussAll_Click() {
-  SwitchAllTruss(doc_, doc_, ChkTrussAll->isChecked());
+  SwitchAllTruss(doc_.Model, doc_.Session, ChkTrussAll->isChecked());
   host_.Dsp_Pic();
 }
 
 void MaterialPage::ChkZaiRAFlg_Click() {
   const std::int16_t value = ChkZaiRAFlg->isChecked() ? 1 : 0;
-  if (doc_.Model.Materials.AngleReversal != value) {
+  if (doc_.Model.Model.Materials.AngleReversal != value) {
     // The members turn the other way about their axes: no solved pattern
     // holds for them.
-    doc_.Model.Materials.AngleReversal = value;
-    ClrCalcFlag(doc_, 0);
+    doc_.Model.Model.Materials.AngleReversal = value;
+    ClrCalcFlag(doc_.Model, 0);
   }
-  doc_.ResultShown = false;
-  doc_.DataChanged = true;
+  doc_.Session.ResultShown = false;
+  doc_.Session.DataChanged = true;
   host_.Dsp_Pic();
 }
 
@@ -354,10 +354,10 @@ void MaterialPage::ShowMaterial(int material) {
     ComboZaiScroll->setCurrentIndex(material - 1);
   }
   LblScroll->setText(QString("%1/200").arg(material));
-  doc_.CurZaiNo = material;
+  doc_.View.CurZaiNo = material;
   {
     const QSignalBlocker quiet(TxtZairyoMeisho);
-    TxtZairyoMeisho->setText(QString::fromStdString(doc_.Model.Materials.Rec[material].Name));
+    TxtZairyoMeisho->setText(QString::fromStdString(doc_.Model.Model.Materials.Rec[material].Name));
   }
   FillBoxes(material);
   ShowSwatch();
@@ -370,7 +370,7 @@ void MaterialPage::ShowSwatch() {
     PicAni[3]->clear();
     return;
   }
-  const std::array<std::int16_t, 3>& c = doc_.Model.Materials.Rec[ShownMaterial()].Color;
+  const std::array<std::int16_t, 3>& c = doc_.Model.Model.Materials.Rec[ShownMaterial()].Color;
   PicAni[3]->setPixmap(SwatchPicture(c[0], c[1], c[2]));
 }
 
@@ -380,8 +380,8 @@ void MaterialPage::ComboZaiScroll_Click() {
   const int before = ShownMaterial();
   WriteBoxEdits();
   ShowMaterial(index + 1);
-  doc_.Model.Materials.Current = static_cast<std::int16_t>(index + 1);
-  AddUndoLog(doc_, doc_, kUndoMaterialChoice, static_cast<std::int16_t>(index + 1), std::to_string(before),
+  doc_.Model.Model.Materials.Current = static_cast<std::int16_t>(index + 1);
+  AddUndoLog(doc_.Model, doc_.Session, kUndoMaterialChoice, static_cast<std::int16_t>(index + 1), std::to_string(before),
              std::to_string(index + 1));
   RedrawHighlight();
 }
@@ -401,10 +401,10 @@ void MaterialPage::GridZairyo_Scroll() {
 
 void MaterialPage::TxtZairyoMeisho_Change() {
   const std::string text = TxtZairyoMeisho->text().toStdString();
-  switch (ChangeMaterialName(doc_, doc_, doc_.CurZaiNo, text)) {
+  switch (ChangeMaterialName(doc_.Model, doc_.Session, doc_.View.CurZaiNo, text)) {
     case NameChange::Refused: {
       const QSignalBlocker quiet(TxtZairyoMeisho);
-      TxtZairyoMeisho->setText(QString::fromStdString(doc_.Model.Materials.Rec[doc_.CurZaiNo].Name));
+      TxtZairyoMeisho->setText(QString::fromStdString(doc_.Model.Model.Materials.Rec[doc_.View.CurZaiNo].Name));
       QApplication::beep();
       break;
     }
@@ -454,7 +454,7 @@ void MaterialPage::ShowStoredValue(MaterialBox box, const QString& text) {
 void MaterialPage::Leave() { WriteBoxEdits(); }
 
 void MaterialPage::WriteBoxEdits() {
-  if (edits_.Commit(doc_.Model.Materials, BoxTexts())) doc_.DataChanged = true;
+  if (edits_.Commit(doc_.Model.Model.Materials, BoxTexts())) doc_.Session.DataChanged = true;
 }
 
 void MaterialPage::Show() {
@@ -462,7 +462,7 @@ void MaterialPage::Show() {
     WriteBoxEdits();
     ShowMaterial(GridZairyo->Model().LeftCol());
   }
-  doc_.CurZaiNo = ShownMaterial();
+  doc_.View.CurZaiNo = ShownMaterial();
 }
 
 void MaterialPage::BtnEtcCmd_Click(int Index) {
@@ -494,7 +494,7 @@ void MaterialPage::ClearSection() {
   }
   WriteBoxEdits();
   try {
-    ClearMaterialSection(doc_, doc_, material);
+    ClearMaterialSection(doc_.Model, doc_.Session, material);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材料データクリア", platform::MessageText(e)));
     return;
@@ -514,11 +514,11 @@ void MaterialPage::ExportMaterialList() {
   std::tm now{};
   localtime_r(&t, &now);
   const std::vector<ListLine> header =
-      MaterialListHeader(doc_.Paths.DataFileName, doc_.Model.Title, MaterialListDateTime(now));
-  const std::string path = MaterialListPath(doc_.Paths.WorkDir, now);
+      MaterialListHeader(doc_.Session.Paths.DataFileName, doc_.Model.Model.Title, MaterialListDateTime(now));
+  const std::string path = MaterialListPath(doc_.Session.Paths.WorkDir, now);
   bool opened = false;
   try {
-    WriteMaterialListXlsx(path, header, MaterialListEntries(doc_, doc_, doc_.Grids.GridZairyo));
+    WriteMaterialListXlsx(path, header, MaterialListEntries(doc_.Model, doc_.Session, doc_.View.Grids.GridZairyo));
     opened = platform::OpenWithDesktop(path);
   } catch (const std::exception&) {
     opened = false;
@@ -534,28 +534,28 @@ void MaterialPage::ExportMaterialList() {
 MaterialPage::~MaterialPage() = default;
 
 void MaterialPage::ZaiSele_ComboZairyoPath_Click() {
-  if (sections_) sections_->SelectFolder(doc_.Settings.ZairyoDir);
+  if (sections_) sections_->SelectFolder(doc_.Session.Settings.ZairyoDir);
 }
 
 SectionChoice& MaterialPage::Sections() {
   if (!sections_) {
-    sections_ = std::make_unique<SectionChoice>(doc_.Zairyo, doc_.SecLib);
-    sections_->SelectFolder(doc_.Settings.ZairyoDir);
+    sections_ = std::make_unique<SectionChoice>(doc_.Session.Zairyo, doc_.Session.SecLib);
+    sections_->SelectFolder(doc_.Session.Settings.ZairyoDir);
   }
   return *sections_;
 }
 
 void MaterialPage::ChooseSection() {
   const int material = ShownMaterial();
-  doc_.Juusin.Valid = 0;
+  doc_.Model.Juusin.Valid = 0;
   // The grade and constants typed for the material go with it.
   WriteBoxEdits();
   const std::optional<SectionAnswer> answer =
-      ShowZaiSele(Sections(), SectionRequestOf(doc_, doc_.Settings, material), doc_.StdColors, page_->window());
-  if (!Sections().CurrentFolder().empty()) doc_.Settings.ZairyoDir = Sections().CurrentFolder();
+      ShowZaiSele(Sections(), SectionRequestOf(doc_.Model, doc_.Session.Settings, material), doc_.Session.StdColors, page_->window());
+  if (!Sections().CurrentFolder().empty()) doc_.Session.Settings.ZairyoDir = Sections().CurrentFolder();
   if (!answer) return;
   try {
-    ApplySectionAnswer(doc_, doc_, material, *answer);
+    ApplySectionAnswer(doc_.Model, doc_.Session, material, *answer);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "断面形状選択", platform::MessageText(e)));
     return;
@@ -563,12 +563,12 @@ void MaterialPage::ChooseSection() {
   host_.Dsp_Pic();
   host_.Dsp_Grid_All();
   ShowSwatch();
-  doc_.DataChanged = true;
+  doc_.Session.DataChanged = true;
 }
 
 void MaterialPage::ComboZaisituPath_Click() {
   const int i = ComboZaisituPath->currentIndex();
-  const auto& files = doc_.Zaisitu.ZaisituFiles;
+  const auto& files = doc_.Session.Zaisitu.ZaisituFiles;
   if (i < 0 || static_cast<std::size_t>(i) >= files.size()) return;
   const std::string path = files[static_cast<std::size_t>(i)];
   GradeFileRead read;
@@ -583,43 +583,43 @@ void MaterialPage::ComboZaisituPath_Click() {
     for (const std::string& fault : read.Faults) text += "\r\n" + fault;
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "材質フォルダ名称選択", text));
     const QSignalBlocker quiet(ComboZaisituPath);
-    const auto kept = std::find(files.begin(), files.end(), doc_.Settings.ZaisituFile);
+    const auto kept = std::find(files.begin(), files.end(), doc_.Session.Settings.ZaisituFile);
     if (kept != files.end()) ComboZaisituPath->setCurrentIndex(static_cast<int>(kept - files.begin()));
     return;
   }
   WriteBoxEdits();
-  doc_.Settings.ZaisituFile = path;
-  const std::string shownGrade = filledFor_ != 0 ? doc_.Model.Materials.Rec[filledFor_].Grade : std::string();
-  doc_.Grades = std::move(read.Groups);
-  std::string& group = doc_.Model.Materials.GradeGroup;
-  const bool named = ChooseGradeGroup(doc_.Grades, group, false) != GroupFound::NotFound;
-  if (!named && group.empty() && !doc_.Grades.Groups.empty()) {
-    doc_.Grades.Current = 0;
-    group = doc_.Grades.Groups[0].Name;
+  doc_.Session.Settings.ZaisituFile = path;
+  const std::string shownGrade = filledFor_ != 0 ? doc_.Model.Model.Materials.Rec[filledFor_].Grade : std::string();
+  doc_.Model.Grades = std::move(read.Groups);
+  std::string& group = doc_.Model.Model.Materials.GradeGroup;
+  const bool named = ChooseGradeGroup(doc_.Model.Grades, group, false) != GroupFound::NotFound;
+  if (!named && group.empty() && !doc_.Model.Grades.Groups.empty()) {
+    doc_.Model.Grades.Current = 0;
+    group = doc_.Model.Grades.Groups[0].Name;
   }
   // A file chosen again gives the materials its values; start-up and a
   // model being read take the grades as the model holds them.
-  const bool userChoice = !doc_.LoadingFlags[0] && !doc_.LoadingFlags[2];
+  const bool userChoice = !doc_.View.LoadingFlags[0] && !doc_.View.LoadingFlags[2];
   const bool reassign = named && userChoice;
   if (reassign) {
-    const GradeGroup& current = *CurrentGradeGroup(doc_.Grades);
+    const GradeGroup& current = *CurrentGradeGroup(doc_.Model.Grades);
     if (!current.Grades.empty()) {
       try {
-        AddUndoSnapshot(doc_, doc_);
+        AddUndoSnapshot(doc_.Model, doc_.Session);
       } catch (const std::exception&) {
         // Without a snapshot the step cannot be undone, yet the file is read.
       }
-      const MatTable before = doc_.Model.Materials;
-      ReassignGrades(doc_.Model.Materials, current, doc_.Model.Units);
-      if (!(doc_.Model.Materials == before)) doc_.DataChanged = true;
+      const MatTable before = doc_.Model.Model.Materials;
+      ReassignGrades(doc_.Model.Model.Materials, current, doc_.Model.Model.Units);
+      if (!(doc_.Model.Model.Materials == before)) doc_.Session.DataChanged = true;
     }
-    ClrCalcFlag(doc_, 0);
-    doc_.ResultShown = false;
+    ClrCalcFlag(doc_.Model, 0);
+    doc_.Session.ResultShown = false;
   }
   ShowGradeLists();
   if (filledFor_ != 0) FillBoxes(filledFor_);
   const bool gradeChanged =
-      filledFor_ != 0 && !shownGrade.empty() && doc_.Model.Materials.Rec[filledFor_].Grade != shownGrade;
+      filledFor_ != 0 && !shownGrade.empty() && doc_.Model.Model.Materials.Rec[filledFor_].Grade != shownGrade;
   if (userChoice && !shownGrade.empty() && (gradeChanged || !named)) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Information, platform::MsgButtons::Ok, "材質フォルダ名称選択",
                                        "材質が変更されていますので確認して下さい。"));
@@ -630,7 +630,7 @@ void MaterialPage::ComboZaisituPath_Click() {
 }
 
 void MaterialPage::ChkZaiImg_Click(int Index) {
-  MainPageSettings& page = doc_.Settings.MainPage;
+  MainPageSettings& page = doc_.Session.Settings.MainPage;
   const bool on = ChkZaiImg[static_cast<std::size_t>(Index)]->isChecked();
   if (Index == 0) page.ChkZaiImg0 = BoxValue(ChkZaiImg[0]);
   if (Index == 2) page.ChkZaiImg2 = BoxValue(ChkZaiImg[2]);
@@ -646,21 +646,21 @@ void MaterialPage::ChkZaiImg_Click(int Index) {
 
 void MaterialPage::ShowMaterialList() {
   // The two switches the model keeps show what it holds.
-  for (const auto& [box, value] : {std::pair{ChkTrussAll, doc_.Model.Materials.AllTruss},
-                                   std::pair{ChkZaiRAFlg, doc_.Model.Materials.AngleReversal}}) {
+  for (const auto& [box, value] : {std::pair{ChkTrussAll, doc_.Model.Model.Materials.AllTruss},
+                                   std::pair{ChkZaiRAFlg, doc_.Model.Model.Materials.AngleReversal}}) {
     const QSignalBlocker quietBox(box);
     box->setChecked(value != 0);
   }
   const QSignalBlocker quiet(ComboZaiScroll);
   const int keep = ComboZaiScroll->currentIndex();
   ComboZaiScroll->clear();
-  for (const std::string& item : MaterialListTexts(doc_.Model.Materials)) {
+  for (const std::string& item : MaterialListTexts(doc_.Model.Model.Materials)) {
     ComboZaiScroll->addItem(QString::fromStdString(item));
   }
   ComboZaiScroll->setCurrentIndex(keep);
 }
 
-void MaterialPage::ShowCurrentMaterial() { ShowMaterial(doc_.Model.Materials.Current); }
+void MaterialPage::ShowCurrentMaterial() { ShowMaterial(doc_.Model.Model.Materials.Current); }
 
 void MaterialPage::ShowGradeLists() {
   // A list filled again holds no edit; it shows the grade of the material
@@ -669,10 +669,10 @@ void MaterialPage::ShowGradeLists() {
   edits_.Unfilled(MaterialBox::Grade);
   const QSignalBlocker quietGroups(ComboMatGroup);
   ComboMatGroup->clear();
-  for (const GradeGroup& g : doc_.Grades.Groups) ComboMatGroup->addItem(QString::fromStdString(g.Name));
-  ComboMatGroup->setCurrentIndex(doc_.Grades.Current);
+  for (const GradeGroup& g : doc_.Model.Grades.Groups) ComboMatGroup->addItem(QString::fromStdString(g.Name));
+  ComboMatGroup->setCurrentIndex(doc_.Model.Grades.Current);
   ComboZai->clear();
-  if (const GradeGroup* group = CurrentGradeGroup(doc_.Grades)) {
+  if (const GradeGroup* group = CurrentGradeGroup(doc_.Model.Grades)) {
     for (const GradeEntry& e : group->Grades) ComboZai->addItem(QString::fromStdString(e.Grade));
     // The group's remark, and its own title of the strengths with the unit
     // of E.
@@ -685,28 +685,28 @@ void MaterialPage::ShowGradeLists() {
   }
   ComboZai->addItem("任意");
   if (filledFor_ != 0) {
-    ShowStoredValue(MaterialBox::Grade, QString::fromStdString(doc_.Model.Materials.Rec[filledFor_].Grade));
+    ShowStoredValue(MaterialBox::Grade, QString::fromStdString(doc_.Model.Model.Materials.Rec[filledFor_].Grade));
   }
 }
 
 void MaterialPage::ShowZaisituList() {
-  platform::SetComboItems(ComboZaisituPath, doc_.Zaisitu.ZaisituNames);
+  platform::SetComboItems(ComboZaisituPath, doc_.Session.Zaisitu.ZaisituNames);
   {
     const QSignalBlocker block(ComboZaisituPath);
-    ComboZaisituPath->setCurrentIndex(doc_.Zaisitu.SelectedIndex);
+    ComboZaisituPath->setCurrentIndex(doc_.Session.Zaisitu.SelectedIndex);
   }
   ComboZaisituPath_Click();
-  ComboZaisituPath->setEnabled(doc_.Zaisitu.ComboEnabled);
+  ComboZaisituPath->setEnabled(doc_.Session.Zaisitu.ComboEnabled);
 }
 
 void MaterialPage::ShowSetUpLists(const GridSetupLists& lists) {
-  ChkZaiImg[2]->setChecked(doc_.Settings.MainPage.ChkZaiImg2 != 0);
+  ChkZaiImg[2]->setChecked(doc_.Session.Settings.MainPage.ChkZaiImg2 != 0);
   const QSignalBlocker block(ComboZaiScroll);
   const int keep = ComboZaiScroll->currentIndex();
   platform::SetComboItems(ComboZaiScroll, lists.ComboZaiScroll);
   ComboZaiScroll->setCurrentIndex(keep);
 }
 
-void MaterialPage::ShowStoredSwitches() { ChkZaiImg[0]->setChecked(doc_.Settings.MainPage.ChkZaiImg0 != 0); }
+void MaterialPage::ShowStoredSwitches() { ChkZaiImg[0]->setChecked(doc_.Session.Settings.MainPage.ChkZaiImg0 != 0); }
 
 }  // namespace frame

@@ -14,7 +14,7 @@ namespace frame {
 
 bool TakeUndoSnapshot(FrameDoc& doc, const std::string& title) {
   try {
-    AddUndoSnapshot(doc, doc);
+    AddUndoSnapshot(doc.Model, doc.Session);
     return true;
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, title,
@@ -44,14 +44,14 @@ bool AskAndClearLoadTable(FrameDoc& doc, InputHost& host, LoadTable table) {
     return false;
   }
   try {
-    ClearLoadTable(doc, doc, table);
+    ClearLoadTable(doc.Model, doc.Session, table);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, q.Title);
     return false;
   }
   host.Dsp_Grid_All();
   host.Dsp_Pic();
-  doc.DataChanged = true;
+  doc.Session.DataChanged = true;
   return true;
 }
 

@@ -32,11 +32,11 @@ bool ConfirmModelRewrite(FrameDoc& doc, const std::string& title, bool tableEmpt
 // window as the calling page or command sees it.
 template <class Host>
 void AfterModelRewrite(FrameDoc& doc, Host& host) {
-  ClrCalcFlag(doc, 0);
-  doc.ResultShown = false;
+  ClrCalcFlag(doc.Model, 0);
+  doc.Session.ResultShown = false;
   host.Dsp_Grid_All();
   host.Dsp_Pic();
-  doc.DataChanged = true;
+  doc.Session.DataChanged = true;
 }
 
 // A load table of the current pattern (or the masses and flags) cleared
@@ -52,7 +52,7 @@ bool AskAndClearLoadTable(FrameDoc& doc, InputHost& host, LoadTable table);
 template <class Host>
 void RunTableCommand(FrameDoc& doc, Host& host, const std::string& title, const std::function<void()>& change) {
   if (!TakeUndoSnapshot(doc, title)) return;
-  const undo::CommandRecordingOff off(doc.Undo);
+  const undo::CommandRecordingOff off(doc.Session.Undo);
   change();
   AfterModelRewrite(doc, host);
 }

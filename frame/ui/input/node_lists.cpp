@@ -6,9 +6,9 @@
 namespace frame {
 
 std::vector<std::string> VisibleNodes(const FrameDoc& doc) {
-  const bool groupShown = doc.Settings.View.GroupDspOn != 0;
-  const auto inGroup = [&doc](int n) { return n <= kMaxNodes && NodeInDisplayGroup(doc.Settings.View, n); };
-  return VisibleNodeItems(doc.Model.Nodes.Count, groupShown, inGroup);
+  const bool groupShown = doc.Session.Settings.View.GroupDspOn != 0;
+  const auto inGroup = [&doc](int n) { return n <= kMaxNodes && NodeInDisplayGroup(doc.Session.Settings.View, n); };
+  return VisibleNodeItems(doc.Model.Model.Nodes.Count, groupShown, inGroup);
 }
 
 }  // namespace frame

@@ -55,7 +55,7 @@ constexpr ControlRow kNodeCommands[] = {
 }  // namespace
 
 NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), settenRows_(doc, doc.Settings) {
+    : InputPage(page, kit, doc, host), settenRows_(doc.Model, doc.Session.Settings) {
   kit_.Build(kNodeCommands, page);
   LblNodeCnt = kit_.Get<QLabel>("LblNodeCnt");
   BtnNodeCmd = kit_.Array<QPushButton, 3>("BtnNodeCmd");
@@ -117,7 +117,7 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   BtnNodeGen->setToolTip("等ピッチの構造を作成します");
   platform::OnClick(this, BtnNodeGen, [this] { BtnNodeGen_Click(); });
 
-  GridSetten = kit_.Make<platform::FlexGrid>(page, "GridSetten", {120, 3480, 5175, 5055}, doc_.Grids.GridSetten);
+  GridSetten = kit_.Make<platform::FlexGrid>(page, "GridSetten", {120, 3480, 5175, 5055}, doc_.View.Grids.GridSetten);
   for (int i = 0; i < 3; ++i) {
     TxtPos[i] = kit_.Make<QLineEdit>(page, IndexedName("TxtPos", i), {570.0 + i * 1000, 3780, 1000, 300});
     TxtPos[i]->hide();
@@ -154,26 +154,26 @@ void NodePage::BtnNodeGen_Click() {
 void NodePage::Leave() {
   OptNodeImg[0]->setChecked(true);
   Set_Txt_Setten(0);
-  CommitNodePage(doc_.Model);
+  CommitNodePage(doc_.Model.Model);
 }
 
 // Every command is one undoable step: the snapshot comes first, before
 // the checks of insert and delete; an add refused at the table bound
 // changes nothing and leaves no undo entry.
 void NodePage::BtnNodeCmd_Click(int Index) {
-  if (Index == 0 && doc_.Model.Nodes.Count >= kMaxNodes) {
+  if (Index == 0 && doc_.Model.Model.Nodes.Count >= kMaxNodes) {
     platform::MsgBox("これ以上節点数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning, "節点追加");
     return;
   }
   try {
-    AddUndoSnapshot(doc_, doc_);
+    AddUndoSnapshot(doc_.Model, doc_.Session);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning,
                      Index == 1 ? "節点挿入" : Index == 2 ? "節点削除" : "節点追加");
     return;
   }
   {
-    const undo::CommandRecordingOff quiet(doc_.Undo);
+    const undo::CommandRecordingOff quiet(doc_.Session.Undo);
     switch (Index) {
       case 0: AddNodeRow(); break;
       case 1: InsertNodeRow(); break;
@@ -209,12 +209,12 @@ void NodePage::SortNode(int Mode) {
   host_.ShowInputPage(InputPages::kNodePage);
   Set_Txt_Setten(0);
   const std::array<const char*, 3> axes = NodeSortAxisLetters(Mode);
-  if (!ConfirmModelRewrite(doc_, title, doc_.Model.Nodes.Count == 0, "節点がありませんので節点を設定してください.",
+  if (!ConfirmModelRewrite(doc_, title, doc_.Model.Model.Nodes.Count == 0, "節点がありませんので節点を設定してください.",
                            std::string("節点番号を ") + axes[0] + " " + axes[1] + " " + axes[2] +
                                " の優先順位で座標値の昇順でソートします．ソートを実行してもよろしいですか？")) {
     return;
   }
-  SortNodes(doc_.Model, doc_.Settings.View, Mode);
+  SortNodes(doc_.Model.Model, doc_.Session.Settings.View, Mode);
   AfterModelRewrite(doc_, host_);
 }
 
@@ -226,11 +226,11 @@ void NodePage::AddNodeRow() {
   Set_Txt_Setten(0);
   std::array<double, 3> xyz{};
   for (std::size_t i = 0; i < 3; ++i) xyz[i] = NumberReading(TxtPos[i]->text().toStdString()).value_or(0);
-  const int node = *AppendNode(doc_.Model, xyz);
-  doc_.Settings.View.GroupNodeIn.at(static_cast<std::size_t>(node)) = 1;
-  ClrCalcFlag(doc_, 0);
-  doc_.ResultShown = false;
-  doc_.DataChanged = true;
+  const int node = *AppendNode(doc_.Model.Model, xyz);
+  doc_.Session.Settings.View.GroupNodeIn.at(static_cast<std::size_t>(node)) = 1;
+  ClrCalcFlag(doc_.Model, 0);
+  doc_.Session.ResultShown = false;
+  doc_.Session.DataChanged = true;
 
   platform::FlexGridModel& grid = GridSetten->Model();
   int row = grid.Rows();
@@ -242,7 +242,7 @@ void NodePage::AddNodeRow() {
     grid.SetRow(row);
     grid.ShowCell(row, grid.Col());
   }
-  LblNodeCnt->setText(QString::number(doc_.Model.Nodes.Count));
+  LblNodeCnt->setText(QString::number(doc_.Model.Model.Nodes.Count));
   Set_Txt_Setten(1);
 }
 
@@ -251,13 +251,13 @@ void NodePage::AddNodeRow() {
 void NodePage::InsertNodeRow() {
   const int node = setten_->Editor().EditKey();
   if (node < 1) return;
-  if (doc_.Model.Nodes.Count >= kMaxNodes) {
+  if (doc_.Model.Model.Nodes.Count >= kMaxNodes) {
     platform::MsgBox("これ以上節点数は増やせません", platform::MsgButtons::Ok, platform::MsgIcon::Warning, "節点挿入");
     return;
   }
   const int row = setten_->Editor().EditRow();
   Set_Txt_Setten(0);
-  InsertNode(doc_.Model, doc_.Settings.View.GroupNodeIn, node);
+  InsertNode(doc_.Model.Model, doc_.Session.Settings.View.GroupNodeIn, node);
   NodesRenumbered();
   ReopenOnRow(row);
 }
@@ -265,32 +265,32 @@ void NodePage::InsertNodeRow() {
 // A node that something names is not deleted: the box lists its users.
 void NodePage::DeleteNodeRow() {
   const char* title = "節点削除";
-  if (doc_.Settings.View.GroupDspOn != 0) {
+  if (doc_.Session.Settings.View.GroupDspOn != 0) {
     platform::MsgBox("節点の削除は表示グループ設定を解除して行ってください．", platform::MsgButtons::Ok,
                      platform::MsgIcon::Warning, title);
     return;
   }
   const int node = setten_->Editor().EditKey();
-  if (doc_.Model.Nodes.Count == 0 || node < 1 || node > doc_.Model.Nodes.Count) return;
+  if (doc_.Model.Model.Nodes.Count == 0 || node < 1 || node > doc_.Model.Model.Nodes.Count) return;
   const int row = setten_->Editor().EditRow();
   Set_Txt_Setten(0);
-  const NodeUsers users = DelNode(doc_.Model, doc_.Settings.View, node);
+  const NodeUsers users = DelNode(doc_.Model.Model, doc_.Session.Settings.View, node);
   if (!users.Empty()) {
-    platform::MsgBox(NodeInUseText(node, users, doc_.Model.Patterns.Current), platform::MsgButtons::Ok,
+    platform::MsgBox(NodeInUseText(node, users, doc_.Model.Model.Patterns.Current), platform::MsgButtons::Ok,
                      platform::MsgIcon::Warning, title);
     ReopenOnRow(row);
     return;
   }
   NodesRenumbered();
-  ReopenOnRow(std::min(row, static_cast<int>(doc_.Model.Nodes.Count)));
+  ReopenOnRow(std::min(row, static_cast<int>(doc_.Model.Model.Nodes.Count)));
 }
 
 // Node numbers changed: the results no longer hold, the data differs from
 // its file, and every grid shows the new numbers.
 void NodePage::NodesRenumbered() {
-  ClrCalcFlag(doc_, 0);
-  doc_.ResultShown = false;
-  doc_.DataChanged = true;
+  ClrCalcFlag(doc_.Model, 0);
+  doc_.Session.ResultShown = false;
+  doc_.Session.DataChanged = true;
   host_.Dsp_Grid_All();
 }
 
@@ -304,12 +304,12 @@ void NodePage::ReopenOnRow(int row) {
   Set_Txt_Setten(-1);
 }
 
-void NodePage::OptNodeImg_Click(int Index) { doc_.Pick.NodePickMode = static_cast<std::int16_t>(Index); }
+void NodePage::OptNodeImg_Click(int Index) { doc_.View.Pick.NodePickMode = static_cast<std::int16_t>(Index); }
 
 void NodePage::EndPicking() { OptNodeImg[0]->setChecked(true); }
 
 void NodePage::EscapePicking() {
-  PickState& pick = doc_.Pick;
+  PickState& pick = doc_.View.Pick;
   if (pick.NodePickMode == 1) {
     if (pick.PickStep == 1) {
       platform::Press(BtnNodeCmd[2]);  // the node placed by the first click
@@ -334,7 +334,7 @@ void NodePage::EscapePicking() {
 // The boxes show the stored values as plain decimal texts, and the record
 // takes the numbers of the boxes back, so both agree.
 void NodePage::ShowDrawingRegion() {
-  RyoikiRecord& r = doc_.Ryoiki;
+  RyoikiRecord& r = doc_.Model.Ryoiki;
   for (int i = 0; i < 3; ++i) {
     TxtRyoikiKijun[i]->setText(QString::fromStdString(basic::CStr(r.Kijun[i])));
     TxtRyoikiLen[i]->setText(QString::fromStdString(basic::CStr(r.Len[i])));
@@ -353,9 +353,9 @@ void NodePage::ShowDrawingRegion() {
 }
 
 void NodePage::BtnGetRyoiki_Click() {
-  const std::optional<RegionBox> box = RegionFromNodes(doc_.Model.Nodes);
+  const std::optional<RegionBox> box = RegionFromNodes(doc_.Model.Model.Nodes);
   if (!box) return;
-  RyoikiRecord& r = doc_.Ryoiki;
+  RyoikiRecord& r = doc_.Model.Ryoiki;
   r.Kijun = box->Base;
   r.Len = box->Len;
   r.RegionShown = 1;
@@ -366,12 +366,12 @@ void NodePage::BtnGetRyoiki_Click() {
 void NodePage::LockWorkingPlane() {
   for (QRadioButton* option : OptSagyoPlane) option->setEnabled(false);
   int index = 1;
-  if (doc_.FramePlane == "XY") {
+  if (doc_.Model.FramePlane == "XY") {
     index = 0;
-  } else if (doc_.FramePlane == "YZ") {
+  } else if (doc_.Model.FramePlane == "YZ") {
     index = 2;
   } else {
-    doc_.FramePlane = "XZ";
+    doc_.Model.FramePlane = "XZ";
   }
   OptSagyoPlane[index]->setEnabled(true);
   SetOptionValue(OptSagyoPlane[index], true);

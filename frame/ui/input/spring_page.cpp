@@ -35,8 +35,8 @@ std::vector<GridRowEditor::Control> Controls(const std::array<QLineEdit*, 3>& bo
 
 SpringPage::SpringPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHost& host)
     : InputPage(page, kit, doc, host),
-      springRows_(doc, SpringRows::Table::Springs),
-      rotSpringRows_(doc, SpringRows::Table::ColumnBases) {
+      springRows_(doc.Model, SpringRows::Table::Springs),
+      rotSpringRows_(doc.Model, SpringRows::Table::ColumnBases) {
   const char* captions[] = {"バネ支持", "柱脚"};
   const double tops[] = {840, 4800};
   const int copyIndex[] = {10, 16};
@@ -46,9 +46,9 @@ SpringPage::SpringPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Inp
     MakeCopyButtons(FrmSpring[i], copyIndex[i], {3960, 300, 1095, 360});
   }
   GridSpring =
-      kit_.Make<platform::FlexGrid>(FrmSpring[0], "GridSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridSpring);
+      kit_.Make<platform::FlexGrid>(FrmSpring[0], "GridSpring", {120, 1200, 4935, 2415}, doc_.View.Grids.GridSpring);
   GridRotSpring =
-      kit_.Make<platform::FlexGrid>(FrmSpring[1], "GridRotSpring", {120, 1200, 4935, 2415}, doc_.Grids.GridRotSpring);
+      kit_.Make<platform::FlexGrid>(FrmSpring[1], "GridRotSpring", {120, 1200, 4935, 2415}, doc_.View.Grids.GridRotSpring);
   // 柱脚計算 stands in the row of the column-base frame's buttons, between
   // 先頭の値を全てに適用 and the paste and copy buttons, none over another.
   BtnColumnBaseCalc = kit_.Make<QPushButton>(FrmSpring[1], platform::IndexedName("BtnEtcCmd", 4),
@@ -106,10 +106,10 @@ void SpringPage::BtnSubeteDef_Click(int Index) {
   RunTableCommand(doc_, host_, Index == 5 ? "バネ支持" : "柱脚", [&] {
     if (Index == 5) {
       Set_Txt_Spring(0);
-      CopyFirstSpringToAll(doc_.Model.Springs, doc_.Settings.View);
+      CopyFirstSpringToAll(doc_.Model.Model.Springs, doc_.Session.Settings.View);
     } else {
       Set_Txt_RotSpring(0);
-      CopyFirstSpringToAll(doc_.Model.RotSprings, doc_.Settings.View);
+      CopyFirstSpringToAll(doc_.Model.Model.RotSprings, doc_.Session.Settings.View);
     }
   });
 }
@@ -122,19 +122,19 @@ void SpringPage::Set_Txt_RotSpring(int Mode) { rotSpring_->Set(Mode); }
 void SpringPage::BtnEtcCmd_Click(int Index) {
   if (Index != 4 || !rotSpring_->IsOpen()) return;
   const std::optional<KbChoice> choice =
-      ShowTyuuKyaku({doc_.Paths.WorkDir, doc_.Paths.DataFileName, doc_.Model.Title}, page_->window());
+      ShowTyuuKyaku({doc_.Session.Paths.WorkDir, doc_.Session.Paths.DataFileName, doc_.Model.Model.Title}, page_->window());
   if (!choice) return;
   const std::optional<std::string> text =
       ColumnBaseSpringText(choice->Kb, LblRotSprTan->text().toStdString());
   if (!text) return;
   try {
-    AddUndoSnapshot(doc_, doc_);
+    AddUndoSnapshot(doc_.Model, doc_.Session);
   } catch (const std::exception& e) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "柱脚計算", platform::MessageText(e)));
     return;
   }
   {
-    const QScopedValueRollback<bool> noUndo(doc_.Undo.UndoSwitches[0], false);
+    const QScopedValueRollback<bool> noUndo(doc_.Session.Undo.UndoSwitches[0], false);
     if (choice->Axes != KbAxes::AboutY) TxtRotSpK[0]->setText(QString::fromStdString(*text));
     if (choice->Axes != KbAxes::AboutX) TxtRotSpK[1]->setText(QString::fromStdString(*text));
   }

@@ -24,7 +24,7 @@ namespace frame {
 
 void LoadPage::BtnTplRead_Click(int Index) {
   if (Index != 1) return;
-  const std::string& folder = doc_.Templates.TemplateDir;
+  const std::string& folder = doc_.Session.Templates.TemplateDir;
   const std::array<PatternTemplateSlot, kPatternTemplateSlots> listed = ListPatternTemplates(folder);
   templates::TemplateChooserRows rows;
   for (std::size_t t = 0; t < rows.size(); ++t) {
@@ -32,7 +32,7 @@ void LoadPage::BtnTplRead_Click(int Index) {
     rows[t] = {listed[t].Title, listed[t].Readable(), !listed[t].Title.empty()};
   }
   const std::optional<templates::TemplateChoice> choice =
-      templates::ShowTemplateChooser("荷重パターン名称テンプレート読込", rows, doc_.Templates.TplReadOnly == 1, page_->window());
+      templates::ShowTemplateChooser("荷重パターン名称テンプレート読込", rows, doc_.Session.Templates.TplReadOnly == 1, page_->window());
   if (!choice) return;
   const std::string path = folder + "/" + listed[static_cast<std::size_t>(choice->Slot - 1)].FileName;
   if (choice->Open) {
@@ -49,24 +49,24 @@ void MaterialPage::BtnTplRead_Click(int Index) {
   // Below the material page's list, set off from the main window's corner.
   QWidget* main = page_->window();
   const QPoint corner = main->pos() + QPoint(platform::TwipsToWholePixels(200), platform::TwipsToWholePixels(3200));
-  const templates::MaterialNamesRequest request{MaterialNamesColours(doc_.Model.Materials), doc_.Templates.TemplateDir,
-                                                kMaterialTemplateStem, doc_.Templates.TplReadOnly == 1};
-  const std::optional<templates::MaterialNamesAnswer> answer = templates::ShowZaiSetNameCol(request, doc_.StdColors, main, corner);
+  const templates::MaterialNamesRequest request{MaterialNamesColours(doc_.Model.Model.Materials), doc_.Session.Templates.TemplateDir,
+                                                kMaterialTemplateStem, doc_.Session.Templates.TplReadOnly == 1};
+  const std::optional<templates::MaterialNamesAnswer> answer = templates::ShowZaiSetNameCol(request, doc_.Session.StdColors, main, corner);
   if (!answer) return;
   const char* title = "材料名称・部材色設定";
   if (!TakeUndoSnapshot(doc_, title)) return;
   {
-    const undo::CommandRecordingOff off(doc_.Undo);
-    WriteMaterialNamesColours(doc_.Model.Materials, answer->Values, answer->Kind);
+    const undo::CommandRecordingOff off(doc_.Session.Undo);
+    WriteMaterialNamesColours(doc_.Model.Model.Materials, answer->Values, answer->Kind);
   }
   // Names and colours change no result; the picture shows the model again.
-  doc_.ResultShown = false;
+  doc_.Session.ResultShown = false;
   ShowMaterialList();
   ShowMaterial(ShownMaterial());
   TxtZairyoMeisho->setFocus();
   host_.Dsp_Grid_All();
   host_.Dsp_Pic();
-  doc_.DataChanged = true;
+  doc_.Session.DataChanged = true;
 }
 
 }  // namespace frame

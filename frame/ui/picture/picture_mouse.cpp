@@ -129,8 +129,8 @@ void QuietlyOn(QRadioButton* option) {
 
 // ---- Hooks the window wires -------------------------------------------------
 
-void PictureMouse::Push_View_Rireki() { frame::Push_View_Rireki(w_.Doc().Settings.View); }
-void PictureMouse::PushDimHistory() { drawing::PushDimHistory(w_.Doc().Model.DimLines); }
+void PictureMouse::Push_View_Rireki() { frame::Push_View_Rireki(w_.Doc().Session.Settings.View); }
+void PictureMouse::PushDimHistory() { drawing::PushDimHistory(w_.Doc().Model.Model.DimLines); }
 
 // ---- Modes --------------------------------------------------------------------
 
@@ -141,27 +141,27 @@ void PictureMouse::OptImgMode_Click(int) {
   platform::SetOptionValue(w_.Input().Element().OptElemImg[0], true);
   platform::SetOptionValue(w_.Input().Node().OptNodeImg[0], true);
   QuietlyOn(w_.Input().Joint().OptNodeImgJoint[0]);
-  doc.Pick.NodePickMode = kNodeOff;
-  doc.Pick.ElemPickMode = kElemOff;
+  doc.View.Pick.NodePickMode = kNodeOff;
+  doc.View.Pick.ElemPickMode = kElemOff;
   recordingOff_.reset();
 }
 
 int PictureMouse::NodePageMode() const {
   if (w_.Input().Joint().OptNodeImgJoint[1]->isChecked()) return kNodeOff;
-  return w_.Doc().Pick.NodePickMode;
+  return w_.Doc().View.Pick.NodePickMode;
 }
 
 bool PictureMouse::NodeModeAllowed() {
   FrameDoc& doc = w_.Doc();
   NodePage& page = w_.Input().Node();
-  doc.Ryoiki.SnapPit = basic::Val(page.TxtSnapPit->text().toStdString());
-  if (!(doc.Ryoiki.SnapPit > 0)) {
+  doc.Model.Ryoiki.SnapPit = basic::Val(page.TxtSnapPit->text().toStdString());
+  if (!(doc.Model.Ryoiki.SnapPit > 0)) {
     Warn(kSnapPitchMissing, kSnapPitchTitle);
     page.TxtSnapPit->setFocus();
     return false;
   }
-  if (doc.Ryoiki.RegionPlane.empty()) doc.Ryoiki.RegionPlane = "XY";
-  modes_.Axes = MakePlaneAxes(doc.Picture.Terms, doc.Ryoiki.RegionPlane, doc.Ryoiki.SnapPit);
+  if (doc.Model.Ryoiki.RegionPlane.empty()) doc.Model.Ryoiki.RegionPlane = "XY";
+  modes_.Axes = MakePlaneAxes(doc.View.Picture.Terms, doc.Model.Ryoiki.RegionPlane, doc.Model.Ryoiki.SnapPit);
   switch (CheckPlaneAxes(modes_.Axes)) {
     case PlaneCheck::AxisEdgeOn:
       Warn(kPlaneAxisEdgeOn, kPlaneCheckTitle);
@@ -184,9 +184,9 @@ void PictureMouse::OptNodeImg_Click(int Index) {
     recordingOff_.reset();
     w_.Input().Joint().Set_Txt_Setugou(0);
     modes_.PickNo = 0;
-    doc.Pick.PickStep = 0;
-    doc.Pick.NodePickMode = static_cast<std::int16_t>(Index - 10);
-    doc.Pick.ElemPickMode = kElemOff;
+    doc.View.Pick.PickStep = 0;
+    doc.View.Pick.NodePickMode = static_cast<std::int16_t>(Index - 10);
+    doc.View.Pick.ElemPickMode = kElemOff;
     QuietlyOn(page.OptNodeImg[0]);
     QuietlyOn(w_.Input().Element().OptElemImg[0]);
     w_.Picture().Pic1->setFocus();
@@ -194,11 +194,11 @@ void PictureMouse::OptNodeImg_Click(int Index) {
   }
   QuietlyOn(w_.Input().Joint().OptNodeImgJoint[0]);
   // A node add or move half done is taken back, and cannot be redone.
-  if (doc.Pick.PickStep == 1 && recordingOff_) {
+  if (doc.View.Pick.PickStep == 1 && recordingOff_) {
     recordingOff_.reset();
-    if (doc.Undo.UndoPos > 0 || doc.Undo.UndoFileCount > 0) {
+    if (doc.Session.Undo.UndoPos > 0 || doc.Session.Undo.UndoFileCount > 0) {
       w_.Undo().BtnUndoRedo_Click(0);
-      undo::DropRedoStep(doc.Undo);
+      undo::DropRedoStep(doc.Session.Undo);
     }
   }
   recordingOff_.reset();
@@ -206,21 +206,21 @@ void PictureMouse::OptNodeImg_Click(int Index) {
   modes_.DimMode = kDimNone;
   page.Set_Txt_Setten(0);
   modes_.PickNo = 0;
-  doc.Pick.PickStep = 0;
-  doc.Pick.NodePickMode = kNodeOff;
+  doc.View.Pick.PickStep = 0;
+  doc.View.Pick.NodePickMode = kNodeOff;
   if (Index >= 1 && !NodeModeAllowed()) {
     platform::SetOptionValue(page.OptNodeImg[0], true);
     return;
   }
-  doc.Pick.NodePickMode = static_cast<std::int16_t>(Index);
+  doc.View.Pick.NodePickMode = static_cast<std::int16_t>(Index);
   w_.Dsp_Pic();
   w_.Picture().Pic1->setFocus();
 }
 
 bool PictureMouse::ElementModeAllowed() {
   const FrameDoc& doc = w_.Doc();
-  const ModelTables& model = doc.Model;
-  const PictureView& pic = doc.Picture;
+  const ModelTables& model = doc.Model.Model;
+  const PictureView& pic = doc.View.Picture;
   const ViewWindow& win = pic.PictureScale;
   const double tol = pic.PickTolerance;
   auto joined = [&](int i, int j) {
@@ -230,11 +230,11 @@ bool PictureMouse::ElementModeAllowed() {
     return false;
   };
   for (int i = 1; i < model.Nodes.Count; ++i) {
-    if (!NodeInDisplayGroup(doc.Settings.View, i)) continue;
+    if (!NodeInDisplayGroup(doc.Session.Settings.View, i)) continue;
     const PicturePoint a = pic.NodePic[static_cast<std::size_t>(i)];
     if (!(a.X > win.Left && a.X < win.Right && a.Y > win.Bottom && a.Y < win.Top)) continue;
     for (int j = i + 1; j <= model.Nodes.Count; ++j) {
-      if (!NodeInDisplayGroup(doc.Settings.View, j)) continue;
+      if (!NodeInDisplayGroup(doc.Session.Settings.View, j)) continue;
       const PicturePoint b = pic.NodePic[static_cast<std::size_t>(j)];
       if (std::hypot(a.X - b.X, a.Y - b.Y) >= tol || joined(i, j)) continue;
       return platform::MsgBox("重なっている節点がありますのでイメージを拡大するか回転してください。処理を継続しますか？。",
@@ -257,13 +257,13 @@ void PictureMouse::OptElemImg_Click(int Index) {
   w_.Dsp_Pic();
   modes_.PickNo = 0;
   modes_.PickNo2 = 0;
-  doc.Pick.PickStep = 0;
-  doc.Pick.ElemPickMode = kElemOff;
+  doc.View.Pick.PickStep = 0;
+  doc.View.Pick.ElemPickMode = kElemOff;
   if (Index >= 1 && !ElementModeAllowed()) {
     platform::SetOptionValue(page.OptElemImg[0], true);
     return;
   }
-  doc.Pick.ElemPickMode = static_cast<std::int16_t>(Index);
+  doc.View.Pick.ElemPickMode = static_cast<std::int16_t>(Index);
   if (Index == 0) {
     w_.Picture().Pic1->setToolTip(QString());
   }
@@ -277,7 +277,7 @@ void PictureMouse::StartDimMode(int mode) {
   ResetImgMode();
   modes_.DimMode = static_cast<std::int16_t>(mode);
   if (mode != kDimNone) modes_.LastDimMode = static_cast<std::int16_t>(mode);
-  w_.Doc().Pick.PickStep = 0;
+  w_.Doc().View.Pick.PickStep = 0;
 }
 
 void PictureMouse::OptSagyoPlane_Click(int Index) {
@@ -286,7 +286,7 @@ void PictureMouse::OptSagyoPlane_Click(int Index) {
   NodePage& page = w_.Input().Node();
   const int mode = NodePageMode();
   if (mode != kNodeOff) platform::SetOptionValue(page.OptNodeImg[0], true);
-  w_.Doc().Ryoiki.RegionPlane = kPlanes[Index];
+  w_.Doc().Model.Ryoiki.RegionPlane = kPlanes[Index];
   if (mode != kNodeOff) platform::SetOptionValue(page.OptNodeImg[static_cast<std::size_t>(mode)], true);
 }
 
@@ -294,13 +294,13 @@ void PictureMouse::BtnSnapPit_Click(int Index) {
   FrameDoc& doc = w_.Doc();
   NodePage& page = w_.Input().Node();
   const double pitch =
-      StepSnapPitch(basic::Val(page.TxtSnapPit->text().toStdString()), Index == 1, doc.Model.Units.Length);
+      StepSnapPitch(basic::Val(page.TxtSnapPit->text().toStdString()), Index == 1, doc.Model.Model.Units.Length);
   const int mode = NodePageMode();
   {
     const QSignalBlocker quiet(page.TxtSnapPit);
     page.TxtSnapPit->setText(QString::fromStdString(basic::CStr(pitch)));
   }
-  doc.Ryoiki.SnapPit = pitch;
+  doc.Model.Ryoiki.SnapPit = pitch;
   // A node mode in force starts again on the new pitch.
   if (mode != kNodeOff) OptNodeImg_Click(mode);
   w_.Dsp_Pic();
@@ -310,7 +310,7 @@ void PictureMouse::BtnSnapPit_Click(int Index) {
 void PictureMouse::RegionBox_Change() {
   NodePage& page = w_.Input().Node();
   if (NodePageMode() != kNodeOff) platform::SetOptionValue(page.OptNodeImg[0], true);
-  RyoikiRecord& r = w_.Doc().Ryoiki;
+  RyoikiRecord& r = w_.Doc().Model.Ryoiki;
   for (std::size_t i = 0; i < 3; ++i) {
     r.Kijun[i] = basic::Val(page.TxtRyoikiKijun[i]->text().toStdString());
     r.Len[i] = basic::Val(page.TxtRyoikiLen[i]->text().toStdString());
@@ -320,7 +320,7 @@ void PictureMouse::RegionBox_Change() {
 }
 
 void PictureMouse::OptRyoikiDsp_Click(int Index) {
-  w_.Doc().Ryoiki.RegionShown = static_cast<std::int16_t>(Index);
+  w_.Doc().Model.Ryoiki.RegionShown = static_cast<std::int16_t>(Index);
   w_.Dsp_Pic();
   w_.Picture().Pic1->setFocus();
 }
@@ -331,8 +331,8 @@ void PictureMouse::ResetImgMode() {
   platform::SetOptionValue(w_.Input().Node().OptNodeImg[0], true);
   platform::SetOptionValue(w_.Input().Element().OptElemImg[0], true);
   QuietlyOn(w_.Input().Joint().OptNodeImgJoint[0]);
-  w_.Doc().Pick.NodePickMode = kNodeOff;
-  w_.Doc().Pick.ElemPickMode = kElemOff;
+  w_.Doc().View.Pick.NodePickMode = kNodeOff;
+  w_.Doc().View.Pick.ElemPickMode = kElemOff;
   recordingOff_.reset();
   w_.Input().Node().Set_Txt_Setten(0);
   w_.Input().Element().Set_Txt_Zenk(0);
@@ -340,7 +340,7 @@ void PictureMouse::ResetImgMode() {
 
 void PictureMouse::EscapePressed() {
   // The pages' own Esc may have taken a half-done edit back.
-  if (w_.Doc().Pick.PickStep == 0) recordingOff_.reset();
+  if (w_.Doc().View.Pick.PickStep == 0) recordingOff_.reset();
   modes_.DimMode = kDimNone;
   w_.Picture().Pic1->ClearOverlay();
   SetPointer(0);
@@ -350,17 +350,17 @@ void PictureMouse::EscapePressed() {
 
 void PictureMouse::BeginEdit() {
   recordingOff_.reset();  // the snapshot itself is recorded
-  AddUndoSnapshot(w_.Doc(), w_.Doc());
-  recordingOff_.emplace(w_.Doc().Undo);
+  AddUndoSnapshot(w_.Doc().Model, w_.Doc().Session);
+  recordingOff_.emplace(w_.Doc().Session.Undo);
 }
 
 void PictureMouse::EndEdit() { recordingOff_.reset(); }
 
 void PictureMouse::RefreshAfterEdit() {
   FrameDoc& doc = w_.Doc();
-  ClrCalcFlag(doc, doc.Model.Patterns.Current);
-  doc.ResultShown = false;
-  doc.DataChanged = true;
+  ClrCalcFlag(doc.Model, doc.Model.Model.Patterns.Current);
+  doc.Session.ResultShown = false;
+  doc.Session.DataChanged = true;
   w_.Input().Dsp_Grid_All();
   EndEdit();
 }
@@ -379,16 +379,16 @@ void PictureMouse::Pic1_MouseDown(int Button, int, double X, double Y) {
   if (GroupPickClick(Button)) return;
   if (LatticePickClick(Button)) return;
   if (!inputSide && ResultLinkClick(Button)) return;
-  if (inputSide && tabPre == InputPages::kNodePage && doc.Pick.NodePickMode >= kNodeAdd && NodeModeClick(Button)) return;
-  if (inputSide && tabPre == InputPages::kSetugouPage && doc.Pick.NodePickMode >= kNodeAdd && JointAddClick(Button)) {
+  if (inputSide && tabPre == InputPages::kNodePage && doc.View.Pick.NodePickMode >= kNodeAdd && NodeModeClick(Button)) return;
+  if (inputSide && tabPre == InputPages::kSetugouPage && doc.View.Pick.NodePickMode >= kNodeAdd && JointAddClick(Button)) {
     return;
   }
-  if (doc.Pick.ElemPickMode > kElemOff && ElementModeClick(Button)) return;
-  if (doc.Pick.NodePickMode == kNodeOff && doc.Pick.ElemPickMode == kElemOff && doc.Pick.PicMode > 0) {
+  if (doc.View.Pick.ElemPickMode > kElemOff && ElementModeClick(Button)) return;
+  if (doc.View.Pick.NodePickMode == kNodeOff && doc.View.Pick.ElemPickMode == kElemOff && doc.View.Pick.PicMode > 0) {
     DragStart(Button, X, Y);
     return;
   }
-  const bool noMode = doc.Pick.NodePickMode == kNodeOff && doc.Pick.ElemPickMode == kElemOff;
+  const bool noMode = doc.View.Pick.NodePickMode == kNodeOff && doc.View.Pick.ElemPickMode == kElemOff;
   if (Button == kLeft && noMode) {
     PlainClick();
   } else if (Button == kRight && noMode) {
@@ -406,8 +406,8 @@ void PictureMouse::Pic1_MouseDown(int Button, int, double X, double Y) {
 // cancels the pick. A left click on nothing goes on to the other branches.
 bool PictureMouse::GroupPickClick(int Button) {
   FrameDoc& doc = w_.Doc();
-  ViewState& view = doc.Settings.View;
-  if (!GroupPickActive(view, doc.Pick.PicMode)) return false;
+  ViewState& view = doc.Session.Settings.View;
+  if (!GroupPickActive(view, doc.View.Pick.PicMode)) return false;
   if (Button != kLeft) {
     CancelGroupNodePick(view);
   } else if (modes_.PickNo >= 1) {
@@ -423,7 +423,7 @@ bool PictureMouse::GroupPickClick(int Button) {
 // and the fourth opens the lattice dialog again with the four; another
 // button ends the pick. A left click on nothing goes on.
 bool PictureMouse::LatticePickClick(int Button) {
-  GeneratorState& gen = w_.Doc().Generators;
+  GeneratorState& gen = w_.Doc().Session.Generators;
   if (!LatticePickActive(gen)) return false;
   if (Button != kLeft) {
     EndLatticePick(gen);
@@ -441,12 +441,12 @@ bool PictureMouse::LatticePickClick(int Button) {
 
 bool PictureMouse::MultiSelectClick(int Button) {
   FrameDoc& doc = w_.Doc();
-  const SelectKind kind = ActiveSelection(doc.Select, doc.Pick.PicMode);
+  const SelectKind kind = ActiveSelection(doc.View.Select, doc.View.Pick.PicMode);
   if (kind == SelectKind::None) return false;
   if (Button != kLeft) {
-    EndMultiSelect(doc.Select, kind);
+    EndMultiSelect(doc.View.Select, kind);
   } else if (modes_.PickNo >= 1) {
-    ToggleSelected(doc.Select, kind, modes_.PickNo);
+    ToggleSelected(doc.View.Select, kind, modes_.PickNo);
   } else {
     return false;  // a click on nothing goes on to the other branches
   }
@@ -456,15 +456,15 @@ bool PictureMouse::MultiSelectClick(int Button) {
 
 void PictureMouse::mnuSelectCmd_Click(int Index) {
   FrameDoc& doc = w_.Doc();
-  if (!StartMultiSelect(doc.Select, Index, doc.Model.Nodes.Count, doc.Model.Elems.Count)) return;
+  if (!StartMultiSelect(doc.View.Select, Index, doc.Model.Model.Nodes.Count, doc.Model.Model.Elems.Count)) return;
   w_.Input().Dsp_Grid_All();
   if (Index == kSelectNodesAdd || Index == kSelectElemsAdd) w_.Dsp_Pic();
 }
 
 bool PictureMouse::DimensionClick(int Button) {
   FrameDoc& doc = w_.Doc();
-  DimLineSet& lines = doc.Model.DimLines.Lines;
-  PickState& pick = doc.Pick;
+  DimLineSet& lines = doc.Model.Model.DimLines.Lines;
+  PickState& pick = doc.View.Pick;
   switch (modes_.DimMode) {
     case kDimLength:
     case kDimParallel2:
@@ -483,8 +483,8 @@ bool PictureMouse::DimensionClick(int Button) {
       }
       if (modes_.PickNo > 0) {
         const int n = modes_.PickNo;
-        const NodeRecord& r = doc.Model.Nodes.Rec[n];
-        modes_.PickPos = doc.Picture.NodePic[static_cast<std::size_t>(n)];
+        const NodeRecord& r = doc.Model.Model.Nodes.Rec[n];
+        modes_.PickPos = doc.View.Picture.NodePic[static_cast<std::size_t>(n)];
         if (pick.PickStep == 0) {
           modes_.DimNode1 = n;
           SetDimPoint(lines.Rec[0], 0, {r.X, r.Y, r.Z});
@@ -497,7 +497,7 @@ bool PictureMouse::DimensionClick(int Button) {
       } else if (pick.PickStep == 2) {
         StoreDimEntry(lines);
         PushDimHistory();
-        doc.DataChanged = true;
+        doc.Session.DataChanged = true;
         pick.PickStep = 0;
         if (modes_.LastDimMode == kDimMoveValue) modes_.DimMode = kDimMoveValue;
       }
@@ -518,7 +518,7 @@ bool PictureMouse::DimensionClick(int Button) {
         DeleteDimLine(lines, modes_.PickNo);
         pick.PickStep = 0;
         PushDimHistory();
-        doc.DataChanged = true;
+        doc.Session.DataChanged = true;
       }
       return true;
     default:
@@ -529,7 +529,7 @@ bool PictureMouse::DimensionClick(int Button) {
 bool PictureMouse::NodeModeClick(int Button) {
   FrameDoc& doc = w_.Doc();
   NodePage& page = w_.Input().Node();
-  PickState& pick = doc.Pick;
+  PickState& pick = doc.View.Pick;
   if (Button != kLeft) {
     if (pick.NodePickMode == kNodeAdd && pick.PickStep == 1 && page.TxtPos[0]->isVisible()) {
       platform::Press(page.BtnNodeCmd[2]);
@@ -544,13 +544,13 @@ bool PictureMouse::NodeModeClick(int Button) {
     BeginEdit();
     if (modes_.PickNo > 0) {
       const int n = modes_.PickNo;
-      const NodeRecord& r = doc.Model.Nodes.Rec[n];
-      modes_.PickPos = doc.Picture.NodePic[static_cast<std::size_t>(n)];
+      const NodeRecord& r = doc.Model.Model.Nodes.Rec[n];
+      modes_.PickPos = doc.View.Picture.NodePic[static_cast<std::size_t>(n)];
       modes_.PickBasePt = {r.X, r.Y, r.Z};
     } else {
       const auto c = static_cast<std::size_t>(-modes_.PickNo);
-      modes_.PickPos = doc.Picture.RegionPic[c];
-      modes_.PickBasePt = doc.Picture.RegionCorner[c];
+      modes_.PickPos = doc.View.Picture.RegionPic[c];
+      modes_.PickBasePt = doc.View.Picture.RegionCorner[c];
     }
     pick.MoveOrigin = {modes_.PickBasePt.X, modes_.PickBasePt.Y, modes_.PickBasePt.Z};
     if (pick.NodePickMode == kNodeAdd) {
@@ -576,32 +576,32 @@ bool PictureMouse::JointAddClick(int Button) {
     recordingOff_.reset();
     return true;
   }
-  if (doc.Pick.PickStep != 0 || modes_.PickNo <= 0) return true;
-  if (const auto refusal = CheckJointAddLimits(doc.Model)) {
+  if (doc.View.Pick.PickStep != 0 || modes_.PickNo <= 0) return true;
+  if (const auto refusal = CheckJointAddLimits(doc.Model.Model)) {
     Warn(refusal->Message, refusal->Title);
     return true;
   }
   // One snapshot covers the joints added in one stay of the mode.
   if (!recordingOff_) BeginEdit();
-  AddJointAtNode(doc.Model, doc.Settings.View, modes_.PickNo);
-  doc.DataChanged = true;
+  AddJointAtNode(doc.Model.Model, doc.Session.Settings.View, modes_.PickNo);
+  doc.Session.DataChanged = true;
   w_.Input().Dsp_Grid_All();
   modes_.PickNo = 0;
-  doc.Pick.PickStep = 0;
+  doc.View.Pick.PickStep = 0;
   return true;
 }
 
 bool PictureMouse::ElementModeClick(int Button) {
   FrameDoc& doc = w_.Doc();
   ElementPage& page = w_.Input().Element();
-  PickState& pick = doc.Pick;
+  PickState& pick = doc.View.Pick;
   const int mode = pick.ElemPickMode;
   if (Button != kLeft) {
     if (mode == kElemAdd && pick.PickStep == 1) {
       // Only the start was picked: the half-made row and its undo step go.
       recordingOff_.reset();
       platform::Press(page.BtnElemCmd[1]);
-      if (doc.Undo.UndoPos > 0) w_.Undo().BtnUndoRedo_Click(0);
+      if (doc.Session.Undo.UndoPos > 0) w_.Undo().BtnUndoRedo_Click(0);
       pick.PickStep = 0;
     } else if (mode == kElemAdd) {
       page.Set_Txt_Zenk(0);
@@ -612,9 +612,9 @@ bool PictureMouse::ElementModeClick(int Button) {
   }
   switch (mode) {
     case kElemGridWallDelete:
-      if (modes_.PickNo >= 1 && GridWallKey(doc.Model, modes_.PickNo)) {
+      if (modes_.PickNo >= 1 && GridWallKey(doc.Model.Model, modes_.PickNo)) {
         BeginEdit();
-        DeleteGridWall(doc.Model, doc.Settings.View, modes_.PickNo);
+        DeleteGridWall(doc.Model.Model, doc.Session.Settings.View, modes_.PickNo);
         RefreshAfterEdit();
       }
       return true;
@@ -624,17 +624,17 @@ bool PictureMouse::ElementModeClick(int Button) {
         return true;
       }
       if (modes_.PickNo2 >= 1) {
-        const auto p = ElementCrossing(doc.Model, modes_.PickNo, modes_.PickNo2);
+        const auto p = ElementCrossing(doc.Model.Model, modes_.PickNo, modes_.PickNo2);
         if (!p) {
           modes_.PickNo2 = 0;
           return true;
         }
-        if (const auto refusal = CheckCrossLimits(doc.Model)) {
+        if (const auto refusal = CheckCrossLimits(doc.Model.Model)) {
           Warn(refusal->Message, refusal->Title);
           return true;
         }
         BeginEdit();
-        AddCrossNode(doc.Model, doc.Settings.View, modes_.PickNo, modes_.PickNo2, *p);
+        AddCrossNode(doc.Model.Model, doc.Session.Settings.View, modes_.PickNo, modes_.PickNo2, *p);
         pick.PickStep = 0;
         modes_.PickNo = modes_.PickNo2 = 0;
         RefreshAfterEdit();
@@ -643,7 +643,7 @@ bool PictureMouse::ElementModeClick(int Button) {
     case kElemInsertMiddle:
     case kElemInsertAt:
       if (modes_.PickNo >= 1) {
-        if (const auto refusal = CheckInsertLimits(doc.Model)) {
+        if (const auto refusal = CheckInsertLimits(doc.Model.Model)) {
           Warn(refusal->Message, refusal->Title);
           return true;
         }
@@ -656,9 +656,9 @@ bool PictureMouse::ElementModeClick(int Button) {
           RunNodeInsertion(doc, w_, modes_.PickNo, true, &w_, &at);
           return true;
         }
-        const ModelPoint p = ElementMiddle(doc.Model, modes_.PickNo);
+        const ModelPoint p = ElementMiddle(doc.Model.Model, modes_.PickNo);
         BeginEdit();
-        InsertNodeOnElement(doc.Model, doc.Settings.View, modes_.PickNo, p);
+        InsertNodeOnElement(doc.Model.Model, doc.Session.Settings.View, modes_.PickNo, p);
         RefreshAfterEdit();
       }
       return true;
@@ -673,11 +673,11 @@ bool PictureMouse::ElementModeClick(int Button) {
         page.ComboStNo->setCurrentText(node);
         page.ComboEndNo->setCurrentText(node);
         modes_.ElemStartNode = modes_.PickNo;
-        modes_.PickPos = doc.Picture.NodePic[static_cast<std::size_t>(modes_.PickNo)];
+        modes_.PickPos = doc.View.Picture.NodePic[static_cast<std::size_t>(modes_.PickNo)];
         pick.PickStep = 1;
       } else if (modes_.PickNo != modes_.ElemStartNode) {
         page.ComboEndNo->setCurrentText(node);
-        doc.DataChanged = true;
+        doc.Session.DataChanged = true;
         pick.PickStep = 0;
         EndEdit();
       }
@@ -685,8 +685,8 @@ bool PictureMouse::ElementModeClick(int Button) {
     }
     case kElemDelete:
       if (modes_.PickNo >= 1) {
-        AddUndoSnapshot(doc, doc);
-        DelElem(doc.Model, doc.Settings.View, modes_.PickNo);
+        AddUndoSnapshot(doc.Model, doc.Session);
+        DelElem(doc.Model.Model, doc.Session.Settings.View, modes_.PickNo);
         RefreshAfterEdit();
       }
       return true;
@@ -697,10 +697,10 @@ bool PictureMouse::ElementModeClick(int Button) {
 
 void PictureMouse::PlainClick() {
   FrameDoc& doc = w_.Doc();
-  const int what = doc.Pick.PickStep;
+  const int what = doc.View.Pick.PickStep;
   const int no = modes_.PickNo;
   if (no < 1) return;
-  doc.Pick.PickStep = 0;
+  doc.View.Pick.PickStep = 0;
   const int tabMain = PageOf(w_.TabMain);
   if (tabMain == 1) {
     // The detail pages show the picked member or the grid line of the
@@ -791,7 +791,7 @@ ResultLinks PictureMouse::ResultLinksShown() {
   links.Force = results.Force().ChkForceImg->isChecked();
   links.Force3 = results.PerMaterial().ChkForce3Img->isChecked();
   links.ThickLines = results.PerMaterial().ChkZaiBetuImg->isChecked();
-  links.Material = w_.Doc().ResultPages.Sel.selZaiNo;
+  links.Material = w_.Doc().View.ResultPages.Sel.selZaiNo;
   return links;
 }
 
@@ -873,9 +873,9 @@ void PictureMouse::ContextMenu(double X, double Y) {
 
 void PictureMouse::DragStart(int Button, double X, double Y) {
   FrameDoc& doc = w_.Doc();
-  ViewState& view = doc.Settings.View;
-  view.ViewClickAngle = static_cast<std::int16_t>(basic::Val(doc.Settings.ImgSet.TxtZMAng) + 0.5);
-  view.ViewFitOffset = static_cast<std::int16_t>(basic::Val(doc.Settings.ImgSet.TxtZMoff));
+  ViewState& view = doc.Session.Settings.View;
+  view.ViewClickAngle = static_cast<std::int16_t>(basic::Val(doc.Session.Settings.ImgSet.TxtZMAng) + 0.5);
+  view.ViewFitOffset = static_cast<std::int16_t>(basic::Val(doc.Session.Settings.ImgSet.TxtZMoff));
   Push_View_Rireki();
   if (Button == kRight) {
     w_.Picture().ClearPictureModes(3);
@@ -883,7 +883,7 @@ void PictureMouse::DragStart(int Button, double X, double Y) {
   }
   modes_.PickPos = {X, Y};
   dragging_ = true;
-  const int mode = doc.Pick.PicMode;
+  const int mode = doc.View.Pick.PicMode;
   SetPointer(mode == 1 ? 2 : mode == 2 ? 8 : 4);
 }
 
@@ -891,28 +891,28 @@ void PictureMouse::DragStart(int Button, double X, double Y) {
 
 void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
   FrameDoc& doc = w_.Doc();
-  if (doc.AniOutKind >= 1) return;  // the picture pane says how to leave it
-  doc.MouseOnPic = true;
+  if (doc.View.AniOutKind >= 1) return;  // the picture pane says how to leave it
+  doc.View.MouseOnPic = true;
   PictureBox* pic = w_.Picture().Pic1;
-  const double s = doc.Picture.ViewSymbolUnit;
-  const bool anyMode = doc.Pick.NodePickMode != kNodeOff || doc.Pick.ElemPickMode != kElemOff ||
+  const double s = doc.View.Picture.ViewSymbolUnit;
+  const bool anyMode = doc.View.Pick.NodePickMode != kNodeOff || doc.View.Pick.ElemPickMode != kElemOff ||
                        modes_.DimMode != kDimNone;
   // The view follows the pointer: the middle button pans in every mode, the
   // left button drags in a drag mode.
   if (Button == kMiddle && dragging_ && modes_.DimMode == kDimNone && s > 0) {
-    RealTimePan(doc.Settings.View, modes_.PickPos, {X, Y}, s);
+    RealTimePan(doc.Session.Settings.View, modes_.PickPos, {X, Y}, s);
     w_.Dsp_Pic();
     return;
   }
   // The lattice corner pick goes before the drag modes, except during a
   // drag that a press away from the nodes started.
-  if (!anyMode && doc.Pick.PicMode > 0 && (dragging_ || !LatticePickActive(doc.Generators))) {
+  if (!anyMode && doc.View.Pick.PicMode > 0 && (dragging_ || !LatticePickActive(doc.Session.Generators))) {
     const int held = Button == kLeft;
-    SetPointer(doc.Pick.PicMode == 1 ? 1 + held : doc.Pick.PicMode == 2 ? 8 : 3 + held);
+    SetPointer(doc.View.Pick.PicMode == 1 ? 1 + held : doc.View.Pick.PicMode == 2 ? 8 : 3 + held);
     if (Button != kLeft || !dragging_ || s <= 0) return;
-    ViewState& view = doc.Settings.View;
+    ViewState& view = doc.Session.Settings.View;
     if (view.ViewClickMode == 0) {
-      switch (doc.Pick.PicMode) {
+      switch (doc.View.Pick.PicMode) {
         case 1: RealTimePan(view, modes_.PickPos, {X, Y}, s); break;
         case 2: RealTimeZoom(view, modes_.PickPos, {X, Y}, s); break;
         case 3: RealTimeRotate(view, modes_.PickPos, {X, Y}, s); break;
@@ -923,7 +923,7 @@ void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
       platform::RecordingCanvas& ov = pic->StartOverlay();
       const platform::VbColor band = platform::RGB(200, 200, 0);
       const PicturePoint p = modes_.PickPos;
-      if (doc.Pick.PicMode == 2) {
+      if (doc.View.Pick.PicMode == 2) {
         ov.Line(p.X, p.Y, X, p.Y, band);
         ov.Line(X, p.Y, X, Y, band);
         ov.Line(X, Y, p.X, Y, band);
@@ -943,9 +943,9 @@ void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
               PageOf(w_.Results().Detail().TabShosai)};
   in.TabLoad = PageOf(w_.Input().Load().TabLoad);
   in.Links = ResultLinksShown();
-  const HoverResult result = HoverModel(doc, modes_, doc.Pick, in, pic->StartOverlay());
-  const bool picking = modes_.DimMode != kDimNone || ActiveSelection(doc.Select, doc.Pick.PicMode) != SelectKind::None ||
-                       GroupPickActive(doc.Settings.View, doc.Pick.PicMode) || LatticePickActive(doc.Generators) ||
+  const HoverResult result = HoverModel(doc, modes_, doc.View.Pick, in, pic->StartOverlay());
+  const bool picking = modes_.DimMode != kDimNone || ActiveSelection(doc.View.Select, doc.View.Pick.PicMode) != SelectKind::None ||
+                       GroupPickActive(doc.Session.Settings.View, doc.View.Pick.PicMode) || LatticePickActive(doc.Session.Generators) ||
                        (!anyMode && PlainHoverTarget(in.Pages, in.TabLoad, in.Links) != HoverTarget::None);
   if (picking || !anyMode) SetPointer(picking ? 5 : 0);
   pic->ShowOverlay();
@@ -988,11 +988,11 @@ void PictureMouse::SetTooltip() {
 
 void PictureMouse::Pic1_MouseUp(int, int, double X, double Y) {
   FrameDoc& doc = w_.Doc();
-  ViewState& view = doc.Settings.View;
-  const double s = doc.Picture.ViewSymbolUnit;
-  if (dragging_ && view.ViewClickMode == 1 && doc.Pick.ElemPickMode == kElemOff && doc.Pick.PicMode > 0 && s > 0) {
-    const ViewWindow& win = doc.Picture.PictureScale;
-    switch (doc.Pick.PicMode) {
+  ViewState& view = doc.Session.Settings.View;
+  const double s = doc.View.Picture.ViewSymbolUnit;
+  if (dragging_ && view.ViewClickMode == 1 && doc.View.Pick.ElemPickMode == kElemOff && doc.View.Pick.PicMode > 0 && s > 0) {
+    const ViewWindow& win = doc.View.Picture.PictureScale;
+    switch (doc.View.Pick.PicMode) {
       case 1: ClickPan(view, modes_.PickPos, {X, Y}, s); break;
       case 2: ZoomWindow(view, modes_.PickPos, {X, Y}, win, s); break;
       case 3: ClickRotate(view, modes_.PickPos, {X, Y}, win, view.ViewClickAngle); break;

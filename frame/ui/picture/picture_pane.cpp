@@ -138,7 +138,7 @@ PicturePane::PicturePane(QWidget* client, platform::FormKit& kit, FrameDoc& doc,
   animation_ = std::make_unique<FrameAnimation>(doc_, *this);
   player_ = std::make_unique<ui::AnimationPlayer>(
       ui::AnimationControls{BtnAnimation, ComboAnimationType, BtnGenAVI, Pic1, {OptImgMode[0]->parentWidget()}},
-      *animation_, doc_.AnimRunning);
+      *animation_, doc_.View.AnimRunning);
 }
 
 PicturePane::~PicturePane() = default;
@@ -147,7 +147,7 @@ void PicturePane::BtnClcSet_Click() { OpenSettings(0); }
 void PicturePane::BtnDspSet_Click() { OpenSettings(1); }
 
 void PicturePane::OpenSettings(int menuIndex) {
-  if (doc_.AnimRunning) {
+  if (doc_.View.AnimRunning) {
     BtnAnimation_Click();
   } else {
     Dsp_Pic();
@@ -170,14 +170,14 @@ DrawInputs PicturePane::PictureInputs() {
     in.PicWidthTwips = platform::PixelsToTwips(Pic1->width());
     in.PicHeightTwips = platform::PixelsToTwips(Pic1->height());
   }
-  in.FileReadingFlg = doc_.LoadingFlags[0];
-  in.GridRefillFlg = doc_.LoadingFlags[1];
-  in.HandlerBusyFlg = doc_.InUpdate || doc_.LoadingFlags[2] ? 1 : 0;
-  in.ResultsShownFlg = doc_.ResultShown;
-  in.MultiNodeSelCount = doc_.Select.NodeSelCount;
-  in.MultiElemSelCount = doc_.Select.ElemSelCount;
-  in.MultiNodeSelFlag = doc_.Select.NodeSelFlag;
-  in.MultiElemSelFlag = doc_.Select.ElemSelFlag;
+  in.FileReadingFlg = doc_.View.LoadingFlags[0];
+  in.GridRefillFlg = doc_.View.LoadingFlags[1];
+  in.HandlerBusyFlg = doc_.View.InUpdate || doc_.View.LoadingFlags[2] ? 1 : 0;
+  in.ResultsShownFlg = doc_.Session.ResultShown;
+  in.MultiNodeSelCount = doc_.View.Select.NodeSelCount;
+  in.MultiElemSelCount = doc_.View.Select.ElemSelCount;
+  in.MultiNodeSelFlag = doc_.View.Select.NodeSelFlag;
+  in.MultiElemSelFlag = doc_.View.Select.ElemSelFlag;
   host_.PictureControlInputs(in);
   return in;
 }
@@ -186,24 +186,24 @@ PassStatus PicturePane::Dsp_Pic() {
   ShowViewCommands();
   SetPLoadScrollList();
   const DrawInputs in = PictureInputs();
-  if (!PassGuarded(doc_, in)) SetSignConvention();
-  const PassResult result = RunModelViewPass(Pic1->Canvas(), doc_, doc_, doc_, in);
+  if (!PassGuarded(doc_.Model, in)) SetSignConvention();
+  const PassResult result = RunModelViewPass(Pic1->Canvas(), doc_.Model, doc_.Session, doc_.View, in);
   host_.ApplyPassResult(result);
   return result.Status;
 }
 
 void PicturePane::ShowCommandState() {
   PassResult result;
-  result.Commands = ComputeCommandState(doc_, doc_, PictureInputs());
+  result.Commands = ComputeCommandState(doc_.Model, doc_.Session, PictureInputs());
   host_.ApplyPassResult(result);
 }
 
 void PicturePane::SetPLoadScrollList() {
   const SolvedPatternPanel panel =
-      SolvedPatterns(doc_.Model.Patterns, doc_.Settings.ImgSet.ChkPloadScroll == 1, doc_.BatchState == -1);
+      SolvedPatterns(doc_.Model.Model.Patterns, doc_.Session.Settings.ImgSet.ChkPloadScroll == 1, doc_.Session.BatchState == -1);
   const QSignalBlocker quiet(ComboPLoadScroll2);
   ComboPLoadScroll2->clear();
-  const std::vector<std::string> entries = PatternListTexts(doc_.Model.Patterns);
+  const std::vector<std::string> entries = PatternListTexts(doc_.Model.Model.Patterns);
   for (int p : panel.Patterns) ComboPLoadScroll2->addItem(QString::fromStdString(entries[static_cast<std::size_t>(p - 1)]));
   FrmPloadScrollBtn->setVisible(panel.Shown);
   if (!panel.Shown) return;
@@ -219,7 +219,7 @@ void PicturePane::BtnScrollPLoad_Click(int Index) {
 }
 
 void PicturePane::PatternStep(int Index) {
-  const int target = PatternNavigationTarget(doc_.Model.Patterns, Index);
+  const int target = PatternNavigationTarget(doc_.Model.Model.Patterns, Index);
   if (Pic1->isEnabled()) Pic1->setFocus();
   if (target < 1) return;
   const QScopedValueRollback<bool> switching(switchingPattern_, true);
@@ -236,7 +236,7 @@ void PicturePane::ComboPLoadScroll2_Click() {
 // The menu's marks, the colour legend and the sign caption follow the
 // switches and the sign options at every redraw.
 void PicturePane::SetSignConvention() {
-  const SignConvention signs = SignConventionOf(doc_.Settings.OptionSet, doc_.Settings.ImgSet.OptDspCol);
+  const SignConvention signs = SignConventionOf(doc_.Session.Settings.OptionSet, doc_.Session.Settings.ImgSet.OptDspCol);
   for (int i = 0; i < static_cast<int>(FrmDispCol.size()); ++i) {
     FrmDispCol[static_cast<std::size_t>(i)]->setVisible(i == signs.LegendFrame);
   }
@@ -317,8 +317,8 @@ void PicturePane::vbWheelzoomdown() { WheelStep(false); }
 // Zoom about the pointer with no view drag mode, turn the azimuth in the
 // rotation mode; inert before the first drawing and off the picture.
 void PicturePane::WheelStep(bool up) {
-  if (!frame::WheelStep(doc_.Settings.View, doc_.Picture, static_cast<WheelMode>(doc_.Pick.PicMode), up,
-                        doc_.MouseOnPic, doc_.PicCursorX, doc_.PicCursorY)) {
+  if (!frame::WheelStep(doc_.Session.Settings.View, doc_.View.Picture, static_cast<WheelMode>(doc_.View.Pick.PicMode), up,
+                        doc_.View.MouseOnPic, doc_.View.PicCursorX, doc_.View.PicCursorY)) {
     return;
   }
   Dsp_Pic();
@@ -326,25 +326,25 @@ void PicturePane::WheelStep(bool up) {
 
 // ---- Picture modes and mouse ----------------------------------------------
 
-void PicturePane::OptImgMode_Click(int Index) { doc_.Pick.PicMode = static_cast<std::int16_t>(Index + 1); }
+void PicturePane::OptImgMode_Click(int Index) { doc_.View.Pick.PicMode = static_cast<std::int16_t>(Index + 1); }
 
 // While a full-extent diagram picture is shown, a press only returns to the
 // model view and a move only says so.
 bool PicturePane::LeaveDiagramPicture() {
-  if (doc_.AniOutKind < 1) return false;
-  doc_.AniOutKind = 0;
+  if (doc_.View.AniOutKind < 1) return false;
+  doc_.View.AniOutKind = 0;
   Dsp_Pic();
   return true;
 }
 
 void PicturePane::Pic1_MouseMove(int, int, double X, double Y) {
-  if (doc_.AniOutKind >= 1) {
+  if (doc_.View.AniOutKind >= 1) {
     Pic1->setToolTip("画面クリックでアニメーション形状が解除されます");
     return;
   }
-  doc_.MouseOnPic = true;
-  doc_.PicCursorX = X;
-  doc_.PicCursorY = Y;
+  doc_.View.MouseOnPic = true;
+  doc_.View.PicCursorX = X;
+  doc_.View.PicCursorY = Y;
 }
 
 void PicturePane::BtnZMCmd_Click(int Index) {
@@ -352,7 +352,7 @@ void PicturePane::BtnZMCmd_Click(int Index) {
 }
 
 void PicturePane::ZoomStep(int Index) {
-  ViewState& view = doc_.Settings.View;
+  ViewState& view = doc_.Session.Settings.View;
   switch (Index) {
     case 0:  // previous view; there is no forward history
       PopPreviousView(view);
@@ -369,7 +369,7 @@ void PicturePane::ZoomStep(int Index) {
       break;
     case 2:  // fit all; the history stays
       host_.EndNodePicking();
-      FitAllView(view, doc_.Settings.ImgSet.TxtZMoff);
+      FitAllView(view, doc_.Session.Settings.ImgSet.TxtZMoff);
       host_.Dsp_Grid_All();
       Dsp_Pic();
       break;
@@ -379,7 +379,7 @@ void PicturePane::ZoomStep(int Index) {
 }
 
 void PicturePane::MnuSitenPreset_Click(int Index) {
-  if (!ApplyViewPreset(doc_.Settings.View, Index)) return;
+  if (!ApplyViewPreset(doc_.Session.Settings.View, Index)) return;
   Dsp_Pic();
   FocusQuietly(Pic1);
 }
@@ -387,7 +387,7 @@ void PicturePane::MnuSitenPreset_Click(int Index) {
 void PicturePane::ForgetTemplate() {
   const QSignalBlocker quiet(ComboImgTemplate);
   ComboImgTemplate->setCurrentIndex(-1);
-  doc_.Settings.ImgSet.OptUserSet = 0;
+  doc_.Session.Settings.ImgSet.OptUserSet = 0;
 }
 
 void PicturePane::BtnView_Click(int Index) {
@@ -397,13 +397,13 @@ void PicturePane::BtnView_Click(int Index) {
 void PicturePane::ViewSwitchStep(int Index) {
   ForgetTemplate();
   if (Index == 30 || Index == 31) {
-    const int next = NextViewPreset(doc_.Settings.View, Index == 30);
+    const int next = NextViewPreset(doc_.Session.Settings.View, Index == 30);
     for (int p = 0; p < kViewPresetCount; ++p) host_.MarkViewPreset(p, p == next);
     MnuSitenPreset_Click(next);
   } else {
-    PressViewSwitch(doc_.Settings.ImgSet, Index);
+    PressViewSwitch(doc_.Session.Settings.ImgSet, Index);
   }
-  if (doc_.AnimRunning) {
+  if (doc_.View.AnimRunning) {
     BtnAnimation_Click();
   } else {
     Dsp_Pic();
@@ -416,7 +416,7 @@ void PicturePane::ViewMenu_Click(ViewMenuKind menu, int Index) {
 }
 
 void PicturePane::ViewMenuStep(ViewMenuKind menu, int Index) {
-  ImgSetSettings& s = doc_.Settings.ImgSet;
+  ImgSetSettings& s = doc_.Session.Settings.ImgSet;
   switch (menu) {
     case ViewMenuKind::SitenPreset: MnuSitenPreset_Click(Index); return;
     case ViewMenuKind::Dim: MnuDim_Click(Index); return;
@@ -433,7 +433,7 @@ void PicturePane::ViewMenuStep(ViewMenuKind menu, int Index) {
     case ViewMenuKind::VesDsp:
       s.OptVesDsp = static_cast<std::int16_t>(Index);
       // A scaled outline needs the sizes of the outlines measured again.
-      if (Index == 1 || Index == 2) doc_.Model.SectionOutlineRefresh = 1;
+      if (Index == 1 || Index == 2) doc_.Model.Model.SectionOutlineRefresh = 1;
       break;
     case ViewMenuKind::Senzu: {
       std::int16_t* diagrams[] = {&s.ChkMoY, &s.ChkMoZ, &s.ChkSFY, &s.ChkSFZ};
@@ -448,19 +448,19 @@ void PicturePane::ViewMenuStep(ViewMenuKind menu, int Index) {
 void PicturePane::StartDimMode(int mode) { host_.StartDimMode(mode); }
 
 void PicturePane::MnuDim_Click(int Index) {
-  DimLineTable& dims = doc_.Model.DimLines;
+  DimLineTable& dims = doc_.Model.Model.DimLines;
   EndPictureMode();
   switch (Index) {
     case 0:
     case 1: {
-      const std::optional<int> mode = drawing::DimPlacingMode(dims, doc_.Settings.View.ViewElevation, doc_.Settings.View.ViewAzimuth, Index);
+      const std::optional<int> mode = drawing::DimPlacingMode(dims, doc_.Session.Settings.View.ViewElevation, doc_.Session.Settings.View.ViewAzimuth, Index);
       if (!mode) {
         platform::MsgBox(drawing::kDimLimitMessage, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
                          drawing::kDimLimitTitle);
         return;
       }
-      doc_.Settings.ImgSet.ChkDim = 1;
-      doc_.Pick.PickStep = 0;
+      doc_.Session.Settings.ImgSet.ChkDim = 1;
+      doc_.View.Pick.PickStep = 0;
       StartDimMode(*mode);
       return;
     }
@@ -472,7 +472,7 @@ void PicturePane::MnuDim_Click(int Index) {
       break;
     case 5: UndoDim(dims); break;
     case 6: RedoDim(dims); break;
-    case 7: Toggle(doc_.Settings.ImgSet.ChkDim); break;
+    case 7: Toggle(doc_.Session.Settings.ImgSet.ChkDim); break;
     default: return;
   }
   Dsp_Pic();
@@ -496,7 +496,7 @@ void PicturePane::mnuImgCmd_Click(int Index) {
 // The previous-view button follows the history, the dimension menu its
 // own; a push by a mouse operation shows at its redraw.
 void PicturePane::ShowViewCommands() {
-  BtnZMCmd[0]->setEnabled(HasPreviousView(doc_.Settings.View));
+  BtnZMCmd[0]->setEnabled(HasPreviousView(doc_.Session.Settings.View));
   host_.ShowDimMenuStates();
 }
 
@@ -555,12 +555,12 @@ void PicturePane::ComboImgTemplate_Click() {
   if (entry < 0) return;
   const picture_settings::ImgTemplateFormat& format = FrameImgTemplates();
   const std::filesystem::path file =
-      std::filesystem::path(doc_.Templates.TemplateDir) / picture_settings::ImgTemplateFileName(format, entry + 1);
+      std::filesystem::path(doc_.Session.Templates.TemplateDir) / picture_settings::ImgTemplateFileName(format, entry + 1);
   const std::optional<picture_settings::ImgTemplate> tpl = picture_settings::ReadImgTemplate(format, file.string());
   if (!tpl) return;
-  ApplyImageTemplate(doc_.Settings, *tpl);
+  ApplyImageTemplate(doc_.Session.Settings, *tpl);
   Dsp_Pic();
-  doc_.Settings.ImgSet.OptUserSet = static_cast<std::int16_t>(entry + 1);
+  doc_.Session.Settings.ImgSet.OptUserSet = static_cast<std::int16_t>(entry + 1);
 }
 
 void PicturePane::StopAnimation() {
@@ -568,14 +568,14 @@ void PicturePane::StopAnimation() {
 }
 
 void PicturePane::EndPictureMode() {
-  if (doc_.Pick.PicMode <= 0) return;
-  doc_.Pick.PicMode = 0;
+  if (doc_.View.Pick.PicMode <= 0) return;
+  doc_.View.Pick.PicMode = 0;
   for (QRadioButton* option : OptImgMode) SetOptionValue(option, false);
   Pic1->unsetCursor();
 }
 
 void PicturePane::ClearPictureModes(int optionCount) {
-  doc_.Pick.PicMode = 0;
+  doc_.View.Pick.PicMode = 0;
   for (int i = 0; i < optionCount; ++i) SetOptionValue(OptImgMode[static_cast<std::size_t>(i)], false);
 }
 
@@ -586,7 +586,7 @@ void PicturePane::ShowImgTemplates(const std::vector<std::string>& items, int in
 }
 
 void PicturePane::ShowStoredSettings() {
-  FrameSettings& s = doc_.Settings;
+  FrameSettings& s = doc_.Session.Settings;
   BtnZMCmd[1]->setText(s.View.ViewClickMode != 0 ? "ｸﾘｯｸ" : "ﾘｱﾙﾀｲﾑ");
   s.ImgSet.TxtZMAng = std::to_string(s.View.ViewClickAngle);
   s.ImgSet.TxtZMoff = std::to_string(s.View.ViewFitOffset);

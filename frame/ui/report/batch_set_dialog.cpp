@@ -10,14 +10,14 @@ namespace {
 
 batch::DialogBinding FrameBinding(FrameDoc& doc) {
   batch::DialogBinding b;
-  OutputFolders& f = doc.Settings.Folders;
+  OutputFolders& f = doc.Session.Settings.Folders;
   b.Folders = {&f.PdfDir, &f.BmpDir, &f.CsvDir, &f.HtmlDir};
   b.LogFolder = &f.BatchLogDir;
-  b.DataFolder = doc.Paths.DataDir;
-  b.DataTitle = doc.DataBaseName;
-  b.KeptOutputs = &doc.Settings.BatchSet.ChkOutPut;
-  b.SpreadsheetHidden = doc.Settings.OptionSet.ChkExcelNotDsp == 1;
-  b.Summary = &doc.Batch;
+  b.DataFolder = doc.Session.Paths.DataDir;
+  b.DataTitle = doc.Session.DataBaseName;
+  b.KeptOutputs = &doc.Session.Settings.BatchSet.ChkOutPut;
+  b.SpreadsheetHidden = doc.Session.Settings.OptionSet.ChkExcelNotDsp == 1;
+  b.Summary = &doc.Model.Batch;
   b.OpeningWidths = {450, 4700, 1035, 1200, 1200, 1200, 1200, 1200};
   b.ResetWidths = {450, 4700, 1035, 1200, 1200, 1200, 1200, 1000};
   return b;

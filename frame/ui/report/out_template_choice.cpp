@@ -11,22 +11,22 @@ namespace {
 report::OutTemplateBinding BindingOf(FrameDoc& doc) {
   report::OutTemplateBinding b;
   b.Folder = OutTemplateFolderOf(doc);
-  b.FolderComment = doc.Templates.TemplateDirName;
-  b.CurrentFile = [&doc] { return doc.Settings.OutTemplateName; };
+  b.FolderComment = doc.Session.Templates.TemplateDirName;
+  b.CurrentFile = [&doc] { return doc.Session.Settings.OutTemplateName; };
   b.Take = [&doc](const std::string& file, const std::string& title) -> std::optional<std::string> {
-    if (std::optional<std::string> failure = report::LoadOutTemplateFile(OutTemplateFolderOf(doc), file, doc.OutTemplateTable)) {
+    if (std::optional<std::string> failure = report::LoadOutTemplateFile(OutTemplateFolderOf(doc), file, doc.Session.OutTemplateTable)) {
       return failure;
     }
-    doc.Settings.OutTemplateName = file;
-    ApplyOutTemplate(doc.OutTemplateTable, doc.OutTemplate);
-    doc.OutTemplate.Title = title;
+    doc.Session.Settings.OutTemplateName = file;
+    ApplyOutTemplate(doc.Session.OutTemplateTable, doc.Session.OutTemplate);
+    doc.Session.OutTemplate.Title = title;
     return std::nullopt;
   };
   b.Keep = [&doc]() -> std::function<void()> {
-    return [&doc, name = doc.Settings.OutTemplateName, table = doc.OutTemplateTable, record = doc.OutTemplate] {
-      doc.Settings.OutTemplateName = name;
-      doc.OutTemplateTable = table;
-      doc.OutTemplate = record;
+    return [&doc, name = doc.Session.Settings.OutTemplateName, table = doc.Session.OutTemplateTable, record = doc.Session.OutTemplate] {
+      doc.Session.Settings.OutTemplateName = name;
+      doc.Session.OutTemplateTable = table;
+      doc.Session.OutTemplate = record;
     };
   };
   return b;

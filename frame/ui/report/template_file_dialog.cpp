@@ -13,22 +13,22 @@ const char* kTemplateEditorTitle = "出力テンプレート設定";
 }  // namespace
 
 report::OutTemplateFolder OutTemplateFolderOf(const FrameDoc& doc) {
-  return FrameOutTemplateFolder(doc.Templates.TemplateDir, doc.Build.OutTemplateExt, doc.Build.ProgramTag,
-                                doc.Build.WindowTitle);
+  return FrameOutTemplateFolder(doc.Session.Templates.TemplateDir, doc.Session.Build.OutTemplateExt, doc.Session.Build.ProgramTag,
+                                doc.Session.Build.WindowTitle);
 }
 
 std::optional<OutTemplateEditorValues> ReadTemplateForEditor(FrameDoc& doc, QWidget* parent) {
   const report::OutTemplateFolder folder = OutTemplateFolderOf(doc);
   const std::optional<report::ChosenOutTemplate> chosen =
-      report::ShowPreViewFileIO(folder, report::FileIoMode::Open, doc.Settings.OutTemplateName, {}, parent);
+      report::ShowPreViewFileIO(folder, report::FileIoMode::Open, doc.Session.Settings.OutTemplateName, {}, parent);
   if (!chosen || chosen->File.empty()) return std::nullopt;
-  if (const std::optional<std::string> failure = report::LoadOutTemplateFile(folder, chosen->File, doc.OutTemplateTable)) {
+  if (const std::optional<std::string> failure = report::LoadOutTemplateFile(folder, chosen->File, doc.Session.OutTemplateTable)) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, kTemplateEditorTitle,
                                        *failure));
     return std::nullopt;
   }
-  doc.Settings.OutTemplateName = chosen->File;
-  return EditorValuesFromTable(doc.OutTemplateTable);
+  doc.Session.Settings.OutTemplateName = chosen->File;
+  return EditorValuesFromTable(doc.Session.OutTemplateTable);
 }
 
 std::optional<std::string> SaveTemplateFromEditor(FrameDoc& doc, const OutTemplateEditorValues& values,
@@ -37,7 +37,7 @@ std::optional<std::string> SaveTemplateFromEditor(FrameDoc& doc, const OutTempla
     platform::MsgBox(
         platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, kTemplateEditorTitle, text));
   };
-  if (doc.Templates.TplReadOnly == 1) return std::nullopt;  // the editor offers no save then
+  if (doc.Session.Templates.TplReadOnly == 1) return std::nullopt;  // the editor offers no save then
   const std::string unsavable = UnsavableEditorText(values);
   if (!unsavable.empty()) {
     warn(unsavable + "に「,」や改行があるため保存できません．");
@@ -45,20 +45,20 @@ std::optional<std::string> SaveTemplateFromEditor(FrameDoc& doc, const OutTempla
   }
   const report::OutTemplateFolder folder = OutTemplateFolderOf(doc);
   const std::optional<report::ChosenOutTemplate> chosen =
-      report::ShowPreViewFileIO(folder, report::FileIoMode::Save, doc.Settings.OutTemplateName, doc.OutTemplate.Title, parent);
+      report::ShowPreViewFileIO(folder, report::FileIoMode::Save, doc.Session.Settings.OutTemplateName, doc.Session.OutTemplate.Title, parent);
   if (!chosen || chosen->File.empty()) return std::nullopt;
 
   OutTemplateEditorValues saved = values;
   saved.Title = chosen->Title;
-  OutTemplateTable table = doc.OutTemplateTable;
-  StoreEditorValues(saved, doc.Build.ProgramTag, table);
+  OutTemplateTable table = doc.Session.OutTemplateTable;
+  StoreEditorValues(saved, doc.Session.Build.ProgramTag, table);
   if (const std::optional<std::string> failure = report::SaveOutTemplateFile(folder, chosen->File, table)) {
     warn(*failure);
     return std::nullopt;
   }
-  doc.OutTemplateTable = std::move(table);
-  doc.Settings.OutTemplateName = chosen->File;
-  doc.OutTemplate.Title = chosen->Title;
+  doc.Session.OutTemplateTable = std::move(table);
+  doc.Session.Settings.OutTemplateName = chosen->File;
+  doc.Session.OutTemplate.Title = chosen->Title;
   return chosen->Title;
 }
 

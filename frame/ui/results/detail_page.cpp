@@ -54,8 +54,8 @@ DetailPage::DetailPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Res
   OptToriDspSide[0]->setChecked(true);
 
   MakeCopyButtons(page, 7, {4200, 900, 1095, 360});
-  GridNode2 = kit_.Make<FlexGrid>(page, "GridNode2", {120, 2640, 5175, 2895}, doc_.Grids.GridNode2);
-  GridForce2 = kit_.Make<FlexGrid>(page, "GridForce2", {120, 5640, 5175, 2895}, doc_.Grids.GridForce2);
+  GridNode2 = kit_.Make<FlexGrid>(page, "GridNode2", {120, 2640, 5175, 2895}, doc_.View.Grids.GridNode2);
+  GridForce2 = kit_.Make<FlexGrid>(page, "GridForce2", {120, 5640, 5175, 2895}, doc_.View.Grids.GridForce2);
   MakeNotice(page, 2, GridNode2);
 
   platform::OnChoose(this, ComboShosai, [this] { ComboShosai_Click(); });
@@ -75,21 +75,21 @@ void DetailPage::TabShosai_Click(int) {
 }
 
 void DetailPage::Dsp_Grid_Shosai() {
-  FillMemberDetail(doc_, doc_, doc_, TextOf(ComboShosai));
-  for (std::size_t i = 0; i < LblShosai.size(); ++i) SetCaption(LblShosai[i], doc_.ResultPages.LblShosai[i]);
+  FillMemberDetail(doc_.Model, doc_.Session, doc_.View, TextOf(ComboShosai));
+  for (std::size_t i = 0; i < LblShosai.size(); ++i) SetCaption(LblShosai[i], doc_.View.ResultPages.LblShosai[i]);
   host_.ShowResultNotice();
 }
 
 int DetailPage::ToriDspSide() const { return CheckedIndex(OptToriDspSide, 0); }
 
 void DetailPage::SelToriPlane() {
-  const bool redraw = SelectFramePlane(doc_, doc_.Settings, doc_, TextOf(ComboToriNode), ToriDspSide());
+  const bool redraw = SelectFramePlane(doc_.Model, doc_.Session.Settings, doc_.View, TextOf(ComboToriNode), ToriDspSide());
   host_.ShowResultNotice();
   if (redraw) host_.Dsp_Pic();
 }
 
 void DetailPage::ComboShosai_Click() {
-  doc_.ShosaiElemNo = ListNumberOfText(TextOf(ComboShosai));
+  doc_.View.ShosaiElemNo = ListNumberOfText(TextOf(ComboShosai));
   Dsp_Grid_Shosai();
   host_.Dsp_Pic();
 }
@@ -106,11 +106,11 @@ void DetailPage::StartAgain(int elemCount, int nodeCount) {
 
 void DetailPage::StartAgain(const std::vector<std::string>& elems, const std::vector<std::string>& nodes) {
   platform::SetComboItems(ComboShosai, elems);
-  for (platform::FlexGridModel* grid : {&doc_.Grids.GridNode2, &doc_.Grids.GridForce2}) {
+  for (platform::FlexGridModel* grid : {&doc_.View.Grids.GridNode2, &doc_.View.Grids.GridForce2}) {
     grid->SetRows(grid->FixedRows());
   }
   for (QLabel* label : LblShosai) label->clear();
-  doc_.ShosaiElemNo = 0;
+  doc_.View.ShosaiElemNo = 0;
   platform::SetComboItems(ComboToriNode, nodes);
   // The choosers show nothing until the user chooses: the member view and
   // the frame plane start from no member and no node.

@@ -45,7 +45,7 @@ ForceResultPage::ForceResultPage(QWidget* page, platform::FormKit& kit, FrameDoc
   ChkForceImg = kit_.Make<platform::CheckBox>(page, "ChkForceImg", {120, 2280, 2700, 240}, kHighlightCaption);
   ChkShousai = kit_.Make<platform::CheckBox>(page, "ChkShousai", {2880, 2280, 1320, 240}, "詳細表示");
   MakeCopyButtons(page, 6, {4200, 480, 1095, 360});
-  GridForce = kit_.Make<FlexGrid>(page, "GridForce", {120, 2520, 5175, 5880}, doc_.Grids.GridForce);
+  GridForce = kit_.Make<FlexGrid>(page, "GridForce", {120, 2520, 5175, 5880}, doc_.View.Grids.GridForce);
   MakeNotice(page, 1, GridForce);
   Frame1[9] = kit_.Make<QGroupBox>(page, IndexedName("Frame1", 9), {5400, 480, 5535, 1920}, "カラム幅テンプレート");
   QWidget* templates = kit_.OptionGroup(Frame1[9], {0, 0, 5535, 1920});
@@ -71,23 +71,23 @@ ForceResultPage::ForceResultPage(QWidget* page, platform::FormKit& kit, FrameDoc
 }
 
 void ForceResultPage::ChkForceImg_Click() {
-  ApplyHighlightBox(ChkForceImg, nullptr, GridForce, doc_.Settings.MainPage.ChkForceImg, doc_.ForceSelElemNo);
+  ApplyHighlightBox(ChkForceImg, nullptr, GridForce, doc_.Session.Settings.MainPage.ChkForceImg, doc_.View.ForceSelElemNo);
   host_.Dsp_Pic();
 }
 
 void ForceResultPage::ChkShousai_Click() {
-  doc_.Settings.MainPage.ChkShousai = platform::BoxValue(ChkShousai);
+  doc_.Session.Settings.MainPage.ChkShousai = platform::BoxValue(ChkShousai);
   host_.DspResultGrid();
   host_.SelToriPlane();
-  SelGridForceRow(doc_.ForceSelElemNo);
+  SelGridForceRow(doc_.View.ForceSelElemNo);
 }
 
 void ForceResultPage::GridForce_Click() {
-  if (ClickMemberRow(GridForce, ChkForceImg, doc_.ForceSelElemNo)) host_.Dsp_Pic();
+  if (ClickMemberRow(GridForce, ChkForceImg, doc_.View.ForceSelElemNo)) host_.Dsp_Pic();
 }
 
 void ForceResultPage::SelGridForceRow(int elem) {
-  if (JumpToMember(GridForce, ChkForceImg, doc_.ForceSelElemNo, elem)) GridForce_Click();
+  if (JumpToMember(GridForce, ChkForceImg, doc_.View.ForceSelElemNo, elem)) GridForce_Click();
 }
 
 void ForceResultPage::LblMaxResultENo_Click(int Index) {
@@ -95,7 +95,7 @@ void ForceResultPage::LblMaxResultENo_Click(int Index) {
 }
 
 void ForceResultPage::ShowMaxima() {
-  const ResultView& v = doc_.ResultPages;
+  const ResultView& v = doc_.View.ResultPages;
   for (std::size_t i = 0; i < LblMaxResult.size(); ++i) {
     SetCaption(LblMaxResult[i], v.LblMaxResult[i]);
     SetCaption(LblMaxResultENo[i], v.LblMaxResultENo[i]);
@@ -132,15 +132,15 @@ void ForceResultPage::BtnTplResColSave_Click(int Index) {
     return;
   }
   TemplateColumnWidths widths{};
-  for (int c = 0; c < kColumnTemplateColumns; ++c) widths[static_cast<std::size_t>(c)] = doc_.Grids.GridForce.ColWidth(c);
+  for (int c = 0; c < kColumnTemplateColumns; ++c) widths[static_cast<std::size_t>(c)] = doc_.View.Grids.GridForce.ColWidth(c);
   try {
-    WriteColumnTemplate(ColumnTemplatePath(doc_.Templates.TemplateDir, n), title, widths);
+    WriteColumnTemplate(ColumnTemplatePath(doc_.Session.Templates.TemplateDir, n), title, widths);
   } catch (const std::exception&) {
     platform::MsgBox(column_widths::SaveFailedMessage());
     return;
   }
-  doc_.TemplateTitles.ResColTplTitles[n] = title;
-  doc_.TemplateTitles.OptResColReadEnabled[i] = true;
+  doc_.Session.TemplateTitles.ResColTplTitles[n] = title;
+  doc_.Session.TemplateTitles.OptResColReadEnabled[i] = true;
   OptResColRead[i]->setEnabled(true);
   if (!OptResColRead[i]->isChecked()) {
     OptResColRead[i]->setChecked(true);
@@ -153,7 +153,7 @@ void ForceResultPage::OptResColRead_Click(int Index) {
   if (Index < 0 || Index >= kTemplateCount) return;
   ColumnTemplateRead read;
   try {
-    read = ReadColumnTemplate(ColumnTemplatePath(doc_.Templates.TemplateDir, Index + 1));
+    read = ReadColumnTemplate(ColumnTemplatePath(doc_.Session.Templates.TemplateDir, Index + 1));
   } catch (const std::exception& e) {
     // A file that is there but cannot be read changes nothing.
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "カラム幅テンプレート",
@@ -164,14 +164,14 @@ void ForceResultPage::OptResColRead_Click(int Index) {
   if (read.Template) {
     TxtTplResColCom[static_cast<std::size_t>(Index)]->setText(QString::fromStdString(read.Template->Title));
     for (int c = 0; c < kColumnTemplateColumns; ++c) {
-      doc_.Grids.GridForce.SetColWidth(c, read.Template->Widths[static_cast<std::size_t>(c)]);
+      doc_.View.Grids.GridForce.SetColWidth(c, read.Template->Widths[static_cast<std::size_t>(c)]);
     }
   }
   host_.FocusPicture();
 }
 
 void ForceResultPage::ShowStoredSwitches() {
-  const MainPageSettings& page = doc_.Settings.MainPage;
+  const MainPageSettings& page = doc_.Session.Settings.MainPage;
   ChkShousai->setChecked(page.ChkShousai != 0);
   ChkForceImg->setChecked(page.ChkForceImg != 0);
 }

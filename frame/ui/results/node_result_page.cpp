@@ -28,7 +28,7 @@ NodeResultPage::NodeResultPage(QWidget* page, platform::FormKit& kit, FrameDoc& 
                                {1620, 960, 1020, 240}};
   for (int i = 0; i < 4; ++i) {
     const TwipsRect& v = valueAt[i];
-    deltaMaxTitles_[i] = kit_.MakeLabel(page, QString::fromStdString(doc_.ResultPages.DeltaMaxTitles[i]),
+    deltaMaxTitles_[i] = kit_.MakeLabel(page, QString::fromStdString(doc_.View.ResultPages.DeltaMaxTitles[i]),
                                         {v.Left - 1500, v.Top, 1440, v.Height});
     LblDeltaMax[i] = kit_.Make<QLabel>(page, IndexedName("LblDeltaMax", i), v, "");
   }
@@ -36,13 +36,13 @@ NodeResultPage::NodeResultPage(QWidget* page, platform::FormKit& kit, FrameDoc& 
   LblJuryo = kit_.Make<QLabel>(page, "LblJuryo", {4200, 480, 1095, 240}, "");
   ChkNodeImg = kit_.Make<platform::CheckBox>(page, "ChkNodeImg", {120, 1200, 2700, 240}, kHighlightCaption);
   MakeCopyButtons(page, 5, {4200, 960, 1095, 360});
-  GridNode = kit_.Make<FlexGrid>(page, "GridNode", {120, kGridNodeTop, 5175, 6720}, doc_.Grids.GridNode);
+  GridNode = kit_.Make<FlexGrid>(page, "GridNode", {120, kGridNodeTop, 5175, 6720}, doc_.View.Grids.GridNode);
   MakeNotice(page, 0, GridNode);
   FrmSetuLoad = kit_.Make<QGroupBox>(page, "FrmSetuLoad", {120, kGridNodeTop + 6720 + 120, 5175, 2055},
                                      "接合節点伝達力・伝達モーメント");
   ChkSetuLoadImg =
       kit_.Make<platform::CheckBox>(FrmSetuLoad, "ChkSetuLoadImg", {2850, 0, 2325, 240}, kHighlightCaption);
-  GridSetuLoad = kit_.Make<FlexGrid>(FrmSetuLoad, "GridSetuLoad", {0, 240, 5175, 1800}, doc_.Grids.GridSetuLoad);
+  GridSetuLoad = kit_.Make<FlexGrid>(FrmSetuLoad, "GridSetuLoad", {0, 240, 5175, 1800}, doc_.View.Grids.GridSetuLoad);
   FrmSetuLoad->hide();
 
   platform::OnCheck(this, ChkNodeImg, [this] { ChkNodeImg_Click(); });
@@ -54,20 +54,20 @@ NodeResultPage::NodeResultPage(QWidget* page, platform::FormKit& kit, FrameDoc& 
 }
 
 void NodeResultPage::ChkNodeImg_Click() {
-  ApplyHighlightBox(ChkNodeImg, ChkSetuLoadImg, GridNode, doc_.Settings.MainPage.ChkNodeImg,
-                    doc_.ResultPages.Sel.selNodeNo);
+  ApplyHighlightBox(ChkNodeImg, ChkSetuLoadImg, GridNode, doc_.Session.Settings.MainPage.ChkNodeImg,
+                    doc_.View.ResultPages.Sel.selNodeNo);
   host_.Dsp_Pic();
 }
 
 void NodeResultPage::ChkSetuLoadImg_Click() {
-  ApplyHighlightBox(ChkSetuLoadImg, ChkNodeImg, GridSetuLoad, doc_.ResultPages.Sel.setuLoadImgOn,
-                    doc_.ResultPages.Sel.selSetuNodeNo);
+  ApplyHighlightBox(ChkSetuLoadImg, ChkNodeImg, GridSetuLoad, doc_.View.ResultPages.Sel.setuLoadImgOn,
+                    doc_.View.ResultPages.Sel.selSetuNodeNo);
   host_.Dsp_Pic();
 }
 
 void NodeResultPage::GridNode_Click() {
   FlexGridModel& grid = GridNode->Model();
-  doc_.ResultPages.Sel.selNodeNo = grid.Row() >= grid.FixedRows() && grid.Row() < grid.Rows()
+  doc_.View.ResultPages.Sel.selNodeNo = grid.Row() >= grid.FixedRows() && grid.Row() < grid.Rows()
                                        ? NodeNumberOfLabel(grid.TextMatrix(grid.Row(), 0))
                                        : 0;
   if (!ChkNodeImg->isChecked()) return;
@@ -77,22 +77,22 @@ void NodeResultPage::GridNode_Click() {
 
 void NodeResultPage::GridSetuLoad_Click() {
   FlexGridModel& grid = GridSetuLoad->Model();
-  doc_.ResultPages.Sel.selSetuNodeNo = RowNumber(grid, grid.Row());
+  doc_.View.ResultPages.Sel.selSetuNodeNo = RowNumber(grid, grid.Row());
   if (!ChkSetuLoadImg->isChecked()) return;
   SelectRowsAcross(grid, grid.Row());
   host_.Dsp_Pic();
 }
 
 void NodeResultPage::ShowMaxima() {
-  const ResultView& v = doc_.ResultPages;
+  const ResultView& v = doc_.View.ResultPages;
   for (std::size_t i = 0; i < LblDeltaMax.size(); ++i) {
     SetCaption(deltaMaxTitles_[i], v.DeltaMaxTitles[i]);
     SetCaption(LblDeltaMax[i], v.LblDeltaMax[i]);
   }
 }
 
-void NodeResultPage::ShowTotalMass() { SetCaption(LblJuryo, doc_.Picture.LblJuryo); }
+void NodeResultPage::ShowTotalMass() { SetCaption(LblJuryo, doc_.View.Picture.LblJuryo); }
 
-void NodeResultPage::ShowStoredSwitches() { ChkNodeImg->setChecked(doc_.Settings.MainPage.ChkNodeImg != 0); }
+void NodeResultPage::ShowStoredSwitches() { ChkNodeImg->setChecked(doc_.Session.Settings.MainPage.ChkNodeImg != 0); }
 
 }  // namespace frame

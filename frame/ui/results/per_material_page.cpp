@@ -87,7 +87,7 @@ PerMaterialPage::PerMaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc
 
   ChkForce3Img = kit_.Make<platform::CheckBox>(page, "ChkForce3Img", {120, 4560, 2700, 300}, kHighlightCaption);
   ChkZaiBetuImg = kit_.Make<platform::CheckBox>(page, "ChkZaiBetuImg", {2880, 4560, 2400, 300}, "選択材料の強調表示");
-  GridForce3 = kit_.Make<FlexGrid>(page, "GridForce3", {120, 4920, 5175, 3600}, doc_.Grids.GridForce3);
+  GridForce3 = kit_.Make<FlexGrid>(page, "GridForce3", {120, 4920, 5175, 3600}, doc_.View.Grids.GridForce3);
   MakeNotice(page, 3, GridForce3);
 
   platform::OnChoose(this, ComboZaiBetu, [this] { ComboZaiBetu_Click(); });
@@ -98,18 +98,18 @@ PerMaterialPage::PerMaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc
 }
 
 void PerMaterialPage::ShowMaterialLabels() {
-  const ResultView& v = doc_.ResultPages;
+  const ResultView& v = doc_.View.ResultPages;
   for (std::size_t i = 0; i < LblZaiBetu.size(); ++i) SetCaption(LblZaiBetu[i], v.LblZaiBetu[i]);
   for (std::size_t i = 0; i < LblZaiBetuEno.size(); ++i) SetCaption(LblZaiBetuEno[i], v.LblZaiBetuEno[i]);
   for (std::size_t i = 0; i < zaiBetuTitles_.size(); ++i) SetCaption(zaiBetuTitles_[i], v.ZaiBetuTitles[i]);
 }
 
 void PerMaterialPage::ComboZaiBetu_Click() {
-  ResultSelection& sel = doc_.ResultPages.Sel;
+  ResultSelection& sel = doc_.View.ResultPages.Sel;
   sel.selZaiNo = ListNumberOfText(TextOf(ComboZaiBetu));
   if (sel.selZaiNo > 0) {
-    FillMaterialResultGrid(doc_, doc_, doc_, sel.selZaiNo);
-    FillMaterialCaptions(doc_, doc_.ResultPages, sel.selZaiNo);
+    FillMaterialResultGrid(doc_.Model, doc_.Session, doc_.View, sel.selZaiNo);
+    FillMaterialCaptions(doc_.Model, doc_.View.ResultPages, sel.selZaiNo);
     ShowMaterialLabels();
     host_.ShowResultNotice();
     host_.FocusPicture();
@@ -120,24 +120,24 @@ void PerMaterialPage::ComboZaiBetu_Click() {
 }
 
 void PerMaterialPage::ChkForce3Img_Click() {
-  ApplyHighlightBox(ChkForce3Img, nullptr, GridForce3, doc_.Settings.MainPage.ChkForce3Img,
-                    doc_.ResultPages.Sel.selForce3ElemNo);
+  ApplyHighlightBox(ChkForce3Img, nullptr, GridForce3, doc_.Session.Settings.MainPage.ChkForce3Img,
+                    doc_.View.ResultPages.Sel.selForce3ElemNo);
   host_.Dsp_Pic();
 }
 
 void PerMaterialPage::ChkZaiBetuImg_Click() { host_.Dsp_Pic(); }
 
 void PerMaterialPage::GridForce3_Click() {
-  if (ClickMemberRow(GridForce3, ChkForce3Img, doc_.ResultPages.Sel.selForce3ElemNo)) host_.Dsp_Pic();
+  if (ClickMemberRow(GridForce3, ChkForce3Img, doc_.View.ResultPages.Sel.selForce3ElemNo)) host_.Dsp_Pic();
 }
 
 void PerMaterialPage::SelGridForce3Row(int elem) {
-  if (JumpToMember(GridForce3, ChkForce3Img, doc_.ResultPages.Sel.selForce3ElemNo, elem)) GridForce3_Click();
+  if (JumpToMember(GridForce3, ChkForce3Img, doc_.View.ResultPages.Sel.selForce3ElemNo, elem)) GridForce3_Click();
 }
 
 void PerMaterialPage::LblZaiBetuEno_Click(int Index) {
   const QLabel* label = LblZaiBetuEno.at(static_cast<std::size_t>(Index));
-  ShowOneDiagram(doc_.Settings.ImgSet, Index);
+  ShowOneDiagram(doc_.Session.Settings.ImgSet, Index);
   SelGridForce3Row(ListNumberOfText(label->text().toStdString()));
 }
 
@@ -149,7 +149,7 @@ void PerMaterialPage::ShowMaterials(const std::vector<std::string>& materials) {
 
 void PerMaterialPage::ShowNoMaterial() {
   ShowMaterials({});
-  ResultView& v = doc_.ResultPages;
+  ResultView& v = doc_.View.ResultPages;
   v.Sel.selZaiNo = 0;
   v.LblZaiBetu.fill("");
   v.LblZaiBetuEno.fill("");
@@ -158,6 +158,6 @@ void PerMaterialPage::ShowNoMaterial() {
   ShowMaterialLabels();
 }
 
-void PerMaterialPage::ShowStoredSwitches() { ChkForce3Img->setChecked(doc_.Settings.MainPage.ChkForce3Img != 0); }
+void PerMaterialPage::ShowStoredSwitches() { ChkForce3Img->setChecked(doc_.Session.Settings.MainPage.ChkForce3Img != 0); }
 
 }  // namespace frame

@@ -119,7 +119,7 @@ ResultPages::ResultPages(QWidget* resultPage, QWidget* takeOffPage, platform::Fo
 void ResultPages::BtnColWid_Click(int Index) {
   if (Index < 0 || Index > 4) return;
   const bool gridLine = Detail().TabShosai->currentIndex() != 0;
-  ResetResultColumns(doc_.Grids, static_cast<ResultColumnsPage>(Index), gridLine);
+  ResetResultColumns(doc_.View.Grids, static_cast<ResultColumnsPage>(Index), gridLine);
   switch (static_cast<ResultColumnsPage>(Index)) {
     case ResultColumnsPage::Members:
       for (QRadioButton* option : Force().OptResColRead) {
@@ -150,20 +150,20 @@ void ResultPages::TabPost_Click(int PreviousTab) {
     // The element selected on the force page is shown in detail; the list
     // entry's own handler fills the detail grids. An element the list does
     // not hold leaves the list as it is, and its element is the one shown.
-    const int entry = doc_.ForceSelElemNo - 1;
-    if (PreviousTab == kForcePage && doc_.ForceSelElemNo > 0 && entry < detail.ComboShosai->count()) {
-      doc_.ShosaiElemNo = doc_.ForceSelElemNo;
+    const int entry = doc_.View.ForceSelElemNo - 1;
+    if (PreviousTab == kForcePage && doc_.View.ForceSelElemNo > 0 && entry < detail.ComboShosai->count()) {
+      doc_.View.ShosaiElemNo = doc_.View.ForceSelElemNo;
       detail.ComboShosai->setCurrentIndex(entry);
     } else {
-      doc_.ShosaiElemNo = detail.ShownElement();
+      doc_.View.ShosaiElemNo = detail.ShownElement();
     }
     CopyForceWidthsToDetail(force, detail.GridForce2->Model());
   }
 
-  if (shown == kForcePage && PreviousTab == kDetailPage && doc_.ShosaiElemNo > 0) {
+  if (shown == kForcePage && PreviousTab == kDetailPage && doc_.View.ShosaiElemNo > 0) {
     // Back on the force page, the element of the detail page is selected.
-    doc_.ForceSelElemNo = doc_.ShosaiElemNo;
-    if (const int row = ForceRowOfElement(force, doc_.ShosaiElemNo); row > 0) {
+    doc_.View.ForceSelElemNo = doc_.View.ShosaiElemNo;
+    if (const int row = ForceRowOfElement(force, doc_.View.ShosaiElemNo); row > 0) {
       force.SetRow(row);
       force.SetTopRow(row);
     }
@@ -179,7 +179,7 @@ void ResultPages::TabPost_Click(int PreviousTab) {
 }
 
 void ResultPages::DspResultGrid() {
-  FillResultGrids(doc_, doc_, doc_);
+  FillResultGrids(doc_.Model, doc_.Session, doc_.View);
   Node().ShowMaxima();
   Force().ShowMaxima();
   ShowResultNotice();
@@ -188,12 +188,12 @@ void ResultPages::DspResultGrid() {
 }
 
 void ResultPages::ForgetResults(int elemCount, int nodeCount) {
-  ResultView& v = doc_.ResultPages;
+  ResultView& v = doc_.View.ResultPages;
   v.Shuukei = ShuukeiData{};
   ResultSelection& sel = v.Sel;
   sel.selNodeNo = sel.selSetuNodeNo = sel.selForce3ElemNo = 0;
-  doc_.ForceSelElemNo = 0;
-  doc_.Picture.LblJuryo.clear();
+  doc_.View.ForceSelElemNo = 0;
+  doc_.View.Picture.LblJuryo.clear();
   Detail().StartAgain(elemCount, nodeCount);
   PerMaterial().ShowNoMaterial();
   Node().ShowTotalMass();
@@ -206,7 +206,7 @@ void ResultPages::ShowResultNotice() {
   const std::array<ResultPage*, 4> pages{pages_.Node.get(), pages_.Force.get(), pages_.Detail.get(),
                                          pages_.PerMaterial.get()};
   for (std::size_t page = 0; page < pages.size(); ++page) {
-    pages[page]->ShowNotice(QString::fromStdString(ResultPageNotice(doc_.ResultPages, static_cast<int>(page))));
+    pages[page]->ShowNotice(QString::fromStdString(ResultPageNotice(doc_.View.ResultPages, static_cast<int>(page))));
   }
 }
 
@@ -238,8 +238,8 @@ void ResultPages::GridForce3_MouseDown(int Button, int, double, double) { ShowRe
 void ResultPages::mnuResCopy_Click() {
   CopyTextToClipboard(
       [this] {
-        const platform::FlexGridModel* grid = PopupCopyGrid(doc_.Grids, ResultPopupGrid);
-        return grid != nullptr ? PopupCopyText(doc_.Grids, ResultPopupGrid, grid->Row(), grid->RowSel())
+        const platform::FlexGridModel* grid = PopupCopyGrid(doc_.View.Grids, ResultPopupGrid);
+        return grid != nullptr ? PopupCopyText(doc_.View.Grids, ResultPopupGrid, grid->Row(), grid->RowSel())
                                : std::string();
       },
       "コピー");

@@ -46,7 +46,7 @@ TakeOffPage::TakeOffPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, R
   TxtSumYuko = kit_.Make<QLineEdit>(units, "TxtSumYuko", {1080, 990, 600, 330});
   TxtSumYuko->setText("4");
   (new NumberBoxKeys(0, this))->Watch(TxtSumYuko);  // digits only
-  GridShuukei = kit_.Make<platform::FlexGrid>(page, "GridShuukei", {120, 1920, 5415, 6855}, doc_.Grids.GridShuukei);
+  GridShuukei = kit_.Make<platform::FlexGrid>(page, "GridShuukei", {120, 1920, 5415, 6855}, doc_.View.Grids.GridShuukei);
 
   platform::OnSelect(this, OptShuukei, [this](int i) { OptShuukei_Click(i); });
   platform::OnCheck(this, ChkSumSoukei, [this] { ChkSumSoukei_Click(); });
@@ -56,7 +56,7 @@ TakeOffPage::TakeOffPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, R
 }
 
 void TakeOffPage::ChkShuukeiData() {
-  CheckTakeOffData(doc_, doc_.Settings.MainPage, doc_,
+  CheckTakeOffData(doc_.Model, doc_.Session.Settings.MainPage, doc_.View,
                    [](const platform::MsgShown& box) { return platform::MsgBox(box); });
 }
 
@@ -67,7 +67,7 @@ void TakeOffPage::DspShuukeiGrid() {
   choices.LengthUnit = ComboSumLen->currentIndex();
   choices.MassUnit = ComboSumJuryo->currentIndex();
   choices.Digits = TxtSumYuko->text().toStdString();
-  FillTakeOffGrid(doc_, doc_.Settings.MainPage, doc_, choices);
+  FillTakeOffGrid(doc_.Model, doc_.Session.Settings.MainPage, doc_.View, choices);
 }
 
 void TakeOffPage::ChkSumSoukei_Click() { DspShuukeiGrid(); }
@@ -77,7 +77,7 @@ void TakeOffPage::OptShuukei_Click(int) { DspShuukeiGrid(); }
 void TakeOffPage::TxtSumYuko_Change() { DspShuukeiGrid(); }
 
 void TakeOffPage::ShowStoredSettings() {
-  const MainPageSettings& page = doc_.Settings.MainPage;
+  const MainPageSettings& page = doc_.Session.Settings.MainPage;
   if (page.OptShuukei >= 0 && page.OptShuukei < 3) OptShuukei[page.OptShuukei]->setChecked(true);
   ChkSumSoukei->setChecked(page.ChkSumSoukei != 0);
   ComboSumLen->setCurrentIndex(page.ComboSumLen);

@@ -13,10 +13,10 @@ std::optional<BmpSizeAnswer> ShowBmpSizeSetDialog(const BmpSizeSettings& current
 
 bool RunBmpSizeSet(FrameDoc& doc, bool excelMode, QWidget* parent) {
   const std::optional<BmpSizeAnswer> answer = ShowBmpSizeSetDialog(
-      doc.Settings.BmpSizeSet, excelMode, doc.Templates.TemplateDir, doc.Templates.TplReadOnly == 1, parent);
+      doc.Session.Settings.BmpSizeSet, excelMode, doc.Session.Templates.TemplateDir, doc.Session.Templates.TplReadOnly == 1, parent);
   if (!answer) return false;
-  doc.Settings.BmpSizeSet = answer->Size;
-  if (answer->ExcelPastePicture) doc.Settings.OptionSet.ChkExlImgPaste = *answer->ExcelPastePicture;
+  doc.Session.Settings.BmpSizeSet = answer->Size;
+  if (answer->ExcelPastePicture) doc.Session.Settings.OptionSet.ChkExlImgPaste = *answer->ExcelPastePicture;
   return true;
 }
 

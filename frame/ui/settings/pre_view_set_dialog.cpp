@@ -504,7 +504,7 @@ PreViewSetClosing ShowPreViewSetDialog(const OutTemplateEditorValues& shown, con
 namespace {
 
 PreViewSetOptions OptionsFor(const FrameDoc& doc, bool fromSettingsMenu) {
-  return {fromSettingsMenu, doc.Templates.TplReadOnly == 1, doc.ClcSet.ChkCompStress == 1};
+  return {fromSettingsMenu, doc.Session.Templates.TplReadOnly == 1, doc.Model.ClcSet.ChkCompStress == 1};
 }
 
 PreViewSetFiles FilesFor(FrameDoc& doc) {
@@ -519,30 +519,30 @@ PreViewSetFiles FilesFor(FrameDoc& doc) {
 }  // namespace
 
 std::unique_ptr<OutputTemplateEditor> NewPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidget* parent) {
-  return std::make_unique<OutputTemplateEditor>(EditorValuesFromRecord(doc.OutTemplate, doc.OutTemplateTable),
+  return std::make_unique<OutputTemplateEditor>(EditorValuesFromRecord(doc.Session.OutTemplate, doc.Session.OutTemplateTable),
                                       OptionsFor(doc, fromSettingsMenu), FilesFor(doc), parent);
 }
 
 TemplateEditorOutcome RunPreViewSet(FrameDoc& doc, bool fromSettingsMenu, QWidget* parent) {
   // A template read into the editor becomes the current one; the editor
   // closed without OK or a save puts the one before back.
-  const std::string name = doc.Settings.OutTemplateName;
-  const OutTemplateTable table = doc.OutTemplateTable;
+  const std::string name = doc.Session.Settings.OutTemplateName;
+  const OutTemplateTable table = doc.Session.OutTemplateTable;
   const PreViewSetOptions options = OptionsFor(doc, fromSettingsMenu);
   const PreViewSetClosing closing =
-      ShowPreViewSetDialog(EditorValuesFromRecord(doc.OutTemplate, doc.OutTemplateTable), options,
+      ShowPreViewSetDialog(EditorValuesFromRecord(doc.Session.OutTemplate, doc.Session.OutTemplateTable), options,
                            FilesFor(doc), parent);
   if (closing.Applied) {
-    CommitPreViewSet(*closing.Applied, doc.OutTemplate);
+    CommitPreViewSet(*closing.Applied, doc.Session.OutTemplate);
     return TemplateEditorOutcome::Applied;
   }
   if (closing.DialogResult == 1) {
     // The saved template is the current one, and in force.
-    ApplyOutTemplate(doc.OutTemplateTable, doc.OutTemplate);
+    ApplyOutTemplate(doc.Session.OutTemplateTable, doc.Session.OutTemplate);
     return TemplateEditorOutcome::Saved;
   }
-  doc.Settings.OutTemplateName = name;
-  doc.OutTemplateTable = table;
+  doc.Session.Settings.OutTemplateName = name;
+  doc.Session.OutTemplateTable = table;
   return TemplateEditorOutcome::Cancelled;
 }
 

@@ -24,12 +24,12 @@ struct Model {
   AnalysisRunState run;
 
   Model() {
-    doc.Model.Units.Force = 0;
-    doc.Model.Units.Length = 0;
+    doc.Model.Model.Units.Force = 0;
+    doc.Model.Model.Units.Length = 0;
     in.divisions = 1;
     in.linkOffset = 10;
   }
-  ModelTables& m() { return doc.Model; }
+  ModelTables& m() { return doc.Model.Model; }
   int Node(double x, double y, double z, const char* kind = "自由") {
     const int i = ++m().Nodes.Count;
     m().Nodes.Rec[i] = NodeRecord{};
@@ -56,7 +56,7 @@ struct Model {
     r.ReferenceFrame = frame;
     return j;
   }
-  bool Build() { return BuildAnalysisModel(doc.Model, in, state, an, run); }
+  bool Build() { return BuildAnalysisModel(doc.Model.Model, in, state, an, run); }
   std::array<double, 3> At(int node) const {
     const auto k = static_cast<std::size_t>(node);
     return {an.anNodeX.at(k), an.anNodeY.at(k), an.anNodeZ.at(k)};

@@ -29,7 +29,7 @@ struct Loaded {
     in.divisions = 1;
     in.linkOffset = 10;
   }
-  ModelTables& m() { return doc.Model; }
+  ModelTables& m() { return doc.Model.Model; }
   PatternLoads& loads() { return m().PLoadWork.Loads; }
   int Node(double x, double y, double z, double mass = 0) {
     const int i = ++m().Nodes.Count;
@@ -51,7 +51,7 @@ struct Loaded {
     loads().TrapNodes[t] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b)};
     loads().TrapValues[t] = q;
   }
-  void Build() { ASSERT_TRUE(BuildAnalysisModel(doc.Model, in, state, an, run)); }
+  void Build() { ASSERT_TRUE(BuildAnalysisModel(doc.Model.Model, in, state, an, run)); }
   double F(int node, int c) const {
     return an.anNodeLoad.at(static_cast<std::size_t>(node)).at(static_cast<std::size_t>(c));
   }
@@ -257,7 +257,7 @@ TEST(AnalysisLoads, TrapezoidOnNodeZeroIsRefused) {
   md.Node(0, 0, 0);
   md.Node(1000, 0, 0);
   md.Trapezoid(0, 2, {0, 0, -1, 0, 0, -1});
-  EXPECT_THROW(BuildAnalysisModel(md.doc.Model, md.in, md.state, md.an, md.run), std::out_of_range);
+  EXPECT_THROW(BuildAnalysisModel(md.doc.Model.Model, md.in, md.state, md.an, md.run), std::out_of_range);
 }
 
 }  // namespace

@@ -55,10 +55,10 @@ class Frame {
     Material(1, kSection, 0);
   }
 
-  ModelTables& Model() { return doc.Model; }
-  int Pattern() const { return doc.Model.Patterns.Current; }
-  double Ff() const { return ForceFactor(doc.Model.Units.Force); }   // force units per kgf
-  double Lf() const { return LengthFactor(doc.Model.Units.Length); }  // length units per mm
+  ModelTables& Model() { return doc.Model.Model; }
+  int Pattern() const { return doc.Model.Model.Patterns.Current; }
+  double Ff() const { return ForceFactor(doc.Model.Model.Units.Force); }   // force units per kgf
+  double Lf() const { return LengthFactor(doc.Model.Model.Units.Length); }  // length units per mm
   // Conversions of physical kgf/mm values into the model units.
   double Len(double mm) const { return mm * Lf(); }
   double Force(double kgf) const { return kgf * Ff(); }
@@ -109,7 +109,7 @@ class Frame {
     ModelTables& m = Model();
     m.PLoadWork.Loads = Loads();
     m.PLoadWork.InclinedBasis = m.Patterns.Rec[Pattern()].InclinedBasis;
-    const CalcDataCheck check = CheckCalcData(m, doc.ClcSet);
+    const CalcDataCheck check = CheckCalcData(m, doc.Model.ClcSet);
     if (!check.Passed) {
       ADD_FAILURE() << "refused: " << check.Refusal.text;
       return false;
@@ -117,22 +117,22 @@ class Frame {
     run.runStopFlag = 0;
     run.runDispLimit = DisplacementLimit(m.Units.Length);
     in = MakeCalcInputs(m, check, DivisionsInUse(static_cast<std::int16_t>(divisions)));
-    Calc_Zenk_Model(doc, run, in, state, {});
+    Calc_Zenk_Model(doc.Model, run, in, state, {});
     return true;
   }
-  bool Solved() const { return doc.Model.Patterns.Rec[Pattern()].Solved == 1; }
+  bool Solved() const { return doc.Model.Model.Patterns.Rec[Pattern()].Solved == 1; }
 
   const NodeResult& NodeRes(int node) const {
-    return doc.Results.NodeAt(Pattern(), doc.Analysis.anRenumNew.at(static_cast<std::size_t>(node)));
+    return doc.Model.Results.NodeAt(Pattern(), doc.Model.Analysis.anRenumNew.at(static_cast<std::size_t>(node)));
   }
-  const ElemEndResult& End(int elem, int end) const { return doc.Results.ElemAt(Pattern(), elem, end); }
+  const ElemEndResult& End(int elem, int end) const { return doc.Model.Results.ElemAt(Pattern(), elem, end); }
   // Analysis node of segment point k (0..n) of a member cut into n segments
   // whose segment nodes come first (members cut in member order).
   int SegmentNode(int member, int k, int n) const {
-    const ElemRecord& el = doc.Model.Elems.Rec[member];
+    const ElemRecord& el = doc.Model.Model.Elems.Rec[member];
     if (k == 0) return el.StartNode;
     if (k == n) return el.EndNode;
-    return doc.Model.Nodes.Count + (member - 1) * (n - 1) + k;
+    return doc.Model.Model.Nodes.Count + (member - 1) * (n - 1) + k;
   }
 
   FrameDoc doc;
@@ -634,7 +634,7 @@ TEST(ClosedForm, PinJointSharesTheLoad) {
   ExpectRel(f.NodeRes(4).Reaction[5], P * L / 2, 1e-6, "My at node 4");
   ExpectNear(f.End(4, 2).EndForce[5], 0, P * L, 1e-6, "no moment through the pin (member 1)");
   ExpectNear(f.End(5, 1).EndForce[5], 0, P * L, 1e-6, "no moment through the pin (member 2)");
-  EXPECT_EQ(f.doc.Analysis.anNodeCount, 4 + 2 * 3);  // links dropped from the count
+  EXPECT_EQ(f.doc.Model.Analysis.anNodeCount, 4 + 2 * 3);  // links dropped from the count
 }
 
 // ---------------------------------------------------------------------------
@@ -715,8 +715,8 @@ TEST(ClosedForm, TensionOnlyBracePanel) {
   const int p = f.Pattern();
   const double EA = f.E() * kSection.A;
 
-  EXPECT_EQ(f.doc.Results.ElemSectionAt(p, compressionBrace), 0);
-  EXPECT_EQ(f.doc.Results.ElemSectionAt(p, tensionBrace), 2);
+  EXPECT_EQ(f.doc.Model.Results.ElemSectionAt(p, compressionBrace), 0);
+  EXPECT_EQ(f.doc.Model.Results.ElemSectionAt(p, tensionBrace), 2);
   const ElemEndResult& off = f.End(compressionBrace, 1);
   EXPECT_EQ(off.Stress[1], 0);
   EXPECT_EQ(off.Safety[1], 999999);
@@ -927,9 +927,9 @@ void ExpectBarsToApex(const Frame& f, int feet, const Vec3& load, const Mat3& he
   std::vector<Vec3> along;
   std::vector<double> k;
   Mat3 K = held;
-  const NodeRecord& top = f.doc.Model.Nodes.Rec[feet + 1];
+  const NodeRecord& top = f.doc.Model.Model.Nodes.Rec[feet + 1];
   for (int i = 1; i <= feet; ++i) {
-    const NodeRecord& foot = f.doc.Model.Nodes.Rec[i];
+    const NodeRecord& foot = f.doc.Model.Model.Nodes.Rec[i];
     const Vec3 d{top.X - foot.X, top.Y - foot.Y, top.Z - foot.Z};
     along.push_back(Unit(d));
     k.push_back(f.E() * f.A() / std::sqrt(Dot(d, d)));
@@ -972,7 +972,7 @@ void TurnedPlaneTruss(Frame& f, const Vec3& P) {
 
 void ExpectTurnedPlaneTruss(const Frame& f) {
   const Vec3 n = TrussAcross();
-  const auto& p = f.doc.Model.Patterns.Rec[f.Pattern()].Loads.PointLoad[3];
+  const auto& p = f.doc.Model.Model.Patterns.Rec[f.Pattern()].Loads.PointLoad[3];
   Vec3 moved = Translation(f.NodeRes(3));
   const double across = Dot(moved, n);
   for (std::size_t i = 0; i < 3; ++i) moved[i] -= across * n[i];
@@ -1056,19 +1056,19 @@ struct ContrastCase {
 void ExpectOverLimitPicture(Frame& f) {
   FrameDoc& doc = f.doc;
   EXPECT_FALSE(f.Solved());
-  EXPECT_FALSE(doc.Results.Holds(f.Pattern()));
+  EXPECT_FALSE(doc.Model.Results.Holds(f.Pattern()));
   DrawInputs in;
   test::UseDesignedPicture(doc, in);
-  doc.Settings.ImgSet.txtDMax = "5";
+  doc.Session.Settings.ImgSet.txtDMax = "5";
   in.RunState = f.run.runState;
   platform::RecordingCanvas pic(601, 601);
-  ASSERT_EQ(RunModelViewPass(pic, doc, doc, doc, in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(pic, doc.Model, doc.Session, doc.View, in).Status, PassStatus::Drawn);
 
-  const OverLimitShape& shape = doc.OverLimit;
+  const OverLimitShape& shape = doc.Model.OverLimit;
   ASSERT_TRUE(shape.Holds(f.Pattern()));
   ASSERT_GT(shape.LargestDisplacement, f.run.runDispLimit);
-  const DrawContext ctx{pic, doc, doc, doc, in, {}};
-  const double s = 10 * 5 * doc.Picture.ViewSymbolUnit / shape.LargestDisplacement;
+  const DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
+  const double s = 10 * 5 * doc.View.Picture.ViewSymbolUnit / shape.LargestDisplacement;
   std::vector<platform::CanvasRecord> red;
   for (const auto& r : pic.RecordsOf(platform::CanvasOp::Line))
     if (r.color == platform::RGB(255, 0, 0)) red.push_back(r);
@@ -1092,16 +1092,16 @@ void ExpectOverLimitPicture(Frame& f) {
     if (r.color == platform::RGB(255, 0, 0)) redNumbers.push_back(r.text);
     if (r.color == platform::RGB(0, 0, 0)) blackNumbers.push_back(r.text);
   }
-  for (int n = 1; n <= doc.Model.Nodes.Count; ++n) {
+  for (int n = 1; n <= doc.Model.Model.Nodes.Count; ++n) {
     const std::string number = " " + std::to_string(n) + " ";
     EXPECT_NE(std::find(redNumbers.begin(), redNumbers.end(), number), redNumbers.end()) << "red" << number;
     EXPECT_NE(std::find(blackNumbers.begin(), blackNumbers.end(), number), blackNumbers.end()) << "black" << number;
   }
 
   // Once the model is edited the shape is no longer its own and is not drawn.
-  doc.Model.Nodes.Rec[1].X += 1;
+  doc.Model.Model.Nodes.Rec[1].X += 1;
   platform::RecordingCanvas edited(601, 601);
-  RunModelViewPass(edited, doc, doc, doc, in);
+  RunModelViewPass(edited, doc.Model, doc.Session, doc.View, in);
   for (const auto& r : edited.RecordsOf(platform::CanvasOp::Line)) EXPECT_NE(r.color, platform::RGB(255, 0, 0));
 }
 
@@ -1109,8 +1109,8 @@ void ExpectOverLimitPicture(Frame& f) {
 std::function<void(Frame&)> ExpectRefusal(std::string text) {
   return [text](Frame& f) {
     EXPECT_FALSE(f.Solved());
-    EXPECT_FALSE(f.doc.Results.Holds(f.Pattern()));
-    const auto msg = RunStateMessage(f.run.runState, f.state.error, f.doc.Fault);
+    EXPECT_FALSE(f.doc.Model.Results.Holds(f.Pattern()));
+    const auto msg = RunStateMessage(f.run.runState, f.state.error, f.doc.Model.Fault);
     ASSERT_TRUE(msg.has_value());
     EXPECT_EQ(msg->text, text);
   };
@@ -1222,11 +1222,11 @@ TEST(ClosedForm, FarStifferStubIsSolvedRightOrRefused) {
         if (IsOverLimit(f.run.runState) || f.run.runState == RunStateCode::Unbalanced) {
           ++refused;
           EXPECT_FALSE(f.Solved());
-          EXPECT_FALSE(f.doc.Results.Holds(f.Pattern()));
+          EXPECT_FALSE(f.doc.Model.Results.Holds(f.Pattern()));
         }
         if (IsOverLimit(f.run.runState)) continue;
         if (f.run.runState == RunStateCode::Unbalanced) {
-          const auto msg = RunStateMessage(f.run.runState, f.state.error, f.doc.Fault);
+          const auto msg = RunStateMessage(f.run.runState, f.state.error, f.doc.Model.Fault);
           ASSERT_TRUE(msg.has_value());
           EXPECT_EQ(msg->title, "ＦＥＭ計算エラー");
           const int stubMember = place.at == StubAt::Root ? 1 : 2;
@@ -1240,7 +1240,7 @@ TEST(ClosedForm, FarStifferStubIsSolvedRightOrRefused) {
         ExpectSolvedCleanly(f);
         ExpectVector(Translation(f.NodeRes(tip)), StubbedCantileverTip(f, place.at, P, stub), 1e-9, "tip");
         const NodeResult& root = f.NodeRes(1);
-        const NodeRecord& end = f.doc.Model.Nodes.Rec[tip];
+        const NodeRecord& end = f.doc.Model.Model.Nodes.Rec[tip];
         const Vec3 moment = Cross({end.X, end.Y, end.Z}, P);
         ExpectVector({root.Reaction[1], root.Reaction[2], root.Reaction[3]}, {-P[0], -P[1], -P[2]}, 1e-9,
                      "reaction force");

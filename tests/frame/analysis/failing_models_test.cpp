@@ -31,7 +31,7 @@ struct SolvedCantilever {
   CalcRun state;
 
   SolvedCantilever() {
-    ModelTables& m = doc.Model;
+    ModelTables& m = doc.Model.Model;
     m.Patterns.Current = kPattern;
     m.Nodes.Count = 2;
     m.Nodes.Rec[1].SupportKind = "全固定";
@@ -51,23 +51,23 @@ struct SolvedCantilever {
   }
 
   CalcDataCheck Check() {
-    doc.Model.PLoadWork.Loads = doc.Model.Patterns.Rec[kPattern].Loads;
-    return CheckCalcData(doc.Model, doc.ClcSet);
+    doc.Model.Model.PLoadWork.Loads = doc.Model.Model.Patterns.Rec[kPattern].Loads;
+    return CheckCalcData(doc.Model.Model, doc.Model.ClcSet);
   }
   // The driver called as the Calculate command calls it, but also for a
   // model its data check would refuse (the run inputs as for a passed check).
   void RunWithoutCheck() {
     CalcDataCheck check = Check();
     if (!check.Passed) {
-      check.MemberLengths.assign(static_cast<std::size_t>(doc.Model.Elems.Count) + 1, 0.0);
+      check.MemberLengths.assign(static_cast<std::size_t>(doc.Model.Model.Elems.Count) + 1, 0.0);
       check.LinkOffset = 300;
     }
     run.runStopFlag = 0;
-    run.runDispLimit = DisplacementLimit(doc.Model.Units.Length);
-    Calc_Zenk_Model(doc, run, MakeCalcInputs(doc.Model, check, 4), state, {});
+    run.runDispLimit = DisplacementLimit(doc.Model.Model.Units.Length);
+    Calc_Zenk_Model(doc.Model, run, MakeCalcInputs(doc.Model.Model, check, 4), state, {});
   }
-  bool Solved() const { return doc.Model.Patterns.Rec[kPattern].Solved == 1; }
-  bool HoldsResults() const { return doc.Results.Holds(kPattern); }
+  bool Solved() const { return doc.Model.Model.Patterns.Rec[kPattern].Solved == 1; }
+  bool HoldsResults() const { return doc.Model.Results.Holds(kPattern); }
 };
 
 TEST(FailingModels, TheFirstRunSolves) {
@@ -75,7 +75,7 @@ TEST(FailingModels, TheFirstRunSolves) {
   ASSERT_EQ(f.run.runState, RunStateCode::Success) << f.state.error;
   EXPECT_TRUE(f.Solved());
   EXPECT_TRUE(f.HoldsResults());
-  EXPECT_LT(f.doc.Results.NodeAt(kPattern, f.doc.Analysis.anRenumNew.at(2)).Dz, 0);
+  EXPECT_LT(f.doc.Model.Results.NodeAt(kPattern, f.doc.Model.Analysis.anRenumNew.at(2)).Dz, 0);
 }
 
 // A model without any support ends before the solve with state 5; the
@@ -83,13 +83,13 @@ TEST(FailingModels, TheFirstRunSolves) {
 TEST(FailingModels, NoSupportEndsWithStateFiveAndKeepsNoResults) {
   SolvedCantilever f;
   ASSERT_TRUE(f.Solved());
-  f.doc.Model.Nodes.Rec[1].SupportKind = "自由";
+  f.doc.Model.Model.Nodes.Rec[1].SupportKind = "自由";
   ASSERT_TRUE(f.Check().Passed);
   f.RunWithoutCheck();
   EXPECT_EQ(f.run.runState, RunStateCode::NoSupports);
   EXPECT_FALSE(f.Solved());
   EXPECT_FALSE(f.HoldsResults());
-  EXPECT_EQ(f.doc.Results.NodeAt(kPattern, 2).Dabs, 0);
+  EXPECT_EQ(f.doc.Model.Results.NodeAt(kPattern, 2).Dabs, 0);
 }
 
 struct FailingCase {
@@ -126,22 +126,22 @@ TEST(FailingModels, SingularModelsEndWithStateOneAndKeepNoResults) {
     SCOPED_TRACE(c.name);
     SolvedCantilever f;
     ASSERT_TRUE(f.Solved());
-    c.edit(f.doc.Model);
+    c.edit(f.doc.Model.Model);
     ASSERT_TRUE(f.Check().Passed) << "the data check lets the model through";
     f.RunWithoutCheck();
     EXPECT_EQ(f.run.runState, c.state);
     EXPECT_GE(f.run.runBadNode, 1);
-    EXPECT_LE(f.run.runBadNode, f.doc.Model.Nodes.Count + 3 * f.doc.Model.Elems.Count);
+    EXPECT_LE(f.run.runBadNode, f.doc.Model.Model.Nodes.Count + 3 * f.doc.Model.Model.Elems.Count);
     EXPECT_FALSE(f.Solved());
     EXPECT_FALSE(f.HoldsResults());
-    EXPECT_EQ(f.doc.Results.NodeAt(kPattern, 1).Dabs, 0);
+    EXPECT_EQ(f.doc.Model.Results.NodeAt(kPattern, 1).Dabs, 0);
   }
 }
 
 // The node a singular run names is the input node, as for states 3 and 6.
 TEST(FailingModels, SingularRunNamesTheInputNode) {
   SolvedCantilever f;
-  ModelTables& m = f.doc.Model;
+  ModelTables& m = f.doc.Model.Model;
   m.Materials.Rec[2] = m.Materials.Rec[1];
   m.Materials.Rec[2].TrussKind = 2;
   m.Nodes.Count = 3;
@@ -162,7 +162,7 @@ TEST(FailingModels, SingularRunNamesTheInputNode) {
 TEST(FailingModels, CoincidentNodesJoinedByAMember) {
   SolvedCantilever f;
   ASSERT_TRUE(f.Solved());
-  ModelTables& m = f.doc.Model;
+  ModelTables& m = f.doc.Model.Model;
   m.Nodes.Count = 3;
   m.Nodes.Rec[3].X = 3000;
   m.Elems.Count = 2;
@@ -192,7 +192,7 @@ TEST(FailingModels, ValuesBeyondTheRangeOfNumbersEndAbnormallyAndKeepNoResults) 
   const std::vector<Case> cases = {
       {"section modulus 1E-320",
        [](SolvedCantilever& f) {
-         MaterialRecord& mat = f.doc.Model.Materials.Rec[1];
+         MaterialRecord& mat = f.doc.Model.Model.Materials.Rec[1];
          mat.ZyB = mat.ZzB = mat.ZxB = 1e-320;
        },
        true, "構造要素(1)の応力が数値の範囲を超えました．材料1の断面積と断面係数を確認してください．"},
@@ -200,7 +200,7 @@ TEST(FailingModels, ValuesBeyondTheRangeOfNumbersEndAbnormallyAndKeepNoResults) 
       // the data check takes the settings, the run the typed value.
       {"acceleration typed beyond the check",
        [](SolvedCantilever& f) {
-         f.doc.Model.Nodes.Rec[2].Mass = 1e50;
+         f.doc.Model.Model.Nodes.Rec[2].Mass = 1e50;
          f.run.runGZ = -1e300;
        },
        true, "節点No2の荷重が数値の範囲を超えました．荷重・質量・密度と加速度(ＧＸ，ＧＹ，ＧＺ)を確認してください．"},
@@ -218,7 +218,7 @@ TEST(FailingModels, ValuesBeyondTheRangeOfNumbersEndAbnormallyAndKeepNoResults) 
     EXPECT_FALSE(f.Solved());
     EXPECT_FALSE(f.HoldsResults());
     EXPECT_FALSE(RunHasResults(f.run.runState));
-    const auto message = RunStateMessage(f.run.runState, f.state.error, f.doc.Fault);
+    const auto message = RunStateMessage(f.run.runState, f.state.error, f.doc.Model.Fault);
     ASSERT_TRUE(message.has_value());
     EXPECT_NE(message->text.find(c.error), std::string::npos) << message->text;
     EXPECT_EQ(message->text.find("メモリ"), std::string::npos) << message->text;
@@ -264,11 +264,11 @@ TEST(FailingModels, SingularRunNamesThePlaceAndDirectionOfTheZeroPivot) {
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.name);
     SolvedCantilever f;
-    c.edit(f.doc.Model);
+    c.edit(f.doc.Model.Model);
     ASSERT_TRUE(f.Check().Passed);
     f.RunWithoutCheck();
     ASSERT_EQ(f.run.runState, RunStateCode::Singular);
-    const RunFault& fault = f.doc.Fault;
+    const RunFault& fault = f.doc.Model.Fault;
     EXPECT_TRUE(fault.Holds(kPattern));
     EXPECT_EQ(fault.Direction, c.direction);
     const bool atNode = fault.Member == 0 && std::find(c.nodes.begin(), c.nodes.end(), fault.Node) != c.nodes.end();
@@ -276,7 +276,7 @@ TEST(FailingModels, SingularRunNamesThePlaceAndDirectionOfTheZeroPivot) {
                         fault.Segment <= 3 && fault.Segments == 4;
     EXPECT_TRUE(atNode || inside) << "node " << fault.Node << ", member " << fault.Member;
     // The mark stands where the named place is.
-    const ModelTables& m = f.doc.Model;
+    const ModelTables& m = f.doc.Model.Model;
     std::array<double, 3> expected{};
     if (inside) {
       const NodeRecord& a = m.Nodes.Rec[m.Elems.Rec[1].StartNode];
@@ -304,7 +304,7 @@ TEST(FailingModels, SingularRunNamesThePlaceAndDirectionOfTheZeroPivot) {
 // away with the run it belongs to.
 TEST(FailingModels, ThePictureMarksThePlaceOfTheFault) {
   SolvedCantilever f;
-  f.doc.Model.Materials.Rec[1].IxB = 0;
+  f.doc.Model.Model.Materials.Rec[1].IxB = 0;
   f.RunWithoutCheck();
   ASSERT_EQ(f.run.runState, RunStateCode::Singular);
   FrameDoc& doc = f.doc;
@@ -319,11 +319,11 @@ TEST(FailingModels, ThePictureMarksThePlaceOfTheFault) {
     return rings;
   };
   platform::RecordingCanvas pic(601, 601);
-  ASSERT_EQ(RunModelViewPass(pic, doc, doc, doc, in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(pic, doc.Model, doc.Session, doc.View, in).Status, PassStatus::Drawn);
   const std::vector<platform::CanvasRecord> rings = redRings(pic);
   ASSERT_EQ(rings.size(), 2u);
-  const DrawContext ctx{pic, doc, doc, doc, in, {}};
-  const PicturePoint at = ctx.P(doc.Fault.At[0], doc.Fault.At[1], doc.Fault.At[2]);
+  const DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
+  const PicturePoint at = ctx.P(doc.Model.Fault.At[0], doc.Model.Fault.At[1], doc.Model.Fault.At[2]);
   for (const auto& r : rings) {
     EXPECT_NEAR(r.x1, at.X, 1e-9 * (std::fabs(at.X) + 1));
     EXPECT_NEAR(r.y1, at.Y, 1e-9 * (std::fabs(at.Y) + 1));
@@ -334,9 +334,9 @@ TEST(FailingModels, ThePictureMarksThePlaceOfTheFault) {
     labelled = labelled || (r.color == kRed && r.text == "Ｘ軸回りの回転");
   EXPECT_TRUE(labelled);
 
-  ClrCalcFlag(doc, 0);
+  ClrCalcFlag(doc.Model, 0);
   platform::RecordingCanvas edited(601, 601);
-  RunModelViewPass(edited, doc, doc, doc, in);
+  RunModelViewPass(edited, doc.Model, doc.Session, doc.View, in);
   EXPECT_TRUE(redRings(edited).empty());
 }
 

@@ -98,10 +98,10 @@ struct JointModel {
   SectionRows rows;
 
   explicit JointModel(std::unique_ptr<FrameDoc> model) : doc(std::move(model)) {
-    ModelTables& m = doc->Model;
+    ModelTables& m = doc->Model.Model;
     m.Patterns.Current = 1;
     m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;
-    const CalcDataCheck check = CheckCalcData(m, doc->ClcSet);
+    const CalcDataCheck check = CheckCalcData(m, doc->Model.ClcSet);
     EXPECT_TRUE(check.Passed) << check.Refusal.text;
     in = MakeCalcInputs(m, check, 4);
     run.runDispLimit = DisplacementLimit(m.Units.Length);
@@ -134,7 +134,7 @@ struct JointModel {
       s.an.anRenumNew = s.an.anRenumOld;
     }
     Zenk3D_Engine::SolverWorkspace workspace;
-    const SolveSequenceOutcome out = SolveWithReSolves(doc->Model, in, st, s.an, rows, r, s.results, {}, workspace);
+    const SolveSequenceOutcome out = SolveWithReSolves(doc->Model.Model, in, st, s.an, rows, r, s.results, {}, workspace);
     EXPECT_TRUE(out.solved) << out.error << " state " << static_cast<int>(r.runState);
     s.halfBand = workspace.factors.halfBand;
     return s;
@@ -199,7 +199,7 @@ void ExpectSameResults(const JointModel::Solved& a, const JointModel::Solved& b,
 std::unique_ptr<FrameDoc> PinnedLongFrame() {
   constexpr int kBays = 12, kStories = 2;
   auto doc = std::make_unique<FrameDoc>();
-  ModelTables& m = doc->Model;
+  ModelTables& m = doc->Model.Model;
   benchframe::SetFrameSections(m);  // 1 columns, 2 beams
   auto node = [&m](int i, int k) {
     NodeRecord& n = m.Nodes.Rec[++m.Nodes.Count];
@@ -247,7 +247,7 @@ TEST(NodeOrder, PinnedBeamsKeepTheBandNarrowAndTheResults) {
 // tower, 258.
 std::unique_ptr<FrameDoc> TiedTower() {
   auto doc = benchframe::BuildFrame({1, 1, 8});
-  ModelTables& m = doc->Model;
+  ModelTables& m = doc->Model.Model;
   const int nodes = m.Nodes.Count;
   for (int j = 1; j <= nodes / 2; ++j) {
     const NodeRecord& at = m.Nodes.Rec[j];
@@ -267,7 +267,7 @@ TEST(NodeOrder, JointsBetweenFarNodesKeepTheBandNarrow) {
   // the forces of the members carry some 1e-8 of rounding in any order of
   // the equations (numbered backwards, the build's order gives as much);
   // the input nodes and the members are compared to that.
-  ExpectSameResults(asBuilt, renumbered, m.doc->Model.Nodes.Count, true, 1e-6);
+  ExpectSameResults(asBuilt, renumbered, m.doc->Model.Model.Nodes.Count, true, 1e-6);
 }
 
 }  // namespace

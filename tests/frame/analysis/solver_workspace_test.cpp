@@ -37,7 +37,7 @@ struct Model {
   int divisions = 4;
   std::vector<int> patterns;
 
-  ModelTables& M() { return doc->Model; }
+  ModelTables& M() { return doc->Model.Model; }
   int Node(double x, double y, double z, const std::string& kind = "自由") {
     const int n = ++M().Nodes.Count;
     NodeRecord& r = M().Nodes.Rec[n];
@@ -65,7 +65,7 @@ void Steel(MaterialRecord& m, double a, double iy, double iz, double ix, int tru
 // more patterns.
 Model Sample() {
   Model s;
-  ReadDataFile(*s.doc, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
+  ReadDataFile(s.doc->Model, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
   for (int p = 2; p <= 5; ++p) {
     s.Loads(p).PointLoad[2] = {2500.0 * p, -700.0 * p, 0};
     s.Loads(p).PointLoad[3] = {0, 300.0 * p, -5000};
@@ -179,7 +179,7 @@ PatternRun Calculate(Model& s, int pattern, AnalysisRunState& run, const std::fu
   m.Patterns.Current = static_cast<std::int16_t>(pattern);
   m.PLoadWork.Loads = m.Patterns.Rec[pattern].Loads;
   m.PLoadWork.InclinedBasis = m.Patterns.Rec[pattern].InclinedBasis;
-  const CalcDataCheck check = CheckCalcData(m, s.doc->ClcSet);
+  const CalcDataCheck check = CheckCalcData(m, s.doc->Model.ClcSet);
   EXPECT_TRUE(check.Passed) << check.Refusal.text;
   run.runStopFlag = 0;
   run.runDispLimit = DisplacementLimit(m.Units.Length);
@@ -187,7 +187,7 @@ PatternRun Calculate(Model& s, int pattern, AnalysisRunState& run, const std::fu
   run.batchStep = static_cast<std::int16_t>(pattern);
   PatternRun out;
   CalcRun state;
-  Calc_Zenk_Model(*s.doc, run, MakeCalcInputs(m, check, s.divisions), state, [&](int v) {
+  Calc_Zenk_Model(s.doc->Model, run, MakeCalcInputs(m, check, s.divisions), state, [&](int v) {
     out.progress.push_back(v);
     if (onProgress) onProgress(v);
   });
@@ -197,7 +197,7 @@ PatternRun Calculate(Model& s, int pattern, AnalysisRunState& run, const std::fu
 }
 
 std::vector<PatternRun> CalculateAll(Model& s, const SolverOptions& options) {
-  WorkspaceOf(*s.doc).options = options;
+  WorkspaceOf(s.doc->Model).options = options;
   AnalysisRunState run;
   run.batchMode = -1;
   std::vector<PatternRun> runs;
@@ -217,15 +217,15 @@ template <typename T>
 void ExpectSameResults(const FrameDoc& reference, const FrameDoc& other) {
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
     SCOPED_TRACE("pattern " + std::to_string(p));
-    EXPECT_EQ(reference.Model.Patterns.Rec[p].Solved, other.Model.Patterns.Rec[p].Solved);
-    const PatternResults& a = reference.Results.Of(p);
-    const PatternResults& b = other.Results.Of(p);
+    EXPECT_EQ(reference.Model.Model.Patterns.Rec[p].Solved, other.Model.Model.Patterns.Rec[p].Solved);
+    const PatternResults& a = reference.Model.Results.Of(p);
+    const PatternResults& b = other.Model.Results.Of(p);
     EXPECT_TRUE(SameBits(a.Node, b.Node)) << "displacements and reactions";
     EXPECT_TRUE(SameBits(a.Elem, b.Elem)) << "end forces, stresses and safety factors";
     EXPECT_EQ(a.ElemSection, b.ElemSection) << "braces switched off";
     EXPECT_EQ(a.Basis, b.Basis);
   }
-  EXPECT_EQ(reference.Analysis, other.Analysis);
+  EXPECT_EQ(reference.Model.Analysis, other.Model.Analysis);
 }
 
 const SolverOptions kRowByRowAlone{Elimination::RowByRow, 1, false};
@@ -268,7 +268,7 @@ TEST_P(EveryWay, GivesTheSameBitsAsRowByRowWithoutKeptFactors) {
       break;
     case ReSolves::All: EXPECT_EQ(reSolved, patterns); break;
   }
-  const std::int64_t alone = WorkspaceOf(*reference.doc).Eliminations();
+  const std::int64_t alone = WorkspaceOf(reference.doc->Model).Eliminations();
 
   for (const Way& way : {Way{"panels on three threads", {Elimination::ByPanels, 3, true}},
                          Way{"panels on one thread", {Elimination::ByPanels, 1, true}},
@@ -285,7 +285,7 @@ TEST_P(EveryWay, GivesTheSameBitsAsRowByRowWithoutKeptFactors) {
     // The kept factors served: without any re-solve one elimination does
     // for every pattern, and a pattern that holds needs none after one that
     // holds.
-    const std::int64_t eliminations = WorkspaceOf(*s.doc).Eliminations();
+    const std::int64_t eliminations = WorkspaceOf(s.doc->Model).Eliminations();
     switch (c.reSolves) {
       case ReSolves::None: EXPECT_EQ(eliminations, 1); break;
       case ReSolves::Some: EXPECT_LT(eliminations, alone); break;
@@ -318,18 +318,18 @@ TEST_P(KeptFactors, ServeOnlyTheSameStiffness) {
   const Edit& edit = GetParam();
   Model s = OneWaySupports();
   AnalysisRunState run;
-  WorkspaceOf(*s.doc).options = {Elimination::ByPanels, 2, true};
+  WorkspaceOf(s.doc->Model).options = {Elimination::ByPanels, 2, true};
   ASSERT_EQ(Calculate(s, 1, run).state, RunStateCode::Success);
-  const std::int64_t before = WorkspaceOf(*s.doc).Eliminations();
+  const std::int64_t before = WorkspaceOf(s.doc->Model).Eliminations();
 
   edit.apply(s);
   ASSERT_EQ(Calculate(s, 1, run).state, RunStateCode::Success);
-  EXPECT_EQ(WorkspaceOf(*s.doc).Eliminations() - before, edit.sameStiffness ? 0 : 1);
+  EXPECT_EQ(WorkspaceOf(s.doc->Model).Eliminations() - before, edit.sameStiffness ? 0 : 1);
 
   // A document that never solved before gives the same bits.
   Model fresh = OneWaySupports();
   edit.apply(fresh);
-  WorkspaceOf(*fresh.doc).options = kRowByRowAlone;
+  WorkspaceOf(fresh.doc->Model).options = kRowByRowAlone;
   AnalysisRunState freshRun;
   ASSERT_EQ(Calculate(fresh, 1, freshRun).state, RunStateCode::Success);
   ExpectSameResults(*fresh.doc, *s.doc);
@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"MemberAngle", [](Model& s) { s.M().Elems.Rec[4].Angle = 45; }, false},
         Edit{"JointRotations", [](Model& s) { s.M().Joints.Rec[1].RotationConstraint = "全拘束"; }, false},
         Edit{"Accuracy", [](Model& s) { s.divisions = 8; }, false},
-        Edit{"EditCommand", [](Model& s) { ClrCalcFlag(*s.doc, 1); }, false}),
+        Edit{"EditCommand", [](Model& s) { ClrCalcFlag(s.doc->Model, 1); }, false}),
     [](const ::testing::TestParamInfo<Edit>& i) { return std::string(i.param.name); });
 
 // A model read from a file drops the factors of the one before, even when
@@ -361,10 +361,10 @@ TEST(KeptFactors, AReadModelFactorisesAgain) {
   AnalysisRunState run;
   ASSERT_EQ(Calculate(s, 1, run).state, RunStateCode::Success);
   ASSERT_EQ(Calculate(s, 2, run).state, RunStateCode::Success);
-  EXPECT_EQ(WorkspaceOf(*s.doc).Eliminations(), 1);
-  ReadDataFile(*s.doc, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
+  EXPECT_EQ(WorkspaceOf(s.doc->Model).Eliminations(), 1);
+  ReadDataFile(s.doc->Model, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
   ASSERT_EQ(Calculate(s, 1, run).state, RunStateCode::Success);
-  EXPECT_EQ(WorkspaceOf(*s.doc).Eliminations(), 2);
+  EXPECT_EQ(WorkspaceOf(s.doc->Model).Eliminations(), 2);
 }
 
 // A copy of a model starts without the solver's arrays and factors.
@@ -372,8 +372,8 @@ TEST(KeptFactors, ACopiedModelKeepsNone) {
   Model s = Sample();
   AnalysisRunState run;
   ASSERT_EQ(Calculate(s, 1, run).state, RunStateCode::Success);
-  ASSERT_TRUE(s.doc->Solver.workspace);
-  const FrameModel copy = *s.doc;
+  ASSERT_TRUE(s.doc->Model.Solver.workspace);
+  const FrameModel copy = s.doc->Model;
   EXPECT_FALSE(copy.Solver.workspace);
 }
 
@@ -382,7 +382,7 @@ TEST(KeptFactors, ACopiedModelKeepsNone) {
 TEST(PanelsOnThreads, ReportTheProgressOfRowByRowAndStopWithNothingKept) {
   const auto runOnce = [](const SolverOptions& options, int stopAt) {
     Model s = AtTheTableBounds();
-    WorkspaceOf(*s.doc).options = options;
+    WorkspaceOf(s.doc->Model).options = options;
     AnalysisRunState run;
     int seen = 0;
     PatternRun r = Calculate(s, 1, run, [&](int) {
@@ -404,14 +404,14 @@ TEST(PanelsOnThreads, ReportTheProgressOfRowByRowAndStopWithNothingKept) {
   const auto at = inside - expected.progress.begin() + 1;
   auto [stopped, r] = runOnce(threaded, static_cast<int>(at));
   EXPECT_EQ(r.progress.size(), static_cast<std::size_t>(at));
-  EXPECT_EQ(stopped.doc->Model.Patterns.Rec[1].Solved, 0);
-  EXPECT_FALSE(stopped.doc->Results.Holds(1));
+  EXPECT_EQ(stopped.doc->Model.Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_FALSE(stopped.doc->Model.Results.Holds(1));
   // The half-eliminated band is not taken for factors: the next run
   // eliminates again and gives the same bits.
-  const std::int64_t before = WorkspaceOf(*stopped.doc).Eliminations();
+  const std::int64_t before = WorkspaceOf(stopped.doc->Model).Eliminations();
   AnalysisRunState run;
   ASSERT_EQ(Calculate(stopped, 1, run).state, RunStateCode::Success);
-  EXPECT_EQ(WorkspaceOf(*stopped.doc).Eliminations(), before + 1);
+  EXPECT_EQ(WorkspaceOf(stopped.doc->Model).Eliminations(), before + 1);
   ExpectSameResults(*rowByRow.doc, *stopped.doc);
 }
 

@@ -77,27 +77,27 @@ struct AnimationFixture : test::ResultPictureFixture {
     Node(0, 0, 0);
     Node(1000, 0, 0);
     Node(1000, 0, 500);
-    doc.Model.Materials.Rec[1].TrussKind = 0;
-    doc.Model.Materials.Rec[2].TrussKind = 1;
+    doc.Model.Model.Materials.Rec[1].TrussKind = 0;
+    doc.Model.Model.Materials.Rec[2].TrussKind = 1;
     Member(1, 2, 1);
     Member(2, 3, 2);
     Solve(4);
     Prepare();
   }
   // Analysis elements: 1..4 the beam's segments, 5 the truss.
-  AnimationSetup Setup() { return MakeAnimationSetup(doc, doc.Settings, doc); }
+  AnimationSetup Setup() { return MakeAnimationSetup(doc.Model, doc.Session.Settings, doc.View); }
 };
 
 TEST(AviFramesTest, FrameSymbolsTakeThePlainUnitAndFixedPensAndTheSceneItsOwn) {
   AnimationFixture f;
-  f.doc.Model.Nodes.Rec[1].SupportKind = "柱脚";
-  f.doc.Settings.ImgSet.TxtSupMax = "2";  // the scene's symbols at 2/5 of the unit, thin ground lines
-  f.doc.Picture.LineWidthFactor = 2;
-  f.doc.Picture.Fit = {500, 250, 600, 600, 100};
+  f.doc.Model.Model.Nodes.Rec[1].SupportKind = "柱脚";
+  f.doc.Session.Settings.ImgSet.TxtSupMax = "2";  // the scene's symbols at 2/5 of the unit, thin ground lines
+  f.doc.View.Picture.LineWidthFactor = 2;
+  f.doc.View.Picture.Fit = {500, 250, 600, 600, 100};
   const AnimationSetup setup = f.Setup();
   const ViewWindow window{-100, 600, 1100, -600};
 
-  DrawAnimationScene(f.pic, f.doc, f.doc, f.doc, setup, window, false);
+  DrawAnimationScene(f.pic, f.doc.Model, f.doc.Session, f.doc.View, setup, window, false);
   std::vector<platform::CanvasRecord> lines = f.Lines();
   ASSERT_GE(lines.size(), 4u);
   const double s = 100.0 * 2 / 5;
@@ -106,7 +106,7 @@ TEST(AviFramesTest, FrameSymbolsTakeThePlainUnitAndFixedPensAndTheSceneItsOwn) {
   test::ExpectLine(lines[3], {-3 * s, -3.4 * s, 3 * s, -3.4 * s, std::nullopt, 2});
 
   f.pic.ClearRecords();
-  ASSERT_TRUE(DrawAviFrame(f.pic, f.doc, f.doc, setup, window, AnimationType::Deformation, 0, 10, "コメント"));
+  ASSERT_TRUE(DrawAviFrame(f.pic, f.doc.Model, f.doc.Session, setup, window, AnimationType::Deformation, 0, 10, "コメント"));
   // A deformation frame starts on a cleared canvas, the comment at the top left.
   EXPECT_FALSE(f.pic.RecordsOf(CanvasOp::BackColor).empty());
   const std::vector<platform::CanvasRecord> prints = f.pic.RecordsOf(CanvasOp::Print);
@@ -123,7 +123,7 @@ TEST(AviFramesTest, FrameSymbolsTakeThePlainUnitAndFixedPensAndTheSceneItsOwn) {
 
   // No moments at all (a normaliser of 0): the chords lie on the members.
   f.pic.ClearRecords();
-  ASSERT_TRUE(DrawAviFrame(f.pic, f.doc, f.doc, setup, window, AnimationType::MomentY, 3, 10, ""));
+  ASSERT_TRUE(DrawAviFrame(f.pic, f.doc.Model, f.doc.Session, setup, window, AnimationType::MomentY, 3, 10, ""));
   for (const platform::CanvasRecord& r : f.Lines()) {
     if (r.color == kMagenta) {
       EXPECT_DOUBLE_EQ(r.y1, 0);
@@ -135,15 +135,15 @@ TEST(AviFramesTest, FrameSymbolsTakeThePlainUnitAndFixedPensAndTheSceneItsOwn) {
 
 TEST(AnimationFrameTest, TheDeformedShapeMovesByItsShareOfThePass) {
   AnimationFixture f;
-  f.doc.Picture.DeformationScale = 2;
+  f.doc.View.Picture.DeformationScale = 2;
   f.NodeRes(2).Dz = -10;  // the beam's end
   f.NodeRes(3).Dx = 5;    // the truss's top
-  f.doc.Results.Writable(1).ElemSection[5] = 0;  // switched off in the run
+  f.doc.Model.Results.Writable(1).ElemSection[5] = 0;  // switched off in the run
   const AnimationSetup setup = f.Setup();
   for (int k : {0, 25, 50, -25}) {
     SCOPED_TRACE(k);
     f.pic.ClearRecords();
-    ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc, f.doc, setup, AnimationType::Deformation, k, 50));
+    ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc.Model, f.doc.Session, setup, AnimationType::Deformation, k, 50));
     const double t = k / 50.0;
     ExpectLines(f.Lines(), {{0, 0, 250, 0, kBlack},
                             {250, 0, 500, 0, kBlack},
@@ -156,18 +156,18 @@ TEST(AnimationFrameTest, TheDeformedShapeMovesByItsShareOfThePass) {
 
 TEST(AnimationFrameTest, DiagramChordsAreDashedUntilNineTenthsOfThePassAndTrussesHaveNone) {
   AnimationFixture f;
-  f.doc.Settings.ImgSet.txtMMax = "5";
+  f.doc.Session.Settings.ImgSet.txtMMax = "5";
   // The moment about y is drawn along the local z axis; its normaliser is
   // the larger moment maximum at the start, not what the model view left.
-  f.doc.ResultPages.Maxima.maxMyB.AbsMax = 40;
-  f.doc.ResultPages.Maxima.maxMzB.AbsMax = 80;
-  f.doc.Picture.DiagramMomentMax = 0;
+  f.doc.View.ResultPages.Maxima.maxMyB.AbsMax = 40;
+  f.doc.View.ResultPages.Maxima.maxMzB.AbsMax = 80;
+  f.doc.View.Picture.DiagramMomentMax = 0;
   f.ElemRes(1, 1).EndForce[5] = 80;
   f.ElemRes(1, 2).EndForce[5] = 40;  // the end value enters turned over
   const AnimationSetup setup = f.Setup();
   const double full = 5 * 100.0;  // magnification × drawing unit for the normaliser
 
-  ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc, f.doc, setup, AnimationType::MomentY, 46, 50));
+  ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc.Model, f.doc.Session, setup, AnimationType::MomentY, 46, 50));
   std::vector<platform::CanvasRecord> lines = f.Lines();
   // Four solid chords, the beam's line, no chord for the truss, its line.
   ASSERT_EQ(lines.size(), 6u);
@@ -178,7 +178,7 @@ TEST(AnimationFrameTest, DiagramChordsAreDashedUntilNineTenthsOfThePassAndTrusse
   test::ExpectLine(lines[5], {1000, 0, 1000, 500, kBlack});
 
   f.pic.ClearRecords();
-  ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc, f.doc, setup, AnimationType::MomentY, 45, 50));
+  ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc.Model, f.doc.Session, setup, AnimationType::MomentY, 45, 50));
   lines = f.Lines();
   ASSERT_EQ(lines.size(), 4u * 3 + 2);
   const double b1 = full * 45 / 50, b2 = -0.5 * full * 45 / 50;
@@ -193,17 +193,17 @@ TEST(AnimationFrameTest, DiagramChordsAreDashedUntilNineTenthsOfThePassAndTrusse
   // A shear along y is drawn along the local y axis, in its own colour; the
   // view along Y shows it edge on.
   f.pic.ClearRecords();
-  f.doc.ResultPages.Maxima.maxFyB.AbsMax = 3;
+  f.doc.View.ResultPages.Maxima.maxFyB.AbsMax = 3;
   f.ElemRes(1, 1).EndForce[2] = 3;
   const AnimationSetup shear = f.Setup();
-  ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc, f.doc, shear, AnimationType::ShearY, 50, 50));
+  ASSERT_TRUE(DrawAnimationFrame(f.pic, f.doc.Model, f.doc.Session, shear, AnimationType::ShearY, 50, 50));
   test::ExpectLine(f.Lines()[0], {0, 0, 250, 0, kCyan});
 }
 
 TEST(AnimationFrameTest, NoFrameWithoutResults) {
   AnimationFixture f;
-  f.doc.Model.Patterns.Rec[1].Solved = 0;
-  EXPECT_FALSE(DrawAnimationFrame(f.pic, f.doc, f.doc, f.Setup(), AnimationType::Deformation, 10, 50));
+  f.doc.Model.Model.Patterns.Rec[1].Solved = 0;
+  EXPECT_FALSE(DrawAnimationFrame(f.pic, f.doc.Model, f.doc.Session, f.Setup(), AnimationType::Deformation, 10, 50));
   EXPECT_TRUE(f.Lines().empty());
 }
 
@@ -214,8 +214,8 @@ TEST(AnimationSceneTest, TriadOnlyAtTheBottomRightAndLongEvenInANarrowWindow) {
   const ViewWindow window{0, 3, 3, 0};
   for (int position = 0; position <= 4; ++position) {
     f.pic.ClearRecords();
-    f.doc.Settings.ImgSet.OptAxisG = static_cast<std::int16_t>(position);
-    DrawAnimationScene(f.pic, f.doc, f.doc, f.doc, setup, window, true);
+    f.doc.Session.Settings.ImgSet.OptAxisG = static_cast<std::int16_t>(position);
+    DrawAnimationScene(f.pic, f.doc.Model, f.doc.Session, f.doc.View, setup, window, true);
     std::vector<platform::CanvasRecord> prints = f.pic.RecordsOf(CanvasOp::Print);
     if (position != 1) {
       EXPECT_TRUE(prints.empty()) << position;
@@ -235,14 +235,14 @@ TEST(AnimationSceneTest, TriadOnlyAtTheBottomRightAndLongEvenInANarrowWindow) {
 
 TEST(AnimationSceneTest, EveryNodeIsProjectedAndMembersAreGrey) {
   AnimationFixture f;
-  f.doc.Model.Nodes.Rec[1].SupportKind = "全固定";
+  f.doc.Model.Model.Nodes.Rec[1].SupportKind = "全固定";
   // A display group hid node 1 at the last redraw, so its stored position is
   // stale; the scene projects it itself.
-  f.doc.Picture.NodePic[1] = {-5000, -5000};
-  f.doc.Picture.Fit = {500, 250, 600, 600, 100};
-  f.doc.Picture.LineWidthFactor = 1;
+  f.doc.View.Picture.NodePic[1] = {-5000, -5000};
+  f.doc.View.Picture.Fit = {500, 250, 600, 600, 100};
+  f.doc.View.Picture.LineWidthFactor = 1;
   const AnimationSetup setup = f.Setup();
-  DrawAnimationScene(f.pic, f.doc, f.doc, f.doc, setup, {-100, 600, 1100, -600}, false);
+  DrawAnimationScene(f.pic, f.doc.Model, f.doc.Session, f.doc.View, setup, {-100, 600, 1100, -600}, false);
   const std::vector<platform::CanvasRecord> lines = f.Lines();
   ASSERT_EQ(lines.size(), 3u + 2);  // the fixed support, two members
   const double s = 100.0 * 5 / 5;
@@ -254,11 +254,11 @@ TEST(AnimationSceneTest, EveryNodeIsProjectedAndMembersAreGrey) {
 
 TEST(AnimationSceneTest, TheFullDiagramPictureHoldsTheTitleAndAllFramesOfAPass) {
   AnimationFixture f;
-  f.doc.Settings.ImgSet.TxtSFMax = "5";
-  f.doc.ResultPages.Maxima.maxFzB.AbsMax = 2;
+  f.doc.Session.Settings.ImgSet.TxtSFMax = "5";
+  f.doc.View.ResultPages.Maxima.maxFzB.AbsMax = 2;
   f.ElemRes(2, 1).EndForce[3] = 2;
-  f.doc.Picture.Window = {-100, 600, 1100, -600};
-  DrawFullDiagramPicture(f.pic, f.doc, f.doc, f.doc, f.Setup(), 3);
+  f.doc.View.Picture.Window = {-100, 600, 1100, -600};
+  DrawFullDiagramPicture(f.pic, f.doc.Model, f.doc.Session, f.doc.View, f.Setup(), 3);
   const std::vector<platform::CanvasRecord> prints = f.pic.RecordsOf(CanvasOp::Print);
   ASSERT_EQ(prints.size(), 1u);
   EXPECT_EQ(prints[0].text, "部材Ｚ軸せん断力線図");

@@ -32,9 +32,9 @@ void SetCell(FrameDoc& doc, int line, int field, const std::string& text) {
 
 // The template's option lines of the standard template, switched.
 void SetOption(FrameDoc& doc, int line, int on, int percent = -1) {
-  doc.OutTemplateTable.Cell(line, 2) = std::to_string(on);
-  if (percent >= 0) doc.OutTemplateTable.Cell(line, 4) = std::to_string(percent);
-  ApplyOutTemplate(doc.OutTemplateTable, doc.OutTemplate);
+  doc.Session.OutTemplateTable.Cell(line, 2) = std::to_string(on);
+  if (percent >= 0) doc.Session.OutTemplateTable.Cell(line, 4) = std::to_string(percent);
+  ApplyOutTemplate(doc.Session.OutTemplateTable, doc.Session.OutTemplate);
 }
 
 class CsvExport : public ::testing::Test {
@@ -49,7 +49,7 @@ class CsvExport : public ::testing::Test {
     in.Window = test::InputsFor(pages);
     in.Complete = complete;
     in.Version = {12, 3, 4};
-    return BuildCsvExport(*doc_, *doc_, *doc_, in).Lines();
+    return BuildCsvExport(doc_->Model, doc_->Session, doc_->View, in).Lines();
   }
 
   // The lines from the one that begins with `first` up to the one before
@@ -58,7 +58,7 @@ class CsvExport : public ::testing::Test {
     return test::SliceLines(all, first, end);
   }
 
-  std::string Heading(int k) const { return "\"" + ReadDataFileTemplate(doc_->OutTemplate).Headings.at(k) + "\""; }
+  std::string Heading(int k) const { return "\"" + ReadDataFileTemplate(doc_->Session.OutTemplate).Headings.at(k) + "\""; }
 
   testsupport::TempFolder work_{"csv_export"};
   std::unique_ptr<FrameDoc> doc_;
@@ -176,7 +176,7 @@ TEST_F(CsvExport, DisplacementMarksAndFilter) {
 TEST_F(CsvExport, ReactionsOfFreeNodesThatCarryOneAndMarksByColumn) {
   // Node 2 is free, yet the grid shows a reaction for it (a spring): it is
   // listed. Each column is marked against its own maximum.
-  test::PutCells(doc_->Grids.GridNode, 2, 8, {" 0", " 0", " 0", " 1", " 0", " 0", " 0"});
+  test::PutCells(doc_->View.Grids.GridNode, 2, 8, {" 0", " 0", " 0", " 1", " 0", " 0", " 0"});
   SetOption(*doc_, 51, 1, 50);
   SetCell(*doc_, 51, 7, "R");
   SetOption(*doc_, 44, 1);
@@ -191,7 +191,7 @@ TEST_F(CsvExport, ReactionsOfFreeNodesThatCarryOneAndMarksByColumn) {
 }
 
 TEST_F(CsvExport, ResultMaximaPairBendingWithShear) {
-  ResultView& v = doc_->ResultPages;
+  ResultView& v = doc_->View.ResultPages;
   v.LblMaxResult = {" 90", " 180", " 1.3", " 20", " 4", " -"};
   v.LblMaxResultENo = {"1", "1", "2", "2", "1", ""};
   const Lines expected{
@@ -227,26 +227,26 @@ TEST_F(CsvExport, PagesWithoutTheirSelectionAreRefused) {
       {{1, 0, 3, 0}, "材料別詳細ＣＳＶ出力"},
   };
   // The detail, quantity and material grids with their caption row alone.
-  for (FlexGridModel* g : {&doc_->Grids.GridNode2, &doc_->Grids.GridShuukei, &doc_->Grids.GridForce3}) g->SetRows(1);
+  for (FlexGridModel* g : {&doc_->View.Grids.GridNode2, &doc_->View.Grids.GridShuukei, &doc_->View.Grids.GridForce3}) g->SetRows(1);
   for (const Case& c : cases) {
-    const std::optional<CsvRefusal> r = CsvPageRefusal(doc_->Grids, c.pages);
+    const std::optional<CsvRefusal> r = CsvPageRefusal(doc_->View.Grids, c.pages);
     ASSERT_TRUE(r.has_value()) << c.title;
     EXPECT_EQ(r->Title, c.title);
   }
-  EXPECT_FALSE(CsvPageRefusal(doc_->Grids, {1, 0, 0, 0}).has_value());
+  EXPECT_FALSE(CsvPageRefusal(doc_->View.Grids, {1, 0, 0, 0}).has_value());
   // The input page shown: no refusal whatever the hidden result page says.
-  EXPECT_FALSE(CsvPageRefusal(doc_->Grids, {0, 0, 3, 0}).has_value());
+  EXPECT_FALSE(CsvPageRefusal(doc_->View.Grids, {0, 0, 3, 0}).has_value());
 }
 
 // Every record read back by Python's csv module into the texts written,
 // names with commas, quotes and line breaks included.
 TEST_F(CsvExport, PythonsCsvReaderReadsTheCellsBack) {
-  doc_->Model.Title = "a,\"b\"";
-  doc_->Model.Comment = "line 1\r\nline \"2\", end";
-  doc_->Model.Materials.Rec[1].Name = "柱,\"H\"";
+  doc_->Model.Model.Title = "a,\"b\"";
+  doc_->Model.Model.Comment = "line 1\r\nline \"2\", end";
+  doc_->Model.Model.Materials.Rec[1].Name = "柱,\"H\"";
   CsvExportInputs in;
   in.Window = test::InputsFor({1, 0, 0, 0});
-  const csv::CsvFile file = BuildCsvExport(*doc_, *doc_, *doc_, in);
+  const csv::CsvFile file = BuildCsvExport(doc_->Model, doc_->Session, doc_->View, in);
   const std::string path = (work_.Path() / "out.csv").string();
   file.SaveAs(path);
 

@@ -121,29 +121,29 @@ TEST_P(CsvGolden, TheSampleFileIsPinnedAndReadsBackIntoTheGrids) {
   testsupport::TempFolder work("csv_golden");
   auto doc = test::ReportDoc(work.Path().string());
   const bool plane = std::string(c.sample) == "sample.ZP12";
-  if (plane) doc->Build = MakeBuildConstants("2D");
-  ReadDataFile(*doc, testsupport::ProgramDir() + "/Sample", c.sample);
+  if (plane) doc->Session.Build = MakeBuildConstants("2D");
+  ReadDataFile(doc->Model, testsupport::ProgramDir() + "/Sample", c.sample);
   AnalysisRunState run;
-  ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->ClcSet.TxtBunkatu)));
+  ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->Model.ClcSet.TxtBunkatu)));
   const std::string variant = c.variant;
   if (variant == "texts") {
-    doc->Model.Title = "門形, \"サンプル\"";
-    doc->Model.Comment = "一行目\r\n\"二\",行目";
-    doc->Model.Materials.Rec[1].Name = "柱,\"梁\"";
+    doc->Model.Model.Title = "門形, \"サンプル\"";
+    doc->Model.Model.Comment = "一行目\r\n\"二\",行目";
+    doc->Model.Model.Materials.Rec[1].Name = "柱,\"梁\"";
     // The pages that list materials take their names from the grids.
-    FillMaterialResultGrid(*doc, *doc, *doc, 1);
-    FillTakeOffGrid(*doc, doc->Settings.MainPage, *doc, TakeOffChoices{});
+    FillMaterialResultGrid(doc->Model, doc->Session, doc->View, 1);
+    FillTakeOffGrid(doc->Model, doc->Session.Settings.MainPage, doc->View, TakeOffChoices{});
   }
-  if (std::string(c.page) == "member") FillMemberDetail(*doc, *doc, *doc, "1");
-  if (std::string(c.page) == "plane") SelectFramePlane(*doc, doc->Settings, *doc, "1", 0);
+  if (std::string(c.page) == "member") FillMemberDetail(doc->Model, doc->Session, doc->View, "1");
+  if (std::string(c.page) == "plane") SelectFramePlane(doc->Model, doc->Session.Settings, doc->View, "1", 0);
 
   CsvExportInputs in;
   in.Window = test::InputsFor(page.shown);
   in.Window.ZaiBetuText = "1";
   in.Complete = variant != "template";
   in.Version = {12, 3, 4};
-  ASSERT_FALSE(CsvPageRefusal(doc->Grids, page.shown).has_value());
-  const csv::CsvFile file = BuildCsvExport(*doc, *doc, *doc, in);
+  ASSERT_FALSE(CsvPageRefusal(doc->View.Grids, page.shown).has_value());
+  const csv::CsvFile file = BuildCsvExport(doc->Model, doc->Session, doc->View, in);
   const std::string written = (work.Path() / "out.csv").string();
   file.SaveAs(written);
   std::ifstream written_file(written, std::ios::binary);
@@ -164,11 +164,11 @@ TEST_P(CsvGolden, TheSampleFileIsPinnedAndReadsBackIntoTheGrids) {
   // An independent reader finds one row per record, and the grids' cells.
   const std::vector<Row> rows = ParsedRows(testsupport::PythonCsvRows(written));
   ASSERT_EQ(rows.size(), file.Lines().size());
-  EXPECT_EQ(rows.front().at(1), doc->Model.Title);
-  const FrameGrids& g = doc->Grids;
+  EXPECT_EQ(rows.front().at(1), doc->Model.Model.Title);
+  const FrameGrids& g = doc->View.Grids;
   const std::string p = c.page;
   if (variant == "texts") {
-    EXPECT_EQ(rows.back(), (Row{"コメント", doc->Model.Comment}));
+    EXPECT_EQ(rows.back(), (Row{"コメント", doc->Model.Model.Comment}));
     if (p == "main" || p == "material") {
       EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const Row& r) { return r.size() > 1 && r[0] == "1" && r[1] == "柱,\"梁\""; }));
     }

@@ -38,14 +38,14 @@ class CsvMemberSections : public ::testing::Test {
  protected:
   void SetUp() override {
     doc_ = test::ReportDoc(work_.Path().string());
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     m.Nodes.Count = 3;
     m.Elems.Count = 2;
     m.Elems.Rec[1] = {1, 2, 1, 0};
     m.Elems.Rec[2] = {2, 3, 1, 0};
     m.Patterns.Current = 1;
-    doc_->ResultShown = true;
-    FlexGridModel& g = doc_->Grids.GridForce;
+    doc_->Session.ResultShown = true;
+    FlexGridModel& g = doc_->View.Grids.GridForce;
     g.SetCols(40);
     g.SetRows(5);
     for (int c = 3; c <= 38; ++c) g.SetTextMatrix(0, c, "c" + std::to_string(c));
@@ -74,7 +74,7 @@ class CsvMemberSections : public ::testing::Test {
     Column(33, {" 140", " 10", " 70", " 0"});  // σsC, largest 140
     Column(35, {" 0", " 0", " 0", " 190"});   // σcC, largest 200
     Column(37, {" 1", " 1", " 1", " 1"});     // τC, largest 1
-    ResultMaxima& x = doc_->ResultPages.Maxima;
+    ResultMaxima& x = doc_->View.ResultPages.Maxima;
     x.stressMax.fill(0);
     x.stressMax[1] = 10;
     x.stressMax[2] = 100;
@@ -87,20 +87,20 @@ class CsvMemberSections : public ::testing::Test {
     x.stressMax[11] = 140;
     x.stressMax[12] = 200;
     x.stressMax[13] = 1;
-    doc_->ClcSet.ChkCompStress = 0;
+    doc_->Model.ClcSet.ChkCompStress = 0;
   }
 
   void Row(int r, std::initializer_list<std::string> cells) {
     int c = 0;
-    for (const std::string& s : cells) doc_->Grids.GridForce.SetTextMatrix(r, c++, s);
+    for (const std::string& s : cells) doc_->View.Grids.GridForce.SetTextMatrix(r, c++, s);
   }
   void Column(int c, std::initializer_list<std::string> cells) {
     int r = 1;
-    for (const std::string& s : cells) doc_->Grids.GridForce.SetTextMatrix(r++, c, s);
+    for (const std::string& s : cells) doc_->View.Grids.GridForce.SetTextMatrix(r++, c, s);
   }
   // Marks of large stresses at `mark` %, maxima, and the filter at `filter` % (off when negative).
   void Options(int mark, bool maxima, int filter) {
-    OutTemplateTable& t = doc_->OutTemplateTable;
+    OutTemplateTable& t = doc_->Session.OutTemplateTable;
     t.Cell(60, 2) = mark >= 0 ? "1" : "0";
     t.Cell(60, 4) = std::to_string(mark >= 0 ? mark : 0);
     t.Cell(60, 7) = "L";
@@ -108,13 +108,13 @@ class CsvMemberSections : public ::testing::Test {
     t.Cell(44, 4) = "M";
     t.Cell(59, 2) = filter >= 0 ? "1" : "0";
     t.Cell(59, 4) = std::to_string(filter >= 0 ? filter : 0);
-    ApplyOutTemplate(t, doc_->OutTemplate);
+    ApplyOutTemplate(t, doc_->Session.OutTemplate);
   }
   // A template cell set as a template file would hold it; the settings in
   // force follow.
   void SetCell(int line, int field, const std::string& text) {
-    doc_->OutTemplateTable.Cell(line, field) = text;
-    ApplyOutTemplate(doc_->OutTemplateTable, doc_->OutTemplate);
+    doc_->Session.OutTemplateTable.Cell(line, field) = text;
+    ApplyOutTemplate(doc_->Session.OutTemplateTable, doc_->Session.OutTemplate);
   }
   void Flag(int line, int value) { SetCell(line, 2, std::to_string(value)); }
 
@@ -122,9 +122,9 @@ class CsvMemberSections : public ::testing::Test {
     CsvExportInputs in;
     in.Window = test::InputsFor({1, 1, 0, 0});
     in.Complete = complete;
-    return BuildCsvExport(*doc_, *doc_, *doc_, in).Lines();
+    return BuildCsvExport(doc_->Model, doc_->Session, doc_->View, in).Lines();
   }
-  std::string Heading(int k) const { return "\"" + ReadDataFileTemplate(doc_->OutTemplate).Headings.at(k) + "\""; }
+  std::string Heading(int k) const { return "\"" + ReadDataFileTemplate(doc_->Session.OutTemplate).Headings.at(k) + "\""; }
 
   // The records of section `heading` of the template variant, after its heading record.
   Lines Section(const Lines& all, int heading) {
@@ -174,7 +174,7 @@ TEST_F(CsvMemberSections, TheCompleteVariantCopiesEveryColumnOfEveryRow) {
   for (const std::size_t k : {2u, 3u, 4u, 6u}) EXPECT_EQ(s[k].size(), 5u) << k;
 
   // Equivalent stresses not used: their two sections go, in both variants.
-  doc_->ClcSet.ChkCompStress = 1;
+  doc_->Model.ClcSet.ChkCompStress = 1;
   const std::vector<Lines> without = CompleteSections(Export(true));
   ASSERT_EQ(without.size(), 5u);
   EXPECT_EQ(without[4].at(0), Q({"要素No", "節点No", "材料No", "c33", "c34", "c35", "c36", "c37", "c38"}));
@@ -225,10 +225,10 @@ TEST_F(CsvMemberSections, TheTemplateVariantMarksLargeStressesAndMaximaAndKeepsL
 TEST_F(CsvMemberSections, AxialMarksAndFilterCompareWithTheirOwnMaximumAndMinimum) {
   Options(50, true, 50);
   const Lines before = Section(Export(false), 13);
-  ResultMaxima& x = doc_->ResultPages.Maxima;
+  ResultMaxima& x = doc_->View.ResultPages.Maxima;
   x.stressMax[7] = -200;
   x.stressMax[6] = 50;
-  doc_->Settings.OptionSet.ChkForceXSet[0] = 1;
+  doc_->Session.Settings.OptionSet.ChkForceXSet[0] = 1;
   EXPECT_EQ(Section(Export(false), 13), before);
   ASSERT_EQ(before.size(), 4u);
 
@@ -305,8 +305,8 @@ TEST_F(CsvMemberSections, OmitFlagsLeaveOutSectionsAndHeadingFlagsTheirHeadings)
   for (const Case& c : cases) {
     {
     const auto fresh = test::ReportDoc(work_.Path().string());
-    doc_->OutTemplateTable = fresh->OutTemplateTable;
-    doc_->OutTemplate = fresh->OutTemplate;
+    doc_->Session.OutTemplateTable = fresh->Session.OutTemplateTable;
+    doc_->Session.OutTemplate = fresh->Session.OutTemplate;
   }
     Options(-1, false, -1);
     Flag(c.line, 1);
@@ -319,8 +319,8 @@ TEST_F(CsvMemberSections, OmitFlagsLeaveOutSectionsAndHeadingFlagsTheirHeadings)
   // The heading record left out: the header follows the previous section.
   {
     const auto fresh = test::ReportDoc(work_.Path().string());
-    doc_->OutTemplateTable = fresh->OutTemplateTable;
-    doc_->OutTemplate = fresh->OutTemplate;
+    doc_->Session.OutTemplateTable = fresh->Session.OutTemplateTable;
+    doc_->Session.OutTemplate = fresh->Session.OutTemplate;
   }
   Options(-1, false, -1);
   SetCell(64, 4, "1");
@@ -335,14 +335,14 @@ TEST(CsvMemberSectionsPortal, TheSolvedFramesGridIsCopiedRowByRow) {
   testsupport::TempFolder work("csv_portal");
   auto doc = test::ReportDoc(work.Path().string());
   test::MakePortal(*doc, test::kKiloNewtonMetre);
-  doc->ClcSet.ChkCompStress = 0;
+  doc->Model.ClcSet.ChkCompStress = 0;
   AnalysisRunState run;
   ASSERT_TRUE(test::CalculateAndShow(*doc, run, 2));
   CsvExportInputs in;
   in.Window = test::InputsFor({1, 1, 0, 0});
   in.Complete = true;
-  const Lines all = BuildCsvExport(*doc, *doc, *doc, in).Lines();
-  const FlexGridModel& g = doc->Grids.GridForce;
+  const Lines all = BuildCsvExport(doc->Model, doc->Session, doc->View, in).Lines();
+  const FlexGridModel& g = doc->View.Grids.GridForce;
   ASSERT_GT(g.Rows(), 8);
 
   const std::vector<std::vector<int>> columns{{3, 4, 5, 6, 7, 8},       {9, 10, 11},   {12, 13, 14, 15, 16, 17},
@@ -357,7 +357,7 @@ TEST(CsvMemberSectionsPortal, TheSolvedFramesGridIsCopiedRowByRow) {
       if (s == 1 && !HasTorsion(g, r)) continue;
       const int member = std::stoi(g.TextMatrix(r, 0));
       const std::string node =
-          s == 1 ? g.TextMatrix(r, 1) + " > " + std::to_string(doc->Model.Elems.Rec[member].EndNode) : g.TextMatrix(r, 1);
+          s == 1 ? g.TextMatrix(r, 1) + " > " + std::to_string(doc->Model.Model.Elems.Rec[member].EndNode) : g.TextMatrix(r, 1);
       std::string line = Q({g.TextMatrix(r, 0), node, g.TextMatrix(r, 2)});
       for (const int c : columns[s]) line += ",\"" + g.TextMatrix(r, c) + "\"";
       expected.push_back(line);

@@ -83,7 +83,7 @@ class CsvPages : public PageFixture {
     in.Window = in_;
     in.Window.Pages = shown;
     in.Complete = complete;
-    return BuildCsvExport(*doc_, *doc_, *doc_, in);
+    return BuildCsvExport(doc_->Model, doc_->Session, doc_->View, in);
   }
   // The records after the file header record.
   Lines Page(const ShownPages& shown, bool complete) {
@@ -141,7 +141,7 @@ TEST_F(CsvPages, EachPageIsPinnedInBothVariants) {
     Lines complete;
     Lines headings;  // of the template variant, every part on
   };
-  FillMemberDetail(*doc_, *doc_, *doc_, "1");
+  FillMemberDetail(doc_->Model, doc_->Session, doc_->View, "1");
   const std::vector<Case> cases{
       {"member detail", kMemberDetailShown, Records(kMemberDetail),
        HeadingRecords({18, 19, 20, 21, 22, 23, 26, 27})},
@@ -163,13 +163,13 @@ TEST_F(CsvPages, EachPageIsPinnedInBothVariants) {
 }
 
 TEST_F(CsvPages, ThePlanePageIsPinned) {
-  SelectFramePlane(*doc_, doc_->Settings, *doc_, "1", 0);
+  SelectFramePlane(doc_->Model, doc_->Session.Settings, doc_->View, "1", 0);
   EXPECT_EQ(Page(kPlaneShown, true), PlaneRecords());
   // The template leaves the equivalent bending and torsion tables out
   // while their switch is on; with it off the template file is the
   // complete one with its headings.
   EXPECT_EQ(HeadingsOf(Page(kPlaneShown, false)), HeadingRecords({1, 7, 8, 10, 11, 12, 13, 16, 17}));
-  doc_->ClcSet.ChkCompStress = 0;
+  doc_->Model.ClcSet.ChkCompStress = 0;
   EXPECT_EQ(WithoutHeadings(Page(kPlaneShown, false)), PlaneRecords());
 }
 
@@ -178,14 +178,14 @@ TEST_F(CsvPages, ThePlanePageIsPinned) {
 TEST_F(CsvPages, TheMaterialShearTableListsEveryMember) {
   // The page text leaves a row without its shear force out; the CSV file
   // lists it as in every other table.
-  doc_->Grids.GridForce3.SetTextMatrix(4, 12, "");
+  doc_->View.Grids.GridForce3.SetTextMatrix(4, 12, "");
   const Lines shear = RecordsAfter(Page(kMaterialShown, true), "\"要素No\",\"節点No\",\"材料No\",\"せん断", "\"要素No\"");
   ASSERT_EQ(shear.size(), 6u);
   EXPECT_EQ(shear[3], R"("4","6","1",""," 0","*****","  0","    0","*****")");
 }
 
 TEST_F(CsvPages, ThePlaneDisplacementFilter) {
-  SelectFramePlane(*doc_, doc_->Settings, *doc_, "1", 0);
+  SelectFramePlane(doc_->Model, doc_->Session.Settings, doc_->View, "1", 0);
   // "変位の大きいものだけ出力する" at 50 % of the largest total displacement
   // (55.94 mm at node 6): nodes 3, 4 and 6 move more than 27.97 mm.
   Option(42, 1, 50);
@@ -200,25 +200,25 @@ TEST_F(CsvPages, ThePlaneDisplacementFilter) {
 }
 
 TEST_F(CsvPages, ThePlaneReactionsAreTheMainPagesRows) {
-  SelectFramePlane(*doc_, doc_->Settings, *doc_, "1", 0);
+  SelectFramePlane(doc_->Model, doc_->Session.Settings, doc_->View, "1", 0);
   // A supported node is listed whatever it carries (node 6 on its vertical
   // spring shows a horizontal resultant of 0), a free node when a reaction
   // cell shows a value: node 2 with the 5 put in its resultant cell.
-  ASSERT_EQ(doc_->Grids.GridNode2.TextMatrix(2, 0), "2");
-  doc_->Grids.GridNode2.SetTextMatrix(2, 8, " 5");
+  ASSERT_EQ(doc_->View.Grids.GridNode2.TextMatrix(2, 0), "2");
+  doc_->View.Grids.GridNode2.SetTextMatrix(2, 8, " 5");
   const Lines rows = RecordsAfter(Page(kPlaneShown, true), "\"節点No\",\"水平反力Ｆ(kN)\"", "\"要素No\"");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0], Record("1\t 10\t-10\t 0\t 20\t 0\t-90\t 0"));
   EXPECT_EQ(rows[1].rfind(R"("2"," 5",)", 0), 0u) << rows[1];
   EXPECT_EQ(rows[2], Record("6\t  0\t  0\t 0\t 30\t 0\t  0\t 0"));
   // A free node whose cells show nothing stays out.
-  doc_->Grids.GridNode2.SetTextMatrix(2, 8, " 0");
+  doc_->View.Grids.GridNode2.SetTextMatrix(2, 8, " 0");
   EXPECT_EQ(RecordsAfter(Page(kPlaneShown, true), "\"節点No\",\"水平反力Ｆ(kN)\"", "\"要素No\"").size(), 2u);
 }
 
 TEST_F(CsvPages, AMaterialNumberOutsideTheTablesFailsTheExport) {
   for (const int material : {-1, 201}) {
-    doc_->ResultPages.Sel.selZaiNo = material;
+    doc_->View.ResultPages.Sel.selZaiNo = material;
     EXPECT_THROW(File(kMaterialShown, true), std::out_of_range) << material;
   }
 }
@@ -240,7 +240,7 @@ TEST_F(CsvPages, TheInputPageWritesTheWholeModel) {
 // Texts with commas, quotes and line breaks read back by Python's csv
 // module into the cells the page shows.
 TEST_F(CsvPages, PythonsCsvReaderReadsThePagesBack) {
-  doc_->Model.Comment = "一行目\r\n\"二\",行目";
+  doc_->Model.Model.Comment = "一行目\r\n\"二\",行目";
   in_.ZaiBetuText = "1,\"柱\"";
   const std::string path = (work_.Path() / "material.csv").string();
   const csv::CsvFile file = File(kMaterialShown, false);

@@ -42,17 +42,17 @@ constexpr VbColor kGrey = RGB(200, 200, 200);
 // Displacements: solver 1 dx 1, solver 4 dx 0.5, solver 3 dz -2 (the
 // largest, 2). With V = 0.5 and txtDMax 6 the scale is 6 × 0.5 / 2 = 1.5.
 struct Deformed : test::PictureFixture {
-  DrawContext ctx{pic, doc, doc, doc, in, {}};
+  DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
 
   Deformed() {
     Node(0, 0, 0);
     Node(0, 0, 10);
     Node(10, 0, 10);
-    ModelTables& m = doc.Model;
+    ModelTables& m = doc.Model.Model;
     m.Elems.Count = 2;
     m.Elems.Rec[1] = {1, 2, 1, 0};
     m.Elems.Rec[2] = {2, 3, 1, 0};
-    PictureView& v = doc.Picture;
+    PictureView& v = doc.View.Picture;
     v.Terms = drawing::MakeViewTerms(0, 0);
     v.ViewSymbolUnit = 0.5;
     v.LineWidthFactor = 2;
@@ -62,7 +62,7 @@ struct Deformed : test::PictureFixture {
       v.NodePic.at(static_cast<std::size_t>(n)) = {r.X, r.Z};
     }
 
-    AnalysisModel& an = doc.Analysis;
+    AnalysisModel& an = doc.Model.Analysis;
     an.Resize(4, 3);
     an.anNodeCount = an.anNodeTotal = 4;
     an.anElemCount = an.anElemTotal = 3;
@@ -73,23 +73,23 @@ struct Deformed : test::PictureFixture {
     an.anRenumOld = {0, 2, 1, 3, 4};
     an.anElemNode = {{{0, 0}, {2, 4}, {4, 1}, {1, 3}}};
     an.anElemSource = {0, 1, 1, 2};
-    doc.MemberLengths = {0, 10, 10};
+    doc.Model.MemberLengths = {0, 10, 10};
 
-    doc.Results.Redim(4, 3);
-    PatternResults& p = doc.Results.Writable(1);
+    doc.Model.Results.Redim(4, 3);
+    PatternResults& p = doc.Model.Results.Writable(1);
     p.ElemSection = {0, 1, 1, 1};
     p.Node[1].Dx = 1;
     p.Node[4].Dx = 0.5;
     p.Node[3].Dz = -2;
     m.Patterns.Rec[1].Solved = 1;
     m.Patterns.Current = 1;
-    doc.ResultPages.Maxima.maxDisp = 2;
+    doc.View.ResultPages.Maxima.maxDisp = 2;
 
-    ImgSetSettings& img = doc.Settings.ImgSet;
+    ImgSetSettings& img = doc.Session.Settings.ImgSet;
     img.txtDMax = "6";
     img.ChkDisp = 1;
   }
-  PatternResults& Results() { return doc.Results.Writable(1); }
+  PatternResults& Results() { return doc.Model.Results.Writable(1); }
   std::vector<CanvasRecord> Prints() const { return pic.RecordsOf(CanvasOp::Print); }
 };
 
@@ -122,9 +122,9 @@ TEST(DeformedShape, ReferenceDisplacementOfAllPatterns) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.dMax) + " all " + std::to_string(k.allPatterns));
     Deformed f;
-    f.doc.Settings.ImgSet.ChkDspPloadMax = k.allPatterns;
-    f.doc.ResultPages.AllPatternsMaxDisp = k.allMax;
-    f.doc.Settings.ImgSet.txtDMax = k.dMax;
+    f.doc.Session.Settings.ImgSet.ChkDspPloadMax = k.allPatterns;
+    f.doc.View.ResultPages.AllPatternsMaxDisp = k.allMax;
+    f.doc.Session.Settings.ImgSet.txtDMax = k.dMax;
     DrawDeformedShape(f.ctx);
     EXPECT_DOUBLE_EQ(f.Picture().DeformationScale, k.scale);
     ASSERT_EQ(f.Lines().size(), 3u);
@@ -146,10 +146,10 @@ TEST(DeformedShape, NothingDrawnAndTheScaleKept) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     Deformed f;
-    f.doc.ResultPages.Maxima.maxDisp = k.maxDisp;
-    f.doc.Settings.ImgSet.ChkDisp = k.chkDisp;
-    f.doc.Settings.ImgSet.OptDspCol = k.colourMode;
-    f.doc.Model.Patterns.Rec[1].Solved = k.solved;
+    f.doc.View.ResultPages.Maxima.maxDisp = k.maxDisp;
+    f.doc.Session.Settings.ImgSet.ChkDisp = k.chkDisp;
+    f.doc.Session.Settings.ImgSet.OptDspCol = k.colourMode;
+    f.doc.Model.Model.Patterns.Rec[1].Solved = k.solved;
     DrawDeformedShape(f.ctx);
     EXPECT_TRUE(f.pic.Records().empty());
     EXPECT_EQ(f.Picture().DeformationScale, 7);
@@ -158,8 +158,8 @@ TEST(DeformedShape, NothingDrawnAndTheScaleKept) {
 
 TEST(DeformedShape, ColouredMembersInPlaceWhenNotDisplaced) {
   Deformed f;
-  f.doc.Settings.ImgSet.ChkDisp = 0;
-  f.doc.Settings.ImgSet.OptDspCol = 2;
+  f.doc.Session.Settings.ImgSet.ChkDisp = 0;
+  f.doc.Session.Settings.ImgSet.OptDspCol = 2;
   DrawDeformedShape(f.ctx);
   EXPECT_EQ(f.Picture().DeformationScale, 0);
   const auto lines = f.Lines();
@@ -178,8 +178,8 @@ TEST(DeformedShape, SwitchedOffAndHiddenElementsAreLeftOut) {
   ExpectLine(off.Lines()[1], {1.5, 10, 10, 7});
 
   Deformed grouped;
-  grouped.doc.Settings.View.GroupDspOn = 1;
-  grouped.doc.Settings.View.GroupElemIn[1] = 1;
+  grouped.doc.Session.Settings.View.GroupDspOn = 1;
+  grouped.doc.Session.Settings.View.GroupElemIn[1] = 1;
   DrawDeformedShape(grouped.ctx);
   ASSERT_EQ(grouped.Lines().size(), 2u);
   ExpectLine(grouped.Lines()[1], {0.75, 5, 1.5, 10});
@@ -230,13 +230,13 @@ TEST(DeformedShape, AxialForceColoursAndThickExtremes) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     Deformed f;
-    f.doc.Settings.ImgSet.OptDspCol = 1;
-    f.doc.Settings.ImgSet.ChkDMax = k.chkDMax;
-    f.doc.Settings.OptionSet.ChkForceXSet[1] = k.colourOption;
+    f.doc.Session.Settings.ImgSet.OptDspCol = 1;
+    f.doc.Session.Settings.ImgSet.ChkDMax = k.chkDMax;
+    f.doc.Session.Settings.OptionSet.ChkForceXSet[1] = k.colourOption;
     f.Results().Basis.AxialSign = k.axialSign;
     f.Results().Elem[1][1].EndForce[1] = k.force;
-    f.doc.ResultPages.Maxima.maxFxB.Value = 100;
-    f.doc.ResultPages.Maxima.minFxB.Value = -200;
+    f.doc.View.ResultPages.Maxima.maxFxB.Value = 100;
+    f.doc.View.ResultPages.Maxima.minFxB.Value = -200;
     DrawDeformedShape(f.ctx);
     const auto lines = f.Lines();
     ASSERT_EQ(lines.size(), 3u);
@@ -252,12 +252,12 @@ TEST(DeformedShape, AxialForceColoursAndThickExtremes) {
 // after it is drawn; a segment without axial force gets none.
 TEST(DeformedShape, AxialValuesFollowTheirSegments) {
   Deformed f;
-  f.doc.Settings.ImgSet.OptDspCol = 1;
-  f.doc.Settings.ImgSet.ChkForceXValDsp = 1;
+  f.doc.Session.Settings.ImgSet.OptDspCol = 1;
+  f.doc.Session.Settings.ImgSet.ChkForceXValDsp = 1;
   f.Results().Elem[1][1].EndForce[1] = 100;
   f.Results().Elem[3][1].EndForce[1] = -200;
-  f.doc.ResultPages.Maxima.maxFxB.Value = 100;
-  f.doc.ResultPages.Maxima.minFxB.Value = -200;
+  f.doc.View.ResultPages.Maxima.maxFxB.Value = 100;
+  f.doc.View.ResultPages.Maxima.minFxB.Value = -200;
   DrawDeformedShape(f.ctx);
   const auto& records = f.pic.Records();
   std::vector<CanvasOp> ops;
@@ -273,20 +273,20 @@ TEST(DeformedShape, AxialValuesFollowTheirSegments) {
   for (const CanvasRecord& r : prints) EXPECT_EQ(r.color, kBlack);
 
   Deformed plain;
-  plain.doc.Settings.ImgSet.ChkForceXValDsp = 1;
+  plain.doc.Session.Settings.ImgSet.ChkForceXValDsp = 1;
   plain.Results().Elem[1][1].EndForce[1] = 100;
-  plain.doc.ResultPages.Maxima.maxFxB.Value = 100;
+  plain.doc.View.ResultPages.Maxima.maxFxB.Value = 100;
   DrawDeformedShape(plain.ctx);
   EXPECT_TRUE(plain.Prints().empty());  // colour mode 0 writes no axial values
 }
 
 TEST(DeformedShape, AxialExtremesTooSmallGiveGreen) {
   Deformed f;
-  f.doc.Settings.ImgSet.OptDspCol = 1;
+  f.doc.Session.Settings.ImgSet.OptDspCol = 1;
   f.Results().Elem[1][1].EndForce[1] = 5e-9;
   f.Results().Elem[3][1].EndForce[1] = -5e-9;
-  f.doc.ResultPages.Maxima.maxFxB.Value = 5e-9;
-  f.doc.ResultPages.Maxima.minFxB.Value = -5e-9;
+  f.doc.View.ResultPages.Maxima.maxFxB.Value = 5e-9;
+  f.doc.View.ResultPages.Maxima.minFxB.Value = -5e-9;
   DrawDeformedShape(f.ctx);
   for (const CanvasRecord& r : f.Lines()) EXPECT_EQ(r.color, kGreen);
 }
@@ -295,9 +295,9 @@ TEST(DeformedShape, AxialExtremesTooSmallGiveGreen) {
 // carries a quarter of it as σy at end 1.
 TEST(DeformedShape, BendingStressColours) {
   Deformed f;
-  f.doc.Settings.ImgSet.OptDspCol = 2;
-  f.doc.Settings.ImgSet.ChkDMax = 1;
-  f.doc.ResultPages.Maxima.maxBendStress = 200;
+  f.doc.Session.Settings.ImgSet.OptDspCol = 2;
+  f.doc.Session.Settings.ImgSet.ChkDMax = 1;
+  f.doc.View.ResultPages.Maxima.maxBendStress = 200;
   f.Results().Elem[1][2].Stress[6] = -200;
   f.Results().Elem[2][1].Stress[5] = 50;
   f.Results().Elem[3][1].Stress[1] = 300;  // axial stress: not a bending stress
@@ -311,8 +311,8 @@ TEST(DeformedShape, BendingStressColours) {
   EXPECT_EQ(lines[2].color, kGreen);
 
   Deformed none;
-  none.doc.Settings.ImgSet.OptDspCol = 2;
-  none.doc.Settings.ImgSet.ChkDMax = 1;
+  none.doc.Session.Settings.ImgSet.OptDspCol = 2;
+  none.doc.Session.Settings.ImgSet.ChkDMax = 1;
   none.Results().Elem[1][2].Stress[6] = -200;
   DrawDeformedShape(none.ctx);
   for (const CanvasRecord& r : none.Lines()) {
@@ -328,8 +328,8 @@ TEST(DeformedShape, BendingStressColours) {
 // left of and 2.7 above their point.
 TEST(DeformedShape, AbnormalRunMarksTheNodes) {
   Deformed f;
-  f.doc.Settings.View.ViewZoom = 2;
-  f.doc.Model.Elems.Rec[2].Material = 0;
+  f.doc.Session.Settings.View.ViewZoom = 2;
+  f.doc.Model.Model.Elems.Rec[2].Material = 0;
   DrawDeformedShape(f.ctx, RunStateCode::DispOverLimit);
   EXPECT_DOUBLE_EQ(f.Picture().DeformationScale, 15);
 
@@ -354,7 +354,7 @@ TEST(DeformedShape, AbnormalRunMarksTheNodes) {
 
 TEST(DeformedShape, AbnormalRunNumbersInBlackInAxialModeAndWithoutDisplacement) {
   Deformed axial;
-  axial.doc.Settings.ImgSet.OptDspCol = 1;
+  axial.doc.Session.Settings.ImgSet.OptDspCol = 1;
   DrawDeformedShape(axial.ctx, RunStateCode::Singular);
   const auto prints = axial.Prints();
   ASSERT_EQ(prints.size(), 7u);
@@ -362,7 +362,7 @@ TEST(DeformedShape, AbnormalRunNumbersInBlackInAxialModeAndWithoutDisplacement) 
 
   // Nothing displaced: only the undeformed model and its numbers.
   Deformed still;
-  still.doc.ResultPages.Maxima.maxDisp = 0;
+  still.doc.View.ResultPages.Maxima.maxDisp = 0;
   DrawDeformedShape(still.ctx, RunStateCode::Singular);
   EXPECT_EQ(still.Lines().size(), 2u);
   EXPECT_EQ(still.Prints().size(), 3u);

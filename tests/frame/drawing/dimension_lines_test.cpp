@@ -30,22 +30,22 @@ constexpr VbColor kValueColor = RGB(200, 0, 0);
 // V 2, zoom 1, font 10 pt, the view along Y (picture x = model x, picture
 // y = model z) unless a case turns it. A pen left wide by an earlier layer.
 struct Annotations : PictureFixture {
-  DrawContext ctx{pic, doc, doc, doc, in, {}};
+  DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
   Annotations() {
-    ImgSetSettings& img = doc.Settings.ImgSet;
+    ImgSetSettings& img = doc.Session.Settings.ImgSet;
     img.ChkDim = 1;
     img.TxtDimLineDspCol = {"10", "20.4", "30.5"};
     img.TxtDimValDspCol = {"200", "0", "-4"};
     img.ChkFlag = 1;
     img.TxtFlagMax = "5";
     img.TxtFlagDspCol = {"0", "128", "255"};
-    doc.Picture.ViewSymbolUnit = 2;
-    doc.Paths.SigDigits = 4;
+    doc.View.Picture.ViewSymbolUnit = 2;
+    doc.Session.Paths.SigDigits = 4;
     pic.SetFontSize(10);
     pic.SetDrawWidth(3);
   }
   void Dim(std::array<double, 12> p, double len, std::int16_t type, double val) {
-    DimLineSet& s = doc.Model.DimLines.Lines;
+    DimLineSet& s = doc.Model.Model.DimLines.Lines;
     s.Rec[++s.Count] = DimLineRecord{p, len, type, val};
   }
 };
@@ -95,7 +95,7 @@ TEST(DimensionLines, OffsetOrModelPointsThenExtensionLinesAndDimensionLine) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Annotations f;
-    f.doc.Picture.Terms = drawing::MakeViewTerms(row.azimuth, 0);
+    f.doc.View.Picture.Terms = drawing::MakeViewTerms(row.azimuth, 0);
     f.Dim(row.p, row.len, row.type, row.val);
     DrawDimensionLines(f.ctx);
     ExpectLines(f.Lines(), row.lines, {kLineColor, 1});
@@ -125,9 +125,9 @@ TEST(DimensionLines, ValueTextWithUnitZoomAndSwitches) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Annotations f;
-    f.doc.Settings.ImgSet.ChkDimTanDsp = row.unitShown;
-    f.doc.Model.Units.Length = row.lengthUnit;
-    f.doc.Settings.View.ViewZoom = row.zoom;
+    f.doc.Session.Settings.ImgSet.ChkDimTanDsp = row.unitShown;
+    f.doc.Model.Model.Units.Length = row.lengthUnit;
+    f.doc.Session.Settings.View.ViewZoom = row.zoom;
     f.Dim({0, 0, 0, 20, 0, 0}, 4, 3, row.val);
     DrawDimensionLines(f.ctx);
     const double n = static_cast<double>(row.text.size());  // ASCII only
@@ -142,7 +142,7 @@ TEST(DimensionLines, EveryLineOfTheTableAndNoneWhenSwitchedOff) {
   f.Dim({0, 0, 0, 10, 0, 0}, 5, 3, 10);
   f.Dim({0, 0, 0, 0, 0, 10}, 5, 3, 10);
   // A group leaves dimension lines alone.
-  f.doc.Settings.View.GroupDspOn = 1;
+  f.doc.Session.Settings.View.GroupDspOn = 1;
   DrawDimensionLines(f.ctx);
   EXPECT_EQ(f.Lines().size(), 6u);
   // The second goes up the picture: its offset points left.
@@ -150,7 +150,7 @@ TEST(DimensionLines, EveryLineOfTheTableAndNoneWhenSwitchedOff) {
   EXPECT_NEAR(f.Lines()[5].y2, 10, kTol);
 
   f.pic.ClearRecords();
-  f.doc.Settings.ImgSet.ChkDim = 0;
+  f.doc.Session.Settings.ImgSet.ChkDim = 0;
   DrawDimensionLines(f.ctx);
   EXPECT_TRUE(f.pic.Records().empty());
 }
@@ -172,11 +172,11 @@ TEST(AttentionFlags, PennantAndTextAtEachFlaggedNode) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Annotations f;
-    f.doc.Settings.ImgSet.TxtFlagMax = row.size;
+    f.doc.Session.Settings.ImgSet.TxtFlagMax = row.size;
     for (const char* flag : {"", "A1", ""}) {
       const int n = f.Node(0, 0, 0);
-      f.doc.Model.Nodes.Rec[n].Flag = flag;
-      f.doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = {5.0 * n, 10.0 * n};
+      f.doc.Model.Model.Nodes.Rec[n].Flag = flag;
+      f.doc.View.Picture.NodePic.at(static_cast<std::size_t>(n)) = {5.0 * n, 10.0 * n};
     }
     DrawAttentionFlags(f.ctx);
     ExpectLines(f.Lines(), row.lines, {kFlag, 1});
@@ -186,9 +186,9 @@ TEST(AttentionFlags, PennantAndTextAtEachFlaggedNode) {
 
 TEST(AttentionFlags, NoneOutsideTheGroupOrWhenSwitchedOff) {
   Annotations f;
-  for (int k = 1; k <= 3; ++k) f.doc.Model.Nodes.Rec[f.Node(0, 0, k)].Flag = "F" + std::to_string(k);
-  f.doc.Settings.View.GroupDspOn = 1;
-  f.doc.Settings.View.GroupNodeIn[2] = 1;
+  for (int k = 1; k <= 3; ++k) f.doc.Model.Model.Nodes.Rec[f.Node(0, 0, k)].Flag = "F" + std::to_string(k);
+  f.doc.Session.Settings.View.GroupDspOn = 1;
+  f.doc.Session.Settings.View.GroupNodeIn[2] = 1;
   DrawAttentionFlags(f.ctx);
   const auto texts = f.pic.RecordsOf(CanvasOp::Print);
   ASSERT_EQ(texts.size(), 1u);
@@ -196,7 +196,7 @@ TEST(AttentionFlags, NoneOutsideTheGroupOrWhenSwitchedOff) {
   EXPECT_EQ(f.Lines().size(), 3u);
 
   f.pic.ClearRecords();
-  f.doc.Settings.ImgSet.ChkFlag = 0;
+  f.doc.Session.Settings.ImgSet.ChkFlag = 0;
   DrawAttentionFlags(f.ctx);
   EXPECT_TRUE(f.pic.Records().empty());
 }

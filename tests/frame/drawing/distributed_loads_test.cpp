@@ -34,24 +34,24 @@ constexpr VbColor kTrapColor = RGB(200, 100, 50);
 // or from straight above. Load unit 2, largest intensity 10, automatic
 // arrow scaling, line width factor 2, force in N and length in mm.
 struct Bands : test::PictureFixture {
-  DrawContext ctx{pic, doc, doc, doc, in, {}};
+  DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
 
   explicit Bands(double elevation = 30) {
     Node(0, 0, 0);
     Node(10, 0, 0);
-    doc.Model.Elems.Count = 1;
-    doc.Model.Elems.Rec[1] = {1, 2, 1, 0};
+    doc.Model.Model.Elems.Count = 1;
+    doc.Model.Model.Elems.Rec[1] = {1, 2, 1, 0};
     View(0, elevation);
-    PictureView& v = doc.Picture;
+    PictureView& v = doc.View.Picture;
     v.Terms = drawing::MakeViewTerms(0, elevation);
-    for (int n = 1; n <= doc.Model.Nodes.Count; ++n) {
-      const NodeRecord& r = doc.Model.Nodes.Rec[n];
+    for (int n = 1; n <= doc.Model.Model.Nodes.Count; ++n) {
+      const NodeRecord& r = doc.Model.Model.Nodes.Rec[n];
       v.NodePic.at(static_cast<std::size_t>(n)) = drawing::Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
     }
     v.LoadUnit = 2;
     v.MaxDistLoad = 10;
     v.LineWidthFactor = 2;
-    ImgSetSettings& img = doc.Settings.ImgSet;
+    ImgSetSettings& img = doc.Session.Settings.ImgSet;
     img.ChkDistLoad = 1;
     img.ChkLoadScale = 1;
     img.ChkLoadValDsp = 1;
@@ -60,7 +60,7 @@ struct Bands : test::PictureFixture {
     img.TxtLoadTDDspCol = {"200", "100", "50"};
   }
   void Trapezoid(int n1, int n2, std::array<double, 6> values) {
-    PatternLoads& l = doc.Model.PLoadWork.Loads;
+    PatternLoads& l = doc.Model.Model.PLoadWork.Loads;
     const int t = ++l.TrapCount;
     l.TrapNodes[t] = {static_cast<std::int16_t>(n1), static_cast<std::int16_t>(n2)};
     l.TrapValues[t] = values;
@@ -102,7 +102,7 @@ TEST(DistributedLoads, BandOfEachAxisAtBothEnds) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     Bands f;
-    f.doc.Model.PLoadWork.Loads.DistLoad[1] = k.w;
+    f.doc.Model.Model.PLoadWork.Loads.DistLoad[1] = k.w;
     DrawDistributedLoads(f.ctx);
     ExpectLines(f.Lines(), k.lines);
     ExpectLabels(f.Prints(), k.labels);
@@ -115,7 +115,7 @@ TEST(DistributedLoads, BandOfEachAxisAtBothEnds) {
 
 TEST(DistributedLoads, VerticalLoadInPlanViewIsTwoThickDotsAndALine) {
   Bands f(90);
-  f.doc.Model.PLoadWork.Loads.DistLoad[1] = {3, 0, -10};
+  f.doc.Model.Model.PLoadWork.Loads.DistLoad[1] = {3, 0, -10};
   DrawDistributedLoads(f.ctx);
   const auto dots = f.Dots();
   ASSERT_EQ(dots.size(), 2u);
@@ -148,11 +148,11 @@ TEST(DistributedLoads, MembersThatDrawNoBand) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     Bands f;
-    f.doc.Model.Elems.Rec[1] = {k.start, k.end, k.material, 0};
-    f.doc.Model.PLoadWork.Loads.DistLoad[1] = {10, 10, 10};
+    f.doc.Model.Model.Elems.Rec[1] = {k.start, k.end, k.material, 0};
+    f.doc.Model.Model.PLoadWork.Loads.DistLoad[1] = {10, 10, 10};
     if (k.outsideGroup) {
-      f.doc.Settings.View.GroupDspOn = 1;
-      f.doc.Settings.View.GroupNodeIn[1] = f.doc.Settings.View.GroupNodeIn[2] = 1;
+      f.doc.Session.Settings.View.GroupDspOn = 1;
+      f.doc.Session.Settings.View.GroupNodeIn[1] = f.doc.Session.Settings.View.GroupNodeIn[2] = 1;
     }
     DrawDistributedLoads(f.ctx);
     EXPECT_TRUE(f.pic.Records().empty());
@@ -161,24 +161,24 @@ TEST(DistributedLoads, MembersThatDrawNoBand) {
 
 TEST(DistributedLoads, LabelsFollowTheirSettingsAndFullArrowsWithoutScaling) {
   Bands f;
-  f.doc.Settings.ImgSet.ChkLoadTanDsp = 0;
-  f.doc.Settings.ImgSet.ChkLoadScale = 0;
-  f.doc.Model.PLoadWork.Loads.DistLoad[1] = {0.5, 0, 0};
+  f.doc.Session.Settings.ImgSet.ChkLoadTanDsp = 0;
+  f.doc.Session.Settings.ImgSet.ChkLoadScale = 0;
+  f.doc.Model.Model.PLoadWork.Loads.DistLoad[1] = {0.5, 0, 0};
   DrawDistributedLoads(f.ctx);
   ASSERT_EQ(f.Lines().size(), 7u);
   EXPECT_NEAR(f.Lines()[2].x2, -12, kTol);  // ratio 1 whatever the value
   ExpectLabels(f.Prints(), {{-7, 0, " .5"}});
 
   Bands off;
-  off.doc.Settings.ImgSet.ChkLoadValDsp = 0;
-  off.doc.Model.PLoadWork.Loads.DistLoad[1] = {10, 0, 0};
+  off.doc.Session.Settings.ImgSet.ChkLoadValDsp = 0;
+  off.doc.Model.Model.PLoadWork.Loads.DistLoad[1] = {10, 0, 0};
   DrawDistributedLoads(off.ctx);
   EXPECT_EQ(off.Lines().size(), 7u);
   EXPECT_TRUE(off.Prints().empty());
 
   Bands hidden;
-  hidden.doc.Settings.ImgSet.ChkDistLoad = 0;
-  hidden.doc.Model.PLoadWork.Loads.DistLoad[1] = {10, 10, 10};
+  hidden.doc.Session.Settings.ImgSet.ChkDistLoad = 0;
+  hidden.doc.Model.Model.PLoadWork.Loads.DistLoad[1] = {10, 10, 10};
   hidden.Trapezoid(1, 2, {10, 10, 10, 10, 10, 10});
   DrawDistributedLoads(hidden.ctx);
   DrawTrapezoidLoads(hidden.ctx);
@@ -236,9 +236,9 @@ TEST(TrapezoidLoads, SetsThatDrawNothing) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     Bands f;
-    f.doc.Settings.View.GroupDspOn = 1;
-    f.doc.Settings.View.GroupNodeIn[1] = 1;
-    f.doc.Settings.View.GroupNodeIn[2] = k.node2InGroup ? 1 : 0;
+    f.doc.Session.Settings.View.GroupDspOn = 1;
+    f.doc.Session.Settings.View.GroupNodeIn[1] = 1;
+    f.doc.Session.Settings.View.GroupNodeIn[2] = k.node2InGroup ? 1 : 0;
     f.Trapezoid(k.n1, k.n2, k.values);
     DrawTrapezoidLoads(f.ctx);
     EXPECT_TRUE(f.pic.Records().empty());
@@ -246,8 +246,8 @@ TEST(TrapezoidLoads, SetsThatDrawNothing) {
   // Both nodes in the group: the set is drawn although its member is not
   // in the group (a set does not look for a member).
   Bands g;
-  g.doc.Settings.View.GroupDspOn = 1;
-  g.doc.Settings.View.GroupNodeIn[1] = g.doc.Settings.View.GroupNodeIn[2] = 1;
+  g.doc.Session.Settings.View.GroupDspOn = 1;
+  g.doc.Session.Settings.View.GroupNodeIn[1] = g.doc.Session.Settings.View.GroupNodeIn[2] = 1;
   g.Trapezoid(1, 2, {0, 4, 0, 0, 4, 0});
   DrawTrapezoidLoads(g.ctx);
   EXPECT_EQ(g.Lines().size(), 7u);

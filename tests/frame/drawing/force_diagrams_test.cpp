@@ -70,7 +70,7 @@ struct Diagrams : ResultPictureFixture {
     Node(0, 0, 0);
     Node(1000, 0, 0);
     Node(2000, 0, 0);
-    doc.Model.Materials.Rec[2].TrussKind = 1;
+    doc.Model.Model.Materials.Rec[2].TrussKind = 1;
     Member(1, 2, 2);
     Member(2, 3, 1);
     if (AlongZ(k)) {
@@ -78,8 +78,8 @@ struct Diagrams : ResultPictureFixture {
     } else {
       Solve(segments, {0, 0, 1}, {0, -1, 0});
     }
-    doc.Settings.ImgSet.txtMMax = doc.Settings.ImgSet.TxtSFMax = "5";
-    doc.Settings.ImgSet.TxtValDspValYuko = 3;
+    doc.Session.Settings.ImgSet.txtMMax = doc.Session.Settings.ImgSet.TxtSFMax = "5";
+    doc.Session.Settings.ImgSet.TxtValDspValYuko = 3;
     Prepare();
   }
   void EndForce(int elem, int force, double v1, double v2) {
@@ -112,9 +112,9 @@ TEST(ForceDiagrams, EachDiagramDrawsItsOrdinatesClosingLinesAndValues) {
     f.EndForce(1, force, 999, -999);  // the truss: never drawn
     f.EndForce(2, force, 100, -60);
     f.EndForce(3, force, 60, -20);
-    MaxOf(f.doc.ResultPages.Maxima, c.kind).AbsMax = 200;
-    SwitchOn(f.doc.Settings.ImgSet, c.kind);
-    f.doc.Settings.ImgSet.ChkValAxisCol = 1;
+    MaxOf(f.doc.View.ResultPages.Maxima, c.kind).AbsMax = 200;
+    SwitchOn(f.doc.Session.Settings.ImgSet, c.kind);
+    f.doc.Session.Settings.ImgSet.ChkValAxisCol = 1;
     DrawMemberForceDiagrams(f.ctx);
     ExpectLines(f.Of(CanvasOp::Line), {{1000, 250, 1500, 150, c.line},
                                        {1000, 0, 1000, 250, kMagenta},
@@ -130,9 +130,9 @@ TEST(ForceDiagrams, AMemberOfOneSegmentClosesBothEndsAndLabelsBoth) {
     SCOPED_TRACE(c.name);
     Diagrams f(c.kind, 1);
     f.EndForce(2, ForceOf(c.kind), 100, -20);
-    MaxOf(f.doc.ResultPages.Maxima, c.kind).AbsMax = 200;
-    SwitchOn(f.doc.Settings.ImgSet, c.kind);
-    f.doc.Settings.ImgSet.ChkValMarkDsp = 1;
+    MaxOf(f.doc.View.ResultPages.Maxima, c.kind).AbsMax = 200;
+    SwitchOn(f.doc.Session.Settings.ImgSet, c.kind);
+    f.doc.Session.Settings.ImgSet.ChkValMarkDsp = 1;
     DrawMemberForceDiagrams(f.ctx);
     ExpectLines(f.Of(CanvasOp::Line),
                 {{1000, 250, 2000, 50, c.line}, {1000, 0, 1000, 250, kMagenta}, {2000, 0, 2000, 50, kMagenta}});
@@ -158,11 +158,11 @@ TEST(ForceDiagrams, MomentsTurnOverWithTheSignAndShareOneScale) {
     SCOPED_TRACE(std::to_string(ForceOf(c.kind)) + " sign " + std::to_string(c.sign));
     Diagrams f(c.kind, 1);
     f.EndForce(2, ForceOf(c.kind), 100, -20);
-    f.doc.ResultPages.Maxima.maxMyB.AbsMax = 400;
-    f.doc.ResultPages.Maxima.maxMzB.AbsMax = 200;
-    f.doc.ResultPages.Maxima.maxFyB.AbsMax = 200;
-    f.doc.Picture.MomentDiagramSign = static_cast<std::int16_t>(c.sign);
-    ImgSetSettings& img = f.doc.Settings.ImgSet;
+    f.doc.View.ResultPages.Maxima.maxMyB.AbsMax = 400;
+    f.doc.View.ResultPages.Maxima.maxMzB.AbsMax = 200;
+    f.doc.View.ResultPages.Maxima.maxFyB.AbsMax = 200;
+    f.doc.View.Picture.MomentDiagramSign = static_cast<std::int16_t>(c.sign);
+    ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
     SwitchOn(img, c.kind);
     img.ChkMoYTanDsp = img.ChkMoZTanDsp = img.ChkSFYTanDsp = 1;
     DrawMemberForceDiagrams(f.ctx);
@@ -173,8 +173,8 @@ TEST(ForceDiagrams, MomentsTurnOverWithTheSignAndShareOneScale) {
     const auto prints = f.Of(CanvasOp::Print);
     ASSERT_EQ(prints.size(), 2u);
     EXPECT_EQ(prints[0].text, std::string(" 100") + c.unit);
-    EXPECT_EQ(f.doc.Picture.DiagramMomentMax, 400);
-    EXPECT_EQ(f.doc.Picture.DiagramShearMax, 200);
+    EXPECT_EQ(f.doc.View.Picture.DiagramMomentMax, 400);
+    EXPECT_EQ(f.doc.View.Picture.DiagramShearMax, 200);
   }
 }
 
@@ -185,20 +185,20 @@ TEST(ForceDiagrams, NothingIsDrawnWithoutItsMaximumSwitchOrValues) {
     std::size_t lines, labels;
   };
   const Case cases[] = {
-      {"largest |My| 0", [](Diagrams& f) { f.doc.ResultPages.Maxima.maxMyB.AbsMax = 0; }, 0, 0},
-      {"switch off", [](Diagrams& f) { f.doc.Settings.ImgSet.ChkMoY = 0; }, 0, 0},
+      {"largest |My| 0", [](Diagrams& f) { f.doc.View.ResultPages.Maxima.maxMyB.AbsMax = 0; }, 0, 0},
+      {"switch off", [](Diagrams& f) { f.doc.Session.Settings.ImgSet.ChkMoY = 0; }, 0, 0},
       {"zero end forces: lines along the member, no values", [](Diagrams& f) { f.EndForce(2, 5, 0, 0); }, 3, 0},
-      {"length text not a number collapses the diagram", [](Diagrams& f) { f.doc.Settings.ImgSet.txtMMax = "x"; },
+      {"length text not a number collapses the diagram", [](Diagrams& f) { f.doc.Session.Settings.ImgSet.txtMMax = "x"; },
        3, 2},
-      {"pattern not solved", [](Diagrams& f) { f.doc.Model.Patterns.Rec[1].Solved = 0; }, 0, 0},
-      {"all truss", [](Diagrams& f) { f.doc.Model.Materials.AllTruss = 1; }, 0, 0},
+      {"pattern not solved", [](Diagrams& f) { f.doc.Model.Model.Patterns.Rec[1].Solved = 0; }, 0, 0},
+      {"all truss", [](Diagrams& f) { f.doc.Model.Model.Materials.AllTruss = 1; }, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Diagrams f(Kind::My, 1);
     f.EndForce(2, 5, 100, -20);
-    f.doc.ResultPages.Maxima.maxMyB.AbsMax = 200;
-    SwitchOn(f.doc.Settings.ImgSet, Kind::My);
+    f.doc.View.ResultPages.Maxima.maxMyB.AbsMax = 200;
+    SwitchOn(f.doc.Session.Settings.ImgSet, Kind::My);
     c.setup(f);
     DrawMemberForceDiagrams(f.ctx);
     const auto lines = f.Of(CanvasOp::Line);
@@ -232,21 +232,21 @@ TEST(ForceDiagrams, TheOpenResultPageChoosesTheMembersDrawn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Diagrams f(Kind::My, 1);
-    f.doc.Model.Materials.Rec[2].TrussKind = 0;
+    f.doc.Model.Model.Materials.Rec[2].TrussKind = 0;
     f.EndForce(1, 5, 100, -100);
     f.EndForce(2, 5, 100, -100);
-    f.doc.ResultPages.Maxima.maxMyB.AbsMax = 100;
-    f.doc.Settings.ImgSet.ChkMoY = 1;
+    f.doc.View.ResultPages.Maxima.maxMyB.AbsMax = 100;
+    f.doc.Session.Settings.ImgSet.ChkMoY = 1;
     f.in.Pages.TabPost = static_cast<std::int16_t>(c.page);
     f.ctx.In = f.in;
-    f.doc.Settings.MainPage.ChkForceImg = static_cast<std::int16_t>(c.forceImg);
-    f.doc.Settings.MainPage.ChkForce3Img = static_cast<std::int16_t>(c.force3Img);
-    f.doc.ForceSelElemNo = c.forceSel;
-    f.doc.ShosaiElemNo = c.shosai;
-    f.doc.ResultPages.Sel.selForce3ElemNo = c.force3Sel;
+    f.doc.Session.Settings.MainPage.ChkForceImg = static_cast<std::int16_t>(c.forceImg);
+    f.doc.Session.Settings.MainPage.ChkForce3Img = static_cast<std::int16_t>(c.force3Img);
+    f.doc.View.ForceSelElemNo = c.forceSel;
+    f.doc.View.ShosaiElemNo = c.shosai;
+    f.doc.View.ResultPages.Sel.selForce3ElemNo = c.force3Sel;
     if (c.group2Only) {
-      f.doc.Settings.View.GroupDspOn = 1;
-      f.doc.Settings.View.GroupElemIn[2] = 1;
+      f.doc.Session.Settings.View.GroupDspOn = 1;
+      f.doc.Session.Settings.View.GroupElemIn[2] = 1;
     }
     DrawMemberForceDiagrams(f.ctx);
     std::set<double> starts;
@@ -281,17 +281,17 @@ TEST(ForceDiagrams, MaximumMarksCircleTheLargerRecordOrTheMaterialRecord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Diagrams f(Kind::My, 1);
-    ResultMaxima& m = f.doc.ResultPages.Maxima;
+    ResultMaxima& m = f.doc.View.ResultPages.Maxima;
     ExtremeRecord& y = c.stress ? m.maxSigmaYB : m.maxMyB;
     ExtremeRecord& z = c.stress ? m.maxSigmaZB : m.maxMzB;
     y = {c.a, c.a, 2, 100, 0, 0};
     z = {c.b, c.b, 2, 200, 0, 0};
-    auto& pos = c.stress ? f.doc.ResultPages.ZaiBetuMaxStressPos : f.doc.ResultPages.ZaiBetuMaxMomentPos;
+    auto& pos = c.stress ? f.doc.View.ResultPages.ZaiBetuMaxStressPos : f.doc.View.ResultPages.ZaiBetuMaxMomentPos;
     pos = {c.materialMax, 300, 0, 0};
-    (c.stress ? f.doc.Settings.ImgSet.ChkSMax : f.doc.Settings.ImgSet.ChkMMax) = 1;
-    f.doc.Settings.View.GroupDspOn = c.hideMembers ? 1 : 0;
+    (c.stress ? f.doc.Session.Settings.ImgSet.ChkSMax : f.doc.Session.Settings.ImgSet.ChkMMax) = 1;
+    f.doc.Session.Settings.View.GroupDspOn = c.hideMembers ? 1 : 0;
     f.ctx.In.Pages.TabPost = static_cast<std::int16_t>(c.page);
-    f.doc.Picture.LineWidthFactor = 2;
+    f.doc.View.Picture.LineWidthFactor = 2;
     DrawMemberForceDiagrams(f.ctx);
     const auto circles = f.Of(CanvasOp::Circle);
     ASSERT_EQ(circles.size(), c.markX.size());
@@ -311,27 +311,27 @@ TEST(ForceDiagrams, ACantileversMomentDiagramIsLinearFromTheLoadToTheSupport) {
   for (const int divisions : {4, 1}) {
     SCOPED_TRACE("divisions " + std::to_string(divisions));
     ResultPictureFixture f;
-    ModelTables& m = f.doc.Model;
+    ModelTables& m = f.doc.Model.Model;
     m.Units = {0, 2, 0, 0};
     testsupport::MakeCantilever(m);
     m.Materials.Rec[1].Strength = {235, 235, 235, 135, 135};
     m.Patterns.Rec[1].Loads.PointLoad[2] = {1000.0, 0, 0};
     m.Patterns.Current = 1;
     m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;
-    const CalcDataCheck check = CheckCalcData(m, f.doc.ClcSet);
+    const CalcDataCheck check = CheckCalcData(m, f.doc.Model.ClcSet);
     ASSERT_TRUE(check.Passed);
     CalcInputs in = MakeCalcInputs(m, check, divisions);
     in.curPattern = 1;
     AnalysisRunState run;
     CalcRun state;
-    Calc_Zenk_Model(f.doc, run, in, state, {});
+    Calc_Zenk_Model(f.doc.Model, run, in, state, {});
     ASSERT_EQ(m.Patterns.Rec[1].Solved, 1);
-    f.doc.MemberLengths = in.memberLengths;
-    FillResultGrids(f.doc, f.doc, f.doc);
+    f.doc.Model.MemberLengths = in.memberLengths;
+    FillResultGrids(f.doc.Model, f.doc.Session, f.doc.View);
     // The diagram of the bending moment the load causes; the other one is
     // (numerically) zero.
-    const ResultMaxima& mx = f.doc.ResultPages.Maxima;
-    ImgSetSettings& img = f.doc.Settings.ImgSet;
+    const ResultMaxima& mx = f.doc.View.ResultPages.Maxima;
+    ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
     (mx.maxMyB.AbsMax > mx.maxMzB.AbsMax ? img.ChkMoY : img.ChkMoZ) = 1;
     EXPECT_NEAR(std::max(mx.maxMyB.AbsMax, mx.maxMzB.AbsMax), 1000.0 * 3000, 1e-3);
     img.txtMMax = "5";

@@ -27,14 +27,14 @@ struct Pair {
 };
 
 struct Joints : PictureFixture {
-  DrawContext ctx{pic, doc, doc, doc, in, {}};
+  DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
 
   void Nodes(const std::vector<std::array<double, 3>>& xyz) {
-    doc.Model.Nodes.Count = 0;
+    doc.Model.Model.Nodes.Count = 0;
     for (const auto& p : xyz) Node(p[0], p[1], p[2]);
   }
   void Table(const std::vector<Pair>& pairs) {
-    SetugouTable& t = doc.Model.Joints;
+    SetugouTable& t = doc.Model.Model.Joints;
     t.Count = static_cast<std::int16_t>(pairs.size());
     for (std::size_t k = 0; k < pairs.size(); ++k) {
       JointRecord& r = t.Rec[static_cast<std::ptrdiff_t>(k + 1)];
@@ -47,7 +47,7 @@ struct Joints : PictureFixture {
     }
   }
   void ExpectTable(const std::vector<Pair>& expected) {
-    const SetugouTable& t = doc.Model.Joints;
+    const SetugouTable& t = doc.Model.Model.Joints;
     ASSERT_EQ(t.Count, static_cast<int>(expected.size()));
     for (std::size_t k = 0; k < expected.size(); ++k) {
       SCOPED_TRACE("joint " + std::to_string(k + 1));
@@ -59,7 +59,7 @@ struct Joints : PictureFixture {
       EXPECT_EQ(r.RotationConstraint, e.rotation);
       EXPECT_EQ(r.ReferenceFrame, e.frame);
       EXPECT_EQ(r.FirstLinkElem, e.link);
-      const NodeRecord& first = doc.Model.Nodes.Rec[e.a];
+      const NodeRecord& first = doc.Model.Model.Nodes.Rec[e.a];
       EXPECT_EQ(r.X, first.X);
       EXPECT_EQ(r.Y, first.Y);
       EXPECT_EQ(r.Z, first.Z);
@@ -154,7 +154,7 @@ TEST(JointTable, ConditionsSurviveRenumberingOfNodes) {
     f.Nodes(before);
     f.Table({{4, 1, "全拘束", "全拘束", "1", 7}, {2, 5, "全可動", "全回転", "3", 19}});
     RebuildJointTable(f.ctx);
-    ASSERT_EQ(f.doc.Model.Joints.Rec[1].FirstLinkElem, 0);  // (1, 4) is not the row (4, 1) was
+    ASSERT_EQ(f.doc.Model.Model.Joints.Rec[1].FirstLinkElem, 0);  // (1, 4) is not the row (4, 1) was
 
     // The command moves the node records and renumbers the joints.
     std::vector<std::array<double, 3>> moved(5, {0, 0, 0});
@@ -167,9 +167,9 @@ TEST(JointTable, ConditionsSurviveRenumberingOfNodes) {
     }
     moved.resize(static_cast<std::size_t>(kept));
     f.Nodes(moved);
-    f.doc.Model.Joints.Rec[1].FirstLinkElem = 7;  // as an analysis would have left them
-    f.doc.Model.Joints.Rec[2].FirstLinkElem = 19;
-    RenumberJointNodes(f.doc.Model.Joints, row.newNo);
+    f.doc.Model.Model.Joints.Rec[1].FirstLinkElem = 7;  // as an analysis would have left them
+    f.doc.Model.Model.Joints.Rec[2].FirstLinkElem = 19;
+    RenumberJointNodes(f.doc.Model.Model.Joints, row.newNo);
     RebuildJointTable(f.ctx);
     f.ExpectTable(row.after);
   }
@@ -205,7 +205,7 @@ TEST(JointTable, TooManyPairsStopThePass) {
   EXPECT_EQ(r.Message->text, "同一座標の節点が多すぎます。節点座標を見直してください。");
   EXPECT_EQ(r.TabPrePage, 0);
 
-  const SetugouTable& t = f.doc.Model.Joints;
+  const SetugouTable& t = f.doc.Model.Model.Joints;
   ASSERT_EQ(t.Count, 999);
   // Rows 1..45 pair node 1, rows 46..89 node 2; row 999 is the 999th pair.
   EXPECT_EQ(t.Rec[46], (JointRecord{2, 3, kA[0], kA[1], kA[2], "全拘束", "全拘束", "5", 0}));
@@ -222,30 +222,30 @@ TEST(JointTable, TooManyPairsStopThePass) {
   nodes.erase(nodes.begin());
   f.Nodes(nodes);
   EXPECT_NO_THROW(RebuildJointTable(f.ctx));
-  EXPECT_EQ(f.doc.Model.Joints.Count, 990);
+  EXPECT_EQ(f.doc.Model.Model.Joints.Count, 990);
 }
 
 // Labels: V 2, zoom 1.5, font 10 pt, line width factor 2: the anchor is
 // 0.9 left of the first node and 9 above it.
 struct Labels : Joints {
   Labels() {
-    doc.Settings.ImgSet.ChkNodeNo = 1;
-    doc.Settings.View.ViewZoom = 1.5;
-    doc.Picture.ViewSymbolUnit = 2;
-    doc.Picture.LineWidthFactor = 2;
+    doc.Session.Settings.ImgSet.ChkNodeNo = 1;
+    doc.Session.Settings.View.ViewZoom = 1.5;
+    doc.View.Picture.ViewSymbolUnit = 2;
+    doc.View.Picture.LineWidthFactor = 2;
     pic.SetFontSize(10);
   }
   // Nodes at the given picture positions; joints rebuilt from their model
   // positions.
   void Draw(const std::vector<std::array<double, 3>>& xyz) {
     Nodes(xyz);
-    for (int n = 1; n <= doc.Model.Nodes.Count; ++n) {
-      doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = {10.0 * n, -1.0 * n};
+    for (int n = 1; n <= doc.Model.Model.Nodes.Count; ++n) {
+      doc.View.Picture.NodePic.at(static_cast<std::size_t>(n)) = {10.0 * n, -1.0 * n};
     }
     RebuildJointTable(ctx);
-    for (int j = 1; j <= doc.Model.Joints.Count; ++j) {
-      doc.Model.Joints.Rec[j].PositionConstraint = position;
-      doc.Model.Joints.Rec[j].RotationConstraint = rotation;
+    for (int j = 1; j <= doc.Model.Model.Joints.Count; ++j) {
+      doc.Model.Model.Joints.Rec[j].PositionConstraint = position;
+      doc.Model.Model.Joints.Rec[j].RotationConstraint = rotation;
     }
     pic.ClearRecords();
     DrawJointLabels(ctx);
@@ -306,17 +306,17 @@ TEST(JointTable, NoLabelsWithoutNodeNumbersOrOutsideTheGroup) {
   const std::vector<std::array<double, 3>> nodes{kA, kB, kA, kB};
   {
     Labels f;
-    f.doc.Settings.ImgSet.ChkNodeNo = 0;
+    f.doc.Session.Settings.ImgSet.ChkNodeNo = 0;
     f.Draw(nodes);
     EXPECT_TRUE(f.pic.Records().empty());
-    EXPECT_EQ(f.doc.Model.Joints.Count, 2);  // the rebuild does not depend on it
+    EXPECT_EQ(f.doc.Model.Model.Joints.Count, 2);  // the rebuild does not depend on it
   }
   {
     // Joint (1, 3) has its second node in the group, joint (2, 4) its first.
     Labels f;
-    f.doc.Settings.View.GroupDspOn = 1;
-    f.doc.Settings.View.GroupNodeIn[2] = 1;
-    f.doc.Settings.View.GroupNodeIn[3] = 1;
+    f.doc.Session.Settings.View.GroupDspOn = 1;
+    f.doc.Session.Settings.View.GroupNodeIn[2] = 1;
+    f.doc.Session.Settings.View.GroupNodeIn[3] = 1;
     f.Draw(nodes);
     const auto texts = f.pic.RecordsOf(CanvasOp::Print);
     ASSERT_EQ(texts.size(), 1u);

@@ -35,14 +35,14 @@ struct Pt {
 // hand: V = 2 and the designed symbol size, so u = 2; line width factor 2,
 // so the arrow pen is 4 pixels wide.
 struct Loads : PictureFixture {
-  DrawContext ctx{pic, doc, doc, doc, in, {}};
+  DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
 
   explicit Loads(double azimuth = 30, double elevation = 20) {
     View(azimuth, elevation);
-    doc.Picture.Terms = drawing::MakeViewTerms(azimuth, elevation);
-    doc.Picture.ViewSymbolUnit = 2;
-    doc.Picture.LineWidthFactor = 2;
-    ImgSetSettings& img = doc.Settings.ImgSet;
+    doc.View.Picture.Terms = drawing::MakeViewTerms(azimuth, elevation);
+    doc.View.Picture.ViewSymbolUnit = 2;
+    doc.View.Picture.LineWidthFactor = 2;
+    ImgSetSettings& img = doc.Session.Settings.ImgSet;
     img.TxtLoadMax = "5";
     img.ChkLoad = img.ChkLoadM = 1;
     img.TxtLoadFDspCol = {"10.5", "20", "300"};
@@ -51,13 +51,13 @@ struct Loads : PictureFixture {
   }
   int LoadedNode(double x, double y, double z) {
     const int n = Node(x, y, z);
-    const PicturePoint p = drawing::Zahyo_To_Pic(doc.Picture.Terms, x, y, z);
-    doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = p;
+    const PicturePoint p = drawing::Zahyo_To_Pic(doc.View.Picture.Terms, x, y, z);
+    doc.View.Picture.NodePic.at(static_cast<std::size_t>(n)) = p;
     return n;
   }
   Pt At(int n, double x, double y, double z) const {
-    const PicturePoint& r = doc.Picture.NodePic.at(static_cast<std::size_t>(n));
-    const PicturePoint p = drawing::Zahyo_To_Pic(doc.Picture.Terms, x, y, z);
+    const PicturePoint& r = doc.View.Picture.NodePic.at(static_cast<std::size_t>(n));
+    const PicturePoint p = drawing::Zahyo_To_Pic(doc.View.Picture.Terms, x, y, z);
     return {r.X + p.X, r.Y + p.Y};
   }
   std::vector<CanvasRecord> Draw(void (*layer)(DrawContext&)) {
@@ -97,7 +97,7 @@ TEST(LoadScale, SymbolSizeGivesUnitAndPen) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
     Loads f;
-    f.doc.Settings.ImgSet.TxtLoadMax = r.text;
+    f.doc.Session.Settings.ImgSet.TxtLoadMax = r.text;
     ComputeLoadScale(f.ctx);
     EXPECT_EQ(f.Picture().LoadPenFactor, r.penFactor);
     EXPECT_NEAR(f.Picture().LoadUnit, r.unit, kTol);
@@ -108,20 +108,20 @@ TEST(LoadScale, MaximaOfEveryLoadShownOrNot) {
   Loads f;
   f.LoadedNode(0, 0, 0);
   f.LoadedNode(1, 0, 0);
-  PatternLoads& l = f.doc.Model.PLoadWork.Loads;
+  PatternLoads& l = f.doc.Model.Model.PLoadWork.Loads;
   l.PointLoad[1] = {3, -7, 0};
   l.PointLoad[2] = {0, 0, 6.5};
   l.MomentLoad[1] = {0, -4, 2};
   l.MomentLoad[2] = {-9, 0, 0};
-  f.doc.Model.Elems.Count = 2;
+  f.doc.Model.Model.Elems.Count = 2;
   l.DistLoad[1] = {1, -2, 0};
   l.DistLoad[2] = {0, 0, 3};
   l.DistLoad[3] = {99, 0, 0};  // beyond the member count
   l.TrapCount = 1;
   l.TrapValues[1] = {0, 0, 1, 0, 0, -8};
   l.TrapValues[2] = {0, 0, 50, 0, 0, 0};  // beyond the set count
-  f.doc.Settings.View.GroupDspOn = 1;  // no node or member is in the group
-  f.doc.Settings.ImgSet.ChkLoad = 0;
+  f.doc.Session.Settings.View.GroupDspOn = 1;  // no node or member is in the group
+  f.doc.Session.Settings.ImgSet.ChkLoad = 0;
   ComputeLoadScale(f.ctx);
   EXPECT_EQ(f.Picture().MaxPointLoad, 7);
   EXPECT_EQ(f.Picture().MaxMomentLoad, 9);
@@ -147,10 +147,10 @@ TEST(LoadScale, MassTimesAccelerationCountsAsPointLoad) {
     SCOPED_TRACE(r.what);
     Loads f;
     const int n = f.LoadedNode(0, 0, 0);
-    f.doc.Model.Nodes.Rec[n].Mass = r.mass;
-    f.doc.Model.MassInNewton = r.massInNewton;
-    f.doc.Model.Units.Force = r.forceCode;
-    f.doc.Model.PLoadWork.Loads.PointLoad[n] = {0, -4, 0};
+    f.doc.Model.Model.Nodes.Rec[n].Mass = r.mass;
+    f.doc.Model.Model.MassInNewton = r.massInNewton;
+    f.doc.Model.Model.Units.Force = r.forceCode;
+    f.doc.Model.Model.PLoadWork.Loads.PointLoad[n] = {0, -4, 0};
     f.in.AccelerationTexts = r.g;
     f.ctx.In = f.in;
     ComputeLoadScale(f.ctx);
@@ -161,7 +161,7 @@ TEST(LoadScale, MassTimesAccelerationCountsAsPointLoad) {
 TEST(PointLoads, ArrowsWithTheirTipAtTheNode) {
   Loads f;
   const int n = f.LoadedNode(1, 2, 3);
-  f.doc.Model.PLoadWork.Loads.PointLoad[n] = {5, -3, 2};
+  f.doc.Model.Model.PLoadWork.Loads.PointLoad[n] = {5, -3, 2};
   const auto rec = f.Draw(DrawPointLoads);
   ASSERT_EQ(rec.size(), 9u);
   const Pt N = f.At(n, 0, 0, 0);
@@ -190,13 +190,13 @@ TEST(PointLoads, ArrowLengthFollowsTheRatio) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.value);
     Loads f(0, 0);  // picture (x, z)
-    f.doc.Settings.ImgSet.ChkLoadScale = r.autoScale;
+    f.doc.Session.Settings.ImgSet.ChkLoadScale = r.autoScale;
     const int big = f.LoadedNode(0, 0, 0);
     const int n = f.LoadedNode(20, 0, 0);
-    f.doc.Model.PLoadWork.Loads.PointLoad[big] = {0, 10, 0};
-    f.doc.Model.PLoadWork.Loads.PointLoad[n] = {r.value, 0, r.value};
-    f.doc.Settings.View.GroupDspOn = 1;  // only the second node is shown
-    f.doc.Settings.View.GroupNodeIn[n] = 1;
+    f.doc.Model.Model.PLoadWork.Loads.PointLoad[big] = {0, 10, 0};
+    f.doc.Model.Model.PLoadWork.Loads.PointLoad[n] = {r.value, 0, r.value};
+    f.doc.Session.Settings.View.GroupDspOn = 1;  // only the second node is shown
+    f.doc.Session.Settings.View.GroupNodeIn[n] = 1;
     const auto rec = f.Draw(DrawPointLoads);
     ASSERT_EQ(rec.size(), 6u);
     const double ru = r.ratio * 2;
@@ -210,9 +210,9 @@ TEST(PointLoads, ArrowLengthFollowsTheRatio) {
 TEST(PointLoads, PlanViewDrawsVerticalLoadsAsDots) {
   Loads f(0, 90);
   const int a = f.LoadedNode(0, 0, 0), b = f.LoadedNode(10, 0, 0);
-  f.doc.Model.PLoadWork.Loads.PointLoad[a] = {0, 0, -3};
-  f.doc.Model.PLoadWork.Loads.PointLoad[b] = {3, 0, 0};
-  f.doc.Settings.ImgSet.ChkLoadValDsp = 1;
+  f.doc.Model.Model.PLoadWork.Loads.PointLoad[a] = {0, 0, -3};
+  f.doc.Model.Model.PLoadWork.Loads.PointLoad[b] = {3, 0, 0};
+  f.doc.Session.Settings.ImgSet.ChkLoadValDsp = 1;
   const auto rec = f.Draw(DrawPointLoads);
   ASSERT_EQ(rec.size(), 6u);
   EXPECT_EQ(rec[0].op, CanvasOp::PSet);
@@ -243,11 +243,11 @@ TEST(PointLoads, LabelsWithSignAndUnit) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
     Loads f;
-    f.doc.Model.Units.Force = 3;
-    f.doc.Settings.ImgSet.ChkLoadValDsp = r.valDsp;
-    f.doc.Settings.ImgSet.ChkLoadTanDsp = r.tanDsp;
+    f.doc.Model.Model.Units.Force = 3;
+    f.doc.Session.Settings.ImgSet.ChkLoadValDsp = r.valDsp;
+    f.doc.Session.Settings.ImgSet.ChkLoadTanDsp = r.tanDsp;
     const int n = f.LoadedNode(4, 5, 6);
-    f.doc.Model.PLoadWork.Loads.PointLoad[n] = {r.value, 0, r.value};
+    f.doc.Model.Model.PLoadWork.Loads.PointLoad[n] = {r.value, 0, r.value};
     const auto rec = f.Draw(DrawPointLoads);
     if (*r.text == 0) {
       EXPECT_EQ(rec.size(), 6u);
@@ -265,13 +265,13 @@ TEST(PointLoads, LabelsWithSignAndUnit) {
 TEST(PointLoads, SwitchedOffOrOutsideTheGroupDrawNothing) {
   Loads f;
   const int n = f.LoadedNode(0, 0, 0);
-  f.doc.Model.PLoadWork.Loads.PointLoad[n] = {1, 1, 1};
-  f.doc.Settings.ImgSet.ChkLoad = 0;
+  f.doc.Model.Model.PLoadWork.Loads.PointLoad[n] = {1, 1, 1};
+  f.doc.Session.Settings.ImgSet.ChkLoad = 0;
   EXPECT_TRUE(f.Draw(DrawPointLoads).empty());
-  f.doc.Settings.ImgSet.ChkLoad = 1;
-  f.doc.Settings.View.GroupDspOn = 1;
+  f.doc.Session.Settings.ImgSet.ChkLoad = 1;
+  f.doc.Session.Settings.View.GroupDspOn = 1;
   EXPECT_TRUE(f.Draw(DrawPointLoads).empty());
-  f.doc.Settings.View.GroupNodeIn[n] = 1;
+  f.doc.Session.Settings.View.GroupNodeIn[n] = 1;
   EXPECT_EQ(f.Draw(DrawPointLoads).size(), 9u);
 }
 
@@ -298,15 +298,15 @@ TEST(MomentLoads, CouplesTurnByTheRightHandRule) {
     for (const double value : {6.0, -3.0}) {
       SCOPED_TRACE("axis " + std::to_string(axis) + " value " + std::to_string(value));
       Loads f;
-      f.doc.Settings.ImgSet.ChkLoadScale = 1;
-      f.doc.Settings.ImgSet.ChkLoadValDsp = 1;
-      f.doc.Settings.ImgSet.ChkLoadTanDsp = 1;
+      f.doc.Session.Settings.ImgSet.ChkLoadScale = 1;
+      f.doc.Session.Settings.ImgSet.ChkLoadValDsp = 1;
+      f.doc.Session.Settings.ImgSet.ChkLoadTanDsp = 1;
       const int n = f.LoadedNode(1, -2, 3);
-      f.doc.Model.PLoadWork.Loads.MomentLoad[n][static_cast<std::size_t>(axis)] = value;
+      f.doc.Model.Model.PLoadWork.Loads.MomentLoad[n][static_cast<std::size_t>(axis)] = value;
       const int other = f.LoadedNode(0, 0, 0);  // sets the maximum, hidden
-      f.doc.Model.PLoadWork.Loads.MomentLoad[other] = {0, 0, 12};
-      f.doc.Settings.View.GroupDspOn = 1;
-      f.doc.Settings.View.GroupNodeIn[n] = 1;
+      f.doc.Model.Model.PLoadWork.Loads.MomentLoad[other] = {0, 0, 12};
+      f.doc.Session.Settings.View.GroupDspOn = 1;
+      f.doc.Session.Settings.View.GroupNodeIn[n] = 1;
       const auto rec = f.Draw(DrawMomentLoads);
       ASSERT_EQ(rec.size(), 8u);  // seven lines and the label
 
@@ -335,13 +335,13 @@ TEST(MomentLoads, CouplesTurnByTheRightHandRule) {
 TEST(MomentLoads, OnlyNonzeroComponentsWhenSwitchedOn) {
   Loads f;
   const int n = f.LoadedNode(0, 0, 0);
-  f.doc.Model.PLoadWork.Loads.MomentLoad[n] = {0, 5, 0};
-  f.doc.Settings.ImgSet.ChkLoadValDsp = 1;
+  f.doc.Model.Model.PLoadWork.Loads.MomentLoad[n] = {0, 5, 0};
+  f.doc.Session.Settings.ImgSet.ChkLoadValDsp = 1;
   const auto rec = f.Draw(DrawMomentLoads);
   EXPECT_EQ(f.pic.RecordsOf(CanvasOp::Line).size(), 7u);
   ASSERT_EQ(f.pic.RecordsOf(CanvasOp::Print).size(), 1u);
   EXPECT_EQ(f.pic.RecordsOf(CanvasOp::Print)[0].text, " 5");
-  f.doc.Settings.ImgSet.ChkLoadM = 0;
+  f.doc.Session.Settings.ImgSet.ChkLoadM = 0;
   EXPECT_TRUE(f.Draw(DrawMomentLoads).empty());
 }
 
@@ -363,13 +363,13 @@ TEST(LoadPens, LabelTextAndPlanViewDot) {
 
 TEST(LoadScale, PassDrawsPointLoadsAtTheFittedNodes) {
   PictureFixture f;
-  ImgSetSettings& img = f.doc.Settings.ImgSet;
+  ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
   img.ChkLoad = 1;
   img.TxtLoadMax = "5";
   img.TxtLoadFDspCol = {"10.5", "20", "300"};
   f.Node(0, 0, 0);
   const int n = f.Node(10, 0, 0);
-  f.doc.Model.PLoadWork.Loads.PointLoad[n] = {0, 0, 1};
+  f.doc.Model.Model.PLoadWork.Loads.PointLoad[n] = {0, 0, 1};
   ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
   const double u = f.Picture().ViewSymbolUnit;
   ASSERT_GT(u, 0);

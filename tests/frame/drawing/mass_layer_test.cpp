@@ -31,21 +31,21 @@ constexpr VbColor kMassColor = RGB(0, 128, 255);
 // Load unit 2, pen factor 2, line width factor 1, forces in N, automatic
 // arrow scaling.
 struct Masses : test::PictureFixture {
-  DrawContext ctx{pic, doc, doc, doc, in, {}};
+  DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
 
   explicit Masses(double elevation = 30) {
     Node(2, 0, 0);
-    doc.Model.Nodes.Rec[1].Mass = 100;
+    doc.Model.Model.Nodes.Rec[1].Mass = 100;
     View(0, elevation);
-    PictureView& v = doc.Picture;
+    PictureView& v = doc.View.Picture;
     v.Terms = drawing::MakeViewTerms(0, elevation);
-    const NodeRecord& r = doc.Model.Nodes.Rec[1];
+    const NodeRecord& r = doc.Model.Model.Nodes.Rec[1];
     v.NodePic.at(1) = drawing::Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
     v.LoadUnit = 2;
     v.LoadPenFactor = 2;
     v.LineWidthFactor = 1;
-    doc.Model.Units.Force = 2;  // N: 9.80665 per kgf
-    ImgSetSettings& img = doc.Settings.ImgSet;
+    doc.Model.Model.Units.Force = 2;  // N: 9.80665 per kgf
+    ImgSetSettings& img = doc.Session.Settings.ImgSet;
     img.ChkMass = 1;
     img.TxtMassMax = "5";
     img.TxtMassDspCol = {"0", "128", "255"};
@@ -55,10 +55,10 @@ struct Masses : test::PictureFixture {
     in.AccelerationTexts = {"0", "0", "0"};
   }
   void AsLoads(std::array<std::string, 3> g, double maxPointLoad) {
-    doc.Settings.ImgSet.ChkMassLoad = 1;
+    doc.Session.Settings.ImgSet.ChkMassLoad = 1;
     in.AccelerationTexts = g;
     ctx.In = in;
-    doc.Picture.MaxPointLoad = maxPointLoad;
+    doc.View.Picture.MaxPointLoad = maxPointLoad;
   }
   std::vector<CanvasRecord> Prints() const { return pic.RecordsOf(CanvasOp::Print); }
   std::vector<CanvasRecord> Dots() const { return pic.RecordsOf(CanvasOp::PSet); }
@@ -75,8 +75,8 @@ TEST(MassLayer, DotWidthFromTheSizeText) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.size) + " at line width " + std::to_string(k.lineWidth));
     Masses f;
-    f.doc.Picture.LineWidthFactor = k.lineWidth;
-    f.doc.Settings.ImgSet.TxtMassMax = k.size;
+    f.doc.View.Picture.LineWidthFactor = k.lineWidth;
+    f.doc.Session.Settings.ImgSet.TxtMassMax = k.size;
     DrawMasses(f.ctx);
     const auto dots = f.Dots();
     ASSERT_EQ(dots.size(), 1u);
@@ -89,7 +89,7 @@ TEST(MassLayer, DotWidthFromTheSizeText) {
   // A size no pen can have ends the pass (the scale message) instead of
   // drawing with a width out of range.
   Masses huge;
-  huge.doc.Settings.ImgSet.TxtMassMax = "1e30";
+  huge.doc.Session.Settings.ImgSet.TxtMassMax = "1e30";
   EXPECT_THROW(DrawMasses(huge.ctx), basic::RuntimeError);
   EXPECT_TRUE(huge.pic.Records().empty());
 }
@@ -103,9 +103,9 @@ TEST(MassLayer, MassLabelAtTheDot) {
       {0, 1, 1, {" 100(kg)"}}, {1, 1, 1, {" 100(N)"}}, {0, 1, 0, {" 100"}}, {0, 0, 1, {}}};
   for (const Case& k : cases) {
     Masses f;
-    f.doc.Model.MassInNewton = k.inNewton;
-    f.doc.Settings.ImgSet.ChkMassValDsp = k.valDsp;
-    f.doc.Settings.ImgSet.ChkMassTanDsp = k.tanDsp;
+    f.doc.Model.Model.MassInNewton = k.inNewton;
+    f.doc.Session.Settings.ImgSet.ChkMassValDsp = k.valDsp;
+    f.doc.Session.Settings.ImgSet.ChkMassTanDsp = k.tanDsp;
     DrawMasses(f.ctx);
     EXPECT_TRUE(f.Lines().empty());
     const auto prints = f.Prints();
@@ -155,10 +155,10 @@ TEST(MassLayer, ForceLabelsAreWholeNumbers) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text);
     Masses f;
-    f.doc.Model.Units.Force = 0;
-    f.doc.Model.MassInNewton = k.inNewton;
-    f.doc.Settings.ImgSet.ChkMassTanDsp = 0;
-    f.doc.Model.Nodes.Rec[1].Mass = k.mass;
+    f.doc.Model.Model.Units.Force = 0;
+    f.doc.Model.Model.MassInNewton = k.inNewton;
+    f.doc.Session.Settings.ImgSet.ChkMassTanDsp = 0;
+    f.doc.Model.Model.Nodes.Rec[1].Mass = k.mass;
     f.AsLoads({k.gx, "0", "0"}, 100);
     DrawMasses(f.ctx);
     EXPECT_EQ(f.Lines().size(), 3u);  // drawn even when its label is 0
@@ -184,7 +184,7 @@ TEST(MassLayer, NoAccelerationLabelsZeroAtTheDot) {
 TEST(MassLayer, PlanViewVerticalForceIsAThickDotWithItsLabel) {
   Masses f(90);
   f.AsLoads({"0", "0", "2"}, 1961.33);
-  f.doc.Picture.LineWidthFactor = 2;
+  f.doc.View.Picture.LineWidthFactor = 2;
   DrawMasses(f.ctx);
   EXPECT_TRUE(f.Lines().empty());
   const auto dots = f.Dots();
@@ -211,10 +211,10 @@ TEST(MassLayer, NodesThatDrawNothing) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     Masses f;
-    f.doc.Model.Nodes.Rec[1].Mass = k.mass;
-    f.doc.Settings.ImgSet.ChkMass = k.chkMass;
-    f.doc.Settings.View.GroupDspOn = 1;
-    f.doc.Settings.View.GroupNodeIn[1] = k.inGroup ? 1 : 0;
+    f.doc.Model.Model.Nodes.Rec[1].Mass = k.mass;
+    f.doc.Session.Settings.ImgSet.ChkMass = k.chkMass;
+    f.doc.Session.Settings.View.GroupDspOn = 1;
+    f.doc.Session.Settings.View.GroupNodeIn[1] = k.inGroup ? 1 : 0;
     f.AsLoads({"1", "1", "1"}, 1000);
     DrawMasses(f.ctx);
     EXPECT_TRUE(f.pic.Records().empty());

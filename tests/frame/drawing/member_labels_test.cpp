@@ -35,7 +35,7 @@ constexpr VbColor kLabelBlue = RGB(0, 0, 255);
 // up. Members: 1 from (0,0,0) to (10,0,0) of material 1, 2 from (10,0,0)
 // up to (10,0,10) of material 2, 3 from (0,0,0) to (10,0,10) of material 0.
 struct Members : PictureFixture {
-  DrawContext ctx{pic, doc, doc, doc, in, {}};
+  DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
 
   Members() {
     Node(0, 0, 0);
@@ -44,19 +44,19 @@ struct Members : PictureFixture {
     Elem(1, 2, 1);
     Elem(2, 3, 2);
     Elem(1, 3, 0);
-    ImgSetSettings& img = doc.Settings.ImgSet;
+    ImgSetSettings& img = doc.Session.Settings.ImgSet;
     img.ChkElemNo = 1;
     img.TxtAxisBMax = "5";
   }
   int Elem(int a, int b, int material, double angle = 0) {
-    const int e = ++doc.Model.Elems.Count;
-    doc.Model.Elems.Rec[e] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
+    const int e = ++doc.Model.Model.Elems.Count;
+    doc.Model.Model.Elems.Rec[e] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
                               static_cast<std::int16_t>(material), angle};
     return e;
   }
   void SetUp() {
     ctx.In = in;
-    SetRegionCorners(doc.Picture, doc.Ryoiki);
+    SetRegionCorners(doc.View.Picture, doc.Model.Ryoiki);
     ASSERT_TRUE(FitModel(ctx));
     SetViewWindow(ctx);
     pic.ClearRecords();
@@ -83,12 +83,12 @@ TEST(MemberLabels, PlaceColourAndTextOfBothLabels) {
   for (const Row& r : rows) {
     SCOPED_TRACE("truss marks " + std::to_string(r.trussMarks));
     Members f;
-    f.doc.Settings.ImgSet.ChkZaiNo = 1;
-    f.doc.Model.Materials.Rec[1].TrussKind = 2;
-    f.doc.Model.Materials.Rec[2].TrussKind = 1;
-    f.doc.Model.Materials.Rec[0].TrussKind = 1;  // the scratch row is no material
-    f.doc.Picture.LineWidthFactor = 2;
-    f.doc.Settings.View.ViewZoom = 2;
+    f.doc.Session.Settings.ImgSet.ChkZaiNo = 1;
+    f.doc.Model.Model.Materials.Rec[1].TrussKind = 2;
+    f.doc.Model.Model.Materials.Rec[2].TrussKind = 1;
+    f.doc.Model.Model.Materials.Rec[0].TrussKind = 1;  // the scratch row is no material
+    f.doc.View.Picture.LineWidthFactor = 2;
+    f.doc.Session.Settings.View.ViewZoom = 2;
     f.in.ChkZaiImg1 = r.trussMarks;
     f.SetUp();
     f.pic.SetFontSize(12);
@@ -149,12 +149,12 @@ TEST(MemberLabels, PagesThatLetAMemberCarryItsLabels) {
     SCOPED_TRACE(r.name);
     Members f;
     f.in.Pages = r.pages;
-    f.doc.Settings.MainPage.ChkForceImg = r.forceImg;
-    f.doc.Settings.MainPage.ChkForce3Img = r.force3Img;
-    f.doc.ForceSelElemNo = r.forceSel;
-    f.doc.ResultPages.Sel.selForce3ElemNo = r.force3Sel;
-    f.doc.ShosaiElemNo = r.shosaiElem;
-    f.doc.ResultPages.ToriElemFlag[2] = f.doc.ResultPages.ToriElemFlag[3] = 1;
+    f.doc.Session.Settings.MainPage.ChkForceImg = r.forceImg;
+    f.doc.Session.Settings.MainPage.ChkForce3Img = r.force3Img;
+    f.doc.View.ForceSelElemNo = r.forceSel;
+    f.doc.View.ResultPages.Sel.selForce3ElemNo = r.force3Sel;
+    f.doc.View.ShosaiElemNo = r.shosaiElem;
+    f.doc.View.ResultPages.ToriElemFlag[2] = f.doc.View.ResultPages.ToriElemFlag[3] = 1;
     f.in.ChkShosaiImg = r.shosaiImg;
     f.SetUp();
     DrawMemberLabels(f.ctx);
@@ -165,10 +165,10 @@ TEST(MemberLabels, PagesThatLetAMemberCarryItsLabels) {
 
 TEST(MemberLabels, MembersLeftOutByGroupOrNodes) {
   Members f;
-  f.doc.Settings.View.GroupDspOn = 1;
-  f.doc.Settings.View.GroupNodeIn.fill(1);
-  f.doc.Settings.View.GroupElemIn[1] = f.doc.Settings.View.GroupElemIn[3] = 1;
-  f.doc.Model.Elems.Rec[3].EndNode = 4;  // beyond the node count
+  f.doc.Session.Settings.View.GroupDspOn = 1;
+  f.doc.Session.Settings.View.GroupNodeIn.fill(1);
+  f.doc.Session.Settings.View.GroupElemIn[1] = f.doc.Session.Settings.View.GroupElemIn[3] = 1;
+  f.doc.Model.Model.Elems.Rec[3].EndNode = 4;  // beyond the node count
   f.SetUp();
   DrawMemberLabels(f.ctx);
   EXPECT_EQ(f.Printed(), std::vector<std::string>{"1"});
@@ -201,14 +201,14 @@ TEST(MemberAxes, StrokesAlongTheLocalAxes) {
     f.Node(r.b.x, r.b.y, r.b.z);
     f.Node(-20, 20, -20);
     f.View(30, 30);
-    f.doc.Model.Elems.Count = 1;
-    f.doc.Model.Elems.Rec[1] = {1, 2, 1, r.angle};
-    f.doc.Model.Materials.AngleReversal = r.reversal;
-    f.doc.Settings.ImgSet.ChkAxisB = 1;
-    f.doc.Settings.ImgSet.TxtAxisBMax = "5";
-    f.doc.Picture.LineWidthFactor = 2;
-    DrawContext ctx{f.pic, f.doc, f.doc, f.doc, f.in, {}};
-    SetRegionCorners(f.doc.Picture, f.doc.Ryoiki);
+    f.doc.Model.Model.Elems.Count = 1;
+    f.doc.Model.Model.Elems.Rec[1] = {1, 2, 1, r.angle};
+    f.doc.Model.Model.Materials.AngleReversal = r.reversal;
+    f.doc.Session.Settings.ImgSet.ChkAxisB = 1;
+    f.doc.Session.Settings.ImgSet.TxtAxisBMax = "5";
+    f.doc.View.Picture.LineWidthFactor = 2;
+    DrawContext ctx{f.pic, f.doc.Model, f.doc.Session, f.doc.View, f.in, {}};
+    SetRegionCorners(f.doc.View.Picture, f.doc.Model.Ryoiki);
     ASSERT_TRUE(FitModel(ctx));
     SetViewWindow(ctx);
     f.pic.ClearRecords();
@@ -257,16 +257,16 @@ TEST(MemberAxes, StrongAxisThick) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Members f;
-    f.doc.Model.Elems.Count = 1;
-    f.doc.Model.Elems.Rec[1].Material = static_cast<std::int16_t>(r.material);
+    f.doc.Model.Model.Elems.Count = 1;
+    f.doc.Model.Model.Elems.Rec[1].Material = static_cast<std::int16_t>(r.material);
     // Row 0 is the material table's scratch row: values there are no
     // member's material.
-    MaterialRecord& mat = f.doc.Model.Materials.Rec[std::max(r.material, 0)];
+    MaterialRecord& mat = f.doc.Model.Model.Materials.Rec[std::max(r.material, 0)];
     mat.IzB = r.izb;
     mat.IyB = r.iyb;
-    f.doc.Settings.ImgSet.ChkAxisB = 1;
-    f.doc.Settings.ImgSet.ChkAxisBS = r.strongThick;
-    f.doc.Picture.LineWidthFactor = 2;
+    f.doc.Session.Settings.ImgSet.ChkAxisB = 1;
+    f.doc.Session.Settings.ImgSet.ChkAxisBS = r.strongThick;
+    f.doc.View.Picture.LineWidthFactor = 2;
     f.SetUp();
     DrawMemberAxes(f.ctx);
     const auto lines = f.Lines();
@@ -295,9 +295,9 @@ TEST(MemberAxes, LengthFromTheAxisSizeAndWhichMembersGetStrokes) {
     SCOPED_TRACE(r.name);
     Members f;
     f.in.Pages = {1, 0, 1, 0};
-    f.doc.Settings.MainPage.ChkForceImg = 1;  // no member labelled on this page
-    f.doc.Settings.ImgSet.ChkAxisB = r.axesOn;
-    f.doc.Settings.ImgSet.TxtAxisBMax = r.size;
+    f.doc.Session.Settings.MainPage.ChkForceImg = 1;  // no member labelled on this page
+    f.doc.Session.Settings.ImgSet.ChkAxisB = r.axesOn;
+    f.doc.Session.Settings.ImgSet.TxtAxisBMax = r.size;
     f.SetUp();
     DrawMemberAxes(f.ctx);
     const auto lines = f.Lines();
@@ -309,10 +309,10 @@ TEST(MemberAxes, LengthFromTheAxisSizeAndWhichMembersGetStrokes) {
   }
 
   Members grouped;
-  grouped.doc.Settings.ImgSet.ChkAxisB = 1;
-  grouped.doc.Settings.View.GroupDspOn = 1;
-  grouped.doc.Settings.View.GroupNodeIn.fill(1);
-  grouped.doc.Settings.View.GroupElemIn[2] = 1;
+  grouped.doc.Session.Settings.ImgSet.ChkAxisB = 1;
+  grouped.doc.Session.Settings.View.GroupDspOn = 1;
+  grouped.doc.Session.Settings.View.GroupNodeIn.fill(1);
+  grouped.doc.Session.Settings.View.GroupElemIn[2] = 1;
   grouped.SetUp();
   DrawMemberAxes(grouped.ctx);
   const auto lines = grouped.Lines();

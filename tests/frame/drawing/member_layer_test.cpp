@@ -34,21 +34,21 @@ void ExpectSameLines(const std::vector<CanvasRecord>& lines, const std::vector<S
 // Nodes placed straight at picture positions; a line width factor of 2, so
 // that plain and thick pens differ from the canvas's default.
 struct LayerMembers : PictureFixture {
-  DrawContext ctx{pic, doc, doc, doc, in, {}};
+  DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
 
   LayerMembers() {
-    doc.Picture.LineWidthFactor = 2;
-    doc.Picture.HighlightColor = kHi;
+    doc.View.Picture.LineWidthFactor = 2;
+    doc.View.Picture.HighlightColor = kHi;
     pic.Scale(-20, 20, 20, -20);
   }
   int At(double px, double py) {
     const int n = Node(0, 0, 0);
-    doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = {px, py};
+    doc.View.Picture.NodePic.at(static_cast<std::size_t>(n)) = {px, py};
     return n;
   }
   int Member(int a, int b, int material = 1) {
-    const int e = ++doc.Model.Elems.Count;
-    doc.Model.Elems.Rec[e] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
+    const int e = ++doc.Model.Model.Elems.Count;
+    doc.Model.Model.Elems.Rec[e] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
                               static_cast<std::int16_t>(material), 0};
     return e;
   }
@@ -85,11 +85,11 @@ TEST(MemberLayer, BaseColourFollowsPaleAndMaterialSettings) {
     SCOPED_TRACE(r.what);
     LayerMembers f;
     f.Member(f.At(5, 1), f.At(-5, 2), r.material);
-    f.doc.Model.Materials.Rec[1].TrussKind = static_cast<std::int16_t>(r.trussKind);
-    f.doc.Model.Materials.Rec[1].Color = {10, 20, 30};
-    f.doc.Settings.ImgSet.ChkElemCol = r.pale;
+    f.doc.Model.Model.Materials.Rec[1].TrussKind = static_cast<std::int16_t>(r.trussKind);
+    f.doc.Model.Model.Materials.Rec[1].Color = {10, 20, 30};
+    f.doc.Session.Settings.ImgSet.ChkElemCol = r.pale;
     f.in.ChkZaiImg1 = r.truss;
-    f.doc.Settings.MainPage.ChkZaiImg2 = r.colours;
+    f.doc.Session.Settings.MainPage.ChkZaiImg2 = r.colours;
     ExpectSameLines(f.Draw(), {{5, 1, -5, 2, r.expected, 2}});
   }
 }
@@ -125,11 +125,11 @@ TEST(MemberLayer, MembersOutsideTheGroupOrWithoutNodes) {
     f.At(-3, 0);
     f.At(3, 0);
     f.Member(r.startNode, 2);
-    f.doc.Settings.View.GroupDspOn = 1;  // member 1 is not in the group
+    f.doc.Session.Settings.View.GroupDspOn = 1;  // member 1 is not in the group
     f.in.ChkGroup3 = r.faint;
     f.in.Pages = {0, 4, 0, 0};
     f.in.ElemGridRow = 1;
-    f.doc.Grids.GridZenk.SetTextMatrix(1, 0, "1");
+    f.doc.View.Grids.GridZenk.SetTextMatrix(1, 0, "1");
     ExpectSameLines(f.Draw(), r.expected);
   }
 
@@ -139,8 +139,8 @@ TEST(MemberLayer, MembersOutsideTheGroupOrWithoutNodes) {
   f.Member(0, 2);
   f.Member(1, 3);
   f.Member(2, 1);
-  f.doc.Settings.View.GroupDspOn = 1;
-  for (int e = 1; e <= 3; ++e) f.doc.Settings.View.GroupElemIn[e] = 1;
+  f.doc.Session.Settings.View.GroupDspOn = 1;
+  for (int e = 1; e <= 3; ++e) f.doc.Session.Settings.View.GroupElemIn[e] = 1;
   ExpectSameLines(f.Draw(), {{3, 0, -3, 0, kBlack, 2}});
 }
 
@@ -149,7 +149,7 @@ TEST(MemberLayer, GridLineViewGreysMembersOutsideThePlane) {
   f.Member(f.At(0, 0), f.At(4, 0));
   f.Member(f.At(0, 2), f.At(4, 2));
   f.in.Pages = {1, 0, 2, 1};
-  f.doc.ResultPages.ToriElemFlag[2] = 1;
+  f.doc.View.ResultPages.ToriElemFlag[2] = 1;
   f.in.ResultsShownFlg = 1;  // uncoloured results: members keep their base line
   ExpectSameLines(f.Draw(), {{4, 0, 0, 0, kGrey, 2}, {4, 2, 0, 2, kBlack, 2}});
 
@@ -176,8 +176,8 @@ TEST(MemberLayer, ColouredResultsLeaveTheLineToTheOverlay) {
     f.Member(f.At(0, 0), f.At(4, 0));
     f.Member(f.At(0, 2), f.At(4, 2));
     f.in.ResultsShownFlg = r.shown;
-    f.doc.Settings.ImgSet.ChkDisp = r.deformed;
-    f.doc.Settings.ImgSet.OptDspCol = r.colourMode;
+    f.doc.Session.Settings.ImgSet.ChkDisp = r.deformed;
+    f.doc.Session.Settings.ImgSet.OptDspCol = r.colourMode;
     f.in.MultiElemSelCount = 1;
     f.in.MultiElemSelFlag[2] = 1;
     std::vector<Seg> expected;
@@ -201,80 +201,80 @@ TEST(MemberLayer, EachSelectionHighlightsItsMember) {
        [](LayerMembers& f) {
          f.in.Pages = {0, 6, 0, 0};
          f.in.LoadDGridRow = 2;
-         f.doc.Grids.GridLoadD.SetRows(3);
-         f.doc.Grids.GridLoadD.SetTextMatrix(2, 6, "2");
+         f.doc.View.Grids.GridLoadD.SetRows(3);
+         f.doc.View.Grids.GridLoadD.SetTextMatrix(2, 6, "2");
        },
        [](LayerMembers& f) {
          f.in.Pages = {0, 6, 0, 0};
          f.in.LoadDGridRow = 1;
-         f.doc.Grids.GridLoadD.SetRows(3);
-         f.doc.Grids.GridLoadD.SetTextMatrix(2, 6, "2");
+         f.doc.View.Grids.GridLoadD.SetRows(3);
+         f.doc.View.Grids.GridLoadD.SetTextMatrix(2, 6, "2");
        }},
       {"element grid row",
        [](LayerMembers& f) {
          f.in.Pages = {0, 4, 0, 0};
          f.in.ElemGridRow = 1;
-         f.doc.Grids.GridZenk.SetTextMatrix(1, 0, "2");
+         f.doc.View.Grids.GridZenk.SetTextMatrix(1, 0, "2");
        },
        [](LayerMembers& f) {
          f.in.Pages = {1, 4, 0, 0};
          f.in.ElemGridRow = 1;
-         f.doc.Grids.GridZenk.SetTextMatrix(1, 0, "2");
+         f.doc.View.Grids.GridZenk.SetTextMatrix(1, 0, "2");
        }},
       {"member of the detail page",
        [](LayerMembers& f) {
          f.in.ChkShosaiImg = 1;
          f.in.Pages = {1, 0, 2, 0};
-         f.doc.ShosaiElemNo = 2;
+         f.doc.View.ShosaiElemNo = 2;
        },
        [](LayerMembers& f) {
          f.in.ChkShosaiImg = 0;
          f.in.Pages = {1, 0, 2, 0};
-         f.doc.ShosaiElemNo = 2;
+         f.doc.View.ShosaiElemNo = 2;
        }},
       {"current material",
        [](LayerMembers& f) {
-         f.doc.Settings.MainPage.ChkZaiImg0 = 1;
+         f.doc.Session.Settings.MainPage.ChkZaiImg0 = 1;
          f.in.Pages = {0, 5, 0, 0};
-         f.doc.Picture.CurrentMaterial = 3;
+         f.doc.View.Picture.CurrentMaterial = 3;
        },
        [](LayerMembers& f) {
-         f.doc.Settings.MainPage.ChkZaiImg0 = 1;
+         f.doc.Session.Settings.MainPage.ChkZaiImg0 = 1;
          f.in.Pages = {0, 4, 0, 0};
-         f.doc.Picture.CurrentMaterial = 3;
+         f.doc.View.Picture.CurrentMaterial = 3;
        }},
       {"member-force grid row",
        [](LayerMembers& f) {
-         f.doc.Settings.MainPage.ChkForceImg = 1;
+         f.doc.Session.Settings.MainPage.ChkForceImg = 1;
          f.in.Pages = {1, 0, 1, 0};
-         f.doc.ForceSelElemNo = 2;
+         f.doc.View.ForceSelElemNo = 2;
        },
        [](LayerMembers& f) {
-         f.doc.Settings.MainPage.ChkForceImg = 1;
+         f.doc.Session.Settings.MainPage.ChkForceImg = 1;
          f.in.Pages = {1, 0, 3, 0};
-         f.doc.ForceSelElemNo = 2;
+         f.doc.View.ForceSelElemNo = 2;
        }},
       {"per-material grid row",
        [](LayerMembers& f) {
-         f.doc.Settings.MainPage.ChkForce3Img = 1;
+         f.doc.Session.Settings.MainPage.ChkForce3Img = 1;
          f.in.Pages = {1, 0, 3, 0};
-         f.doc.ResultPages.Sel.selForce3ElemNo = 2;
+         f.doc.View.ResultPages.Sel.selForce3ElemNo = 2;
        },
        [](LayerMembers& f) {
-         f.doc.Settings.MainPage.ChkForce3Img = 1;
+         f.doc.Session.Settings.MainPage.ChkForce3Img = 1;
          f.in.Pages = {1, 0, 1, 0};
-         f.doc.ResultPages.Sel.selForce3ElemNo = 2;
+         f.doc.View.ResultPages.Sel.selForce3ElemNo = 2;
        }},
       {"material of the per-material page",
        [](LayerMembers& f) {
          f.in.ChkZaiBetuImg = 1;
          f.in.Pages = {1, 0, 3, 0};
-         f.doc.ResultPages.Sel.selZaiNo = 3;
+         f.doc.View.ResultPages.Sel.selZaiNo = 3;
        },
        [](LayerMembers& f) {
          f.in.ChkZaiBetuImg = 1;
          f.in.Pages = {1, 0, 3, 0};
-         f.doc.ResultPages.Sel.selZaiNo = 4;
+         f.doc.View.ResultPages.Sel.selZaiNo = 4;
        }},
       {"multiple selection",
        [](LayerMembers& f) {
@@ -329,7 +329,7 @@ TEST(MemberLayer, EverySelectionDrawsItsOwnHighlight) {
   f.Member(f.At(0, 0), f.At(4, 0));
   f.in.Pages = {0, 4, 0, 0};
   f.in.ElemGridRow = 1;
-  f.doc.Grids.GridZenk.SetTextMatrix(1, 0, "1");
+  f.doc.View.Grids.GridZenk.SetTextMatrix(1, 0, "1");
   f.in.MultiElemSelCount = 2;
   f.in.MultiElemSelFlag[1] = 1;
   ExpectSameLines(f.Draw(), {{4, 0, 0, 0, kBlack, 2}, {4, 0, 0, 0, kHi, 6}, {4, 0, 0, 0, kHi, 6}});
@@ -341,7 +341,7 @@ TEST(MemberLayer, EverySelectionDrawsItsOwnHighlight) {
 TEST(MemberLayer, InsertionPointCircleWithoutMembers) {
   LayerMembers f;
   f.View(0, 0);  // picture (x, z)
-  f.doc.Picture.PickTolerance = 1.5;
+  f.doc.View.Picture.PickTolerance = 1.5;
   f.in.Pages = {0, 4, 0, 0};
   f.in.InsElemNo = 1;
   f.in.InsPoint = {2, 9, -3};
@@ -378,16 +378,16 @@ TEST(MemberLayer, CopyMovePlaneIncludesEndsWithinTheTolerance) {
     SCOPED_TRACE(r.what);
     LayerMembers f;
     const int a = f.At(0, 0), b = f.At(5, 1), c = f.At(3, 3);
-    NodeRecord& base = f.doc.Model.Nodes.Rec[a];
+    NodeRecord& base = f.doc.Model.Model.Nodes.Rec[a];
     base.X = 1, base.Y = 2, base.Z = 3;
-    f.doc.Model.Nodes.Rec[b].X = 1, f.doc.Model.Nodes.Rec[b].Y = 2, f.doc.Model.Nodes.Rec[b].Z = 3;
-    double* far[] = {&f.doc.Model.Nodes.Rec[b].Y, &f.doc.Model.Nodes.Rec[b].X, &f.doc.Model.Nodes.Rec[b].Z};
+    f.doc.Model.Model.Nodes.Rec[b].X = 1, f.doc.Model.Model.Nodes.Rec[b].Y = 2, f.doc.Model.Model.Nodes.Rec[b].Z = 3;
+    double* far[] = {&f.doc.Model.Model.Nodes.Rec[b].Y, &f.doc.Model.Model.Nodes.Rec[b].X, &f.doc.Model.Model.Nodes.Rec[b].Z};
     *far[r.plane] += r.offset;
-    f.doc.Model.Nodes.Rec[c].X = 1e3, f.doc.Model.Nodes.Rec[c].Y = 1e3, f.doc.Model.Nodes.Rec[c].Z = 1e3;
+    f.doc.Model.Model.Nodes.Rec[c].X = 1e3, f.doc.Model.Model.Nodes.Rec[c].Y = 1e3, f.doc.Model.Model.Nodes.Rec[c].Z = 1e3;
     f.Member(a, b);
     f.Member(a, c);     // leaves every plane
     f.Member(a, b, 0);  // no material: never in a plane
-    f.doc.Settings.View.GroupDspOn = 1;  // groups do not filter the plane
+    f.doc.Session.Settings.View.GroupDspOn = 1;  // groups do not filter the plane
     f.in.Pages = {0, 4, 0, 0};
     f.in.CopyMoveHiFlag = 1;
     f.in.CopyMovePlane = r.plane;
@@ -413,10 +413,10 @@ TEST(MemberLayer, CopyMovePlaneNeedsTheFlagAndABaseNode) {
 
 TEST(MemberLayer, PassDrawsMembersFromTheirProjectedNodes) {
   PictureFixture f;
-  f.doc.Settings.ImgSet.TxtHiCol = {"0", "128", "255"};
+  f.doc.Session.Settings.ImgSet.TxtHiCol = {"0", "128", "255"};
   const int a = f.Node(0, 0, 0), b = f.Node(10, 0, 4);
-  f.doc.Model.Elems.Count = 1;
-  f.doc.Model.Elems.Rec[1] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), 1, 0};
+  f.doc.Model.Model.Elems.Count = 1;
+  f.doc.Model.Model.Elems.Rec[1] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b), 1, 0};
   f.in.Pages = {0, 4, 0, 0};
   f.in.InsElemNo = 1;
   ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);

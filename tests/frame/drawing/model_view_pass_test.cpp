@@ -33,23 +33,23 @@ TEST(ModelViewPass, GuardLeavesPictureAndCommandsAlone) {
       {"file being read", [](PictureFixture& f) { f.in.FileReadingFlg = 1; }},
       {"grids refilled", [](PictureFixture& f) { f.in.GridRefillFlg = 1; }},
       {"handler busy", [](PictureFixture& f) { f.in.HandlerBusyFlg = 1; }},
-      {"no known length unit", [](PictureFixture& f) { f.doc.Model.Units.Length = 7; }},
+      {"no known length unit", [](PictureFixture& f) { f.doc.Model.Model.Units.Length = 7; }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     TwoNodes f;
-    f.doc.Settings.ImgSet.ChkMomentFlg = 1;
-    f.doc.Settings.ImgSet.OptLineWide = 0;
+    f.doc.Session.Settings.ImgSet.ChkMomentFlg = 1;
+    f.doc.Session.Settings.ImgSet.OptLineWide = 0;
     r.set(f);
     const PictureView before = f.Picture();
-    EXPECT_TRUE(PassGuarded(f.doc, f.in));
+    EXPECT_TRUE(PassGuarded(f.doc.Model, f.in));
     const PassResult result = f.Pass();
     EXPECT_EQ(result.Status, PassStatus::Guarded);
     EXPECT_FALSE(result.Commands);
     EXPECT_FALSE(result.Message);
     EXPECT_TRUE(f.pic.Records().empty());
     EXPECT_EQ(f.Picture(), before);
-    EXPECT_EQ(f.doc.Settings.ImgSet.OptLineWide, 0);
+    EXPECT_EQ(f.doc.Session.Settings.ImgSet.OptLineWide, 0);
   }
 }
 
@@ -92,8 +92,8 @@ TEST(ModelViewPass, FontSizeIsTheLineWidthFactorTimesTheBaseSize) {
   for (const Row& r : rows) {
     SCOPED_TRACE("setting " + std::to_string(r.setting) + ", line width " + std::to_string(r.lineWidth));
     TwoNodes f;
-    f.doc.Settings.ImgSet.ComboFontSize = r.setting;
-    f.doc.Settings.ImgSet.OptLineWide = r.lineWidth;
+    f.doc.Session.Settings.ImgSet.ComboFontSize = r.setting;
+    f.doc.Session.Settings.ImgSet.OptLineWide = r.lineWidth;
     f.pic.SetFontSize(11);
     ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
     EXPECT_EQ(f.pic.FontSize(), r.points == 0 ? 11 : r.points);
@@ -102,11 +102,11 @@ TEST(ModelViewPass, FontSizeIsTheLineWidthFactorTimesTheBaseSize) {
 
 TEST(ModelViewPass, SetsThePassValuesOfTheView) {
   TwoNodes f;
-  ImgSetSettings& img = f.doc.Settings.ImgSet;
+  ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
   img.OptLineWide = 0;
   img.ChkMomentFlg = 1;
   img.TxtHiCol = {"12.5", "255.5", "-3"};
-  f.doc.Grids.GridZairyo.SetLeftCol(7);
+  f.doc.View.Grids.GridZairyo.SetLeftCol(7);
   f.pic.SetForeColor(platform::RGB(1, 2, 3));
 
   ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
@@ -152,18 +152,18 @@ TEST(ModelViewPass, CommandStateFollowsResultsPageAndModel) {
     if (r.model) {
       f.Node(0, 0, 0);
       f.Node(10, 0, 0);
-      f.doc.Model.Elems.Count = 1;
+      f.doc.Model.Model.Elems.Count = 1;
     }
     if (r.cad) {
-      f.doc.Paths.CadName = "CAD";
-      f.doc.Paths.CadExe = "cad.exe";
+      f.doc.Session.Paths.CadName = "CAD";
+      f.doc.Session.Paths.CadExe = "cad.exe";
     }
     f.in.ResultsShownFlg = r.results ? 1 : 0;
     f.in.Pages.TabMain = r.tabMain;
     f.in.Pages.TabPre = r.tabPre;
     f.in.VibrationOpenEnabled = r.vibrationOpen;
 
-    const CommandState c = ComputeCommandState(f.doc, f.doc, f.in);
+    const CommandState c = ComputeCommandState(f.doc.Model, f.doc.Session, f.in);
     EXPECT_EQ(c.ResultsPageEnabled, r.results);
     EXPECT_EQ(c.ShowDataPage, r.dataPage);
     EXPECT_EQ(c.OutPutEnabled[1], r.pdf);
@@ -185,9 +185,9 @@ TEST(ModelViewPass, CentreOfGravityToggleFollowsItsResultOnly) {
   for (std::int16_t valid : {0, 1}) {
     for (std::int16_t results : {0, 1}) {
       PictureFixture f;
-      f.doc.Juusin.Valid = valid;
+      f.doc.Model.Juusin.Valid = valid;
       f.in.ResultsShownFlg = results;
-      EXPECT_EQ(ComputeCommandState(f.doc, f.doc, f.in).JuusinToggleEnabled, valid == 1);
+      EXPECT_EQ(ComputeCommandState(f.doc.Model, f.doc.Session, f.in).JuusinToggleEnabled, valid == 1);
     }
   }
 }
@@ -196,8 +196,8 @@ TEST(ModelViewPass, CentreOfGravityToggleFollowsItsResultOnly) {
 // place of the result page: the region box of the node page appears.
 TEST(ModelViewPass, ResultPageWithoutResultsIsDrawnAsTheDataPage) {
   TwoNodes f;
-  f.doc.Ryoiki.Len = {10, 5, 4};
-  f.doc.Ryoiki.RegionShown = 1;
+  f.doc.Model.Ryoiki.Len = {10, 5, 4};
+  f.doc.Model.Ryoiki.RegionShown = 1;
   f.in.Pages.TabMain = 1;
   const PassResult result = f.Pass();
   ASSERT_EQ(result.Status, PassStatus::Drawn);
@@ -207,13 +207,13 @@ TEST(ModelViewPass, ResultPageWithoutResultsIsDrawnAsTheDataPage) {
 
 // Coordinates far beyond any picture make the fit's window infinite.
 void MakeHuge(FrameDoc& doc) {
-  doc.Model.Nodes.Rec[1].X = -1e308;
-  doc.Model.Nodes.Rec[2].X = 1e308;
+  doc.Model.Model.Nodes.Rec[1].X = -1e308;
+  doc.Model.Model.Nodes.Rec[2].X = 1e308;
 }
 
 TEST(ModelViewPass, ScaleMessageOnceUntilTheViewOrModelChanges) {
   TwoNodes f;
-  f.doc.Build.ExecutableName = "Zenk3D12";
+  f.doc.Session.Build.ExecutableName = "Zenk3D12";
   MakeHuge(f.doc);
 
   PassResult result = f.Pass();
@@ -235,10 +235,10 @@ TEST(ModelViewPass, ScaleMessageOnceUntilTheViewOrModelChanges) {
     std::function<void(PictureFixture&)> apply;
   };
   const Change changes[] = {
-      {"view turned", [](PictureFixture& p) { p.doc.Settings.View.ViewAzimuth += 10; }},
-      {"model changed", [](PictureFixture& p) { p.doc.Model.Nodes.Rec[1].Y = 5; }},
+      {"view turned", [](PictureFixture& p) { p.doc.Session.Settings.View.ViewAzimuth += 10; }},
+      {"model changed", [](PictureFixture& p) { p.doc.Model.Model.Nodes.Rec[1].Y = 5; }},
       {"picture resized", [](PictureFixture& p) { p.in.PicWidthTwips = 12000; }},
-      {"image settings changed", [](PictureFixture& p) { p.doc.Settings.ImgSet.ChkNodeNo = 1; }},
+      {"image settings changed", [](PictureFixture& p) { p.doc.Session.Settings.ImgSet.ChkNodeNo = 1; }},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);
@@ -248,8 +248,8 @@ TEST(ModelViewPass, ScaleMessageOnceUntilTheViewOrModelChanges) {
   }
 
   // A pass that draws clears the latch: the next fault is reported again.
-  f.doc.Model.Nodes.Rec[1].X = 0;
-  f.doc.Model.Nodes.Rec[2].X = 10;
+  f.doc.Model.Model.Nodes.Rec[1].X = 0;
+  f.doc.Model.Model.Nodes.Rec[2].X = 10;
   EXPECT_EQ(f.Pass().Status, PassStatus::Drawn);
   MakeHuge(f.doc);
   EXPECT_TRUE(f.Pass().Message);
@@ -263,19 +263,19 @@ TEST(ModelViewPass, FailingStepEndsThePassAndKeepsWhatWasDrawn) {
   };
   const Row rows[] = {
       {"window beyond any number", [](PictureFixture& f) { MakeHuge(f.doc); }, 0},
-      {"pen width the picture refuses", [](PictureFixture& f) { f.doc.Settings.ImgSet.OptLineWide = -1; }, 0},
+      {"pen width the picture refuses", [](PictureFixture& f) { f.doc.Session.Settings.ImgSet.OptLineWide = -1; }, 0},
       {"axis mark far outside the picture",
        [](PictureFixture& f) {
-         f.doc.Settings.ImgSet.OptAxisG = 1;
-         f.doc.Settings.ImgSet.TxtAxisGMax = "1e300";
+         f.doc.Session.Settings.ImgSet.OptAxisG = 1;
+         f.doc.Session.Settings.ImgSet.TxtAxisGMax = "1e300";
        },
        12},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     TwoNodes f;
-    f.doc.Ryoiki.Len = {10, 5, 4};
-    f.doc.Ryoiki.RegionShown = 1;
+    f.doc.Model.Ryoiki.Len = {10, 5, 4};
+    f.doc.Model.Ryoiki.RegionShown = 1;
     r.set(f);
     const PassResult result = f.Pass();
     EXPECT_EQ(result.Status, PassStatus::ScaleError);

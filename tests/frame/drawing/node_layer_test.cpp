@@ -29,28 +29,28 @@ constexpr double kPick = 1.5;      // pick tolerance: 1.5 × V × zoom
 
 // Nodes placed directly in the picture; the layer is called on its own.
 struct NodePicture : PictureFixture {
-  DrawContext ctx{pic, doc, doc, doc, in, {}};
+  DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
 
   NodePicture() {
-    doc.Settings.View.ViewZoom = 2;
-    PictureView& v = doc.Picture;
+    doc.Session.Settings.View.ViewZoom = 2;
+    PictureView& v = doc.View.Picture;
     v.ViewSymbolUnit = 0.5;
     v.PickTolerance = kPick;
     v.LineWidthFactor = kW;
     v.HighlightColor = kHighlight;
     pic.Scale(-50, 50, 50, -50);
     pic.SetFontSize(kFontSize);
-    doc.Settings.ImgSet.ChkNodeNo = 1;
-    doc.Settings.ImgSet.TxtNodePntDsp = "3";
+    doc.Session.Settings.ImgSet.ChkNodeNo = 1;
+    doc.Session.Settings.ImgSet.TxtNodePntDsp = "3";
   }
   int At(double x, double y) {
     const int n = Node(0, 0, 0);
-    doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = {x, y};
+    doc.View.Picture.NodePic.at(static_cast<std::size_t>(n)) = {x, y};
     return n;
   }
   void ShowOnly(std::initializer_list<int> nodes) {
-    doc.Settings.View.GroupDspOn = 1;
-    for (int n : nodes) doc.Settings.View.GroupNodeIn[static_cast<std::size_t>(n)] = 1;
+    doc.Session.Settings.View.GroupDspOn = 1;
+    for (int n : nodes) doc.Session.Settings.View.GroupNodeIn[static_cast<std::size_t>(n)] = 1;
   }
   void Draw() {
     ctx.In = in;
@@ -78,9 +78,9 @@ TEST(NodeLayer, DotPenColourAndNumberOfOneNode) {
     for (int n = 1; n <= 11; ++n) f.At(40, 40);  // outside the display group
     const int n = f.At(5, -2);
     f.ShowOnly({n});
-    f.doc.Settings.ImgSet.ChkNodePntDsp = r.shown;
-    f.doc.Settings.ImgSet.TxtNodePntDsp = r.size;
-    f.doc.Settings.ImgSet.ChkElemCol = r.paleMembers;
+    f.doc.Session.Settings.ImgSet.ChkNodePntDsp = r.shown;
+    f.doc.Session.Settings.ImgSet.TxtNodePntDsp = r.size;
+    f.doc.Session.Settings.ImgSet.ChkElemCol = r.paleMembers;
     f.Draw();
 
     const auto dots = f.Of(CanvasOp::PSet);
@@ -130,7 +130,7 @@ TEST(NodeLayer, CrowdedNumbersMoveUpByEarlierNeighbours) {
     f.At(3.9, -3.9);
     f.At(4, 0);
     f.ShowOnly({2, 3, 4, 5});
-    f.doc.Settings.ImgSet.ChkAutoNodeNo = r.autoEscape;
+    f.doc.Session.Settings.ImgSet.ChkAutoNodeNo = r.autoEscape;
     f.in.RunState = static_cast<RunStateCode>(r.runState);
     f.Draw();
     const auto texts = f.Of(CanvasOp::Print);
@@ -145,10 +145,10 @@ TEST(NodeLayer, CrowdedNumbersMoveUpByEarlierNeighbours) {
 TEST(NodeLayer, NodesOfJointsGetNoNumber) {
   NodePicture f;
   for (int n = 0; n < 4; ++n) f.At(10.0 * n, 0);
-  f.doc.Model.Joints.Count = 1;
-  f.doc.Model.Joints.Rec[1].Node1 = 4;
-  f.doc.Model.Joints.Rec[1].Node2 = 2;
-  f.doc.Model.Joints.Rec[2].Node1 = 3;  // beyond the joint count: no joint
+  f.doc.Model.Model.Joints.Count = 1;
+  f.doc.Model.Model.Joints.Rec[1].Node1 = 4;
+  f.doc.Model.Model.Joints.Rec[1].Node2 = 2;
+  f.doc.Model.Model.Joints.Rec[2].Node1 = 3;  // beyond the joint count: no joint
   f.Draw();
   const auto texts = f.Of(CanvasOp::Print);
   ASSERT_EQ(texts.size(), 2u);
@@ -172,8 +172,8 @@ TEST(NodeLayer, HighlightCirclesForEachSelection) {
   const auto jointPage = [](NodePicture& f) {
     f.in.Pages.TabMain = 0;
     f.in.Pages.TabPre = 3;
-    f.doc.Model.Joints.Count = 1;
-    f.doc.Model.Joints.Rec[1] = {.Node1 = 3, .Node2 = 2};
+    f.doc.Model.Model.Joints.Count = 1;
+    f.doc.Model.Model.Joints.Rec[1] = {.Node1 = 3, .Node2 = 2};
   };
   const Row rows[] = {
       {"nothing selected", [](NodePicture&) {}, 0},
@@ -190,36 +190,36 @@ TEST(NodeLayer, HighlightCirclesForEachSelection) {
       {"node result row",
        [&](NodePicture& f) {
          resultPage(f);
-         f.doc.ResultPages.Sel.selNodeNo = 2;
-         f.doc.Settings.MainPage.ChkNodeImg = 1;
+         f.doc.View.ResultPages.Sel.selNodeNo = 2;
+         f.doc.Session.Settings.MainPage.ChkNodeImg = 1;
        },
        1},
       {"node result row on another result page",
        [&](NodePicture& f) {
          resultPage(f);
          f.in.Pages.TabPost = 1;
-         f.doc.ResultPages.Sel.selNodeNo = 2;
-         f.doc.Settings.MainPage.ChkNodeImg = 1;
+         f.doc.View.ResultPages.Sel.selNodeNo = 2;
+         f.doc.Session.Settings.MainPage.ChkNodeImg = 1;
        },
        0},
       {"node result row with its box off",
        [&](NodePicture& f) {
          resultPage(f);
-         f.doc.ResultPages.Sel.selNodeNo = 2;
+         f.doc.View.ResultPages.Sel.selNodeNo = 2;
        },
        0},
       {"joint-force row",
        [&](NodePicture& f) {
          resultPage(f);
-         f.doc.ResultPages.Sel.selSetuNodeNo = 2;
-         f.doc.ResultPages.Sel.setuLoadImgOn = 1;
+         f.doc.View.ResultPages.Sel.selSetuNodeNo = 2;
+         f.doc.View.ResultPages.Sel.setuLoadImgOn = 1;
        },
        1},
       {"node result row and node row",
        [&](NodePicture& f) {
          resultPage(f);
-         f.doc.ResultPages.Sel.selNodeNo = 2;
-         f.doc.Settings.MainPage.ChkNodeImg = 1;
+         f.doc.View.ResultPages.Sel.selNodeNo = 2;
+         f.doc.Session.Settings.MainPage.ChkNodeImg = 1;
          f.in.NodeGridRowNode = 2;
        },
        1},
@@ -247,7 +247,7 @@ TEST(NodeLayer, HighlightCirclesForEachSelection) {
       {"joint row beyond the joints",
        [&](NodePicture& f) {
          jointPage(f);
-         f.doc.Model.Joints.Rec[2] = {.Node1 = 2, .Node2 = 1};
+         f.doc.Model.Model.Joints.Rec[2] = {.Node1 = 2, .Node2 = 1};
          f.in.SetugouGridRow = 2;
        },
        0},
@@ -310,8 +310,8 @@ TEST(NodeLayer, NodesOffTheGridLinePlaneAreFaded) {
     f.At(-10, 0);
     f.At(10, 0);
     f.in.Pages = {.TabMain = 1, .TabPre = 0, .TabPost = 2, .TabShosai = tabShosai};
-    f.doc.ResultPages.ToriNodeFlag[1] = 1;
-    f.doc.Settings.ImgSet.ChkNodePntDsp = 1;
+    f.doc.View.ResultPages.ToriNodeFlag[1] = 1;
+    f.doc.Session.Settings.ImgSet.ChkNodePntDsp = 1;
     f.in.LoadFGridRowNode = 2;
     f.pic.SetForeColor(RGB(1, 2, 3));
     f.Draw();
@@ -335,11 +335,11 @@ TEST(NodeLayer, SupportsOfShownNodesInNumberOrder) {
   const char* kinds[] = {"自由", "全固定", "ピン支持", "Ｚ解除", "強制変位"};
   for (int n = 0; n < 5; ++n) {
     const int node = f.At(10.0 * n, 0);
-    f.doc.Model.Nodes.Rec[node].SupportKind = kinds[n];
+    f.doc.Model.Model.Nodes.Rec[node].SupportKind = kinds[n];
   }
   f.ShowOnly({1, 2, 4, 5});
   f.in.Pages = {.TabMain = 1, .TabPre = 0, .TabPost = 2, .TabShosai = 1};  // no node on the plane
-  PictureView& v = f.doc.Picture;
+  PictureView& v = f.doc.View.Picture;
   v.SupportSymbolUnit = 1;
   v.Fit.CentreY = 0;
   v.Fit.HalfHeight = 10;

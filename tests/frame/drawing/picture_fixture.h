@@ -19,8 +19,8 @@ namespace frame::test {
 inline void UseDesignedPicture(FrameDoc& doc, DrawInputs& in) {
   in.PicWidthTwips = 9015;
   in.PicHeightTwips = 9015;
-  doc.Settings.View.ViewZoom = 1;
-  ImgSetSettings& img = doc.Settings.ImgSet;
+  doc.Session.Settings.View.ViewZoom = 1;
+  ImgSetSettings& img = doc.Session.Settings.ImgSet;
   img.OptLineWide = 1;
   img.TxtSupMax = img.TxtAxisGMax = img.TxtAcceMax = "5";
 }
@@ -34,8 +34,8 @@ struct PictureFixture {
   PictureFixture() { UseDesignedPicture(doc, in); }
 
   int Node(double x, double y, double z) {
-    const int n = ++doc.Model.Nodes.Count;
-    NodeRecord& r = doc.Model.Nodes.Rec[n];
+    const int n = ++doc.Model.Model.Nodes.Count;
+    NodeRecord& r = doc.Model.Model.Nodes.Rec[n];
     r.X = x;
     r.Y = y;
     r.Z = z;
@@ -43,12 +43,12 @@ struct PictureFixture {
   }
 
   void View(double azimuth, double elevation) {
-    doc.Settings.View.ViewAzimuth = azimuth;
-    doc.Settings.View.ViewElevation = elevation;
+    doc.Session.Settings.View.ViewAzimuth = azimuth;
+    doc.Session.Settings.View.ViewElevation = elevation;
   }
 
-  PassResult Pass() { return RunModelViewPass(pic, doc, doc, doc, in); }
-  PictureView& Picture() { return doc.Picture; }
+  PassResult Pass() { return RunModelViewPass(pic, doc.Model, doc.Session, doc.View, in); }
+  PictureView& Picture() { return doc.View.Picture; }
 
   std::vector<platform::CanvasRecord> Lines() const { return pic.RecordsOf(platform::CanvasOp::Line); }
 };

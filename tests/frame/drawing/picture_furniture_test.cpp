@@ -35,7 +35,7 @@ constexpr VbColor kFurnitureBlue = RGB(0, 0, 255);
 // above: the picture spans x -1..11 and y 6..-6 whatever the elevation.
 // The layers are called straight after the view is set up.
 struct Furniture : PictureFixture {
-  DrawContext ctx{pic, doc, doc, doc, in, {}};
+  DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
 
   explicit Furniture(double elevation = 30) {
     Node(0, 0, 0);
@@ -44,13 +44,13 @@ struct Furniture : PictureFixture {
   }
   void SetUp() {
     ctx.In = in;
-    SetRegionCorners(doc.Picture, doc.Ryoiki);
+    SetRegionCorners(doc.View.Picture, doc.Model.Ryoiki);
     EXPECT_TRUE(FitModel(ctx));
     SetViewWindow(ctx);
     pic.ClearRecords();
   }
   void Axis(std::int16_t position) {
-    doc.Settings.ImgSet.OptAxisG = position;
+    doc.Session.Settings.ImgSet.OptAxisG = position;
     SetUp();
     ComputeMaxAcceleration(ctx);
     DrawAxisMark(ctx);
@@ -67,7 +67,7 @@ TEST(PictureFurniture, LargestAccelerationOfTheBoxTexts) {
   for (const Row& r : rows) {
     PictureFixture f;
     f.in.AccelerationTexts = r.texts;
-    DrawContext ctx{f.pic, f.doc, f.doc, f.doc, f.in, {}};
+    DrawContext ctx{f.pic, f.doc.Model, f.doc.Session, f.doc.View, f.in, {}};
     ComputeMaxAcceleration(ctx);
     EXPECT_EQ(f.Picture().MaxAcceleration, r.most) << r.texts[0] << " " << r.texts[1] << " " << r.texts[2];
   }
@@ -82,10 +82,10 @@ TEST(PictureFurniture, RegionBoxIsTwelveGreyLinesOnTheNodePage) {
     f.Node(0, 0, 0);
     f.Node(10, 0, 0);
     f.View(0, 30);
-    f.doc.Settings.ImgSet.OptLineWide = 2;
-    f.doc.Ryoiki.Kijun = {1, 0, 0};
-    f.doc.Ryoiki.Len = {10, 5, 4};
-    f.doc.Ryoiki.RegionShown = 1;
+    f.doc.Session.Settings.ImgSet.OptLineWide = 2;
+    f.doc.Model.Ryoiki.Kijun = {1, 0, 0};
+    f.doc.Model.Ryoiki.Len = {10, 5, 4};
+    f.doc.Model.Ryoiki.RegionShown = 1;
     f.in.Pages.TabPre = tabPre;
     ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
     std::vector<CanvasRecord> grey;
@@ -131,7 +131,7 @@ TEST(PictureFurniture, PatternLabelBesideOrWithoutThePatternButtons) {
     f.in.PicWidthTwips = 18030;
     f.in.PatternScrollButtonsShown = r.buttonsShown;
     f.in.PatternEntryText = "2:地震荷重";
-    f.doc.Settings.ImgSet.ChkPloadName = 1;
+    f.doc.Session.Settings.ImgSet.ChkPloadName = 1;
     f.SetUp();
     f.pic.SetForeColor(kFurnitureRed);
     DrawPatternLabel(f.ctx);
@@ -181,7 +181,7 @@ TEST(PictureFurniture, AxisMarkInEachCorner) {
 
 TEST(PictureFurniture, NoAxisMarkMeansNoAccelerationArrowsEither) {
   Furniture f;
-  f.doc.Settings.ImgSet.ChkAcce = 1;
+  f.doc.Session.Settings.ImgSet.ChkAcce = 1;
   f.in.AccelerationTexts = {"0", "0", "-1"};
   f.Axis(0);
   EXPECT_TRUE(f.pic.Records().empty());
@@ -192,7 +192,7 @@ TEST(PictureFurniture, NoAxisMarkMeansNoAccelerationArrowsEither) {
 // tail above the origin so that it points down.
 TEST(PictureFurniture, AccelerationArrowsEndAtTheAxisOrigin) {
   Furniture f;
-  f.doc.Settings.ImgSet.ChkAcce = 1;
+  f.doc.Session.Settings.ImgSet.ChkAcce = 1;
   f.in.AccelerationTexts = {"0.2", "0", "-1"};
   f.Axis(1);
   const double ox = 9.56, oy = -5.4;
@@ -211,8 +211,8 @@ TEST(PictureFurniture, AccelerationArrowsEndAtTheAxisOrigin) {
 
 TEST(PictureFurniture, VerticalAccelerationIsADotInPlanView) {
   Furniture f(90);
-  f.doc.Picture.LineWidthFactor = 2;
-  f.doc.Settings.ImgSet.ChkAcce = 1;
+  f.doc.View.Picture.LineWidthFactor = 2;
+  f.doc.Session.Settings.ImgSet.ChkAcce = 1;
   f.in.AccelerationTexts = {"0", "0", "1"};
   f.Axis(3);
   EXPECT_EQ(f.Lines().size(), 3u);  // the axes only
@@ -245,8 +245,8 @@ TEST(PictureFurniture, WorkingPlaneMarkInANodeEditMode) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.plane);
     Furniture f;
-    f.doc.Pick.NodePickMode = 2;
-    f.doc.Ryoiki.RegionPlane = r.plane;
+    f.doc.View.Pick.NodePickMode = 2;
+    f.doc.Model.Ryoiki.RegionPlane = r.plane;
     f.Axis(1);
     const auto all = f.Lines();
     ASSERT_GE(all.size(), 3u);

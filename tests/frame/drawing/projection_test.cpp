@@ -48,9 +48,9 @@ TEST(Projection, FitAndWindowOfTwoNodes) {
     f.Node(10, 0, 0);
     f.in.PicWidthTwips = r.width;
     f.in.PicHeightTwips = r.height;
-    f.doc.Settings.View.ViewPanX = r.panX;
-    f.doc.Settings.View.ViewPanY = r.panY;
-    f.doc.Settings.View.ViewZoom = r.zoom;
+    f.doc.Session.Settings.View.ViewPanX = r.panX;
+    f.doc.Session.Settings.View.ViewPanY = r.panY;
+    f.doc.Session.Settings.View.ViewZoom = r.zoom;
 
     ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
     const PictureView& v = f.Picture();
@@ -68,8 +68,8 @@ TEST(Projection, FitAndWindowOfTwoNodes) {
     EXPECT_NEAR(f.pic.ScaleTop(), r.top, kProjectionTol);
     EXPECT_NEAR(f.pic.ScaleWidth(), r.right - r.left, kProjectionTol);
     EXPECT_NEAR(f.pic.ScaleHeight(), r.bottom - r.top, kProjectionTol);
-    EXPECT_EQ(f.doc.Picture.NodePic[2].X, 10);
-    EXPECT_EQ(f.doc.Picture.NodePic[2].Y, 0);
+    EXPECT_EQ(f.doc.View.Picture.NodePic[2].X, 10);
+    EXPECT_EQ(f.doc.View.Picture.NodePic[2].Y, 0);
   }
 }
 
@@ -92,7 +92,7 @@ TEST(Projection, NothingToFitLeavesTheLastFullPassValues) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    f.doc.Model.Nodes.Count = 0;
+    f.doc.Model.Model.Nodes.Count = 0;
     f.Node(r.a[0], r.a[1], r.a[2]);
     if (r.nodes == 2) f.Node(r.b[0], r.b[1], r.b[2]);
     f.pic.ClearRecords();
@@ -125,8 +125,8 @@ TEST(Projection, RegionBoxTakesPartInTheFitOnlyOnTheNodePage) {
     SCOPED_TRACE(r.what);
     PictureFixture f;
     f.Node(50, 50, 50);  // a single node is never fitted
-    f.doc.Ryoiki.Len = {10, 5, 4};
-    f.doc.Ryoiki.RegionShown = 1;
+    f.doc.Model.Ryoiki.Len = {10, 5, 4};
+    f.doc.Model.Ryoiki.RegionShown = 1;
     f.in.Pages.TabMain = r.tabMain;
     f.in.Pages.TabPre = r.tabPre;
     f.in.ResultsShownFlg = 1;
@@ -148,14 +148,14 @@ TEST(Projection, NodesOutsideTheDisplayGroupStayOutOfTheFit) {
     f.Node(0, 0, 0);
     f.Node(10, 0, 0);
     f.Node(100, 0, 0);
-    f.doc.Picture.NodePic[3].X = 777;  // left from an earlier pass
-    ViewState& view = f.doc.Settings.View;
+    f.doc.View.Picture.NodePic[3].X = 777;  // left from an earlier pass
+    ViewState& view = f.doc.Session.Settings.View;
     view.GroupDspOn = 1;
     view.GroupNodeIn[1] = view.GroupNodeIn[2] = 1;
     f.in.ChkGroup3 = faint;
 
     ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
-    EXPECT_EQ(f.doc.Picture.NodePic[3].X, faint ? 100 : 777);
+    EXPECT_EQ(f.doc.View.Picture.NodePic[3].X, faint ? 100 : 777);
     EXPECT_DOUBLE_EQ(f.Picture().Fit.CentreX, faint ? 50 : 5);
   }
 }
@@ -174,7 +174,7 @@ TEST(Projection, SupportSymbolUnitFollowsTxtSupMax) {
     PictureFixture f;
     f.Node(0, 0, 0);
     f.Node(10, 0, 0);
-    f.doc.Settings.ImgSet.TxtSupMax = r.text;
+    f.doc.Session.Settings.ImgSet.TxtSupMax = r.text;
     ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
     const PictureView& v = f.Picture();
     EXPECT_NEAR(v.SupportSymbolUnit, r.unitOverV * 0.12, kProjectionTol);
@@ -190,13 +190,13 @@ TEST(Projection, NodeEditModeKeepsThePictureSteadyUntilAWheelZoom) {
   PictureFixture f;
   f.Node(0, 0, 0);
   f.Node(10, 0, 0);
-  f.doc.Pick.NodePickMode = 1;
+  f.doc.View.Pick.NodePickMode = 1;
   ASSERT_EQ(f.Pass().Status, PassStatus::Drawn);
   const PictureView first = f.Picture();
 
-  f.doc.Model.Nodes.Rec[2].X = 20;  // the model grows: fitted centre 10, h 12
+  f.doc.Model.Model.Nodes.Rec[2].X = 20;  // the model grows: fitted centre 10, h 12
   platform::RecordingCanvas other(601, 601);  // a picture that never had the system
-  ASSERT_EQ(RunModelViewPass(other, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(other, f.doc.Model, f.doc.Session, f.doc.View, f.in).Status, PassStatus::Drawn);
   const PictureView& kept = f.Picture();
   EXPECT_NEAR(kept.Window.Left, -2, kProjectionTol);
   EXPECT_NEAR(kept.Window.Right, 22, kProjectionTol);
@@ -208,7 +208,7 @@ TEST(Projection, NodeEditModeKeepsThePictureSteadyUntilAWheelZoom) {
   EXPECT_NEAR(other.ScaleWidth(), 12, kProjectionTol);
 
   f.Picture().WindowFixedFlg = 0;  // a wheel zoom step
-  ASSERT_EQ(RunModelViewPass(other, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(other, f.doc.Model, f.doc.Session, f.doc.View, f.in).Status, PassStatus::Drawn);
   EXPECT_NEAR(other.ScaleLeft(), -2, kProjectionTol);
   EXPECT_NEAR(other.ScaleWidth(), 24, kProjectionTol);
   EXPECT_NEAR(f.Picture().WindowSymbolUnit, 0.24, kProjectionTol);

@@ -37,10 +37,10 @@ struct Closing {
   FrameDoc& doc = *owned;
   platform::RecordingCanvas pic{601, 601};
   DrawInputs in;
-  DrawContext ctx{pic, doc, doc, doc, in, {}};
+  DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
 
   Closing() {
-    ModelTables& m = doc.Model;
+    ModelTables& m = doc.Model.Model;
     m.Units = UnitCodes{0, 2, 0, 0};  // mm:deg, N, mm
     const std::array<std::array<double, 3>, 5> at{{{0, 0, 0}, {0, 0, 0}, {1000, 0, 0}, {1000, 0, 1000}, {500, 0, 0}}};
     m.Nodes.Count = 3;
@@ -53,7 +53,7 @@ struct Closing {
     Member(1, 2, 1);
     Member(2, 3, 0);
 
-    AnalysisModel& an = doc.Analysis;
+    AnalysisModel& an = doc.Model.Analysis;
     an.Resize(4, 3);
     an.anNodeCount = an.anNodeTotal = 4;
     an.anElemCount = an.anElemTotal = 3;
@@ -66,8 +66,8 @@ struct Closing {
       an.anNodeZ[solver] = at[static_cast<std::size_t>(old)][2];
     }
     const std::array<std::array<int, 3>, 4> elems{{{0, 0, 0}, {1, 4, 1}, {4, 2, 1}, {2, 3, 2}}};
-    doc.Results.Redim(4, 3);
-    PatternResults& r = doc.Results.Writable(1);
+    doc.Model.Results.Redim(4, 3);
+    PatternResults& r = doc.Model.Results.Writable(1);
     r.Basis = ResultBasis{m.Units, 1};
     for (std::size_t e = 1; e <= 3; ++e) {
       an.anElemNode[e] = {5 - elems[e][0], 5 - elems[e][1]};
@@ -75,26 +75,26 @@ struct Closing {
       an.anElemSection[e] = r.ElemSection[e] = m.Elems.Rec[elems[e][2]].Material;
     }
     m.Patterns.Rec[1].Solved = 1;
-    doc.MemberLengths = {0, 1000, 1000};
-    doc.Paths.SigDigits = 4;
+    doc.Model.MemberLengths = {0, 1000, 1000};
+    doc.Session.Paths.SigDigits = 4;
 
     pic.SetForeColor(RGB(255, 0, 0));
-    doc.Settings.View.ViewZoom = 1;
-    doc.Picture.LineWidthFactor = 2;
-    doc.Settings.ImgSet.TxtValDspValYuko = 3;  // as the overlay leaves it
+    doc.Session.Settings.View.ViewZoom = 1;
+    doc.View.Picture.LineWidthFactor = 2;
+    doc.Session.Settings.ImgSet.TxtValDspValYuko = 3;  // as the overlay leaves it
   }
   int Member(int a, int b, int material = 1) {
-    const int e = ++doc.Model.Elems.Count;
-    doc.Model.Elems.Rec[e] = ElemRecord{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
+    const int e = ++doc.Model.Model.Elems.Count;
+    doc.Model.Model.Elems.Rec[e] = ElemRecord{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
                                         static_cast<std::int16_t>(material), 0};
     return e;
   }
-  NodeResult& NodeRes(int n) { return doc.Results.Writable(1).Node.at(static_cast<std::size_t>(5 - n)); }
+  NodeResult& NodeRes(int n) { return doc.Model.Results.Writable(1).Node.at(static_cast<std::size_t>(5 - n)); }
   ElemEndResult& End(int e, int end) {
-    return doc.Results.Writable(1).Elem.at(static_cast<std::size_t>(e)).at(static_cast<std::size_t>(end));
+    return doc.Model.Results.Writable(1).Elem.at(static_cast<std::size_t>(e)).at(static_cast<std::size_t>(end));
   }
   ResultSource Source() {
-    ResultSourceCheck c = MakeResultSource(doc, doc, 1);
+    ResultSourceCheck c = MakeResultSource(doc.Model, doc.Session, 1);
     EXPECT_TRUE(c.Source.has_value()) << c.Notice;
     return *c.Source;
   }
@@ -123,13 +123,13 @@ TEST(ResultClosing, AxialForceValuesOnTheSegmentsColouredByAxialForce) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Closing f;
-    ImgSetSettings& img = f.doc.Settings.ImgSet;
+    ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
     img.OptDspCol = row.mode;
     img.ChkForceXValDsp = row.shown;
     img.ChkForceXTanDsp = row.unit;
     img.ChkValMarkDsp = row.mark;
-    f.doc.ResultPages.Maxima.maxFxB.Value = row.most;
-    f.doc.ResultPages.Maxima.minFxB.Value = row.least;
+    f.doc.View.ResultPages.Maxima.maxFxB.Value = row.most;
+    f.doc.View.ResultPages.Maxima.minFxB.Value = row.least;
     f.End(2, 1).EndForce[1] = row.fx;
     f.End(2, 2).EndForce[1] = 99;  // the end-2 force is not shown
     DrawAxialForceValue(f.ctx, f.Source(), 2, {0, 0}, {10, 4});
@@ -159,11 +159,11 @@ TEST(ResultClosing, FramePlaneMembersOnTheGridLineDetailView) {
     f.Member(1, 3);             // not in the plane
     f.Member(3, 7);             // in the plane, with a node that does not exist
     f.Member(2, 1);             // in the plane, outside the group
-    f.doc.Settings.View.GroupDspOn = 1;
-    for (int e : {1, 2, 3, 4}) f.doc.Settings.View.GroupElemIn[static_cast<std::size_t>(e)] = 1;
-    for (int e : {1, 2, 4, 5}) f.doc.ResultPages.ToriElemFlag[static_cast<std::size_t>(e)] = 1;
+    f.doc.Session.Settings.View.GroupDspOn = 1;
+    for (int e : {1, 2, 3, 4}) f.doc.Session.Settings.View.GroupElemIn[static_cast<std::size_t>(e)] = 1;
+    for (int e : {1, 2, 4, 5}) f.doc.View.ResultPages.ToriElemFlag[static_cast<std::size_t>(e)] = 1;
     for (int n = 1; n <= 3; ++n) {
-      f.doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = {10.0 * n, 1.0 * n};
+      f.doc.View.Picture.NodePic.at(static_cast<std::size_t>(n)) = {10.0 * n, 1.0 * n};
     }
     f.ctx.In.Pages = row.pages;
     DrawResultClosingSteps(f.ctx);
@@ -208,16 +208,16 @@ TEST(ResultClosing, DisplacementValuesAtTheDisplacedNodes) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Closing f;
-    ImgSetSettings& img = f.doc.Settings.ImgSet;
+    ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
     img.ChkHenniValDsp = 1;
     img.ChkHenniValDspShosai = row.inner;
     img.ChkHenniTanDsp = row.unit;
     img.ChkValMarkDsp = row.mark;
-    f.doc.Model.Units.Deflection = row.deflection;
-    f.doc.Settings.View.GroupDspOn = row.group;
-    f.doc.Settings.View.GroupNodeIn[2] = 1;
-    f.doc.Picture.DeformationScale = row.scale;
-    f.doc.ResultPages.Maxima.maxDisp = std::sqrt(5.0);
+    f.doc.Model.Model.Units.Deflection = row.deflection;
+    f.doc.Session.Settings.View.GroupDspOn = row.group;
+    f.doc.Session.Settings.View.GroupNodeIn[2] = 1;
+    f.doc.View.Picture.DeformationScale = row.scale;
+    f.doc.View.ResultPages.Maxima.maxDisp = std::sqrt(5.0);
     NodeResult& n2 = f.NodeRes(2);
     n2.Dx = 1, n2.Dz = -2, n2.Dabs = std::sqrt(5.0);
     NodeResult& n3 = f.NodeRes(3);
@@ -241,14 +241,14 @@ TEST(ResultClosing, NoDisplacementValuesWithoutDisplacementOrResults) {
                                          {"pattern not solved", 2, 1, 0}}) {
     SCOPED_TRACE(row.name);
     Closing f;
-    f.doc.Settings.ImgSet.ChkHenniValDsp = row.shown;
-    f.doc.ResultPages.Maxima.maxDisp = row.maxDisp;
-    f.doc.Model.Patterns.Rec[1].Solved = row.solved;
+    f.doc.Session.Settings.ImgSet.ChkHenniValDsp = row.shown;
+    f.doc.View.ResultPages.Maxima.maxDisp = row.maxDisp;
+    f.doc.Model.Model.Patterns.Rec[1].Solved = row.solved;
     f.NodeRes(2).Dabs = 2;
-    f.doc.StructureMass = 1500;
+    f.doc.Model.StructureMass = 1500;
     DrawResultClosingSteps(f.ctx);
     EXPECT_TRUE(f.pic.Records().empty());
-    EXPECT_EQ(f.doc.Picture.LblJuryo, " 1500");  // the total mass is written all the same
+    EXPECT_EQ(f.doc.View.Picture.LblJuryo, " 1500");  // the total mass is written all the same
   }
 }
 

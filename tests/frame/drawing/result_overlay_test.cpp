@@ -38,16 +38,16 @@ struct Reactions : ResultPictureFixture {
   Reactions() {
     Node(100, 0, 200);
     Node(1100, 0, 200);
-    doc.Model.Nodes.Rec[1].SupportKind = "全固定";
+    doc.Model.Model.Nodes.Rec[1].SupportKind = "全固定";
     Member(1, 2);
     Solve(1);
-    ImgSetSettings& img = doc.Settings.ImgSet;
+    ImgSetSettings& img = doc.Session.Settings.ImgSet;
     img.TxtReForceDspCol = {"255", "128", "0"};
     img.TxtReMomentDspCol = {"0", "128", "0"};
     img.TxtValDspValYuko = 3;
   }
   void Reaction(int dof, double value) { NodeRes(1).Reaction[static_cast<std::size_t>(dof)] = value; }
-  Pt N() const { return {doc.Picture.NodePic[1].X, doc.Picture.NodePic[1].Y}; }
+  Pt N() const { return {doc.View.Picture.NodePic[1].X, doc.View.Picture.NodePic[1].Y}; }
 };
 
 // The lines as offsets from the node n, all in one pen.
@@ -94,9 +94,9 @@ TEST(ReactionForces, ArrowsPointWithTheReactionAndScaleWithTheReference) {
     SCOPED_TRACE(c.name);
     Reactions f;
     f.Reaction(c.dof, c.value);
-    f.doc.ResultPages.Maxima.reactionMax[2] = c.reference;
-    f.doc.ResultPages.Maxima.reactionMax[6] = 1000;  // the moment reference is not used
-    ImgSetSettings& img = f.doc.Settings.ImgSet;
+    f.doc.View.ResultPages.Maxima.reactionMax[2] = c.reference;
+    f.doc.View.ResultPages.Maxima.reactionMax[6] = 1000;  // the moment reference is not used
+    ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
     img.ChkReForceRev = c.reversed ? 1 : 0;
     img.ChkReForceValDsp = 1;
     f.Prepare(c.azimuth, c.elevation);
@@ -112,10 +112,10 @@ TEST(ReactionForces, PlanViewDrawsTheVerticalReactionAsAThickDot) {
   Reactions f;
   f.Reaction(1, 10);
   f.Reaction(3, 10);
-  f.doc.ResultPages.Maxima.reactionMax[2] = 10;
-  f.doc.Settings.ImgSet.ChkReForceValDsp = 1;
+  f.doc.View.ResultPages.Maxima.reactionMax[2] = 10;
+  f.doc.Session.Settings.ImgSet.ChkReForceValDsp = 1;
   f.Prepare(0, 90);
-  f.doc.Picture.LineWidthFactor = 2;
+  f.doc.View.Picture.LineWidthFactor = 2;
   DrawReactionForces(f.ctx);
   // Rfx keeps its projected arrow; Rfz is one dot of 5 line widths.
   EXPECT_EQ(f.Of(CanvasOp::Line).size(), 3u);
@@ -139,14 +139,14 @@ TEST(ReactionForces, DrawNothingForFreeNodesHiddenNodesTinyValuesOrRefusedResult
     void (*setup)(Reactions&);
   };
   const Case cases[] = {
-      {"free node", [](Reactions& f) { f.doc.Model.Nodes.Rec[1].SupportKind = "自由"; }},
-      {"outside the display group", [](Reactions& f) { f.doc.Settings.View.GroupDspOn = 1; }},
+      {"free node", [](Reactions& f) { f.doc.Model.Model.Nodes.Rec[1].SupportKind = "自由"; }},
+      {"outside the display group", [](Reactions& f) { f.doc.Session.Settings.View.GroupDspOn = 1; }},
       {"every component at most 1e-6",
        [](Reactions& f) {
          f.Reaction(1, 1e-6);
          f.Reaction(3, -1e-6);
        }},
-      {"pattern not solved", [](Reactions& f) { f.doc.Model.Patterns.Rec[1].Solved = 0; }},
+      {"pattern not solved", [](Reactions& f) { f.doc.Model.Model.Patterns.Rec[1].Solved = 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,8 +154,8 @@ TEST(ReactionForces, DrawNothingForFreeNodesHiddenNodesTinyValuesOrRefusedResult
     f.Reaction(1, 5);
     f.Reaction(3, 5);
     f.NodeRes(2).Reaction[1] = 5;  // a free node's value is never drawn
-    f.doc.ResultPages.Maxima.reactionMax[2] = 10;
-    f.doc.Settings.ImgSet.ChkReForceValDsp = 1;
+    f.doc.View.ResultPages.Maxima.reactionMax[2] = 10;
+    f.doc.Session.Settings.ImgSet.ChkReForceValDsp = 1;
     c.setup(f);
     f.Prepare();
     DrawReactionForces(f.ctx);
@@ -165,8 +165,8 @@ TEST(ReactionForces, DrawNothingForFreeNodesHiddenNodesTinyValuesOrRefusedResult
   Reactions f;
   f.Reaction(1, 1e-6);
   f.Reaction(3, 5);
-  f.doc.ResultPages.Maxima.reactionMax[2] = 10;
-  f.doc.Settings.ImgSet.ChkReForceValDsp = 1;
+  f.doc.View.ResultPages.Maxima.reactionMax[2] = 10;
+  f.doc.Session.Settings.ImgSet.ChkReForceValDsp = 1;
   f.Prepare();
   DrawReactionForces(f.ctx);
   EXPECT_EQ(f.Of(CanvasOp::Line).size(), 3u);
@@ -190,8 +190,8 @@ TEST(ReactionForces, LabelsCarryTheUnitAndTheSymbolAsSwitched) {
     SCOPED_TRACE(c.text);
     Reactions f;
     f.Reaction(1, c.value);
-    f.doc.ResultPages.Maxima.reactionMax[2] = 20;
-    ImgSetSettings& img = f.doc.Settings.ImgSet;
+    f.doc.View.ResultPages.Maxima.reactionMax[2] = 20;
+    ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
     img.ChkReForceValDsp = 1;
     img.ChkValMarkDsp = static_cast<std::int16_t>(c.mark);
     img.ChkReForceTanDsp = static_cast<std::int16_t>(c.unit);
@@ -236,15 +236,15 @@ TEST(ReactionMoments, CouplesTurnWithTheSignAndCarryTheLabelAtTheFirstTip) {
     SCOPED_TRACE(c.name);
     Reactions f;
     f.Reaction(c.dof, c.value);
-    f.doc.ResultPages.Maxima.reactionMax[2] = 1000;  // the force reference is not used
-    f.doc.ResultPages.Maxima.reactionMax[6] = 10;
-    ImgSetSettings& img = f.doc.Settings.ImgSet;
+    f.doc.View.ResultPages.Maxima.reactionMax[2] = 1000;  // the force reference is not used
+    f.doc.View.ResultPages.Maxima.reactionMax[6] = 10;
+    ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
     img.ChkReMomentValDsp = 1;
     img.ChkReMomentTanDsp = 1;
     img.ChkReforceLine = 1;  // load pen: 2 × 3
     f.Prepare(c.azimuth, c.elevation);
-    f.doc.Picture.LoadPenFactor = 2;
-    f.doc.Picture.LineWidthFactor = 3;
+    f.doc.View.Picture.LoadPenFactor = 2;
+    f.doc.View.Picture.LineWidthFactor = 3;
     DrawReactionMoments(f.ctx);
     ExpectLinesFrom(f.Of(CanvasOp::Line), f.N(), c.lines, kMomentColor, 6);
     const auto& all = f.pic.Records();
@@ -258,8 +258,8 @@ TEST(ReactionMoments, CouplesTurnWithTheSignAndCarryTheLabelAtTheFirstTip) {
 TEST(ReactionMoments, ReversedDisplayTurnsTheCoupleAndUsesBlue) {
   Reactions f;
   f.Reaction(5, 10);
-  f.doc.ResultPages.Maxima.reactionMax[6] = 10;
-  ImgSetSettings& img = f.doc.Settings.ImgSet;
+  f.doc.View.ResultPages.Maxima.reactionMax[6] = 10;
+  ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
   img.ChkReForceRev = 1;
   img.ChkReMomentValDsp = 1;
   img.ChkValMarkDsp = 1;
@@ -289,9 +289,9 @@ TEST(ResultOverlay, RaisesTheDigitsAndRunsTheReactionPassesAsSwitched) {
     Reactions f;
     f.Reaction(1, 12.345);
     f.Reaction(5, 10);
-    f.doc.ResultPages.Maxima.reactionMax[2] = 20;
-    f.doc.ResultPages.Maxima.reactionMax[6] = 10;
-    ImgSetSettings& img = f.doc.Settings.ImgSet;
+    f.doc.View.ResultPages.Maxima.reactionMax[2] = 20;
+    f.doc.View.ResultPages.Maxima.reactionMax[6] = 10;
+    ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
     img.TxtValDspValYuko = 1;
     img.ChkReForce = static_cast<std::int16_t>(c.force);
     img.ChkReMoment = static_cast<std::int16_t>(c.moment);
@@ -316,9 +316,9 @@ TEST(ResultOverlay, RaisesTheDigitsAndRunsTheReactionPassesAsSwitched) {
 TEST(ResultOverlay, DrawsNothingFromAPatternWhoseResultsAreRefused) {
   Reactions f;
   f.Reaction(1, 10);
-  f.doc.ResultPages.Maxima.reactionMax[2] = 10;
-  f.doc.Settings.ImgSet.ChkReForce = 1;
-  f.doc.Analysis.anNodeX[1] = 5;  // the analysis model no longer matches the nodes
+  f.doc.View.ResultPages.Maxima.reactionMax[2] = 10;
+  f.doc.Session.Settings.ImgSet.ChkReForce = 1;
+  f.doc.Model.Analysis.anNodeX[1] = 5;  // the analysis model no longer matches the nodes
   f.Prepare();
   Dsp_Pic_Result(f.ctx);
   EXPECT_TRUE(f.pic.Records().empty());

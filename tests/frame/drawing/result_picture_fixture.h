@@ -23,11 +23,11 @@ struct ResultPictureFixture : PictureFixture {
   static constexpr double kLoadUnit = 10;     // u of the reaction symbols
   static constexpr double kSymbolUnit = 100;  // V of the diagrams and marks
 
-  DrawContext ctx{pic, doc, doc, doc, in, {}};
+  DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
 
   int Member(int a, int b, int material = 1) {
-    const int e = ++doc.Model.Elems.Count;
-    doc.Model.Elems.Rec[e] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
+    const int e = ++doc.Model.Model.Elems.Count;
+    doc.Model.Model.Elems.Rec[e] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
                               static_cast<std::int16_t>(material), 0};
     return e;
   }
@@ -35,7 +35,7 @@ struct ResultPictureFixture : PictureFixture {
   // The analysis model and a solved, all-zero pattern 1. Every element
   // gets the local axes ey and ez.
   void Solve(int segments, const Vec3& ey = {0, 1, 0}, const Vec3& ez = {0, 0, 1}) {
-    const ModelTables& m = doc.Model;
+    const ModelTables& m = doc.Model.Model;
     std::vector<Vec3> nodes;
     for (int n = 1; n <= m.Nodes.Count; ++n) nodes.push_back({m.Nodes.Rec[n].X, m.Nodes.Rec[n].Y, m.Nodes.Rec[n].Z});
     struct Element {
@@ -59,7 +59,7 @@ struct ResultPictureFixture : PictureFixture {
         previous = next;
       }
     }
-    AnalysisModel& an = doc.Analysis;
+    AnalysisModel& an = doc.Model.Analysis;
     const auto nn = static_cast<std::int32_t>(nodes.size());
     const auto ne = static_cast<std::int32_t>(elems.size());
     an.Resize(nn, ne);
@@ -80,27 +80,27 @@ struct ResultPictureFixture : PictureFixture {
       an.anAxisY[at] = ey;
       an.anAxisZ[at] = ez;
     }
-    doc.Results.Redim(nn, ne);
-    PatternResults& p = doc.Results.Writable(1);
-    p.Basis.Units = doc.Model.Units;
+    doc.Model.Results.Redim(nn, ne);
+    PatternResults& p = doc.Model.Results.Writable(1);
+    p.Basis.Units = doc.Model.Model.Units;
     for (std::int32_t i = 1; i <= ne; ++i) p.ElemSection[static_cast<std::size_t>(i)] = 1;
-    doc.Model.Patterns.Rec[1].Solved = 1;
-    doc.Model.Patterns.Current = 1;
-    doc.MemberLengths.assign(static_cast<std::size_t>(m.Elems.Count) + 1, 0.0);
+    doc.Model.Model.Patterns.Rec[1].Solved = 1;
+    doc.Model.Model.Patterns.Current = 1;
+    doc.Model.MemberLengths.assign(static_cast<std::size_t>(m.Elems.Count) + 1, 0.0);
   }
 
-  NodeResult& NodeRes(int node) { return doc.Results.Writable(1).Node.at(static_cast<std::size_t>(node)); }
+  NodeResult& NodeRes(int node) { return doc.Model.Results.Writable(1).Node.at(static_cast<std::size_t>(node)); }
   ElemEndResult& ElemRes(int elem, int end) {
-    return doc.Results.Writable(1).Elem.at(static_cast<std::size_t>(elem)).at(static_cast<std::size_t>(end));
+    return doc.Model.Results.Writable(1).Elem.at(static_cast<std::size_t>(elem)).at(static_cast<std::size_t>(end));
   }
 
   // The view values of a pass for the view (azimuth, elevation).
   void Prepare(double azimuth = 0, double elevation = 0) {
     View(azimuth, elevation);
-    PictureView& v = doc.Picture;
+    PictureView& v = doc.View.Picture;
     v.Terms = drawing::MakeViewTerms(azimuth, elevation);
-    for (int n = 1; n <= doc.Model.Nodes.Count; ++n) {
-      const NodeRecord& r = doc.Model.Nodes.Rec[n];
+    for (int n = 1; n <= doc.Model.Model.Nodes.Count; ++n) {
+      const NodeRecord& r = doc.Model.Model.Nodes.Rec[n];
       v.NodePic.at(static_cast<std::size_t>(n)) = drawing::Zahyo_To_Pic(v.Terms, r.X, r.Y, r.Z);
     }
     v.LoadUnit = kLoadUnit;

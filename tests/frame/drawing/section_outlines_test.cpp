@@ -26,7 +26,7 @@ constexpr double kOutlinePictureTol = 1e-9;
 // collapsing when the member is seen end on. Layers are called straight
 // after the view is set up.
 struct Outlines : PictureFixture {
-  DrawContext ctx{pic, doc, doc, doc, in, {}};
+  DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
 
   Outlines(double ax, double ay, double az, double bx, double by, double bz) {
     Node(ax, ay, az);
@@ -35,20 +35,20 @@ struct Outlines : PictureFixture {
     Elem(1, 2, 1);
   }
   int Elem(int a, int b, int material) {
-    const int e = ++doc.Model.Elems.Count;
-    doc.Model.Elems.Rec[e] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
+    const int e = ++doc.Model.Model.Elems.Count;
+    doc.Model.Model.Elems.Rec[e] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
                               static_cast<std::int16_t>(material), 0};
     return e;
   }
-  MaterialRecord& Mat(int m) { return doc.Model.Materials.Rec[m]; }
+  MaterialRecord& Mat(int m) { return doc.Model.Model.Materials.Rec[m]; }
   void SetUp() {
     ctx.In = in;
-    SetRegionCorners(doc.Picture, doc.Ryoiki);
+    SetRegionCorners(doc.View.Picture, doc.Model.Ryoiki);
     ASSERT_TRUE(FitModel(ctx));
     SetViewWindow(ctx);
     pic.ClearRecords();
   }
-  double V() { return doc.Picture.ViewSymbolUnit; }
+  double V() { return doc.View.Picture.ViewSymbolUnit; }
 };
 
 TEST(SectionOutlines, SizesInUnitsOfTheViewSymbolUnit) {
@@ -75,18 +75,18 @@ TEST(SectionOutlines, SizesInUnitsOfTheViewSymbolUnit) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Outlines f(0, 0, 0, 10, 0, 0);
-    f.doc.Settings.ImgSet.OptVesDsp = r.mode;
-    f.doc.Settings.ImgSet.TxtVesDspMax = r.size;
+    f.doc.Session.Settings.ImgSet.OptVesDsp = r.mode;
+    f.doc.Session.Settings.ImgSet.TxtVesDspMax = r.size;
     f.Mat(1).IzB = r.izb;
     f.Mat(1).IyB = r.iyb;
     f.Mat(2).IzB = r.unusedIzb;
     f.Mat(2).IyB = r.unusedIyb;
-    f.doc.Model.SectionOutlineRefresh = 1;
+    f.doc.Model.Model.SectionOutlineRefresh = 1;
     f.SetUp();
     ASSERT_GT(f.V(), 0);
     PrepareSectionOutlines(f.ctx);
     const PictureView& v = f.Picture();
-    EXPECT_EQ(f.doc.Model.SectionOutlineRefresh, 0);
+    EXPECT_EQ(f.doc.Model.Model.SectionOutlineRefresh, 0);
     EXPECT_EQ(v.SecOutlineMaxI, std::max(r.izb, r.iyb));
     EXPECT_NEAR(v.SecOutlineSizeIz[1], r.iz * f.V(), kOutlinePictureTol);
     EXPECT_NEAR(v.SecOutlineSizeIy[1], r.iy * f.V(), kOutlinePictureTol);
@@ -99,12 +99,12 @@ TEST(SectionOutlines, SizesInUnitsOfTheViewSymbolUnit) {
 // largest moment leave the sizes of the last pass.
 TEST(SectionOutlines, SizesKeptWhenNotComputed) {
   Outlines f(0, 0, 0, 10, 0, 0);
-  ImgSetSettings& img = f.doc.Settings.ImgSet;
+  ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
   img.TxtVesDspMax = "5";
   f.Mat(1).IzB = f.Mat(1).IyB = 8;
-  f.doc.Picture.SecOutlineSizeIz[1] = 7;
-  f.doc.Picture.SecOutlineSizeIy[1] = 9;
-  f.doc.Model.SectionOutlineRefresh = 1;
+  f.doc.View.Picture.SecOutlineSizeIz[1] = 7;
+  f.doc.View.Picture.SecOutlineSizeIy[1] = 9;
+  f.doc.Model.Model.SectionOutlineRefresh = 1;
   f.SetUp();
   PrepareSectionOutlines(f.ctx);  // hidden: the reload runs, no sizes
   EXPECT_EQ(f.Picture().SecOutlineMaxI, 8);
@@ -117,9 +117,9 @@ TEST(SectionOutlines, SizesKeptWhenNotComputed) {
   EXPECT_EQ(f.Picture().SecOutlineMaxI, 8);
   EXPECT_NEAR(f.Picture().SecOutlineSizeIz[1], std::pow(8.0, 0.4) * 2 * f.V(), kOutlinePictureTol);
 
-  f.doc.Model.Elems.Rec[1].Material = 0;  // no used material: largest moment 0
-  f.doc.Model.SectionOutlineRefresh = 1;
-  f.doc.Picture.SecOutlineSizeIz[1] = 7;
+  f.doc.Model.Model.Elems.Rec[1].Material = 0;  // no used material: largest moment 0
+  f.doc.Model.Model.SectionOutlineRefresh = 1;
+  f.doc.View.Picture.SecOutlineSizeIz[1] = 7;
   PrepareSectionOutlines(f.ctx);
   EXPECT_EQ(f.Picture().SecOutlineMaxI, 0);
   EXPECT_EQ(f.Picture().SecOutlineSizeIz[1], 7);
@@ -127,17 +127,17 @@ TEST(SectionOutlines, SizesKeptWhenNotComputed) {
 
 TEST(SectionOutlines, ReloadReadsTheLibraryOutlineOfTheSection) {
   Outlines f(0, 0, 0, 10, 0, 0);
-  f.doc.Settings.ZairyoDir = testsupport::TestDataDir() + "/model_files/dxf";
-  f.doc.SecLib.Entries = {{"角形", "1", "lwpolyline_rect.csv"}};
+  f.doc.Session.Settings.ZairyoDir = testsupport::TestDataDir() + "/model_files/dxf";
+  f.doc.Session.SecLib.Entries = {{"角形", "1", "lwpolyline_rect.csv"}};
   f.Mat(1).SectionName = "角形";
-  f.doc.Model.SectionOutlineRefresh = 1;
+  f.doc.Model.Model.SectionOutlineRefresh = 1;
   f.SetUp();
   PrepareSectionOutlines(f.ctx);
-  const SectionOutline& o = f.doc.Outlines.Material[1];
+  const SectionOutline& o = f.doc.Session.Outlines.Material[1];
   EXPECT_EQ(o.SectionDxfName, "lwpolyline_rect.dxf");
   ASSERT_EQ(o.Segments.size(), 4u);
   EXPECT_EQ(o.Segments[0], (sections::OutlineSegment{-1, -1, 1, -1}));
-  EXPECT_EQ(f.doc.Model.SectionOutlineRefresh, 0);
+  EXPECT_EQ(f.doc.Model.Model.SectionOutlineRefresh, 0);
 }
 
 // A member along Y seen along Y (azimuth 0, elevation 0): the picture shows
@@ -162,14 +162,14 @@ TEST(SectionOutlines, OutlineTurnsWithTheCodeAngleAndItsReversal) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Outlines f(0, 0, 0, 0, 10, 0);
-    f.doc.Model.Elems.Rec[1].Angle = r.angle;
-    f.doc.Model.Materials.AngleReversal = r.reversal;
-    f.doc.Outlines.Material[1].Segments = {{0.5, -1, 1, 0.25}};
-    f.doc.Picture.SecOutlineSizeIz[1] = 2;
-    f.doc.Picture.SecOutlineSizeIy[1] = 3;
-    f.doc.Picture.LineWidthFactor = 2;
-    f.doc.Settings.ImgSet.OptVesDsp = 2;
-    f.doc.Settings.ImgSet.TxtVesDspCol = {"10.6", "20", "300"};
+    f.doc.Model.Model.Elems.Rec[1].Angle = r.angle;
+    f.doc.Model.Model.Materials.AngleReversal = r.reversal;
+    f.doc.Session.Outlines.Material[1].Segments = {{0.5, -1, 1, 0.25}};
+    f.doc.View.Picture.SecOutlineSizeIz[1] = 2;
+    f.doc.View.Picture.SecOutlineSizeIy[1] = 3;
+    f.doc.View.Picture.LineWidthFactor = 2;
+    f.doc.Session.Settings.ImgSet.OptVesDsp = 2;
+    f.doc.Session.Settings.ImgSet.TxtVesDspCol = {"10.6", "20", "300"};
     f.SetUp();
     DrawSectionOutlines(f.ctx);
     const auto lines = f.Lines();
@@ -191,24 +191,24 @@ TEST(SectionOutlines, MembersThatDrawNoOutline) {
   };
   const Row rows[] = {
       {"outline of four segments", [](FrameDoc&) {}, 4},
-      {"outlines hidden", [](FrameDoc& d) { d.Settings.ImgSet.OptVesDsp = 0; }, 0},
-      {"material without outline", [](FrameDoc& d) { d.Outlines.Material[1].Segments.clear(); }, 0},
-      {"material 0", [](FrameDoc& d) { d.Model.Elems.Rec[1].Material = 0; }, 0},
-      {"end node beyond the node count", [](FrameDoc& d) { d.Model.Elems.Rec[1].EndNode = 4; }, 0},
+      {"outlines hidden", [](FrameDoc& d) { d.Session.Settings.ImgSet.OptVesDsp = 0; }, 0},
+      {"material without outline", [](FrameDoc& d) { d.Session.Outlines.Material[1].Segments.clear(); }, 0},
+      {"material 0", [](FrameDoc& d) { d.Model.Model.Elems.Rec[1].Material = 0; }, 0},
+      {"end node beyond the node count", [](FrameDoc& d) { d.Model.Model.Elems.Rec[1].EndNode = 4; }, 0},
       {"outside the display group",
        [](FrameDoc& d) {
-         d.Settings.View.GroupDspOn = 1;
-         d.Settings.View.GroupNodeIn.fill(1);
+         d.Session.Settings.View.GroupDspOn = 1;
+         d.Session.Settings.View.GroupNodeIn.fill(1);
        },
        0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Outlines f(0, 0, 0, 10, 0, 0);
-    f.doc.Settings.ImgSet.OptVesDsp = 1;
-    f.doc.Outlines.Material[0].Segments = {{-1, -1, 1, 1}};
-    f.doc.Outlines.Material[1].Segments = {{-1, -1, 1, -1}, {1, -1, 1, 1}, {1, 1, -1, 1}, {-1, 1, -1, -1}};
-    f.doc.Picture.SecOutlineSizeIz[1] = f.doc.Picture.SecOutlineSizeIy[1] = 1;
+    f.doc.Session.Settings.ImgSet.OptVesDsp = 1;
+    f.doc.Session.Outlines.Material[0].Segments = {{-1, -1, 1, 1}};
+    f.doc.Session.Outlines.Material[1].Segments = {{-1, -1, 1, -1}, {1, -1, 1, 1}, {1, 1, -1, 1}, {-1, 1, -1, -1}};
+    f.doc.View.Picture.SecOutlineSizeIz[1] = f.doc.View.Picture.SecOutlineSizeIy[1] = 1;
     r.change(f.doc);
     f.SetUp();
     DrawSectionOutlines(f.ctx);
@@ -226,10 +226,10 @@ TEST(SectionOutlines, CentreOfGravityDotWhenValidAndShown) {
     SCOPED_TRACE(std::to_string(r.valid) + " " + std::to_string(r.show));
     Outlines f(0, 0, 0, 0, 10, 0);
     f.View(90, 0);
-    f.doc.Juusin = {r.valid, r.show, 1, 2, 3};
+    f.doc.Model.Juusin = {r.valid, r.show, 1, 2, 3};
     f.SetUp();
     // No node is in the active group; the dot does not care.
-    f.doc.Settings.View.GroupDspOn = 1;
+    f.doc.Session.Settings.View.GroupDspOn = 1;
     f.pic.SetForeColor(RGB(0, 0, 255));
     DrawCentreOfGravity(f.ctx);
     const auto dots = f.pic.RecordsOf(CanvasOp::PSet);

@@ -52,7 +52,7 @@ AddPreviewSettings Plain() {
 
 std::vector<CanvasRecord> Draw(const AddStructure& a, const AddPreviewSettings& s, const FrameDoc& doc = Doc()) {
   platform::RecordingCanvas c(400, 300);
-  EXPECT_TRUE(DrawAddPreview(c, doc.Settings.ImgSet, a.Model, a.MaxAccel, s));
+  EXPECT_TRUE(DrawAddPreview(c, doc.Session.Settings.ImgSet, a.Model, a.MaxAccel, s));
   return c.Records();
 }
 
@@ -178,7 +178,7 @@ TEST(StructureAdditionPreview, SpringWidth) {
 
 TEST(StructureAdditionPreview, KeepBelowSwitchActsOnTheColumnBaseOnly) {
   auto doc = std::make_unique<FrameDoc>();
-  doc->Settings.ImgSet.ChkSupInRev = 1;
+  doc->Session.Settings.ImgSet.ChkSupInRev = 1;
   for (const auto& [kind, above] : {std::pair{"柱脚", 0.0}, std::pair{"全固定", 3.4}, std::pair{"ピン支持", 3.4},
                                     std::pair{"ＸＹ回転", 3.4}}) {
     SCOPED_TRACE(kind);
@@ -284,8 +284,8 @@ TEST(StructureAdditionPreview, LoadSymbols) {
 
 TEST(StructureAdditionPreview, AccelerationArrowAtTheAxisCorner) {
   auto doc = std::make_unique<FrameDoc>();
-  doc->Settings.ImgSet.ChkAcce = 1;
-  doc->Settings.ImgSet.TxtAcceMax = "5";
+  doc->Session.Settings.ImgSet.ChkAcce = 1;
+  doc->Session.Settings.ImgSet.TxtAcceMax = "5";
   AddStructure a = Column();
   a.MaxAccel = 1;
   a.Model.Patterns.Rec[1].GX = 0;
@@ -310,7 +310,7 @@ TEST(StructureAdditionPreview, AccelerationArrowAtTheAxisCorner) {
 
 TEST(StructureAdditionPreview, NodePointsInTheMassColour) {
   auto doc = std::make_unique<FrameDoc>();
-  doc->Settings.ImgSet.TxtMassDspCol = {"10", "20", "30"};
+  doc->Session.Settings.ImgSet.TxtMassDspCol = {"10", "20", "30"};
   AddStructure a = Column();
   a.Model.Nodes.Rec[2].Mass = 5;
   AddPreviewSettings s = Plain();
@@ -328,7 +328,7 @@ TEST(StructureAdditionPreview, NodePointsInTheMassColour) {
   // A point size that rounds below 1 cannot be drawn: the caller warns.
   s.NodePointSizeText = "0.4";
   platform::RecordingCanvas c(400, 300);
-  EXPECT_FALSE(DrawAddPreview(c, doc->Settings.ImgSet, a.Model, a.MaxAccel, s));
+  EXPECT_FALSE(DrawAddPreview(c, doc->Session.Settings.ImgSet, a.Model, a.MaxAccel, s));
 }
 
 }  // namespace

@@ -33,15 +33,15 @@ constexpr double kCentreY = 1, kHalf = 8;
 // One node with the given kind at the picture position (x, y), seen from
 // azimuth 30 and elevation 20.
 struct SupportPicture : PictureFixture {
-  DrawContext ctx{pic, doc, doc, doc, in, {}};
+  DrawContext ctx{pic, doc.Model, doc.Session, doc.View, in, {}};
   int node = 0;
 
   SupportPicture(const std::string& kind, double x, double y) {
     node = Node(0, 0, 0);
-    doc.Model.Nodes.Rec[node].SupportKind = kind;
-    doc.Picture.NodePic.at(static_cast<std::size_t>(node)) = {x, y};
-    doc.Settings.View.ViewZoom = kViewZoom;
-    PictureView& v = doc.Picture;
+    doc.Model.Model.Nodes.Rec[node].SupportKind = kind;
+    doc.View.Picture.NodePic.at(static_cast<std::size_t>(node)) = {x, y};
+    doc.Session.Settings.View.ViewZoom = kViewZoom;
+    PictureView& v = doc.View.Picture;
     v.Terms = drawing::MakeViewTerms(30, 20);
     v.SupportSymbolUnit = kUnit;
     v.SupportHeavyFactor = 3;
@@ -61,8 +61,8 @@ struct SupportPicture : PictureFixture {
     platform::RecordingCanvas want(601, 601);
     want.Scale(-20, 20, 20, -20);
     want.SetFontSize(9);
-    const NodeRecord& r = doc.Model.Nodes.Rec[node];
-    drawing::DrawSupportSymbol(want, doc.Picture.Terms, doc.Picture.NodePic.at(static_cast<std::size_t>(node)),
+    const NodeRecord& r = doc.Model.Model.Nodes.Rec[node];
+    drawing::DrawSupportSymbol(want, doc.View.Picture.Terms, doc.View.Picture.NodePic.at(static_cast<std::size_t>(node)),
                                r.SupportKind, style);
     return want.Records();
   }
@@ -90,7 +90,7 @@ TEST(SupportSymbols, TheModelViewStyleComesFromThePassAndTheSettings) {
   for (std::int16_t inRev : {0, 1, 2}) {
     SCOPED_TRACE(inRev);
     SupportPicture f("Ｚ回転", 3, 6);
-    f.doc.Settings.ImgSet.ChkSupInRev = inRev;
+    f.doc.Session.Settings.ImgSet.ChkSupInRev = inRev;
     const drawing::SupportStyle style = ModelViewSupportStyle(f.ctx);
     EXPECT_EQ(style.Unit, kUnit);
     EXPECT_EQ(style.ThinWidth, kWidth);
@@ -124,7 +124,7 @@ TEST(SupportSymbols, NodeNumberOutsideTheTableIsAnErrorAndDrawsNothing) {
   }
   // Numbers within the table need not be below the node count.
   SupportPicture f("全固定", 0, 0);
-  f.doc.Model.Nodes.Rec[999].SupportKind = "強制変位";
+  f.doc.Model.Model.Nodes.Rec[999].SupportKind = "強制変位";
   Dsp_Pic_SupType(f.ctx, 999);
   EXPECT_EQ(f.pic.RecordsOf(CanvasOp::Line).size(), 6u);
 }
@@ -142,14 +142,14 @@ TEST(SupportSymbols, HeavyAndRailPensFollowTheSymbolSize) {
     SCOPED_TRACE(r.size);
     for (const char* kind : {"全固定", "Ｚ解除"}) {
       SupportPicture f(kind, 0, 0);
-      f.doc.Settings.ImgSet.TxtSupMax = r.size;
-      f.doc.Picture.ViewSymbolUnit = 1;
+      f.doc.Session.Settings.ImgSet.TxtSupMax = r.size;
+      f.doc.View.Picture.ViewSymbolUnit = 1;
       SetSupportSymbolUnit(f.ctx);
       const auto lines = f.Draw();
       ASSERT_FALSE(lines.empty());
       const int want = std::string(kind) == "全固定" ? r.heavy : r.rail;
       EXPECT_EQ(lines.back().state.drawWidth, want * kWidth) << kind;
-      EXPECT_NEAR(f.doc.Picture.SupportSymbolUnit, r.unitTimesFive / 5, kNodeSymbolTol);
+      EXPECT_NEAR(f.doc.View.Picture.SupportSymbolUnit, r.unitTimesFive / 5, kNodeSymbolTol);
     }
   }
 }

@@ -35,7 +35,7 @@ TEST(ThinLinePicture, IsThePicturePaintedLineByLine) {
     return [file](ReportPictureFixture& f) {
       f.LoadSample(file);
       f.Calculate();
-      ImgSetSettings& img = f.doc.Settings.ImgSet;
+      ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
       img.ChkNodeNo = img.ChkElemNo = img.ChkZaiNo = img.ChkLoadValDsp = img.ChkMassValDsp = 1;
       img.ChkDisp = img.ChkReForce = img.ChkReMoment = img.ChkMoY = img.ChkMoZ = img.ChkSFY = img.ChkSFZ = 1;
       img.ChkMoYValDsp = img.ChkReForceValDsp = img.ChkHenniValDsp = img.ChkMMax = 1;
@@ -47,7 +47,7 @@ TEST(ThinLinePicture, IsThePicturePaintedLineByLine) {
       {"portal with its loads, masses and labels",
        [](ReportPictureFixture& f) {
          test::MakePortal(f.doc, test::kKiloNewtonMetre);
-         ModelTables& m = f.doc.Model;
+         ModelTables& m = f.doc.Model.Model;
          m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;
          m.PLoadWork.Loads.PointLoad[3] = {2, -1, -4};
          m.PLoadWork.Loads.MomentLoad[2] = {0, 5, 0};
@@ -57,7 +57,7 @@ TEST(ThinLinePicture, IsThePicturePaintedLineByLine) {
          m.PLoadWork.Loads.TrapValues[1] = {1, 0, -2, 3, 0, -1};
          m.Nodes.Rec[5].Mass = 1000;
          m.Nodes.Rec[2].Flag = "注目";
-         ImgSetSettings& img = f.doc.Settings.ImgSet;
+         ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
          img.ChkNodeNo = img.ChkElemNo = img.ChkZaiNo = img.ChkLoadValDsp = img.ChkMassValDsp = img.ChkAxisB = 1;
          img.ChkMassLoad = 1;
          f.in.Pages.TabMain = 2;
@@ -73,7 +73,7 @@ TEST(ThinLinePicture, IsThePicturePaintedLineByLine) {
       c.set(f);
       platform::QImageCanvas canvas(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
       canvas.SetPainterOnly(painterOnly);
-      ASSERT_EQ(RunModelViewPass(canvas, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
+      ASSERT_EQ(RunModelViewPass(canvas, f.doc.Model, f.doc.Session, f.doc.View, f.in).Status, PassStatus::Drawn);
       pictures[painterOnly ? 1 : 0] = canvas.Image();
     }
     EXPECT_GT(DrawnPixels(pictures[0]), 2000);

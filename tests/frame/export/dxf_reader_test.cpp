@@ -91,20 +91,20 @@ TEST_P(SampleDxf, ReaderFindsTheModel) {
   f.LoadSample(sample);
   if (results) {
     f.Calculate();
-    f.doc.ResultShown = true;
+    f.doc.Session.ResultShown = true;
   }
-  LaySetSettings& layers = f.doc.Settings.LaySet;
+  LaySetSettings& layers = f.doc.Session.Settings.LaySet;
   for (int i = 0; i < kLayerItems; ++i) layers.TxtLayer[static_cast<std::size_t>(i)] = "L" + std::to_string(i);
-  f.doc.Settings.ImgSet.OptAxisG = 1;
+  f.doc.Session.Settings.ImgSet.OptAxisG = 1;
   platform::RecordingCanvas pic(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(pic, f.doc.Model, f.doc.Session, f.doc.View, f.in).Status, PassStatus::Drawn);
 
   const std::string path = (f.work.Path() / "sample.dxf").string();
-  DxfLines(f.doc, f.doc, f.doc, 9).SaveAs(path);
+  DxfLines(f.doc.Model, f.doc.Session, f.doc.View, 9).SaveAs(path);
   const ReaderCounts read = ReadWithEzdxf(path);
   EXPECT_EQ(read.errors, 0);
 
-  const ModelTables& m = f.doc.Model;
+  const ModelTables& m = f.doc.Model.Model;
   ASSERT_GT(m.Nodes.Count, 0);
   const auto inModel = [&](int n) { return n >= 1 && n <= m.Nodes.Count; };
   int members = 0, placeable = 0, symbols = 0;
@@ -139,16 +139,16 @@ TEST_P(SampleDxf, ReaderFindsTheModel) {
 // Texts in Japanese are written in code page 932 and read back as written.
 TEST(DxfReader, JapaneseTextsDecode) {
   ReportPictureFixture f;
-  ModelTables& m = f.doc.Model;
+  ModelTables& m = f.doc.Model.Model;
   m.Nodes.Count = 2;
   m.Nodes.Rec[1].SupportKind = "ＸＹ回転";
   m.Nodes.Rec[2].X = 1000;
   m.Nodes.Rec[2].Z = 1000;
-  f.doc.Settings.LaySet.TxtLayer[1] = "支持";
+  f.doc.Session.Settings.LaySet.TxtLayer[1] = "支持";
   platform::RecordingCanvas pic(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(pic, f.doc.Model, f.doc.Session, f.doc.View, f.in).Status, PassStatus::Drawn);
   const std::string path = (f.work.Path() / "texts.dxf").string();
-  DxfLines(f.doc, f.doc, f.doc, 9).SaveAs(path);
+  DxfLines(f.doc.Model, f.doc.Session, f.doc.View, 9).SaveAs(path);
   const ReaderCounts read = ReadWithEzdxf(path);
   EXPECT_EQ(read.errors, 0);
   EXPECT_EQ(read.Of("支持", "CIRCLE"), 1);
@@ -165,8 +165,8 @@ TEST(DxfReader, LayerNamesAndColoursReadFromTheFileAlone) {
   ReportPictureFixture f;
   f.LoadSample("sample.ZS12");
   f.Calculate();
-  f.doc.ResultShown = true;
-  f.doc.Settings.ImgSet.OptAxisG = 1;
+  f.doc.Session.ResultShown = true;
+  f.doc.Session.Settings.ImgSet.OptAxisG = 1;
   // Each item's colour text, and the colour the reader reports on its layer.
   const std::array<std::pair<const char*, int>, kLayerItems> colours{{{"", 256},
                                                                       {"1", 1},
@@ -180,7 +180,7 @@ TEST(DxfReader, LayerNamesAndColoursReadFromTheFileAlone) {
                                                                       {"9", 9},
                                                                       {"255", 255},
                                                                       {"256", 256}}};
-  LaySetSettings& layers = f.doc.Settings.LaySet;
+  LaySetSettings& layers = f.doc.Session.Settings.LaySet;
   std::map<std::string, std::string> colourOf;  // layer name -> colour
   for (std::size_t i = 0; i < kLayerItems; ++i) {
     layers.TxtLayer[i] = std::string(kLayerItemCaptions[i]) + "層";
@@ -188,9 +188,9 @@ TEST(DxfReader, LayerNamesAndColoursReadFromTheFileAlone) {
     colourOf[layers.TxtLayer[i]] = std::to_string(colours[i].second);
   }
   platform::RecordingCanvas pic(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(pic, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(pic, f.doc.Model, f.doc.Session, f.doc.View, f.in).Status, PassStatus::Drawn);
   const std::string path = (f.work.Path() / "layers.dxf").string();
-  DxfLines(f.doc, f.doc, f.doc, 9).SaveAs(path);
+  DxfLines(f.doc.Model, f.doc.Session, f.doc.View, 9).SaveAs(path);
 
   QProcess reader;
   const std::string script = testsupport::SourceDir() + "/tests/support/dxf_layers.py";

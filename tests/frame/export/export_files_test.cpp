@@ -17,22 +17,22 @@ struct OneMember {
   std::unique_ptr<FrameDoc> owned = std::make_unique<FrameDoc>();
   FrameDoc& doc = *owned;
   OneMember() {
-    doc.Settings.LaySet.TxtScale = 1;
+    doc.Session.Settings.LaySet.TxtScale = 1;
     for (int i = 0; i < kLayerItems; ++i) {
-      doc.Settings.LaySet.TxtLayer[static_cast<std::size_t>(i)] = std::to_string(i);
-      doc.Settings.LaySet.TxtCol[static_cast<std::size_t>(i)] = "7";
+      doc.Session.Settings.LaySet.TxtLayer[static_cast<std::size_t>(i)] = std::to_string(i);
+      doc.Session.Settings.LaySet.TxtCol[static_cast<std::size_t>(i)] = "7";
     }
-    doc.Settings.LaySet.TxtCol[8] = "";
-    doc.Settings.LaySet.TxtLayer[9] = "";
-    ImgSetSettings& img = doc.Settings.ImgSet;
+    doc.Session.Settings.LaySet.TxtCol[8] = "";
+    doc.Session.Settings.LaySet.TxtLayer[9] = "";
+    ImgSetSettings& img = doc.Session.Settings.ImgSet;
     img.TxtSupMax = img.TxtLoadMax = img.TxtAxisGMax = "5";
-    doc.Picture.Terms = drawing::MakeViewTerms(0, 0);
-    doc.Picture.PictureScale = {-100, 600, 1100, -600};
-    doc.Model.Nodes.Count = 2;
-    doc.Model.Nodes.Rec[2].X = 1000;
-    doc.Picture.NodePic[2] = {1000, 0};
-    doc.Model.Elems.Count = 1;
-    doc.Model.Elems.Rec[1] = {1, 2, 1, 0};
+    doc.View.Picture.Terms = drawing::MakeViewTerms(0, 0);
+    doc.View.Picture.PictureScale = {-100, 600, 1100, -600};
+    doc.Model.Model.Nodes.Count = 2;
+    doc.Model.Model.Nodes.Rec[2].X = 1000;
+    doc.View.Picture.NodePic[2] = {1000, 0};
+    doc.Model.Model.Elems.Count = 1;
+    doc.Model.Model.Elems.Rec[1] = {1, 2, 1, 0};
   }
 };
 
@@ -47,7 +47,7 @@ std::vector<std::string> After(const std::vector<std::string>& lines, const std:
 
 TEST(DxfFile, HeaderThenEntitiesSectionWithLayerAndColourPerEntity) {
   OneMember f;
-  const std::vector<std::string> lines = DxfLines(f.doc, f.doc, f.doc, 9).Lines();
+  const std::vector<std::string> lines = DxfLines(f.doc.Model, f.doc.Session, f.doc.View, 9).Lines();
   ASSERT_GE(lines.size(), 22u);
   // The header names the version and the code page of the texts.
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 18),
@@ -70,8 +70,8 @@ TEST(DxfFile, HeaderThenEntitiesSectionWithLayerAndColourPerEntity) {
 
 TEST(CadDrawingFile, RecordsInTheLinePrintForm) {
   OneMember f;
-  f.doc.Settings.ImgSet.OptAxisG = 1;
-  const std::vector<std::string> lines = CadDrawingLines(f.doc, f.doc, f.doc, 9).Lines();
+  f.doc.Session.Settings.ImgSet.OptAxisG = 1;
+  const std::vector<std::string> lines = CadDrawingLines(f.doc.Model, f.doc.Session, f.doc.View, 9).Lines();
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), (std::vector<std::string>{"LAYER", "0", "7"}));
   EXPECT_EQ(After(lines, {"LAYER", "2", "7"}, 5), (std::vector<std::string>{"LINE", " 0 ", " 0 ", " 1000 ", " 0 "}));

@@ -75,7 +75,7 @@ class MaterialListTest : public ::testing::Test {
  protected:
   MaterialListTest() : folder_("material_list") {
     // The grid as the refill shows it: captions in column 0, materials 1 to 200.
-    platform::FlexGridModel& grid = doc_->Grids.GridZairyo;
+    platform::FlexGridModel& grid = doc_->View.Grids.GridZairyo;
     grid.SetRows(12);
     grid.SetCols(kMaxMaterials + 1);
     const char* captions[] = {"材料No",    "断面形状",   "サイズ", "断面積(mm2)", "IyB(mm4)",  "IzB(mm4)",
@@ -84,21 +84,21 @@ class MaterialListTest : public ::testing::Test {
     for (int c = 1; c <= kMaxMaterials; ++c) grid.SetTextMatrix(0, c, std::to_string(c));
     Section(2, "H形鋼", "H-200x200x8x12", "適用はここをクリック");
     Section(5, "角形鋼管", "□-100x100x3.2", "ブレース材(圧縮無効)");
-    doc_->Model.Materials.Rec[2].Name = "柱";
-    doc_->Model.Materials.Rec[2].Grade = "SS400";
-    doc_->Model.Materials.Rec[5].Name = "ブレース";
-    doc_->Model.Materials.Rec[5].SectionName = "角形鋼管";
-    doc_->Model.Materials.Rec[2].SectionName = "H形鋼";
+    doc_->Model.Model.Materials.Rec[2].Name = "柱";
+    doc_->Model.Model.Materials.Rec[2].Grade = "SS400";
+    doc_->Model.Model.Materials.Rec[5].Name = "ブレース";
+    doc_->Model.Model.Materials.Rec[5].SectionName = "角形鋼管";
+    doc_->Model.Model.Materials.Rec[2].SectionName = "H形鋼";
     // The library: H-shapes have a picture beside their size table,
     // square tubes none.
     const fs::path library = folder_.Path() / "sections";
     fs::create_directories(library);
-    doc_->Zairyo.ZairyoDirs = {library.string()};
-    doc_->SecLib.Entries = {{"H形鋼", "0", "H_SHAPE.csv"}, {"角形鋼管", "0", "BOX.csv"}};
+    doc_->Session.Zairyo.ZairyoDirs = {library.string()};
+    doc_->Session.SecLib.Entries = {{"H形鋼", "0", "H_SHAPE.csv"}, {"角形鋼管", "0", "BOX.csv"}};
     textfile::WriteFileAtomic((library / "H_SHAPE.bmp").string(), SmallBitmap());
   }
   void Section(int m, const char* name, const char* size, const char* kind) {
-    platform::FlexGridModel& grid = doc_->Grids.GridZairyo;
+    platform::FlexGridModel& grid = doc_->View.Grids.GridZairyo;
     grid.SetTextMatrix(1, m, name);
     grid.SetTextMatrix(2, m, size);
     grid.SetTextMatrix(3, m, " 6353");
@@ -111,7 +111,7 @@ class MaterialListTest : public ::testing::Test {
 };
 
 TEST_F(MaterialListTest, BlocksComeFromTheGridForMaterialsWithASectionWithTheirPicture) {
-  const std::vector<MaterialListEntry> list = MaterialListEntries(*doc_, *doc_, doc_->Grids.GridZairyo);
+  const std::vector<MaterialListEntry> list = MaterialListEntries(doc_->Model, doc_->Session, doc_->View.Grids.GridZairyo);
   ASSERT_EQ(list.size(), 2u);
   ASSERT_EQ(list[0].Lines.size(), 14u);
   EXPECT_EQ(list[0].Lines[0], (ListLine{"材料No", "2"}));
@@ -159,7 +159,7 @@ TEST_F(MaterialListTest, TheCommentLineHoldsTheTitleUnlessItIsThePlaceholder) {
 TEST_F(MaterialListTest, ASpreadsheetReaderFindsTheHeaderTheBlocksAndThePicture) {
   const std::string path = (folder_.Path() / "材料一覧表.xlsx").string();
   WriteMaterialListXlsx(path, MaterialListHeader("a.ZS12", "架構", "2026/12/17 09:05:03"),
-                        MaterialListEntries(*doc_, *doc_, doc_->Grids.GridZairyo));
+                        MaterialListEntries(doc_->Model, doc_->Session, doc_->View.Grids.GridZairyo));
   const ReadBack read = ReadWithOpenpyxl(path);
   using Cell = std::pair<char, std::string>;
   const std::map<std::string, Cell> expected = {
@@ -188,10 +188,10 @@ TEST_F(MaterialListTest, ASpreadsheetReaderFindsTheHeaderTheBlocksAndThePicture)
 }
 
 TEST_F(MaterialListTest, AModelWithoutSectionsGivesOnlyTheHeaderAndAFailedWriteLeavesNoFile) {
-  for (int c = 1; c <= kMaxMaterials; ++c) doc_->Grids.GridZairyo.SetTextMatrix(1, c, "");
+  for (int c = 1; c <= kMaxMaterials; ++c) doc_->View.Grids.GridZairyo.SetTextMatrix(1, c, "");
   const std::string path = (folder_.Path() / "empty.xlsx").string();
   WriteMaterialListXlsx(path, MaterialListHeader("a.ZS12", "", "now"),
-                        MaterialListEntries(*doc_, *doc_, doc_->Grids.GridZairyo));
+                        MaterialListEntries(doc_->Model, doc_->Session, doc_->View.Grids.GridZairyo));
   const ReadBack read = ReadWithOpenpyxl(path);
   EXPECT_EQ(read.cells.size(), 5u) << "three labels and two values; the empty comment writes no cell";
   EXPECT_TRUE(read.pictures.empty());

@@ -23,44 +23,44 @@ struct VectorFixture {
   VectorOptions options;
 
   VectorFixture() {
-    doc.Settings.LaySet.TxtScale = 1;
-    ImgSetSettings& img = doc.Settings.ImgSet;
+    doc.Session.Settings.LaySet.TxtScale = 1;
+    ImgSetSettings& img = doc.Session.Settings.ImgSet;
     img.TxtSupMax = img.TxtLoadMax = img.TxtAxisGMax = "5";
     img.ChkDistLoad = 1;
-    doc.Settings.View.ViewZoom = 1;
-    doc.Picture.PictureScale = {-10, 10, 10, -10};
+    doc.Session.Settings.View.ViewZoom = 1;
+    doc.View.Picture.PictureScale = {-10, 10, 10, -10};
     View(0, 0);
   }
   void View(double azimuth, double elevation) {
-    doc.Settings.View.ViewAzimuth = azimuth;
-    doc.Settings.View.ViewElevation = elevation;
-    doc.Picture.Terms = drawing::MakeViewTerms(azimuth, elevation);
+    doc.Session.Settings.View.ViewAzimuth = azimuth;
+    doc.Session.Settings.View.ViewElevation = elevation;
+    doc.View.Picture.Terms = drawing::MakeViewTerms(azimuth, elevation);
   }
   int Node(double x, double y, const std::string& kind = "自由") {
-    const int n = ++doc.Model.Nodes.Count;
-    doc.Model.Nodes.Rec[n].SupportKind = kind;
-    doc.Picture.NodePic.at(static_cast<std::size_t>(n)) = {x, y};
+    const int n = ++doc.Model.Model.Nodes.Count;
+    doc.Model.Model.Nodes.Rec[n].SupportKind = kind;
+    doc.View.Picture.NodePic.at(static_cast<std::size_t>(n)) = {x, y};
     return n;
   }
   int Member(int a, int b, int material = 1) {
-    const int e = ++doc.Model.Elems.Count;
-    doc.Model.Elems.Rec[e] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
+    const int e = ++doc.Model.Model.Elems.Count;
+    doc.Model.Model.Elems.Rec[e] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
                               static_cast<std::int16_t>(material), 0};
     return e;
   }
   Drawn Draw() {
-    VectorRecorder out(doc.Settings.LaySet, doc.Picture.PictureScale);
-    DrawVectorView(out, doc, doc, doc, options);
+    VectorRecorder out(doc.Session.Settings.LaySet, doc.View.Picture.PictureScale);
+    DrawVectorView(out, doc.Model, doc.Session, doc.View, options);
     return out.drawn;
   }
-  double Base() const { return ComputeVectorSetUp(doc, doc.Settings, doc.Picture).Base; }
+  double Base() const { return ComputeVectorSetUp(doc.Model, doc.Session.Settings, doc.View.Picture).Base; }
 };
 
 TEST(VectorSetUp, SizesFollowTheProjectedExtentsAndTheSizeTexts) {
   VectorFixture f;
   f.Node(0, 0);
   f.Node(10, 4);
-  VectorSetUp s = ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture);
+  VectorSetUp s = ComputeVectorSetUp(f.doc.Model, f.doc.Session.Settings, f.doc.View.Picture);
   EXPECT_DOUBLE_EQ(s.ViewRadius, 6);
   EXPECT_DOUBLE_EQ(s.CentreHeight, 2);
   EXPECT_DOUBLE_EQ(s.Base, 0.12);
@@ -74,16 +74,16 @@ TEST(VectorSetUp, SizesFollowTheProjectedExtentsAndTheSizeTexts) {
     double factor;  // s / u
   } cases[] = {{"0.5", 0.2}, {"", 0.2}, {"abc", 0.2}, {"10", 2}, {"5", 1}};
   for (const Case& c : cases) {
-    f.doc.Settings.ImgSet.TxtSupMax = c.text;
-    f.doc.Settings.ImgSet.TxtLoadMax = c.text;
-    s = ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture);
+    f.doc.Session.Settings.ImgSet.TxtSupMax = c.text;
+    f.doc.Session.Settings.ImgSet.TxtLoadMax = c.text;
+    s = ComputeVectorSetUp(f.doc.Model, f.doc.Session.Settings, f.doc.View.Picture);
     EXPECT_DOUBLE_EQ(s.SupportSize, c.factor * 0.12) << c.text;
     EXPECT_DOUBLE_EQ(s.LoadSize, c.factor * 0.12) << c.text;
   }
 
-  f.doc.Settings.LaySet.TxtScale = 2;
-  f.doc.Settings.ImgSet.ChkMomentFlg = 1;
-  s = ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture);
+  f.doc.Session.Settings.LaySet.TxtScale = 2;
+  f.doc.Session.Settings.ImgSet.ChkMomentFlg = 1;
+  s = ComputeVectorSetUp(f.doc.Model, f.doc.Session.Settings, f.doc.View.Picture);
   EXPECT_DOUBLE_EQ(s.Base, 0.24);
   EXPECT_EQ(s.MomentSign, -1);
   EXPECT_DOUBLE_EQ(s.AxisLength, 2);  // the symbol scale leaves the axes alone
@@ -92,11 +92,11 @@ TEST(VectorSetUp, SizesFollowTheProjectedExtentsAndTheSizeTexts) {
 TEST(VectorSetUp, OneNodeOrOnePointGivesNoSize) {
   VectorFixture f;
   f.Node(3, 3);
-  EXPECT_EQ(ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture).ViewRadius, 0);
+  EXPECT_EQ(ComputeVectorSetUp(f.doc.Model, f.doc.Session.Settings, f.doc.View.Picture).ViewRadius, 0);
   f.Node(3, 3);
-  EXPECT_EQ(ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture).Base, 0);
+  EXPECT_EQ(ComputeVectorSetUp(f.doc.Model, f.doc.Session.Settings, f.doc.View.Picture).Base, 0);
   // Nothing of zero size is written, but the texts are, with height 0.
-  f.doc.Model.Nodes.Rec[1].SupportKind = "ピン支持";
+  f.doc.Model.Model.Nodes.Rec[1].SupportKind = "ピン支持";
   const Drawn out = f.Draw();
   EXPECT_EQ(out.Count(K::Circle, I::NodeMarks), 0u);
   EXPECT_EQ(out.Count(K::Line, I::Supports) + out.Count(K::Circle, I::Supports), 0u);
@@ -106,9 +106,9 @@ TEST(VectorSetUp, OneNodeOrOnePointGivesNoSize) {
 
 TEST(VectorDrawing, ItemsSelectTheirLayersInOrderWhetherOrNotTheyDraw) {
   VectorFixture f;
-  f.doc.Settings.ImgSet.OptAxisG = 1;
+  f.doc.Session.Settings.ImgSet.OptAxisG = 1;
   EXPECT_EQ(f.Draw().Layers(), (std::vector<int>{0, 11, 1, 2, 3, 4, 3, 4, 5, 6, 7, 8, 9, 10}));
-  f.doc.Settings.ImgSet.OptAxisG = 0;
+  f.doc.Session.Settings.ImgSet.OptAxisG = 0;
   EXPECT_EQ(f.Draw().Layers(), (std::vector<int>{0, 1, 2, 3, 4, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
@@ -117,8 +117,8 @@ TEST(VectorDrawing, AxisTriadStaysInTheWindowAndKeepsASmallLength) {
   f.Node(0, 0);
   f.Node(0.3, 0.2);
   // A model in metres in a small window: the axes are a fraction of a unit.
-  f.doc.Picture.PictureScale = {-0.25, 0.25, 0.25, -0.25};
-  f.doc.Settings.ImgSet.OptAxisG = 2;  // 左下
+  f.doc.View.Picture.PictureScale = {-0.25, 0.25, 0.25, -0.25};
+  f.doc.Session.Settings.ImgSet.OptAxisG = 2;  // 左下
   const Drawn out = f.Draw();
   const std::vector<VectorRecord> lines = out.Of(K::Line, I::Axes);
   // Front view: Z up and X right have length; Y runs into the picture.
@@ -163,12 +163,12 @@ TEST(VectorSymbols, EachSupportKindHasItsRecords) {
 TEST(VectorSymbols, RotationLabelIsTheKindWithoutItsEnding) {
   VectorFixture f;
   f.options.PictureFontSize = 12;
-  f.doc.Settings.View.ViewZoom = 2;
+  f.doc.Session.Settings.View.ViewZoom = 2;
   f.Node(0, 0, "ＸＹ回転");
   f.Node(0, 10, "Ｚ回転");  // in the upper part: drawn upward
   f.Node(10, 0);
   const Drawn out = f.Draw();
-  const double s = ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture).SupportSize;
+  const double s = ComputeVectorSetUp(f.doc.Model, f.doc.Session.Settings, f.doc.View.Picture).SupportSize;
   const std::vector<VectorRecord> texts = out.Of(K::Text, I::Supports);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].text, "ＸＹ");
@@ -193,7 +193,7 @@ TEST(VectorSymbols, FixedSupportTurnsUpInTheUpperPartUnlessReversalIsOff) {
     f.Node(0, 0);
     f.Node(0, 10);
     f.Node(1, y, "全固定");
-    f.doc.Settings.ImgSet.ChkSupInRev = reversalOff ? 1 : 0;
+    f.doc.Session.Settings.ImgSet.ChkSupInRev = reversalOff ? 1 : 0;
     const Drawn out = f.Draw();
     EXPECT_EQ(LowestLine(out, y) < 0, below) << y << " " << reversalOff;
   }
@@ -220,8 +220,8 @@ TEST(VectorLoads, PointLoadsAreArrowsAndPlanViewZLoadsCircles) {
       f.View(30, plan ? 90 : 89.9);
       const int n = f.Node(0, 0);
       f.Node(10, 10);
-      f.doc.Model.PLoadWork.Loads.PointLoad[n] = {1, -2, 3};
-      f.doc.Picture.MaxPointLoad = 3;
+      f.doc.Model.Model.PLoadWork.Loads.PointLoad[n] = {1, -2, 3};
+      f.doc.View.Picture.MaxPointLoad = 3;
       f.options.DxfSizes = dxf;
       const Drawn out = f.Draw();
       EXPECT_EQ(out.Count(K::Line, I::PointLoads), plan ? 6u : 9u);
@@ -238,12 +238,12 @@ TEST(VectorLoads, NegativeLoadPointsTheOtherWayFromItsTip) {
   VectorFixture f;
   const int n = f.Node(0, 0);
   f.Node(10, 10);
-  f.doc.Model.PLoadWork.Loads.PointLoad[n] = {-5, 0, 0};
-  f.doc.Picture.MaxPointLoad = 5;
+  f.doc.Model.Model.PLoadWork.Loads.PointLoad[n] = {-5, 0, 0};
+  f.doc.View.Picture.MaxPointLoad = 5;
   const Drawn out = f.Draw();
   const std::vector<VectorRecord> lines = out.Of(K::Line, I::PointLoads);
   ASSERT_EQ(lines.size(), 3u);
-  const double a = ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture).LoadSize;
+  const double a = ComputeVectorSetUp(f.doc.Model, f.doc.Session.Settings, f.doc.View.Picture).LoadSize;
   EXPECT_DOUBLE_EQ(lines[2].x1, 0);                // the tip at the node
   EXPECT_DOUBLE_EQ(lines[2].x2, 9 * a);            // the tail on the positive side
 }
@@ -253,11 +253,11 @@ TEST(VectorLoads, MomentSymbolsHaveSevenStrokesAndTurnWithTheSign) {
   f.View(30, 20);
   const int n = f.Node(0, 0);
   f.Node(10, 10);
-  f.doc.Picture.MaxMomentLoad = 4;
-  f.doc.Model.PLoadWork.Loads.MomentLoad[n] = {4, 0, 2};
+  f.doc.View.Picture.MaxMomentLoad = 4;
+  f.doc.Model.Model.PLoadWork.Loads.MomentLoad[n] = {4, 0, 2};
   const Drawn plus = f.Draw();
   EXPECT_EQ(plus.Count(K::Line, I::PointLoads), 14u);
-  f.doc.Model.PLoadWork.Loads.MomentLoad[n] = {-4, 0, -2};
+  f.doc.Model.Model.PLoadWork.Loads.MomentLoad[n] = {-4, 0, -2};
   const Drawn minus = f.Draw();
   const auto p = plus.Of(K::Line, I::PointLoads);
   const auto m = minus.Of(K::Line, I::PointLoads);
@@ -275,22 +275,22 @@ TEST(VectorLoads, DistributedAndTrapezoidLoads) {
   const int b = f.Node(10, 0);
   const int e = f.Member(a, b);
   f.Member(a, b, 0);  // no material: neither line nor loads
-  f.doc.Model.PLoadWork.Loads.DistLoad[e] = {1, 0, 1};
-  f.doc.Model.PLoadWork.Loads.DistLoad[2] = {1, 1, 1};
-  PatternLoads& loads = f.doc.Model.PLoadWork.Loads;
+  f.doc.Model.Model.PLoadWork.Loads.DistLoad[e] = {1, 0, 1};
+  f.doc.Model.Model.PLoadWork.Loads.DistLoad[2] = {1, 1, 1};
+  PatternLoads& loads = f.doc.Model.Model.PLoadWork.Loads;
   loads.TrapCount = 2;
   loads.TrapNodes[1] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b)};
   loads.TrapValues[1] = {0, 0, 0, 2, 0, 0};  // X from 0 to 2
   loads.TrapNodes[2] = {0, static_cast<std::int16_t>(b)};
   loads.TrapValues[2] = {1, 1, 1, 1, 1, 1};  // a node not set: nothing
-  f.doc.Picture.MaxDistLoad = 2;
+  f.doc.View.Picture.MaxDistLoad = 2;
   Drawn out = f.Draw();
   EXPECT_EQ(out.Count(K::Line, I::Members), 1u);
   // 7 + 7 for the member load, 3 end arrow lines + the joining line for the
   // trapezoid.
   EXPECT_EQ(out.Count(K::Line, I::DistLoads), 18u);
 
-  f.doc.Settings.ImgSet.ChkDistLoad = 0;
+  f.doc.Session.Settings.ImgSet.ChkDistLoad = 0;
   out = f.Draw();
   EXPECT_EQ(out.Count(K::Line, I::DistLoads), 14u);
 }
@@ -300,11 +300,11 @@ TEST(VectorLoads, PlanViewTrapezoidAlongZIsTwoWidePointsAndALine) {
   f.View(0, 90);
   const int a = f.Node(0, 0);
   const int b = f.Node(10, 0);
-  PatternLoads& loads = f.doc.Model.PLoadWork.Loads;
+  PatternLoads& loads = f.doc.Model.Model.PLoadWork.Loads;
   loads.TrapCount = 1;
   loads.TrapNodes[1] = {static_cast<std::int16_t>(a), static_cast<std::int16_t>(b)};
   loads.TrapValues[1] = {0, 0, -3, 0, 0, 7};
-  f.doc.Picture.MaxDistLoad = 7;
+  f.doc.View.Picture.MaxDistLoad = 7;
   const Drawn out = f.Draw();
   std::vector<K> kinds;
   for (const VectorRecord& r : out.records) {
@@ -319,7 +319,7 @@ TEST(VectorNumbers, JointsAreLabelledInsteadOfTheirNodes) {
   f.Member(1, 2);
   f.Member(2, 3, 0);  // material 0: numbered "0"
   f.Member(0, 3);     // a node not set: no numbers
-  SetugouTable& joints = f.doc.Model.Joints;
+  SetugouTable& joints = f.doc.Model.Model.Joints;
   joints.Count = 1;
   joints.Rec[1].Node1 = 3;
   joints.Rec[1].Node2 = 4;
@@ -342,10 +342,10 @@ TEST(VectorNumbers, JointsAreLabelledInsteadOfTheirNodes) {
 // Diagrams of a frame with results typed in.
 struct DiagramFixture : ResultPictureFixture {
   Drawn Draw() {
-    doc.Settings.LaySet.TxtScale = 1;
-    doc.ResultShown = true;
-    VectorRecorder out(doc.Settings.LaySet, doc.Picture.PictureScale);
-    DrawVectorView(out, doc, doc, doc, {});
+    doc.Session.Settings.LaySet.TxtScale = 1;
+    doc.Session.ResultShown = true;
+    VectorRecorder out(doc.Session.Settings.LaySet, doc.View.Picture.PictureScale);
+    DrawVectorView(out, doc.Model, doc.Session, doc.View, {});
     return out.drawn;
   }
 };
@@ -358,17 +358,17 @@ TEST(VectorDiagrams, OneSegmentMemberGetsBothClosingLines) {
     f.Member(1, 2);
     f.Solve(segments);
     f.Prepare();
-    f.doc.Settings.ImgSet.ChkMoY = 1;
-    f.doc.Settings.ImgSet.txtMMax = "5";
-    f.doc.ResultPages.Maxima.maxMyB.AbsMax = 100;
-    f.doc.Picture.DiagramMomentMax = 100;
+    f.doc.Session.Settings.ImgSet.ChkMoY = 1;
+    f.doc.Session.Settings.ImgSet.txtMMax = "5";
+    f.doc.View.ResultPages.Maxima.maxMyB.AbsMax = 100;
+    f.doc.View.Picture.DiagramMomentMax = 100;
     f.ElemRes(1, 1).EndForce[5] = 100;
     f.ElemRes(segments, 2).EndForce[5] = -100;
     const Drawn out = f.Draw();
     const auto lines = out.Of(K::Line, I::MomentDiagram);
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(segments + 2)) << segments;
     // The largest moment stands sM·u off the member.
-    const double u = ComputeVectorSetUp(f.doc, f.doc.Settings, f.doc.Picture).Base;
+    const double u = ComputeVectorSetUp(f.doc.Model, f.doc.Session.Settings, f.doc.View.Picture).Base;
     ASSERT_FALSE(lines.empty());
     EXPECT_NEAR(lines[0].y1, 5 * u, 1e-9);
   }
@@ -379,15 +379,15 @@ TEST(VectorDiagrams, TrussMemberKeepsTheFollowingDiagramsOnTheirMembers) {
   f.Node(0, 0, 0);
   f.Node(1000, 0, 0);
   f.Node(1000, 0, 1000);
-  f.doc.Model.Materials.Rec[2].TrussKind = 1;
+  f.doc.Model.Model.Materials.Rec[2].TrussKind = 1;
   f.Member(1, 2, 2);  // a truss: one analysis member, no diagram
   f.Member(2, 3, 1);  // a beam of two segments
   f.Solve(2, {1, 0, 0});  // local y along X: the diagram lies in the picture
   f.Prepare();
-  f.doc.Settings.ImgSet.ChkSFY = 1;
-  f.doc.Settings.ImgSet.TxtSFMax = "5";
-  f.doc.ResultPages.Maxima.maxFyB.AbsMax = 10;
-  f.doc.Picture.DiagramShearMax = 10;
+  f.doc.Session.Settings.ImgSet.ChkSFY = 1;
+  f.doc.Session.Settings.ImgSet.TxtSFMax = "5";
+  f.doc.View.ResultPages.Maxima.maxFyB.AbsMax = 10;
+  f.doc.View.Picture.DiagramShearMax = 10;
   for (int c = 1; c <= 3; ++c) {
     f.ElemRes(c, 1).EndForce[2] = 10;
     f.ElemRes(c, 2).EndForce[2] = -10;
@@ -398,9 +398,9 @@ TEST(VectorDiagrams, TrussMemberKeepsTheFollowingDiagramsOnTheirMembers) {
   // Every line lies beside the vertical member at x = 1000.
   for (const VectorRecord& r : lines) EXPECT_GE(std::min(r.x1, r.x2), 1000 - 1e-9);
   // Without results shown nothing is drawn, but the layers are selected.
-  f.doc.ResultShown = false;
-  VectorRecorder none(f.doc.Settings.LaySet, f.doc.Picture.PictureScale);
-  DrawVectorView(none, f.doc, f.doc, f.doc, {});
+  f.doc.Session.ResultShown = false;
+  VectorRecorder none(f.doc.Session.Settings.LaySet, f.doc.View.Picture.PictureScale);
+  DrawVectorView(none, f.doc.Model, f.doc.Session, f.doc.View, {});
   EXPECT_EQ(none.drawn.Count(K::Line, I::ShearDiagram), 0u);
   EXPECT_EQ(none.drawn.Count(K::Line, I::Displacement), 0u);
 }

@@ -132,10 +132,10 @@ TEST(DataFileOldReader, GradeGroupByNameByFirstFourOrNotAtAll) {
 TEST(DataFileOldReader, AFileWithoutAGroupNameGivesNoGroupNotice) {
   FrameDoc doc;
   writer_sample::Fill(doc);
-  doc.Model.Materials.GradeGroup.clear();
+  doc.Model.Model.Materials.GradeGroup.clear();
   for (const char* name : {"a.Z7S", "a.Z8S", "a.Z9S"}) {
     basic::SeqWriter out;
-    WriteDataFileV9Text(doc, doc.Settings.SectionUnitLabels, name, out);
+    WriteDataFileV9Text(doc.Model, doc.Session.Settings.SectionUnitLabels, name, out);
     for (const bool noGroups : {false, true}) {
       LoadedModel fresh = FreshOld();
       if (noGroups) fresh.Grades = GradeGroups{};
@@ -145,9 +145,9 @@ TEST(DataFileOldReader, AFileWithoutAGroupNameGivesNoGroupNotice) {
     }
   }
   // A named group that the program lacks is still told, also with no groups.
-  doc.Model.Materials.GradeGroup = "鉄骨(旧)";
+  doc.Model.Model.Materials.GradeGroup = "鉄骨(旧)";
   basic::SeqWriter out;
-  WriteDataFileV9Text(doc, doc.Settings.SectionUnitLabels, "a.Z9S", out);
+  WriteDataFileV9Text(doc.Model, doc.Session.Settings.SectionUnitLabels, "a.Z9S", out);
   LoadedModel fresh = FreshOld();
   fresh.Grades = GradeGroups{};
   EXPECT_EQ(ReadOld(out.Lines(), "a.Z9S", fresh).Notices.size(), 1u);

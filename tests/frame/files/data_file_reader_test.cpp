@@ -386,12 +386,12 @@ TEST(DataFileReader, ReadsBackWhatTheWriterWrote) {
   FrameDoc doc;
   writer_sample::Fill(doc);
   basic::SeqWriter file;
-  WriteDataFileText(doc, doc.Settings.SectionUnitLabels, "a.ZS12", file);
+  WriteDataFileText(doc.Model, doc.Session.Settings.SectionUnitLabels, "a.ZS12", file);
   LineSource in("a.ZS12", file.Lines());
-  LoadedModel out = StartRead(doc);
+  LoadedModel out = StartRead(doc.Model);
   ReadDataFileInto(in, "a.ZS12", out);
 
-  const ModelTables& want = doc.Model;
+  const ModelTables& want = doc.Model.Model;
   const ModelTables& got = out.Model;
   EXPECT_EQ(got.Units, want.Units);
   EXPECT_EQ(got.MassInNewton, want.MassInNewton);
@@ -418,21 +418,21 @@ TEST(DataFileReader, ReadsBackWhatTheWriterWrote) {
   EXPECT_EQ(got.DimLines.Lines, want.DimLines.Lines);
   EXPECT_EQ(got.Title, want.Title);
   EXPECT_EQ(got.Comment, want.Comment);
-  EXPECT_EQ(out.Ryoiki, doc.Ryoiki);
+  EXPECT_EQ(out.Ryoiki, doc.Model.Ryoiki);
 
   // Written again from what was read, the file is the same to the byte.
   FrameDoc again;
-  AdoptRead(again, std::move(out));
-  again.Settings.SectionUnitLabels = doc.Settings.SectionUnitLabels;
+  AdoptRead(again.Model, std::move(out));
+  again.Session.Settings.SectionUnitLabels = doc.Session.Settings.SectionUnitLabels;
   basic::SeqWriter second;
-  WriteDataFileText(again, again.Settings.SectionUnitLabels, "a.ZS12", second);
+  WriteDataFileText(again.Model, again.Session.Settings.SectionUnitLabels, "a.ZS12", second);
   basic::SeqWriter third;
   {
     LineSource in2("a.ZS12", second.Lines());
-    LoadedModel out2 = StartRead(again);
+    LoadedModel out2 = StartRead(again.Model);
     ReadDataFileInto(in2, "a.ZS12", out2);
-    AdoptRead(again, std::move(out2));
-    WriteDataFileText(again, again.Settings.SectionUnitLabels, "a.ZS12", third);
+    AdoptRead(again.Model, std::move(out2));
+    WriteDataFileText(again.Model, again.Session.Settings.SectionUnitLabels, "a.ZS12", third);
   }
   EXPECT_EQ(textfile::ToCp932(third.Text()), textfile::ToCp932(second.Text()));
   EXPECT_EQ(second.Lines().size(), file.Lines().size());

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> WrittenV9(const FrameDoc& doc, const std::string& fileName) {
   basic::SeqWriter out;
-  WriteDataFileV9Text(doc, doc.Settings.SectionUnitLabels, fileName, out);
+  WriteDataFileV9Text(doc.Model, doc.Session.Settings.SectionUnitLabels, fileName, out);
   return out.Lines();
 }
 
@@ -23,7 +23,7 @@ TEST(DataFileV9Writer, SmallModelMatchesTheHandWrittenFile) {
   FrameDoc doc;
   writer_sample::Fill(doc);
   basic::SeqWriter out;
-  WriteDataFileV9Text(doc, doc.Settings.SectionUnitLabels, "門型.Z9S", out);
+  WriteDataFileV9Text(doc.Model, doc.Session.Settings.SectionUnitLabels, "門型.Z9S", out);
   writer_sample::ExpectFileMatchesFixture(out, "small_model.Z9S.txt");
 }
 
@@ -50,8 +50,8 @@ TEST(DataFileV9Writer, OlderEditionsGetPinsForColumnBasesAndOneWaySupports) {
   }
   FrameDoc doc;
   writer_sample::Fill(doc);
-  EXPECT_EQ(NodesBecomingPins(doc.Model, 7), (std::vector<int>{1, 2}));
-  EXPECT_EQ(NodesBecomingPins(doc.Model, 9), std::vector<int>{});
+  EXPECT_EQ(NodesBecomingPins(doc.Model.Model, 7), (std::vector<int>{1, 2}));
+  EXPECT_EQ(NodesBecomingPins(doc.Model.Model, 9), std::vector<int>{});
 }
 
 TEST(DataFileV9Writer, JointConditionByEdition) {
@@ -89,10 +89,10 @@ TEST(DataFileV9Writer, EditionSevenFileLeavesOutWhatItCannotHold) {
 
 TEST(DataFileV9Writer, PlaneBuildHeaderAndKgMasses) {
   FrameDoc doc;
-  doc.FramePlane = "XZ";
-  doc.Model.MassInNewton = 1;
-  doc.Model.Nodes.Count = 1;
-  doc.Model.Nodes.Rec[1].Mass = 9.80665;
+  doc.Model.FramePlane = "XZ";
+  doc.Model.Model.MassInNewton = 1;
+  doc.Model.Model.Nodes.Count = 1;
+  doc.Model.Model.Nodes.Rec[1].Mass = 9.80665;
   const std::vector<std::string> lines = WrittenV9(doc, "p.Z9P");
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
             (std::vector<std::string>{"VORMINDゼンク９－平面", "Z9P", "XZ"}));

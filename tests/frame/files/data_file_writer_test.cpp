@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> Written(const FrameDoc& doc, const std::string& fileName) {
   basic::SeqWriter out;
-  WriteDataFileText(doc, doc.Settings.SectionUnitLabels, fileName, out);
+  WriteDataFileText(doc.Model, doc.Session.Settings.SectionUnitLabels, fileName, out);
   return out.Lines();
 }
 
@@ -20,7 +20,7 @@ TEST(DataFileWriter, SmallModelMatchesTheHandWrittenFile) {
   FrameDoc doc;
   writer_sample::Fill(doc);
   basic::SeqWriter out;
-  WriteDataFileText(doc, doc.Settings.SectionUnitLabels, "門型.ZS12", out);
+  WriteDataFileText(doc.Model, doc.Session.Settings.SectionUnitLabels, "門型.ZS12", out);
   writer_sample::ExpectFileMatchesFixture(out, "small_model.ZS12.txt");
 
   // The characters that code page 932 must carry as such: "－" as 0x817C,
@@ -34,7 +34,7 @@ TEST(DataFileWriter, SmallModelMatchesTheHandWrittenFile) {
 TEST(DataFileWriter, TextsWithCommaOrQuoteReadBackWhole) {
   FrameDoc doc;
   writer_sample::Fill(doc);
-  doc.Model.Title = "A,\"B\"";
+  doc.Model.Model.Title = "A,\"B\"";
   const std::vector<std::string> lines = Written(doc, "x.ZS12");
   const auto mat = std::find(lines.begin(), lines.end(), "\"MAT_DATA\"");
   ASSERT_NE(mat, lines.end());
@@ -63,7 +63,7 @@ TEST(DataFileWriter, HeaderFollowsNameAndBuild) {
   };
   for (const Case& c : cases) {
     FrameDoc doc;
-    doc.FramePlane = c.plane;
+    doc.Model.FramePlane = c.plane;
     const std::vector<std::string> lines = Written(doc, c.name);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), c.header) << c.name;
   }
@@ -71,7 +71,7 @@ TEST(DataFileWriter, HeaderFollowsNameAndBuild) {
 
 TEST(DataFileWriter, EmptyModelIsStillACompleteFile) {
   FrameDoc doc;
-  doc.Settings.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
+  doc.Session.Settings.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
   const std::vector<std::string> lines = Written(doc, "empty.ZS12");
   auto at = [&](const std::string& line) {
     const auto it = std::find(lines.begin(), lines.end(), line);
@@ -107,10 +107,10 @@ TEST(DataFileWriter, EmptyModelIsStillACompleteFile) {
 
 TEST(DataFileWriter, TableEntryOutsideItsBoundIsAnErrorNotAStrayRead) {
   FrameDoc doc;
-  doc.Model.Springs.Count = 1;
-  doc.Model.Springs.EntryNode[1] = 1200;
+  doc.Model.Model.Springs.Count = 1;
+  doc.Model.Model.Springs.EntryNode[1] = 1200;
   basic::SeqWriter out;
-  EXPECT_THROW(WriteDataFileText(doc, doc.Settings.SectionUnitLabels, "x.ZS12", out), std::out_of_range);
+  EXPECT_THROW(WriteDataFileText(doc.Model, doc.Session.Settings.SectionUnitLabels, "x.ZS12", out), std::out_of_range);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(Z3DTest, FixtureReadsAsAStreamOfValues) {
 }
 
 TEST_F(Z3DTest, TrailerOfFiveLinesOrFewerLeavesTitleAndSelfWeightAsReset) {
-  doc_.Model.Title = "前の題";  // the model reset keeps the title
+  doc_.Model.Model.Title = "前の題";  // the model reset keeps the title
   std::vector<std::string> lines = FixtureLines("frame.Z3D");
   lines.resize(lines.size() - 2);  // 5 trailer lines
   const LoadedModel out = ReadLines(doc_, ReadDataFileZ3DInto, lines);
@@ -85,7 +85,7 @@ TEST_F(Z3DTest, AGradeNotInTheListIsAddedToIt) {
   EXPECT_EQ(list[2].Grade, "FR490");
   EXPECT_DOUBLE_EQ(list[2].E, 2200);
   EXPECT_DOUBLE_EQ(list[2].Strength[4], 3300 * 0.67 * 1000);
-  EXPECT_EQ(out.Grades.Groups[0].Grades[0], doc_.Grades.Groups[0].Grades[0]);
+  EXPECT_EQ(out.Grades.Groups[0].Grades[0], doc_.Model.Grades.Groups[0].Grades[0]);
 }
 
 TEST_F(Z3DTest, DamagedFilesAreRefusedAtTheirLine) {

@@ -64,7 +64,7 @@ TEST_F(Z6ReadTest, RigidFrameLandsInPlaneXZWithItsOwnBendingAndShearStrengths) {
   EXPECT_EQ(m.Materials.Rec[2].Grade, "ＳＴＫＲ４００－Ａ");
   EXPECT_EQ(m.Materials.Rec[2].SectionName, "角形鋼管, 冷間");
   EXPECT_EQ(m.Materials.Rec[24].Strength[3], 13.5);
-  EXPECT_EQ(m.Materials.Rec[25], StartRead(*doc_).Model.Materials.Rec[25]);
+  EXPECT_EQ(m.Materials.Rec[25], StartRead(doc_->Model).Model.Materials.Rec[25]);
   EXPECT_EQ(m.Materials.AllTruss, 0);
 
   EXPECT_EQ(out.Clc.SelfWeightFactors, (Texts3{"0.5", "0", "-1"}));
@@ -159,9 +159,9 @@ TEST(Z6FileType, TypeComesFromTheExactNameEnd) {
 // strength from the ratio, the section values to be chosen again).
 TEST_F(Z6ReadTest, PlaneModelSavedAsZ6RReadsBack) {
   FrameDoc& doc = *doc_;
-  doc.FramePlane = "XZ";
-  doc.Settings.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
-  ModelTables& m = doc.Model;
+  doc.Model.FramePlane = "XZ";
+  doc.Session.Settings.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
+  ModelTables& m = doc.Model.Model;
   m.Units = {0, 3, 0, 0};
   m.Nodes.Count = 3;
   const char* supports[] = {"ピン支持", "自由", "全固定"};
@@ -186,14 +186,14 @@ TEST_F(Z6ReadTest, PlaneModelSavedAsZ6RReadsBack) {
   m.Materials.Rec[1].Size = "200x100－　";
   m.Title = "平面\"ﾌﾚｰﾑ\",試験－　";
   m.Comment = "一行目,カンマ\r\nｶﾅ－　";
-  doc.ClcSet.SelfWeightFactors = {"0.2", "0", "-1"};
+  doc.Model.ClcSet.SelfWeightFactors = {"0.2", "0", "-1"};
 
   basic::SeqWriter w;
-  WriteDataFileZ6RText(doc, doc.Settings.SectionUnitLabels, w);
+  WriteDataFileZ6RText(doc.Model, doc.Session.Settings.SectionUnitLabels, w);
   testsupport::TempFolder dir("plane_z6r");
   const std::string path = (dir.Path() / "back.Z6R").string();
   w.SaveAs(path);
-  LoadedModel out = StartRead(doc);
+  LoadedModel out = StartRead(doc.Model);
   LineSource src = LineSource::Open(path);
   ReadDataFileZ6Into(src, "back.Z6R", out);
 
@@ -215,7 +215,7 @@ TEST_F(Z6ReadTest, PlaneModelSavedAsZ6RReadsBack) {
   EXPECT_EQ(r.Materials.Rec[1].Size, m.Materials.Rec[1].Size);
   EXPECT_EQ(r.Title, m.Title);
   EXPECT_EQ(r.Comment, m.Comment);
-  EXPECT_EQ(out.Clc.SelfWeightFactors, doc.ClcSet.SelfWeightFactors);
+  EXPECT_EQ(out.Clc.SelfWeightFactors, doc.Model.ClcSet.SelfWeightFactors);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(Z6RTest, FixtureLandsInThePlaneYZeroWithLoadsPointingDown) {
   EXPECT_EQ(m.Patterns.Current, 1);
   EXPECT_EQ(m.Title, "門型ﾗｰﾒﾝ，ﾃｽﾄ");
   EXPECT_EQ(m.Comment, "一行目－半角ｶﾅ\r\n二行目");
-  EXPECT_EQ(out.Grades, doc_.Grades) << "Z6R materials are not matched against the grade list";
+  EXPECT_EQ(out.Grades, doc_.Model.Grades) << "Z6R materials are not matched against the grade list";
 }
 
 TEST_F(Z6RTest, DamagedFilesAreRefusedAtTheirLine) {
@@ -99,10 +99,10 @@ TEST_F(Z6RTest, ShortAndEndlessNodeSectionsFollowTheFile) {
 
 TEST_F(Z6RTest, WriteReadWriteGivesTheSameBytesAndTheSameLoads) {
   FillModel(doc_);
-  doc_.FramePlane = "XZ";
+  doc_.Model.FramePlane = "XZ";
   // Z6R carries no section properties, torsion strengths or moments back.
   for (int i = 1; i <= 30; ++i) {
-    MaterialRecord& r = doc_.Model.Materials.Rec[i];
+    MaterialRecord& r = doc_.Model.Model.Materials.Rec[i];
     const MaterialRecord keep = r;
     r = MaterialRecord{};
     r.Grade = keep.Grade;
@@ -115,7 +115,7 @@ TEST_F(Z6RTest, WriteReadWriteGivesTheSameBytesAndTheSameLoads) {
   }
   testsupport::TempFolder dir("z6r");
   basic::SeqWriter first;
-  WriteDataFileZ6RText(doc_, doc_.Settings.SectionUnitLabels, first);
+  WriteDataFileZ6RText(doc_.Model, doc_.Session.Settings.SectionUnitLabels, first);
   const std::string bytes1 = SaveBytes(first, dir, "a.Z6R");
 
   LoadedModel read = ReadFile(doc_, ReadDataFileZ6RInto, (dir.Path() / "a.Z6R").string());
@@ -123,41 +123,41 @@ TEST_F(Z6RTest, WriteReadWriteGivesTheSameBytesAndTheSameLoads) {
   ASSERT_EQ(m.Nodes.Count, 4);
   for (int i = 1; i <= 4; ++i) {
     SCOPED_TRACE(i);
-    const auto& before = doc_.Model.PLoadWork.Loads.PointLoad[i];
+    const auto& before = doc_.Model.Model.PLoadWork.Loads.PointLoad[i];
     EXPECT_EQ(m.PLoadWork.Loads.PointLoad[i], (std::array<double, 3>{before[0], 0, before[2]}));
-    EXPECT_EQ(m.Nodes.Rec[i].X, doc_.Model.Nodes.Rec[i].X);
-    EXPECT_EQ(m.Nodes.Rec[i].Z, doc_.Model.Nodes.Rec[i].Z);
+    EXPECT_EQ(m.Nodes.Rec[i].X, doc_.Model.Model.Nodes.Rec[i].X);
+    EXPECT_EQ(m.Nodes.Rec[i].Z, doc_.Model.Model.Nodes.Rec[i].Z);
   }
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(m.PLoadWork.Loads.DistLoad[i], doc_.Model.PLoadWork.Loads.DistLoad[i]);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(m.PLoadWork.Loads.DistLoad[i], doc_.Model.Model.PLoadWork.Loads.DistLoad[i]);
   // 柱脚 and Ｘ－自由 have no place in the older program: pinned.
   EXPECT_EQ(m.Nodes.Rec[1].SupportKind, "ピン支持");
   EXPECT_EQ(m.Nodes.Rec[2].SupportKind, "ピン支持");
   EXPECT_EQ(m.Nodes.Rec[3].SupportKind, "全固定");
   EXPECT_EQ(m.Materials.Rec[25], MaterialRecord{}) << "only materials 1 to 24 are written";
-  EXPECT_EQ(m.Materials.Rec[1].SectionName, doc_.Model.Materials.Rec[1].SectionName);
-  EXPECT_EQ(m.Title, doc_.Model.Title);
-  EXPECT_EQ(m.Comment, doc_.Model.Comment);
+  EXPECT_EQ(m.Materials.Rec[1].SectionName, doc_.Model.Model.Materials.Rec[1].SectionName);
+  EXPECT_EQ(m.Title, doc_.Model.Model.Title);
+  EXPECT_EQ(m.Comment, doc_.Model.Model.Comment);
   // GV = GZ, GH = GX; the file has no GY.
   EXPECT_EQ(read.Clc.SelfWeightFactors, (std::array<std::string, 3>{"0", "0", "-1"}));
   EXPECT_EQ(m.Patterns.Rec[1].GZ, -1);
 
   FrameDoc again;
   PrepareDoc(again);
-  AdoptRead(again, std::move(read));
-  again.FramePlane = "XZ";
+  AdoptRead(again.Model, std::move(read));
+  again.Model.FramePlane = "XZ";
   basic::SeqWriter second;
-  WriteDataFileZ6RText(again, again.Settings.SectionUnitLabels, second);
+  WriteDataFileZ6RText(again.Model, again.Session.Settings.SectionUnitLabels, second);
   EXPECT_EQ(SaveBytes(second, dir, "b.Z6R"), bytes1);
 }
 
 TEST_F(Z6RTest, OnlyAPlaneModelCanBeWritten) {
   FillModel(doc_);
   basic::SeqWriter out;
-  doc_.FramePlane = "";
-  EXPECT_THROW(WriteDataFileZ6RText(doc_, doc_.Settings.SectionUnitLabels, out), std::invalid_argument);
-  doc_.FramePlane = "YZ";
+  doc_.Model.FramePlane = "";
+  EXPECT_THROW(WriteDataFileZ6RText(doc_.Model, doc_.Session.Settings.SectionUnitLabels, out), std::invalid_argument);
+  doc_.Model.FramePlane = "YZ";
   basic::SeqWriter yz;
-  WriteDataFileZ6RText(doc_, doc_.Settings.SectionUnitLabels, yz);
+  WriteDataFileZ6RText(doc_.Model, doc_.Session.Settings.SectionUnitLabels, yz);
   // Node 4 lies at Y 2, Z 4.25 with loads 2 along X, -40 along Z.
   EXPECT_EQ(yz.Lines()[11], "4,2,4.25,\"全固定\",40,0");
   EXPECT_EQ(yz.Lines().back(), "\"COM_DATA_END\"");

@@ -85,7 +85,7 @@ TEST_F(ZnReadTest, RigidFrameLandsInPlaneXZWithEveryBlockAndTheVersion5Trailer) 
   EXPECT_EQ(m.Materials.Rec[24].Grade, "ｽﾃﾝﾚｽ");
   EXPECT_EQ(m.Materials.Rec[24].E, 193000);
   EXPECT_EQ(m.Materials.Rec[24].Density, 24);
-  EXPECT_EQ(m.Materials.Rec[25], StartRead(*doc_).Model.Materials.Rec[25]);
+  EXPECT_EQ(m.Materials.Rec[25], StartRead(doc_->Model).Model.Materials.Rec[25]);
   EXPECT_EQ(m.Materials.AllTruss, 0);
 
   EXPECT_EQ(m.Title, "ﾃｽﾄ　ラーメン");
@@ -102,11 +102,11 @@ TEST_F(ZnReadTest, RigidFrameLandsInPlaneXZWithEveryBlockAndTheVersion5Trailer) 
   EXPECT_EQ(p1.InclinedBasis, 1);
   EXPECT_EQ(p1.Loads.PointLoad[2], (G3{5, 0, -10}));
   EXPECT_EQ(p1.Loads.DistLoad[2], (G3{1, 0, -5}));
-  EXPECT_EQ(m.Patterns.Rec[2], StartRead(*doc_).Model.Patterns.Rec[2]);
+  EXPECT_EQ(m.Patterns.Rec[2], StartRead(doc_->Model).Model.Patterns.Rec[2]);
 }
 
 TEST_F(ZnReadTest, TrussEndingAfterTheMaterialsKeepsTheDefaults) {
-  doc_->Model.Units.Pascal = 1;
+  doc_->Model.Model.Units.Pascal = 1;
   const LoadedModel out = ReadFixture(*doc_, ReadDataFileZNInto, "truss_short.ZN2");
   const ModelTables& m = out.Model;
   EXPECT_EQ(m.Units, (UnitCodes{0, 0, 0, 1})) << "unit flag 1: kgf";
@@ -122,8 +122,8 @@ TEST_F(ZnReadTest, TrussEndingAfterTheMaterialsKeepsTheDefaults) {
   EXPECT_EQ(bar.Strength, (std::array<double, 5>{}));
   EXPECT_EQ(bar.Density, 0);
   EXPECT_EQ(m.Materials.Rec[24].Grade, "SS490");
-  EXPECT_EQ(m.Title, StartRead(*doc_).Model.Title) << "no trailer: the title of an empty model";
-  EXPECT_EQ(m.Comment, StartRead(*doc_).Model.Comment);
+  EXPECT_EQ(m.Title, StartRead(doc_->Model).Model.Title) << "no trailer: the title of an empty model";
+  EXPECT_EQ(m.Comment, StartRead(doc_->Model).Model.Comment);
   EXPECT_EQ(out.Clc.ComboSeido, 1);
   EXPECT_EQ(out.Clc.SelfWeightFactors, (Texts3{"0", "0", "-1"}));
   EXPECT_EQ(ZnAccelerations(out), (G3{0, 0, 0})) << "no trailer, no self weight";
@@ -191,7 +191,7 @@ TEST_F(ZnReadTest, TrailerLayouts) {
   std::vector<std::string> longV5 = {"長い", "c1"};
   for (int i = 0; i < 25; ++i) longV5.push_back("c");
   for (const char* s : {"V5_DATA", "2", "標準", "2", "1", "1", "0"}) longV5.push_back(s);
-  const ModelTables fresh = StartRead(*doc_).Model;
+  const ModelTables fresh = StartRead(doc_->Model).Model;
   std::string longComment = "c1";
   for (std::size_t i = 2; i + 3 < longV5.size(); ++i) longComment += "\r\n" + longV5[i];
 
@@ -233,8 +233,8 @@ TEST_F(ZnReadTest, FileWithoutTrailerGetsTheBuiltInSelfWeightNotThoseOfTheLastRe
   std::vector<std::string> withFactors = PlaneFixtureLines("frame_v5.ZN3");
   withFactors[kZn3Lines - 2] = "2";    // vertical factor
   withFactors[kZn3Lines - 1] = "0.5";  // horizontal factor
-  AdoptRead(*doc_, ReadLines(*doc_, ReadDataFileZNInto, "a.ZN3", withFactors));
-  ASSERT_EQ(doc_->ClcSet.SelfWeightFactors, (Texts3{"0.5", "0", "-2"}));
+  AdoptRead(doc_->Model, ReadLines(*doc_, ReadDataFileZNInto, "a.ZN3", withFactors));
+  ASSERT_EQ(doc_->Model.ClcSet.SelfWeightFactors, (Texts3{"0.5", "0", "-2"}));
 
   const LoadedModel second = ReadLines(*doc_, ReadDataFileZNInto, "b.ZN2", PlaneFixtureLines("truss_short.ZN2"));
   EXPECT_EQ(second.Clc.SelfWeightFactors, (Texts3{"0", "0", "-1"}));

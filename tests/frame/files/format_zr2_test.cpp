@@ -74,49 +74,49 @@ TEST_F(ZR2Test, DamagedFilesAreRefusedAtTheirLine) {
 
 TEST_F(ZR2Test, WriteReadWriteGivesTheSameBytes) {
   FillModel(doc_);
-  doc_.Model.Materials.Rec[1].SectionName = "H-200x100ｶﾅ";
-  doc_.Model.Materials.Rec[1].Size = "200x100－　";
+  doc_.Model.Model.Materials.Rec[1].SectionName = "H-200x100ｶﾅ";
+  doc_.Model.Model.Materials.Rec[1].Size = "200x100－　";
   testsupport::TempFolder dir("zr2");
   basic::SeqWriter first;
-  EXPECT_TRUE(WriteDataFileZR2Text(doc_, first).empty());
+  EXPECT_TRUE(WriteDataFileZR2Text(doc_.Model, first).empty());
   const std::string bytes1 = SaveBytes(first, dir, "a.ZR2");
   EXPECT_EQ(first.Lines()[4], " 0 ") << "numbers as Print # writes them";
 
   LoadedModel read = ReadFile(doc_, ReadDataFileZR2Into, (dir.Path() / "a.ZR2").string());
   const ModelTables& m = read.Model;
   EXPECT_EQ(m.Nodes.Rec[2].SupportKind, "ピン支持");
-  EXPECT_EQ(m.PLoadWork.Loads, doc_.Model.PLoadWork.Loads);
-  EXPECT_EQ(m.Springs.K, doc_.Model.Springs.K);
-  EXPECT_EQ(m.Kyousei.Values, doc_.Model.Kyousei.Values);
+  EXPECT_EQ(m.PLoadWork.Loads, doc_.Model.Model.PLoadWork.Loads);
+  EXPECT_EQ(m.Springs.K, doc_.Model.Model.Springs.K);
+  EXPECT_EQ(m.Kyousei.Values, doc_.Model.Model.Kyousei.Values);
   EXPECT_EQ(m.Joints.Rec[1].RotationConstraint, "全拘束");
   EXPECT_EQ(m.Joints.Rec[2].RotationConstraint, "全回転");
   EXPECT_EQ(m.Materials.Rec[1].Size, "200x100－　");
   EXPECT_EQ(m.Materials.Rec[1].Strength[0], 235000);
   EXPECT_DOUBLE_EQ(m.Materials.Rec[1].Strength[3], 235000 * 0.78);
-  EXPECT_EQ(m.Title, doc_.Model.Title) << "the title is a trailer line: commas and quotes stay";
-  EXPECT_EQ(m.Comment, doc_.Model.Comment);
+  EXPECT_EQ(m.Title, doc_.Model.Model.Title) << "the title is a trailer line: commas and quotes stay";
+  EXPECT_EQ(m.Comment, doc_.Model.Model.Comment);
   EXPECT_EQ(m.Patterns.Rec[1].GY, 0.2) << "the flag is always written as 1";
 
   FrameDoc again;
   PrepareDoc(again);
-  AdoptRead(again, std::move(read));
+  AdoptRead(again.Model, std::move(read));
   basic::SeqWriter second;
-  WriteDataFileZR2Text(again, second);
+  WriteDataFileZR2Text(again.Model, second);
   EXPECT_EQ(SaveBytes(second, dir, "b.ZR2"), bytes1);
 }
 
 TEST_F(ZR2Test, TextsThatWouldBreakTheStreamAreReplacedWithANotice) {
   FillModel(doc_);  // section name H-200,"100"ｶﾅ
   basic::SeqWriter out;
-  const std::vector<platform::MsgShown> notices = WriteDataFileZR2Text(doc_, out);
+  const std::vector<platform::MsgShown> notices = WriteDataFileZR2Text(doc_.Model, out);
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_NE(notices[0].text.find("置き換え"), std::string::npos);
   const LoadedModel read = ReadLines(doc_, ReadDataFileZR2Into, out.Lines());
   EXPECT_EQ(read.Model.Materials.Rec[1].SectionName, "H-200，”100”ｶﾅ");
   // Every value after it is still in step.
-  EXPECT_EQ(read.Model.Materials.Rec[1].Size, doc_.Model.Materials.Rec[1].Size);
+  EXPECT_EQ(read.Model.Materials.Rec[1].Size, doc_.Model.Model.Materials.Rec[1].Size);
   EXPECT_EQ(read.Model.Materials.Rec[1].A, 2716);
-  EXPECT_EQ(read.Model.Units, doc_.Model.Units);
+  EXPECT_EQ(read.Model.Units, doc_.Model.Model.Units);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(ZR3Test, AGradeThatNoListTextHoldsIsAddedInKgfAndMm) {
   EXPECT_EQ(list[2].Density, 7.85);
 
   // A full group refuses the grade rather than losing it.
-  std::vector<GradeEntry>& full = doc_.Grades.Groups[0].Grades;
+  std::vector<GradeEntry>& full = doc_.Model.Grades.Groups[0].Grades;
   while (full.size() < 101) full.push_back({"X" + std::to_string(full.size())});
   try {
     ReadLines(doc_, ReadDataFileZR3Into, lines);
@@ -153,7 +153,7 @@ TEST_F(ZR3Test, WriteReadWriteGivesTheSameBytes) {
   FillModel(doc_);
   testsupport::TempFolder dir("zr3");
   basic::SeqWriter first;
-  WriteDataFileZR3Text(doc_, doc_.Settings.SectionUnitLabels, first);
+  WriteDataFileZR3Text(doc_.Model, doc_.Session.Settings.SectionUnitLabels, first);
   const std::string bytes1 = SaveBytes(first, dir, "a.ZR3");
 
   LoadedModel read = ReadFile(doc_, ReadDataFileZR3Into, (dir.Path() / "a.ZR3").string());
@@ -161,27 +161,27 @@ TEST_F(ZR3Test, WriteReadWriteGivesTheSameBytes) {
   EXPECT_EQ(m.Nodes.Rec[1].SupportKind, "ピン支持");
   EXPECT_EQ(m.Nodes.Rec[2].SupportKind, "ピン支持");
   EXPECT_EQ(m.Nodes.Rec[3].SupportKind, "バネ支持");
-  EXPECT_EQ(m.Springs, doc_.Model.Springs);
-  EXPECT_EQ(m.Kyousei, doc_.Model.Kyousei);
-  EXPECT_EQ(m.Joints, doc_.Model.Joints);
-  EXPECT_EQ(m.Elems, doc_.Model.Elems);
-  EXPECT_EQ(m.PLoadWork.Loads, doc_.Model.PLoadWork.Loads);
+  EXPECT_EQ(m.Springs, doc_.Model.Model.Springs);
+  EXPECT_EQ(m.Kyousei, doc_.Model.Model.Kyousei);
+  EXPECT_EQ(m.Joints, doc_.Model.Model.Joints);
+  EXPECT_EQ(m.Elems, doc_.Model.Model.Elems);
+  EXPECT_EQ(m.PLoadWork.Loads, doc_.Model.Model.PLoadWork.Loads);
   for (int i = 1; i <= 24; ++i) {
-    MaterialRecord expected = doc_.Model.Materials.Rec[i];
+    MaterialRecord expected = doc_.Model.Model.Materials.Rec[i];
     EXPECT_EQ(m.Materials.Rec[i], expected) << i;
   }
   EXPECT_EQ(m.Materials.Rec[25], MaterialRecord{});
-  EXPECT_EQ(m.Title, doc_.Model.Title);
-  EXPECT_EQ(m.Comment, doc_.Model.Comment);
+  EXPECT_EQ(m.Title, doc_.Model.Model.Title);
+  EXPECT_EQ(m.Comment, doc_.Model.Model.Comment);
   const LoadPatternRecord& p = m.Patterns.Rec[1];
   EXPECT_EQ((std::array<double, 3>{p.GX, p.GY, p.GZ}), (std::array<double, 3>{0, 0.2, -1}))
       << "the flag is always written as 1";
 
   FrameDoc again;
   PrepareDoc(again);
-  AdoptRead(again, std::move(read));
+  AdoptRead(again.Model, std::move(read));
   basic::SeqWriter second;
-  WriteDataFileZR3Text(again, again.Settings.SectionUnitLabels, second);
+  WriteDataFileZR3Text(again.Model, again.Session.Settings.SectionUnitLabels, second);
   EXPECT_EQ(SaveBytes(second, dir, "b.ZR3"), bytes1);
 }
 
@@ -194,14 +194,14 @@ TEST_F(ZR3Test, TheLengthBasisWrittenIsTheCurrentPatterns) {
     FrameDoc doc;
     PrepareDoc(doc);
     FillModel(doc);
-    doc.ClcSet.InclinedLengthOption = static_cast<std::int16_t>(1 - basis);  // stale
-    doc.Model.Patterns.Current = 2;
-    doc.Model.Patterns.Rec[1].InclinedBasis = static_cast<std::int16_t>(1 - basis);
-    doc.Model.Patterns.Rec[2].InclinedBasis = basis;
-    doc.Model.PLoadWork.InclinedBasis = basis;
+    doc.Model.ClcSet.InclinedLengthOption = static_cast<std::int16_t>(1 - basis);  // stale
+    doc.Model.Model.Patterns.Current = 2;
+    doc.Model.Model.Patterns.Rec[1].InclinedBasis = static_cast<std::int16_t>(1 - basis);
+    doc.Model.Model.Patterns.Rec[2].InclinedBasis = basis;
+    doc.Model.Model.PLoadWork.InclinedBasis = basis;
     testsupport::TempFolder dir("zr3basis");
     basic::SeqWriter out;
-    WriteDataFileZR3Text(doc, doc.Settings.SectionUnitLabels, out);
+    WriteDataFileZR3Text(doc.Model, doc.Session.Settings.SectionUnitLabels, out);
     SaveBytes(out, dir, "a.ZR3");
     const LoadedModel read = ReadFile(doc, ReadDataFileZR3Into, (dir.Path() / "a.ZR3").string());
     EXPECT_EQ(read.Model.Patterns.Rec[1].InclinedBasis, basis);

@@ -23,16 +23,16 @@
 namespace frame::legacytest {
 
 inline void PrepareDoc(FrameDoc& doc) {
-  ClcSettings& c = doc.ClcSet;
+  ClcSettings& c = doc.Model.ClcSet;
   c.StrengthRatios = {1.0, 1.0, 1.0, 0.78, 0.67};
   c.SelfWeightFactors = {"0", "0", "-1"};
-  doc.Settings.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
+  doc.Session.Settings.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
   GradeGroup g;
   g.Name = "鋼材";
   g.Grades = {{"SS400", 2100000, {2400, 2400, 2400, 1386, 1386}, 7.85, 0.3},
               {"SN490B", 2100000, {3300, 3300, 3300, 1905, 1905}, 7.85, 0.3}};
-  doc.Grades.Groups = {g};
-  doc.Grades.Current = 0;
+  doc.Model.Grades.Groups = {g};
+  doc.Model.Grades.Current = 0;
 }
 
 inline std::string FixturePath(const std::string& name) {
@@ -46,7 +46,7 @@ inline std::vector<std::string> FixtureLines(const std::string& name) {
 using Reader = std::function<void(LineSource&, LoadedModel&)>;
 
 inline LoadedModel ReadLines(const FrameDoc& doc, const Reader& read, std::vector<std::string> lines) {
-  LoadedModel out = StartRead(doc);
+  LoadedModel out = StartRead(doc.Model);
   LineSource src("test", std::move(lines));
   read(src, out);
   return out;
@@ -86,7 +86,7 @@ inline void ExpectRefused(const FrameDoc& doc, const Reader& read, const std::st
 // A space model with what the older layouts can carry; texts with a comma,
 // quotes, "－", half-width katakana and the ideographic space.
 inline void FillModel(FrameDoc& doc) {
-  ModelTables& m = doc.Model;
+  ModelTables& m = doc.Model.Model;
   m.Units = {2, 3, 2, 0};
   m.Nodes.Count = 4;
   const char* supports[] = {"柱脚", "Ｘ－自由", "バネ支持", "強制変位"};
@@ -137,8 +137,8 @@ inline void FillModel(FrameDoc& doc) {
   m.Materials.AllTruss = 1;
   m.Title = "立体\"ﾌﾚｰﾑ\",試験－　";
   m.Comment = "一行目,カンマ\r\n\"引用\"で始まる\r\nｶﾅ－　";
-  doc.ClcSet.SelfWeightFactors = {"0", "0.2", "-1"};
-  doc.ClcSet.InclinedLengthOption = 1;
+  doc.Model.ClcSet.SelfWeightFactors = {"0", "0.2", "-1"};
+  doc.Model.ClcSet.InclinedLengthOption = 1;
 }
 
 // Writes the document to a real file and returns its bytes.
@@ -150,7 +150,7 @@ inline std::string SaveBytes(const basic::SeqWriter& out, const testsupport::Tem
 }
 
 inline LoadedModel ReadFile(const FrameDoc& doc, const Reader& read, const std::string& path) {
-  LoadedModel out = StartRead(doc);
+  LoadedModel out = StartRead(doc.Model);
   LineSource src = LineSource::Open(path);
   read(src, out);
   return out;

@@ -62,24 +62,24 @@ class RefreshOutlinesTest : public MaterialOutlinesTest {
     Write("H1.dxf", OutlineDxf(OutlineSquare(1)), dir_.Path());
     Write("P1.dxf", OutlineDxf(kOutlineCircle), dir_.Path());
     Write("BAD.dxf", OutlineDxf(OutlineLine(0, 0, 0, 5)), dir_.Path());
-    doc_.Zairyo.ZairyoDirs = {dir_.Path().string()};
-    doc_.SecLib.Entries = {{"H形鋼", "0", "H1.CSV"}, {"鋼管", "0", "P1.csv"}, {"壊れ", "0", "BAD.csv"},
+    doc_.Session.Zairyo.ZairyoDirs = {dir_.Path().string()};
+    doc_.Session.SecLib.Entries = {{"H形鋼", "0", "H1.CSV"}, {"鋼管", "0", "P1.csv"}, {"壊れ", "0", "BAD.csv"},
                            {"任意", "0", ""}};
-    doc_.Model.Materials.Rec[1].SectionName = "H形鋼";
-    doc_.Model.Materials.Rec[2].SectionName = "鋼管";
-    doc_.Model.Materials.Rec[3].SectionName = "壊れ";
-    doc_.Model.Materials.Rec[4].SectionName = "ない";
-    doc_.Model.Materials.Rec[200].SectionName = "H形鋼";
-    doc_.Model.SectionOutlineRefresh = 1;
+    doc_.Model.Model.Materials.Rec[1].SectionName = "H形鋼";
+    doc_.Model.Model.Materials.Rec[2].SectionName = "鋼管";
+    doc_.Model.Model.Materials.Rec[3].SectionName = "壊れ";
+    doc_.Model.Model.Materials.Rec[4].SectionName = "ない";
+    doc_.Model.Model.Materials.Rec[200].SectionName = "H形鋼";
+    doc_.Model.Model.SectionOutlineRefresh = 1;
   }
   FrameDoc doc_;
 };
 
 TEST_F(RefreshOutlinesTest, ChoosesFilesReadsOutlinesAndClearsTheFlag) {
-  doc_.Outlines.Material[4].SectionDxfName = "old.dxf";
-  const std::vector<std::string> failures = RefreshSectionOutlines(doc_, doc_, 0);
-  EXPECT_EQ(doc_.Model.SectionOutlineRefresh, 0);
-  const auto& m = doc_.Outlines.Material;
+  doc_.Session.Outlines.Material[4].SectionDxfName = "old.dxf";
+  const std::vector<std::string> failures = RefreshSectionOutlines(doc_.Model, doc_.Session, 0);
+  EXPECT_EQ(doc_.Model.Model.SectionOutlineRefresh, 0);
+  const auto& m = doc_.Session.Outlines.Material;
   EXPECT_EQ(m[1].SectionDxfName, "H1.dxf");
   EXPECT_EQ(m[1].Segments.size(), 4u);
   EXPECT_EQ(m[2].Segments.size(), 24u);
@@ -95,17 +95,17 @@ TEST_F(RefreshOutlinesTest, ChoosesFilesReadsOutlinesAndClearsTheFlag) {
 
 TEST_F(RefreshOutlinesTest, KeptOutlinesAreReadAgainOnlyWithTheSectionDisplayOn) {
   const std::vector<sections::OutlineSegment> marker = {{0.25, 0.25, -0.25, -0.25}};
-  doc_.Outlines.Material[1].Segments = marker;
-  RefreshSectionOutlines(doc_, doc_, 0);
-  EXPECT_EQ(doc_.Outlines.Material[1].Segments, marker);
+  doc_.Session.Outlines.Material[1].Segments = marker;
+  RefreshSectionOutlines(doc_.Model, doc_.Session, 0);
+  EXPECT_EQ(doc_.Session.Outlines.Material[1].Segments, marker);
 
-  doc_.Outlines.Material[1].Segments = marker;
-  RefreshSectionOutlines(doc_, doc_, 1);  // flag already cleared: nothing happens
-  EXPECT_EQ(doc_.Outlines.Material[1].Segments, marker);
+  doc_.Session.Outlines.Material[1].Segments = marker;
+  RefreshSectionOutlines(doc_.Model, doc_.Session, 1);  // flag already cleared: nothing happens
+  EXPECT_EQ(doc_.Session.Outlines.Material[1].Segments, marker);
 
-  doc_.Model.SectionOutlineRefresh = 1;
-  RefreshSectionOutlines(doc_, doc_, 2);
-  EXPECT_EQ(doc_.Outlines.Material[1].Segments.size(), 4u);
+  doc_.Model.Model.SectionOutlineRefresh = 1;
+  RefreshSectionOutlines(doc_.Model, doc_.Session, 2);
+  EXPECT_EQ(doc_.Session.Outlines.Material[1].Segments.size(), 4u);
 }
 
 }  // namespace

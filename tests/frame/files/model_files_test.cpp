@@ -30,19 +30,19 @@ TEST(ModelFiles, EveryTypeTheSaveDialogOffersOpensAgain) {
   for (const Case& c : cases) {
     FrameDoc doc;
     writer_sample::Fill(doc);
-    doc.FramePlane = c.plane;
-    if (doc.FramePlane == "XZ") {
-      for (int i = 1; i <= doc.Model.Nodes.Count; ++i) doc.Model.Nodes.Rec[i].Y = 0;
+    doc.Model.FramePlane = c.plane;
+    if (doc.Model.FramePlane == "XZ") {
+      for (int i = 1; i <= doc.Model.Model.Nodes.Count; ++i) doc.Model.Model.Nodes.Rec[i].Y = 0;
     }
-    doc.Model.Elems.Rec[3].Material = 30;  // beyond the 24 materials of the older programs
+    doc.Model.Model.Elems.Rec[3].Material = 30;  // beyond the 24 materials of the older programs
     const std::string folder = dir.Path().string();
-    const SaveTarget target = SaveTargetFor(c.name, !doc.FramePlane.empty());
+    const SaveTarget target = SaveTargetFor(c.name, !doc.Model.FramePlane.empty());
     ASSERT_NE(target.Writer, ModelWriter::None) << c.name;
-    WriteModelFile(doc, doc, target.Writer, folder, c.name);
-    const ModelReader reader = ReaderForOpen(c.name, !doc.FramePlane.empty());
+    WriteModelFile(doc.Model, doc.Session, target.Writer, folder, c.name);
+    const ModelReader reader = ReaderForOpen(c.name, !doc.Model.FramePlane.empty());
     ASSERT_NE(reader, ModelReader::None) << c.name;
     try {
-      const LoadedModel back = ReadModelFile(doc, reader, folder, c.name);
+      const LoadedModel back = ReadModelFile(doc.Model, reader, folder, c.name);
       EXPECT_EQ(back.Model.Nodes.Count, 4) << c.name;
       EXPECT_EQ(back.Model.Elems.Count, 3) << c.name;
       EXPECT_EQ(back.Model.Elems.Rec[3].Material, 30) << c.name;
@@ -57,36 +57,36 @@ TEST(ModelFiles, EveryTypeTheSaveDialogOffersOpensAgain) {
 TEST(ModelFiles, RecentListCarriesTheDialogsOptionsOfTheSettings) {
   testsupport::TempFolder dir("model_files_recent");
   FrameDoc doc;
-  doc.Paths.WorkDir = dir.Path().string();
-  doc.Build.ProgramPrefix = "ZENK3D12_";
-  EXPECT_EQ(RecentListPath(doc), doc.Paths.WorkDir + "/ZENK3D12_RECENT.MNU");
+  doc.Session.Paths.WorkDir = dir.Path().string();
+  doc.Session.Build.ProgramPrefix = "ZENK3D12_";
+  EXPECT_EQ(RecentListPath(doc.Session), doc.Session.Paths.WorkDir + "/ZENK3D12_RECENT.MNU");
   std::ofstream(dir.Path() / "m.ZS12") << "data";
-  doc.Settings.RecentDlgHide = 1;
-  doc.Settings.RecentSort = 0;
-  std::string folder = doc.Paths.WorkDir;
-  AddRecentFile(doc, folder, "m.ZS12");
-  ASSERT_TRUE(std::filesystem::exists(RecentListPath(doc)));
+  doc.Session.Settings.RecentDlgHide = 1;
+  doc.Session.Settings.RecentSort = 0;
+  std::string folder = doc.Session.Paths.WorkDir;
+  AddRecentFile(doc.Session, folder, "m.ZS12");
+  ASSERT_TRUE(std::filesystem::exists(RecentListPath(doc.Session)));
 
   FrameDoc fresh;
-  fresh.Paths = doc.Paths;
-  fresh.Build.ProgramPrefix = doc.Build.ProgramPrefix;
-  fresh.Settings.RecentSort = 1;
-  ReadRecentFile(fresh);
-  EXPECT_EQ(fresh.Recent.RecentFiles, std::vector<std::string>{folder + "/m.ZS12"});
-  EXPECT_EQ(fresh.Settings.RecentDlgHide, 1);
-  EXPECT_EQ(fresh.Settings.RecentSort, 0);
+  fresh.Session.Paths = doc.Session.Paths;
+  fresh.Session.Build.ProgramPrefix = doc.Session.Build.ProgramPrefix;
+  fresh.Session.Settings.RecentSort = 1;
+  ReadRecentFile(fresh.Session);
+  EXPECT_EQ(fresh.Session.Recent.RecentFiles, std::vector<std::string>{folder + "/m.ZS12"});
+  EXPECT_EQ(fresh.Session.Settings.RecentDlgHide, 1);
+  EXPECT_EQ(fresh.Session.Settings.RecentSort, 0);
 }
 
 TEST(ModelFiles, CommentLinesKeepTheirQuotes) {
   testsupport::TempFolder dir("model_files_comment");
   FrameDoc doc;
   writer_sample::Fill(doc);
-  doc.Model.Comment = "\"引用\" で始まる行\r\n終わりが\"\r\n\"\"";
+  doc.Model.Model.Comment = "\"引用\" で始まる行\r\n終わりが\"\r\n\"\"";
   for (const char* name : {"c.ZS12", "c.Z9S"}) {
     const SaveTarget target = SaveTargetFor(name, false);
-    WriteModelFile(doc, doc, target.Writer, dir.Path().string(), name);
-    const LoadedModel back = ReadModelFile(doc, ReaderForOpen(name, false), dir.Path().string(), name);
-    EXPECT_EQ(back.Model.Comment, doc.Model.Comment) << name;
+    WriteModelFile(doc.Model, doc.Session, target.Writer, dir.Path().string(), name);
+    const LoadedModel back = ReadModelFile(doc.Model, ReaderForOpen(name, false), dir.Path().string(), name);
+    EXPECT_EQ(back.Model.Comment, doc.Model.Model.Comment) << name;
   }
 }
 
@@ -101,29 +101,29 @@ TEST(ModelFiles, AReadModelCarriesNoResultsOfTheModelItReplaces) {
   writer_sample::Fill(saved);
   for (const char* name : {"r.ZS12", "r.Z9S"}) {
     SCOPED_TRACE(name);
-    WriteModelFile(saved, saved, SaveTargetFor(name, false).Writer, folder, name);
+    WriteModelFile(saved.Model, saved.Session, SaveTargetFor(name, false).Writer, folder, name);
     FrameDoc doc;
     writer_sample::Fill(doc);
-    doc.Analysis.anNodeCount = 7;
-    doc.Results.Redim(7, 3);
-    doc.Results.Writable(1).Node[2].Dabs = 4.5;
-    doc.Juusin.Valid = 1;
-    doc.Batch.Flag = 1;
-    doc.Batch.Texts[1][0] = "1";
-    doc.MemberLengths = {0, 6000};
-    doc.StructureMass = 1250;
+    doc.Model.Analysis.anNodeCount = 7;
+    doc.Model.Results.Redim(7, 3);
+    doc.Model.Results.Writable(1).Node[2].Dabs = 4.5;
+    doc.Model.Juusin.Valid = 1;
+    doc.Model.Batch.Flag = 1;
+    doc.Model.Batch.Texts[1][0] = "1";
+    doc.Model.MemberLengths = {0, 6000};
+    doc.Model.StructureMass = 1250;
     if (ReaderForOpen(name, false) == ModelReader::Old) {
-      ReadDataFileOld(doc, folder, name);
+      ReadDataFileOld(doc.Model, folder, name);
     } else {
-      ReadDataFile(doc, folder, name);
+      ReadDataFile(doc.Model, folder, name);
     }
-    EXPECT_EQ(doc.Model.Nodes.Count, 4);
-    EXPECT_TRUE(doc.Analysis == AnalysisModel{});
-    EXPECT_TRUE(doc.Results == ResultTables{});
-    EXPECT_TRUE(doc.Juusin == JuusinResult{});
-    EXPECT_TRUE(doc.Batch == BatchLog{});
-    EXPECT_TRUE(doc.MemberLengths.empty());
-    EXPECT_EQ(doc.StructureMass, 0);
+    EXPECT_EQ(doc.Model.Model.Nodes.Count, 4);
+    EXPECT_TRUE(doc.Model.Analysis == AnalysisModel{});
+    EXPECT_TRUE(doc.Model.Results == ResultTables{});
+    EXPECT_TRUE(doc.Model.Juusin == JuusinResult{});
+    EXPECT_TRUE(doc.Model.Batch == BatchLog{});
+    EXPECT_TRUE(doc.Model.MemberLengths.empty());
+    EXPECT_EQ(doc.Model.StructureMass, 0);
   }
 }
 
@@ -131,10 +131,10 @@ TEST(ModelFiles, NothingIsReportedSavedWhileACalculationRuns) {
   testsupport::TempFolder dir("model_files_batch");
   FrameDoc doc;
   writer_sample::Fill(doc);
-  doc.BatchState = -1;
-  EXPECT_THROW(WriteModelFile(doc, doc, ModelWriter::Current, dir.Path().string(), "b.ZS12"), std::exception);
+  doc.Session.BatchState = -1;
+  EXPECT_THROW(WriteModelFile(doc.Model, doc.Session, ModelWriter::Current, dir.Path().string(), "b.ZS12"), std::exception);
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "b.ZS12"));
-  WriteDataFile(doc, doc, dir.Path().string(), "b.ZS12");  // history copies and snapshots: nothing, quietly
+  WriteDataFile(doc.Model, doc.Session, dir.Path().string(), "b.ZS12");  // history copies and snapshots: nothing, quietly
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "b.ZS12"));
 }
 

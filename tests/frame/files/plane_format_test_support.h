@@ -24,15 +24,15 @@ using PlaneReader = void (*)(LineSource&, const std::string&, LoadedModel&);
 // and a title, comment and calculation settings left by the last run.
 inline std::unique_ptr<FrameDoc> MakeDoc() {
   auto doc = std::make_unique<FrameDoc>();
-  ClcSettings& c = doc->ClcSet;
+  ClcSettings& c = doc->Model.ClcSet;
   c.StrengthRatios = {1.0, 1.0, 1.0, 0.78, 0.67};
   c.SelfWeightFactors = {"0", "0", "-1"};
   c.InclinedLengthOption = 1;
   c.ComboSeido = 1;
   c.SeidoName = "低";
   c.TxtBunkatu = 4;
-  doc->Model.Title = "前回の題名";
-  doc->Model.Comment = "前回のコメント";
+  doc->Model.Model.Title = "前回の題名";
+  doc->Model.Model.Comment = "前回のコメント";
   return doc;
 }
 
@@ -46,14 +46,14 @@ inline std::vector<std::string> PlaneFixtureLines(const std::string& name) {
 
 inline LoadedModel ReadLines(const FrameDoc& doc, PlaneReader read, const std::string& fileName,
                              std::vector<std::string> lines) {
-  LoadedModel out = StartRead(doc);
+  LoadedModel out = StartRead(doc.Model);
   LineSource src(fileName, std::move(lines));
   read(src, fileName, out);
   return out;
 }
 
 inline LoadedModel ReadFixture(const FrameDoc& doc, PlaneReader read, const std::string& name) {
-  LoadedModel out = StartRead(doc);
+  LoadedModel out = StartRead(doc.Model);
   LineSource src = LineSource::Open(PlaneFixturePath(name));
   read(src, name, out);
   return out;

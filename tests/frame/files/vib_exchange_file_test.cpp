@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> Written(const FrameDoc& doc, const std::string& caption, int mode = 1) {
   basic::SeqWriter out;
-  WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, caption, mode, out);
+  WriteVibTmpText(doc.Model, doc.Session.Settings.SectionUnitLabels, doc.Session.Outlines, caption, mode, out);
   return out.Lines();
 }
 
@@ -76,7 +76,7 @@ TEST(VibExchangeFile, EffectiveDensityAndKgMasses) {
 TEST(VibExchangeFile, StructureFormCarriesTheCurrentWorkingLoads) {
   FrameDoc doc;
   writer_sample::Fill(doc);
-  LoadWork& w = doc.Model.PLoadWork;
+  LoadWork& w = doc.Model.Model.PLoadWork;
   w.Loads.PointLoad[1] = {1, 2, 3};
   w.Loads.MomentLoad[1] = {4, 5, 6};
   w.Loads.DistLoad[3] = {0, -1.5, 0};
@@ -84,8 +84,8 @@ TEST(VibExchangeFile, StructureFormCarriesTheCurrentWorkingLoads) {
   w.Loads.TrapCount = 1;
   w.Loads.TrapNodes[1] = {2, 3};
   w.Loads.TrapValues[1] = {1, 2, 3, 4, 5, 6};
-  doc.ClcSet.SelfWeightFactors = {"0", "0", "-1.0"};
-  doc.Outlines.Material[2].SectionDxfName = "角形鋼管.dxf";
+  doc.Model.ClcSet.SelfWeightFactors = {"0", "0", "-1.0"};
+  doc.Session.Outlines.Material[2].SectionDxfName = "角形鋼管.dxf";
 
   const std::vector<std::string> lines = Written(doc, "Zenk3D12 - [門型.ZS12]");
   EXPECT_EQ(lines[0], "VORMINDゼンク構造解析－立体");
@@ -134,7 +134,7 @@ TEST(VibExchangeFile, StructureFormCarriesTheCurrentWorkingLoads) {
 
 TEST(VibExchangeFile, EmptyModelKeepsEveryCaption) {
   FrameDoc doc;
-  doc.Settings.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
+  doc.Session.Settings.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
   const std::vector<std::string> lines = Written(doc, "Zenk3D12");
   EXPECT_EQ(lines[1], "NO_NAME");
   for (const char* tag : {"SPR_DATA", "ROTSPR_DATA", "KYOUSEI_DATA", "SETUGOU_DATA", "LOAD_TD_DATA"}) {

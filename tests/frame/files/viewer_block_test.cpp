@@ -46,11 +46,11 @@ const platform::MsgShown* Notice(const LoadedModel& m, const std::string& title)
 class ViewerBlockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    doc_.Model.Joints.Count = kJoints;
-    doc_.Model.Joints.Rec[1].FirstLinkElem = 2;
-    doc_.Model.Joints.Rec[2].FirstLinkElem = 0;
+    doc_.Model.Model.Joints.Count = kJoints;
+    doc_.Model.Model.Joints.Rec[1].FirstLinkElem = 2;
+    doc_.Model.Model.Joints.Rec[2].FirstLinkElem = 0;
 
-    AnalysisModel& an = doc_.Analysis;
+    AnalysisModel& an = doc_.Model.Analysis;
     an.Resize(kN, kM);
     an.anNodeCount = 2;
     an.anNodeTotal = kN;
@@ -75,10 +75,10 @@ class ViewerBlockTest : public ::testing::Test {
       an.anElemSource[j] = j == 1 ? 1 : 0;
     }
 
-    doc_.Results.Redim(kN, kM);
+    doc_.Model.Results.Redim(kN, kM);
     for (int k : {1, 3}) {
-      doc_.Model.Patterns.Rec[k].Solved = 1;
-      PatternResults& p = doc_.Results.Writable(k);
+      doc_.Model.Model.Patterns.Rec[k].Solved = 1;
+      PatternResults& p = doc_.Model.Results.Writable(k);
       for (int n = 1; n <= kN; ++n) {
         NodeResult& r = p.Node[n];
         r = {V(k + n * 0.1), -1.0 * n, 2.0 * n, 3.0 * n, V(1e-5 * n), V(2e-5 * n), V(3e-5 * n / 7), {}};
@@ -91,31 +91,31 @@ class ViewerBlockTest : public ::testing::Test {
       }
     }
 
-    doc_.Juusin = {1, 0, 12.5, -3.25, 4000.125};
-    doc_.Batch.Flag = 1;
+    doc_.Model.Juusin = {1, 0, 12.5, -3.25, 4000.125};
+    doc_.Model.Batch.Flag = 1;
     for (int k = 1; k <= kMaxLoadPatterns; ++k) {
-      for (int c = 0; c < 8; ++c) doc_.Batch.Texts[k][c] = "ケース" + std::to_string(k) + "－" + std::to_string(c);
+      for (int c = 0; c < 8; ++c) doc_.Model.Batch.Texts[k][c] = "ケース" + std::to_string(k) + "－" + std::to_string(c);
     }
-    doc_.Batch.Texts[2][3] = "ｸﾛｰﾝ　半角";
-    doc_.Batch.Texts[2][4] = "";
-    doc_.ClcSet.ChkSendanVesnor = 1;
-    doc_.ClcSet.SeidoName = "高";
-    doc_.ClcSet.TxtBunkatu = 8;
+    doc_.Model.Batch.Texts[2][3] = "ｸﾛｰﾝ　半角";
+    doc_.Model.Batch.Texts[2][4] = "";
+    doc_.Model.ClcSet.ChkSendanVesnor = 1;
+    doc_.Model.ClcSet.SeidoName = "高";
+    doc_.Model.ClcSet.TxtBunkatu = 8;
   }
 
   std::vector<std::string> Written() const {
     basic::SeqWriter out;
-    WriteViewerData(doc_, out);
+    WriteViewerData(doc_.Model, out);
     return out.Lines();
   }
 
   // A LoadedModel as the model sections before the block leave it.
   LoadedModel Before() const {
     LoadedModel m;
-    m.Model.Joints.Count = doc_.Model.Joints.Count;
-    m.Model.Elems = doc_.Model.Elems;
-    m.Model.Materials = doc_.Model.Materials;
-    m.Clc = doc_.ClcSet;
+    m.Model.Joints.Count = doc_.Model.Model.Joints.Count;
+    m.Model.Elems = doc_.Model.Model.Elems;
+    m.Model.Materials = doc_.Model.Model.Materials;
+    m.Clc = doc_.Model.ClcSet;
     return m;
   }
 
@@ -141,7 +141,7 @@ TEST_F(ViewerBlockTest, WriteThenReadGivesBackEveryValueThroughTheFile) {
   const fs::path file = fs::temp_directory_path() / ("zenk_viewer_" + std::to_string(getpid()) + ".ZV12");
   basic::SeqWriter out;
   out.PrintLine("\"NODE_DATA\"");  // a model section before the block
-  WriteViewerData(doc_, out);
+  WriteViewerData(doc_.Model, out);
   out.SaveAs(file.string());
   LineSource in = LineSource::Open(file.string());
   LoadedModel m = Before();
@@ -149,17 +149,17 @@ TEST_F(ViewerBlockTest, WriteThenReadGivesBackEveryValueThroughTheFile) {
   fs::remove(file);
 
   ASSERT_TRUE(m.Viewer);
-  EXPECT_EQ(m.Viewer->Analysis, doc_.Analysis);
+  EXPECT_EQ(m.Viewer->Analysis, doc_.Model.Analysis);
   // The block keeps no axial sign: read results carry the model's units
   // and leave the sign to the current option.
-  ResultTables expected = doc_.Results;
+  ResultTables expected = doc_.Model.Results;
   for (int k = 1; k <= kMaxLoadPatterns; ++k) {
     if (expected.Holds(k)) expected.Writable(k).Basis = ResultBasis{m.Model.Units, 0};
   }
   EXPECT_EQ(m.Viewer->Results, expected);
-  EXPECT_EQ(m.Viewer->Juusin, doc_.Juusin);
-  EXPECT_EQ(m.Viewer->Batch, doc_.Batch);  // "－", half-width katakana and the ideographic space included
-  for (int k = 1; k <= kMaxLoadPatterns; ++k) EXPECT_EQ(m.Model.Patterns.Rec[k].Solved, doc_.Model.Patterns.Rec[k].Solved);
+  EXPECT_EQ(m.Viewer->Juusin, doc_.Model.Juusin);
+  EXPECT_EQ(m.Viewer->Batch, doc_.Model.Batch);  // "－", half-width katakana and the ideographic space included
+  for (int k = 1; k <= kMaxLoadPatterns; ++k) EXPECT_EQ(m.Model.Patterns.Rec[k].Solved, doc_.Model.Model.Patterns.Rec[k].Solved);
   EXPECT_EQ(m.Model.Joints.Rec[1].FirstLinkElem, 2);
   EXPECT_EQ(m.Clc.ChkSendanVesnor, 1);
   EXPECT_EQ(m.Clc.SeidoName, "高");
@@ -177,7 +177,7 @@ TEST_F(ViewerBlockTest, LayoutPutsNodeResultsAtTheSolverPositionAndUnsolvedPatte
   EXPECT_EQ(lines[3], "3 ");
   EXPECT_EQ(lines[kModelLines], "1 ");  // pattern 1 solved
   // The first node's values are those stored at its old-to-new entry (2).
-  EXPECT_EQ(lines[kModelLines + 1], basic::PlainNumberText(doc_.Results.NodeAt(1, 2).Dabs) + " ");
+  EXPECT_EQ(lines[kModelLines + 1], basic::PlainNumberText(doc_.Model.Results.NodeAt(1, 2).Dabs) + " ");
   EXPECT_EQ(lines[kModelLines + 1 + solved], "0 ");  // pattern 2: its flag only
   EXPECT_EQ(lines[kModelLines + 2 + solved], "1 ");  // pattern 3
   EXPECT_EQ(lines[kModelLines + 3 + 2 * solved], "0 ");  // pattern 4
@@ -186,8 +186,8 @@ TEST_F(ViewerBlockTest, LayoutPutsNodeResultsAtTheSolverPositionAndUnsolvedPatte
 }
 
 TEST_F(ViewerBlockTest, EmptyLogAndNoJointsWriteOnlyTheFlag) {
-  doc_.Batch = BatchLog{};
-  doc_.Model.Joints.Count = 0;
+  doc_.Model.Batch = BatchLog{};
+  doc_.Model.Model.Joints.Count = 0;
   const std::vector<std::string> lines = Written();
   EXPECT_EQ(lines.size(), kModelLines + 50 + 2 * (13 * kN + 67 * kM) + 5 + 1 + 5);
   LoadedModel before = Before();
@@ -196,17 +196,17 @@ TEST_F(ViewerBlockTest, EmptyLogAndNoJointsWriteOnlyTheFlag) {
 }
 
 TEST_F(ViewerBlockTest, TextsThatALineCannotHoldAreReplaced) {
-  doc_.Batch.Texts[1][0] = "a,b \"q\"\r\nz";
-  doc_.ClcSet.SeidoName = "任,意";
+  doc_.Model.Batch.Texts[1][0] = "a,b \"q\"\r\nz";
+  doc_.Model.ClcSet.SeidoName = "任,意";
   const LoadedModel m = Read(Written(), Before());
   EXPECT_EQ(m.Viewer->Batch.Texts[1][0], "a，b ”q”  z");
-  EXPECT_EQ(m.Viewer->Batch.Texts[1][1], doc_.Batch.Texts[1][1]);  // still in step
+  EXPECT_EQ(m.Viewer->Batch.Texts[1][1], doc_.Model.Batch.Texts[1][1]);  // still in step
   EXPECT_EQ(m.Clc.SeidoName, "任，意");
 }
 
 TEST_F(ViewerBlockTest, DivisionsZeroBecomeFourStandard) {
-  doc_.ClcSet.TxtBunkatu = 0;
-  doc_.ClcSet.SeidoName = "任意";
+  doc_.Model.ClcSet.TxtBunkatu = 0;
+  doc_.Model.ClcSet.SeidoName = "任意";
   LoadedModel before = Before();
   before.Clc.SeidoName = "最低";
   const LoadedModel m = Read(Written(), before);
@@ -219,7 +219,7 @@ TEST_F(ViewerBlockTest, DivisionsZeroBecomeFourStandard) {
 }
 
 TEST_F(ViewerBlockTest, OlderBlockInfersTheShearOptionFromTheFirstShearStress) {
-  doc_.Model.Materials.Rec[5].A = 10;
+  doc_.Model.Model.Materials.Rec[5].A = 10;
   struct Case {
     double stressY, forceY, stressZ, forceZ;
     std::int16_t expected;
@@ -235,7 +235,7 @@ TEST_F(ViewerBlockTest, OlderBlockInfersTheShearOptionFromTheFirstShearStress) {
     SCOPED_TRACE(c.forceY + c.forceZ);
     for (int k : {1, 3}) {
       for (int end = 1; end <= 2; ++end) {
-        ElemEndResult& e = doc_.Results.Writable(k).Elem[1][end];
+        ElemEndResult& e = doc_.Model.Results.Writable(k).Elem[1][end];
         e.Stress[2] = c.stressY;
         e.EndForce[2] = c.forceY;
         e.Stress[3] = c.stressZ;
@@ -258,28 +258,28 @@ TEST_F(ViewerBlockTest, OlderBlockInfersTheShearOptionFromTheFirstShearStress) {
 
 TEST_F(ViewerBlockTest, OlderBlockInfersDivisionsFromTheAnalysisElements) {
   // 10 plain members and one truss; the analysis cut the plain ones.
-  doc_.Model.Materials.Rec[1].TrussKind = 0;
-  doc_.Model.Materials.Rec[2].TrussKind = 1;
-  doc_.Model.Elems.Count = 11;
-  for (int e = 1; e <= 11; ++e) doc_.Model.Elems.Rec[e].Material = e == 11 ? 2 : 1;
-  doc_.Model.Patterns.Rec[1].Solved = 0;
-  doc_.Model.Patterns.Rec[3].Solved = 0;
-  doc_.Results.Redim(kN, 0);
-  doc_.ClcSet.ChkSendanVesnor = 0;
+  doc_.Model.Model.Materials.Rec[1].TrussKind = 0;
+  doc_.Model.Model.Materials.Rec[2].TrussKind = 1;
+  doc_.Model.Model.Elems.Count = 11;
+  for (int e = 1; e <= 11; ++e) doc_.Model.Model.Elems.Rec[e].Material = e == 11 ? 2 : 1;
+  doc_.Model.Model.Patterns.Rec[1].Solved = 0;
+  doc_.Model.Model.Patterns.Rec[3].Solved = 0;
+  doc_.Model.Results.Redim(kN, 0);
+  doc_.Model.ClcSet.ChkSendanVesnor = 0;
   struct Case {
     int plainElements;
     int divisions;
     const char* name;
   };
   for (const Case& c : {Case{40, 4, "標準"}, Case{30, 3, "任意"}, Case{10, 1, "最低"}, Case{80, 8, "高"}}) {
-    AnalysisModel& an = doc_.Analysis;
+    AnalysisModel& an = doc_.Model.Analysis;
     const int m = c.plainElements + 1;
     an.Resize(kN, m);
     for (int i = 1; i <= kN; ++i) an.anRenumNew[i] = i;
     an.anElemCount = m;
     an.anElemTotal = m;
     for (int j = 1; j <= m; ++j) an.anElemSection[j] = j == m ? 2 : 1;
-    doc_.Results.Redim(kN, m);
+    doc_.Model.Results.Redim(kN, m);
     LoadedModel before = Before();
     before.Clc.SeidoName = c.name;
     const LoadedModel m2 = Read(OlderBlock(), before);

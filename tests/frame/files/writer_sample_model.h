@@ -17,10 +17,10 @@
 namespace writer_sample {
 
 inline void Fill(frame::FrameDoc& doc) {
-  frame::ModelTables& m = doc.Model;
+  frame::ModelTables& m = doc.Model.Model;
   m.Units = {3, 3, 2, 0};  // cm:rad, kN, m
   m.MassInNewton = 1;
-  doc.Settings.SectionUnitLabels = {"(cm2)", "(cm4)", "(cm3)", "(cm)"};
+  doc.Session.Settings.SectionUnitLabels = {"(cm2)", "(cm4)", "(cm3)", "(cm)"};
 
   m.Nodes.Count = 4;
   m.Nodes.Rec[1] = {0, 0, 0, "柱脚", 0, ""};
@@ -108,9 +108,9 @@ inline void Fill(frame::FrameDoc& doc) {
 
   m.DimLines.Lines.Count = 1;
   m.DimLines.Lines.Rec[1] = {{0, 0, 0, 6, 0, 0, 0, 0, -1, 6, 0, -1}, 6, 1, 6};
-  doc.Ryoiki.Kijun = {0, 0, 0};
-  doc.Ryoiki.Len = {10, 10, 5};
-  doc.Ryoiki.SnapPit = 0.5;
+  doc.Model.Ryoiki.Kijun = {0, 0, 0};
+  doc.Model.Ryoiki.Len = {10, 10, 5};
+  doc.Model.Ryoiki.SnapPit = 0.5;
 
   m.Title = "門型フレーム　試算";
   m.Comment = "１行目\r\n\r\n３行目 \"引用\",カンマ";

@@ -51,7 +51,7 @@ TEST(DxfLayerRows, TextsOutsideTheFieldsGiveWay) {
 class DxfLayerRowsEditing : public ::testing::Test {
  protected:
   DxfLayerRowsEditing() {
-    doc_->Model.Materials.Rec[12].Name = "既存12";
+    doc_->Model.Model.Materials.Rec[12].Name = "既存12";
     layers_.Refill(grid_);
   }
   void Open(int row) {
@@ -61,9 +61,9 @@ class DxfLayerRowsEditing : public ::testing::Test {
 
   std::unique_ptr<FrameDoc> doc_ = std::make_unique<FrameDoc>();
   Rows rows_{{"A", "", "", "A"}, {"B", "", "", "B"}, {"C", "5", "", "C"}};
-  DxfLayerRows layers_{rows_, doc_->Model.Materials};
+  DxfLayerRows layers_{rows_, doc_->Model.Model.Materials};
   platform::FlexGridModel grid_{"GridDxfLay"};
-  InCellEditor editor_{layers_, grid_, *doc_, *doc_};
+  InCellEditor editor_{layers_, grid_, doc_->Model, doc_->Session};
 };
 
 TEST_F(DxfLayerRowsEditing, AMaterialNumberBringsAnAngleAndItsMaterialsName) {
@@ -91,8 +91,8 @@ TEST_F(DxfLayerRowsEditing, AMaterialNumberBringsAnAngleAndItsMaterialsName) {
   EXPECT_EQ(grid_.TextMatrix(2, 1), "7");
   EXPECT_EQ(grid_.TextMatrix(2, 2), "0");
   EXPECT_EQ(grid_.TextMatrix(2, 3), "梁");
-  EXPECT_FALSE(doc_->DataChanged);
-  EXPECT_EQ(doc_->Undo.UndoPos, 0);
+  EXPECT_FALSE(doc_->Session.DataChanged);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 0);
 }
 
 TEST_F(DxfLayerRowsEditing, ALayerWithAMaterialOpensWithAnAngle) {

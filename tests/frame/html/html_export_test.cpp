@@ -49,7 +49,7 @@ class HtmlExport : public ::testing::Test {
   void SetUp() override {
     doc_ = test::ReportDoc(work_.Path().string());
     test::FillSmallModelResults(*doc_);
-    doc_->Model.Comment = "c1\r\nc2";
+    doc_->Model.Model.Comment = "c1\r\nc2";
     templates_.Parts = Parts();
   }
 
@@ -58,13 +58,13 @@ class HtmlExport : public ::testing::Test {
     templates_.Overall = templateLines;
     HtmlExportInputs in;
     in.Window = test::InputsFor(pages);
-    in.ResultShown = doc_->ResultShown;
+    in.ResultShown = doc_->Session.ResultShown;
     in.ImageName = "frame.bmp";
-    return BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in);
+    return BuildHtmlPage(doc_->Model, doc_->Session, doc_->View, templates_, in);
   }
   Lines Expand(const std::string& marker) { return Expand(Lines{marker}); }
 
-  std::string Heading(int k) const { return ReadDataFileTemplate(doc_->OutTemplate).Headings.at(k); }
+  std::string Heading(int k) const { return ReadDataFileTemplate(doc_->Session.OutTemplate).Headings.at(k); }
 
   // A table of rows of cells, as the fragments above write it.
   static Lines Table(const std::vector<Lines>& rows) {
@@ -91,7 +91,7 @@ class HtmlExport : public ::testing::Test {
 TEST_F(HtmlExport, PlainMarkers) {
   EXPECT_EQ(Expand(Lines{"ファイル名＋日付", "計算タイトル", "画像ファイル名"}),
             (Lines{"[portal(長期)]-2026/5/7", "T", "<IMG SRC=\"frame.bmp\">"}));
-  doc_->Model.Title.clear();
+  doc_->Model.Model.Title.clear();
   EXPECT_EQ(Expand("計算タイトル"), Lines{});
 }
 
@@ -109,9 +109,9 @@ TEST_F(HtmlExport, GeneralDataRemarksAndComment) {
 }
 
 TEST_F(HtmlExport, ModelTables) {
-  doc_->Model.Springs.Count = 1;
-  doc_->Model.Springs.EntryNode[1] = 3;
-  doc_->Model.Springs.K[3] = {100, 0, 0.5};
+  doc_->Model.Model.Springs.Count = 1;
+  doc_->Model.Model.Springs.EntryNode[1] = 3;
+  doc_->Model.Model.Springs.K[3] = {100, 0, 0.5};
   struct Case {
     const char* marker;
     Lines page;
@@ -180,7 +180,7 @@ TEST_F(HtmlExport, LoadTables) {
                                 "分布荷重Z(N/mm)"},
                                {"2", "2", "3", "1", " 0", " 0", "-1.5"}});
   EXPECT_EQ(Expand("TABLE_分布荷重データ"), members);
-  PatternLoads& loads = doc_->Model.PLoadWork.Loads;
+  PatternLoads& loads = doc_->Model.Model.PLoadWork.Loads;
   loads.TrapCount = 2;
   loads.TrapNodes[1] = {1, 2};
   loads.TrapValues[1] = {0, 0, -1, 0, 0, -2};
@@ -226,7 +226,7 @@ TEST_F(HtmlExport, DisplacementTablesWithMarksAndFilter) {
 }
 
 TEST_F(HtmlExport, ReactionsByColumnMaximaAndFreeNodesThatCarryOne) {
-  Put(doc_->Grids.GridNode, 2, 8, {" 0", " 0", " 0", " 1", " 0", " 0", " 0"});
+  Put(doc_->View.Grids.GridNode, 2, 8, {" 0", " 0", " 0", " 1", " 0", " 0", " 0"});
   SetOption(*doc_, 51, 1, 50);
   test::SetTemplateCell(*doc_, 51, 7, "R");
   SetOption(*doc_, 44, 1);
@@ -241,10 +241,10 @@ TEST_F(HtmlExport, ReactionsByColumnMaximaAndFreeNodesThatCarryOne) {
 }
 
 TEST_F(HtmlExport, NamesWithMarkupShowAsText) {
-  doc_->Model.Title = "<script>alert(1)</script>";
-  doc_->Model.Materials.Rec[1].Name = "柱 & \"梁\"";
-  doc_->Model.Nodes.Rec[2].Flag = "<b>";
-  doc_->Model.Comment = "<i>x</i>\r\ny";
+  doc_->Model.Model.Title = "<script>alert(1)</script>";
+  doc_->Model.Model.Materials.Rec[1].Name = "柱 & \"梁\"";
+  doc_->Model.Model.Nodes.Rec[2].Flag = "<b>";
+  doc_->Model.Model.Comment = "<i>x</i>\r\ny";
   const Lines page = Expand(Lines{"計算タイトル", "TABLE_節点データ", "TABLE_材料データ", "TABLE_コメント"});
   EXPECT_EQ(page.front(), "&lt;script&gt;alert(1)&lt;/script&gt;");
   auto has = [&](const std::string& line) { return std::find(page.begin(), page.end(), line) != page.end(); };
@@ -255,9 +255,9 @@ TEST_F(HtmlExport, NamesWithMarkupShowAsText) {
 }
 
 TEST_F(HtmlExport, TheGridLinePageTakesTheModelMarkersWithoutOutput) {
-  FlexGridModel& g = doc_->Grids.GridNode2;
-  g = doc_->Grids.GridNode;
-  doc_->ResultPages.ToriPlaneName = "XZ面";
+  FlexGridModel& g = doc_->View.Grids.GridNode2;
+  g = doc_->View.Grids.GridNode;
+  doc_->View.ResultPages.ToriPlaneName = "XZ面";
   const Lines page = Expand(Lines{"TABLE_基本データ", "TABLE_節点データ", "TABLE_材料データ", "TABLE_最大総変位データ",
                                   "TABLE_最大曲げ・せん断データ"},
                             {1, 0, 2, 1});
@@ -270,7 +270,7 @@ class HtmlMemberTables : public HtmlExport {
  protected:
   void SetUp() override {
     HtmlExport::SetUp();
-    FlexGridModel& g = doc_->Grids.GridForce;
+    FlexGridModel& g = doc_->View.Grids.GridForce;
     g.SetRows(5);
     g.SetCols(39);
     for (int c = 3; c <= 38; ++c) g.SetTextMatrix(0, c, "h" + std::to_string(c));
@@ -294,7 +294,7 @@ class HtmlMemberTables : public HtmlExport {
       g.SetTextMatrix(r, 19, axial[r]);
     }
     g.SetTextMatrix(3, 37, " 30");  // the largest combined shear stress
-    ResultMaxima& m = doc_->ResultPages.Maxima;
+    ResultMaxima& m = doc_->View.ResultPages.Maxima;
     m.stressMax = {};
     m.stressMax[2] = 100;  // σyB
     m.stressMax[3] = 100;  // σzB
@@ -303,7 +303,7 @@ class HtmlMemberTables : public HtmlExport {
     // positive extreme, the most tensile the negative one.
     m.stressMax[7] = 40;
     m.stressMax[6] = -80;
-    doc_->Settings.OptionSet.ChkForceXSet[0] = 0;
+    doc_->Session.Settings.OptionSet.ChkForceXSet[0] = 0;
   }
   static Lines Cells(std::initializer_list<std::string> lead, std::initializer_list<std::string> rest) {
     Lines out(lead);
@@ -334,13 +334,13 @@ TEST_F(HtmlMemberTables, BendingWithMarksAndWithoutSafetyFactors) {
                          {"1", "1", "1", " 1", " 100M", " 1", " 1"},
                          {"2", "2", "1", " 1", "-95L", " 1", " 1"}})}));
   // The per-material page writes every row and column plainly.
-  doc_->Grids.GridForce3 = doc_->Grids.GridForce;
-  doc_->ResultPages.Sel.selZaiNo = 1;
+  doc_->View.Grids.GridForce3 = doc_->View.Grids.GridForce;
+  doc_->View.ResultPages.Sel.selZaiNo = 1;
   templates_.MaterialWise = {"TABLE_曲げモーメント・曲げ応力データ"};
   HtmlExportInputs in;
   in.Window = test::InputsFor({1, 0, 3, 0});
   in.ResultShown = true;
-  const Lines material = BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in);
+  const Lines material = BuildHtmlPage(doc_->Model, doc_->Session, doc_->View, templates_, in);
   EXPECT_EQ(std::count(material.begin(), material.end(), "<R>"), 5);
   EXPECT_EQ(std::count(material.begin(), material.end(), "<C>h5</C>"), 1);
   EXPECT_EQ(std::count(material.begin(), material.end(), "<C> 100</C>"), 1);
@@ -373,19 +373,19 @@ TEST_F(HtmlMemberTables, AxialStressesAgainstTheirOwnSide) {
 TEST_F(HtmlMemberTables, CombinedMarksStandInParenthesesAndEquivalentTablesFollowTheSwitch) {
   SetOption(*doc_, 44, 1);
   test::SetTemplateCell(*doc_, 44, 4, "M");
-  doc_->ClcSet.ChkCompStress = 0;
+  doc_->Model.ClcSet.ChkCompStress = 0;
   const Lines combined = Expand("TABLE_合成応力");
   EXPECT_NE(std::find(combined.begin(), combined.end(), "<C> 30(M)</C>"), combined.end());
   EXPECT_EQ(combined.front(), Heading(16));
   EXPECT_FALSE(Expand("TABLE_相当曲げモーメント・相当曲げ応力").empty());
-  doc_->ClcSet.ChkCompStress = 1;
+  doc_->Model.ClcSet.ChkCompStress = 1;
   EXPECT_TRUE(Expand("TABLE_相当曲げモーメント・相当曲げ応力").empty());
   EXPECT_TRUE(Expand("TABLE_相当ねじりモーメント・相当ねじり応力").empty());
   EXPECT_FALSE(Expand("TABLE_合成応力").empty());
 }
 
 TEST_F(HtmlMemberTables, TheMaximaOfTheOverallPage) {
-  ResultView& v = doc_->ResultPages;
+  ResultView& v = doc_->View.ResultPages;
   v.MaxResultTitles = {"最大曲げﾓｰﾒﾝﾄ(N･mm)", "最大曲げ応力(N/mm2)", "最大せん断力(N)", "最大せん断応力(N/mm2)"};
   v.LblMaxResult = {" 90", " 180", " 1.3", " 20", " 4", " -"};
   v.LblMaxResultENo = {"1", "1", "2", "2", "1", ""};
@@ -399,28 +399,28 @@ TEST_F(HtmlMemberTables, TheMaximaOfTheOverallPage) {
 }
 
 TEST_F(HtmlExport, TheElementDetailPageCopiesTheDetailGrids) {
-  FlexGridModel& n = doc_->Grids.GridNode2;
+  FlexGridModel& n = doc_->View.Grids.GridNode2;
   n.SetRows(2);
   n.SetCols(11);
   for (int c = 0; c <= 10; ++c) {
     n.SetTextMatrix(0, c, "n" + std::to_string(c));
     n.SetTextMatrix(1, c, std::to_string(c));
   }
-  FlexGridModel& f = doc_->Grids.GridForce2;
+  FlexGridModel& f = doc_->View.Grids.GridForce2;
   f.SetRows(2);
   f.SetCols(34);
   for (int c = 0; c <= 33; ++c) {
     f.SetTextMatrix(0, c, "f" + std::to_string(c));
     f.SetTextMatrix(1, c, std::to_string(c));
   }
-  doc_->ResultPages.LblShosai = {"1", "2", "1", "0"};
-  doc_->ClcSet.ChkCompStress = 1;  // the equivalent sections produce nothing
+  doc_->View.ResultPages.LblShosai = {"1", "2", "1", "0"};
+  doc_->Model.ClcSet.ChkCompStress = 1;  // the equivalent sections produce nothing
   templates_.ElementDetail = {"TABLE_基本データ", "TABLE_座標・変位データ", "TABLE_ねじり・軸力関係データ",
                               "TABLE_相当曲げモーメント・相当曲げ応力", "TABLE_節点データ", "TABLE_コメント"};
   HtmlExportInputs in;
   in.Window = test::InputsFor({1, 0, 2, 0});
   in.ResultShown = true;
-  EXPECT_EQ(BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in),
+  EXPECT_EQ(BuildHtmlPage(doc_->Model, doc_->Session, doc_->View, templates_, in),
             Join({{Heading(18)},
                   Table({{"表示要素番号", "始点節点No", "終点節点No", "材料No", "部材回転角"}, {"1", "1", "2", "1", "0"}}),
                   {Heading(20)},
@@ -432,7 +432,7 @@ TEST_F(HtmlExport, TheElementDetailPageCopiesTheDetailGrids) {
                   Table({{"c1<BR>c2"}})}));
   test::SetTemplateCell(*doc_, 117, 2, "1");  // omit flag 37: the remarks block with the comment
   templates_.ElementDetail = {"TABLE_コメント"};
-  EXPECT_EQ(BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in), Lines{});
+  EXPECT_EQ(BuildHtmlPage(doc_->Model, doc_->Session, doc_->View, templates_, in), Lines{});
 }
 
 TEST_F(HtmlExport, RefusalsBeforeAnyFile) {
@@ -449,22 +449,22 @@ TEST_F(HtmlExport, RefusalsBeforeAnyFile) {
       // A material number outside the material table.
       {{1, 0, 3, 0}, true, "材料別詳細ＨＴＭＬ出力"},
   };
-  for (FlexGridModel* g : {&doc_->Grids.GridNode2, &doc_->Grids.GridShuukei}) g->SetRows(1);
-  doc_->Grids.GridForce3.SetRows(3);
-  doc_->ResultPages.Sel.selZaiNo = kMaxMaterials + 1;
+  for (FlexGridModel* g : {&doc_->View.Grids.GridNode2, &doc_->View.Grids.GridShuukei}) g->SetRows(1);
+  doc_->View.Grids.GridForce3.SetRows(3);
+  doc_->View.ResultPages.Sel.selZaiNo = kMaxMaterials + 1;
   for (const Case& c : cases) {
-    const std::optional<HtmlRefusal> r = HtmlPageRefusal(*doc_, c.pages, c.results);
+    const std::optional<HtmlRefusal> r = HtmlPageRefusal(doc_->View, c.pages, c.results);
     ASSERT_TRUE(r.has_value()) << c.title;
     EXPECT_EQ(r->Title, c.title);
   }
-  EXPECT_FALSE(HtmlPageRefusal(*doc_, {1, 0, 0, 0}, true).has_value());
-  EXPECT_FALSE(HtmlPageRefusal(*doc_, {0, 0, 0, 0}, true).has_value());
-  doc_->ResultPages.Sel.selZaiNo = 1;
-  EXPECT_FALSE(HtmlPageRefusal(*doc_, {1, 0, 3, 0}, true).has_value());
+  EXPECT_FALSE(HtmlPageRefusal(doc_->View, {1, 0, 0, 0}, true).has_value());
+  EXPECT_FALSE(HtmlPageRefusal(doc_->View, {0, 0, 0, 0}, true).has_value());
+  doc_->View.ResultPages.Sel.selZaiNo = 1;
+  EXPECT_FALSE(HtmlPageRefusal(doc_->View, {1, 0, 3, 0}, true).has_value());
 }
 
 TEST_F(HtmlExport, TheMaterialSummaryPageCopiesTheQuantityGrid) {
-  FlexGridModel& g = doc_->Grids.GridShuukei;
+  FlexGridModel& g = doc_->View.Grids.GridShuukei;
   g.SetRows(1);
   g.SetCols(9);
   Put(g, 0, 0, {"材料番号", "材料名称", "記号", "材質", "断面名称", "サイズ", "数量", "長さ(m)", "質量(kg)"});
@@ -475,10 +475,10 @@ TEST_F(HtmlExport, TheMaterialSummaryPageCopiesTheQuantityGrid) {
   in.ResultShown = true;
   const Lines table = Table({{"材料番号", "材料名称", "記号", "材質", "断面名称", "サイズ", "数量", "長さ(m)", "質量(kg)"},
                              {"1", "柱&lt;1&gt;", "", "SS400", "H", "200", "2", "7", "100"}});
-  EXPECT_EQ(BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in),
+  EXPECT_EQ(BuildHtmlPage(doc_->Model, doc_->Session, doc_->View, templates_, in),
             Join({{Heading(28)}, table, Table({{"c1<BR>c2"}}), {"TABLE_基本データ"}}));
-  doc_->Model.Comment.clear();
-  EXPECT_EQ(BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in), Join({{Heading(28)}, table, {"無し", "TABLE_基本データ"}}));
+  doc_->Model.Model.Comment.clear();
+  EXPECT_EQ(BuildHtmlPage(doc_->Model, doc_->Session, doc_->View, templates_, in), Join({{Heading(28)}, table, {"無し", "TABLE_基本データ"}}));
 }
 
 // The template check names the first missing file in the fixed order; the
@@ -519,8 +519,8 @@ TEST_F(HtmlExport, AFailedWriteLeavesNoFile) {
 // The shipped templates expanded over the model, written to disk and read
 // back by Python's HTML parser: every tag closed in order, no script.
 TEST_F(HtmlExport, TheShippedTemplatesGiveAPageThatParses) {
-  doc_->Model.Title = "<script>alert(1)</script>";
-  doc_->Model.Materials.Rec[1].Name = "柱<&>";
+  doc_->Model.Model.Title = "<script>alert(1)</script>";
+  doc_->Model.Model.Materials.Rec[1].Name = "柱<&>";
   const auto read = ReadHtmlTemplates({testsupport::ProgramDir()});
   ASSERT_TRUE(std::holds_alternative<HtmlTemplates>(read)) << std::get<HtmlRefusal>(read).Text;
   templates_ = std::get<HtmlTemplates>(read);
@@ -529,7 +529,7 @@ TEST_F(HtmlExport, TheShippedTemplatesGiveAPageThatParses) {
   in.ResultShown = true;
   in.ImageName = "frame.bmp";
   const std::string path = (work_.Path() / "page.htm").string();
-  html::SaveHtmlPage(path, BuildHtmlPage(*doc_, *doc_, *doc_, templates_, in));
+  html::SaveHtmlPage(path, BuildHtmlPage(doc_->Model, doc_->Session, doc_->View, templates_, in));
   QProcess checker;
   checker.start("/usr/bin/python3",
                 {QString::fromStdString(testsupport::SourceDir() + "/tests/support/html_check.py"),

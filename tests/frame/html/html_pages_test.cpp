@@ -53,8 +53,8 @@ TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
   auto doc = test::ReportDoc(work.Path().string());
   std::unique_ptr<FrameDoc> frame = benchframe::BuildFrame({2, 4, 27});
   doc->Model = frame->Model;
-  doc->ClcSet.TxtBunkatu = 1;
-  ModelTables& m = doc->Model;
+  doc->Model.ClcSet.TxtBunkatu = 1;
+  ModelTables& m = doc->Model.Model;
   ASSERT_EQ(m.Elems.Count, kMaxElems);
   m.Patterns.Current = 1;
   m.Title = "<script>alert(1)</script>";
@@ -71,17 +71,17 @@ TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
   for (const Page& p : kPages) {
     SCOPED_TRACE(p.name);
     if (p.pages.TabPost == 2) {
-      if (p.pages.TabShosai == 0) FillMemberDetail(*doc, *doc, *doc, "1");
-      else SelectFramePlane(*doc, doc->Settings, *doc, "1", 0);
+      if (p.pages.TabShosai == 0) FillMemberDetail(doc->Model, doc->Session, doc->View, "1");
+      else SelectFramePlane(doc->Model, doc->Session.Settings, doc->View, "1", 0);
     }
-    ASSERT_FALSE(HtmlPageRefusal(*doc, p.pages, true).has_value());
+    ASSERT_FALSE(HtmlPageRefusal(doc->View, p.pages, true).has_value());
     HtmlExportInputs in;
     in.Window = test::InputsFor(p.pages);
     in.ResultShown = true;
     in.ImageName = std::string(p.name) + ".bmp";
     const std::string path = (work.Path() / (std::string(p.name) + ".htm")).string();
     const auto start = std::chrono::steady_clock::now();
-    html::SaveHtmlPage(path, BuildHtmlPage(*doc, *doc, *doc, templates, in));
+    html::SaveHtmlPage(path, BuildHtmlPage(doc->Model, doc->Session, doc->View, templates, in));
     total += std::chrono::steady_clock::now() - start;
 
     const std::string out = CheckedPage(path);
@@ -103,27 +103,27 @@ TEST(HtmlPagesOfTheSamples, EveryPageParsesWithoutErrors) {
     SCOPED_TRACE(sample);
     testsupport::TempFolder work("html_samples");
     auto doc = test::ReportDoc(work.Path().string());
-    if (std::string(sample) == "sample.ZP12") doc->Build = MakeBuildConstants("2D");
-    ReadDataFile(*doc, testsupport::ProgramDir() + "/Sample", sample);
+    if (std::string(sample) == "sample.ZP12") doc->Session.Build = MakeBuildConstants("2D");
+    ReadDataFile(doc->Model, testsupport::ProgramDir() + "/Sample", sample);
     AnalysisRunState run;
-    ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->ClcSet.TxtBunkatu)));
+    ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->Model.ClcSet.TxtBunkatu)));
     for (const Page& p : kPages) {
       SCOPED_TRACE(p.name);
       if (p.pages.TabPost == 2) {
-        if (p.pages.TabShosai == 0) FillMemberDetail(*doc, *doc, *doc, "1");
-        else SelectFramePlane(*doc, doc->Settings, *doc, "1", 0);
+        if (p.pages.TabShosai == 0) FillMemberDetail(doc->Model, doc->Session, doc->View, "1");
+        else SelectFramePlane(doc->Model, doc->Session.Settings, doc->View, "1", 0);
       }
-      ASSERT_FALSE(HtmlPageRefusal(*doc, p.pages, true).has_value());
+      ASSERT_FALSE(HtmlPageRefusal(doc->View, p.pages, true).has_value());
       HtmlExportInputs in;
       in.Window = test::InputsFor(p.pages);
       in.Window.ZaiBetuText = "1";
       in.ResultShown = true;
       in.ImageName = std::string(p.name) + ".bmp";
       const std::string path = (work.Path() / (std::string(p.name) + ".htm")).string();
-      html::SaveHtmlPage(path, BuildHtmlPage(*doc, *doc, *doc, templates, in));
+      html::SaveHtmlPage(path, BuildHtmlPage(doc->Model, doc->Session, doc->View, templates, in));
       const std::string out = CheckedPage(path);
       // Every page shows the model's title as its heading and holds tables.
-      EXPECT_NE(out.find("h1 " + doc->Model.Title), std::string::npos) << out;
+      EXPECT_NE(out.find("h1 " + doc->Model.Model.Title), std::string::npos) << out;
       EXPECT_EQ(out.find("tables 0"), std::string::npos) << out;
     }
   }

@@ -26,18 +26,18 @@ std::vector<std::string> Column(const FlexGridModel& grid, int col, int step = 1
 class GridRefillTest : public ::testing::Test {
  protected:
   GridRefillTest() {
-    doc_.Settings.SectionUnitScale = {1, 1, 1, 1};
-    doc_.Settings.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
+    doc_.Session.Settings.SectionUnitScale = {1, 1, 1, 1};
+    doc_.Session.Settings.SectionUnitLabels = {"(mm2)", "(mm4)", "(mm3)", "(mm)"};
     const char* base[] = {"材料No", "断面形状", "サイズ", "断面積", "IyB",  "IzB",
                           "IxB'",   "ie",       "ZyB",    "ZzB",    "ZxB'", "トラス部材"};
-    for (std::size_t r = 0; r < doc_.MatRowCaptions.size(); ++r) doc_.MatRowCaptions[r][0] = base[r];
+    for (std::size_t r = 0; r < doc_.View.MatRowCaptions.size(); ++r) doc_.View.MatRowCaptions[r][0] = base[r];
   }
 
   // Four nodes; springs at 2 and 3, a column base at 4, a forced
   // displacement at 3; joints between 1-2 and 3-4; members 1-2, 2-3, 3-4; two
   // trapezoidal loads 1-3 and 2-4.
   void SmallModel() {
-    ModelTables& m = doc_.Model;
+    ModelTables& m = doc_.Model.Model;
     m.Nodes.Count = 4;
     for (int n = 1; n <= 4; ++n) m.Nodes.Rec[n] = {1000.0 * n, 0, 500.0 * n, "自由", 10.0 * n, ""};
     m.Springs.Count = 2;
@@ -71,16 +71,16 @@ class GridRefillTest : public ::testing::Test {
     loads.TrapValues[2] = {-1, 0, 0, 0, 0, -9};
   }
 
-  RefillTexts Refill() { return RefillInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions, view_); }
-  FrameGrids& Grids() { return doc_.Grids; }
+  RefillTexts Refill() { return RefillInputGrids(doc_.Model, doc_.Session.Settings, doc_.View.Grids, doc_.View.MatRowCaptions, view_); }
+  FrameGrids& Grids() { return doc_.View.Grids; }
 
   FrameDoc doc_;
   RefillView view_;
 };
 
 TEST_F(GridRefillTest, AnEmptyModelLeavesHeaderRowsAndTwoHundredMaterialColumns) {
-  ResetInputModel(doc_, doc_, false);
-  ResetInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions);
+  ResetInputModel(doc_.Model, doc_.Session, false);
+  ResetInputGrids(doc_.Model, doc_.Session.Settings, doc_.View.Grids, doc_.View.MatRowCaptions);
   const RefillTexts texts = Refill();
   for (FlexGridModel* grid : RowGrids(Grids())) {
     EXPECT_EQ(grid->Rows(), 1) << grid->Name();
@@ -152,7 +152,7 @@ TEST_F(GridRefillTest, ForcedDisplacementsShowTheirStoredTexts) {
 // keeps every value as it was.
 TEST_F(GridRefillTest, ShowingAValueNeverChangesIt) {
   SmallModel();
-  ModelTables& m = doc_.Model;
+  ModelTables& m = doc_.Model.Model;
   const double tiny = 5e-9, third = 1.0 / 3;
   m.Nodes.Rec[1] = {tiny, third, -tiny, "自由", tiny, ""};
   m.Springs.K[2] = {tiny, third, 0};
@@ -210,7 +210,7 @@ TEST_F(GridRefillTest, TheDisplayGroupAndTheSelectionFilterTheRows) {
       {"both", true, true, {}, {"2"}, {"1", "2"}, {}, {"1"}, {}},
   };
   SmallModel();
-  ViewState& view = doc_.Settings.View;
+  ViewState& view = doc_.Session.Settings.View;
   for (int n : {1, 3, 4}) view.GroupNodeIn[static_cast<std::size_t>(n)] = 1;
   view.GroupElemIn[3] = 1;
   std::vector<std::int16_t> nodeSel(kMaxNodes + 1), elemSel(kMaxElems + 1);
@@ -254,11 +254,11 @@ TEST_F(GridRefillTest, AttentionFlagsAndTheCentreOfGravityRow) {
       {"centre of gravity shown but not valid", 0, 0, 1, "2", 5},
   };
   SmallModel();
-  doc_.Model.Nodes.Rec[2].Flag = "B";
+  doc_.Model.Model.Nodes.Rec[2].Flag = "B";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    doc_.Settings.ImgSet.ChkFlag = c.showFlags;
-    doc_.Juusin = {c.cgValid, c.cgShown, 1.5, -2, 3000};
+    doc_.Session.Settings.ImgSet.ChkFlag = c.showFlags;
+    doc_.Model.Juusin = {c.cgValid, c.cgShown, 1.5, -2, 3000};
     Refill();
     const FlexGridModel& grid = Grids().GridSetten;
     ASSERT_EQ(grid.Rows(), c.rows);
@@ -290,12 +290,12 @@ TEST_F(GridRefillTest, TheDistributedLoadGridShowsMembersOrMaterialsAndKeepsTheM
 // Section properties held in mm shown in the section unit, with its texts
 // in the row captions; a material without an area shows none of them.
 TEST_F(GridRefillTest, TheMaterialGridShowsSectionsInTheSectionUnit) {
-  FrameSettings& s = doc_.Settings;
+  FrameSettings& s = doc_.Session.Settings;
   s.SectionUnitScale = {1.0 / 100, 1.0 / 10000, 1.0 / 1000, 1.0 / 10};
   s.SectionUnitLabels = {"(cm2)", "(cm4)", "(cm3)", "(cm)"};
   s.ZaiSele.MatSigDigits = 4;
   s.ZaiSele.MatExpForm = 0;
-  MatTable& mats = doc_.Model.Materials;
+  MatTable& mats = doc_.Model.Model.Materials;
   MaterialRecord& h = mats.Rec[1];
   h.SectionName = "H形鋼";
   h.Size = "H-300x150";
@@ -333,11 +333,11 @@ TEST_F(GridRefillTest, TheMaterialGridShowsSectionsInTheSectionUnit) {
 
 TEST_F(GridRefillTest, TextsBesideTheGrids) {
   SmallModel();
-  doc_.Ryoiki.Kijun = {0, -1500, 0.5};
-  doc_.Ryoiki.Len = {12000, 6000, 3500};
-  doc_.Ryoiki.SnapPit = 250;
-  doc_.Model.Patterns.Current = 3;
-  doc_.Model.Patterns.Rec[3].Name = "地震時";
+  doc_.Model.Ryoiki.Kijun = {0, -1500, 0.5};
+  doc_.Model.Ryoiki.Len = {12000, 6000, 3500};
+  doc_.Model.Ryoiki.SnapPit = 250;
+  doc_.Model.Model.Patterns.Current = 3;
+  doc_.Model.Model.Patterns.Rec[3].Name = "地震時";
   const RefillTexts texts = Refill();
   EXPECT_EQ(texts.RegionBase, (std::array<std::string, 3>{"0", "-1500", "0.5"}));
   EXPECT_EQ(texts.RegionSize, (std::array<std::string, 3>{"12000", "6000", "3500"}));
@@ -349,7 +349,7 @@ TEST_F(GridRefillTest, TextsBesideTheGrids) {
 
 TEST_F(GridRefillTest, TheResetEmptiesEveryTableAndEverySlot) {
   SmallModel();
-  ModelTables& m = doc_.Model;
+  ModelTables& m = doc_.Model.Model;
   m.RotSprings.K[4] = {7, 8, 9};
   m.Joints.Rec[2].X = 100;
   m.Materials.Rec[5].Ie = 12;
@@ -357,12 +357,12 @@ TEST_F(GridRefillTest, TheResetEmptiesEveryTableAndEverySlot) {
   m.Patterns.Rec[4].GZ = 0;
   m.Patterns.Rec[4].Name = "風";
   for (int p = 1; p <= kMaxLoadPatterns; ++p) m.Patterns.Rec[p].Solved = 1;
-  doc_.Juusin.Valid = 1;
-  doc_.Settings.View.GroupNodeIn[2] = 1;
-  doc_.Settings.View.GroupElemIn[3] = 1;
-  doc_.DataChanged = true;
+  doc_.Model.Juusin.Valid = 1;
+  doc_.Session.Settings.View.GroupNodeIn[2] = 1;
+  doc_.Session.Settings.View.GroupElemIn[3] = 1;
+  doc_.Session.DataChanged = true;
 
-  ResetInputModel(doc_, doc_, false);
+  ResetInputModel(doc_.Model, doc_.Session, false);
   EXPECT_EQ(m.Nodes.Count, 0);
   EXPECT_EQ(m.Springs.Count + m.RotSprings.Count + m.Kyousei.Count + m.Joints.Count + m.Elems.Count, 0);
   EXPECT_EQ(m.PLoadWork.Loads.TrapCount, 0);
@@ -382,11 +382,11 @@ TEST_F(GridRefillTest, TheResetEmptiesEveryTableAndEverySlot) {
   EXPECT_EQ(m.Patterns.Current, 1);
   EXPECT_EQ(m.MassInNewton, 0);
   EXPECT_EQ(MassCaption(m), "質量(kg)");
-  EXPECT_EQ(doc_.Juusin.Valid, 0);
-  EXPECT_EQ(doc_.Settings.View.GroupNodeIn[2], 0);
-  EXPECT_EQ(doc_.Settings.View.GroupElemIn[3], 0);
-  EXPECT_FALSE(doc_.DataChanged);
-  EXPECT_EQ(doc_.ClcSet.SelfWeightFactors, (std::array<std::string, 3>{"0", "0", "-1"}));
+  EXPECT_EQ(doc_.Model.Juusin.Valid, 0);
+  EXPECT_EQ(doc_.Session.Settings.View.GroupNodeIn[2], 0);
+  EXPECT_EQ(doc_.Session.Settings.View.GroupElemIn[3], 0);
+  EXPECT_FALSE(doc_.Session.DataChanged);
+  EXPECT_EQ(doc_.Model.ClcSet.SelfWeightFactors, (std::array<std::string, 3>{"0", "0", "-1"}));
 }
 
 // Every material takes the first grade of the current group, E and the
@@ -403,16 +403,16 @@ TEST_F(GridRefillTest, TheResetGivesEveryMaterialTheFirstGradeInTheModelsUnits) 
       {1, 1, 2100, 2.4},            // t, cm: x 0.001 / 0.1^2
   };
   GradeGroup group{"鉄骨", "基準強度", {{"SS400  一般構造用", 21000, {24, 24, 24, 13.8, 13.8}, 7.85, 0.3}}, ""};
-  doc_.Grades.Groups = {group};
-  doc_.Grades.Current = 0;
+  doc_.Model.Grades.Groups = {group};
+  doc_.Model.Grades.Current = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "force " << c.force << " length " << c.length);
-    doc_.Model.Units.Force = c.force;
-    doc_.Model.Units.Length = c.length;
-    doc_.Model.Materials.Rec[200].Name = "old";
-    ResetInputModel(doc_, doc_, false);
+    doc_.Model.Model.Units.Force = c.force;
+    doc_.Model.Model.Units.Length = c.length;
+    doc_.Model.Model.Materials.Rec[200].Name = "old";
+    ResetInputModel(doc_.Model, doc_.Session, false);
     for (int mat : {1, 200}) {
-      const MaterialRecord& r = doc_.Model.Materials.Rec[mat];
+      const MaterialRecord& r = doc_.Model.Model.Materials.Rec[mat];
       EXPECT_EQ(r.Name, "");
       EXPECT_EQ(r.Grade, "SS400  一般構造用");
       EXPECT_NEAR(r.E, c.e, c.e * 1e-14);
@@ -422,26 +422,26 @@ TEST_F(GridRefillTest, TheResetGivesEveryMaterialTheFirstGradeInTheModelsUnits) 
     }
   }
   // New keeping the materials leaves them as they are.
-  doc_.Model.Materials.Rec[7].Name = "柱";
-  doc_.Model.Materials.Rec[7].E = 1;
-  const MatTable kept = doc_.Model.Materials;
-  ResetInputModel(doc_, doc_, true);
-  EXPECT_TRUE(doc_.Model.Materials == kept);
+  doc_.Model.Model.Materials.Rec[7].Name = "柱";
+  doc_.Model.Model.Materials.Rec[7].E = 1;
+  const MatTable kept = doc_.Model.Model.Materials;
+  ResetInputModel(doc_.Model, doc_.Session, true);
+  EXPECT_TRUE(doc_.Model.Model.Materials == kept);
 }
 
 TEST_F(GridRefillTest, TheResetTakesTheGridsBackToTheirHeaders) {
   SmallModel();
-  doc_.Model.Materials.Rec[3].A = 10;
+  doc_.Model.Model.Materials.Rec[3].A = 10;
   Refill();
-  ResetInputModel(doc_, doc_, false);
-  ResetInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions);
+  ResetInputModel(doc_.Model, doc_.Session, false);
+  ResetInputGrids(doc_.Model, doc_.Session.Settings, doc_.View.Grids, doc_.View.MatRowCaptions);
   const FrameGrids& g = Grids();
   const std::vector<std::string> nodeHeader = {"No", "Ｘ座標", "Ｙ座標", "Ｚ座標", "支持の種類", ""};
   for (int c = 0; c < 6; ++c) EXPECT_EQ(g.GridSetten.TextMatrix(0, c), nodeHeader[static_cast<std::size_t>(c)]);
   EXPECT_EQ(g.GridMassFlag.TextMatrix(0, mass_col::kMass), "質量(kg)");
   EXPECT_EQ(g.GridSetugou.TextMatrix(0, joint_col::kReference), "基準座標:要素No");
   EXPECT_EQ(g.GridLoadTD.TextMatrix(0, trap_col::kNode), "節点番号");
-  for (FlexGridModel* grid : RowGrids(doc_.Grids)) EXPECT_EQ(grid->Rows(), 1) << grid->Name();
+  for (FlexGridModel* grid : RowGrids(doc_.View.Grids)) EXPECT_EQ(grid->Rows(), 1) << grid->Name();
   EXPECT_EQ(g.GridZairyo.TextMatrix(mat_row::kArea, 0), "断面積(mm2)");
   EXPECT_EQ(g.GridZairyo.TextMatrix(mat_row::kNumber, 3), "3");
   EXPECT_EQ(g.GridZairyo.TextMatrix(mat_row::kIyB, 3), "");

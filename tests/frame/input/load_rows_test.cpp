@@ -28,7 +28,7 @@ using platform::FlexGridModel;
 class LoadRowsTest : public ::testing::Test {
  public:  // the cases' tables name the editors
   LoadRowsTest() {
-    ModelTables& m = doc_.Model;
+    ModelTables& m = doc_.Model.Model;
     m.Nodes.Count = 4;
     for (int n = 1; n <= 4; ++n) m.Nodes.Rec[n] = {1000.0 * n, 0, 0, "自由", 0, ""};
     m.Elems.Count = 3;
@@ -51,12 +51,12 @@ class LoadRowsTest : public ::testing::Test {
     Refill();
   }
 
-  void Refill() { RefillInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions, RefillView{}); }
-  PatternLoads& Work() { return doc_.Model.PLoadWork.Loads; }
-  PatternLoads& Pattern(int p) { return doc_.Model.Patterns.Rec[p].Loads; }
+  void Refill() { RefillInputGrids(doc_.Model, doc_.Session.Settings, doc_.View.Grids, doc_.View.MatRowCaptions, RefillView{}); }
+  PatternLoads& Work() { return doc_.Model.Model.PLoadWork.Loads; }
+  PatternLoads& Pattern(int p) { return doc_.Model.Model.Patterns.Rec[p].Loads; }
   int SolvedCount() const {
     int n = 0;
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_.Model.Patterns.Rec[p].Solved;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_.Model.Model.Patterns.Rec[p].Solved;
     return n;
   }
   static bool OpenOn(InCellEditor& editor, int row) {
@@ -65,14 +65,14 @@ class LoadRowsTest : public ::testing::Test {
   }
 
   FrameDoc doc_;
-  NodeLoadRows pointRows_{doc_, NodeLoadRows::Kind::PointLoads};
-  NodeLoadRows momentRows_{doc_, NodeLoadRows::Kind::Moments};
-  DistLoadRows distRows_{doc_};
-  TrapezoidRows trapRows_{doc_};
-  InCellEditor point_{pointRows_, doc_.Grids.GridLoadF, doc_, doc_};
-  InCellEditor moment_{momentRows_, doc_.Grids.GridLoadM, doc_, doc_};
-  InCellEditor dist_{distRows_, doc_.Grids.GridLoadD, doc_, doc_};
-  InCellEditor trap_{trapRows_, doc_.Grids.GridLoadTD, doc_, doc_};
+  NodeLoadRows pointRows_{doc_.Model, NodeLoadRows::Kind::PointLoads};
+  NodeLoadRows momentRows_{doc_.Model, NodeLoadRows::Kind::Moments};
+  DistLoadRows distRows_{doc_.Model};
+  TrapezoidRows trapRows_{doc_.Model};
+  InCellEditor point_{pointRows_, doc_.View.Grids.GridLoadF, doc_.Model, doc_.Session};
+  InCellEditor moment_{momentRows_, doc_.View.Grids.GridLoadM, doc_.Model, doc_.Session};
+  InCellEditor dist_{distRows_, doc_.View.Grids.GridLoadD, doc_.Model, doc_.Session};
+  InCellEditor trap_{trapRows_, doc_.View.Grids.GridLoadTD, doc_.Model, doc_.Session};
 };
 
 // Each box writes its value into the working copy and into the current
@@ -112,9 +112,9 @@ TEST_F(LoadRowsTest, EachBoxWritesBothCopiesAndRecordsItsKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Patterns.Rec[p].Solved = 1;
-    doc_.DataChanged = false;
-    doc_.Undo.UndoPos = 0;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Model.Patterns.Rec[p].Solved = 1;
+    doc_.Session.DataChanged = false;
+    doc_.Session.Undo.UndoPos = 0;
     InCellEditor& editor = this->*c.editor;
     ASSERT_TRUE(OpenOn(editor, c.row));
     ASSERT_EQ(editor.EditKey(), c.key);
@@ -125,27 +125,27 @@ TEST_F(LoadRowsTest, EachBoxWritesBothCopiesAndRecordsItsKind) {
     EXPECT_EQ(c.value(Work()), typed);
     EXPECT_EQ(c.value(Pattern(2)), typed);
     EXPECT_EQ(c.value(Pattern(1)), 0);
-    EXPECT_TRUE(doc_.DataChanged);
+    EXPECT_TRUE(doc_.Session.DataChanged);
     EXPECT_EQ(SolvedCount(), kMaxLoadPatterns - 1);
-    EXPECT_EQ(doc_.Model.Patterns.Rec[2].Solved, 0);
-    ASSERT_EQ(doc_.Undo.UndoPos, 1);
-    EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{std::to_string(c.kind), std::to_string(c.key), c.oldText, c.text}));
+    EXPECT_EQ(doc_.Model.Model.Patterns.Rec[2].Solved, 0);
+    ASSERT_EQ(doc_.Session.Undo.UndoPos, 1);
+    EXPECT_EQ(doc_.Session.Undo.UndoEntries[1], (undo::UndoEntry{std::to_string(c.kind), std::to_string(c.key), c.oldText, c.text}));
     editor.Close(editor.Texts());
   }
   // The rows left show the stored values in the grids' short form.
-  EXPECT_EQ(doc_.Grids.GridLoadF.TextMatrix(2, 2), " 1.5");
-  EXPECT_EQ(doc_.Grids.GridLoadD.TextMatrix(3, 5), "-2.5");
-  EXPECT_EQ(doc_.Grids.GridLoadTD.TextMatrix(2, 1), "終点=4");
-  EXPECT_EQ(doc_.Grids.GridLoadTD.TextMatrix(5, 1), "始点=1");
+  EXPECT_EQ(doc_.View.Grids.GridLoadF.TextMatrix(2, 2), " 1.5");
+  EXPECT_EQ(doc_.View.Grids.GridLoadD.TextMatrix(3, 5), "-2.5");
+  EXPECT_EQ(doc_.View.Grids.GridLoadTD.TextMatrix(2, 1), "終点=4");
+  EXPECT_EQ(doc_.View.Grids.GridLoadTD.TextMatrix(5, 1), "始点=1");
 }
 
 // A grid that lists only some members (a display group) or lists them in
 // another order: the editor finds its record by the key column, and the
 // trapezoid editor by column 0 of the load's start line.
 TEST_F(LoadRowsTest, TheRecordComesFromTheKeyColumnNotTheRowNumber) {
-  FlexGridModel& dist = doc_.Grids.GridLoadD;
+  FlexGridModel& dist = doc_.View.Grids.GridLoadD;
   dist.SetRows(2);
-  WriteDistLoadRow(doc_.Model, 3, false, dist, 1);
+  WriteDistLoadRow(doc_.Model.Model, 3, false, dist, 1);
   ASSERT_TRUE(OpenOn(dist_, 1));
   EXPECT_EQ(dist_.EditKey(), 3);
   EXPECT_EQ(dist_.Texts(), (std::vector<std::string>{"0", "0", "-1.25"}));
@@ -160,17 +160,17 @@ TEST_F(LoadRowsTest, TheRecordComesFromTheKeyColumnNotTheRowNumber) {
 
   // Load 2 listed first: its number is on the start line; the end line
   // opens the same load on the start line.
-  FlexGridModel& trap = doc_.Grids.GridLoadTD;
+  FlexGridModel& trap = doc_.View.Grids.GridLoadTD;
   trap.SetRows(3);
   WriteTrapezoidRows(Work(), 2, trap, 1);
   ASSERT_TRUE(OpenOn(trap_, 2));
   EXPECT_EQ(trap_.EditRow(), 1);
   EXPECT_EQ(trap_.EditKey(), 2);
-  doc_.Undo.UndoPos = 0;
+  doc_.Session.Undo.UndoPos = 0;
   trap_.Edit(TrapezoidRows::kFirstValueField + 4, "12");
   EXPECT_EQ(Work().TrapValues[2][4], 12);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1].Kind, "45");
-  EXPECT_EQ(doc_.Undo.UndoEntries[1].Index, "2");
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[1].Kind, "45");
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[1].Index, "2");
 }
 
 // Opening and leaving rows stores nothing, marks nothing and leaves every
@@ -183,21 +183,21 @@ TEST_F(LoadRowsTest, OpeningAndLeavingRowsChangesNothing) {
   Work().TrapValues[3] = {tiny, third, 0, 0, 0, 2.0 / 3 * 1e20};
   Pattern(2) = Work();
   Refill();
-  const ModelTables before = doc_.Model;
-  doc_.Undo.UndoPos = 0;
+  const ModelTables before = doc_.Model.Model;
+  doc_.Session.Undo.UndoPos = 0;
   for (InCellEditor* editor : {&point_, &moment_, &dist_, &trap_}) {
     const int rows = editor->Grid().Rows();
     for (int row = 1; row < rows; ++row) ASSERT_TRUE(OpenOn(*editor, row)) << row;
     ASSERT_TRUE(OpenOn(*editor, 1));
     editor->Close(editor->Texts());
   }
-  EXPECT_TRUE(doc_.Model == before);
+  EXPECT_TRUE(doc_.Model.Model == before);
   EXPECT_EQ(std::memcmp(&Work().PointLoad[1][0], &tiny, sizeof tiny), 0);
-  EXPECT_EQ(doc_.Grids.GridLoadF.TextMatrix(1, 1), format::FormatAutoTrim(tiny));
+  EXPECT_EQ(doc_.View.Grids.GridLoadF.TextMatrix(1, 1), format::FormatAutoTrim(tiny));
   EXPECT_EQ(Work().TrapNodes[3][0], 0);
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_FALSE(doc_.Session.DataChanged);
   EXPECT_EQ(SolvedCount(), kMaxLoadPatterns);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
 }
 
 TEST_F(LoadRowsTest, TextsThatNameNoNumberStoreZeroAndNoNode) {
@@ -282,13 +282,13 @@ TEST_F(LoadRowsTest, ThePatternSwitchHandsTheWorkingCopyBackAndTakesTheNewPatter
   five.TrapCount = 1;
   five.TrapNodes[1] = {4, 1};
   five.TrapValues[1] = {5, 5, 5, 5, 5, 5};
-  doc_.Model.Patterns.Rec[5].InclinedBasis = 1;
+  doc_.Model.Model.Patterns.Rec[5].InclinedBasis = 1;
   // Typed into the working copy only (a row editor's commit).
   Work().PointLoad[3] = {0, 0, 42};
   Work().PointLoad[20] = {77, 0, 0};  // beyond the node count
 
-  SwitchLoadPattern(doc_.Model, 5);
-  EXPECT_EQ(doc_.Model.Patterns.Current, 5);
+  SwitchLoadPattern(doc_.Model.Model, 5);
+  EXPECT_EQ(doc_.Model.Model.Patterns.Current, 5);
   EXPECT_EQ(Pattern(2).PointLoad[3][2], 42);
   EXPECT_EQ(Pattern(2).PointLoad[20][0], 0);
   EXPECT_EQ(Pattern(2).TrapCount, 3);
@@ -300,19 +300,19 @@ TEST_F(LoadRowsTest, ThePatternSwitchHandsTheWorkingCopyBackAndTakesTheNewPatter
   EXPECT_EQ(Work().DistLoad[3][2], 0);
   EXPECT_EQ(Work().TrapCount, 1);
   EXPECT_EQ(Work().TrapValues[1][5], 5);
-  EXPECT_EQ(doc_.Model.PLoadWork.InclinedBasis, 1);
+  EXPECT_EQ(doc_.Model.Model.PLoadWork.InclinedBasis, 1);
 
-  SwitchLoadPattern(doc_.Model, 2);
+  SwitchLoadPattern(doc_.Model.Model, 2);
   EXPECT_EQ(Work().PointLoad[2], (std::array<double, 3>{1, -2, 3}));
   EXPECT_EQ(Work().PointLoad[3][2], 42);
   EXPECT_EQ(Work().TrapCount, 3);
   EXPECT_EQ(Work().TrapNodes[1], (std::array<std::int16_t, 2>{1, 3}));
-  EXPECT_EQ(doc_.Model.PLoadWork.InclinedBasis, 0);
+  EXPECT_EQ(doc_.Model.Model.PLoadWork.InclinedBasis, 0);
   EXPECT_EQ(Pattern(5).PointLoad[1][0], 5);
 
-  SwitchLoadPattern(doc_.Model, 0);
-  SwitchLoadPattern(doc_.Model, kMaxLoadPatterns + 1);
-  EXPECT_EQ(doc_.Model.Patterns.Current, 2);
+  SwitchLoadPattern(doc_.Model.Model, 0);
+  SwitchLoadPattern(doc_.Model.Model, kMaxLoadPatterns + 1);
+  EXPECT_EQ(doc_.Model.Model.Patterns.Current, 2);
 }
 
 // ---- name, comments, accelerations ------------------------------------------------------
@@ -327,7 +327,7 @@ TEST(PatternFields, TheNameBoxRefusesSeparatorsAndPathCharacters) {
 class PatternFieldsTest : public ::testing::Test {
  protected:
   PatternFieldsTest() {
-    LoadPatternTable& patterns = doc_.Model.Patterns;
+    LoadPatternTable& patterns = doc_.Model.Model.Patterns;
     patterns.Current = 7;
     patterns.Rec[7].Name = "地震X";
     patterns.Rec[2].GY = 0;
@@ -351,42 +351,42 @@ TEST_F(PatternFieldsTest, ANameIsStoredUnderTheCurrentPatternOrRefusedWhole) {
   std::string stored = "地震X";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    doc_.DataChanged = false;
-    const int entries = doc_.Undo.UndoPos;
-    EXPECT_EQ(StorePatternName(doc_, doc_, c.text), c.outcome);
+    doc_.Session.DataChanged = false;
+    const int entries = doc_.Session.Undo.UndoPos;
+    EXPECT_EQ(StorePatternName(doc_.Model, doc_.Session, c.text), c.outcome);
     const bool stores = c.outcome == PatternTextOutcome::Stored;
     if (stores) {
-      ASSERT_EQ(doc_.Undo.UndoPos, entries + 1);
-      EXPECT_EQ(doc_.Undo.UndoEntries[static_cast<std::size_t>(entries + 1)], (undo::UndoEntry{"25", "7", stored, c.text}));
+      ASSERT_EQ(doc_.Session.Undo.UndoPos, entries + 1);
+      EXPECT_EQ(doc_.Session.Undo.UndoEntries[static_cast<std::size_t>(entries + 1)], (undo::UndoEntry{"25", "7", stored, c.text}));
       stored = c.text;
     } else {
-      EXPECT_EQ(doc_.Undo.UndoPos, entries);
+      EXPECT_EQ(doc_.Session.Undo.UndoPos, entries);
     }
-    EXPECT_EQ(doc_.Model.Patterns.Rec[7].Name, stored);
-    EXPECT_EQ(CurrentPatternName(doc_), stored);
-    EXPECT_EQ(doc_.DataChanged, stores);
+    EXPECT_EQ(doc_.Model.Model.Patterns.Rec[7].Name, stored);
+    EXPECT_EQ(CurrentPatternName(doc_.Model), stored);
+    EXPECT_EQ(doc_.Session.DataChanged, stores);
   }
   // Names change no results.
-  EXPECT_EQ(doc_.Model.Patterns.Rec[7].Solved, 1);
+  EXPECT_EQ(doc_.Model.Model.Patterns.Rec[7].Solved, 1);
 
-  doc_.Model.Patterns.Current = 0;
-  EXPECT_EQ(StorePatternName(doc_, doc_, "x"), PatternTextOutcome::NoPattern);
-  EXPECT_EQ(doc_.Model.Patterns.Rec[7].Name, stored);
+  doc_.Model.Model.Patterns.Current = 0;
+  EXPECT_EQ(StorePatternName(doc_.Model, doc_.Session, "x"), PatternTextOutcome::NoPattern);
+  EXPECT_EQ(doc_.Model.Model.Patterns.Rec[7].Name, stored);
 }
 
 TEST_F(PatternFieldsTest, ACommentMarksTheModelChangedAndNothingElse) {
-  EXPECT_EQ(StorePatternComment(doc_, doc_, 2, "鉛直荷重, 長期"), PatternTextOutcome::Stored);
-  EXPECT_EQ(doc_.Model.Patterns.Rec[7].Comments[2], "鉛直荷重, 長期");
-  EXPECT_EQ(CurrentPatternComment(doc_, 2), "鉛直荷重, 長期");
-  EXPECT_TRUE(doc_.DataChanged);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
-  EXPECT_EQ(doc_.Model.Patterns.Rec[7].Solved, 1);
-  doc_.DataChanged = false;
-  EXPECT_EQ(StorePatternComment(doc_, doc_, 2, "鉛直荷重, 長期"), PatternTextOutcome::Unchanged);
-  EXPECT_FALSE(doc_.DataChanged);
-  EXPECT_EQ(StorePatternComment(doc_, doc_, 0, "two\nlines"), PatternTextOutcome::Refused);
-  EXPECT_EQ(doc_.Model.Patterns.Rec[7].Comments[0], "");
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_EQ(StorePatternComment(doc_.Model, doc_.Session, 2, "鉛直荷重, 長期"), PatternTextOutcome::Stored);
+  EXPECT_EQ(doc_.Model.Model.Patterns.Rec[7].Comments[2], "鉛直荷重, 長期");
+  EXPECT_EQ(CurrentPatternComment(doc_.Model, 2), "鉛直荷重, 長期");
+  EXPECT_TRUE(doc_.Session.DataChanged);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Model.Model.Patterns.Rec[7].Solved, 1);
+  doc_.Session.DataChanged = false;
+  EXPECT_EQ(StorePatternComment(doc_.Model, doc_.Session, 2, "鉛直荷重, 長期"), PatternTextOutcome::Unchanged);
+  EXPECT_FALSE(doc_.Session.DataChanged);
+  EXPECT_EQ(StorePatternComment(doc_.Model, doc_.Session, 0, "two\nlines"), PatternTextOutcome::Refused);
+  EXPECT_EQ(doc_.Model.Model.Patterns.Rec[7].Comments[0], "");
+  EXPECT_FALSE(doc_.Session.DataChanged);
 }
 
 TEST_F(PatternFieldsTest, OnlyAChangedAccelerationMakesThePatternsResultsStale) {
@@ -404,24 +404,24 @@ TEST_F(PatternFieldsTest, OnlyAChangedAccelerationMakesThePatternsResultsStale) 
       {"no number", 1, "-", 0, true, {{"27", "2", ".3", "0"}}},
       {"GZ", 2, "-0.5", 0, true, {{"28", "2", "-1", "-.5"}}},
   };
-  doc_.Model.Patterns.Current = 2;
+  doc_.Model.Model.Patterns.Current = 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Patterns.Rec[p].Solved = 1;
-    doc_.DataChanged = false;
-    doc_.ResultShown = true;
-    doc_.Undo.UndoPos = 0;
-    EXPECT_EQ(StoreAcceleration(doc_, doc_, c.axis, c.text), c.changed);
-    EXPECT_EQ(doc_.Model.Patterns.Rec[2].GY, c.stored);
-    EXPECT_EQ(doc_.ClcSet.SelfWeightFactors[static_cast<std::size_t>(c.axis)], c.text);
-    EXPECT_EQ(doc_.Model.Patterns.Rec[2].Solved, c.changed ? 0 : 1);
-    EXPECT_EQ(doc_.Model.Patterns.Rec[3].Solved, 1);
-    EXPECT_EQ(doc_.DataChanged, c.changed);
-    EXPECT_EQ(doc_.ResultShown, !c.changed);
-    ASSERT_EQ(doc_.Undo.UndoPos, static_cast<int>(c.entries.size()));
-    for (std::size_t i = 0; i < c.entries.size(); ++i) EXPECT_EQ(doc_.Undo.UndoEntries[i + 1], c.entries[i]);
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Model.Patterns.Rec[p].Solved = 1;
+    doc_.Session.DataChanged = false;
+    doc_.Session.ResultShown = true;
+    doc_.Session.Undo.UndoPos = 0;
+    EXPECT_EQ(StoreAcceleration(doc_.Model, doc_.Session, c.axis, c.text), c.changed);
+    EXPECT_EQ(doc_.Model.Model.Patterns.Rec[2].GY, c.stored);
+    EXPECT_EQ(doc_.Model.ClcSet.SelfWeightFactors[static_cast<std::size_t>(c.axis)], c.text);
+    EXPECT_EQ(doc_.Model.Model.Patterns.Rec[2].Solved, c.changed ? 0 : 1);
+    EXPECT_EQ(doc_.Model.Model.Patterns.Rec[3].Solved, 1);
+    EXPECT_EQ(doc_.Session.DataChanged, c.changed);
+    EXPECT_EQ(doc_.Session.ResultShown, !c.changed);
+    ASSERT_EQ(doc_.Session.Undo.UndoPos, static_cast<int>(c.entries.size()));
+    for (std::size_t i = 0; i < c.entries.size(); ++i) EXPECT_EQ(doc_.Session.Undo.UndoEntries[i + 1], c.entries[i]);
   }
-  EXPECT_EQ(doc_.Model.Patterns.Rec[2].GZ, -0.5);
+  EXPECT_EQ(doc_.Model.Model.Patterns.Rec[2].GZ, -0.5);
 }
 
 // Trapezoid sets of the current pattern, as a list: (start, end, values).

@@ -131,18 +131,18 @@ namespace {
 class MaterialBoxChangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    doc_->Model.Materials.Rec[2] = Stored();
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_->Model.Patterns.Rec[p].Solved = 1;
-    doc_->Juusin.Valid = 1;
-    doc_->ResultShown = true;
+    doc_->Model.Model.Materials.Rec[2] = Stored();
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_->Model.Model.Patterns.Rec[p].Solved = 1;
+    doc_->Model.Juusin.Valid = 1;
+    doc_->Session.ResultShown = true;
   }
   int SolvedCount() const {
     int n = 0;
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_->Model.Patterns.Rec[p].Solved;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_->Model.Model.Patterns.Rec[p].Solved;
     return n;
   }
   std::vector<undo::UndoEntry> Undone() const {
-    return {doc_->Undo.UndoEntries.begin() + 1, doc_->Undo.UndoEntries.begin() + 1 + doc_->Undo.UndoPos};
+    return {doc_->Session.Undo.UndoEntries.begin() + 1, doc_->Session.Undo.UndoEntries.begin() + 1 + doc_->Session.Undo.UndoPos};
   }
   std::unique_ptr<FrameDoc> doc_ = std::make_unique<FrameDoc>();
 };
@@ -175,39 +175,39 @@ TEST_F(MaterialBoxChangeTest, ABoxChangeStoresTheNumericReadingIntoTheMaterialSh
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.box)) + " \"" + c.text + "\"");
     SetUp();
-    doc_->DataChanged = false;
-    doc_->Undo.UndoPos = 0;
-    const MatTable before = doc_->Model.Materials;
+    doc_->Session.DataChanged = false;
+    doc_->Session.Undo.UndoPos = 0;
+    const MatTable before = doc_->Model.Model.Materials;
 
-    const bool changed = ChangeMaterialBox(*doc_, *doc_, 2, c.box, c.text);
+    const bool changed = ChangeMaterialBox(doc_->Model, doc_->Session, 2, c.box, c.text);
 
     MaterialRecord expected = Stored();
     if (c.written) c.written(expected);
-    EXPECT_EQ(doc_->Model.Materials.Rec[2], expected);
-    EXPECT_EQ(doc_->Model.Materials.Rec[1], before.Rec[1]) << "the material shown alone";
+    EXPECT_EQ(doc_->Model.Model.Materials.Rec[2], expected);
+    EXPECT_EQ(doc_->Model.Model.Materials.Rec[1], before.Rec[1]) << "the material shown alone";
     EXPECT_EQ(changed, c.written != nullptr);
-    EXPECT_EQ(doc_->DataChanged, changed);
-    EXPECT_EQ(doc_->ResultShown, !changed);
+    EXPECT_EQ(doc_->Session.DataChanged, changed);
+    EXPECT_EQ(doc_->Session.ResultShown, !changed);
     EXPECT_EQ(SolvedCount(), changed ? 0 : kMaxLoadPatterns);
-    EXPECT_EQ(doc_->Juusin.Valid, c.movesCentreOfGravity ? 0 : 1);
+    EXPECT_EQ(doc_->Model.Juusin.Valid, c.movesCentreOfGravity ? 0 : 1);
     EXPECT_EQ(Undone(), c.undo);
   }
 }
 
 TEST_F(MaterialBoxChangeTest, NoMaterialShownTakesNothingAndTheUndoSwitchesHold) {
   for (int material : {0, -1, kMaxMaterials + 1}) {
-    const MatTable before = doc_->Model.Materials;
-    EXPECT_FALSE(ChangeMaterialBox(*doc_, *doc_, material, MaterialBox::AddMass, "5"));
-    EXPECT_EQ(doc_->Model.Materials, before);
-    EXPECT_EQ(doc_->Undo.UndoPos, 0);
-    EXPECT_FALSE(doc_->DataChanged);
+    const MatTable before = doc_->Model.Model.Materials;
+    EXPECT_FALSE(ChangeMaterialBox(doc_->Model, doc_->Session, material, MaterialBox::AddMass, "5"));
+    EXPECT_EQ(doc_->Model.Model.Materials, before);
+    EXPECT_EQ(doc_->Session.Undo.UndoPos, 0);
+    EXPECT_FALSE(doc_->Session.DataChanged);
   }
   // The undo replay types with recording off: the value is stored, nothing
   // is recorded.
-  doc_->Undo.UndoSwitches = {false, false};
-  EXPECT_TRUE(ChangeMaterialBox(*doc_, *doc_, 2, MaterialBox::AddMass, "3"));
-  EXPECT_EQ(doc_->Model.Materials.Rec[2].AddedMass, 3);
-  EXPECT_EQ(doc_->Undo.UndoPos, 0);
+  doc_->Session.Undo.UndoSwitches = {false, false};
+  EXPECT_TRUE(ChangeMaterialBox(doc_->Model, doc_->Session, 2, MaterialBox::AddMass, "3"));
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[2].AddedMass, 3);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 0);
 }
 
 TEST(MaterialBoxTexts, TheBoxesShowTheStoredValuesAsPlainNumberTexts) {
@@ -243,14 +243,14 @@ TEST_F(MaterialBoxChangeTest, ANameChangeRenamesTheCurrentMaterialUnlessItHoldsA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    doc_->Model.Materials.Rec[2].Name = "梁";
-    doc_->CurZaiNo = c.current;
-    doc_->DataChanged = false;
-    doc_->Undo.UndoPos = 0;
-    EXPECT_EQ(ChangeMaterialName(*doc_, *doc_, doc_->CurZaiNo, c.text), c.outcome);
-    EXPECT_EQ(doc_->Model.Materials.Rec[2].Name, c.name);
+    doc_->Model.Model.Materials.Rec[2].Name = "梁";
+    doc_->View.CurZaiNo = c.current;
+    doc_->Session.DataChanged = false;
+    doc_->Session.Undo.UndoPos = 0;
+    EXPECT_EQ(ChangeMaterialName(doc_->Model, doc_->Session, doc_->View.CurZaiNo, c.text), c.outcome);
+    EXPECT_EQ(doc_->Model.Model.Materials.Rec[2].Name, c.name);
     const bool renamed = c.outcome == NameChange::Renamed;
-    EXPECT_EQ(doc_->DataChanged, renamed);
+    EXPECT_EQ(doc_->Session.DataChanged, renamed);
     const std::vector<undo::UndoEntry> recorded =
         renamed ? std::vector<undo::UndoEntry>{{"21", "2", "梁", c.text}} : std::vector<undo::UndoEntry>{};
     EXPECT_EQ(Undone(), recorded);

@@ -18,17 +18,17 @@ namespace {
 class MaterialCommandsTest : public ::testing::Test {
  protected:
   MaterialCommandsTest() : folder_("material_commands") {
-    doc_->Paths.WorkDir = folder_.Path().string();
-    doc_->Process.TempPrefix = "T_";
-    doc_->Process.ProcessPrefix = "T_1";
+    doc_->Session.Paths.WorkDir = folder_.Path().string();
+    doc_->Session.Process.TempPrefix = "T_";
+    doc_->Session.Process.ProcessPrefix = "T_1";
   }
   void SolveAll() {
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_->Model.Patterns.Rec[p].Solved = 1;
-    doc_->ResultShown = true;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_->Model.Model.Patterns.Rec[p].Solved = 1;
+    doc_->Session.ResultShown = true;
   }
   bool AnySolved() const {
     for (int p = 1; p <= kMaxLoadPatterns; ++p) {
-      if (doc_->Model.Patterns.Rec[p].Solved != 0) return true;
+      if (doc_->Model.Model.Patterns.Rec[p].Solved != 0) return true;
     }
     return false;
   }
@@ -66,47 +66,47 @@ TEST_F(MaterialCommandsTest, PagingMovesAsTheButtonsSayAndStaysWhereNothingIsFou
 }
 
 TEST_F(MaterialCommandsTest, TheMemberKindCyclesThroughTrussAndBraceBackToThePlainMember) {
-  MaterialRecord& m = doc_->Model.Materials.Rec[6];
+  MaterialRecord& m = doc_->Model.Model.Materials.Rec[6];
   m.A = 6353;
-  doc_->Outlines.Material[6].SectionDxfName = "H.dxf";
+  doc_->Session.Outlines.Material[6].SectionDxfName = "H.dxf";
   const std::int16_t expected[] = {1, 2, 0};
   for (int i = 0; i < 3; ++i) {
     SolveAll();
-    doc_->Juusin.Valid = 1;
-    ASSERT_TRUE(CycleMemberKind(*doc_, *doc_, 6));
+    doc_->Model.Juusin.Valid = 1;
+    ASSERT_TRUE(CycleMemberKind(doc_->Model, doc_->Session, 6));
     EXPECT_EQ(m.TrussKind, expected[i]);
     EXPECT_FALSE(AnySolved());
-    EXPECT_FALSE(doc_->ResultShown);
-    EXPECT_EQ(doc_->Juusin.Valid, 0);
-    const undo::UndoEntry& e = doc_->Undo.UndoEntries[static_cast<std::size_t>(i + 1)];
+    EXPECT_FALSE(doc_->Session.ResultShown);
+    EXPECT_EQ(doc_->Model.Juusin.Valid, 0);
+    const undo::UndoEntry& e = doc_->Session.Undo.UndoEntries[static_cast<std::size_t>(i + 1)];
     EXPECT_EQ(e.Kind, "23");
     EXPECT_EQ(e.Index, "6");
     EXPECT_EQ(e.OldText, std::to_string(i));
     EXPECT_EQ(e.NewText, std::to_string(expected[i]));
   }
-  EXPECT_EQ(doc_->Undo.UndoPos, 3);
-  EXPECT_TRUE(doc_->Outlines.Material[6].SectionDxfName.empty()) << "the outline is read again";
-  EXPECT_EQ(doc_->Model.SectionOutlineRefresh, 1);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 3);
+  EXPECT_TRUE(doc_->Session.Outlines.Material[6].SectionDxfName.empty()) << "the outline is read again";
+  EXPECT_EQ(doc_->Model.Model.SectionOutlineRefresh, 1);
 
   // Without a section nothing cycles, yet the centre of gravity is stale.
   SolveAll();
-  doc_->Juusin.Valid = 1;
-  EXPECT_FALSE(CycleMemberKind(*doc_, *doc_, 7));
-  EXPECT_EQ(doc_->Model.Materials.Rec[7].TrussKind, 0);
-  EXPECT_EQ(doc_->Juusin.Valid, 0);
+  doc_->Model.Juusin.Valid = 1;
+  EXPECT_FALSE(CycleMemberKind(doc_->Model, doc_->Session, 7));
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[7].TrussKind, 0);
+  EXPECT_EQ(doc_->Model.Juusin.Valid, 0);
   EXPECT_TRUE(AnySolved());
-  EXPECT_EQ(doc_->Undo.UndoPos, 3);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 3);
 }
 
 TEST_F(MaterialCommandsTest, TheAllTrussSwitchIsStoredRecordedAndMakesEverySolvedPatternStale) {
-  doc_->Model.Materials.Current = 9;
+  doc_->Model.Model.Materials.Current = 9;
   for (const bool on : {true, false}) {
     SolveAll();
-    SwitchAllTruss(*doc_, *doc_, on);
-    EXPECT_EQ(doc_->Model.Materials.AllTruss, on ? 1 : 0);
+    SwitchAllTruss(doc_->Model, doc_->Session, on);
+    EXPECT_EQ(doc_->Model.Model.Materials.AllTruss, on ? 1 : 0);
     EXPECT_FALSE(AnySolved());
-    EXPECT_FALSE(doc_->ResultShown);
-    const undo::UndoEntry& e = doc_->Undo.UndoEntries[static_cast<std::size_t>(doc_->Undo.UndoPos)];
+    EXPECT_FALSE(doc_->Session.ResultShown);
+    const undo::UndoEntry& e = doc_->Session.Undo.UndoEntries[static_cast<std::size_t>(doc_->Session.Undo.UndoPos)];
     EXPECT_EQ(e.Kind, "61");
     EXPECT_EQ(e.Index, "9");
     EXPECT_EQ(e.OldText, on ? "0" : "1");
@@ -115,7 +115,7 @@ TEST_F(MaterialCommandsTest, TheAllTrussSwitchIsStoredRecordedAndMakesEverySolve
 }
 
 TEST_F(MaterialCommandsTest, ClearingASectionKeepsTheElasticConstantsAndTheMembersThatUseIt) {
-  MaterialRecord& m = doc_->Model.Materials.Rec[4];
+  MaterialRecord& m = doc_->Model.Model.Materials.Rec[4];
   m.Name = "柱";
   m.Grade = "SS400";
   m.E = 205000;
@@ -134,13 +134,13 @@ TEST_F(MaterialCommandsTest, ClearingASectionKeepsTheElasticConstantsAndTheMembe
   m.Ie = 54.5;
   m.TrussKind = 2;
   m.Color = {255, 0, 0};
-  doc_->Model.Elems.Count = 1;
-  doc_->Model.Elems.Rec[1].Material = 4;
+  doc_->Model.Model.Elems.Count = 1;
+  doc_->Model.Model.Elems.Rec[1].Material = 4;
   SolveAll();
-  const MaterialRecord other = doc_->Model.Materials.Rec[5];
+  const MaterialRecord other = doc_->Model.Model.Materials.Rec[5];
 
   EXPECT_EQ(ClearSectionQuestion(4), "材料No4のデータを消去してもよろしいですか？");
-  ASSERT_TRUE(ClearMaterialSection(*doc_, *doc_, 4));
+  ASSERT_TRUE(ClearMaterialSection(doc_->Model, doc_->Session, 4));
   MaterialRecord expected;
   expected.Name = "柱";
   expected.Grade = "SS400";
@@ -150,17 +150,17 @@ TEST_F(MaterialCommandsTest, ClearingASectionKeepsTheElasticConstantsAndTheMembe
   expected.Az = 4800;
   expected.Color = {255, 0, 0};
   EXPECT_TRUE(m == expected);
-  EXPECT_TRUE(doc_->Model.Materials.Rec[5] == other);
-  EXPECT_EQ(doc_->Model.Elems.Rec[1].Material, 4);
+  EXPECT_TRUE(doc_->Model.Model.Materials.Rec[5] == other);
+  EXPECT_EQ(doc_->Model.Model.Elems.Rec[1].Material, 4);
   EXPECT_FALSE(AnySolved()) << "results of the section are not results of the model without it";
-  EXPECT_FALSE(doc_->ResultShown);
-  EXPECT_TRUE(doc_->DataChanged);
-  ASSERT_EQ(doc_->Undo.UndoPos, 1);
-  EXPECT_EQ(doc_->Undo.UndoEntries[1].Kind, "90");
+  EXPECT_FALSE(doc_->Session.ResultShown);
+  EXPECT_TRUE(doc_->Session.DataChanged);
+  ASSERT_EQ(doc_->Session.Undo.UndoPos, 1);
+  EXPECT_EQ(doc_->Session.Undo.UndoEntries[1].Kind, "90");
 
-  EXPECT_FALSE(ClearMaterialSection(*doc_, *doc_, 0));
-  EXPECT_FALSE(ClearMaterialSection(*doc_, *doc_, kMaxMaterials + 1));
-  EXPECT_EQ(doc_->Undo.UndoPos, 1);
+  EXPECT_FALSE(ClearMaterialSection(doc_->Model, doc_->Session, 0));
+  EXPECT_FALSE(ClearMaterialSection(doc_->Model, doc_->Session, kMaxMaterials + 1));
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 1);
 }
 
 }  // namespace

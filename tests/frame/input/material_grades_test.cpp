@@ -33,9 +33,9 @@ UnitCodes Units(std::int16_t force, std::int16_t length) {
 class MaterialGradesTest : public ::testing::Test {
  protected:
   MaterialGradesTest() : folder_("material_grades") {
-    doc_->Paths.WorkDir = folder_.Path().string();
-    doc_->Process.TempPrefix = "T_";
-    doc_->Process.ProcessPrefix = "T_1";
+    doc_->Session.Paths.WorkDir = folder_.Path().string();
+    doc_->Session.Process.TempPrefix = "T_";
+    doc_->Session.Process.ProcessPrefix = "T_1";
   }
 
   std::string WriteGradeFile(const std::vector<std::string>& lines) {
@@ -123,44 +123,44 @@ TEST_F(MaterialGradesTest, AGradeGivesTheMaterialItsValuesAtFullPrecisionInEvery
 }
 
 TEST_F(MaterialGradesTest, ChoosingAGradeAppliesItAsOneUndoableStepAndMakesResultsStale) {
-  doc_->Grades = ReadTwoGroups();
-  doc_->Grades.Current = 0;
-  doc_->Model.Units = Units(2, 0);
-  MaterialRecord& m = doc_->Model.Materials.Rec[7];
+  doc_->Model.Grades = ReadTwoGroups();
+  doc_->Model.Grades.Current = 0;
+  doc_->Model.Model.Units = Units(2, 0);
+  MaterialRecord& m = doc_->Model.Model.Materials.Rec[7];
   m.Grade = "旧材質";
   m.E = 1;
   m.AddedMass = 3;
-  doc_->Model.Patterns.Rec[4].Solved = 1;
-  doc_->ResultShown = true;
-  const std::string sn490 = doc_->Grades.Groups[0].Grades[1].Grade;
+  doc_->Model.Model.Patterns.Rec[4].Solved = 1;
+  doc_->Session.ResultShown = true;
+  const std::string sn490 = doc_->Model.Grades.Groups[0].Grades[1].Grade;
 
-  ASSERT_TRUE(ChooseMaterialGrade(*doc_, *doc_, 7, sn490));
+  ASSERT_TRUE(ChooseMaterialGrade(doc_->Model, doc_->Session, 7, sn490));
   EXPECT_EQ(m.Grade, sn490);
   EXPECT_NEAR(m.E, 205000, 1e-9);
   EXPECT_NEAR(m.Strength[0], 325, 1e-12);
   EXPECT_EQ(m.AddedMass, 3);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[4].Solved, 0);
-  EXPECT_FALSE(doc_->ResultShown);
-  EXPECT_TRUE(doc_->DataChanged);
-  ASSERT_EQ(doc_->Undo.UndoPos, 1);
-  EXPECT_EQ(doc_->Undo.UndoEntries[1].Kind, "90") << "undo gives back the old grade with its own values";
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[4].Solved, 0);
+  EXPECT_FALSE(doc_->Session.ResultShown);
+  EXPECT_TRUE(doc_->Session.DataChanged);
+  ASSERT_EQ(doc_->Session.Undo.UndoPos, 1);
+  EXPECT_EQ(doc_->Session.Undo.UndoEntries[1].Kind, "90") << "undo gives back the old grade with its own values";
 
   // Free input keeps the values the material holds.
-  ASSERT_TRUE(ChooseMaterialGrade(*doc_, *doc_, 7, kFreeGrade));
+  ASSERT_TRUE(ChooseMaterialGrade(doc_->Model, doc_->Session, 7, kFreeGrade));
   EXPECT_EQ(m.Grade, kFreeGrade);
   EXPECT_NEAR(m.E, 205000, 1e-9);
-  EXPECT_EQ(doc_->Undo.UndoPos, 2);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 2);
   // The same grade again is no change and no step.
-  ASSERT_TRUE(ChooseMaterialGrade(*doc_, *doc_, 7, kFreeGrade));
-  EXPECT_EQ(doc_->Undo.UndoPos, 2);
+  ASSERT_TRUE(ChooseMaterialGrade(doc_->Model, doc_->Session, 7, kFreeGrade));
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 2);
 
   // Nothing to choose, or no such material: nothing changes.
-  const MatTable before = doc_->Model.Materials;
-  EXPECT_FALSE(ChooseMaterialGrade(*doc_, *doc_, 7, ""));
-  EXPECT_FALSE(ChooseMaterialGrade(*doc_, *doc_, 0, sn490));
-  EXPECT_FALSE(ChooseMaterialGrade(*doc_, *doc_, kMaxMaterials + 1, sn490));
-  EXPECT_TRUE(doc_->Model.Materials == before);
-  EXPECT_EQ(doc_->Undo.UndoPos, 2);
+  const MatTable before = doc_->Model.Model.Materials;
+  EXPECT_FALSE(ChooseMaterialGrade(doc_->Model, doc_->Session, 7, ""));
+  EXPECT_FALSE(ChooseMaterialGrade(doc_->Model, doc_->Session, 0, sn490));
+  EXPECT_FALSE(ChooseMaterialGrade(doc_->Model, doc_->Session, kMaxMaterials + 1, sn490));
+  EXPECT_TRUE(doc_->Model.Model.Materials == before);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 2);
 }
 
 TEST_F(MaterialGradesTest, AGroupPassesWhenItHoldsEveryGradeOfTheNewGroupInThePrevious) {
@@ -210,31 +210,31 @@ TEST_F(MaterialGradesTest, ReassigningFindsEachGradeByItsTextThenByItsNameAndLea
 }
 
 TEST_F(MaterialGradesTest, AGroupChangeIsOneUndoableStepAndAGroupWithoutGradesChangesNothing) {
-  doc_->Grades = ReadTwoGroups();
-  doc_->Grades.Groups.push_back({"空", "", {}, ""});
-  doc_->Grades.Current = 0;
-  doc_->Model.Materials.GradeGroup = "鉄骨";
-  doc_->Model.Units = Units(2, 0);
-  doc_->Model.Materials.Rec[1].Grade = "SS400";
-  doc_->Model.Patterns.Rec[1].Solved = 1;
+  doc_->Model.Grades = ReadTwoGroups();
+  doc_->Model.Grades.Groups.push_back({"空", "", {}, ""});
+  doc_->Model.Grades.Current = 0;
+  doc_->Model.Model.Materials.GradeGroup = "鉄骨";
+  doc_->Model.Model.Units = Units(2, 0);
+  doc_->Model.Model.Materials.Rec[1].Grade = "SS400";
+  doc_->Model.Model.Patterns.Rec[1].Solved = 1;
 
-  const ModelTables before = doc_->Model;
-  EXPECT_EQ(ChangeGradeGroup(*doc_, *doc_, 2), GroupChange::Refused);
-  EXPECT_EQ(ChangeGradeGroup(*doc_, *doc_, 3), GroupChange::Refused);
-  EXPECT_EQ(ChangeGradeGroup(*doc_, *doc_, 0), GroupChange::Unchanged);
-  EXPECT_TRUE(doc_->Model == before);
-  EXPECT_EQ(doc_->Grades.Current, 0);
-  EXPECT_EQ(doc_->Undo.UndoPos, 0);
+  const ModelTables before = doc_->Model.Model;
+  EXPECT_EQ(ChangeGradeGroup(doc_->Model, doc_->Session, 2), GroupChange::Refused);
+  EXPECT_EQ(ChangeGradeGroup(doc_->Model, doc_->Session, 3), GroupChange::Refused);
+  EXPECT_EQ(ChangeGradeGroup(doc_->Model, doc_->Session, 0), GroupChange::Unchanged);
+  EXPECT_TRUE(doc_->Model.Model == before);
+  EXPECT_EQ(doc_->Model.Grades.Current, 0);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 0);
 
-  EXPECT_EQ(ChangeGradeGroup(*doc_, *doc_, 1), GroupChange::Missing);
-  EXPECT_EQ(doc_->Grades.Current, 1);
-  EXPECT_EQ(doc_->Model.Materials.GradeGroup, "ＲＣ");
-  const MaterialRecord& m = doc_->Model.Materials.Rec[1];
-  EXPECT_EQ(m.Grade, doc_->Grades.Groups[1].Grades[0].Grade);
+  EXPECT_EQ(ChangeGradeGroup(doc_->Model, doc_->Session, 1), GroupChange::Missing);
+  EXPECT_EQ(doc_->Model.Grades.Current, 1);
+  EXPECT_EQ(doc_->Model.Model.Materials.GradeGroup, "ＲＣ");
+  const MaterialRecord& m = doc_->Model.Model.Materials.Rec[1];
+  EXPECT_EQ(m.Grade, doc_->Model.Grades.Groups[1].Grades[0].Grade);
   EXPECT_NEAR(m.E, 21700, 1e-9);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
-  ASSERT_EQ(doc_->Undo.UndoPos, 1);
-  EXPECT_EQ(doc_->Undo.UndoEntries[1].Kind, "90");
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 0);
+  ASSERT_EQ(doc_->Session.Undo.UndoPos, 1);
+  EXPECT_EQ(doc_->Session.Undo.UndoEntries[1].Kind, "90");
 }
 
 TEST_F(MaterialGradesTest, TheGradeAfterAFileChangeIsFoundByItsFirstEightCharacters) {

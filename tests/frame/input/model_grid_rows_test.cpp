@@ -23,12 +23,12 @@ using platform::FlexGridModel;
 
 int SolvedCount(const FrameDoc& doc) {
   int n = 0;
-  for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc.Model.Patterns.Rec[p].Solved;
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc.Model.Model.Patterns.Rec[p].Solved;
   return n;
 }
 
 void MarkAllSolved(FrameDoc& doc) {
-  for (int p = 1; p <= kMaxLoadPatterns; ++p) doc.Model.Patterns.Rec[p].Solved = 1;
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) doc.Model.Model.Patterns.Rec[p].Solved = 1;
 }
 
 // ---- the member grid ----------------------------------------------------------------
@@ -36,8 +36,8 @@ void MarkAllSolved(FrameDoc& doc) {
 class ElemRowsTest : public ::testing::Test {
  protected:
   ElemRowsTest() {
-    doc_.Model.Nodes.Count = 6;
-    ElemTable& elems = doc_.Model.Elems;
+    doc_.Model.Model.Nodes.Count = 6;
+    ElemTable& elems = doc_.Model.Model.Elems;
     elems.Count = 3;
     elems.Rec[1] = {1, 2, 1, 0};
     elems.Rec[2] = {2, 3, 5, 22.5};
@@ -47,17 +47,17 @@ class ElemRowsTest : public ::testing::Test {
   }
   void Refill() {
     RefillView view;
-    FillElemGrid(doc_.Model.Elems, GridFilter(doc_.Settings.View, view), grid());
+    FillElemGrid(doc_.Model.Model.Elems, GridFilter(doc_.Session.Settings.View, view), grid());
   }
-  FlexGridModel& grid() { return doc_.Grids.GridZenk; }
+  FlexGridModel& grid() { return doc_.View.Grids.GridZenk; }
   bool OpenOn(int row) {
     grid().SetRow(row);
     return editor_.Open(editor_.Texts());
   }
 
   FrameDoc doc_;
-  ElemRows rows_{doc_, doc_.Pick};
-  InCellEditor editor_{rows_, doc_.Grids.GridZenk, doc_, doc_};
+  ElemRows rows_{doc_.Model, doc_.View.Pick};
+  InCellEditor editor_{rows_, doc_.View.Grids.GridZenk, doc_.Model, doc_.Session};
 };
 
 TEST_F(ElemRowsTest, ARowLoadsWholeNumbersAndThePlainAngle) {
@@ -94,16 +94,16 @@ TEST_F(ElemRowsTest, CommitRulesOfTheMemberGrid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    doc_.Model.Elems.Rec[2] = {2, 3, 5, 22.5};
+    doc_.Model.Model.Elems.Rec[2] = {2, 3, 5, 22.5};
     Refill();
     ASSERT_TRUE(OpenOn(2));
     editor_.Close({c.controls[0], c.controls[1], c.controls[2], c.controls[3]});
-    EXPECT_EQ(doc_.Model.Elems.Rec[2], c.after);
+    EXPECT_EQ(doc_.Model.Model.Elems.Rec[2], c.after);
     for (int col = 1; col <= 4; ++col) {
       EXPECT_EQ(grid().TextMatrix(2, col), c.cells[static_cast<std::size_t>(col - 1)]) << col;
     }
-    EXPECT_EQ(doc_.Model.Elems.Rec[1], (ElemRecord{1, 2, 1, 0}));
-    EXPECT_EQ(doc_.Model.Elems.Rec[3], (ElemRecord{3, 4, 200, -90}));
+    EXPECT_EQ(doc_.Model.Model.Elems.Rec[1], (ElemRecord{1, 2, 1, 0}));
+    EXPECT_EQ(doc_.Model.Model.Elems.Rec[3], (ElemRecord{3, 4, 200, -90}));
   }
 }
 
@@ -112,13 +112,13 @@ TEST_F(ElemRowsTest, CommitRulesOfTheMemberGrid) {
 TEST_F(ElemRowsTest, AnAngleBeyondAFullTurnBecomesZeroAsItIsTyped) {
   ASSERT_TRUE(OpenOn(1));
   for (const char* text : {"4", "40"}) editor_.Edit(ElemRows::kAngleField, text);
-  EXPECT_EQ(doc_.Model.Elems.Rec[1].Angle, 40);
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[1].Angle, 40);
   EXPECT_EQ(rows_.Corrected(ElemRows::kAngleField, "400"), "0");
   EXPECT_TRUE(editor_.Edit(ElemRows::kAngleField, "400"));
-  EXPECT_EQ(doc_.Model.Elems.Rec[1].Angle, 0);
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[1].Angle, 0);
   EXPECT_EQ(editor_.Texts()[ElemRows::kAngleField], "0");
-  ASSERT_EQ(doc_.Undo.UndoPos, 3);
-  EXPECT_EQ(doc_.Undo.UndoEntries[3], (undo::UndoEntry{"19", "1", "40", "0"}));
+  ASSERT_EQ(doc_.Session.Undo.UndoPos, 3);
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[3], (undo::UndoEntry{"19", "1", "40", "0"}));
 }
 
 TEST_F(ElemRowsTest, ListChoicesAreRecordedWithTheirKinds) {
@@ -127,12 +127,12 @@ TEST_F(ElemRowsTest, ListChoicesAreRecordedWithTheirKinds) {
   editor_.Edit(ElemRows::kEndField, "6");
   editor_.Edit(ElemRows::kMaterialField, "7");
   editor_.Edit(ElemRows::kAngleField, "-45");
-  EXPECT_EQ(doc_.Model.Elems.Rec[3], (ElemRecord{5, 6, 7, -45}));
-  ASSERT_EQ(doc_.Undo.UndoPos, 4);
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[3], (ElemRecord{5, 6, 7, -45}));
+  ASSERT_EQ(doc_.Session.Undo.UndoPos, 4);
   const std::vector<undo::UndoEntry> expected = {
       {"16", "3", "3", "5"}, {"17", "3", "4", "6"}, {"18", "3", "200", "7"}, {"19", "3", "-90", "-45"}};
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc_.Undo.UndoEntries[i + 1], expected[i]);
-  EXPECT_TRUE(doc_.DataChanged);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc_.Session.Undo.UndoEntries[i + 1], expected[i]);
+  EXPECT_TRUE(doc_.Session.DataChanged);
   EXPECT_EQ(SolvedCount(doc_), 0);
 }
 
@@ -141,33 +141,33 @@ TEST_F(ElemRowsTest, ListChoicesAreRecordedWithTheirKinds) {
 // rounds it.
 TEST_F(ElemRowsTest, OpeningAndLeavingRowsChangesNothing) {
   const double angle = 1.0 / 3 * 100;
-  doc_.Model.Elems.Rec[2].Angle = angle;
+  doc_.Model.Model.Elems.Rec[2].Angle = angle;
   Refill();
   for (int row : {1, 2, 3, 2}) ASSERT_TRUE(OpenOn(row));
   editor_.Close(editor_.Texts());
-  EXPECT_EQ(doc_.Model.Elems.Rec[2].Angle, angle);
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[2].Angle, angle);
+  EXPECT_FALSE(doc_.Session.DataChanged);
   EXPECT_EQ(SolvedCount(doc_), kMaxLoadPatterns);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
 }
 
 // While an element picture mode is active the material list chooses the
 // material of the members the picture adds: a choice does not go into the
 // open member at once, leaving the row does.
 TEST_F(ElemRowsTest, InAPictureModeTheMaterialWaitsForTheRowToBeLeft) {
-  doc_.Pick.ElemPickMode = 2;
+  doc_.View.Pick.ElemPickMode = 2;
   ASSERT_TRUE(OpenOn(1));
   EXPECT_FALSE(editor_.Edit(ElemRows::kMaterialField, "9"));
-  EXPECT_EQ(doc_.Model.Elems.Rec[1].Material, 1);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[1].Material, 1);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
   EXPECT_TRUE(editor_.Edit(ElemRows::kStartField, "4"));  // the node lists take their choice
   editor_.Close({"4", "2", "9", "0"});
-  EXPECT_EQ(doc_.Model.Elems.Rec[1], (ElemRecord{4, 2, 9, 0}));
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[1], (ElemRecord{4, 2, 9, 0}));
 
-  doc_.Pick.ElemPickMode = 0;
+  doc_.View.Pick.ElemPickMode = 0;
   ASSERT_TRUE(OpenOn(1));
   EXPECT_TRUE(editor_.Edit(ElemRows::kMaterialField, "3"));
-  EXPECT_EQ(doc_.Model.Elems.Rec[1].Material, 3);
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[1].Material, 3);
 }
 
 TEST_F(ElemRowsTest, EnterOnTheLastRowAppendsUnlessTheOptionWraps) {
@@ -183,28 +183,28 @@ TEST_F(ElemRowsTest, EnterOnTheLastRowAppendsUnlessTheOptionWraps) {
 class MassFlagRowsTest : public ::testing::Test {
  protected:
   MassFlagRowsTest() {
-    NodeTable& nodes = doc_.Model.Nodes;
+    NodeTable& nodes = doc_.Model.Model.Nodes;
     nodes.Count = 3;
     nodes.Rec[1] = {0, 0, 0, "全固定", 0, ""};
     nodes.Rec[2] = {6000, 0, 3000, "自由", 12.5, "A"};
     nodes.Rec[3] = {6000, 0, 6000, "自由", 100, ""};
-    doc_.Model.Patterns.Current = 4;
+    doc_.Model.Model.Patterns.Current = 4;
     MarkAllSolved(doc_);
     Refill();
   }
   void Refill() {
     RefillView view;
-    FillMassGrid(doc_.Model.Nodes, GridFilter(doc_.Settings.View, view), grid());
+    FillMassGrid(doc_.Model.Model.Nodes, GridFilter(doc_.Session.Settings.View, view), grid());
   }
-  FlexGridModel& grid() { return doc_.Grids.GridMassFlag; }
+  FlexGridModel& grid() { return doc_.View.Grids.GridMassFlag; }
   bool OpenOn(int row) {
     grid().SetRow(row);
     return editor_.Open(editor_.Texts());
   }
 
   FrameDoc doc_;
-  MassFlagRows rows_{doc_};
-  InCellEditor editor_{rows_, doc_.Grids.GridMassFlag, doc_, doc_};
+  MassFlagRows rows_{doc_.Model};
+  InCellEditor editor_{rows_, doc_.View.Grids.GridMassFlag, doc_.Model, doc_.Session};
 };
 
 TEST_F(MassFlagRowsTest, CommitRulesOfTheMassGrid) {
@@ -225,18 +225,18 @@ TEST_F(MassFlagRowsTest, CommitRulesOfTheMassGrid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    doc_.Model.Nodes.Rec[2].Mass = 12.5;
-    doc_.Model.Nodes.Rec[2].Flag = "A";
+    doc_.Model.Model.Nodes.Rec[2].Mass = 12.5;
+    doc_.Model.Model.Nodes.Rec[2].Flag = "A";
     Refill();
     ASSERT_TRUE(OpenOn(2));
     editor_.Close({c.controls[0], c.controls[1]});
-    EXPECT_EQ(doc_.Model.Nodes.Rec[2].Mass, c.mass);
-    EXPECT_EQ(doc_.Model.Nodes.Rec[2].Flag, c.flag);
+    EXPECT_EQ(doc_.Model.Model.Nodes.Rec[2].Mass, c.mass);
+    EXPECT_EQ(doc_.Model.Model.Nodes.Rec[2].Flag, c.flag);
     EXPECT_EQ(grid().TextMatrix(2, mass_col::kMass), c.massCell);
     EXPECT_EQ(grid().TextMatrix(2, mass_col::kFlag), c.flagCell);
     // The coordinates are shown, never taken.
-    EXPECT_EQ(doc_.Model.Nodes.Rec[2].Z, 3000);
-    EXPECT_EQ(doc_.Model.Nodes.Rec[3].Mass, 100);
+    EXPECT_EQ(doc_.Model.Model.Nodes.Rec[2].Z, 3000);
+    EXPECT_EQ(doc_.Model.Model.Nodes.Rec[3].Mass, 100);
   }
 }
 
@@ -245,23 +245,23 @@ TEST_F(MassFlagRowsTest, CommitRulesOfTheMassGrid) {
 // makes nothing stale.
 TEST_F(MassFlagRowsTest, AMassChangeMakesEveryPatternStaleAndOpeningNone) {
   const double mass = 0.1 + 0.2;
-  doc_.Model.Nodes.Rec[3].Mass = mass;
+  doc_.Model.Model.Nodes.Rec[3].Mass = mass;
   Refill();
   for (int row : {1, 2, 3}) ASSERT_TRUE(OpenOn(row));
   editor_.Close(editor_.Texts());
-  EXPECT_EQ(doc_.Model.Nodes.Rec[3].Mass, mass);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[3].Mass, mass);
   EXPECT_EQ(SolvedCount(doc_), kMaxLoadPatterns);
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_FALSE(doc_.Session.DataChanged);
 
   ASSERT_TRUE(OpenOn(1));
   EXPECT_EQ(editor_.Texts(), (std::vector<std::string>{"0", ""}));
   editor_.Edit(MassFlagRows::kMassField, "2");
   editor_.Edit(MassFlagRows::kFlagField, "C");
   EXPECT_EQ(SolvedCount(doc_), 0);
-  EXPECT_TRUE(doc_.DataChanged);
-  ASSERT_EQ(doc_.Undo.UndoPos, 2);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"50", "1", "0", "2"}));
-  EXPECT_EQ(doc_.Undo.UndoEntries[2], (undo::UndoEntry{"51", "1", "", "C"}));
+  EXPECT_TRUE(doc_.Session.DataChanged);
+  ASSERT_EQ(doc_.Session.Undo.UndoPos, 2);
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[1], (undo::UndoEntry{"50", "1", "0", "2"}));
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[2], (undo::UndoEntry{"51", "1", "", "C"}));
 }
 
 TEST_F(MassFlagRowsTest, EnterOnTheLastRowGoesBackToTheFirst) {

@@ -25,10 +25,10 @@ namespace {
 // the test's own.
 struct Sample {
   Sample() : folder_("pattern_commands") {
-    doc_.Paths.WorkDir = folder_.Path().string();
-    doc_.Process.TempPrefix = "ZTST";
-    doc_.Process.ProcessPrefix = "ZTST1";
-    ModelTables& m = doc_.Model;
+    doc_.Session.Paths.WorkDir = folder_.Path().string();
+    doc_.Session.Process.TempPrefix = "ZTST";
+    doc_.Session.Process.ProcessPrefix = "ZTST1";
+    ModelTables& m = doc_.Model.Model;
     m.Nodes.Count = 3;
     for (int n = 1; n <= 3; ++n) m.Nodes.Rec[n] = {1000.0 * n, 0, 0, "自由", 2.0 * n, "A"};
     m.Elems.Count = 2;
@@ -58,8 +58,8 @@ struct Sample {
     m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;
   }
 
-  const undo::UndoEntry& LastEntry() const { return doc_.Undo.UndoEntries[static_cast<std::size_t>(doc_.Undo.UndoPos)]; }
-  LoadPatternRecord& Pattern(int p) { return doc_.Model.Patterns.Rec[p]; }
+  const undo::UndoEntry& LastEntry() const { return doc_.Session.Undo.UndoEntries[static_cast<std::size_t>(doc_.Session.Undo.UndoPos)]; }
+  LoadPatternRecord& Pattern(int p) { return doc_.Model.Model.Patterns.Rec[p]; }
 
   testsupport::TempFolder folder_;
   FrameDoc doc_;
@@ -80,11 +80,11 @@ TEST_F(PatternCommandsTest, ClearEmptiesOneTableOfTheCurrentPatternOnly) {
     SCOPED_TRACE(c.title);
     Sample fresh;
     FrameDoc& doc = fresh.doc_;
-    const LoadPatternTable before = doc.Model.Patterns;
+    const LoadPatternTable before = doc.Model.Model.Patterns;
     EXPECT_STREQ(LoadClearQuestion(c.table).Title, c.title);
-    ClearLoadTable(doc, doc, c.table);
-    const PatternLoads& work = doc.Model.PLoadWork.Loads;
-    const PatternLoads& mine = doc.Model.Patterns.Rec[1].Loads;
+    ClearLoadTable(doc.Model, doc.Session, c.table);
+    const PatternLoads& work = doc.Model.Model.PLoadWork.Loads;
+    const PatternLoads& mine = doc.Model.Model.Patterns.Rec[1].Loads;
     const PatternLoads& was = before.Rec[1].Loads;
     const bool point = c.table == LoadTable::PointLoads, dist = c.table == LoadTable::DistLoads,
                moment = c.table == LoadTable::Moments, trap = c.table == LoadTable::Trapezoids;
@@ -95,22 +95,22 @@ TEST_F(PatternCommandsTest, ClearEmptiesOneTableOfTheCurrentPatternOnly) {
       EXPECT_EQ(l->MomentLoad[3], moment ? none : was.MomentLoad[3]);
       EXPECT_EQ(l->TrapCount, trap ? 0 : 1);
     }
-    for (int p = 2; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc.Model.Patterns.Rec[p], before.Rec[p]) << p;
-    EXPECT_EQ(doc.Model.Patterns.Rec[1].Solved, 0);  // the results no longer belong to the loads
-    EXPECT_EQ(doc.Model.Patterns.Rec[2].Solved, 1);
-    EXPECT_TRUE(doc.DataChanged);
-    EXPECT_EQ(doc.Undo.UndoEntries[static_cast<std::size_t>(doc.Undo.UndoPos)].Kind, "90");
+    for (int p = 2; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc.Model.Model.Patterns.Rec[p], before.Rec[p]) << p;
+    EXPECT_EQ(doc.Model.Model.Patterns.Rec[1].Solved, 0);  // the results no longer belong to the loads
+    EXPECT_EQ(doc.Model.Model.Patterns.Rec[2].Solved, 1);
+    EXPECT_TRUE(doc.Session.DataChanged);
+    EXPECT_EQ(doc.Session.Undo.UndoEntries[static_cast<std::size_t>(doc.Session.Undo.UndoPos)].Kind, "90");
   }
 }
 
 TEST_F(PatternCommandsTest, ClearMassesEmptiesEveryNodeAndMakesEveryPatternStale) {
-  ClearLoadTable(doc_, doc_, LoadTable::MassFlags);
+  ClearLoadTable(doc_.Model, doc_.Session, LoadTable::MassFlags);
   for (int n = 1; n <= 3; ++n) {
-    EXPECT_EQ(doc_.Model.Nodes.Rec[n].Mass, 0);
-    EXPECT_EQ(doc_.Model.Nodes.Rec[n].Flag, "");
+    EXPECT_EQ(doc_.Model.Model.Nodes.Rec[n].Mass, 0);
+    EXPECT_EQ(doc_.Model.Model.Nodes.Rec[n].Flag, "");
   }
   for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(Pattern(p).Solved, 0);
-  EXPECT_EQ(doc_.Model.PLoadWork.Loads.PointLoad[1], (std::array<double, 3>{1, 0, -10}));
+  EXPECT_EQ(doc_.Model.Model.PLoadWork.Loads.PointLoad[1], (std::array<double, 3>{1, 0, -10}));
 }
 
 TEST(SafetyClassName, ShortTermMarkFollowsTheClass) {
@@ -133,48 +133,48 @@ TEST(SafetyClassName, ShortTermMarkFollowsTheClass) {
 TEST_F(PatternCommandsTest, SafetyClassChangeRenamesWithoutItsOwnUndoAndMakesStale) {
   Pattern(1).Name = "風荷重";
   Pattern(1).SafetyClass = 0;
-  ASSERT_TRUE(SetSafetyClass(doc_, doc_, true));
+  ASSERT_TRUE(SetSafetyClass(doc_.Model, doc_.Session, true));
   EXPECT_EQ(Pattern(1).Name, "風荷重(短期)");
   EXPECT_EQ(Pattern(1).SafetyClass, 1);
   EXPECT_EQ(Pattern(1).Solved, 0);
   EXPECT_EQ(Pattern(2).Solved, 1);
-  EXPECT_EQ(doc_.Undo.UndoPos, 1);  // the class, not the name
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 1);  // the class, not the name
   EXPECT_EQ(LastEntry().Kind, "56");
   EXPECT_EQ(LastEntry().OldText, "0");
   EXPECT_EQ(LastEntry().NewText, "1");
-  ASSERT_TRUE(SetSafetyClass(doc_, doc_, false));
+  ASSERT_TRUE(SetSafetyClass(doc_.Model, doc_.Session, false));
   EXPECT_EQ(Pattern(1).Name, "風荷重");
-  EXPECT_EQ(doc_.Undo.UndoPos, 2);
-  EXPECT_TRUE(doc_.Undo.UndoSwitches[1]);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 2);
+  EXPECT_TRUE(doc_.Session.Undo.UndoSwitches[1]);
 
-  doc_.Model.Patterns.Current = 0;
-  EXPECT_FALSE(SetSafetyClass(doc_, doc_, true));
-  EXPECT_EQ(doc_.Undo.UndoPos, 2);
+  doc_.Model.Model.Patterns.Current = 0;
+  EXPECT_FALSE(SetSafetyClass(doc_.Model, doc_.Session, true));
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 2);
 }
 
 // g = 9.80665 m/s²: 1 kg weighs 9.80665 N; back again gives the typed mass
 // to the last bit or so, and small masses survive (no rounding to grams).
 TEST_F(PatternCommandsTest, MassUnitConvertsByStandardGravityAtFullPrecision) {
-  doc_.Model.Nodes.Rec[1].Mass = 1;
-  doc_.Model.Nodes.Rec[2].Mass = 0.0004;
-  doc_.Model.Nodes.Rec[3].Mass = 12345.678;
-  ToggleMassUnit(doc_, doc_);
-  EXPECT_EQ(doc_.Model.MassInNewton, 1);
-  EXPECT_DOUBLE_EQ(doc_.Model.Nodes.Rec[1].Mass, 9.80665);
-  EXPECT_DOUBLE_EQ(doc_.Model.Nodes.Rec[2].Mass, 0.0004 * 9.80665);
+  doc_.Model.Model.Nodes.Rec[1].Mass = 1;
+  doc_.Model.Model.Nodes.Rec[2].Mass = 0.0004;
+  doc_.Model.Model.Nodes.Rec[3].Mass = 12345.678;
+  ToggleMassUnit(doc_.Model, doc_.Session);
+  EXPECT_EQ(doc_.Model.Model.MassInNewton, 1);
+  EXPECT_DOUBLE_EQ(doc_.Model.Model.Nodes.Rec[1].Mass, 9.80665);
+  EXPECT_DOUBLE_EQ(doc_.Model.Model.Nodes.Rec[2].Mass, 0.0004 * 9.80665);
   EXPECT_EQ(LastEntry().Kind, "57");
   EXPECT_EQ(LastEntry().NewText, "(N)");
-  EXPECT_TRUE(doc_.DataChanged);
-  for (int i = 0; i < 9; ++i) ToggleMassUnit(doc_, doc_);  // back to kg after ten
-  EXPECT_EQ(doc_.Model.MassInNewton, 0);
-  EXPECT_NEAR(doc_.Model.Nodes.Rec[1].Mass, 1, 1e-14);
-  EXPECT_NEAR(doc_.Model.Nodes.Rec[2].Mass, 0.0004, 1e-18);
-  EXPECT_NEAR(doc_.Model.Nodes.Rec[3].Mass, 12345.678, 1e-9);
+  EXPECT_TRUE(doc_.Session.DataChanged);
+  for (int i = 0; i < 9; ++i) ToggleMassUnit(doc_.Model, doc_.Session);  // back to kg after ten
+  EXPECT_EQ(doc_.Model.Model.MassInNewton, 0);
+  EXPECT_NEAR(doc_.Model.Model.Nodes.Rec[1].Mass, 1, 1e-14);
+  EXPECT_NEAR(doc_.Model.Model.Nodes.Rec[2].Mass, 0.0004, 1e-18);
+  EXPECT_NEAR(doc_.Model.Model.Nodes.Rec[3].Mass, 12345.678, 1e-9);
   for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(Pattern(p).Solved, 1);
 }
 
 TEST_F(PatternCommandsTest, NavigationTargets) {
-  LoadPatternTable& t = doc_.Model.Patterns;
+  LoadPatternTable& t = doc_.Model.Model.Patterns;
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
     t.Rec[p].Name.clear();
     t.Rec[p].Solved = 0;
@@ -197,9 +197,9 @@ TEST_F(PatternCommandsTest, NavigationTargets) {
 }
 
 TEST_F(PatternCommandsTest, CombinationSumsSignedLoadsAndKeepsTrapezoidsSideBySide) {
-  ASSERT_EQ(CombinePatterns(doc_, doc_, {{2, 1}, {3, -1}, {2, 1}}, "合成"), CombineOutcome::Done);
+  ASSERT_EQ(CombinePatterns(doc_.Model, doc_.Session, {{2, 1}, {3, -1}, {2, 1}}, "合成"), CombineOutcome::Done);
   const LoadPatternRecord& c = Pattern(1);
-  for (const PatternLoads* l : {&c.Loads, static_cast<const PatternLoads*>(&doc_.Model.PLoadWork.Loads)}) {
+  for (const PatternLoads* l : {&c.Loads, static_cast<const PatternLoads*>(&doc_.Model.Model.PLoadWork.Loads)}) {
     EXPECT_EQ(l->PointLoad[1], (std::array<double, 3>{2 - 3 + 2, 0, -20 + 30 - 20}));
     EXPECT_EQ(l->MomentLoad[3], (std::array<double, 3>{0, 1 - 1.5 + 1, 0}));
     EXPECT_EQ(l->DistLoad[2], (std::array<double, 3>{0, 0, -4 + 6 - 4}));
@@ -216,21 +216,21 @@ TEST_F(PatternCommandsTest, CombinationSumsSignedLoadsAndKeepsTrapezoidsSideBySi
   EXPECT_EQ(c.GZ, -1);
   EXPECT_EQ(c.GX, -0.3);
   EXPECT_EQ(c.InclinedBasis, 1);
-  EXPECT_EQ(doc_.Model.PLoadWork.InclinedBasis, 1);
+  EXPECT_EQ(doc_.Model.Model.PLoadWork.InclinedBasis, 1);
   EXPECT_EQ(c.Name, "合成");
   EXPECT_EQ(c.SafetyClass, 1);
   EXPECT_EQ(c.Comments[2], "c3");
   EXPECT_EQ(c.Solved, 0);
   EXPECT_EQ(Pattern(2).Solved, 1);
-  EXPECT_EQ(doc_.Undo.UndoPos, 1);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 1);
   EXPECT_EQ(LastEntry().Kind, "90");
-  EXPECT_TRUE(doc_.Undo.UndoSwitches[1]);
+  EXPECT_TRUE(doc_.Session.Undo.UndoSwitches[1]);
 }
 
 TEST_F(PatternCommandsTest, CombinationOfOneSourceCopiesOrNegatesIt) {
   for (int sign : {1, -1}) {
     Sample fresh;
-    ASSERT_EQ(CombinePatterns(fresh.doc_, fresh.doc_, {{3, sign}}, "x"), CombineOutcome::Done);
+    ASSERT_EQ(CombinePatterns(fresh.doc_.Model, fresh.doc_.Session, {{3, sign}}, "x"), CombineOutcome::Done);
     const PatternLoads& got = fresh.Pattern(1).Loads;
     const PatternLoads& src = fresh.Pattern(3).Loads;
     EXPECT_EQ(got.PointLoad[1], (std::array<double, 3>{3.0 * sign, 0, -30.0 * sign}));
@@ -243,7 +243,7 @@ TEST_F(PatternCommandsTest, CombinationOfOneSourceCopiesOrNegatesIt) {
 TEST_F(PatternCommandsTest, CombinationRefusalsChangeNothing) {
   Pattern(2).Loads.TrapCount = 500;
   Pattern(3).Loads.TrapCount = 499;
-  const ModelTables before = doc_.Model;
+  const ModelTables before = doc_.Model.Model;
   struct Case {
     std::vector<PatternSource> sources;
     CombineOutcome outcome;
@@ -255,11 +255,11 @@ TEST_F(PatternCommandsTest, CombinationRefusalsChangeNothing) {
       {{{51, 1}}, CombineOutcome::BadSources},
       {{{2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}}, CombineOutcome::BadSources},
   };
-  for (const Case& c : cases) EXPECT_EQ(CombinePatterns(doc_, doc_, c.sources, "n"), c.outcome);
-  EXPECT_EQ(doc_.Model, before);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  for (const Case& c : cases) EXPECT_EQ(CombinePatterns(doc_.Model, doc_.Session, c.sources, "n"), c.outcome);
+  EXPECT_EQ(doc_.Model.Model, before);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
   // Exactly at the bound the combination goes through.
-  EXPECT_EQ(CombinePatterns(doc_, doc_, {{2, 1}, {3, 1}}, "n"), CombineOutcome::Done);
+  EXPECT_EQ(CombinePatterns(doc_.Model, doc_.Session, {{2, 1}, {3, 1}}, "n"), CombineOutcome::Done);
   EXPECT_EQ(Pattern(1).Loads.TrapCount, 999);
 }
 
@@ -272,14 +272,14 @@ TEST_F(PatternCommandsTest, SerialCopyScalesARangeOntoLaterPatterns) {
   Pattern(6).InclinedBasis = 1;
   Pattern(7).Loads.TrapCount = 5;
   // An edit of the current pattern still in the working copy is read too.
-  doc_.Model.PLoadWork.Loads.PointLoad[2] = {0, 7, 0};
+  doc_.Model.Model.PLoadWork.Loads.PointLoad[2] = {0, 7, 0};
   SerialCopy copy;
   copy.First = 1;
   copy.Last = 3;
   copy.Destination = 5;
   copy.Factor = 2;
   copy.Suffix = "*2";
-  ASSERT_TRUE(SerialCopyPatterns(doc_, doc_, copy));
+  ASSERT_TRUE(SerialCopyPatterns(doc_.Model, doc_.Session, copy));
   for (int t = 1; t <= 3; ++t) {
     const LoadPatternRecord& d = Pattern(t + 4);
     EXPECT_EQ(d.Loads.PointLoad[1], (std::array<double, 3>{2.0 * t, 0, -20.0 * t})) << t;
@@ -297,23 +297,23 @@ TEST_F(PatternCommandsTest, SerialCopyScalesARangeOntoLaterPatterns) {
   EXPECT_EQ(Pattern(6).Comments[0], "keep");
   EXPECT_EQ(Pattern(6).InclinedBasis, 1);
   EXPECT_EQ(Pattern(4).Solved, 1);
-  EXPECT_EQ(doc_.Model.Patterns.Current, 5);
-  EXPECT_EQ(doc_.Model.PLoadWork.Loads, Pattern(5).Loads);
+  EXPECT_EQ(doc_.Model.Model.Patterns.Current, 5);
+  EXPECT_EQ(doc_.Model.Model.PLoadWork.Loads, Pattern(5).Loads);
   EXPECT_EQ(Pattern(1).Loads.PointLoad[2], (std::array<double, 3>{0, 7, 0}));
-  EXPECT_EQ(doc_.Undo.UndoPos, 1);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 1);
 
   copy.Destination = 49;  // 1 -> 49, 2 -> 50, 3 dropped
   copy.ScaleAccelerations = true;
-  ASSERT_TRUE(SerialCopyPatterns(doc_, doc_, copy));
+  ASSERT_TRUE(SerialCopyPatterns(doc_.Model, doc_.Session, copy));
   EXPECT_EQ(Pattern(50).GZ, -1.6);
   EXPECT_EQ(Pattern(50).GX, 0.4);
 
-  const ModelTables before = doc_.Model;
+  const ModelTables before = doc_.Model.Model;
   for (const SerialCopy& bad : {SerialCopy{2, 1, 5, 1, false, ""}, SerialCopy{1, 3, 3, 1, false, ""},
                                 SerialCopy{1, 3, 5, 0, false, ""}, SerialCopy{0, 3, 5, 1, false, ""}}) {
-    EXPECT_FALSE(SerialCopyPatterns(doc_, doc_, bad));
+    EXPECT_FALSE(SerialCopyPatterns(doc_.Model, doc_.Session, bad));
   }
-  EXPECT_EQ(doc_.Model, before);
+  EXPECT_EQ(doc_.Model.Model, before);
 }
 
 // A template as it lies in the template folder: CP932 bytes.
@@ -342,8 +342,8 @@ TEST_F(PatternCommandsTest, TemplateReadFromCp932FileIsAppliedWhole) {
   EXPECT_EQ(PatternTemplateTitle(path + ".missing"), std::nullopt);
 
   const PatternTemplate tpl = ReadPatternTemplate(path);
-  doc_.Model.Patterns.Current = 6;
-  ApplyPatternTemplate(doc_, doc_, tpl);
+  doc_.Model.Model.Patterns.Current = 6;
+  ApplyPatternTemplate(doc_.Model, doc_.Session, tpl);
   struct Case {
     int p;
     const char* name;
@@ -363,7 +363,7 @@ TEST_F(PatternCommandsTest, TemplateReadFromCp932FileIsAppliedWhole) {
   EXPECT_EQ(Pattern(6).Comments, (std::array<std::string, 3>{"a", "b", "c"}));
   EXPECT_EQ(Pattern(1).Comments[0], "");
   EXPECT_EQ(Pattern(1).Loads.PointLoad[1], (std::array<double, 3>{1, 0, -10}));  // loads stay
-  EXPECT_EQ(doc_.Model.PLoadWork.InclinedBasis, 0);
+  EXPECT_EQ(doc_.Model.Model.PLoadWork.InclinedBasis, 0);
   for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(Pattern(p).Solved, 0);
   EXPECT_EQ(LastEntry().Kind, "90");
 }

@@ -86,8 +86,8 @@ class InCellEditorTest : public ::testing::Test {
     grid_.SetCols(5);
     grid_.SetRows(4);
     for (int key = 1; key <= 3; ++key) rows_.WriteRow(key, grid_, key);
-    doc_.Model.Patterns.Current = 2;
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Patterns.Rec[p].Solved = 1;
+    doc_.Model.Model.Patterns.Current = 2;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Model.Patterns.Rec[p].Solved = 1;
     rows_.log.clear();
   }
 
@@ -97,14 +97,14 @@ class InCellEditorTest : public ::testing::Test {
   }
   int SolvedCount() const {
     int n = 0;
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_.Model.Patterns.Rec[p].Solved;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_.Model.Model.Patterns.Rec[p].Solved;
     return n;
   }
 
   FrameDoc doc_;
   FlexGridModel grid_;
   LoggedRows rows_;
-  InCellEditor editor_{rows_, grid_, doc_, doc_};
+  InCellEditor editor_{rows_, grid_, doc_.Model, doc_.Session};
 };
 
 TEST_F(InCellEditorTest, LeavingARowCommitsItBeforeTheNextRowIsLoaded) {
@@ -142,15 +142,15 @@ TEST_F(InCellEditorTest, ACommitGoesToTheRecordLoadedAtOpening) {
 }
 
 TEST_F(InCellEditorTest, OpeningAndLeavingWithoutAnEditChangesNothing) {
-  doc_.Undo.UndoPos = 0;
+  doc_.Session.Undo.UndoPos = 0;
   for (int row : {1, 2, 3, 1}) {
     SCOPED_TRACE(row);
     ASSERT_TRUE(OpenOn(row));
   }
   editor_.Close(editor_.Texts());
   EXPECT_EQ(SolvedCount(), kMaxLoadPatterns);
-  EXPECT_FALSE(doc_.DataChanged);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_FALSE(doc_.Session.DataChanged);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
   for (const std::string& call : rows_.log) {
     EXPECT_NE(call.rfind("store", 0), 0u) << call;
     EXPECT_NE(call.rfind("commit", 0), 0u) << call;
@@ -181,25 +181,25 @@ TEST_F(InCellEditorTest, RealEditsMarkTheModelAndEveryTextChangeIsRecorded) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Patterns.Rec[p].Solved = 1;
-    doc_.DataChanged = false;
-    doc_.ResultShown = true;
-    doc_.Undo.UndoPos = 0;
-    doc_.Undo.UndoSwitches = {c.undoOn, true};
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Model.Patterns.Rec[p].Solved = 1;
+    doc_.Session.DataChanged = false;
+    doc_.Session.ResultShown = true;
+    doc_.Session.Undo.UndoPos = 0;
+    doc_.Session.Undo.UndoSwitches = {c.undoOn, true};
     rows_.records[1] = {1, 2, "x"};
     rows_.scope = c.scope;
     ASSERT_TRUE(OpenOn(1));
 
     EXPECT_EQ(editor_.Edit(c.field, c.text), c.changed);
-    EXPECT_EQ(doc_.DataChanged, c.changed);
-    EXPECT_EQ(doc_.ResultShown, !c.changed);
+    EXPECT_EQ(doc_.Session.DataChanged, c.changed);
+    EXPECT_EQ(doc_.Session.ResultShown, !c.changed);
     EXPECT_EQ(SolvedCount(), c.solvedAfter);
     if (c.scope == StaleScope::CurrentPattern) {
-      EXPECT_EQ(doc_.Model.Patterns.Rec[2].Solved, 0);
+      EXPECT_EQ(doc_.Model.Model.Patterns.Rec[2].Solved, 0);
     }
-    ASSERT_EQ(doc_.Undo.UndoPos, c.undoEntries);
+    ASSERT_EQ(doc_.Session.Undo.UndoPos, c.undoEntries);
     if (c.undoEntries == 1) {
-      const undo::UndoEntry& e = doc_.Undo.UndoEntries[1];
+      const undo::UndoEntry& e = doc_.Session.Undo.UndoEntries[1];
       EXPECT_EQ(e.Kind, std::to_string(rows_.Fields()[static_cast<std::size_t>(c.field)].UndoKind));
       EXPECT_EQ(e.Index, "1");
       EXPECT_EQ(e.OldText, c.oldText);
@@ -213,19 +213,19 @@ TEST_F(InCellEditorTest, AnEditWhileClosedGoesNowhere) {
   EXPECT_FALSE(editor_.Edit(0, "42"));
   EXPECT_EQ(rows_.records[1].a, 1);
   EXPECT_EQ(rows_.records[0].a, 0);
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_FALSE(doc_.Session.DataChanged);
 }
 
 TEST_F(InCellEditorTest, ConsecutiveKeystrokesAreRecordedFromTheTextBefore) {
   ASSERT_TRUE(OpenOn(3));
   for (const char* text : {"5", "5.", "5.2", "-5.2"}) editor_.Edit(1, text);
-  ASSERT_EQ(doc_.Undo.UndoPos, 4);
+  ASSERT_EQ(doc_.Session.Undo.UndoPos, 4);
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"6", "5"}, {"5", "5."}, {"5.", "5.2"}, {"5.2", "-5.2"}};
   for (int i = 1; i <= 4; ++i) {
-    EXPECT_EQ(doc_.Undo.UndoEntries[static_cast<std::size_t>(i)].OldText,
+    EXPECT_EQ(doc_.Session.Undo.UndoEntries[static_cast<std::size_t>(i)].OldText,
               expected[static_cast<std::size_t>(i - 1)].first);
-    EXPECT_EQ(doc_.Undo.UndoEntries[static_cast<std::size_t>(i)].NewText,
+    EXPECT_EQ(doc_.Session.Undo.UndoEntries[static_cast<std::size_t>(i)].NewText,
               expected[static_cast<std::size_t>(i - 1)].second);
   }
   EXPECT_EQ(rows_.records[3].b, -5.2);
@@ -299,27 +299,27 @@ TEST(NumberReading, ReadsTheLeadingNumberAndRefusesOnlyWhatNoDoubleHolds) {
 class NodeRowsTest : public ::testing::Test {
  protected:
   NodeRowsTest() {
-    NodeTable& nodes = doc_.Model.Nodes;
+    NodeTable& nodes = doc_.Model.Model.Nodes;
     nodes.Count = 3;
     nodes.Rec[1] = {0, 0, 0, "全固定", 0, ""};
     nodes.Rec[2] = {6000, 1500, 3000, "自由", 0, ""};
     nodes.Rec[3] = {-2.5, 0, 4000, "ピン支持", 0, ""};
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Patterns.Rec[p].Solved = 1;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Model.Patterns.Rec[p].Solved = 1;
     Refill();
   }
   void Refill() {
     RefillView view;
-    FillNodeGrid(doc_, doc_.Settings, GridFilter(doc_.Settings.View, view), grid());
+    FillNodeGrid(doc_.Model, doc_.Session.Settings, GridFilter(doc_.Session.Settings.View, view), grid());
   }
-  FlexGridModel& grid() { return doc_.Grids.GridSetten; }
+  FlexGridModel& grid() { return doc_.View.Grids.GridSetten; }
   bool OpenOn(int row) {
     grid().SetRow(row);
     return editor_.Open(editor_.Texts());
   }
 
   FrameDoc doc_;
-  NodeRows rows_{doc_, doc_.Settings};
-  InCellEditor editor_{rows_, doc_.Grids.GridSetten, doc_, doc_};
+  NodeRows rows_{doc_.Model, doc_.Session.Settings};
+  InCellEditor editor_{rows_, doc_.View.Grids.GridSetten, doc_.Model, doc_.Session};
 };
 
 // The boxes show the plain text of a stored value, which may round it, and
@@ -328,21 +328,21 @@ class NodeRowsTest : public ::testing::Test {
 TEST_F(NodeRowsTest, DisplayFormattingNeverWritesBack) {
   const double values[] = {0.1 + 0.2, 5e-9, 1.0 / 3, -1e-12, 123456789.123456789, 2.0 / 3 * 1e20};
   for (const std::string plane : {"", "XZ", "2D"}) {
-    doc_.FramePlane = plane;
+    doc_.Model.FramePlane = plane;
     for (double v : values) {
       SCOPED_TRACE(testing::Message() << "plane '" << plane << "' value " << v);
-      doc_.Model.Nodes.Rec[2] = {v, v, v, "自由", 0, ""};
+      doc_.Model.Model.Nodes.Rec[2] = {v, v, v, "自由", 0, ""};
       Refill();
       ASSERT_TRUE(OpenOn(2));
       ASSERT_TRUE(OpenOn(1));
       editor_.Close(editor_.Texts());
-      const NodeRecord& n = doc_.Model.Nodes.Rec[2];
+      const NodeRecord& n = doc_.Model.Model.Nodes.Rec[2];
       EXPECT_EQ(std::memcmp(&n.X, &v, sizeof v), 0);
       EXPECT_EQ(n.Y, v);
       EXPECT_EQ(n.Z, v);
       EXPECT_EQ(grid().TextMatrix(2, node_col::kX), format::FormatAutoTrim(v));
-      EXPECT_FALSE(doc_.DataChanged);
-      EXPECT_EQ(doc_.Model.Patterns.Rec[7].Solved, 1);
+      EXPECT_FALSE(doc_.Session.DataChanged);
+      EXPECT_EQ(doc_.Model.Model.Patterns.Rec[7].Solved, 1);
     }
   }
 }
@@ -370,12 +370,12 @@ TEST_F(NodeRowsTest, CommitRulesOfTheNodeGrid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    doc_.FramePlane = c.plane;
-    doc_.Model.Nodes.Rec[2] = {6000, 1500, 3000, "自由", 0, ""};
+    doc_.Model.FramePlane = c.plane;
+    doc_.Model.Model.Nodes.Rec[2] = {6000, 1500, 3000, "自由", 0, ""};
     Refill();
     ASSERT_TRUE(OpenOn(2));
     editor_.Close({c.boxes[0], c.boxes[1], c.boxes[2], "自由"});
-    const NodeRecord& n = doc_.Model.Nodes.Rec[2];
+    const NodeRecord& n = doc_.Model.Model.Nodes.Rec[2];
     EXPECT_EQ((std::array<double, 3>{n.X, n.Y, n.Z}), c.xyz);
     EXPECT_EQ(grid().TextMatrix(2, node_col::kX), c.cellX);
     EXPECT_EQ(grid().TextMatrix(2, node_col::kY), format::FormatAutoTrim(c.xyz[1]));
@@ -393,7 +393,7 @@ TEST_F(NodeRowsTest, TheBoxesOfAPlaneBuildAreThoseOfItsPlane) {
                         {"YZ", {false, true, true, true}},
                         {"2D", {false, false, false, true}}};
   for (const Case& c : cases) {
-    doc_.FramePlane = c.plane;
+    doc_.Model.FramePlane = c.plane;
     for (int f = 0; f < 4; ++f) EXPECT_EQ(rows_.FieldShown(f), c.shown[static_cast<std::size_t>(f)]) << c.plane << f;
   }
 }
@@ -404,16 +404,16 @@ TEST_F(NodeRowsTest, SupportKindAndCoordinatesAreRecordedWithTheirKinds) {
   editor_.Edit(0, "-2");
   editor_.Edit(2, "4000.5");
   editor_.Edit(NodeRows::kSupportField, "柱脚");
-  ASSERT_EQ(doc_.Undo.UndoPos, 3);
+  ASSERT_EQ(doc_.Session.Undo.UndoPos, 3);
   const std::vector<undo::UndoEntry> expected = {
       {"2", "3", "-2.5", "-2"}, {"4", "3", "4000", "4000.5"}, {"5", "3", "ピン支持", "柱脚"}};
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc_.Undo.UndoEntries[i + 1], expected[i]);
-  EXPECT_EQ(doc_.Model.Nodes.Rec[3].SupportKind, "柱脚");
-  for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc_.Model.Patterns.Rec[p].Solved, 0) << p;
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc_.Session.Undo.UndoEntries[i + 1], expected[i]);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[3].SupportKind, "柱脚");
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc_.Model.Model.Patterns.Rec[p].Solved, 0) << p;
 }
 
 TEST_F(NodeRowsTest, TheCentreOfGravityRowIsNeverEdited) {
-  doc_.Juusin = {1, 1, 10, 20, 30};
+  doc_.Model.Juusin = {1, 1, 10, 20, 30};
   Refill();
   ASSERT_EQ(grid().Rows(), 5);
   EXPECT_EQ(grid().TextMatrix(4, node_col::kLabel), "CG");
@@ -429,7 +429,7 @@ TEST_F(NodeRowsTest, TheCentreOfGravityRowIsNeverEdited) {
 
 TEST(AppendNode, TheNewSlotCarriesNothingOfAnEarlierNode) {
   FrameDoc doc;
-  ModelTables& m = doc.Model;
+  ModelTables& m = doc.Model.Model;
   m.Nodes.Count = 2;
   // Slot 3 still holds what a deleted node left there.
   m.Nodes.Rec[3] = {1, 2, 3, "バネ支持", 50, "A"};

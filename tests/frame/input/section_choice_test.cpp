@@ -420,24 +420,24 @@ TEST_F(SectionChoiceTest, ColourBoxesAndTheBucklingCheck) {
 class ApplySectionTest : public ::testing::Test {
  protected:
   ApplySectionTest() {
-    doc_->Paths.WorkDir = folder_.Path().string();
-    doc_->Process.TempPrefix = "T_";
-    doc_->Process.ProcessPrefix = "T_1";
+    doc_->Session.Paths.WorkDir = folder_.Path().string();
+    doc_->Session.Process.TempPrefix = "T_";
+    doc_->Session.Process.ProcessPrefix = "T_1";
   }
   testsupport::TempFolder folder_{"apply_section"};
   std::unique_ptr<FrameDoc> doc_ = std::make_unique<FrameDoc>();
 };
 
 TEST_F(ApplySectionTest, OkWritesTheMaterialAsOneUndoableStep) {
-  MaterialRecord& m = doc_->Model.Materials.Rec[7];
+  MaterialRecord& m = doc_->Model.Model.Materials.Rec[7];
   m.Name = "柱";
   m.Grade = "SS400";
   m.E = 205000;
   m.TrussKind = 1;
-  doc_->Model.Patterns.Rec[1].Solved = 1;
-  doc_->ResultShown = true;
-  doc_->Outlines.Material[7].Segments = {{0, 0, 1, 1}};
-  doc_->ClcSet.ChkSendanVesnor = 0;
+  doc_->Model.Model.Patterns.Rec[1].Solved = 1;
+  doc_->Session.ResultShown = true;
+  doc_->Session.Outlines.Material[7].Segments = {{0, 0, 1, 1}};
+  doc_->Model.ClcSet.ChkSendanVesnor = 0;
 
   SectionAnswer a;
   a.Name = "鋼管";
@@ -448,10 +448,10 @@ TEST_F(ApplySectionTest, OkWritesTheMaterialAsOneUndoableStep) {
   a.SigDigits = 6;
   a.ExpForm = 1;
   a.ShearArea = 1;
-  ApplySectionAnswer(*doc_, *doc_, 7, a);
+  ApplySectionAnswer(doc_->Model, doc_->Session, 7, a);
 
   // The request of the next opening gives back what was stored.
-  const SectionRequest back = SectionRequestOf(*doc_, doc_->Settings, 7);
+  const SectionRequest back = SectionRequestOf(doc_->Model, doc_->Session.Settings, 7);
   EXPECT_EQ(back.Name, a.Name);
   EXPECT_EQ(back.Size, a.Size);
   EXPECT_EQ(back.Props, a.Props);
@@ -463,16 +463,16 @@ TEST_F(ApplySectionTest, OkWritesTheMaterialAsOneUndoableStep) {
   EXPECT_EQ(m.Grade, "SS400");
   EXPECT_EQ(m.E, 205000);
   EXPECT_EQ(m.TrussKind, 1);
-  EXPECT_EQ(doc_->Settings.SectionUnitLabels[0], "(cm2)");
-  EXPECT_EQ(doc_->Settings.SectionUnitScale[1], 1.0 / 10000);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
-  EXPECT_FALSE(doc_->ResultShown);
-  EXPECT_TRUE(doc_->DataChanged);
-  EXPECT_TRUE(doc_->Outlines.Material[7].Segments.empty());
-  EXPECT_EQ(doc_->Model.SectionOutlineRefresh, 1);
-  ASSERT_EQ(doc_->Undo.UndoPos, 1) << "one snapshot, nothing recorded after it";
-  EXPECT_EQ(doc_->Undo.UndoEntries[1].Kind, "90");
-  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]) << "recording is on again";
+  EXPECT_EQ(doc_->Session.Settings.SectionUnitLabels[0], "(cm2)");
+  EXPECT_EQ(doc_->Session.Settings.SectionUnitScale[1], 1.0 / 10000);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_FALSE(doc_->Session.ResultShown);
+  EXPECT_TRUE(doc_->Session.DataChanged);
+  EXPECT_TRUE(doc_->Session.Outlines.Material[7].Segments.empty());
+  EXPECT_EQ(doc_->Model.Model.SectionOutlineRefresh, 1);
+  ASSERT_EQ(doc_->Session.Undo.UndoPos, 1) << "one snapshot, nothing recorded after it";
+  EXPECT_EQ(doc_->Session.Undo.UndoEntries[1].Kind, "90");
+  EXPECT_TRUE(doc_->Session.Undo.UndoSwitches[1]) << "recording is on again";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ using platform::FlexGridModel;
 class SupportRowsTest : public ::testing::Test {
  protected:
   SupportRowsTest() {
-    ModelTables& m = doc_.Model;
+    ModelTables& m = doc_.Model.Model;
     m.Nodes.Count = 8;
     // Spring entries 1, 2 on nodes 3, 7; column-base entry 1 on node 5.
     m.Springs.Count = 2;
@@ -48,19 +48,19 @@ class SupportRowsTest : public ::testing::Test {
   }
 
   void MarkAllSolved() {
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Patterns.Rec[p].Solved = 1;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Model.Patterns.Rec[p].Solved = 1;
   }
   int SolvedCount() const {
     int n = 0;
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_.Model.Patterns.Rec[p].Solved;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_.Model.Model.Patterns.Rec[p].Solved;
     return n;
   }
   void Refill() {
     const RefillView view;
-    const GridFilter filter(doc_.Settings.View, view);
-    FillSpringGrid(doc_.Model.Springs, filter, doc_.Grids.GridSpring);
-    FillSpringGrid(doc_.Model.RotSprings, filter, doc_.Grids.GridRotSpring);
-    FillKyouseiGrid(doc_.Model.Kyousei, filter, doc_.Grids.GridKyousei);
+    const GridFilter filter(doc_.Session.Settings.View, view);
+    FillSpringGrid(doc_.Model.Model.Springs, filter, doc_.View.Grids.GridSpring);
+    FillSpringGrid(doc_.Model.Model.RotSprings, filter, doc_.View.Grids.GridRotSpring);
+    FillKyouseiGrid(doc_.Model.Model.Kyousei, filter, doc_.View.Grids.GridKyousei);
   }
   static bool OpenOn(InCellEditor& editor, int row) {
     editor.Grid().SetRow(row);
@@ -73,12 +73,12 @@ class SupportRowsTest : public ::testing::Test {
   }
 
   FrameDoc doc_;
-  SpringRows springRows_{doc_, SpringRows::Table::Springs};
-  SpringRows rotRows_{doc_, SpringRows::Table::ColumnBases};
-  KyouseiRows kyouseiRows_{doc_};
-  InCellEditor spring_{springRows_, doc_.Grids.GridSpring, doc_, doc_};
-  InCellEditor rotSpring_{rotRows_, doc_.Grids.GridRotSpring, doc_, doc_};
-  InCellEditor kyousei_{kyouseiRows_, doc_.Grids.GridKyousei, doc_, doc_};
+  SpringRows springRows_{doc_.Model, SpringRows::Table::Springs};
+  SpringRows rotRows_{doc_.Model, SpringRows::Table::ColumnBases};
+  KyouseiRows kyouseiRows_{doc_.Model};
+  InCellEditor spring_{springRows_, doc_.View.Grids.GridSpring, doc_.Model, doc_.Session};
+  InCellEditor rotSpring_{rotRows_, doc_.View.Grids.GridRotSpring, doc_.Model, doc_.Session};
+  InCellEditor kyousei_{kyouseiRows_, doc_.View.Grids.GridKyousei, doc_.Model, doc_.Session};
 };
 
 // ---- springs and column bases -------------------------------------------------------------
@@ -114,12 +114,12 @@ TEST_F(SupportRowsTest, CommitRulesOfTheSpringGrids) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    doc_.Model.Springs.K[3] = {100, 200, 300};
-    doc_.Model.RotSprings.K[5] = {1e10, 2.5e10, 1e10};
+    doc_.Model.Model.Springs.K[3] = {100, 200, 300};
+    doc_.Model.Model.RotSprings.K[5] = {1e10, 2.5e10, 1e10};
     Refill();
     InCellEditor& editor = c.columnBase ? rotSpring_ : spring_;
     CommitRow(editor, 1, {c.boxes[0], c.boxes[1], c.boxes[2]});
-    const SpringTable& t = c.columnBase ? doc_.Model.RotSprings : doc_.Model.Springs;
+    const SpringTable& t = c.columnBase ? doc_.Model.Model.RotSprings : doc_.Model.Model.Springs;
     EXPECT_EQ(t.K[c.columnBase ? 5 : 3], c.k);
     EXPECT_EQ(editor.Grid().TextMatrix(1, spring_col::kFirstValue), c.cell1);
     EXPECT_EQ(editor.Grid().TextMatrix(1, spring_col::kFirstValue + 2), format::FormatAutoTrim(c.k[2]));
@@ -130,13 +130,13 @@ TEST_F(SupportRowsTest, CommitRulesOfTheSpringGrids) {
 // which rounds it or shows it as 0: neither goes back into the model when
 // the row is opened and left.
 TEST_F(SupportRowsTest, OpeningASpringRowWritesNothingBack) {
-  const std::array<double, 3> k = doc_.Model.Springs.K[7];
+  const std::array<double, 3> k = doc_.Model.Model.Springs.K[7];
   ASSERT_TRUE(OpenOn(spring_, 2));
   ASSERT_TRUE(OpenOn(spring_, 1));
   spring_.Close(spring_.Texts());
-  EXPECT_EQ(std::memcmp(doc_.Model.Springs.K[7].data(), k.data(), sizeof k), 0);
-  EXPECT_EQ(doc_.Grids.GridSpring.TextMatrix(2, spring_col::kFirstValue + 1), format::FormatAutoTrim(0));
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_EQ(std::memcmp(doc_.Model.Model.Springs.K[7].data(), k.data(), sizeof k), 0);
+  EXPECT_EQ(doc_.View.Grids.GridSpring.TextMatrix(2, spring_col::kFirstValue + 1), format::FormatAutoTrim(0));
+  EXPECT_FALSE(doc_.Session.DataChanged);
   EXPECT_EQ(SolvedCount(), kMaxLoadPatterns);
 }
 
@@ -147,21 +147,21 @@ TEST_F(SupportRowsTest, OpeningASpringRowWritesNothingBack) {
 TEST_F(SupportRowsTest, ACommitGoesToTheEntryLoadedAtOpening) {
   ASSERT_TRUE(OpenOn(spring_, 1));  // entry 1, node 3
   ASSERT_TRUE(OpenOn(kyousei_, 1));  // entry 1, node 2
-  ViewState& view = doc_.Settings.View;
+  ViewState& view = doc_.Session.Settings.View;
   view.GroupDspOn = 1;
   view.GroupNodeIn[7] = 1;
   view.GroupNodeIn[8] = 1;
   Refill();
-  ASSERT_EQ(doc_.Grids.GridSpring.TextMatrix(1, spring_col::kKey), "2");
+  ASSERT_EQ(doc_.View.Grids.GridSpring.TextMatrix(1, spring_col::kKey), "2");
   spring_.Close({"1", "2", "3"});
   kyousei_.Close({"", "", "", "", "", "9"});
-  EXPECT_EQ(doc_.Model.Springs.K[3], (std::array<double, 3>{1, 2, 3}));
-  EXPECT_EQ(doc_.Model.Springs.K[7][0], 1.0 / 3);
-  EXPECT_EQ(doc_.Model.Kyousei.Values[2], (std::array<std::string, 6>{"", "", "", "", "", "9"}));
-  EXPECT_EQ(doc_.Model.Kyousei.Values[8][0], "0.50");
-  EXPECT_EQ(doc_.Grids.GridSpring.TextMatrix(1, spring_col::kFirstValue), format::FormatAutoTrim(1.0 / 3));
-  EXPECT_EQ(doc_.Grids.GridKyousei.TextMatrix(1, kyousei_col::kKey), "2");
-  EXPECT_EQ(doc_.Grids.GridKyousei.TextMatrix(1, kyousei_col::kFirstValue), format::FormatAutoTrim(.5));
+  EXPECT_EQ(doc_.Model.Model.Springs.K[3], (std::array<double, 3>{1, 2, 3}));
+  EXPECT_EQ(doc_.Model.Model.Springs.K[7][0], 1.0 / 3);
+  EXPECT_EQ(doc_.Model.Model.Kyousei.Values[2], (std::array<std::string, 6>{"", "", "", "", "", "9"}));
+  EXPECT_EQ(doc_.Model.Model.Kyousei.Values[8][0], "0.50");
+  EXPECT_EQ(doc_.View.Grids.GridSpring.TextMatrix(1, spring_col::kFirstValue), format::FormatAutoTrim(1.0 / 3));
+  EXPECT_EQ(doc_.View.Grids.GridKyousei.TextMatrix(1, kyousei_col::kKey), "2");
+  EXPECT_EQ(doc_.View.Grids.GridKyousei.TextMatrix(1, kyousei_col::kFirstValue), format::FormatAutoTrim(.5));
 }
 
 // Each grid records its own kinds, keyed by the entry number, and writes
@@ -172,16 +172,16 @@ TEST_F(SupportRowsTest, SpringAndColumnBaseEditsAreRecordedWithTheirKinds) {
   spring_.Edit(2, "7");
   rotSpring_.Edit(0, "3e9");
   rotSpring_.Edit(2, "4");
-  ASSERT_EQ(doc_.Undo.UndoPos, 3);
+  ASSERT_EQ(doc_.Session.Undo.UndoPos, 3);
   const std::vector<undo::UndoEntry> expected = {
       {"8", "2", "0", "7"}, {"47", "1", "10000000000", "3e9"}, {"49", "1", "10000000000", "4"}};
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc_.Undo.UndoEntries[i + 1], expected[i]);
-  EXPECT_EQ(doc_.Model.Springs.K[7][2], 7);
-  EXPECT_EQ(doc_.Model.RotSprings.K[5], (std::array<double, 3>{3e9, 2.5e10, 4}));
-  EXPECT_EQ(doc_.Model.RotSprings.K[7], (std::array<double, 3>{}));
-  EXPECT_EQ(doc_.Model.Springs.K[5], (std::array<double, 3>{}));
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc_.Session.Undo.UndoEntries[i + 1], expected[i]);
+  EXPECT_EQ(doc_.Model.Model.Springs.K[7][2], 7);
+  EXPECT_EQ(doc_.Model.Model.RotSprings.K[5], (std::array<double, 3>{3e9, 2.5e10, 4}));
+  EXPECT_EQ(doc_.Model.Model.RotSprings.K[7], (std::array<double, 3>{}));
+  EXPECT_EQ(doc_.Model.Model.Springs.K[5], (std::array<double, 3>{}));
   EXPECT_EQ(SolvedCount(), 0);
-  EXPECT_TRUE(doc_.DataChanged);
+  EXPECT_TRUE(doc_.Session.DataChanged);
 }
 
 TEST_F(SupportRowsTest, TheFieldsOfTheSpringGrids) {
@@ -237,15 +237,15 @@ TEST(KyouseiStoredText, EmptyPrescribesNothingAndNumbersAreHeldInShortForm) {
 // stores nothing, whatever form the file gave the texts (a text without a
 // leading number reads, and shows, as 0).
 TEST_F(SupportRowsTest, OpeningAForcedDisplacementRowRoundsNothing) {
-  const std::array<std::string, 6> stored = doc_.Model.Kyousei.Values[8];
+  const std::array<std::string, 6> stored = doc_.Model.Model.Kyousei.Values[8];
   ASSERT_TRUE(OpenOn(kyousei_, 2));
   EXPECT_EQ(kyousei_.Texts(), (std::vector<std::string>{".5", ".123456789012345", "1E-20", "", "", "0"}));
   ASSERT_TRUE(OpenOn(kyousei_, 1));
   kyousei_.Close(kyousei_.Texts());
-  EXPECT_EQ(doc_.Model.Kyousei.Values[8], stored);
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Model.Model.Kyousei.Values[8], stored);
+  EXPECT_FALSE(doc_.Session.DataChanged);
   EXPECT_EQ(SolvedCount(), kMaxLoadPatterns);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
 }
 
 TEST_F(SupportRowsTest, CommitRulesOfTheForcedDisplacementGrid) {
@@ -273,13 +273,13 @@ TEST_F(SupportRowsTest, CommitRulesOfTheForcedDisplacementGrid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    doc_.Model.Kyousei.Values[2] = {"0", "", "-5", "", ".01", ""};
+    doc_.Model.Model.Kyousei.Values[2] = {"0", "", "-5", "", ".01", ""};
     Refill();
     CommitRow(kyousei_, 1, std::vector<std::string>(c.boxes.begin(), c.boxes.end()));
-    EXPECT_EQ(doc_.Model.Kyousei.Values[2], c.stored);
+    EXPECT_EQ(doc_.Model.Model.Kyousei.Values[2], c.stored);
     for (int j = 0; j < 6; ++j) {
       const std::string& cell = c.cells[static_cast<std::size_t>(j)];
-      EXPECT_EQ(doc_.Grids.GridKyousei.TextMatrix(1, kyousei_col::kFirstValue + j), cell) << j;
+      EXPECT_EQ(doc_.View.Grids.GridKyousei.TextMatrix(1, kyousei_col::kFirstValue + j), cell) << j;
     }
   }
 }
@@ -288,10 +288,10 @@ TEST_F(SupportRowsTest, ForcedDisplacementEditsAreRecordedByValue) {
   ASSERT_TRUE(OpenOn(kyousei_, 1));
   kyousei_.Edit(0, "");     // a cut leaves the box empty
   kyousei_.Edit(5, "-.5");  // AfZ
-  ASSERT_EQ(doc_.Undo.UndoPos, 2);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"9", "1", "0", ""}));
-  EXPECT_EQ(doc_.Undo.UndoEntries[2], (undo::UndoEntry{"14", "1", "", "-.5"}));
-  EXPECT_EQ(doc_.Model.Kyousei.Values[2], (std::array<std::string, 6>{"", "", "-5", "", ".01", "-.5"}));
+  ASSERT_EQ(doc_.Session.Undo.UndoPos, 2);
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[1], (undo::UndoEntry{"9", "1", "0", ""}));
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[2], (undo::UndoEntry{"14", "1", "", "-.5"}));
+  EXPECT_EQ(doc_.Model.Model.Kyousei.Values[2], (std::array<std::string, 6>{"", "", "-5", "", ".01", "-.5"}));
   for (const EditorField& f : kyouseiRows_.Fields()) {
     EXPECT_EQ(f.KeyMode, 3);
     EXPECT_STREQ(f.CutText, "");
@@ -307,7 +307,7 @@ TEST_F(SupportRowsTest, ForcedDisplacementEditsAreRecordedByValue) {
 class JointRowsTest : public ::testing::Test {
  protected:
   JointRowsTest() {
-    ModelTables& m = doc_.Model;
+    ModelTables& m = doc_.Model.Model;
     // Joint 1 joins nodes 2 and 3 at (1000, 0, 3000); joint 2 nodes 6, 7.
     m.Nodes.Count = 8;
     m.Nodes.Rec[1] = {0, 0, 0, "全固定", 0, ""};
@@ -333,29 +333,29 @@ class JointRowsTest : public ::testing::Test {
   }
   void Refill() {
     const RefillView view;
-    FillJointGrid(doc_.Model.Joints, GridFilter(doc_.Settings.View, view), grid());
+    FillJointGrid(doc_.Model.Model.Joints, GridFilter(doc_.Session.Settings.View, view), grid());
   }
-  FlexGridModel& grid() { return doc_.Grids.GridSetugou; }
+  FlexGridModel& grid() { return doc_.View.Grids.GridSetugou; }
   bool OpenOn(int row) {
     grid().SetRow(row);
     return editor_.Open(editor_.Texts());
   }
 
   FrameDoc doc_;
-  JointRows rows_{doc_};
-  InCellEditor editor_{rows_, doc_.Grids.GridSetugou, doc_, doc_};
+  JointRows rows_{doc_.Model};
+  InCellEditor editor_{rows_, doc_.View.Grids.GridSetugou, doc_.Model, doc_.Session};
 };
 
 // A member is offered when one of its ends lies exactly where No1 or No2
 // lies, in ascending member number after the global axes.
 TEST_F(JointRowsTest, TheReferenceListOffersTheMembersThatTouchTheJoint) {
-  EXPECT_EQ(JointReferenceFrames(doc_.Model, 1),
+  EXPECT_EQ(JointReferenceFrames(doc_.Model.Model, 1),
             (std::vector<std::string>{"全体座標", "部材座標:1", "部材座標:2", "部材座標:5"}));
-  EXPECT_EQ(JointReferenceFrames(doc_.Model, 2), (std::vector<std::string>{"全体座標", "部材座標:4", "部材座標:6"}));
+  EXPECT_EQ(JointReferenceFrames(doc_.Model.Model, 2), (std::vector<std::string>{"全体座標", "部材座標:4", "部材座標:6"}));
   // A member whose nodes are gone offers nothing.
-  doc_.Model.Elems.Rec[1] = {0, 12, 1, 0};
-  doc_.Model.Elems.Count = 1;
-  EXPECT_EQ(JointReferenceFrames(doc_.Model, 1), (std::vector<std::string>{"全体座標"}));
+  doc_.Model.Model.Elems.Rec[1] = {0, 12, 1, 0};
+  doc_.Model.Model.Elems.Count = 1;
+  EXPECT_EQ(JointReferenceFrames(doc_.Model.Model, 1), (std::vector<std::string>{"全体座標"}));
   EXPECT_EQ(rows_.ListItems(1, JointRows::kPositionField)->size(), PositionConstraints().size());
   EXPECT_EQ(rows_.ListItems(1, JointRows::kRotationField)->back(), "全回転");
 }
@@ -365,10 +365,10 @@ TEST_F(JointRowsTest, OpeningARowWithAnOfferedReferenceChangesNothing) {
   EXPECT_EQ(editor_.Texts(), (std::vector<std::string>{"全拘束", "Ｙ回転", "部材座標:2"}));
   ASSERT_TRUE(OpenOn(2));
   editor_.Close(editor_.Texts());
-  EXPECT_EQ(doc_.Model.Joints.Rec[1].ReferenceFrame, "部材座標:2");
-  EXPECT_FALSE(doc_.DataChanged);
-  EXPECT_EQ(doc_.Model.Patterns.Rec[9].Solved, 1);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Model.Model.Joints.Rec[1].ReferenceFrame, "部材座標:2");
+  EXPECT_FALSE(doc_.Session.DataChanged);
+  EXPECT_EQ(doc_.Model.Model.Patterns.Rec[9].Solved, 1);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
 }
 
 // A stored reference to a member that does not touch the joint, or does
@@ -377,17 +377,17 @@ TEST_F(JointRowsTest, OpeningARowWithAnOfferedReferenceChangesNothing) {
 TEST_F(JointRowsTest, AReferenceTheJointCannotTakeFallsBackToTheGlobalAxesAsOneEdit) {
   for (const char* stored : {"部材座標:3", "部材座標:9", "部材座標:", "2"}) {
     SCOPED_TRACE(stored);
-    doc_.Model.Joints.Rec[1].ReferenceFrame = stored;
-    doc_.DataChanged = false;
-    doc_.Undo.UndoPos = 0;
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Patterns.Rec[p].Solved = 1;
+    doc_.Model.Model.Joints.Rec[1].ReferenceFrame = stored;
+    doc_.Session.DataChanged = false;
+    doc_.Session.Undo.UndoPos = 0;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Model.Patterns.Rec[p].Solved = 1;
     ASSERT_TRUE(OpenOn(1));
     EXPECT_EQ(editor_.Texts()[JointRows::kReferenceField], kGlobalFrame);
-    EXPECT_EQ(doc_.Model.Joints.Rec[1].ReferenceFrame, kGlobalFrame);
-    EXPECT_TRUE(doc_.DataChanged);
-    EXPECT_EQ(doc_.Model.Patterns.Rec[9].Solved, 0);
-    ASSERT_EQ(doc_.Undo.UndoPos, 1);
-    EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"54", "1", stored, kGlobalFrame}));
+    EXPECT_EQ(doc_.Model.Model.Joints.Rec[1].ReferenceFrame, kGlobalFrame);
+    EXPECT_TRUE(doc_.Session.DataChanged);
+    EXPECT_EQ(doc_.Model.Model.Patterns.Rec[9].Solved, 0);
+    ASSERT_EQ(doc_.Session.Undo.UndoPos, 1);
+    EXPECT_EQ(doc_.Session.Undo.UndoEntries[1], (undo::UndoEntry{"54", "1", stored, kGlobalFrame}));
     editor_.Close(editor_.Texts());
     EXPECT_EQ(grid().TextMatrix(1, joint_col::kReference), kGlobalFrame);
   }
@@ -409,11 +409,11 @@ TEST_F(JointRowsTest, CommitRulesOfTheJointGrid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    doc_.Model.Joints.Rec[1] = {2, 3, 0, 0, 0, "全拘束", "Ｙ回転", "部材座標:2", 0};
+    doc_.Model.Model.Joints.Rec[1] = {2, 3, 0, 0, 0, "全拘束", "Ｙ回転", "部材座標:2", 0};
     Refill();
     ASSERT_TRUE(OpenOn(1));
     editor_.Close({c.lists[0], c.lists[1], c.lists[2]});
-    const JointRecord& j = doc_.Model.Joints.Rec[1];
+    const JointRecord& j = doc_.Model.Model.Joints.Rec[1];
     EXPECT_EQ((std::array<std::string, 3>{j.PositionConstraint, j.RotationConstraint, j.ReferenceFrame}),
               (std::array<std::string, 3>{c.stored[0], c.stored[1], c.stored[2]}));
     EXPECT_EQ(grid().TextMatrix(1, joint_col::kPosition), c.stored[0]);
@@ -426,7 +426,7 @@ TEST_F(JointRowsTest, CommitRulesOfTheJointGrid) {
 // the two differ, and undo must change the joint that was edited.
 TEST_F(JointRowsTest, TheFocusAndTheUndoIndexOfTheJointGrid) {
   for (int col = 0; col < 6; ++col) EXPECT_EQ(rows_.FocusField(col), JointRows::kPositionField) << col;
-  ViewState& view = doc_.Settings.View;
+  ViewState& view = doc_.Session.Settings.View;
   view.GroupDspOn = 1;
   view.GroupNodeIn[6] = 1;
   Refill();
@@ -434,9 +434,9 @@ TEST_F(JointRowsTest, TheFocusAndTheUndoIndexOfTheJointGrid) {
   ASSERT_TRUE(OpenOn(1));
   EXPECT_EQ(editor_.EditKey(), 2);
   editor_.Edit(JointRows::kRotationField, "Ｚ回転");
-  EXPECT_EQ(doc_.Model.Joints.Rec[2].RotationConstraint, "Ｚ回転");
-  ASSERT_EQ(doc_.Undo.UndoPos, 1);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"53", "2", "全回転", "Ｚ回転"}));
+  EXPECT_EQ(doc_.Model.Model.Joints.Rec[2].RotationConstraint, "Ｚ回転");
+  ASSERT_EQ(doc_.Session.Undo.UndoPos, 1);
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[1], (undo::UndoEntry{"53", "2", "全回転", "Ｚ回転"}));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ Lines LinesOf(const std::string& text) { return testsupport::CrLfLines(text); }
 class TableCopyTest : public ::testing::Test {
  protected:
   TableCopyTest() {
-    ModelTables& m = doc_.Model;
+    ModelTables& m = doc_.Model.Model;
     m.Nodes.Count = 4;
     m.Nodes.Rec[1] = {0, 0, 0, "柱脚", 0, ""};
     m.Nodes.Rec[2] = {0, 0, 3000, "自由", 120, "A"};
@@ -59,8 +59,8 @@ class TableCopyTest : public ::testing::Test {
     m.PLoadWork.Loads = loads;
     Refill();
   }
-  void Refill() { RefillInputGrids(doc_, doc_.Settings, doc_.Grids, doc_.MatRowCaptions, RefillView{}); }
-  Lines Copy(int index) { return LinesOf(TableCopyText(doc_, doc_.Grids, index)); }
+  void Refill() { RefillInputGrids(doc_.Model, doc_.Session.Settings, doc_.View.Grids, doc_.View.MatRowCaptions, RefillView{}); }
+  Lines Copy(int index) { return LinesOf(TableCopyText(doc_.Model, doc_.View.Grids, index)); }
 
   FrameDoc doc_;
 };
@@ -91,7 +91,7 @@ TEST_F(TableCopyTest, InputTablesCopyTheirHeadingAndRows) {
 }
 
 TEST_F(TableCopyTest, NodeCopyStopsAtTheCentreOfGravityAndListsTheSupportKinds) {
-  auto& grid = doc_.Grids.GridSetten;
+  auto& grid = doc_.View.Grids.GridSetten;
   grid.SetRows(grid.Rows() + 2);
   grid.SetTextMatrix(grid.Rows() - 2, 0, "CG");
   grid.SetTextMatrix(grid.Rows() - 1, 0, "after");
@@ -109,9 +109,9 @@ TEST_F(TableCopyTest, NodeCopyStopsAtTheCentreOfGravityAndListsTheSupportKinds) 
 // A plane frame writes the stored coordinates in the short number text and
 // the stored support kind of the node the row shows.
 TEST_F(TableCopyTest, PlaneNodeCopyTakesTheStoredNode) {
-  doc_.FramePlane = "XZ";
-  doc_.Model.Nodes.Rec[3].X = 0.5;
-  doc_.Model.Nodes.Rec[3].Z = -0.25;
+  doc_.Model.FramePlane = "XZ";
+  doc_.Model.Model.Nodes.Rec[3].X = 0.5;
+  doc_.Model.Model.Nodes.Rec[3].Z = -0.25;
   Refill();
   EXPECT_EQ(Copy(0).at(3), "3\t.5\t0\t-.25\tバネ支持");
 }
@@ -148,7 +148,7 @@ TEST_F(TableCopyTest, PatternCopyWritesFiftyBlocksOfEveryNodeAndMember) {
 // is not the member of that number: the line names the member the row
 // shows, with that member's material, so the paste puts it back in place.
 TEST_F(TableCopyTest, DistributedLoadLinesNameTheMemberTheRowShows) {
-  auto& grid = doc_.Grids.GridLoadD;
+  auto& grid = doc_.View.Grids.GridLoadD;
   grid.SetTextMatrix(1, 0, "2");  // the material shown in column 0
   for (int c = 1; c < grid.Cols(); ++c) grid.SetTextMatrix(1, c, grid.TextMatrix(2, c));
   grid.SetRows(2);
@@ -166,8 +166,8 @@ TEST_F(TableCopyTest, MaterialNamesAreAlways201Lines) {
 }
 
 TEST_F(TableCopyTest, MassCopyTrimsEveryCellButTheFirst) {
-  doc_.Grids.GridMassFlag.SetTextMatrix(2, 0, " 2 ");
-  doc_.Grids.GridMassFlag.SetTextMatrix(2, 5, "  A ");
+  doc_.View.Grids.GridMassFlag.SetTextMatrix(2, 0, " 2 ");
+  doc_.View.Grids.GridMassFlag.SetTextMatrix(2, 5, "  A ");
   const Lines lines = Copy(18);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "節点No\tＸ座標\tＹ座標\tＺ座標\t質量(kg)\t注目フラグ");
@@ -176,15 +176,15 @@ TEST_F(TableCopyTest, MassCopyTrimsEveryCellButTheFirst) {
 }
 
 TEST_F(TableCopyTest, EmptyTablesGiveTheirHeadingAlone) {
-  doc_.Model.Springs.Count = 0;
-  doc_.Model.Kyousei.Count = 0;
+  doc_.Model.Model.Springs.Count = 0;
+  doc_.Model.Model.Kyousei.Count = 0;
   Refill();
   EXPECT_EQ(Copy(10).size(), 1u);
   EXPECT_EQ(Copy(11).size(), 1u);
 }
 
 TEST_F(TableCopyTest, IndexesWithoutATableGiveNothing) {
-  for (int index : {-1, 9, 19, 20, 21, 32767}) EXPECT_EQ(TableCopyText(doc_, doc_.Grids, index), "") << index;
+  for (int index : {-1, 9, 19, 20, 21, 32767}) EXPECT_EQ(TableCopyText(doc_.Model, doc_.View.Grids, index), "") << index;
 }
 
 // The copy of every input table, pasted back into a model where that table
@@ -220,36 +220,36 @@ TEST_F(TableCopyTest, EveryInputTableCopyPastesBackToTheSameModel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.target));
-    const std::string text = TableCopyText(doc_, doc_.Grids, static_cast<int>(c.target));
-    ModelTables changed = doc_.Model;
+    const std::string text = TableCopyText(doc_.Model, doc_.View.Grids, static_cast<int>(c.target));
+    ModelTables changed = doc_.Model.Model;
     c.change(changed);
-    ASSERT_FALSE(changed == doc_.Model);
-    const PastePlan plan = PlanClipPaste(changed, doc_.FramePlane, c.target, text);
+    ASSERT_FALSE(changed == doc_.Model.Model);
+    const PastePlan plan = PlanClipPaste(changed, doc_.Model.FramePlane, c.target, text);
     ASSERT_FALSE(plan.Refusal) << plan.Refusal->text;
     EXPECT_FALSE(plan.Question);
-    EXPECT_TRUE(plan.Tables == doc_.Model);
+    EXPECT_TRUE(plan.Tables == doc_.Model.Model);
   }
 }
 
 TEST_F(TableCopyTest, ResultGridCopiesStartAtTheirHeadingRow) {
-  auto& node = doc_.Grids.GridNode;
+  auto& node = doc_.View.Grids.GridNode;
   node.SetRows(2);
   node.SetTextMatrix(0, 0, "節点");
   node.SetTextMatrix(1, 0, "1");
   node.SetTextMatrix(1, 14, "last");
   const Lines withJoint = Copy(5);
-  ASSERT_EQ(withJoint.size(), 4u + static_cast<std::size_t>(doc_.Grids.GridSetuLoad.Rows()));
+  ASSERT_EQ(withJoint.size(), 4u + static_cast<std::size_t>(doc_.View.Grids.GridSetuLoad.Rows()));
   EXPECT_EQ(withJoint[0].substr(0, 7), "節点\t");
   EXPECT_EQ(withJoint[1].substr(withJoint[1].size() - 5), "\tlast");
   EXPECT_EQ(withJoint[2], "");
   EXPECT_EQ(withJoint[3], "接合節点伝達力");
 
-  doc_.Model.Joints.Count = 0;
+  doc_.Model.Model.Joints.Count = 0;
   EXPECT_EQ(Copy(5).size(), 2u);
 }
 
 TEST_F(TableCopyTest, PopupCopyTakesTheSelectedRowsInOrder) {
-  auto& force = doc_.Grids.GridForce;
+  auto& force = doc_.View.Grids.GridForce;
   force.SetRows(5);
   for (int r = 0; r < 5; ++r) {
     for (int c = 0; c < force.Cols(); ++c) force.SetTextMatrix(r, c, std::to_string(r));
@@ -259,21 +259,21 @@ TEST_F(TableCopyTest, PopupCopyTakesTheSelectedRowsInOrder) {
     for (int c = 1; c < force.Cols(); ++c) s += "\t3";
     return s;
   }();
-  const Lines upward = LinesOf(PopupCopyText(doc_.Grids, 2, 4, 2));
+  const Lines upward = LinesOf(PopupCopyText(doc_.View.Grids, 2, 4, 2));
   ASSERT_EQ(upward.size(), 4u);
   EXPECT_EQ(upward[0].substr(0, 2), "0\t");
   EXPECT_EQ(upward[1].substr(0, 2), "2\t");
   EXPECT_EQ(upward[2], row);  // every column, the last one included
   EXPECT_EQ(upward[3].substr(0, 2), "4\t");
 
-  auto& node = doc_.Grids.GridNode;
+  auto& node = doc_.View.Grids.GridNode;
   node.SetRows(2);
   for (int c = 0; c < node.Cols(); ++c) node.SetTextMatrix(1, c, "x");
-  const Lines nodeLines = LinesOf(PopupCopyText(doc_.Grids, 0, 1, 1));
+  const Lines nodeLines = LinesOf(PopupCopyText(doc_.View.Grids, 0, 1, 1));
   ASSERT_EQ(nodeLines.size(), 2u);
   EXPECT_EQ(std::count(nodeLines[1].begin(), nodeLines[1].end(), 'x'), node.Cols() - 1);
 
-  for (int code : {-1, 6, 99}) EXPECT_EQ(PopupCopyText(doc_.Grids, code, 1, 1), "") << code;
+  for (int code : {-1, 6, 99}) EXPECT_EQ(PopupCopyText(doc_.View.Grids, code, 1, 1), "") << code;
 }
 
 TEST(CopyPageChoice, FollowsTheTabs) {

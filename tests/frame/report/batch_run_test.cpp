@@ -31,11 +31,11 @@ TEST(BatchFolders, EachFileOutputHasItsFolder) {
 
 TEST(BatchSummary, HeadingsCarryTheUnitsShownWhenTheRunStarts) {
   FrameDoc doc;
-  doc.Model.Units.Force = 3;       // kN
-  doc.Model.Units.Deflection = 1;  // cm
-  doc.ResultPages.MaxResultTitles = {"最大曲げﾓｰﾒﾝﾄ(kN･m)", "最大曲げ応力(N/mm2)", "最大せん断力(kN)",
+  doc.Model.Model.Units.Force = 3;       // kN
+  doc.Model.Model.Units.Deflection = 1;  // cm
+  doc.View.ResultPages.MaxResultTitles = {"最大曲げﾓｰﾒﾝﾄ(kN･m)", "最大曲げ応力(N/mm2)", "最大せん断力(kN)",
                                      "最大せん断応力(N/mm2)"};
-  const BatchSummaryRow h = BatchSummaryHeadings(doc, doc.Settings, doc.ResultPages);
+  const BatchSummaryRow h = BatchSummaryHeadings(doc.Model, doc.Session.Settings, doc.View.ResultPages);
   const BatchSummaryRow expected{"", "荷重パターン名", "変位(cm)", "曲げ応力(N/mm2)", "せん断応力(N/mm2)",
                                  "圧縮軸力(kN)", "引張軸力(kN)", "総反力(kN)"};
   EXPECT_EQ(h, expected);
@@ -43,15 +43,15 @@ TEST(BatchSummary, HeadingsCarryTheUnitsShownWhenTheRunStarts) {
 
 TEST(BatchSummary, RowTakesTheMaximaAsTheResultPagesShowThem) {
   FrameDoc doc;
-  doc.Paths.SigDigits = 4;
-  ResultView& v = doc.ResultPages;
+  doc.Session.Paths.SigDigits = 4;
+  ResultView& v = doc.View.ResultPages;
   v.LblDeltaMax = {" 1.626", " 1000", " 0", " 0"};
   v.LblMaxResult = {" 1E+06", " 100", " 2.5", " 50", " 1.25", " 3"};
   v.Maxima.maxFxB.Value = 1234.5678;  // compression is stored positive
   v.Maxima.minFxB.Value = -0.5;
   v.Maxima.reactionMax[1] = 1000;
   v.Maxima.reactionMax[2] = 9999;  // the resultant with Z: not what the grid shows
-  const BatchSummaryRow row = BatchSummaryRowOf(doc, doc, doc.ResultPages, "長期");
+  const BatchSummaryRow row = BatchSummaryRowOf(doc.Model, doc.Session, doc.View.ResultPages, "長期");
   const BatchSummaryRow expected{"", "長期", " 1.626", " 100", " 1.25", " 1235", "-0.5", " 1000"};
   EXPECT_EQ(row, expected);
 }

@@ -25,7 +25,7 @@ class EntryNodeGuard : public ::testing::Test {
   void SetUp() override {
     doc_ = test::ReportDoc(work_.Path().string());
     test::FillSmallModelResults(*doc_);
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     // Entry 1 names node 2; entries 2 and 3 name no node. Record 0 holds
     // values that must never be shown.
     for (SpringTable* t : {&m.Springs, &m.RotSprings}) {
@@ -59,7 +59,7 @@ class EntryNodeGuard : public ::testing::Test {
 };
 
 TEST_F(EntryNodeGuard, ReportDataFile) {
-  const BuiltReportData built = BuildPreViewData_Base(*doc_, *doc_, *doc_, test::InputsFor({0, 0, 0, 0}));
+  const BuiltReportData built = BuildPreViewData_Base(doc_->Model, doc_->Session, doc_->View, test::InputsFor({0, 0, 0, 0}));
   std::string text;
   for (const ReportDataSection& s : built.File.Sections) {
     for (const ReportRow& r : s.Rows) text += RecordLine(r) + "\n";
@@ -75,12 +75,12 @@ TEST_F(EntryNodeGuard, CsvExport) {
   CsvExportInputs in;
   in.Window = test::InputsFor({1, 0, 0, 0});
   in.Complete = true;
-  ExpectOnlyTheNodesEntries(BuildCsvExport(*doc_, *doc_, *doc_, in).Text());
+  ExpectOnlyTheNodesEntries(BuildCsvExport(doc_->Model, doc_->Session, doc_->View, in).Text());
 }
 
 TEST_F(EntryNodeGuard, TabSeparatedFullReport) {
   std::string text;
-  AppendFullReport(text, *doc_, *doc_, *doc_, FullReportInputs{test::InputsFor({1, 0, 0, 0}), {12, 3, 4}}, false);
+  AppendFullReport(text, doc_->Model, doc_->Session, doc_->View, FullReportInputs{test::InputsFor({1, 0, 0, 0}), {12, 3, 4}}, false);
   ExpectOnlyTheNodesEntries(text);
 }
 

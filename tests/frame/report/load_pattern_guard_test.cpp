@@ -25,7 +25,7 @@ class LoadPatternGuard : public ::testing::Test {
   void SetUp() override {
     doc_ = test::ReportDoc(work_.Path().string());
     test::FillSmallModelResults(*doc_);
-    doc_->Model.Patterns.Current = static_cast<std::int16_t>(kMaxLoadPatterns + 1);
+    doc_->Model.Model.Patterns.Current = static_cast<std::int16_t>(kMaxLoadPatterns + 1);
   }
 
   static std::string Number() { return std::to_string(kMaxLoadPatterns + 1); }
@@ -36,7 +36,7 @@ class LoadPatternGuard : public ::testing::Test {
 
 TEST_F(LoadPatternGuard, ReportDataFile) {
   BuiltReportData built;
-  ASSERT_NO_THROW(built = BuildPreViewData(*doc_, *doc_, *doc_, test::InputsFor({1, 0, 0, 0})));
+  ASSERT_NO_THROW(built = BuildPreViewData(doc_->Model, doc_->Session, doc_->View, test::InputsFor({1, 0, 0, 0})));
   const ReportDataSection* pattern = built.File.Find(12);
   ASSERT_NE(pattern, nullptr);
   ASSERT_EQ(pattern->Rows.size(), 1u);
@@ -48,12 +48,12 @@ TEST_F(LoadPatternGuard, CsvExport) {
   CsvExportInputs in;
   in.Window = test::InputsFor({1, 0, 0, 0});
   in.Complete = true;
-  EXPECT_NE(BuildCsvExport(*doc_, *doc_, *doc_, in).Text().find(Number() + ",\"\","), std::string::npos);
+  EXPECT_NE(BuildCsvExport(doc_->Model, doc_->Session, doc_->View, in).Text().find(Number() + ",\"\","), std::string::npos);
 }
 
 TEST_F(LoadPatternGuard, TabSeparatedFullReport) {
   std::string text;
-  AppendFullReport(text, *doc_, *doc_, *doc_, FullReportInputs{test::InputsFor({1, 0, 0, 0}), {12, 3, 4}}, false);
+  AppendFullReport(text, doc_->Model, doc_->Session, doc_->View, FullReportInputs{test::InputsFor({1, 0, 0, 0}), {12, 3, 4}}, false);
   EXPECT_NE(text.find("\r\n" + Number() + "\t\t"), std::string::npos) << text;
 }
 

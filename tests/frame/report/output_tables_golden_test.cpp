@@ -65,7 +65,7 @@ void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.sample << " " << 
 // maximum marked; the strengths, safety factors, buckling columns and the
 // comment left out; two headings hidden and one emptied.
 void MarkAndOmit(FrameDoc& doc) {
-  OutTemplateTable& t = doc.OutTemplateTable;
+  OutTemplateTable& t = doc.Session.OutTemplateTable;
   for (const int line : {43, 44, 51, 59, 60}) t.Cell(line, 2) = "1";
   for (const int line : {43, 51, 60}) t.Cell(line, 4) = "60";
   t.Cell(59, 4) = "20";
@@ -76,14 +76,14 @@ void MarkAndOmit(FrameDoc& doc) {
   for (const int k : {5, 14, 19, 21, 27}) t.Cell(kOutTemplateFlagLines.at(static_cast<std::size_t>(k)).Line, 2) = "1";
   for (const int h : {1, 10}) t.Cell(KomokuSwitchCell(h).Line, KomokuSwitchCell(h).Field) = "1";
   t.Cell(KomokuTextCell(7).Line, KomokuTextCell(7).Field) = "";
-  ApplyOutTemplate(t, doc.OutTemplate);
+  ApplyOutTemplate(t, doc.Session.OutTemplate);
 }
 
 // The materials written as the one-line table.
 void OneLineMaterials(FrameDoc& doc) {
-  OutTemplateTable& t = doc.OutTemplateTable;
+  OutTemplateTable& t = doc.Session.OutTemplateTable;
   t.Cell(kOutMatCell.Line, kOutMatCell.Field) = "1";
-  ApplyOutTemplate(t, doc.OutTemplate);
+  ApplyOutTemplate(t, doc.Session.OutTemplate);
 }
 
 // The portal of the result tests, which the samples lack in places: it
@@ -92,7 +92,7 @@ void OneLineMaterials(FrameDoc& doc) {
 // no section of the library, so it has no quantity page.
 void MakeFullPortal(FrameDoc& doc) {
   test::MakePortal(doc, test::kKiloNewtonMetre);
-  ModelTables& m = doc.Model;
+  ModelTables& m = doc.Model.Model;
   m.Title = "門形";
   m.Kyousei.Count = 1;
   m.Kyousei.EntryNode[1] = 5;
@@ -111,17 +111,17 @@ std::unique_ptr<FrameDoc> CalculatedSample(const std::string& sample, const std:
   if (sample == "portal") {
     MakeFullPortal(*doc);
   } else {
-    if (sample == "sample.ZP12") doc->Build = MakeBuildConstants("2D");
-    ReadDataFile(*doc, testsupport::ProgramDir() + "/Sample", sample);
+    if (sample == "sample.ZP12") doc->Session.Build = MakeBuildConstants("2D");
+    ReadDataFile(doc->Model, testsupport::ProgramDir() + "/Sample", sample);
   }
-  const int current = doc->Model.Patterns.Current;
-  const int divisions = DivisionsInUse(doc->ClcSet.TxtBunkatu);
+  const int current = doc->Model.Model.Patterns.Current;
+  const int divisions = DivisionsInUse(doc->Model.ClcSet.TxtBunkatu);
   AnalysisRunState run;
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
-    if (doc->Model.Patterns.Rec[p].Name.empty()) continue;
+    if (doc->Model.Model.Patterns.Rec[p].Name.empty()) continue;
     if (!test::CalculatePattern(*doc, run, p, divisions)) return nullptr;
   }
-  doc->Model.Patterns.Current = static_cast<std::int16_t>(current);
+  doc->Model.Model.Patterns.Current = static_cast<std::int16_t>(current);
   if (!test::CalculateAndShow(*doc, run, divisions)) return nullptr;
   return doc;
 }
@@ -132,7 +132,7 @@ std::unique_ptr<FrameDoc> CalculatedSample(const std::string& sample, const std:
 std::vector<OutputPage> PagesOf(const FrameDoc& doc) {
   std::vector<OutputPage> pages;
   for (const OutputPage& p : kResultPages) {
-    if (p.shown.TabMain != 2 || !CsvPageRefusal(doc.Grids, p.shown)) pages.push_back(p);
+    if (p.shown.TabMain != 2 || !CsvPageRefusal(doc.View.Grids, p.shown)) pages.push_back(p);
   }
   return pages;
 }
@@ -140,8 +140,8 @@ std::vector<OutputPage> PagesOf(const FrameDoc& doc) {
 // The detail grids of the page filled as the window fills them.
 void ShowPage(FrameDoc& doc, const ShownPages& shown) {
   if (shown.TabMain != 1 || shown.TabPost != 2) return;
-  if (shown.TabShosai == 0) FillMemberDetail(doc, doc, doc, "1");
-  else SelectFramePlane(doc, doc.Settings, doc, "1", 0);
+  if (shown.TabShosai == 0) FillMemberDetail(doc.Model, doc.Session, doc.View, "1");
+  else SelectFramePlane(doc.Model, doc.Session.Settings, doc.View, "1", 0);
 }
 
 ReportDataInputs WindowFor(const ShownPages& shown) {
@@ -159,10 +159,10 @@ std::string ReportDataPages(FrameDoc& doc, const std::string& workDir) {
   std::string out;
   for (const OutputPage& p : PagesOf(doc)) {
     ShowPage(doc, p.shown);
-    EXPECT_EQ(WriteReportData(doc, doc, doc, WindowFor(p.shown)), ReportFileOutcome::Written) << p.name;
+    EXPECT_EQ(WriteReportData(doc.Model, doc.Session, doc.View, WindowFor(p.shown)), ReportFileOutcome::Written) << p.name;
     AppendPage(out, p.name, testsupport::FileBytes(ReportDataPath(workDir)));
   }
-  EXPECT_EQ(WriteReportData(doc, doc, doc, WindowFor({0, 0, 0, 0})), ReportFileOutcome::Written);
+  EXPECT_EQ(WriteReportData(doc.Model, doc.Session, doc.View, WindowFor({0, 0, 0, 0})), ReportFileOutcome::Written);
   AppendPage(out, "input", testsupport::FileBytes(ReportDataPath(workDir)));
   return out;
 }
@@ -176,7 +176,7 @@ std::string CsvPages(FrameDoc& doc, const std::string& workDir, bool complete) {
     in.Window = WindowFor(p.shown);
     in.Complete = complete;
     in.Version = {12, 3, 4};
-    BuildCsvExport(doc, doc, doc, in).SaveAs(path);
+    BuildCsvExport(doc.Model, doc.Session, doc.View, in).SaveAs(path);
     AppendPage(out, p.name, testsupport::FileBytes(path));
   }
   return out;
@@ -189,11 +189,11 @@ std::string TextPages(FrameDoc& doc, bool withTemplate) {
     const ReportDataInputs in = WindowFor(p.shown);
     std::string text;
     const std::string page = p.name;
-    if (page == "main") AppendFullReport(text, doc, doc, doc, FullReportInputs{in, {12, 3, 4}}, withTemplate);
-    if (page == "member") AppendMemberDetailText(text, doc, doc, doc, in, withTemplate);
-    if (page == "plane") AppendPlaneDetailText(text, doc, doc, doc, in, withTemplate);
-    if (page == "material") AppendMaterialPageText(text, doc, doc, doc, in, withTemplate);
-    if (page == "quantity") AppendQuantityPageText(text, doc, doc, doc, in, withTemplate);
+    if (page == "main") AppendFullReport(text, doc.Model, doc.Session, doc.View, FullReportInputs{in, {12, 3, 4}}, withTemplate);
+    if (page == "member") AppendMemberDetailText(text, doc.Model, doc.Session, doc.View, in, withTemplate);
+    if (page == "plane") AppendPlaneDetailText(text, doc.Model, doc.Session, doc.View, in, withTemplate);
+    if (page == "material") AppendMaterialPageText(text, doc.Model, doc.Session, doc.View, in, withTemplate);
+    if (page == "quantity") AppendQuantityPageText(text, doc.Model, doc.Session, doc.View, in, withTemplate);
     AppendPage(out, page, text);
   }
   return out;
@@ -209,12 +209,12 @@ std::string HtmlPages(FrameDoc& doc, const std::string& workDir) {
   const std::string path = (std::filesystem::path(workDir) / "out.htm").string();
   for (const OutputPage& p : PagesOf(doc)) {
     ShowPage(doc, p.shown);
-    EXPECT_FALSE(HtmlPageRefusal(doc, p.shown, true).has_value()) << p.name;
+    EXPECT_FALSE(HtmlPageRefusal(doc.View, p.shown, true).has_value()) << p.name;
     HtmlExportInputs in;
     in.Window = WindowFor(p.shown);
     in.ResultShown = true;
     in.ImageName = std::string(p.name) + ".bmp";
-    html::SaveHtmlPage(path, BuildHtmlPage(doc, doc, doc, std::get<HtmlTemplates>(read), in));
+    html::SaveHtmlPage(path, BuildHtmlPage(doc.Model, doc.Session, doc.View, std::get<HtmlTemplates>(read), in));
     AppendPage(out, p.name, testsupport::FileBytes(path));
   }
   return out;

@@ -80,22 +80,22 @@ std::vector<std::string> TagsOf(const ReportDataFile& f) {
 // on and compares what the reader gives back.
 void ExpectEveryReportReadsBack(FrameDoc& doc) {
   for (const bool options : {false, true}) {
-    report::ReportSettings& pre = doc.Settings.PreView;
+    report::ReportSettings& pre = doc.Session.Settings.PreView;
     pre.ChkInsKaragyo = options ? 1 : 0;
     pre.ChkInsKoumoku = options ? 1 : 0;
     pre.ComboInsKoumokuID = 0;
     for (const KindCase& c : KindCases()) {
       SCOPED_TRACE(std::string(c.name) + (options ? ", options on" : ", options off"));
-      if (c.kind == kReportElementDetail) FillMemberDetail(doc, doc, doc, "1");
-      if (c.kind == kReportGridLine) SelectFramePlane(doc, doc.Settings, doc, "1", 0);
+      if (c.kind == kReportElementDetail) FillMemberDetail(doc.Model, doc.Session, doc.View, "1");
+      if (c.kind == kReportGridLine) SelectFramePlane(doc.Model, doc.Session.Settings, doc.View, "1", 0);
       const ReportDataInputs in = test::InputsFor(c.pages);
       const BuiltReportData built =
-          c.pages.TabMain == 0 ? BuildPreViewData_Base(doc, doc, doc, in) : BuildPreViewData(doc, doc, doc, in);
+          c.pages.TabMain == 0 ? BuildPreViewData_Base(doc.Model, doc.Session, doc.View, in) : BuildPreViewData(doc.Model, doc.Session, doc.View, in);
       EXPECT_EQ(TagsOf(built.File), c.tags);
-      doc.Settings.PreView.ReportKind = -1;
-      ASSERT_EQ(WriteReportData(doc, doc, doc, in), ReportFileOutcome::Written);
-      EXPECT_EQ(doc.Settings.PreView.ReportKind, c.kind);
-      const ReportDataFile back = ReadReportDataFile(ReportDataPath(doc.Paths.WorkDir), c.kind);
+      doc.Session.Settings.PreView.ReportKind = -1;
+      ASSERT_EQ(WriteReportData(doc.Model, doc.Session, doc.View, in), ReportFileOutcome::Written);
+      EXPECT_EQ(doc.Session.Settings.PreView.ReportKind, c.kind);
+      const ReportDataFile back = ReadReportDataFile(ReportDataPath(doc.Session.Paths.WorkDir), c.kind);
       EXPECT_EQ(back, built.File);
     }
   }
@@ -106,9 +106,9 @@ class ReportDataRoundTrip : public ::testing::TestWithParam<const char*> {};
 TEST_P(ReportDataRoundTrip, SampleModelsReadBackIntoTheRecordsWritten) {
   testsupport::TempFolder work("report_roundtrip");
   auto doc = test::ReportDoc(work.Path().string());
-  ReadDataFile(*doc, testsupport::ProgramDir() + "/Sample", GetParam());
+  ReadDataFile(doc->Model, testsupport::ProgramDir() + "/Sample", GetParam());
   AnalysisRunState run;
-  ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->ClcSet.TxtBunkatu)));
+  ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->Model.ClcSet.TxtBunkatu)));
   ExpectEveryReportReadsBack(*doc);
 }
 
@@ -121,7 +121,7 @@ TEST(ReportDataRoundTripPortal, EveryTableWithRowsReadsBack) {
   testsupport::TempFolder work("report_portal");
   auto doc = test::ReportDoc(work.Path().string());
   test::MakePortal(*doc, test::kKiloNewtonMetre);
-  ModelTables& m = doc->Model;
+  ModelTables& m = doc->Model.Model;
   m.Title = R"(門形 "A" 棟, 試験)";
   m.Comment = "1行目\r\n\"引用\",カンマ";
   m.Nodes.Rec[2].Flag = R"(F"1,)";
@@ -147,8 +147,8 @@ TEST(ReportDataRoundTripBounds, AFrameAtTheTableBoundReadsBack) {
   auto doc = test::ReportDoc(work.Path().string());
   std::unique_ptr<FrameDoc> frame = benchframe::BuildFrame({2, 4, 27});
   doc->Model = frame->Model;
-  doc->ClcSet.TxtBunkatu = 1;
-  ModelTables& m = doc->Model;
+  doc->Model.ClcSet.TxtBunkatu = 1;
+  ModelTables& m = doc->Model.Model;
   ASSERT_EQ(m.Elems.Count, kMaxElems);
   m.Patterns.Current = 1;
   for (int mat = 1; mat <= 2; ++mat) m.Materials.Rec[mat].SectionName = "H-" + std::to_string(mat);

@@ -38,9 +38,9 @@ using Strings = std::vector<std::string>;
 
 // The template's option lines of the standard template, switched.
 void SetOption(FrameDoc& doc, int line, int on, int percent = -1) {
-  doc.OutTemplateTable.Cell(line, 2) = std::to_string(on);
-  if (percent >= 0) doc.OutTemplateTable.Cell(line, 4) = std::to_string(percent);
-  ApplyOutTemplate(doc.OutTemplateTable, doc.OutTemplate);
+  doc.Session.OutTemplateTable.Cell(line, 2) = std::to_string(on);
+  if (percent >= 0) doc.Session.OutTemplateTable.Cell(line, 4) = std::to_string(percent);
+  ApplyOutTemplate(doc.Session.OutTemplateTable, doc.Session.OutTemplate);
 }
 
 class ReportSections : public ::testing::Test {
@@ -48,13 +48,13 @@ class ReportSections : public ::testing::Test {
   void SetUp() override {
     doc_ = test::ReportDoc(work_.Path().string());
     test::FillSmallModel(*doc_);
-    doc_->Model.Nodes.Rec[2].Mass = 12.5;
+    doc_->Model.Model.Nodes.Rec[2].Mass = 12.5;
   }
 
   BuiltReportData Build(const ShownPages& pages) {
     const ReportDataInputs in = test::InputsFor(pages);
-    return pages.TabMain == 0 ? BuildPreViewData_Base(*doc_, *doc_, *doc_, in)
-                              : BuildPreViewData(*doc_, *doc_, *doc_, in);
+    return pages.TabMain == 0 ? BuildPreViewData_Base(doc_->Model, doc_->Session, doc_->View, in)
+                              : BuildPreViewData(doc_->Model, doc_->Session, doc_->View, in);
   }
   BuiltReportData Full() { return Build({1, 0, 0, 0}); }
 
@@ -85,18 +85,18 @@ class ReportSections : public ::testing::Test {
 // summary's five, where two more fields would be read as the start of the
 // next row.
 TEST_F(ReportSections, TheSummaryHoldsItsFiveColumns) {
-  doc_->Picture.LblJuryo = "12.3";
+  doc_->View.Picture.LblJuryo = "12.3";
   EXPECT_EQ(Headers(Of(Full(), "BASE_DATA")),
             (std::vector<Strings>{{"節点数= 3", "要素数= 2", "総質量(kg)= 12.3", "材質グループ=鉄骨",
                                    "グループコメント=鋼材の材質"}}));
-  doc_->ResultPages.Sel.selZaiNo = 1;
+  doc_->View.ResultPages.Sel.selZaiNo = 1;
   EXPECT_EQ(Headers(Of(Build({1, 0, 3, 0}), "BASE_DATA")),
             (std::vector<Strings>{{"表示材料No", "=  1", "", "材質グループ=鉄骨", "グループコメント=鋼材の材質"}}));
 }
 
 TEST_F(ReportSections, NodesCarryTheirFlagsAndTheCentreOfGravity) {
-  doc_->Settings.ImgSet.ChkFlag = 1;
-  doc_->Juusin = {1, 1, 1000, 0, 2500};
+  doc_->Session.Settings.ImgSet.ChkFlag = 1;
+  doc_->Model.Juusin = {1, 1, 1000, 0, 2500};
   const ReportDataSection& s = Of(Full(), "NODE_DATA");
   EXPECT_EQ(Headers(s), (std::vector<Strings>{{"節点No", "X座標(mm)", "Y座標(mm)", "Z座標(mm)", "支持の種類",
                                                "質量(kg)", "注目フラグ"}}));
@@ -112,8 +112,8 @@ TEST_F(ReportSections, NodesCarryTheirFlagsAndTheCentreOfGravity) {
 // never reads the end tag as a caption. Where the spacer row goes depends
 // on which of them hold rows.
 TEST_F(ReportSections, EntrySectionsKeepTheirHeaderAndPlaceTheSpacer) {
-  ModelTables& m = doc_->Model;
-  doc_->Settings.PreView.ChkInsKaragyo = 1;
+  ModelTables& m = doc_->Model.Model;
+  doc_->Session.Settings.PreView.ChkInsKaragyo = 1;
   struct Case {
     const char* name;
     bool rotSpring, joint, hideNode3;
@@ -133,7 +133,7 @@ TEST_F(ReportSections, EntrySectionsKeepTheirHeaderAndPlaceTheSpacer) {
     m.RotSprings.K[3] = {1, 2, 3};
     m.Joints.Count = c.joint ? 1 : 0;
     m.Joints.Rec[1] = {2, 3, 0, 0, 3000, "全拘束", "全回転", "節点座標", 0};
-    ViewState& v = doc_->Settings.View;
+    ViewState& v = doc_->Session.Settings.View;
     v.GroupDspOn = c.hideNode3 ? 1 : 0;
     v.GroupNodeIn.fill(1);
     v.GroupElemIn.fill(1);
@@ -170,11 +170,11 @@ TEST_F(ReportSections, EntrySectionsKeepTheirHeaderAndPlaceTheSpacer) {
 }
 
 TEST_F(ReportSections, MaterialTablesListTheUsedMaterialsWithASection) {
-  MatTable& mats = doc_->Model.Materials;
+  MatTable& mats = doc_->Model.Model.Materials;
   mats.Rec[2] = mats.Rec[1];  // no element uses it
   mats.Rec[3] = mats.Rec[1];
   mats.Rec[3].SectionName = "";  // used, without a section
-  doc_->Model.Elems.Rec[2].Material = 3;
+  doc_->Model.Model.Elems.Rec[2].Material = 3;
   mats.AngleReversal = 1;
   const BuiltReportData b = Full();
   EXPECT_EQ(Headers(Of(b, "ELEM_DATA"))[0][4], "回転角(deg) 反転有り");
@@ -200,7 +200,7 @@ TEST_F(ReportSections, TheOneLineTableShowsTheGradeSymbol) {
   const Case cases[] = {
       {"SS400 一般構造用", "SS400"}, {" SS400", " SS400"}, {"SN490B", "SN490B"}, {"A B C", "A"}};
   for (const Case& c : cases) {
-    doc_->Model.Materials.Rec[1].Grade = c.grade;
+    doc_->Model.Model.Materials.Rec[1].Grade = c.grade;
     EXPECT_EQ(Of(Full(), "MAT5_DATA").Rows[0][2].Text, c.symbol) << c.grade;
   }
 }
@@ -221,8 +221,8 @@ TEST_F(ReportSections, ShortTermPatternsRaiseTheStrengths) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
-    doc_->Grades.Groups[0].StrengthTitle = c.caption;
-    doc_->Model.Patterns.Rec[1].SafetyClass = static_cast<std::int16_t>(c.safetyClass);
+    doc_->Model.Grades.Groups[0].StrengthTitle = c.caption;
+    doc_->Model.Model.Patterns.Rec[1].SafetyClass = static_cast<std::int16_t>(c.safetyClass);
     const ReportDataSection& s = Of(Full(), "MAT2_DATA");
     EXPECT_EQ(s.Headers[0][1].Text, c.header);
     EXPECT_EQ(s.Headers[1][1].Text, "(N/mm2)");
@@ -231,9 +231,9 @@ TEST_F(ReportSections, ShortTermPatternsRaiseTheStrengths) {
 }
 
 TEST_F(ReportSections, LoadsOfTheWorkingCopyWithTheirTrapezoidBlock) {
-  doc_->Settings.PreView.ChkInsKaragyo = 1;
-  PatternLoads& loads = doc_->Model.PLoadWork.Loads;
-  doc_->Model.PLoadWork.InclinedBasis = 1;
+  doc_->Session.Settings.PreView.ChkInsKaragyo = 1;
+  PatternLoads& loads = doc_->Model.Model.PLoadWork.Loads;
+  doc_->Model.Model.PLoadWork.InclinedBasis = 1;
   loads.MomentLoad[2] = {0, 0, 5};       // a moment about Z alone
   loads.PointLoad[3] = {0, 0, 0};        // all zero: no row
   loads.DistLoad[2] = {0, 0, -1.5};
@@ -241,7 +241,7 @@ TEST_F(ReportSections, LoadsOfTheWorkingCopyWithTheirTrapezoidBlock) {
   loads.TrapNodes[1] = {1, 2};
   loads.TrapValues[1] = {0, 0, -1, 0, 0, -2};
   loads.TrapNodes[2] = {2, 3};  // hidden by the display group below
-  ViewState& v = doc_->Settings.View;
+  ViewState& v = doc_->Session.Settings.View;
   v.GroupDspOn = 1;
   v.GroupNodeIn.fill(1);
   v.GroupElemIn.fill(1);
@@ -269,7 +269,7 @@ TEST_F(ReportSections, LoadsOfTheWorkingCopyWithTheirTrapezoidBlock) {
 
 // The node grid with one row per total displacement; rows 1..n.
 void DisplacementRows(FrameDoc& doc, const std::vector<std::string>& totals) {
-  FlexGridModel& g = doc.Grids.GridNode;
+  FlexGridModel& g = doc.View.Grids.GridNode;
   g.SetRows(1);
   Put(g, 0, 1, {"総変位δ(mm)", "変位δx(mm)", "変位δy(mm)", "変位δz(mm)", "変位角θx(deg)", "変位角θy(deg)",
                 "変位角θz(deg)"});
@@ -280,7 +280,7 @@ void DisplacementRows(FrameDoc& doc, const std::vector<std::string>& totals) {
 }
 
 TEST_F(ReportSections, DisplacementsCarryTheirMarksAndPassTheFilter) {
-  doc_->ResultPages.Maxima.maxDisp = 10;
+  doc_->View.ResultPages.Maxima.maxDisp = 10;
   DisplacementRows(*doc_, {" 10", " 8.5", " 5", " 0", "*****"});
   struct Case {
     const char* name;
@@ -310,7 +310,7 @@ TEST_F(ReportSections, DisplacementsCarryTheirMarksAndPassTheFilter) {
   }
   // A pattern that moves nothing marks nothing, and its filter lets through
   // only what does not read as 0.
-  doc_->ResultPages.Maxima.maxDisp = 0;
+  doc_->View.ResultPages.Maxima.maxDisp = 0;
   DisplacementRows(*doc_, {" 0", " 0.0", "-0.001"});
   SetOption(*doc_, 43, 1, 0);
   SetOption(*doc_, 44, 1);
@@ -320,7 +320,7 @@ TEST_F(ReportSections, DisplacementsCarryTheirMarksAndPassTheFilter) {
 // The header comes again after every N written rows while more than half
 // an interval of the grid's rows is left to come.
 TEST_F(ReportSections, HeadersRepeatWhileMoreThanHalfAnIntervalIsLeft) {
-  doc_->Settings.PreView.ChkInsKoumoku = 1;
+  doc_->Session.Settings.PreView.ChkInsKoumoku = 1;
   struct Case {
     int rows;
     int listIndex;
@@ -331,7 +331,7 @@ TEST_F(ReportSections, HeadersRepeatWhileMoreThanHalfAnIntervalIsLeft) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rows) + " rows, list index " + std::to_string(c.listIndex));
-    doc_->Settings.PreView.ComboInsKoumokuID = static_cast<std::int16_t>(c.listIndex);
+    doc_->Session.Settings.PreView.ComboInsKoumokuID = static_cast<std::int16_t>(c.listIndex);
     DisplacementRows(*doc_, std::vector<std::string>(static_cast<std::size_t>(c.rows), " 1"));
     const ReportDataSection& s = Of(Full(), "RES1_DATA");
     std::vector<int> after;
@@ -352,7 +352,7 @@ class ReactionSections : public ReportSections {
  protected:
   void SetUp() override {
     ReportSections::SetUp();
-    FlexGridModel& g = doc_->Grids.GridNode;
+    FlexGridModel& g = doc_->View.Grids.GridNode;
     Put(g, 0, 8, {"総反力 Ｆ(N)", "反力Ｆx(N)", "反力Ｆy(N)", "反力Ｆz(N)", "反ﾓｰﾒﾝﾄＭx(N･mm)", "反ﾓｰﾒﾝﾄＭy(N･mm)",
                   "反ﾓｰﾒﾝﾄＭz(N･mm)"});
     // Node 1 and 3 are supported, node 2 is free.
@@ -362,7 +362,7 @@ class ReactionSections : public ReportSections {
     Put(g, 2, 8, {" 99", " 99", " 99", " 99", " 99", " 99", " 99", "2"});
     Put(g, 3, 0, {"3"});
     Put(g, 3, 8, {" 9.995", " 0", " 0", " 2", " 0", " 0", "*****", "3"});
-    std::array<double, 10>& max = doc_->ResultPages.Maxima.reactionMax;
+    std::array<double, 10>& max = doc_->View.ResultPages.Maxima.reactionMax;
     max = {0, 10, 0, 10, 0, 5, 0, 0, 0, 100};
     SetOption(*doc_, 45, 1);
     SetOption(*doc_, 46, 1);
@@ -416,7 +416,7 @@ TEST_F(ReactionSections, TheFilterKeepsRowsWithALargeReaction) {
 }
 
 TEST_F(ReportSections, JointForcesNameTheirJoint) {
-  FlexGridModel& g = doc_->Grids.GridSetuLoad;
+  FlexGridModel& g = doc_->View.Grids.GridSetuLoad;
   Put(g, 0, 3, {"総伝達力ＴrＦ(N)", "ＴrＦx(N)", "ＴrＦy(N)", "ＴrＦz(N)", "総伝達ﾓｰﾒﾝﾄＴrＭ(N･mm)", "ＴrＭx(N･mm)",
                 "ＴrＭy(N･mm)", "ＴrＭz(N･mm)"});
   struct Case {
@@ -454,7 +454,7 @@ class MemberSections : public ReportSections {
  protected:
   void SetUp() override {
     ReportSections::SetUp();
-    FlexGridModel& g = doc_->Grids.GridForce;
+    FlexGridModel& g = doc_->View.Grids.GridForce;
     Put(g, 0, 3, {"曲げﾓｰﾒﾝﾄＭyB(N･mm)", "曲げ応力σyB(N/mm2)", "σyB安全率", "曲げﾓｰﾒﾝﾄＭzB(N･mm)", "曲げ応力σzB(N/mm2)",
                   "σzB安全率", "ねじりﾓｰﾒﾝﾄＭxB(N･mm)", "ねじり応力τxB(N/mm2)", "τxB安全率"});
     Put(g, 0, 18, {"軸力ＦxB(N)", "軸応力σxB(N/mm2)", "σxB安全率", "要素全長(mm)", "座屈荷重Ｆcr(N)", "座屈安全率"});
@@ -463,12 +463,12 @@ class MemberSections : public ReportSections {
   }
 
   // Member rows: element, node, material, then the cells from column 3.
-  void Row(int r, std::initializer_list<std::string> cells) { Put(doc_->Grids.GridForce, r, 0, cells); }
+  void Row(int r, std::initializer_list<std::string> cells) { Put(doc_->View.Grids.GridForce, r, 0, cells); }
 };
 
 TEST_F(MemberSections, BendingRowsPassByEitherStress) {
-  doc_->ResultPages.Maxima.stressMax[2] = 100;  // σyB
-  doc_->ResultPages.Maxima.stressMax[3] = 0;    // σzB: no stress about z
+  doc_->View.ResultPages.Maxima.stressMax[2] = 100;  // σyB
+  doc_->View.ResultPages.Maxima.stressMax[3] = 0;    // σzB: no stress about z
   Row(1, {"1", "1", "1", "m", " 100", "s", "m", " 0", "s"});
   Row(2, {"1", "2", "1", "m", " 40", "s", "m", " 0", "s"});
   Row(3, {"2", "2", "1", "m", " 0", "s", "m", " 0.001", "s"});
@@ -494,8 +494,8 @@ TEST_F(MemberSections, BendingRowsPassByEitherStress) {
 // Torsion is shown on a member's first row only; its node field names the
 // member's end node from the element table.
 TEST_F(MemberSections, TorsionRowsNameTheMembersNodePair) {
-  doc_->ResultPages.Maxima.stressMax[1] = 8;
-  doc_->Settings.PreView.ChkInsKoumoku = 1;
+  doc_->View.ResultPages.Maxima.stressMax[1] = 8;
+  doc_->Session.Settings.PreView.ChkInsKoumoku = 1;
   for (int member = 1; member <= 25; ++member) {
     const std::string e = std::to_string(member % 2 + 1);
     Row(2 * member - 1, {e, "1", "1", "", "", "", "", "", "", " 4", " 8", " 2"});
@@ -517,7 +517,7 @@ TEST_F(MemberSections, TorsionRowsNameTheMembersNodePair) {
 // The axial stress has a tensile and a compressive maximum; the sign
 // convention decides which side a cell is compared with.
 TEST_F(MemberSections, AxialStressesCompareWithTheMaximumOfTheirSide) {
-  ResultMaxima& mx = doc_->ResultPages.Maxima;
+  ResultMaxima& mx = doc_->View.ResultPages.Maxima;
   Row(1, {"1", "1", "1", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "f", " 50", "s", "l", "b", "bs"});
   Row(2, {"1", "2", "1", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "f", "-20", "s", "", "", ""});
   Row(3, {"2", "2", "1", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "f", " 10", "s", "", "", ""});
@@ -536,7 +536,7 @@ TEST_F(MemberSections, AxialStressesCompareWithTheMaximumOfTheirSide) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.sign) + " " + std::to_string(c.plus));
-    doc_->Settings.OptionSet.ChkForceXSet[0] = c.sign == -1 ? 1 : 0;
+    doc_->Session.Settings.OptionSet.ChkForceXSet[0] = c.sign == -1 ? 1 : 0;
     mx.stressMax[7] = c.plus;
     mx.stressMax[6] = c.minus;
     const ReportDataSection& s = Of(Full(), "RES6_DATA");
@@ -546,7 +546,7 @@ TEST_F(MemberSections, AxialStressesCompareWithTheMaximumOfTheirSide) {
     EXPECT_EQ(Texts(s.Rows[0]), (Strings{"1", "1", "1", "f", c.stress[0], "s", "l", "b", "bs"}));
   }
   // The filter takes each side at its share of its own maximum.
-  doc_->Settings.OptionSet.ChkForceXSet[0] = 0;
+  doc_->Session.Settings.OptionSet.ChkForceXSet[0] = 0;
   mx.stressMax[7] = 100;
   mx.stressMax[6] = -30;
   SetOption(*doc_, 59, 1, 50);
@@ -557,7 +557,7 @@ TEST_F(MemberSections, AxialStressesCompareWithTheMaximumOfTheirSide) {
 }
 
 TEST_F(MemberSections, TheMaximaSectionQuotesTheCaptions) {
-  ResultView& v = doc_->ResultPages;
+  ResultView& v = doc_->View.ResultPages;
   v.MaxResultTitles = {"最大曲げﾓｰﾒﾝﾄ(N･mm)", "最大曲げ応力(N/mm2)", "最大せん断力(N)", "最大せん断応力(N/mm2)"};
   v.LblMaxResult = {"a0", "a1", "a2", "a3", "a4", "a5"};
   v.LblMaxResultENo = {"e0", "e1", "e2", "e3", "e4", "e5"};
@@ -577,8 +577,8 @@ TEST_F(MemberSections, TheMaximaSectionQuotesTheCaptions) {
 // repeats its header by grid row, the shear table leaves out rows without a
 // shear force.
 TEST_F(MemberSections, MaterialWiseTablesRepeatByGridRow) {
-  doc_->Settings.PreView.ChkInsKoumoku = 1;
-  doc_->ResultPages.Sel.selZaiNo = 1;
+  doc_->Session.Settings.PreView.ChkInsKoumoku = 1;
+  doc_->View.ResultPages.Sel.selZaiNo = 1;
   SetOption(*doc_, 59, 1, 100);  // the filter is not consulted here
   struct Case {
     int dataRows;
@@ -587,7 +587,7 @@ TEST_F(MemberSections, MaterialWiseTablesRepeatByGridRow) {
   const Case cases[] = {{16, true}, {15, true}, {14, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dataRows);
-    FlexGridModel& g = doc_->Grids.GridForce3;
+    FlexGridModel& g = doc_->View.Grids.GridForce3;
     g.SetRows(1);
     for (int r = 1; r <= c.dataRows; ++r) Put(g, r, 0, {"1", std::to_string(r), "1", "m", " 1"});
     const ReportDataSection& s = Of(Build({1, 0, 3, 0}), "RES3_DATA");
@@ -597,7 +597,7 @@ TEST_F(MemberSections, MaterialWiseTablesRepeatByGridRow) {
     }
     EXPECT_EQ(s.Rows[0][4].Text, " 1");
   }
-  FlexGridModel& g = doc_->Grids.GridForce3;
+  FlexGridModel& g = doc_->View.Grids.GridForce3;
   Put(g, 1, 12, {" 3"});
   const BuiltReportData b = Build({1, 0, 3, 0});
   EXPECT_EQ(Of(b, "RES5_DATA").Rows.size(), 1u);
@@ -616,9 +616,9 @@ TEST_F(ReportSections, RemarksNameTheAccuracyAndTheShearAreas) {
       {"", 4, 2, {"計算精度=(4)", "せん断応力算出条件：方向別せん断有効断面を使用"}},
   };
   for (const Case& c : cases) {
-    doc_->ClcSet.SeidoName = c.name;
-    doc_->ClcSet.TxtBunkatu = static_cast<std::int16_t>(c.divisions);
-    doc_->ClcSet.ChkSendanVesnor = static_cast<std::int16_t>(c.shearAreas);
+    doc_->Model.ClcSet.SeidoName = c.name;
+    doc_->Model.ClcSet.TxtBunkatu = static_cast<std::int16_t>(c.divisions);
+    doc_->Model.ClcSet.ChkSendanVesnor = static_cast<std::int16_t>(c.shearAreas);
     EXPECT_EQ(Rows(Of(Full(), "BIKOU_DATA")), std::vector<Strings>{c.remark});
   }
 }
@@ -626,14 +626,14 @@ TEST_F(ReportSections, RemarksNameTheAccuracyAndTheShearAreas) {
 // ---- Detail pages ----------------------------------------------------------------
 
 TEST_F(ReportSections, TheElementDetailCopiesTheDetailGrids) {
-  doc_->Settings.PreView.ChkInsKaragyo = 1;
-  doc_->ResultPages.LblShosai = {"1", "2", "1", "0"};
-  FlexGridModel& nodes = doc_->Grids.GridNode2;
+  doc_->Session.Settings.PreView.ChkInsKaragyo = 1;
+  doc_->View.ResultPages.LblShosai = {"1", "2", "1", "0"};
+  FlexGridModel& nodes = doc_->View.Grids.GridNode2;
   nodes.SetRows(1);
   Put(nodes, 0, 0, {"節点", "Ｘ座標(mm)", "Ｙ座標(mm)", "Ｚ座標(mm)", "総変位δ(mm)"});
   Put(nodes, 1, 0, {"1", " 0", " 0", " 0", " 0"});
   Put(nodes, 2, 0, {"2", " 0", " 0", " 3000", " 1.5"});
-  FlexGridModel& forces = doc_->Grids.GridForce2;
+  FlexGridModel& forces = doc_->View.Grids.GridForce2;
   forces.SetRows(1);
   Put(forces, 0, 7, {"ねじりﾓｰﾒﾝﾄＭxB(N･mm)"});
   Put(forces, 1, 0, {"1"});
@@ -658,8 +658,8 @@ TEST_F(ReportSections, TheElementDetailCopiesTheDetailGrids) {
 }
 
 TEST_F(ReportSections, TheGridLineDetailKeepsNodesWithAReaction) {
-  doc_->ResultPages.ToriPlaneName = "X-Z面";
-  FlexGridModel& nodes = doc_->Grids.GridNode2;
+  doc_->View.ResultPages.ToriPlaneName = "X-Z面";
+  FlexGridModel& nodes = doc_->View.Grids.GridNode2;
   nodes.SetCols(16);
   nodes.SetRows(1);
   const std::vector<std::string> resultants{" 0", "0.0", "", "*****", "-2", " 1E-3", " 5"};
@@ -667,7 +667,7 @@ TEST_F(ReportSections, TheGridLineDetailKeepsNodesWithAReaction) {
     Put(nodes, static_cast<int>(i) + 1, 0, {std::to_string(i + 1)});
     Put(nodes, static_cast<int>(i) + 1, 8, {resultants[i]});
   }
-  FlexGridModel& forces = doc_->Grids.GridForce2;
+  FlexGridModel& forces = doc_->View.Grids.GridForce2;
   forces.SetCols(40);
   forces.SetRows(1);
   Put(forces, 1, 0, {"2", "2", "1"});
@@ -690,7 +690,7 @@ TEST_F(ReportSections, TheGridLineDetailKeepsNodesWithAReaction) {
 // and at its line breaks; a character wider than the page still makes a
 // line of its own, and a line may be as long as the width lets it.
 TEST_F(ReportSections, TheCommentIsCutToThePrintedWidth) {
-  report::ReportSettings& pre = doc_->Settings.PreView;
+  report::ReportSettings& pre = doc_->Session.Settings.PreView;
   pre.MarginLeft = 10;
   pre.MarginRight = 10;
   pre.ComboFontSize = 10;  // a half-width character 1.764 mm, a full-width 3.528 mm; 277 mm hold 157 and 78
@@ -711,7 +711,7 @@ TEST_F(ReportSections, TheCommentIsCutToThePrintedWidth) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    doc_->Model.Comment = c.comment;
+    doc_->Model.Model.Comment = c.comment;
     std::vector<std::string> lines;
     for (const ReportRow& r : Of(Full(), "COM_DATA").Rows) lines.push_back(r.at(0).Text);
     EXPECT_EQ(lines, c.lines);
@@ -720,11 +720,11 @@ TEST_F(ReportSections, TheCommentIsCutToThePrintedWidth) {
   // loop; a width that lets everything through: no cap on the line.
   ReportDataInputs in = test::InputsFor({1, 0, 0, 0});
   in.CharWidthMm = [](std::string_view, double) { return 1000.0; };
-  doc_->Model.Comment = "xyz";
-  EXPECT_EQ(Of(BuildPreViewData(*doc_, *doc_, *doc_, in), "COM_DATA").Rows.size(), 3u);
+  doc_->Model.Model.Comment = "xyz";
+  EXPECT_EQ(Of(BuildPreViewData(doc_->Model, doc_->Session, doc_->View, in), "COM_DATA").Rows.size(), 3u);
   in.CharWidthMm = [](std::string_view, double) { return 0.0; };
-  doc_->Model.Comment = std::string(5000, 'q');
-  EXPECT_EQ(Rows(Of(BuildPreViewData(*doc_, *doc_, *doc_, in), "COM_DATA")),
+  doc_->Model.Model.Comment = std::string(5000, 'q');
+  EXPECT_EQ(Rows(Of(BuildPreViewData(doc_->Model, doc_->Session, doc_->View, in), "COM_DATA")),
             (std::vector<Strings>{{std::string(5000, 'q')}}));
 }
 

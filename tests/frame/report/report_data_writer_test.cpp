@@ -56,7 +56,7 @@ class SmallReport : public ::testing::Test {
   void SetUp() override {
     doc_ = test::ReportDoc(work_.Path().string());
     FrameDoc& d = *doc_;
-    ModelTables& m = d.Model;
+    ModelTables& m = d.Model.Model;
     m.Title = R"(門形 "A" 棟, 試験)";
     m.Comment = "荷重は\"長期\",短期の順\r\n\r\n以上";
     m.Nodes.Count = 3;
@@ -95,22 +95,22 @@ class SmallReport : public ::testing::Test {
     m.Patterns.Rec[1].Name = "長期";
     m.PLoadWork.Loads.PointLoad[2] = {1000, 0, -2000};
     m.PLoadWork.Loads.DistLoad[2] = {0, 0, -1.5};
-    d.ClcSet.SeidoName = "標準";
-    d.ClcSet.TxtBunkatu = 4;
-    d.Picture.LblJuryo = "165.2";
-    d.Settings.PreView.ChkInsKaragyo = 1;
-    d.Settings.PreView.ChkFile = 1;
-    d.Settings.PreView.Chkdate = 1;
-    d.Settings.PreView.TxtDeli = {"[", "]", " "};
+    d.Model.ClcSet.SeidoName = "標準";
+    d.Model.ClcSet.TxtBunkatu = 4;
+    d.View.Picture.LblJuryo = "165.2";
+    d.Session.Settings.PreView.ChkInsKaragyo = 1;
+    d.Session.Settings.PreView.ChkFile = 1;
+    d.Session.Settings.PreView.Chkdate = 1;
+    d.Session.Settings.PreView.TxtDeli = {"[", "]", " "};
     FillResults(d);
-    d.ResultShown = true;
+    d.Session.ResultShown = true;
     // Marks of large values and maxima, both coloured.
-    for (const int line : {43, 44, 45, 46, 51, 60}) d.OutTemplateTable.Cell(line, 2) = "1";
-    ApplyOutTemplate(d.OutTemplateTable, d.OutTemplate);
+    for (const int line : {43, 44, 45, 46, 51, 60}) d.Session.OutTemplateTable.Cell(line, 2) = "1";
+    ApplyOutTemplate(d.Session.OutTemplateTable, d.Session.OutTemplate);
   }
 
   static void FillResults(FrameDoc& d) {
-    FlexGridModel& node = d.Grids.GridNode;
+    FlexGridModel& node = d.View.Grids.GridNode;
     PutCells(node, 0, 1, {"総変位δ(mm)", "変位δx(mm)", "変位δy(mm)", "変位δz(mm)", "変位角θx(deg)", "変位角θy(deg)",
                      "変位角θz(deg)", "水平反力Ｆ(N)", "反力Ｆx(N)", "反力Ｆy(N)", "反力Ｆz(N)", "反ﾓｰﾒﾝﾄＭx(N･mm)",
                      "反ﾓｰﾒﾝﾄＭy(N･mm)", "反ﾓｰﾒﾝﾄＭz(N･mm)"});
@@ -120,14 +120,14 @@ class SmallReport : public ::testing::Test {
                      "2"});
     PutCells(node, 3, 0, {"3", " 2.8", " 2.7", " 0", "-0.75", " 0", " 0.03", " 0", " 0", " 0", " 0", " 800", " 0", " 0",
                      " 0", "3"});
-    d.ResultPages.Maxima.maxDisp = 4.2;
-    d.ResultPages.Maxima.reactionMax = {0, 1000, 1562, 1000, 0, 1200, 3.1e6, 0, 3.1e6, 0};
-    d.ResultPages.LblDeltaMax = {" 4.2", " 0", " 0", " 3000"};
-    FlexGridModel& joint = d.Grids.GridSetuLoad;
+    d.View.ResultPages.Maxima.maxDisp = 4.2;
+    d.View.ResultPages.Maxima.reactionMax = {0, 1000, 1562, 1000, 0, 1200, 3.1e6, 0, 3.1e6, 0};
+    d.View.ResultPages.LblDeltaMax = {" 4.2", " 0", " 0", " 3000"};
+    FlexGridModel& joint = d.View.Grids.GridSetuLoad;
     PutCells(joint, 0, 0, {"No1", "No2", "接合条件", "総伝達力ＴrＦ(N)", "ＴrＦx(N)", "ＴrＦy(N)", "ＴrＦz(N)",
                       "総伝達ﾓｰﾒﾝﾄＴrＭ(N･mm)", "ＴrＭx(N･mm)", "ＴrＭy(N･mm)", "ＴrＭz(N･mm)"});
     PutCells(joint, 1, 0, {"2", "3", "ピン接合", " 800", " 0", " 0", "-800", " 0", " 0", " 0", " 0"});
-    FlexGridModel& force = d.Grids.GridForce;
+    FlexGridModel& force = d.View.Grids.GridForce;
     const char* const heads[] = {
         "曲げﾓｰﾒﾝﾄＭyB(N･mm)", "曲げ応力σyB(N/mm2)", "σyB安全率", "曲げﾓｰﾒﾝﾄＭzB(N･mm)", "曲げ応力σzB(N/mm2)",
         "σzB安全率", "ねじりﾓｰﾒﾝﾄＭxB(N･mm)", "ねじり応力τxB(N/mm2)", "τxB安全率", "せん断力ＦyB(N)",
@@ -151,17 +151,17 @@ class SmallReport : public ::testing::Test {
       }
     }
     force.SetTextMatrix(2, 19, "-22");
-    ResultMaxima& mx = d.ResultPages.Maxima;
+    ResultMaxima& mx = d.View.ResultPages.Maxima;
     // The axial stress has its maxima on both sides (entries 7 and 6).
     mx.stressMax = {0, 32, 44, 42, 43, 46, -22, 45, 0, 42, 44, 47, 42, 44};
-    ResultView& v = d.ResultPages;
+    ResultView& v = d.View.ResultPages;
     v.MaxResultTitles = {"最大曲げﾓｰﾒﾝﾄ(N･mm)", "最大曲げ応力(N/mm2)", "最大せん断力(N)", "最大せん断応力(N/mm2)"};
     v.LblMaxResult = {" 43", " 45", " 3.5", " 42", " 43", " 2.1"};
     v.LblMaxResultENo = {"2", "2", "2", "2", "2", "2"};
   }
 
   ReportDataInputs Inputs(const ShownPages& pages) const {
-    doc_->CaptionFileName = "門形.ZS12";
+    doc_->Session.CaptionFileName = "門形.ZS12";
     return test::InputsFor(pages);
   }
 
@@ -172,14 +172,14 @@ class SmallReport : public ::testing::Test {
 // The file of the full report, byte for byte: code page 932, CR LF, texts
 // quoted with their quotes doubled, numbers of the input tables bare.
 TEST_F(SmallReport, TheFullReportIsPinnedByteForByte) {
-  ASSERT_EQ(SavePreViewData(*doc_, *doc_, *doc_, Inputs({1, 0, 0, 0})), ReportFileOutcome::Written);
+  ASSERT_EQ(SavePreViewData(doc_->Model, doc_->Session, doc_->View, Inputs({1, 0, 0, 0})), ReportFileOutcome::Written);
   const std::string written = Bytes(work_.Path() / "ZN3DDATA.TMP");
   const std::string expected = Bytes(fs::path(testsupport::TestDataDir()) / "report" / "full_report.TMP");
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(written, expected);
   // The file reads back into the records that were built.
   EXPECT_EQ(ReadReportDataFile((work_.Path() / "ZN3DDATA.TMP").string(), kReportFull),
-            BuildPreViewData(*doc_, *doc_, *doc_, Inputs({1, 0, 0, 0})).File);
+            BuildPreViewData(doc_->Model, doc_->Session, doc_->View, Inputs({1, 0, 0, 0})).File);
 }
 
 // Every page of the window sets the kind of its report; the result pages
@@ -202,19 +202,19 @@ TEST_F(SmallReport, EveryPageSetsItsReportKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.pages.TabMain) + "/" + std::to_string(c.pages.TabPre) + "/" +
                  std::to_string(c.pages.TabPost) + "/" + std::to_string(c.pages.TabShosai));
-    doc_->ResultShown = c.results;
-    doc_->Settings.PreView.ReportKind = 99;
-    ASSERT_EQ(WriteReportData(*doc_, *doc_, *doc_, Inputs(c.pages)), ReportFileOutcome::Written);
-    EXPECT_EQ(doc_->Settings.PreView.ReportKind, c.kind);
+    doc_->Session.ResultShown = c.results;
+    doc_->Session.Settings.PreView.ReportKind = 99;
+    ASSERT_EQ(WriteReportData(doc_->Model, doc_->Session, doc_->View, Inputs(c.pages)), ReportFileOutcome::Written);
+    EXPECT_EQ(doc_->Session.Settings.PreView.ReportKind, c.kind);
   }
   // A report of the result pages without results: the opening record and
   // the comment, the kind left as it was.
-  doc_->ResultShown = false;
-  doc_->Settings.PreView.ReportKind = 3;
-  ASSERT_EQ(WriteReportData(*doc_, *doc_, *doc_, Inputs({1, 0, 0, 0})), ReportFileOutcome::Written);
-  EXPECT_EQ(doc_->Settings.PreView.ReportKind, 3);
-  const ReportDataFile f = ReadReportDataFile(ReportDataPath(doc_->Paths.WorkDir), kReportFull);
-  EXPECT_EQ(f.Title, doc_->Model.Title);
+  doc_->Session.ResultShown = false;
+  doc_->Session.Settings.PreView.ReportKind = 3;
+  ASSERT_EQ(WriteReportData(doc_->Model, doc_->Session, doc_->View, Inputs({1, 0, 0, 0})), ReportFileOutcome::Written);
+  EXPECT_EQ(doc_->Session.Settings.PreView.ReportKind, 3);
+  const ReportDataFile f = ReadReportDataFile(ReportDataPath(doc_->Session.Paths.WorkDir), kReportFull);
+  EXPECT_EQ(f.Title, doc_->Model.Model.Title);
   ASSERT_EQ(f.Sections.size(), 1u);
   EXPECT_EQ(f.Sections[0].Tag, "COM_DATA");
   EXPECT_EQ(f.Sections[0].Rows.size(), 3u);
@@ -229,11 +229,11 @@ TEST_F(SmallReport, AModelWithoutTwoNodesLeavesNoReport) {
     SCOPED_TRACE(nodes);
     textfile::WriteFileAtomic(data.string(), "old");
     textfile::WriteFileAtomic(picture.string(), "old");
-    doc_->Model.Nodes.Count = static_cast<std::int16_t>(nodes);
-    EXPECT_EQ(WriteReportData(*doc_, *doc_, *doc_, Inputs({1, 0, 0, 0})), ReportFileOutcome::NothingToReport);
+    doc_->Model.Model.Nodes.Count = static_cast<std::int16_t>(nodes);
+    EXPECT_EQ(WriteReportData(doc_->Model, doc_->Session, doc_->View, Inputs({1, 0, 0, 0})), ReportFileOutcome::NothingToReport);
     EXPECT_FALSE(fs::exists(data));
     EXPECT_FALSE(fs::exists(picture));
-    EXPECT_EQ(SavePreViewData_Base(*doc_, *doc_, *doc_, Inputs({0, 0, 0, 0})), ReportFileOutcome::NothingToReport);
+    EXPECT_EQ(SavePreViewData_Base(doc_->Model, doc_->Session, doc_->View, Inputs({0, 0, 0, 0})), ReportFileOutcome::NothingToReport);
   }
 }
 
@@ -243,7 +243,7 @@ TEST_F(SmallReport, AFailedWriteReportsItsCauseAndLeavesNoPartialFile) {
   const fs::path data = work_.Path() / "ZN3DDATA.TMP";
   auto expectRefused = [&](const std::string& path) {
     try {
-      SavePreViewData(*doc_, *doc_, *doc_, Inputs({1, 0, 0, 0}));
+      SavePreViewData(doc_->Model, doc_->Session, doc_->View, Inputs({1, 0, 0, 0}));
       ADD_FAILURE() << "written";
     } catch (const textfile::FileError& e) {
       EXPECT_EQ(e.File(), path);
@@ -258,10 +258,10 @@ TEST_F(SmallReport, AFailedWriteReportsItsCauseAndLeavesNoPartialFile) {
   fs::remove(data);
 
   // A work folder that is gone.
-  doc_->Paths.WorkDir = (work_.Path() / "missing").string();
+  doc_->Session.Paths.WorkDir = (work_.Path() / "missing").string();
   expectRefused((work_.Path() / "missing" / "ZN3DDATA.TMP").string());
   EXPECT_FALSE(fs::exists(work_.Path() / "missing"));
-  doc_->Paths.WorkDir = work_.Path().string();
+  doc_->Session.Paths.WorkDir = work_.Path().string();
 
   // A folder without write permission keeps the last report.
   textfile::WriteFileAtomic(data.string(), "last report");

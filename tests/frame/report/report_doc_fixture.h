@@ -30,18 +30,18 @@ namespace frame::test {
 // a grade group whose strengths are long-term, working in `workDir`.
 inline std::unique_ptr<FrameDoc> ReportDoc(const std::string& workDir) {
   auto doc = std::make_unique<FrameDoc>();
-  doc->Paths.WorkDir = workDir;
-  doc->Build = MakeBuildConstants("");
-  ApplyBuiltInDefaults(*doc, *doc, *doc, 19200, 10800);
-  ReadOutTemplateRows(testsupport::ProgramDir() + "/Template/Default.ZSS", doc->OutTemplateTable);
-  ApplyOutTemplate(doc->OutTemplateTable, doc->OutTemplate);
+  doc->Session.Paths.WorkDir = workDir;
+  doc->Session.Build = MakeBuildConstants("");
+  ApplyBuiltInDefaults(doc->Model, doc->Session, doc->View, 19200, 10800);
+  ReadOutTemplateRows(testsupport::ProgramDir() + "/Template/Default.ZSS", doc->Session.OutTemplateTable);
+  ApplyOutTemplate(doc->Session.OutTemplateTable, doc->Session.OutTemplate);
   GradeGroup steel;
   steel.Name = "鉄骨";
   steel.StrengthTitle = "長期許容応力度";
   steel.Comment = "鋼材の材質";
-  doc->Grades.Groups = {steel};
-  doc->Grades.Current = 0;
-  doc->CaptionFileName = "portal.ZS12";
+  doc->Model.Grades.Groups = {steel};
+  doc->Model.Grades.Current = 0;
+  doc->Session.CaptionFileName = "portal.ZS12";
   return doc;
 }
 
@@ -51,14 +51,14 @@ inline std::unique_ptr<FrameDoc> ReportDoc(const std::string& workDir) {
 // are left to the test (they hold one detail page at a time). False, with
 // the reason reported, when no results came out.
 inline bool CalculateAndShow(FrameDoc& doc, AnalysisRunState& run, int divisions) {
-  if (!CalculatePattern(doc, run, doc.Model.Patterns.Current, divisions)) return false;
-  FillResultGrids(doc, doc, doc);
-  doc.ResultShown = true;
-  doc.ResultPages.Sel.selZaiNo = 1;
-  FillMaterialResultGrid(doc, doc, doc, 1);
-  CheckTakeOffData(doc, doc.Settings.MainPage, doc, [](const platform::MsgShown&) { return platform::MsgAnswer::Ok; });
-  FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{});
-  doc.Picture.LblJuryo = "1234.5";
+  if (!CalculatePattern(doc, run, doc.Model.Model.Patterns.Current, divisions)) return false;
+  FillResultGrids(doc.Model, doc.Session, doc.View);
+  doc.Session.ResultShown = true;
+  doc.View.ResultPages.Sel.selZaiNo = 1;
+  FillMaterialResultGrid(doc.Model, doc.Session, doc.View, 1);
+  CheckTakeOffData(doc.Model, doc.Session.Settings.MainPage, doc.View, [](const platform::MsgShown&) { return platform::MsgAnswer::Ok; });
+  FillTakeOffGrid(doc.Model, doc.Session.Settings.MainPage, doc.View, TakeOffChoices{});
+  doc.View.Picture.LblJuryo = "1234.5";
   return true;
 }
 
@@ -80,8 +80,8 @@ inline std::vector<std::string> SliceLines(const std::vector<std::string>& all, 
 // One cell of the template file changed, as a template would hold it, and
 // the template applied again.
 inline void SetTemplateCell(FrameDoc& doc, int line, int field, const std::string& text) {
-  doc.OutTemplateTable.Cell(line, field) = text;
-  ApplyOutTemplate(doc.OutTemplateTable, doc.OutTemplate);
+  doc.Session.OutTemplateTable.Cell(line, field) = text;
+  ApplyOutTemplate(doc.Session.OutTemplateTable, doc.Session.OutTemplate);
 }
 
 inline void PutCells(platform::FlexGridModel& g, int r, int first, std::initializer_list<std::string> cells) {
@@ -94,7 +94,7 @@ inline void PutCells(platform::FlexGridModel& g, int r, int first, std::initiali
 // 0.5) and 3 (pinned), members 1-2 and 2-3 of material 1 (an H section),
 // load pattern 1 "長期".
 inline void FillSmallModel(FrameDoc& doc) {
-  ModelTables& m = doc.Model;
+  ModelTables& m = doc.Model.Model;
   m.Title = "T";
   m.Nodes.Count = 3;
   m.Nodes.Rec[1] = {0, 0, 0, "全固定", 0, ""};
@@ -112,7 +112,7 @@ inline void FillSmallModel(FrameDoc& doc) {
   mat.Strength = {235, 235, 235, 135, 135};
   m.Patterns.Current = 1;
   m.Patterns.Rec[1].Name = "長期";
-  doc.ResultShown = true;
+  doc.Session.ResultShown = true;
 }
 
 // The small model with a comment, a material without a section, a point
@@ -122,19 +122,19 @@ inline void FillSmallModel(FrameDoc& doc) {
 // node 1 the largest reactions).
 inline void FillSmallModelResults(FrameDoc& doc) {
   FillSmallModel(doc);
-  ModelTables& m = doc.Model;
+  ModelTables& m = doc.Model.Model;
   m.Comment = "c";
   m.Materials.Rec[2].Name = "no section";  // not written
   m.PLoadWork.Loads.PointLoad[2] = {10, 0, -5};
   m.PLoadWork.Loads.MomentLoad[3] = {0, 0, 1};
   m.PLoadWork.Loads.DistLoad[2] = {0, 0, -1.5};
 
-  ResultView& v = doc.ResultPages;
+  ResultView& v = doc.View.ResultPages;
   v.LblDeltaMax = {" 10", "0", "0", "3000"};
   v.Maxima.maxDisp = 10;
   v.MaxResultTitles = {"最大曲げﾓｰﾒﾝﾄ(N･mm)", "最大曲げ応力(N/mm2)", "最大せん断力(N)", "最大せん断応力(N/mm2)"};
   v.Maxima.reactionMax = {0, 10, 0, 10, 0, 5, 0, 0, 0, 100};
-  platform::FlexGridModel& g = doc.Grids.GridNode;
+  platform::FlexGridModel& g = doc.View.Grids.GridNode;
   g.SetRows(1);
   g.SetCols(16);
   PutCells(g, 0, 1, {"総変位δ(mm)", "変位δx(mm)", "変位δy(mm)", "変位δz(mm)", "変位角θx(deg)", "変位角θy(deg)",

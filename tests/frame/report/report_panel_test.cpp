@@ -18,8 +18,8 @@ namespace {
 
 report::ReportSettings Defaults() {
   FrameDoc doc;
-  ApplyBuiltInDefaults(doc, doc, doc, 28800, 16200, {});
-  return doc.Settings.PreView;
+  ApplyBuiltInDefaults(doc.Model, doc.Session, doc.View, 28800, 16200, {});
+  return doc.Session.Settings.PreView;
 }
 
 TEST(ReportPanelDefaults, StartUpGivesTheDocumentedValues) {
@@ -45,9 +45,9 @@ TEST(ReportPanelDefaults, StartUpGivesTheDocumentedValues) {
 
 TEST(ReportPanelDefaults, ThePlaneBuildPrintsUnderItsOwnName) {
   FrameDoc doc;
-  doc.Build = MakeBuildConstants("2D");
-  ApplyBuiltInDefaults(doc, doc, doc, 28800, 16200, {});
-  EXPECT_EQ(doc.Settings.PreView.PrintJobName, "VORMINDゼンク12－平面");
+  doc.Session.Build = MakeBuildConstants("2D");
+  ApplyBuiltInDefaults(doc.Model, doc.Session, doc.View, 28800, 16200, {});
+  EXPECT_EQ(doc.Session.Settings.PreView.PrintJobName, "VORMINDゼンク12－平面");
 }
 
 TEST(ReportPanelLoad, FontSizeSpacingAndMarginsOpenAsTheListsAndSpinnersAllow) {

@@ -36,9 +36,9 @@ struct ReportPictureFixture {
   AnalysisRunState run;
 
   ReportPictureFixture() {
-    doc.Paths.WorkDir = work.Path().string();
-    doc.Build = MakeBuildConstants("");
-    ApplyBuiltInDefaults(doc, doc, doc, platform::PixelsToTwips(1920), platform::PixelsToTwips(1080));
+    doc.Session.Paths.WorkDir = work.Path().string();
+    doc.Session.Build = MakeBuildConstants("");
+    ApplyBuiltInDefaults(doc.Model, doc.Session, doc.View, platform::PixelsToTwips(1920), platform::PixelsToTwips(1080));
     in.PicWidthTwips = platform::PixelsToTwips(kWidth);
     in.PicHeightTwips = platform::PixelsToTwips(kHeight);
     in.AccelerationTexts = {"0", "0", "0"};
@@ -46,8 +46,8 @@ struct ReportPictureFixture {
 
   // A sample model of the program folder ("sample.ZS12", "sample.ZP12").
   void LoadSample(const std::string& name) {
-    ReadDataFile(doc, testsupport::ProgramDir() + "/Sample", name);
-    ModelTables& m = doc.Model;
+    ReadDataFile(doc.Model, testsupport::ProgramDir() + "/Sample", name);
+    ModelTables& m = doc.Model.Model;
     if (m.Patterns.Current < 1) m.Patterns.Current = 1;
     m.PLoadWork.Loads = m.Patterns.Rec[m.Patterns.Current].Loads;
   }
@@ -55,28 +55,28 @@ struct ReportPictureFixture {
   // The Calculate steps for the current pattern, the result grids filled and
   // the results shown on the page of the nodes' results.
   void Calculate() {
-    ModelTables& m = doc.Model;
+    ModelTables& m = doc.Model.Model;
     const int p = m.Patterns.Current;
     m.PLoadWork.Loads = m.Patterns.Rec[p].Loads;
     m.PLoadWork.InclinedBasis = m.Patterns.Rec[p].InclinedBasis;
-    const CalcDataCheck check = CheckCalcData(m, doc.ClcSet);
+    const CalcDataCheck check = CheckCalcData(m, doc.Model.ClcSet);
     ASSERT_TRUE(check.Passed) << check.Refusal.text;
     run.runStopFlag = 0;
     run.runDispLimit = DisplacementLimit(m.Units.Length);
-    const CalcInputs calc = MakeCalcInputs(m, check, DivisionsInUse(doc.ClcSet.TxtBunkatu));
+    const CalcInputs calc = MakeCalcInputs(m, check, DivisionsInUse(doc.Model.ClcSet.TxtBunkatu));
     CalcRun state;
-    Calc_Zenk_Model(doc, run, calc, state, {});
+    Calc_Zenk_Model(doc.Model, run, calc, state, {});
     ASSERT_TRUE(RunHasResults(run.runState)) << state.error;
     ASSERT_EQ(m.Patterns.Rec[p].Solved, 1);
-    doc.MemberLengths = calc.memberLengths;
-    FillResultGrids(doc, doc, doc);
+    doc.Model.MemberLengths = calc.memberLengths;
+    FillResultGrids(doc.Model, doc.Session, doc.View);
     in.ResultsShownFlg = 1;
     in.Pages.TabMain = 1;
     in.Pages.TabPost = 0;
   }
 
-  std::string PicturePath() const { return ReportPicturePath(doc.Paths.WorkDir); }
-  std::string DataPath() const { return ReportDataPath(doc.Paths.WorkDir); }
+  std::string PicturePath() const { return ReportPicturePath(doc.Session.Paths.WorkDir); }
+  std::string DataPath() const { return ReportDataPath(doc.Session.Paths.WorkDir); }
 };
 
 }  // namespace frame::test

@@ -165,7 +165,7 @@ TEST(ReportPictureReplay, TheReplayedFileLooksLikeTheScreen) {
   const auto sample = [](const char* file, bool results) {
     return [file, results](ReportPictureFixture& f) {
       f.LoadSample(file);
-      ImgSetSettings& img = f.doc.Settings.ImgSet;
+      ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
       img.ChkNodeNo = img.ChkElemNo = img.ChkZaiNo = img.ChkLoadValDsp = 1;
       f.in.Pages.TabMain = 2;
       if (!results) return;
@@ -182,13 +182,13 @@ TEST(ReportPictureReplay, TheReplayedFileLooksLikeTheScreen) {
       {"portal with its symbols, loads and labels",
        [](ReportPictureFixture& f) {
          test::MakePortal(f.doc, test::kKiloNewtonMetre);
-         ModelTables& m = f.doc.Model;
+         ModelTables& m = f.doc.Model.Model;
          m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;
          m.PLoadWork.Loads.MomentLoad[2] = {0, 5, 0};
          m.PLoadWork.Loads.DistLoad[2] = {0, 0, -3};
          m.Nodes.Rec[5].Mass = 1000;
          m.Nodes.Rec[2].Flag = "注目";
-         ImgSetSettings& img = f.doc.Settings.ImgSet;
+         ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
          img.ChkElemNo = img.ChkZaiNo = img.ChkLoadValDsp = img.ChkMassValDsp = img.ChkAxisB = 1;
          f.in.Pages.TabMain = 2;
          f.in.PatternEntryText = "鉛直";
@@ -198,7 +198,7 @@ TEST(ReportPictureReplay, TheReplayedFileLooksLikeTheScreen) {
        [](ReportPictureFixture& f) {
          test::MakePortal(f.doc, test::kKiloNewtonMetre);
          f.Calculate();
-         ImgSetSettings& img = f.doc.Settings.ImgSet;
+         ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
          img.ChkReForce = img.ChkReMoment = img.ChkReForceValDsp = img.ChkSFZ = img.ChkSFZValDsp = 1;
        }},
   };
@@ -207,8 +207,8 @@ TEST(ReportPictureReplay, TheReplayedFileLooksLikeTheScreen) {
     ReportPictureFixture f;
     c.set(f);
     platform::QImageCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-    ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
-    ASSERT_EQ(SavePreViewImg(f.doc, f.doc, f.doc, f.in), ReportFileOutcome::Written);
+    ASSERT_EQ(RunModelViewPass(screen, f.doc.Model, f.doc.Session, f.doc.View, f.in).Status, PassStatus::Drawn);
+    ASSERT_EQ(SavePreViewImg(f.doc.Model, f.doc.Session, f.doc.View, f.in), ReportFileOutcome::Written);
     platform::QImageCanvas replay(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
     report::ReplayReportPicture(report::ReadReportPicture(f.PicturePath()), replay);
 

@@ -37,7 +37,7 @@ using test::ReportPictureFixture;
 
 // A column 1→2 and a beam 2→3 of material 1, fixed at node 1.
 void MakeFrame(FrameDoc& doc) {
-  ModelTables& m = doc.Model;
+  ModelTables& m = doc.Model.Model;
   m.Nodes.Count = 3;
   m.Nodes.Rec[1] = {};
   m.Nodes.Rec[1].SupportKind = "全固定";
@@ -54,10 +54,10 @@ void MakeFrame(FrameDoc& doc) {
 struct Frame : ReportPictureFixture {
   Frame() {
     MakeFrame(doc);
-    doc.Settings.View.ViewAzimuth = 30;
-    doc.Settings.View.ViewElevation = 20;
+    doc.Session.Settings.View.ViewAzimuth = 30;
+    doc.Session.Settings.View.ViewElevation = 20;
   }
-  report::ReportPicture Report() const { return MakeReportPicture(doc, doc, doc, in, doc.Settings.ImgSet); }
+  report::ReportPicture Report() const { return MakeReportPicture(doc.Model, doc.Session, doc.View, in, doc.Session.Settings.ImgSet); }
 };
 
 std::vector<report::PictureRecord> Of(const report::ReportPicture& p, K kind) {
@@ -137,11 +137,11 @@ TEST(ReportPictureWriter, TheInputTabGetsTheInputOnlyPictureAndTheOtherTabsTheMo
   for (const int tab : {0, 1, 2}) {
     SCOPED_TRACE("TabMain " + std::to_string(tab));
     Frame f;
-    f.doc.Settings.ImgSet.ChkPloadName = 1;
+    f.doc.Session.Settings.ImgSet.ChkPloadName = 1;
     f.in.PatternEntryText = "鉛直";
     f.in.Pages.TabMain = static_cast<std::int16_t>(tab);
     f.in.Pages.TabPre = 6;
-    ASSERT_EQ(SavePreViewImg(f.doc, f.doc, f.doc, f.in), ReportFileOutcome::Written);
+    ASSERT_EQ(SavePreViewImg(f.doc.Model, f.doc.Session, f.doc.View, f.in), ReportFileOutcome::Written);
     const report::ReportPicture p = report::ReadReportPicture(f.PicturePath());
     // The caption of the pattern belongs to the model picture only.
     EXPECT_EQ(HasText(p, "荷重パターン:鉛直"), tab != 0);
@@ -159,9 +159,9 @@ TEST(ReportPictureWriter, TheEditingAidsOfTheScreenAreLeftOut) {
   const Aid aids[] = {
       {"region box on the node page", 0, 0,
        [](Frame& f) {
-         f.doc.Ryoiki.RegionShown = 1;
+         f.doc.Model.Ryoiki.RegionShown = 1;
          // Within the model's own extent, so that the fit stays the same.
-         f.doc.Ryoiki.Len = {4000, 0, 3000};
+         f.doc.Model.Ryoiki.Len = {4000, 0, 3000};
        }},
       {"circle of the node grid's row", 2, 6, [](Frame& f) { f.in.NodeGridRowNode = 2; }},
       {"node insertion on the element page", 0, 4,
@@ -176,26 +176,26 @@ TEST(ReportPictureWriter, TheEditingAidsOfTheScreenAreLeftOut) {
        }},
       {"working plane of a node edit mode", 2, 6,
        [](Frame& f) {
-         f.doc.Pick.NodePickMode = 1;
-         f.doc.Ryoiki.RegionPlane = "XZ";
+         f.doc.View.Pick.NodePickMode = 1;
+         f.doc.Model.Ryoiki.RegionPlane = "XZ";
        }},
   };
   for (const Aid& aid : aids) {
     SCOPED_TRACE(aid.name);
     Frame plain, aided;
     for (Frame* f : {&plain, &aided}) {
-      f->doc.Ryoiki.RegionShown = 0;
+      f->doc.Model.Ryoiki.RegionShown = 0;
       f->in.Pages.TabMain = aid.tabMain;
       f->in.Pages.TabPre = aid.tabPre;
     }
     aid.on(aided);
     platform::RecordingCanvas screenPlain(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
     platform::RecordingCanvas screenAided(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-    ASSERT_EQ(RunModelViewPass(screenPlain, plain.doc, plain.doc, plain.doc, plain.in).Status, PassStatus::Drawn);
-    ASSERT_EQ(RunModelViewPass(screenAided, aided.doc, aided.doc, aided.doc, aided.in).Status, PassStatus::Drawn);
+    ASSERT_EQ(RunModelViewPass(screenPlain, plain.doc.Model, plain.doc.Session, plain.doc.View, plain.in).Status, PassStatus::Drawn);
+    ASSERT_EQ(RunModelViewPass(screenAided, aided.doc.Model, aided.doc.Session, aided.doc.View, aided.in).Status, PassStatus::Drawn);
     EXPECT_NE(screenPlain.Records().size(), screenAided.Records().size());
     for (Frame* f : {&plain, &aided})
-      ASSERT_EQ(SavePreViewImg(f->doc, f->doc, f->doc, f->in), ReportFileOutcome::Written);
+      ASSERT_EQ(SavePreViewImg(f->doc.Model, f->doc.Session, f->doc.View, f->in), ReportFileOutcome::Written);
     EXPECT_EQ(Bytes(aided.PicturePath()), Bytes(plain.PicturePath()));
   }
 }
@@ -206,7 +206,7 @@ TEST(ReportPictureWriter, TheEditingAidsOfTheScreenAreLeftOut) {
 TEST(ReportPictureWriter, MembersOutsideTheDisplayGroupAreNotDrawnFaintly) {
   Frame f;
   f.in.Pages.TabMain = 2;
-  ViewState& v = f.doc.Settings.View;
+  ViewState& v = f.doc.Session.Settings.View;
   v.GroupDspOn = 1;
   v.GroupNodeIn.fill(0);
   v.GroupElemIn.fill(0);
@@ -215,7 +215,7 @@ TEST(ReportPictureWriter, MembersOutsideTheDisplayGroupAreNotDrawnFaintly) {
   f.in.ChkGroup3 = 1;
   const VbColor faint = RGB(200, 200, 200);
   platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(screen, f.doc.Model, f.doc.Session, f.doc.View, f.in).Status, PassStatus::Drawn);
   int faintOnScreen = 0;
   for (const auto& r : screen.RecordsOf(CanvasOp::Line)) faintOnScreen += r.color == faint;
   EXPECT_EQ(faintOnScreen, 1);
@@ -228,18 +228,18 @@ TEST(ReportPictureWriter, MembersOutsideTheDisplayGroupAreNotDrawnFaintly) {
   }
   EXPECT_GT(members, 0);
   const report::PictureScale s = report::ScaleOf(p);
-  EXPECT_DOUBLE_EQ(s.Left, f.doc.Picture.Window.Left);
-  EXPECT_DOUBLE_EQ(s.Top, f.doc.Picture.Window.Top);
+  EXPECT_DOUBLE_EQ(s.Left, f.doc.View.Picture.Window.Left);
+  EXPECT_DOUBLE_EQ(s.Top, f.doc.View.Picture.Window.Top);
 }
 
 // The portal of the result tests, seen along Y: picture x = X, y = Z.
 struct PortalReport : ReportPictureFixture {
   PortalReport() {
     test::MakePortal(doc, test::kKiloNewtonMetre);
-    doc.Settings.View.ViewAzimuth = 0;
-    doc.Settings.View.ViewElevation = 0;
+    doc.Session.Settings.View.ViewAzimuth = 0;
+    doc.Session.Settings.View.ViewElevation = 0;
   }
-  report::ReportPicture Report() const { return MakeReportPicture(doc, doc, doc, in, doc.Settings.ImgSet); }
+  report::ReportPicture Report() const { return MakeReportPicture(doc.Model, doc.Session, doc.View, in, doc.Session.Settings.ImgSet); }
 };
 
 TEST(ReportPictureWriter, TheInputOnlyPictureNumbersWhatThePageShowsAndLeavesOutLoadsAndResults) {
@@ -264,21 +264,21 @@ TEST(ReportPictureWriter, TheInputOnlyPictureNumbersWhatThePageShowsAndLeavesOut
       for (PortalReport* r : {&f, &bare}) {
         r->in.Pages.TabMain = 0;
         r->in.Pages.TabPre = static_cast<std::int16_t>(page.tabPre);
-        r->doc.Model.Nodes.Rec[5].Mass = 100;
-        ImgSetSettings& img = r->doc.Settings.ImgSet;
+        r->doc.Model.Model.Nodes.Rec[5].Mass = 100;
+        ImgSetSettings& img = r->doc.Session.Settings.ImgSet;
         img.ChkNodeNo = img.ChkElemNo = img.ChkZaiNo = switches;
         img.ChkMass = 1;
       }
       f.in.PatternEntryText = "鉛直";
       f.in.AccelerationTexts = {"0.2", "0", "0"};
       f.in.ResultsShownFlg = 1;
-      f.doc.Model.PLoadWork.Loads.MomentLoad[2] = {0, 500, 0};
-      f.doc.Model.PLoadWork.Loads.DistLoad[2] = {0, 0, -3};
-      ImgSetSettings& img = f.doc.Settings.ImgSet;
+      f.doc.Model.Model.PLoadWork.Loads.MomentLoad[2] = {0, 500, 0};
+      f.doc.Model.Model.PLoadWork.Loads.DistLoad[2] = {0, 0, -3};
+      ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
       img.ChkLoad = img.ChkDistLoad = img.ChkLoadM = img.ChkAcce = img.ChkPloadName = 1;
       img.ChkLoadValDsp = img.ChkMassLoad = img.ChkMassValDsp = img.ChkAxisB = 1;
       img.ChkReForce = img.ChkReForceValDsp = img.ChkMoY = img.ChkMoYValDsp = img.ChkDisp = 1;
-      ASSERT_EQ(SavePreViewImg(f.doc, f.doc, f.doc, f.in), ReportFileOutcome::Written);
+      ASSERT_EQ(SavePreViewImg(f.doc.Model, f.doc.Session, f.doc.View, f.in), ReportFileOutcome::Written);
       const report::ReportPicture p = report::ReadReportPicture(f.PicturePath());
 
       // Node numbers in black (Str's blanks around them), element numbers
@@ -286,7 +286,7 @@ TEST(ReportPictureWriter, TheInputOnlyPictureNumbersWhatThePageShowsAndLeavesOut
       EXPECT_EQ(HasText(p, " 6 ", black), page.nodeNumbers);
       EXPECT_EQ(HasText(p, "4", magenta), page.elemNumbers);
       EXPECT_EQ(HasText(p, " 2 ", blue), page.matNumbers);
-      ASSERT_EQ(SavePreViewImg(bare.doc, bare.doc, bare.doc, bare.in), ReportFileOutcome::Written);
+      ASSERT_EQ(SavePreViewImg(bare.doc.Model, bare.doc.Session, bare.doc.View, bare.in), ReportFileOutcome::Written);
       EXPECT_EQ(p, report::ReadReportPicture(bare.PicturePath()));
     }
   }
@@ -305,9 +305,9 @@ TEST(ReportPictureWriter, TheHeaderHasTheScreensWindowAndAFontSizeForEverySettin
     SCOPED_TRACE("setting " + std::to_string(c.setting) + ", line width " + std::to_string(c.lineWide));
     Frame f;
     f.in.Pages.TabMain = 2;
-    f.doc.Settings.ImgSet.ComboFontSize = c.setting;
-    f.doc.Settings.ImgSet.OptLineWide = c.lineWide;
-    ASSERT_EQ(SavePreViewImg(f.doc, f.doc, f.doc, f.in), ReportFileOutcome::Written);
+    f.doc.Session.Settings.ImgSet.ComboFontSize = c.setting;
+    f.doc.Session.Settings.ImgSet.OptLineWide = c.lineWide;
+    ASSERT_EQ(SavePreViewImg(f.doc.Model, f.doc.Session, f.doc.View, f.in), ReportFileOutcome::Written);
     const std::vector<std::string> lines = textfile::ReadLines(f.PicturePath());
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[0], "SCALE");
@@ -315,9 +315,9 @@ TEST(ReportPictureWriter, TheHeaderHasTheScreensWindowAndAFontSizeForEverySettin
     EXPECT_EQ(lines[8], basic::Str(c.size) + " ");
     // The window is the one the screen's pass set.
     platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-    ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
+    ASSERT_EQ(RunModelViewPass(screen, f.doc.Model, f.doc.Session, f.doc.View, f.in).Status, PassStatus::Drawn);
     const report::PictureScale s = report::ScaleOf(report::ReadReportPicture(f.PicturePath()));
-    const ViewWindow& w = f.doc.Picture.Window;
+    const ViewWindow& w = f.doc.View.Picture.Window;
     EXPECT_EQ(s.WidthTwips, f.in.PicWidthTwips);
     EXPECT_EQ(s.HeightTwips, f.in.PicHeightTwips);
     EXPECT_NEAR(s.Left, w.Left, 1e-9 * std::fabs(w.Left) + 1e-12);
@@ -332,16 +332,16 @@ TEST(ReportPictureWriter, AModelOfFewerThanTwoNodesRemovesTheOldReportFiles) {
     for (const int tab : {0, 1}) {
       SCOPED_TRACE(std::to_string(nodes) + " nodes, TabMain " + std::to_string(tab));
       Frame f;
-      f.doc.Model.Nodes.Count = static_cast<std::int16_t>(nodes);
-      f.doc.Model.Elems.Count = 0;
+      f.doc.Model.Model.Nodes.Count = static_cast<std::int16_t>(nodes);
+      f.doc.Model.Model.Elems.Count = 0;
       f.in.Pages.TabMain = static_cast<std::int16_t>(tab);
       Put(f.PicturePath(), "SCALE\r\n");
       Put(f.DataPath(), "\"BASE_DATA\"\r\n");
-      EXPECT_EQ(SavePreViewImg(f.doc, f.doc, f.doc, f.in), ReportFileOutcome::NothingToReport);
+      EXPECT_EQ(SavePreViewImg(f.doc.Model, f.doc.Session, f.doc.View, f.in), ReportFileOutcome::NothingToReport);
       EXPECT_FALSE(fs::exists(f.PicturePath()));
       EXPECT_FALSE(fs::exists(f.DataPath()));
       // Nothing there to remove is no failure either.
-      EXPECT_EQ(SavePreViewImg(f.doc, f.doc, f.doc, f.in), ReportFileOutcome::NothingToReport);
+      EXPECT_EQ(SavePreViewImg(f.doc.Model, f.doc.Session, f.doc.View, f.in), ReportFileOutcome::NothingToReport);
     }
   }
 }
@@ -355,15 +355,15 @@ TEST(ReportPictureWriter, AFailureNamesItsCauseAndLeavesTheOldFileWhole) {
   const Case cases[] = {
       {"a layer fails",
        [](Frame& f) {
-         f.doc.Settings.ImgSet.OptAxisG = 1;
-         f.doc.Settings.ImgSet.TxtAxisGMax = "1e300";
+         f.doc.Session.Settings.ImgSet.OptAxisG = 1;
+         f.doc.Session.Settings.ImgSet.TxtAxisGMax = "1e300";
        },
        kScaleErrorMessage},
       {"no picture area", [](Frame& f) { f.in.PicHeightTwips = 0; },
        "モデル図の表示領域がないため、報告書の図を作成できません"},
-      {"every node at one point", [](Frame& f) { f.doc.Model.Nodes.Rec[2] = f.doc.Model.Nodes.Rec[3] = {}; },
+      {"every node at one point", [](Frame& f) { f.doc.Model.Model.Nodes.Rec[2] = f.doc.Model.Model.Nodes.Rec[3] = {}; },
        "節点がすべて同じ位置にあるため、報告書の図を作成できません"},
-      {"no length unit", [](Frame& f) { f.doc.Model.Units.Length = 99; },
+      {"no length unit", [](Frame& f) { f.doc.Model.Model.Units.Length = 99; },
        "モデル図を描けないため、報告書の図を作成できません"},
   };
   for (const Case& c : cases) {
@@ -373,7 +373,7 @@ TEST(ReportPictureWriter, AFailureNamesItsCauseAndLeavesTheOldFileWhole) {
     c.spoil(f);
     Put(f.PicturePath(), "old");
     try {
-      SavePreViewImg(f.doc, f.doc, f.doc, f.in);
+      SavePreViewImg(f.doc.Model, f.doc.Session, f.doc.View, f.in);
       ADD_FAILURE() << "written";
     } catch (const textfile::FileError& e) {
       EXPECT_EQ(e.File(), f.PicturePath());
@@ -387,12 +387,12 @@ TEST(ReportPictureWriter, AFailureNamesItsCauseAndLeavesTheOldFileWhole) {
 TEST(ReportPictureWriter, AFileThatCannotBeWrittenIsRefusedWithItsName) {
   Frame f;
   f.in.Pages.TabMain = 2;
-  f.doc.Paths.WorkDir = (f.work.Path() / "no such folder").string();
+  f.doc.Session.Paths.WorkDir = (f.work.Path() / "no such folder").string();
   try {
-    SavePreViewImg(f.doc, f.doc, f.doc, f.in);
+    SavePreViewImg(f.doc.Model, f.doc.Session, f.doc.View, f.in);
     ADD_FAILURE() << "written";
   } catch (const textfile::FileError& e) {
-    EXPECT_EQ(e.File(), ReportPicturePath(f.doc.Paths.WorkDir));
+    EXPECT_EQ(e.File(), ReportPicturePath(f.doc.Session.Paths.WorkDir));
     EXPECT_FALSE(e.Reason().empty());
   }
   EXPECT_EQ(FilesIn(f.work.Path()), 0u);
@@ -404,39 +404,39 @@ TEST(ReportPictureWriter, WritingThePictureChangesNothingTheScreenUsesNext) {
   ReportPictureFixture f;
   test::MakePortal(f.doc, test::kKiloNewtonMetre);
   f.Calculate();
-  ImgSetSettings& img = f.doc.Settings.ImgSet;
+  ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
   img.ChkMoY = img.ChkSFZ = img.ChkMMax = 1;
   img.ChkLoad = img.ChkReForce = 0;  // magenta is the diagram's alone
   img.OptLineWide = 0;               // a screen pass would make it 1
   img.TxtValDspValYuko = 1;          // and this 3
-  f.doc.Model.SectionOutlineRefresh = 1;
+  f.doc.Model.Model.SectionOutlineRefresh = 1;
   // The joint of nodes 3 and 4 gone from the table: the screen finds it
   // again.
-  f.doc.Model.Joints.Count = 0;
-  PictureView& v = f.doc.Picture;
+  f.doc.Model.Model.Joints.Count = 0;
+  PictureView& v = f.doc.View.Picture;
   v.DiagramMomentMax = v.DiagramShearMax = 0;
   v.DeformationScale = 123;
   v.LblJuryo = "old";
-  f.doc.ShosaiElemNo = 1;  // the member of the detail page
+  f.doc.View.ShosaiElemNo = 1;  // the member of the detail page
   for (const std::int16_t post : {0, 1, 2, 3}) {
     SCOPED_TRACE("TabPost " + std::to_string(post));
     f.in.Pages.TabPost = post;
-    const PictureView view = f.doc.Picture;
-    const ModelTables model = f.doc.Model;
-    const FrameSettings settings = f.doc.Settings;
-    ASSERT_EQ(SavePreViewImg(f.doc, f.doc, f.doc, f.in), ReportFileOutcome::Written);
+    const PictureView view = f.doc.View.Picture;
+    const ModelTables model = f.doc.Model.Model;
+    const FrameSettings settings = f.doc.Session.Settings;
+    ASSERT_EQ(SavePreViewImg(f.doc.Model, f.doc.Session, f.doc.View, f.in), ReportFileOutcome::Written);
     // The results were drawn: the moment diagram is there.
     int diagram = 0;
     for (const DrawnWithPen& d : WithPens(report::ReadReportPicture(f.PicturePath()))) diagram += d.color == RGB(255, 0, 255);
     EXPECT_GT(diagram, 0);
-    EXPECT_TRUE(f.doc.Picture == view);
-    EXPECT_TRUE(f.doc.Model == model);
-    EXPECT_TRUE(f.doc.Settings == settings);
+    EXPECT_TRUE(f.doc.View.Picture == view);
+    EXPECT_TRUE(f.doc.Model.Model == model);
+    EXPECT_TRUE(f.doc.Session.Settings == settings);
   }
   // A screen pass does change them.
   platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
-  EXPECT_EQ(f.doc.Model.Joints.Count, 1);
+  ASSERT_EQ(RunModelViewPass(screen, f.doc.Model, f.doc.Session, f.doc.View, f.in).Status, PassStatus::Drawn);
+  EXPECT_EQ(f.doc.Model.Model.Joints.Count, 1);
   EXPECT_EQ(img.OptLineWide, 1);
   EXPECT_GT(v.DiagramMomentMax, 0);
 }
@@ -446,16 +446,16 @@ TEST(ReportPictureWriter, WritingThePictureChangesNothingTheScreenUsesNext) {
 // issue named.
 TEST(ReportPictureWriter, AMemberOfOneSegmentGetsBothClosingLinesAndBothEndValues) {
   PortalReport f;
-  f.doc.ClcSet.TxtBunkatu = 1;
+  f.doc.Model.ClcSet.TxtBunkatu = 1;
   f.Calculate();
-  ImgSetSettings& img = f.doc.Settings.ImgSet;
+  ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
   img.ChkMoY = img.ChkMoYValDsp = 1;
   img.ChkMoYValDspShosai = 0;
   img.ChkValMarkDsp = 1;
   img.ChkDisp = img.ChkLoad = img.ChkReForce = img.ChkReMoment = 0;
   img.OptDspCol = 0;
   const report::ReportPicture p = f.Report();
-  const double top = f.doc.Model.Nodes.Rec[2].Z;
+  const double top = f.doc.Model.Model.Nodes.Rec[2].Z;
   // Member 1 (node 1 at Z 0 to node 2 at Z 3000): -90 kN·m at its foot,
   // -60 at its top, both written; the closing lines of both ends run from
   // the member's ends.
@@ -481,7 +481,7 @@ TEST(ReportPictureWriter, DiagramsOnEveryPageAreScaledByTheMaximaOfThePatternSho
     PortalReport f;
     f.Calculate();
     f.in.Pages.TabPost = post;
-    ImgSetSettings& img = f.doc.Settings.ImgSet;
+    ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
     img.ChkMoY = 1;
     img.txtMMax = "5";
     img.ChkDisp = img.ChkLoad = img.ChkReForce = img.ChkReMoment = 0;
@@ -489,11 +489,11 @@ TEST(ReportPictureWriter, DiagramsOnEveryPageAreScaledByTheMaximaOfThePatternSho
     // What an earlier drawing left is not used: the largest moment of the
     // pattern (90 kN·m at the foot of member 1) is drawn 5 symbol units off
     // the member.
-    f.doc.Picture.DiagramMomentMax = 0;
+    f.doc.View.Picture.DiagramMomentMax = 0;
     const report::ReportPicture p = f.Report();
     platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-    ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
-    const double reach = 5 * f.doc.Picture.ViewSymbolUnit;
+    ASSERT_EQ(RunModelViewPass(screen, f.doc.Model, f.doc.Session, f.doc.View, f.in).Status, PassStatus::Drawn);
+    const double reach = 5 * f.doc.View.Picture.ViewSymbolUnit;
     std::vector<double> closing;
     for (const DrawnWithPen& d : WithPens(p)) {
       if (d.record.Kind != K::Line || d.color != RGB(255, 0, 255)) continue;
@@ -504,7 +504,7 @@ TEST(ReportPictureWriter, DiagramsOnEveryPageAreScaledByTheMaximaOfThePatternSho
     EXPECT_NEAR(closing[0], reach, 1e-9 * reach);
 
     // With no moment in the pattern there is no diagram, and no failure.
-    f.doc.ResultPages.Maxima.maxMyB.AbsMax = f.doc.ResultPages.Maxima.maxMzB.AbsMax = 0;
+    f.doc.View.ResultPages.Maxima.maxMyB.AbsMax = f.doc.View.ResultPages.Maxima.maxMzB.AbsMax = 0;
     const report::ReportPicture none = f.Report();
     for (const DrawnWithPen& d : WithPens(none)) EXPECT_NE(d.color, RGB(255, 0, 255));
   }
@@ -515,7 +515,7 @@ TEST(ReportPictureWriter, ArrowsKeepTheSignOfTheirValueWithoutAReference) {
     SCOPED_TRACE(reversed ? "reversed" : "as they act");
     PortalReport f;
     f.Calculate();
-    ImgSetSettings& img = f.doc.Settings.ImgSet;
+    ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
     img.ChkReForce = 1;
     img.ChkReMoment = img.ChkDisp = 0;
     img.OptDspCol = 0;
@@ -523,7 +523,7 @@ TEST(ReportPictureWriter, ArrowsKeepTheSignOfTheirValueWithoutAReference) {
     img.TxtReForceDspCol = {"0", "128", "0"};
     // No largest reaction to scale by: each arrow is a full one, on the
     // side its value puts it.
-    f.doc.ResultPages.Maxima.reactionMax.fill(0);
+    f.doc.View.ResultPages.Maxima.reactionMax.fill(0);
     const report::ReportPicture p = f.Report();
     // Node 1's reaction along X is -10 kN: an arrow pointing to -X, so its
     // shaft lies on the +X side of the node; reversed, on the -X side.
@@ -544,14 +544,14 @@ TEST(ReportPictureWriter, ArrowsKeepTheSignOfTheirValueWithoutAReference) {
 TEST(ReportPictureWriter, PlanViewLoadsKeepTheirOwnPenAndRatio) {
   Frame f;
   f.in.Pages.TabMain = 2;
-  f.doc.Settings.View.ViewElevation = 90;
-  f.doc.Settings.View.ViewAzimuth = 0;
-  ModelTables& m = f.doc.Model;
+  f.doc.Session.Settings.View.ViewElevation = 90;
+  f.doc.Session.Settings.View.ViewAzimuth = 0;
+  ModelTables& m = f.doc.Model.Model;
   m.Materials.Rec[1].A = 1;
   m.PLoadWork.Loads.PointLoad[2] = {0, 0, -1000};  // a dot, pen 5 wide
   m.PLoadWork.Loads.PointLoad[3] = {1000, 0, 0};   // then an arrow
   m.PLoadWork.Loads.DistLoad[2] = {-20, 0, 2};     // a large load along X, a small one along Z
-  ImgSetSettings& img = f.doc.Settings.ImgSet;
+  ImgSetSettings& img = f.doc.Session.Settings.ImgSet;
   img.ChkLoad = img.ChkDistLoad = img.ChkLoadValDsp = img.ChkLoadScale = 1;
   img.ChkLoadTanDsp = 0;
   img.TxtLoadMax = "5";  // load pen 2
@@ -575,8 +575,8 @@ TEST(ReportPictureWriter, PlanViewLoadsKeepTheirOwnPenAndRatio) {
   // The Z load's label sits 5 r u below the member's middle, r its own
   // ratio: 2 of the largest 20 is 0.1 of it, raised to 0.18.
   platform::RecordingCanvas screen(ReportPictureFixture::kWidth, ReportPictureFixture::kHeight);
-  ASSERT_EQ(RunModelViewPass(screen, f.doc, f.doc, f.doc, f.in).Status, PassStatus::Drawn);
-  const PictureView& v = f.doc.Picture;
+  ASSERT_EQ(RunModelViewPass(screen, f.doc.Model, f.doc.Session, f.doc.View, f.in).Status, PassStatus::Drawn);
+  const PictureView& v = f.doc.View.Picture;
   const PicturePoint mid = Mid(v.NodePic[2], v.NodePic[3]);
   bool labelled = false;
   for (const report::PictureRecord& t : Of(p, K::Text)) {
@@ -595,8 +595,8 @@ TEST(ReportPictureWriter, PlanViewLoadsKeepTheirOwnPenAndRatio) {
 TEST(ReportPictureWriter, TheFileOfASmallModelByteForByte) {
   const auto doc = std::make_unique<FrameDoc>();
   testsupport::TempFolder work("report_picture");
-  doc->Paths.WorkDir = work.Path().string();
-  ModelTables& m = doc->Model;
+  doc->Session.Paths.WorkDir = work.Path().string();
+  ModelTables& m = doc->Model.Model;
   m.Units = {0, 2, 0, 0};  // N, mm
   m.Nodes.Count = 2;
   m.Nodes.Rec[1].SupportKind = "ピン支持";
@@ -606,8 +606,8 @@ TEST(ReportPictureWriter, TheFileOfASmallModelByteForByte) {
   m.Elems.Count = 1;
   m.Elems.Rec[1] = {1, 2, 1, 0};
   m.PLoadWork.Loads.PointLoad[2] = {1500, 0, 0};
-  doc->Settings.View.ViewZoom = 1;
-  ImgSetSettings& img = doc->Settings.ImgSet;
+  doc->Session.Settings.View.ViewZoom = 1;
+  ImgSetSettings& img = doc->Session.Settings.ImgSet;
   img.OptLineWide = 1;
   img.ComboFontSize = 2;  // 9 points
   img.ChkNodeNo = img.ChkNodePntDsp = 1;
@@ -623,8 +623,8 @@ TEST(ReportPictureWriter, TheFileOfASmallModelByteForByte) {
   in.PicWidthTwips = in.PicHeightTwips = 3000;
   in.Pages.TabMain = 2;
   in.PatternEntryText = "鉛直,長期";
-  ASSERT_EQ(SavePreViewImg(*doc, *doc, *doc, in), ReportFileOutcome::Written);
-  EXPECT_EQ(Bytes(ReportPicturePath(doc->Paths.WorkDir)),
+  ASSERT_EQ(SavePreViewImg(doc->Model, doc->Session, doc->View, in), ReportFileOutcome::Written);
+  EXPECT_EQ(Bytes(ReportPicturePath(doc->Session.Paths.WorkDir)),
             Bytes(testsupport::TestDataDir() + "/report/two_nodes_picture.tmp"));
 }
 

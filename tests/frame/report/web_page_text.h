@@ -24,7 +24,7 @@ inline std::string MainWebPageText(const FrameDoc& doc) {
   in.ResultShown = true;
   in.ImageName = "main.bmp";
   std::string text;
-  for (const std::string& line : BuildHtmlPage(doc, doc, doc, std::get<HtmlTemplates>(read), in)) text += line + "\n";
+  for (const std::string& line : BuildHtmlPage(doc.Model, doc.Session, doc.View, std::get<HtmlTemplates>(read), in)) text += line + "\n";
   return text;
 }
 

@@ -52,18 +52,18 @@ void ExpectAligned(const FlexGridModel& g) {
 // headers and widths each its own.
 struct Detail {
   test::ResultFixture f;
-  FlexGridModel& node2 = f.doc.Grids.GridNode2;
-  FlexGridModel& force2 = f.doc.Grids.GridForce2;
+  FlexGridModel& node2 = f.doc.View.Grids.GridNode2;
+  FlexGridModel& force2 = f.doc.View.Grids.GridForce2;
 
   explicit Detail(int divisions, std::int16_t trussKind = 0) {
-    f.doc.Model.Materials.Rec[1].TrussKind = trussKind;
+    f.doc.Model.Model.Materials.Rec[1].TrussKind = trussKind;
     f.Node(0, 0, 0, "固定");
     f.Node(0, 0, 3000);
     f.Node(4000, 0, 3000);
     f.Member(1, 2);
     f.Member(2, 3);
     f.Analyse(divisions);
-    FlexGridModel& g = f.doc.Grids.GridForce;
+    FlexGridModel& g = f.doc.View.Grids.GridForce;
     for (int c = 0; c < g.Cols(); ++c) {
       g.SetTextMatrix(0, c, "F" + std::to_string(c));
       g.SetColWidth(c, 1000 + c);
@@ -80,8 +80,8 @@ TEST(MemberDetail, OneSegmentShowsStartAndEndWithTheEndSignedAsAnEnd1) {
   for (const Case& c : {Case{"beam of one segment", 1, 0}, Case{"truss member (never cut)", 4, 1}}) {
     SCOPED_TRACE(c.what);
     Detail d(c.divisions, c.trussKind);
-    d.f.doc.Model.Elems.Rec[2].Angle = 30;
-    const int seg = d.f.doc.Analysis.anElemCount;  // member 2 has one segment: the last element
+    d.f.doc.Model.Model.Elems.Rec[2].Angle = 30;
+    const int seg = d.f.doc.Model.Analysis.anElemCount;  // member 2 has one segment: the last element
     ElemEndResult& e1 = d.f.End(seg, 1);
     ElemEndResult& e2 = d.f.End(seg, 2);
     e1.EndForce[1] = -8;  // N
@@ -97,7 +97,7 @@ TEST(MemberDetail, OneSegmentShowsStartAndEndWithTheEndSignedAsAnEnd1) {
     e2.CombStress = {0, 1.5, 2.5, 3.5};
     e1.Safety[5] = 2.5;
 
-    FillMemberDetail(d.f.doc, d.f.doc, d.f.doc, "2");
+    FillMemberDetail(d.f.doc.Model, d.f.doc.Session, d.f.doc.View, "2");
 
     const FlexGridModel& force2 = d.force2;
     ASSERT_EQ(d.node2.Rows(), 3);
@@ -127,13 +127,13 @@ TEST(MemberDetail, OneSegmentShowsStartAndEndWithTheEndSignedAsAnEnd1) {
       EXPECT_EQ(force2.TextMatrix(2, col), "") << "column " << col;
     }
     // Member labels: start, end, material, rotation angle.
-    EXPECT_EQ(d.f.doc.ResultPages.LblShosai, (std::array<std::string, 4>{"2", "3", "1", " 30"}));
+    EXPECT_EQ(d.f.doc.View.ResultPages.LblShosai, (std::array<std::string, 4>{"2", "3", "1", " 30"}));
   }
 }
 
 TEST(MemberDetail, LayoutTakesForceHeadersAndWidthsFromTheMemberForceGrid) {
   Detail d(1);
-  FillMemberDetail(d.f.doc, d.f.doc, d.f.doc, "1");
+  FillMemberDetail(d.f.doc.Model, d.f.doc.Session, d.f.doc.View, "1");
   const FlexGridModel& force2 = d.force2;
   EXPECT_EQ(force2.FixedRows(), 1);
   EXPECT_EQ(force2.FixedCols(), 1);
@@ -161,14 +161,14 @@ TEST(MemberDetail, FourSegmentsGiveFivePointsLabelledByTheirNumbersBeforeRenumbe
     d.f.End(4 + r, 1).EndForce[1] = -100.5 * r;  // -100.5, -201, ...: decimals in some rows only
   }
   d.f.End(8, 2).EndForce[5] = 555;
-  d.f.doc.Model.Nodes.Rec[2].Flag = "B";
+  d.f.doc.Model.Model.Nodes.Rec[2].Flag = "B";
   struct Case {
     std::int16_t chkFlag;
     std::vector<std::string> labels;
   };
   for (const Case& c : {Case{0, {"2", "[7]", "[8]", "[9]", "3"}}, Case{1, {"B2", "[7]", "[8]", "[9]", "3"}}}) {
-    d.f.doc.Settings.ImgSet.ChkFlag = c.chkFlag;
-    FillMemberDetail(d.f.doc, d.f.doc, d.f.doc, "2");
+    d.f.doc.Session.Settings.ImgSet.ChkFlag = c.chkFlag;
+    FillMemberDetail(d.f.doc.Model, d.f.doc.Session, d.f.doc.View, "2");
     ASSERT_EQ(d.node2.Rows(), 6);
     EXPECT_EQ(Column(d.node2, 0), c.labels);
     EXPECT_EQ(Column(d.force2, 0), c.labels);
@@ -198,7 +198,7 @@ TEST(MemberDetail, NoSafetyShowsStarsUnpaddedWhileAlmostNoSafetyIsANumber) {
   d.f.End(1, 1).Safety[5] = 999998.9;
   d.f.End(2, 1).Safety[5] = 999999;
   d.f.End(2, 2).Safety[5] = 12.25;
-  FillMemberDetail(d.f.doc, d.f.doc, d.f.doc, "1");
+  FillMemberDetail(d.f.doc.Model, d.f.doc.Session, d.f.doc.View, "1");
   const FlexGridModel& force2 = d.force2;
   ASSERT_EQ(force2.Rows(), 4);
   EXPECT_NE(force2.TextMatrix(1, kSafetyMyB), "*****");
@@ -228,8 +228,8 @@ TEST(MemberDetail, DisplacementsAndRotationsInTheDisplayUnitsWithTheirLabels) {
   const FlexGridModel& node2 = d.node2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dispLabel + std::string(c.rotLabel));
-    d.f.doc.Model.Units.Deflection = c.deflection;
-    FillMemberDetail(d.f.doc, d.f.doc, d.f.doc, "1");
+    d.f.doc.Model.Model.Units.Deflection = c.deflection;
+    FillMemberDetail(d.f.doc.Model, d.f.doc.Session, d.f.doc.View, "1");
     EXPECT_EQ(node2.TextMatrix(0, 4), std::string("総変位δ") + c.dispLabel);
     EXPECT_EQ(node2.TextMatrix(0, 10), std::string("変位角θz") + c.rotLabel);
     EXPECT_EQ(node2.TextMatrix(0, 3), "Ｚ座標(mm)");
@@ -248,8 +248,8 @@ TEST(MemberDetail, MemberOfMoreThanAHundredPointsFits) {
   f.Member(1, 2);
   f.Analyse(120);
   f.End(120, 2).EndForce[6] = 42;
-  FillMemberDetail(f.doc, f.doc, f.doc, "1");
-  const FlexGridModel& node2 = f.doc.Grids.GridNode2;
+  FillMemberDetail(f.doc.Model, f.doc.Session, f.doc.View, "1");
+  const FlexGridModel& node2 = f.doc.View.Grids.GridNode2;
   ASSERT_EQ(node2.Rows(), 122);
   EXPECT_EQ(node2.TextMatrix(1, 0), "1");
   EXPECT_EQ(node2.TextMatrix(2, 0), "[3]");
@@ -257,7 +257,7 @@ TEST(MemberDetail, MemberOfMoreThanAHundredPointsFits) {
   EXPECT_EQ(node2.TextMatrix(121, 0), "2");
   EXPECT_EQ(Num(node2, 121, 3), 12000);
   EXPECT_EQ(Num(node2, 101, 3), 10000);
-  EXPECT_EQ(Num(f.doc.Grids.GridForce2, 121, 4), -42);  // Mz of the far end, signed as an end 1
+  EXPECT_EQ(Num(f.doc.View.Grids.GridForce2, 121, 4), -42);  // Mz of the far end, signed as an end 1
 }
 
 TEST(MemberDetail, NothingToShowEmptiesBothGridsAndKeepsTheMemberLabels) {
@@ -270,20 +270,20 @@ TEST(MemberDetail, NothingToShowEmptiesBothGridsAndKeepsTheMemberLabels) {
       {"empty list text", "", nullptr},
       {"member 0", "0", nullptr},
       {"no such member", "7", nullptr},
-      {"current pattern not calculated", "1", [](FrameDoc& doc) { doc.Model.Patterns.Current = 2; }},
-      {"results cleared by an edit", "1", [](FrameDoc& doc) { doc.Model.Patterns.Rec[1].Solved = 0; }},
+      {"current pattern not calculated", "1", [](FrameDoc& doc) { doc.Model.Model.Patterns.Current = 2; }},
+      {"results cleared by an edit", "1", [](FrameDoc& doc) { doc.Model.Model.Patterns.Rec[1].Solved = 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Detail d(2);
-    FillMemberDetail(d.f.doc, d.f.doc, d.f.doc, "2");
+    FillMemberDetail(d.f.doc.Model, d.f.doc.Session, d.f.doc.View, "2");
     ASSERT_EQ(d.node2.Rows(), 4);
-    const auto labels = d.f.doc.ResultPages.LblShosai;
+    const auto labels = d.f.doc.View.ResultPages.LblShosai;
     if (c.spoil != nullptr) c.spoil(d.f.doc);
-    FillMemberDetail(d.f.doc, d.f.doc, d.f.doc, c.text);
+    FillMemberDetail(d.f.doc.Model, d.f.doc.Session, d.f.doc.View, c.text);
     EXPECT_EQ(d.node2.Rows(), 0);
     EXPECT_EQ(d.force2.Rows(), 0);
-    EXPECT_EQ(d.f.doc.ResultPages.LblShosai, labels);
+    EXPECT_EQ(d.f.doc.View.ResultPages.LblShosai, labels);
   }
 }
 

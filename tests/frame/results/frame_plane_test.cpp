@@ -25,8 +25,8 @@ using platform::FlexGridModel;
 struct Plane {
   test::ResultFixture f;
   FrameDoc& doc = f.doc;
-  FlexGridModel& node2 = f.doc.Grids.GridNode2;
-  FlexGridModel& force2 = f.doc.Grids.GridForce2;
+  FlexGridModel& node2 = f.doc.View.Grids.GridNode2;
+  FlexGridModel& force2 = f.doc.View.Grids.GridForce2;
 
   Plane() {
     f.Node(0, 6000, 0);
@@ -37,7 +37,7 @@ struct Plane {
     f.Node(0, 0, 0);
     for (const auto& [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}, {2, 5}, {1, 6}}) f.Member(a, b);
 
-    FlexGridModel& gn = doc.Grids.GridNode;
+    FlexGridModel& gn = doc.View.Grids.GridNode;
     gn.SetRows(7);
     for (int c = 0; c < gn.Cols(); ++c) {
       gn.SetTextMatrix(0, c, "H" + std::to_string(c));
@@ -47,7 +47,7 @@ struct Plane {
     }
     for (int n = 1; n <= 6; ++n) gn.SetTextMatrix(n, 0, n == 3 ? "A3" : std::to_string(n));
 
-    FlexGridModel& gf = doc.Grids.GridForce;
+    FlexGridModel& gf = doc.View.Grids.GridForce;
     gf.SetRows(11);
     for (int c = 0; c < gf.Cols(); ++c) {
       gf.SetTextMatrix(0, c, "G" + std::to_string(c));
@@ -67,9 +67,9 @@ struct Plane {
 
   std::vector<int> Flagged(bool nodes) const {
     std::vector<int> out;
-    const int count = nodes ? doc.Model.Nodes.Count : doc.Model.Elems.Count;
+    const int count = nodes ? doc.Model.Model.Nodes.Count : doc.Model.Model.Elems.Count;
     for (int i = 1; i <= count; ++i) {
-      if ((nodes ? doc.ResultPages.ToriNodeFlag[i] : doc.ResultPages.ToriElemFlag[i]) == 1) out.push_back(i);
+      if ((nodes ? doc.View.ResultPages.ToriNodeFlag[i] : doc.View.ResultPages.ToriElemFlag[i]) == 1) out.push_back(i);
     }
     return out;
   }
@@ -98,17 +98,17 @@ TEST(FramePlane, SelectsTheNodesOfThePlaneAndTheMembersBetweenThemWithTheirRows)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
     Plane p;
-    ASSERT_NE(p.doc.Model.Nodes.Rec[5].Y, 6000.0);  // the fixture's node 5 is not exactly on the plane
-    p.doc.ResultPages.ToriNodeFlag.fill(1);
-    p.doc.ResultPages.ToriElemFlag.fill(1);
+    ASSERT_NE(p.doc.Model.Model.Nodes.Rec[5].Y, 6000.0);  // the fixture's node 5 is not exactly on the plane
+    p.doc.View.ResultPages.ToriNodeFlag.fill(1);
+    p.doc.View.ResultPages.ToriElemFlag.fill(1);
 
-    EXPECT_TRUE(SelectFramePlane(p.doc, p.doc.Settings, p.doc, c.ref, c.face));
+    EXPECT_TRUE(SelectFramePlane(p.doc.Model, p.doc.Session.Settings, p.doc.View, c.ref, c.face));
 
-    EXPECT_EQ(p.doc.ResultPages.ToriPlaneName, c.caption);
+    EXPECT_EQ(p.doc.View.ResultPages.ToriPlaneName, c.caption);
     EXPECT_EQ(p.Flagged(true), c.nodes);
     EXPECT_EQ(p.Flagged(false), c.elems);
 
-    const FlexGridModel& gn = p.doc.Grids.GridNode;
+    const FlexGridModel& gn = p.doc.View.Grids.GridNode;
     ASSERT_EQ(p.node2.Rows(), static_cast<int>(c.nodes.size()) + 1);
     ASSERT_EQ(p.node2.Cols(), gn.Cols());
     EXPECT_EQ(p.node2.FixedRows(), 1);
@@ -136,10 +136,10 @@ TEST(FramePlane, SelectsTheNodesOfThePlaneAndTheMembersBetweenThemWithTheirRows)
 
 TEST(FramePlane, DisplayGroupLimitsTheNodesButNotTheMembers) {
   Plane p;
-  ViewState& view = p.doc.Settings.View;
+  ViewState& view = p.doc.Session.Settings.View;
   view.GroupDspOn = 1;
   for (const int n : {1, 2, 3, 4}) view.GroupNodeIn[n] = 1;  // node 5 outside; no member in the group
-  EXPECT_TRUE(SelectFramePlane(p.doc, p.doc.Settings, p.doc, "1", 0));
+  EXPECT_TRUE(SelectFramePlane(p.doc.Model, p.doc.Session.Settings, p.doc.View, "1", 0));
   EXPECT_EQ(p.Flagged(true), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(p.Flagged(false), (std::vector<int>{1, 2}));
   EXPECT_EQ(p.Column(p.node2, 0), (std::vector<std::string>{"1", "2", "A3"}));
@@ -147,16 +147,16 @@ TEST(FramePlane, DisplayGroupLimitsTheNodesButNotTheMembers) {
 
 TEST(FramePlane, PlaneWithoutMembersHasNodeRowsAndNoForceRows) {
   Plane p;
-  EXPECT_TRUE(SelectFramePlane(p.doc, p.doc.Settings, p.doc, "5", 1));  // X = 8000: node 5 alone
+  EXPECT_TRUE(SelectFramePlane(p.doc.Model, p.doc.Session.Settings, p.doc.View, "5", 1));  // X = 8000: node 5 alone
   EXPECT_EQ(p.Column(p.node2, 0), (std::vector<std::string>{"5"}));
   EXPECT_EQ(p.force2.Rows(), 0);
 }
 
 TEST(FramePlane, ResultGridsWithoutRowsLeaveThePlaneRowsEmpty) {
   Plane p;  // the current pattern's results cannot be shown: headers only
-  p.doc.Grids.GridNode.SetRows(1);
-  p.doc.Grids.GridForce.SetRows(1);
-  EXPECT_TRUE(SelectFramePlane(p.doc, p.doc.Settings, p.doc, "2", 0));
+  p.doc.View.Grids.GridNode.SetRows(1);
+  p.doc.View.Grids.GridForce.SetRows(1);
+  EXPECT_TRUE(SelectFramePlane(p.doc.Model, p.doc.Session.Settings, p.doc.View, "2", 0));
   ASSERT_EQ(p.node2.Rows(), 5);
   for (int r = 1; r < 5; ++r) {
     for (int c = 0; c < p.node2.Cols(); ++c) EXPECT_EQ(p.node2.TextMatrix(r, c), "") << r << "," << c;
@@ -168,13 +168,13 @@ TEST(FramePlane, NoReferenceNodeMarksEverythingAndEmptiesTheGrids) {
   for (const char* ref : {"", "0", "7", "-2", "1e9"}) {
     SCOPED_TRACE(ref);
     Plane p;
-    p.doc.ResultPages.ToriPlaneName = "X-Z面";
-    EXPECT_FALSE(SelectFramePlane(p.doc, p.doc.Settings, p.doc, ref, 1));
+    p.doc.View.ResultPages.ToriPlaneName = "X-Z面";
+    EXPECT_FALSE(SelectFramePlane(p.doc.Model, p.doc.Session.Settings, p.doc.View, ref, 1));
     EXPECT_EQ(p.Flagged(true), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(p.Flagged(false), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(p.node2.Rows(), 0);
     EXPECT_EQ(p.force2.Rows(), 0);
-    EXPECT_EQ(p.doc.ResultPages.ToriPlaneName, "X-Z面");
+    EXPECT_EQ(p.doc.View.ResultPages.ToriPlaneName, "X-Z面");
   }
 }
 

@@ -44,12 +44,12 @@ struct MaterialMaximaTest : ::testing::Test {
       grid.SetTextMatrix(r, 2, "1");
       for (const auto& [col, text] : rows[i].cells) grid.SetTextMatrix(r, col, text);
     }
-    const ResultSourceCheck c = MakeResultSource(f.doc, f.doc, 1);
+    const ResultSourceCheck c = MakeResultSource(f.doc.Model, f.doc.Session, 1);
     ASSERT_TRUE(c.Source) << c.Notice;
     FillMaterialMaxima(grid, *c.Source, view);
   }
 
-  std::string Num(double v) const { return ResultText(v, f.doc.Paths.SigDigits); }
+  std::string Num(double v) const { return ResultText(v, f.doc.Session.Paths.SigDigits); }
 };
 
 TEST_F(MaterialMaximaTest, LargestMagnitudesSmallestSafetyAndTies) {

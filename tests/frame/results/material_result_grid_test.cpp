@@ -37,7 +37,7 @@ struct ExpectedRow {
 // material 1 and 1-3 of material 2, whose rows must never show.
 struct MaterialGridTest : ::testing::Test {
   test::ResultFixture f;
-  const platform::FlexGridModel& grid = f.doc.Grids.GridForce3;
+  const platform::FlexGridModel& grid = f.doc.View.Grids.GridForce3;
 
   void SetUp() override {
     f.Node(0, 0, 0, "固定");
@@ -46,12 +46,12 @@ struct MaterialGridTest : ::testing::Test {
     f.Member(1, 2);
     f.Member(2, 3);
     f.Member(1, 3, 2);
-    f.doc.Model.Materials.Rec[2] = f.doc.Model.Materials.Rec[1];
+    f.doc.Model.Model.Materials.Rec[2] = f.doc.Model.Model.Materials.Rec[1];
   }
 
   // Distinct values per element and end, so each cell tells where it came from.
   void TypeResults() {
-    for (int e = 1; e <= f.doc.Analysis.anElemCount; ++e) {
+    for (int e = 1; e <= f.doc.Model.Analysis.anElemCount; ++e) {
       f.End(e, 1).EndForce = {0, 500.0 + e, 0, 0, 7.25, 100.5 + e, 0};
       f.End(e, 2).EndForce = {0, -500.0 - e, 0, 0, -7.25, 200.5 + e, 0};
       f.End(e, 2).EqMoment = {0, 3.5 + e, 5.5 + e, 0};
@@ -76,7 +76,7 @@ TEST_F(MaterialGridTest, BeamMemberHasARowPerSegmentStartAndAnEndRow) {
   for (const Case& c : cases) {
     f.Analyse(c.divisions);
     TypeResults();
-    FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
+    FillMaterialResultGrid(f.doc.Model, f.doc.Session, f.doc.View, 1);
     ASSERT_EQ(grid.Rows(), static_cast<int>(c.rows.size()) + 1) << c.divisions;
     const std::size_t point = grid.TextMatrix(1, 3).find('.');
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
@@ -103,7 +103,7 @@ TEST_F(MaterialGridTest, BeamMemberHasARowPerSegmentStartAndAnEndRow) {
       EXPECT_EQ(Cell(r, 21) != "", first) << "length";
       EXPECT_EQ(Cell(r, 22) != "", first) << "buckling";
       if (first) {
-        EXPECT_DOUBLE_EQ(Value(r, 21), f.doc.MemberLengths[x.member]);
+        EXPECT_DOUBLE_EQ(Value(r, 21), f.doc.Model.MemberLengths[x.member]);
       }
     }
   }
@@ -117,11 +117,11 @@ TEST_F(MaterialGridTest, TrussAndBraceMembersTakeTwoAxialRows) {
   const Case cases[] = {{"truss", 1, 0}, {"brace", 2, 0}, {"beam under the all-truss flag", 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    f.doc.Model.Materials.Rec[1].TrussKind = c.trussKind;
-    f.doc.Model.Materials.AllTruss = c.allTruss;
+    f.doc.Model.Model.Materials.Rec[1].TrussKind = c.trussKind;
+    f.doc.Model.Model.Materials.AllTruss = c.allTruss;
     f.Analyse(3);
     TypeResults();
-    FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
+    FillMaterialResultGrid(f.doc.Model, f.doc.Session, f.doc.View, 1);
     ASSERT_EQ(grid.Rows(), 5);
     const char* nodes[] = {"1", "2", "2", "3"};
     for (int r = 1; r <= 4; ++r) {
@@ -149,11 +149,11 @@ TEST_F(MaterialGridTest, TrussAndBraceMembersTakeTwoAxialRows) {
 }
 
 TEST_F(MaterialGridTest, SwitchedOffBracesAndJointLinksHaveNoRows) {
-  f.doc.Model.Materials.Rec[1].TrussKind = 2;
+  f.doc.Model.Model.Materials.Rec[1].TrussKind = 2;
   f.Joint(2, 3);
   f.Analyse(1);
-  f.doc.Results.Writable(1).ElemSection[1] = 0;  // member 1 in tension dropped out
-  FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
+  f.doc.Model.Results.Writable(1).ElemSection[1] = 0;  // member 1 in tension dropped out
+  FillMaterialResultGrid(f.doc.Model, f.doc.Session, f.doc.View, 1);
   ASSERT_EQ(grid.Rows(), 3);
   EXPECT_EQ(Cell(1, 0), "2");
   EXPECT_EQ(Cell(2, 0), "2");
@@ -175,35 +175,35 @@ TEST_F(MaterialGridTest, BucklingSafetyAgainstCompressionOfEnd1) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    f.doc.Model.Materials.Rec[1].Ie = c.ie;
+    f.doc.Model.Model.Materials.Rec[1].Ie = c.ie;
     f.Analyse(2);
-    f.doc.Results.Writable(1).Basis.AxialSign = c.axialSign;
+    f.doc.Model.Results.Writable(1).Basis.AxialSign = c.axialSign;
     f.End(1, 1).EndForce[1] = c.axial;
-    f.doc.ResultPages.elemBucklingLoad[1] = -1;
-    f.doc.ResultPages.elemBucklingSafety[1] = "old";
-    FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
-    const ResultSource src = *MakeResultSource(f.doc, f.doc, 1).Source;
+    f.doc.View.ResultPages.elemBucklingLoad[1] = -1;
+    f.doc.View.ResultPages.elemBucklingSafety[1] = "old";
+    FillMaterialResultGrid(f.doc.Model, f.doc.Session, f.doc.View, 1);
+    const ResultSource src = *MakeResultSource(f.doc.Model, f.doc.Session, 1).Source;
     const std::optional<MemberBuckling> b =
-        CalcMemberBuckling(f.doc.Model.Materials.Rec[1], 3000, src.Units.LengthFactor, src.Units.ForceFactor,
+        CalcMemberBuckling(f.doc.Model.Model.Materials.Rec[1], 3000, src.Units.LengthFactor, src.Units.ForceFactor,
                            c.compression, src.SigDigits);
     if (!b) {
       EXPECT_EQ(Cell(1, 22), "");
       EXPECT_EQ(Cell(1, 23), "");
-      EXPECT_EQ(f.doc.ResultPages.elemBucklingLoad[1], -1);
-      EXPECT_EQ(f.doc.ResultPages.elemBucklingSafety[1], "old");
+      EXPECT_EQ(f.doc.View.ResultPages.elemBucklingLoad[1], -1);
+      EXPECT_EQ(f.doc.View.ResultPages.elemBucklingSafety[1], "old");
       continue;
     }
     const std::string safety = c.compression > 0 ? SafetyText(b->Load / c.compression, src.SigDigits) : "*****";
     EXPECT_EQ(Cell(1, 22), Trim(b->LoadText));
     EXPECT_EQ(Cell(1, 23), Trim(safety));
-    EXPECT_DOUBLE_EQ(f.doc.ResultPages.elemBucklingLoad[1], b->Load);
-    EXPECT_EQ(f.doc.ResultPages.elemBucklingSafety[1], safety);
+    EXPECT_DOUBLE_EQ(f.doc.View.ResultPages.elemBucklingLoad[1], b->Load);
+    EXPECT_EQ(f.doc.View.ResultPages.elemBucklingSafety[1], safety);
   }
 }
 
 TEST_F(MaterialGridTest, AttentionFlagsOnEveryNodeThatIsNotBracketed) {
-  f.doc.Model.Nodes.Rec[1].Flag = "B";
-  f.doc.Model.Nodes.Rec[2].Flag = "C";
+  f.doc.Model.Model.Nodes.Rec[1].Flag = "B";
+  f.doc.Model.Model.Nodes.Rec[2].Flag = "C";
   f.Analyse(2);
   struct Case {
     std::int16_t chkFlag;
@@ -211,16 +211,16 @@ TEST_F(MaterialGridTest, AttentionFlagsOnEveryNodeThatIsNotBracketed) {
   };
   const Case cases[] = {{1, {"B1", "[4]", "C2", "C2", "[5]", "3"}}, {0, {"1", "[4]", "2", "2", "[5]", "3"}}};
   for (const Case& c : cases) {
-    f.doc.Settings.ImgSet.ChkFlag = c.chkFlag;
-    FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
+    f.doc.Session.Settings.ImgSet.ChkFlag = c.chkFlag;
+    FillMaterialResultGrid(f.doc.Model, f.doc.Session, f.doc.View, 1);
     ASSERT_EQ(grid.Rows(), 7);
     for (int r = 1; r <= 6; ++r) EXPECT_EQ(Cell(r, 1), c.nodes[r - 1]) << "flag " << c.chkFlag << " row " << r;
   }
   // Truss rows name their end nodes with the flag too on this page.
-  f.doc.Model.Materials.Rec[1].TrussKind = 1;
+  f.doc.Model.Model.Materials.Rec[1].TrussKind = 1;
   f.Analyse(2);
-  f.doc.Settings.ImgSet.ChkFlag = 1;
-  FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
+  f.doc.Session.Settings.ImgSet.ChkFlag = 1;
+  FillMaterialResultGrid(f.doc.Model, f.doc.Session, f.doc.View, 1);
   ASSERT_EQ(grid.Rows(), 5);
   const char* truss[] = {"B1", "C2", "C2", "3"};
   for (int r = 1; r <= 4; ++r) EXPECT_EQ(Cell(r, 1), truss[r - 1]) << "truss row " << r;
@@ -236,20 +236,20 @@ TEST_F(MaterialGridTest, MaximaPointAtTheNodeOfTheirRow) {
       {"segment start inside member 2", 5, 1, 6, "[6]"},
       {"flagged end of member 2", 6, 2, 3, "A3"},
   };
-  f.doc.Model.Nodes.Rec[3].Flag = "A";
-  f.doc.Settings.ImgSet.ChkFlag = 1;
+  f.doc.Model.Model.Nodes.Rec[3].Flag = "A";
+  f.doc.Session.Settings.ImgSet.ChkFlag = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     f.Analyse(3);
     TypeResults();
     f.End(c.elem, c.end).EndForce[6] = -900.25;
-    FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
-    const AnalysisModel& an = f.doc.Analysis;
+    FillMaterialResultGrid(f.doc.Model, f.doc.Session, f.doc.View, 1);
+    const AnalysisModel& an = f.doc.Model.Analysis;
     const auto at = static_cast<std::size_t>(an.anRenumNew[c.node]);
-    const double shown = std::fabs(NumberOfText(ResultText(900.25, f.doc.Paths.SigDigits)));
-    EXPECT_EQ(f.doc.ResultPages.LblZaiBetu[3], ResultText(shown, f.doc.Paths.SigDigits));
-    EXPECT_EQ(f.doc.ResultPages.LblZaiBetuEno[3], "2");
-    EXPECT_EQ(f.doc.ResultPages.ZaiBetuMaxMomentPos,
+    const double shown = std::fabs(NumberOfText(ResultText(900.25, f.doc.Session.Paths.SigDigits)));
+    EXPECT_EQ(f.doc.View.ResultPages.LblZaiBetu[3], ResultText(shown, f.doc.Session.Paths.SigDigits));
+    EXPECT_EQ(f.doc.View.ResultPages.LblZaiBetuEno[3], "2");
+    EXPECT_EQ(f.doc.View.ResultPages.ZaiBetuMaxMomentPos,
               (std::array<double, 4>{shown, an.anNodeX[at], an.anNodeY[at], an.anNodeZ[at]}));
     int row = 0;
     for (int r = 1; r < grid.Rows(); ++r) {
@@ -260,7 +260,7 @@ TEST_F(MaterialGridTest, MaximaPointAtTheNodeOfTheirRow) {
 }
 
 TEST_F(MaterialGridTest, NothingToShowLeavesTheHeaderAndNoMaxima) {
-  platform::FlexGridModel& force = f.doc.Grids.GridForce;
+  platform::FlexGridModel& force = f.doc.View.Grids.GridForce;
   force.SetTextMatrix(0, 0, "要素");
   force.SetTextMatrix(0, 3, "曲げﾓｰﾒﾝﾄＭyB(N･mm)");
   struct Case {
@@ -270,7 +270,7 @@ TEST_F(MaterialGridTest, NothingToShowLeavesTheHeaderAndNoMaxima) {
   };
   const Case cases[] = {
       {"material without members", 3, [](test::ResultFixture&) {}},
-      {"pattern not solved", 1, [](test::ResultFixture& x) { x.doc.Model.Patterns.Rec[1].Solved = 0; }},
+      {"pattern not solved", 1, [](test::ResultFixture& x) { x.doc.Model.Model.Patterns.Rec[1].Solved = 0; }},
       {"no material", 0, [](test::ResultFixture&) {}},
       {"beyond the materials", 201, [](test::ResultFixture&) {}},
   };
@@ -278,39 +278,39 @@ TEST_F(MaterialGridTest, NothingToShowLeavesTheHeaderAndNoMaxima) {
     SCOPED_TRACE(c.what);
     f.Analyse(2);
     TypeResults();
-    FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
-    ASSERT_NE(f.doc.ResultPages.LblZaiBetu[0], "");  // a full page first
+    FillMaterialResultGrid(f.doc.Model, f.doc.Session, f.doc.View, 1);
+    ASSERT_NE(f.doc.View.ResultPages.LblZaiBetu[0], "");  // a full page first
     c.spoil(f);
-    FillMaterialResultGrid(f.doc, f.doc, f.doc, c.material);
+    FillMaterialResultGrid(f.doc.Model, f.doc.Session, f.doc.View, c.material);
     EXPECT_EQ(grid.Rows(), 1);
     EXPECT_EQ(grid.TextMatrix(0, 0), "要素");
     EXPECT_EQ(grid.TextMatrix(0, 3), "曲げﾓｰﾒﾝﾄＭyB(N･mm)");
     for (int i = 0; i < 12; ++i) {
-      EXPECT_EQ(f.doc.ResultPages.LblZaiBetu[i], "") << i;
-      EXPECT_EQ(f.doc.ResultPages.LblZaiBetuEno[i], "") << i;
+      EXPECT_EQ(f.doc.View.ResultPages.LblZaiBetu[i], "") << i;
+      EXPECT_EQ(f.doc.View.ResultPages.LblZaiBetuEno[i], "") << i;
     }
-    EXPECT_EQ(f.doc.ResultPages.ZaiBetuMaxMomentPos, (std::array<double, 4>{}));
-    EXPECT_EQ(f.doc.ResultPages.ZaiBetuMaxStressPos, (std::array<double, 4>{}));
+    EXPECT_EQ(f.doc.View.ResultPages.ZaiBetuMaxMomentPos, (std::array<double, 4>{}));
+    EXPECT_EQ(f.doc.View.ResultPages.ZaiBetuMaxStressPos, (std::array<double, 4>{}));
   }
 }
 
 TEST_F(MaterialGridTest, MaterialCaptions) {
-  MaterialRecord& m = f.doc.Model.Materials.Rec[4];
+  MaterialRecord& m = f.doc.Model.Model.Materials.Rec[4];
   m.Name = "ブレース";
   m.Grade = "SS400";
   m.SectionName = "丸鋼";
   m.Size = "M16";
-  f.doc.Model.Materials.GradeGroup = "鋼材";
+  f.doc.Model.Model.Materials.GradeGroup = "鋼材";
   const std::pair<std::int16_t, const char*> kinds[] = {{0, "無し"}, {1, "トラス部材"}, {2, "ブレース材"}};
   for (const auto& [kind, caption] : kinds) {
     m.TrussKind = kind;
-    FillMaterialCaptions(f.doc, f.doc.ResultPages, 4);
+    FillMaterialCaptions(f.doc.Model, f.doc.View.ResultPages, 4);
     const std::array<std::string, 6> expected{"ブレース", "鋼材", "SS400", "丸鋼", "M16", caption};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(f.doc.ResultPages.LblZaiBetu[12 + i], expected[i]) << kind << " " << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(f.doc.View.ResultPages.LblZaiBetu[12 + i], expected[i]) << kind << " " << i;
   }
-  FillMaterialCaptions(f.doc, f.doc.ResultPages, 0);
-  FillMaterialCaptions(f.doc, f.doc.ResultPages, 201);
-  EXPECT_EQ(f.doc.ResultPages.LblZaiBetu[12], "ブレース");
+  FillMaterialCaptions(f.doc.Model, f.doc.View.ResultPages, 0);
+  FillMaterialCaptions(f.doc.Model, f.doc.View.ResultPages, 201);
+  EXPECT_EQ(f.doc.View.ResultPages.LblZaiBetu[12], "ブレース");
 }
 
 }  // namespace

@@ -58,14 +58,14 @@ struct MemberGridTest : ::testing::Test {
   test::ResultFixture f;
   ResultDisplayOptions opt;
   ResultMaxima maxima;
-  const platform::FlexGridModel& grid = f.doc.Grids.GridForce;
-  ResultView& view = f.doc.ResultPages;
+  const platform::FlexGridModel& grid = f.doc.View.Grids.GridForce;
+  ResultView& view = f.doc.View.ResultPages;
 
   void SetUp() override {
     f.Node(0, 0, 0, "固定", "A");
     f.Node(4000, 0, 0, "自由", "B");
     f.Node(4000, 0, 3000);
-    MatTable& mats = f.doc.Model.Materials;
+    MatTable& mats = f.doc.Model.Model.Materials;
     mats.Rec[2].TrussKind = 2;
     mats.Rec[2].A = 1000;
     mats.Rec[2].Ie = 20;
@@ -78,13 +78,13 @@ struct MemberGridTest : ::testing::Test {
   }
 
   void Fill() {
-    if (f.doc.Analysis.anElemCount == 0) f.Analyse(4);
-    const ResultSourceCheck c = MakeResultSource(f.doc, f.doc, 1);
+    if (f.doc.Model.Analysis.anElemCount == 0) f.Analyse(4);
+    const ResultSourceCheck c = MakeResultSource(f.doc.Model, f.doc.Session, 1);
     ASSERT_TRUE(c.Source) << c.Notice;
-    FillMemberResultGrid(*c.Source, opt, maxima, view, f.doc.Grids.GridForce);
+    FillMemberResultGrid(*c.Source, opt, maxima, view, f.doc.View.Grids.GridForce);
   }
 
-  void SetUpOptions() { opt = DisplayOptionsOf(f.doc, f.doc.Settings); }
+  void SetUpOptions() { opt = DisplayOptionsOf(f.doc.Model, f.doc.Session.Settings); }
 
   // Grid rows of a member, in order.
   std::vector<int> RowsOf(int member) const {
@@ -150,7 +150,7 @@ TEST_F(MemberGridTest, BeamTakesTwoRowsOrOneRowPerSegmentPlusItsEnd) {
 
 TEST_F(MemberGridTest, SwitchedOffBraceAndTrussShowOnlyTheirAxialGroup) {
   f.Analyse(4);
-  f.doc.Results.Writable(1).ElemSection[5] = 0;  // brace switched off in this pattern
+  f.doc.Model.Results.Writable(1).ElemSection[5] = 0;  // brace switched off in this pattern
   SetUpOptions();
   opt.ShowFlags = true;
   Fill();
@@ -191,7 +191,7 @@ TEST_F(MemberGridTest, BucklingSafetyAgainstCompressionWhateverTheAxialSign) {
   };
   const Case cases[] = {{1, 1, true}, {-1, -1, true}, {1, -1, false}, {-1, 1, false}, {1, 0, false}};
   for (const Case& c : cases) {
-    f.doc.Results.Writable(1).Basis.AxialSign = static_cast<std::int16_t>(c.axialSign);
+    f.doc.Model.Results.Writable(1).Basis.AxialSign = static_cast<std::int16_t>(c.axialSign);
     f.End(6, 1).EndForce[1] = c.compressionQuarter * trussLoad / 4;
     f.End(1, 1).EndForce[1] = c.compressionQuarter * beamLoad / 4;
     Fill();
@@ -208,7 +208,7 @@ TEST_F(MemberGridTest, BucklingSafetyAgainstCompressionWhateverTheAxialSign) {
 }
 
 TEST_F(MemberGridTest, MaterialWithoutRadiusOfGyrationKeepsEarlierBucklingValues) {
-  f.doc.Model.Materials.Rec[1].Ie = 0;
+  f.doc.Model.Model.Materials.Rec[1].Ie = 0;
   view.elemBucklingLoad[1] = 123;
   view.elemBucklingSafety[1] = "9.9";
   view.elemBucklingLoad[3] = 456;
@@ -222,7 +222,7 @@ TEST_F(MemberGridTest, MaterialWithoutRadiusOfGyrationKeepsEarlierBucklingValues
 }
 
 TEST_F(MemberGridTest, AllTrussFlagGivesEveryMemberTwoTrussRows) {
-  f.doc.Model.Materials.AllTruss = 1;
+  f.doc.Model.Model.Materials.AllTruss = 1;
   f.Analyse(4);  // the run cuts no member then
   SetUpOptions();
   opt.Detail = true;
@@ -237,9 +237,9 @@ TEST_F(MemberGridTest, AllTrussFlagGivesEveryMemberTwoTrussRows) {
 }
 
 TEST_F(MemberGridTest, DisplayGroupLimitsTheRowsAndTheirBucklingValues) {
-  f.doc.Settings.View.GroupDspOn = 1;
-  f.doc.Settings.View.GroupElemIn[1] = 1;
-  f.doc.Settings.View.GroupElemIn[3] = 1;
+  f.doc.Session.Settings.View.GroupDspOn = 1;
+  f.doc.Session.Settings.View.GroupElemIn[1] = 1;
+  f.doc.Session.Settings.View.GroupElemIn[3] = 1;
   view.elemBucklingSafety[2] = "left alone";
   SetUpOptions();
   Fill();
@@ -268,8 +268,8 @@ TEST_F(MemberGridTest, StressCellsEqualToTheirMaximumAreHighlighted) {
     SetUpOptions();
     opt.Highlight = highlight;
     opt.HighlightColour = colour;
-    f.doc.Grids.GridForce.SetRows(3);
-    f.doc.Grids.GridForce.SetCellBackColor(2, 7, colour);  // left from an earlier fill
+    f.doc.View.Grids.GridForce.SetRows(3);
+    f.doc.View.Grids.GridForce.SetCellBackColor(2, 7, colour);  // left from an earlier fill
     Fill();
     const int beamFirst = RowsOf(1)[0], beamEnd = RowsOf(1)[1], brace = RowsOf(2)[0];
     const std::vector<std::pair<int, int>> marked = {{beamFirst, 4}, {beamEnd, 4}, {beamFirst, 19}, {brace, 19}};

@@ -53,14 +53,14 @@ struct RowsTest : ::testing::Test {
     f.Node(0, 0, 0, "固定", "A");
     f.Node(4000, 0, 0, "自由", "B");
     f.Member(1, 2);  // beam, elements 1 and 2, inner node 3
-    f.doc.Model.Materials.Rec[2].TrussKind = 1;
-    f.doc.Model.Materials.Rec[2].Ie = 20;
-    f.doc.Model.Materials.Rec[2].A = 800;
+    f.doc.Model.Model.Materials.Rec[2].TrussKind = 1;
+    f.doc.Model.Model.Materials.Rec[2].Ie = 20;
+    f.doc.Model.Model.Materials.Rec[2].A = 800;
     f.Member(2, 1, 2);  // truss, element 3
     f.Analyse(2);
     for (int e = 1; e <= 3; ++e) FillDistinct(f.End(e, 1), 1), FillDistinct(f.End(e, 2), 2);
   }
-  ResultSource Src() const { return *MakeResultSource(f.doc, f.doc, 1).Source; }
+  ResultSource Src() const { return *MakeResultSource(f.doc.Model, f.doc.Session, 1).Source; }
 };
 
 TEST_F(RowsTest, EachRowKindShowsItsGroupsFromItsEnd) {
@@ -115,7 +115,7 @@ TEST_F(RowsTest, TrussRowsShowTheAxialGroupAndMarks) {
   const MemberRowCells end = MemberRowTexts(src, {3, MemberRowKind::TrussEnd, EndRowAxial::FromEnd1, 4000, nullptr});
   for (int k = 1; k <= 36; ++k) EXPECT_EQ(end[static_cast<std::size_t>(k)], "") << k;
 
-  f.doc.Results.Writable(1).ElemSection[3] = 0;  // switched off in this pattern
+  f.doc.Model.Results.Writable(1).ElemSection[3] = 0;  // switched off in this pattern
   EXPECT_EQ(MemberRowTexts(Src(), {3, MemberRowKind::TrussStart})[1], "無効部材");
 }
 
@@ -161,7 +161,7 @@ TEST_F(RowsTest, BucklingSafetyIsAgainstEndOneCompressionWhateverTheAxialSign) {
       {1, load / 4, true}, {-1, -load / 4, true}, {1, -load / 4, false}, {-1, load / 4, false}, {1, 0, false},
   };
   for (const Case& c : cases) {
-    f.doc.Results.Writable(1).Basis.AxialSign = static_cast<std::int16_t>(c.axialSign);
+    f.doc.Model.Results.Writable(1).Basis.AxialSign = static_cast<std::int16_t>(c.axialSign);
     f.End(3, 1).EndForce[1] = c.storedN;
     f.End(3, 2).EndForce[1] = -c.storedN;  // the other end never counts
     const auto b = BucklingOfMember(Src(), 2, 2, 3);
@@ -171,7 +171,7 @@ TEST_F(RowsTest, BucklingSafetyIsAgainstEndOneCompressionWhateverTheAxialSign) {
 }
 
 TEST_F(RowsTest, NoBucklingWithoutARadiusOfGyrationOrAMaterial) {
-  f.doc.Model.Materials.Rec[2].Ie = 0;
+  f.doc.Model.Model.Materials.Rec[2].Ie = 0;
   EXPECT_FALSE(BucklingOfMember(Src(), 2, 2, 3));
   EXPECT_FALSE(BucklingOfMember(Src(), 2, 0, 3));  // switched off
   EXPECT_TRUE(BucklingOfMember(Src(), 1, 1, 1));

@@ -30,17 +30,17 @@ struct NodeGridTest : ::testing::Test {
     for (int n = 1; n <= count; ++n) f.Node(100.0 * n, 0, 0, "固定");
   }
   void Fill() {
-    const ResultSource src = *MakeResultSource(f.doc, f.doc, 1).Source;
-    FillNodeResultGrid(src, DisplayOptionsOf(f.doc, f.doc.Settings), maxima, grid);
+    const ResultSource src = *MakeResultSource(f.doc.Model, f.doc.Session, 1).Source;
+    FillNodeResultGrid(src, DisplayOptionsOf(f.doc.Model, f.doc.Session.Settings), maxima, grid);
   }
   double Number(int row, int col) const { return NumberOfText(grid.TextMatrix(row, col)); }
 };
 
 TEST_F(NodeGridTest, HeadersCarryTheUnitsTheResultsWereComputedIn) {
   Nodes(1);
-  f.doc.Model.Units = UnitCodes{1, 2, 0, 0};  // cm:deg, N, mm
+  f.doc.Model.Model.Units = UnitCodes{1, 2, 0, 0};  // cm:deg, N, mm
   f.Analyse(1);
-  f.doc.Model.Units.Force = 3;  // kN chosen after the run
+  f.doc.Model.Model.Units.Force = 3;  // kN chosen after the run
   Fill();
   const char* const expected[] = {"",
                                   "総変位δ(cm)",
@@ -63,7 +63,7 @@ TEST_F(NodeGridTest, HeadersCarryTheUnitsTheResultsWereComputedIn) {
 TEST_F(NodeGridTest, FreeNodeShowsMovementsInTheDisplayUnitsAndNoReactions) {
   f.Node(0, 0, 0, "自由");
   f.Node(100, 0, 0, "固定");
-  f.doc.Model.Units = UnitCodes{1, 2, 0, 0};  // displacements in cm, rotations in degrees
+  f.doc.Model.Model.Units = UnitCodes{1, 2, 0, 0};  // displacements in cm, rotations in degrees
   f.Analyse(1);
   NodeResult& r = f.NodeRes(1);
   r.Dabs = 20;
@@ -97,8 +97,8 @@ TEST_F(NodeGridTest, ReactionResultantFollowsTheFzOption) {
       {0, "2D", 13, "総反力 Ｆ(N)"},  // the plane build always includes Fz
   };
   for (const Case& c : cases) {
-    f.doc.ClcSet.TotalReactionZ = static_cast<std::int16_t>(c.withZ);
-    f.doc.FramePlane = c.plane;
+    f.doc.Model.ClcSet.TotalReactionZ = static_cast<std::int16_t>(c.withZ);
+    f.doc.Model.FramePlane = c.plane;
     Fill();
     EXPECT_EQ(grid.TextMatrix(0, 8), c.header);
     EXPECT_DOUBLE_EQ(Number(1, 8), c.resultant);
@@ -114,7 +114,7 @@ TEST_F(NodeGridTest, ReactionResultantFollowsTheFzOption) {
 TEST_F(NodeGridTest, ReactionsAreShownRoundedWhileTheStoredValueStays) {
   Nodes(1);
   f.Analyse(1);
-  f.doc.Paths.SigDigits = 15;  // enough decimals to see the rounding
+  f.doc.Session.Paths.SigDigits = 15;  // enough decimals to see the rounding
   struct Case {
     double stored, shown;
   };
@@ -134,11 +134,11 @@ TEST_F(NodeGridTest, DisplayGroupLimitsRowsMaximaAndHighlight) {
   f.NodeRes(7).Reaction[3] = -12;  // equal in size: both cells highlighted
   f.NodeRes(5).Reaction[3] = 100;  // outside the group
   f.NodeRes(3).Reaction[1] = 2;
-  f.doc.Settings.View.GroupDspOn = 1;
-  f.doc.Settings.View.GroupNodeIn[3] = 1;
-  f.doc.Settings.View.GroupNodeIn[7] = 1;
-  f.doc.Settings.ImgSet.ChkMaxCellCol = 1;
-  f.doc.Settings.ImgSet.TxtMaxCellCol = {"0", "128", "255"};
+  f.doc.Session.Settings.View.GroupDspOn = 1;
+  f.doc.Session.Settings.View.GroupNodeIn[3] = 1;
+  f.doc.Session.Settings.View.GroupNodeIn[7] = 1;
+  f.doc.Session.Settings.ImgSet.ChkMaxCellCol = 1;
+  f.doc.Session.Settings.ImgSet.TxtMaxCellCol = {"0", "128", "255"};
   const platform::VbColor colour = platform::RGB(0, 128, 255);
   Fill();
   ASSERT_EQ(grid.Rows(), 3);
@@ -153,7 +153,7 @@ TEST_F(NodeGridTest, DisplayGroupLimitsRowsMaximaAndHighlight) {
   EXPECT_EQ(grid.CellBackColor(1, 12), kCellWhite);  // a column whose maximum is 0
   for (int c = 1; c <= 7; ++c) EXPECT_EQ(grid.CellBackColor(1, c), std::nullopt) << "column " << c;
 
-  f.doc.Settings.ImgSet.ChkMaxCellCol = 0;
+  f.doc.Session.Settings.ImgSet.ChkMaxCellCol = 0;
   Fill();
   EXPECT_EQ(grid.CellBackColor(1, 11), kCellWhite);
   EXPECT_EQ(grid.CellBackColor(2, 11), kCellWhite);
@@ -161,10 +161,10 @@ TEST_F(NodeGridTest, DisplayGroupLimitsRowsMaximaAndHighlight) {
 
 TEST_F(NodeGridTest, AttentionFlagPrefixesTheNodeButNotTheHiddenNumber) {
   Nodes(12);
-  f.doc.Model.Nodes.Rec[12].Flag = "A";
+  f.doc.Model.Model.Nodes.Rec[12].Flag = "A";
   f.Analyse(1);
   for (const int flags : {1, 0}) {
-    f.doc.Settings.ImgSet.ChkFlag = static_cast<std::int16_t>(flags);
+    f.doc.Session.Settings.ImgSet.ChkFlag = static_cast<std::int16_t>(flags);
     Fill();
     EXPECT_EQ(grid.TextMatrix(12, 0), flags == 1 ? "A12" : "12");
     EXPECT_EQ(grid.TextMatrix(12, 15), "12");
@@ -197,7 +197,7 @@ struct JointGridTest : ::testing::Test {
     f.Node(0, 0, 1000);
     f.Member(1, 2);
   }
-  void Fill() { FillJointResultGrid(*MakeResultSource(f.doc, f.doc, 1).Source, grid); }
+  void Fill() { FillJointResultGrid(*MakeResultSource(f.doc.Model, f.doc.Session, 1).Source, grid); }
   double Number(int row, int col) const { return NumberOfText(grid.TextMatrix(row, col)); }
 };
 
@@ -224,7 +224,7 @@ TEST_F(JointGridTest, ConditionNames) {
 TEST_F(JointGridTest, TransferredForcesComeFromTheNo1LinksAtTheirFirstEnd) {
   f.Joint(2, 3, "全拘束", "全拘束", "1");
   f.Analyse(2);
-  const int first = f.doc.Model.Joints.Rec[1].FirstLinkElem;
+  const int first = f.doc.Model.Model.Joints.Rec[1].FirstLinkElem;
   const double n[] = {1, -2, 2}, t[] = {2, 3, 6};
   for (int k = 0; k < 3; ++k) {
     f.End(first + 2 * k, 1).EndForce[1] = n[k];
@@ -252,8 +252,8 @@ TEST_F(JointGridTest, JointsWithoutUsableLinksShowNoForces) {
   f.Joint(2, 3);
   f.Joint(2, 3);
   f.Analyse(2);
-  auto joint = [this](int i) -> JointRecord& { return f.doc.Model.Joints.Rec[i]; };
-  const int last = f.doc.Analysis.anElemTotal;
+  auto joint = [this](int i) -> JointRecord& { return f.doc.Model.Model.Joints.Rec[i]; };
+  const int last = f.doc.Model.Analysis.anElemTotal;
   f.End(joint(4).FirstLinkElem, 1).EndForce[1] = -1.25;
   joint(1).FirstLinkElem = 0;         // the run gives such a joint no links
   joint(2).FirstLinkElem = last - 3;  // too few elements left for its links

@@ -24,7 +24,7 @@ const std::string kOutOfRange = std::string(kResultFillFailedNotice) + kOutOfRan
 // and its inner segment ends appear on the detail and material pages only.
 struct PageFill : ::testing::Test {
   test::ResultFixture f;
-  ResultView& view = f.doc.ResultPages;
+  ResultView& view = f.doc.View.ResultPages;
 
   void SetUp() override {
     f.Node(0, 0, 0, "全固定");
@@ -38,30 +38,30 @@ struct PageFill : ::testing::Test {
 
 TEST_F(PageFill, TheMemberViewOfARotationBeyondDegreesShowsItsNoticeAlone) {
   f.NodeRes(3).Ry = 1e308;  // radians; the page shows degrees
-  FillResultGrids(f.doc, f.doc, f.doc);
+  FillResultGrids(f.doc.Model, f.doc.Session, f.doc.View);
   ASSERT_EQ(view.Notice, "");
-  ASSERT_GT(f.doc.Grids.GridNode.Rows(), 1);
-  FillMemberDetail(f.doc, f.doc, f.doc, "1");
+  ASSERT_GT(f.doc.View.Grids.GridNode.Rows(), 1);
+  FillMemberDetail(f.doc.Model, f.doc.Session, f.doc.View, "1");
   EXPECT_EQ(view.DetailNotice, kOutOfRange);
   EXPECT_EQ(Page(ResultTab::Detail), kOutOfRange);
   EXPECT_EQ(Page(ResultTab::Nodes), "");
   EXPECT_EQ(Page(ResultTab::Members), "");
   EXPECT_EQ(Page(ResultTab::Material), "");
-  EXPECT_EQ(f.doc.Grids.GridNode2.Rows(), 0);
-  EXPECT_EQ(f.doc.Grids.GridForce2.Rows(), 0);
+  EXPECT_EQ(f.doc.View.Grids.GridNode2.Rows(), 0);
+  EXPECT_EQ(f.doc.View.Grids.GridForce2.Rows(), 0);
   EXPECT_EQ(view.LblShosai[0], "");
-  EXPECT_GT(f.doc.Grids.GridNode.Rows(), 1) << "the node page keeps its rows";
+  EXPECT_GT(f.doc.View.Grids.GridNode.Rows(), 1) << "the node page keeps its rows";
 
   // The frame-plane view of the same page copies the node grid's rows: it
   // can be shown, and the page's notice goes with the failed view.
-  EXPECT_TRUE(SelectFramePlane(f.doc, f.doc.Settings, f.doc, "1", 0));
+  EXPECT_TRUE(SelectFramePlane(f.doc.Model, f.doc.Session.Settings, f.doc.View, "1", 0));
   EXPECT_EQ(view.DetailNotice, "");
-  EXPECT_GT(f.doc.Grids.GridNode2.Rows(), 1);
+  EXPECT_GT(f.doc.View.Grids.GridNode2.Rows(), 1);
 
   f.NodeRes(3).Ry = 0.02;
-  FillMemberDetail(f.doc, f.doc, f.doc, "1");
+  FillMemberDetail(f.doc.Model, f.doc.Session, f.doc.View, "1");
   EXPECT_EQ(view.DetailNotice, "");
-  EXPECT_EQ(f.doc.Grids.GridNode2.Rows(), 4);
+  EXPECT_EQ(f.doc.View.Grids.GridNode2.Rows(), 4);
 }
 
 TEST_F(PageFill, TheMaterialPageOfAnInfiniteSegmentStressShowsItsNoticeAlone) {
@@ -70,35 +70,35 @@ TEST_F(PageFill, TheMaterialPageOfAnInfiniteSegmentStressShowsItsNoticeAlone) {
   // and no maximum of the pattern.
   f.End(2, 1).EqMoment[2] = std::numeric_limits<double>::infinity();
   f.End(1, 1).EndForce[5] = 4;
-  FillResultGrids(f.doc, f.doc, f.doc);
+  FillResultGrids(f.doc.Model, f.doc.Session, f.doc.View);
   ASSERT_EQ(view.Notice, "");
-  FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
+  FillMaterialResultGrid(f.doc.Model, f.doc.Session, f.doc.View, 1);
   EXPECT_EQ(view.MaterialNotice, kOutOfRange);
   EXPECT_EQ(Page(ResultTab::Material), kOutOfRange);
   EXPECT_EQ(Page(ResultTab::Detail), "");
-  EXPECT_EQ(f.doc.Grids.GridForce3.Rows(), 1);
-  EXPECT_EQ(f.doc.Grids.GridForce3.TextMatrix(0, 3), f.doc.Grids.GridForce.TextMatrix(0, 3));
+  EXPECT_EQ(f.doc.View.Grids.GridForce3.Rows(), 1);
+  EXPECT_EQ(f.doc.View.Grids.GridForce3.TextMatrix(0, 3), f.doc.View.Grids.GridForce.TextMatrix(0, 3));
   EXPECT_EQ(view.LblZaiBetu[0], "");
   EXPECT_EQ(view.ZaiBetuMaxMomentPos, (std::array<double, 4>{}));
 
   // A new fill of the result grids starts every page again.
-  FillResultGrids(f.doc, f.doc, f.doc);
+  FillResultGrids(f.doc.Model, f.doc.Session, f.doc.View);
   EXPECT_EQ(view.MaterialNotice, "");
   f.End(2, 1).EqMoment[2] = 1;
-  FillMaterialResultGrid(f.doc, f.doc, f.doc, 1);
+  FillMaterialResultGrid(f.doc.Model, f.doc.Session, f.doc.View, 1);
   EXPECT_EQ(view.MaterialNotice, "");
-  EXPECT_EQ(f.doc.Grids.GridForce3.Rows(), 4);
+  EXPECT_EQ(f.doc.View.Grids.GridForce3.Rows(), 4);
 }
 
 // The notice of all pages (no results that can be shown) stands over every
 // page, whatever a page's own fill left.
 TEST_F(PageFill, TheNoticeOfAllPagesWinsOverThePagesOwn) {
   f.NodeRes(3).Ry = 1e308;
-  FillResultGrids(f.doc, f.doc, f.doc);
-  FillMemberDetail(f.doc, f.doc, f.doc, "1");
+  FillResultGrids(f.doc.Model, f.doc.Session, f.doc.View);
+  FillMemberDetail(f.doc.Model, f.doc.Session, f.doc.View, "1");
   ASSERT_EQ(view.DetailNotice, kOutOfRange);
-  f.doc.Model.Patterns.Rec[1].Solved = 0;
-  FillResultGrids(f.doc, f.doc, f.doc);
+  f.doc.Model.Model.Patterns.Rec[1].Solved = 0;
+  FillResultGrids(f.doc.Model, f.doc.Session, f.doc.View);
   for (const ResultTab page : {ResultTab::Nodes, ResultTab::Members, ResultTab::Detail, ResultTab::Material}) {
     EXPECT_EQ(Page(page), kNotCalculatedNotice) << static_cast<int>(page);
   }
@@ -126,18 +126,18 @@ TEST_F(PageFill, ATakeOffThatCannotBeMadeIsReportedAndLeavesNoRows) {
     g.Node(0, 0, 0, "全固定");
     g.Node(0, 0, 3000);
     g.Member(1, 2);
-    c.edit(g.doc.Model);
+    c.edit(g.doc.Model.Model);
     std::vector<platform::MsgShown> asked;
-    CheckTakeOffData(g.doc, g.doc.Settings.MainPage, g.doc, [&](const platform::MsgShown& box) {
+    CheckTakeOffData(g.doc.Model, g.doc.Session.Settings.MainPage, g.doc.View, [&](const platform::MsgShown& box) {
       asked.push_back(box);
       return platform::MsgAnswer::Ok;
     });
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text, c.message);
     EXPECT_EQ(asked[0].title, "データチェック");
-    EXPECT_EQ(g.doc.ResultPages.Shuukei.RowCount(), 0);
-    FillTakeOffGrid(g.doc, g.doc.Settings.MainPage, g.doc, TakeOffChoices{});
-    EXPECT_EQ(g.doc.Grids.GridShuukei.Rows(), 1);
+    EXPECT_EQ(g.doc.View.ResultPages.Shuukei.RowCount(), 0);
+    FillTakeOffGrid(g.doc.Model, g.doc.Session.Settings.MainPage, g.doc.View, TakeOffChoices{});
+    EXPECT_EQ(g.doc.View.Grids.GridShuukei.Rows(), 1);
   }
 }
 

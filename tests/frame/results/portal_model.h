@@ -121,7 +121,7 @@ inline const PortalUnits kKiloNewtonMetre{"kN_m", {0, 3, 2, 0}, 1e-3, 1e-3};
 inline const PortalUnits kTonCentimetre{"t_cm", {0, 1, 1, 0}, 1 / 9806.65, 0.1};
 
 inline void MakePortal(FrameDoc& doc, const PortalUnits& u) {
-  ModelTables& m = doc.Model;
+  ModelTables& m = doc.Model.Model;
   m.Units = u.codes;
   const double F = u.force, L = u.length;
   const double stress = F / (L * L);
@@ -192,8 +192,8 @@ inline void MakePortal(FrameDoc& doc, const PortalUnits& u) {
   p2.Loads.PointLoad[2] = {5000 * F, 0, 0};
   p2.Loads.PointLoad[6] = {10000 * F, 0, 0};
 
-  doc.ClcSet.TxtBunkatu = 2;
-  doc.Paths.SigDigits = 4;
+  doc.Model.ClcSet.TxtBunkatu = 2;
+  doc.Session.Paths.SigDigits = 4;
 }
 
 // The steps of the Calculate command for one pattern, which becomes the
@@ -202,11 +202,11 @@ inline void MakePortal(FrameDoc& doc, const PortalUnits& u) {
 // out. `run` is the run state of the program, which outlives every run (the
 // solver compares each run with the previous one).
 inline bool CalculatePattern(FrameDoc& doc, AnalysisRunState& run, int pattern, int divisions) {
-  ModelTables& m = doc.Model;
+  ModelTables& m = doc.Model.Model;
   m.Patterns.Current = static_cast<std::int16_t>(pattern);
   m.PLoadWork.Loads = m.Patterns.Rec[pattern].Loads;
   m.PLoadWork.InclinedBasis = m.Patterns.Rec[pattern].InclinedBasis;
-  const CalcDataCheck check = CheckCalcData(m, doc.ClcSet);
+  const CalcDataCheck check = CheckCalcData(m, doc.Model.ClcSet);
   if (!check.Passed) {
     ADD_FAILURE() << "refused: " << check.Refusal.text;
     return false;
@@ -215,12 +215,12 @@ inline bool CalculatePattern(FrameDoc& doc, AnalysisRunState& run, int pattern, 
   run.runDispLimit = DisplacementLimit(m.Units.Length);
   const CalcInputs in = MakeCalcInputs(m, check, divisions);
   CalcRun state;
-  Calc_Zenk_Model(doc, run, in, state, {});
+  Calc_Zenk_Model(doc.Model, run, in, state, {});
   if (!RunHasResults(run.runState) || m.Patterns.Rec[pattern].Solved != 1) {
     ADD_FAILURE() << "pattern " << pattern << " ended with state " << static_cast<int>(run.runState) << " " << state.error;
     return false;
   }
-  doc.MemberLengths = in.memberLengths;
+  doc.Model.MemberLengths = in.memberLengths;
   return true;
 }
 
@@ -232,7 +232,7 @@ struct Portal {
 
   explicit Portal(const PortalUnits& u) { MakePortal(doc, u); }
 
-  bool Calculate(int pattern) { return CalculatePattern(doc, run, pattern, DivisionsInUse(doc.ClcSet.TxtBunkatu)); }
+  bool Calculate(int pattern) { return CalculatePattern(doc, run, pattern, DivisionsInUse(doc.Model.ClcSet.TxtBunkatu)); }
 };
 
 }  // namespace frame::test

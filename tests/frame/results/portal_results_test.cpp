@@ -373,8 +373,8 @@ std::array<std::string, N> Texts(const std::array<const char*, N>& from) {
 void ExpectShown(const FrameDoc& doc, const UnitTexts& t, int pattern) {
   SCOPED_TRACE(std::string(t.units->name) + ", pattern " + std::to_string(pattern));
   const PatternTexts& e = t.patterns.at(static_cast<std::size_t>(pattern - 1));
-  const FrameGrids& g = doc.Grids;
-  const ResultView& v = doc.ResultPages;
+  const FrameGrids& g = doc.View.Grids;
+  const ResultView& v = doc.View.ResultPages;
   EXPECT_EQ(v.Notice, "");
   EXPECT_TRUE(v.JointFrameShown);
 
@@ -409,8 +409,8 @@ std::unique_ptr<test::Portal> CalculatedPortal(const test::PortalUnits& units) {
 }
 
 void Show(FrameDoc& doc, int pattern) {
-  doc.Model.Patterns.Current = static_cast<std::int16_t>(pattern);
-  FillResultGrids(doc, doc, doc);
+  doc.Model.Model.Patterns.Current = static_cast<std::int16_t>(pattern);
+  FillResultGrids(doc.Model, doc.Session, doc.View);
 }
 
 class PortalResultGrids : public ::testing::TestWithParam<const UnitTexts*> {};
@@ -420,11 +420,11 @@ TEST_P(PortalResultGrids, ShowTheHandCalculationOfTheCurrentPattern) {
   auto portal = CalculatedPortal(*t.units);
   if (HasFailure()) return;
   FrameDoc& doc = portal->doc;
-  const ResultTables stored = doc.Results;
+  const ResultTables stored = doc.Model.Results;
   for (int pattern : {1, 2, 1}) {
     Show(doc, pattern);
     ExpectShown(doc, t, pattern);
-    EXPECT_TRUE(doc.Results == stored) << "a fill changed the stored results";
+    EXPECT_TRUE(doc.Model.Results == stored) << "a fill changed the stored results";
   }
 }
 
@@ -437,7 +437,7 @@ TEST_P(PortalResultGrids, AUnitChangeAfterTheRunLeavesNumbersAndLabelsAsComputed
   if (HasFailure()) return;
   FrameDoc& doc = portal->doc;
   const test::PortalUnits& other = t.units == &test::kKiloNewtonMetre ? test::kTonCentimetre : test::kKiloNewtonMetre;
-  doc.Model.Units = other.codes;
+  doc.Model.Model.Units = other.codes;
   for (int pattern : {2, 1}) {
     Show(doc, pattern);
     ExpectShown(doc, t, pattern);
@@ -460,10 +460,10 @@ TEST(PortalResultGridsEdit, ClearedPatternShowsNothingUntilCalculatedAgain) {
   Show(doc, 2);
   ExpectShown(doc, t, 2);
 
-  ClrCalcFlag(doc, 2);
-  FillResultGrids(doc, doc, doc);
-  const FrameGrids& g = doc.Grids;
-  const ResultView& v = doc.ResultPages;
+  ClrCalcFlag(doc.Model, 2);
+  FillResultGrids(doc.Model, doc.Session, doc.View);
+  const FrameGrids& g = doc.View.Grids;
+  const ResultView& v = doc.View.ResultPages;
   EXPECT_EQ(v.Notice, kNotCalculatedNotice);
   EXPECT_EQ(g.GridNode.Rows(), 1);
   EXPECT_EQ(g.GridForce.Rows(), 1);
@@ -478,7 +478,7 @@ TEST(PortalResultGridsEdit, ClearedPatternShowsNothingUntilCalculatedAgain) {
   ExpectShown(doc, t, 1);
 
   ASSERT_TRUE(portal->Calculate(2));
-  FillResultGrids(doc, doc, doc);
+  FillResultGrids(doc.Model, doc.Session, doc.View);
   ExpectShown(doc, t, 2);
 }
 

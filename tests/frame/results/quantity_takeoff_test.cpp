@@ -42,8 +42,8 @@ struct TakeOff : test::ResultFixture {
   Asker asker;
 
   TakeOff() {
-    doc.Settings.MainPage.TxtSumYuko = 4;
-    MaterialRecord& beam = doc.Model.Materials.Rec[2];
+    doc.Session.Settings.MainPage.TxtSumYuko = 4;
+    MaterialRecord& beam = doc.Model.Model.Materials.Rec[2];
     beam.Name = "梁";
     beam.A = 2000;
     beam.Density = 7.85;
@@ -56,12 +56,12 @@ struct TakeOff : test::ResultFixture {
     return Member(a, b, material);
   }
 
-  void Check() { CheckTakeOffData(doc, doc.Settings.MainPage, doc, asker.fn); }
+  void Check() { CheckTakeOffData(doc.Model, doc.Session.Settings.MainPage, doc.View, asker.fn); }
 
   // The rows as (material, length in mm, count).
   std::vector<std::tuple<int, double, int>> Rows() const {
     std::vector<std::tuple<int, double, int>> out;
-    const ShuukeiData& d = doc.ResultPages.Shuukei;
+    const ShuukeiData& d = doc.View.ResultPages.Shuukei;
     for (int i = 1; i <= d.RowCount(); ++i) {
       const ShuukeiRow& r = d.Rows[static_cast<std::size_t>(i)];
       out.emplace_back(r.Material, r.Length, r.Count);
@@ -89,14 +89,14 @@ TEST(TakeOffCheck, FirstFaultyMemberStopsTheCheckWithItsMessage) {
       {"section area 0",
        [](TakeOff& t) {
          t.Member(1, 2);
-         t.doc.Model.Materials.Rec[2].A = 0;
+         t.doc.Model.Model.Materials.Rec[2].A = 0;
          t.Member(2, 3, 2);
        },
        "材料2の断面積が０になっています."},
       {"density 0",
        [](TakeOff& t) {
          t.Member(1, 2, 2);
-         t.doc.Model.Materials.Rec[2].Density = 0;
+         t.doc.Model.Model.Materials.Rec[2].Density = 0;
        },
        "材料2の密度が０になっています."},
       {"earlier member reported first",
@@ -121,9 +121,9 @@ TEST(TakeOffCheck, FirstFaultyMemberStopsTheCheckWithItsMessage) {
     t.Node(2000, 0, 0);
     t.Bar(500);  // a good take-off before, so that a stale one would show
     t.Check();
-    ASSERT_EQ(t.doc.ResultPages.Shuukei.RowCount(), 1) << c.what;
-    t.doc.Model.Elems.Count = 0;
-    t.doc.Grids.GridShuukei.SetRows(4);
+    ASSERT_EQ(t.doc.View.ResultPages.Shuukei.RowCount(), 1) << c.what;
+    t.doc.Model.Model.Elems.Count = 0;
+    t.doc.View.Grids.GridShuukei.SetRows(4);
     t.asker.shown.clear();
 
     c.build(t);
@@ -138,9 +138,9 @@ TEST(TakeOffCheck, FirstFaultyMemberStopsTheCheckWithItsMessage) {
                             [](const MsgShown& s) { return s.icon == MsgIcon::Error; }),
               1)
         << c.what;
-    EXPECT_EQ(t.doc.ResultPages.Shuukei.RowCount(), 0) << c.what;
-    EXPECT_TRUE(t.doc.ResultPages.Shuukei.Entries.empty()) << c.what;
-    EXPECT_EQ(t.doc.Grids.GridShuukei.Rows(), 1) << c.what;
+    EXPECT_EQ(t.doc.View.ResultPages.Shuukei.RowCount(), 0) << c.what;
+    EXPECT_TRUE(t.doc.View.ResultPages.Shuukei.Entries.empty()) << c.what;
+    EXPECT_EQ(t.doc.View.Grids.GridShuukei.Rows(), 1) << c.what;
   }
 }
 
@@ -161,7 +161,7 @@ TEST(TakeOffCheck, MaterialZeroIsAskedOnceAndLeftOutOrStopsTheCheck) {
     if (answer == MsgAnswer::Yes) {
       EXPECT_EQ(t.Rows(), (RowList{{1, 2000, 1}}));
     } else {
-      EXPECT_EQ(t.doc.ResultPages.Shuukei.RowCount(), 0);
+      EXPECT_EQ(t.doc.View.ResultPages.Shuukei.RowCount(), 0);
     }
   }
 }
@@ -171,8 +171,8 @@ TEST(TakeOffCheck, ModelWithoutMembersGivesAnEmptyTakeOffSilently) {
   t.Node(0, 0, 0);
   t.Check();
   EXPECT_TRUE(t.asker.shown.empty());
-  EXPECT_EQ(t.doc.ResultPages.Shuukei.RowCount(), 0);
-  EXPECT_EQ(t.doc.Grids.GridShuukei.Rows(), 1);
+  EXPECT_EQ(t.doc.View.ResultPages.Shuukei.RowCount(), 0);
+  EXPECT_EQ(t.doc.View.Grids.GridShuukei.Rows(), 1);
 }
 
 // Node i of a line along X at the given positions (mm).
@@ -240,7 +240,7 @@ TEST(TakeOffCheck, CollinearMembersOfOneMaterialAndAngleChainIntoOneMember) {
          LineNodes(t, {0, 1000, 3000});
          t.Member(1, 2);
          t.Member(2, 3);
-         t.doc.Model.Elems.Rec[2].Angle = 90;
+         t.doc.Model.Model.Elems.Rec[2].Angle = 90;
        },
        {{1, 2000, 1}, {1, 1000, 1}}},
       {"bend of 0.05 degree joins",
@@ -300,13 +300,13 @@ TEST(TakeOffCheck, RoundedLengthsShareARowAndMassesFollowInGrams) {
   t.Check();
   EXPECT_EQ(t.Rows(), (RowList{{1, 3000, 2}}));
   // The rounded length carries the mass: 5000 mm2 x 3000 mm x 7.85 g/cm3.
-  EXPECT_NEAR(t.doc.ResultPages.Shuukei.Rows[1].Mass, 2 * 117750, 1e-6);
+  EXPECT_NEAR(t.doc.View.ResultPages.Shuukei.Rows[1].Mass, 2 * 117750, 1e-6);
 }
 
 TEST(TakeOffCheck, RowsAndMaterialTotalsInMillimetresAndGramsLatticeHalved) {
   TakeOff t;
-  t.doc.Model.Units.Length = 1;  // cm
-  MaterialRecord& lattice = t.doc.Model.Materials.Rec[2];
+  t.doc.Model.Model.Units.Length = 1;  // cm
+  MaterialRecord& lattice = t.doc.Model.Model.Materials.Rec[2];
   lattice.Name = "梁(格子)";
   lattice.AddedMass = 10;  // kg/m
   t.Bar(100, 2);
@@ -316,7 +316,7 @@ TEST(TakeOffCheck, RowsAndMaterialTotalsInMillimetresAndGramsLatticeHalved) {
   t.Bar(200, 1, 40);
   t.Check();
   EXPECT_EQ(t.Rows(), (RowList{{1, 4000, 1}, {1, 2000, 2}, {2, 3000, 1}, {2, 1000, 1}}));
-  const ShuukeiData& d = t.doc.ResultPages.Shuukei;
+  const ShuukeiData& d = t.doc.View.ResultPages.Shuukei;
   const double rowMass[] = {157000, 157000, (47100 + 30000) / 2.0, (15700 + 10000) / 2.0};
   for (int i = 1; i <= 4; ++i) EXPECT_NEAR(d.Rows[static_cast<std::size_t>(i)].Mass, rowMass[i - 1], 1e-6) << i;
   ASSERT_EQ(d.EntryCount(), 2);
@@ -327,12 +327,12 @@ TEST(TakeOffCheck, RowsAndMaterialTotalsInMillimetresAndGramsLatticeHalved) {
 
 TEST(TakeOffCheck, DigitsOfOneRoundToThreeAndThreeIsKept) {
   TakeOff t;
-  t.doc.Settings.MainPage.TxtSumYuko = 1;
+  t.doc.Session.Settings.MainPage.TxtSumYuko = 1;
   t.Bar(2996);
   t.Bar(3004, 1, 500);
   t.Check();
   EXPECT_EQ(t.Rows(), (RowList{{1, 3000, 2}}));
-  EXPECT_EQ(t.doc.Settings.MainPage.TxtSumYuko, 3);
+  EXPECT_EQ(t.doc.Session.Settings.MainPage.TxtSumYuko, 3);
 }
 
 }  // namespace

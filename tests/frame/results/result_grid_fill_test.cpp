@@ -32,7 +32,7 @@ struct FillTest : ::testing::Test {
     f.Analyse(2, {1, 2, 3});
   }
   const UnitLabels& Labels() {
-    labels = MakeResultSource(doc, doc, doc.Model.Patterns.Current).Source->Units.Labels;
+    labels = MakeResultSource(doc.Model, doc.Session, doc.Model.Model.Patterns.Current).Source->Units.Labels;
     return labels;
   }
   UnitLabels labels;
@@ -45,10 +45,10 @@ TEST_F(FillTest, PatternsThatCannotBeShownLeaveOnlyHeadersAndANotice) {
     const char* notice;
   };
   const Case cases[] = {
-      {"never solved", [](test::ResultFixture& x) { x.doc.Model.Patterns.Current = 4; }, kNotCalculatedNotice},
-      {"cleared by an edit", [](test::ResultFixture& x) { x.doc.Model.Patterns.Rec[1].Solved = 0; },
+      {"never solved", [](test::ResultFixture& x) { x.doc.Model.Model.Patterns.Current = 4; }, kNotCalculatedNotice},
+      {"cleared by an edit", [](test::ResultFixture& x) { x.doc.Model.Model.Patterns.Rec[1].Solved = 0; },
        kNotCalculatedNotice},
-      {"not the analysed model", [](test::ResultFixture& x) { x.doc.Analysis.anRenumNew[2] = 99; },
+      {"not the analysed model", [](test::ResultFixture& x) { x.doc.Model.Analysis.anRenumNew[2] = 99; },
        kResultMismatchNotice},
   };
   for (const Case& c : cases) {
@@ -62,66 +62,66 @@ TEST_F(FillTest, PatternsThatCannotBeShownLeaveOnlyHeadersAndANotice) {
     x.End(1, 1).EndForce[5] = 4;
     x.End(1, 1).Safety[5] = 2;
     x.NodeRes(2).Dabs = 1;
-    FillResultGrids(x.doc, x.doc, x.doc);
-    ASSERT_EQ(x.doc.ResultPages.Notice, "");
-    ASSERT_GT(x.doc.Grids.GridNode.Rows(), 1);
-    ASSERT_TRUE(x.doc.ResultPages.JointFrameShown);
-    const std::string nodeHeader = x.doc.Grids.GridNode.TextMatrix(0, 1);
+    FillResultGrids(x.doc.Model, x.doc.Session, x.doc.View);
+    ASSERT_EQ(x.doc.View.ResultPages.Notice, "");
+    ASSERT_GT(x.doc.View.Grids.GridNode.Rows(), 1);
+    ASSERT_TRUE(x.doc.View.ResultPages.JointFrameShown);
+    const std::string nodeHeader = x.doc.View.Grids.GridNode.TextMatrix(0, 1);
 
     c.spoil(x);
-    const ResultTables stored = x.doc.Results;
-    FillResultGrids(x.doc, x.doc, x.doc);
-    const ResultView& v = x.doc.ResultPages;
+    const ResultTables stored = x.doc.Model.Results;
+    FillResultGrids(x.doc.Model, x.doc.Session, x.doc.View);
+    const ResultView& v = x.doc.View.ResultPages;
     EXPECT_EQ(v.Notice, c.notice);
-    EXPECT_EQ(x.doc.Grids.GridNode.Rows(), 1);
-    EXPECT_EQ(x.doc.Grids.GridForce.Rows(), 1);
-    EXPECT_EQ(x.doc.Grids.GridSetuLoad.Rows(), 1);
-    EXPECT_EQ(x.doc.Grids.GridNode.TextMatrix(0, 1), nodeHeader);
+    EXPECT_EQ(x.doc.View.Grids.GridNode.Rows(), 1);
+    EXPECT_EQ(x.doc.View.Grids.GridForce.Rows(), 1);
+    EXPECT_EQ(x.doc.View.Grids.GridSetuLoad.Rows(), 1);
+    EXPECT_EQ(x.doc.View.Grids.GridNode.TextMatrix(0, 1), nodeHeader);
     EXPECT_EQ(v.Maxima, ResultMaxima{});
     for (const auto* labels : {&v.LblDeltaMax[0], &v.LblDeltaMax[3], &v.LblMaxResult[0], &v.LblMaxResult[2],
                                &v.LblMaxResult[5], &v.LblMaxResultENo[0], &v.LblMaxResultENo[2]}) {
       EXPECT_EQ(*labels, "");
     }
     EXPECT_FALSE(v.JointFrameShown);
-    EXPECT_EQ(x.doc.Results, stored);
+    EXPECT_EQ(x.doc.Model.Results, stored);
   }
 }
 
 TEST_F(FillTest, AFillThatFailsPartWayShowsNothingOfIt) {
   f.End(1, 1).EndForce[5] = 4;
-  FillResultGrids(doc, doc, doc);
-  ASSERT_EQ(doc.ResultPages.Notice, "");
-  ASSERT_GT(doc.Grids.GridForce.Rows(), 1);
+  FillResultGrids(doc.Model, doc.Session, doc.View);
+  ASSERT_EQ(doc.View.ResultPages.Notice, "");
+  ASSERT_GT(doc.View.Grids.GridForce.Rows(), 1);
   // A member element on a joint-link section row passes the size checks but
   // has no material for its rows.
-  doc.Results.Writable(1).ElemSection[1] = 202;
-  FillResultGrids(doc, doc, doc);
-  EXPECT_EQ(doc.ResultPages.Notice.rfind(kResultFillFailedNotice, 0), 0u) << doc.ResultPages.Notice;
-  EXPECT_EQ(doc.Grids.GridNode.Rows(), 1);
-  EXPECT_EQ(doc.Grids.GridForce.Rows(), 1);
-  EXPECT_EQ(doc.ResultPages.Maxima, ResultMaxima{});
+  doc.Model.Results.Writable(1).ElemSection[1] = 202;
+  FillResultGrids(doc.Model, doc.Session, doc.View);
+  EXPECT_EQ(doc.View.ResultPages.Notice.rfind(kResultFillFailedNotice, 0), 0u) << doc.View.ResultPages.Notice;
+  EXPECT_EQ(doc.View.Grids.GridNode.Rows(), 1);
+  EXPECT_EQ(doc.View.Grids.GridForce.Rows(), 1);
+  EXPECT_EQ(doc.View.ResultPages.Maxima, ResultMaxima{});
 }
 
 TEST_F(FillTest, StoredResultsNeverChangeAndTheNoticeIsCleared) {
-  doc.ResultPages.Notice = kNotCalculatedNotice;
+  doc.View.ResultPages.Notice = kNotCalculatedNotice;
   f.NodeRes(1).Reaction = {0, -6e-9, 4e-9, -4e-9, 1e-9, 0, 2};
   f.NodeRes(3).Reaction[3] = 7;
   f.End(2, 2).EndForce[5] = 3;
   f.End(3, 1).Stress[5] = 1e-11;
-  const ResultTables stored = doc.Results;
-  FillResultGrids(doc, doc, doc);
-  EXPECT_EQ(doc.Results, stored);
-  EXPECT_EQ(doc.ResultPages.Notice, "");
-  EXPECT_EQ(doc.Grids.GridNode.Rows(), 5);
-  EXPECT_EQ(doc.ResultPages.Maxima.reactionMax[5], 7);
-  EXPECT_EQ(doc.ResultPages.Maxima.maxMyB.Member, 1);
+  const ResultTables stored = doc.Model.Results;
+  FillResultGrids(doc.Model, doc.Session, doc.View);
+  EXPECT_EQ(doc.Model.Results, stored);
+  EXPECT_EQ(doc.View.ResultPages.Notice, "");
+  EXPECT_EQ(doc.View.Grids.GridNode.Rows(), 5);
+  EXPECT_EQ(doc.View.ResultPages.Maxima.reactionMax[5], 7);
+  EXPECT_EQ(doc.View.ResultPages.Maxima.maxMyB.Member, 1);
 }
 
 TEST_F(FillTest, AllZeroPatternShowsZeroMaximaWithoutMembersAndNoSafety) {
-  doc.ResultPages.Maxima.maxMyB.Member = 42;  // left by an earlier fill
-  doc.ResultPages.Maxima.maxSigmaZB.Member = 42;
-  FillResultGrids(doc, doc, doc);
-  const ResultView& v = doc.ResultPages;
+  doc.View.ResultPages.Maxima.maxMyB.Member = 42;  // left by an earlier fill
+  doc.View.ResultPages.Maxima.maxSigmaZB.Member = 42;
+  FillResultGrids(doc.Model, doc.Session, doc.View);
+  const ResultView& v = doc.View.ResultPages;
   for (const std::size_t k : {0u, 1u, 3u, 4u}) {
     EXPECT_EQ(v.LblMaxResult[k], ResultText(0, 4)) << "label " << k;
     EXPECT_EQ(v.LblMaxResultENo[k], "") << "label " << k;
@@ -154,9 +154,9 @@ TEST_F(FillTest, MaximaLabelsShowTheLargerDirectionAndZOnATie) {
     for (const Case& c : cases) {
       *p.y(f.End(1, 1)) = c.y;
       *p.z(f.End(3, 2)) = c.z;
-      FillResultGrids(doc, doc, doc);
-      EXPECT_DOUBLE_EQ(NumberOfText(doc.ResultPages.LblMaxResult[p.label]), c.shown) << "label " << p.label;
-      EXPECT_EQ(doc.ResultPages.LblMaxResultENo[p.label], c.member) << "label " << p.label << " y " << c.y;
+      FillResultGrids(doc.Model, doc.Session, doc.View);
+      EXPECT_DOUBLE_EQ(NumberOfText(doc.View.ResultPages.LblMaxResult[p.label]), c.shown) << "label " << p.label;
+      EXPECT_EQ(doc.View.ResultPages.LblMaxResultENo[p.label], c.member) << "label " << p.label << " y " << c.y;
       *p.y(f.End(1, 1)) = 0;
       *p.z(f.End(3, 2)) = 0;
     }
@@ -164,12 +164,12 @@ TEST_F(FillTest, MaximaLabelsShowTheLargerDirectionAndZOnATie) {
 }
 
 TEST_F(FillTest, SafetyAndDisplacementLabels) {
-  doc.Model.Units.Deflection = 1;  // displacements shown in cm
+  doc.Model.Model.Units.Deflection = 1;  // displacements shown in cm
   f.End(3, 2).Safety[6] = 2.5;
   f.End(2, 1).Safety[3] = 4;
   f.NodeRes(2).Dabs = 30;
-  FillResultGrids(doc, doc, doc);
-  const ResultView& v = doc.ResultPages;
+  FillResultGrids(doc.Model, doc.Session, doc.View);
+  const ResultView& v = doc.View.ResultPages;
   EXPECT_DOUBLE_EQ(NumberOfText(v.LblMaxResult[2]), 2.5);
   EXPECT_EQ(v.LblMaxResultENo[2], "2");
   EXPECT_DOUBLE_EQ(NumberOfText(v.LblMaxResult[5]), 4);
@@ -182,33 +182,33 @@ TEST_F(FillTest, SafetyAndDisplacementLabels) {
   EXPECT_EQ(v.MaxResultTitles[1], "最大曲げ応力" + u.Stress);
   EXPECT_EQ(v.MaxResultTitles[2], "最大せん断力" + u.Force);
   EXPECT_EQ(v.MaxResultTitles[3], "最大せん断応力" + u.Stress);
-  EXPECT_EQ(doc.Grids.GridNode.TextMatrix(0, 1), "総変位δ" + u.Displacement);
+  EXPECT_EQ(doc.View.Grids.GridNode.TextMatrix(0, 1), "総変位δ" + u.Displacement);
 }
 
 TEST_F(FillTest, JointFrameIsShownOnlyWithJoints) {
-  FillResultGrids(doc, doc, doc);
-  EXPECT_TRUE(doc.ResultPages.JointFrameShown);
-  EXPECT_EQ(doc.Grids.GridSetuLoad.Rows(), 2);
-  EXPECT_EQ(doc.Grids.GridSetuLoad.TextMatrix(1, 0), "2");
-  doc.Model.Joints.Count = 0;
-  FillResultGrids(doc, doc, doc);
-  EXPECT_FALSE(doc.ResultPages.JointFrameShown);
-  EXPECT_EQ(doc.Grids.GridSetuLoad.Rows(), 1);  // nothing of the earlier joints remains
+  FillResultGrids(doc.Model, doc.Session, doc.View);
+  EXPECT_TRUE(doc.View.ResultPages.JointFrameShown);
+  EXPECT_EQ(doc.View.Grids.GridSetuLoad.Rows(), 2);
+  EXPECT_EQ(doc.View.Grids.GridSetuLoad.TextMatrix(1, 0), "2");
+  doc.Model.Model.Joints.Count = 0;
+  FillResultGrids(doc.Model, doc.Session, doc.View);
+  EXPECT_FALSE(doc.View.ResultPages.JointFrameShown);
+  EXPECT_EQ(doc.View.Grids.GridSetuLoad.Rows(), 1);  // nothing of the earlier joints remains
 }
 
 TEST_F(FillTest, AllPatternsDisplacementIsWrittenOnlyWithItsOption) {
   f.NodeRes(2, 1).Dabs = 4;
   f.NodeRes(2, 3).Dabs = 9;
-  doc.ResultPages.AllPatternsMaxDisp = -1;
-  FillResultGrids(doc, doc, doc);
-  EXPECT_EQ(doc.ResultPages.AllPatternsMaxDisp, -1);
-  doc.Settings.ImgSet.ChkDspPloadMax = 1;
+  doc.View.ResultPages.AllPatternsMaxDisp = -1;
+  FillResultGrids(doc.Model, doc.Session, doc.View);
+  EXPECT_EQ(doc.View.ResultPages.AllPatternsMaxDisp, -1);
+  doc.Session.Settings.ImgSet.ChkDspPloadMax = 1;
   for (const int current : {1, 2, 3}) {
-    doc.Model.Patterns.Current = static_cast<std::int16_t>(current);
-    FillResultGrids(doc, doc, doc);
-    EXPECT_EQ(doc.ResultPages.AllPatternsMaxDisp, 9) << "current " << current;
+    doc.Model.Model.Patterns.Current = static_cast<std::int16_t>(current);
+    FillResultGrids(doc.Model, doc.Session, doc.View);
+    EXPECT_EQ(doc.View.ResultPages.AllPatternsMaxDisp, 9) << "current " << current;
   }
-  EXPECT_EQ(doc.ResultPages.Maxima.maxDisp, 9);
+  EXPECT_EQ(doc.View.ResultPages.Maxima.maxDisp, 9);
 }
 
 }  // namespace

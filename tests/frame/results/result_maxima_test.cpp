@@ -26,7 +26,7 @@ struct MaximaTest : ::testing::Test {
     f.Member(2, 3);
     f.Analyse(2, {1, 2, 3});
   }
-  ResultSource Source(int p = 1) { return *MakeResultSource(f.doc, f.doc, p).Source; }
+  ResultSource Source(int p = 1) { return *MakeResultSource(f.doc.Model, f.doc.Session, p).Source; }
   ResultMaxima Scan(ResultMaxima m = {}) {
     ScanResultMaxima(Source(), m);
     return m;
@@ -93,7 +93,7 @@ TEST_F(MaximaTest, SwitchedOffElementsTakeNoPart) {
   f.End(1, 1).Safety[5] = 0.5;
   f.End(1, 1).Stress[1] = 80;
   f.End(3, 1).EndForce[5] = 2;
-  f.doc.Results.Writable(1).ElemSection[1] = 0;
+  f.doc.Model.Results.Writable(1).ElemSection[1] = 0;
   const ResultMaxima m = Scan();
   EXPECT_EQ(m.maxMyB.AbsMax, 2);
   EXPECT_EQ(m.maxMyB.Member, 2);
@@ -128,7 +128,7 @@ TEST_F(MaximaTest, AxialExtremesAndTensionCompressionFollowTheAxialSign) {
     double tensile, compressive;  // stressMax 6 and 7
   };
   for (const Case c : {Case{1, -3, 5}, Case{-1, 5, -3}}) {
-    f.doc.Results.Writable(1).Basis.AxialSign = static_cast<std::int16_t>(c.sign);
+    f.doc.Model.Results.Writable(1).Basis.AxialSign = static_cast<std::int16_t>(c.sign);
     const ResultMaxima m = Scan();
     EXPECT_EQ(m.stressMax[6], c.tensile) << "sign " << c.sign;
     EXPECT_EQ(m.stressMax[7], c.compressive) << "sign " << c.sign;
@@ -207,16 +207,16 @@ TEST_F(MaximaTest, AllPatternsDisplacementIsTheLargestOfTheSolvedPatterns) {
   f.NodeRes(2, 1).Dabs = 4;
   f.NodeRes(5, 2).Dabs = 6;  // an inner node
   f.NodeRes(1, 3).Dabs = 9;
-  f.doc.Results.Writable(4).Node.at(1).Dabs = 50;  // held but not solved
+  f.doc.Model.Results.Writable(4).Node.at(1).Dabs = 50;  // held but not solved
   for (int current = 1; current <= 3; ++current) {
-    f.doc.Model.Patterns.Current = static_cast<std::int16_t>(current);
+    f.doc.Model.Model.Patterns.Current = static_cast<std::int16_t>(current);
     const ResultSource src = Source(current);
     ResultMaxima m;
     ScanResultMaxima(src, m);
-    EXPECT_EQ(AllPatternsMaxDisplacement(f.doc, f.doc, src, m.maxDisp), 9) << "current " << current;
+    EXPECT_EQ(AllPatternsMaxDisplacement(f.doc.Model, f.doc.Session, src, m.maxDisp), 9) << "current " << current;
   }
-  f.doc.Model.Patterns.Rec[3].Solved = 0;
-  EXPECT_EQ(AllPatternsMaxDisplacement(f.doc, f.doc, Source(1), 4), 6);
+  f.doc.Model.Model.Patterns.Rec[3].Solved = 0;
+  EXPECT_EQ(AllPatternsMaxDisplacement(f.doc.Model, f.doc.Session, Source(1), 4), 6);
 }
 
 TEST(ReactionRounding, RoundsToTheEighthDecimalHalvesUpwards) {

@@ -20,7 +20,7 @@ struct SourceTest : ::testing::Test {
 };
 
 TEST_F(SourceTest, SolvedPatternGivesSourceThatMapsNodesBothWays) {
-  const ResultSourceCheck c = MakeResultSource(f.doc, f.doc, 1);
+  const ResultSourceCheck c = MakeResultSource(f.doc.Model, f.doc.Session, 1);
   ASSERT_TRUE(c.Source) << c.Notice;
   const ResultSource& s = *c.Source;
   EXPECT_EQ(s.OldNumber(s.SolverNode(2)), 2);
@@ -37,30 +37,30 @@ TEST_F(SourceTest, PatternsThatCannotBeShownGiveANotice) {
   };
   const Case cases[] = {
       {"never solved", [](test::ResultFixture&) {}, kNotCalculatedNotice},
-      {"cleared by an edit", [](test::ResultFixture& x) { x.doc.Model.Patterns.Rec[3].Solved = 0; },
+      {"cleared by an edit", [](test::ResultFixture& x) { x.doc.Model.Model.Patterns.Rec[3].Solved = 0; },
        kNotCalculatedNotice},
-      {"solved flag without results", [](test::ResultFixture& x) { x.doc.Model.Patterns.Rec[3].Solved = 1; },
+      {"solved flag without results", [](test::ResultFixture& x) { x.doc.Model.Model.Patterns.Rec[3].Solved = 1; },
        kNotCalculatedNotice},
   };
   for (const Case& c : cases) {
     c.spoil(f);
-    EXPECT_EQ(MakeResultSource(f.doc, f.doc, 3).Notice, c.notice) << c.what;
+    EXPECT_EQ(MakeResultSource(f.doc.Model, f.doc.Session, 3).Notice, c.notice) << c.what;
   }
-  f.doc.Model.Patterns.Rec[2].Solved = 0;
-  EXPECT_FALSE(MakeResultSource(f.doc, f.doc, 2).Source);
+  f.doc.Model.Model.Patterns.Rec[2].Solved = 0;
+  EXPECT_FALSE(MakeResultSource(f.doc.Model, f.doc.Session, 2).Source);
 }
 
 TEST_F(SourceTest, ResultsThatDoNotFitTheAnalysisModelAreRefused) {
-  f.doc.Analysis.anRenumNew[2] = 99;  // beyond the nodes
-  EXPECT_EQ(MakeResultSource(f.doc, f.doc, 1).Notice, kResultMismatchNotice);
+  f.doc.Model.Analysis.anRenumNew[2] = 99;  // beyond the nodes
+  EXPECT_EQ(MakeResultSource(f.doc.Model, f.doc.Session, 1).Notice, kResultMismatchNotice);
   f.Analyse(2, {1});
   f.Node(5, 5, 5);  // a node added after the run
-  EXPECT_EQ(MakeResultSource(f.doc, f.doc, 1).Notice, kResultMismatchNotice);
+  EXPECT_EQ(MakeResultSource(f.doc.Model, f.doc.Session, 1).Notice, kResultMismatchNotice);
 }
 
 TEST_F(SourceTest, UnitsAreThoseTheResultsWereComputedIn) {
-  f.doc.Model.Units = UnitCodes{1, 3, 2, 0};  // the user changed to cm:deg, kN, m afterwards
-  const ResultSource s = *MakeResultSource(f.doc, f.doc, 1).Source;
+  f.doc.Model.Model.Units = UnitCodes{1, 3, 2, 0};  // the user changed to cm:deg, kN, m afterwards
+  const ResultSource s = *MakeResultSource(f.doc.Model, f.doc.Session, 1).Source;
   EXPECT_EQ(s.Units.Labels.Force, "(N)");
   EXPECT_EQ(s.Units.Labels.Length, "(mm)");
   EXPECT_EQ(s.Units.Labels.Displacement, "(cm)");  // a display choice converts

@@ -18,22 +18,22 @@ using Texts = std::vector<std::string>;
 struct TakeOffGrid : ::testing::Test {
   test::ResultFixture f;
   FrameDoc& doc = f.doc;
-  platform::FlexGridModel& grid = doc.Grids.GridShuukei;
+  platform::FlexGridModel& grid = doc.View.Grids.GridShuukei;
 
   // Rows of materials 5, 5, 5 and 7 (lengths in mm, masses in g) with their
   // material entries and grand totals.
   void SetUp() override {
-    MaterialRecord& m5 = doc.Model.Materials.Rec[5];
+    MaterialRecord& m5 = doc.Model.Model.Materials.Rec[5];
     m5.Name = "角形鋼管";
     m5.Grade = "BCR 295";
     m5.SectionName = "□-150x150x6";
     m5.Size = "150x150";
-    MaterialRecord& m7 = doc.Model.Materials.Rec[7];
+    MaterialRecord& m7 = doc.Model.Model.Materials.Rec[7];
     m7.Name = "丸鋼";
     m7.Grade = "SS400";
     m7.SectionName = "φ16";
     m7.Size = "16";
-    ShuukeiData& d = doc.ResultPages.Shuukei;
+    ShuukeiData& d = doc.View.ResultPages.Shuukei;
     d.Rows = {{}, {5, 3000, 2, 200000}, {5, 2000, 1, 50000}, {5, 1000, 1, 25000}, {7, 1500, 1, 785000}};
     d.Entries = {{0, 10500, 5, 1060000}, {5, 9000, 4, 275000}, {7, 1500, 1, 785000}};
   }
@@ -67,7 +67,7 @@ TEST_F(TakeOffGrid, ThreeGroupingsWithAndWithoutGrandTotal) {
   for (const Case& c : cases) {
     grid.SetRows(12);
     grid.SetTextMatrix(11, 0, "stale");
-    FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{c.grouping, c.total, 2, 0, "4"});
+    FillTakeOffGrid(doc.Model, doc.Session.Settings.MainPage, doc.View, TakeOffChoices{c.grouping, c.total, 2, 0, "4"});
     EXPECT_EQ(Column(0), c.numbers) << c.grouping << c.total;
     EXPECT_EQ(Column(7), c.counts) << c.grouping << c.total;
   }
@@ -77,16 +77,16 @@ TEST_F(TakeOffGrid, ThreeGroupingsWithAndWithoutGrandTotal) {
   EXPECT_EQ(Line(2), (Texts{"〃", "〃", "〃", "〃", "〃", "〃", " 2000", "1", " 50"}));
   EXPECT_EQ(Line(4), (Texts{"小計", "〃", "", "", "", "", " 9000", "[4]", " 275"}));
   EXPECT_EQ(Line(5), (Texts{"7", "丸鋼", "", "SS400", "φ16", "16", " 1500", "1", " 785"}));
-  FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{2, true, 2, 0, "4"});
+  FillTakeOffGrid(doc.Model, doc.Session.Settings.MainPage, doc.View, TakeOffChoices{2, true, 2, 0, "4"});
   EXPECT_EQ(Line(7), (Texts{"総計", "", "", "", "", "", " 10500", "[5]", " 1060"}));
 }
 
 TEST_F(TakeOffGrid, EmptyNameLeavesItsDittosAndSubtotalBlank) {
-  doc.Model.Materials.Rec[5].Name = "";
-  FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{1, false, 2, 0, "4"});
+  doc.Model.Model.Materials.Rec[5].Name = "";
+  FillTakeOffGrid(doc.Model, doc.Session.Settings.MainPage, doc.View, TakeOffChoices{1, false, 2, 0, "4"});
   EXPECT_EQ(Column(1), (Texts{"", "", "", "丸鋼"}));
   EXPECT_EQ(Column(0), (Texts{"5", "〃", "〃", "7"}));
-  FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{2, false, 2, 0, "4"});
+  FillTakeOffGrid(doc.Model, doc.Session.Settings.MainPage, doc.View, TakeOffChoices{2, false, 2, 0, "4"});
   EXPECT_EQ(Column(1), (Texts{"", "", "", "", "丸鋼", "〃"}));
 }
 
@@ -97,8 +97,8 @@ TEST_F(TakeOffGrid, GradeSplitsAtItsFirstBlank) {
     const char* part;
   } cases[] = {{"BCR 295", "BCR", "295"}, {"SS400", "", "SS400"}, {"STK  400 B ", "STK", "400 B"}, {"", "", ""}};
   for (const auto& c : cases) {
-    doc.Model.Materials.Rec[5].Grade = c.grade;
-    FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{0, false, 2, 0, "4"});
+    doc.Model.Model.Materials.Rec[5].Grade = c.grade;
+    FillTakeOffGrid(doc.Model, doc.Session.Settings.MainPage, doc.View, TakeOffChoices{0, false, 2, 0, "4"});
     EXPECT_EQ(grid.TextMatrix(1, 2), c.symbol) << c.grade;
     EXPECT_EQ(grid.TextMatrix(1, 3), c.part) << c.grade;
   }
@@ -115,18 +115,18 @@ TEST_F(TakeOffGrid, UnitsChooseHeadingsAndDivisorsAndAreKept) {
       {9, 4, "", "", " 1500", " 785"},  // no unit chosen: mm and kg under blank headings
   };
   for (const auto& c : cases) {
-    FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{0, false, c.length, c.mass, "4"});
+    FillTakeOffGrid(doc.Model, doc.Session.Settings.MainPage, doc.View, TakeOffChoices{0, false, c.length, c.mass, "4"});
     EXPECT_EQ(grid.TextMatrix(0, 6), c.lengthHead) << c.length;
     EXPECT_EQ(grid.TextMatrix(0, 8), c.massHead) << c.mass;
     EXPECT_EQ(grid.TextMatrix(2, 6), c.lengthText) << c.length;
     EXPECT_EQ(grid.TextMatrix(2, 8), c.massText) << c.mass;
-    EXPECT_EQ(doc.Settings.MainPage.ComboSumLen, c.length);
-    EXPECT_EQ(doc.Settings.MainPage.ComboSumJuryo, c.mass);
+    EXPECT_EQ(doc.Session.Settings.MainPage.ComboSumLen, c.length);
+    EXPECT_EQ(doc.Session.Settings.MainPage.ComboSumJuryo, c.mass);
   }
 }
 
 TEST_F(TakeOffGrid, DigitsAsTheFormatterTakesThem) {
-  doc.ResultPages.Shuukei.Rows[1].Length = 1234.5678;
+  doc.View.ResultPages.Shuukei.Rows[1].Length = 1234.5678;
   const struct {
     const char* typed;
     int kept;
@@ -136,9 +136,9 @@ TEST_F(TakeOffGrid, DigitsAsTheFormatterTakesThem) {
       {"", 0, " 1234.568"}, {"abc", 0, " 1234.568"}, {"-3", 0, " 1234.568"},
   };
   for (const auto& c : cases) {
-    FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{1, false, 2, 0, c.typed});
+    FillTakeOffGrid(doc.Model, doc.Session.Settings.MainPage, doc.View, TakeOffChoices{1, false, 2, 0, c.typed});
     EXPECT_EQ(grid.TextMatrix(1, 6), c.text) << c.typed;
-    EXPECT_EQ(doc.Settings.MainPage.TxtSumYuko, c.kept) << c.typed;
+    EXPECT_EQ(doc.Session.Settings.MainPage.TxtSumYuko, c.kept) << c.typed;
   }
 }
 
@@ -146,21 +146,21 @@ TEST_F(TakeOffGrid, AfterAFailedCheckTheGridKeepsItsHeadingAlone) {
   f.Node(0, 0, 0);
   f.Node(3000, 0, 0);
   f.Member(1, 2);
-  doc.Model.Units.Length = 0;
-  CheckTakeOffData(doc, doc.Settings.MainPage, doc, [](const platform::MsgShown&) { return platform::MsgAnswer::Yes; });
-  FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{1, true, 0, 0, "4"});
+  doc.Model.Model.Units.Length = 0;
+  CheckTakeOffData(doc.Model, doc.Session.Settings.MainPage, doc.View, [](const platform::MsgShown&) { return platform::MsgAnswer::Yes; });
+  FillTakeOffGrid(doc.Model, doc.Session.Settings.MainPage, doc.View, TakeOffChoices{1, true, 0, 0, "4"});
   ASSERT_EQ(grid.Rows(), 3);
   EXPECT_EQ(grid.TextMatrix(1, 6), " 3");
 
   f.Member(1, 1);
-  CheckTakeOffData(doc, doc.Settings.MainPage, doc, [](const platform::MsgShown&) { return platform::MsgAnswer::Ok; });
+  CheckTakeOffData(doc.Model, doc.Session.Settings.MainPage, doc.View, [](const platform::MsgShown&) { return platform::MsgAnswer::Ok; });
   EXPECT_EQ(grid.Rows(), 1);
-  const MainPageSettings before = doc.Settings.MainPage;
+  const MainPageSettings before = doc.Session.Settings.MainPage;
   for (int grouping = 0; grouping < 3; ++grouping) {
-    FillTakeOffGrid(doc, doc.Settings.MainPage, doc, TakeOffChoices{grouping, true, 2, 1, "7"});
+    FillTakeOffGrid(doc.Model, doc.Session.Settings.MainPage, doc.View, TakeOffChoices{grouping, true, 2, 1, "7"});
     EXPECT_EQ(grid.Rows(), 1);
   }
-  EXPECT_EQ(doc.Settings.MainPage, before);
+  EXPECT_EQ(doc.Session.Settings.MainPage, before);
 }
 
 }  // namespace

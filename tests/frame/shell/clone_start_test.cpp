@@ -49,12 +49,12 @@ class FrameCloneStartTest : public ::testing::Test {
 
 TEST_F(FrameCloneStartTest, PlaneBuildFromTheDocument) {
   FrameDoc doc;
-  doc.Build = MakeBuildConstants("2D");
-  doc.Paths.DataDir = (root_ / "data").string();
-  doc.Paths.DataFileName = "bent.ZP12";
-  doc.Paths.WorkDir = (root_ / "work").string();
-  doc.Paths.AppDir = (root_ / "app").string();
-  const ClonePrepared r = PrepareCloneStart(CloneInputsOf(doc), Writer());
+  doc.Session.Build = MakeBuildConstants("2D");
+  doc.Session.Paths.DataDir = (root_ / "data").string();
+  doc.Session.Paths.DataFileName = "bent.ZP12";
+  doc.Session.Paths.WorkDir = (root_ / "work").string();
+  doc.Session.Paths.AppDir = (root_ / "app").string();
+  const ClonePrepared r = PrepareCloneStart(CloneInputsOf(doc.Session), Writer());
   ASSERT_TRUE(r.Ok);
   EXPECT_EQ(r.CloneDataPath, (root_ / "data" / "bent(ｸﾛｰﾝ1).ct$").string());
   EXPECT_TRUE(fs::exists(root_ / "work" / "ZENK2DTMP_bent(ｸﾛｰﾝ1).ct$"));

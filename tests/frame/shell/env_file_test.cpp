@@ -27,10 +27,10 @@ constexpr double kEnvScreenH = 16200;
 // value switches) and the section units derived from their code stay as the
 // defaults left them, except that the units follow ComboVesTan = 2.
 void FillNonDefault(FrameDoc& doc) {
-  FrameSettings& s = doc.Settings;
+  FrameSettings& s = doc.Session.Settings;
   s.MainWindow = {120, 240, 19000.5f, 12000};
   s.PreViewWindow = {30, 60, 9000, 7000};
-  doc.Paths.DataDir = "/data/モデル, 2024";
+  doc.Session.Paths.DataDir = "/data/モデル, 2024";
   s.FileDXFIN.DxfDir = "/dxf/in";
   s.Folders = {"/out/bmp", "/out/pdf", "/out/csv, batch", "/out/html", "/out/dxf", "/out/log"};
   s.ZairyoDir = "/lib/形鋼";
@@ -41,9 +41,9 @@ void FillNonDefault(FrameDoc& doc) {
   s.FileDXFIN.TxtZahyo = -1250.5;
   s.FileDXFIN.ChkKijun = 1;
   s.FileDXFIN.ComboLayer = "柱,梁";
-  doc.Model.Units = {3, 3, 2, 1};
+  doc.Model.Model.Units = {3, 3, 2, 1};
   s.ZaiSele = {2, 6, 1};
-  doc.ClcSet.ChkSendanVesnor = 1;
+  doc.Model.ClcSet.ChkSendanVesnor = 1;
   s.OutTemplateName = "社内標準.ZSS";
   report::ReportSettings& p = s.PreView;
   p.OptGyoCol = 2;
@@ -56,12 +56,12 @@ void FillNonDefault(FrameDoc& doc) {
   p.MarginRight = 7.25f;
   p.ComboGyoukan = 0.3f;
   p.OptPrintMode = 3;
-  ClcSettings& c = doc.ClcSet;
+  ClcSettings& c = doc.Model.ClcSet;
   c.ComboSeido = 4;
   c.SeidoName = "任意";
   c.TxtBunkatu = 10;
   c.SelfWeightFactors = {"0.3", "-0.2", "-1.5"};
-  doc.Paths.SigDigits = 6;
+  doc.Session.Paths.SigDigits = 6;
   c.ChkCompStress = 0;
   c.StrengthRatios = {0.9, 0.8, 0.7, 0.6, 0.1 + 0.2};  // the last needs 17 digits
   s.View.ViewClickMode = 1;
@@ -126,9 +126,9 @@ void FillNonDefault(FrameDoc& doc) {
 
   MainPageSettings& m = s.MainPage;
   m.OptShuukei = 0, m.ChkSumSoukei = 1, m.ComboSumLen = 2, m.ComboSumJuryo = 1, m.TxtSumYuko = 5;
-  doc.Ryoiki.Kijun = {-100, 0.1 + 0.2, 2500};
-  doc.Ryoiki.Len = {3000, 4000, 5000};
-  doc.Ryoiki.RegionShown = 0, doc.Ryoiki.SnapPit = 250, doc.Ryoiki.RegionPlane = "YZ";
+  doc.Model.Ryoiki.Kijun = {-100, 0.1 + 0.2, 2500};
+  doc.Model.Ryoiki.Len = {3000, 4000, 5000};
+  doc.Model.Ryoiki.RegionShown = 0, doc.Model.Ryoiki.SnapPit = 250, doc.Model.Ryoiki.RegionPlane = "YZ";
   c.HistAutoSave = 0, c.HistAutoDelete = 0, c.HistKeepDays = 5, c.HistDateStyle = 1;
   p.ChkInsKoumoku = 1, p.ComboInsKoumokuID = 3, p.ChkInsKaragyo = 1, p.ChkInsPageHeader = 0;
   p.ChkPageOut = 0, p.PageStart = "5", p.ChkPageSum = 0, p.ChkPageInpSum = 1, p.PageSum = "40";
@@ -158,7 +158,7 @@ void FillNonDefault(FrameDoc& doc) {
   for (std::size_t k = 0; k < s.GridNodeWidths.size(); ++k) s.GridNodeWidths[k] = 500 + static_cast<int>(k);
   for (std::size_t k = 0; k < s.GridForceWidths.size(); ++k) s.GridForceWidths[k] = 40000 + static_cast<int>(k);
 
-  doc.Model.Title = "事務所棟, 屋上架台";
+  doc.Model.Model.Title = "事務所棟, 屋上架台";
   p.ChkFile = 0, p.Chkdate = 0;
   p.TxtDeli = {"【", "】, ", " - "};
   s.LaySet.TxtScale = 2.5;
@@ -166,7 +166,7 @@ void FillNonDefault(FrameDoc& doc) {
     s.LaySet.TxtLayer[k] = "L" + std::to_string(k);
     s.LaySet.TxtCol[k] = std::to_string(k + 20);
   }
-  doc.Model.Comment = "一行目, 荷重条件\r\n\r\n三行目";
+  doc.Model.Model.Comment = "一行目, 荷重条件\r\n\r\n三行目";
 
   s.SectionUnitScale = {1e-6, 1e-12, 1e-9, 1e-3};
   s.SectionUnitLabels = {"(m2)", "(m4)", "(m3)", "(m)"};
@@ -176,9 +176,9 @@ class EnvFileTest : public ::testing::Test {
  protected:
   FrameDoc Fresh(const std::string& framePlane = "") const {
     FrameDoc doc;
-    doc.Build = MakeBuildConstants(framePlane);
-    doc.Paths.WorkDir = root_.string();
-    ApplyBuiltInDefaults(doc, doc, doc, kEnvScreenW, kEnvScreenH);
+    doc.Session.Build = MakeBuildConstants(framePlane);
+    doc.Session.Paths.WorkDir = root_.string();
+    ApplyBuiltInDefaults(doc.Model, doc.Session, doc.View, kEnvScreenW, kEnvScreenH);
     return doc;
   }
   std::string EnvPath() const { return (root_ / "ZENK3D12.MNU").string(); }
@@ -188,7 +188,7 @@ class EnvFileTest : public ::testing::Test {
   std::vector<std::string> FilledLines() const {
     FrameDoc doc = Fresh();
     FillNonDefault(doc);
-    EXPECT_TRUE(SaveEnvFile(doc, doc).Ok);
+    EXPECT_TRUE(SaveEnvFile(doc.Model, doc.Session).Ok);
     return FileLines();
   }
 
@@ -197,19 +197,19 @@ class EnvFileTest : public ::testing::Test {
 };
 
 void ExpectSameKeptValues(const FrameDoc& read, const FrameDoc& written) {
-  EXPECT_TRUE(read.Settings == written.Settings);
+  EXPECT_TRUE(read.Session.Settings == written.Session.Settings);
   // Narrow down a difference group by group.
-  const FrameSettings& r = read.Settings;
-  const FrameSettings& w = written.Settings;
+  const FrameSettings& r = read.Session.Settings;
+  const FrameSettings& w = written.Session.Settings;
   EXPECT_EQ(r.MainWindow, w.MainWindow);
   EXPECT_EQ(r.PreViewWindow, w.PreViewWindow);
   EXPECT_EQ(r.Folders, w.Folders);
   EXPECT_EQ(r.FileDXFIN, w.FileDXFIN);
-  EXPECT_EQ(read.ClcSet, written.ClcSet);
+  EXPECT_EQ(read.Model.ClcSet, written.Model.ClcSet);
   EXPECT_EQ(r.ZaiSele, w.ZaiSele);
   EXPECT_EQ(r.ImgSet, w.ImgSet);
   EXPECT_EQ(r.View, w.View);
-  EXPECT_EQ(read.Ryoiki, written.Ryoiki);
+  EXPECT_EQ(read.Model.Ryoiki, written.Model.Ryoiki);
   EXPECT_EQ(r.PreView, w.PreView);
   EXPECT_EQ(r.LaySet, w.LaySet);
   EXPECT_EQ(r.OptionSet, w.OptionSet);
@@ -225,35 +225,35 @@ void ExpectSameKeptValues(const FrameDoc& read, const FrameDoc& written) {
   EXPECT_EQ(r.GridForceWidths, w.GridForceWidths);
   EXPECT_EQ(r.SectionUnitScale, w.SectionUnitScale);
   EXPECT_EQ(r.SectionUnitLabels, w.SectionUnitLabels);
-  EXPECT_EQ(read.Paths.DataDir, written.Paths.DataDir);
-  EXPECT_EQ(read.Paths.SigDigits, written.Paths.SigDigits);
-  EXPECT_EQ(read.Model.Units.Deflection, written.Model.Units.Deflection);
-  EXPECT_EQ(read.Model.Units.Force, written.Model.Units.Force);
-  EXPECT_EQ(read.Model.Units.Length, written.Model.Units.Length);
-  EXPECT_EQ(read.Model.Units.Pascal, written.Model.Units.Pascal);
-  EXPECT_EQ(read.Model.Title, written.Model.Title);
-  EXPECT_EQ(read.Model.Comment, written.Model.Comment);
+  EXPECT_EQ(read.Session.Paths.DataDir, written.Session.Paths.DataDir);
+  EXPECT_EQ(read.Session.Paths.SigDigits, written.Session.Paths.SigDigits);
+  EXPECT_EQ(read.Model.Model.Units.Deflection, written.Model.Model.Units.Deflection);
+  EXPECT_EQ(read.Model.Model.Units.Force, written.Model.Model.Units.Force);
+  EXPECT_EQ(read.Model.Model.Units.Length, written.Model.Model.Units.Length);
+  EXPECT_EQ(read.Model.Model.Units.Pascal, written.Model.Model.Units.Pascal);
+  EXPECT_EQ(read.Model.Model.Title, written.Model.Model.Title);
+  EXPECT_EQ(read.Model.Model.Comment, written.Model.Model.Comment);
 }
 
 TEST_F(EnvFileTest, EveryKeptValueReadsBackUnchanged) {
   FrameDoc written = Fresh();
   FillNonDefault(written);
-  const EnvFileSaveResult saved = SaveEnvFile(written, written);
+  const EnvFileSaveResult saved = SaveEnvFile(written.Model, written.Session);
   ASSERT_TRUE(saved.Ok) << saved.Error;
 
   FrameDoc read = Fresh();
-  ASSERT_FALSE(read.Settings == written.Settings);
-  const EnvFileReadResult r = ReadEnvFile(read, read);
+  ASSERT_FALSE(read.Session.Settings == written.Session.Settings);
+  const EnvFileReadResult r = ReadEnvFile(read.Model, read.Session);
   EXPECT_TRUE(r.FileFound);
   EXPECT_FALSE(r.Warning.has_value());
   ExpectSameKeptValues(read, written);
-  EXPECT_EQ(read.Paths.LineBuf, "三行目");
+  EXPECT_EQ(read.Session.Paths.LineBuf, "三行目");
 
   // Every value line differs from the file of the defaults, so the
   // comparison above covers every line.
   const std::vector<std::string> filled = FileLines();
   const FrameDoc defaultsDoc = Fresh();
-  ASSERT_TRUE(SaveEnvFile(defaultsDoc, defaultsDoc).Ok);
+  ASSERT_TRUE(SaveEnvFile(defaultsDoc.Model, defaultsDoc.Session).Ok);
   const std::vector<std::string> defaults = FileLines();
   const std::set<int> sameOnBoth = {19, 60, 180, 264, 265, 266, 267, 268, 269, 270, 271, 327};
   for (int line = 1; line <= 359; ++line) {
@@ -266,18 +266,18 @@ TEST_F(EnvFileTest, EveryKeptValueReadsBackUnchanged) {
 // Empty texts and the defaults themselves read back too.
 TEST_F(EnvFileTest, ThePrinterAndTheJobNameAreNotKept) {
   FrameDoc written = Fresh();
-  report::ReportSettings& p = written.Settings.PreView;
+  report::ReportSettings& p = written.Session.Settings.PreView;
   p.PrinterName = "office-laser";
   p.PaperSize = 8;
   p.PaperBin = 4;
   p.PaperOrient = 2;
   p.PrintJobName = "frame1(節点データ)";
   p.MarginLeft = 12.5f;
-  ASSERT_TRUE(SaveEnvFile(written, written).Ok);
+  ASSERT_TRUE(SaveEnvFile(written.Model, written.Session).Ok);
   FrameDoc read = Fresh();
-  ReadEnvFile(read, read);
-  const report::ReportSettings& q = read.Settings.PreView;
-  const report::ReportSettings fresh = Fresh().Settings.PreView;
+  ReadEnvFile(read.Model, read.Session);
+  const report::ReportSettings& q = read.Session.Settings.PreView;
+  const report::ReportSettings fresh = Fresh().Session.Settings.PreView;
   EXPECT_EQ(q.PrinterName, fresh.PrinterName);
   EXPECT_EQ(q.PaperSize, fresh.PaperSize);
   EXPECT_EQ(q.PaperBin, fresh.PaperBin);
@@ -288,10 +288,10 @@ TEST_F(EnvFileTest, ThePrinterAndTheJobNameAreNotKept) {
 
 TEST_F(EnvFileTest, FileOfTheDefaultsReadsBackAsTheDefaults) {
   const FrameDoc written = Fresh();
-  ASSERT_TRUE(SaveEnvFile(written, written).Ok);
+  ASSERT_TRUE(SaveEnvFile(written.Model, written.Session).Ok);
   FrameDoc read = Fresh();
   FillNonDefault(read);
-  EXPECT_FALSE(ReadEnvFile(read, read).Warning.has_value());
+  EXPECT_FALSE(ReadEnvFile(read.Model, read.Session).Warning.has_value());
   ExpectSameKeptValues(read, written);
 }
 
@@ -358,7 +358,7 @@ TEST_F(EnvFileTest, ValuesStandOnTheirLines) {
 
 TEST_F(EnvFileTest, FileIsShiftJisWithCrLf) {
   const FrameDoc defaultsDoc = Fresh();
-  ASSERT_TRUE(SaveEnvFile(defaultsDoc, defaultsDoc).Ok);
+  ASSERT_TRUE(SaveEnvFile(defaultsDoc.Model, defaultsDoc.Session).Ok);
   std::string bytes;
   {
     std::ifstream in(EnvPath(), std::ios::binary);
@@ -374,14 +374,14 @@ TEST_F(EnvFileTest, FileIsShiftJisWithCrLf) {
 TEST_F(EnvFileTest, MissingFileLeavesTheDefaultsWithoutAMessage) {
   FrameDoc doc = Fresh();
   const FrameDoc defaults = Fresh();
-  const EnvFileReadResult r = ReadEnvFile(doc, doc);
+  const EnvFileReadResult r = ReadEnvFile(doc.Model, doc.Session);
   EXPECT_FALSE(r.FileFound);
   EXPECT_FALSE(r.Warning.has_value());
-  EXPECT_TRUE(doc.Settings == defaults.Settings);
-  EXPECT_EQ(doc.Settings.MainWindow, (platform::WindowRect{0, 0, 28700, 15600}));
-  EXPECT_EQ(doc.Settings.SectionUnitLabels, (std::array<std::string, 4>{"(mm2)", "(mm4)", "(mm3)", "(mm)"}));
-  EXPECT_EQ(doc.Settings.ImgSet.TxtReForceDspCol, (ColorTexts{"255", "120", "255"}));
-  EXPECT_EQ(doc.Settings.ImgSet.TxtReMomentDspCol, (ColorTexts{"120", "120", "255"}));
+  EXPECT_TRUE(doc.Session.Settings == defaults.Session.Settings);
+  EXPECT_EQ(doc.Session.Settings.MainWindow, (platform::WindowRect{0, 0, 28700, 15600}));
+  EXPECT_EQ(doc.Session.Settings.SectionUnitLabels, (std::array<std::string, 4>{"(mm2)", "(mm4)", "(mm3)", "(mm)"}));
+  EXPECT_EQ(doc.Session.Settings.ImgSet.TxtReForceDspCol, (ColorTexts{"255", "120", "255"}));
+  EXPECT_EQ(doc.Session.Settings.ImgSet.TxtReMomentDspCol, (ColorTexts{"120", "120", "255"}));
 }
 
 // A file that cannot be read (/proc/self/mem opens but does not read) is
@@ -390,11 +390,11 @@ TEST_F(EnvFileTest, UnreadableFileKeepsTheDefaultsAndWarns) {
   fs::create_symlink("/proc/self/mem", EnvPath());
   FrameDoc doc = Fresh();
   const FrameDoc defaults = Fresh();
-  const EnvFileReadResult r = ReadEnvFile(doc, doc);
+  const EnvFileReadResult r = ReadEnvFile(doc.Model, doc.Session);
   EXPECT_TRUE(r.FileFound);
   ASSERT_TRUE(r.Warning.has_value());
   EXPECT_EQ(r.Warning->title, kEnvCheckTitle);
-  EXPECT_TRUE(doc.Settings == defaults.Settings);
+  EXPECT_TRUE(doc.Session.Settings == defaults.Session.Settings);
 }
 
 // A file from another layout: one line too few or too many somewhere. The
@@ -427,23 +427,23 @@ TEST_F(EnvFileTest, BlockOutOfStepKeepsItsDefaultsAndWarnsOnce) {
 
     FrameDoc doc = Fresh();
     const FrameDoc defaults = Fresh();
-    const EnvFileReadResult r = ReadEnvFile(doc, doc);
+    const EnvFileReadResult r = ReadEnvFile(doc.Model, doc.Session);
     ASSERT_TRUE(r.Warning.has_value());
     EXPECT_EQ(r.Warning->title, "起動時デフォルトデータチェック");
     EXPECT_EQ(r.Warning->text,
               "起動時デフォルトデータに不正がありました。前回終了時の設定が再現されないことがありますので確認してください．");
     EXPECT_EQ(r.Warning->icon, platform::MsgIcon::Warning);
 
-    const FrameSettings& s = doc.Settings;
-    const FrameSettings& d = defaults.Settings;
+    const FrameSettings& s = doc.Session.Settings;
+    const FrameSettings& d = defaults.Session.Settings;
     // One value of each block.
     const bool taken[6] = {
-        doc.Paths.DataDir != defaults.Paths.DataDir,
-        doc.ClcSet.TxtBunkatu != defaults.ClcSet.TxtBunkatu,
+        doc.Session.Paths.DataDir != defaults.Session.Paths.DataDir,
+        doc.Model.ClcSet.TxtBunkatu != defaults.Model.ClcSet.TxtBunkatu,
         s.ImgSet.ChkElemNo != d.ImgSet.ChkElemNo,
-        doc.Ryoiki.SnapPit != defaults.Ryoiki.SnapPit,
+        doc.Model.Ryoiki.SnapPit != defaults.Model.Ryoiki.SnapPit,
         s.GridNodeWidths[0] != d.GridNodeWidths[0],
-        doc.Model.Title != defaults.Model.Title,
+        doc.Model.Model.Title != defaults.Model.Model.Title,
     };
     for (int b = 0; b < 6; ++b) EXPECT_EQ(taken[b], b + 1 < c.firstLostBlock) << "block " << b + 1;
     if (c.firstLostBlock <= 3) {
@@ -451,7 +451,7 @@ TEST_F(EnvFileTest, BlockOutOfStepKeepsItsDefaultsAndWarnsOnce) {
       EXPECT_EQ(s.MainPage, d.MainPage);
     }
     if (c.firstLostBlock <= 2) {
-      EXPECT_EQ(doc.Model.Units.Force, defaults.Model.Units.Force);
+      EXPECT_EQ(doc.Model.Model.Units.Force, defaults.Model.Model.Units.Force);
       EXPECT_EQ(s.ZaiSele, d.ZaiSele);
     }
   }
@@ -467,16 +467,16 @@ TEST_F(EnvFileTest, ValueThatIsNotANumberKeepsItsDefault) {
   lines[44 - 1] = "0.5";     // rounds half to even
   WriteLines(lines);
   FrameDoc doc = Fresh();
-  EXPECT_FALSE(ReadEnvFile(doc, doc).Warning.has_value());
-  EXPECT_EQ(doc.ClcSet.TxtBunkatu, 4);
-  EXPECT_EQ(doc.Paths.SigDigits, 4);
-  EXPECT_EQ(doc.Settings.PreView.ComboFontSize, 8.0f);
-  EXPECT_EQ(doc.Settings.PreView.ComboImgScale, 100);
-  EXPECT_EQ(doc.Settings.FileDXFIN.TxtZahyo, 1500);
-  EXPECT_EQ(doc.ClcSet.ComboSeido, 0);
+  EXPECT_FALSE(ReadEnvFile(doc.Model, doc.Session).Warning.has_value());
+  EXPECT_EQ(doc.Model.ClcSet.TxtBunkatu, 4);
+  EXPECT_EQ(doc.Session.Paths.SigDigits, 4);
+  EXPECT_EQ(doc.Session.Settings.PreView.ComboFontSize, 8.0f);
+  EXPECT_EQ(doc.Session.Settings.PreView.ComboImgScale, 100);
+  EXPECT_EQ(doc.Session.Settings.FileDXFIN.TxtZahyo, 1500);
+  EXPECT_EQ(doc.Model.ClcSet.ComboSeido, 0);
   // The rest of the block is taken.
-  EXPECT_EQ(doc.ClcSet.SeidoName, "任意");
-  EXPECT_EQ(doc.Model.Units.Force, 3);
+  EXPECT_EQ(doc.Model.ClcSet.SeidoName, "任意");
+  EXPECT_EQ(doc.Model.Model.Units.Force, 3);
 }
 
 TEST_F(EnvFileTest, ReactionColoursThatAddUpToZeroAreRepaired) {
@@ -491,13 +491,13 @@ TEST_F(EnvFileTest, ReactionColoursThatAddUpToZeroAreRepaired) {
   };
   for (const Case& c : cases) {
     FrameDoc written = Fresh();
-    written.Settings.ImgSet.TxtReForceDspCol = c.force;
-    written.Settings.ImgSet.TxtReMomentDspCol = c.moment;
-    ASSERT_TRUE(SaveEnvFile(written, written).Ok);
+    written.Session.Settings.ImgSet.TxtReForceDspCol = c.force;
+    written.Session.Settings.ImgSet.TxtReMomentDspCol = c.moment;
+    ASSERT_TRUE(SaveEnvFile(written.Model, written.Session).Ok);
     FrameDoc read = Fresh();
-    ReadEnvFile(read, read);
-    EXPECT_EQ(read.Settings.ImgSet.TxtReForceDspCol, c.expectedForce) << c.force[2];
-    EXPECT_EQ(read.Settings.ImgSet.TxtReMomentDspCol, c.expectedMoment) << c.force[2];
+    ReadEnvFile(read.Model, read.Session);
+    EXPECT_EQ(read.Session.Settings.ImgSet.TxtReForceDspCol, c.expectedForce) << c.force[2];
+    EXPECT_EQ(read.Session.Settings.ImgSet.TxtReMomentDspCol, c.expectedMoment) << c.force[2];
   }
 }
 
@@ -505,13 +505,13 @@ TEST_F(EnvFileTest, ReactionColoursThatAddUpToZeroAreRepaired) {
 // start of the program): that colour is taken as never set.
 TEST_F(EnvFileTest, ReactionColourBeyondTheRangeOfANumberGetsItsBuiltInColour) {
   FrameDoc written = Fresh();
-  written.Settings.ImgSet.TxtReForceDspCol = {"1e999", "0", "0"};
-  written.Settings.ImgSet.TxtReMomentDspCol = {"10", "-1e400", "30"};
-  ASSERT_TRUE(SaveEnvFile(written, written).Ok);
+  written.Session.Settings.ImgSet.TxtReForceDspCol = {"1e999", "0", "0"};
+  written.Session.Settings.ImgSet.TxtReMomentDspCol = {"10", "-1e400", "30"};
+  ASSERT_TRUE(SaveEnvFile(written.Model, written.Session).Ok);
   FrameDoc read = Fresh();
-  ASSERT_NO_THROW(ReadEnvFile(read, read));
-  EXPECT_EQ(read.Settings.ImgSet.TxtReForceDspCol, (ColorTexts{"255", "120", "255"}));
-  EXPECT_EQ(read.Settings.ImgSet.TxtReMomentDspCol, (ColorTexts{"120", "120", "255"}));
+  ASSERT_NO_THROW(ReadEnvFile(read.Model, read.Session));
+  EXPECT_EQ(read.Session.Settings.ImgSet.TxtReForceDspCol, (ColorTexts{"255", "120", "255"}));
+  EXPECT_EQ(read.Session.Settings.ImgSet.TxtReMomentDspCol, (ColorTexts{"120", "120", "255"}));
 }
 
 TEST_F(EnvFileTest, SectionUnitsFollowTheirCode) {
@@ -527,16 +527,16 @@ TEST_F(EnvFileTest, SectionUnitsFollowTheirCode) {
       {"7", {1, 1, 1, 1}, {"(mm2)", "(mm4)", "(mm3)", "(mm)"}},  // unknown: left as they were
   };
   const FrameDoc defaultsDoc = Fresh();
-  ASSERT_TRUE(SaveEnvFile(defaultsDoc, defaultsDoc).Ok);
+  ASSERT_TRUE(SaveEnvFile(defaultsDoc.Model, defaultsDoc.Session).Ok);
   const std::vector<std::string> original = FileLines();
   for (const Case& c : cases) {
     std::vector<std::string> lines = original;
     lines[29 - 1] = c.code;
     WriteLines(lines);
     FrameDoc doc = Fresh();
-    ReadEnvFile(doc, doc);
-    for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(doc.Settings.SectionUnitScale[k], c.scale[k]) << c.code << " " << k;
-    EXPECT_EQ(doc.Settings.SectionUnitLabels, c.labels) << c.code;
+    ReadEnvFile(doc.Model, doc.Session);
+    for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(doc.Session.Settings.SectionUnitScale[k], c.scale[k]) << c.code << " " << k;
+    EXPECT_EQ(doc.Session.Settings.SectionUnitLabels, c.labels) << c.code;
   }
 }
 
@@ -558,35 +558,35 @@ TEST_F(EnvFileTest, ReportCommentKeepsItsLines) {
   };
   for (const Case& c : cases) {
     FrameDoc written = Fresh();
-    written.Model.Comment = c.comment;
-    ASSERT_TRUE(SaveEnvFile(written, written).Ok);
+    written.Model.Model.Comment = c.comment;
+    ASSERT_TRUE(SaveEnvFile(written.Model, written.Session).Ok);
     EXPECT_EQ(FileLines().size(), c.fileLines) << c.comment.substr(0, 20);
     FrameDoc read = Fresh();
-    EXPECT_FALSE(ReadEnvFile(read, read).Warning.has_value());
-    EXPECT_EQ(read.Model.Comment, c.readBack) << c.comment.substr(0, 20);
+    EXPECT_FALSE(ReadEnvFile(read.Model, read.Session).Warning.has_value());
+    EXPECT_EQ(read.Model.Model.Comment, c.readBack) << c.comment.substr(0, 20);
   }
 }
 
 TEST_F(EnvFileTest, SpaceAndPlaneBuildsKeepSeparateFiles) {
   FrameDoc space = Fresh("");
   FillNonDefault(space);
-  ASSERT_TRUE(SaveEnvFile(space, space).Ok);
+  ASSERT_TRUE(SaveEnvFile(space.Model, space.Session).Ok);
   EXPECT_TRUE(fs::exists(root_ / "ZENK3D12.MNU"));
 
   FrameDoc plane = Fresh("2D");
   const FrameDoc planeDefaults = Fresh("2D");
-  const EnvFileReadResult r = ReadEnvFile(plane, plane);
+  const EnvFileReadResult r = ReadEnvFile(plane.Model, plane.Session);
   EXPECT_FALSE(r.FileFound);
-  EXPECT_TRUE(plane.Settings == planeDefaults.Settings);
+  EXPECT_TRUE(plane.Session.Settings == planeDefaults.Session.Settings);
 
-  ASSERT_TRUE(SaveEnvFile(plane, plane).Ok);
+  ASSERT_TRUE(SaveEnvFile(plane.Model, plane.Session).Ok);
   EXPECT_TRUE(fs::exists(root_ / "ZENK2D12.MNU"));
   FrameDoc spaceAgain = Fresh("");
-  ReadEnvFile(spaceAgain, spaceAgain);
-  EXPECT_EQ(spaceAgain.Settings.OutTemplateName, "社内標準.ZSS");
+  ReadEnvFile(spaceAgain.Model, spaceAgain.Session);
+  EXPECT_EQ(spaceAgain.Session.Settings.OutTemplateName, "社内標準.ZSS");
   FrameDoc planeAgain = Fresh("2D");
-  ReadEnvFile(planeAgain, planeAgain);
-  EXPECT_EQ(planeAgain.Settings.OutTemplateName, "Default.ZSP");
+  ReadEnvFile(planeAgain.Model, planeAgain.Session);
+  EXPECT_EQ(planeAgain.Session.Settings.OutTemplateName, "Default.ZSP");
 }
 
 TEST_F(EnvFileTest, FailedWriteIsReportedAndLosesNothing) {
@@ -594,8 +594,8 @@ TEST_F(EnvFileTest, FailedWriteIsReportedAndLosesNothing) {
   fs::path notAFolder = root_ / "work";
   textfile::WriteTextFile(notAFolder.string(), "x");
   FrameDoc doc = Fresh();
-  doc.Paths.WorkDir = notAFolder.string();
-  EnvFileSaveResult r = SaveEnvFile(doc, doc);
+  doc.Session.Paths.WorkDir = notAFolder.string();
+  EnvFileSaveResult r = SaveEnvFile(doc.Model, doc.Session);
   EXPECT_FALSE(r.Ok);
   EXPECT_FALSE(r.Error.empty());
   EXPECT_EQ(r.Message.icon, platform::MsgIcon::Warning);
@@ -606,12 +606,12 @@ TEST_F(EnvFileTest, FailedWriteIsReportedAndLosesNothing) {
 
   // A settings file that may not be replaced keeps what it held.
   FrameDoc previous = Fresh();
-  ASSERT_TRUE(SaveEnvFile(previous, previous).Ok);
+  ASSERT_TRUE(SaveEnvFile(previous.Model, previous.Session).Ok);
   const std::string before = textfile::ReadTextFile(EnvPath());
   fs::permissions(EnvPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   FrameDoc changed = Fresh();
   FillNonDefault(changed);
-  r = SaveEnvFile(changed, changed);
+  r = SaveEnvFile(changed.Model, changed.Session);
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(textfile::ReadTextFile(EnvPath()), before);
   std::size_t entries = 0;

@@ -29,10 +29,10 @@ std::string ShippedTemplates() { return testsupport::ProgramDir() + "/Template";
 
 FrameSettings BuiltInDefaults() {
   FrameDoc doc;
-  doc.Paths.WorkDir = "/work";
-  doc.Build = MakeBuildConstants("");
-  ApplyBuiltInDefaults(doc, doc, doc, 19200, 10800);
-  return doc.Settings;
+  doc.Session.Paths.WorkDir = "/work";
+  doc.Session.Build = MakeBuildConstants("");
+  ApplyBuiltInDefaults(doc.Model, doc.Session, doc.View, 19200, 10800);
+  return doc.Session.Settings;
 }
 
 TEST(ShippedTemplates, TheImageSlot0IsTheBuiltInDefaultsAsTheWriterWritesThem) {

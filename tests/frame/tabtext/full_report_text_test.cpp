@@ -91,21 +91,21 @@ class FullReport : public ::testing::Test {
     test::FillSmallModelResults(*doc_);
     // Node 2 shows its attention flag; the grid's hidden last column holds
     // the node numbers.
-    doc_->Grids.GridNode.SetTextMatrix(2, 0, "A2");
-    ResultView& v = doc_->ResultPages;
+    doc_->View.Grids.GridNode.SetTextMatrix(2, 0, "A2");
+    ResultView& v = doc_->View.ResultPages;
     v.LblMaxResult = {" 90", " 180", " 1.3", " 20", " 4", " -"};
     v.LblMaxResultENo = {"1", "1", "2", "2", "1", ""};
-    doc_->ClcSet.ChkCompStress = 0;
+    doc_->Model.ClcSet.ChkCompStress = 0;
 
-    FlexGridModel& f = doc_->Grids.GridForce;
+    FlexGridModel& f = doc_->View.Grids.GridForce;
     f.SetRows(1);
     f.SetCols(40);
-    WriteMemberGridHeaders(MakeUnitLabels(doc_->Model.Units, "(kg)", doc_->Settings.SectionUnitLabels), f);
+    WriteMemberGridHeaders(MakeUnitLabels(doc_->Model.Model.Units, "(kg)", doc_->Session.Settings.SectionUnitLabels), f);
   }
 
   // A member row of GridForce: every result cell " 0" but those given.
   void ForceRow(const std::string& elem, const std::string& node, const std::map<int, std::string>& cells) {
-    FlexGridModel& f = doc_->Grids.GridForce;
+    FlexGridModel& f = doc_->View.Grids.GridForce;
     const int r = f.Rows();
     f.SetRows(r + 1);
     f.SetTextMatrix(r, 0, elem);
@@ -115,14 +115,14 @@ class FullReport : public ::testing::Test {
     for (const auto& [c, text] : cells) f.SetTextMatrix(r, c, text);
   }
 
-  std::string Caption(int c) const { return doc_->Grids.GridForce.TextMatrix(0, c); }
+  std::string Caption(int c) const { return doc_->View.Grids.GridForce.TextMatrix(0, c); }
 
   std::string Text(bool withTemplate) const {
     FullReportInputs in;
     in.Window = test::InputsFor({1, 0, 1, 0});
     in.Version = {12, 3, 4};
     std::string text = "before\r\n";
-    AppendFullReport(text, *doc_, *doc_, *doc_, in, withTemplate);
+    AppendFullReport(text, doc_->Model, doc_->Session, doc_->View, in, withTemplate);
     EXPECT_EQ(text.rfind("before\r\n", 0), 0u);
     return text.substr(8);
   }
@@ -137,7 +137,7 @@ class FullReport : public ::testing::Test {
     const OutTemplateCell at = KomokuTextCell(h);
     test::SetTemplateCell(*doc_, at.Line, at.Field, text);
   }
-  std::string Heading(int h) const { return ReadDataFileTemplate(doc_->OutTemplate).Headings.at(h); }
+  std::string Heading(int h) const { return ReadDataFileTemplate(doc_->Session.OutTemplate).Headings.at(h); }
   // An option line of the template: its switch, its percentage, its mark.
   void Option(int line, int on, int percent, const std::string& mark = {}) {
     test::SetTemplateCell(*doc_, line, 2, std::to_string(on));
@@ -206,7 +206,7 @@ TEST_F(FullReport, InputSectionsWithoutTheTemplate) {
 }
 
 TEST_F(FullReport, SupportTablesJointsAndTheCentreOfGravity) {
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   m.Springs.Count = 1;
   m.Springs.EntryNode[1] = 3;
   m.Springs.K[3] = {0, 0, 50000};
@@ -217,10 +217,10 @@ TEST_F(FullReport, SupportTablesJointsAndTheCentreOfGravity) {
   m.Joints.Rec[1] = Joint(0.5, 3000, "全拘束", "全回転", "全体座標");
   m.Joints.Rec[2] = Joint(0, 0, "全可動", "全回転", "要素座標");
   m.Joints.Rec[3] = Joint(0, 0, "全拘束", "Ｙ回転", "要素座標");
-  doc_->Juusin.Valid = 1;
-  doc_->Juusin.Show = 1;
-  doc_->Juusin.X = 2000;
-  doc_->Juusin.Z = 1500;
+  doc_->Model.Juusin.Valid = 1;
+  doc_->Model.Juusin.Show = 1;
+  doc_->Model.Juusin.X = 2000;
+  doc_->Model.Juusin.Z = 1500;
   const Lines expected{"CG\t 2000\t 0\t 1500\t<重心座標\t\t",
                        "バネ支持節点No\tＸ軸バネ定数(N/mm)\tＹ軸バネ定数(N/mm)\tＺ軸バネ定数(N/mm)",
                        "3\t 0\t 0\t 50000",
@@ -232,7 +232,7 @@ TEST_F(FullReport, SupportTablesJointsAndTheCentreOfGravity) {
                        "2\t3\t0\t0\t0\t全拘束:Ｙ回転:要素座標"};
   // With the template the empty rotation-spring table leaves nothing.
   EXPECT_EQ(Slice(Report(true), "CG", Heading(3)), expected);
-  doc_->Juusin.Show = 0;
+  doc_->Model.Juusin.Show = 0;
   EXPECT_TRUE(Slice(Report(true), "CG", "").empty());
 }
 
@@ -301,7 +301,7 @@ TEST_F(FullReport, OmitFlagsLeaveOutTheirSections) {
 }
 
 TEST_F(FullReport, MaterialTablesOfTheTemplate) {
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   m.Materials.Rec[200] = m.Materials.Rec[1];
   m.Materials.Rec[200].Grade = " SS400";
   m.Materials.Rec[200].TrussKind = 2;
@@ -321,7 +321,7 @@ TEST_F(FullReport, MaterialTablesOfTheTemplate) {
   EXPECT_EQ(reduced[1], "1\t柱\tSS400 一般構造用\t 205000\t 0\t 0\tH-200x100\t200x100x5.5x8\t 0\t 0\t 0\t 0\t 0\t"
                         " 0\t 0\t 0\t 0\t 0\t無し");
   // The plane build keeps them.
-  doc_->Build.PlaneBuild = true;
+  doc_->Session.Build.PlaneBuild = true;
   EXPECT_NE(Slice(Report(true), "材料No", Heading(5))[0].find("付加質量"), std::string::npos);
 }
 
@@ -337,8 +337,8 @@ TEST_F(FullReport, ShortTermStrengths) {
       {0, "長期許容応力度", "引張り長期許容応力度(N/mm2)", " 235"},
   };
   for (const Case& c : cases) {
-    doc_->Model.Patterns.Rec[1].SafetyClass = static_cast<std::int16_t>(c.safetyClass);
-    doc_->Grades.Groups[0].StrengthTitle = c.word;
+    doc_->Model.Model.Patterns.Rec[1].SafetyClass = static_cast<std::int16_t>(c.safetyClass);
+    doc_->Model.Grades.Groups[0].StrengthTitle = c.word;
     const Lines mats = Slice(Report(false), "材料No", "荷重PNo");
     ASSERT_EQ(mats.size(), 2u);
     EXPECT_EQ(CellOf(mats[0], 7), c.caption);
@@ -385,7 +385,7 @@ TEST_F(FullReport, DisplacementMarksAndFilter) {
     Option(kDispMark, c.mark, 80, "BIG");
     Option(kMaxMark, c.max, 0, "MAX");
     Option(kDispFilter, c.filter, c.filterPercent);
-    doc_->ResultPages.Maxima.maxDisp = c.dmax;
+    doc_->View.ResultPages.Maxima.maxDisp = c.dmax;
     const Lines got = Slice(Report(true), Heading(7), Heading(8));
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(Lines(got.begin() + 1, got.end()), c.rows) << c.mark << c.max << c.filter << c.dmax;
@@ -396,12 +396,12 @@ TEST_F(FullReport, DisplacementMarksAndFilter) {
 // shows, and each column's marks are measured against that column's own
 // maximum, also when the total reaction is 0 everywhere.
 TEST_F(FullReport, ReactionsTakeTheNodeOfTheRowAndMarkEachColumnByItsOwnMaximum) {
-  FlexGridModel& g = doc_->Grids.GridNode;
+  FlexGridModel& g = doc_->View.Grids.GridNode;
   // A display group shows nodes 1 and 3 only: node 3 stands in row 2.
   g.SetRows(3);
   test::PutCells(g, 2, 0, {"3", " 8.5", " 8.5", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 9", " 0", " 0", " 0", "3"});
   test::PutCells(g, 1, 8, {" 0", "-10", " 0", " 6"});
-  doc_->ResultPages.Maxima.reactionMax = {0, 0, 0, 10, 0, 10, 0, 0, 0, 100};
+  doc_->View.ResultPages.Maxima.reactionMax = {0, 0, 0, 10, 0, 10, 0, 0, 0, 100};
   Option(kReactionMark, 1, 50, "R");
   Option(kMaxMark, 1, 0, "M");
   const Lines got = Slice(Report(true), Heading(8), Heading(9));
@@ -422,10 +422,10 @@ TEST_F(FullReport, ReactionsTakeTheNodeOfTheRowAndMarkEachColumnByItsOwnMaximum)
 }
 
 TEST_F(FullReport, JointTransferForces) {
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   m.Joints.Count = 1;
   m.Joints.Rec[1] = Joint(0, 3000, "全拘束", "全回転", "全体座標");
-  FlexGridModel& g = doc_->Grids.GridSetuLoad;
+  FlexGridModel& g = doc_->View.Grids.GridSetuLoad;
   g.SetCols(11);
   test::PutCells(g, 0, 0, {"No1", "No2", "接合条件", "総伝達力ＴrＦ(N)", "ＴrＦx(N)", "ＴrＦy(N)", "ＴrＦz(N)",
                 "総伝達ﾓｰﾒﾝﾄＴrＭ(N･mm)", "ＴrＭx(N･mm)", "ＴrＭy(N･mm)", "ＴrＭz(N･mm)"});
@@ -464,7 +464,7 @@ TEST_F(FullReport, MemberSectionsWithoutTheTemplate) {
 }
 
 TEST_F(FullReport, EquivalentSectionsLeaveWhileEquivalentStressesAreNotUsed) {
-  doc_->ClcSet.ChkCompStress = 1;
+  doc_->Model.ClcSet.ChkCompStress = 1;
   for (const bool tpl : {false, true}) {
     const Lines all = Report(tpl);
     EXPECT_TRUE(Slice(all, "要素No\t節点No\t材料No\t" + Caption(24), "").empty()) << tpl;
@@ -480,7 +480,7 @@ TEST_F(FullReport, EquivalentSectionsLeaveWhileEquivalentStressesAreNotUsed) {
 TEST_F(FullReport, MarkedLayoutWithoutSafetyFactorsEndsInTheMarkCell) {
   ForceRow("1", "1", {{4, " 180"}, {7, " 10"}, {9, ""}, {10, " 2"}, {13, " 1"}, {16, " 4"}});
   ForceRow("2", "2", {{4, " 100"}, {7, " 20"}, {9, " 7"}, {10, " 1"}, {13, " 3"}, {16, " 1"}});
-  ResultMaxima& x = doc_->ResultPages.Maxima;
+  ResultMaxima& x = doc_->View.ResultPages.Maxima;
   x.stressMax[2] = 180;  // σyB
   x.stressMax[3] = 20;   // σzB
   x.stressMax[1] = 1.5;  // τxB
@@ -520,7 +520,7 @@ TEST_F(FullReport, AxialStressesAgainstTheExtremeOfTheirSign) {
   for (const int axialSign : {1, -1}) {
     // Which entry holds the positive extreme follows the sign convention
     // of the run.
-    ResultMaxima& x = doc_->ResultPages.Maxima;
+    ResultMaxima& x = doc_->View.ResultPages.Maxima;
     x.stressMax[7] = axialSign == 1 ? 50 : -200;
     x.stressMax[6] = axialSign == 1 ? -200 : 50;
     Option(kStressMark, 1, 50, "S");
@@ -546,7 +546,7 @@ TEST_F(FullReport, CombinedStressFilterAndEmptyGrid) {
   ForceRow("1", "1", {{33, " 5"}});
   ForceRow("1", "2", {{37, " 0.5"}});
   ForceRow("2", "2", {{35, "*****"}});
-  ResultMaxima& x = doc_->ResultPages.Maxima;
+  ResultMaxima& x = doc_->View.ResultPages.Maxima;
   x.stressMax[11] = 10;  // σsC
   x.stressMax[12] = 0;   // σcC: any non-zero value is large
   x.stressMax[13] = 1;   // τC
@@ -556,7 +556,7 @@ TEST_F(FullReport, CombinedStressFilterAndEmptyGrid) {
   EXPECT_EQ(got[2].substr(0, 6), "1\t1\t1\t");
   EXPECT_EQ(got[3].substr(0, 6), "1\t2\t1\t");
   // A grid with its caption row alone gives caption rows without rows.
-  doc_->Grids.GridForce.SetRows(1);
+  doc_->View.Grids.GridForce.SetRows(1);
   const Lines empty = Report(true);
   for (const int h : {10, 11, 12, 13, 14, 15, 16}) {
     const Lines s = Slice(empty, Heading(h), h == 16 ? Heading(17) : Heading(h + 1));
@@ -565,17 +565,17 @@ TEST_F(FullReport, CombinedStressFilterAndEmptyGrid) {
 }
 
 TEST_F(FullReport, ControlCharactersInTextsBecomeBlanks) {
-  doc_->Model.Comment = "line 1\r\nline\t2";
-  doc_->Model.Materials.Rec[1].Name = "柱\tH";
+  doc_->Model.Model.Comment = "line 1\r\nline\t2";
+  doc_->Model.Model.Materials.Rec[1].Name = "柱\tH";
   const Lines all = Report(false);
   EXPECT_EQ(all.back(), "コメント\tline 1  line 2");
   EXPECT_FALSE(Slice(all, "1\t柱 H\tSS400", "").empty());
-  doc_->Model.Comment.clear();
+  doc_->Model.Model.Comment.clear();
   EXPECT_EQ(Report(false).back(), "コメント\t");
 }
 
 TEST_F(FullReport, ConditionsLine) {
-  ClcSettings& c = doc_->ClcSet;
+  ClcSettings& c = doc_->Model.ClcSet;
   c.SeidoName = "任意";
   c.TxtBunkatu = 8;
   c.ChkSendanVesnor = 1;
@@ -588,16 +588,16 @@ TEST_F(FullReport, ConditionsLine) {
 TEST(FullReportSample, TheSampleModelsReportFollowsItsGrids) {
   testsupport::TempFolder work("full_report_sample");
   auto doc = test::ReportDoc(work.Path().string());
-  ReadDataFile(*doc, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
+  ReadDataFile(doc->Model, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
   AnalysisRunState run;
-  ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->ClcSet.TxtBunkatu)));
-  doc->ClcSet.ChkCompStress = 0;
+  ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->Model.ClcSet.TxtBunkatu)));
+  doc->Model.ClcSet.ChkCompStress = 0;
   FullReportInputs in;
   in.Window = test::InputsFor({1, 0, 1, 0});
   std::string text;
-  AppendFullReport(text, *doc, *doc, *doc, in, false);
+  AppendFullReport(text, doc->Model, doc->Session, doc->View, in, false);
   const Lines all = SplitLines(text);
-  const FrameGrids& g = doc->Grids;
+  const FrameGrids& g = doc->View.Grids;
   // The first cells of the caption rows, in the order of the report.
   const std::vector<std::string> order{"節点数", "節点No\tX座標", "バネ支持節点No", "回転バネ支持節点No",
                                        "強制変位節点No", "接合節点No1", "要素No\t始点節点", "材料No\t材料名称",
@@ -625,7 +625,7 @@ TEST(FullReportSample, TheSampleModelsReportFollowsItsGrids) {
     for (int c = 1; c <= 7; ++c) row += "\t" + g.GridNode.TextMatrix(r, c);
     EXPECT_EQ(disp[static_cast<std::size_t>(r)], row);
   }
-  const std::array<std::string, 4>& dmax = doc->ResultPages.LblDeltaMax;
+  const std::array<std::string, 4>& dmax = doc->View.ResultPages.LblDeltaMax;
   EXPECT_EQ(CellOf(Slice(all, "最大総変位", "").at(0), 1), dmax[0]);
   EXPECT_EQ(CellOf(Slice(all, "最大総変位", "").at(0), 7), dmax[3]);
   // Every bending row is a member row of the grid.
@@ -638,12 +638,12 @@ TEST(FullReportSample, TheSampleModelsReportFollowsItsGrids) {
     EXPECT_EQ(bending[static_cast<std::size_t>(r)], row);
   }
   // The maxima lines carry the labels as shown.
-  const ResultView& v = doc->ResultPages;
+  const ResultView& v = doc->View.ResultPages;
   EXPECT_EQ(Slice(all, "最大曲げ", "").at(0),
             Joined({v.MaxResultTitles[0], v.LblMaxResult[0], "発生要素No", v.LblMaxResultENo[0], v.MaxResultTitles[2],
                     v.LblMaxResult[3], "発生要素No", v.LblMaxResultENo[3]}));
   // The node count of the summary.
-  EXPECT_EQ(CellOf(Slice(all, "節点数", "").at(1), 0), std::to_string(doc->Model.Nodes.Count));
+  EXPECT_EQ(CellOf(Slice(all, "節点数", "").at(1), 0), std::to_string(doc->Model.Model.Nodes.Count));
 }
 
 
@@ -664,13 +664,13 @@ TEST_P(FullReportGolden, TheSampleReportIsPinnedByteForByte) {
   testsupport::TempFolder work("full_report_golden");
   auto doc = test::ReportDoc(work.Path().string());
   // The plane sample in the plane build.
-  if (std::string(c.sample) == "sample.ZP12") doc->Build = MakeBuildConstants("2D");
-  ReadDataFile(*doc, testsupport::ProgramDir() + "/Sample", c.sample);
+  if (std::string(c.sample) == "sample.ZP12") doc->Session.Build = MakeBuildConstants("2D");
+  ReadDataFile(doc->Model, testsupport::ProgramDir() + "/Sample", c.sample);
   AnalysisRunState run;
-  ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->ClcSet.TxtBunkatu)));
+  ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->Model.ClcSet.TxtBunkatu)));
   const std::string variant = c.variant;
   if (variant == "marks") {
-    OutTemplateTable& t = doc->OutTemplateTable;
+    OutTemplateTable& t = doc->Session.OutTemplateTable;
     for (const int line : {43, 44, 51, 59, 60}) t.Cell(line, 2) = "1";
     for (const int line : {43, 51, 60}) t.Cell(line, 4) = "60";
     t.Cell(59, 4) = "20";
@@ -678,7 +678,7 @@ TEST_P(FullReportGolden, TheSampleReportIsPinnedByteForByte) {
     t.Cell(51, 7) = "R";
     t.Cell(60, 7) = "S";
     t.Cell(44, 4) = "MAX";
-    ApplyOutTemplate(t, doc->OutTemplate);
+    ApplyOutTemplate(t, doc->Session.OutTemplate);
   }
   if (variant == "omissions") {
     // The strengths (kept by the plane build), the safety factors, the
@@ -691,7 +691,7 @@ TEST_P(FullReportGolden, TheSampleReportIsPinnedByteForByte) {
   FullReportInputs in;
   in.Window = test::InputsFor({1, 0, 1, 0});
   std::string text;
-  AppendFullReport(text, *doc, *doc, *doc, in, variant != "complete");
+  AppendFullReport(text, doc->Model, doc->Session, doc->View, in, variant != "complete");
   SplitLines(text);
   std::string name = std::string(c.sample) + "_" + variant + ".txt";
   name[name.find('.')] = '_';

@@ -56,14 +56,14 @@ class GradeGroupOutputs : public ::testing::Test {
   void SetUp() override {
     doc_ = test::ReportDoc(work_.Path().string());
     test::FillSmallModelResults(*doc_);
-    doc_->Model.Materials.GradeGroup = "鉄骨(旧)";
+    doc_->Model.Model.Materials.GradeGroup = "鉄骨(旧)";
   }
 
   NameAndRemark Csv() const {
     CsvExportInputs in;
     in.Window = test::InputsFor({1, 0, 0, 0});
     in.Complete = true;
-    const Lines fields = Cut(LineAfter(BuildCsvExport(*doc_, *doc_, *doc_, in).Lines(), "\"節点数\""), ',');
+    const Lines fields = Cut(LineAfter(BuildCsvExport(doc_->Model, doc_->Session, doc_->View, in).Lines(), "\"節点数\""), ',');
     return {Unquoted(fields.at(3)), Unquoted(fields.at(4))};
   }
 
@@ -73,18 +73,18 @@ class GradeGroupOutputs : public ::testing::Test {
     templates.Overall = {"TABLE_基本データ"};
     HtmlExportInputs in;
     in.Window = test::InputsFor({1, 0, 0, 0});
-    in.ResultShown = doc_->ResultShown;
+    in.ResultShown = doc_->Session.ResultShown;
     in.ImageName = "frame.bmp";
     // The cells of the second row: after the five captions.
     Lines cells;
-    for (const std::string& l : BuildHtmlPage(*doc_, *doc_, *doc_, templates, in)) {
+    for (const std::string& l : BuildHtmlPage(doc_->Model, doc_->Session, doc_->View, templates, in)) {
       if (l.rfind("<C>", 0) == 0) cells.push_back(l.substr(3, l.size() - 7));
     }
     return {cells.at(8), cells.at(9)};
   }
 
   NameAndRemark Report() const {
-    const BuiltReportData built = BuildPreViewData(*doc_, *doc_, *doc_, test::InputsFor({1, 0, 0, 0}));
+    const BuiltReportData built = BuildPreViewData(doc_->Model, doc_->Session, doc_->View, test::InputsFor({1, 0, 0, 0}));
     const ReportDataSection* s = built.File.Find("BASE_DATA");
     if (s == nullptr || s->Headers.empty()) return {"?", "?"};
     const std::string name = s->Headers[0].at(3).Text, remark = s->Headers[0].at(4).Text;
@@ -95,7 +95,7 @@ class GradeGroupOutputs : public ::testing::Test {
     FullReportInputs in;
     in.Window = test::InputsFor({1, 0, 0, 0});
     std::string text;
-    AppendFullReport(text, *doc_, *doc_, *doc_, in, false);
+    AppendFullReport(text, doc_->Model, doc_->Session, doc_->View, in, false);
     const Lines fields = Cut(LineAfter(textfile::SplitLines(text), "節点数\t"), '\t');
     return {fields.at(3), fields.at(4)};
   }
@@ -118,7 +118,7 @@ TEST_F(GradeGroupOutputs, EveryOutputNamesTheGroupAlike) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    doc_->Grades.Current = c.current;
+    doc_->Model.Grades.Current = c.current;
     const std::vector<NameAndRemark> all = All();
     const char* outputs[] = {"CSV", "HTML", "report", "page copy"};
     for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i], c.expected) << outputs[i];

@@ -199,7 +199,7 @@ class PageFixture : public ::testing::Test {
     in_ = test::InputsFor({1, 2, 0, 0});
     doc_ = test::ReportDoc(work_.Path().string());
     test::MakePortal(*doc_, test::kKiloNewtonMetre);
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     m.Title = "門形";
     m.Comment = "試験";
     MaterialRecord& column = m.Materials.Rec[1];
@@ -222,8 +222,8 @@ class PageFixture : public ::testing::Test {
   // Template cells are set as a template file would hold them, and the
   // settings in force derived from them again.
   void Set(OutTemplateCell at, const std::string& value) {
-    doc_->OutTemplateTable.Cell(at.Line, at.Field) = value;
-    ApplyOutTemplate(doc_->OutTemplateTable, doc_->OutTemplate);
+    doc_->Session.OutTemplateTable.Cell(at.Line, at.Field) = value;
+    ApplyOutTemplate(doc_->Session.OutTemplateTable, doc_->Session.OutTemplate);
   }
   static OutTemplateCell OmitFlagCell(int k) { return {kOutTemplateFlagLines.at(static_cast<std::size_t>(k)).Line, 2}; }
   static OutTemplateCell NoHeadingCell(int g) { return KomokuSwitchCell(g); }

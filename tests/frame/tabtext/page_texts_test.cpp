@@ -64,7 +64,7 @@ class PageTexts : public PageFixture {
  public:
   Lines Text(Append append, bool withTemplate) const {
     std::string text;
-    append(text, *doc_, *doc_, *doc_, in_, withTemplate);
+    append(text, doc_->Model, doc_->Session, doc_->View, in_, withTemplate);
     return testsupport::CrLfLines(text);
   }
 
@@ -86,7 +86,7 @@ class PageTexts : public PageFixture {
 // ---- The pages pinned ----------------------------------------------------------
 
 TEST_F(PageTexts, TheMemberDetailPageIsPinned) {
-  FillMemberDetail(*doc_, *doc_, *doc_, "1");
+  FillMemberDetail(doc_->Model, doc_->Session, doc_->View, "1");
   EXPECT_EQ(Text(AppendMemberDetailText, false), Page(kMemberDetail));
   // With every part on, the template text is the complete text with a
   // heading line before each block; the equivalent-stress blocks stay out
@@ -114,7 +114,7 @@ TEST_F(PageTexts, TheQuantityPageIsPinned) {
 }
 
 TEST_F(PageTexts, ThePlanePageIsPinned) {
-  SelectFramePlane(*doc_, doc_->Settings, *doc_, "1", 0);
+  SelectFramePlane(doc_->Model, doc_->Session.Settings, doc_->View, "1", 0);
   EXPECT_EQ(Text(AppendPlaneDetailText, false), Page(kPlanePage));
   // The template leaves the equivalent bending and torsion blocks out while
   // their switch is on; the complete text keeps them.
@@ -124,7 +124,7 @@ TEST_F(PageTexts, ThePlanePageIsPinned) {
   EXPECT_EQ(HeadingsOf(withTemplate), (std::vector<std::string>{Heading(1), Heading(7), Heading(8), Heading(10),
                                                                  Heading(11), Heading(12), Heading(13), Heading(16),
                                                                  Heading(17)}));
-  doc_->ClcSet.ChkCompStress = 0;
+  doc_->Model.ClcSet.ChkCompStress = 0;
   EXPECT_EQ(WithoutHeadings(Text(AppendPlaneDetailText, true)), Page(kPlanePage));
 }
 
@@ -184,25 +184,25 @@ TEST_F(PageRules, MemberDetail) {
       {"an empty heading text gives an empty line", [](auto& t, auto&) { t.Set(HeadingTextCell(18), ""); }, true,
        {"", member}, {Heading(18)}},
       {"equivalent stresses in use: their blocks in both variants",
-       [](auto&, FrameDoc& d) { d.ClcSet.ChkCompStress = 0; }, false,
+       [](auto&, FrameDoc& d) { d.Model.ClcSet.ChkCompStress = 0; }, false,
        {"節点No\t相当曲げﾓｰﾒﾝﾄＭyE(kN･m)…", "節点No\t相当ねじりﾓｰﾒﾝﾄＭxE(kN･m)…"}, {}},
       {"flag 34 leaves out the equivalent bending block", [](auto& t, FrameDoc& d) {
-         d.ClcSet.ChkCompStress = 0;
+         d.Model.ClcSet.ChkCompStress = 0;
          t.Omit(34);
        }, true, {Heading(25), "節点No\t相当ねじり…"}, {Heading(24), "節点No\t相当曲げ…"}},
-      {"a rotation taken reversed", [](auto&, FrameDoc& d) { d.Model.Materials.AngleReversal = 1; }, false,
+      {"a rotation taken reversed", [](auto&, FrameDoc& d) { d.Model.Model.Materials.AngleReversal = 1; }, false,
        {"表示要素番号\t1\t始点節点No\t1\t終点節点No\t2\t材料No\t1\t部材回転角(反転有り)\t 0"}, {}},
-      {"a comment with a line break spans two lines", [](auto&, FrameDoc& d) { d.Model.Comment = "一行目\r\n二行目"; },
+      {"a comment with a line break spans two lines", [](auto&, FrameDoc& d) { d.Model.Model.Comment = "一行目\r\n二行目"; },
        false, {"コメント\t一行目", "二行目"}, {}},
   };
-  Check(AppendMemberDetailText, cases, [](FrameDoc& d) { FillMemberDetail(d, d, d, "1"); });
+  Check(AppendMemberDetailText, cases, [](FrameDoc& d) { FillMemberDetail(d.Model, d.Session, d.View, "1"); });
 }
 
 TEST_F(PageRules, MemberDetailWithoutAMember) {
   // No member chosen: the detail grids hold no row at all. The point blocks
   // give nothing, each force block its lead caption alone.
-  FillMemberDetail(*doc_, *doc_, *doc_, "0");
-  ASSERT_EQ(doc_->Grids.GridForce2.Rows(), 0);
+  FillMemberDetail(doc_->Model, doc_->Session, doc_->View, "0");
+  ASSERT_EQ(doc_->View.Grids.GridForce2.Rows(), 0);
   in_.ShosaiText = "";
   const Lines expected{kTitle,       "表示要素番号\t\t始点節点No\t\t終点節点No\t\t材料No\t\t部材回転角(反転無し)\t",
                        "節点No",     "節点No",
@@ -214,25 +214,25 @@ TEST_F(PageRules, MemberDetailWithoutAMember) {
 TEST_F(PageRules, MaterialPage) {
   const std::vector<RuleCase> cases{
       {"a short-term pattern: short-term strengths, 1.5 times the long-term ones",
-       [](auto&, FrameDoc& d) { d.Model.Patterns.Rec[1].SafetyClass = 1; }, false,
+       [](auto&, FrameDoc& d) { d.Model.Model.Patterns.Rec[1].SafetyClass = 1; }, false,
        {"材料No\t材料名称\t材質\t縦弾性係数(kN/m2)\tポアソン比\t密度(g/cm3)\t付加質量(kg/m)\t"
         "引張り短期許容応力度(kN/m2)\t圧縮短期許容応力度(kN/m2)\t曲げ短期許容応力度(kN/m2)\t"
         "せん断短期許容応力度(kN/m2)\tねじり短期許容応力度(kN/m2)…",
         "1\t柱\tSS400\t 200000000\t 0.3\t 7.85\t 0\t 352500\t 315000\t 352500\t 202500\t 180000\tH-200x100…"},
        {"材料No\t材料名称\t材質\t縦弾性係数(kN/m2)\tポアソン比\t密度(g/cm3)\t付加質量(kg/m)\t引張り長期…"}},
       {"a group word that is not long-term stays with its strengths", [](auto&, FrameDoc& d) {
-         d.Model.Patterns.Rec[1].SafetyClass = 1;
-         d.Grades.Groups[0].StrengthTitle = "基準強度";
+         d.Model.Model.Patterns.Rec[1].SafetyClass = 1;
+         d.Model.Grades.Groups[0].StrengthTitle = "基準強度";
        }, false,
        {"材料No\t材料名称\t材質\t縦弾性係数(kN/m2)\tポアソン比\t密度(g/cm3)\t付加質量(kg/m)\t引張り基準強度(kN/m2)…",
         "1\t柱\tSS400\t 200000000\t 0.3\t 7.85\t 0\t 235000\t 210000…"},
        {}},
-      {"no group chosen: empty name, comment and strength word", [](auto&, FrameDoc& d) { d.Grades.Current = -1; },
+      {"no group chosen: empty name, comment and strength word", [](auto&, FrameDoc& d) { d.Model.Grades.Current = -1; },
        false,
        {"表示要素番号\t 1\t材質グループ\t\tグループコメント\t",
         "材料No\t材料名称\t材質\t縦弾性係数(kN/m2)\tポアソン比\t密度(g/cm3)\t付加質量(kg/m)\t引張り(kN/m2)…"},
        {}},
-      {"a group index beyond the list: no group", [](auto&, FrameDoc& d) { d.Grades.Current = 10; }, false,
+      {"a group index beyond the list: no group", [](auto&, FrameDoc& d) { d.Model.Grades.Current = 10; }, false,
        {"表示要素番号\t 1\t材質グループ\t\tグループコメント\t"}, {}},
       {"the parts of the page left out: the title alone", [](auto& t, auto&) {
          for (const int k : {1, 4, 7, 12, 13, 20, 25}) t.Omit(k);
@@ -251,10 +251,10 @@ TEST_F(PageRules, MaterialPage) {
        true, {}, {Heading(17), kAccuracy, kComment}},
       {"flag 26 alone keeps the heading and the comment", [](auto& t, auto&) { t.Omit(26); }, true,
        {Heading(17), kComment}, {kAccuracy}},
-      {"an empty comment", [](auto&, FrameDoc& d) { d.Model.Comment.clear(); }, false, {"コメント\t"}, {}},
+      {"an empty comment", [](auto&, FrameDoc& d) { d.Model.Model.Comment.clear(); }, false, {"コメント\t"}, {}},
       {"the accelerations as the boxes show them", [](auto& t, auto&) { t.in_.AccelerationTexts = {"0.612", "", "-1"}; },
        false, {"1\t鉛直\t0.612\t\t-1\t基準軸投影長"}, {}},
-      {"material 0: the empty row of the table", [](auto&, FrameDoc& d) { d.ResultPages.Sel.selZaiNo = 0; }, false,
+      {"material 0: the empty row of the table", [](auto&, FrameDoc& d) { d.View.ResultPages.Sel.selZaiNo = 0; }, false,
        {"表示要素番号\t 0…", "0\t\t\t 0\t 0\t 0\t 0…"}, {}},
   };
   Check(AppendMaterialPageText, cases, [](FrameDoc&) {});
@@ -263,7 +263,7 @@ TEST_F(PageRules, MaterialPage) {
 TEST_F(PageRules, MaterialPageRowTests) {
   // A torsion row needs a torsion moment; a shear row needs its shear
   // force cell, blanks counting as filled.
-  platform::FlexGridModel& g = doc_->Grids.GridForce3;
+  platform::FlexGridModel& g = doc_->View.Grids.GridForce3;
   g.SetTextMatrix(1, 9, "   ");
   g.SetTextMatrix(4, 12, "");
   g.SetTextMatrix(5, 12, " ");
@@ -282,11 +282,11 @@ TEST_F(PageRules, MaterialAndPatternNumbersOutOfRangeAreRefused) {
   };
   for (const Case c : {Case{201, 1}, Case{-1, 1}, Case{1, 51}, Case{1, -1}}) {
     SCOPED_TRACE(std::to_string(c.material) + "/" + std::to_string(c.pattern));
-    doc_->ResultPages.Sel.selZaiNo = c.material;
-    doc_->Model.Patterns.Current = static_cast<std::int16_t>(c.pattern);
+    doc_->View.ResultPages.Sel.selZaiNo = c.material;
+    doc_->Model.Model.Patterns.Current = static_cast<std::int16_t>(c.pattern);
     for (const bool withTemplate : {false, true}) {
       std::string text = "kept";
-      EXPECT_THROW(AppendMaterialPageText(text, *doc_, *doc_, *doc_, in_, withTemplate), std::out_of_range);
+      EXPECT_THROW(AppendMaterialPageText(text, doc_->Model, doc_->Session, doc_->View, in_, withTemplate), std::out_of_range);
       EXPECT_EQ(text, "kept");
     }
   }
@@ -300,11 +300,11 @@ TEST_F(PageRules, QuantityPage) {
        {kComment}, {Heading(28)}},
   };
   Check(AppendQuantityPageText, cases, [](FrameDoc&) {});
-  doc_->Model.Title.clear();
+  doc_->Model.Model.Title.clear();
   EXPECT_EQ(Text(AppendQuantityPageText, false).at(0), "計算タイトル\t\tファイル名，作成日付\t[portal(長期)]-2026/5/7");
-  doc_->Model.Title = "門形";
+  doc_->Model.Model.Title = "門形";
   // A take-off without rows: its caption line between title and comment.
-  doc_->Grids.GridShuukei.SetRows(1);
+  doc_->View.Grids.GridShuukei.SetRows(1);
   EXPECT_EQ(Text(AppendQuantityPageText, false),
             (Lines{kTitle, "材料番号\t材料名称\t記号\t材質\t断面名称\tサイズ\t長さ(m)\t数量\t質量(kg)", kComment}));
 }
@@ -313,7 +313,7 @@ TEST_F(PageRules, PlanePage) {
   const std::string joints = "節点No1\t節点No2\t接合条件…";
   const std::string reactions = "節点No\t水平反力Ｆ(kN)…";
   const std::vector<RuleCase> cases{
-      {"no joints: no joint block", [](auto&, FrameDoc& d) { d.Model.Joints.Count = 0; }, false, {reactions},
+      {"no joints: no joint block", [](auto&, FrameDoc& d) { d.Model.Model.Joints.Count = 0; }, false, {reactions},
        {joints}},
       {"flag 11 leaves out the reactions and the joints", [](auto& t, auto&) { t.Omit(11); }, true,
        {"節点No\t総変位δ(mm)…"}, {Heading(8), reactions, joints}},
@@ -343,11 +343,11 @@ TEST_F(PageRules, PlanePage) {
       {"flags 26 and 27 leave out the conditions and their heading", [](auto& t, auto&) { t.Omit(26), t.Omit(27); },
        true, {}, {Heading(17), kAccuracy, kComment}},
   };
-  Check(AppendPlaneDetailText, cases, [](FrameDoc& d) { SelectFramePlane(d, d.Settings, d, "1", 0); });
+  Check(AppendPlaneDetailText, cases, [](FrameDoc& d) { SelectFramePlane(d.Model, d.Session.Settings, d.View, "1", 0); });
 }
 
 TEST_F(PageRules, PlanePageStressFilter) {
-  SelectFramePlane(*doc_, doc_->Settings, *doc_, "1", 0);
+  SelectFramePlane(doc_->Model, doc_->Session.Settings, doc_->View, "1", 0);
   // At 50 % of the largest bending stress (180000) the rows above 90000
   // stay; the caption line stays whatever passes.
   Option(59, 1, 50);
@@ -358,8 +358,8 @@ TEST_F(PageRules, PlanePageStressFilter) {
   // Axial stresses against the extreme of their own sign as the column
   // shows them, 4167 (member 4) and -1786 (members 2 and 3): at 70 %
   // member 1's 2778 (67 % of 4167) goes.
-  doc_->ResultPages.Maxima.stressMax[6] = -1785.71;
-  doc_->ResultPages.Maxima.stressMax[7] = 4166.67;
+  doc_->View.ResultPages.Maxima.stressMax[6] = -1785.71;
+  doc_->View.ResultPages.Maxima.stressMax[7] = 4166.67;
   Option(59, 1, 70);
   lines = Text(AppendPlaneDetailText, true);
   EXPECT_EQ(RowsAfter(lines, "要素No\t節点No\t材料No\t軸力", {"見出し", "要素No"}),
@@ -376,12 +376,12 @@ TEST_F(PageRules, PlanePageStressFilter) {
 }
 
 TEST_F(PageRules, PlanePageReactionsBySupport) {
-  SelectFramePlane(*doc_, doc_->Settings, *doc_, "1", 0);
+  SelectFramePlane(doc_->Model, doc_->Session.Settings, doc_->View, "1", 0);
   // Node 6 stands on a vertical spring: its horizontal resultant reads 0,
   // yet it has a support and its 30 kN are listed. A free node never is,
   // whatever its cells hold (node 2, row 2).
-  ASSERT_EQ(doc_->Grids.GridNode2.TextMatrix(2, 0), "2");
-  doc_->Grids.GridNode2.SetTextMatrix(2, 8, " 5");
+  ASSERT_EQ(doc_->View.Grids.GridNode2.TextMatrix(2, 0), "2");
+  doc_->View.Grids.GridNode2.SetTextMatrix(2, 8, " 5");
   const Lines rows = RowsAfter(Text(AppendPlaneDetailText, false), "節点No\t水平反力Ｆ(kN)", {"節点No1"});
   EXPECT_EQ(rows, (Lines{"1\t 10\t-10\t 0\t 20\t 0\t-90\t 0", "6\t  0\t  0\t 0\t 30\t 0\t  0\t 0"}));
 }
@@ -390,8 +390,8 @@ TEST_F(PageRules, PlanePageWithoutMembers) {
   // The X-Y plane through node 1 holds nodes 1 and 6 and no member: the
   // member grid is left without a row, and each member block is its three
   // lead captions.
-  SelectFramePlane(*doc_, doc_->Settings, *doc_, "1", 2);
-  ASSERT_EQ(doc_->Grids.GridForce2.Rows(), 0);
+  SelectFramePlane(doc_->Model, doc_->Session.Settings, doc_->View, "1", 2);
+  ASSERT_EQ(doc_->View.Grids.GridForce2.Rows(), 0);
   const Lines lines = Text(AppendPlaneDetailText, false);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "要素No\t節点No\t材料No"), 7);
 }

@@ -54,9 +54,9 @@ class Animation : public StartedWindowTest {
     files.QueuePath(Data("sample.ZS12"));
     platform::ScriptedMessageBoxes boxes;
     window_->Files().BtnRead_Click();
-    ASSERT_EQ(doc_->Paths.DataFileName, "sample.ZS12");
+    ASSERT_EQ(doc_->Session.Paths.DataFileName, "sample.ZS12");
     window_->Calc().BtnClc_Click();
-    ASSERT_TRUE(doc_->ResultShown);
+    ASSERT_TRUE(doc_->Session.ResultShown);
     window_->Picture().Dsp_Pic();
   }
 
@@ -75,7 +75,7 @@ class Animation : public StartedWindowTest {
 
   void ExpectIdle() {
     EXPECT_EQ(Player().CurrentState(), State::Idle);
-    EXPECT_FALSE(doc_->AnimRunning);
+    EXPECT_FALSE(doc_->View.AnimRunning);
     EXPECT_TRUE(Pane().Pic1->isEnabled());
     EXPECT_TRUE(Pane().Pic1->Canvas().AutoRedraw());
     EXPECT_TRUE(Pane().OptImgMode[0]->parentWidget()->isEnabled());
@@ -100,7 +100,7 @@ TEST_F(Animation, StartsRunsAndStopsFromTheButtonForEveryType) {
   for (int type = 0; type < kAnimationTypes; ++type) {
     SCOPED_TRACE(type);
     // A type the sample's loads give no values is the next test's case.
-    if (!(TypeMaximum(doc_->ResultPages.Maxima, static_cast<AnimationType>(type)) > 0)) continue;
+    if (!(TypeMaximum(doc_->View.ResultPages.Maxima, static_cast<AnimationType>(type)) > 0)) continue;
     ++ran;
     StartRunning(type);
     // The frames are transient: the persistent image holds the scene alone.
@@ -137,7 +137,7 @@ TEST_F(Animation, AViewChangeStopsItAtTheNextFrame) {
 
 TEST_F(Animation, TheStopWorksWhateverTheResultsFlagSays) {
   StartRunning(1);
-  doc_->ResultShown = false;  // an edit of the model while it runs
+  doc_->Session.ResultShown = false;  // an edit of the model while it runs
   Pane().BtnAnimation->click();
   ExpectIdle();
   // Without results a click starts nothing.
@@ -146,7 +146,7 @@ TEST_F(Animation, TheStopWorksWhateverTheResultsFlagSays) {
 }
 
 TEST_F(Animation, ATypeWithoutValuesSaysSoAndComesBackIdle) {
-  doc_->ResultPages.Maxima.maxFzB.AbsMax = 0;
+  doc_->View.ResultPages.Maxima.maxFzB.AbsMax = 0;
   Pane().ComboAnimationType->setCurrentIndex(4);
   platform::ScriptedMessageBoxes boxes;
   Pane().BtnAnimation->click();
@@ -167,23 +167,23 @@ int MagentaPixels(const QImage& picture) {
 
 TEST_F(Animation, TheFullDiagramPictureStaysUntilAPressAndIsWhatTheBitmapSaves) {
   window_->Menus().MnuAniOut[0]->trigger();
-  EXPECT_EQ(doc_->AniOutKind, 1);
+  EXPECT_EQ(doc_->View.AniOutKind, 1);
   EXPECT_GT(MagentaPixels(Pane().Pic1->Canvas().Image()), 100);
   window_->Mouse().Pic1_MouseDown(1, 0, 0, 0);
-  EXPECT_EQ(doc_->AniOutKind, 0);
+  EXPECT_EQ(doc_->View.AniOutKind, 0);
 
   window_->Menus().MnuAniOut[0]->trigger();
   const QImage saved = window_->Outputs().RenderPicture(600, 400);
   EXPECT_EQ(saved.size(), QSize(600, 400));
   EXPECT_GT(MagentaPixels(saved), 100);
-  EXPECT_EQ(doc_->AniOutKind, 0) << "the export returns to the model view";
+  EXPECT_EQ(doc_->View.AniOutKind, 0) << "the export returns to the model view";
 
   // A kind without values says so and shows the model view.
   platform::ScriptedMessageBoxes boxes;
   window_->Menus().MnuAniOut[1]->trigger();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "Ｚ軸モーメントがありません.");
-  EXPECT_EQ(doc_->AniOutKind, 0);
+  EXPECT_EQ(doc_->View.AniOutKind, 0);
 }
 
 // ---- AVI export --------------------------------------------------------------

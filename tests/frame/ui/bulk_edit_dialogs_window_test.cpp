@@ -22,7 +22,7 @@ class BulkEditDialogsWindowTest : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithNewModel());
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     m.Nodes.Count = 3;
     for (int n = 1; n <= 3; ++n) m.Nodes.Rec[n] = {1000.0 * n, 0, 0, "自由", 0, ""};
     m.Elems.Count = 2;
@@ -43,7 +43,7 @@ class BulkEditDialogsWindowTest : public StartedWindowTest {
 
 TEST_F(BulkEditDialogsWindowTest, NodeDialogSettlesItsExpressionAndOneUndoTakesItBack) {
   window_->Input().TabPre->setCurrentIndex(InputPages::kNodePage);
-  const ModelTables before = doc_->Model;
+  const ModelTables before = doc_->Model.Model;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& dialog) {
     auto& d = static_cast<SelectNodeMod&>(dialog);
@@ -60,16 +60,16 @@ TEST_F(BulkEditDialogsWindowTest, NodeDialogSettlesItsExpressionAndOneUndoTakesI
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].result, QDialog::Accepted);
   for (int n = 1; n <= 3; ++n) {
-    EXPECT_EQ(doc_->Model.Nodes.Rec[n].SupportKind, "ピン支持");
-    EXPECT_EQ(doc_->Model.Nodes.Rec[n].Z, 150);
-    EXPECT_EQ(doc_->Model.Nodes.Rec[n].X, 1000.0 * n);
+    EXPECT_EQ(doc_->Model.Model.Nodes.Rec[n].SupportKind, "ピン支持");
+    EXPECT_EQ(doc_->Model.Model.Nodes.Rec[n].Z, 150);
+    EXPECT_EQ(doc_->Model.Model.Nodes.Rec[n].X, 1000.0 * n);
   }
   Undo();
-  EXPECT_EQ(doc_->Model.Nodes, before.Nodes);
+  EXPECT_EQ(doc_->Model.Model.Nodes, before.Nodes);
 }
 
 TEST_F(BulkEditDialogsWindowTest, APlaneModelLocksTheBoxesOutsideItsPlane) {
-  doc_->FramePlane = "XY";
+  doc_->Model.FramePlane = "XY";
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& dialog) {
     auto& d = static_cast<SelectNodeMod&>(dialog);
@@ -83,8 +83,8 @@ TEST_F(BulkEditDialogsWindowTest, APlaneModelLocksTheBoxesOutsideItsPlane) {
 
 TEST_F(BulkEditDialogsWindowTest, TheCloseBoxAndADivisionByZeroWriteNothing) {
   window_->Input().TabPre->setCurrentIndex(InputPages::kNodePage);
-  const ModelTables before = doc_->Model;
-  const std::int16_t undoPos = doc_->Undo.UndoPos;
+  const ModelTables before = doc_->Model.Model;
+  const std::int16_t undoPos = doc_->Session.Undo.UndoPos;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& dialog) {
     auto& d = static_cast<SelectNodeMod&>(dialog);
@@ -101,8 +101,8 @@ TEST_F(BulkEditDialogsWindowTest, TheCloseBoxAndADivisionByZeroWriteNothing) {
   RightClick(window_->Input().Node().GridSetten);
   RightClick(window_->Input().Node().GridSetten);
   ASSERT_EQ(dialogs.Shown().size(), 2u);
-  EXPECT_EQ(doc_->Model, before);
-  EXPECT_EQ(doc_->Undo.UndoPos, undoPos);
+  EXPECT_EQ(doc_->Model.Model, before);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, undoPos);
 }
 
 TEST_F(BulkEditDialogsWindowTest, MassDialogShowsTheUnitAndTakesMassAndFlag) {
@@ -120,12 +120,12 @@ TEST_F(BulkEditDialogsWindowTest, MassDialogShowsTheUnitAndTakesMassAndFlag) {
   RightClick(window_->Input().MassFlag().GridMassFlag);
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   for (int n = 1; n <= 3; ++n) {
-    EXPECT_EQ(doc_->Model.Nodes.Rec[n].Mass, 3);
-    EXPECT_EQ(doc_->Model.Nodes.Rec[n].Flag, "C");
+    EXPECT_EQ(doc_->Model.Model.Nodes.Rec[n].Mass, 3);
+    EXPECT_EQ(doc_->Model.Model.Nodes.Rec[n].Flag, "C");
   }
   Undo();
-  EXPECT_EQ(doc_->Model.Nodes.Rec[2].Mass, 0);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[2].Flag, "");
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[2].Mass, 0);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[2].Flag, "");
 }
 
 TEST_F(BulkEditDialogsWindowTest, LoadDialogTakesTheWizardsComponentsOnlyOnItsOwnOk) {
@@ -139,7 +139,7 @@ TEST_F(BulkEditDialogsWindowTest, LoadDialogTakesTheWizardsComponentsOnlyOnItsOw
       return std::optional<std::array<std::string, 3>>({" 1", " 0", "-2"});
     });
   });
-  const ModelTables before = doc_->Model;
+  const ModelTables before = doc_->Model.Model;
   platform::ScriptedModalDialogs dialogs;
   // A confirmed wizard run, then the close box: Cancel.
   dialogs.Queue([](QDialog& dialog) {
@@ -157,18 +157,18 @@ TEST_F(BulkEditDialogsWindowTest, LoadDialogTakesTheWizardsComponentsOnlyOnItsOw
   });
   platform::FlexGrid* grid = window_->Input().Load().GridLoadF;
   RightClick(grid);
-  EXPECT_EQ(doc_->Model, before);
+  EXPECT_EQ(doc_->Model.Model, before);
   RightClick(grid);
   ASSERT_EQ(dialogs.Shown().size(), 2u);
   EXPECT_EQ(wizardRuns, 2);
   EXPECT_EQ(wizardsMade, 2);  // each dialog starts its wizard afresh
   for (int n = 1; n <= 3; ++n) {
     const std::array<double, 3> expected = {1, 0, -2};
-    EXPECT_EQ(doc_->Model.Patterns.Rec[1].Loads.PointLoad[n], expected);
-    EXPECT_EQ(doc_->Model.PLoadWork.Loads.PointLoad[n], expected);
+    EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Loads.PointLoad[n], expected);
+    EXPECT_EQ(doc_->Model.Model.PLoadWork.Loads.PointLoad[n], expected);
   }
   Undo();
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Loads.PointLoad[2], before.Patterns.Rec[1].Loads.PointLoad[2]);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Loads.PointLoad[2], before.Patterns.Rec[1].Loads.PointLoad[2]);
 }
 
 TEST_F(BulkEditDialogsWindowTest, MomentDialogHasNoWizard) {
@@ -201,11 +201,11 @@ TEST_F(BulkEditDialogsWindowTest, ElementDialogChangesTheMaterialAndLeavesAnEmpt
   RightClick(window_->Input().Element().GridZenk);
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   for (int e = 1; e <= 2; ++e) {
-    EXPECT_EQ(doc_->Model.Elems.Rec[e].Material, 7);
-    EXPECT_EQ(doc_->Model.Elems.Rec[e].Angle, 0);
+    EXPECT_EQ(doc_->Model.Model.Elems.Rec[e].Material, 7);
+    EXPECT_EQ(doc_->Model.Model.Elems.Rec[e].Angle, 0);
   }
   Undo();
-  EXPECT_EQ(doc_->Model.Elems.Rec[1].Material, 1);
+  EXPECT_EQ(doc_->Model.Model.Elems.Rec[1].Material, 1);
 }
 
 }  // namespace

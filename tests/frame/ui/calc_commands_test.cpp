@@ -41,11 +41,11 @@ class CalcCommands : public StartedWindowTest {
 
   // A cantilever of one member with a complete material.
   void MakeCantilever(const std::string& title) {
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     m.Title = title;
     testsupport::MakeCantilever(m);
-    doc_->ClcSet.TxtBunkatu = 4;
-    doc_->DataChanged = true;
+    doc_->Model.ClcSet.TxtBunkatu = 4;
+    doc_->Session.DataChanged = true;
   }
 
   std::vector<fs::path> HistoryCopies() const {
@@ -71,9 +71,9 @@ class CalcCommands : public StartedWindowTest {
 
 TEST_F(CalcCommands, FailedRunIsReportedAndLeavesNothingSolvedAndTheWindowUsable) {
   MakeCantilever("片持ち");
-  doc_->ClcSet.HistAutoSave = 1;
+  doc_->Model.ClcSet.HistAutoSave = 1;
   // A pattern number the run cannot take: the driver ends with a run-time error.
-  doc_->Model.Patterns.Current = 0;
+  doc_->Model.Model.Patterns.Current = 0;
   window_->Input().Load().TxtGZ->setText("-1.5G");
   const bool resultPage = window_->TabMain->isTabEnabled(1);
   platform::ScriptedMessageBoxes boxes;
@@ -91,15 +91,15 @@ TEST_F(CalcCommands, FailedRunIsReportedAndLeavesNothingSolvedAndTheWindowUsable
   EXPECT_EQ(run.runStopFlag, 0);
   EXPECT_EQ(run.runDispLimit, 100000);
   EXPECT_DOUBLE_EQ(run.runGZ, -1.5);
-  EXPECT_EQ(doc_->ClcSet.SelfWeightFactors[2], "-1.5");
-  for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 0) << p;
+  EXPECT_EQ(doc_->Model.ClcSet.SelfWeightFactors[2], "-1.5");
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc_->Model.Model.Patterns.Rec[p].Solved, 0) << p;
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_TRUE(window_->Bar().BtnClc->isEnabled());
   EXPECT_EQ(window_->Bar().BtnClc->text(), "計算実行(&G)");
   EXPECT_EQ(window_->Calc().ProgressForm(), nullptr);
   EXPECT_EQ(window_->TabMain->currentIndex(), 0);
   EXPECT_EQ(window_->TabMain->isTabEnabled(1), resultPage) << "a failed run makes no results available";
-  EXPECT_FALSE(doc_->ResultShown);
+  EXPECT_FALSE(doc_->Session.ResultShown);
   EXPECT_EQ(HistoryCopies().size(), 1u) << "edited data get a history copy before the run";
 }
 
@@ -117,10 +117,10 @@ TEST_F(CalcCommands, TheRunTakesItsSignFactorsFromTheSettings) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MakeCantilever("片持ち");
-    doc_->Model.PLoadWork.Loads.PointLoad[2] = {1000, 0, 0};
-    doc_->Settings.OptionSet.ChkForceXSet = {c.axial, 0, 0};
-    doc_->Settings.ImgSet.ChkMoYFlg = c.momentY;
-    doc_->Settings.ImgSet.ChkMoZFlg = c.momentZ;
+    doc_->Model.Model.PLoadWork.Loads.PointLoad[2] = {1000, 0, 0};
+    doc_->Session.Settings.OptionSet.ChkForceXSet = {c.axial, 0, 0};
+    doc_->Session.Settings.ImgSet.ChkMoYFlg = c.momentY;
+    doc_->Session.Settings.ImgSet.ChkMoZFlg = c.momentZ;
     platform::ScriptedMessageBoxes boxes;
     window_->Calc().BtnClc_Click();
     const AnalysisRunState& run = window_->Calc().RunState;
@@ -128,24 +128,24 @@ TEST_F(CalcCommands, TheRunTakesItsSignFactorsFromTheSettings) {
     EXPECT_EQ(run.runAxialSign, c.wantAxial);
     EXPECT_EQ(run.runMySign, c.wantMy);
     EXPECT_EQ(run.runMzSign, c.wantMz);
-    EXPECT_EQ(doc_->Results.BasisOf(doc_->Model.Patterns.Current).AxialSign, c.wantAxial);
+    EXPECT_EQ(doc_->Model.Results.BasisOf(doc_->Model.Model.Patterns.Current).AxialSign, c.wantAxial);
   }
 }
 
 TEST_F(CalcCommands, SolvedRunShowsTheResultsAndAStoppedOneDoesNot) {
   MakeCantilever("片持ち");
-  doc_->Model.PLoadWork.Loads.PointLoad[2] = {1000, 0, 0};
+  doc_->Model.Model.PLoadWork.Loads.PointLoad[2] = {1000, 0, 0};
   platform::ScriptedMessageBoxes boxes;
   window_->Calc().BtnClc_Click();
   EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
-  const int p = doc_->Model.Patterns.Current;
+  const int p = doc_->Model.Model.Patterns.Current;
   EXPECT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 1);
-  EXPECT_TRUE(doc_->ResultShown);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[p].Solved, 1);
+  EXPECT_TRUE(doc_->Session.ResultShown);
   EXPECT_TRUE(window_->TabMain->isTabEnabled(1));
   EXPECT_EQ(window_->TabMain->currentIndex(), 1);
   EXPECT_EQ(window_->Results().PerMaterial().ComboZaiBetu->currentText(), "1");
-  EXPECT_EQ(doc_->MemberLengths, (std::vector<double>{0, 3000}));
+  EXPECT_EQ(doc_->Model.MemberLengths, (std::vector<double>{0, 3000}));
   EXPECT_TRUE(window_->isEnabled());
 
   // The stop button, pressed at the first progress point.
@@ -165,7 +165,7 @@ TEST_F(CalcCommands, SolvedRunShowsTheResultsAndAStoppedOneDoesNot) {
   EXPECT_EQ(boxes.Shown().back().text, "計算が中止されました。");
   EXPECT_EQ(window_->Calc().RunState.runState, RunStateCode::Stopped);
   EXPECT_EQ(window_->Calc().RunState.runStopFlag, 1);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[p].Solved, 0);
   EXPECT_EQ(window_->TabMain->currentIndex(), 0);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_EQ(window_->Calc().ProgressForm(), nullptr);
@@ -175,7 +175,7 @@ TEST_F(CalcCommands, SolvedRunShowsTheResultsAndAStoppedOneDoesNot) {
 // under a small push: no results, but the picture shows the sway in red.
 TEST_F(CalcCommands, RunOverTheLimitShowsWhereTheStructureMovesAndNoResults) {
   MakeCantilever("振れ");
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   m.Materials.Rec[1].TrussKind = 1;
   m.Nodes.Count = 4;
   m.Nodes.Rec[1] = NodeRecord{};
@@ -193,7 +193,7 @@ TEST_F(CalcCommands, RunOverTheLimitShowsWhereTheStructureMovesAndNoResults) {
   m.Elems.Rec[2] = {2, 4, 1, 0};
   m.Elems.Rec[3] = {3, 4, 1, 0};
   m.PLoadWork.Loads.PointLoad[3] = {10, 0, 0};
-  doc_->Settings.ImgSet.txtDMax = "5";
+  doc_->Session.Settings.ImgSet.txtDMax = "5";
   platform::ScriptedMessageBoxes boxes;
   window_->Calc().BtnClc_Click();
 
@@ -204,11 +204,11 @@ TEST_F(CalcCommands, RunOverTheLimitShowsWhereTheStructureMovesAndNoResults) {
   const int p = m.Patterns.Current;
   EXPECT_EQ(window_->Calc().RunState.runState, RunStateCode::DispOverLimit);
   EXPECT_EQ(m.Patterns.Rec[p].Solved, 0);
-  EXPECT_FALSE(doc_->Results.Holds(p));
-  EXPECT_EQ(doc_->ResultShown, 0);
+  EXPECT_FALSE(doc_->Model.Results.Holds(p));
+  EXPECT_EQ(doc_->Session.ResultShown, 0);
   EXPECT_EQ(window_->TabMain->currentIndex(), 0);
   EXPECT_FALSE(window_->TabMain->isTabEnabled(1)) << "no result page to turn to";
-  EXPECT_TRUE(doc_->OverLimit.Holds(p));
+  EXPECT_TRUE(doc_->Model.OverLimit.Holds(p));
   auto redPixels = [this] {
     const QImage& picture = window_->Picture().Pic1->Canvas().Image();
     int red = 0;
@@ -220,15 +220,15 @@ TEST_F(CalcCommands, RunOverTheLimitShowsWhereTheStructureMovesAndNoResults) {
 
   // An edit of the pattern takes the picture of the sway away: the loads
   // may still be red, the displaced members are not.
-  ClrCalcFlag(*doc_, static_cast<std::int16_t>(p));
+  ClrCalcFlag(doc_->Model, static_cast<std::int16_t>(p));
   window_->Dsp_Pic();
   EXPECT_GT(withSway, redPixels() + 100) << "the displaced members were drawn in red";
-  EXPECT_FALSE(doc_->OverLimit.Holds(p));
+  EXPECT_FALSE(doc_->Model.OverLimit.Holds(p));
 }
 
 TEST_F(CalcCommands, RefusalsAndDeclinedQuestionsStopBeforeTheRun) {
   MakeCantilever("片持ち");
-  doc_->Model.Elems.Rec[1].Material = 0;
+  doc_->Model.Model.Elems.Rec[1].Material = 0;
   platform::ScriptedMessageBoxes boxes;
   window_->Calc().BtnClc_Click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -236,9 +236,9 @@ TEST_F(CalcCommands, RefusalsAndDeclinedQuestionsStopBeforeTheRun) {
   EXPECT_EQ(window_->Calc().RunState.runStopFlag, 2);
 
   // A trapezoid set beyond the nodes ends the click with flag 1.
-  doc_->Model.Elems.Rec[1].Material = 1;
-  doc_->Model.PLoadWork.Loads.TrapCount = 1;
-  doc_->Model.PLoadWork.Loads.TrapNodes[1] = {1, 9};
+  doc_->Model.Model.Elems.Rec[1].Material = 1;
+  doc_->Model.Model.PLoadWork.Loads.TrapCount = 1;
+  doc_->Model.Model.PLoadWork.Loads.TrapNodes[1] = {1, 9};
   boxes.Clear();
   window_->Calc().BtnClc_Click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -247,8 +247,8 @@ TEST_F(CalcCommands, RefusalsAndDeclinedQuestionsStopBeforeTheRun) {
   EXPECT_EQ(window_->Input().Load().TabLoad->currentIndex(), 3);
 
   // 251 members of 4 segments: the subdivision question, answered No.
-  doc_->Model.PLoadWork.Loads.TrapCount = 0;
-  ModelTables& m = doc_->Model;
+  doc_->Model.Model.PLoadWork.Loads.TrapCount = 0;
+  ModelTables& m = doc_->Model.Model;
   m.Nodes.Count = 252;
   m.Elems.Count = 251;
   for (int i = 1; i <= 251; ++i) {
@@ -287,7 +287,7 @@ TEST_F(CalcCommands, ProgressWindowShowsTheRunsStepsAndTheStopButtonSetsItsFlag)
 
 TEST_F(CalcCommands, HistoryCopyIsRestoredAndADamagedOneChangesNothing) {
   MakeCantilever("元のモデル");
-  doc_->ClcSet.HistAutoSave = 1;
+  doc_->Model.ClcSet.HistAutoSave = 1;
   {
     platform::ScriptedMessageBoxes boxes;
     window_->Calc().BtnClc_Click();  // writes the copy, then fails in the driver
@@ -295,17 +295,17 @@ TEST_F(CalcCommands, HistoryCopyIsRestoredAndADamagedOneChangesNothing) {
   ASSERT_EQ(HistoryCopies().size(), 1u);
   const fs::path copy = HistoryCopies()[0];
 
-  doc_->Model.Title = "編集後";
-  doc_->Model.Nodes.Rec[2].Z = 4000;
-  doc_->DataChanged = true;
+  doc_->Model.Model.Title = "編集後";
+  doc_->Model.Model.Nodes.Rec[2].Z = 4000;
+  doc_->Session.DataChanged = true;
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(MsgAnswer::No);  // give up the edits
   Restore(0);
   ASSERT_FALSE(boxes.Shown().empty());
   EXPECT_EQ(boxes.Shown()[0].title, "計算履歴と復元");
-  EXPECT_EQ(doc_->Model.Title, "元のモデル");
-  EXPECT_DOUBLE_EQ(doc_->Model.Nodes.Rec[2].Z, 3000);
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Model.Title, "元のモデル");
+  EXPECT_DOUBLE_EQ(doc_->Model.Model.Nodes.Rec[2].Z, 3000);
+  EXPECT_FALSE(doc_->Session.DataChanged);
   EXPECT_EQ(window_->Files().restoredHistoryFile, copy.filename().string());
   EXPECT_NE(window_->windowTitle().toStdString().find(" - [復元データNo1"), std::string::npos)
       << window_->windowTitle().toStdString();
@@ -314,18 +314,18 @@ TEST_F(CalcCommands, HistoryCopyIsRestoredAndADamagedOneChangesNothing) {
   std::vector<std::string> lines = textfile::ReadLines(copy.string());
   lines.resize(30);
   textfile::WriteLines(copy.string(), lines);
-  doc_->Model.Title = "再編集";
-  const ModelTables edited = doc_->Model;
+  doc_->Model.Model.Title = "再編集";
+  const ModelTables edited = doc_->Model.Model;
   const QString caption = window_->windowTitle();
   boxes.Clear();
   boxes.QueueAnswer(MsgAnswer::No);
-  doc_->DataChanged = true;
+  doc_->Session.DataChanged = true;
   Restore(0);
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(boxes.Shown()[1].icon, platform::MsgIcon::Error);
   EXPECT_EQ(boxes.Shown()[1].text.rfind("計算履歴の復元に失敗しました．", 0), 0u);
-  EXPECT_TRUE(doc_->Model == edited);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_TRUE(doc_->Model.Model == edited);
+  EXPECT_TRUE(doc_->Session.DataChanged);
   EXPECT_EQ(window_->windowTitle(), caption);
 }
 
@@ -337,8 +337,8 @@ TEST_F(CalcCommands, ReadingAnotherModelShowsNoneOfTheResultsBefore) {
   // Model B on disk, in the current and an older format, and as the
   // history copy its calculation leaves.
   MakeCantilever("B");
-  doc_->Model.PLoadWork.Loads.PointLoad[2] = {500, 0, 0};
-  doc_->ClcSet.HistAutoSave = 1;
+  doc_->Model.Model.PLoadWork.Loads.PointLoad[2] = {500, 0, 0};
+  doc_->Model.ClcSet.HistAutoSave = 1;
   {
     platform::ScriptedMessageBoxes boxes;
     window_->Calc().BtnClc_Click();
@@ -348,11 +348,11 @@ TEST_F(CalcCommands, ReadingAnotherModelShowsNoneOfTheResultsBefore) {
   ASSERT_FALSE(deltaB.isEmpty());
   const std::string data = (root_ / "data").string();
   for (const char* name : {"B.ZS12", "B.Z9S", "B.ZV12"}) {
-    WriteModelFile(*doc_, *doc_, SaveTargetFor(name, false).Writer, data, name);
+    WriteModelFile(doc_->Model, doc_->Session, SaveTargetFor(name, false).Writer, data, name);
   }
 
   auto openWithDialog = [&](const char* name) {
-    doc_->Settings.RecentDlgHide = 1;
+    doc_->Session.Settings.RecentDlgHide = 1;
     platform::ScriptedFileDialogs files;
     files.QueuePath(data + "/" + name);
     window_->Files().BtnRead_Click();
@@ -366,8 +366,8 @@ TEST_F(CalcCommands, ReadingAnotherModelShowsNoneOfTheResultsBefore) {
       {"Open, older format", [&] { openWithDialog("B.Z9S"); }},
       {"recent list",
        [&] {
-         doc_->Settings.RecentDlgHide = 0;
-         ASSERT_FALSE(doc_->Recent.RecentFiles.empty());
+         doc_->Session.Settings.RecentDlgHide = 0;
+         ASSERT_FALSE(doc_->Session.Recent.RecentFiles.empty());
          platform::ScriptedModalDialogs dialogs;
          dialogs.Queue([](QDialog& d) { static_cast<frmRecent&>(d).LblFile_Click(0); });
          window_->Files().BtnRead_Click();
@@ -379,19 +379,19 @@ TEST_F(CalcCommands, ReadingAnotherModelShowsNoneOfTheResultsBefore) {
     SCOPED_TRACE(path.what);
     // Model A, calculated and shown with its results.
     MakeCantilever("A");
-    doc_->Model.PLoadWork.Loads.PointLoad[2] = {0, 2000, 0};
-    doc_->ClcSet.HistAutoSave = 0;
+    doc_->Model.Model.PLoadWork.Loads.PointLoad[2] = {0, 2000, 0};
+    doc_->Model.ClcSet.HistAutoSave = 0;
     platform::ScriptedMessageBoxes boxes;
     window_->Calc().BtnClc_Click();
-    ASSERT_TRUE(doc_->ResultShown);
+    ASSERT_TRUE(doc_->Session.ResultShown);
     ASSERT_TRUE(window_->TabMain->isTabEnabled(1));
     ASSERT_TRUE(window_->Bar().BtnOutPut[0]->isEnabled());
     ASSERT_FALSE(window_->Results().Node().LblDeltaMax[0]->text().isEmpty());
-    doc_->DataChanged = false;
+    doc_->Session.DataChanged = false;
 
     path.read();
-    ASSERT_EQ(doc_->Model.Title, "B");
-    EXPECT_FALSE(doc_->ResultShown);
+    ASSERT_EQ(doc_->Model.Model.Title, "B");
+    EXPECT_FALSE(doc_->Session.ResultShown);
     EXPECT_FALSE(window_->TabMain->isTabEnabled(1));
     EXPECT_EQ(window_->TabMain->currentIndex(), 0);
     for (int i : {0, 3, 4, 5, 6, 7, 8}) EXPECT_FALSE(window_->Bar().BtnOutPut[i]->isEnabled()) << i;
@@ -413,14 +413,14 @@ TEST_F(CalcCommands, ReadingAnotherModelShowsNoneOfTheResultsBefore) {
   // A viewer file brings results of its own: those, and only those, are shown.
   ASSERT_NE(window_->Results().Node().LblDeltaMax[0]->text(), deltaB) << "model A moves otherwise than B";
   openWithDialog("B.ZV12");
-  EXPECT_TRUE(doc_->ResultShown);
+  EXPECT_TRUE(doc_->Session.ResultShown);
   EXPECT_TRUE(window_->TabMain->isTabEnabled(1));
   EXPECT_EQ(window_->TabMain->currentIndex(), 1);
   EXPECT_EQ(window_->Results().Node().LblDeltaMax[0]->text(), deltaB);
 }
 
 TEST_F(CalcCommands, ElementCheckReportsAFloatingNodeThenRepairsItAsOneUndoStep) {
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   m.Nodes.Count = 3;
   m.Nodes.Rec[2].X = 1000;
   m.Nodes.Rec[3].X = 500;
@@ -448,9 +448,9 @@ TEST_F(CalcCommands, ElementCheckReportsAFloatingNodeThenRepairsItAsOneUndoStep)
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0], "VORMINDゼンク構造解析12 浮き節点自動修正ログ(チェックレベル=" +
                         window_->Input().Element().ComboElemChkLevel->currentText().toStdString() + "mm)");
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_TRUE(doc_->Session.DataChanged);
   window_->Undo().ExecUndoRedo("U");
-  EXPECT_EQ(doc_->Model.Elems.Count, 1);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 1);
 }
 
 }  // namespace
@@ -465,22 +465,22 @@ TEST_F(CalcCommands, CentreOfGravityIsComputedFromTheMassesWithoutARun) {
   window_->Calc().MnuJuusinCmd_Click(0);  // no mass yet: a message and nothing stored
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "重心計算");
-  EXPECT_EQ(doc_->Juusin.Valid, 0);
+  EXPECT_EQ(doc_->Model.Juusin.Valid, 0);
 
-  doc_->Model.Nodes.Rec[1].Mass = 100;
-  doc_->Model.Nodes.Rec[2].Mass = 300;
-  const ModelTables before = doc_->Model;
+  doc_->Model.Model.Nodes.Rec[1].Mass = 100;
+  doc_->Model.Model.Nodes.Rec[2].Mass = 300;
+  const ModelTables before = doc_->Model.Model;
   window_->Calc().MnuJuusinCmd_Click(0);
   EXPECT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(doc_->Juusin.Valid, 1);
-  EXPECT_NEAR(doc_->Juusin.Z, 2250, 1e-9);  // (100 x 0 + 300 x 3000) / 400
-  EXPECT_NEAR(doc_->Juusin.X, 0, 1e-12);
-  EXPECT_TRUE(doc_->Model == before) << "the model is not changed";
-  EXPECT_EQ(doc_->Undo.UndoPos, 0);
+  EXPECT_EQ(doc_->Model.Juusin.Valid, 1);
+  EXPECT_NEAR(doc_->Model.Juusin.Z, 2250, 1e-9);  // (100 x 0 + 300 x 3000) / 400
+  EXPECT_NEAR(doc_->Model.Juusin.X, 0, 1e-12);
+  EXPECT_TRUE(doc_->Model.Model == before) << "the model is not changed";
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 0);
   EXPECT_TRUE(window_->Menus().MnuJuusinCmd[1]->isEnabled());
-  const int shown = doc_->Juusin.Show;
+  const int shown = doc_->Model.Juusin.Show;
   window_->Calc().MnuJuusinCmd_Click(1);
-  EXPECT_NE(doc_->Juusin.Show, shown);
+  EXPECT_NE(doc_->Model.Juusin.Show, shown);
 }
 
 }  // namespace
@@ -491,14 +491,14 @@ namespace {
 
 TEST_F(CalcCommands, CentreOfGravityRefusesAMemberWithoutNodes) {
   MakeCantilever("重心");
-  doc_->Model.Nodes.Rec[2].Mass = 10;
-  doc_->Model.Elems.Count = 2;
-  doc_->Model.Elems.Rec[2] = {0, 2, 1, 0};
+  doc_->Model.Model.Nodes.Rec[2].Mass = 10;
+  doc_->Model.Model.Elems.Count = 2;
+  doc_->Model.Model.Elems.Rec[2] = {0, 2, 1, 0};
   platform::ScriptedMessageBoxes boxes;
   window_->Calc().MnuJuusinCmd_Click(0);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
-  EXPECT_EQ(doc_->Juusin.Valid, 0);
+  EXPECT_EQ(doc_->Model.Juusin.Valid, 0);
 }
 
 }  // namespace

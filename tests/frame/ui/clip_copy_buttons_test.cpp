@@ -107,7 +107,7 @@ TEST_F(ClipCopyButtons, EachButtonCopiesItsOwnTableAndSaysWhichOne) {
 
 TEST_F(ClipCopyButtons, StayWhileTheSpreadsheetButtonsAreHidden) {
   ASSERT_TRUE(StartWithNewModel());
-  doc_->Settings.OptionSet.ChkExcelNotDsp = 1;
+  doc_->Session.Settings.OptionSet.ChkExcelNotDsp = 1;
   window_->ShowExcelButtons();
   for (const TableCase& c : kTables) {
     SCOPED_TRACE(c.index);

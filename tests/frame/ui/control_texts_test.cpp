@@ -85,7 +85,7 @@ TEST_F(ControlTexts, TheModeViewRegionAndMaterialControlsCarryTheirOwnTexts) {
   // it names what the list holds.
   QWidget* groups = window_->FindControl("ComboMatGroup");
   ASSERT_NE(groups, nullptr);
-  const GradeGroup* group = CurrentGradeGroup(doc_->Grades);
+  const GradeGroup* group = CurrentGradeGroup(doc_->Model.Grades);
   EXPECT_EQ(groups->toolTip().toStdString(), group != nullptr ? group->Comment : "材質グループをリスト表示して選択します");
 }
 
@@ -125,7 +125,7 @@ TEST_F(ControlTexts, TheCommandBarAndTheMaterialPageShowTheirCaptionsWhole) {
   EXPECT_EQ(grid->Model().TextMatrix(4, 0), "断面２次ﾓｰﾒﾝﾄIyB(mm4)");
 
   const QComboBox* list = window_->Input().Material().ComboZaiScroll;
-  ASSERT_EQ(list->currentText().toStdString(), "  1 " + doc_->Model.Materials.Rec[1].Name);
+  ASSERT_EQ(list->currentText().toStdString(), "  1 " + doc_->Model.Model.Materials.Rec[1].Name);
   QStyleOptionComboBox o;
   o.initFrom(list);
   o.currentText = list->currentText();

@@ -30,7 +30,7 @@ class CsvExportCommand : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithSample("sample.ZS12"));
-    doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].Name = "LC1";
+    doc_->Model.Model.Patterns.Rec[doc_->Model.Model.Patterns.Current].Name = "LC1";
   }
   std::string Data(const std::string& name) const { return (root_ / "data" / name).string(); }
 };
@@ -53,7 +53,7 @@ TEST_F(CsvExportCommand, WritesThePageShownAndOffersToOpenIt) {
   EXPECT_EQ(desktop.Opened(), std::vector<std::string>{path});
   // The folder is the directory part of the chosen path; the next export
   // proposes the base name.
-  EXPECT_EQ(doc_->Settings.Folders.CsvDir, (root_ / "data" / "out").string());
+  EXPECT_EQ(doc_->Session.Settings.Folders.CsvDir, (root_ / "data" / "out").string());
   EXPECT_EQ(window_->Outputs().OutputName(), "frame");
   std::ifstream in(path, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -110,7 +110,7 @@ TEST_F(CsvExportOfPages, EachPageWritesItsOwnRecords) {
   };
   std::filesystem::create_directories(root_ / "data" / "out");
   for (const bool complete : {false, true}) {
-    doc_->Settings.OptionSet.ChkNotRefTmp = complete ? 1 : 0;
+    doc_->Session.Settings.OptionSet.ChkNotRefTmp = complete ? 1 : 0;
     for (const PageCase& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (complete ? ", complete" : ", with the template"));
       test::ShowPage(*window_, c.main, c.post, c.shosai);

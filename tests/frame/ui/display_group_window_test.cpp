@@ -24,7 +24,7 @@ class DisplayGroupWindowTest : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithNewModel());
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     // A portal: two columns (members 1 and 3) and a beam (member 2), and a
     // node 5 joined to node 4.
     m.Nodes.Count = 5;
@@ -44,8 +44,8 @@ class DisplayGroupWindowTest : public StartedWindowTest {
     window_->Input().Dsp_Grid_All();
   }
   void Group(int index) { window_->Menus().mnuGroupCmd[static_cast<std::size_t>(index)]->trigger(); }
-  int NodeRows() const { return doc_->Grids.GridSetten.Rows() - doc_->Grids.GridSetten.FixedRows(); }
-  int ElemRows() const { return doc_->Grids.GridZenk.Rows() - doc_->Grids.GridZenk.FixedRows(); }
+  int NodeRows() const { return doc_->View.Grids.GridSetten.Rows() - doc_->View.Grids.GridSetten.FixedRows(); }
+  int ElemRows() const { return doc_->View.Grids.GridZenk.Rows() - doc_->View.Grids.GridZenk.FixedRows(); }
 };
 
 TEST_F(DisplayGroupWindowTest, OkShowsOnlyTheGroupAndTheEntriesSwitchIt) {
@@ -64,7 +64,7 @@ TEST_F(DisplayGroupWindowTest, OkShowsOnlyTheGroupAndTheEntriesSwitchIt) {
   });
   Group(0);
   ASSERT_EQ(dialogs.Shown().size(), 1u);
-  const ViewState& v = doc_->Settings.View;
+  const ViewState& v = doc_->Session.Settings.View;
   EXPECT_EQ(v.GroupDspOn, 1);
   // The columns and their ends; the joint brings node 5 in.
   EXPECT_EQ(ElemRows(), 2);
@@ -94,7 +94,7 @@ TEST_F(DisplayGroupWindowTest, OkShowsOnlyTheGroupAndTheEntriesSwitchIt) {
 }
 
 TEST_F(DisplayGroupWindowTest, CancelTheCloseBoxAndARefusedOkChangeNothing) {
-  const ViewState before = doc_->Settings.View;
+  const ViewState before = doc_->Session.Settings.View;
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
   dialogs.Queue([](QDialog& dialog) {
@@ -115,7 +115,7 @@ TEST_F(DisplayGroupWindowTest, CancelTheCloseBoxAndARefusedOkChangeNothing) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, kNoGroupNodes);
   EXPECT_EQ(boxes.Shown()[0].title, "表示グループ設定");
-  EXPECT_EQ(doc_->Settings.View, before);
+  EXPECT_EQ(doc_->Session.Settings.View, before);
   EXPECT_EQ(ElemRows(), 3);
 }
 
@@ -123,7 +123,7 @@ TEST_F(DisplayGroupWindowTest, ThePickButtonHandsTheTwoNodesToThePicture) {
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& dialog) { static_cast<DisplayGroupDialog&>(dialog).BtnGetNode->click(); });
   Group(0);
-  ViewState& v = doc_->Settings.View;
+  ViewState& v = doc_->Session.Settings.View;
   EXPECT_EQ(v.GroupPickState, 1);
   EXPECT_EQ(v.GroupDspOn, 0);
   EXPECT_EQ(window_->Picture().PictureInputs().GroupPickState, 1);
@@ -148,7 +148,7 @@ TEST_F(DisplayGroupWindowTest, ThePickButtonHandsTheTwoNodesToThePicture) {
 // choosers list only its members, the material list only the materials of
 // its members, positioned on the group's material when it lists it.
 TEST_F(DisplayGroupWindowTest, ResultListsFollowTheGroupWhileResultsAreShown) {
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   m = ModelTables{};
   testsupport::MakeCantilever(m);  // member 1, material 1
   m.Nodes.Count = 3;
@@ -161,7 +161,7 @@ TEST_F(DisplayGroupWindowTest, ResultListsFollowTheGroupWhileResultsAreShown) {
   {
     platform::ScriptedMessageBoxes boxes;
     window_->Calc().BtnClc_Click();
-    ASSERT_TRUE(doc_->ResultShown);
+    ASSERT_TRUE(doc_->Session.ResultShown);
   }
   const auto items = [](const QComboBox* list) {
     std::vector<std::string> out;
@@ -170,19 +170,19 @@ TEST_F(DisplayGroupWindowTest, ResultListsFollowTheGroupWhileResultsAreShown) {
   };
   using Items = std::vector<std::string>;
   ResultPages& results = window_->Results();
-  ViewState& v = doc_->Settings.View;
+  ViewState& v = doc_->Session.Settings.View;
 
   DisplayGroupChoices beams;
   beams.ByZai = true;
   beams.ZaiChoice = 5;  // material 2
   ASSERT_TRUE(ConfirmDisplayGroup(v, m, beams));
-  doc_->ResultPages.ToriNodeFlag[1] = 0;
+  doc_->View.ResultPages.ToriNodeFlag[1] = 0;
   Group(1);
   EXPECT_EQ(items(results.Detail().ComboShosai), (Items{"2"}));
   EXPECT_EQ(items(results.Detail().ComboToriNode), (Items{"2", "3"}));
   EXPECT_EQ(items(results.PerMaterial().ComboZaiBetu), (Items{"2"}));
   EXPECT_EQ(results.PerMaterial().ComboZaiBetu->currentText().toStdString(), "2");
-  EXPECT_EQ(doc_->ResultPages.ToriNodeFlag[1], 1);
+  EXPECT_EQ(doc_->View.ResultPages.ToriNodeFlag[1], 1);
 
   // A remembered material that no member of the group uses: no selection.
   DisplayGroupChoices columns;

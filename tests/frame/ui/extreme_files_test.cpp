@@ -48,12 +48,12 @@ class ExtremeFiles : public StartedWindowTest {
 TEST_F(ExtremeFiles, AViewerFileWithARotationOf1E308OpensAndShowsNotices) {
   platform::ScriptedMessageBoxes boxes;
   Open(Fixture("rotation_1e308.ZV12"));
-  EXPECT_EQ(doc_->Paths.DataFileName, "rotation_1e308.ZV12");
-  ASSERT_EQ(doc_->Model.Patterns.Rec[1].Solved, 1);
+  EXPECT_EQ(doc_->Session.Paths.DataFileName, "rotation_1e308.ZV12");
+  ASSERT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 1);
   // The member view of member 1 runs through node 2.
   EXPECT_EQ(NoticeOf(2).rfind(kResultFillFailedNotice, 0), 0u) << NoticeOf(2);
   EXPECT_FALSE(Notice(2)->isHidden());
-  EXPECT_EQ(doc_->Grids.GridNode2.Rows(), 0);
+  EXPECT_EQ(doc_->View.Grids.GridNode2.Rows(), 0);
   // Degrees of 1E+308 rad are shown nowhere: the node page says so too.
   EXPECT_EQ(NoticeOf(0).rfind(kResultFillFailedNotice, 0), 0u) << NoticeOf(0);
 
@@ -74,8 +74,8 @@ TEST_F(ExtremeFiles, AModelWithASectionModulusOf1EMinus320EndsAbnormallyOnCalcul
     platform::ScriptedMessageBoxes boxes;
     Open(Fixture("section_modulus_1e-320.ZS12"));
   }
-  ASSERT_EQ(doc_->Model.Materials.Rec[1].ZyB, 1e-320);
-  doc_->DataChanged = true;  // unsaved work that must survive
+  ASSERT_EQ(doc_->Model.Model.Materials.Rec[1].ZyB, 1e-320);
+  doc_->Session.DataChanged = true;  // unsaved work that must survive
   platform::ScriptedMessageBoxes boxes;
   window_->Calc().BtnClc_Click();
   EXPECT_EQ(window_->Calc().RunState.runState, RunStateCode::NotFinite);
@@ -85,10 +85,10 @@ TEST_F(ExtremeFiles, AModelWithASectionModulusOf1EMinus320EndsAbnormallyOnCalcul
   EXPECT_NE(shown.text.find("構造要素(1)の応力が数値の範囲を超えました．材料1の断面積と断面係数を確認してください．"),
             std::string::npos)
       << shown.text;
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
-  EXPECT_FALSE(doc_->ResultShown);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_FALSE(doc_->Session.ResultShown);
   EXPECT_EQ(window_->TabMain->currentIndex(), 0);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_TRUE(doc_->Session.DataChanged);
   EXPECT_TRUE(window_->isEnabled());
 }
 

@@ -39,21 +39,21 @@ class HtmlExportCommand : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithSample("sample.ZS12"));
-    doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].Name = "LC1";
-    doc_->Model.Title = "<script>alert(1)</script>";
+    doc_->Model.Model.Patterns.Rec[doc_->Model.Model.Patterns.Current].Name = "LC1";
+    doc_->Model.Model.Title = "<script>alert(1)</script>";
     fs::create_directories(root_ / "data" / "out");
   }
   // The shipped templates put into the work folder.
   void StageTemplates() {
     for (const char* name : {kHtmlOverallTemplate, kHtmlElementTemplate, kHtmlSummaryTemplate,
                              kHtmlMaterialWiseTemplate, kHtmlTableFile}) {
-      StageProgramFile(name, fs::path(doc_->Paths.WorkDir) / name);
+      StageProgramFile(name, fs::path(doc_->Session.Paths.WorkDir) / name);
     }
   }
   void Calculate() {
     platform::ScriptedMessageBoxes boxes;
     window_->Calc().BtnClc_Click();
-    ASSERT_TRUE(doc_->ResultShown);
+    ASSERT_TRUE(doc_->Session.ResultShown);
   }
   std::string Data(const std::string& name) const { return (root_ / "data" / name).string(); }
 };
@@ -76,7 +76,7 @@ TEST_F(HtmlExportCommand, WritesThePageAndItsBitmapAndOffersToOpenIt) {
   EXPECT_EQ(boxes.Shown()[0].title, "HTML出力");
   EXPECT_EQ(boxes.Shown()[0].text, path + " に出力が完了しました．ファイルを開きますか？");
   EXPECT_EQ(desktop.Opened(), std::vector<std::string>{path});
-  EXPECT_EQ(doc_->Settings.Folders.HtmlDir, (root_ / "data" / "out").string());
+  EXPECT_EQ(doc_->Session.Settings.Folders.HtmlDir, (root_ / "data" / "out").string());
   EXPECT_EQ(window_->Outputs().OutputName(), "frame");
 
   // The bitmap takes the page's name with its own extension.
@@ -95,7 +95,7 @@ TEST_F(HtmlExportCommand, WritesThePageAndItsBitmapAndOffersToOpenIt) {
 
 TEST_F(HtmlExportCommand, AMissingTemplateIsNamedBeforeTheDialog) {
   StageTemplates();
-  fs::remove(fs::path(doc_->Paths.WorkDir) / kHtmlMaterialWiseTemplate);
+  fs::remove(fs::path(doc_->Session.Paths.WorkDir) / kHtmlMaterialWiseTemplate);
   Calculate();
   platform::ScriptedFileDialogs files;
   platform::ScriptedMessageBoxes boxes;
@@ -146,11 +146,11 @@ platform::ScriptedModalDialogs::Action StartWithHtml() {
 
 TEST_F(HtmlExportCommand, AContinuousCalculationChecksTheTemplatesOnceAsItStarts) {
   fs::create_directories(root_ / "out");
-  doc_->Settings.Folders.HtmlDir = (root_ / "out").string();
+  doc_->Session.Settings.Folders.HtmlDir = (root_ / "out").string();
   // The table file of the work folder is short: the run stops before its
   // first pattern, with the check's own message.
   StageTemplates();
-  textfile::WriteLines((fs::path(doc_->Paths.WorkDir) / kHtmlTableFile).string(), {"<TABLE>", "<TR>"});
+  textfile::WriteLines((fs::path(doc_->Session.Paths.WorkDir) / kHtmlTableFile).string(), {"<TABLE>", "<TR>"});
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
   dialogs.Queue(StartWithHtml());
@@ -169,7 +169,7 @@ TEST_F(HtmlExportCommand, AContinuousCalculationChecksTheTemplatesOnceAsItStarts
 
 TEST_F(HtmlExportCommand, AContinuousCalculationWritesEachPatternsPageAndBitmap) {
   fs::create_directories(root_ / "out");
-  doc_->Settings.Folders.HtmlDir = (root_ / "out").string();
+  doc_->Session.Settings.Folders.HtmlDir = (root_ / "out").string();
   StageTemplates();
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;

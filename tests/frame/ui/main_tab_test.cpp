@@ -36,12 +36,12 @@ class MainTabTest : public ::testing::Test {
 // its data were checked (the table keeps its units only once the check has
 // gathered the members), and its preview and outputs are available.
 TEST_F(MainTabTest, TakeOffPageFillsItsTableAndEnablesItsCommandsWithoutRedrawing) {
-  testsupport::MakeCantilever(doc_.Model);
-  doc_.Model.Materials.Rec[1].Density = 7.85;
+  testsupport::MakeCantilever(doc_.Model.Model);
+  doc_.Model.Model.Materials.Rec[1].Density = 7.85;
   TakeOffPage& takeOff = window_->Results().TakeOff();
   takeOff.OptShuukei[0]->setChecked(true);
   takeOff.ComboSumLen->setCurrentIndex(2);
-  ASSERT_EQ(doc_.Settings.MainPage.ComboSumLen, 0);
+  ASSERT_EQ(doc_.Session.Settings.MainPage.ComboSumLen, 0);
   window_->Bar().BtnPreView->setEnabled(false);
   window_->Menus().MnuFileOut->menuAction()->setEnabled(false);
   window_->Menus().MnuPrintOut->setEnabled(false);
@@ -54,7 +54,7 @@ TEST_F(MainTabTest, TakeOffPageFillsItsTableAndEnablesItsCommandsWithoutRedrawin
   // The only redraw is the layout's own.
   EXPECT_EQ(window_->redraws, 1);
   EXPECT_EQ(takeOff.GridShuukei->Model().Rows(), 2) << "one material";
-  EXPECT_EQ(doc_.Settings.MainPage.ComboSumLen, 2);
+  EXPECT_EQ(doc_.Session.Settings.MainPage.ComboSumLen, 2);
   EXPECT_TRUE(window_->Bar().BtnPreView->isEnabled());
   EXPECT_EQ(window_->Bar().BtnPreView->toolTip(), "材料集計表をプレビューします");
   EXPECT_EQ(window_->Bar().BtnPreView->property("picture").toString(), "PicIcon(6)");
@@ -68,7 +68,7 @@ TEST_F(MainTabTest, TakeOffPageFillsItsTableAndEnablesItsCommandsWithoutRedrawin
 }
 
 TEST_F(MainTabTest, PreviewTooltipFollowsThePageShown) {
-  doc_.ResultShown = true;  // the result page is shown only with results
+  doc_.Session.ResultShown = true;  // the result page is shown only with results
   DetailPage& detail = window_->Results().Detail();
   for (int i = 1; i <= 15; ++i) detail.ComboShosai->addItem(QString::number(i));
   detail.ComboShosai->setCurrentIndex(11);
@@ -88,10 +88,10 @@ TEST_F(MainTabTest, PreviewTooltipFollowsThePageShown) {
     window_->TabMain->setCurrentIndex(c.main == 0 ? 1 : 0);
     window_->Results().TabPost->setCurrentIndex(c.post);
     detail.TabShosai->setCurrentIndex(c.shosai);
-    doc_.ShosaiElemNo = 99;
+    doc_.View.ShosaiElemNo = 99;
     window_->TabMain->setCurrentIndex(c.main);
     EXPECT_EQ(window_->Bar().BtnPreView->toolTip().toStdString(), c.tooltip);
-    EXPECT_EQ(doc_.ShosaiElemNo, c.shosaiElemNo < 0 ? 99 : c.shosaiElemNo);
+    EXPECT_EQ(doc_.View.ShosaiElemNo, c.shosaiElemNo < 0 ? 99 : c.shosaiElemNo);
   }
 }
 

@@ -66,7 +66,7 @@ class MainWindowTest : public ::testing::Test {
   MainWindowTest() {
     window_ = std::make_unique<RecordingWindow>(doc_);
     // Start-up records the designed outer height before the window shows.
-    doc_.DesignHeight = window_->OuterHeightTwips();
+    doc_.View.DesignHeight = window_->OuterHeightTwips();
   }
 
   void SetOuterSize(double width, double height) {
@@ -200,8 +200,8 @@ TEST_F(MainWindowTest, TabsCarryTheirPageCaptions) {
     EXPECT_EQ(captions, t.pages) << t.name;
   }
   // Grids show the document's grid models.
-  EXPECT_EQ(&window_->Input().Node().GridSetten->Model(), &doc_.Grids.GridSetten);
-  EXPECT_EQ(&window_->Results().TakeOff().GridShuukei->Model(), &doc_.Grids.GridShuukei);
+  EXPECT_EQ(&window_->Input().Node().GridSetten->Model(), &doc_.View.Grids.GridSetten);
+  EXPECT_EQ(&window_->Results().TakeOff().GridShuukei->Model(), &doc_.View.Grids.GridShuukei);
   const char* elemModes[] = {"解除", " 節点挿入", "追加", "削除", " 交差節点", " 格子削除", "節点挿入2"};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(window_->Input().Element().OptElemImg[i]->text(), elemModes[i]);
   EXPECT_EQ(window_->Bar().BtnOutPut[8]->text(), "E&XL");
@@ -214,9 +214,9 @@ TEST_F(MainWindowTest, TabsCarryTheirPageCaptions) {
 }
 
 TEST_F(MainWindowTest, ResizeAppliesTheLayoutRules) {
-  EXPECT_EQ(doc_.DesignHeight, 11085);
-  doc_.Model.Joints.Count = 1;
-  SetOuterSize(17910, doc_.DesignHeight + 1200);
+  EXPECT_EQ(doc_.View.DesignHeight, 11085);
+  doc_.Model.Model.Joints.Count = 1;
+  SetOuterSize(17910, doc_.View.DesignHeight + 1200);
   window_->Form_Resize();
   EXPECT_EQ(Geometry("ChkTrussAll").Top, 5640);
   EXPECT_EQ(Geometry("BtnEtcCmd(2)").Height, 615);
@@ -231,8 +231,8 @@ TEST_F(MainWindowTest, ResizeAppliesTheLayoutRules) {
   EXPECT_EQ(Geometry("Pic1").Width, 9155 + 17910 - 15345);
 
   // One pixel narrower and lower: the compact set, the AVI button lower down.
-  doc_.Model.Joints.Count = 0;
-  SetOuterSize(17895, doc_.DesignHeight + 1185);
+  doc_.Model.Model.Joints.Count = 0;
+  SetOuterSize(17895, doc_.View.DesignHeight + 1185);
   window_->Form_Resize();
   EXPECT_EQ(Geometry("ChkTrussAll").Top, 5460);
   EXPECT_EQ(Geometry("BtnEtcCmd(2)").Height, 465);
@@ -242,18 +242,18 @@ TEST_F(MainWindowTest, ResizeAppliesTheLayoutRules) {
 }
 
 TEST_F(MainWindowTest, ResizeBringsATooSmallWindowUpToItsMinimum) {
-  doc_.AnimRunning = true;
+  doc_.View.AnimRunning = true;
   SetOuterSize(9000, 6000);
   window_->Form_Resize();
   EXPECT_EQ(window_->OuterWidthTwips(), 15345);
-  EXPECT_EQ(window_->OuterHeightTwips(), doc_.DesignHeight);
+  EXPECT_EQ(window_->OuterHeightTwips(), doc_.View.DesignHeight);
   EXPECT_EQ(Geometry("Pic1").Height, 8655);
-  EXPECT_FALSE(doc_.AnimRunning);  // a resize ends the animation
+  EXPECT_FALSE(doc_.View.AnimRunning);  // a resize ends the animation
   EXPECT_EQ(window_->Picture().BtnAnimation->property("picture").toString(), "PicAni(0)");
 }
 
 TEST_F(MainWindowTest, TakeOffPageWidensTheTableByTheChosenShare) {
-  SetOuterSize(19440, doc_.DesignHeight);
+  SetOuterSize(19440, doc_.View.DesignHeight);
   window_->TabMain->setCurrentIndex(2);
   window_->ArrangeLayout();
   // No share chosen yet: entry 0, which gives the picture everything.
@@ -263,7 +263,7 @@ TEST_F(MainWindowTest, TakeOffPageWidensTheTableByTheChosenShare) {
   EXPECT_EQ(Geometry("FrameDialogWide").Left, 19440 - 4125);
 
   window_->Bar().ComboDialogWide->setCurrentIndex(4);
-  EXPECT_EQ(doc_.Settings.MainPage.ComboDialogWide, 4);
+  EXPECT_EQ(doc_.Session.Settings.MainPage.ComboDialogWide, 4);
   EXPECT_EQ(Geometry("TabMain").Width, 5655 + 4095);
   EXPECT_EQ(Geometry("GridShuukei").Width, 5655 + 4095 - 240);
   EXPECT_EQ(Geometry("Pic1").Left, 5655 + 4095 + 225);
@@ -289,18 +289,18 @@ TEST_F(MainWindowTest, EscapeEndsThePictureModeAndIsSwallowed) {
     if (c.elemMode > 0) window_->Input().Element().OptElemImg[c.elemMode]->setChecked(true);
     if (c.nodeMode > 0) window_->Input().Node().OptNodeImg[c.nodeMode]->setChecked(true);
     if (c.picMode > 0) window_->Picture().OptImgMode[c.picMode - 1]->setChecked(true);
-    doc_.Pick.PickStep = 0;
-    doc_.Pick.PicMode = static_cast<std::int16_t>(c.picMode);
-    doc_.Pick.DragState = static_cast<std::int16_t>(c.drag);
+    doc_.View.Pick.PickStep = 0;
+    doc_.View.Pick.PicMode = static_cast<std::int16_t>(c.picMode);
+    doc_.View.Pick.DragState = static_cast<std::int16_t>(c.drag);
 
     int keyAscii = 27;
     window_->Form_KeyPress(keyAscii);
 
     EXPECT_EQ(keyAscii, 0);
-    EXPECT_EQ(doc_.Pick.ElemPickMode, 0);
-    EXPECT_EQ(doc_.Pick.NodePickMode, 0);
-    EXPECT_EQ(doc_.Pick.PicMode, 0);
-    EXPECT_EQ(doc_.Pick.DragState, 0);
+    EXPECT_EQ(doc_.View.Pick.ElemPickMode, 0);
+    EXPECT_EQ(doc_.View.Pick.NodePickMode, 0);
+    EXPECT_EQ(doc_.View.Pick.PicMode, 0);
+    EXPECT_EQ(doc_.View.Pick.DragState, 0);
     EXPECT_TRUE(window_->calls.empty());
     for (QRadioButton* option : window_->Picture().OptImgMode) EXPECT_FALSE(option->isChecked());
   }
@@ -313,16 +313,16 @@ TEST_F(MainWindowTest, EscapeEndsThePictureModeAndIsSwallowed) {
 // A change of input page ends the picture modes through the window.
 TEST_F(MainWindowTest, InputPageChangeEndsThePictureModes) {
   window_->Picture().OptImgMode[1]->setChecked(true);
-  ASSERT_EQ(doc_.Pick.PicMode, 2);
+  ASSERT_EQ(doc_.View.Pick.PicMode, 2);
   window_->Input().TabPre->setCurrentIndex(2);
-  EXPECT_EQ(doc_.Pick.PicMode, 0);
+  EXPECT_EQ(doc_.View.Pick.PicMode, 0);
   for (QRadioButton* option : window_->Picture().OptImgMode) EXPECT_FALSE(option->isChecked());
 }
 
 TEST_F(MainWindowTest, KeyPreviewRoutesKeysBeforeTheFocusedControl) {
   window_->show();
   QApplication::setActiveWindow(window_.get());
-  platform::FlexGridModel& grid = doc_.Grids.GridSetten;
+  platform::FlexGridModel& grid = doc_.View.Grids.GridSetten;
   grid.SetRows(6);
   grid.SetCurrentCell(1, 1);
   window_->Input().Node().GridSetten->setFocus();
@@ -336,9 +336,9 @@ TEST_F(MainWindowTest, KeyPreviewRoutesKeysBeforeTheFocusedControl) {
   EXPECT_EQ(window_->calls, (std::vector<std::string>{"ExecShortCut 140", "ExecShortCut 5"}));
 
   // Esc ends a picture mode and reaches no control.
-  doc_.Pick.PicMode = 1;
+  doc_.View.Pick.PicMode = 1;
   SendKey(window_->Input().Node().GridSetten, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-  EXPECT_EQ(doc_.Pick.PicMode, 0);
+  EXPECT_EQ(doc_.View.Pick.PicMode, 0);
 
   // A plain key reaches the box (a digit: the pitch box takes numbers
   // only); Ctrl+C runs its slot and still copies.
@@ -357,52 +357,52 @@ TEST_F(MainWindowTest, KeyPreviewRoutesKeysBeforeTheFocusedControl) {
 // Wheel events over the window reach the picture's steps; the picture's own
 // tests show the notches, the directions and the guards.
 TEST_F(MainWindowTest, WheelOverTheWindowZoomsThePicture) {
-  doc_.MouseOnPic = true;
-  doc_.Picture.ViewSymbolUnit = 1;  // the wheel acts once something was drawn
-  doc_.Settings.View.ViewZoom = 1;
+  doc_.View.MouseOnPic = true;
+  doc_.View.Picture.ViewSymbolUnit = 1;  // the wheel acts once something was drawn
+  doc_.Session.Settings.View.ViewZoom = 1;
   SendWheel(window_.get(), -120);  // towards the user: up, 1.2 with the default direction
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2);
+  EXPECT_DOUBLE_EQ(doc_.Session.Settings.View.ViewZoom, 1.2);
   SendWheel(window_.get(), 240);  // one step whatever the size
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8);
+  EXPECT_DOUBLE_EQ(doc_.Session.Settings.View.ViewZoom, 1.2 * 0.8);
   SendWheel(window_.get(), 60);  // half a notch, then the other half
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8);
+  EXPECT_DOUBLE_EQ(doc_.Session.Settings.View.ViewZoom, 1.2 * 0.8);
   SendWheel(window_.get(), 60);
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8);
+  EXPECT_DOUBLE_EQ(doc_.Session.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8);
 }
 
 TEST_F(MainWindowTest, MouseOverBackgroundStopsAnimationLeftOfTheTabs) {
-  doc_.AnimRunning = true;
-  doc_.MouseOnPic = true;
+  doc_.View.AnimRunning = true;
+  doc_.View.MouseOnPic = true;
   window_->Bar().PicDynaBtn->show();
   window_->Form_MouseMove(0, 0, 5500, 300);
-  EXPECT_TRUE(doc_.AnimRunning);
-  EXPECT_FALSE(doc_.MouseOnPic);
+  EXPECT_TRUE(doc_.View.AnimRunning);
+  EXPECT_FALSE(doc_.View.MouseOnPic);
   EXPECT_TRUE(window_->Bar().PicDynaBtn->isHidden());
   window_->Form_MouseMove(0, 0, 5499, 300);
-  EXPECT_FALSE(doc_.AnimRunning);
+  EXPECT_FALSE(doc_.View.AnimRunning);
 
   // The events themselves: the picture sets the flag, the background clears it.
   QMouseEvent overPicture(QEvent::MouseMove, QPointF(20, 20), QPointF(20, 20), Qt::NoButton, Qt::NoButton,
                           Qt::NoModifier);
   QApplication::sendEvent(window_->Picture().Pic1, &overPicture);
-  EXPECT_TRUE(doc_.MouseOnPic);
+  EXPECT_TRUE(doc_.View.MouseOnPic);
   const QPointF gap(window_->Picture().Pic1->x() - 5, 70);  // between the tabs and the picture
   ASSERT_EQ(window_->centralWidget()->childAt(gap.toPoint()), nullptr);
   QMouseEvent overBackground(QEvent::MouseMove, gap, gap, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(window_->centralWidget(), &overBackground);
-  EXPECT_FALSE(doc_.MouseOnPic);
+  EXPECT_FALSE(doc_.View.MouseOnPic);
 
   // Over the main tab's own surface: the animation stops wherever the
   // pointer is, and the wheel flag is left alone.
-  doc_.AnimRunning = true;
-  doc_.MouseOnPic = true;
+  doc_.View.AnimRunning = true;
+  doc_.View.MouseOnPic = true;
   window_->Bar().PicDynaBtn->show();
   QWidget* page = window_->TabMain->widget(0);
   ASSERT_EQ(page->childAt(QPoint(1, 1)), nullptr);
   QMouseEvent overTab(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(page, &overTab);
-  EXPECT_FALSE(doc_.AnimRunning);
-  EXPECT_TRUE(doc_.MouseOnPic);
+  EXPECT_FALSE(doc_.View.AnimRunning);
+  EXPECT_TRUE(doc_.View.MouseOnPic);
   EXPECT_TRUE(window_->Bar().PicDynaBtn->isHidden());
 }
 
@@ -412,23 +412,23 @@ TEST_F(MainWindowTest, UndoOnTheNodePageFirstEndsPicking) {
   // Node picking needs a snap pitch and a view in which the working plane
   // is seen.
   window_->Input().Node().TxtSnapPit->setText("200");
-  doc_.Picture.Terms = drawing::MakeViewTerms(30, 30);
+  doc_.View.Picture.Terms = drawing::MakeViewTerms(30, 30);
   window_->Input().Node().OptNodeImg[1]->setChecked(true);
-  ASSERT_EQ(doc_.Pick.NodePickMode, 1);
+  ASSERT_EQ(doc_.View.Pick.NodePickMode, 1);
   window_->Bar().BtnUndoRedo[0]->click();
   EXPECT_TRUE(window_->Input().Node().OptNodeImg[0]->isChecked());
-  EXPECT_EQ(doc_.Pick.NodePickMode, 0);
+  EXPECT_EQ(doc_.View.Pick.NodePickMode, 0);
 
   // On another input page the node picking is left as it is.
   window_->Input().TabPre->setCurrentIndex(1);
   window_->Input().Node().OptNodeImg[2]->setChecked(true);
   window_->Bar().BtnUndoRedo[1]->click();
   EXPECT_TRUE(window_->Input().Node().OptNodeImg[2]->isChecked());
-  EXPECT_EQ(doc_.Pick.NodePickMode, 2);
+  EXPECT_EQ(doc_.View.Pick.NodePickMode, 2);
 }
 
 TEST_F(MainWindowTest, PictureRedrawFollowsResultsForTheVibrationCommands) {
-  doc_.ResultShown = true;
+  doc_.Session.ResultShown = true;
   window_->Dsp_Pic();
   EXPECT_TRUE(window_->Bar().BtnDynaCmd[0]->isEnabled());
   EXPECT_TRUE(window_->Menus().MnuDynaCmd[2]->isEnabled());
@@ -437,14 +437,14 @@ TEST_F(MainWindowTest, PictureRedrawFollowsResultsForTheVibrationCommands) {
   window_->Dsp_Pic();  // results but entry 1 disabled: left as they are
   EXPECT_TRUE(window_->Bar().BtnDynaCmd[0]->isEnabled());
   EXPECT_FALSE(window_->Bar().BtnDynaCmd[2]->isEnabled());
-  doc_.ResultShown = false;
+  doc_.Session.ResultShown = false;
   window_->Dsp_Pic();
   EXPECT_FALSE(window_->Bar().BtnDynaCmd[0]->isEnabled());
   EXPECT_FALSE(window_->Menus().MnuDynaCmd[0]->isEnabled());
 }
 
 TEST_F(MainWindowTest, SpreadsheetAndPlaneBuildCommandsHide) {
-  doc_.Settings.OptionSet.ChkExcelNotDsp = 1;
+  doc_.Session.Settings.OptionSet.ChkExcelNotDsp = 1;
   window_->ShowExcelButtons();
   for (QPushButton* b : CopyExcelButtons()) EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
   EXPECT_TRUE(window_->Bar().BtnOutPut[8]->isHidden());
@@ -452,12 +452,12 @@ TEST_F(MainWindowTest, SpreadsheetAndPlaneBuildCommandsHide) {
   EXPECT_FALSE(window_->Bar().BtnOutPut[7]->isHidden());
   // Only the value 1 hides them.
   for (const std::int16_t shown : {0, 2}) {
-    doc_.Settings.OptionSet.ChkExcelNotDsp = shown;
+    doc_.Session.Settings.OptionSet.ChkExcelNotDsp = shown;
     window_->ShowExcelButtons();
     for (QPushButton* b : CopyExcelButtons()) EXPECT_FALSE(b->isHidden()) << shown;
     EXPECT_FALSE(window_->Bar().BtnOutPut[8]->isHidden()) << shown;
     EXPECT_TRUE(window_->Menus().MnuExcelOut->isVisible()) << shown;
-    doc_.Settings.OptionSet.ChkExcelNotDsp = 1;
+    doc_.Session.Settings.OptionSet.ChkExcelNotDsp = 1;
     window_->ShowExcelButtons();
   }
 

@@ -33,7 +33,7 @@ class ModelFileCommands : public StartedWindowTest {
 
   // Two nodes, one member carrying a load in pattern 3.
   void MakeSmallModel(const std::string& title) {
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     m.Title = title;
     m.Nodes.Count = 2;
     m.Nodes.Rec[1].SupportKind = "全固定";
@@ -43,7 +43,7 @@ class ModelFileCommands : public StartedWindowTest {
     m.Elems.Rec[1].EndNode = 2;
     m.Materials.Rec[1].Name = "柱, \"角\"";
     m.Patterns.Rec[3].Loads.DistLoad[1] = {1.5, 0, -2};
-    doc_->DataChanged = true;
+    doc_->Session.DataChanged = true;
   }
 
   std::string Data(const std::string& name) const { return (root_ / "data" / name).string(); }
@@ -64,15 +64,15 @@ TEST_F(ModelFileCommands, VisitingTheMaterialPageLeavesTheModelAsRead) {
   StageProgramFile("Sample/sample.ZS12", root_ / "data" / "sample.ZS12");
   platform::ScriptedMessageBoxes boxes;
   Open(Data("sample.ZS12"));
-  ASSERT_EQ(doc_->Paths.DataFileName, "sample.ZS12");
-  const MaterialRecord material1 = doc_->Model.Materials.Rec[1];
+  ASSERT_EQ(doc_->Session.Paths.DataFileName, "sample.ZS12");
+  const MaterialRecord material1 = doc_->Model.Model.Materials.Rec[1];
   ASSERT_GT(material1.E, 0);
 
   QTabWidget* pages = window_->Input().TabPre;
   pages->setCurrentIndex(InputPages::kMaterialPage);
   pages->setCurrentIndex(InputPages::kNodePage);
-  EXPECT_TRUE(doc_->Model.Materials.Rec[1] == material1);
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_TRUE(doc_->Model.Model.Materials.Rec[1] == material1);
+  EXPECT_FALSE(doc_->Session.DataChanged);
 
   Save(Data("visited.ZS12"));
   ASSERT_TRUE(fs::exists(Data("visited.ZS12")));
@@ -92,19 +92,19 @@ TEST_F(ModelFileCommands, SavedModelOpensAgainAndAFailedReadChangesNothing) {
   platform::ScriptedMessageBoxes boxes;
   Save(Data("a.ZS12"));
   ASSERT_TRUE(fs::exists(Data("a.ZS12")));
-  EXPECT_FALSE(doc_->DataChanged);
-  EXPECT_EQ(doc_->Paths.DataFileName, "a.ZS12");
-  EXPECT_TRUE(doc_->OpenFileLock.Held());
+  EXPECT_FALSE(doc_->Session.DataChanged);
+  EXPECT_EQ(doc_->Session.Paths.DataFileName, "a.ZS12");
+  EXPECT_TRUE(doc_->Session.OpenFileLock.Held());
   EXPECT_EQ(window_->windowTitle().toStdString(), "ゼンク12－立体 - [a.ZS12]");
-  const ModelTables saved = doc_->Model;
+  const ModelTables saved = doc_->Model.Model;
 
   // A damaged copy: the file ends inside the materials.
   std::vector<std::string> lines = textfile::ReadLines(Data("a.ZS12"));
   lines.resize(40);
   textfile::WriteLines(Data("broken.ZS12"), lines);
-  doc_->Model.Nodes.Count = 1;
-  doc_->DataChanged = true;
-  const ModelTables edited = doc_->Model;
+  doc_->Model.Model.Nodes.Count = 1;
+  doc_->Session.DataChanged = true;
+  const ModelTables edited = doc_->Model.Model;
   boxes.QueueAnswer(platform::MsgAnswer::Ok);  // discard the changes
   Open(Data("broken.ZS12"));
   ASSERT_FALSE(boxes.Shown().empty());
@@ -113,58 +113,58 @@ TEST_F(ModelFileCommands, SavedModelOpensAgainAndAFailedReadChangesNothing) {
   EXPECT_NE(failure.text.find("データ読込に失敗しました．"), std::string::npos);
   EXPECT_NE(failure.text.find("broken.ZS12"), std::string::npos);
   EXPECT_NE(failure.text.find("行目"), std::string::npos) << failure.text;
-  EXPECT_TRUE(doc_->Model == edited);
-  EXPECT_TRUE(doc_->DataChanged);
-  EXPECT_EQ(doc_->Paths.DataFileName, "a.ZS12");
-  EXPECT_EQ(doc_->OpenFileLock.DataFilePath(), Data("a.ZS12"));
+  EXPECT_TRUE(doc_->Model.Model == edited);
+  EXPECT_TRUE(doc_->Session.DataChanged);
+  EXPECT_EQ(doc_->Session.Paths.DataFileName, "a.ZS12");
+  EXPECT_EQ(doc_->Session.OpenFileLock.DataFilePath(), Data("a.ZS12"));
 
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   Open(Data("a.ZS12"));
   EXPECT_EQ(boxes.Shown().back().text, Data("a.ZS12") + "の読込が完了しました．");
-  EXPECT_TRUE(SameModel(doc_->Model, saved));
-  EXPECT_EQ(doc_->Model.Materials.Rec[1].Name, "柱, \"角\"");
-  EXPECT_FALSE(doc_->DataChanged);
-  ASSERT_FALSE(doc_->Recent.RecentFiles.empty());
-  EXPECT_EQ(doc_->Recent.RecentFiles.front(), Data("a.ZS12"));
+  EXPECT_TRUE(SameModel(doc_->Model.Model, saved));
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[1].Name, "柱, \"角\"");
+  EXPECT_FALSE(doc_->Session.DataChanged);
+  ASSERT_FALSE(doc_->Session.Recent.RecentFiles.empty());
+  EXPECT_EQ(doc_->Session.Recent.RecentFiles.front(), Data("a.ZS12"));
 }
 
 TEST_F(ModelFileCommands, SaveRefusesUnknownTypesAndExportsKeepTheModelUnsaved) {
   MakeSmallModel("題B");
-  doc_->Model.Elems.Count = 2;  // a member that joins node 1 to itself
-  doc_->Model.Elems.Rec[2].StartNode = 1;
-  doc_->Model.Elems.Rec[2].EndNode = 1;
+  doc_->Model.Model.Elems.Count = 2;  // a member that joins node 1 to itself
+  doc_->Model.Model.Elems.Rec[2].StartNode = 1;
+  doc_->Model.Model.Elems.Rec[2].EndNode = 1;
   platform::ScriptedMessageBoxes boxes;
 
   {  // a cancelled dialog changes nothing, not even the invalid member
     platform::ScriptedFileDialogs files;
     files.QueueCancel();
     window_->Files().BtnSave_Click();
-    EXPECT_EQ(doc_->Model.Elems.Count, 2);
+    EXPECT_EQ(doc_->Model.Model.Elems.Count, 2);
   }
   Save(Data("x.txt"));
   EXPECT_FALSE(fs::exists(Data("x.txt")));
   EXPECT_EQ(boxes.Shown().back().icon, platform::MsgIcon::Error);
-  EXPECT_TRUE(doc_->DataChanged);
-  EXPECT_EQ(doc_->SaveDone, 0);
+  EXPECT_TRUE(doc_->Session.DataChanged);
+  EXPECT_EQ(doc_->Session.SaveDone, 0);
 
   boxes.QueueAnswer(platform::MsgAnswer::Ok);  // the older-format question
   Save(Data("x.ZR3"));
   ASSERT_TRUE(fs::exists(Data("x.ZR3")));
   EXPECT_EQ(boxes.Shown().back().text, "データを保存しました．");
-  EXPECT_TRUE(doc_->DataChanged) << "an export leaves the model unsaved";
-  EXPECT_TRUE(doc_->Paths.DataFileName.empty());
-  EXPECT_EQ(doc_->SaveDone, 0);
-  EXPECT_EQ(doc_->Model.Elems.Count, 1) << "the invalid member is dropped before writing";
+  EXPECT_TRUE(doc_->Session.DataChanged) << "an export leaves the model unsaved";
+  EXPECT_TRUE(doc_->Session.Paths.DataFileName.empty());
+  EXPECT_EQ(doc_->Session.SaveDone, 0);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 1) << "the invalid member is dropped before writing";
   // The removal renumbers members, so it is an undo step of its own.
   window_->Undo().ExecUndoRedo("U");
-  EXPECT_EQ(doc_->Model.Elems.Count, 2);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 2);
   window_->Undo().ExecUndoRedo("R");
-  EXPECT_EQ(doc_->Model.Elems.Count, 1);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 1);
 
   Save(Data("y"));  // no extension: the build's own is added
   EXPECT_TRUE(fs::exists(Data("y.ZS12")));
-  EXPECT_EQ(doc_->Paths.DataFileName, "y.ZS12");
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Session.Paths.DataFileName, "y.ZS12");
+  EXPECT_FALSE(doc_->Session.DataChanged);
 }
 
 // The length basis of inclined members is the current pattern's: a read
@@ -172,33 +172,33 @@ TEST_F(ModelFileCommands, SaveRefusesUnknownTypesAndExportsKeepTheModelUnsaved) 
 // holds one pattern, writes it.
 TEST_F(ModelFileCommands, TheLengthBasisOptionsFollowTheCurrentPattern) {
   MakeSmallModel("題C");
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   m.Patterns.Current = 3;
   m.Patterns.Rec[3].InclinedBasis = 1;
   m.PLoadWork.InclinedBasis = 1;
   platform::ScriptedMessageBoxes boxes;
   Save(Data("c.ZS12"));
-  doc_->ClcSet.InclinedLengthOption = 0;
+  doc_->Model.ClcSet.InclinedLengthOption = 0;
   window_->Input().Load().OptDistLoadMode[0]->setChecked(true);
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   Open(Data("c.ZS12"));
-  ASSERT_EQ(doc_->Model.Patterns.Current, 3);
+  ASSERT_EQ(doc_->Model.Model.Patterns.Current, 3);
   EXPECT_TRUE(window_->Input().Load().OptDistLoadMode[1]->isChecked());
-  EXPECT_EQ(doc_->Model.PLoadWork.InclinedBasis, 1);
-  EXPECT_EQ(doc_->ClcSet.InclinedLengthOption, 1);
+  EXPECT_EQ(doc_->Model.Model.PLoadWork.InclinedBasis, 1);
+  EXPECT_EQ(doc_->Model.ClcSet.InclinedLengthOption, 1);
 
-  doc_->Model.Patterns.Rec[3].Solved = 1;
-  doc_->DataChanged = 0;
+  doc_->Model.Model.Patterns.Rec[3].Solved = 1;
+  doc_->Session.DataChanged = 0;
   window_->Input().Load().OptDistLoadMode[0]->click();
-  EXPECT_EQ(doc_->Model.PLoadWork.InclinedBasis, 0);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].InclinedBasis, 0);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].InclinedBasis, 0) << "other patterns keep theirs";
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Solved, 0) << "results of the other basis no longer hold";
-  EXPECT_EQ(doc_->ClcSet.InclinedLengthOption, 0);
-  EXPECT_EQ(doc_->DataChanged, 1);
+  EXPECT_EQ(doc_->Model.Model.PLoadWork.InclinedBasis, 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].InclinedBasis, 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].InclinedBasis, 0) << "other patterns keep theirs";
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].Solved, 0) << "results of the other basis no longer hold";
+  EXPECT_EQ(doc_->Model.ClcSet.InclinedLengthOption, 0);
+  EXPECT_EQ(doc_->Session.DataChanged, 1);
 
-  doc_->Model.Patterns.Rec[1].InclinedBasis = 1;
-  doc_->ClcSet.InclinedLengthOption = 1;  // the setting alone does not decide the file
+  doc_->Model.Model.Patterns.Rec[1].InclinedBasis = 1;
+  doc_->Model.ClcSet.InclinedLengthOption = 1;  // the setting alone does not decide the file
   boxes.QueueAnswer(platform::MsgAnswer::Ok);       // the older-format question
   Save(Data("c.ZR3"));
   const std::vector<std::string> lines = textfile::ReadLines(Data("c.ZR3"));
@@ -216,11 +216,11 @@ TEST_F(ModelFileCommands, OlderFilesWarnOnlyWhenTheirGradeGroupIsGone) {
                        {"グループ名,鉄骨", "基準強さ,F値", "備考,", "説明,材質名,E",
                         "一般構造用,SS400,205000,0.3,7.85,235,235,235,135,135", "グループ名,ＲＣ", "", "", "",
                         "普通,Fc21,21700,0.2,2.3,21,21,21,0.7,0.7"});
-  doc_->Model.Materials.GradeGroup.clear();  // a new model names no group yet
+  doc_->Model.Model.Materials.GradeGroup.clear();  // a new model names no group yet
   window_->Input().Material().ComboZaisituPath_Click();
-  ASSERT_EQ(doc_->Grades.Groups.size(), 2u);
-  EXPECT_EQ(doc_->Grades.Current, 0);
-  EXPECT_EQ(doc_->Model.Materials.GradeGroup, "鉄骨");
+  ASSERT_EQ(doc_->Model.Grades.Groups.size(), 2u);
+  EXPECT_EQ(doc_->Model.Grades.Current, 0);
+  EXPECT_EQ(doc_->Model.Model.Materials.GradeGroup, "鉄骨");
 
   MakeSmallModel("題D");
   platform::ScriptedMessageBoxes boxes;
@@ -238,7 +238,7 @@ TEST_F(ModelFileCommands, OlderFilesWarnOnlyWhenTheirGradeGroupIsGone) {
   for (const auto& [file, warned] : {std::pair{"d.Z9S", false}, std::pair{"e.Z9S", true}}) {
     SCOPED_TRACE(file);
     boxes.Clear();
-    doc_->DataChanged = 0;
+    doc_->Session.DataChanged = 0;
     Open(Data(file));
     const std::vector<std::string> titles = Titles(boxes);
     EXPECT_EQ(std::count(titles.begin(), titles.end(), "材質グループチェック"), warned ? 1 : 0);
@@ -249,7 +249,7 @@ TEST_F(ModelFileCommands, OlderFilesWarnOnlyWhenTheirGradeGroupIsGone) {
     SCOPED_TRACE(std::string("command line ") + file);
     platform::ScriptedMessageBoxes started;
     ASSERT_TRUE(Start("", Data(file)));
-    ASSERT_EQ(doc_->Paths.DataFileName, file);
+    ASSERT_EQ(doc_->Session.Paths.DataFileName, file);
     const std::vector<std::string> titles = Titles(started);
     EXPECT_EQ(std::count(titles.begin(), titles.end(), "材質グループチェック"), warned ? 1 : 0);
     EXPECT_EQ(titles.back(), "既存データ読込") << "the notice comes before the completion message";
@@ -258,22 +258,22 @@ TEST_F(ModelFileCommands, OlderFilesWarnOnlyWhenTheirGradeGroupIsGone) {
 
 TEST_F(ModelFileCommands, UndoAndRedoOfASnapshotRestoreTheModelExactly) {
   MakeSmallModel("題C");
-  const ModelTables before = doc_->Model;
-  AddUndoLog(*doc_, *doc_, 90, 0, "0", "1");
-  doc_->Model.Nodes.Rec[2].X = 1234.5;
-  doc_->Model.Patterns.Rec[3].Loads.DistLoad[1] = {};
-  doc_->Model.Title = "変更後";
-  const ModelTables after = doc_->Model;
+  const ModelTables before = doc_->Model.Model;
+  AddUndoLog(doc_->Model, doc_->Session, 90, 0, "0", "1");
+  doc_->Model.Model.Nodes.Rec[2].X = 1234.5;
+  doc_->Model.Model.Patterns.Rec[3].Loads.DistLoad[1] = {};
+  doc_->Model.Model.Title = "変更後";
+  const ModelTables after = doc_->Model.Model;
   EXPECT_TRUE(window_->Bar().BtnUndoRedo[0]->isEnabled());  // the step lit UNDO
 
   platform::ScriptedMessageBoxes boxes;
   window_->Undo().ExecUndoRedo("U");
-  EXPECT_TRUE(SameModel(doc_->Model, before));
+  EXPECT_TRUE(SameModel(doc_->Model.Model, before));
   EXPECT_TRUE(window_->Bar().BtnUndoRedo[1]->isEnabled());
   window_->Undo().ExecUndoRedo("R");
-  EXPECT_TRUE(SameModel(doc_->Model, after));
+  EXPECT_TRUE(SameModel(doc_->Model.Model, after));
   window_->Undo().ExecUndoRedo("U");
-  EXPECT_TRUE(SameModel(doc_->Model, before));
+  EXPECT_TRUE(SameModel(doc_->Model.Model, before));
   EXPECT_TRUE(boxes.Shown().empty());
 }
 
@@ -292,12 +292,12 @@ TEST_F(ModelFileCommands, UndoAndRedoFailuresAreReportedInTheirOwnWords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);
     MakeSmallModel("題E");
-    AddUndoLog(*doc_, *doc_, 90, 0, "0", "1");
-    doc_->Model.Title = "変更後";
+    AddUndoLog(doc_->Model, doc_->Session, 90, 0, "0", "1");
+    doc_->Model.Model.Title = "変更後";
     const bool redo = std::string(c.direction) == "R";
     if (redo) window_->Undo().ExecUndoRedo("U");
-    const ModelTables before = doc_->Model;
-    fs::remove(undo::UndoSnapshotPath(UndoFilesOf(*doc_), redo ? 'R' : 'U', 1));
+    const ModelTables before = doc_->Model.Model;
+    fs::remove(undo::UndoSnapshotPath(UndoFilesOf(doc_->Session), redo ? 'R' : 'U', 1));
     platform::ScriptedMessageBoxes boxes;
 
     window_->Undo().ExecUndoRedo(c.direction);
@@ -308,7 +308,7 @@ TEST_F(ModelFileCommands, UndoAndRedoFailuresAreReportedInTheirOwnWords) {
     EXPECT_EQ(text.rfind(c.own, 0), 0u) << text;
     EXPECT_EQ(text.find(c.own, 1), std::string::npos) << text;
     EXPECT_EQ(text.find(c.other), std::string::npos) << text;
-    EXPECT_TRUE(SameModel(doc_->Model, before));
+    EXPECT_TRUE(SameModel(doc_->Model.Model, before));
   }
 }
 
@@ -317,19 +317,19 @@ TEST_F(ModelFileCommands, VibrationCommandsHandOverTheModelOrNothing) {
   platform::ScriptedProcessStart processes;
   platform::ScriptedMessageBoxes boxes;
   window_->Vibration().BtnDynaCmd_Click(0);
-  const std::string exchange = doc_->Paths.WorkDir + "/ZENK3DVIB.TMP";
+  const std::string exchange = doc_->Session.Paths.WorkDir + "/ZENK3DVIB.TMP";
   ASSERT_EQ(processes.Requests().size(), 1u);
-  EXPECT_EQ(processes.Requests()[0].program, doc_->Paths.AppDir + "/QxMode12");
+  EXPECT_EQ(processes.Requests()[0].program, doc_->Session.Paths.AppDir + "/QxMode12");
   EXPECT_TRUE(processes.Requests()[0].args.empty());
   std::vector<std::string> lines = textfile::ReadLines(exchange);
   ASSERT_GT(lines.size(), 5u);
   EXPECT_EQ(lines[0], "VORMINDゼンク構造解析－立体");
 
   window_->Vibration().BtnDynaCmd_Click(3);
-  EXPECT_EQ(processes.Requests().back().program, doc_->Paths.AppDir + "/QxResp12");
+  EXPECT_EQ(processes.Requests().back().program, doc_->Session.Paths.AppDir + "/QxResp12");
   EXPECT_EQ(textfile::ReadLines(exchange), std::vector<std::string>{"VORMIND_VIBDATA_READ"});
 
-  doc_->Paths.WorkDir = (root_ / "missing" / "folder").string();
+  doc_->Session.Paths.WorkDir = (root_ / "missing" / "folder").string();
   window_->Vibration().BtnDynaCmd_Click(2);
   EXPECT_EQ(processes.Requests().size(), 2u) << "no program starts without its data";
   ASSERT_FALSE(boxes.Shown().empty());

@@ -27,7 +27,7 @@ class ModelPictureWindow : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     doc_ = std::make_unique<FrameDoc>();
-    doc_->Build = MakeBuildConstants("");
+    doc_->Session.Build = MakeBuildConstants("");
     window_ = std::make_unique<Zenk3D12>(*doc_);
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue(PressStart(StartChoice::New));
@@ -40,7 +40,7 @@ class ModelPictureWindow : public StartedWindowTest {
   // A cantilever column (nodes 1, 2) and a beam from its top (nodes 2, 3)
   // whose material is a truss, with a point load and a node mass at the top.
   void MakeFrame() {
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     testsupport::MakeCantilever(m);
     m.Nodes.Count = 3;
     m.Nodes.Rec[3].X = 4000;
@@ -68,13 +68,13 @@ class ModelPictureWindow : public StartedWindowTest {
 
 TEST_F(ModelPictureWindow, RedrawDrawsTheModelAndChangesNothingOfIt) {
   MakeFrame();
-  const ModelTables before = doc_->Model;
+  const ModelTables before = doc_->Model.Model;
   ASSERT_EQ(window_->Dsp_Pic(), PassStatus::Drawn);
-  EXPECT_TRUE(doc_->Model == before);
+  EXPECT_TRUE(doc_->Model.Model == before);
   EXPECT_GT(PixelsOf(qRgb(0, 0, 0)), 100);
   // The nodes were fitted into the picture at distinct positions.
-  EXPECT_NE(doc_->Picture.NodePic[1], doc_->Picture.NodePic[2]);
-  EXPECT_NE(doc_->Picture.NodePic[2], doc_->Picture.NodePic[3]);
+  EXPECT_NE(doc_->View.Picture.NodePic[1], doc_->View.Picture.NodePic[2]);
+  EXPECT_NE(doc_->View.Picture.NodePic[2], doc_->View.Picture.NodePic[3]);
 }
 
 TEST_F(ModelPictureWindow, WithoutResultsTheResultPageAndItsCommandsAreOff) {
@@ -93,16 +93,16 @@ TEST_F(ModelPictureWindow, WithoutResultsTheResultPageAndItsCommandsAreOff) {
 TEST_F(ModelPictureWindow, NothingIsDrawnWhileAFileIsRead) {
   MakeFrame();
   window_->Picture().Pic1->Canvas().Cls();
-  doc_->LoadingFlags[0] = true;
+  doc_->View.LoadingFlags[0] = true;
   EXPECT_EQ(window_->Dsp_Pic(), PassStatus::Guarded);
   EXPECT_EQ(PixelsOf(qRgb(0, 0, 0)), 0);
-  doc_->LoadingFlags[0] = false;
+  doc_->View.LoadingFlags[0] = false;
   EXPECT_EQ(window_->Dsp_Pic(), PassStatus::Drawn);
 }
 
 TEST_F(ModelPictureWindow, ViewMenuMarksFollowTheImageSettings) {
   MakeFrame();
-  ImgSetSettings& img = doc_->Settings.ImgSet;
+  ImgSetSettings& img = doc_->Session.Settings.ImgSet;
   img.OptAxisG = 3;
   img.ChkAxisB = 1;
   img.ChkMoY = 1;
@@ -122,10 +122,10 @@ TEST_F(ModelPictureWindow, TrussColouringBoxColoursTheTrussMember) {
   window_->Dsp_Pic();
   const int elsewhere = PixelsOf(magenta);  // the symbols drawn in magenta anyway
   window_->Input().Material().ChkZaiImg[2]->setChecked(true);
-  EXPECT_EQ(doc_->Settings.MainPage.ChkZaiImg2, 1);
+  EXPECT_EQ(doc_->Session.Settings.MainPage.ChkZaiImg2, 1);
   window_->Input().Material().ChkZaiImg[1]->setChecked(true);  // redraws
   EXPECT_FALSE(window_->Input().Material().ChkZaiImg[2]->isChecked());
-  EXPECT_EQ(doc_->Settings.MainPage.ChkZaiImg2, 0);
+  EXPECT_EQ(doc_->Session.Settings.MainPage.ChkZaiImg2, 0);
   EXPECT_GT(PixelsOf(magenta), elsewhere + 20);
   window_->Input().Material().ChkZaiImg[2]->setChecked(true);
   EXPECT_FALSE(window_->Input().Material().ChkZaiImg[1]->isChecked());
@@ -138,9 +138,9 @@ TEST_F(ModelPictureWindow, AfterCalculateTheOverlayShowsTheTotalMass) {
   platform::ScriptedMessageBoxes boxes;
   window_->Calc().BtnClc_Click();
   ASSERT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
-  ASSERT_TRUE(doc_->ResultShown);
+  ASSERT_TRUE(doc_->Session.ResultShown);
   // The members have no unit weight: the node mass alone.
-  EXPECT_EQ(doc_->StructureMass, 1500);
+  EXPECT_EQ(doc_->Model.StructureMass, 1500);
   EXPECT_EQ(window_->Results().Node().LblJuryo->text(), " 1500");  // a number text of the runtime, blank for the sign
   EXPECT_TRUE(window_->TabMain->isTabEnabled(1));
   EXPECT_TRUE(window_->Bar().BtnOutPut[0]->isEnabled());

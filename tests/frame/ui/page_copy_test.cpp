@@ -56,7 +56,7 @@ TEST_F(PageCopy, EachPageCopiesItsOwnText) {
       {"quantities", 2, 0, 0, [](Zenk3D12&) {}, "材料番号\t材料名称"},
   };
   for (const bool complete : {false, true}) {
-    doc_->Settings.OptionSet.ChkNotRefTmp = complete ? 1 : 0;
+    doc_->Session.Settings.OptionSet.ChkNotRefTmp = complete ? 1 : 0;
     for (const PageCase& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (complete ? ", complete" : ", with the template"));
       ShowPage(c.main, c.post, c.shosai);
@@ -79,7 +79,7 @@ TEST_F(PageCopy, EachPageCopiesItsOwnText) {
 
 TEST_F(PageCopy, AMaterialNumberOutsideTheTablesKeepsTheClipboard) {
   ShowPage(1, 3, 0);
-  doc_->ResultPages.Sel.selZaiNo = 300;
+  doc_->View.ResultPages.Sel.selZaiNo = 300;
   QGuiApplication::clipboard()->setText("before");
   platform::ScriptedMessageBoxes boxes;
   window_->Outputs().OutPutCopy();
@@ -104,7 +104,7 @@ TEST_F(PageCopy, TheTitleLineNamesTheFileTheCaptionNames) {
     const std::string text = Clipboard();
     return text.substr(0, text.find("\r\n"));
   };
-  EXPECT_EQ(doc_->CaptionFileName, "sample.ZS12");
+  EXPECT_EQ(doc_->Session.CaptionFileName, "sample.ZS12");
   EXPECT_NE(firstLine().find("\t[sample"), std::string::npos);
   {
     platform::ScriptedMessageBoxes boxes;
@@ -112,12 +112,12 @@ TEST_F(PageCopy, TheTitleLineNamesTheFileTheCaptionNames) {
     window_->Files().BtnNew_Click();
   }
   EXPECT_EQ(window_->windowTitle().toStdString().find("- ["), std::string::npos);
-  EXPECT_EQ(doc_->CaptionFileName, "");
+  EXPECT_EQ(doc_->Session.CaptionFileName, "");
   ReportDataInputs in;
   in.Today.tm_year = 2026 - 1900;
   in.Today.tm_mon = 11;
   in.Today.tm_mday = 16;
-  EXPECT_EQ(PageHeaderLine(*doc_, in), "2026/12/16");
+  EXPECT_EQ(PageHeaderLine(doc_->Session, in), "2026/12/16");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class PictureExportCommands : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithSample("sample.ZS12"));
-    doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].Name = "LC1";
+    doc_->Model.Model.Patterns.Rec[doc_->Model.Model.Patterns.Current].Name = "LC1";
   }
 
   std::string Data(const std::string& name) const { return (root_ / "data" / name).string(); }
@@ -57,7 +57,7 @@ TEST_F(PictureExportCommands, BitmapIsTheViewRenderedOffScreenAtTheChosenSize) {
   DrawInputs in = window_->Picture().PictureInputs();
   in.PicWidthTwips = 3000 * 15;
   in.PicHeightTwips = 2000 * 15;
-  ASSERT_EQ(RunModelViewPass(reference, *doc_, *doc_, *doc_, in).Status, PassStatus::Drawn);
+  ASSERT_EQ(RunModelViewPass(reference, doc_->Model, doc_->Session, doc_->View, in).Status, PassStatus::Drawn);
   const QImage expected = reference.Image().convertToFormat(QImage::Format_RGB32);
   window_->Picture().Dsp_Pic();
 
@@ -77,7 +77,7 @@ TEST_F(PictureExportCommands, BitmapIsTheViewRenderedOffScreenAtTheChosenSize) {
   EXPECT_EQ(boxes.Shown()[0].text, path + " に出力が完了しました．ファイルを開きますか？");
   EXPECT_EQ(desktop.Opened(), std::vector<std::string>{path});
   EXPECT_EQ(files.Requests().at(0).fileName, "sample(LC1)");
-  EXPECT_EQ(doc_->Settings.Folders.BmpDir, (root_ / "data" / "out").string());
+  EXPECT_EQ(doc_->Session.Settings.Folders.BmpDir, (root_ / "data" / "out").string());
   const QImage written(QString::fromStdString(path));
   ASSERT_FALSE(written.isNull());
   EXPECT_EQ(written.size(), QSize(3000, 2000));
@@ -114,8 +114,8 @@ TEST_F(PictureExportCommands, BitmapSizeOutOfBoundsWritesNothing) {
 TEST_F(PictureExportCommands, TheFirstBitmapOfAFreshInstallationTakesTheShippedSize) {
   std::filesystem::copy_file(testsupport::ProgramDir() + "/Template/Tpl3dBmpSet00.csv",
                              root_ / "Template" / "Tpl3dBmpSet00.csv");
-  ASSERT_EQ(doc_->Settings.BmpSizeSet.WidthMm, 0);
-  ASSERT_EQ(doc_->Settings.BmpSizeSet.TxtW, 0);
+  ASSERT_EQ(doc_->Session.Settings.BmpSizeSet.WidthMm, 0);
+  ASSERT_EQ(doc_->Session.Settings.BmpSizeSet.TxtW, 0);
   const std::string path = Data("first.bmp");
   platform::ScriptedFileDialogs files;
   files.QueuePath(path);
@@ -172,9 +172,9 @@ TEST_F(PictureExportCommands, DxfIsWrittenAndReported) {
 }
 
 TEST_F(PictureExportCommands, CadWithoutAProgramWritesNothing) {
-  doc_->Paths.CadName.clear();
-  doc_->Paths.CadExe.clear();
-  const std::filesystem::path drawing = std::filesystem::path(doc_->Paths.WorkDir) / "PLOTWAY.DAT";
+  doc_->Session.Paths.CadName.clear();
+  doc_->Session.Paths.CadExe.clear();
+  const std::filesystem::path drawing = std::filesystem::path(doc_->Session.Paths.WorkDir) / "PLOTWAY.DAT";
   std::filesystem::remove(drawing);
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedProcessStart starts;
@@ -186,9 +186,9 @@ TEST_F(PictureExportCommands, CadWithoutAProgramWritesNothing) {
 }
 
 TEST_F(PictureExportCommands, CadWritesTheDrawingFileAndStartsTheProgram) {
-  doc_->Paths.CadName = "テストCAD";
-  doc_->Paths.CadExe = "testcad";
-  const std::filesystem::path drawing = std::filesystem::path(doc_->Paths.WorkDir) / "PLOTWAY.DAT";
+  doc_->Session.Paths.CadName = "テストCAD";
+  doc_->Session.Paths.CadExe = "testcad";
+  const std::filesystem::path drawing = std::filesystem::path(doc_->Session.Paths.WorkDir) / "PLOTWAY.DAT";
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedProcessStart starts;
   // Cancel in the question: nothing written.
@@ -196,13 +196,13 @@ TEST_F(PictureExportCommands, CadWritesTheDrawingFileAndStartsTheProgram) {
   window_->Outputs().BtnOutPut_Click(kCad);
   EXPECT_FALSE(std::filesystem::exists(drawing));
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "テストCADに作図します．\r\nCADプログラム(" + env::CadProgramPath(doc_->Paths) + ")");
+  EXPECT_EQ(boxes.Shown()[0].text, "テストCADに作図します．\r\nCADプログラム(" + env::CadProgramPath(doc_->Session.Paths) + ")");
 
   boxes.Clear();
   window_->Outputs().BtnOutPut_Click(kCad);
   EXPECT_TRUE(std::filesystem::exists(drawing));
   ASSERT_EQ(starts.Requests().size(), 1u);
-  EXPECT_EQ(starts.Requests()[0].program, (std::filesystem::path(doc_->Paths.WorkDir) / "testcad").string());
+  EXPECT_EQ(starts.Requests()[0].program, (std::filesystem::path(doc_->Session.Paths.WorkDir) / "testcad").string());
   EXPECT_TRUE(starts.Requests()[0].args.empty());
   EXPECT_EQ(boxes.Shown().size(), 1u);  // the question only
 

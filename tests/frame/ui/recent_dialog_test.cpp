@@ -28,11 +28,11 @@ const std::string kFixture = testsupport::TestDataDir() + "/recent_preview/porta
 class FrameRecentDialogTest : public ::testing::Test {
  protected:
   FrameRecentDialogTest() : folder_("frame_recent_dialog") {
-    doc_.Settings.RecentDlgHide = 0;
-    doc_.Settings.RecentSort = 0;
-    doc_.Settings.View.ViewAzimuth = 45;
-    doc_.Settings.View.ViewElevation = 35.26438968;
-    doc_.Settings.ImgSet.OptLineWide = 1;
+    doc_.Session.Settings.RecentDlgHide = 0;
+    doc_.Session.Settings.RecentSort = 0;
+    doc_.Session.Settings.View.ViewAzimuth = 45;
+    doc_.Session.Settings.View.ViewElevation = 35.26438968;
+    doc_.Session.Settings.ImgSet.OptLineWide = 1;
   }
 
   // Shows the dialog and lets action work it.
@@ -54,8 +54,8 @@ TEST_F(FrameRecentDialogTest, HoveringAFileShowsItsPreviewOnce) {
   const std::string placeholder = Path("new.ZS12");
   textfile::WriteLines(placeholder, {"\"NODE_DATA\"", "c", "1,0,0,0", "2,1,0,0", "\"NODE_DATA_END\"", "\"TITLE_DATA\"",
                                      "\"ここに出力タイトルを入力して下さい\"", "\"TITLE_DATA_END\""});
-  doc_.Recent.RecentPaths = {folder_.Path().string()};
-  doc_.Recent.RecentFiles = {Path("gone.ZS12"), file, placeholder};
+  doc_.Session.Recent.RecentPaths = {folder_.Path().string()};
+  doc_.Session.Recent.RecentFiles = {Path("gone.ZS12"), file, placeholder};
   Run([&](frmRecent& d) {
     // A file that has gone disappears from the dialog, not from the list.
     testsupport::ExpectGoneFileDisappears(d);
@@ -83,7 +83,7 @@ TEST_F(FrameRecentDialogTest, HoveringAFileShowsItsPreviewOnce) {
 
     testsupport::ExpectOnlyFilledFoldersHighlight(d);
   });
-  EXPECT_EQ(doc_.Recent.RecentFiles.size(), 3u);
+  EXPECT_EQ(doc_.Session.Recent.RecentFiles.size(), 3u);
 }
 
 TEST_F(FrameRecentDialogTest, LayoutFollowsThePreviewAndTheWindowHeight) {
@@ -105,9 +105,9 @@ TEST_F(FrameRecentDialogTest, LayoutFollowsThePreviewAndTheWindowHeight) {
 }
 
 TEST_F(FrameRecentDialogTest, TheOptionsAreTheDocumentsSettings) {
-  doc_.Settings.RecentSort = 1;
-  doc_.Recent.RecentPaths = {"/data/b", "/data/A"};
-  doc_.Recent.RecentFiles = {"/data/b/z.ZS12"};
+  doc_.Session.Settings.RecentSort = 1;
+  doc_.Session.Recent.RecentPaths = {"/data/b", "/data/A"};
+  doc_.Session.Recent.RecentFiles = {"/data/b/z.ZS12"};
   const std::optional<RecentChoice> choice = Run([&](frmRecent& d) {
     EXPECT_TRUE(d.ChkSort->isChecked());
     EXPECT_EQ(d.LblPath[0]->text(), "/data/A");
@@ -117,8 +117,8 @@ TEST_F(FrameRecentDialogTest, TheOptionsAreTheDocumentsSettings) {
     d.LblPath_Click(1);
   });
   EXPECT_EQ(choice, (RecentChoice{"/data/A", ""}));
-  EXPECT_EQ(doc_.Settings.RecentDlgHide, 1);
-  EXPECT_EQ(doc_.Settings.RecentSort, 0);
+  EXPECT_EQ(doc_.Session.Settings.RecentDlgHide, 1);
+  EXPECT_EQ(doc_.Session.Settings.RecentSort, 0);
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ class StartedWindowTest : public ::testing::Test {
   Zenk3D12& MakeWindow(const std::string& framePlane) {
     window_.reset();
     doc_ = std::make_unique<FrameDoc>();
-    doc_->FramePlane = framePlane;
-    doc_->Build = MakeBuildConstants(framePlane);
+    doc_->Model.FramePlane = framePlane;
+    doc_->Session.Build = MakeBuildConstants(framePlane);
     window_ = std::make_unique<Zenk3D12>(*doc_);
     return *window_;
   }
@@ -119,7 +119,7 @@ class StartedWindowTest : public ::testing::Test {
     files.QueuePath((root_ / "data" / name).string());
     platform::ScriptedMessageBoxes boxes;
     window_->Files().BtnRead_Click();
-    return doc_->Paths.DataFileName == name;
+    return doc_->Session.Paths.DataFileName == name;
   }
 
   static std::vector<std::string> Titles(const platform::ScriptedMessageBoxes& boxes) {

@@ -54,14 +54,14 @@ TEST_F(StartupTest, BothBuildsStartWithoutArgumentsAndSettingsIntoTheirChooser) 
     EXPECT_EQ(dialogs.Shown()[0].windowTitle, "スタートアップ");
     EXPECT_EQ(window_->windowTitle().toStdString(), c.caption);
     EXPECT_TRUE(window_->isVisible());
-    EXPECT_FALSE(doc_->DataChanged);
-    EXPECT_EQ(doc_->Paths.WorkDir, WorkDir());
-    EXPECT_EQ(doc_->Process.ProcessPrefix, doc_->Build.TempPrefix + "1092");
-    EXPECT_TRUE(doc_->Undo.UndoSwitches[0] && doc_->Undo.UndoSwitches[1]);
+    EXPECT_FALSE(doc_->Session.DataChanged);
+    EXPECT_EQ(doc_->Session.Paths.WorkDir, WorkDir());
+    EXPECT_EQ(doc_->Session.Process.ProcessPrefix, doc_->Session.Build.TempPrefix + "1092");
+    EXPECT_TRUE(doc_->Session.Undo.UndoSwitches[0] && doc_->Session.Undo.UndoSwitches[1]);
     // The built-in window rectangle: screen width - 100 by height - 600.
     EXPECT_NEAR(window_->OuterWidthTwips(), kScreenW - 100, 15);
     EXPECT_NEAR(window_->OuterHeightTwips(), kScreenH - 600, 15);
-    EXPECT_EQ(doc_->Settings.OutTemplateName, "Default." + doc_->Build.OutTemplateExt);
+    EXPECT_EQ(doc_->Session.Settings.OutTemplateName, "Default." + doc_->Session.Build.OutTemplateExt);
   }
 }
 
@@ -96,12 +96,12 @@ TEST_F(StartupTest, PlaneChooserWithoutAPlaneChoiceLocksTheXZPlane) {
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start("2D"));
-  EXPECT_EQ(doc_->FramePlane, "XZ");
+  EXPECT_EQ(doc_->Model.FramePlane, "XZ");
   EXPECT_FALSE(window_->Input().Node().OptSagyoPlane[0]->isEnabled());
   EXPECT_TRUE(window_->Input().Node().OptSagyoPlane[1]->isEnabled());
   EXPECT_TRUE(window_->Input().Node().OptSagyoPlane[1]->isChecked());
   EXPECT_FALSE(window_->Input().Node().OptSagyoPlane[2]->isEnabled());
-  EXPECT_EQ(doc_->ClcSet.TotalReactionZ, 1);
+  EXPECT_EQ(doc_->Model.ClcSet.TotalReactionZ, 1);
   // The plane build offers no vibration programs and no centre of gravity.
   EXPECT_TRUE(window_->Bar().BtnDynaMain->isHidden());
 }
@@ -118,8 +118,8 @@ TEST_F(StartupTest, AQuoteInTheCadProgramListIsReportedAndTheListKept) {
   dialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start(""));
   EXPECT_EQ(Titles(boxes), std::vector<std::string>{"作業フォルダ設定"});
-  EXPECT_EQ(doc_->Paths.CadIndex, 0);
-  EXPECT_TRUE(doc_->CadPrograms.empty());
+  EXPECT_EQ(doc_->Session.Paths.CadIndex, 0);
+  EXPECT_TRUE(doc_->Session.CadPrograms.empty());
   EXPECT_EQ(textfile::ReadTextFile(WorkDir() + "/PLOTWAY.INI"), list);
 }
 
@@ -159,10 +159,10 @@ TEST_F(StartupTest, CommandLineFileWhoseReadFailsIsReportedAndForgotten) {
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
   EXPECT_NE(boxes.Shown()[0].text.find("frame with space.ZS12"), std::string::npos);
   EXPECT_EQ(dialogs.Shown().size(), 1u) << "the chooser follows the failed read";
-  EXPECT_EQ(doc_->Paths.DataFileName, "");
-  EXPECT_EQ(doc_->OpenFilePath, "");
+  EXPECT_EQ(doc_->Session.Paths.DataFileName, "");
+  EXPECT_EQ(doc_->Session.OpenFilePath, "");
   EXPECT_FALSE(fs::exists(lock::DataFileLock::LockFilePath(file.string())));
-  EXPECT_EQ(doc_->Paths.DataDir, (root_ / "data").string());
+  EXPECT_EQ(doc_->Session.Paths.DataDir, (root_ / "data").string());
   // The user's file keeps its permissions and its content.
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::owner_write);
 }
@@ -208,7 +208,7 @@ TEST_F(StartupTest, CloneFileWhoseReadFailsIsKept) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "クローン起動");
   EXPECT_TRUE(fs::exists(clone));
-  EXPECT_EQ(doc_->Paths.DataFileName, "");
+  EXPECT_EQ(doc_->Session.Paths.DataFileName, "");
 }
 
 // A clone's window stands 100 twips right of and below where the settings
@@ -226,15 +226,15 @@ TEST_F(StartupTest, ACloneOpensBesideTheRestoredWindowWithItsTitleBarOnTheScreen
       platform::ScriptedModalDialogs dialogs;
       dialogs.Queue(PressStart(StartChoice::New));
       ASSERT_TRUE(Start(""));
-      doc_->Settings.MainWindow.Left = c.left;
-      doc_->Settings.MainWindow.Top = c.top;
-      ASSERT_TRUE(SaveEnvFile(*doc_, *doc_).Ok);
+      doc_->Session.Settings.MainWindow.Left = c.left;
+      doc_->Session.Settings.MainWindow.Top = c.top;
+      ASSERT_TRUE(SaveEnvFile(doc_->Model, doc_->Session).Ok);
     }
     const fs::path clone = root_ / "data" / "frame(ｸﾛｰﾝ1).ct$";
     StageProgramFile("Sample/sample.ZS12", clone);
     platform::ScriptedMessageBoxes boxes;
     ASSERT_TRUE(Start("", clone.string()));
-    ASSERT_EQ(doc_->Paths.DataFileName, "frame(ｸﾛｰﾝ1).ZS12");
+    ASSERT_EQ(doc_->Session.Paths.DataFileName, "frame(ｸﾛｰﾝ1).ZS12");
     QApplication::processEvents();
     EXPECT_EQ(window_->frameGeometry().topLeft(), QPoint(c.frameX, c.frameY));
     EXPECT_GE(window_->frameGeometry().top(), window_->screen()->availableGeometry().top());
@@ -260,8 +260,8 @@ TEST_F(StartupTest, TemplateOfTheOtherBuildIsReplacedByTheDefault) {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue(PressStart(StartChoice::New));
     ASSERT_TRUE(Start(""));
-    doc_->Settings.OutTemplateName = "Default.ZSP";
-    ASSERT_TRUE(SaveEnvFile(*doc_, *doc_).Ok);
+    doc_->Session.Settings.OutTemplateName = "Default.ZSP";
+    ASSERT_TRUE(SaveEnvFile(doc_->Model, doc_->Session).Ok);
   }
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
@@ -270,7 +270,7 @@ TEST_F(StartupTest, TemplateOfTheOtherBuildIsReplacedByTheDefault) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text,
             "出力テンプレートファイル（Default.ZSP）に不正がありますのでデフォルトのテンプレートファイルを使用します．");
-  EXPECT_EQ(doc_->Settings.OutTemplateName, "Default.ZSS");
+  EXPECT_EQ(doc_->Session.Settings.OutTemplateName, "Default.ZSS");
 }
 
 TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
@@ -282,19 +282,19 @@ TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue(PressStart(StartChoice::New));
     ASSERT_TRUE(Start(""));
-    FrameSettings& s = doc_->Settings;
+    FrameSettings& s = doc_->Session.Settings;
     s.OptionSet.ChkExcelNotDsp = 1;
-    doc_->Ryoiki.Len = {2000, 3000.5, 4000};
-    doc_->Ryoiki.RegionPlane = "YZ";
+    doc_->Model.Ryoiki.Len = {2000, 3000.5, 4000};
+    doc_->Model.Ryoiki.RegionPlane = "YZ";
     s.ImgSet.TxtLoadMax = "7";
-    doc_->ClcSet.SeidoName = "高, 精度";
-    doc_->Model.Comment = "一行目\r\n二行目, カンマ\r\n三行目";
+    doc_->Model.ClcSet.SeidoName = "高, 精度";
+    doc_->Model.Model.Comment = "一行目\r\n二行目, カンマ\r\n三行目";
     window_->ResizeToOuter(20000, 13000);
     window_->Startup().MnuEnd_Click();
     EXPECT_TRUE(boxes.Shown().empty());
-    written = doc_->Settings;
-    writtenClc = doc_->ClcSet;
-    writtenRyoiki = doc_->Ryoiki;
+    written = doc_->Session.Settings;
+    writtenClc = doc_->Model.ClcSet;
+    writtenRyoiki = doc_->Model.Ryoiki;
   }
   ASSERT_TRUE(fs::exists(WorkDir() + "/ZENK3D12.MNU"));
   platform::ScriptedMessageBoxes boxes;
@@ -302,13 +302,13 @@ TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
   dialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start(""));
   EXPECT_TRUE(boxes.Shown().empty());
-  FrameSettings read = doc_->Settings;
+  FrameSettings read = doc_->Session.Settings;
   // The view copies the angles into the image settings at start-up, and the
   // drawing region takes the numbers of its boxes back; both agree here.
   EXPECT_TRUE(read == written);
-  EXPECT_EQ(doc_->ClcSet, writtenClc);
-  EXPECT_EQ(doc_->Ryoiki, writtenRyoiki);
-  EXPECT_EQ(doc_->Model.Comment, "一行目\r\n二行目, カンマ\r\n三行目");
+  EXPECT_EQ(doc_->Model.ClcSet, writtenClc);
+  EXPECT_EQ(doc_->Model.Ryoiki, writtenRyoiki);
+  EXPECT_EQ(doc_->Model.Model.Comment, "一行目\r\n二行目, カンマ\r\n三行目");
   EXPECT_TRUE(window_->Control("BtnCopyExcel(0)")->isHidden());
   EXPECT_TRUE(window_->Bar().BtnOutPut[8]->isHidden());
   EXPECT_EQ(window_->Input().Node().TxtRyoikiLen[1]->text().toStdString(), "3000.5");
@@ -319,7 +319,7 @@ TEST_F(StartupTest, SettingsWrittenOnEndAreReadBackAtTheNextStart) {
   platform::ScriptedModalDialogs planeDialogs;
   planeDialogs.Queue(PressStart(StartChoice::New));
   ASSERT_TRUE(Start("2D"));
-  EXPECT_EQ(doc_->Settings.OptionSet.ChkExcelNotDsp, 0);
+  EXPECT_EQ(doc_->Session.Settings.OptionSet.ChkExcelNotDsp, 0);
 }
 
 TEST_F(StartupTest, DamagedSettingsFileWarnsOnceAndStartsOnDefaults) {
@@ -331,7 +331,7 @@ TEST_F(StartupTest, DamagedSettingsFileWarnsOnceAndStartsOnDefaults) {
   ASSERT_TRUE(Start(""));
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "起動時デフォルトデータチェック");
-  EXPECT_EQ(doc_->Model.Units.Force, 2);
+  EXPECT_EQ(doc_->Model.Model.Units.Force, 2);
 }
 
 TEST_F(StartupTest, CloseAsksToSaveChangedDataAndKeepsTheWindowOnCancelOrFailedSave) {
@@ -341,7 +341,7 @@ TEST_F(StartupTest, CloseAsksToSaveChangedDataAndKeepsTheWindowOnCancelOrFailedS
     platform::ScriptedMessageBoxes boxes;
     ASSERT_TRUE(Start(""));
   }
-  doc_->DataChanged = true;
+  doc_->Session.DataChanged = true;
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   EXPECT_FALSE(window_->Form_QueryUnload());
@@ -358,7 +358,7 @@ TEST_F(StartupTest, CloseAsksToSaveChangedDataAndKeepsTheWindowOnCancelOrFailedS
   EXPECT_EQ(boxes.Shown()[0].text, "現データは変更されています。\r\n変更を保存しますか？");
   EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::YesNoCancel);
   // Unchanged data closes without a question.
-  doc_->DataChanged = false;
+  doc_->Session.DataChanged = false;
   EXPECT_TRUE(window_->Form_QueryUnload());
   EXPECT_EQ(boxes.Shown().size(), 3u);
 }
@@ -368,9 +368,9 @@ TEST_F(StartupTest, CloneStopsAtItsFirstFailureAndStartsNothing) {
   dialogs.Queue(PressStart(StartChoice::New));
   platform::ScriptedMessageBoxes boxes;
   ASSERT_TRUE(Start(""));
-  doc_->Paths.DataDir = (root_ / "data").string();
-  doc_->Paths.DataFileName = "frame.ZS12";
-  doc_->BatchState = -1;  // the writer writes nothing while a continuous calculation runs
+  doc_->Session.Paths.DataDir = (root_ / "data").string();
+  doc_->Session.Paths.DataFileName = "frame.ZS12";
+  doc_->Session.BatchState = -1;  // the writer writes nothing while a continuous calculation runs
   platform::ScriptedProcessStart processes;
   window_->Menus().MnuFileCmd[6]->trigger();
   EXPECT_TRUE(processes.Requests().empty());
@@ -386,11 +386,11 @@ TEST_F(StartupTest, ProductPageOpensOnlyWebAddresses) {
   ASSERT_TRUE(Start(""));
   platform::ScriptedDesktop desktop;
   for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm"}) {
-    doc_->ProductWebAddress = address;
+    doc_->Session.ProductWebAddress = address;
     window_->Vibration().MnuDynaWeb_Click();
   }
   EXPECT_TRUE(desktop.Opened().empty());
-  doc_->ProductWebAddress = "https://example.com/product";
+  doc_->Session.ProductWebAddress = "https://example.com/product";
   window_->Vibration().MnuDynaWeb_Click();
   ASSERT_EQ(desktop.Opened().size(), 1u);
   EXPECT_EQ(desktop.Opened()[0], "https://example.com/product");

@@ -17,14 +17,14 @@ namespace {
 // The exchange lines the frame program writes for its document.
 std::vector<std::string> ExchangeLinesOf(const frame::FrameDoc& doc) {
   basic::SeqWriter out;
-  frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [門型.ZS12]", 1, out);
+  frame::WriteVibTmpText(doc.Model, doc.Session.Settings.SectionUnitLabels, doc.Session.Outlines, "Zenk3D12 - [門型.ZS12]", 1, out);
   return out.Lines();
 }
 
 std::vector<std::string> WriterSampleLines() {
   frame::FrameDoc doc;
   writer_sample::Fill(doc);
-  frame::data_file::SelectCurrentPattern(doc.Model, 1);
+  frame::data_file::SelectCurrentPattern(doc.Model.Model, 1);
   return ExchangeLinesOf(doc);
 }
 
@@ -37,8 +37,8 @@ VibStructTables ReadLines(const std::vector<std::string>& lines) {
 
 TEST(VibExchangeReader, TheFrameSampleArrivesWhole) {
   frame::FrameDoc doc;
-  frame::ReadDataFile(doc, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
-  const frame::ModelTables& m = doc.Model;
+  frame::ReadDataFile(doc.Model, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
+  const frame::ModelTables& m = doc.Model.Model;
   ASSERT_GT(m.Nodes.Count, 0);
   const VibStructTables t = ReadLines(ExchangeLinesOf(doc));
   EXPECT_EQ(t.SourceDataName, "門型.ZS12");

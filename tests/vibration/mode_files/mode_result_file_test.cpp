@@ -17,11 +17,11 @@ namespace {
 
 std::vector<std::string> SampleExchangeLines() {
   frame::FrameDoc doc;
-  frame::ReadDataFile(doc, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
-  doc.Model.Title = "門型, 試験";
-  doc.Model.Comment = "一行目\r\n二行目";
+  frame::ReadDataFile(doc.Model, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
+  doc.Model.Model.Title = "門型, 試験";
+  doc.Model.Model.Comment = "一行目\r\n二行目";
   basic::SeqWriter out;
-  frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
+  frame::WriteVibTmpText(doc.Model, doc.Session.Settings.SectionUnitLabels, doc.Session.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
   return out.Lines();
 }
 
@@ -134,7 +134,7 @@ TEST(ModeResultFile, BrokenFilesAreRefusedWhole) {
 // the masses of the last nodes included.
 TEST(ModeResultFile, LargestStructuresOpenAgain) {
   frame::FrameDoc doc;
-  frame::ModelTables& m = doc.Model;
+  frame::ModelTables& m = doc.Model.Model;
   m.Units.Force = 2;
   m.Units.Length = 0;
   frame::MaterialRecord& mat = m.Materials.Rec[1];
@@ -156,7 +156,7 @@ TEST(ModeResultFile, LargestStructuresOpenAgain) {
   }
   m.Elems.Count = 999;
   basic::SeqWriter out;
-  frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [big.ZS12]", 1, out);
+  frame::WriteVibTmpText(doc.Model, doc.Session.Settings.SectionUnitLabels, doc.Session.Outlines, "Zenk3D12 - [big.ZS12]", 1, out);
   const std::vector<std::string> exchange = out.Lines();
   ASSERT_GT(exchange.size(), 5000u);
   textfile::LineSource in("ZENK3DVIB.TMP", exchange);

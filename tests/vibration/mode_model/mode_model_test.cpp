@@ -206,11 +206,11 @@ TEST(ModeModel, MemberAxesAsTheFrameProgramTurnsThem) {
 // through the exchange file.
 VibStructTables SampleIn(std::int16_t force, std::int16_t length) {
   return vibtest::FrameSampleTables({3.141592653589793}, [&](frame::FrameDoc& doc) {
-    frame::UnitCodes to = doc.Model.Units;
+    frame::UnitCodes to = doc.Model.Model.Units;
     to.Force = force;
     to.Length = length;
-    const frame::UnitChangeOutcome changed = frame::ChangeUnits(doc, to);
-    EXPECT_TRUE(changed.Changed || doc.Model.Units == to) << changed.Failure;
+    const frame::UnitChangeOutcome changed = frame::ChangeUnits(doc.Model, to);
+    EXPECT_TRUE(changed.Changed || doc.Model.Model.Units == to) << changed.Failure;
   });
 }
 

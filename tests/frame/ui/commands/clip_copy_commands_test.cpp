@@ -24,13 +24,13 @@ class ClipCopyCommands : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithNewModel());
-    NodeTable& nodes = doc_->Model.Nodes;
+    NodeTable& nodes = doc_->Model.Model.Nodes;
     nodes.Count = 2;
     nodes.Rec[1] = {0, 0, 0, "全固定", 0, ""};
     nodes.Rec[2] = {0, 0, 2000, "自由", 5, "A"};
-    doc_->Model.Elems.Count = 1;
-    doc_->Model.Elems.Rec[1] = {1, 2, 1, 0};
-    RefillInputGrids(*doc_, doc_->Settings, doc_->Grids, doc_->MatRowCaptions, RefillView{});
+    doc_->Model.Model.Elems.Count = 1;
+    doc_->Model.Model.Elems.Rec[1] = {1, 2, 1, 0};
+    RefillInputGrids(doc_->Model, doc_->Session.Settings, doc_->View.Grids, doc_->View.MatRowCaptions, RefillView{});
   }
 };
 
@@ -48,7 +48,7 @@ TEST_F(ClipCopyCommands, ACopyButtonPutsItsTableOnTheClipboardAndConfirms) {
     platform::Clipboard::SetText("before");
     platform::ScriptedMessageBoxes boxes;
     window_->Outputs().BtnClipCopy_Click(c.index);
-    const std::string expected = TableCopyText(*doc_, doc_->Grids, c.index);
+    const std::string expected = TableCopyText(doc_->Model, doc_->View.Grids, c.index);
     EXPECT_NE(expected, "");
     EXPECT_EQ(platform::Clipboard::GetText(), expected);
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -60,7 +60,7 @@ TEST_F(ClipCopyCommands, ACopyButtonPutsItsTableOnTheClipboardAndConfirms) {
 // A copy that fails while its text is built leaves the clipboard as it
 // was and says so; the retry builds the text afresh.
 TEST_F(ClipCopyCommands, AFailedCopyLeavesTheClipboardAndIsReported) {
-  doc_->Model.Units.Force = 9;  // names no unit caption
+  doc_->Model.Model.Units.Force = 9;  // names no unit caption
   platform::Clipboard::SetText("before");
   {
     platform::ScriptedMessageBoxes boxes;
@@ -69,16 +69,16 @@ TEST_F(ClipCopyCommands, AFailedCopyLeavesTheClipboardAndIsReported) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
   }
-  doc_->Model.Units.Force = 2;
+  doc_->Model.Model.Units.Force = 2;
   platform::ScriptedMessageBoxes boxes;
   window_->Outputs().BtnClipCopy_Click(2);
-  EXPECT_EQ(platform::Clipboard::GetText(), TableCopyText(*doc_, doc_->Grids, 2));
+  EXPECT_EQ(platform::Clipboard::GetText(), TableCopyText(doc_->Model, doc_->View.Grids, 2));
 }
 
 // Output 7 copies the page on screen without a message: on the input and
 // the first two result pages the full report.
 TEST_F(ClipCopyCommands, TheCopyOutputButtonPutsTheFullReportOnTheClipboard) {
-  doc_->Model.Title = "frame";
+  doc_->Model.Model.Title = "frame";
   platform::Clipboard::SetText("before");
   platform::ScriptedMessageBoxes boxes;
   auto* button = qobject_cast<QPushButton*>(window_->Control("BtnOutPut(7)"));
@@ -94,7 +94,7 @@ TEST_F(ClipCopyCommands, TheCopyOutputButtonPutsTheFullReportOnTheClipboard) {
 }
 
 TEST_F(ClipCopyCommands, ThePopupCopyTakesTheGridTheMenuWasOpenedOn) {
-  platform::FlexGridModel& grid = doc_->Grids.GridForce;
+  platform::FlexGridModel& grid = doc_->View.Grids.GridForce;
   grid.SetRows(3);
   grid.SetTextMatrix(0, 0, "要素");
   grid.SetTextMatrix(1, 0, "1");
@@ -105,7 +105,7 @@ TEST_F(ClipCopyCommands, ThePopupCopyTakesTheGridTheMenuWasOpenedOn) {
   auto* item = window_->findChild<QAction*>("mnuResCopy");
   ASSERT_NE(item, nullptr);
   item->trigger();
-  EXPECT_EQ(platform::Clipboard::GetText(), PopupCopyText(doc_->Grids, 2, 2, 2));
+  EXPECT_EQ(platform::Clipboard::GetText(), PopupCopyText(doc_->View.Grids, 2, 2, 2));
   EXPECT_EQ(platform::Clipboard::GetText().substr(0, 7), "要素\t");
 }
 

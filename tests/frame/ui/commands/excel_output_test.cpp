@@ -79,21 +79,21 @@ class ExcelOutput : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithNewModel());
-    NodeTable& nodes = doc_->Model.Nodes;
+    NodeTable& nodes = doc_->Model.Model.Nodes;
     nodes.Count = 2;
     nodes.Rec[1] = {0, 0, 0, "全固定", 0, ""};
     nodes.Rec[2] = {0, 0, 2000, "自由", 5, "=A1"};
-    doc_->Model.Elems.Count = 1;
-    doc_->Model.Elems.Rec[1] = {1, 2, 1, 0};
-    doc_->Model.Patterns.Current = 1;
-    doc_->Model.Patterns.Rec[1].Name = "長期";
-    doc_->Model.Patterns.Rec[2].Name = "X:地震";
-    RefillInputGrids(*doc_, doc_->Settings, doc_->Grids, doc_->MatRowCaptions, RefillView{});
-    doc_->Settings.OptionSet.ChkExcelSameBook = 1;
-    doc_->Settings.OptionSet.ChkExlImgPaste = 1;
-    doc_->Settings.OptionSet.ResCell = "A1";
-    doc_->Settings.BmpSizeSet.ImgCell = "H3";
-    doc_->Settings.BmpSizeSet.ResCell = "A3";
+    doc_->Model.Model.Elems.Count = 1;
+    doc_->Model.Model.Elems.Rec[1] = {1, 2, 1, 0};
+    doc_->Model.Model.Patterns.Current = 1;
+    doc_->Model.Model.Patterns.Rec[1].Name = "長期";
+    doc_->Model.Model.Patterns.Rec[2].Name = "X:地震";
+    RefillInputGrids(doc_->Model, doc_->Session.Settings, doc_->View.Grids, doc_->View.MatRowCaptions, RefillView{});
+    doc_->Session.Settings.OptionSet.ChkExcelSameBook = 1;
+    doc_->Session.Settings.OptionSet.ChkExlImgPaste = 1;
+    doc_->Session.Settings.OptionSet.ResCell = "A1";
+    doc_->Session.Settings.BmpSizeSet.ImgCell = "H3";
+    doc_->Session.Settings.BmpSizeSet.ResCell = "A3";
     // The page on screen, as the page builders will give it.
     PageBuilders builders;
     builders.FullReport = [this](std::string& text, bool) { text += PageText(); };
@@ -101,7 +101,7 @@ class ExcelOutput : public StartedWindowTest {
   }
 
   std::string PageText() const {
-    return "計算結果\t" + doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].Name + "\r\n節点\tδ(mm)\r\n  1\t 0.125\r\n";
+    return "計算結果\t" + doc_->Model.Model.Patterns.Rec[doc_->Model.Model.Patterns.Current].Name + "\r\n節点\tδ(mm)\r\n  1\t 0.125\r\n";
   }
 
   void PressPasteButton(int index) {
@@ -113,7 +113,7 @@ class ExcelOutput : public StartedWindowTest {
 };
 
 TEST_F(ExcelOutput, PasteButtonsAddASheetPerPressToTheKeptWorkbookAndOpenIt) {
-  doc_->Model.Materials.Rec[1].Name = "=A1";
+  doc_->Model.Model.Materials.Rec[1].Name = "=A1";
   platform::ScriptedDesktop desktop;
   platform::ScriptedMessageBoxes boxes;
   PressPasteButton(0);
@@ -122,7 +122,7 @@ TEST_F(ExcelOutput, PasteButtonsAddASheetPerPressToTheKeptWorkbookAndOpenIt) {
   ASSERT_EQ(desktop.Opened().size(), 2u);
   EXPECT_EQ(std::filesystem::path(desktop.Opened()[0]).parent_path(), std::filesystem::path(WorkDir()));
   EXPECT_NE(desktop.Opened()[0], desktop.Opened()[1]) << "the workbook on show is not written over";
-  EXPECT_EQ(platform::Clipboard::GetText(), TableCopyText(*doc_, doc_->Grids, 15))
+  EXPECT_EQ(platform::Clipboard::GetText(), TableCopyText(doc_->Model, doc_->View.Grids, 15))
       << "the copy is on the clipboard too";
 
   const auto first = testsupport::ReadXlsxSheets(desktop.Opened()[0]);
@@ -134,10 +134,10 @@ TEST_F(ExcelOutput, PasteButtonsAddASheetPerPressToTheKeptWorkbookAndOpenIt) {
   EXPECT_EQ(second[1].Name, "Sheet2");
   EXPECT_EQ(second[2].Name, "Sheet3");
   EXPECT_TRUE(second[2].Active);
-  ExpectTextAt(second[1], TableCopyText(*doc_, doc_->Grids, 0), xlsx::SheetCellPos{});
-  ExpectTextAt(second[2], TableCopyText(*doc_, doc_->Grids, 15), xlsx::SheetCellPos{});
+  ExpectTextAt(second[1], TableCopyText(doc_->Model, doc_->View.Grids, 0), xlsx::SheetCellPos{});
+  ExpectTextAt(second[2], TableCopyText(doc_->Model, doc_->View.Grids, 15), xlsx::SheetCellPos{});
   // The material name "=A1" is a string cell, as openpyxl reads it too.
-  ASSERT_NE(TableCopyText(*doc_, doc_->Grids, 15).find("\t=A1"), std::string::npos);
+  ASSERT_NE(TableCopyText(doc_->Model, doc_->View.Grids, 15).find("\t=A1"), std::string::npos);
   bool formulaText = false;
   for (const auto& [cell, value] : second[2].Openpyxl) formulaText = formulaText || value == "=A1";
   EXPECT_TRUE(formulaText);
@@ -145,7 +145,7 @@ TEST_F(ExcelOutput, PasteButtonsAddASheetPerPressToTheKeptWorkbookAndOpenIt) {
 }
 
 TEST_F(ExcelOutput, WithoutAddedSheetsEveryPressStartsANewWorkbookOnItsFirstSheet) {
-  doc_->Settings.OptionSet.ChkExcelSameBook = 0;
+  doc_->Session.Settings.OptionSet.ChkExcelSameBook = 0;
   platform::ScriptedDesktop desktop;
   PressPasteButton(0);
   PressPasteButton(1);
@@ -154,7 +154,7 @@ TEST_F(ExcelOutput, WithoutAddedSheetsEveryPressStartsANewWorkbookOnItsFirstShee
     const auto sheets = testsupport::ReadXlsxSheets(desktop.Opened()[i]);
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0].Name, "Sheet1");
-    ExpectTextAt(sheets[0], TableCopyText(*doc_, doc_->Grids, static_cast<int>(i)), xlsx::SheetCellPos{});
+    ExpectTextAt(sheets[0], TableCopyText(doc_->Model, doc_->View.Grids, static_cast<int>(i)), xlsx::SheetCellPos{});
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(ExcelOutput, OutputEightPastesThePageAndThePictureAtTheCellsOfTheSizeDial
   EXPECT_EQ(platform::Clipboard::GetText(), PageText());
 
   // The next output asks again and adds a sheet to the same workbook.
-  doc_->Model.Patterns.Current = 2;
+  doc_->Model.Model.Patterns.Current = 2;
   dialogs.Queue(PictureSize(320, 200));
   window_->Outputs().BtnOutPut_Click(8);
   ASSERT_EQ(desktop.Opened().size(), 2u);
@@ -199,7 +199,7 @@ TEST_F(ExcelOutput, CancellingTheSizeDialogWritesNothing) {
 }
 
 TEST_F(ExcelOutput, TickingNoPictureInTheDialogPastesTheTextAtTheOptionsCellFromThenOn) {
-  doc_->Settings.OptionSet.ResCell = "B2";
+  doc_->Session.Settings.OptionSet.ResCell = "B2";
   platform::ScriptedDesktop desktop;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue(PictureSize(320, 200, true));
@@ -213,7 +213,7 @@ TEST_F(ExcelOutput, TickingNoPictureInTheDialogPastesTheTextAtTheOptionsCellFrom
     EXPECT_TRUE(sheets[i].Pictures.empty());
   }
   EXPECT_EQ(sheets[2].Name, "Sheet3_  1 長期");
-  EXPECT_EQ(doc_->Settings.OptionSet.ChkExlImgPaste, 0);
+  EXPECT_EQ(doc_->Session.Settings.OptionSet.ChkExlImgPaste, 0);
 }
 
 TEST_F(ExcelOutput, ABatchRunFillsOneNewWorkbookWithASheetPerPatternAndOpensItAtTheEnd) {
@@ -221,18 +221,18 @@ TEST_F(ExcelOutput, ABatchRunFillsOneNewWorkbookWithASheetPerPatternAndOpensItAt
   platform::ScriptedModalDialogs dialogs;  // nothing is asked
   platform::ScriptedMessageBoxes boxes;    // nor shown
   // An earlier output's workbook is not used by the run.
-  doc_->Settings.OptionSet.ChkExlImgPaste = 0;
+  doc_->Session.Settings.OptionSet.ChkExlImgPaste = 0;
   window_->Outputs().BtnOutPut_Click(8);
   ASSERT_EQ(desktop.Opened().size(), 1u);
 
   // The picture at the size of the settings.
-  doc_->Settings.OptionSet.ChkExlImgPaste = 1;
-  BmpSizeSettings& size = doc_->Settings.BmpSizeSet;
+  doc_->Session.Settings.OptionSet.ChkExlImgPaste = 1;
+  BmpSizeSettings& size = doc_->Session.Settings.BmpSizeSet;
   size.OptBmpMode = 1;
   size.TxtW = 160;
   size.TxtH = 100;
   for (int step = 1; step <= 2; ++step) {
-    doc_->Model.Patterns.Current = step;
+    doc_->Model.Model.Patterns.Current = step;
     window_->Outputs().ExcelBatchStep(step);
   }
   EXPECT_TRUE(boxes.Shown().empty());
@@ -252,7 +252,7 @@ TEST_F(ExcelOutput, ABatchRunFillsOneNewWorkbookWithASheetPerPatternAndOpensItAt
   window_->Outputs().OpenExcelOutput();
   ASSERT_EQ(desktop.Opened().size(), 3u);
   EXPECT_EQ(testsupport::ReadXlsxSheets(desktop.Opened()[2]).size(), 2u);
-  doc_->Paths.WorkDir = WorkDir() + "/missing";
+  doc_->Session.Paths.WorkDir = WorkDir() + "/missing";
   EXPECT_THROW(window_->Outputs().ExcelBatchStep(2), std::exception);
   EXPECT_TRUE(boxes.Shown().empty());
 }
@@ -261,8 +261,8 @@ TEST_F(ExcelOutput, AWorkbookThatCannotBeWrittenOrOpenedIsReportedOnce) {
   platform::ScriptedDesktop desktop;
   {
     // No work folder to write into: both attempts fail, one message.
-    const std::string workDir = doc_->Paths.WorkDir;
-    doc_->Paths.WorkDir = WorkDir() + "/missing/folder";
+    const std::string workDir = doc_->Session.Paths.WorkDir;
+    doc_->Session.Paths.WorkDir = WorkDir() + "/missing/folder";
     platform::ScriptedMessageBoxes boxes;
     PressPasteButton(0);
     ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -270,7 +270,7 @@ TEST_F(ExcelOutput, AWorkbookThatCannotBeWrittenOrOpenedIsReportedOnce) {
     EXPECT_EQ(boxes.Shown()[0].text, kInstallFailure);
     EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
     EXPECT_TRUE(desktop.Opened().empty());
-    doc_->Paths.WorkDir = workDir;
+    doc_->Session.Paths.WorkDir = workDir;
   }
   {
     // No program for the file: the file is written and the failure shown.
@@ -290,9 +290,9 @@ class ExcelOutputSample : public StartedWindowTest {};
 
 TEST_F(ExcelOutputSample, EveryCellOfTheSampleModelsTablesReadsBack) {
   ASSERT_TRUE(StartWithSample("sample.ZS12"));
-  doc_->Settings.OptionSet.ChkExcelSameBook = 1;
-  doc_->Settings.OptionSet.ChkExlImgPaste = 1;
-  const std::string page = TableCopyText(*doc_, doc_->Grids, 1) + TableCopyText(*doc_, doc_->Grids, 15);
+  doc_->Session.Settings.OptionSet.ChkExcelSameBook = 1;
+  doc_->Session.Settings.OptionSet.ChkExlImgPaste = 1;
+  const std::string page = TableCopyText(doc_->Model, doc_->View.Grids, 1) + TableCopyText(doc_->Model, doc_->View.Grids, 15);
   PageBuilders builders;
   builders.FullReport = [&page](std::string& text, bool) { text += page; };
   window_->Outputs().SetPageBuilders(builders);
@@ -309,7 +309,7 @@ TEST_F(ExcelOutputSample, EveryCellOfTheSampleModelsTablesReadsBack) {
   ASSERT_EQ(sheets.size(), tables.size() + 1);
   for (std::size_t i = 0; i < tables.size(); ++i) {
     SCOPED_TRACE(tables[i]);
-    ExpectTextAt(sheets[i + 1], TableCopyText(*doc_, doc_->Grids, tables[i]), xlsx::SheetCellPos{});
+    ExpectTextAt(sheets[i + 1], TableCopyText(doc_->Model, doc_->View.Grids, tables[i]), xlsx::SheetCellPos{});
   }
   const auto output = testsupport::ReadXlsxSheets(desktop.Opened().back());
   ASSERT_EQ(output.size(), 2u);

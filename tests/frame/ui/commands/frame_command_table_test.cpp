@@ -107,7 +107,7 @@ TEST_F(FrameCommandTableTest, KeyButtonAndMenuEntryRunTheSameCommandOnce) {
   };
   EnableDeclaredButtons();
   // The dimension redo has its own rule: there is a step to redo.
-  doc_.Model.DimLines.RedoReady = true;
+  doc_.Model.Model.DimLines.RedoReady = true;
   for (const auto& c : cases) {
     if (c.menu != nullptr) c.menu->setEnabled(true);
     testsupport::ExpectEachWayRunsOnce(c, calls_, [this](int command) { PressKeyOf(command); });

@@ -130,14 +130,14 @@ class RecordingSettingsMenu : public SettingsMenu {
 class SettingsMenuTest : public ::testing::Test {
  protected:
   SettingsMenuTest() : kit_(&form_), menu_(kit_, doc_, host_) {
-    doc_.Model.Units = {1, 3, 2, 0};
-    doc_.ClcSet.ComboSeido = 2;
-    doc_.ClcSet.SeidoName = "標準";
-    doc_.ClcSet.TxtBunkatu = 8;
-    doc_.ClcSet.TotalReactionZ = 1;
-    for (int p : {1, 7, 50}) doc_.Model.Patterns.Rec[p].Solved = 1;
-    doc_.ResultShown = true;
-    doc_.Juusin.Valid = 1;
+    doc_.Model.Model.Units = {1, 3, 2, 0};
+    doc_.Model.ClcSet.ComboSeido = 2;
+    doc_.Model.ClcSet.SeidoName = "標準";
+    doc_.Model.ClcSet.TxtBunkatu = 8;
+    doc_.Model.ClcSet.TotalReactionZ = 1;
+    for (int p : {1, 7, 50}) doc_.Model.Model.Patterns.Rec[p].Solved = 1;
+    doc_.Session.ResultShown = true;
+    doc_.Model.Juusin.Valid = 1;
   }
 
   void Choose(int index) {
@@ -147,7 +147,7 @@ class SettingsMenuTest : public ::testing::Test {
 
   bool AnyPatternSolved() const {
     for (int p = 1; p <= kMaxLoadPatterns; ++p) {
-      if (doc_.Model.Patterns.Rec[p].Solved != 0) return true;
+      if (doc_.Model.Model.Patterns.Rec[p].Solved != 0) return true;
     }
     return false;
   }
@@ -168,8 +168,8 @@ class SettingsMenuTest : public ::testing::Test {
 };
 
 TEST_F(SettingsMenuTest, UnitsDialogGetsTheSettingsAndCancelChangesNothing) {
-  doc_.Paths.SigDigits = 5;
-  doc_.ClcSet.ChkCompStress = 1;
+  doc_.Session.Paths.SigDigits = 5;
+  doc_.Model.ClcSet.ChkCompStress = 1;
   Choose(0);
   const ClcSetValues& shown = menu_.clcShown;
   EXPECT_EQ((std::vector<int>{shown.Deflection, shown.Force, shown.Length, shown.Pascal, shown.Accuracy,
@@ -177,27 +177,27 @@ TEST_F(SettingsMenuTest, UnitsDialogGetsTheSettingsAndCancelChangesNothing) {
             (std::vector<int>{1, 3, 2, 0, 2, 8, 0, 5, 1}));
   EXPECT_EQ(shown.AccuracyName, "標準");
   EXPECT_EQ(host_.calls, Calls{"ClcSet"});
-  EXPECT_TRUE(doc_.ResultShown);
+  EXPECT_TRUE(doc_.Session.ResultShown);
   EXPECT_TRUE(AnyPatternSolved());
 
-  doc_.ClcSet.TotalReactionZ = 0;
+  doc_.Model.ClcSet.TotalReactionZ = 0;
   Choose(0);
   EXPECT_EQ(menu_.clcShown.ExcludeZ, 1);
 }
 
 TEST_F(SettingsMenuTest, UnitsDialogOkWithoutChangeKeepsResultsAndUndo) {
-  doc_.Undo.UndoPos = 3;
-  doc_.Undo.UndoFileCount = 1;
+  doc_.Session.Undo.UndoPos = 3;
+  doc_.Session.Undo.UndoFileCount = 1;
   menu_.clcSet = Ok<ClcSetValues>();
   Choose(0);
   EXPECT_TRUE(boxes_.Shown().empty());
   EXPECT_EQ(host_.calls, Calls{"ClcSet"});
-  EXPECT_TRUE(doc_.ResultShown);
-  EXPECT_EQ(doc_.Undo.UndoPos, 3);
-  EXPECT_EQ(doc_.Undo.UndoFileCount, 1);
+  EXPECT_TRUE(doc_.Session.ResultShown);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 3);
+  EXPECT_EQ(doc_.Session.Undo.UndoFileCount, 1);
   EXPECT_TRUE(AnyPatternSolved());
-  EXPECT_FALSE(doc_.DataChanged);
-  EXPECT_EQ(doc_.Juusin.Valid, 1);
+  EXPECT_FALSE(doc_.Session.DataChanged);
+  EXPECT_EQ(doc_.Model.Juusin.Valid, 1);
 }
 
 // Each change drops only what it makes stale: units the undo steps (after a
@@ -239,19 +239,19 @@ TEST_F(SettingsMenuTest, UnitsDialogOkDropsOnlyWhatTheChangeMakesStale) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    doc_.Undo.UndoPos = c.changes;
-    doc_.Undo.UndoFileCount = c.snapshots;
-    doc_.DataChanged = false;
-    doc_.ResultShown = true;
-    for (int p : {1, 7, 50}) doc_.Model.Patterns.Rec[p].Solved = 1;
-    doc_.Juusin.Valid = 1;
+    doc_.Session.Undo.UndoPos = c.changes;
+    doc_.Session.Undo.UndoFileCount = c.snapshots;
+    doc_.Session.DataChanged = false;
+    doc_.Session.ResultShown = true;
+    for (int p : {1, 7, 50}) doc_.Model.Model.Patterns.Rec[p].Solved = 1;
+    doc_.Model.Juusin.Valid = 1;
     boxes_.Clear();
     if (c.asks) boxes_.QueueAnswer(c.answer);
     menu_.clcSet = Ok<ClcSetValues>(c.change);
-    const UnitCodes before = doc_.Model.Units;
+    const UnitCodes before = doc_.Model.Model.Units;
     host_.unitsAsked.reset();
-    const ClcSettings clcBefore = doc_.ClcSet;
-    const std::int16_t digitsBefore = doc_.Paths.SigDigits;
+    const ClcSettings clcBefore = doc_.Model.ClcSet;
+    const std::int16_t digitsBefore = doc_.Session.Paths.SigDigits;
 
     Choose(0);
 
@@ -261,28 +261,28 @@ TEST_F(SettingsMenuTest, UnitsDialogOkDropsOnlyWhatTheChangeMakesStale) {
                 "単位を変更するとUNDO情報がクリアされますがよろしいですか？");
     }
     EXPECT_EQ(host_.calls, c.calls);
-    EXPECT_EQ(doc_.Undo.UndoPos + doc_.Undo.UndoFileCount, c.undoKept ? c.changes + c.snapshots : 0);
-    EXPECT_EQ(doc_.ResultShown, c.resultsKept);
+    EXPECT_EQ(doc_.Session.Undo.UndoPos + doc_.Session.Undo.UndoFileCount, c.undoKept ? c.changes + c.snapshots : 0);
+    EXPECT_EQ(doc_.Session.ResultShown, c.resultsKept);
     EXPECT_EQ(AnyPatternSolved(), c.resultsKept);
-    EXPECT_EQ(doc_.Juusin.Valid, c.resultsKept ? 1 : 0);
-    EXPECT_EQ(doc_.DataChanged, c.dataChanged);
+    EXPECT_EQ(doc_.Model.Juusin.Valid, c.resultsKept ? 1 : 0);
+    EXPECT_EQ(doc_.Session.DataChanged, c.dataChanged);
     if (c.applied) {
       ASSERT_TRUE(menu_.clcAnswered);
       const ClcSetValues& d = *menu_.clcAnswered;
       if (host_.unitsAsked) {
         EXPECT_EQ(*host_.unitsAsked, (UnitCodes{d.Deflection, d.Force, d.Length, d.Pascal}));
       }
-      EXPECT_EQ(doc_.ClcSet.ComboSeido, d.Accuracy);
-      EXPECT_EQ(doc_.ClcSet.SeidoName, d.AccuracyName);
-      EXPECT_EQ(doc_.ClcSet.TxtBunkatu, d.Divisions);
-      EXPECT_EQ(doc_.ClcSet.ChkCompStress, d.CompStress);
-      EXPECT_EQ(doc_.Paths.SigDigits, d.SigDigits);
+      EXPECT_EQ(doc_.Model.ClcSet.ComboSeido, d.Accuracy);
+      EXPECT_EQ(doc_.Model.ClcSet.SeidoName, d.AccuracyName);
+      EXPECT_EQ(doc_.Model.ClcSet.TxtBunkatu, d.Divisions);
+      EXPECT_EQ(doc_.Model.ClcSet.ChkCompStress, d.CompStress);
+      EXPECT_EQ(doc_.Session.Paths.SigDigits, d.SigDigits);
     } else {
       // Cancel at the question keeps every value, the digits included.
-      EXPECT_EQ(doc_.Model.Units.Force, before.Force);
+      EXPECT_EQ(doc_.Model.Model.Units.Force, before.Force);
       EXPECT_FALSE(host_.unitsAsked);
-      EXPECT_EQ(doc_.ClcSet, clcBefore);
-      EXPECT_EQ(doc_.Paths.SigDigits, digitsBefore);
+      EXPECT_EQ(doc_.Model.ClcSet, clcBefore);
+      EXPECT_EQ(doc_.Session.Paths.SigDigits, digitsBefore);
     }
   }
 }
@@ -291,15 +291,15 @@ TEST_F(SettingsMenuTest, TotalReactionSwitchIsTheInverseOfTheDialogOption) {
   for (const int option : {0, 1}) {
     menu_.clcSet = Ok<ClcSetValues>([option](ClcSetValues& v) { v.ExcludeZ = static_cast<std::int16_t>(option); });
     Choose(0);
-    EXPECT_EQ(doc_.ClcSet.TotalReactionZ, option == 1 ? 0 : 1);
+    EXPECT_EQ(doc_.Model.ClcSet.TotalReactionZ, option == 1 ? 0 : 1);
   }
 }
 
 TEST_F(SettingsMenuTest, ImageDialogRefillsTheTemplateListAndMovesTheViewpointMark) {
-  doc_.Settings.View.ViewFitPreset = 2;
-  doc_.TemplateTitles.ImgTplTitles[3] = "柱梁";
-  doc_.TemplateTitles.ImgTplTitles[10] = "全体";
-  doc_.Settings.ImgSet.OptUserSet = 3;
+  doc_.Session.Settings.View.ViewFitPreset = 2;
+  doc_.Session.TemplateTitles.ImgTplTitles[3] = "柱梁";
+  doc_.Session.TemplateTitles.ImgTplTitles[10] = "全体";
+  doc_.Session.Settings.ImgSet.OptUserSet = 3;
   menu_.imgSet = Ok<ImgSetValues>([](ImgSetValues& v) {
     v.ViewFitPreset = 5;
     v.ResultShown = false;
@@ -312,16 +312,16 @@ TEST_F(SettingsMenuTest, ImageDialogRefillsTheTemplateListAndMovesTheViewpointMa
   EXPECT_EQ(menu_.imgShown.ResultShown, 1);
   EXPECT_EQ(host_.templateItems,
             (std::vector<std::string>{" 1", " 2", " 3 柱梁", " 4", " 5", " 6", " 7", " 8", " 9", "10 全体"}));
-  EXPECT_FALSE(doc_.ResultShown);
+  EXPECT_FALSE(doc_.Session.ResultShown);
   EXPECT_EQ(host_.calls, (Calls{"MarkViewPreset 2 off", "ImgSet", "MarkViewPreset 5 on", "ShowImgTemplates 2",
                                 "ComboImgTemplate_Click", "Dsp_Pic", "Dsp_Grid_All"}));
 
   // No template in use selects none; results shown refill the result grids.
-  doc_.Settings.ImgSet.OptUserSet = 0;
+  doc_.Session.Settings.ImgSet.OptUserSet = 0;
   menu_.imgSet = Ok<ImgSetValues>([](ImgSetValues& v) { v.ResultShown = 1; });
   Choose(1);
   EXPECT_EQ(host_.templateItems.size(), 10u);
-  EXPECT_TRUE(doc_.ResultShown);
+  EXPECT_TRUE(doc_.Session.ResultShown);
   EXPECT_EQ(host_.calls, (Calls{"MarkViewPreset 5 off", "ImgSet", "MarkViewPreset 5 on", "ShowImgTemplates -1",
                                 "DspResultGrid", "Dsp_Pic", "Dsp_Grid_All"}));
 
@@ -345,22 +345,22 @@ TEST_F(SettingsMenuTest, EntriesThatOnlyShowTheirDialog) {
   // The layers are taken over; they redraw the picture only over results.
   menu_.laySet = Ok<LaySetValues>([](LaySetValues& l) { l.Layers.TxtLayer[0] = "柱"; });
   Choose(4);
-  EXPECT_EQ(doc_.Settings.LaySet.TxtLayer[0], "柱");
+  EXPECT_EQ(doc_.Session.Settings.LaySet.TxtLayer[0], "柱");
   EXPECT_EQ(host_.calls, (Calls{"LaySet", "Dsp_Pic"}));
-  doc_.ResultShown = false;
+  doc_.Session.ResultShown = false;
   Choose(4);
   EXPECT_EQ(host_.calls, Calls{"LaySet"});
-  doc_.ResultShown = 1;
+  doc_.Session.ResultShown = 1;
   menu_.laySet = {};
   Choose(4);
   EXPECT_EQ(host_.calls, Calls{"LaySet"});
-  EXPECT_EQ(doc_.Settings.LaySet.TxtLayer[0], "柱");
+  EXPECT_EQ(doc_.Session.Settings.LaySet.TxtLayer[0], "柱");
   EXPECT_TRUE(boxes_.Shown().empty());
 }
 
 TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetCommands) {
-  OptionSetSettings& options = doc_.Settings.OptionSet;
-  doc_.ClcSet.StrengthRatios = {1, 1, 1.3, 0.6, 0.5};
+  OptionSetSettings& options = doc_.Session.Settings.OptionSet;
+  doc_.Model.ClcSet.StrengthRatios = {1, 1, 1.3, 0.6, 0.5};
   options.ChkExcelSameBook = 1;
   options.ChkForceXSet = {1, 0, 1};
   menu_.optionSet = Ok<OptionSetValues>([](OptionSetValues& v) {
@@ -384,7 +384,7 @@ TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetComm
   EXPECT_EQ((std::vector<int>{shown.ChkExcelNotDsp, shown.ChkNotRefTmp, shown.ChkExcelSameBook, shown.ChkForceXSet[0],
                               shown.ChkForceXSet[1], shown.ChkForceXSet[2]}),
             (std::vector<int>{0, 0, 1, 1, 0, 1}));
-  EXPECT_EQ(doc_.ClcSet.StrengthRatios, (std::array<double, 5>{1, 1, 1.5, 0.6, 0.5}));
+  EXPECT_EQ(doc_.Model.ClcSet.StrengthRatios, (std::array<double, 5>{1, 1, 1.5, 0.6, 0.5}));
   EXPECT_EQ(options.ChkExcelNotDsp, 1);
   EXPECT_EQ(options.ChkNotRefTmp, 1);
   EXPECT_EQ(options.ChkExcelSameBook, 0);
@@ -397,7 +397,7 @@ TEST_F(SettingsMenuTest, OptionsDialogTakesOverFactorsAndHidesTheSpreadsheetComm
   EXPECT_EQ(options.SSTab1, 2);
   // The axial-force switches did not change: the results stay.
   EXPECT_EQ(host_.calls, (Calls{"OptionSet", "ShowExcelButtons"}));
-  EXPECT_TRUE(doc_.ResultShown);
+  EXPECT_TRUE(doc_.Session.ResultShown);
   EXPECT_TRUE(boxes_.Shown().empty());
 
   menu_.optionSet = Ok<OptionSetValues>([](OptionSetValues& v) { v.ChkExcelNotDsp = 0; });
@@ -428,12 +428,12 @@ TEST_F(SettingsMenuTest, AxialForceSwitchesClearResultsAfterTheQuestion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    OptionSetSettings& options = doc_.Settings.OptionSet;
+    OptionSetSettings& options = doc_.Session.Settings.OptionSet;
     options.ChkForceXSet = {0, 0, 0};
     options.ChkNotRefTmp = 0;
-    for (int p : {1, 7, 50}) doc_.Model.Patterns.Rec[p].Solved = 1;
-    doc_.ResultShown = c.resultShown == 1;
-    doc_.Juusin.Valid = 1;
+    for (int p : {1, 7, 50}) doc_.Model.Model.Patterns.Rec[p].Solved = 1;
+    doc_.Session.ResultShown = c.resultShown == 1;
+    doc_.Model.Juusin.Valid = 1;
     boxes_.Clear();
     if (c.asks) boxes_.QueueAnswer(c.answer);
     menu_.optionSet = Ok<OptionSetValues>([](OptionSetValues& v) {
@@ -451,15 +451,15 @@ TEST_F(SettingsMenuTest, AxialForceSwitchesClearResultsAfterTheQuestion) {
     EXPECT_EQ(options.ChkNotRefTmp, 1);  // the other options apply either way
     if (c.applied) {
       EXPECT_EQ(options.ChkForceXSet, (std::array<std::int16_t, 3>{0, 0, 1}));
-      EXPECT_FALSE(doc_.ResultShown);
+      EXPECT_FALSE(doc_.Session.ResultShown);
       EXPECT_FALSE(AnyPatternSolved());
-      EXPECT_EQ(doc_.Juusin.Valid, 0);
+      EXPECT_EQ(doc_.Model.Juusin.Valid, 0);
       EXPECT_EQ(host_.calls, (Calls{"OptionSet", "ShowExcelButtons", "Dsp_Pic", "Dsp_Grid_All"}));
     } else {
       EXPECT_EQ(options.ChkForceXSet, (std::array<std::int16_t, 3>{0, 0, 0}));
-      EXPECT_TRUE(doc_.ResultShown);
+      EXPECT_TRUE(doc_.Session.ResultShown);
       EXPECT_TRUE(AnyPatternSolved());
-      EXPECT_EQ(doc_.Juusin.Valid, 1);
+      EXPECT_EQ(doc_.Model.Juusin.Valid, 1);
       EXPECT_EQ(host_.calls, (Calls{"OptionSet", "ShowExcelButtons"}));
     }
   }
@@ -512,13 +512,13 @@ TEST_F(SettingsMenuTest, RecentFilesDialogSwitchBothWays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    doc_.Settings.RecentDlgHide = static_cast<std::int16_t>(c.hide);
+    doc_.Session.Settings.RecentDlgHide = static_cast<std::int16_t>(c.hide);
     boxes_.Clear();
     boxes_.QueueAnswer(c.answer);
     Choose(9);
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     ExpectBox(boxes_.Shown()[0], MsgIcon::Information, MsgButtons::OkCancel, "最近使った...表示切替え", c.text);
-    EXPECT_EQ(doc_.Settings.RecentDlgHide, c.hideAfter);
+    EXPECT_EQ(doc_.Session.Settings.RecentDlgHide, c.hideAfter);
   }
 }
 

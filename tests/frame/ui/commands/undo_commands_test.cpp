@@ -80,13 +80,13 @@ TEST_F(UndoCommandsTest, TheButtonsRunTheirDirectionAndEndNodePickingOnTheNodePa
 // With nothing to undo the real command only shows what the history allows.
 TEST_F(UndoCommandsTest, AnEmptyHistoryChangesNothingAndDisablesBoth) {
   UndoCommands plain(kit_, doc_, host_);
-  const ModelTables before = doc_.Model;
+  const ModelTables before = doc_.Model.Model;
   for (const char* direction : {"U", "R"}) {
     SCOPED_TRACE(direction);
     host_.calls.clear();
     plain.ExecUndoRedo(direction);
     EXPECT_EQ(host_.calls, (Calls{"ShowUndoRedo --", "ShowUndoRedo --"}));
-    EXPECT_TRUE(doc_.Model == before);
+    EXPECT_TRUE(doc_.Model.Model == before);
   }
 }
 

@@ -101,7 +101,7 @@ TEST(DxfOptionsDialog, PerLayerOptionTakesLinesOnly) {
 // The layer dialog on three layers; material 12 has a name.
 class DxfLayerDialog : public ::testing::Test {
  protected:
-  DxfLayerDialog() { doc_->Model.Materials.Rec[12].Name = "既存12"; }
+  DxfLayerDialog() { doc_->Model.Model.Materials.Rec[12].Name = "既存12"; }
   // A left or right press on a cell, as the grid turns it into a move of
   // the current cell (left only) and a press.
   static void Press(DxfLayZaiNo& d, int button, int row, int col) {
@@ -183,8 +183,8 @@ TEST_F(DxfLayerDialog, LeftClickOpensARowTypedLettersAreRefusedRightClickCommits
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(rows_[2], (DxfLayerRow{"梁", "", "", "梁"}));
   EXPECT_EQ(rows_[0], (DxfLayerRow{"ブレース", "", "", "ブレース"}));
-  EXPECT_FALSE(doc_->DataChanged);
-  EXPECT_EQ(doc_->Undo.UndoPos, 0);
+  EXPECT_FALSE(doc_->Session.DataChanged);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 0);
 }
 
 TEST_F(DxfLayerDialog, ButtonsCommitTheOpenRowThenAct) {

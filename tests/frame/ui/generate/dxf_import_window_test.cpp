@@ -69,18 +69,18 @@ TEST_F(DxfImportWindow, LinesOfOneLayerThenPerLayerMaterialsAsUndoSteps) {
   Press();
   EXPECT_EQ(layers, (QStringList{"全ての画層", "COL", "BEAM", "ARCS"}));
   EXPECT_TRUE(boxes.Shown().empty());
-  ASSERT_EQ(doc_->Model.Elems.Count, 2);
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
-  EXPECT_TRUE(doc_->DataChanged);
+  ASSERT_EQ(doc_->Model.Model.Elems.Count, 2);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4);
+  EXPECT_TRUE(doc_->Session.DataChanged);
   EXPECT_TRUE(window_->Bar().BtnUndoRedo[0]->isEnabled());
-  EXPECT_EQ(doc_->Settings.FileDXFIN.ComboLayer, "COL");
-  EXPECT_EQ(doc_->Settings.FileDXFIN.DxfFileName, "frame_r2018.dxf");
-  EXPECT_EQ(doc_->Settings.FileDXFIN.DxfDir, testsupport::TestDataDir() + "/model_files/dxf/import");
+  EXPECT_EQ(doc_->Session.Settings.FileDXFIN.ComboLayer, "COL");
+  EXPECT_EQ(doc_->Session.Settings.FileDXFIN.DxfFileName, "frame_r2018.dxf");
+  EXPECT_EQ(doc_->Session.Settings.FileDXFIN.DxfDir, testsupport::TestDataDir() + "/model_files/dxf/import");
 
   // Update with per-layer settings: the columns get material 3, the beams 4;
   // material 3 already has another name, so the question is asked.
-  doc_->Model.Materials.Rec[3].Name = "既存";
-  doc_->Model.Materials.Rec[4].Name.clear();
+  doc_->Model.Model.Materials.Rec[3].Name = "既存";
+  doc_->Model.Model.Materials.Rec[4].Name.clear();
   files.QueuePath(Fixture("frame_r2018.dxf"));
   dialogs.Queue([&](QDialog& d) {
     EXPECT_EQ(Child<QPushButton>(d, "BtnOK(0)")->text(), "追加取込");
@@ -122,17 +122,17 @@ TEST_F(DxfImportWindow, LinesOfOneLayerThenPerLayerMaterialsAsUndoSteps) {
   Press();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "既存の材料名称を書き換えてもよろしいですか？");
-  ASSERT_EQ(doc_->Model.Elems.Count, 4);
-  EXPECT_EQ(doc_->Model.Nodes.Count, 5);
-  EXPECT_EQ(doc_->Model.Elems.Rec[1].Material, 3);
-  EXPECT_EQ(doc_->Model.Elems.Rec[1].Angle, 90);
-  EXPECT_EQ(doc_->Model.Elems.Rec[3].Material, 4);
-  EXPECT_EQ(doc_->Model.Materials.Rec[3].Name, "柱");
-  EXPECT_EQ(doc_->Model.Materials.Rec[4].Name, "BEAM");
+  ASSERT_EQ(doc_->Model.Model.Elems.Count, 4);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Model.Elems.Rec[1].Material, 3);
+  EXPECT_EQ(doc_->Model.Model.Elems.Rec[1].Angle, 90);
+  EXPECT_EQ(doc_->Model.Model.Elems.Rec[3].Material, 4);
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[3].Name, "柱");
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[4].Name, "BEAM");
 
   // One undo brings back the first import.
   window_->Bar().BtnUndoRedo[0]->click();
-  EXPECT_EQ(doc_->Model.Elems.Count, 2);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 2);
 }
 
 TEST_F(DxfImportWindow, MalformedOrEmptyDrawingsLeaveTheModel) {
@@ -154,8 +154,8 @@ TEST_F(DxfImportWindow, MalformedOrEmptyDrawingsLeaveTheModel) {
   Press();
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(boxes.Shown()[1].text, "要素データがありません．");
-  EXPECT_EQ(doc_->Model.Nodes.Count, 0);
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 0);
+  EXPECT_FALSE(doc_->Session.DataChanged);
   EXPECT_FALSE(window_->Bar().BtnUndoRedo[0]->isEnabled());
 
   // Cancelling the file choice does nothing.
@@ -190,7 +190,7 @@ TEST_F(DxfImportWindow, JapaneseLayersReadAsTheyStandAndARefusalNamesTheLine) {
   Press();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "DXFファイルとして読み込めません。\n" + bad + " (8行目): 座標値 abc が数値ではありません。");
-  EXPECT_EQ(doc_->Model.Nodes.Count, 0);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 0);
 }
 
 }  // namespace

@@ -54,22 +54,22 @@ class GeneratorsWindow : public StartedWindowTest {
     ModelTables cantilever;
     testsupport::MakeCantilever(cantilever);
     for (int m = 1; m <= 6; ++m) {
-      const std::string name = doc_->Model.Materials.Rec[m].Name;
-      doc_->Model.Materials.Rec[m] = cantilever.Materials.Rec[1];
-      doc_->Model.Materials.Rec[m].Name = name;
+      const std::string name = doc_->Model.Model.Materials.Rec[m].Name;
+      doc_->Model.Model.Materials.Rec[m] = cantilever.Materials.Rec[1];
+      doc_->Model.Model.Materials.Rec[m].Name = name;
     }
   }
 
   // Loads the highest node sideways and calculates; the run must succeed.
   void CalculateWithoutError() {
     CompleteMaterials();
-    const int top = doc_->Model.Nodes.Count;
-    doc_->Model.PLoadWork.Loads.PointLoad[top] = {1000, 0, -500};
+    const int top = doc_->Model.Model.Nodes.Count;
+    doc_->Model.Model.PLoadWork.Loads.PointLoad[top] = {1000, 0, -500};
     platform::ScriptedMessageBoxes boxes;
     window_->Calc().BtnClc_Click();
     EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
     EXPECT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
-    EXPECT_EQ(doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].Solved, 1);
+    EXPECT_EQ(doc_->Model.Model.Patterns.Rec[doc_->Model.Model.Patterns.Current].Solved, 1);
   }
 
   void RunWizard(const QString& nx, const QString& ny, const QString& nz, int button, bool diagonals = false) {
@@ -93,12 +93,12 @@ TEST_F(GeneratorsWindow, WizardBuildsAFrameAsOneUndoStepThatCalculates) {
   platform::ScriptedMessageBoxes boxes;
   RunWizard("3", "2", "3", 0, true);
   EXPECT_TRUE(boxes.Shown().empty());
-  EXPECT_EQ(doc_->Model.Nodes.Count, 18);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 18);
   // X 2*2*3, Y 3*1*3, Z 3*2*2, XZ diagonals 2*2*2*2.
-  EXPECT_EQ(doc_->Model.Elems.Count, 12 + 9 + 12 + 16);
-  EXPECT_EQ(doc_->Model.Materials.Rec[1].Name, "Ｘ軸方向");
-  EXPECT_EQ(doc_->Model.Materials.Rec[5].Name, "ＸＺ対角");
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 12 + 9 + 12 + 16);
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[1].Name, "Ｘ軸方向");
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[5].Name, "ＸＺ対角");
+  EXPECT_TRUE(doc_->Session.DataChanged);
   EXPECT_TRUE(fs::exists(fs::path(WorkDir()) / "NodeSet3D.def"));
   EXPECT_TRUE(window_->Bar().BtnUndoRedo[0]->isEnabled());
 
@@ -107,7 +107,7 @@ TEST_F(GeneratorsWindow, WizardBuildsAFrameAsOneUndoStepThatCalculates) {
   RunWizard("2", "2", "2", 0);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "現データを置き換えてもよろしいですか？");
-  EXPECT_EQ(doc_->Model.Nodes.Count, 18);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 18);
 
   CalculateWithoutError();
 
@@ -136,13 +136,13 @@ TEST_F(GeneratorsWindow, WizardRefusalsKeepTheDialogOpen) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "作成条件チェック");
   EXPECT_EQ(boxes.Shown()[0].text, "最大要素数(999)を越える条件(2420)ですので段数を減らしてください。");
-  EXPECT_EQ(doc_->Model.Nodes.Count, 0);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 0);
 }
 
 TEST_F(GeneratorsWindow, GridCopyAndMoveRunFromTheElementPageAndCalculate) {
   platform::ScriptedMessageBoxes boxes;
   RunWizard("2", "1", "2", 0);  // a portal in the plane Y = 0
-  ASSERT_EQ(doc_->Model.Elems.Count, 4);
+  ASSERT_EQ(doc_->Model.Model.Elems.Count, 4);
   {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue([&](QDialog& d) {
@@ -158,16 +158,16 @@ TEST_F(GeneratorsWindow, GridCopyAndMoveRunFromTheElementPageAndCalculate) {
     ASSERT_EQ(dialogs.Shown().size(), 1u);
   }
   EXPECT_TRUE(boxes.Shown().empty());
-  ASSERT_EQ(doc_->Model.Nodes.Count, 12);
-  EXPECT_EQ(doc_->Model.Elems.Count, 4 + 2 * (4 + 2));
-  EXPECT_EQ(doc_->Model.Nodes.Rec[12].Y, 10000);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[9].SupportKind, "全固定");
-  EXPECT_EQ(doc_->Generators.GridCopy.BaseNodeIndex, 8);
+  ASSERT_EQ(doc_->Model.Model.Nodes.Count, 12);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 4 + 2 * (4 + 2));
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[12].Y, 10000);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[9].SupportKind, "全固定");
+  EXPECT_EQ(doc_->Session.Generators.GridCopy.BaseNodeIndex, 8);
   // The settings file keeps the copy's base node, last span and options.
-  EXPECT_EQ(doc_->Settings.ElemCopy.ComboCopyNode, 8);
-  EXPECT_EQ(doc_->Settings.ElemCopy.CopyDistance, "5000");
-  EXPECT_EQ(doc_->Settings.ElemCopy.ComboCopyZai, 4);
-  EXPECT_EQ(doc_->Settings.ElemCopy.ChkMinZ, 1);
+  EXPECT_EQ(doc_->Session.Settings.ElemCopy.ComboCopyNode, 8);
+  EXPECT_EQ(doc_->Session.Settings.ElemCopy.CopyDistance, "5000");
+  EXPECT_EQ(doc_->Session.Settings.ElemCopy.ComboCopyZai, 4);
+  EXPECT_EQ(doc_->Session.Settings.ElemCopy.ChkMinZ, 1);
   {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue([&](QDialog& d) {
@@ -178,26 +178,26 @@ TEST_F(GeneratorsWindow, GridCopyAndMoveRunFromTheElementPageAndCalculate) {
     });
     window_->Input().Element().BtnElemCopyMove[1]->click();
   }
-  EXPECT_EQ(doc_->Settings.ElemMove.ComboKijunNode, 11);
-  EXPECT_EQ(doc_->Settings.ElemMove.MoveDistance[2], "500");
+  EXPECT_EQ(doc_->Session.Settings.ElemMove.ComboKijunNode, 11);
+  EXPECT_EQ(doc_->Session.Settings.ElemMove.MoveDistance[2], "500");
   // The whole last frame is joined to node 12 and rises.
-  for (int k = 9; k <= 12; ++k) EXPECT_EQ(doc_->Model.Nodes.Rec[k].Z, k == 9 || k == 10 ? 500 : 4000) << k;
+  for (int k = 9; k <= 12; ++k) EXPECT_EQ(doc_->Model.Model.Nodes.Rec[k].Z, k == 9 || k == 10 ? 500 : 4000) << k;
   CalculateWithoutError();
 
   // Undo takes the move back in one step.
   window_->Bar().BtnUndoRedo[0]->click();
-  EXPECT_EQ(doc_->Model.Nodes.Rec[12].Z, 3500);
-  EXPECT_EQ(doc_->Model.Nodes.Count, 12);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[12].Z, 3500);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 12);
 }
 
 TEST_F(GeneratorsWindow, ARefusedCopyLeavesTheModelAndNoUndoStep) {
   platform::ScriptedMessageBoxes boxes;
   RunWizard("2", "1", "2", 0);
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   for (int n = 5; n <= 997; ++n) m.Nodes.Rec[n] = {1.0 * n, 90000, 0, "自由", 0, ""};
   m.Nodes.Count = 997;
   const ModelTables before = m;
-  const std::int16_t undoPos = doc_->Undo.UndoPos;
+  const std::int16_t undoPos = doc_->Session.Undo.UndoPos;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
     WindowChild<QLineEdit>(d, "TxtCopyLen(0)")->setText("5000");
@@ -208,7 +208,7 @@ TEST_F(GeneratorsWindow, ARefusedCopyLeavesTheModelAndNoUndoStep) {
   EXPECT_EQ(boxes.Shown()[0].title, "通りコピー機能");
   EXPECT_EQ(boxes.Shown()[0].text, "コピー後の節点数が最大数(999)を越えますので、コピーできません．");
   EXPECT_EQ(m, before);
-  EXPECT_EQ(doc_->Undo.UndoPos, undoPos);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, undoPos);
 }
 
 TEST_F(GeneratorsWindow, NodeInsertionDialogSplitsTheMemberAndTheModelCalculates) {
@@ -223,11 +223,11 @@ TEST_F(GeneratorsWindow, NodeInsertionDialogSplitsTheMemberAndTheModelCalculates
   });
   ASSERT_TRUE(RunNodeInsertion(*doc_, *window_, 1, true, window_.get()));
   EXPECT_TRUE(boxes.Shown().empty());
-  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[5].X, 3000);
-  EXPECT_EQ(doc_->Model.Elems.Rec[1].EndNode, 5);
-  EXPECT_EQ(doc_->Model.Elems.Rec[2].StartNode, 5);
-  EXPECT_EQ(doc_->Generators.HighlightElem, 0);
+  ASSERT_EQ(doc_->Model.Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[5].X, 3000);
+  EXPECT_EQ(doc_->Model.Model.Elems.Rec[1].EndNode, 5);
+  EXPECT_EQ(doc_->Model.Model.Elems.Rec[2].StartNode, 5);
+  EXPECT_EQ(doc_->Session.Generators.HighlightElem, 0);
 
   // A point on an end is refused by the dialog, which stays open.
   dialogs.Queue([&](QDialog& d) {
@@ -237,7 +237,7 @@ TEST_F(GeneratorsWindow, NodeInsertionDialogSplitsTheMemberAndTheModelCalculates
   EXPECT_FALSE(RunNodeInsertion(*doc_, *window_, 1, true, window_.get()));
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "挿入位置は要素の両端の間に指定してください．");
-  EXPECT_EQ(doc_->Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 5);
   CalculateWithoutError();
 }
 
@@ -254,28 +254,28 @@ TEST_F(GeneratorsWindow, LatticeWallFillsAFrameBayAndTheModelCalculates) {
     EXPECT_EQ(WindowChild<QLineEdit>(d, "TxtBunkatuW")->text(), "3");
     EXPECT_EQ(WindowChild<QLabel>(d, "LblAddElem")->text(), "40");
     // The picture marks the chosen corners while the dialog is open.
-    EXPECT_EQ(doc_->Generators.LatticePickMode, 5);
-    EXPECT_EQ(doc_->Generators.LatticeCorner, (std::array<std::int16_t, 5>{0, 4, 3, 2, 1}));
+    EXPECT_EQ(doc_->Session.Generators.LatticePickMode, 5);
+    EXPECT_EQ(doc_->Session.Generators.LatticeCorner, (std::array<std::int16_t, 5>{0, 4, 3, 2, 1}));
     WindowChild<QPushButton>(d, "BtnOK")->click();
   });
   window_->Input().Element().BtnGridWall->click();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_TRUE(boxes.Shown().empty());
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4 + 21);
-  EXPECT_EQ(doc_->Model.Elems.Count, 16 + 24);
-  EXPECT_EQ(doc_->Generators.LatticePickMode, 0);  // off after a confirmed lattice
-  EXPECT_EQ(doc_->Model.Materials.Rec[7].Name, "(格子01H)");
-  EXPECT_EQ(doc_->Model.Materials.Rec[9].Size, "9xt9");
-  EXPECT_DOUBLE_EQ(doc_->Model.Materials.Rec[8].A, 3500.0 / 3 * 9);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4 + 21);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 16 + 24);
+  EXPECT_EQ(doc_->Session.Generators.LatticePickMode, 0);  // off after a confirmed lattice
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[7].Name, "(格子01H)");
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[9].Size, "9xt9");
+  EXPECT_DOUBLE_EQ(doc_->Model.Model.Materials.Rec[8].A, 3500.0 / 3 * 9);
+  EXPECT_TRUE(doc_->Session.DataChanged);
   // The flat bars take a steel's stiffness where the grade list has none.
   for (int m = 7; m <= 9; ++m) {
-    if (doc_->Model.Materials.Rec[m].E == 0) doc_->Model.Materials.Rec[m].E = 205000;
-    if (doc_->Model.Materials.Rec[m].Poisson == 0) doc_->Model.Materials.Rec[m].Poisson = 0.3;
+    if (doc_->Model.Model.Materials.Rec[m].E == 0) doc_->Model.Model.Materials.Rec[m].E = 205000;
+    if (doc_->Model.Model.Materials.Rec[m].Poisson == 0) doc_->Model.Model.Materials.Rec[m].Poisson = 0.3;
   }
   CalculateWithoutError();
   window_->Bar().BtnUndoRedo[0]->click();
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4);
 }
 
 TEST_F(GeneratorsWindow, DxfImportedPortalCalculates) {
@@ -292,12 +292,12 @@ TEST_F(GeneratorsWindow, DxfImportedPortalCalculates) {
   });
   window_->Bar().BtnDXFIN->click();
   EXPECT_TRUE(boxes.Shown().empty());
-  ASSERT_EQ(doc_->Model.Elems.Count, 4);
-  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+  ASSERT_EQ(doc_->Model.Model.Elems.Count, 4);
+  ASSERT_EQ(doc_->Model.Model.Nodes.Count, 5);
   int fixed = 0;
-  for (int n = 1; n <= doc_->Model.Nodes.Count; ++n) {
-    if (doc_->Model.Nodes.Rec[n].Z == 0) {
-      doc_->Model.Nodes.Rec[n].SupportKind = "全固定";
+  for (int n = 1; n <= doc_->Model.Model.Nodes.Count; ++n) {
+    if (doc_->Model.Model.Nodes.Rec[n].Z == 0) {
+      doc_->Model.Model.Nodes.Rec[n].SupportKind = "全固定";
       ++fixed;
     }
   }
@@ -308,7 +308,7 @@ TEST_F(GeneratorsWindow, DxfImportedPortalCalculates) {
 TEST_F(GeneratorsWindow, StructureAdditionFromTheSampleIsOneUndoStepThatCalculates) {
   platform::ScriptedMessageBoxes boxes;
   RunWizard("2", "1", "2", 0);  // a portal in the plane Y = 0
-  const ModelTables before = doc_->Model;
+  const ModelTables before = doc_->Model.Model;
   const int n0 = before.Nodes.Count;
   StructureAdditionMemory() = AddDialogMemory{};  // nothing held from an earlier addition
   const std::string sample = testsupport::ProgramDir() + "/Sample/sample.ZS12";
@@ -337,23 +337,23 @@ TEST_F(GeneratorsWindow, StructureAdditionFromTheSampleIsOneUndoStepThatCalculat
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "データ読込が完了しました．");
   ASSERT_GT(addedNodes, 0);
-  EXPECT_EQ(doc_->Model.Nodes.Count, n0 + addedNodes);
-  EXPECT_GT(doc_->Model.Elems.Count, before.Elems.Count);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, n0 + addedNodes);
+  EXPECT_GT(doc_->Model.Model.Elems.Count, before.Elems.Count);
+  EXPECT_TRUE(doc_->Session.DataChanged);
   // The whole addition is one step back.
-  const ModelTables added = doc_->Model;
+  const ModelTables added = doc_->Model.Model;
   window_->Bar().BtnUndoRedo[0]->click();
-  EXPECT_EQ(doc_->Model.Nodes.Count, n0);
-  EXPECT_EQ(doc_->Model.Elems.Count, before.Elems.Count);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, n0);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, before.Elems.Count);
   window_->Bar().BtnUndoRedo[1]->click();
-  EXPECT_EQ(doc_->Model.Nodes.Count, added.Nodes.Count);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, added.Nodes.Count);
   CalculateWithoutError();
 }
 
 TEST_F(GeneratorsWindow, StructureAdditionCancelledOrFailedLeavesTheModel) {
   platform::ScriptedMessageBoxes boxes;
   RunWizard("2", "1", "2", 0);
-  const ModelTables before = doc_->Model;
+  const ModelTables before = doc_->Model.Model;
   const std::string folder = WorkDir();
   {
     std::ofstream bad(folder + "/broken.ZS12");
@@ -375,7 +375,7 @@ TEST_F(GeneratorsWindow, StructureAdditionCancelledOrFailedLeavesTheModel) {
   EXPECT_EQ(boxes.Shown()[0].text, "データ読込に失敗しました．");
   EXPECT_FALSE(okAfterFailure);
   EXPECT_EQ(baseNodes, 0);
-  EXPECT_EQ(doc_->Model, before);
+  EXPECT_EQ(doc_->Model.Model, before);
 }
 
 // The pattern buttons of the structure addition step through the added
@@ -391,8 +391,8 @@ TEST_F(GeneratorsWindow, StructureAdditionPatternStepsAndKeyFilters) {
   added.Patterns.Rec[3].Name = "地震X";
   added.Patterns.Rec[7].Name = "地震Y";
   memory.KeepLoads = true;
-  doc_->Model.Patterns.Current = 1;
-  doc_->Model.Nodes.Count = 2;  // a model to place the structure on
+  doc_->Model.Model.Patterns.Current = 1;
+  doc_->Model.Model.Nodes.Count = 2;  // a model to place the structure on
   const std::array<std::int16_t, 1000> none{};
   StructureAdditionDialog dialog(*doc_, memory, "(mm)", WorkDir(), false, none, none, AddPreviewSettings{});
   ASSERT_EQ(dialog.ComboPLoadScroll->currentIndex() + 1, 1);
@@ -456,7 +456,7 @@ TEST_F(GeneratorsWindow, WizardEnterMovesThroughThePitchAndCountBoxes) {
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(visited, (std::vector<std::string>{"TxtPit(0)", "TxtStep(0)", "TxtPit(1)", "TxtStep(1)", "TxtPit(2)",
                                                "TxtStep(2)", "TxtPit(0)"}));
-  EXPECT_EQ(doc_->Model.Nodes.Count, 0);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 0);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class BulkEditWindowTest : public StartedWindowTest {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithNewModel());
     SetBulkEditDialogs(&dialogs_);
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     m.Nodes.Count = 5;
     for (int n = 1; n <= 5; ++n) m.Nodes.Rec[n] = {1000.0 * n, 0, 0, "自由", 0, ""};
     m.Elems.Count = 4;
@@ -82,34 +82,34 @@ TEST_F(BulkEditWindowTest, MembersOfADraggedRangeTakeTheMaterialAndOneUndoTakesI
   EXPECT_EQ(dialogs_.handedNote, "注）選択範囲のデータを修正");
   EXPECT_NE(dialogs_.handedAngle, "");  // every member at the same angle
   const int expected[] = {0, 1, 7, 7, 1};
-  for (int e = 1; e <= 4; ++e) EXPECT_EQ(doc_->Model.Elems.Rec[e].Material, expected[e]) << e;
+  for (int e = 1; e <= 4; ++e) EXPECT_EQ(doc_->Model.Model.Elems.Rec[e].Material, expected[e]) << e;
   EXPECT_EQ(grid->Model().TextMatrix(2, elem_col::kMaterial), "7");
   EXPECT_EQ(grid->Model().RowSel(), grid->Model().Row());
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_TRUE(doc_->Session.DataChanged);
 
   window_->Undo().BtnUndoRedo_Click(0);
-  for (int e = 1; e <= 4; ++e) EXPECT_EQ(doc_->Model.Elems.Rec[e].Material, 1) << e;
+  for (int e = 1; e <= 4; ++e) EXPECT_EQ(doc_->Model.Model.Elems.Rec[e].Material, 1) << e;
 }
 
 TEST_F(BulkEditWindowTest, CancelOrAnEmptyAnswerWritesNothing) {
   window_->Input().TabPre->setCurrentIndex(InputPages::kNodePage);
-  const ModelTables before = doc_->Model;
-  const std::int16_t undoPos = doc_->Undo.UndoPos;
+  const ModelTables before = doc_->Model.Model;
+  const std::int16_t undoPos = doc_->Session.Undo.UndoPos;
   RightClick(window_->Input().Node().GridSetten);  // cancelled
   dialogs_.node = NodeBulkAnswer{};                // confirmed, nothing chosen
   RightClick(window_->Input().Node().GridSetten);
   EXPECT_EQ(dialogs_.shown, 2);
   EXPECT_EQ(dialogs_.handedXyz[0], "");  // X differs from node to node
-  EXPECT_EQ(doc_->Model, before);
-  EXPECT_EQ(doc_->Undo.UndoPos, undoPos);
+  EXPECT_EQ(doc_->Model.Model, before);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, undoPos);
 
   // Without dialogs a right click only closes the editor.
   SetBulkEditDialogs(nullptr);
   dialogs_.node = NodeBulkAnswer{"ピン支持", {}};
   RightClick(window_->Input().Node().GridSetten);
   EXPECT_EQ(dialogs_.shown, 2);
-  EXPECT_EQ(doc_->Model, before);
+  EXPECT_EQ(doc_->Model.Model, before);
 }
 
 TEST_F(BulkEditWindowTest, NodeSupportsAndMassesOfEveryRowShown) {
@@ -117,23 +117,23 @@ TEST_F(BulkEditWindowTest, NodeSupportsAndMassesOfEveryRowShown) {
   dialogs_.node = NodeBulkAnswer{"全固定", {"", "", "250"}};
   RightClick(window_->Input().Node().GridSetten);
   for (int n = 1; n <= 5; ++n) {
-    EXPECT_EQ(doc_->Model.Nodes.Rec[n].SupportKind, "全固定");
-    EXPECT_EQ(doc_->Model.Nodes.Rec[n].Z, 250);
-    EXPECT_EQ(doc_->Model.Nodes.Rec[n].X, 1000.0 * n);
+    EXPECT_EQ(doc_->Model.Model.Nodes.Rec[n].SupportKind, "全固定");
+    EXPECT_EQ(doc_->Model.Model.Nodes.Rec[n].Z, 250);
+    EXPECT_EQ(doc_->Model.Model.Nodes.Rec[n].X, 1000.0 * n);
   }
   window_->Input().TabPre->setCurrentIndex(InputPages::kMassPage);
   dialogs_.mass = MassFlagBulkAnswer{"12.5", "B"};
   RightClick(window_->Input().MassFlag().GridMassFlag);
   for (int n = 1; n <= 5; ++n) {
-    EXPECT_EQ(doc_->Model.Nodes.Rec[n].Mass, 12.5);
-    EXPECT_EQ(doc_->Model.Nodes.Rec[n].Flag, "B");
+    EXPECT_EQ(doc_->Model.Model.Nodes.Rec[n].Mass, 12.5);
+    EXPECT_EQ(doc_->Model.Model.Nodes.Rec[n].Flag, "B");
   }
 }
 
 // A press on the node grid's centre-of-gravity row does nothing at all; a
 // press on a node row makes the centre of gravity stale.
 TEST_F(BulkEditWindowTest, TheCentreOfGravityRowIsLeftAloneAndOtherRowsDropTheResult) {
-  doc_->Juusin = {1, 1, 100, 200, 300};
+  doc_->Model.Juusin = {1, 1, 100, 200, 300};
   window_->Input().Dsp_Grid_All();
   window_->Input().TabPre->setCurrentIndex(InputPages::kNodePage);
   platform::FlexGrid* grid = window_->Input().Node().GridSetten;
@@ -143,11 +143,11 @@ TEST_F(BulkEditWindowTest, TheCentreOfGravityRowIsLeftAloneAndOtherRowsDropTheRe
   grid->Model().SetCurrentCell(cgRow, 1);
   RightClick(grid);
   EXPECT_EQ(dialogs_.shown, 0);
-  EXPECT_EQ(doc_->Juusin.Valid, 1);
+  EXPECT_EQ(doc_->Model.Juusin.Valid, 1);
 
   grid->Model().SetCurrentCell(1, 1);
   emit grid->MouseDown(1, 0, 0, 0);
-  EXPECT_EQ(doc_->Juusin.Valid, 0);
+  EXPECT_EQ(doc_->Model.Juusin.Valid, 0);
   EXPECT_EQ(grid->toolTip().toStdString(), kBulkEditTip);
 }
 

@@ -49,11 +49,11 @@ class ClipPasteCommand : public StartedWindowTest {
   }
 
   void TwoNodes() {
-    NodeTable& nodes = doc_->Model.Nodes;
+    NodeTable& nodes = doc_->Model.Model.Nodes;
     nodes.Count = 2;
     nodes.Rec[1] = {0, 0, 0, "全固定", 0, ""};
     nodes.Rec[2] = {0, 0, 2000, "自由", 5, "A"};
-    doc_->DataChanged = false;
+    doc_->Session.DataChanged = false;
   }
 };
 
@@ -68,8 +68,8 @@ TEST_F(ClipPasteCommand, APasteIsOneUndoStepWhateverTheEncodingOfTheText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TwoNodes();
-    const NodeTable before = doc_->Model.Nodes;
-    const std::int16_t undoPos = doc_->Undo.UndoPos;
+    const NodeTable before = doc_->Model.Model.Nodes;
+    const std::int16_t undoPos = doc_->Session.Undo.UndoPos;
     PutBytes(c.bytes);
     platform::ScriptedMessageBoxes boxes;
     boxes.QueueAnswer(MsgAnswer::Yes);
@@ -79,15 +79,15 @@ TEST_F(ClipPasteCommand, APasteIsOneUndoStepWhateverTheEncodingOfTheText) {
     EXPECT_EQ(boxes.Shown()[0].text, "節点数が異なりますが貼り付けを実行してもよろしいですか？");
     EXPECT_EQ(boxes.Shown()[1].title, "貼り付け");
     EXPECT_EQ(boxes.Shown()[1].icon, MsgIcon::Information);
-    EXPECT_EQ(doc_->Model.Nodes.Count, 3);
-    EXPECT_EQ(doc_->Model.Nodes.Rec[2], (NodeRecord{0, 0, 3000, "ピン支持", 5, "A"}));
-    EXPECT_EQ(doc_->Model.Nodes.Rec[3].X, 4500);
-    EXPECT_TRUE(doc_->DataChanged);
-    EXPECT_EQ(doc_->Undo.UndoPos, undoPos + 1);
+    EXPECT_EQ(doc_->Model.Model.Nodes.Count, 3);
+    EXPECT_EQ(doc_->Model.Model.Nodes.Rec[2], (NodeRecord{0, 0, 3000, "ピン支持", 5, "A"}));
+    EXPECT_EQ(doc_->Model.Model.Nodes.Rec[3].X, 4500);
+    EXPECT_TRUE(doc_->Session.DataChanged);
+    EXPECT_EQ(doc_->Session.Undo.UndoPos, undoPos + 1);
     EXPECT_TRUE(window_->Bar().BtnUndoRedo[0]->isEnabled());
 
     window_->Undo().ExecUndoRedo("U");
-    EXPECT_EQ(doc_->Model.Nodes, before);
+    EXPECT_EQ(doc_->Model.Model.Nodes, before);
   }
 }
 
@@ -107,8 +107,8 @@ TEST_F(ClipPasteCommand, NoToTheCountQuestionAndARefusalChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TwoNodes();
-    const ModelTables before = doc_->Model;
-    const std::int16_t undoPos = doc_->Undo.UndoPos;
+    const ModelTables before = doc_->Model.Model;
+    const std::int16_t undoPos = doc_->Session.Undo.UndoPos;
     PutBytes(c.text);
     platform::ScriptedMessageBoxes boxes;
     boxes.QueueAnswer(c.answer);
@@ -116,9 +116,9 @@ TEST_F(ClipPasteCommand, NoToTheCountQuestionAndARefusalChangeNothing) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, c.shown);
     EXPECT_EQ(boxes.Shown()[0].title, "クリップボードから貼り付け");
-    EXPECT_EQ(doc_->Model, before);
-    EXPECT_EQ(doc_->Undo.UndoPos, undoPos);
-    EXPECT_FALSE(doc_->DataChanged);
+    EXPECT_EQ(doc_->Model.Model, before);
+    EXPECT_EQ(doc_->Session.Undo.UndoPos, undoPos);
+    EXPECT_FALSE(doc_->Session.DataChanged);
   }
 }
 
@@ -130,7 +130,7 @@ TEST_F(ClipPasteCommand, PastedNamesShowInTheMaterialAndPatternLists) {
   PutBytes(textfile::ToCp932(materials));
   platform::ScriptedMessageBoxes boxes;
   Press(15);
-  EXPECT_EQ(doc_->Model.Materials.Rec[2].Name, "梁, \"G1\"");
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[2].Name, "梁, \"G1\"");
   EXPECT_EQ(window_->Input().Material().ComboZaiScroll->itemText(1).toStdString(), "  2 梁, \"G1\"");
 
   // Every pattern of the empty model, pattern 3 with a name.
@@ -150,8 +150,8 @@ TEST_F(ClipPasteCommand, PastedNamesShowInTheMaterialAndPatternLists) {
   Press(13);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "荷重パターンデータをクリップボードから貼り付けました．");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Name, "地震X");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].SafetyClass, 1);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].Name, "地震X");
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].SafetyClass, 1);
   EXPECT_EQ(window_->Input().Load().ComboPLoadScroll->itemText(2).toStdString(), "  3 地震X");
   EXPECT_TRUE(window_->Input().Load().OptDistLoadMode[1]->isChecked());
 }

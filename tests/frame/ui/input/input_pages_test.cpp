@@ -70,8 +70,8 @@ class RecordingElementPage : public ElementPage {
   void BtnElemCmd_Click(int i) override {
     Log(host_).Note("BtnElemCmd", i);
     if (i == 1 && deletionRecordsUndo) {
-      ++doc_.Undo.UndoPos;
-      ++doc_.Undo.UndoFileCount;
+      ++doc_.Session.Undo.UndoPos;
+      ++doc_.Session.Undo.UndoFileCount;
     }
   }
   void Set_Txt_Zenk(int m) override { Log(host_).Note("Set_Txt_Zenk", m); }
@@ -129,13 +129,13 @@ class InputPagesTest : public ::testing::Test {
   }
 
   void AddNode(const char* supportKind) {
-    NodeTable& nodes = doc_.Model.Nodes;
+    NodeTable& nodes = doc_.Model.Model.Nodes;
     ++nodes.Count;
     nodes.Rec[nodes.Count].SupportKind = supportKind;
   }
 
   void AddElem(int start, int end, int material, double angle) {
-    ElemTable& elems = doc_.Model.Elems;
+    ElemTable& elems = doc_.Model.Model.Elems;
     ++elems.Count;
     elems.Rec[elems.Count] = {static_cast<std::int16_t>(start), static_cast<std::int16_t>(end),
                               static_cast<std::int16_t>(material), angle};
@@ -165,10 +165,10 @@ TEST_F(InputPagesTest, LeavingTheNodePageRebuildsSupportEntriesAndRepairsElement
   AddNode("バネ支持");  // 2
   AddNode("柱脚");      // 3
   AddNode("バネ支持");  // 4
-  doc_.Model.Springs.Count = 1;
-  doc_.Model.Springs.EntryNode[1] = 1;
-  doc_.Model.Springs.K[1] = {10, 20, 30};
-  doc_.Model.Springs.K[4] = {4, 5, 6};
+  doc_.Model.Model.Springs.Count = 1;
+  doc_.Model.Model.Springs.EntryNode[1] = 1;
+  doc_.Model.Model.Springs.K[1] = {10, 20, 30};
+  doc_.Model.Model.Springs.K[4] = {4, 5, 6};
   AddElem(1, 2, 3, 15);
   AddElem(2, 5, 1, 0);  // node 5 does not exist (the last node was deleted)
   AddElem(3, 3, 1, 0);  // both ends the same node
@@ -177,17 +177,17 @@ TEST_F(InputPagesTest, LeavingTheNodePageRebuildsSupportEntriesAndRepairsElement
 
   int inUpdateAtCommit = -1;
   host_.onCall = [&](const std::string& call) {
-    if (call == "Set_Txt_Setten 0") inUpdateAtCommit = doc_.InUpdate;
+    if (call == "Set_Txt_Setten 0") inUpdateAtCommit = doc_.View.InUpdate;
   };
   input_.TabPre->setCurrentIndex(3);
 
   EXPECT_EQ(host_.calls, (Calls{"Set_Txt_Setten 0", "Dsp_Grid_All", "Dsp_Pic"}));
   EXPECT_EQ(inUpdateAtCommit, 1);
-  EXPECT_FALSE(doc_.InUpdate);
+  EXPECT_FALSE(doc_.View.InUpdate);
   EXPECT_TRUE(input_.Node().OptNodeImg[0]->isChecked());
-  EXPECT_EQ(doc_.Pick.NodePickMode, 0);
+  EXPECT_EQ(doc_.View.Pick.NodePickMode, 0);
 
-  const ModelTables& m = doc_.Model;
+  const ModelTables& m = doc_.Model.Model;
   ASSERT_EQ(m.Springs.Count, 2);
   EXPECT_EQ(m.Springs.EntryNode[1], 2);
   EXPECT_EQ(m.Springs.EntryNode[2], 4);
@@ -207,7 +207,7 @@ TEST_F(InputPagesTest, LeavingTheNodePageRebuildsSupportEntriesAndRepairsElement
   EXPECT_EQ(m.Elems.Rec[2].Material, 7);
   EXPECT_EQ(m.Elems.Rec[2].Angle, 90);
   // A page change is no edit.
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_FALSE(doc_.Session.DataChanged);
 }
 
 TEST_F(InputPagesTest, LeavingEachInputPageCommitsItsEditors) {
@@ -253,15 +253,15 @@ TEST_F(InputPagesTest, LeavingTheMaterialPageStoresTheEditorsInTheMaterialShown)
 
   input_.TabPre->setCurrentIndex(0);
 
-  const MaterialRecord& m = doc_.Model.Materials.Rec[4];
+  const MaterialRecord& m = doc_.Model.Model.Materials.Rec[4];
   EXPECT_EQ(m.Grade, "SN490B");
   EXPECT_EQ(m.E, 205000);
   EXPECT_EQ(m.Strength, (std::array<double, 5>{235, 235, -12.5, 0, 0}));
   EXPECT_EQ(m.Density, 7.85);
   EXPECT_EQ(m.Poisson, 0.3);
   EXPECT_EQ(m.AddedMass, 0);
-  EXPECT_EQ(doc_.Model.Materials.Rec[1].Grade, "");  // only the material shown
-  EXPECT_EQ(doc_.CurZaiNo, 0);
+  EXPECT_EQ(doc_.Model.Model.Materials.Rec[1].Grade, "");  // only the material shown
+  EXPECT_EQ(doc_.View.CurZaiNo, 0);
 }
 
 // Boxes filled from the model, and the grade list filled again, are no
@@ -269,7 +269,7 @@ TEST_F(InputPagesTest, LeavingTheMaterialPageStoresTheEditorsInTheMaterialShown)
 TEST_F(InputPagesTest, OnlyEditedMaterialBoxesWriteAndAnEditMarksTheDataChanged) {
   MaterialPage& page = input_.Material();
   page.GridZairyo->Model().SetLeftCol(2);
-  MaterialRecord& m = doc_.Model.Materials.Rec[2];
+  MaterialRecord& m = doc_.Model.Model.Materials.Rec[2];
   m.Grade = "SS400";
   m.E = 205000;
   m.Poisson = 0.3;
@@ -277,8 +277,8 @@ TEST_F(InputPagesTest, OnlyEditedMaterialBoxesWriteAndAnEditMarksTheDataChanged)
   steel.Name = "鋼材";
   steel.Grades.push_back({});
   steel.Grades[0].Grade = "SS400";
-  doc_.Grades.Groups = {steel};
-  doc_.Grades.Current = 0;
+  doc_.Model.Grades.Groups = {steel};
+  doc_.Model.Grades.Current = 0;
   page.ShowGradeLists();
   ShowInputPage(5);
   page.ShowStoredValue(MaterialBox::Yang, "205000");
@@ -288,7 +288,7 @@ TEST_F(InputPagesTest, OnlyEditedMaterialBoxesWriteAndAnEditMarksTheDataChanged)
 
   input_.TabPre->setCurrentIndex(0);
   EXPECT_EQ(m, before);
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_FALSE(doc_.Session.DataChanged);
 
   ShowInputPage(5);
   page.TxtYang->setText("210000");
@@ -297,7 +297,7 @@ TEST_F(InputPagesTest, OnlyEditedMaterialBoxesWriteAndAnEditMarksTheDataChanged)
   EXPECT_EQ(m.E, 210000);
   EXPECT_EQ(m.Grade, "任意");
   EXPECT_EQ(m.Poisson, 0.3);
-  EXPECT_TRUE(doc_.DataChanged);
+  EXPECT_TRUE(doc_.Session.DataChanged);
 }
 
 // A box redraws the picture only when its value really changes; the choice
@@ -305,7 +305,7 @@ TEST_F(InputPagesTest, OnlyEditedMaterialBoxesWriteAndAnEditMarksTheDataChanged)
 // material shown.
 TEST_F(InputPagesTest, MaterialBoxesRedrawForRealChangesAndTheChoiceForTheHighlight) {
   MaterialPage& page = input_.Material();
-  doc_.Model.Materials.Rec[3].E = 205000;
+  doc_.Model.Model.Materials.Rec[3].E = 205000;
   page.ShowMaterialList();
   ShowInputPage(5);
   page.ComboZaiScroll->setCurrentIndex(2);
@@ -313,16 +313,16 @@ TEST_F(InputPagesTest, MaterialBoxesRedrawForRealChangesAndTheChoiceForTheHighli
   EXPECT_EQ(Count("Dsp_Pic"), 0);
   page.TxtYang->setText("205000.0");
   EXPECT_EQ(Count("Dsp_Pic"), 0);
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_FALSE(doc_.Session.DataChanged);
   page.TxtYang->setText("210000");
   EXPECT_EQ(Count("Dsp_Pic"), 1);
-  EXPECT_EQ(doc_.Model.Materials.Rec[3].E, 210000);
+  EXPECT_EQ(doc_.Model.Model.Materials.Rec[3].E, 210000);
 
   page.ChkZaiImg[0]->setChecked(true);
   host_.calls.clear();
   page.ComboZaiScroll->setCurrentIndex(4);
   EXPECT_EQ(Count("Dsp_Pic"), 1);
-  EXPECT_EQ(doc_.Grids.GridZairyo.LeftCol(), 5) << "the column the highlight follows";
+  EXPECT_EQ(doc_.View.Grids.GridZairyo.LeftCol(), 5) << "the column the highlight follows";
 }
 
 // Grade lists filled again (another grade file) show the grade of the
@@ -335,14 +335,14 @@ TEST_F(InputPagesTest, GradeListsFilledAgainShowTheGradeOfTheMaterialShown) {
     steel.Grades.push_back({});
     steel.Grades.back().Grade = grade;
   }
-  doc_.Grades.Groups = {steel};
-  doc_.Grades.Current = 0;
-  doc_.Model.Materials.Rec[3].Grade = "SN490B";
+  doc_.Model.Grades.Groups = {steel};
+  doc_.Model.Grades.Current = 0;
+  doc_.Model.Model.Materials.Rec[3].Grade = "SN490B";
   page.ShowMaterial(3);
   page.ShowGradeLists();
   EXPECT_EQ(page.ComboZai->currentText(), "SN490B");
   EXPECT_EQ(page.BoxEdits().SourceOf(MaterialBox::Grade), MaterialBoxEdits::Source::Model);
-  doc_.Model.Materials.Rec[3].Grade = "任意x";  // not in the list
+  doc_.Model.Model.Materials.Rec[3].Grade = "任意x";  // not in the list
   page.ShowGradeLists();
   EXPECT_EQ(page.ComboZai->currentIndex(), -1);
   EXPECT_EQ(page.BoxEdits().SourceOf(MaterialBox::Grade), MaterialBoxEdits::Source::None);
@@ -352,7 +352,7 @@ TEST_F(InputPagesTest, GradeListsFilledAgainShowTheGradeOfTheMaterialShown) {
 // picture once it is closed, however it was closed.
 TEST_F(InputPagesTest, TheFreeGradeHelpHandsTheFocusBackToThePicture) {
   ShowInputPage(InputPages::kMaterialPage);
-  const ModelTables before = doc_.Model;
+  const ModelTables before = doc_.Model.Model;
   for (bool byCloseLink : {true, false}) {
     SCOPED_TRACE(byCloseLink);
     host_.calls.clear();
@@ -365,17 +365,17 @@ TEST_F(InputPagesTest, TheFreeGradeHelpHandsTheFocusBackToThePicture) {
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(host_.calls, Calls{"FocusPicture"});
   }
-  EXPECT_EQ(doc_.Model, before);
+  EXPECT_EQ(doc_.Model.Model, before);
 }
 
 TEST_F(InputPagesTest, TheMaterialPageFollowsTheColumnShown) {
   input_.Material().GridZairyo->Model().SetLeftCol(7);
   ASSERT_EQ(input_.Material().GridZairyo->Model().LeftCol(), 7);
-  doc_.CurZaiNo = 3;
+  doc_.View.CurZaiNo = 3;
   input_.TabPre->setCurrentIndex(5);
-  EXPECT_EQ(doc_.CurZaiNo, 7);
+  EXPECT_EQ(doc_.View.CurZaiNo, 7);
   input_.TabPre->setCurrentIndex(6);
-  EXPECT_EQ(doc_.CurZaiNo, 0);
+  EXPECT_EQ(doc_.View.CurZaiNo, 0);
 }
 
 TEST_F(InputPagesTest, ElementAndTrapezoidPagesOfferTheNodes) {
@@ -400,8 +400,8 @@ TEST_F(InputPagesTest, ElementAndTrapezoidPagesOfferTheNodes) {
 
   // The trapezoid lists select nothing; a display group that is on offers
   // only its nodes.
-  doc_.Settings.View.GroupDspOn = 1;
-  doc_.Settings.View.GroupNodeIn[2] = doc_.Settings.View.GroupNodeIn[4] = 1;
+  doc_.Session.Settings.View.GroupDspOn = 1;
+  doc_.Session.Settings.View.GroupNodeIn[2] = doc_.Session.Settings.View.GroupNodeIn[4] = 1;
   input_.TabPre->setCurrentIndex(6);
   for (QComboBox* list : {loads.ComboTDStNo, loads.ComboTDEndNo}) {
     EXPECT_EQ(Items(list), (QStringList{"2", "4"}));
@@ -409,7 +409,7 @@ TEST_F(InputPagesTest, ElementAndTrapezoidPagesOfferTheNodes) {
   }
 
   // Without nodes the lists stay empty and nothing is selected.
-  doc_.Model.Nodes.Count = 0;
+  doc_.Model.Model.Nodes.Count = 0;
   input_.TabPre->setCurrentIndex(4);
   EXPECT_EQ(elements.ComboStNo->count(), 0);
   EXPECT_EQ(elements.ComboEndNo->currentIndex(), -1);
@@ -418,68 +418,68 @@ TEST_F(InputPagesTest, ElementAndTrapezoidPagesOfferTheNodes) {
 }
 
 TEST_F(InputPagesTest, InputPageChangeSuspendsUndoAndEndsPictureEditing) {
-  doc_.Undo.UndoSwitches = {false, true};
+  doc_.Session.Undo.UndoSwitches = {false, true};
   ShowInputPage(1);
   std::array<bool, 2> switchesAtCommit{};
   std::vector<int> modesClearedAtCommit;
   host_.onCall = [&](const std::string& call) {
     if (call == "Set_Txt_Spring 0") {
-      switchesAtCommit = doc_.Undo.UndoSwitches;
+      switchesAtCommit = doc_.Session.Undo.UndoSwitches;
       modesClearedAtCommit = host_.clearedPictureModes;
-      doc_.Undo.UndoSwitches[0] = true;  // a row editor switches its recording on as it returns
+      doc_.Session.Undo.UndoSwitches[0] = true;  // a row editor switches its recording on as it returns
     }
   };
-  doc_.Pick.PickStep = 1;
-  doc_.Pick.DragState = 2;
+  doc_.View.Pick.PickStep = 1;
+  doc_.View.Pick.DragState = 2;
 
   input_.TabPre->setCurrentIndex(2);
 
   EXPECT_FALSE(switchesAtCommit[1]);
-  EXPECT_EQ(doc_.Undo.UndoSwitches, (std::array<bool, 2>{false, true}));
+  EXPECT_EQ(doc_.Session.Undo.UndoSwitches, (std::array<bool, 2>{false, true}));
   // The three picture modes end before the commit, the first two once more
   // after it.
   EXPECT_EQ(modesClearedAtCommit, std::vector<int>{3});
   EXPECT_EQ(host_.clearedPictureModes, (std::vector<int>{3, 2}));
-  EXPECT_EQ(doc_.Pick.PickStep, 0);
-  EXPECT_EQ(doc_.Pick.DragState, 0);
+  EXPECT_EQ(doc_.View.Pick.PickStep, 0);
+  EXPECT_EQ(doc_.View.Pick.DragState, 0);
 }
 
 TEST_F(InputPagesTest, SolvedPatternShowsItsResultsAfterTheChange) {
-  doc_.Model.Patterns.Current = 3;
-  doc_.Model.Patterns.Rec[1].Solved = 1;
+  doc_.Model.Model.Patterns.Current = 3;
+  doc_.Model.Model.Patterns.Rec[1].Solved = 1;
   input_.TabPre->setCurrentIndex(2);
   EXPECT_EQ(Count("DspResultGrid"), 0);
-  EXPECT_FALSE(doc_.ResultShown);
+  EXPECT_FALSE(doc_.Session.ResultShown);
 
-  doc_.Model.Patterns.Rec[3].Solved = 1;
+  doc_.Model.Model.Patterns.Rec[3].Solved = 1;
   host_.calls.clear();
   input_.TabPre->setCurrentIndex(3);
   EXPECT_EQ(host_.calls, (Calls{"Set_Txt_Kyousei 0", "DspResultGrid", "Dsp_Grid_All", "Dsp_Pic"}));
-  EXPECT_TRUE(doc_.ResultShown);
+  EXPECT_TRUE(doc_.Session.ResultShown);
 }
 
 TEST_F(InputPagesTest, PageChangesAreRecordedForUndoOnlyWithoutResults) {
   QTabWidget* tabLoad = input_.Load().TabLoad;
   for (const int resultShown : {0, 1}) {
     SCOPED_TRACE(resultShown);
-    doc_.ResultShown = resultShown == 1;
-    const int before = doc_.Undo.UndoPos;
+    doc_.Session.ResultShown = resultShown == 1;
+    const int before = doc_.Session.Undo.UndoPos;
     input_.TabPre->setCurrentIndex(input_.TabPre->currentIndex() == 2 ? 3 : 2);
     tabLoad->setCurrentIndex(tabLoad->currentIndex() == 1 ? 2 : 1);
-    EXPECT_EQ(doc_.Undo.UndoPos - before, resultShown == 0 ? 2 : 0);
+    EXPECT_EQ(doc_.Session.Undo.UndoPos - before, resultShown == 0 ? 2 : 0);
   }
 }
 
 TEST_F(InputPagesTest, LoadPageChangeCommitsTheFourLoadEditors) {
   std::vector<int> inUpdate;
   host_.onCall = [&](const std::string& call) {
-    if (call.rfind("Set_Txt_Load", 0) == 0) inUpdate.push_back(doc_.InUpdate);
+    if (call.rfind("Set_Txt_Load", 0) == 0) inUpdate.push_back(doc_.View.InUpdate);
   };
   input_.Load().TabLoad->setCurrentIndex(3);
   EXPECT_EQ(host_.calls,
             (Calls{"Set_Txt_LoadF 0", "Set_Txt_LoadM 0", "Set_Txt_LoadD 0", "Set_Txt_LoadTD 0", "Dsp_Pic"}));
   EXPECT_EQ(inUpdate, (std::vector<int>{1, 1, 1, 1}));
-  EXPECT_FALSE(doc_.InUpdate);
+  EXPECT_FALSE(doc_.View.InUpdate);
 }
 
 struct EscCase {
@@ -512,12 +512,12 @@ TEST_F(InputPagesTest, EscapeStepsBackTheMemberAndNodePicking) {
     host_.calls.clear();
     if (c.elemMode > 0) elements.OptElemImg[c.elemMode]->setChecked(true);
     if (c.nodeMode > 0) nodes.OptNodeImg[c.nodeMode]->setChecked(true);
-    doc_.Pick.ElemPickMode = static_cast<std::int16_t>(c.elemMode);
-    doc_.Pick.NodePickMode = static_cast<std::int16_t>(c.nodeMode);
-    doc_.Pick.PickStep = static_cast<std::int16_t>(c.pickStep);
-    doc_.Pick.MoveOrigin = {1500, -0.5, 0};
-    doc_.Undo.UndoPos = 3;
-    doc_.Undo.UndoFileCount = 1;
+    doc_.View.Pick.ElemPickMode = static_cast<std::int16_t>(c.elemMode);
+    doc_.View.Pick.NodePickMode = static_cast<std::int16_t>(c.nodeMode);
+    doc_.View.Pick.PickStep = static_cast<std::int16_t>(c.pickStep);
+    doc_.View.Pick.MoveOrigin = {1500, -0.5, 0};
+    doc_.Session.Undo.UndoPos = 3;
+    doc_.Session.Undo.UndoFileCount = 1;
     elements.ComboStNo->setEditable(true);
     elements.ComboEndNo->setEditable(true);
     elements.ComboStNo->setEditText(c.stNo);
@@ -525,13 +525,13 @@ TEST_F(InputPagesTest, EscapeStepsBackTheMemberAndNodePicking) {
 
     input_.EscapePicking();
 
-    EXPECT_EQ(doc_.Pick.ElemPickMode, c.elemModeAfter);
-    EXPECT_EQ(doc_.Pick.NodePickMode, c.nodeModeAfter);
-    EXPECT_EQ(doc_.Pick.PickStep, c.pickStepAfter);
+    EXPECT_EQ(doc_.View.Pick.ElemPickMode, c.elemModeAfter);
+    EXPECT_EQ(doc_.View.Pick.NodePickMode, c.nodeModeAfter);
+    EXPECT_EQ(doc_.View.Pick.PickStep, c.pickStepAfter);
     EXPECT_EQ(host_.calls, c.calls);
     // The deletion's undo entry is taken back: UNDO cannot restore it.
-    EXPECT_EQ(doc_.Undo.UndoPos, 3);
-    EXPECT_EQ(doc_.Undo.UndoFileCount, 1);
+    EXPECT_EQ(doc_.Session.Undo.UndoPos, 3);
+    EXPECT_EQ(doc_.Session.Undo.UndoFileCount, 1);
     if (c.nodeMode == 2 && c.pickStep == 1) {
       EXPECT_EQ(nodes.TxtPos[0]->text(), "1500");
       EXPECT_EQ(nodes.TxtPos[1]->text(), "-.5");
@@ -544,16 +544,16 @@ TEST_F(InputPagesTest, EscapeTakesBackOnlyAnUndoEntryTheDeletionRecorded) {
   Element().deletionRecordsUndo = false;
   ElementPage& elements = input_.Element();
   elements.OptElemImg[2]->setChecked(true);
-  doc_.Undo.UndoPos = 0;
-  doc_.Undo.UndoFileCount = 0;
+  doc_.Session.Undo.UndoPos = 0;
+  doc_.Session.Undo.UndoFileCount = 0;
   elements.ComboStNo->setEditable(true);
   elements.ComboEndNo->setEditable(true);
   elements.ComboStNo->setEditText("4");
   elements.ComboEndNo->setEditText("4");
   input_.EscapePicking();
   EXPECT_EQ(host_.calls, Calls{"BtnElemCmd 1"});
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
-  EXPECT_EQ(doc_.Undo.UndoFileCount, 0);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Session.Undo.UndoFileCount, 0);
 }
 
 // The buttons of other parts' commands stand on the pages under their
@@ -588,10 +588,10 @@ W* Caption(platform::FormKit& kit, QWidget* form, const char* name) {
 }
 
 TEST_F(InputPagesTest, UnitChangeConvertsWhatTheEditorsWroteBackAndShowsTheNewUnits) {
-  doc_.Model.Units = {0, 0, 0, 0};  // kgf, mm
+  doc_.Model.Model.Units = {0, 0, 0, 0};  // kgf, mm
   AddNode("自由");
-  doc_.Model.Nodes.Rec[1].X = 1000;
-  MaterialRecord& mat = doc_.Model.Materials.Rec[4];
+  doc_.Model.Model.Nodes.Rec[1].X = 1000;
+  MaterialRecord& mat = doc_.Model.Model.Materials.Rec[4];
   mat.E = 1;  // the box holds a value typed since
   ShowInputPage(5);
   MaterialPage& page = input_.Material();
@@ -608,41 +608,41 @@ TEST_F(InputPagesTest, UnitChangeConvertsWhatTheEditorsWroteBackAndShowsTheNewUn
   auto* strengths = Caption<QGroupBox>(kit_, &form_, "FrmKijunTuyosa");
   double xAtCommit = 0;
   host_.onCall = [&](const std::string& call) {
-    if (call == "Set_Txt_Setten 0") xAtCommit = doc_.Model.Nodes.Rec[1].X;
+    if (call == "Set_Txt_Setten 0") xAtCommit = doc_.Model.Model.Nodes.Rec[1].X;
   };
 
   ASSERT_TRUE(input_.Change_Unit(UnitCodes{0, 3, 2, 1}));  // kN, m
 
   EXPECT_EQ(xAtCommit, 1000) << "the editors write back before the values are converted";
-  EXPECT_EQ(doc_.Model.Nodes.Rec[1].X, 1);
-  EXPECT_EQ(doc_.Model.Materials.Rec[4].E, 205939650);
-  EXPECT_EQ(doc_.Model.Materials.Rec[4].Strength[0], 235359.6);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[1].X, 1);
+  EXPECT_EQ(doc_.Model.Model.Materials.Rec[4].E, 205939650);
+  EXPECT_EQ(doc_.Model.Model.Materials.Rec[4].Strength[0], 235359.6);
   EXPECT_EQ(page.TxtYang->text(), "205939650");
   EXPECT_EQ(page.TxtTuyosa[0]->text(), "235359.6");
   EXPECT_EQ(boxChanges, 0) << "the boxes are refreshed without running their handlers";
   EXPECT_EQ(length->text(), "(m)");
   EXPECT_EQ(modulus->text(), "(kN/m2)");
   EXPECT_EQ(strengths->title(), "基準強さ (kN/m2)");
-  EXPECT_EQ(doc_.Grids.GridNode.TextMatrix(0, 1), "総変位δ(mm)");
-  EXPECT_EQ(doc_.Grids.GridForce.TextMatrix(0, 4), "曲げ応力σyB(kPa)");
-  EXPECT_EQ(doc_.Grids.GridSetuLoad.TextMatrix(0, 7), "総伝達ﾓｰﾒﾝﾄＴrＭ(kN･m)");
-  EXPECT_EQ(doc_.ResultPages.MaxResultTitles[0], "最大曲げﾓｰﾒﾝﾄ(kN･m)");
-  EXPECT_EQ(doc_.ResultPages.ZaiBetuTitles[6], "Ｙ軸最大せん断力(kN)");
+  EXPECT_EQ(doc_.View.Grids.GridNode.TextMatrix(0, 1), "総変位δ(mm)");
+  EXPECT_EQ(doc_.View.Grids.GridForce.TextMatrix(0, 4), "曲げ応力σyB(kPa)");
+  EXPECT_EQ(doc_.View.Grids.GridSetuLoad.TextMatrix(0, 7), "総伝達ﾓｰﾒﾝﾄＴrＭ(kN･m)");
+  EXPECT_EQ(doc_.View.ResultPages.MaxResultTitles[0], "最大曲げﾓｰﾒﾝﾄ(kN･m)");
+  EXPECT_EQ(doc_.View.ResultPages.ZaiBetuTitles[6], "Ｙ軸最大せん断力(kN)");
   Calls expected{"Set_Txt_Setten 0",  "Set_Txt_Zenk 0",    "Set_Txt_Setugou 0", "Set_Txt_Spring 0",
                  "Set_Txt_RotSpring 0", "Set_Txt_LoadF 0",   "Set_Txt_LoadM 0",   "Set_Txt_LoadD 0",
                  "Set_Txt_Kyousei 0", "Set_Txt_LoadTD 0",  "Set_Txt_MassFlag 0", "DspResultGrid",
                  "Dsp_Grid_All"};
   EXPECT_EQ(host_.calls, expected);
-  EXPECT_TRUE(doc_.DataChanged);
-  EXPECT_FALSE(doc_.InUpdate);
+  EXPECT_TRUE(doc_.Session.DataChanged);
+  EXPECT_FALSE(doc_.View.InUpdate);
 }
 
 TEST_F(InputPagesTest, RefusedUnitChangeSaysWhyAndChangesNothing) {
   platform::ScriptedMessageBoxes boxes;
-  doc_.Model.Units = {0, 0, 0, 0};
+  doc_.Model.Model.Units = {0, 0, 0, 0};
   AddNode("自由");
-  doc_.Model.Nodes.Rec[1].X = 1000;
-  doc_.Model.Materials.Rec[4].E = 1e308;
+  doc_.Model.Model.Nodes.Rec[1].X = 1000;
+  doc_.Model.Model.Materials.Rec[4].E = 1e308;
   auto* length = Caption<QLabel>(kit_, &form_, "LblPosTan(0)");
   length->setText("(mm)");
   ShowInputPage(0);
@@ -653,11 +653,11 @@ TEST_F(InputPagesTest, RefusedUnitChangeSaysWhyAndChangesNothing) {
   EXPECT_EQ(boxes.Shown()[0].title, "単位変更");
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
   EXPECT_NE(boxes.Shown()[0].text.find("材料4の縦弾性係数"), std::string::npos) << boxes.Shown()[0].text;
-  EXPECT_EQ(doc_.Model.Units, (UnitCodes{0, 0, 0, 0}));
-  EXPECT_EQ(doc_.Model.Nodes.Rec[1].X, 1000);
+  EXPECT_EQ(doc_.Model.Model.Units, (UnitCodes{0, 0, 0, 0}));
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[1].X, 1000);
   EXPECT_EQ(length->text(), "(mm)");
   EXPECT_EQ(std::count(host_.calls.begin(), host_.calls.end(), "Dsp_Grid_All"), 0);
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_FALSE(doc_.Session.DataChanged);
 }
 
 // Each table's paste button stands beside its spreadsheet button. The paste
@@ -678,11 +678,11 @@ TEST_F(InputPagesTest, PasteCommitsEveryEditorFirstAndRefillsFromThePastedTables
   }
 
   AddNode("自由");
-  doc_.Undo.UndoSwitches[1] = false;  // records nothing: this test keeps no snapshot files
+  doc_.Session.Undo.UndoSwitches[1] = false;  // records nothing: this test keeps no snapshot files
   platform::Clipboard::SetText(
       "節点No\tX座標(mm)\tY座標(mm)\tZ座標(mm)\t支持の種類\r\n1\t0\t0\t0\t全固定\r\n2\t0\t0\t3000\t自由\r\n");
   host_.onCall = [this](const std::string& call) {
-    host_.calls.back() = call + " / " + std::to_string(doc_.Model.Nodes.Count);
+    host_.calls.back() = call + " / " + std::to_string(doc_.Model.Model.Nodes.Count);
   };
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Yes);
@@ -697,9 +697,9 @@ TEST_F(InputPagesTest, PasteCommitsEveryEditorFirstAndRefillsFromThePastedTables
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(boxes.Shown()[0].text, "節点数が異なりますが貼り付けを実行してもよろしいですか？");
   EXPECT_EQ(boxes.Shown()[1].text, "節点・支持条件データをクリップボードから貼り付けました．");
-  EXPECT_EQ(doc_.Model.Nodes.Rec[1].SupportKind, "全固定");
-  EXPECT_EQ(doc_.Model.Nodes.Rec[2].Z, 3000);
-  EXPECT_TRUE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[1].SupportKind, "全固定");
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[2].Z, 3000);
+  EXPECT_TRUE(doc_.Session.DataChanged);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class LoadGridsWindowTest : public StartedWindowTest {
     ASSERT_TRUE(StartWithNewModel());
     // Three nodes, two members, two trapezoidal loads in pattern 1, and a
     // point load in pattern 3 named "風".
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     m.Nodes.Count = 3;
     for (int n = 1; n <= 3; ++n) m.Nodes.Rec[n].X = 1000.0 * n;
     m.Elems.Count = 2;
@@ -47,17 +47,17 @@ class LoadGridsWindowTest : public StartedWindowTest {
     for (int p = 1; p <= kMaxLoadPatterns; ++p) m.Patterns.Rec[p].Solved = 1;
     Input().ShowModelLists();
     Input().TabPre->setCurrentIndex(InputPages::kLoadPage);
-    doc_->DataChanged = false;
-    doc_->Undo.UndoPos = 0;
-    doc_->Undo.RedoPos = 0;
+    doc_->Session.DataChanged = false;
+    doc_->Session.Undo.UndoPos = 0;
+    doc_->Session.Undo.RedoPos = 0;
   }
 
   InputPages& Input() { return window_->Input(); }
   LoadPage& Load() { return Input().Load(); }
 
   void Undo() { window_->Undo().BtnUndoRedo_Click(0); }
-  PatternLoads& Work() { return doc_->Model.PLoadWork.Loads; }
-  PatternLoads& Pattern(int p) { return doc_->Model.Patterns.Rec[p].Loads; }
+  PatternLoads& Work() { return doc_->Model.Model.PLoadWork.Loads; }
+  PatternLoads& Pattern(int p) { return doc_->Model.Model.Patterns.Rec[p].Loads; }
 };
 
 // Each grid of one row per record: the row opens on a click and changes
@@ -89,26 +89,26 @@ TEST_F(LoadGridsWindowTest, TypedLoadsGoIntoBothCopiesAndAreUndoneKeyByKey) {
     platform::FlexGrid* grid = c.grid(Load());
     QLineEdit* box = c.box(Load());
     const double original = c.value(Work());
-    doc_->Undo.UndoPos = 0;
-    doc_->DataChanged = false;
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_->Model.Patterns.Rec[p].Solved = 1;
+    doc_->Session.Undo.UndoPos = 0;
+    doc_->Session.DataChanged = false;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_->Model.Model.Patterns.Rec[p].Solved = 1;
 
     grid->Model().SetCurrentCell(c.row, c.col);
     ASSERT_TRUE(Load().RowEditorOpen());
     EXPECT_FALSE(box->isHidden());
     EXPECT_EQ(box->text().toStdString(), c.before);
-    EXPECT_FALSE(doc_->DataChanged);
-    EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 1);
+    EXPECT_FALSE(doc_->Session.DataChanged);
+    EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 1);
 
     testsupport::TypeOver(box, "-2.5");
     EXPECT_EQ(c.value(Work()), -2.5);
     EXPECT_EQ(c.value(Pattern(1)), -2.5);
-    EXPECT_TRUE(doc_->DataChanged);
-    EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
-    EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 1);
-    ASSERT_EQ(doc_->Undo.UndoPos, 4);
-    EXPECT_EQ(doc_->Undo.UndoEntries[4].Kind, c.kind);
-    EXPECT_EQ(doc_->Undo.UndoEntries[1].OldText, c.before);
+    EXPECT_TRUE(doc_->Session.DataChanged);
+    EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 0);
+    EXPECT_EQ(doc_->Model.Model.Patterns.Rec[2].Solved, 1);
+    ASSERT_EQ(doc_->Session.Undo.UndoPos, 4);
+    EXPECT_EQ(doc_->Session.Undo.UndoEntries[4].Kind, c.kind);
+    EXPECT_EQ(doc_->Session.Undo.UndoEntries[1].OldText, c.before);
 
     // Enter leaves the row (its cell shows the value) and wraps at the end.
     const int rows = grid->Model().Rows();
@@ -137,7 +137,7 @@ TEST_F(LoadGridsWindowTest, TypedLoadsGoIntoBothCopiesAndAreUndoneKeyByKey) {
 // loads.
 TEST_F(LoadGridsWindowTest, TheTrapezoidEditorWorksByLoads) {
   Load().TabLoad->setCurrentIndex(3);
-  doc_->Undo.UndoPos = 0;
+  doc_->Session.Undo.UndoPos = 0;
   platform::FlexGridModel& grid = Load().GridLoadTD->Model();
   ASSERT_EQ(grid.Rows(), 5);
   grid.SetCurrentCell(4, 3);  // the end line of load 2
@@ -151,7 +151,7 @@ TEST_F(LoadGridsWindowTest, TheTrapezoidEditorWorksByLoads) {
   const platform::TwipsRect gridRect = window_->Kit().TwipsGeometry(Load().GridLoadTD);
   EXPECT_EQ(window_->Kit().TwipsGeometry(Load().TxtLoadTD[4]).Top, gridRect.Top + grid.CellRect(4, 3).top);
   EXPECT_EQ(window_->Kit().TwipsGeometry(Load().ComboTDEndNo).Top, gridRect.Top + grid.CellRect(4, 1).top);
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_FALSE(doc_->Session.DataChanged);
 
   Load().ComboTDEndNo->setCurrentText("1");
   EXPECT_EQ(Work().TrapNodes[2][1], 1);
@@ -159,9 +159,9 @@ TEST_F(LoadGridsWindowTest, TheTrapezoidEditorWorksByLoads) {
   testsupport::TypeOver(Load().TxtLoadTD[4], "7");
   EXPECT_EQ(Work().TrapValues[2][4], 7);
   EXPECT_EQ(Pattern(1).TrapValues[2][4], 7);
-  ASSERT_EQ(doc_->Undo.UndoPos, 2);
-  EXPECT_EQ(doc_->Undo.UndoEntries[1], (undo::UndoEntry{"40", "2", "3", "1"}));
-  EXPECT_EQ(doc_->Undo.UndoEntries[2], (undo::UndoEntry{"45", "2", "0", "7"}));
+  ASSERT_EQ(doc_->Session.Undo.UndoPos, 2);
+  EXPECT_EQ(doc_->Session.Undo.UndoEntries[1], (undo::UndoEntry{"40", "2", "3", "1"}));
+  EXPECT_EQ(doc_->Session.Undo.UndoEntries[2], (undo::UndoEntry{"45", "2", "0", "7"}));
 
   testsupport::PressKey(Load().TxtLoadTD[4], Qt::Key_Return, "\r");  // the last load to the first
   EXPECT_EQ(grid.Row(), 1);
@@ -198,9 +198,9 @@ TEST_F(LoadGridsWindowTest, AnAddedTrapezoidalLoadOpensItsEditorAndIsUndoneWhole
   EXPECT_EQ(grid.TextMatrix(6, trap_col::kNode), "終点=3");
   ASSERT_TRUE(Load().RowEditorOpen());
   EXPECT_EQ(Load().LoadTDEditor().Editor().EditKey(), 3);
-  EXPECT_TRUE(doc_->DataChanged);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 1);
+  EXPECT_TRUE(doc_->Session.DataChanged);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[2].Solved, 1);
   testsupport::TypeOver(Load().TxtLoadTD[2], "-3");
   EXPECT_EQ(Pattern(1).TrapValues[3][2], -3);
 
@@ -242,8 +242,8 @@ TEST_F(LoadGridsWindowTest, InsertAndDeleteOfTrapezoidalLoadsWorkOnTheRowPairBei
   EXPECT_EQ(grid.Rows(), 7);
   EXPECT_EQ(grid.TextMatrix(5, trap_col::kKey), "3");
   EXPECT_EQ(Load().LoadTDEditor().Editor().EditKey(), 2);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_TRUE(doc_->Session.DataChanged);
 
   grid.SetCurrentCell(1, 2);  // load 1
   Load().BtnLoadTDCmd[2]->click();
@@ -269,7 +269,7 @@ TEST_F(LoadGridsWindowTest, InsertAndDeleteOfTrapezoidalLoadsWorkOnTheRowPairBei
 // show pattern 3, and switching back brings pattern 1's loads back.
 TEST_F(LoadGridsWindowTest, ThePatternSwitchCommitsAndExchangesTheWorkingLoads) {
   // Both patterns unsolved: each switch is a step of the history.
-  doc_->Model.Patterns.Rec[1].Solved = doc_->Model.Patterns.Rec[3].Solved = 0;
+  doc_->Model.Model.Patterns.Rec[1].Solved = doc_->Model.Model.Patterns.Rec[3].Solved = 0;
   Load().TabLoad->setCurrentIndex(0);
   Load().GridLoadF->Model().SetCurrentCell(1, 1);
   ASSERT_TRUE(Load().RowEditorOpen());
@@ -279,7 +279,7 @@ TEST_F(LoadGridsWindowTest, ThePatternSwitchCommitsAndExchangesTheWorkingLoads) 
     Load().TxtLoadF[0]->setText("4");
   }
   Load().ComboPLoadScroll->setCurrentIndex(2);
-  EXPECT_EQ(doc_->Model.Patterns.Current, 3);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Current, 3);
   EXPECT_FALSE(Load().RowEditorOpen());
   EXPECT_EQ(Pattern(1).PointLoad[1][0], 4);
   EXPECT_EQ(Work().PointLoad[1][0], 9);
@@ -289,8 +289,8 @@ TEST_F(LoadGridsWindowTest, ThePatternSwitchCommitsAndExchangesTheWorkingLoads) 
   EXPECT_EQ(Load().GridLoadTD->Model().Rows(), 1);
   EXPECT_EQ(Load().TxtPLoadName->text().toStdString(), "風");
   EXPECT_EQ(Load().TxtGX->text().toStdString(), ".2");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].GX, 0.2);
-  EXPECT_EQ(doc_->Undo.UndoEntries[doc_->Undo.UndoPos], (undo::UndoEntry{"24", "3", "1", "3"}));
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].GX, 0.2);
+  EXPECT_EQ(doc_->Session.Undo.UndoEntries[doc_->Session.Undo.UndoPos], (undo::UndoEntry{"24", "3", "1", "3"}));
 
   Load().ComboPLoadScroll->setCurrentIndex(0);
   EXPECT_EQ(Work().PointLoad[1][0], 4);
@@ -300,7 +300,7 @@ TEST_F(LoadGridsWindowTest, ThePatternSwitchCommitsAndExchangesTheWorkingLoads) 
   EXPECT_EQ(Pattern(3).PointLoad[1][0], 9);
   // UNDO goes back to pattern 3.
   Undo();
-  EXPECT_EQ(doc_->Model.Patterns.Current, 3);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Current, 3);
   EXPECT_EQ(Work().PointLoad[1][0], 9);
 }
 
@@ -308,22 +308,22 @@ TEST_F(LoadGridsWindowTest, ThePatternSwitchCommitsAndExchangesTheWorkingLoads) 
 // data; a switch to an unsolved one marks the data changed and is recorded
 // with the pattern it went to.
 TEST_F(LoadGridsWindowTest, OnlyASwitchToAnUnsolvedPatternChangesTheDataAndIsRecorded) {
-  doc_->Model.Patterns.Rec[4].Solved = 0;
+  doc_->Model.Model.Patterns.Rec[4].Solved = 0;
   Load().ComboPLoadScroll->setCurrentIndex(1);
-  EXPECT_EQ(doc_->Model.Patterns.Current, 2);
-  EXPECT_TRUE(doc_->ResultShown);
-  EXPECT_FALSE(doc_->DataChanged);
-  EXPECT_EQ(doc_->Undo.UndoPos, 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Current, 2);
+  EXPECT_TRUE(doc_->Session.ResultShown);
+  EXPECT_FALSE(doc_->Session.DataChanged);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 0);
 
   Load().ComboPLoadScroll->setCurrentIndex(3);
-  EXPECT_EQ(doc_->Model.Patterns.Current, 4);
-  EXPECT_FALSE(doc_->ResultShown);
-  EXPECT_TRUE(doc_->DataChanged);
-  ASSERT_EQ(doc_->Undo.UndoPos, 1);
-  EXPECT_EQ(doc_->Undo.UndoEntries[1], (undo::UndoEntry{"24", "4", "2", "4"}));
+  EXPECT_EQ(doc_->Model.Model.Patterns.Current, 4);
+  EXPECT_FALSE(doc_->Session.ResultShown);
+  EXPECT_TRUE(doc_->Session.DataChanged);
+  ASSERT_EQ(doc_->Session.Undo.UndoPos, 1);
+  EXPECT_EQ(doc_->Session.Undo.UndoEntries[1], (undo::UndoEntry{"24", "4", "2", "4"}));
   Undo();
-  EXPECT_EQ(doc_->Model.Patterns.Current, 2);
-  EXPECT_EQ(doc_->Undo.UndoPos, 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Current, 2);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 0);
 }
 
 // What is typed goes into the patterns that the data file stores: the file
@@ -341,10 +341,10 @@ TEST_F(LoadGridsWindowTest, TypedPatternsComeBackFromTheDataFile) {
   testsupport::TypeOver(Load().TxtGY, "0.15");
 
   const std::string folder = (root_ / "data").string();
-  WriteDataFile(*doc_, *doc_, folder, "loads.ZS12");
+  WriteDataFile(doc_->Model, doc_->Session, folder, "loads.ZS12");
   FrameDoc read;
-  ReadDataFile(read, folder, "loads.ZS12");
-  const LoadPatternTable& patterns = read.Model.Patterns;
+  ReadDataFile(read.Model, folder, "loads.ZS12");
+  const LoadPatternTable& patterns = read.Model.Model.Patterns;
   EXPECT_EQ(patterns.Current, 3);
   EXPECT_EQ(patterns.Rec[1].Loads.PointLoad[3][2], -12.5);
   EXPECT_EQ(patterns.Rec[1].Loads.PointLoad[2][1], -5);
@@ -353,7 +353,7 @@ TEST_F(LoadGridsWindowTest, TypedPatternsComeBackFromTheDataFile) {
   ASSERT_EQ(patterns.Rec[3].Loads.TrapCount, 1);
   EXPECT_EQ(patterns.Rec[3].Loads.TrapValues[1][3], 4.25);
   EXPECT_EQ(patterns.Rec[3].GY, 0.15);
-  EXPECT_TRUE(read.Model.PLoadWork.Loads == patterns.Rec[3].Loads);
+  EXPECT_TRUE(read.Model.Model.PLoadWork.Loads == patterns.Rec[3].Loads);
 }
 
 // Each value column of the three grids shows its unit, and a unit change
@@ -365,7 +365,7 @@ TEST_F(LoadGridsWindowTest, TheUnitsStandAboveTheGridsAndFollowAUnitChange) {
   EXPECT_EQ(caption("LblLoadDTan(2)"), "(N/mm)");
   Load().GridLoadF->Model().SetCurrentCell(2, 2);
   testsupport::TypeOver(Load().TxtLoadF[1], "-3000");
-  UnitCodes kNm = doc_->Model.Units;
+  UnitCodes kNm = doc_->Model.Model.Units;
   kNm.Force = 3;
   kNm.Length = 2;
   ASSERT_TRUE(Input().Change_Unit(kNm));
@@ -385,46 +385,46 @@ TEST_F(LoadGridsWindowTest, NameCommentAndAccelerationsGoToTheCurrentPattern) {
     const QSignalBlocker quiet(Load().ComboPLoadScroll);
     Load().ComboPLoadScroll->setCurrentIndex(9);
   }
-  doc_->DataChanged = false;
+  doc_->Session.DataChanged = false;
   testsupport::TypeOver(Load().TxtPLoadName, "風?X");  // the question mark is refused
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Name, "風X");
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].Name, "風X");
   EXPECT_EQ(Load().ComboPLoadScroll->itemText(2).toStdString(), "  3 風X");
   EXPECT_EQ(Load().ComboPLoadScroll->itemText(9).toStdString(), " 10 ");
-  EXPECT_TRUE(doc_->DataChanged);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Solved, 1);
+  EXPECT_TRUE(doc_->Session.DataChanged);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].Solved, 1);
 
   // A pasted text with a comma is refused whole.
   platform::Clipboard::SetText("a,b");
   Load().TxtPLoadName->paste();
   EXPECT_EQ(Load().TxtPLoadName->text().toStdString(), "風X");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Name, "風X");
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].Name, "風X");
 
   testsupport::TypeOver(Load().TxtPloadComment[1], "短期");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Comments[1], "短期");
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].Comments[1], "短期");
 
   Load().TxtGZ->end(false);
   testsupport::PressKey(Load().TxtGZ, Qt::Key_X, "x");  // a letter is refused
   EXPECT_EQ(Load().TxtGZ->text().toStdString(), "-1");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Solved, 1);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].Solved, 1);
   testsupport::TypeOver(Load().TxtGZ, "-2");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].GZ, -2);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Solved, 0);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].GZ, -1);
-  EXPECT_EQ(doc_->ClcSet.SelfWeightFactors[2], "-2");
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].GZ, -2);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].Solved, 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].GZ, -1);
+  EXPECT_EQ(doc_->Model.ClcSet.SelfWeightFactors[2], "-2");
 
   // UNDO puts the acceleration back, then the name.
   Undo();
   Undo();
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].GZ, -1);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].GZ, -1);
   Undo();
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Name, "風");
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].Name, "風");
   EXPECT_EQ(Load().TxtPLoadName->text().toStdString(), "風");
 
   // The reset empties the boxes with the patterns.
   Input().Init_Input_Ctrl();
   EXPECT_TRUE(Load().TxtPLoadName->text().isEmpty());
   EXPECT_TRUE(Load().TxtPloadComment[1]->text().isEmpty());
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Name, "");
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].Name, "");
 }
 
 }  // namespace

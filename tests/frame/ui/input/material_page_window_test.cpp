@@ -43,7 +43,7 @@ class MaterialPageWindowTest : public StartedWindowTest {
     ASSERT_TRUE(StartWithNewModel());
     StageProgramFile("Sample/sample.ZS12", root_ / "data" / "sample.ZS12");
     Open("sample.ZS12");
-    ASSERT_EQ(doc_->Paths.DataFileName, "sample.ZS12");
+    ASSERT_EQ(doc_->Session.Paths.DataFileName, "sample.ZS12");
     window_->Input().TabPre->setCurrentIndex(InputPages::kMaterialPage);
   }
 
@@ -76,26 +76,26 @@ class MaterialPageWindowTest : public StartedWindowTest {
 };
 
 TEST_F(MaterialPageWindowTest, AnEditOfEIsStoredInItsMaterialAloneAndSurvivesSaveAndReopen) {
-  const ModelTables read = doc_->Model;
+  const ModelTables read = doc_->Model.Model;
   ASSERT_EQ(read.Materials.Rec[2].E, 205000);
-  ASSERT_FALSE(doc_->DataChanged);
+  ASSERT_FALSE(doc_->Session.DataChanged);
 
   Choose(2);
   EXPECT_EQ(Page().LblScroll->text(), "2/200");
-  EXPECT_EQ(doc_->CurZaiNo, 2);
+  EXPECT_EQ(doc_->View.CurZaiNo, 2);
   EXPECT_EQ(Text(Page().TxtYang), "205000");
   EXPECT_EQ(Text(Page().TxtTuyosa[3]), "135.677");
   EXPECT_EQ(Text(Page().TxtPoisson), ".3");
   // The grade shows as stored, or, where the grade list lacks it, not at all.
   const int grade = Page().ComboZai->findText("SS400");
   EXPECT_EQ(Page().ComboZai->currentIndex(), grade);
-  EXPECT_TRUE(doc_->Model.Materials.Rec == read.Materials.Rec) << "showing a material is no edit";
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_TRUE(doc_->Model.Model.Materials.Rec == read.Materials.Rec) << "showing a material is no edit";
+  EXPECT_FALSE(doc_->Session.DataChanged);
 
   Type(Page().TxtYang, "2100x00");  // the letter is refused by the key filter
   EXPECT_EQ(Text(Page().TxtYang), "210000");
-  EXPECT_EQ(doc_->Model.Materials.Rec[2].E, 210000) << "stored as typed";
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[2].E, 210000) << "stored as typed";
+  EXPECT_TRUE(doc_->Session.DataChanged);
 
   Choose(3);
   EXPECT_EQ(Text(Page().TxtYang), "205000");
@@ -106,16 +106,16 @@ TEST_F(MaterialPageWindowTest, AnEditOfEIsStoredInItsMaterialAloneAndSurvivesSav
   ModelTables expected = read;
   expected.Materials.Rec[2].E = 210000;
   expected.Materials.Current = 2;  // the material chosen last
-  EXPECT_TRUE(doc_->Model.Materials == expected.Materials);
+  EXPECT_TRUE(doc_->Model.Model.Materials == expected.Materials);
 
   Save("edited.ZS12");
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_FALSE(doc_->Session.DataChanged);
   Open("edited.ZS12");
-  ASSERT_EQ(doc_->Paths.DataFileName, "edited.ZS12");
-  expected.DimLines.History = doc_->Model.DimLines.History;
-  expected.DimLines.HistoryLevel = doc_->Model.DimLines.HistoryLevel;
-  expected.SectionOutlineRefresh = doc_->Model.SectionOutlineRefresh;
-  EXPECT_TRUE(doc_->Model == expected) << "the edit, and nothing else";
+  ASSERT_EQ(doc_->Session.Paths.DataFileName, "edited.ZS12");
+  expected.DimLines.History = doc_->Model.Model.DimLines.History;
+  expected.DimLines.HistoryLevel = doc_->Model.Model.DimLines.HistoryLevel;
+  expected.SectionOutlineRefresh = doc_->Model.Model.SectionOutlineRefresh;
+  EXPECT_TRUE(doc_->Model.Model == expected) << "the edit, and nothing else";
   // The reopened model shows its current material.
   EXPECT_EQ(Page().ComboZaiScroll->currentIndex(), 1);
   EXPECT_EQ(Text(Page().TxtYang), "210000");
@@ -130,8 +130,8 @@ TEST_F(MaterialPageWindowTest, TheBoxesWriteIntoTheMaterialTheyShow) {
   EXPECT_EQ(Page().ComboZaiScroll->currentIndex(), 4);
   EXPECT_EQ(Page().LblScroll->text(), "5/200");
   Type(Page().TxtPoisson, "0.25");
-  EXPECT_EQ(doc_->Model.Materials.Rec[5].Poisson, 0.25);
-  EXPECT_EQ(doc_->Model.Materials.Rec[1].Poisson, 0.3);
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[5].Poisson, 0.25);
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[1].Poisson, 0.3);
 
   // A grid wide enough for three material columns shows the last three
   // together.
@@ -141,28 +141,28 @@ TEST_F(MaterialPageWindowTest, TheBoxesWriteIntoTheMaterialTheyShow) {
   const int left = grid.LeftCol();
   EXPECT_EQ(Page().LblScroll->text(), "200/200");
   Type(Page().TxtMitudo, "2.4");
-  EXPECT_EQ(doc_->Model.Materials.Rec[200].Density, 2.4);
-  EXPECT_EQ(doc_->Model.Materials.Rec[left].Density, 7.85);
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[200].Density, 2.4);
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[left].Density, 7.85);
   // A look at another page and back keeps the material.
   window_->Input().TabPre->setCurrentIndex(InputPages::kNodePage);
   window_->Input().TabPre->setCurrentIndex(InputPages::kMaterialPage);
-  EXPECT_EQ(doc_->CurZaiNo, 200);
+  EXPECT_EQ(doc_->View.CurZaiNo, 200);
   EXPECT_EQ(Text(Page().TxtMitudo), "2.4");
 }
 
 TEST_F(MaterialPageWindowTest, TheNameBoxRenamesTheMaterialChosenAndRefusesSeparators) {
   Choose(3);
-  doc_->DataChanged = false;
+  doc_->Session.DataChanged = false;
   Page().TxtZairyoMeisho->setFocus();
   Type(Page().TxtZairyoMeisho, "梁,B1");  // the comma is dropped
-  EXPECT_EQ(doc_->Model.Materials.Rec[3].Name, "梁B1");
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[3].Name, "梁B1");
   EXPECT_EQ(Page().ComboZaiScroll->itemText(2).toStdString(), "  3 梁B1");
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_TRUE(doc_->Session.DataChanged);
 
   // A pasted text with a tab is taken back.
   Page().TxtZairyoMeisho->setText("梁\tB2");
   EXPECT_EQ(Text(Page().TxtZairyoMeisho), "梁B1");
-  EXPECT_EQ(doc_->Model.Materials.Rec[3].Name, "梁B1");
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[3].Name, "梁B1");
 }
 
 // A character the data file cannot hold is refused as it is typed, pasted
@@ -172,15 +172,15 @@ TEST_F(MaterialPageWindowTest, TheNameBoxRefusesCharactersTheDataFileCannotHold)
   Choose(3);
   QLineEdit* box = Page().TxtZairyoMeisho;
   Type(box, "柱①髙ｱ");
-  ASSERT_EQ(doc_->Model.Materials.Rec[3].Name, "柱①髙ｱ");
-  const std::int16_t undoBefore = doc_->Undo.UndoPos;
+  ASSERT_EQ(doc_->Model.Model.Materials.Rec[3].Name, "柱①髙ｱ");
+  const std::int16_t undoBefore = doc_->Session.Undo.UndoPos;
   boxes_.Clear();
   const auto refused = [&](const std::string& how, const std::string& named) {
     SCOPED_TRACE(how);
     QApplication::processEvents();  // the message comes once the edit is undone
     EXPECT_EQ(Text(box), "柱①髙ｱ");
-    EXPECT_EQ(doc_->Model.Materials.Rec[3].Name, "柱①髙ｱ");
-    EXPECT_EQ(doc_->Undo.UndoPos, undoBefore);
+    EXPECT_EQ(doc_->Model.Model.Materials.Rec[3].Name, "柱①髙ｱ");
+    EXPECT_EQ(doc_->Session.Undo.UndoPos, undoBefore);
     ASSERT_EQ(boxes_.Shown().size(), 1u);
     EXPECT_NE(boxes_.Shown()[0].text.find(named), std::string::npos) << boxes_.Shown()[0].text;
     boxes_.Clear();
@@ -200,7 +200,7 @@ TEST_F(MaterialPageWindowTest, TheNameBoxRefusesCharactersTheDataFileCannotHold)
 
   // The box takes what the file holds as before.
   Type(box, "B");
-  EXPECT_EQ(doc_->Model.Materials.Rec[3].Name, "B");
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[3].Name, "B");
   QApplication::processEvents();
   EXPECT_TRUE(boxes_.Shown().empty());
 }
@@ -208,27 +208,27 @@ TEST_F(MaterialPageWindowTest, TheNameBoxRefusesCharactersTheDataFileCannotHold)
 TEST_F(MaterialPageWindowTest, TheUnitChangeShowsTheConvertedMaterialWithoutTheBoxesWritingBack) {
   Choose(2);
   Type(Page().TxtAddMass, "12.5");
-  ASSERT_EQ(doc_->Model.Materials.Rec[2].AddedMass, 12.5);
-  const std::int16_t undoBefore = doc_->Undo.UndoPos;
+  ASSERT_EQ(doc_->Model.Model.Materials.Rec[2].AddedMass, 12.5);
+  const std::int16_t undoBefore = doc_->Session.Undo.UndoPos;
   // The same conversion of the model alone, for comparison.
-  auto converted = std::make_unique<FrameModel>(static_cast<const FrameModel&>(*doc_));
+  auto converted = std::make_unique<FrameModel>(doc_->Model);
   const UnitCodes to{0, 0, 0, 0};  // kgf, mm
   ASSERT_TRUE(ChangeUnits(*converted, to).Changed);
 
   ASSERT_TRUE(window_->Input().Change_Unit(to));
 
-  const MaterialRecord& m = doc_->Model.Materials.Rec[2];
+  const MaterialRecord& m = doc_->Model.Model.Materials.Rec[2];
   EXPECT_TRUE(m == converted->Model.Materials.Rec[2]) << "converted once";
   EXPECT_EQ(m.AddedMass, 12.5) << "held in fixed units";
   EXPECT_EQ(Text(Page().TxtYang), basic::PlainNumberText(m.E));
   EXPECT_EQ(Text(Page().TxtTuyosa[0]), basic::PlainNumberText(m.Strength[0]));
   EXPECT_EQ(Text(Page().TxtAddMass), "12.5");
-  EXPECT_EQ(doc_->Undo.UndoPos, undoBefore) << "the boxes recorded nothing";
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, undoBefore) << "the boxes recorded nothing";
   for (std::size_t i = 0; i < kMaterialBoxCount; ++i) {
     EXPECT_NE(Page().BoxEdits().SourceOf(static_cast<MaterialBox>(i)), MaterialBoxEdits::Source::Edit) << i;
   }
   window_->Input().TabPre->setCurrentIndex(InputPages::kNodePage);
-  EXPECT_TRUE(doc_->Model.Materials == converted->Model.Materials) << "leaving the page writes nothing back";
+  EXPECT_TRUE(doc_->Model.Model.Materials == converted->Model.Materials) << "leaving the page writes nothing back";
 }
 
 // The undo of an added mass goes back to the material page and into the
@@ -236,24 +236,24 @@ TEST_F(MaterialPageWindowTest, TheUnitChangeShowsTheConvertedMaterialWithoutTheB
 TEST_F(MaterialPageWindowTest, AnAddedMassChangeIsUndoneInItsMaterial) {
   Choose(2);
   Type(Page().TxtAddMass, "7");
-  ASSERT_EQ(doc_->Model.Materials.Rec[2].AddedMass, 7);
-  doc_->Model.Materials.Rec[5].AddedMass = 3;
+  ASSERT_EQ(doc_->Model.Model.Materials.Rec[2].AddedMass, 7);
+  doc_->Model.Model.Materials.Rec[5].AddedMass = 3;
   Page().GridZairyo->Model().SetLeftCol(5);  // scrolled: no undo entry
   ASSERT_EQ(Text(Page().TxtAddMass), "3");
   window_->Input().TabPre->setCurrentIndex(InputPages::kNodePage);
 
   window_->Undo().BtnUndoRedo_Click(0);  // the page change
   ASSERT_EQ(window_->Input().TabPre->currentIndex(), InputPages::kMaterialPage);
-  EXPECT_EQ(doc_->Model.Materials.Rec[2].AddedMass, 7);
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[2].AddedMass, 7);
   window_->Undo().BtnUndoRedo_Click(0);
   EXPECT_EQ(window_->Input().TabPre->currentIndex(), InputPages::kMaterialPage);
-  EXPECT_EQ(doc_->Model.Materials.Rec[2].AddedMass, 0);
-  EXPECT_EQ(doc_->Model.Materials.Rec[5].AddedMass, 3);
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[2].AddedMass, 0);
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[5].AddedMass, 3);
   EXPECT_EQ(Page().ComboZaiScroll->currentIndex(), 1);
   EXPECT_EQ(Text(Page().TxtAddMass), "0");
 
   window_->Undo().BtnUndoRedo_Click(1);  // and redone
-  EXPECT_EQ(doc_->Model.Materials.Rec[2].AddedMass, 7);
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[2].AddedMass, 7);
 }
 
 
@@ -262,7 +262,7 @@ TEST_F(MaterialPageWindowTest, AnAddedMassChangeIsUndoneInItsMaterial) {
 // The swatch beside the name shows the colour of the material shown while
 // the members are coloured by material, and nothing otherwise.
 TEST_F(MaterialPageWindowTest, TheSwatchShowsTheColourOfTheMaterialShownWhileColouringByMaterial) {
-  MatTable& mats = doc_->Model.Materials;
+  MatTable& mats = doc_->Model.Model.Materials;
   mats.Rec[1].Color = {255, 0, 0};
   mats.Rec[2].Color = {0, 128, 0};
   const auto swatchCentre = [this]() -> std::optional<QColor> {
@@ -298,13 +298,13 @@ class MaterialCommandsWindowTest : public MaterialPageWindowTest {
     for (int i = 0; i < 102; ++i) overfull.push_back("説明,G" + std::to_string(i) + ",205000,0.3,7.85,235");
     bad_ = WorkDir() + "/OVERFULL.CSV";
     textfile::WriteLines(bad_, overfull);
-    doc_->Zaisitu.ZaisituNames = {"標準", "多すぎる"};
-    doc_->Zaisitu.ZaisituFiles = {good_, bad_};
-    doc_->Zaisitu.SelectedIndex = 0;
-    doc_->Model.Materials.GradeGroup = "鉄骨";
+    doc_->Session.Zaisitu.ZaisituNames = {"標準", "多すぎる"};
+    doc_->Session.Zaisitu.ZaisituFiles = {good_, bad_};
+    doc_->Session.Zaisitu.SelectedIndex = 0;
+    doc_->Model.Model.Materials.GradeGroup = "鉄骨";
     Page().ShowZaisituList();
-    ASSERT_EQ(doc_->Grades.Groups.size(), 3u);
-    ASSERT_EQ(doc_->Grades.Current, 0);
+    ASSERT_EQ(doc_->Model.Grades.Groups.size(), 3u);
+    ASSERT_EQ(doc_->Model.Grades.Current, 0);
     boxes_.Clear();
   }
   int GradeRow(const std::string& head) const {
@@ -324,18 +324,18 @@ class MaterialCommandsWindowTest : public MaterialPageWindowTest {
 
 TEST_F(MaterialCommandsWindowTest, AGradeChosenGivesItsValuesAndLocksTheBoxesFreeInputOpensThem) {
   Choose(3);
-  doc_->Model.Materials.Rec[3].AddedMass = 4;
+  doc_->Model.Model.Materials.Rec[3].AddedMass = 4;
   Page().ShowMaterial(3);
-  const MaterialRecord before = doc_->Model.Materials.Rec[3];
-  doc_->Model.Patterns.Rec[1].Solved = 1;
+  const MaterialRecord before = doc_->Model.Model.Materials.Rec[3];
+  doc_->Model.Model.Patterns.Rec[1].Solved = 1;
   testsupport::ChooseInDropDown(Page().ComboZai, GradeRow("SN490B"));
-  const MaterialRecord& m = doc_->Model.Materials.Rec[3];
+  const MaterialRecord& m = doc_->Model.Model.Materials.Rec[3];
   EXPECT_TRUE(m.Grade.starts_with("SN490B"));
-  const double toModel = GradeStressInUnits(1 / 9.80665, doc_->Model.Units);
+  const double toModel = GradeStressInUnits(1 / 9.80665, doc_->Model.Model.Units);
   EXPECT_DOUBLE_EQ(m.Strength[0], 325 * toModel);
   EXPECT_DOUBLE_EQ(m.E, 205000 * toModel);
   EXPECT_EQ(m.AddedMass, 4);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 0);
   EXPECT_FALSE(Page().TxtYang->isEnabled());
   EXPECT_FALSE(Page().TxtTuyosa[4]->isEnabled());
   EXPECT_TRUE(Page().TxtAddMass->isEnabled());
@@ -370,7 +370,7 @@ TEST_F(MaterialCommandsWindowTest, AGradeChosenGivesItsValuesAndLocksTheBoxesFre
 
   // Undo gives back each grade with the values it had.
   // (A snapshot's undo replaces the tables: the material is looked up anew.)
-  auto material = [this] { return doc_->Model.Materials.Rec[3]; };
+  auto material = [this] { return doc_->Model.Model.Materials.Rec[3]; };
   window_->Undo().BtnUndoRedo_Click(0);  // 任意, with the E typed after it
   EXPECT_TRUE(material().Grade.starts_with("SN490B"));
   EXPECT_DOUBLE_EQ(material().E, 205000 * toModel);
@@ -382,48 +382,48 @@ TEST_F(MaterialCommandsWindowTest, AGradeChosenGivesItsValuesAndLocksTheBoxesFre
 }
 
 TEST_F(MaterialCommandsWindowTest, AGroupChangeAsksFirstAndAGroupWithoutGradesIsRefused) {
-  doc_->Model.Materials.Rec[2].Grade = doc_->Grades.Groups[0].Grades[0].Grade;
-  const ModelTables before = doc_->Model;
+  doc_->Model.Model.Materials.Rec[2].Grade = doc_->Model.Grades.Groups[0].Grades[0].Grade;
+  const ModelTables before = doc_->Model.Model;
 
   boxes_.QueueAnswer(platform::MsgAnswer::Cancel);
   testsupport::ChooseInDropDown(Page().ComboMatGroup, 1);
   EXPECT_EQ(Titles(), std::vector<std::string>{"材質グループ選択"});
   EXPECT_EQ(Page().ComboMatGroup->currentIndex(), 0);
-  EXPECT_EQ(doc_->Grades.Current, 0);
-  EXPECT_TRUE(doc_->Model == before);
+  EXPECT_EQ(doc_->Model.Grades.Current, 0);
+  EXPECT_TRUE(doc_->Model.Model == before);
 
   boxes_.Clear();
   testsupport::ChooseInDropDown(Page().ComboMatGroup, 2);  // 空: no grades
   EXPECT_EQ(Titles(), std::vector<std::string>{"材質グループ選択"});
   EXPECT_EQ(Page().ComboMatGroup->currentIndex(), 0);
-  EXPECT_TRUE(doc_->Model == before);
+  EXPECT_TRUE(doc_->Model.Model == before);
 
   boxes_.Clear();
   boxes_.QueueAnswer(platform::MsgAnswer::Ok);
   boxes_.QueueAnswer(platform::MsgAnswer::Ok);
-  const std::int16_t undo = doc_->Undo.UndoPos;
+  const std::int16_t undo = doc_->Session.Undo.UndoPos;
   testsupport::ChooseInDropDown(Page().ComboMatGroup, 1);
-  EXPECT_EQ(doc_->Grades.Current, 1);
-  EXPECT_EQ(doc_->Model.Materials.GradeGroup, "ＲＣ");
-  EXPECT_TRUE(doc_->Model.Materials.Rec[2].Grade.starts_with("Fc21"));
+  EXPECT_EQ(doc_->Model.Grades.Current, 1);
+  EXPECT_EQ(doc_->Model.Model.Materials.GradeGroup, "ＲＣ");
+  EXPECT_TRUE(doc_->Model.Model.Materials.Rec[2].Grade.starts_with("Fc21"));
   EXPECT_EQ(Page().ComboZai->count(), 2) << "Fc21 and 任意";
   auto* strengths = window_->findChild<QGroupBox*>("FrmKijunTuyosa");
   auto* unit = window_->findChild<QLabel*>("LblYangTan");
   ASSERT_TRUE(strengths != nullptr && unit != nullptr);
   EXPECT_EQ(strengths->title(), "Fc " + unit->text()) << "the group's own title of the strengths";
   EXPECT_EQ(Page().ComboMatGroup->toolTip(), "コンクリート");
-  EXPECT_GT(doc_->Undo.UndoPos, undo);
+  EXPECT_GT(doc_->Session.Undo.UndoPos, undo);
 }
 
 TEST_F(MaterialCommandsWindowTest, AGradeFileWithAnOverfullGroupIsRefusedAndTheGradesStay) {
-  const GradeGroups grades = doc_->Grades;
-  const ModelTables before = doc_->Model;
+  const GradeGroups grades = doc_->Model.Grades;
+  const ModelTables before = doc_->Model.Model;
   testsupport::ChooseInDropDown(Page().ComboZaisituPath, 1);
   ASSERT_EQ(boxes_.Shown().size(), 1u);
   EXPECT_NE(boxes_.Shown()[0].text.find("101"), std::string::npos) << boxes_.Shown()[0].text;
-  EXPECT_TRUE(doc_->Grades == grades);
-  EXPECT_TRUE(doc_->Model == before);
-  EXPECT_EQ(doc_->Settings.ZaisituFile, good_);
+  EXPECT_TRUE(doc_->Model.Grades == grades);
+  EXPECT_TRUE(doc_->Model.Model == before);
+  EXPECT_EQ(doc_->Session.Settings.ZaisituFile, good_);
   EXPECT_EQ(Page().ComboZaisituPath->currentIndex(), 0);
 }
 
@@ -432,19 +432,19 @@ TEST_F(MaterialCommandsWindowTest, AGradeFileWithAnOverfullGroupIsRefusedAndTheG
 // is lost.
 TEST_F(MaterialCommandsWindowTest, AGradeFileWithANumberTooLargeIsRefusedAtItsLine) {
   textfile::WriteLines(bad_, {"グループ名,鉄骨", "", "", "", "説明,SS400,1e999,0.3,7.85,235"});
-  const GradeGroups grades = doc_->Grades;
-  const ModelTables before = doc_->Model;
+  const GradeGroups grades = doc_->Model.Grades;
+  const ModelTables before = doc_->Model.Model;
   testsupport::ChooseInDropDown(Page().ComboZaisituPath, 1);
   ASSERT_EQ(boxes_.Shown().size(), 1u);
   EXPECT_EQ(boxes_.Shown()[0].text, "材質データファイルを読めませんでした．\r\n" + bad_ + "\r\n" + bad_ +
                                         " (5行目): 3番目の値 1e999 は数値の範囲を超えています");
-  EXPECT_TRUE(doc_->Grades == grades);
-  EXPECT_TRUE(doc_->Model == before);
+  EXPECT_TRUE(doc_->Model.Grades == grades);
+  EXPECT_TRUE(doc_->Model.Model == before);
   EXPECT_EQ(Page().ComboZaisituPath->currentIndex(), 0);
 }
 
 TEST_F(MaterialCommandsWindowTest, PagingButtonsMemberKindAndSectionClearingOnTheRealPage) {
-  const MatTable& mats = doc_->Model.Materials;
+  const MatTable& mats = doc_->Model.Model.Materials;
   int withSection = 0;
   for (int m = kMaxMaterials; m >= 1; --m) {
     if (!mats.Rec[m].SectionName.empty() && mats.Rec[m].A != 0) withSection = m;
@@ -470,7 +470,7 @@ TEST_F(MaterialCommandsWindowTest, PagingButtonsMemberKindAndSectionClearingOnTh
                                         "ブレース材(圧縮無効)"})[static_cast<std::size_t>((kind + i) % 3)]);
   }
 
-  doc_->Model.Patterns.Rec[1].Solved = 1;
+  doc_->Model.Model.Patterns.Rec[1].Solved = 1;
   boxes_.QueueAnswer(platform::MsgAnswer::Cancel);
   Page().BtnEtcCmd[1]->click();
   EXPECT_FALSE(mats.Rec[withSection].SectionName.empty());
@@ -481,9 +481,9 @@ TEST_F(MaterialCommandsWindowTest, PagingButtonsMemberKindAndSectionClearingOnTh
   EXPECT_TRUE(mats.Rec[withSection].SectionName.empty());
   EXPECT_EQ(mats.Rec[withSection].A, 0);
   EXPECT_EQ(grid.TextMatrix(1, withSection), "");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 0);
   window_->Undo().BtnUndoRedo_Click(0);
-  EXPECT_FALSE(doc_->Model.Materials.Rec[withSection].SectionName.empty()) << "one undoable step";
+  EXPECT_FALSE(doc_->Model.Model.Materials.Rec[withSection].SectionName.empty()) << "one undoable step";
 }
 
 TEST_F(MaterialCommandsWindowTest, TheMaterialListIsWrittenAndKeptWhenNothingCanOpenIt) {
@@ -508,24 +508,24 @@ TEST_F(MaterialCommandsWindowTest, TheMaterialListIsWrittenAndKeptWhenNothingCan
 
 
 TEST_F(MaterialCommandsWindowTest, TheSwitchesOfThePageStoreInTheModelAndShowWhatAModelHolds) {
-  doc_->Model.Patterns.Rec[2].Solved = 1;
+  doc_->Model.Model.Patterns.Rec[2].Solved = 1;
   Page().ChkTrussAll->click();
-  EXPECT_EQ(doc_->Model.Materials.AllTruss, 1);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 0) << "every member pinned: the results are stale";
-  EXPECT_EQ(doc_->Undo.UndoEntries[static_cast<std::size_t>(doc_->Undo.UndoPos)].Kind, "61");
-  doc_->Model.Patterns.Rec[2].Solved = 1;
+  EXPECT_EQ(doc_->Model.Model.Materials.AllTruss, 1);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[2].Solved, 0) << "every member pinned: the results are stale";
+  EXPECT_EQ(doc_->Session.Undo.UndoEntries[static_cast<std::size_t>(doc_->Session.Undo.UndoPos)].Kind, "61");
+  doc_->Model.Model.Patterns.Rec[2].Solved = 1;
   Page().ChkZaiRAFlg->click();
-  EXPECT_EQ(doc_->Model.Materials.AngleReversal, 1);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 0);
+  EXPECT_EQ(doc_->Model.Model.Materials.AngleReversal, 1);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[2].Solved, 0);
 
   // A model read shows its switches without running their handlers.
-  doc_->Model.Materials.AllTruss = 0;
-  doc_->Model.Materials.AngleReversal = 0;
-  const std::int16_t undo = doc_->Undo.UndoPos;
+  doc_->Model.Model.Materials.AllTruss = 0;
+  doc_->Model.Model.Materials.AngleReversal = 0;
+  const std::int16_t undo = doc_->Session.Undo.UndoPos;
   Page().ShowMaterialList();
   EXPECT_FALSE(Page().ChkTrussAll->isChecked());
   EXPECT_FALSE(Page().ChkZaiRAFlg->isChecked());
-  EXPECT_EQ(doc_->Undo.UndoPos, undo);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, undo);
 }
 
 }  // namespace

@@ -38,13 +38,13 @@ void Cut(QWidget* control) { PressKey(control, Qt::Key_X, QString(QChar(24)), Qt
 class ModelGridPageTest : public ::testing::Test {
  protected:
   ModelGridPageTest() : kit_(&form_), input_(&form_, kit_, doc_, host_) {
-    doc_.Paths.WorkDir = work_.Path().string();
-    NodeTable& nodes = doc_.Model.Nodes;
+    doc_.Session.Paths.WorkDir = work_.Path().string();
+    NodeTable& nodes = doc_.Model.Model.Nodes;
     nodes.Count = 6;
     for (int i = 1; i <= 6; ++i) nodes.Rec[i] = {1000.0 * i, 0, 0, "自由", 0, ""};
     nodes.Rec[2].Mass = 12.5;
     nodes.Rec[2].Flag = "A";
-    ElemTable& elems = doc_.Model.Elems;
+    ElemTable& elems = doc_.Model.Model.Elems;
     elems.Count = 3;
     elems.Rec[1] = {1, 2, 1, 0};
     elems.Rec[2] = {2, 3, 5, 22.5};
@@ -53,14 +53,14 @@ class ModelGridPageTest : public ::testing::Test {
 
   void ShowPage(int page) {
     input_.TabPre->setCurrentIndex(page);
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Patterns.Rec[p].Solved = 1;
-    doc_.Undo.UndoPos = 0;
-    doc_.DataChanged = false;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Model.Patterns.Rec[p].Solved = 1;
+    doc_.Session.Undo.UndoPos = 0;
+    doc_.Session.DataChanged = false;
     host_.calls.clear();
   }
   int SolvedCount() const {
     int n = 0;
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_.Model.Patterns.Rec[p].Solved;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_.Model.Model.Patterns.Rec[p].Solved;
     return n;
   }
   int Count(const std::string& call) const {
@@ -73,8 +73,8 @@ class ModelGridPageTest : public ::testing::Test {
     emit grid->MouseDown(1, 0, 0, 0);
   }
   std::vector<undo::UndoEntry> Entries() const {
-    return {doc_.Undo.UndoEntries.begin() + 1,
-            doc_.Undo.UndoEntries.begin() + 1 + static_cast<std::ptrdiff_t>(doc_.Undo.UndoPos)};
+    return {doc_.Session.Undo.UndoEntries.begin() + 1,
+            doc_.Session.Undo.UndoEntries.begin() + 1 + static_cast<std::ptrdiff_t>(doc_.Session.Undo.UndoPos)};
   }
 
   testsupport::TempFolder work_{"zenk_model_grid_pages"};
@@ -121,11 +121,11 @@ TEST_F(ElementPageTest, ClickingARowOpensItsEditorOverTheRowAndChangesNothing) {
   EXPECT_TRUE(Elem().ComboStNo->isHidden());
   EXPECT_TRUE(Elem().TxtRotAng->isHidden());
 
-  EXPECT_EQ(doc_.Model.Elems.Rec[2], (ElemRecord{2, 3, 5, 22.5}));
-  EXPECT_EQ(doc_.Model.Elems.Rec[3], (ElemRecord{3, 4, 200, -90}));
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[2], (ElemRecord{2, 3, 5, 22.5}));
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[3], (ElemRecord{3, 4, 200, -90}));
+  EXPECT_FALSE(doc_.Session.DataChanged);
   EXPECT_EQ(SolvedCount(), kMaxLoadPatterns);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
 }
 
 TEST_F(ElementPageTest, ListChoicesAndAngleKeysGoIntoTheMemberAtOnce) {
@@ -133,20 +133,20 @@ TEST_F(ElementPageTest, ListChoicesAndAngleKeysGoIntoTheMemberAtOnce) {
   host_.calls.clear();
   testsupport::ChooseInDropDown(Elem().ComboEndNo, 4);  // node 5
   testsupport::ChooseInDropDown(Elem().ComboZaiNo, 7);
-  EXPECT_EQ(doc_.Model.Elems.Rec[1], (ElemRecord{1, 5, 7, 0}));
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[1], (ElemRecord{1, 5, 7, 0}));
   EXPECT_EQ(Count("Dsp_Pic"), 2);
 
   // Typing 400: after the third digit the box shows 0 and the angle is 0.
   Elem().TxtRotAng->selectAll();
   TypeKeys(Elem().TxtRotAng, "40");
-  EXPECT_EQ(doc_.Model.Elems.Rec[1].Angle, 40);
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[1].Angle, 40);
   TypeKeys(Elem().TxtRotAng, "0");
   EXPECT_EQ(Elem().TxtRotAng->text(), "0");
-  EXPECT_EQ(doc_.Model.Elems.Rec[1].Angle, 0);
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[1].Angle, 0);
   // A minus sign over the selected text, then a whole turn back.
   Elem().TxtRotAng->selectAll();
   TypeKeys(Elem().TxtRotAng, "-360");
-  EXPECT_EQ(doc_.Model.Elems.Rec[1].Angle, -360);
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[1].Angle, -360);
   // Ctrl+X only beeps.
   platform::Clipboard::SetText("untouched");
   Cut(Elem().TxtRotAng);
@@ -159,7 +159,7 @@ TEST_F(ElementPageTest, ListChoicesAndAngleKeysGoIntoTheMemberAtOnce) {
       {"19", "1", "-36", "-360"},
   };
   EXPECT_EQ(Entries(), expected);
-  EXPECT_TRUE(doc_.DataChanged);
+  EXPECT_TRUE(doc_.Session.DataChanged);
   EXPECT_EQ(SolvedCount(), 0);
 
   // Leaving the row shows the stored values in its cells.
@@ -176,7 +176,7 @@ TEST_F(ElementPageTest, ANodeNumberIsTypedIntoItsList) {
   typed->selectAll();
   TypeKeys(Elem().ComboStNo, "6x");  // the letter is refused
   EXPECT_EQ(Elem().ComboStNo->currentText(), "6");
-  EXPECT_EQ(doc_.Model.Elems.Rec[2].StartNode, 6);
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[2].StartNode, 6);
   // Enter moves to the next row and adds no item to the list.
   Enter(Elem().ComboStNo);
   EXPECT_EQ(EditKey(), 3);
@@ -188,7 +188,7 @@ TEST_F(ElementPageTest, ANodeNumberIsTypedIntoItsList) {
 // or 0 for an end not yet set) shows that number, and leaving the row keeps
 // it: the list does not carry the node of the row loaded before.
 TEST_F(ElementPageTest, ANodeTheListLacksIsShownAndKept) {
-  doc_.Model.Elems.Rec[2] = {0, 9, 5, 22.5};
+  doc_.Model.Model.Elems.Rec[2] = {0, 9, 5, 22.5};
   input_.Dsp_Grid_All();
   Click(1, 1);
   Click(2, 1);
@@ -196,8 +196,8 @@ TEST_F(ElementPageTest, ANodeTheListLacksIsShownAndKept) {
   EXPECT_EQ(Elem().ComboEndNo->currentText(), "9");
   EXPECT_EQ(Elem().ComboStNo->currentIndex(), -1);
   Click(3, 1);
-  EXPECT_EQ(doc_.Model.Elems.Rec[2], (ElemRecord{0, 9, 5, 22.5}));
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[2], (ElemRecord{0, 9, 5, 22.5}));
+  EXPECT_FALSE(doc_.Session.DataChanged);
 }
 
 TEST_F(ElementPageTest, EnterMovesRowsAndPressesTheAddButtonOnTheLastRow) {
@@ -221,7 +221,7 @@ TEST_F(ElementPageTest, EnterMovesRowsAndPressesTheAddButtonOnTheLastRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     adds = 0;
-    doc_.Settings.OptionSet.ChkEnterMode = static_cast<std::int16_t>(c.wraps);
+    doc_.Session.Settings.OptionSet.ChkEnterMode = static_cast<std::int16_t>(c.wraps);
     Click(c.from, 4);
     Enter(Elem().TxtRotAng, c.modifiers);
     EXPECT_EQ(Grid().Row(), c.toRow);
@@ -241,12 +241,12 @@ TEST_F(ElementPageTest, ColumnZeroChoosesTheWholeRow) {
   }
   Click(3, 0);
   EXPECT_FALSE(Elem().RowEditorOpen());
-  EXPECT_EQ(doc_.Model.Elems.Rec[2].Angle, 15);  // written back on closing
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[2].Angle, 15);  // written back on closing
   EXPECT_EQ(Grid().RowSel(), 3);
   EXPECT_EQ(Grid().ColSel(), Grid().Cols() - 1);
   EXPECT_TRUE(Elem().ComboStNo->isHidden());
 
-  doc_.Pick.ElemPickMode = 3;
+  doc_.View.Pick.ElemPickMode = 3;
   Click(1, 0);
   EXPECT_TRUE(Elem().RowEditorOpen());
   EXPECT_EQ(EditKey(), 1);
@@ -261,7 +261,7 @@ TEST_F(ElementPageTest, LeavingThePageCommitsTheRow) {
   }
   input_.TabPre->setCurrentIndex(InputPages::kMassPage);
   EXPECT_FALSE(Elem().RowEditorOpen());
-  EXPECT_EQ(doc_.Model.Elems.Rec[3].Material, 12);
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[3].Material, 12);
   EXPECT_EQ(Grid().TextMatrix(3, elem_col::kMaterial), "12");
 }
 
@@ -298,11 +298,11 @@ TEST_F(MassFlagPageTest, ClickingARowOpensItsEditorAndChangesNothing) {
   EXPECT_EQ(Mass().ComboFlag->currentText(), "");
   Mass().Set_Txt_MassFlag(0);
   EXPECT_TRUE(Mass().TxtMass->isHidden());
-  EXPECT_EQ(doc_.Model.Nodes.Rec[2].Mass, 12.5);
-  EXPECT_EQ(doc_.Model.Nodes.Rec[2].Flag, "A");
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[2].Mass, 12.5);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[2].Flag, "A");
+  EXPECT_FALSE(doc_.Session.DataChanged);
   EXPECT_EQ(SolvedCount(), kMaxLoadPatterns);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
 }
 
 TEST_F(MassFlagPageTest, MassKeysFlagsAndTheCutKey) {
@@ -310,17 +310,17 @@ TEST_F(MassFlagPageTest, MassKeysFlagsAndTheCutKey) {
   Mass().TxtMass->selectAll();
   TypeKeys(Mass().TxtMass, "-2.5");  // the minus sign is refused
   EXPECT_EQ(Mass().TxtMass->text(), "2.5");
-  EXPECT_EQ(doc_.Model.Nodes.Rec[3].Mass, 2.5);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[3].Mass, 2.5);
   EXPECT_EQ(SolvedCount(), 0);  // every pattern turns masses into loads
 
   platform::Clipboard::SetText("");
   Cut(Mass().TxtMass);
   EXPECT_EQ(Mass().TxtMass->text(), "0");
   EXPECT_EQ(platform::Clipboard::GetText(), "2.5");
-  EXPECT_EQ(doc_.Model.Nodes.Rec[3].Mass, 0);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[3].Mass, 0);
 
   testsupport::ChooseInDropDown(Mass().ComboFlag, 3);  // C
-  EXPECT_EQ(doc_.Model.Nodes.Rec[3].Flag, "C");
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[3].Flag, "C");
   const std::vector<undo::UndoEntry> expected = {{"50", "3", "0", "2"},  {"50", "3", "2", "2."}, {"50", "3", "2.", "2.5"},
                                            {"50", "3", "2.5", "0"}, {"51", "3", "", "C"}};
   EXPECT_EQ(Entries(), expected);
@@ -329,7 +329,7 @@ TEST_F(MassFlagPageTest, MassKeysFlagsAndTheCutKey) {
   // shows a single blank.
   Click(2, 5);
   testsupport::ChooseInDropDown(Mass().ComboFlag, 0);  // no flag
-  EXPECT_EQ(doc_.Model.Nodes.Rec[2].Flag, "");
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[2].Flag, "");
   Click(1, 4);
   EXPECT_EQ(Grid().TextMatrix(3, mass_col::kMass), " 0");
   EXPECT_EQ(Grid().TextMatrix(3, mass_col::kFlag), " C");
@@ -350,7 +350,7 @@ TEST_F(MassFlagPageTest, TheFlagListTakesLettersOnly) {
   edit->clear();
   TypeKeys(edit, "b");
   EXPECT_EQ(edit->text().toStdString(), "b");
-  EXPECT_EQ(doc_.Model.Nodes.Rec[3].Flag, "b");
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[3].Flag, "b");
 }
 
 TEST_F(MassFlagPageTest, EnterMovesRowsAndWrapsOnTheLastRow) {
@@ -377,7 +377,7 @@ TEST_F(MassFlagPageTest, EnterMovesRowsAndWrapsOnTheLastRow) {
   Click(6, 5);
   Enter(Mass().ComboFlag);
   EXPECT_EQ(EditKey(), 1);
-  EXPECT_EQ(doc_.Model.Nodes.Count, 6);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Count, 6);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class ModelGridsWindowTest : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithNewModel());
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     m.Nodes.Count = 4;
     for (int i = 1; i <= 4; ++i) m.Nodes.Rec[i] = {1000.0 * i, 0, 0, "自由", 0, ""};
     m.Elems.Count = 2;
@@ -51,21 +51,21 @@ TEST_F(ModelGridsWindowTest, MemberEditsAreUndoneThroughTheirControls) {
   Type(Elem().TxtRotAng, "30");
   testsupport::PressKey(Elem().TxtRotAng, Qt::Key_Return, "\r", Qt::ShiftModifier);
   EXPECT_EQ(Elem().ZenkEditor().Editor().EditKey(), 1);
-  EXPECT_EQ(doc_->Model.Elems.Rec[2], (ElemRecord{2, 4, 1, 30}));
+  EXPECT_EQ(doc_->Model.Model.Elems.Rec[2], (ElemRecord{2, 4, 1, 30}));
   EXPECT_EQ(grid.TextMatrix(2, elem_col::kEnd), "4");
   EXPECT_EQ(grid.TextMatrix(2, elem_col::kAngle), "30");
 
   Undo();  // "30" back to "3"
-  EXPECT_EQ(doc_->Model.Elems.Rec[2].Angle, 3);
+  EXPECT_EQ(doc_->Model.Model.Elems.Rec[2].Angle, 3);
   EXPECT_EQ(Elem().ZenkEditor().Editor().EditKey(), 2);
   EXPECT_EQ(Elem().TxtRotAng->text(), "3");
   Undo();
   Undo();  // the end node, through its list: the start node stays
-  EXPECT_EQ(doc_->Model.Elems.Rec[2], (ElemRecord{2, 3, 1, 0}));
+  EXPECT_EQ(doc_->Model.Model.Elems.Rec[2], (ElemRecord{2, 3, 1, 0}));
   EXPECT_EQ(Elem().ComboEndNo->currentText(), "3");
   Redo();
-  EXPECT_EQ(doc_->Model.Elems.Rec[2], (ElemRecord{2, 4, 1, 0}));
-  EXPECT_EQ(doc_->Model.Elems.Rec[1], (ElemRecord{1, 2, 1, 0}));
+  EXPECT_EQ(doc_->Model.Model.Elems.Rec[2], (ElemRecord{2, 4, 1, 0}));
+  EXPECT_EQ(doc_->Model.Model.Elems.Rec[1], (ElemRecord{1, 2, 1, 0}));
 }
 
 TEST_F(ModelGridsWindowTest, MassAndFlagEditsAreUndoneThroughTheirControls) {
@@ -81,27 +81,27 @@ TEST_F(ModelGridsWindowTest, MassAndFlagEditsAreUndoneThroughTheirControls) {
   EXPECT_EQ(grid.TextMatrix(3, mass_col::kFlag), " B");
 
   Undo();
-  EXPECT_EQ(doc_->Model.Nodes.Rec[3].Flag, "");
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[3].Flag, "");
   EXPECT_EQ(Mass().MassFlagEditor().Editor().EditKey(), 3);
   EXPECT_EQ(Mass().ComboFlag->currentText(), "");
   Undo();
-  EXPECT_EQ(doc_->Model.Nodes.Rec[3].Mass, 0);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[3].Mass, 0);
   EXPECT_EQ(Mass().TxtMass->text(), "0");
   Redo();
-  EXPECT_EQ(doc_->Model.Nodes.Rec[3].Mass, 7);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[3].Flag, "");
-  EXPECT_EQ(doc_->Model.Nodes.Rec[4], (NodeRecord{4000, 0, 0, "自由", 0, ""}));
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[3].Mass, 7);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[3].Flag, "");
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[4], (NodeRecord{4000, 0, 0, "自由", 0, ""}));
 }
 
 // With a display group on, the grid lists member 3 on row 2: the undo
 // replay opens the row that shows the logged member, and puts nothing into
 // another member's row when the logged one is not listed.
 TEST_F(ModelGridsWindowTest, UndoFindsTheLoggedMemberWhereTheDisplayGroupListsIt) {
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   m.Nodes.Count = 4;
   m.Elems.Count = 3;
   m.Elems.Rec[3] = {3, 4, 1, 45};
-  ViewState& view = doc_->Settings.View;
+  ViewState& view = doc_->Session.Settings.View;
   view.GroupDspOn = 1;
   for (int n = 1; n <= 4; ++n) view.GroupNodeIn.at(static_cast<std::size_t>(n)) = 1;
   view.GroupElemIn.at(2) = 1;

@@ -32,8 +32,8 @@ namespace {
 class NodePageTest : public ::testing::Test {
  protected:
   NodePageTest() : kit_(&form_), input_(&form_, kit_, doc_, host_) {
-    doc_.Paths.WorkDir = work_.Path().string();  // for the undo snapshots
-    NodeTable& nodes = doc_.Model.Nodes;
+    doc_.Session.Paths.WorkDir = work_.Path().string();  // for the undo snapshots
+    NodeTable& nodes = doc_.Model.Model.Nodes;
     nodes.Count = 3;
     nodes.Rec[1] = {0, 0, 0, "全固定", 0, ""};
     nodes.Rec[2] = {6000, 1500, 3000, "自由", 0, ""};
@@ -44,11 +44,11 @@ class NodePageTest : public ::testing::Test {
   }
 
   void MarkAllSolved() {
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Patterns.Rec[p].Solved = 1;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Model.Patterns.Rec[p].Solved = 1;
   }
   int SolvedCount() const {
     int n = 0;
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_.Model.Patterns.Rec[p].Solved;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_.Model.Model.Patterns.Rec[p].Solved;
     return n;
   }
   int Count(const std::string& call) const {
@@ -110,8 +110,8 @@ TEST_F(NodePageTest, SupportPickerSetsTheKindOfTheRowBeingEdited) {
   EXPECT_EQ(Node().ComboSup->currentText().toStdString(), "バネ支持");
   emit Node().GridSetten->MouseDown(2, 0, 0, 0);  // the right button closes the row
   EXPECT_FALSE(help->isEnabled());
-  EXPECT_EQ(doc_.Model.Nodes.Rec[3].SupportKind, "バネ支持");
-  EXPECT_EQ(doc_.Model.Nodes.Rec[2].SupportKind, "自由");
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[3].SupportKind, "バネ支持");
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[2].SupportKind, "自由");
 }
 
 TEST_F(NodePageTest, ClickingARowOpensItsEditorOverTheRowAndChangesNothing) {
@@ -138,11 +138,11 @@ TEST_F(NodePageTest, ClickingARowOpensItsEditorOverTheRowAndChangesNothing) {
   EXPECT_TRUE(Box(0)->isHidden());
   EXPECT_TRUE(Node().ComboSup->isHidden());
 
-  EXPECT_EQ(doc_.Model.Nodes.Rec[2], (NodeRecord{6000, 1500, 3000, "自由", 0, ""}));
-  EXPECT_EQ(doc_.Model.Nodes.Rec[3], (NodeRecord{-2.5, 0, 4000, "ピン支持", 0, ""}));
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[2], (NodeRecord{6000, 1500, 3000, "自由", 0, ""}));
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[3], (NodeRecord{-2.5, 0, 4000, "ピン支持", 0, ""}));
+  EXPECT_FALSE(doc_.Session.DataChanged);
   EXPECT_EQ(SolvedCount(), kMaxLoadPatterns);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
 }
 
 TEST_F(NodePageTest, EveryAcceptedKeyStoresTheValueRecordsUndoAndRedraws) {
@@ -151,21 +151,21 @@ TEST_F(NodePageTest, EveryAcceptedKeyStoresTheValueRecordsUndoAndRedraws) {
   Box(1)->selectAll();
   testsupport::TypeKeys(Box(1), "25.a");  // the letter is refused
   EXPECT_EQ(Box(1)->text(), "25.");
-  EXPECT_EQ(doc_.Model.Nodes.Rec[2].Y, 25);
-  ASSERT_EQ(doc_.Undo.UndoPos, 3);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[2].Y, 25);
+  ASSERT_EQ(doc_.Session.Undo.UndoPos, 3);
   const std::vector<undo::UndoEntry> expected = {{"3", "2", "1500", "2"}, {"3", "2", "2", "25"}, {"3", "2", "25", "25."}};
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc_.Undo.UndoEntries[i + 1], expected[i]);
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc_.Session.Undo.UndoEntries[i + 1], expected[i]);
   // "25." holds the value of "25": the picture is drawn for the two changes.
   EXPECT_EQ(Count("Dsp_Pic"), 2);
-  EXPECT_TRUE(doc_.DataChanged);
+  EXPECT_TRUE(doc_.Session.DataChanged);
   EXPECT_EQ(SolvedCount(), 0);
 
   // A minus sign over a selected negative text replaces it.
   Click(3, 1);
   Box(0)->selectAll();
   testsupport::TypeKeys(Box(0), "-7");
-  EXPECT_EQ(doc_.Model.Nodes.Rec[3].X, -7);
-  EXPECT_EQ(doc_.Undo.UndoEntries[4], (undo::UndoEntry{"2", "3", "-2.5", "-"}));
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[3].X, -7);
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[4], (undo::UndoEntry{"2", "3", "-2.5", "-"}));
 
   // Leaving the row shows the stored values in the row's cells.
   Click(1, 1);
@@ -179,14 +179,14 @@ TEST_F(NodePageTest, ClipboardKeysOfTheCoordinateBoxes) {
   testsupport::PressKey(Box(0), Qt::Key_X, QString(QChar(24)), Qt::ControlModifier);
   EXPECT_EQ(Box(0)->text(), "0");
   EXPECT_EQ(platform::Clipboard::GetText(), "6000");
-  EXPECT_EQ(doc_.Model.Nodes.Rec[2].X, 0);
-  ASSERT_EQ(doc_.Undo.UndoPos, 1);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"2", "2", "6000", "0"}));
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[2].X, 0);
+  ASSERT_EQ(doc_.Session.Undo.UndoPos, 1);
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[1], (undo::UndoEntry{"2", "2", "6000", "0"}));
 
   platform::Clipboard::SetText("12abc");
   testsupport::PressKey(Box(2), Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
   EXPECT_EQ(Box(2)->text(), "12abc");
-  EXPECT_EQ(doc_.Model.Nodes.Rec[2].Z, 12);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[2].Z, 12);
 
   testsupport::PressKey(Box(1), Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
   EXPECT_EQ(platform::Clipboard::GetText(), "1500");
@@ -212,29 +212,29 @@ TEST_F(NodePageTest, EnterMovesRowsAndAppendsANodeOnTheLastRow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    doc_.Settings.OptionSet.ChkEnterMode = static_cast<std::int16_t>(c.wraps);
+    doc_.Session.Settings.OptionSet.ChkEnterMode = static_cast<std::int16_t>(c.wraps);
     Click(c.from, 3);
     testsupport::PressKey(Box(2), Qt::Key_Return, "\r", c.modifiers);
     EXPECT_EQ(Grid().Row(), c.toRow);
     EXPECT_EQ(Node().SettenEditor().Editor().EditRow(), c.toRow);
-    EXPECT_EQ(doc_.Model.Nodes.Count, c.nodeCount);
+    EXPECT_EQ(doc_.Model.Model.Nodes.Count, c.nodeCount);
   }
   // The new node takes the coordinates of the row it was appended from,
   // with a free support, and its row opens on the first box.
-  EXPECT_EQ(doc_.Model.Nodes.Rec[4], (NodeRecord{-2.5, 0, 4000, "自由", 0, ""}));
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[4], (NodeRecord{-2.5, 0, 4000, "自由", 0, ""}));
   EXPECT_EQ(Grid().Rows(), 5);
   EXPECT_EQ(Grid().TextMatrix(4, node_col::kKey), "4");
   EXPECT_EQ(Grid().Col(), 1);
   EXPECT_EQ(Node().LblNodeCnt->text(), "4");
   // A snapshot before the node came, for UNDO.
-  EXPECT_EQ(doc_.Undo.UndoFileCount, 1);
-  EXPECT_EQ(doc_.Undo.UndoEntries[static_cast<std::size_t>(doc_.Undo.UndoPos)].Kind, "90");
-  EXPECT_TRUE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Session.Undo.UndoFileCount, 1);
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[static_cast<std::size_t>(doc_.Session.Undo.UndoPos)].Kind, "90");
+  EXPECT_TRUE(doc_.Session.DataChanged);
   EXPECT_TRUE(boxes_.Shown().empty());
 }
 
 TEST_F(NodePageTest, TheCentreOfGravityRowStaysOutOfTheEditor) {
-  doc_.Juusin = {1, 1, 10, 20, 30};
+  doc_.Model.Juusin = {1, 1, 10, 20, 30};
   input_.Dsp_Grid_All();
   ASSERT_EQ(Grid().TextMatrix(4, node_col::kLabel), kCentreOfGravityLabel);
   Click(3, 1);
@@ -244,17 +244,17 @@ TEST_F(NodePageTest, TheCentreOfGravityRowStaysOutOfTheEditor) {
   EXPECT_FALSE(Box(0)->isHidden());
   Click(4, 1);
   EXPECT_EQ(Node().SettenEditor().Editor().EditRow(), 3);
-  EXPECT_EQ(doc_.Model.Nodes.Count, 3);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Count, 3);
 }
 
 TEST_F(NodePageTest, NoNodeIsAddedBeyondTheTableBound) {
-  doc_.Model.Nodes.Count = kMaxNodes;
+  doc_.Model.Model.Nodes.Count = kMaxNodes;
   Node().BtnNodeCmd[0]->click();
   ASSERT_EQ(boxes_.Shown().size(), 1u);
   EXPECT_EQ(boxes_.Shown()[0].title, "節点追加");
   EXPECT_EQ(boxes_.Shown()[0].text, "これ以上節点数は増やせません");
-  EXPECT_EQ(doc_.Model.Nodes.Count, kMaxNodes);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Count, kMaxNodes);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
 }
 
 TEST_F(NodePageTest, CloseGetDataBoxSaysWhetherAnEditorWasOpen) {
@@ -280,9 +280,9 @@ TEST_F(NodePageTest, ARefillCommitsAndClosesTheEditorFirst) {
     const QSignalBlocker quiet(Box(0));
     Box(0)->setText("77");
   }
-  doc_.Model.Nodes.Rec[1].Z = 5;  // changed elsewhere
+  doc_.Model.Model.Nodes.Rec[1].Z = 5;  // changed elsewhere
   input_.Dsp_Grid_All();
-  EXPECT_EQ(doc_.Model.Nodes.Rec[2].X, 77);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Rec[2].X, 77);
   EXPECT_FALSE(Node().RowEditorOpen());
   EXPECT_TRUE(Box(0)->isHidden());
   EXPECT_EQ(Grid().TextMatrix(1, node_col::kZ), " 5");
@@ -293,9 +293,9 @@ TEST_F(NodePageTest, ARefillCommitsAndClosesTheEditorFirst) {
 TEST_F(NodePageTest, AFailedRefillDoesNotBlockTheNext) {
   Grid().SetCols(3);
   EXPECT_THROW(input_.Dsp_Grid_All(), std::out_of_range);
-  EXPECT_FALSE(doc_.LoadingFlags[1]);  // the picture draws again
+  EXPECT_FALSE(doc_.View.LoadingFlags[1]);  // the picture draws again
   Grid().SetCols(6);
-  doc_.Model.Nodes.Rec[3].X = 99;
+  doc_.Model.Model.Nodes.Rec[3].X = 99;
   input_.Dsp_Grid_All();
   EXPECT_EQ(Grid().TextMatrix(3, node_col::kX), " 99");
   EXPECT_EQ(Grid().TextMatrix(3, node_col::kKey), "3");
@@ -308,13 +308,13 @@ TEST_F(NodePageTest, TheResetPutsTheInputControlsBackQuietly) {
   testsupport::TypeKeys(Box(0), "5");
   input_.TabPre->setCurrentIndex(InputPages::kSetugouPage);
   Node().TabSagyo->setCurrentIndex(0);
-  doc_.Undo.UndoPos = 0;
+  doc_.Session.Undo.UndoPos = 0;
   host_.calls.clear();
 
   input_.Init_Input_Ctrl();
 
   EXPECT_FALSE(Node().RowEditorOpen());
-  EXPECT_EQ(doc_.Model.Nodes.Count, 0);
+  EXPECT_EQ(doc_.Model.Model.Nodes.Count, 0);
   EXPECT_EQ(Grid().Rows(), 1);
   EXPECT_EQ(Grid().TextMatrix(0, node_col::kSupport), "支持の種類");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Box(i)->text(), "0") << i;
@@ -337,14 +337,14 @@ TEST_F(NodePageTest, TheResetPutsTheInputControlsBackQuietly) {
   EXPECT_EQ(Node().TabSagyo->currentIndex(), 1);
   // The first page came by its page change, which the next one starts from.
   EXPECT_EQ(host_.calls, (Calls{"Dsp_Pic", "ShowMainPage 0", "EnableResultsPage 0"}));
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
+  EXPECT_FALSE(doc_.Session.DataChanged);
   // The next page change leaves the node page, which rebuilds the spring
   // entries from the support kinds.
-  doc_.Model.Nodes.Count = 1;
-  doc_.Model.Nodes.Rec[1].SupportKind = "バネ支持";
+  doc_.Model.Model.Nodes.Count = 1;
+  doc_.Model.Model.Nodes.Rec[1].SupportKind = "バネ支持";
   input_.TabPre->setCurrentIndex(InputPages::kElemPage);
-  EXPECT_EQ(doc_.Model.Springs.Count, 1);
+  EXPECT_EQ(doc_.Model.Model.Springs.Count, 1);
 }
 
 }  // namespace

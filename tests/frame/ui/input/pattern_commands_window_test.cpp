@@ -35,7 +35,7 @@ class PatternCommandsWindowTest : public StartedWindowTest {
   // Three nodes, two members of material 2, a point load in pattern 1
   // (current), named patterns 3 and 7, pattern 3 with its own point load.
   void FillModel() {
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     m.Nodes.Count = 3;
     for (int n = 1; n <= 3; ++n) {
       m.Nodes.Rec[n].X = 1000.0 * n - 400;
@@ -54,7 +54,7 @@ class PatternCommandsWindowTest : public StartedWindowTest {
     for (int p = 1; p <= kMaxLoadPatterns; ++p) m.Patterns.Rec[p].Solved = 1;
     Input().ShowModelLists();
     Input().TabPre->setCurrentIndex(InputPages::kLoadPage);
-    doc_->DataChanged = false;
+    doc_->Session.DataChanged = false;
   }
 
   InputPages& Input() { return window_->Input(); }
@@ -71,31 +71,31 @@ TEST_F(PatternCommandsWindowTest, NavigationButtonsSwitchAndTheLabelFollows) {
                         {3, 50, "50/50"}, {2, 49, "49/50"}, {0, 1, "1/50"}, {2, 1, "1/50"}, {3, 2, "2/50"}};
   for (const Step& s : steps) {
     Load().BtnScrollPLoad[static_cast<std::size_t>(s.button)]->click();
-    EXPECT_EQ(doc_->Model.Patterns.Current, s.pattern) << "button " << s.button;
+    EXPECT_EQ(doc_->Model.Model.Patterns.Current, s.pattern) << "button " << s.button;
     EXPECT_EQ(Load().LblPLoadNo->text().toStdString(), s.label);
   }
   // Pattern 3 was shown with its own loads and name on the way.
   Load().BtnScrollPLoad[4]->click();
   EXPECT_EQ(Grid(Load().GridLoadF).TextMatrix(1, 1), " 9");
   EXPECT_EQ(Load().TxtPLoadName->text().toStdString(), "風");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Loads.PointLoad[2][1], -5);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Loads.PointLoad[2][1], -5);
 }
 
 TEST_F(PatternCommandsWindowTest, ClearButtonAsksAndEmptiesTheCurrentPatternsGrid) {
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   Load().BtnLoadClr[0]->click();
-  EXPECT_EQ(doc_->Model.PLoadWork.Loads.PointLoad[2][1], -5);
+  EXPECT_EQ(doc_->Model.Model.PLoadWork.Loads.PointLoad[2][1], -5);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "集中荷重データ全消去");
 
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   Load().BtnLoadClr[0]->click();
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Loads.PointLoad[2][1], 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Loads.PointLoad[2][1], 0);
   EXPECT_EQ(Grid(Load().GridLoadF).TextMatrix(2, 2), " 0");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Loads.PointLoad[1][0], 9);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].Loads.PointLoad[1][0], 9);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_TRUE(doc_->Session.DataChanged);
 
   // Away and back: pattern 1 stays without its point load.
   Load().BtnScrollPLoad[4]->click();
@@ -105,7 +105,7 @@ TEST_F(PatternCommandsWindowTest, ClearButtonAsksAndEmptiesTheCurrentPatternsGri
   window_->Undo().BtnUndoRedo_Click(0);
   window_->Undo().BtnUndoRedo_Click(0);
   window_->Undo().BtnUndoRedo_Click(0);
-  EXPECT_EQ(doc_->Model.PLoadWork.Loads.PointLoad[2][1], -5);
+  EXPECT_EQ(doc_->Model.Model.PLoadWork.Loads.PointLoad[2][1], -5);
 }
 
 TEST_F(PatternCommandsWindowTest, SafetyClassBoxMarksTheNameAndTheList) {
@@ -113,8 +113,8 @@ TEST_F(PatternCommandsWindowTest, SafetyClassBoxMarksTheNameAndTheList) {
   Load().ChkPloadSafeRateID->setChecked(true);
   EXPECT_EQ(Load().TxtPLoadName->text().toStdString(), "風(短期)");
   EXPECT_EQ(Load().ComboPLoadScroll->itemText(2).toStdString(), "  3 風(短期)");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].SafetyClass, 1);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Solved, 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].SafetyClass, 1);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].Solved, 0);
   // The box shows each pattern's own class.
   Load().BtnScrollPLoad[0]->click();
   EXPECT_FALSE(Load().ChkPloadSafeRateID->isChecked());
@@ -127,8 +127,8 @@ TEST_F(PatternCommandsWindowTest, SafetyClassBoxMarksTheNameAndTheList) {
 TEST_F(PatternCommandsWindowTest, LengthBasisShowsItsLabelAndMakesTheResultsStale) {
   Load().OptDistLoadMode[1]->click();
   EXPECT_EQ(Load().LblTDType->text().toStdString(), "傾斜要素対象長さ=実長");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].InclinedBasis, 1);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].InclinedBasis, 1);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 0);
   Load().BtnScrollPLoad[3]->click();
   EXPECT_EQ(Load().LblTDType->text().toStdString(), "傾斜要素対象長さ=基準軸投影長");
   Load().BtnScrollPLoad[2]->click();
@@ -141,11 +141,11 @@ TEST_F(PatternCommandsWindowTest, MassUnitButtonAndMemberMaterialSwitchRewriteTh
   Input().MassFlag().BtnLoadMassUnit->click();
   const platform::FlexGridModel& mass = Grid(Input().MassFlag().GridMassFlag);
   EXPECT_EQ(mass.TextMatrix(0, 4), "質量(N)");
-  EXPECT_DOUBLE_EQ(doc_->Model.Nodes.Rec[1].Mass, 9.80665);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_DOUBLE_EQ(doc_->Model.Model.Nodes.Rec[1].Mass, 9.80665);
+  EXPECT_TRUE(doc_->Session.DataChanged);
   Input().MassFlag().BtnLoadMassUnit->click();
   EXPECT_EQ(mass.TextMatrix(0, 4), "質量(kg)");
-  EXPECT_NEAR(doc_->Model.Nodes.Rec[1].Mass, 1, 1e-15);
+  EXPECT_NEAR(doc_->Model.Model.Nodes.Rec[1].Mass, 1, 1e-15);
 
   Input().TabPre->setCurrentIndex(InputPages::kLoadPage);
   const platform::FlexGridModel& dist = Grid(Load().GridLoadD);
@@ -161,14 +161,14 @@ TEST_F(PatternCommandsWindowTest, MassUnitButtonAndMemberMaterialSwitchRewriteTh
 
 TEST_F(PatternCommandsWindowTest, CombinationShowsItsOutcomeOrIsRefused) {
   platform::ScriptedMessageBoxes boxes;
-  doc_->Model.Patterns.Rec[4].Loads.TrapCount = 999;
-  doc_->Model.Patterns.Rec[3].Loads.TrapCount = 1;
+  doc_->Model.Model.Patterns.Rec[4].Loads.TrapCount = 999;
+  doc_->Model.Model.Patterns.Rec[3].Loads.TrapCount = 1;
   EXPECT_EQ(Load().CombineIntoCurrent({{4, 1}, {3, 1}}, "x"), CombineOutcome::TooManyTrapezoids);
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Name, "");
-  doc_->Model.Patterns.Rec[4].Loads.TrapCount = 0;
-  doc_->Model.Patterns.Rec[3].Loads.TrapNodes[1] = {1, 3};
-  doc_->Model.Patterns.Rec[3].Loads.TrapValues[1] = {1, 2, 3, 4, 5, 6};
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Name, "");
+  doc_->Model.Model.Patterns.Rec[4].Loads.TrapCount = 0;
+  doc_->Model.Model.Patterns.Rec[3].Loads.TrapNodes[1] = {1, 3};
+  doc_->Model.Model.Patterns.Rec[3].Loads.TrapValues[1] = {1, 2, 3, 4, 5, 6};
 
   ASSERT_EQ(Load().CombineIntoCurrent({{3, -1}}, "逆風"), CombineOutcome::Done);
   EXPECT_EQ(Grid(Load().GridLoadF).TextMatrix(1, 1), "-9");
@@ -182,14 +182,14 @@ TEST_F(PatternCommandsWindowTest, CombinationShowsItsOutcomeOrIsRefused) {
 }
 
 TEST_F(PatternCommandsWindowTest, CombinationButtonCombinesWhatItsDialogChose) {
-  doc_->Settings.MainPage.PLoadCopyNo = 0;
+  doc_->Session.Settings.MainPage.PLoadCopyNo = 0;
   ASSERT_EQ(Load().BtnPLoadCopy[0]->text().toStdString(), "荷重ﾊﾟﾀｰﾝ ｺﾋﾟｰ・合成");
   {
     platform::ScriptedModalDialogs dialogs;  // no action: the dialog is closed
     Load().BtnPLoadCopy[0]->click();
   }
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Loads.PointLoad[2][1], -5);
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Loads.PointLoad[2][1], -5);
+  EXPECT_FALSE(doc_->Session.DataChanged);
 
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& dialog) {
@@ -206,13 +206,13 @@ TEST_F(PatternCommandsWindowTest, CombinationButtonCombinesWhatItsDialogChose) {
   Load().BtnPLoadCopy[0]->click();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].objectName, "PLoadCopy");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Loads.PointLoad[1][0], -9);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Loads.PointLoad[2][1], 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Loads.PointLoad[1][0], -9);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Loads.PointLoad[2][1], 0);
   EXPECT_EQ(Grid(Load().GridLoadF).TextMatrix(1, 1), "-9");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Name, "-風(ｺﾋﾟｰ3)");
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Name, "-風(ｺﾋﾟｰ3)");
   EXPECT_EQ(Load().TxtPLoadName->text().toStdString(), "-風(ｺﾋﾟｰ3)");
-  EXPECT_EQ(doc_->Settings.MainPage.PLoadCopyNo, 1);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Session.Settings.MainPage.PLoadCopyNo, 1);
+  EXPECT_TRUE(doc_->Session.DataChanged);
 }
 
 TEST_F(PatternCommandsWindowTest, TemplateFileShortOfItsLinesChangesNothing) {
@@ -224,26 +224,26 @@ TEST_F(PatternCommandsWindowTest, TemplateFileShortOfItsLinesChangesNothing) {
   textfile::WriteFileAtomic(whole, textfile::ToCp932(text));
   textfile::WriteFileAtomic(shortFile, textfile::ToCp932(text.substr(0, text.rfind("50,T50"))));
 
-  const LoadPatternTable before = doc_->Model.Patterns;
+  const LoadPatternTable before = doc_->Model.Model.Patterns;
   EXPECT_FALSE(Load().ReadPatternTemplateFile(shortFile));
   EXPECT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(doc_->Model.Patterns, before);
+  EXPECT_EQ(doc_->Model.Model.Patterns, before);
 
   ASSERT_TRUE(Load().ReadPatternTemplateFile(whole));
   EXPECT_EQ(Load().TxtPLoadName->text().toStdString(), "T1");
   EXPECT_EQ(Load().ComboPLoadScroll->itemText(49).toStdString(), " 50 T50");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Solved, 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].Solved, 0);
   window_->Undo().BtnUndoRedo_Click(0);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[3].Name, "風");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[50].Name, "");
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[3].Name, "風");
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[50].Name, "");
 }
 
 TEST_F(PatternCommandsWindowTest, RegionFromTheNodesFillsTheRegionBoxes) {
   Input().TabPre->setCurrentIndex(InputPages::kNodePage);
   Input().Node().BtnGetRyoiki->click();
   // Nodes at X 600, 1600, 2600; the last one at Z 2600.
-  EXPECT_EQ(doc_->Ryoiki.Kijun, (std::array<double, 3>{600, 0, 0}));
-  EXPECT_EQ(doc_->Ryoiki.Len, (std::array<double, 3>{2000, 0, 2600}));
+  EXPECT_EQ(doc_->Model.Ryoiki.Kijun, (std::array<double, 3>{600, 0, 0}));
+  EXPECT_EQ(doc_->Model.Ryoiki.Len, (std::array<double, 3>{2000, 0, 2600}));
   EXPECT_EQ(Input().Node().TxtRyoikiLen[0]->text().toStdString(), "2000");
   EXPECT_TRUE(Input().Node().OptRyoikiDsp[1]->isChecked());
 }
@@ -268,17 +268,17 @@ TEST_F(PatternCommandsWindowTest, NewAnsweredNoKeepsTheMaterialsOnly) {
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   window_->Bar().BtnNew->click();
-  EXPECT_EQ(doc_->Model.Nodes.Count, 3);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 3);
   boxes.QueueAnswer(platform::MsgAnswer::No);
   window_->Bar().BtnNew->click();
-  EXPECT_EQ(doc_->Model.Nodes.Count, 0);
-  EXPECT_EQ(doc_->Model.Elems.Count, 0);
-  EXPECT_EQ(doc_->Model.Materials.Rec[1].Name, "鋼材");
-  EXPECT_EQ(doc_->Undo.UndoPos, 0);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 0);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 0);
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[1].Name, "鋼材");
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 0);
   FillModel();
   boxes.QueueAnswer(platform::MsgAnswer::Yes);
   window_->Bar().BtnNew->click();
-  EXPECT_EQ(doc_->Model.Materials.Rec[1].Name, "");
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[1].Name, "");
 }
 
 TEST_F(StartedWindowTest, PlaneNewWithTheChooserClosedKeepsTheModel) {
@@ -288,15 +288,15 @@ TEST_F(StartedWindowTest, PlaneNewWithTheChooserClosedKeepsTheModel) {
     dialogs.Queue(PressStart(StartChoice::New));
     ASSERT_TRUE(Start("2D"));
   }
-  doc_->Model.Nodes.Count = 2;
-  doc_->Model.Nodes.Rec[2].X = 5;
+  doc_->Model.Model.Nodes.Count = 2;
+  doc_->Model.Model.Nodes.Rec[2].X = 5;
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Yes);
   {
     platform::ScriptedModalDialogs dialogs;  // no action: the chooser is closed
     window_->Bar().BtnNew->click();
   }
-  EXPECT_EQ(doc_->Model.Nodes.Count, 2);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 2);
   EXPECT_TRUE(window_->isVisible());
   boxes.QueueAnswer(platform::MsgAnswer::Yes);
   {
@@ -304,8 +304,8 @@ TEST_F(StartedWindowTest, PlaneNewWithTheChooserClosedKeepsTheModel) {
     dialogs.Queue(PressStart(StartChoice::New));
     window_->Bar().BtnNew->click();
   }
-  EXPECT_EQ(doc_->Model.Nodes.Count, 0);
-  EXPECT_EQ(doc_->FramePlane, "XZ");
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 0);
+  EXPECT_EQ(doc_->Model.FramePlane, "XZ");
 }
 
 }  // namespace

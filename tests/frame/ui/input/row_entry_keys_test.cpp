@@ -32,7 +32,7 @@ class RowEntryKeysTest : public StartedWindowTest, public ::testing::WithParamIn
     }
     // Nodes 1-3 on springs, 4-6 on column bases, 7-9 with forced
     // displacements; three members and three trapezoidal loads.
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     m.Nodes.Count = 9;
     for (int n = 1; n <= 9; ++n) {
       const char* kind = n <= 3 ? "バネ支持" : n <= 6 ? "柱脚" : "強制変位";
@@ -109,7 +109,7 @@ class RowEntryKeysTest : public StartedWindowTest, public ::testing::WithParamIn
 
 TEST_P(RowEntryKeysTest, EveryGridTakesRowAfterRowFromTheKeyboard) {
   platform::ScriptedMessageBoxes boxes;
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   PatternLoads& work = m.PLoadWork.Loads;
   NodePage& node = Input().Node();
   SpringPage& spring = Input().Spring();

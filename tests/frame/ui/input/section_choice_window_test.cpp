@@ -33,7 +33,7 @@ class SectionChoiceWindowTest : public StartedWindowTest {
     textfile::WriteLines((root_ / "app" / "ZairyoPath.dat").string(),
                          {"h", "h", "h", "h", lib.ZairyoNames[0], lib.ZairyoDirs[0], lib.ZairyoNames[1], lib.ZairyoDirs[1]});
     ASSERT_TRUE(StartWithNewModel());
-    ASSERT_EQ(doc_->Zairyo.ZairyoDirs.size(), 3u) << "the two folders and the standard one";
+    ASSERT_EQ(doc_->Session.Zairyo.ZairyoDirs.size(), 3u) << "the two folders and the standard one";
     window_->Input().TabPre->setCurrentIndex(InputPages::kMaterialPage);
     testsupport::ChooseInDropDown(Page().ComboZaiScroll, 2);  // material 3
   }
@@ -59,8 +59,8 @@ class SectionChoiceWindowTest : public StartedWindowTest {
 };
 
 TEST_F(SectionChoiceWindowTest, OkWritesTheChosenSectionIntoTheMaterial) {
-  const MaterialRecord before = doc_->Model.Materials.Rec[3];
-  const int undoBefore = doc_->Undo.UndoPos;
+  const MaterialRecord before = doc_->Model.Model.Materials.Rec[3];
+  const int undoBefore = doc_->Session.Undo.UndoPos;
   OpenSectionDialog([&](SectionChoiceDialog& d) {
     Choose(d.ComboKind, "H形鋼");
     Choose(d.ComboSize, "H-100x100");
@@ -68,7 +68,7 @@ TEST_F(SectionChoiceWindowTest, OkWritesTheChosenSectionIntoTheMaterial) {
     EXPECT_EQ(d.TxtZaiCol[0]->text(), "255");
     d.BtnOK->click();
   });
-  const MaterialRecord& m = doc_->Model.Materials.Rec[3];
+  const MaterialRecord& m = doc_->Model.Model.Materials.Rec[3];
   EXPECT_EQ(m.SectionName, "H形鋼");
   EXPECT_EQ(m.Size, "H-100x100");
   EXPECT_EQ(m.A, 21.5912345) << "the library's value in full";
@@ -80,12 +80,12 @@ TEST_F(SectionChoiceWindowTest, OkWritesTheChosenSectionIntoTheMaterial) {
   EXPECT_EQ(m.Ie, 2.49876543);
   EXPECT_EQ(m.Color, (std::array<std::int16_t, 3>{255, 0, 0}));
   EXPECT_EQ(m.Grade, before.Grade);
-  EXPECT_TRUE(doc_->DataChanged);
-  EXPECT_EQ(doc_->Undo.UndoPos, undoBefore + 1);
+  EXPECT_TRUE(doc_->Session.DataChanged);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, undoBefore + 1);
   platform::FlexGridModel& grid = Page().GridZairyo->Model();
   EXPECT_EQ(grid.TextMatrix(mat_row::kSection, 3), "H形鋼");
   EXPECT_EQ(grid.TextMatrix(mat_row::kArea, 3), " 21.59") << "rounded for display only";
-  EXPECT_EQ(doc_->Settings.ZairyoDir, doc_->Zairyo.ZairyoDirs[0]);
+  EXPECT_EQ(doc_->Session.Settings.ZairyoDir, doc_->Session.Zairyo.ZairyoDirs[0]);
 
   // The next opening finds the section chosen; the close box writes nothing.
   const MaterialRecord chosen = m;
@@ -96,13 +96,13 @@ TEST_F(SectionChoiceWindowTest, OkWritesTheChosenSectionIntoTheMaterial) {
     Choose(d.ComboVesTan, "cm");
     d.close();
   });
-  EXPECT_TRUE(doc_->Model.Materials.Rec[3] == chosen);
-  EXPECT_EQ(doc_->Settings.ZaiSele.ComboVesTan, 0);
-  EXPECT_EQ(doc_->Undo.UndoPos, undoBefore + 1);
+  EXPECT_TRUE(doc_->Model.Model.Materials.Rec[3] == chosen);
+  EXPECT_EQ(doc_->Session.Settings.ZaiSele.ComboVesTan, 0);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, undoBefore + 1);
 
   // Undo takes the section back.
   window_->Undo().BtnUndoRedo_Click(0);
-  EXPECT_TRUE(doc_->Model.Materials.Rec[3] == before);
+  EXPECT_TRUE(doc_->Model.Model.Materials.Rec[3] == before);
 }
 
 // The settings menu's re-read of the library reaches the dialog: a shape
@@ -113,8 +113,8 @@ TEST_F(SectionChoiceWindowTest, TheLibraryReadAgainIsOffered) {
     EXPECT_EQ(d.ComboKind->findText("L形鋼"), -1);
     d.BtnCancel->click();
   });
-  EXPECT_EQ(doc_->Settings.ZairyoDir, doc_->Zairyo.ZairyoDirs[1]) << "the folder chosen is the current one";
-  testlib::WriteTable(doc_->Zairyo.ZairyoDirs[1], "L.CSV",
+  EXPECT_EQ(doc_->Session.Settings.ZairyoDir, doc_->Session.Zairyo.ZairyoDirs[1]) << "the folder chosen is the current one";
+  testlib::WriteTable(doc_->Session.Zairyo.ZairyoDirs[1], "L.CSV",
                       {"L形鋼", testlib::kSizeHeader, "L-50x50x6,5.644,12.6,12.6,0.98,3.55,3.55,0.7,0.6,0,0"});
   boxes_.QueueAnswer(platform::MsgAnswer::Ok);
   window_->Settings().mnuconfig_Click(8);
@@ -125,8 +125,8 @@ TEST_F(SectionChoiceWindowTest, TheLibraryReadAgainIsOffered) {
     EXPECT_EQ(d.ComboSize->currentText(), "L-50x50x6");
     d.BtnOK->click();
   });
-  EXPECT_EQ(doc_->Model.Materials.Rec[3].SectionName, "L形鋼");
-  EXPECT_EQ(doc_->Model.Materials.Rec[3].Az, 5.644);
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[3].SectionName, "L形鋼");
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[3].Az, 5.644);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class SerialCopyWindowTest : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithNewModel());
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     m.Nodes.Count = 2;
     m.Nodes.Rec[2].X = 1000;
     m.Elems.Count = 1;
@@ -49,7 +49,7 @@ TEST_F(SerialCopyWindowTest, ButtonOpensTheDialogOverThePatternListAndCopies) {
   });
   Load().BtnPLoadCopy[1]->click();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
-  const ModelTables& m = doc_->Model;
+  const ModelTables& m = doc_->Model.Model;
   EXPECT_EQ(m.Patterns.Rec[10].Loads.PointLoad[1][2], -8);
   EXPECT_EQ(m.Patterns.Rec[11].Loads.PointLoad[2][0], 3);
   EXPECT_EQ(m.Patterns.Rec[10].Name, "積載(Lk=2)");
@@ -67,8 +67,8 @@ TEST_F(SerialCopyWindowTest, CancelChangesNoPattern) {
   });
   Load().BtnPLoadCopy[1]->click();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Loads.PointLoad[1][2], -4);
-  EXPECT_EQ(doc_->Model.Patterns.Current, 1);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[2].Loads.PointLoad[1][2], -4);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Current, 1);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class SortingChecksWindowTest : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithNewModel());
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     // Nodes out of coordinate order; members 1 and 3 on the same nodes;
     // node 3 carries a point load in pattern 2 and belongs to the group.
     m.Nodes.Count = 4;
@@ -33,12 +33,12 @@ class SortingChecksWindowTest : public StartedWindowTest {
     m.Elems.Rec[3] = {3, 2, 1, 0};
     m.Patterns.Rec[2].Loads.PointLoad[3] = {0, 0, -10};
     m.Patterns.Rec[1].Solved = 1;
-    doc_->Settings.View.GroupNodeIn[3] = 1;
+    doc_->Session.Settings.View.GroupNodeIn[3] = 1;
     window_->Input().Dsp_Grid_All();
   }
 
-  platform::FlexGridModel& Nodes() { return doc_->Grids.GridSetten; }
-  platform::FlexGridModel& Members() { return doc_->Grids.GridZenk; }
+  platform::FlexGridModel& Nodes() { return doc_->View.Grids.GridSetten; }
+  platform::FlexGridModel& Members() { return doc_->View.Grids.GridZenk; }
   void Undo() { window_->Undo().BtnUndoRedo_Click(0); }
 };
 
@@ -50,41 +50,41 @@ TEST_F(SortingChecksWindowTest, NodeSortFromTheMenuRenumbersTheGridsAndIsOneUndo
   EXPECT_EQ(boxes.Shown()[0].text,
             "節点番号を X Y Z の優先順位で座標値の昇順でソートします．ソートを実行してもよろしいですか？");
 
-  const ModelTables& m = doc_->Model;
+  const ModelTables& m = doc_->Model.Model;
   EXPECT_EQ(m.Nodes.Rec[1].SupportKind, "ピン支持");  // old node 2 at x = 0
   EXPECT_EQ(m.Nodes.Rec[2].Flag, "A");               // old node 3
   EXPECT_EQ(m.Patterns.Rec[2].Loads.PointLoad[2][2], -10);
-  EXPECT_EQ(doc_->Settings.View.GroupNodeIn[2], 1);
-  EXPECT_EQ(doc_->Settings.View.GroupNodeIn[3], 0);
+  EXPECT_EQ(doc_->Session.Settings.View.GroupNodeIn[2], 1);
+  EXPECT_EQ(doc_->Session.Settings.View.GroupNodeIn[3], 0);
   EXPECT_EQ(m.Elems.Rec[2].StartNode, 2);  // 3-4 became 2-3
   EXPECT_EQ(m.Elems.Rec[2].EndNode, 3);
   EXPECT_EQ(Members().TextMatrix(2, elem_col::kStart), "2");
   EXPECT_EQ(Nodes().TextMatrix(1, node_col::kSupport), "ピン支持");
   EXPECT_EQ(m.Patterns.Rec[1].Solved, 0);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_TRUE(doc_->Session.DataChanged);
 
   Undo();
-  EXPECT_EQ(doc_->Model.Nodes.Rec[1].X, 3000);
-  EXPECT_EQ(doc_->Model.Elems.Rec[2].StartNode, 3);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[1].X, 3000);
+  EXPECT_EQ(doc_->Model.Model.Elems.Rec[2].StartNode, 3);
   EXPECT_EQ(Nodes().TextMatrix(1, node_col::kSupport), "自由");
 }
 
 TEST_F(SortingChecksWindowTest, CancellingTheSortChangesNothing) {
-  const ModelTables before = doc_->Model;
-  const std::int16_t undoPos = doc_->Undo.UndoPos;
+  const ModelTables before = doc_->Model.Model;
+  const std::int16_t undoPos = doc_->Session.Undo.UndoPos;
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   window_->Menus().MnuToolCmd[1]->trigger();
-  EXPECT_EQ(doc_->Model, before);
+  EXPECT_EQ(doc_->Model.Model, before);
   // Showing the member page may log the page change; no snapshot is taken.
-  for (int i = undoPos + 1; i <= doc_->Undo.UndoPos; ++i) EXPECT_NE(doc_->Undo.UndoEntries[i].Kind, "90");
+  for (int i = undoPos + 1; i <= doc_->Session.Undo.UndoPos; ++i) EXPECT_NE(doc_->Session.Undo.UndoEntries[i].Kind, "90");
 }
 
 TEST_F(SortingChecksWindowTest, MemberSortFromTheMenu) {
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   window_->Menus().MnuToolCmd[1]->trigger();
-  const ModelTables& m = doc_->Model;
+  const ModelTables& m = doc_->Model.Model;
   // Material 1 first; within it old 3 (3-2) before old 2 (3-4), by end node.
   EXPECT_EQ(m.Elems.Rec[1].EndNode, 2);
   EXPECT_EQ(m.Elems.Rec[2].EndNode, 4);
@@ -93,39 +93,39 @@ TEST_F(SortingChecksWindowTest, MemberSortFromTheMenu) {
 }
 
 TEST_F(SortingChecksWindowTest, DuplicateReportAsksPerPairAndTheRepairRemovesTheLaterMember) {
-  const ModelTables before = doc_->Model;
+  const ModelTables before = doc_->Model.Model;
   platform::ScriptedMessageBoxes boxes;
   window_->Menus().MnuChkData[0]->trigger();
   ASSERT_EQ(boxes.Shown().size(), 2U);
   EXPECT_EQ(boxes.Shown()[0].text, "要素No 1と要素No 3 (節点2-3) が二重に設定されています。次を検索しますか？");
   EXPECT_EQ(boxes.Shown()[1].text, " 1箇所の二重設定要素が見つかりました.");
-  EXPECT_EQ(doc_->Model, before);
+  EXPECT_EQ(doc_->Model.Model, before);
 
   boxes.Clear();
   window_->Menus().MnuChkData[1]->trigger();
   EXPECT_EQ(boxes.Shown().back().text, " 1箇所が二重設定になっていて一方の要素が自動削除されました.");
-  EXPECT_EQ(doc_->Model.Elems.Count, 2);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 2);
   EXPECT_EQ(Members().Rows(), 3);
   Undo();
-  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 3);
 }
 
 TEST_F(SortingChecksWindowTest, RoundingReportWritesNothingAndTheCorrectionClearsResults) {
-  const ModelTables before = doc_->Model;
+  const ModelTables before = doc_->Model.Model;
   platform::ScriptedMessageBoxes boxes;
   window_->Menus().MnuChkData[5]->trigger();
   ASSERT_EQ(boxes.Shown().size(), 2U);
   EXPECT_EQ(boxes.Shown()[0].text,
             "節点No 3のＸ座標は 1000と表示されていますが実際には1000.0000001になっています。次を検索しますか？");
-  EXPECT_EQ(doc_->Model, before);
+  EXPECT_EQ(doc_->Model.Model, before);
 
   boxes.Clear();
   window_->Menus().MnuChkData[6]->trigger();
-  EXPECT_EQ(doc_->Model.Nodes.Rec[3].X, 1000);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[3].X, 1000);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_TRUE(doc_->Session.DataChanged);
   Undo();
-  EXPECT_EQ(doc_->Model.Nodes.Rec[3].X, 1000.0000001);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[3].X, 1000.0000001);
 }
 
 }  // namespace

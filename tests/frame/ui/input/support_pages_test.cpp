@@ -34,7 +34,7 @@ namespace {
 class SupportPagesTest : public ::testing::Test {
  protected:
   SupportPagesTest() : kit_(&form_), input_(&form_, kit_, doc_, host_) {
-    ModelTables& m = doc_.Model;
+    ModelTables& m = doc_.Model.Model;
     // Springs on nodes 1 and 2, a column base on node 3, forced
     // displacements on nodes 4 and 5; joint 1 joins nodes 6 and 7 where
     // members 1 and 3 end.
@@ -68,7 +68,7 @@ class SupportPagesTest : public ::testing::Test {
 
   int SolvedCount() const {
     int n = 0;
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_.Model.Patterns.Rec[p].Solved;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) n += doc_.Model.Model.Patterns.Rec[p].Solved;
     return n;
   }
   int Count(const std::string& call) const {
@@ -78,7 +78,7 @@ class SupportPagesTest : public ::testing::Test {
   void ShowPage(int page) {
     input_.TabPre->setCurrentIndex(page);
     host_.calls.clear();
-    doc_.Undo.UndoPos = 0;
+    doc_.Session.Undo.UndoPos = 0;
   }
   // A click on a cell, as the grid turns it into a move of the current cell.
   static void Click(platform::FlexGrid* grid, int row, int col) {
@@ -138,11 +138,11 @@ TEST_F(SupportPagesTest, TheTwoSpringEditorsOpenOverTheirRowsAndChangeNothing) {
   EXPECT_FALSE(page.BtnColumnBaseCalc->isEnabled());
   EXPECT_TRUE(page.TxtRotSpK[0]->isHidden());
 
-  EXPECT_EQ(doc_.Model.Springs.K[2], (std::array<double, 3>{400, 500, 600}));
-  EXPECT_EQ(doc_.Model.RotSprings.K[3], (std::array<double, 3>{1e10, 2e10, 3e10}));
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Model.Model.Springs.K[2], (std::array<double, 3>{400, 500, 600}));
+  EXPECT_EQ(doc_.Model.Model.RotSprings.K[3], (std::array<double, 3>{1e10, 2e10, 3e10}));
+  EXPECT_FALSE(doc_.Session.DataChanged);
   EXPECT_EQ(SolvedCount(), kMaxLoadPatterns);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
 }
 
 // A spring constant takes no minus key; a pasted negative number goes in
@@ -154,19 +154,19 @@ TEST_F(SupportPagesTest, SpringKeysAndTheCommitOfBothEditors) {
   Click(page.GridRotSpring, 1, 1);
   Type(page.TxtSpK[1], "-25");
   EXPECT_EQ(page.TxtSpK[1]->text(), "25");
-  EXPECT_EQ(doc_.Model.Springs.K[1][1], 25);
+  EXPECT_EQ(doc_.Model.Model.Springs.K[1][1], 25);
   platform::Clipboard::SetText("-7.5");
   Key(page.TxtRotSpK[0], Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
-  EXPECT_EQ(doc_.Model.RotSprings.K[3][0], -7.5);
+  EXPECT_EQ(doc_.Model.Model.RotSprings.K[3][0], -7.5);
   Key(page.TxtSpK[2], Qt::Key_X, QString(QChar(24)), Qt::ControlModifier);
   EXPECT_EQ(page.TxtSpK[2]->text(), "0");
   EXPECT_EQ(platform::Clipboard::GetText(), "300");
-  EXPECT_EQ(doc_.Model.Springs.K[1][2], 0);
-  ASSERT_EQ(doc_.Undo.UndoPos, 4);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"7", "1", "200", "2"}));
-  EXPECT_EQ(doc_.Undo.UndoEntries[3], (undo::UndoEntry{"47", "1", "10000000000", "-7.5"}));
-  EXPECT_EQ(doc_.Undo.UndoEntries[4], (undo::UndoEntry{"8", "1", "300", "0"}));
-  EXPECT_TRUE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Model.Model.Springs.K[1][2], 0);
+  ASSERT_EQ(doc_.Session.Undo.UndoPos, 4);
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[1], (undo::UndoEntry{"7", "1", "200", "2"}));
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[3], (undo::UndoEntry{"47", "1", "10000000000", "-7.5"}));
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[4], (undo::UndoEntry{"8", "1", "300", "0"}));
+  EXPECT_TRUE(doc_.Session.DataChanged);
   EXPECT_EQ(SolvedCount(), 0);
 
   EXPECT_TRUE(input_.Close_Get_Data_Box());
@@ -192,14 +192,14 @@ TEST_F(SupportPagesTest, EnterMovesTheSpringRowsAndNeverAddsOne) {
                         {1, Qt::ShiftModifier, 0, 2}, {2, Qt::ShiftModifier, 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "from " << c.from << " shift " << (c.modifiers != Qt::NoModifier));
-    doc_.Settings.OptionSet.ChkEnterMode = c.wraps;
+    doc_.Session.Settings.OptionSet.ChkEnterMode = c.wraps;
     Click(page.GridSpring, c.from, 1);
     Key(page.TxtSpK[0], Qt::Key_Return, "\r", c.modifiers);
     EXPECT_EQ(page.GridSpring->Model().Row(), c.to);
     EXPECT_EQ(page.SpringEditor().Editor().EditKey(), c.to);
     EXPECT_EQ(page.TxtSpK[0]->text(), c.to == 1 ? "100" : "400");
   }
-  EXPECT_EQ(doc_.Model.Springs.Count, 2);
+  EXPECT_EQ(doc_.Model.Model.Springs.Count, 2);
   EXPECT_EQ(page.GridSpring->Model().Rows(), 3);
 }
 
@@ -223,7 +223,7 @@ TEST_F(SupportPagesTest, ASpringNodeThatRegainsItsKindGetsItsConstantsBack) {
   EXPECT_EQ(springs.GridSpring->Model().TextMatrix(1, spring_col::kNode), "1");
   Click(springs.GridSpring, 1, 1);
   EXPECT_EQ(springs.TxtSpK[2]->text(), "300");
-  EXPECT_EQ(doc_.Model.Springs.K[1], (std::array<double, 3>{100, 200, 300}));
+  EXPECT_EQ(doc_.Model.Model.Springs.K[1], (std::array<double, 3>{100, 200, 300}));
 }
 
 // ---- forced displacements ---------------------------------------------------------------------
@@ -245,13 +245,13 @@ TEST_F(SupportPagesTest, AnEmptiedForcedDisplacementBoxPrescribesNothing) {
   Key(page.TxtKyousei[0], Qt::Key_X, QString(QChar(24)), Qt::ControlModifier);
   EXPECT_EQ(page.TxtKyousei[0]->text(), "");
   EXPECT_EQ(platform::Clipboard::GetText(), "0");
-  EXPECT_EQ(doc_.Model.Kyousei.Values[4][0], "");
+  EXPECT_EQ(doc_.Model.Model.Kyousei.Values[4][0], "");
   // Typed values are signed and held in their short form.
   Type(page.TxtKyousei[1], "-0.5");
-  EXPECT_EQ(doc_.Model.Kyousei.Values[4][1], "-.5");
-  ASSERT_EQ(doc_.Undo.UndoPos, 5);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"9", "1", "0", ""}));
-  EXPECT_EQ(doc_.Undo.UndoEntries[5], (undo::UndoEntry{"10", "1", "-0.", "-0.5"}));
+  EXPECT_EQ(doc_.Model.Model.Kyousei.Values[4][1], "-.5");
+  ASSERT_EQ(doc_.Session.Undo.UndoPos, 5);
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[1], (undo::UndoEntry{"9", "1", "0", ""}));
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[5], (undo::UndoEntry{"10", "1", "-0.", "-0.5"}));
 
   // Enter on the last row goes back to the first; the row left shows what
   // was stored.
@@ -263,8 +263,8 @@ TEST_F(SupportPagesTest, AnEmptiedForcedDisplacementBoxPrescribesNothing) {
   EXPECT_EQ(cells.TextMatrix(1, kyousei_col::kFirstValue), "");
   EXPECT_EQ(cells.TextMatrix(1, kyousei_col::kFirstValue + 1), "-0.5");
   // Row 2 was opened and left as it was.
-  EXPECT_EQ(doc_.Model.Kyousei.Values[5], (std::array<std::string, 6>{"1", "2", "3", ".001", ".002", ".003"}));
-  EXPECT_EQ(doc_.Undo.UndoPos, 5);
+  EXPECT_EQ(doc_.Model.Model.Kyousei.Values[5], (std::array<std::string, 6>{"1", "2", "3", ".001", ".002", ".003"}));
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 5);
 }
 
 // The unit labels over the columns follow the model's units.
@@ -282,7 +282,7 @@ TEST_F(SupportPagesTest, TheUnitLabelsShowTheUnitsOfTheValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.perLength);
-    doc_.Model.Units = c.units;
+    doc_.Model.Model.Units = c.units;
     input_.Change_Unit();
     for (const QLabel* label : input_.Spring().LblSprTan) EXPECT_EQ(label->text().toStdString(), c.perLength);
     EXPECT_EQ(input_.Spring().LblRotSprTan->text().toStdString(), c.rotSpring);
@@ -305,17 +305,17 @@ TEST_F(SupportPagesTest, TheJointListsOfferTheConditionsAndTheMembersThatTouchTh
   EXPECT_EQ(Items(page.ComboSetugou[2]), (std::vector<std::string>{"全体座標", "部材座標:1", "部材座標:3"}));
   EXPECT_EQ(page.ComboSetugou[2]->currentText().toStdString(), "部材座標:3");
   EXPECT_EQ(Items(page.ComboSetugou[0]).size(), 8u);
-  EXPECT_FALSE(doc_.DataChanged);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_FALSE(doc_.Session.DataChanged);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
 
   // A choice is stored at once, recorded under the grid row.
   page.ComboSetugou[2]->setCurrentIndex(1);
   page.ComboSetugou[0]->setCurrentText("Ｘ可動");
-  const JointRecord& j = doc_.Model.Joints.Rec[1];
+  const JointRecord& j = doc_.Model.Model.Joints.Rec[1];
   EXPECT_EQ(j.ReferenceFrame, "部材座標:1");
   EXPECT_EQ(j.PositionConstraint, "Ｘ可動");
-  ASSERT_EQ(doc_.Undo.UndoPos, 2);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"54", "1", "部材座標:3", "部材座標:1"}));
+  ASSERT_EQ(doc_.Session.Undo.UndoPos, 2);
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[1], (undo::UndoEntry{"54", "1", "部材座標:3", "部材座標:1"}));
   EXPECT_EQ(Count("Dsp_Pic"), 3);  // opening, and the two choices
   EXPECT_EQ(SolvedCount(), 0);
 
@@ -331,16 +331,16 @@ TEST_F(SupportPagesTest, TheJointListsOfferTheConditionsAndTheMembersThatTouchTh
 // A member renumbered or moved away leaves a reference the joint cannot
 // take: the list shows the global axes, which the joint takes.
 TEST_F(SupportPagesTest, AJointWhoseMemberNoLongerTouchesItTakesTheGlobalAxes) {
-  doc_.Model.Elems.Rec[3] = {8, 5, 1, 0};
+  doc_.Model.Model.Elems.Rec[3] = {8, 5, 1, 0};
   ShowPage(InputPages::kSetugouPage);
   JointPage& page = input_.Joint();
   Click(page.GridSetugou, 1, 2);
   EXPECT_EQ(Items(page.ComboSetugou[2]), (std::vector<std::string>{"全体座標", "部材座標:1"}));
   EXPECT_EQ(page.ComboSetugou[2]->currentText().toStdString(), "全体座標");
-  EXPECT_EQ(doc_.Model.Joints.Rec[1].ReferenceFrame, "全体座標");
-  ASSERT_EQ(doc_.Undo.UndoPos, 1);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1], (undo::UndoEntry{"54", "1", "部材座標:3", "全体座標"}));
-  EXPECT_TRUE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Model.Model.Joints.Rec[1].ReferenceFrame, "全体座標");
+  ASSERT_EQ(doc_.Session.Undo.UndoPos, 1);
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[1], (undo::UndoEntry{"54", "1", "部材座標:3", "全体座標"}));
+  EXPECT_TRUE(doc_.Session.DataChanged);
 }
 
 
@@ -350,8 +350,8 @@ TEST_F(SupportPagesTest, AJointWhoseMemberNoLongerTouchesItTakesTheGlobalAxes) {
 // nothing and records nothing.
 TEST_F(SupportPagesTest, TheColumnBaseCalculatorFillsTheOpenRowInTheBoxesUnit) {
   testsupport::TempFolder work("column_base");
-  doc_.Paths.WorkDir = work.Path().string();
-  doc_.Process.ProcessPrefix = "T_1";
+  doc_.Session.Paths.WorkDir = work.Path().string();
+  doc_.Session.Process.ProcessPrefix = "T_1";
   ShowPage(InputPages::kSpringPage);
   SpringPage& page = input_.Spring();
   Click(page.GridRotSpring, 1, 1);
@@ -361,8 +361,8 @@ TEST_F(SupportPagesTest, TheColumnBaseCalculatorFillsTheOpenRowInTheBoxesUnit) {
   platform::ScriptedModalDialogs script;
   script.Queue([](QDialog& d) { static_cast<ColumnBaseSpringDialog&>(d).BtnCancel_Click(); });
   page.BtnColumnBaseCalc->click();
-  EXPECT_EQ(doc_.Model.RotSprings.K[3], (std::array<double, 3>{1e10, 2e10, 3e10}));
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Model.Model.RotSprings.K[3], (std::array<double, 3>{1e10, 2e10, 3e10}));
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
 
   double kb = 0;
   script.Queue([&kb](QDialog& d) {
@@ -373,11 +373,11 @@ TEST_F(SupportPagesTest, TheColumnBaseCalculatorFillsTheOpenRowInTheBoxesUnit) {
   });
   page.BtnColumnBaseCalc->click();
   const double expected = kb * 1000 / 9.80665;
-  EXPECT_NEAR(doc_.Model.RotSprings.K[3][0], expected, expected * 1e-14) << "not cut to whole units";
-  EXPECT_EQ(doc_.Model.RotSprings.K[3][1], 2e10);
-  EXPECT_EQ(doc_.Model.RotSprings.K[3][2], 3e10);
-  ASSERT_GE(doc_.Undo.UndoPos, 1);
-  EXPECT_EQ(doc_.Undo.UndoEntries[1].Kind, "90");
+  EXPECT_NEAR(doc_.Model.Model.RotSprings.K[3][0], expected, expected * 1e-14) << "not cut to whole units";
+  EXPECT_EQ(doc_.Model.Model.RotSprings.K[3][1], 2e10);
+  EXPECT_EQ(doc_.Model.Model.RotSprings.K[3][2], 3e10);
+  ASSERT_GE(doc_.Session.Undo.UndoPos, 1);
+  EXPECT_EQ(doc_.Session.Undo.UndoEntries[1].Kind, "90");
 }
 
 // A click where a button stands reaches the button the user sees there:
@@ -399,8 +399,8 @@ void ClickWhereItStands(QWidget& window, const QWidget& button) {
 // opens the calculator and one on 先頭の値を全てに適用 copies the first row.
 TEST_F(SupportPagesTest, TheColumnBaseButtonsStandApartAndEachClickReachesItsOwn) {
   testsupport::TempFolder work("column_base_click");
-  doc_.Paths.WorkDir = work.Path().string();
-  doc_.Process.ProcessPrefix = "T_1";
+  doc_.Session.Paths.WorkDir = work.Path().string();
+  doc_.Session.Process.ProcessPrefix = "T_1";
   form_.resize(1200, 900);
   form_.show();
   ShowPage(InputPages::kSpringPage);
@@ -426,11 +426,11 @@ TEST_F(SupportPagesTest, TheColumnBaseButtonsStandApartAndEachClickReachesItsOwn
   ClickWhereItStands(form_, *page.BtnColumnBaseCalc);
   ASSERT_EQ(script.Shown().size(), 1u) << "no calculator came up";
   EXPECT_EQ(script.Shown()[0].objectName, "TyuuKyaku");
-  EXPECT_EQ(doc_.Model.RotSprings.K[3], (std::array<double, 3>{1e10, 2e10, 3e10}));
+  EXPECT_EQ(doc_.Model.Model.RotSprings.K[3], (std::array<double, 3>{1e10, 2e10, 3e10}));
 
   ClickWhereItStands(form_, *page.BtnApplyFirst[1]);
   EXPECT_EQ(script.Shown().size(), 1u);
-  EXPECT_GE(doc_.Undo.UndoPos, 1) << "the copy of the first row is one undoable step";
+  EXPECT_GE(doc_.Session.Undo.UndoPos, 1) << "the copy of the first row is one undoable step";
 }
 
 }  // namespace

@@ -33,13 +33,13 @@ class TemplateCommandsWindowTest : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithNewModel());
-    MatTable& t = doc_->Model.Materials;
+    MatTable& t = doc_->Model.Model.Materials;
     t.Rec[1].Name = "柱";
     t.Rec[1].Color = {10, 20, 30};
     t.Rec[2].Name = "梁";
     t.Rec[25].Color = {1, 2, 3};
     window_->Input().ShowModelLists();
-    doc_->DataChanged = false;
+    doc_->Session.DataChanged = false;
   }
 
   InputPages& Input() { return window_->Input(); }
@@ -105,7 +105,7 @@ TEST_F(TemplateCommandsWindowTest, AConfirmWritesTheMaterialsAsOneUndoStep) {
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Ok);  // the save question
   boxes.QueueAnswer(platform::MsgAnswer::Ok);  // the confirm question
-  const MatTable before = doc_->Model.Materials;
+  const MatTable before = doc_->Model.Model.Materials;
   std::array<std::int16_t, 3> picked{-1, -1, -1};
   OpenNamesColours([&picked](templates::MaterialNamesColoursDialog& d) {
     testsupport::TypeOver(d.TxtZaiCol1[1], "300");
@@ -137,26 +137,26 @@ TEST_F(TemplateCommandsWindowTest, AConfirmWritesTheMaterialsAsOneUndoStep) {
   EXPECT_EQ(boxes.Shown()[0].text, "現設定をNo4(タイトル：現場D）に保存します。よろしいですか？");
   EXPECT_EQ(boxes.Shown()[1].text, "材料名称と部材色を反映します。よろしいですか？");
 
-  const MatTable& t = doc_->Model.Materials;
+  const MatTable& t = doc_->Model.Model.Materials;
   EXPECT_EQ(t.Rec[2].Name, "大梁");
   EXPECT_EQ(t.Rec[2].Color, (std::array<std::int16_t, 3>{255, 4, 0}));
   EXPECT_EQ(t.Rec[3].Color, picked);
   EXPECT_NE(picked, (std::array<std::int16_t, 3>{-1, -1, -1}));
   EXPECT_EQ(t.Rec[25].Color, before.Rec[25].Color);
   EXPECT_EQ(Input().Material().ComboZaiScroll->itemText(1).toStdString(), "  2 大梁");
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_TRUE(doc_->Session.DataChanged);
 
   const std::string saved = (Templates() / "Tpl3dZairyo04.csv").string();
   ASSERT_TRUE(std::filesystem::exists(saved));
   EXPECT_EQ(templates::ReadMaterialTemplate(saved)[1].Name, "大梁");
 
   window_->Undo().BtnUndoRedo_Click(0);
-  EXPECT_EQ(doc_->Model.Materials, before);
+  EXPECT_EQ(doc_->Model.Model.Materials, before);
 }
 
 TEST_F(TemplateCommandsWindowTest, CancelTheCloseBoxAndRefusedConfirmsLeaveTheMaterials) {
   platform::ScriptedMessageBoxes boxes;
-  const MatTable before = doc_->Model.Materials;
+  const MatTable before = doc_->Model.Model.Materials;
   const std::function<void(templates::MaterialNamesColoursDialog&)> closers[] = {
       [](templates::MaterialNamesColoursDialog& d) { d.BtnCancel->click(); },
       [](templates::MaterialNamesColoursDialog& d) {
@@ -169,8 +169,8 @@ TEST_F(TemplateCommandsWindowTest, CancelTheCloseBoxAndRefusedConfirmsLeaveTheMa
       d.TxtZairyoMeisho[0]->setText("変更");
       closeIt(d);
     });
-    EXPECT_EQ(doc_->Model.Materials, before);
-    EXPECT_FALSE(doc_->DataChanged);
+    EXPECT_EQ(doc_->Model.Model.Materials, before);
+    EXPECT_FALSE(doc_->Session.DataChanged);
   }
 
   // All names emptied: both confirms that write names are refused and the
@@ -193,8 +193,8 @@ TEST_F(TemplateCommandsWindowTest, CancelTheCloseBoxAndRefusedConfirmsLeaveTheMa
   EXPECT_EQ(boxes.Shown()[0].text, "材料名称が設定されていません．");
   EXPECT_EQ(boxes.Shown()[1].title, "材料名称チェック");
   EXPECT_EQ(boxes.Shown()[2].text, "部材色のみ反映します。よろしいですか？");
-  EXPECT_EQ(doc_->Model.Materials.Rec[1].Name, "柱");
-  EXPECT_EQ(doc_->Model.Materials.Rec[1].Color[0], 99);
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[1].Name, "柱");
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[1].Color[0], 99);
 }
 
 // A template loaded over edits; the option is cleared by an edit so that a
@@ -217,7 +217,7 @@ TEST_F(TemplateCommandsWindowTest, ATemplateLoadsOverTheEditsAndAgainAfterAnEdit
     EXPECT_EQ(d.TxtZairyoMeisho[0]->text(), "テンプレ柱");
     d.BtnCancel->click();
   });
-  EXPECT_EQ(doc_->Model.Materials.Rec[1].Name, "柱") << "loading changes only the working copy";
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[1].Name, "柱") << "loading changes only the working copy";
 }
 
 // The load page's chooser: slots with a template show their titles, an
@@ -233,7 +233,7 @@ TEST_F(TemplateCommandsWindowTest, TheChooserReadsOrOpensAPatternTemplate) {
   EXPECT_EQ(Input().Load().BtnTplRead1->text(), " ﾃﾝﾌﾟﾚｰﾄ 読込");
   platform::ScriptedDesktop desktop;
 
-  const LoadPatternTable before = doc_->Model.Patterns;
+  const LoadPatternTable before = doc_->Model.Model.Patterns;
   ChooseTemplate([](templates::TemplateChooserDialog& d) {
     EXPECT_EQ(d.LblTplCom[0]->text(), "標準");
     EXPECT_EQ(d.LblTplCom[2]->text(), "空ファイル");
@@ -250,24 +250,24 @@ TEST_F(TemplateCommandsWindowTest, TheChooserReadsOrOpensAPatternTemplate) {
     QCloseEvent close;
     QCoreApplication::sendEvent(&d, &close);
   });
-  EXPECT_EQ(doc_->Model.Patterns, before);
+  EXPECT_EQ(doc_->Model.Model.Patterns, before);
   EXPECT_TRUE(desktop.Opened().empty());
 
   ChooseTemplate([](templates::TemplateChooserDialog& d) { d.BtnTplOpen[2]->click(); });
   ASSERT_EQ(desktop.Opened().size(), 1u);
   EXPECT_EQ(desktop.Opened()[0], (Templates() / "Tpl3dLoadPt03.csv").string());
-  EXPECT_EQ(doc_->Model.Patterns, before);
+  EXPECT_EQ(doc_->Model.Model.Patterns, before);
 
   ChooseTemplate([](templates::TemplateChooserDialog& d) { d.BtnTplRead[0]->click(); });
-  EXPECT_EQ(doc_->Model.Patterns.Rec[50].Name, "名50");
-  EXPECT_EQ(doc_->Model.Patterns.Rec[2].SafetyClass, 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[50].Name, "名50");
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[2].SafetyClass, 0);
   EXPECT_EQ(Input().Load().ComboPLoadScroll->itemText(1).toStdString(), "  2 名2");
   window_->Undo().BtnUndoRedo_Click(0);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[50].Name, before.Rec[50].Name);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[50].Name, before.Rec[50].Name);
 }
 
 TEST_F(TemplateCommandsWindowTest, ALockedTemplateFolderOpensNothing) {
-  doc_->Templates.TplReadOnly = 1;
+  doc_->Session.Templates.TplReadOnly = 1;
   textfile::WriteFileAtomic((Templates() / PatternTemplateFileName(1)).string(),
                             textfile::ToCp932("テンプレート名称＝,空ファイル\r\n"));
   ChooseTemplate([](templates::TemplateChooserDialog& d) {

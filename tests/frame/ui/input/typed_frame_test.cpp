@@ -46,11 +46,11 @@ TEST_F(TypedFrameTest, TheSampleOpensWithEveryInputGridFilled) {
   StageProgramFile("Sample/sample.ZS12", root_ / "data" / "sample.ZS12");
   platform::ScriptedMessageBoxes boxes;
   Open(Data("sample.ZS12"));
-  ASSERT_EQ(doc_->Paths.DataFileName, "sample.ZS12");
+  ASSERT_EQ(doc_->Session.Paths.DataFileName, "sample.ZS12");
   // Each grid shows a data row per record of its table (two lines per
   // trapezoid set); the tables the sample fills are not empty.
-  FrameGrids& g = doc_->Grids;
-  const ModelTables& m = doc_->Model;
+  FrameGrids& g = doc_->View.Grids;
+  const ModelTables& m = doc_->Model.Model;
   const PatternLoads& work = m.PLoadWork.Loads;
   struct Shown {
     const platform::FlexGridModel& grid;
@@ -81,7 +81,7 @@ TEST_F(TypedFrameTest, TheSampleOpensWithEveryInputGridFilled) {
 // horizontal load of 10 at the top of the left column.
 TEST_F(TypedFrameTest, ASmallFrameTypedFromScratchCalculatesSavesAndOpensAsTyped) {
   platform::ScriptedMessageBoxes boxes;
-  ASSERT_EQ(doc_->Model.Nodes.Count, 0);
+  ASSERT_EQ(doc_->Model.Model.Nodes.Count, 0);
 
   // Nodes: the add button, then Enter on the last row, which appends a node
   // at the coordinates of the row it leaves.
@@ -98,7 +98,7 @@ TEST_F(TypedFrameTest, ASmallFrameTypedFromScratchCalculatesSavesAndOpensAsTyped
   TypeOver(node.TxtPos[2], "0");
   node.ComboSup->setCurrentText("全固定");
   node.Set_Txt_Setten(0);
-  ASSERT_EQ(doc_->Model.Nodes.Count, 4);
+  ASSERT_EQ(doc_->Model.Model.Nodes.Count, 4);
 
   // Members: the add button, then Enter on the last row.
   ShowPage(InputPages::kElemPage);
@@ -113,7 +113,7 @@ TEST_F(TypedFrameTest, ASmallFrameTypedFromScratchCalculatesSavesAndOpensAsTyped
     elem.ComboEndNo->setCurrentText(end);
   }
   elem.Set_Txt_Zenk(0);
-  ASSERT_EQ(doc_->Model.Elems.Count, 3);
+  ASSERT_EQ(doc_->Model.Model.Elems.Count, 3);
 
   // Material 1, which the members name.
   ShowPage(InputPages::kMaterialPage);
@@ -122,7 +122,7 @@ TEST_F(TypedFrameTest, ASmallFrameTypedFromScratchCalculatesSavesAndOpensAsTyped
   TypeOver(material.TxtPoisson, "0.25");
   // The section comes from the section dialog, which is no input table:
   // its properties are set as that dialog stores them.
-  MaterialRecord& section = doc_->Model.Materials.Rec[1];
+  MaterialRecord& section = doc_->Model.Model.Materials.Rec[1];
   section.A = 100;
   section.Ay = section.Az = 80;
   section.IyB = section.IzB = 8000;
@@ -140,7 +140,7 @@ TEST_F(TypedFrameTest, ASmallFrameTypedFromScratchCalculatesSavesAndOpensAsTyped
   ShowPage(InputPages::kNodePage);
 
   // The model is what was typed, field by field.
-  const ModelTables& m = doc_->Model;
+  const ModelTables& m = doc_->Model.Model;
   const NodeRecord nodes[] = {{0, 0, 0, "全固定", 0, ""},
                               {0, 0, 3000, "自由", 0, ""},
                               {4000, 0, 3000, "自由", 0, ""},
@@ -152,7 +152,7 @@ TEST_F(TypedFrameTest, ASmallFrameTypedFromScratchCalculatesSavesAndOpensAsTyped
   EXPECT_EQ(m.Materials.Rec[1].Poisson, 0.25);
   EXPECT_EQ(m.PLoadWork.Loads.PointLoad[2], (std::array<double, 3>{10, 0, 0}));
   for (int n : {1, 3, 4}) EXPECT_EQ(m.PLoadWork.Loads.PointLoad[n], (std::array<double, 3>{})) << n;
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_TRUE(doc_->Session.DataChanged);
   for (const platform::MsgShown& shown : boxes.Shown()) ADD_FAILURE() << shown.title << ": " << shown.text;
 
   boxes.Clear();
@@ -163,9 +163,9 @@ TEST_F(TypedFrameTest, ASmallFrameTypedFromScratchCalculatesSavesAndOpensAsTyped
   // the horizontal load, and the beam carries the top of both columns
   // sideways by nearly the same amount. (The results are held at the
   // analysis's own node numbers and read through its renumbering.)
-  const int current = doc_->Model.Patterns.Current;
+  const int current = doc_->Model.Model.Patterns.Current;
   auto result = [&](int node) -> const NodeResult& {
-    return doc_->Results.NodeAt(current, doc_->Analysis.anRenumNew.at(static_cast<std::size_t>(node)));
+    return doc_->Model.Results.NodeAt(current, doc_->Model.Analysis.anRenumNew.at(static_cast<std::size_t>(node)));
   };
   std::array<double, 3> reaction{};
   int fixed = 0, swaying = 0;
@@ -185,27 +185,27 @@ TEST_F(TypedFrameTest, ASmallFrameTypedFromScratchCalculatesSavesAndOpensAsTyped
 
   Save(Data("typed.ZS12"));
   ASSERT_TRUE(fs::exists(Data("typed.ZS12")));
-  EXPECT_FALSE(doc_->DataChanged);
-  ModelTables typed = doc_->Model;
+  EXPECT_FALSE(doc_->Session.DataChanged);
+  ModelTables typed = doc_->Model.Model;
   ASSERT_EQ(typed.Patterns.Rec[typed.Patterns.Current].Solved, 1);
 
   // Something else in the tables, discarded by the reopen.
-  doc_->Model.Nodes.Rec[3].X = 1;
-  doc_->Model.Elems.Count = 2;
-  doc_->DataChanged = true;
+  doc_->Model.Model.Nodes.Rec[3].X = 1;
+  doc_->Model.Model.Elems.Count = 2;
+  doc_->Session.DataChanged = true;
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   Open(Data("typed.ZS12"));
-  EXPECT_EQ(doc_->Paths.DataFileName, "typed.ZS12");
+  EXPECT_EQ(doc_->Session.Paths.DataFileName, "typed.ZS12");
   // The file holds the model, not its results: the reopened patterns are
   // unsolved, and all else is as typed.
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
-    EXPECT_EQ(doc_->Model.Patterns.Rec[p].Solved, 0) << "pattern " << p;
+    EXPECT_EQ(doc_->Model.Model.Patterns.Rec[p].Solved, 0) << "pattern " << p;
     typed.Patterns.Rec[p].Solved = 0;
   }
-  EXPECT_TRUE(SameModel(doc_->Model, typed));
-  for (int n = 1; n <= 4; ++n) EXPECT_EQ(doc_->Model.Nodes.Rec[n], nodes[n - 1]) << "node " << n;
-  for (int e = 1; e <= 3; ++e) EXPECT_EQ(doc_->Model.Elems.Rec[e], members[e - 1]) << "member " << e;
-  EXPECT_EQ(doc_->Grids.GridZenk.Rows() - doc_->Grids.GridZenk.FixedRows(), 3);
+  EXPECT_TRUE(SameModel(doc_->Model.Model, typed));
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(doc_->Model.Model.Nodes.Rec[n], nodes[n - 1]) << "node " << n;
+  for (int e = 1; e <= 3; ++e) EXPECT_EQ(doc_->Model.Model.Elems.Rec[e], members[e - 1]) << "member " << e;
+  EXPECT_EQ(doc_->View.Grids.GridZenk.Rows() - doc_->View.Grids.GridZenk.FixedRows(), 3);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ class PictureEditingTest : public StartedWindowTest {
     window_->show();
     QApplication::processEvents();
     // A portal frame in the XZ plane: columns 1-3 and 2-4, beam 3-4.
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     const double xyz[4][3] = {{0, 0, 0}, {4000, 0, 0}, {0, 0, 3000}, {4000, 0, 3000}};
     m.Nodes.Count = 4;
     for (int n = 1; n <= 4; ++n) {
@@ -68,7 +68,7 @@ class PictureEditingTest : public StartedWindowTest {
     m.Elems.Rec[1] = {1, 3, 1, 0};
     m.Elems.Rec[2] = {2, 4, 1, 0};
     m.Elems.Rec[3] = {3, 4, 1, 0};
-    ViewState& v = doc_->Settings.View;
+    ViewState& v = doc_->Session.Settings.View;
     v.ViewAzimuth = 30;
     v.ViewElevation = 20;
     v.ViewZoom = 1;
@@ -82,8 +82,8 @@ class PictureEditingTest : public StartedWindowTest {
     const platform::QImageCanvas& c = Pic()->Canvas();
     return {c.UserToPixelX(p.X), c.UserToPixelY(p.Y)};
   }
-  PicturePoint NodeAt(int n) { return doc_->Picture.NodePic[static_cast<std::size_t>(n)]; }
-  PicturePoint Seen(double x, double y, double z) { return drawing::Zahyo_To_Pic(doc_->Picture.Terms, x, y, z); }
+  PicturePoint NodeAt(int n) { return doc_->View.Picture.NodePic[static_cast<std::size_t>(n)]; }
+  PicturePoint Seen(double x, double y, double z) { return drawing::Zahyo_To_Pic(doc_->View.Picture.Terms, x, y, z); }
 
   void Send(QEvent::Type type, const PicturePoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
     const QPointF local = Pixel(at);
@@ -129,7 +129,7 @@ class PictureEditingTest : public StartedWindowTest {
     }
     return keys;
   }
-  std::pair<int, int> Ends(int e) { return {doc_->Model.Elems.Rec[e].StartNode, doc_->Model.Elems.Rec[e].EndNode}; }
+  std::pair<int, int> Ends(int e) { return {doc_->Model.Model.Elems.Rec[e].StartNode, doc_->Model.Model.Elems.Rec[e].EndNode}; }
 };
 
 TEST_F(PictureEditingTest, PicksSelectTheRowsOfTheNodeAndTheMember) {
@@ -139,8 +139,8 @@ TEST_F(PictureEditingTest, PicksSelectTheRowsOfTheNodeAndTheMember) {
   ShowInputPage(4);
   ClickAt(Mid(NodeAt(3), NodeAt(4)));
   EXPECT_EQ(CurrentKey(window_->Input().Element().GridZenk, 0), 3);
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
-  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 3);
 }
 
 TEST_F(PictureEditingTest, MemberAddedBetweenTwoPickedNodesAndUndone) {
@@ -149,27 +149,27 @@ TEST_F(PictureEditingTest, MemberAddedBetweenTwoPickedNodesAndUndone) {
   ClickAt(NodeAt(1));
   ClickAt(NodeAt(4));
   ClickAt(NodeAt(4), Qt::RightButton);  // commits the row and ends the mode
-  ASSERT_EQ(doc_->Model.Elems.Count, 4);
+  ASSERT_EQ(doc_->Model.Model.Elems.Count, 4);
   EXPECT_EQ(Ends(4), std::make_pair(1, 4));
-  EXPECT_EQ(doc_->Pick.ElemPickMode, kElemOff);
+  EXPECT_EQ(doc_->View.Pick.ElemPickMode, kElemOff);
   Undo();
-  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 3);
 }
 
 TEST_F(PictureEditingTest, NodeInsertedAtTheMiddleOfAMemberAndUndone) {
   ShowInputPage(4);
   window_->Input().Element().OptElemImg[kElemInsertMiddle]->setChecked(true);
   ClickAt(Mid(NodeAt(3), NodeAt(4)));
-  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[5].X, 2000);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[5].Z, 3000);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[5].SupportKind, "自由");
-  ASSERT_EQ(doc_->Model.Elems.Count, 4);
+  ASSERT_EQ(doc_->Model.Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[5].X, 2000);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[5].Z, 3000);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[5].SupportKind, "自由");
+  ASSERT_EQ(doc_->Model.Model.Elems.Count, 4);
   EXPECT_EQ(Ends(3), std::make_pair(3, 5));
   EXPECT_EQ(Ends(4), std::make_pair(5, 4));
   Undo();
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
-  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 3);
   EXPECT_EQ(Ends(3), std::make_pair(3, 4));
 }
 
@@ -184,11 +184,11 @@ TEST_F(PictureEditingTest, UndoAndRedoButtonsFollowEveryStep) {
   ShowInputPage(4);
   window_->Input().Element().OptElemImg[kElemInsertMiddle]->setChecked(true);
   ClickAt(Mid(NodeAt(3), NodeAt(4)));
-  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+  ASSERT_EQ(doc_->Model.Model.Nodes.Count, 5);
   EXPECT_EQ(buttons(), std::make_pair(true, false));
 
-  while (doc_->Undo.UndoPos > 0 || doc_->Undo.UndoFileCount > 0) Undo();
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  while (doc_->Session.Undo.UndoPos > 0 || doc_->Session.Undo.UndoFileCount > 0) Undo();
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4);
   EXPECT_EQ(buttons(), std::make_pair(false, true));
 
   ShowInputPage(0);
@@ -197,7 +197,7 @@ TEST_F(PictureEditingTest, UndoAndRedoButtonsFollowEveryStep) {
   x->selectAll();
   QKeyEvent key(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
   QApplication::sendEvent(x, &key);
-  ASSERT_EQ(doc_->Model.Nodes.Rec[1].X, 5);
+  ASSERT_EQ(doc_->Model.Model.Nodes.Rec[1].X, 5);
   EXPECT_EQ(buttons(), std::make_pair(true, false));
 }
 
@@ -206,12 +206,12 @@ TEST_F(PictureEditingTest, NodeInsertedWhereTheDialogPutsItAndUndone) {
   window_->Input().Element().OptElemImg[kElemInsertAt]->setChecked(true);
   platform::ScriptedModalDialogs dialogs;
   // Cancelled: only a redraw, no undo step.
-  const int undoPos = doc_->Undo.UndoPos;
+  const int undoPos = doc_->Session.Undo.UndoPos;
   dialogs.Queue([](QDialog& d) { d.findChild<QPushButton*>("BtnCancel")->click(); });
   ClickAt(Mid(NodeAt(3), NodeAt(4)));
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
-  EXPECT_EQ(doc_->Model.Elems.Count, 3);
-  EXPECT_EQ(doc_->Undo.UndoPos, undoPos);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 3);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, undoPos);
   // 1000 from the start node of the beam 3-4, off its middle.
   dialogs.Queue([this](QDialog& d) {
     // Below the window's top left corner, by 1000 and 1900 twips.
@@ -222,19 +222,19 @@ TEST_F(PictureEditingTest, NodeInsertedWhereTheDialogPutsItAndUndone) {
     d.findChild<QPushButton*>("BtnOK")->click();
   });
   ClickAt(Mid(NodeAt(3), NodeAt(4)));
-  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[5].X, 1000);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[5].Y, 0);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[5].Z, 3000);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[5].SupportKind, "自由");
-  ASSERT_EQ(doc_->Model.Elems.Count, 4);
+  ASSERT_EQ(doc_->Model.Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[5].X, 1000);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[5].Y, 0);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[5].Z, 3000);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[5].SupportKind, "自由");
+  ASSERT_EQ(doc_->Model.Model.Elems.Count, 4);
   EXPECT_EQ(Ends(3), std::make_pair(3, 5));
   EXPECT_EQ(Ends(4), std::make_pair(5, 4));
-  EXPECT_EQ(doc_->Pick.ElemPickMode, kElemInsertAt);  // the mode stays for the next member
-  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);  // recording is on again
+  EXPECT_EQ(doc_->View.Pick.ElemPickMode, kElemInsertAt);  // the mode stays for the next member
+  EXPECT_TRUE(doc_->Session.Undo.UndoSwitches[1]);  // recording is on again
   Undo();
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
-  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 3);
   EXPECT_EQ(Ends(3), std::make_pair(3, 4));
 }
 
@@ -245,11 +245,11 @@ TEST_F(PictureEditingTest, MembersAndNodesMultiSelectedOnThePicture) {
   // The right click opens the picture's menu with the member items enabled.
   ChooseFromPictureMenu(kSelectElemsNew);
   EXPECT_FALSE(window_->Menus().mnuSelectCmd[kSelectNodesNew]->isEnabled());
-  EXPECT_EQ(doc_->Select.ElemSelCount, 1);
+  EXPECT_EQ(doc_->View.Select.ElemSelCount, 1);
   EXPECT_TRUE(Listed(elems, 0).empty());
   ClickAt(Mid(NodeAt(3), NodeAt(4)));
   ClickAt(Mid(NodeAt(1), NodeAt(3)));
-  EXPECT_EQ(doc_->Select.ElemSelCount, 3);
+  EXPECT_EQ(doc_->View.Select.ElemSelCount, 3);
   EXPECT_EQ(Listed(elems, 0), (std::vector<int>{1, 3}));
   ClickAt(Mid(NodeAt(3), NodeAt(4)));  // picked again: off
   EXPECT_EQ(Listed(elems, 0), (std::vector<int>{1}));
@@ -257,10 +257,10 @@ TEST_F(PictureEditingTest, MembersAndNodesMultiSelectedOnThePicture) {
   // Another button ends the selection and lists every member again; the
   // flags stay for an added selection.
   ClickAt(Mid(NodeAt(1), NodeAt(3)), Qt::RightButton);
-  EXPECT_EQ(doc_->Select.ElemSelCount, -1);
+  EXPECT_EQ(doc_->View.Select.ElemSelCount, -1);
   EXPECT_EQ(Listed(elems, 0), (std::vector<int>{1, 2, 3}));
   ChooseFromPictureMenu(kSelectElemsAdd);
-  EXPECT_EQ(doc_->Select.ElemSelCount, 2);
+  EXPECT_EQ(doc_->View.Select.ElemSelCount, 2);
   EXPECT_EQ(Listed(elems, 0), (std::vector<int>{1}));
   ClickAt(Mid(NodeAt(1), NodeAt(3)), Qt::RightButton);
 
@@ -269,32 +269,32 @@ TEST_F(PictureEditingTest, MembersAndNodesMultiSelectedOnThePicture) {
   ChooseFromPictureMenu(kSelectNodesNew);
   ClickAt(NodeAt(4));
   ClickAt(NodeAt(2));
-  EXPECT_EQ(doc_->Select.NodeSelCount, 3);
+  EXPECT_EQ(doc_->View.Select.NodeSelCount, 3);
   EXPECT_EQ(Listed(nodes, 5), (std::vector<int>{2, 4}));
   EXPECT_EQ(Listed(elems, 0), (std::vector<int>{1, 2, 3}));
   ClickAt(NodeAt(2), Qt::RightButton);
   EXPECT_EQ(Listed(nodes, 5), (std::vector<int>{1, 2, 3, 4}));
   // The model itself never changed.
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
-  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 3);
 }
 
 TEST_F(PictureEditingTest, MemberDeletedOnThePictureAndUndone) {
   ShowInputPage(4);
   window_->Input().Element().OptElemImg[kElemDelete]->setChecked(true);
   ClickAt(Mid(NodeAt(1), NodeAt(3)));
-  ASSERT_EQ(doc_->Model.Elems.Count, 2);
+  ASSERT_EQ(doc_->Model.Model.Elems.Count, 2);
   EXPECT_EQ(Ends(1), std::make_pair(2, 4));
   EXPECT_EQ(Ends(2), std::make_pair(3, 4));
   Undo();
-  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 3);
   EXPECT_EQ(Ends(1), std::make_pair(1, 3));
 }
 
 // Two braces crossing in the middle of the portal: the first pick keeps
 // the first brace, the second brace gets the node where they cross.
 TEST_F(PictureEditingTest, CrossNodeOfTwoBracesAndUndone) {
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   m.Elems.Count = 5;
   m.Elems.Rec[4] = {1, 4, 1, 0};
   m.Elems.Rec[5] = {2, 3, 1, 0};
@@ -307,7 +307,7 @@ TEST_F(PictureEditingTest, CrossNodeOfTwoBracesAndUndone) {
     return PicturePoint{p.X + (q.X - p.X) / 4, p.Y + (q.Y - p.Y) / 4};
   };
   ClickAt(quarter(1, 4));
-  ASSERT_EQ(doc_->Pick.PickStep, 1);
+  ASSERT_EQ(doc_->View.Pick.PickStep, 1);
   ClickAt(quarter(2, 3));
   ASSERT_EQ(m.Nodes.Count, 5);
   EXPECT_NEAR(m.Nodes.Rec[5].X, 2000, 1e-6);
@@ -329,22 +329,22 @@ TEST_F(PictureEditingTest, NodeAddedBySnappingOnTheWorkingPlaneAndUndone) {
   NodePage& page = window_->Input().Node();
   page.TxtSnapPit->setText("500");
   page.OptSagyoPlane[1]->setChecked(true);
-  EXPECT_EQ(doc_->Ryoiki.RegionPlane, "XZ");
+  EXPECT_EQ(doc_->Model.Ryoiki.RegionPlane, "XZ");
   page.OptNodeImg[kNodeAdd]->setChecked(true);
-  ASSERT_EQ(doc_->Pick.NodePickMode, kNodeAdd);
+  ASSERT_EQ(doc_->View.Pick.NodePickMode, kNodeAdd);
   ClickAt(NodeAt(1));
-  ASSERT_EQ(doc_->Pick.PickStep, 1);
+  ASSERT_EQ(doc_->View.Pick.PickStep, 1);
   const PicturePoint base = NodeAt(1);
   const PicturePoint offset = Seen(1000, 0, 500);
   ClickAt({base.X + offset.X * 1.1, base.Y + offset.Y * 1.1});
-  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[5].X, 1000);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[5].Y, 0);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[5].Z, 500);
-  EXPECT_EQ(doc_->Pick.PickStep, 0);
-  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);  // recording is on again
+  ASSERT_EQ(doc_->Model.Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[5].X, 1000);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[5].Y, 0);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[5].Z, 500);
+  EXPECT_EQ(doc_->View.Pick.PickStep, 0);
+  EXPECT_TRUE(doc_->Session.Undo.UndoSwitches[1]);  // recording is on again
   Undo();
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4);
 }
 
 // Node move: node 3 taken two pitches along X on the XZ plane; its members
@@ -356,18 +356,18 @@ TEST_F(PictureEditingTest, NodeMovedBySnappingAndUndone) {
   page.OptSagyoPlane[1]->setChecked(true);
   page.OptNodeImg[kNodeMove]->setChecked(true);
   ClickAt(NodeAt(3));
-  ASSERT_EQ(doc_->Pick.PickStep, 1);
+  ASSERT_EQ(doc_->View.Pick.PickStep, 1);
   const PicturePoint base = NodeAt(3);
   const PicturePoint along = Seen(500, 0, 0);
   MoveTo({base.X + along.X * 0.9, base.Y + along.Y * 0.9});
   EXPECT_EQ(page.TxtPos[0]->text(), "500");
   EXPECT_TRUE(Pic()->toolTip().startsWith("移動点を指示(@X=500:@Y=0:@Z=0"));
   ClickAt({base.X + along.X * 0.9, base.Y + along.Y * 0.9});
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[3].X, 500);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[3].Z, 3000);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[3].X, 500);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[3].Z, 3000);
   Undo();
-  EXPECT_EQ(doc_->Model.Nodes.Rec[3].X, 0);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[3].X, 0);
 }
 
 // Typing into a region box ends node add and the record takes the value; a
@@ -377,7 +377,7 @@ TEST_F(PictureEditingTest, RegionBoxEditEndsNodeAddAndReachesTheRecord) {
   NodePage& page = window_->Input().Node();
   page.TxtSnapPit->setText("500");
   page.OptNodeImg[kNodeAdd]->setChecked(true);
-  ASSERT_EQ(doc_->Pick.NodePickMode, kNodeAdd);
+  ASSERT_EQ(doc_->View.Pick.NodePickMode, kNodeAdd);
   QLineEdit* box = page.TxtRyoikiLen[0];
   box->setFocus();
   box->selectAll();
@@ -387,8 +387,8 @@ TEST_F(PictureEditingTest, RegionBoxEditEndsNodeAddAndReachesTheRecord) {
     QApplication::sendEvent(box, &press);
   }
   EXPECT_EQ(box->text(), "750");
-  EXPECT_EQ(doc_->Ryoiki.Len[0], 750);
-  EXPECT_EQ(doc_->Pick.NodePickMode, kNodeOff);
+  EXPECT_EQ(doc_->Model.Ryoiki.Len[0], 750);
+  EXPECT_EQ(doc_->View.Pick.NodePickMode, kNodeOff);
 }
 
 TEST_F(PictureEditingTest, ParallelDimensionEnteredByThreeClicks) {
@@ -396,16 +396,16 @@ TEST_F(PictureEditingTest, ParallelDimensionEnteredByThreeClicks) {
   ClickAt(NodeAt(1));
   ClickAt(NodeAt(4));
   const PicturePoint away = Mid(NodeAt(1), NodeAt(2));
-  ClickAt({away.X, away.Y - 3 * doc_->Picture.PickTolerance});
-  const DimLineSet& dims = doc_->Model.DimLines.Lines;
+  ClickAt({away.X, away.Y - 3 * doc_->View.Picture.PickTolerance});
+  const DimLineSet& dims = doc_->Model.Model.DimLines.Lines;
   ASSERT_EQ(dims.Count, 1);
   EXPECT_EQ(dims.Rec[1].Type, 3);
   EXPECT_DOUBLE_EQ(dims.Rec[1].Val, 5000);
   // One step back on the lines' own history, and no further than the
   // empty table of the new model.
-  EXPECT_TRUE(UndoDim(doc_->Model.DimLines));
+  EXPECT_TRUE(UndoDim(doc_->Model.Model.DimLines));
   EXPECT_EQ(dims.Count, 0);
-  EXPECT_FALSE(UndoDim(doc_->Model.DimLines));
+  EXPECT_FALSE(UndoDim(doc_->Model.Model.DimLines));
 }
 
 // The first right click on the node page commits the open row editor; the
@@ -436,7 +436,7 @@ TEST_F(PictureEditingTest, NodeAddWithoutSnapPitchIsRefused) {
   platform::ScriptedMessageBoxes boxes;
   page.OptNodeImg[kNodeAdd]->setChecked(true);
   EXPECT_EQ(Titles(boxes), std::vector<std::string>{"スナップピッチチェック"});
-  EXPECT_EQ(doc_->Pick.NodePickMode, kNodeOff);
+  EXPECT_EQ(doc_->View.Pick.NodePickMode, kNodeOff);
   EXPECT_TRUE(page.OptNodeImg[0]->isChecked());
 }
 
@@ -450,29 +450,29 @@ TEST_F(PictureEditingTest, SnapPitchStepsAndTheNodeModeGoesOnWithTheNewPitch) {
     EXPECT_EQ(page.TxtSnapPit->text().toStdString(), text);
   }
   page.OptNodeImg[kNodeAdd]->setChecked(true);
-  ASSERT_EQ(doc_->Pick.NodePickMode, kNodeAdd);
+  ASSERT_EQ(doc_->View.Pick.NodePickMode, kNodeAdd);
   page.BtnSnapPit[1]->click();
   EXPECT_EQ(page.TxtSnapPit->text().toStdString(), "200");
-  EXPECT_EQ(doc_->Ryoiki.SnapPit, 200);
-  EXPECT_EQ(doc_->Pick.NodePickMode, kNodeAdd);
+  EXPECT_EQ(doc_->Model.Ryoiki.SnapPit, 200);
+  EXPECT_EQ(doc_->View.Pick.NodePickMode, kNodeAdd);
   EXPECT_TRUE(page.OptNodeImg[kNodeAdd]->isChecked());
   // A node added now snaps to the new pitch: the base node 1 at the origin,
   // the pointer at (430, 0, 0) on the XY plane lands on 400.
   ClickAt(NodeAt(1));
   ClickAt(Seen(430, 0, 0));
-  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
-  EXPECT_EQ(doc_->Model.Nodes.Rec[5].X, 400);
+  ASSERT_EQ(doc_->Model.Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Rec[5].X, 400);
 }
 
 TEST_F(PictureEditingTest, JointsAddedFromTheJointsPageAndUndoneInOneStep) {
   ShowInputPage(3);
   JointPage& joints = window_->Input().Joint();
   joints.OptNodeImgJoint[1]->click();
-  ASSERT_EQ(doc_->Pick.NodePickMode, kNodeAdd);
+  ASSERT_EQ(doc_->View.Pick.NodePickMode, kNodeAdd);
   EXPECT_TRUE(window_->Input().Node().OptNodeImg[0]->isChecked());  // the node page shows its own mode off
   ClickAt(NodeAt(2));
   ClickAt(NodeAt(4));
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   ASSERT_EQ(m.Nodes.Count, 6);
   ASSERT_EQ(m.Joints.Count, 2);
   EXPECT_EQ(m.Joints.Rec[1].Node1, 2);
@@ -481,11 +481,11 @@ TEST_F(PictureEditingTest, JointsAddedFromTheJointsPageAndUndoneInOneStep) {
   EXPECT_EQ(m.Joints.Rec[2].Node2, 6);
   EXPECT_EQ(m.Nodes.Rec[6].X, 4000);
   EXPECT_EQ(m.Nodes.Rec[6].Z, 3000);
-  EXPECT_FALSE(doc_->Undo.UndoSwitches[1]);  // one snapshot covers the stay in the mode
+  EXPECT_FALSE(doc_->Session.Undo.UndoSwitches[1]);  // one snapshot covers the stay in the mode
   ClickAt(NodeAt(4), Qt::RightButton);
   EXPECT_TRUE(joints.OptNodeImgJoint[0]->isChecked());
-  EXPECT_EQ(doc_->Pick.NodePickMode, kNodeOff);
-  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);
+  EXPECT_EQ(doc_->View.Pick.NodePickMode, kNodeOff);
+  EXPECT_TRUE(doc_->Session.Undo.UndoSwitches[1]);
   Undo();
   EXPECT_EQ(m.Nodes.Count, 4);
   EXPECT_EQ(m.Joints.Count, 0);
@@ -499,11 +499,11 @@ TEST_F(PictureEditingTest, LeavingNodeAddHalfDoneTakesTheNodeBack) {
   page.TxtSnapPit->setText("500");
   page.OptNodeImg[kNodeAdd]->setChecked(true);
   ClickAt(NodeAt(2));
-  ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+  ASSERT_EQ(doc_->Model.Model.Nodes.Count, 5);
   page.OptNodeImg[0]->setChecked(true);
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
-  EXPECT_EQ(doc_->Undo.RedoPos, 0);
-  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Session.Undo.RedoPos, 0);
+  EXPECT_TRUE(doc_->Session.Undo.UndoSwitches[1]);
 }
 
 // Esc after the first pick of a member add: whatever the page's own Esc
@@ -514,25 +514,25 @@ TEST_F(PictureEditingTest, EscDuringMemberAddLeavesRecordingOn) {
   ClickAt(NodeAt(1));
   int esc = 27;
   window_->Form_KeyPress(esc);
-  ASSERT_EQ(doc_->Pick.PickStep, 0);  // the first node is forgotten, the mode stays
-  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);
-  const int undoBefore = doc_->Undo.UndoPos;
+  ASSERT_EQ(doc_->View.Pick.PickStep, 0);  // the first node is forgotten, the mode stays
+  EXPECT_TRUE(doc_->Session.Undo.UndoSwitches[1]);
+  const int undoBefore = doc_->Session.Undo.UndoPos;
   ClickAt(NodeAt(2));
   ClickAt(NodeAt(3));
   ClickAt(NodeAt(3), Qt::RightButton);
-  EXPECT_EQ(doc_->Undo.UndoPos, undoBefore + 1);
-  EXPECT_TRUE(doc_->Undo.UndoSwitches[1]);
-  ASSERT_EQ(doc_->Model.Elems.Count, 4);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, undoBefore + 1);
+  EXPECT_TRUE(doc_->Session.Undo.UndoSwitches[1]);
+  ASSERT_EQ(doc_->Model.Model.Elems.Count, 4);
   EXPECT_EQ(Ends(4), std::make_pair(2, 3));
 }
 
 // Two unrelated nodes drawn at almost one place (10 mm apart, not a joint):
 // the member modes ask first, and No leaves them off.
 TEST_F(PictureEditingTest, OverlappingNodesAreAskedAboutBeforeAMemberMode) {
-  doc_->Model.Nodes.Count = 5;
-  doc_->Model.Nodes.Rec[5].X = 4000;
-  doc_->Model.Nodes.Rec[5].Y = 10;
-  doc_->Model.Nodes.Rec[5].Z = 3000;
+  doc_->Model.Model.Nodes.Count = 5;
+  doc_->Model.Model.Nodes.Rec[5].X = 4000;
+  doc_->Model.Model.Nodes.Rec[5].Y = 10;
+  doc_->Model.Model.Nodes.Rec[5].Z = 3000;
   window_->Input().Dsp_Grid_All();
   window_->Dsp_Pic();
   ShowInputPage(4);
@@ -540,7 +540,7 @@ TEST_F(PictureEditingTest, OverlappingNodesAreAskedAboutBeforeAMemberMode) {
   boxes.QueueAnswer(platform::MsgAnswer::No);
   window_->Input().Element().OptElemImg[kElemDelete]->setChecked(true);
   EXPECT_EQ(Titles(boxes), std::vector<std::string>{"節点イメージチェック"});
-  EXPECT_EQ(doc_->Pick.ElemPickMode, kElemOff);
+  EXPECT_EQ(doc_->View.Pick.ElemPickMode, kElemOff);
   EXPECT_TRUE(window_->Input().Element().OptElemImg[0]->isChecked());
 }
 
@@ -548,7 +548,7 @@ TEST_F(PictureEditingTest, OverlappingNodesAreAskedAboutBeforeAMemberMode) {
 // After the display group dialog's node-pick button, two clicks on nodes
 // reopen the dialog on those nodes; another button cancels the pick.
 TEST_F(PictureEditingTest, DisplayGroupNodesArePickedOnThePicture) {
-  ViewState& v = doc_->Settings.View;
+  ViewState& v = doc_->Session.Settings.View;
   StartGroupNodePick(v);
   ClickAt(NodeAt(3));
   EXPECT_EQ(v.GroupPickState, 2);
@@ -566,7 +566,7 @@ TEST_F(PictureEditingTest, DisplayGroupNodesArePickedOnThePicture) {
   EXPECT_EQ(second, "4");
   EXPECT_EQ(v.GroupDspOn, 1);
   EXPECT_EQ(v.GroupPickState, -1);
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4) << "the clicks edit nothing";
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4) << "the clicks edit nothing";
 
   StartGroupNodePick(v);
   ClickAt(NodeAt(1), Qt::RightButton);
@@ -576,35 +576,35 @@ TEST_F(PictureEditingTest, DisplayGroupNodesArePickedOnThePicture) {
 
 TEST_F(PictureEditingTest, PanDragCanBeTakenBack) {
   window_->Picture().OptImgMode[0]->setChecked(true);
-  const ViewState before = doc_->Settings.View;
-  const ViewWindow w = doc_->Picture.PictureScale;
+  const ViewState before = doc_->Session.Settings.View;
+  const ViewWindow w = doc_->View.Picture.PictureScale;
   const PicturePoint from{(w.Left + w.Right) / 2, (w.Top + w.Bottom) / 2};
   MoveTo(from);
   Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
   MoveTo({from.X + (w.Right - w.Left) / 10, from.Y}, Qt::LeftButton);
   Send(QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
-  EXPECT_NE(doc_->Settings.View.ViewPanX, before.ViewPanX);
-  ASSERT_TRUE(PopPreviousView(doc_->Settings.View));
-  EXPECT_EQ(doc_->Settings.View.ViewPanX, before.ViewPanX);
-  EXPECT_EQ(doc_->Settings.View.ViewPanY, before.ViewPanY);
+  EXPECT_NE(doc_->Session.Settings.View.ViewPanX, before.ViewPanX);
+  ASSERT_TRUE(PopPreviousView(doc_->Session.Settings.View));
+  EXPECT_EQ(doc_->Session.Settings.View.ViewPanX, before.ViewPanX);
+  EXPECT_EQ(doc_->Session.Settings.View.ViewPanY, before.ViewPanY);
 }
 
 TEST_F(PictureEditingTest, RotateDragTurnsTheViewAndEscEndsTheMode) {
   window_->Picture().OptImgMode[2]->setChecked(true);
-  ASSERT_EQ(doc_->Pick.PicMode, 3);
-  const double before = doc_->Settings.View.ViewAzimuth;
-  const ViewWindow w = doc_->Picture.PictureScale;
+  ASSERT_EQ(doc_->View.Pick.PicMode, 3);
+  const double before = doc_->Session.Settings.View.ViewAzimuth;
+  const ViewWindow w = doc_->View.Picture.PictureScale;
   const PicturePoint from{(w.Left + w.Right) / 2, (w.Top + w.Bottom) / 2};
   const PicturePoint to{from.X + (w.Right - w.Left) / 10, from.Y};
   MoveTo(from);
   Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
   MoveTo(to, Qt::LeftButton);
   Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-  EXPECT_GT(doc_->Settings.View.ViewAzimuth, before);
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
+  EXPECT_GT(doc_->Session.Settings.View.ViewAzimuth, before);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4);
   int esc = 27;
   window_->Form_KeyPress(esc);
-  EXPECT_EQ(doc_->Pick.PicMode, 0);
+  EXPECT_EQ(doc_->View.Pick.PicMode, 0);
   EXPECT_FALSE(window_->Picture().OptImgMode[2]->isChecked());
 }
 
@@ -630,9 +630,9 @@ TEST_F(PictureEditingTest, LatticeCornersPickedOnThePicture) {
   dialogs.Queue([&](QDialog& d) { d.findChild<QPushButton*>("GetGridWallNode")->click(); });
   window_->Input().Element().BtnGridWall->click();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
-  GeneratorState& gen = doc_->Generators;
+  GeneratorState& gen = doc_->Session.Generators;
   EXPECT_EQ(gen.LatticePickMode, 1);
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4) << "the pick button builds nothing";
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4) << "the pick button builds nothing";
 
   MoveTo(NodeAt(3));
   EXPECT_EQ(Pic()->toolTip(), "格子No1:節点No3 X=0 Y=0 Z=3000");
@@ -664,17 +664,17 @@ TEST_F(PictureEditingTest, LatticeCornersPickedOnThePicture) {
   EXPECT_EQ(chosen, (std::vector<std::string>{"3", "4", "1", "2"}));
   EXPECT_EQ(marksWhileOpen, 5);
   EXPECT_TRUE(boxes.Shown().empty());
-  EXPECT_GT(doc_->Model.Nodes.Count, 4);
-  EXPECT_GT(doc_->Model.Elems.Count, 3);
+  EXPECT_GT(doc_->Model.Model.Nodes.Count, 4);
+  EXPECT_GT(doc_->Model.Model.Elems.Count, 3);
   EXPECT_EQ(gen.LatticePickMode, 0);
-  EXPECT_EQ(doc_->Model.Materials.Rec[4].Name, "(格子01H)");
+  EXPECT_EQ(doc_->Model.Model.Materials.Rec[4].Name, "(格子01H)");
   Undo();
-  EXPECT_EQ(doc_->Model.Nodes.Count, 4);
-  EXPECT_EQ(doc_->Model.Elems.Count, 3);
+  EXPECT_EQ(doc_->Model.Model.Nodes.Count, 4);
+  EXPECT_EQ(doc_->Model.Model.Elems.Count, 3);
 }
 
 TEST_F(PictureEditingTest, LatticePickEndsByAnotherButtonOrAPageChange) {
-  GeneratorState& gen = doc_->Generators;
+  GeneratorState& gen = doc_->Session.Generators;
   ShowInputPage(0);
   StartLatticePick(gen);
   ClickAt(NodeAt(1));
@@ -706,10 +706,10 @@ TEST_F(PictureEditingTest, LatticePickEndsByAnotherButtonOrAPageChange) {
   StartLatticePick(gen);
   MoveTo(NodeAt(3));
   EXPECT_EQ(Pic()->toolTip(), "格子No1:節点No3 X=0 Y=0 Z=3000");
-  const double azimuth = doc_->Settings.View.ViewAzimuth;
+  const double azimuth = doc_->Session.Settings.View.ViewAzimuth;
   ClickAt(NodeAt(3));
   EXPECT_EQ(gen.LatticePickMode, 2);
-  EXPECT_EQ(doc_->Settings.View.ViewAzimuth, azimuth);
+  EXPECT_EQ(doc_->Session.Settings.View.ViewAzimuth, azimuth);
 }
 
 // A plain click on the other input pages opens the row of the picked
@@ -717,7 +717,7 @@ TEST_F(PictureEditingTest, LatticePickEndsByAnotherButtonOrAPageChange) {
 // editor.
 TEST_F(PictureEditingTest, PlainClicksOpenTheRowsOfTheOtherInputPages) {
   // Node 5 lies on node 4, so the pair is a joint.
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   m.Nodes.Count = 5;
   m.Nodes.Rec[5].X = 4000;
   m.Nodes.Rec[5].Z = 3000;
@@ -762,7 +762,7 @@ TEST_F(PictureEditingTest, PlainClicksOpenTheRowsOfTheOtherInputPages) {
 // click selects the rows of the picked member or node; another button
 // unlinks the page. Unlinked pages pick nothing.
 TEST_F(PictureEditingTest, ResultPagesLinkedToThePicture) {
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   testsupport::MakeCantilever(m);  // material 1 and the fixed foot of node 1
   m.Nodes.Count = 4;
   m.Nodes.Rec[2] = {};
@@ -795,7 +795,7 @@ TEST_F(PictureEditingTest, ResultPagesLinkedToThePicture) {
   MoveTo(beam);
   EXPECT_EQ(Pic()->toolTip(), "要素No3 節点3-4 材料1");
   ClickAt(beam);
-  EXPECT_EQ(doc_->ForceSelElemNo, 3);
+  EXPECT_EQ(doc_->View.ForceSelElemNo, 3);
   ClickAt(beam, Qt::RightButton);
   EXPECT_FALSE(results.Force().ChkForceImg->isChecked());
   window_->Menus().mnuPopup3->hide();
@@ -806,18 +806,18 @@ TEST_F(PictureEditingTest, ResultPagesLinkedToThePicture) {
   EXPECT_TRUE(Pic()->toolTip().startsWith("節点No4 X=4000"));
   ClickAt(NodeAt(4));
   EXPECT_EQ(CurrentKey(results.Node().GridNode, 15), 4);
-  EXPECT_EQ(doc_->ResultPages.Sel.selNodeNo, 4);
+  EXPECT_EQ(doc_->View.ResultPages.Sel.selNodeNo, 4);
 
   results.TabPost->setCurrentIndex(ResultPages::kPerMaterialPage);
   PerMaterialPage& perMaterial = results.PerMaterial();
   perMaterial.ChkForce3Img->setChecked(true);
-  ASSERT_EQ(doc_->ResultPages.Sel.selZaiNo, 2);
+  ASSERT_EQ(doc_->View.ResultPages.Sel.selZaiNo, 2);
   MoveTo(beam);
   EXPECT_EQ(window_->Mouse().Modes().PickNo, 0) << "a member of another material";
   MoveTo(leftColumn);
   EXPECT_EQ(Pic()->toolTip(), "要素No1 節点1-3");
   ClickAt(leftColumn);
-  EXPECT_EQ(doc_->ResultPages.Sel.selForce3ElemNo, 1);
+  EXPECT_EQ(doc_->View.ResultPages.Sel.selForce3ElemNo, 1);
 
   results.TabPost->setCurrentIndex(ResultPages::kDetailPage);
   DetailPage& detail = results.Detail();

@@ -67,7 +67,7 @@ class PicturePaneTest : public ::testing::Test {
 // The redraw asks the window for the other parts' controls and hands it
 // the result, whose status it returns.
 TEST_F(PicturePaneTest, RedrawReadsTheWindowsControlsAndHandsItsResultBack) {
-  doc_.LoadingFlags[0] = true;  // a file being read: the pass is guarded
+  doc_.View.LoadingFlags[0] = true;  // a file being read: the pass is guarded
   EXPECT_EQ(pane_.Dsp_Pic(), PassStatus::Guarded);
   ASSERT_EQ(Redraws(), 1);
   EXPECT_EQ(host_.inputsAsked, 1);
@@ -86,78 +86,78 @@ TEST_F(PicturePaneTest, SettingsButtonsOpenTheirDialogs) {
   const int before = Redraws();
   pane_.BtnClcSet_Click();
   EXPECT_EQ(Redraws(), before + 1);
-  doc_.AnimRunning = true;
+  doc_.View.AnimRunning = true;
   pane_.BtnDspSet_Click();
   EXPECT_EQ(Redraws(), before + 2);
-  EXPECT_FALSE(doc_.AnimRunning);
+  EXPECT_FALSE(doc_.View.AnimRunning);
   EXPECT_EQ(host_.settingsOpened, (std::vector<int>{0, 1}));
 }
 
 TEST_F(PicturePaneTest, WheelMakesOneStepPerNotch) {
-  doc_.MouseOnPic = true;
-  doc_.Picture.ViewSymbolUnit = 1;  // something was drawn; the pointer at the centre
-  doc_.Settings.View.ViewZoom = 1;
+  doc_.View.MouseOnPic = true;
+  doc_.View.Picture.ViewSymbolUnit = 1;  // something was drawn; the pointer at the centre
+  doc_.Session.Settings.View.ViewZoom = 1;
   pane_.WheelTurned(-120);  // towards the user: up, 1.2 with the default direction
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2);
+  EXPECT_DOUBLE_EQ(doc_.Session.Settings.View.ViewZoom, 1.2);
   pane_.WheelTurned(240);  // one step whatever the size
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8);
+  EXPECT_DOUBLE_EQ(doc_.Session.Settings.View.ViewZoom, 1.2 * 0.8);
   pane_.WheelTurned(60);  // half a notch, then the other half
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8);
+  EXPECT_DOUBLE_EQ(doc_.Session.Settings.View.ViewZoom, 1.2 * 0.8);
   pane_.WheelTurned(60);
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8);
+  EXPECT_DOUBLE_EQ(doc_.Session.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8);
   pane_.WheelTurned(-60);  // a turn back starts a new notch
   pane_.WheelTurned(60);
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8);
+  EXPECT_DOUBLE_EQ(doc_.Session.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8);
 
-  doc_.Settings.View.WheelZoomDir = 1;  // reversed direction
+  doc_.Session.Settings.View.WheelZoomDir = 1;  // reversed direction
   pane_.WheelTurned(-120);
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8 * 0.8);
+  EXPECT_DOUBLE_EQ(doc_.Session.Settings.View.ViewZoom, 1.2 * 0.8 * 0.8 * 0.8);
 
-  doc_.Pick.PicMode = 3;  // rotation: 5 degrees, held within -180..270
-  doc_.Settings.View.ViewAzimuth = 268;
+  doc_.View.Pick.PicMode = 3;  // rotation: 5 degrees, held within -180..270
+  doc_.Session.Settings.View.ViewAzimuth = 268;
   pane_.WheelTurned(-120);
-  EXPECT_EQ(doc_.Settings.View.ViewAzimuth, 270);
+  EXPECT_EQ(doc_.Session.Settings.View.ViewAzimuth, 270);
   pane_.WheelTurned(120);
-  EXPECT_EQ(doc_.Settings.View.ViewAzimuth, 265);
+  EXPECT_EQ(doc_.Session.Settings.View.ViewAzimuth, 265);
 
-  doc_.MouseOnPic = false;  // pointer not over the picture
+  doc_.View.MouseOnPic = false;  // pointer not over the picture
   const int redraws = Redraws();
   pane_.WheelTurned(120);
-  EXPECT_EQ(doc_.Settings.View.ViewAzimuth, 265);
+  EXPECT_EQ(doc_.Session.Settings.View.ViewAzimuth, 265);
   EXPECT_EQ(Redraws(), redraws);
 }
 
 TEST_F(PicturePaneTest, WheelStepIsNotReentered) {
-  doc_.MouseOnPic = true;
-  doc_.Picture.ViewSymbolUnit = 1;
-  doc_.Settings.View.ViewZoom = 1;
+  doc_.View.MouseOnPic = true;
+  doc_.View.Picture.ViewSymbolUnit = 1;
+  doc_.Session.Settings.View.ViewZoom = 1;
   // The step's redraw lets another wheel turn through.
   host_.duringRedraw = [this] {
     host_.duringRedraw = nullptr;
     pane_.WheelTurned(-120);
   };
   pane_.WheelTurned(-120);
-  EXPECT_DOUBLE_EQ(doc_.Settings.View.ViewZoom, 1.2);
+  EXPECT_DOUBLE_EQ(doc_.Session.Settings.View.ViewZoom, 1.2);
   EXPECT_EQ(Redraws(), 1);
 }
 
 TEST_F(PicturePaneTest, PictureModesAreRecordedAndEnd) {
   pane_.OptImgMode[2]->setChecked(true);
-  EXPECT_EQ(doc_.Pick.PicMode, 3);
+  EXPECT_EQ(doc_.View.Pick.PicMode, 3);
   pane_.ClearPictureModes(2);  // the first two options only
-  EXPECT_EQ(doc_.Pick.PicMode, 0);
+  EXPECT_EQ(doc_.View.Pick.PicMode, 0);
   EXPECT_TRUE(pane_.OptImgMode[2]->isChecked());
   pane_.ClearPictureModes(3);
   for (QRadioButton* option : pane_.OptImgMode) EXPECT_FALSE(option->isChecked());
 
   // Esc ends a mode that is on and leaves the options alone otherwise.
   pane_.OptImgMode[1]->setChecked(true);
-  doc_.Pick.PicMode = 0;
+  doc_.View.Pick.PicMode = 0;
   pane_.EndPictureMode();
   EXPECT_TRUE(pane_.OptImgMode[1]->isChecked());
-  doc_.Pick.PicMode = 2;
+  doc_.View.Pick.PicMode = 2;
   pane_.EndPictureMode();
-  EXPECT_EQ(doc_.Pick.PicMode, 0);
+  EXPECT_EQ(doc_.View.Pick.PicMode, 0);
   for (QRadioButton* option : pane_.OptImgMode) EXPECT_FALSE(option->isChecked());
 }
 

@@ -39,7 +39,7 @@ class ViewCommandsWindow : public StartedWindowTest {
     ASSERT_TRUE(StartWithNewModel());
     window_->show();
     window_->ResizeToOuter(kScreenW / 2, kScreenH / 2);
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     testsupport::MakeCantilever(m);
     m.Nodes.Count = 3;
     m.Nodes.Rec[3].X = 4000;
@@ -51,7 +51,7 @@ class ViewCommandsWindow : public StartedWindowTest {
   }
 
   PicturePane& Pic() { return window_->Picture(); }
-  ViewState& View() { return doc_->Settings.View; }
+  ViewState& View() { return doc_->Session.Settings.View; }
   QImage Shown() { return Pic().Pic1->Canvas().ScreenImage().copy(); }
   void Key(int keyCode, int shift) { window_->ExecShortCut(commands::GetShortCutNo(static_cast<std::int16_t>(keyCode), static_cast<std::int16_t>(shift))); }
 };
@@ -79,7 +79,7 @@ TEST_F(ViewCommandsWindow, PresetsPreviousViewAndFit) {
   EXPECT_FALSE(Pic().BtnZMCmd[0]->isEnabled());
 
   View().ViewFitPreset = 0;
-  doc_->Settings.ImgSet.TxtZMoff = "10";
+  doc_->Session.Settings.ImgSet.TxtZMoff = "10";
   View().ViewZoom = 0.3;
   View().ViewPanX = 2;
   Pic().BtnZMCmd[2]->click();
@@ -90,12 +90,12 @@ TEST_F(ViewCommandsWindow, PresetsPreviousViewAndFit) {
 
   // An offset that is no 16-bit number ends the command before it changes
   // the view.
-  doc_->Settings.ImgSet.TxtZMoff = "99999";
+  doc_->Session.Settings.ImgSet.TxtZMoff = "99999";
   View().ViewZoom = 0.5;
   Pic().BtnZMCmd[2]->click();
   EXPECT_EQ(View().ViewZoom, 0.5);
   EXPECT_EQ(View().ViewAzimuth, 55);
-  doc_->Settings.ImgSet.TxtZMoff = "10";
+  doc_->Session.Settings.ImgSet.TxtZMoff = "10";
 
   // The same commands from the keys: Ctrl+5 the isometric preset, Ctrl+B
   // back, Ctrl+A fit.
@@ -117,7 +117,7 @@ TEST_F(ViewCommandsWindow, WheelZoomsAboutThePointer) {
   const QPointF at(pic->width() * 0.8, pic->height() * 0.3);  // right of and above the centre
   QMouseEvent move(QEvent::MouseMove, at, pic->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(pic, &move);
-  ASSERT_TRUE(doc_->MouseOnPic);
+  ASSERT_TRUE(doc_->View.MouseOnPic);
   const double zoom = View().ViewZoom;
   QWheelEvent wheel(at, pic->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                     false);
@@ -129,7 +129,7 @@ TEST_F(ViewCommandsWindow, WheelZoomsAboutThePointer) {
 }
 
 TEST_F(ViewCommandsWindow, TogglesFromButtonsKeysAndMenu) {
-  ImgSetSettings& s = doc_->Settings.ImgSet;
+  ImgSetSettings& s = doc_->Session.Settings.ImgSet;
   s.ChkNodeNo = 0;
   s.ChkNodePntDsp = 0;
   s.OptUserSet = 3;
@@ -158,7 +158,7 @@ TEST_F(ViewCommandsWindow, TogglesFromButtonsKeysAndMenu) {
 }
 
 TEST_F(ViewCommandsWindow, DimensionMenuLimitUndoAndRedo) {
-  DimLineTable& dims = doc_->Model.DimLines;
+  DimLineTable& dims = doc_->Model.Model.DimLines;
   // As a file of thirty lines leaves it.
   dims.Lines.Count = 30;
   dims.History[1] = dims.Lines;
@@ -189,11 +189,11 @@ TEST_F(ViewCommandsWindow, ImageTemplateFromTheList) {
   std::vector<std::string> lines = {"テンプレート,ZENK3D12", "タイトル,表示"};
   for (int line = 3; line < 130; ++line) lines.push_back(line == 29 ? "全体座標,9" : "値,1");
   lines.push_back("ImgSet_End");
-  textfile::WriteLines((fs::path(doc_->Templates.TemplateDir) / "Tpl3dImgSet02.csv").string(), lines);
+  textfile::WriteLines((fs::path(doc_->Session.Templates.TemplateDir) / "Tpl3dImgSet02.csv").string(), lines);
   lines[0] = "テンプレート,ZENK2D12";
-  textfile::WriteLines((fs::path(doc_->Templates.TemplateDir) / "Tpl3dImgSet03.csv").string(), lines);
+  textfile::WriteLines((fs::path(doc_->Session.Templates.TemplateDir) / "Tpl3dImgSet03.csv").string(), lines);
   ASSERT_GE(Pic().ComboImgTemplate->count(), 3);
-  ImgSetSettings& s = doc_->Settings.ImgSet;
+  ImgSetSettings& s = doc_->Session.Settings.ImgSet;
   s.ChkElemNo = 0;
   Pic().ComboImgTemplate->setCurrentIndex(1);
   EXPECT_EQ(s.ChkElemNo, 1);
@@ -209,8 +209,8 @@ TEST_F(ViewCommandsWindow, ImageTemplateFromTheList) {
 }
 
 TEST_F(ViewCommandsWindow, SolvedPatternPanelStepsThroughSolvedPatterns) {
-  LoadPatternTable& patterns = doc_->Model.Patterns;
-  doc_->Settings.ImgSet.ChkPloadScroll = 1;
+  LoadPatternTable& patterns = doc_->Model.Model.Patterns;
+  doc_->Session.Settings.ImgSet.ChkPloadScroll = 1;
   for (int p : {2, 5, 9}) patterns.Rec[p].Solved = 1;
   window_->Input().Load().ComboPLoadScroll->setCurrentIndex(4);
   ASSERT_EQ(patterns.Current, 5);
@@ -238,7 +238,7 @@ TEST_F(ViewCommandsWindow, SolvedPatternPanelStepsThroughSolvedPatterns) {
   Pic().ComboPLoadScroll2->setCurrentIndex(2);  // choose pattern 9 directly
   EXPECT_EQ(patterns.Current, 9);
 
-  doc_->Settings.ImgSet.ChkPloadScroll = 0;
+  doc_->Session.Settings.ImgSet.ChkPloadScroll = 0;
   window_->Dsp_Pic();
   EXPECT_FALSE(Pic().FrmPloadScrollBtn->isVisible());
 }
@@ -253,8 +253,8 @@ TEST_F(ViewCommandsWindow, ColourLegendAndSignCaptionFollowTheOptions) {
     }
     return shown;
   };
-  ImgSetSettings& img = doc_->Settings.ImgSet;
-  std::array<std::int16_t, 3>& options = doc_->Settings.OptionSet.ChkForceXSet;
+  ImgSetSettings& img = doc_->Session.Settings.ImgSet;
+  std::array<std::int16_t, 3>& options = doc_->Session.Settings.OptionSet.ChkForceXSet;
   img.OptDspCol = 0;
   window_->Dsp_Pic();
   EXPECT_TRUE(shownFrames().empty());

@@ -64,11 +64,11 @@ class BatchCommandTest : public StartedWindowTest {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithSample("sample.ZS12"));
     // A second named pattern whose name would leave the output folder.
-    doc_->Model.Patterns.Rec[2].Name = "水平/荷重";
+    doc_->Model.Model.Patterns.Rec[2].Name = "水平/荷重";
     for (const char* kind : {"pdf", "bmp", "csv", "log"}) fs::create_directories(root_ / "out" / kind);
-    doc_->Settings.Folders.PdfDir = (root_ / "out" / "pdf").string();
-    doc_->Settings.Folders.CsvDir = (root_ / "out" / "csv").string();
-    doc_->Settings.Folders.BmpDir = (root_ / "out" / "bmp").string();
+    doc_->Session.Settings.Folders.PdfDir = (root_ / "out" / "pdf").string();
+    doc_->Session.Settings.Folders.CsvDir = (root_ / "out" / "csv").string();
+    doc_->Session.Settings.Folders.BmpDir = (root_ / "out" / "bmp").string();
   }
 
   BatchCommand& Batch() { return window_->Calc().Batch(); }
@@ -123,10 +123,10 @@ TEST_F(BatchCommandTest, RunsEveryNamedPatternWritesPdfAndCsvAndSavesTheLog) {
   EXPECT_TRUE(reopenedOnSummary);
   EXPECT_EQ(firstRowName, "鉛直荷重＋水平荷重");
   // Both patterns were calculated; the window is back as it was.
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 1);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 1);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 1);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[2].Solved, 1);
   EXPECT_EQ(window_->Calc().RunState.batchMode, 0);
-  EXPECT_EQ(doc_->BatchState, 0);
+  EXPECT_EQ(doc_->Session.BatchState, 0);
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_EQ(window_->Calc().ProgressForm(), nullptr);
 
@@ -179,9 +179,9 @@ TEST_F(BatchCommandTest, RunsEveryNamedPatternWritesPdfAndCsvAndSavesTheLog) {
   for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), ','), 7);
   // The summary holds the maxima as the result pages showed them: the
   // loaded pattern moves, the second pattern carries no load.
-  EXPECT_NE(doc_->Batch.Texts[1][2], doc_->Batch.Texts[2][2]);
-  EXPECT_EQ(doc_->Batch.Flag, 1);
-  EXPECT_EQ(doc_->DataBaseName, "sample");
+  EXPECT_NE(doc_->Model.Batch.Texts[1][2], doc_->Model.Batch.Texts[2][2]);
+  EXPECT_EQ(doc_->Model.Batch.Flag, 1);
+  EXPECT_EQ(doc_->Session.DataBaseName, "sample");
 }
 
 TEST_F(BatchCommandTest, StopDuringAnOutputSkipsTheRestAndReopensOnTheSummary) {
@@ -209,10 +209,10 @@ TEST_F(BatchCommandTest, StopDuringAnOutputSkipsTheRestAndReopensOnTheSummary) {
 
   EXPECT_EQ(pageShown, 1);
   EXPECT_TRUE(fs::is_empty(root_ / "out" / "csv"));   // the CSV after the print was skipped
-  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 0);    // the second pattern was not reached
-  EXPECT_EQ(doc_->Batch.Flag, 1);
-  EXPECT_EQ(doc_->Batch.Texts[1][1], "鉛直荷重＋水平荷重");
-  EXPECT_TRUE(doc_->Batch.Texts[2][1].empty());
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[2].Solved, 0);    // the second pattern was not reached
+  EXPECT_EQ(doc_->Model.Batch.Flag, 1);
+  EXPECT_EQ(doc_->Model.Batch.Texts[1][1], "鉛直荷重＋水平荷重");
+  EXPECT_TRUE(doc_->Model.Batch.Texts[2][1].empty());
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_EQ(window_->Calc().RunState.batchMode, 0);
   // The close button on the summary kept the grid's widths.
@@ -230,13 +230,13 @@ TEST_F(BatchCommandTest, APatternWithoutResultsIsMarkedFailedAndGetsNoFiles) {
     window_->Calc().MnuBatchClc_Click();
     WaitForRun();
   }
-  ASSERT_EQ(doc_->Model.Patterns.Rec[1].Solved, 1);
+  ASSERT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 1);
   for (const auto& entry : fs::directory_iterator(root_ / "out" / "csv")) fs::remove(entry.path());
   // Pattern 2 current, pattern 1 marked solved with results that do not
   // exist for the analysis model any more.
   window_->Input().Load().ComboPLoadScroll->setCurrentIndex(1);
-  doc_->Model.Patterns.Rec[1].Solved = 1;
-  doc_->Results = {};
+  doc_->Model.Model.Patterns.Rec[1].Solved = 1;
+  doc_->Model.Results = {};
   boxes.Clear();
   dialogs.Queue([](QDialog& dialog) {
     auto& set = dynamic_cast<ContinuousCalculationDialog&>(dialog);
@@ -250,8 +250,8 @@ TEST_F(BatchCommandTest, APatternWithoutResultsIsMarkedFailedAndGetsNoFiles) {
   WaitForRun();
 
   EXPECT_TRUE(fs::is_empty(root_ / "out" / "csv"));
-  EXPECT_EQ(doc_->Batch.Texts[1][1], "鉛直荷重＋水平荷重");
-  EXPECT_EQ(doc_->Batch.Texts[1][2], batch::kFailedMark);
+  EXPECT_EQ(doc_->Model.Batch.Texts[1][1], "鉛直荷重＋水平荷重");
+  EXPECT_EQ(doc_->Model.Batch.Texts[1][2], batch::kFailedMark);
   bool noted = false;
   for (const auto& shown : boxes.Shown()) {
     if (shown.text.find("荷重パターン1（鉛直荷重＋水平荷重）：計算結果が得られなかったため出力しませんでした") !=
@@ -264,17 +264,17 @@ TEST_F(BatchCommandTest, APatternWithoutResultsIsMarkedFailedAndGetsNoFiles) {
 
 TEST_F(BatchCommandTest, ACalculationThatFailsMarksEveryPatternAndWritesNothing) {
   // Without any support the structure cannot stand: every pattern fails.
-  for (int n = 1; n <= doc_->Model.Nodes.Count; ++n) doc_->Model.Nodes.Rec[n].SupportKind = "自由";
+  for (int n = 1; n <= doc_->Model.Model.Nodes.Count; ++n) doc_->Model.Model.Nodes.Rec[n].SupportKind = "自由";
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
   EXPECT_TRUE(RunAndCloseTheSummary(dialogs, {kPdf, kCsv}));
   EXPECT_TRUE(fs::is_empty(root_ / "out" / "pdf"));
   EXPECT_TRUE(fs::is_empty(root_ / "out" / "csv"));
   for (int p : {1, 2}) {
-    EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][2], batch::kFailedMark) << p;
-    EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][3], "支持条件なし") << p;
+    EXPECT_EQ(doc_->Model.Batch.Texts[static_cast<std::size_t>(p)][2], batch::kFailedMark) << p;
+    EXPECT_EQ(doc_->Model.Batch.Texts[static_cast<std::size_t>(p)][3], "支持条件なし") << p;
   }
-  EXPECT_EQ(doc_->Batch.Flag, 1);
+  EXPECT_EQ(doc_->Model.Batch.Flag, 1);
   // The calculation's own message for each pattern, then the run's notes.
   int refusals = 0;
   for (const auto& shown : boxes.Shown()) refusals += shown.text == "支持条件がありません。" ? 1 : 0;
@@ -290,25 +290,25 @@ TEST_F(BatchCommandTest, APatternTheDataCheckRefusesIsMarkedAndTheOthersAreCalcu
   // Pattern 1 names a node the model lacks in a trapezoid load, pattern 3
   // has a load beyond any building; pattern 2, between them, is sound.
   window_->Input().Load().ComboPLoadScroll->setCurrentIndex(1);
-  PatternLoads& first = doc_->Model.Patterns.Rec[1].Loads;
+  PatternLoads& first = doc_->Model.Model.Patterns.Rec[1].Loads;
   first.TrapCount = 1;
   first.TrapNodes[1] = {1, 99};
   first.TrapValues[1] = {0, 0, -1, 0, 0, -1};
-  doc_->Model.Patterns.Rec[3].Name = "地震";
-  doc_->Model.Patterns.Rec[3].Loads.PointLoad[2] = {1e200, 0, 0};
+  doc_->Model.Model.Patterns.Rec[3].Name = "地震";
+  doc_->Model.Model.Patterns.Rec[3].Loads.PointLoad[2] = {1e200, 0, 0};
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
   EXPECT_TRUE(RunAndCloseTheSummary(dialogs, {kCsv}));
-  EXPECT_EQ(doc_->Batch.Flag, 1);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Solved, 1);
+  EXPECT_EQ(doc_->Model.Batch.Flag, 1);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[2].Solved, 1);
   EXPECT_TRUE(fs::exists(Out("csv", "sample(水平_荷重).csv")));
   EXPECT_FALSE(fs::exists(Out("csv", "sample(鉛直荷重＋水平荷重).csv")));
   EXPECT_FALSE(fs::exists(Out("csv", "sample(地震).csv")));
-  EXPECT_EQ(doc_->Batch.Texts[2][1], "水平/荷重");
-  EXPECT_NE(doc_->Batch.Texts[2][2], batch::kFailedMark);
+  EXPECT_EQ(doc_->Model.Batch.Texts[2][1], "水平/荷重");
+  EXPECT_NE(doc_->Model.Batch.Texts[2][2], batch::kFailedMark);
   for (int p : {1, 3}) {
-    EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][2], batch::kFailedMark) << p;
-    EXPECT_EQ(doc_->Batch.Texts[static_cast<std::size_t>(p)][3], batch::kDataCheckReason) << p;
+    EXPECT_EQ(doc_->Model.Batch.Texts[static_cast<std::size_t>(p)][2], batch::kFailedMark) << p;
+    EXPECT_EQ(doc_->Model.Batch.Texts[static_cast<std::size_t>(p)][3], batch::kDataCheckReason) << p;
   }
   // Each refusal as the data check says it, then the end of the run naming
   // both patterns.
@@ -327,7 +327,7 @@ TEST_F(BatchCommandTest, APatternTheDataCheckRefusesIsMarkedAndTheOthersAreCalcu
 TEST_F(BatchCommandTest, ARefusedCalculationEndsTheCommandWithoutTheDialog) {
   // The lowest accuracy is questioned in a continuous calculation too; No
   // opens the calculation settings and refuses the run.
-  doc_->ClcSet.SeidoName = "最低";
+  doc_->Model.ClcSet.SeidoName = "最低";
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::No);
@@ -338,11 +338,11 @@ TEST_F(BatchCommandTest, ARefusedCalculationEndsTheCommandWithoutTheDialog) {
   ASSERT_EQ(dialogs.Shown().size(), 2u);  // the settings, then the calculation settings; not the settings again
   EXPECT_EQ(dialogs.Shown()[0].objectName, "BatchSet");
   EXPECT_NE(dialogs.Shown()[1].objectName, "BatchSet");
-  EXPECT_EQ(doc_->Batch.Flag, 0);
+  EXPECT_EQ(doc_->Model.Batch.Flag, 0);
   EXPECT_TRUE(fs::is_empty(root_ / "out" / "csv"));
   EXPECT_TRUE(window_->isEnabled());
   EXPECT_EQ(window_->Calc().RunState.batchMode, 0);
-  EXPECT_EQ(doc_->BatchState, 0);
+  EXPECT_EQ(doc_->Session.BatchState, 0);
   EXPECT_EQ(window_->Calc().ProgressForm(), nullptr);
 }
 
@@ -384,7 +384,7 @@ TEST_F(BatchCommandTest, OutputsNotInThisBuildAreSaidOnce) {
   platform::ScriptedMessageBoxes boxes;
   dialogs.Queue(StartWith({4}));
   dialogs.Queue([](QDialog& dialog) { dynamic_cast<ContinuousCalculationDialog&>(dialog).BtnCancel[1]->click(); });
-  doc_->Settings.Folders.HtmlDir = (root_ / "out").string();
+  doc_->Session.Settings.Folders.HtmlDir = (root_ / "out").string();
   window_->Calc().MnuBatchClc_Click();
   WaitForRun();
   int said = 0;
@@ -424,9 +424,9 @@ TEST_F(BatchCommandTest, ClosingTheDialogEndsTheCommand) {
   window_->Calc().MnuBatchClc_Click();
   EXPECT_FALSE(Batch().Running());
   EXPECT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 0);
   // The output choice is kept only by a start.
-  EXPECT_EQ(doc_->Settings.BatchSet.ChkOutPut[kPdf], 0);
+  EXPECT_EQ(doc_->Session.Settings.BatchSet.ChkOutPut[kPdf], 0);
 }
 
 class UnsavedBatchTest : public StartedWindowTest {};

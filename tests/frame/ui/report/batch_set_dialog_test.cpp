@@ -30,14 +30,14 @@ bool IsRed(const QWidget* w) { return w->styleSheet().contains("255, 0, 0"); }
 class BatchSetDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    doc_.DataBaseName = "frame1";
+    doc_.Session.DataBaseName = "frame1";
     names_[1] = "長期";
     names_[3] = "短期X";
     names_[4] = "短期Y";
     fs::create_directories(tmp_.Path() / "pdf");
     fs::create_directories(tmp_.Path() / "csv");
-    doc_.Settings.Folders.PdfDir = (tmp_.Path() / "pdf").string();
-    doc_.Settings.Folders.CsvDir = (tmp_.Path() / "csv").string();
+    doc_.Session.Settings.Folders.PdfDir = (tmp_.Path() / "pdf").string();
+    doc_.Session.Settings.Folders.CsvDir = (tmp_.Path() / "csv").string();
   }
   std::unique_ptr<ContinuousCalculationDialog> Open() {
     return std::make_unique<ContinuousCalculationDialog>(doc_, session_, names_, "", nullptr);
@@ -84,7 +84,7 @@ TEST_F(BatchSetDialogTest, NoTickedPatternIsRefusedAndTheDialogStays) {
 
 TEST_F(BatchSetDialogTest, ExistingFilesAreMarkedAndOverwritingIsAsked) {
   textfile::WriteTextFile((tmp_.Path() / "csv" / "frame1(短期X).csv").string(), "x");
-  doc_.Settings.BatchSet.ChkOutPut = {0, 1, 0, 0, 0, 0};
+  doc_.Session.Settings.BatchSet.ChkOutPut = {0, 1, 0, 0, 0, 0};
   auto set = Open();
   EXPECT_FALSE(IsRed(set->ChkPloadName[2]));  // CSV not ticked yet
   set->ChkOutPut[3]->setChecked(true);
@@ -108,7 +108,7 @@ TEST_F(BatchSetDialogTest, ExistingFilesAreMarkedAndOverwritingIsAsked) {
   // The pattern choice was taken over before the question, the outputs not.
   EXPECT_FALSE(session_.KeptPatterns[4]);
   EXPECT_TRUE(session_.KeptPatterns[3]);
-  EXPECT_EQ(doc_.Settings.BatchSet.ChkOutPut[3], 0);
+  EXPECT_EQ(doc_.Session.Settings.BatchSet.ChkOutPut[3], 0);
 
   boxes.QueueAnswer(platform::MsgAnswer::Yes);
   set->BtnClc->click();
@@ -118,7 +118,7 @@ TEST_F(BatchSetDialogTest, ExistingFilesAreMarkedAndOverwritingIsAsked) {
   EXPECT_FALSE(set->Result->Patterns[4]);
   EXPECT_TRUE(set->Result->Output(batch::Output::Csv));
   EXPECT_EQ(set->Result->PatternCount(), 2);
-  EXPECT_EQ(doc_.Settings.BatchSet.ChkOutPut, (std::array<std::int16_t, 6>{0, 1, 0, 1, 0, 0}));
+  EXPECT_EQ(doc_.Session.Settings.BatchSet.ChkOutPut, (std::array<std::int16_t, 6>{0, 1, 0, 1, 0, 0}));
 }
 
 TEST_F(BatchSetDialogTest, SameNamesForceTheNumberWithoutChangingTheKeptChoice) {
@@ -137,11 +137,11 @@ TEST_F(BatchSetDialogTest, SameNamesForceTheNumberWithoutChangingTheKeptChoice) 
 }
 
 TEST_F(BatchSetDialogTest, FoldersDecideWhichOutputsCanBeTicked) {
-  doc_.Settings.OptionSet.ChkExcelNotDsp = 1;
-  doc_.Settings.BatchSet.ChkOutPut = {1, 1, 1, 1, 1, 1};
+  doc_.Session.Settings.OptionSet.ChkExcelNotDsp = 1;
+  doc_.Session.Settings.BatchSet.ChkOutPut = {1, 1, 1, 1, 1, 1};
   auto set = Open();
   EXPECT_TRUE(set->ChkOutPut[1]->isEnabled());
-  EXPECT_EQ(set->LblOutPath[0]->text().toStdString(), doc_.Settings.Folders.PdfDir);
+  EXPECT_EQ(set->LblOutPath[0]->text().toStdString(), doc_.Session.Settings.Folders.PdfDir);
   EXPECT_FALSE(set->ChkOutPut[2]->isEnabled());  // no bitmap folder
   EXPECT_FALSE(set->ChkOutPut[4]->isEnabled());
   // Hidden and unticked while the spreadsheet buttons are hidden.
@@ -151,7 +151,7 @@ TEST_F(BatchSetDialogTest, FoldersDecideWhichOutputsCanBeTicked) {
 
 TEST_F(BatchSetDialogTest, AFolderThatCannotBeWrittenIsRefused) {
   auto set = Open();
-  const std::string before = doc_.Settings.Folders.BmpDir;
+  const std::string before = doc_.Session.Settings.Folders.BmpDir;
   const std::string missing = (tmp_.Path() / "nowhere").string();
   {
     platform::ScriptedFileDialogs files;
@@ -164,7 +164,7 @@ TEST_F(BatchSetDialogTest, AFolderThatCannotBeWrittenIsRefused) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].title, "フォルダチェック");
     EXPECT_EQ(boxes.Shown()[0].text, missing + "には書き込みできません．");
-    EXPECT_EQ(doc_.Settings.Folders.BmpDir, before);
+    EXPECT_EQ(doc_.Session.Settings.Folders.BmpDir, before);
   }
   {
     const std::string bmp = (tmp_.Path() / "bmp").string();
@@ -174,7 +174,7 @@ TEST_F(BatchSetDialogTest, AFolderThatCannotBeWrittenIsRefused) {
     platform::ScriptedMessageBoxes boxes;
     set->BtnSelectFolder[1]->click();
     EXPECT_TRUE(boxes.Shown().empty());
-    EXPECT_EQ(doc_.Settings.Folders.BmpDir, bmp);
+    EXPECT_EQ(doc_.Session.Settings.Folders.BmpDir, bmp);
     EXPECT_EQ(set->LblOutPath[1]->text().toStdString(), bmp);
     EXPECT_TRUE(fs::is_empty(bmp));  // the write test left nothing behind
     // Disabled at opening, it stays so for this opening.
@@ -183,10 +183,10 @@ TEST_F(BatchSetDialogTest, AFolderThatCannotBeWrittenIsRefused) {
 }
 
 TEST_F(BatchSetDialogTest, AfterARunItOpensOnTheSummaryWithTheKeptChoice) {
-  doc_.Batch.Flag = 1;
-  doc_.Batch.Texts[0] = {"", "荷重パターン名", "変位(mm)", "曲げ応力", "せん断応力", "圧縮軸力(N)", "引張軸力(N)",
+  doc_.Model.Batch.Flag = 1;
+  doc_.Model.Batch.Texts[0] = {"", "荷重パターン名", "変位(mm)", "曲げ応力", "せん断応力", "圧縮軸力(N)", "引張軸力(N)",
                          "総反力(N)"};
-  doc_.Batch.Texts[3] = {"", "短期X", " 1.2", " 3", " 4", " 5", "-6", " 7"};
+  doc_.Model.Batch.Texts[3] = {"", "短期X", " 1.2", " 3", " 4", " 5", "-6", " 7"};
   session_.KeptPatterns[3] = true;
   auto set = Open();
   EXPECT_EQ(set->SSTab1->currentIndex(), 1);
@@ -209,8 +209,8 @@ TEST_F(BatchSetDialogTest, AfterARunItOpensOnTheSummaryWithTheKeptChoice) {
 }
 
 TEST_F(BatchSetDialogTest, ALogThatCannotBeWrittenSaysSoAndTheDialogStays) {
-  doc_.Batch.Flag = 1;
-  doc_.DataBaseName = "plan.2024";
+  doc_.Model.Batch.Flag = 1;
+  doc_.Session.DataBaseName = "plan.2024";
   session_.RunStamp = "240305140709";
   auto set = Open();
   set->show();
@@ -225,7 +225,7 @@ TEST_F(BatchSetDialogTest, ALogThatCannotBeWrittenSaysSoAndTheDialogStays) {
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
   EXPECT_TRUE(set->isVisible());
   // The title keeps its own ending for the names of later runs.
-  EXPECT_EQ(doc_.DataBaseName, "plan.2024");
+  EXPECT_EQ(doc_.Session.DataBaseName, "plan.2024");
 }
 
 }  // namespace

@@ -68,14 +68,14 @@ class OutTemplateEditorCommands : public OutTemplateWindowTest {
 // Start-up applies the current template; the window's ApplyOutTemplate (run
 // after the calculation conditions through the outputs) derives the settings from the cells again.
 TEST_F(OutTemplateEditorCommands, StartUpAndTheWindowApplyTheTemplatesCells) {
-  EXPECT_EQ(doc_->OutTemplate.Title, "標準");
-  EXPECT_EQ(doc_->OutTemplate.Komoku[1], "基本データ");
-  EXPECT_EQ(doc_->OutTemplate.ColW[41][9], 28);
-  doc_->OutTemplate.Komoku[1] = "適用のみ";
-  doc_->OutTemplate.ColW[2][3] = 99;
+  EXPECT_EQ(doc_->Session.OutTemplate.Title, "標準");
+  EXPECT_EQ(doc_->Session.OutTemplate.Komoku[1], "基本データ");
+  EXPECT_EQ(doc_->Session.OutTemplate.ColW[41][9], 28);
+  doc_->Session.OutTemplate.Komoku[1] = "適用のみ";
+  doc_->Session.OutTemplate.ColW[2][3] = 99;
   window_->Outputs().ApplyOutTemplate();
-  EXPECT_EQ(doc_->OutTemplate.Komoku[1], "基本データ");
-  EXPECT_EQ(doc_->OutTemplate.ColW[2][3], 30);
+  EXPECT_EQ(doc_->Session.OutTemplate.Komoku[1], "基本データ");
+  EXPECT_EQ(doc_->Session.OutTemplate.ColW[2][3], 30);
 }
 
 TEST_F(OutTemplateEditorCommands, ReadPicksAFileIntoTheEditorAndKeepsTheSettingsInForce) {
@@ -103,14 +103,14 @@ TEST_F(OutTemplateEditorCommands, ReadPicksAFileIntoTheEditorAndKeepsTheSettings
   ASSERT_TRUE(shown.has_value());
   EXPECT_EQ(shown->Title, "私の");
   EXPECT_EQ(shown->Komoku[1], "構造の基本");
-  EXPECT_EQ(doc_->Settings.OutTemplateName, "Mine.ZSS");
-  EXPECT_EQ(doc_->OutTemplateTable.Cell(2, 6), "構造の基本");
-  EXPECT_EQ(doc_->OutTemplate.Komoku[1], "基本データ") << "the settings in force are the editor's to change";
-  EXPECT_EQ(doc_->OutTemplate.Title, "標準");
+  EXPECT_EQ(doc_->Session.Settings.OutTemplateName, "Mine.ZSS");
+  EXPECT_EQ(doc_->Session.OutTemplateTable.Cell(2, 6), "構造の基本");
+  EXPECT_EQ(doc_->Session.OutTemplate.Komoku[1], "基本データ") << "the settings in force are the editor's to change";
+  EXPECT_EQ(doc_->Session.OutTemplate.Title, "標準");
 }
 
 TEST_F(OutTemplateEditorCommands, ACancelledOrFailedReadChangesNothing) {
-  const OutTemplate before = doc_->OutTemplate;
+  const OutTemplate before = doc_->Session.OutTemplate;
   {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue([](QDialog& d) { d.reject(); });
@@ -135,13 +135,13 @@ TEST_F(OutTemplateEditorCommands, ACancelledOrFailedReadChangesNothing) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text,
             "出力テンプレートファイル（Cut.ZSS）を読み込めません．\nファイルが途中までしかありません（40行）．");
-  EXPECT_EQ(doc_->Settings.OutTemplateName, "Default.ZSS");
-  EXPECT_EQ(doc_->OutTemplateTable.Cell(2, 6), "基本データ");
-  EXPECT_EQ(doc_->OutTemplate, before);
+  EXPECT_EQ(doc_->Session.Settings.OutTemplateName, "Default.ZSS");
+  EXPECT_EQ(doc_->Session.OutTemplateTable.Cell(2, 6), "基本データ");
+  EXPECT_EQ(doc_->Session.OutTemplate, before);
 }
 
 TEST_F(OutTemplateEditorCommands, SaveAsksBeforeReplacingAndWritesTheEditorsValues) {
-  OutTemplateEditorValues values = EditorValuesFromRecord(doc_->OutTemplate, doc_->OutTemplateTable);
+  OutTemplateEditorValues values = EditorValuesFromRecord(doc_->Session.OutTemplate, doc_->Session.OutTemplateTable);
   values.Komoku[1] = "保存した見出し";
   values.ColW[41][9] = "31";
   values.Comment[0] = "メモ";
@@ -177,14 +177,14 @@ TEST_F(OutTemplateEditorCommands, SaveAsksBeforeReplacingAndWritesTheEditorsValu
   EXPECT_EQ(Cell("Mine.ZSS", 1, 6), "メモ");
   EXPECT_EQ(Cell("Mine.ZSS", 2, 6), "保存した見出し");
   EXPECT_EQ(Cell("Mine.ZSS", 128, 10), "31");
-  EXPECT_EQ(doc_->Settings.OutTemplateName, "Mine.ZSS");
-  EXPECT_EQ(doc_->OutTemplate.Title, "新しい題");
-  EXPECT_EQ(doc_->OutTemplate.Komoku[1], "基本データ") << "a save applies nothing but the title";
+  EXPECT_EQ(doc_->Session.Settings.OutTemplateName, "Mine.ZSS");
+  EXPECT_EQ(doc_->Session.OutTemplate.Title, "新しい題");
+  EXPECT_EQ(doc_->Session.OutTemplate.Komoku[1], "基本データ") << "a save applies nothing but the title";
   EXPECT_EQ(textfile::ReadLines(Template("Default.ZSS").string()), DefaultLines());
 }
 
 TEST_F(OutTemplateEditorCommands, SaveRefusesTextsTheFileCannotHoldBeforeAsking) {
-  OutTemplateEditorValues values = EditorValuesFromRecord(doc_->OutTemplate, doc_->OutTemplateTable);
+  OutTemplateEditorValues values = EditorValuesFromRecord(doc_->Session.OutTemplate, doc_->Session.OutTemplateTable);
   values.MaxMark[2] = "◎,";
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
@@ -195,7 +195,7 @@ TEST_F(OutTemplateEditorCommands, SaveRefusesTextsTheFileCannotHoldBeforeAsking)
 
   // Locked templates are never saved.
   values.MaxMark[2] = "◎";
-  doc_->Templates.TplReadOnly = 1;
+  doc_->Session.Templates.TplReadOnly = 1;
   EXPECT_FALSE(SaveTemplateFromEditor(*doc_, values).has_value());
   EXPECT_TRUE(dialogs.Shown().empty());
 }
@@ -237,23 +237,23 @@ TEST_F(OutTemplatePreviewList, PickingATemplateAppliesItToTheReport) {
 
     choice.ComboTemplate->setCurrentIndex(1);
     choice.ComboTemplate->activated(1);
-    EXPECT_EQ(doc_->Settings.OutTemplateName, "Mine.ZSS");
-    EXPECT_EQ(doc_->OutTemplate.Title, "私の");
-    EXPECT_EQ(doc_->OutTemplate.Komoku[1], "構造の基本");
+    EXPECT_EQ(doc_->Session.Settings.OutTemplateName, "Mine.ZSS");
+    EXPECT_EQ(doc_->Session.OutTemplate.Title, "私の");
+    EXPECT_EQ(doc_->Session.OutTemplate.Komoku[1], "構造の基本");
     EXPECT_TRUE(Shows(preview.Pages(), "構造の基本")) << "the report was laid out again";
     EXPECT_FALSE(Shows(preview.Pages(), "基本データ"));
   });
   // Closed without a PDF: the template in force when it opened is back.
-  EXPECT_EQ(doc_->Settings.OutTemplateName, "Default.ZSS");
-  EXPECT_EQ(doc_->OutTemplate.Komoku[1], "基本データ");
-  EXPECT_EQ(doc_->OutTemplateTable.Cell(2, 6), "基本データ");
+  EXPECT_EQ(doc_->Session.Settings.OutTemplateName, "Default.ZSS");
+  EXPECT_EQ(doc_->Session.OutTemplate.Komoku[1], "基本データ");
+  EXPECT_EQ(doc_->Session.OutTemplateTable.Cell(2, 6), "基本データ");
 }
 
 TEST_F(OutTemplatePreviewList, TheSettingsAloneShowTheListAndKeepAPickedTemplate) {
   // Without results the print settings open alone: their template list is
   // shown, a template picked there is applied and, once the settings are
   // accepted, stays the current one.
-  doc_->ResultShown = false;
+  doc_->Session.ResultShown = false;
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
   bool listed = false;
@@ -263,28 +263,28 @@ TEST_F(OutTemplatePreviewList, TheSettingsAloneShowTheListAndKeepAPickedTemplate
     listed = choice->isVisibleTo(&d);
     choice->ComboTemplate->setCurrentIndex(1);
     choice->ComboTemplate->activated(1);
-    EXPECT_EQ(doc_->OutTemplate.Komoku[1], "構造の基本");
+    EXPECT_EQ(doc_->Session.OutTemplate.Komoku[1], "構造の基本");
     d.accept();
   });
   window_->Outputs().BtnPrintConfig_Click();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_TRUE(listed);
   EXPECT_TRUE(boxes.Shown().empty());
-  EXPECT_EQ(doc_->Settings.OutTemplateName, "Mine.ZSS");
+  EXPECT_EQ(doc_->Session.Settings.OutTemplateName, "Mine.ZSS");
 }
 
 TEST_F(OutTemplatePreviewList, TheCurrentTemplateIsSelectedAndAppliedWhenTheWindowOpens) {
-  doc_->Settings.OutTemplateName = "Mine.ZSS";
-  doc_->OutTemplate.Komoku[1] = "書き換え中";  // an earlier commit without a file
+  doc_->Session.Settings.OutTemplateName = "Mine.ZSS";
+  doc_->Session.OutTemplate.Komoku[1] = "書き換え中";  // an earlier commit without a file
   WithTemplateList([&](report::ReportPreview& preview, OutTemplateChoice& choice) {
     EXPECT_EQ(choice.ComboTemplate->currentIndex(), 1);
     EXPECT_TRUE(Shows(preview.Pages(), "構造の基本"));
   });
   // A current template no longer in the folder: the first entry is taken.
-  doc_->Settings.OutTemplateName = "Gone.ZSS";
+  doc_->Session.Settings.OutTemplateName = "Gone.ZSS";
   WithTemplateList([&](report::ReportPreview& preview, OutTemplateChoice& choice) {
     EXPECT_EQ(choice.ComboTemplate->currentIndex(), 0);
-    EXPECT_EQ(doc_->Settings.OutTemplateName, "Default.ZSS");
+    EXPECT_EQ(doc_->Session.Settings.OutTemplateName, "Default.ZSS");
     EXPECT_TRUE(Shows(preview.Pages(), "基本データ"));
   });
 }
@@ -298,12 +298,12 @@ TEST_F(OutTemplatePreviewList, ADamagedTemplateInTheListChangesNothingAndSaysWhy
   WithTemplateList([&](report::ReportPreview& preview, OutTemplateChoice& choice) {
     ASSERT_EQ(choice.TemplateFiles.at(0), "Broken.ZSS");
     EXPECT_EQ(choice.ComboTemplate->currentIndex(), 1);
-    const OutTemplate before = doc_->OutTemplate;
+    const OutTemplate before = doc_->Session.OutTemplate;
     choice.ComboTemplate->setCurrentIndex(0);
     choice.ComboTemplate->activated(0);
     EXPECT_EQ(choice.ComboTemplate->currentIndex(), 1) << "the list goes back to the template in force";
-    EXPECT_EQ(doc_->Settings.OutTemplateName, "Default.ZSS");
-    EXPECT_EQ(doc_->OutTemplate, before);
+    EXPECT_EQ(doc_->Session.Settings.OutTemplateName, "Default.ZSS");
+    EXPECT_EQ(doc_->Session.OutTemplate, before);
     EXPECT_TRUE(Shows(preview.Pages(), "基本データ"));
   });
   ASSERT_FALSE(boxes.Shown().empty());
@@ -316,7 +316,7 @@ TEST_F(OutTemplatePreviewList, TheEditorsOutcomeDecidesWhatTheListShows) {
     // Saved as a new file: listed, selected and applied.
     choice.OpenEditor = [&] {
       WriteTemplate("Saved.ZSS", "保存済み", "保存した見出し");
-      doc_->Settings.OutTemplateName = "Saved.ZSS";
+      doc_->Session.Settings.OutTemplateName = "Saved.ZSS";
       return TemplateEditorOutcome::Saved;
     };
     choice.BtnARSet->click();
@@ -326,7 +326,7 @@ TEST_F(OutTemplatePreviewList, TheEditorsOutcomeDecidesWhatTheListShows) {
 
     // Applied without a file: no entry, the report shows the editor's settings.
     choice.OpenEditor = [&] {
-      doc_->OutTemplate.Komoku[1] = "適用のみ";
+      doc_->Session.OutTemplate.Komoku[1] = "適用のみ";
       return TemplateEditorOutcome::Applied;
     };
     choice.BtnARSet->click();

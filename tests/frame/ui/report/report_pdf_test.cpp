@@ -111,18 +111,18 @@ struct WrittenReport {
 WrittenReport WriteFullReport(FrameDoc& doc, const std::string& folder, const ShownPages& shown = {1, 0, 1, 0}) {
   WrittenReport w;
   const ReportDataInputs in = test::InputsFor(shown);
-  EXPECT_EQ(WriteReportData(doc, doc, doc, in), ReportFileOutcome::Written);
+  EXPECT_EQ(WriteReportData(doc.Model, doc.Session, doc.View, in), ReportFileOutcome::Written);
   DrawInputs picture;
   picture.PicWidthTwips = platform::PixelsToTwips(800);
   picture.PicHeightTwips = platform::PixelsToTwips(600);
   picture.ResultsShownFlg = 1;
   picture.Pages = shown;
   picture.AccelerationTexts = {"0", "0", "-1"};
-  EXPECT_EQ(SavePreViewImg(doc, doc, doc, picture), ReportFileOutcome::Written);
-  w.data = ReadReportDataFile(ReportDataPath(doc.Paths.WorkDir), doc.Settings.PreView.ReportKind);
-  w.pages = RunReport(doc, doc);
+  EXPECT_EQ(SavePreViewImg(doc.Model, doc.Session, doc.View, picture), ReportFileOutcome::Written);
+  w.data = ReadReportDataFile(ReportDataPath(doc.Session.Paths.WorkDir), doc.Session.Settings.PreView.ReportKind);
+  w.pages = RunReport(doc.Model, doc.Session);
   w.pdf = (std::filesystem::path(folder) / "report.pdf").string();
-  report::WriteReportPdf(w.pages, w.pdf, doc.Model.Title, std::nullopt);
+  report::WriteReportPdf(w.pages, w.pdf, doc.Model.Model.Title, std::nullopt);
   return w;
 }
 
@@ -132,7 +132,7 @@ void ExpectPdfHoldsTheReport(FrameDoc& doc, const WrittenReport& w, std::size_t 
   const ShellRun text = Shell("pdftotext -layout " + Quote(w.pdf) + " -");
   ASSERT_EQ(text.status, 0) << text.out;
   const std::vector<std::string> keys =
-      KeyTexts(w.data, LayoutSettingsFor(doc, doc), ReadReportTableTemplate(doc.OutTemplate));
+      KeyTexts(w.data, LayoutSettingsFor(doc.Model, doc.Session), ReadReportTableTemplate(doc.Session.OutTemplate));
   EXPECT_GT(keys.size(), minKeys);
   ExpectInOrder(text.out, keys);
   // The footer of the last page, however the text tool spaces it.
@@ -148,9 +148,9 @@ class ReportPdfSamples : public ::testing::TestWithParam<const char*> {};
 TEST_P(ReportPdfSamples, TheFullReportOfASampleModelReadsBackFromThePdf) {
   testsupport::TempFolder work("report_pdf");
   auto doc = test::ReportDoc(work.Path().string());
-  ReadDataFile(*doc, testsupport::ProgramDir() + "/Sample", GetParam());
+  ReadDataFile(doc->Model, testsupport::ProgramDir() + "/Sample", GetParam());
   AnalysisRunState run;
-  ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->ClcSet.TxtBunkatu)));
+  ASSERT_TRUE(test::CalculateAndShow(*doc, run, DivisionsInUse(doc->Model.ClcSet.TxtBunkatu)));
   const WrittenReport w = WriteFullReport(*doc, work.Path().string());
   ExpectPdfHoldsTheReport(*doc, w);
   // Every cell fits its column in the print font (the grade's long name
@@ -173,9 +173,9 @@ TEST(ReportPdfBounds, AFrameAtTheTableBoundsReadsBackFromThePdf) {
   auto doc = test::ReportDoc(work.Path().string());
   std::unique_ptr<FrameDoc> frame = benchframe::BuildFrame({2, 4, 27});
   doc->Model = frame->Model;
-  doc->ClcSet.TxtBunkatu = 1;
-  doc->Model.Patterns.Current = 1;
-  doc->Model.Title = "上限の骨組";
+  doc->Model.ClcSet.TxtBunkatu = 1;
+  doc->Model.Model.Patterns.Current = 1;
+  doc->Model.Model.Title = "上限の骨組";
   AnalysisRunState run;
   ASSERT_TRUE(test::CalculateAndShow(*doc, run, 1));
   const WrittenReport w = WriteFullReport(*doc, work.Path().string());
@@ -216,7 +216,7 @@ TEST(ReportPdfProtection, AProtectedPdfIsAes256WithTheChosenPermissionsAndNeedsI
     EXPECT_NE(Shell("qpdf --check --password=wrong " + Quote(path)).status, 0);
     EXPECT_EQ(PdfPages(path, "s3cret"), static_cast<int>(plain.pages.Pages.size()));
     const ShellRun text = Shell("pdftotext -upw s3cret " + Quote(path) + " -");
-    EXPECT_NE(text.out.find(doc->Model.Title.empty() ? "1" : doc->Model.Title), std::string::npos);
+    EXPECT_NE(text.out.find(doc->Model.Model.Title.empty() ? "1" : doc->Model.Model.Title), std::string::npos);
   }
 }
 

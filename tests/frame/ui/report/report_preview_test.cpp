@@ -31,7 +31,7 @@ class ReportPreviewCommands : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithSample("sample.ZS12"));
-    doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].Name = "LC1";
+    doc_->Model.Model.Patterns.Rec[doc_->Model.Model.Patterns.Current].Name = "LC1";
     platform::ScriptedMessageBoxes boxes;
     window_->Calc().BtnClc_Click();
     ASSERT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
@@ -104,7 +104,7 @@ TEST_F(ReportPreviewCommands, PreviewPagesZoomsAndWritesTheQuickPdf) {
   EXPECT_EQ(boxes.Shown()[0].title, "PDF出力");
   EXPECT_EQ(boxes.Shown()[0].text, path + " に出力が完了しました．\n（パスワードなしのPDFです．）");
   EXPECT_EQ(PdfPages(path), pages);
-  EXPECT_EQ(doc_->Settings.Folders.PdfDir, (root_ / "data" / "out").string());
+  EXPECT_EQ(doc_->Session.Settings.Folders.PdfDir, (root_ / "data" / "out").string());
   EXPECT_EQ(window_->Outputs().OutputName(), "sample");
 }
 
@@ -185,7 +185,7 @@ TEST_F(ReportPreviewCommands, CancelledConfirmationWritesNothing) {
 }
 
 TEST_F(ReportPreviewCommands, ADetailPageWithoutElementIsRefused) {
-  doc_->Grids.GridNode2.SetRows(1);
+  doc_->View.Grids.GridNode2.SetRows(1);
   window_->TabMain->setCurrentIndex(1);
   window_->Results().TabPost->setCurrentIndex(2);
   platform::ScriptedMessageBoxes boxes;

@@ -245,12 +245,12 @@ class PrintCommands : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     ASSERT_TRUE(StartWithSample("sample.ZS12"));
-    doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].Name = "LC1";
+    doc_->Model.Model.Patterns.Rec[doc_->Model.Model.Patterns.Current].Name = "LC1";
   }
   void Calculate() {
     platform::ScriptedMessageBoxes boxes;
     window_->Calc().BtnClc_Click();
-    ASSERT_TRUE(doc_->ResultShown);
+    ASSERT_TRUE(doc_->Session.ResultShown);
   }
   std::string Out(const std::string& name) const { return (root_ / "data" / name).string(); }
 };
@@ -259,10 +259,10 @@ class PrintCommands : public StartedWindowTest {
 // was stored stays: the options stored at their click, nothing that waits
 // for a refresh the settings alone cannot make.
 TEST_F(PrintCommands, WithoutResultsTheSettingsOpenAloneAndCancelPutsBackThePrinter) {
-  doc_->ResultShown = false;
-  const report::ReportSettings before = doc_->Settings.PreView;
+  doc_->Session.ResultShown = false;
+  const report::ReportSettings before = doc_->Session.Settings.PreView;
   ASSERT_EQ(before.PaperOrient, 1);
-  const std::string title = doc_->Model.Title;
+  const std::string title = doc_->Model.Model.Title;
   int restored = 0;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
@@ -280,7 +280,7 @@ TEST_F(PrintCommands, WithoutResultsTheSettingsOpenAloneAndCancelPutsBackThePrin
     p.OptGyoCol[2]->setChecked(true);
     p.ChkInsKaragyo->setChecked(true);
     p.BtnPrtSetup->click();  // landscape: two pages a sheet
-    EXPECT_EQ(doc_->Settings.PreView.PaperOrient, 2);
+    EXPECT_EQ(doc_->Session.Settings.PreView.PaperOrient, 2);
     preview.RestoreOnCancel([&] { ++restored; });
     p.BtnCancel[1]->click();
   });
@@ -296,14 +296,14 @@ TEST_F(PrintCommands, WithoutResultsTheSettingsOpenAloneAndCancelPutsBackThePrin
   expected.PrintJobName = "sample";  // named after the data file, the page's suffix dropped
   expected.OptGyoCol = 2;            // stored at the click
   expected.ChkInsKaragyo = 1;
-  EXPECT_TRUE(doc_->Settings.PreView == expected) << "the printer is put back, the clicked options stay";
-  EXPECT_EQ(doc_->Model.Title, title) << "a title never refreshed is not stored";
+  EXPECT_TRUE(doc_->Session.Settings.PreView == expected) << "the printer is put back, the clicked options stay";
+  EXPECT_EQ(doc_->Model.Model.Title, title) << "a title never refreshed is not stored";
   EXPECT_EQ(restored, 1) << "what the window's parts registered is put back too";
-  EXPECT_GT(doc_->Settings.PreViewWindow.Width, 0) << "the window's place is kept on every close";
+  EXPECT_GT(doc_->Session.Settings.PreViewWindow.Width, 0) << "the window's place is kept on every close";
 }
 
 TEST_F(PrintCommands, AcceptingTheSettingsStoresThemWithThePrintLayout) {
-  doc_->ResultShown = false;
+  doc_->Session.ResultShown = false;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
     report::ReportSettingsPanel& p = *dynamic_cast<report::ReportPreview&>(d).Panel();
@@ -318,17 +318,17 @@ TEST_F(PrintCommands, AcceptingTheSettingsStoresThemWithThePrintLayout) {
   window_->Outputs().BtnPrintConfig_Click();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].result, QDialog::Accepted);
-  const report::ReportSettings& s = doc_->Settings.PreView;
+  const report::ReportSettings& s = doc_->Session.Settings.PreView;
   EXPECT_FLOAT_EQ(s.ComboFontSize, 10);
   EXPECT_FLOAT_EQ(s.MarginLeft, 12.5f);
   EXPECT_EQ(s.ComboImgScale, 100);
   EXPECT_EQ(s.OptPrintMode, 3);
   EXPECT_EQ(s.ChkInsKaragyo, 1);
-  EXPECT_EQ(doc_->Model.Title, "新しい表題");
+  EXPECT_EQ(doc_->Model.Model.Title, "新しい表題");
 }
 
 TEST_F(PrintCommands, ThePrinterDialogsChoiceIsShownAndDecidesTheLayouts) {
-  doc_->ResultShown = false;
+  doc_->Session.ResultShown = false;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([&](QDialog& d) {
     report::ReportSettingsPanel& p = *dynamic_cast<report::ReportPreview&>(d).Panel();
@@ -347,13 +347,13 @@ TEST_F(PrintCommands, ThePrinterDialogsChoiceIsShownAndDecidesTheLayouts) {
   });
   window_->Outputs().BtnPrintConfig_Click();
   ASSERT_EQ(dialogs.Shown().size(), 2u);
-  EXPECT_EQ(doc_->Settings.PreView.PaperOrient, 2);
-  EXPECT_EQ(doc_->Settings.PreView.OptPrintMode, 1);
+  EXPECT_EQ(doc_->Session.Settings.PreView.PaperOrient, 2);
+  EXPECT_EQ(doc_->Session.Settings.PreView.OptPrintMode, 1);
 }
 
 TEST_F(PrintCommands, OnADetailPageWithoutElementTheSettingsStillOpen) {
   Calculate();
-  doc_->Grids.GridNode2.SetRows(1);
+  doc_->View.Grids.GridNode2.SetRows(1);
   window_->TabMain->setCurrentIndex(1);
   window_->Results().TabPost->setCurrentIndex(2);
   platform::ScriptedMessageBoxes boxes;
@@ -396,11 +396,11 @@ TEST_F(PrintCommands, WithResultsAChangeMustBeRefreshedBeforePrinting) {
     EXPECT_FALSE(preview.RefreshPending());
     after = preview.PageCount();
     EXPECT_GT(after, before) << "the refreshed report is laid out between the wider margins";
-    EXPECT_FLOAT_EQ(doc_->Settings.PreView.ComboFontSize, 10.5f);
+    EXPECT_FLOAT_EQ(doc_->Session.Settings.PreView.ComboFontSize, 10.5f);
     // The row colours refresh at once.
     p.OptGyoCol[1]->setChecked(true);
     EXPECT_FALSE(preview.RefreshPending());
-    EXPECT_EQ(doc_->Settings.PreView.OptGyoCol, 1);
+    EXPECT_EQ(doc_->Session.Settings.PreView.OptGyoCol, 1);
     p.OptPrintMode[2]->setChecked(true);
     preview.BtnPrintOut->click();
   });
@@ -413,8 +413,8 @@ TEST_F(PrintCommands, WithResultsAChangeMustBeRefreshedBeforePrinting) {
   const std::string pattern = window_->findChild<QLineEdit*>("TxtPLoadName")->text().toStdString();
   ASSERT_FALSE(pattern.empty());
   EXPECT_EQ(f.Title, "sample(" + pattern + ")") << "the job is named after the data file and the pattern";
-  EXPECT_EQ(doc_->Settings.PreView.OptPrintMode, 2) << "printing keeps the layout it used";
-  EXPECT_EQ(doc_->Settings.PreView.PrintJobName, "sample") << "only the page's suffix is dropped";
+  EXPECT_EQ(doc_->Session.Settings.PreView.OptPrintMode, 2) << "printing keeps the layout it used";
+  EXPECT_EQ(doc_->Session.Settings.PreView.PrintJobName, "sample") << "only the page's suffix is dropped";
 }
 
 // Cancelling keeps what a refresh has applied to the report's layout; the
@@ -422,8 +422,8 @@ TEST_F(PrintCommands, WithResultsAChangeMustBeRefreshedBeforePrinting) {
 // title, which the refresh showed in the report, go back.
 TEST_F(PrintCommands, CancelAfterARefreshKeepsTheRefreshedLayoutAndPutsBackTheTitle) {
   Calculate();
-  const report::ReportSettings before = doc_->Settings.PreView;
-  const std::string title = doc_->Model.Title;
+  const report::ReportSettings before = doc_->Session.Settings.PreView;
+  const std::string title = doc_->Model.Model.Title;
   ASSERT_NE(before.OptPrintMode, 2);
   ASSERT_NE(title, "更新した表題");
   platform::ScriptedModalDialogs dialogs;
@@ -435,16 +435,16 @@ TEST_F(PrintCommands, CancelAfterARefreshKeepsTheRefreshedLayoutAndPutsBackTheTi
     p.TxtTitle->setText("更新した表題");
     p.OptPrintMode[2]->setChecked(true);
     p.BtnArvRefresh->click();
-    EXPECT_FLOAT_EQ(doc_->Settings.PreView.MarginLeft, 30) << "the refresh lays out with the new margin";
-    EXPECT_EQ(doc_->Model.Title, "更新した表題") << "and the new title";
+    EXPECT_FLOAT_EQ(doc_->Session.Settings.PreView.MarginLeft, 30) << "the refresh lays out with the new margin";
+    EXPECT_EQ(doc_->Model.Model.Title, "更新した表題") << "and the new title";
     p.BtnCancel[1]->click();
   });
   window_->Outputs().BtnPrintConfig_Click();
   ASSERT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_FLOAT_EQ(doc_->Settings.PreView.MarginLeft, 30);
-  EXPECT_FLOAT_EQ(doc_->Settings.PreView.ComboFontSize, 10.5f);
-  EXPECT_EQ(doc_->Model.Title, title);
-  EXPECT_EQ(doc_->Settings.PreView.OptPrintMode, before.OptPrintMode);
+  EXPECT_FLOAT_EQ(doc_->Session.Settings.PreView.MarginLeft, 30);
+  EXPECT_FLOAT_EQ(doc_->Session.Settings.PreView.ComboFontSize, 10.5f);
+  EXPECT_EQ(doc_->Model.Model.Title, title);
+  EXPECT_EQ(doc_->Session.Settings.PreView.OptPrintMode, before.OptPrintMode);
 }
 
 TEST_F(PrintCommands, PrintingWithoutPreviewAsksAndPrintsEveryPage) {
@@ -484,7 +484,7 @@ TEST_F(PrintCommands, PrintingWithoutPreviewAsksAndPrintsEveryPage) {
   EXPECT_EQ(printerLine, "（プリンタなし）で印刷中です。");
   EXPECT_FALSE(ProgressWindowOpen());
   EXPECT_EQ(boxes.Shown().size(), 3u) << "a cancelled print shows no failure";
-  EXPECT_EQ(doc_->Settings.PreView.PrintJobName, "sample") << "the job name loses its suffix also after a cancel";
+  EXPECT_EQ(doc_->Session.Settings.PreView.PrintJobName, "sample") << "the job name loses its suffix also after a cancel";
 }
 
 }  // namespace

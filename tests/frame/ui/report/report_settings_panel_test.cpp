@@ -32,8 +32,8 @@ class ReportSettingsPanelForm : public ::testing::Test {
  protected:
   void SetUp() override {
     FrameDoc doc;
-    ApplyBuiltInDefaults(doc, doc, doc, 28800, 16200, {});
-    settings_ = doc.Settings.PreView;
+    ApplyBuiltInDefaults(doc.Model, doc.Session, doc.View, 28800, 16200, {});
+    settings_ = doc.Session.Settings.PreView;
     settings_.MarginTop = 12.5f;
     panel_.Show(report::LoadReportPanel(settings_, "表題", "一行目\n二行目"));
     panel_.Changed = [this](bool now) { (now ? refreshNow_ : marked_)++; };

@@ -48,7 +48,7 @@ class ResultPagesWindow : public StartedWindowTest {
   void SetUp() override {
     StartedWindowTest::SetUp();
     doc_ = std::make_unique<FrameDoc>();
-    doc_->Build = MakeBuildConstants("");
+    doc_->Session.Build = MakeBuildConstants("");
     auto window = std::make_unique<CountingWindow>(*doc_);
     w_ = window.get();
     window_ = std::move(window);
@@ -61,7 +61,7 @@ class ResultPagesWindow : public StartedWindowTest {
   // A column fixed at node 1 and a beam fixed at node 3, pinned to the
   // column's top by a joint (nodes 2 and 4), each member cut in two.
   void MakeJointedFrame() {
-    ModelTables& m = doc_->Model;
+    ModelTables& m = doc_->Model.Model;
     testsupport::MakeCantilever(m);
     m.Materials.Rec[1].Name = "柱材";
     m.Nodes.Count = 4;
@@ -74,7 +74,7 @@ class ResultPagesWindow : public StartedWindowTest {
     m.Joints.Count = 1;
     m.Joints.Rec[1] = {2, 4, 0, 0, 3000, "全拘束", "全回転", "全体座標", 0};
     m.PLoadWork.Loads.PointLoad[2] = {1000, 0, 500};
-    doc_->ClcSet.TxtBunkatu = 2;
+    doc_->Model.ClcSet.TxtBunkatu = 2;
   }
 
   void Calculate() {
@@ -98,7 +98,7 @@ class ResultPagesWindow : public StartedWindowTest {
 
   static void LeftClick(QLabel* label) { testsupport::LeftClickAt(label, QPointF(2, 2)); }
 
-  double ExtraHeight() const { return window_->OuterHeightTwips() - doc_->DesignHeight; }
+  double ExtraHeight() const { return window_->OuterHeightTwips() - doc_->View.DesignHeight; }
   double TwipsHeight(const QWidget* control) const { return window_->TwipsGeometry(control).Height; }
 
   CountingWindow* w_ = nullptr;
@@ -106,7 +106,7 @@ class ResultPagesWindow : public StartedWindowTest {
 
 TEST_F(ResultPagesWindow, CalculationFillsThePagesAndAnUnsolvedPatternShowsOnlyTheNotice) {
   Calculate();
-  const ResultView& v = doc_->ResultPages;
+  const ResultView& v = doc_->View.ResultPages;
   EXPECT_EQ(window_->Results().Node().GridNode->Model().Rows(), 5);
   EXPECT_EQ(Force().Rows(), 5) << "two rows per member";
   EXPECT_EQ(window_->Results().Node().GridSetuLoad->Model().Rows(), 2);
@@ -125,7 +125,7 @@ TEST_F(ResultPagesWindow, CalculationFillsThePagesAndAnUnsolvedPatternShowsOnlyT
   }
 
   // A taller window: the joint frame takes 30 % of the extra height.
-  window_->ResizeToOuter(window_->OuterWidthTwips(), doc_->DesignHeight + 1500);
+  window_->ResizeToOuter(window_->OuterWidthTwips(), doc_->View.DesignHeight + 1500);
   window_->Results().DspResultGrid();
   const double dH = ExtraHeight();
   ASSERT_GT(dH, 0);
@@ -136,7 +136,7 @@ TEST_F(ResultPagesWindow, CalculationFillsThePagesAndAnUnsolvedPatternShowsOnlyT
 
   // A pattern without results: header rows only, no maxima, the notice on
   // every page, and the node grid takes the joint frame's height.
-  doc_->Model.Patterns.Current = 2;
+  doc_->Model.Model.Patterns.Current = 2;
   window_->Results().DspResultGrid();
   ASSERT_FALSE(v.Notice.empty());
   // Each notice stands in its grid's empty body, below the column headings.
@@ -161,7 +161,7 @@ TEST_F(ResultPagesWindow, CalculationFillsThePagesAndAnUnsolvedPatternShowsOnlyT
   EXPECT_TRUE(window_->Results().Node().FrmSetuLoad->isHidden());
   EXPECT_NEAR(TwipsHeight(window_->Results().Node().GridNode), dH + 6720, 1e-6);
 
-  doc_->Model.Patterns.Current = 1;
+  doc_->Model.Model.Patterns.Current = 1;
   window_->Results().DspResultGrid();
   for (QLabel* notice : window_->Results().Notices()) EXPECT_TRUE(notice->isHidden());
   EXPECT_EQ(Force().Rows(), 5);
@@ -175,16 +175,16 @@ TEST_F(ResultPagesWindow, MemberForceClicksSelectTheMembersRows) {
   Force().SetCurrentCell(3, 4);
   w_->redraws = 0;
   emit window_->Results().Force().GridForce->Click();
-  EXPECT_EQ(doc_->ForceSelElemNo, 2);
+  EXPECT_EQ(doc_->View.ForceSelElemNo, 2);
   EXPECT_EQ(Force().RowSel(), 3);
   EXPECT_EQ(Force().ColSel(), 4);
   EXPECT_EQ(w_->redraws, 0);
 
   // Ticking the box forgets the member and shows the selection always.
   window_->Results().Force().ChkForceImg->setChecked(true);
-  EXPECT_EQ(doc_->Settings.MainPage.ChkForceImg, 1);
+  EXPECT_EQ(doc_->Session.Settings.MainPage.ChkForceImg, 1);
   EXPECT_EQ(window_->Results().Force().GridForce->property("HighLight").toInt(), 1);
-  EXPECT_EQ(doc_->ForceSelElemNo, 0);
+  EXPECT_EQ(doc_->View.ForceSelElemNo, 0);
   EXPECT_EQ(Force().Col(), 0);
   EXPECT_EQ(Force().ColSel(), 0);
 
@@ -195,7 +195,7 @@ TEST_F(ResultPagesWindow, MemberForceClicksSelectTheMembersRows) {
     SCOPED_TRACE(c.clickedRow);
     Force().SetCurrentCell(c.clickedRow, 5);
     emit window_->Results().Force().GridForce->Click();
-    EXPECT_EQ(doc_->ForceSelElemNo, c.member);
+    EXPECT_EQ(doc_->View.ForceSelElemNo, c.member);
     ExpectBlock(Force(), c.first, c.last);
   }
 
@@ -203,11 +203,11 @@ TEST_F(ResultPagesWindow, MemberForceClicksSelectTheMembersRows) {
   window_->Results().Force().ChkForceImg->setChecked(false);
   EXPECT_EQ(window_->Results().Force().GridForce->property("HighLight").toInt(), 2);
   Force().SetCurrentCell(2, 3);
-  doc_->ForceSelElemNo = 1;
+  doc_->View.ForceSelElemNo = 1;
   w_->redraws = 0;
   window_->Results().Force().SelGridForceRow(0);
   EXPECT_FALSE(window_->Results().Force().ChkForceImg->isChecked());
-  EXPECT_EQ(doc_->ForceSelElemNo, 1);
+  EXPECT_EQ(doc_->View.ForceSelElemNo, 1);
   EXPECT_EQ(Force().Row(), 2);
   EXPECT_EQ(Force().Col(), 3);
   EXPECT_EQ(w_->redraws, 0);
@@ -218,16 +218,16 @@ TEST_F(ResultPagesWindow, MemberForceClicksSelectTheMembersRows) {
   ASSERT_GT(member, 0);
   LeftClick(moment);
   EXPECT_TRUE(window_->Results().Force().ChkForceImg->isChecked());
-  EXPECT_EQ(doc_->ForceSelElemNo, member);
+  EXPECT_EQ(doc_->View.ForceSelElemNo, member);
   ExpectBlock(Force(), 2 * member - 1, 2 * member);
   EXPECT_EQ(Force().TopRow(), std::min(2 * member - 1, Force().MaxTopRow()));
 
   // The detail option lists every segment point and selects the member again.
   window_->Results().Force().SelGridForceRow(2);
   window_->Results().Force().ChkShousai->setChecked(true);
-  EXPECT_EQ(doc_->Settings.MainPage.ChkShousai, 1);
+  EXPECT_EQ(doc_->Session.Settings.MainPage.ChkShousai, 1);
   EXPECT_EQ(Force().Rows(), 7);
-  EXPECT_EQ(doc_->ForceSelElemNo, 2);
+  EXPECT_EQ(doc_->View.ForceSelElemNo, 2);
   ExpectBlock(Force(), 4, 6);
 }
 
@@ -245,14 +245,14 @@ TEST_F(ResultPagesWindow, DetailChoosersStartEmptyAndEveryChoiceRunsItsHandler) 
 
   window_->Results().TabPost->setCurrentIndex(ResultPages::kDetailPage);
   ASSERT_EQ(detail.TabShosai->currentIndex(), DetailPage::kOneElementPage);
-  EXPECT_EQ(doc_->ShosaiElemNo, 0) << "no member is emphasised before one is chosen";
+  EXPECT_EQ(doc_->View.ShosaiElemNo, 0) << "no member is emphasised before one is chosen";
   EXPECT_LE(nodes.Rows(), 1) << "no point rows";
 
   for (int again = 0; again < 2; ++again) {
     SCOPED_TRACE(again);
     w_->redraws = 0;
     testsupport::ChooseInDropDown(detail.ComboShosai, 0);
-    EXPECT_EQ(doc_->ShosaiElemNo, 1);
+    EXPECT_EQ(doc_->View.ShosaiElemNo, 1);
     EXPECT_EQ(nodes.Rows(), 4) << "three points of a member of two segments";
     EXPECT_EQ(detail.LblShosai[0]->text(), "1");
     EXPECT_GT(w_->redraws, 0);
@@ -262,7 +262,7 @@ TEST_F(ResultPagesWindow, DetailChoosersStartEmptyAndEveryChoiceRunsItsHandler) 
   EXPECT_LE(nodes.Rows(), 1) << "no reference node yet";
   testsupport::ChooseInDropDown(detail.ComboToriNode, 0);
   EXPECT_EQ(nodes.Rows(), 5) << "every node lies in the X-Z plane of node 1";
-  EXPECT_EQ(doc_->ResultPages.ToriPlaneName, "X-Z面");
+  EXPECT_EQ(doc_->View.ResultPages.ToriPlaneName, "X-Z面");
 }
 
 // The node page names its maxima with their units, and its largest
@@ -271,7 +271,7 @@ TEST_F(ResultPagesWindow, DetailChoosersStartEmptyAndEveryChoiceRunsItsHandler) 
 // included) moves most at midspan, a point between its two input nodes,
 // which do not move at all.
 TEST_F(ResultPagesWindow, NodePageShowsTheLargestDisplacementOfAnyPointWithItsTitles) {
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   testsupport::MakeCantilever(m);
   const double L = 6000;
   m.Nodes.Rec[1].SupportKind = m.Nodes.Rec[2].SupportKind = "Ｙ回転";
@@ -280,7 +280,7 @@ TEST_F(ResultPagesWindow, NodePageShowsTheLargestDisplacementOfAnyPointWithItsTi
   MaterialRecord& steel = m.Materials.Rec[1];
   steel.Density = 7.85;
   m.PLoadWork.Loads.DistLoad[1] = {0, 0, -2};
-  doc_->ClcSet.TxtBunkatu = 4;
+  doc_->Model.ClcSet.TxtBunkatu = 4;
   {
     platform::ScriptedMessageBoxes boxes;
     window_->Calc().BtnClc_Click();
@@ -318,7 +318,7 @@ TEST_F(ResultPagesWindow, NoCaptionOfTheWindowIsCut) {
   {
     platform::ScriptedFileDialogs files;
     files.QueuePath((root_ / "data" / "sample.ZS12").string());
-    doc_->Settings.RecentDlgHide = 1;
+    doc_->Session.Settings.RecentDlgHide = 1;
     window_->Files().BtnRead_Click();
   }
   window_->Calc().BtnClc_Click();
@@ -384,21 +384,21 @@ TEST_F(ResultPagesWindow, NoCaptionOfTheWindowIsCut) {
 
 TEST_F(ResultPagesWindow, NodeAndJointHighlightsExcludeEachOtherAndNodeClicksReadFlaggedLabels) {
   window_->Results().Node().ChkNodeImg->setChecked(true);
-  EXPECT_EQ(doc_->Settings.MainPage.ChkNodeImg, 1);
-  doc_->ResultPages.Sel.selNodeNo = 5;
+  EXPECT_EQ(doc_->Session.Settings.MainPage.ChkNodeImg, 1);
+  doc_->View.ResultPages.Sel.selNodeNo = 5;
 
   window_->Results().Node().ChkSetuLoadImg->setChecked(true);
   EXPECT_FALSE(window_->Results().Node().ChkNodeImg->isChecked());
-  EXPECT_EQ(doc_->Settings.MainPage.ChkNodeImg, 0);
-  EXPECT_EQ(doc_->ResultPages.Sel.selNodeNo, 0);
-  EXPECT_EQ(doc_->ResultPages.Sel.setuLoadImgOn, 1);
+  EXPECT_EQ(doc_->Session.Settings.MainPage.ChkNodeImg, 0);
+  EXPECT_EQ(doc_->View.ResultPages.Sel.selNodeNo, 0);
+  EXPECT_EQ(doc_->View.ResultPages.Sel.setuLoadImgOn, 1);
   EXPECT_EQ(window_->Results().Node().GridNode->property("HighLight").toInt(), 2);
   EXPECT_EQ(window_->Results().Node().GridSetuLoad->property("HighLight").toInt(), 1);
 
   window_->Results().Node().ChkNodeImg->setChecked(true);
   EXPECT_FALSE(window_->Results().Node().ChkSetuLoadImg->isChecked());
-  EXPECT_EQ(doc_->ResultPages.Sel.setuLoadImgOn, 0);
-  EXPECT_EQ(doc_->Settings.MainPage.ChkNodeImg, 1);
+  EXPECT_EQ(doc_->View.ResultPages.Sel.setuLoadImgOn, 0);
+  EXPECT_EQ(doc_->Session.Settings.MainPage.ChkNodeImg, 1);
 
   FlexGridModel& node = window_->Results().Node().GridNode->Model();
   node.SetRows(3);
@@ -406,14 +406,14 @@ TEST_F(ResultPagesWindow, NodeAndJointHighlightsExcludeEachOtherAndNodeClicksRea
   node.SetTextMatrix(2, 0, "7");
   node.SetCurrentCell(1, 3);
   emit window_->Results().Node().GridNode->Click();
-  EXPECT_EQ(doc_->ResultPages.Sel.selNodeNo, 12);
+  EXPECT_EQ(doc_->View.ResultPages.Sel.selNodeNo, 12);
   ExpectBlock(node, 1, 1);
 
   window_->Results().Node().ChkNodeImg->setChecked(false);
   node.SetCurrentCell(2, 3);
   w_->redraws = 0;
   emit window_->Results().Node().GridNode->Click();
-  EXPECT_EQ(doc_->ResultPages.Sel.selNodeNo, 7);
+  EXPECT_EQ(doc_->View.ResultPages.Sel.selNodeNo, 7);
   EXPECT_EQ(node.ColSel(), 3) << "only recorded";
   EXPECT_EQ(w_->redraws, 0);
 }
@@ -421,17 +421,17 @@ TEST_F(ResultPagesWindow, NodeAndJointHighlightsExcludeEachOtherAndNodeClicksRea
 TEST_F(ResultPagesWindow, MaterialPageFillsItsGridAndItsMemberLabelsChooseTheDiagram) {
   Calculate();
   window_->Results().TabPost->setCurrentIndex(3);
-  EXPECT_EQ(doc_->ResultPages.Sel.selZaiNo, 1);
+  EXPECT_EQ(doc_->View.ResultPages.Sel.selZaiNo, 1);
   EXPECT_EQ(Force3().Rows(), 7) << "three points per member of two segments";
   EXPECT_EQ(window_->Results().PerMaterial().LblZaiBetu[12]->text(), "柱材");
   EXPECT_EQ(window_->Results().PerMaterial().LblZaiBetu[17]->text(), "無し");
   for (int i = 0; i < 12; ++i) {
-    EXPECT_EQ(window_->Results().PerMaterial().LblZaiBetu[i]->text().toStdString(), doc_->ResultPages.LblZaiBetu[i]) << i;
-    EXPECT_EQ(window_->Results().PerMaterial().LblZaiBetuEno[i]->text().toStdString(), doc_->ResultPages.LblZaiBetuEno[i]) << i;
+    EXPECT_EQ(window_->Results().PerMaterial().LblZaiBetu[i]->text().toStdString(), doc_->View.ResultPages.LblZaiBetu[i]) << i;
+    EXPECT_EQ(window_->Results().PerMaterial().LblZaiBetuEno[i]->text().toStdString(), doc_->View.ResultPages.LblZaiBetuEno[i]) << i;
   }
-  EXPECT_EQ(window_->Results().PerMaterial().LblZaiBetuMMaxTan[1]->text().toStdString(), doc_->ResultPages.ZaiBetuTitles[3]);
+  EXPECT_EQ(window_->Results().PerMaterial().LblZaiBetuMMaxTan[1]->text().toStdString(), doc_->View.ResultPages.ZaiBetuTitles[3]);
 
-  ImgSetSettings& img = doc_->Settings.ImgSet;
+  ImgSetSettings& img = doc_->Session.Settings.ImgSet;
   img.ChkMoY = img.ChkMoZ = img.ChkSFZ = 1;
   img.ChkSFY = 0;
   window_->Results().PerMaterial().LblZaiBetuEno[7]->setText("2");
@@ -439,17 +439,17 @@ TEST_F(ResultPagesWindow, MaterialPageFillsItsGridAndItsMemberLabelsChooseTheDia
   EXPECT_EQ(img.ChkSFY, 1);
   EXPECT_EQ(img.ChkMoY + img.ChkMoZ + img.ChkSFZ, 0);
   EXPECT_TRUE(window_->Results().PerMaterial().ChkForce3Img->isChecked());
-  EXPECT_EQ(doc_->ResultPages.Sel.selForce3ElemNo, 2);
+  EXPECT_EQ(doc_->View.ResultPages.Sel.selForce3ElemNo, 2);
   ExpectBlock(Force3(), 4, 6);
 
   // Another material forgets the member; a brace material says so.
-  MaterialRecord& brace = doc_->Model.Materials.Rec[2];
+  MaterialRecord& brace = doc_->Model.Model.Materials.Rec[2];
   brace.Name = "筋交い";
   brace.TrussKind = 2;
   window_->Results().PerMaterial().ComboZaiBetu->addItem("2");
   window_->Results().PerMaterial().ComboZaiBetu->setCurrentIndex(1);
-  EXPECT_EQ(doc_->ResultPages.Sel.selZaiNo, 2);
-  EXPECT_EQ(doc_->ResultPages.Sel.selForce3ElemNo, 0);
+  EXPECT_EQ(doc_->View.ResultPages.Sel.selZaiNo, 2);
+  EXPECT_EQ(doc_->View.ResultPages.Sel.selForce3ElemNo, 0);
   EXPECT_EQ(window_->Results().PerMaterial().LblZaiBetu[12]->text(), "筋交い");
   EXPECT_EQ(window_->Results().PerMaterial().LblZaiBetu[17]->text(), "ブレース材");
   EXPECT_EQ(Force3().Rows(), 1);
@@ -474,8 +474,8 @@ TEST_F(ResultPagesWindow, RightButtonOnAResultGridOpensTheCopyPopupForThatGrid) 
 
 TEST_F(ResultPagesWindow, TakeOffPageControlsRefillTheGrid) {
   MakeJointedFrame();
-  doc_->Model.Materials.Rec[1].Density = 7.85;
-  doc_->Model.Elems.Rec[2].Material = 0;
+  doc_->Model.Model.Materials.Rec[1].Density = 7.85;
+  doc_->Model.Model.Elems.Rec[2].Material = 0;
   {
     platform::ScriptedMessageBoxes boxes;
     boxes.QueueAnswer(MsgAnswer::No);
@@ -485,7 +485,7 @@ TEST_F(ResultPagesWindow, TakeOffPageControlsRefillTheGrid) {
     EXPECT_EQ(window_->Results().TakeOff().GridShuukei->Model().Rows(), 1);
   }
   window_->TabMain->setCurrentIndex(0);
-  doc_->Model.Elems.Rec[2].Material = 1;
+  doc_->Model.Model.Elems.Rec[2].Material = 1;
   window_->Results().TakeOff().OptShuukei[0]->setChecked(true);
   window_->Results().TakeOff().ChkSumSoukei->setChecked(false);
   window_->TabMain->setCurrentIndex(2);
@@ -502,7 +502,7 @@ TEST_F(ResultPagesWindow, TakeOffPageControlsRefillTheGrid) {
   window_->Results().TakeOff().OptShuukei[1]->setChecked(true);
   EXPECT_EQ(grid.Rows(), 4) << "two member lengths and the total";
   window_->Results().TakeOff().TxtSumYuko->setText("5");
-  EXPECT_EQ(doc_->Settings.MainPage.TxtSumYuko, 5);
+  EXPECT_EQ(doc_->Session.Settings.MainPage.TxtSumYuko, 5);
   EXPECT_EQ(window_->Results().TakeOff().TxtSumYuko->text(), "5");
 }
 

@@ -30,7 +30,7 @@ class ColumnTemplateButtons : public StartedWindowTest {
 };
 
 TEST_F(ColumnTemplateButtons, SavingAsksThenWritesAndApplies) {
-  for (int c = 0; c < kColumnTemplateColumns; ++c) doc_->Grids.GridForce.SetColWidth(c, 500 + c);
+  for (int c = 0; c < kColumnTemplateColumns; ++c) doc_->View.Grids.GridForce.SetColWidth(c, 500 + c);
   Force().TxtTplResColCom[9]->setText("T");
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
@@ -44,10 +44,10 @@ TEST_F(ColumnTemplateButtons, SavingAsksThenWritesAndApplies) {
   EXPECT_TRUE(Force().OptResColRead[9]->isEnabledTo(Force().Frame1[9]));
 
   // Another layout, then the template applied again.
-  for (int c = 0; c < kColumnTemplateColumns; ++c) doc_->Grids.GridForce.SetColWidth(c, 100);
+  for (int c = 0; c < kColumnTemplateColumns; ++c) doc_->View.Grids.GridForce.SetColWidth(c, 100);
   Force().OptResColRead_Click(9);
-  EXPECT_EQ(doc_->Grids.GridForce.ColWidth(1), 501);
-  EXPECT_EQ(doc_->Grids.GridForce.ColWidth(38), 538);
+  EXPECT_EQ(doc_->View.Grids.GridForce.ColWidth(1), 501);
+  EXPECT_EQ(doc_->View.Grids.GridForce.ColWidth(38), 538);
 }
 
 TEST_F(ColumnTemplateButtons, UnfitTitlesAndCancelWriteNothing) {
@@ -72,9 +72,9 @@ TEST_F(ColumnTemplateButtons, UnfitTitlesAndCancelWriteNothing) {
 
 TEST_F(ColumnTemplateButtons, AnotherProgramsFileChangesNoWidth) {
   textfile::WriteLines(File(2), {"x,ZENK2D12", "タイトル,他", "要素番号,9999"});
-  doc_->Grids.GridForce.SetColWidth(0, 700);
+  doc_->View.Grids.GridForce.SetColWidth(0, 700);
   Force().OptResColRead_Click(1);
-  EXPECT_EQ(doc_->Grids.GridForce.ColWidth(0), 700);
+  EXPECT_EQ(doc_->View.Grids.GridForce.ColWidth(0), 700);
   EXPECT_TRUE(Force().TxtTplResColCom[1]->text().isEmpty());
 }
 

@@ -127,10 +127,10 @@ TEST_F(ResultPagesTest, DetailPageShowsTheElementSelectedOnTheForcePage) {
     SCOPED_TRACE(c.what);
     results_.TabPost->setCurrentIndex(c.from);
     combo->setCurrentIndex(2);
-    doc_.ForceSelElemNo = c.forceSelElemNo;
+    doc_.View.ForceSelElemNo = c.forceSelElemNo;
     host_.calls.clear();
     results_.TabPost->setCurrentIndex(2);
-    EXPECT_EQ(doc_.ShosaiElemNo, c.shown);
+    EXPECT_EQ(doc_.View.ShosaiElemNo, c.shown);
     EXPECT_EQ(combo->currentIndex(), c.comboIndex);
     // Choosing the element in the list runs the list's own handler, which
     // fills the detail grids and redraws.
@@ -146,23 +146,23 @@ TEST_F(ResultPagesTest, DetailPageShowsTheElementSelectedOnTheForcePage) {
 }
 
 TEST_F(ResultPagesTest, ForcePageSelectsTheRowOfTheDetailElement) {
-  doc_.ForceSelElemNo = 12;
+  doc_.View.ForceSelElemNo = 12;
   results_.TabPost->setCurrentIndex(2);
   Force().SetRow(1);
   host_.calls.clear();
 
   results_.TabPost->setCurrentIndex(1);
-  EXPECT_EQ(doc_.ForceSelElemNo, 12);
+  EXPECT_EQ(doc_.View.ForceSelElemNo, 12);
   EXPECT_EQ(Force().Row(), 23);
   EXPECT_EQ(Force().TopRow(), std::min(23, Force().MaxTopRow()));
   EXPECT_EQ(host_.calls, (Calls{"GridForce_Click", "Dsp_Pic"}));
 
   // An element without a row still runs the selection, on the row as it was.
   results_.TabPost->setCurrentIndex(2);
-  doc_.ShosaiElemNo = 40;
+  doc_.View.ShosaiElemNo = 40;
   host_.calls.clear();
   results_.TabPost->setCurrentIndex(1);
-  EXPECT_EQ(doc_.ForceSelElemNo, 40);
+  EXPECT_EQ(doc_.View.ForceSelElemNo, 40);
   EXPECT_EQ(Force().Row(), 23);
   EXPECT_EQ(host_.calls, (Calls{"GridForce_Click", "Dsp_Pic"}));
 

@@ -34,11 +34,11 @@ class BmpSizeDialogTest : public StartedWindowTest {
       platform::ScriptedMessageBoxes boxes;
       window_->Files().BtnRead_Click();
     }
-    BmpSizeSettings& s = doc_->Settings.BmpSizeSet;
+    BmpSizeSettings& s = doc_->Session.Settings.BmpSizeSet;
     s.OptBmpMode = 1, s.TxtW = 320, s.TxtH = 200, s.WidthMm = 80, s.HeightMm = 50;
     s.OptUserSet = 0, s.ImgCell = "H3", s.ResCell = "A3";
-    doc_->Settings.OptionSet.ChkExlImgPaste = 1;
-    textfile::WriteLines(doc_->Templates.TemplateDir + "/Tpl3dBmpSet03.csv",
+    doc_->Session.Settings.OptionSet.ChkExlImgPaste = 1;
+    textfile::WriteLines(doc_->Session.Templates.TemplateDir + "/Tpl3dBmpSet03.csv",
                          {"ゼンク構造解析12 Bmp画像サイズ設定テンプレート,ZENK3D12", "タイトル,小", "スケール(0=mm 1=pixel),1",
                           "幅(mm),60", "高さ(mm),40", "幅(pixel),240", "高さ(pixel),160", "画像貼り付け位置,K2",
                           "計算結果開始位置,A2", "BmpSet_End"});
@@ -61,7 +61,7 @@ class BmpSizeDialogTest : public StartedWindowTest {
 };
 
 TEST_F(BmpSizeDialogTest, CancelAfterLoadingATemplateLeavesEverySettingAndWritesNothing) {
-  const BmpSizeSettings before = doc_->Settings.BmpSizeSet;
+  const BmpSizeSettings before = doc_->Session.Settings.BmpSizeSet;
   ExportWith([](QDialog& dialog) {
     auto& d = static_cast<BmpSizeSet&>(dialog);
     EXPECT_EQ(d.TxtTplCom[2]->text(), "小");
@@ -76,7 +76,7 @@ TEST_F(BmpSizeDialogTest, CancelAfterLoadingATemplateLeavesEverySettingAndWrites
     d.BtnDefault->click();
     d.BtnCancel->click();
   });
-  EXPECT_EQ(doc_->Settings.BmpSizeSet, before);
+  EXPECT_EQ(doc_->Session.Settings.BmpSizeSet, before);
   EXPECT_FALSE(std::filesystem::exists(Out()));
 }
 
@@ -89,7 +89,7 @@ TEST_F(BmpSizeDialogTest, ConfirmedTemplateBecomesTheSettingsAndSizesTheBitmap) 
     EXPECT_FALSE(d.OptUserSet[2]->isChecked());
     d.BtnOK->click();
   });
-  const BmpSizeSettings& s = doc_->Settings.BmpSizeSet;
+  const BmpSizeSettings& s = doc_->Session.Settings.BmpSizeSet;
   EXPECT_EQ(s.TxtW, 240);
   EXPECT_EQ(s.TxtH, 150);
   EXPECT_EQ(s.OptUserSet, 0);
@@ -115,9 +115,9 @@ TEST_F(BmpSizeDialogTest, SaveAsksWritesTheSlotAndSelectsIt) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "BMP画像サイズ設定テンプレート保存");
   EXPECT_EQ(boxes.Shown()[0].text, "現設定をNo5(タイトル：中）に保存します。よろしいですか？");
-  EXPECT_EQ(doc_->Settings.BmpSizeSet.OptUserSet, 5);
-  EXPECT_EQ(doc_->Settings.BmpSizeSet.TxtW, 1024);
-  const std::vector<std::string> lines = textfile::ReadLines(doc_->Templates.TemplateDir + "/Tpl3dBmpSet05.csv");
+  EXPECT_EQ(doc_->Session.Settings.BmpSizeSet.OptUserSet, 5);
+  EXPECT_EQ(doc_->Session.Settings.BmpSizeSet.TxtW, 1024);
+  const std::vector<std::string> lines = textfile::ReadLines(doc_->Session.Templates.TemplateDir + "/Tpl3dBmpSet05.csv");
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[1], "タイトル,中");
   EXPECT_EQ(lines[5], "幅(pixel),1024");
@@ -141,8 +141,8 @@ TEST_F(BmpSizeDialogTest, SpreadsheetFormSetsThePasteSwitchAndTheCells) {
   EXPECT_EQ(dialogs.Shown()[0].windowTitle, "エクセル貼付け画像サイズ設定");
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "エクセル貼り付けチェック");
-  EXPECT_EQ(doc_->Settings.BmpSizeSet.ResCell, "C20");
-  EXPECT_EQ(doc_->Settings.OptionSet.ChkExlImgPaste, 1);
+  EXPECT_EQ(doc_->Session.Settings.BmpSizeSet.ResCell, "C20");
+  EXPECT_EQ(doc_->Session.Settings.OptionSet.ChkExlImgPaste, 1);
 
   dialogs.Queue([](QDialog& dialog) {
     auto& d = static_cast<BmpSizeSet&>(dialog);
@@ -151,9 +151,9 @@ TEST_F(BmpSizeDialogTest, SpreadsheetFormSetsThePasteSwitchAndTheCells) {
     d.BtnOK->click();
   });
   ASSERT_TRUE(RunBmpSizeSet(*doc_, true, window_.get()));
-  EXPECT_EQ(doc_->Settings.OptionSet.ChkExlImgPaste, 0);
-  EXPECT_EQ(doc_->Settings.BmpSizeSet.ImgCell, "H3");
-  EXPECT_EQ(doc_->Settings.BmpSizeSet.ResCell, "C20");
+  EXPECT_EQ(doc_->Session.Settings.OptionSet.ChkExlImgPaste, 0);
+  EXPECT_EQ(doc_->Session.Settings.BmpSizeSet.ImgCell, "H3");
+  EXPECT_EQ(doc_->Session.Settings.BmpSizeSet.ResCell, "C20");
 
   // The close box is a cancel.
   dialogs.Queue([](QDialog& dialog) {
@@ -161,7 +161,7 @@ TEST_F(BmpSizeDialogTest, SpreadsheetFormSetsThePasteSwitchAndTheCells) {
     dialog.close();
   });
   EXPECT_FALSE(RunBmpSizeSet(*doc_, true, window_.get()));
-  EXPECT_EQ(doc_->Settings.OptionSet.ChkExlImgPaste, 0);
+  EXPECT_EQ(doc_->Session.Settings.OptionSet.ChkExlImgPaste, 0);
 }
 
 }  // namespace

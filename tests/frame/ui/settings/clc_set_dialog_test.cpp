@@ -33,7 +33,7 @@ class ClcSetDialogTest : public StartedWindowTest {
 };
 
 TEST_F(ClcSetDialogTest, OkAppliesTheConditionsTogether) {
-  doc_->Undo.UndoPos = 2;
+  doc_->Session.Undo.UndoPos = 2;
   OpenFromMenu([](QDialog& dialog) {
     auto& d = static_cast<ui::CalcSettingsDialog&>(dialog);
     EXPECT_EQ(d.ComboSeido->currentText().toStdString(), "標準");
@@ -46,18 +46,18 @@ TEST_F(ClcSetDialogTest, OkAppliesTheConditionsTogether) {
     d.Switch("ChkCompStress")->setChecked(true);
     d.BtnOK->click();
   });
-  EXPECT_EQ(doc_->ClcSet.SeidoName, "任意");
-  EXPECT_EQ(doc_->ClcSet.TxtBunkatu, 12);
-  EXPECT_EQ(doc_->ClcSet.ChkCompStress, 1);
-  EXPECT_EQ(doc_->Paths.SigDigits, 3);
+  EXPECT_EQ(doc_->Model.ClcSet.SeidoName, "任意");
+  EXPECT_EQ(doc_->Model.ClcSet.TxtBunkatu, 12);
+  EXPECT_EQ(doc_->Model.ClcSet.ChkCompStress, 1);
+  EXPECT_EQ(doc_->Session.Paths.SigDigits, 3);
   // No unit changed: the undo steps stay.
-  EXPECT_EQ(doc_->Undo.UndoPos, 2);
+  EXPECT_EQ(doc_->Session.Undo.UndoPos, 2);
 }
 
 TEST_F(ClcSetDialogTest, CloseBoxAndCancelApplyNothing) {
-  const ClcSettings before = doc_->ClcSet;
-  const std::int16_t digits = doc_->Paths.SigDigits;
-  const UnitCodes units = doc_->Model.Units;
+  const ClcSettings before = doc_->Model.ClcSet;
+  const std::int16_t digits = doc_->Session.Paths.SigDigits;
+  const UnitCodes units = doc_->Model.Model.Units;
   for (const bool closeBox : {true, false}) {
     OpenFromMenu([closeBox](QDialog& dialog) {
       auto& d = static_cast<ui::CalcSettingsDialog&>(dialog);
@@ -71,14 +71,14 @@ TEST_F(ClcSetDialogTest, CloseBoxAndCancelApplyNothing) {
         d.BtnCancel->click();
       }
     });
-    EXPECT_EQ(doc_->ClcSet, before);
-    EXPECT_EQ(doc_->Paths.SigDigits, digits);
-    EXPECT_EQ(doc_->Model.Units, units);
+    EXPECT_EQ(doc_->Model.ClcSet, before);
+    EXPECT_EQ(doc_->Session.Paths.SigDigits, digits);
+    EXPECT_EQ(doc_->Model.Model.Units, units);
   }
 }
 
 TEST_F(ClcSetDialogTest, UnitChangeConvertsTheModel) {
-  ModelTables& m = doc_->Model;
+  ModelTables& m = doc_->Model.Model;
   m.Nodes.Count = 1;
   m.Nodes.Rec[1].X = 1500;
   ASSERT_EQ(m.Units.Length, 0);

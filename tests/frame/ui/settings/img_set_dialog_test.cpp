@@ -40,7 +40,7 @@ class ImgSetDialogTest : public StartedWindowTest {
 };
 
 TEST_F(ImgSetDialogTest, OkAppliesTheEditsTogether) {
-  FrameSettings& s = doc_->Settings;
+  FrameSettings& s = doc_->Session.Settings;
   const std::int16_t elemNo = s.ImgSet.ChkElemNo;
   OpenFromMenu([](QDialog& dialog) {
     auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
@@ -73,8 +73,8 @@ TEST_F(ImgSetDialogTest, OkAppliesTheEditsTogether) {
 
 // Everything but the slot in use, which "初期化" forgets at once.
 TEST_F(ImgSetDialogTest, CloseBoxAndCancelRestoreEverything) {
-  doc_->Settings.ImgSet.OptUserSet = 3;
-  FrameSettings before = doc_->Settings;
+  doc_->Session.Settings.ImgSet.OptUserSet = 3;
+  FrameSettings before = doc_->Session.Settings;
   before.ImgSet.OptUserSet = 0;
   for (const bool closeBox : {true, false}) {
     OpenFromMenu([closeBox](QDialog& dialog) {
@@ -91,14 +91,14 @@ TEST_F(ImgSetDialogTest, CloseBoxAndCancelRestoreEverything) {
         d.BtnCancel->click();
       }
     });
-    EXPECT_EQ(doc_->Settings.ImgSet, before.ImgSet);
-    EXPECT_EQ(doc_->Settings.View, before.View);
+    EXPECT_EQ(doc_->Session.Settings.ImgSet, before.ImgSet);
+    EXPECT_EQ(doc_->Session.Settings.View, before.View);
   }
 }
 
 TEST_F(ImgSetDialogTest, AChangedMomentSignClearsTheSolvedResults) {
-  doc_->Model.Patterns.Rec[1].Solved = 1;
-  doc_->ResultShown = true;
+  doc_->Model.Model.Patterns.Rec[1].Solved = 1;
+  doc_->Session.ResultShown = true;
   // Clicked twice: the sign is as it was, the results stay solved but are
   // no longer shown.
   OpenFromMenu([](QDialog& dialog) {
@@ -107,25 +107,25 @@ TEST_F(ImgSetDialogTest, AChangedMomentSignClearsTheSolvedResults) {
     d.Check("ChkMoYFlg")->click();
     d.BtnOK->click();
   });
-  EXPECT_FALSE(doc_->ResultShown);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 1);
+  EXPECT_FALSE(doc_->Session.ResultShown);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 1);
 
-  doc_->ResultShown = true;
+  doc_->Session.ResultShown = true;
   OpenFromMenu([](QDialog& dialog) {
     auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
     d.Check("ChkMoZFlg")->click();
     d.BtnCancel->click();
   });
-  EXPECT_TRUE(doc_->ResultShown);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 1);
+  EXPECT_TRUE(doc_->Session.ResultShown);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 1);
 
   OpenFromMenu([](QDialog& dialog) {
     auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
     d.Check("ChkMoZFlg")->click();
     d.BtnOK->click();
   });
-  EXPECT_FALSE(doc_->ResultShown);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Solved, 0);
+  EXPECT_FALSE(doc_->Session.ResultShown);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[1].Solved, 0);
 }
 
 TEST_F(ImgSetDialogTest, SavedTemplatesAreChosenAndOfferedByTheWindow) {
@@ -143,12 +143,12 @@ TEST_F(ImgSetDialogTest, SavedTemplatesAreChosenAndOfferedByTheWindow) {
   });
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "イメージテンプレート保存");
-  EXPECT_EQ(doc_->Settings.ImgSet.OptUserSet, 3);
-  EXPECT_EQ(doc_->TemplateTitles.ImgTplTitles[3], "材料番号");
-  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(doc_->Templates.TemplateDir) / "Tpl3dImgSet03.csv"));
+  EXPECT_EQ(doc_->Session.Settings.ImgSet.OptUserSet, 3);
+  EXPECT_EQ(doc_->Session.TemplateTitles.ImgTplTitles[3], "材料番号");
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(doc_->Session.Templates.TemplateDir) / "Tpl3dImgSet03.csv"));
 
   // A change deselects it; a locked folder offers no saving.
-  doc_->Templates.TplReadOnly = 1;
+  doc_->Session.Templates.TplReadOnly = 1;
   OpenFromMenu([](QDialog& dialog) {
     auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
     EXPECT_TRUE(d.OptUserSet[2]->isChecked());
@@ -157,13 +157,13 @@ TEST_F(ImgSetDialogTest, SavedTemplatesAreChosenAndOfferedByTheWindow) {
     EXPECT_FALSE(d.OptUserSet[2]->isChecked());
     d.BtnOK->click();
   });
-  EXPECT_EQ(doc_->Settings.ImgSet.OptUserSet, 0);
+  EXPECT_EQ(doc_->Session.Settings.ImgSet.OptUserSet, 0);
 }
 
 // The standard colour list fills the three boxes of the colour whose button
 // or preview was pressed; a cancelled list changes nothing.
 TEST_F(ImgSetDialogTest, TheColourListFillsTheColourPressed) {
-  const FrameSettings before = doc_->Settings;
+  const FrameSettings before = doc_->Session.Settings;
   OpenFromMenu([](QDialog& dialog) {
     auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
     platform::ScriptedModalDialogs lists;
@@ -172,7 +172,7 @@ TEST_F(ImgSetDialogTest, TheColourListFillsTheColourPressed) {
     EXPECT_EQ(lists.Shown().size(), 1u);
     d.BtnOK->click();
   });
-  EXPECT_EQ(doc_->Settings.ImgSet.TxtFlagDspCol, before.ImgSet.TxtFlagDspCol);
+  EXPECT_EQ(doc_->Session.Settings.ImgSet.TxtFlagDspCol, before.ImgSet.TxtFlagDspCol);
 
   ColorTexts chosen;
   OpenFromMenu([&chosen, &before](QDialog& dialog) {
@@ -199,9 +199,9 @@ TEST_F(ImgSetDialogTest, TheColourListFillsTheColourPressed) {
     ASSERT_EQ(lists.Shown().size(), 1u);
     d.BtnOK->click();
   });
-  EXPECT_EQ(doc_->Settings.ImgSet.TxtMassDspCol, chosen);
+  EXPECT_EQ(doc_->Session.Settings.ImgSet.TxtMassDspCol, chosen);
   EXPECT_NE(chosen, before.ImgSet.TxtMassDspCol);
-  EXPECT_EQ(doc_->Settings.ImgSet.TxtFlagDspCol, before.ImgSet.TxtFlagDspCol);
+  EXPECT_EQ(doc_->Session.Settings.ImgSet.TxtFlagDspCol, before.ImgSet.TxtFlagDspCol);
 }
 
 }  // namespace

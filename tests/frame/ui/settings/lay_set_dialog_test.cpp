@@ -50,11 +50,11 @@ TEST_F(LaySetDialogTest, ChoosingAProgramRewritesOnlyTheChoice) {
   EXPECT_FALSE(list.Damaged);
   EXPECT_EQ(list.Index, 3);
   EXPECT_EQ(list.Programs, programs_);
-  EXPECT_EQ(doc_->Paths.CadIndex, 3);
-  EXPECT_EQ(doc_->Paths.CadName, "作図C");
-  EXPECT_EQ(doc_->Paths.CadExe, "c.exe");
-  EXPECT_EQ(doc_->Settings.LaySet.TxtLayer[2], "部材");
-  EXPECT_EQ(doc_->Settings.LaySet.TxtScale, 2);
+  EXPECT_EQ(doc_->Session.Paths.CadIndex, 3);
+  EXPECT_EQ(doc_->Session.Paths.CadName, "作図C");
+  EXPECT_EQ(doc_->Session.Paths.CadExe, "c.exe");
+  EXPECT_EQ(doc_->Session.Settings.LaySet.TxtLayer[2], "部材");
+  EXPECT_EQ(doc_->Session.Settings.LaySet.TxtScale, 2);
 
   // "使用しない" empties the choice and keeps every program.
   OpenFromMenu([](QDialog& dialog) {
@@ -65,14 +65,14 @@ TEST_F(LaySetDialogTest, ChoosingAProgramRewritesOnlyTheChoice) {
   });
   EXPECT_EQ(env::ReadCadList(ListPath()).Index, 0);
   EXPECT_EQ(env::ReadCadList(ListPath()).Programs, programs_);
-  EXPECT_EQ(doc_->Paths.CadName, "");
-  EXPECT_EQ(doc_->Paths.CadExe, "");
+  EXPECT_EQ(doc_->Session.Paths.CadName, "");
+  EXPECT_EQ(doc_->Session.Paths.CadExe, "");
 }
 
 TEST_F(LaySetDialogTest, CancelAndCloseBoxLeaveValuesAndFileUntouched) {
   env::WriteCadList(ListPath(), 2, programs_);
   const std::string file = textfile::ReadTextFile(ListPath());
-  const LaySetSettings before = doc_->Settings.LaySet;
+  const LaySetSettings before = doc_->Session.Settings.LaySet;
   for (const bool closeBox : {true, false}) {
     OpenFromMenu([closeBox](QDialog& dialog) {
       auto& d = static_cast<LaySet&>(dialog);
@@ -80,7 +80,7 @@ TEST_F(LaySetDialogTest, CancelAndCloseBoxLeaveValuesAndFileUntouched) {
       for (QLineEdit* box : d.TxtLayer) box->setText("x");
       closeBox ? void(d.close()) : d.BtnCancel->click();
     });
-    EXPECT_EQ(doc_->Settings.LaySet, before);
+    EXPECT_EQ(doc_->Session.Settings.LaySet, before);
     EXPECT_EQ(textfile::ReadTextFile(ListPath()), file);
   }
 }
@@ -90,7 +90,7 @@ TEST_F(LaySetDialogTest, CancelAndCloseBoxLeaveValuesAndFileUntouched) {
 // its text selected, and nothing is taken until the colour is mended.
 TEST_F(LaySetDialogTest, ColourOutsideTheDxfColoursKeepsTheDialogOpen) {
   env::WriteCadList(ListPath(), 0, programs_);
-  const LaySetSettings before = doc_->Settings.LaySet;
+  const LaySetSettings before = doc_->Session.Settings.LaySet;
   platform::ScriptedMessageBoxes boxes;
   OpenFromMenu([&](QDialog& dialog) {
     auto& d = static_cast<LaySet&>(dialog);
@@ -106,7 +106,7 @@ TEST_F(LaySetDialogTest, ColourOutsideTheDxfColoursKeepsTheDialogOpen) {
       EXPECT_EQ(d.TxtCol[3]->selectedText(), bad);
       EXPECT_EQ(d.TxtLayer[4]->text(), "分布");
       EXPECT_EQ(d.TxtScale->text(), "2");
-      EXPECT_EQ(doc_->Settings.LaySet, before) << bad;
+      EXPECT_EQ(doc_->Session.Settings.LaySet, before) << bad;
     }
     d.TxtCol[3]->setText("256");
     d.BtnOK->click();
@@ -116,10 +116,10 @@ TEST_F(LaySetDialogTest, ColourOutsideTheDxfColoursKeepsTheDialogOpen) {
     EXPECT_EQ(box.title, "CAD・DXF出力設定");
     EXPECT_EQ(box.text, "「集中荷重」の色番号は0～256の整数で入力してください．\n空欄にすると色を指定しません．");
   }
-  EXPECT_EQ(doc_->Settings.LaySet.TxtCol[3], "256");
-  EXPECT_EQ(doc_->Settings.LaySet.TxtCol[0], "");
-  EXPECT_EQ(doc_->Settings.LaySet.TxtLayer[4], "分布");
-  EXPECT_EQ(doc_->Settings.LaySet.TxtScale, 2);
+  EXPECT_EQ(doc_->Session.Settings.LaySet.TxtCol[3], "256");
+  EXPECT_EQ(doc_->Session.Settings.LaySet.TxtCol[0], "");
+  EXPECT_EQ(doc_->Session.Settings.LaySet.TxtLayer[4], "分布");
+  EXPECT_EQ(doc_->Session.Settings.LaySet.TxtScale, 2);
 }
 
 TEST_F(LaySetDialogTest, DamagedListIsNeitherOfferedNorRewritten) {
@@ -132,7 +132,7 @@ TEST_F(LaySetDialogTest, DamagedListIsNeitherOfferedNorRewritten) {
     d.BtnOK->click();
   });
   EXPECT_EQ(textfile::ReadTextFile(ListPath()), file);
-  EXPECT_EQ(doc_->Settings.LaySet.TxtLayer[0], "節");
+  EXPECT_EQ(doc_->Session.Settings.LaySet.TxtLayer[0], "節");
 }
 
 TEST(CadList, TextsWithDoubleQuotesAreRefused) {

@@ -33,7 +33,7 @@ class OptionSetDialogTest : public StartedWindowTest {
 };
 
 TEST_F(OptionSetDialogTest, RowZeroKeepsTheDialogOpenAndAppliesNothingUntilOk) {
-  OptionSetSettings& options = doc_->Settings.OptionSet;
+  OptionSetSettings& options = doc_->Session.Settings.OptionSet;
   options.ChkEnterMode = 0;
   options.ResCell = "A1";
   platform::ScriptedMessageBoxes boxes;
@@ -60,7 +60,7 @@ TEST_F(OptionSetDialogTest, RowZeroKeepsTheDialogOpenAndAppliesNothingUntilOk) {
 }
 
 TEST_F(OptionSetDialogTest, CloseBoxAfterARefusedOkAppliesNothing) {
-  const OptionSetSettings before = doc_->Settings.OptionSet;
+  const OptionSetSettings before = doc_->Session.Settings.OptionSet;
   platform::ScriptedMessageBoxes boxes;
   OpenFromMenu([](QDialog& dialog) {
     auto& d = static_cast<OptionSet&>(dialog);
@@ -70,18 +70,18 @@ TEST_F(OptionSetDialogTest, CloseBoxAfterARefusedOkAppliesNothing) {
     d.BtnOK->click();
     d.close();
   });
-  EXPECT_EQ(doc_->Settings.OptionSet, before);
+  EXPECT_EQ(doc_->Session.Settings.OptionSet, before);
 }
 
 TEST_F(OptionSetDialogTest, HidingTheSpreadsheetButtonsTakesEffectOnOk) {
-  ASSERT_EQ(doc_->Settings.OptionSet.ChkExcelNotDsp, 0);
+  ASSERT_EQ(doc_->Session.Settings.OptionSet.ChkExcelNotDsp, 0);
   EXPECT_TRUE(window_->Menus().MnuExcelOut->isVisible());
   OpenFromMenu([](QDialog& dialog) {
     auto& d = static_cast<OptionSet&>(dialog);
     d.ChkExcelNotDsp->setChecked(true);
     d.BtnOK->click();
   });
-  EXPECT_EQ(doc_->Settings.OptionSet.ChkExcelNotDsp, 1);
+  EXPECT_EQ(doc_->Session.Settings.OptionSet.ChkExcelNotDsp, 1);
   EXPECT_FALSE(window_->Menus().MnuExcelOut->isVisible());
 }
 

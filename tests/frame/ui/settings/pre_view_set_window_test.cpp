@@ -63,7 +63,7 @@ class PreViewSetWindowTest : public StartedWindowTest {
 
   // Whether the report laid out from the work files the last preview
   // wrote, with the template in force, shows the text; whether pages do.
-  bool ReportShows(const std::string& text) const { return Shows(RunReport(*doc_, *doc_), text); }
+  bool ReportShows(const std::string& text) const { return Shows(RunReport(doc_->Model, doc_->Session), text); }
   static bool Shows(const report::ReportPages& pages, const std::string& text) {
     for (const report::ReportPage& page : pages.Pages) {
       for (const report::PageOp& op : page.Ops) {
@@ -88,9 +88,9 @@ class PreViewSetWindowTest : public StartedWindowTest {
 };
 
 TEST_F(PreViewSetWindowTest, FromTheMenuTheEditorOffersNoApplyAndItsCloseBoxKeepsEverything) {
-  const OutTemplate record = doc_->OutTemplate;
-  const OutTemplateTable table = doc_->OutTemplateTable;
-  const std::string current = doc_->Settings.OutTemplateName;
+  const OutTemplate record = doc_->Session.OutTemplate;
+  const OutTemplateTable table = doc_->Session.OutTemplateTable;
+  const std::string current = doc_->Session.Settings.OutTemplateName;
   const std::string width = std::to_string(record.ColW[1][1]);
   platform::ScriptedMessageBoxes boxes;
   OpenFromMenu(
@@ -107,10 +107,10 @@ TEST_F(PreViewSetWindowTest, FromTheMenuTheEditorOffersNoApplyAndItsCloseBoxKeep
         editor.close();
       },
       {Choose("Default.ZSS")});
-  EXPECT_EQ(doc_->OutTemplate, record);
-  EXPECT_EQ(doc_->Settings.OutTemplateName, current);
+  EXPECT_EQ(doc_->Session.OutTemplate, record);
+  EXPECT_EQ(doc_->Session.Settings.OutTemplateName, current);
   const report::OutTemplateFolder folder = OutTemplateFolderOf(*doc_);
-  EXPECT_EQ(report::OutTemplateLines(folder, doc_->OutTemplateTable), report::OutTemplateLines(folder, table));
+  EXPECT_EQ(report::OutTemplateLines(folder, doc_->Session.OutTemplateTable), report::OutTemplateLines(folder, table));
   EXPECT_TRUE(boxes.Shown().empty());
 }
 
@@ -129,11 +129,11 @@ TEST_F(PreViewSetWindowTest, ASaveFromTheMenuPutsTheTemplateInForceForTheNextRep
         editor.BtnSave->click();
       },
       {Choose("Mine", "節点なし")});
-  EXPECT_EQ(doc_->Settings.OutTemplateName, "Mine.ZSS");
+  EXPECT_EQ(doc_->Session.Settings.OutTemplateName, "Mine.ZSS");
   EXPECT_TRUE(std::filesystem::exists(root_ / "Template" / "Mine.ZSS"));
-  EXPECT_EQ(doc_->OutTemplate.NotOutFlg[2], 1);
-  EXPECT_EQ(doc_->OutTemplate.Komoku[1], "基本");
-  EXPECT_EQ(doc_->OutTemplate.Title, "節点なし");
+  EXPECT_EQ(doc_->Session.OutTemplate.NotOutFlg[2], 1);
+  EXPECT_EQ(doc_->Session.OutTemplate.Komoku[1], "基本");
+  EXPECT_EQ(doc_->Session.OutTemplate.Title, "節点なし");
   ASSERT_GT(PreviewPages(), 0);
   EXPECT_FALSE(ReportShows("節点データ"));
   EXPECT_TRUE(ReportShows("基本"));
@@ -141,9 +141,9 @@ TEST_F(PreViewSetWindowTest, ASaveFromTheMenuPutsTheTemplateInForceForTheNextRep
   // The program ended and started again.
   window_->Startup().SaveLastRunSettings();
   ASSERT_TRUE(StartWithNewModel());
-  EXPECT_EQ(doc_->Settings.OutTemplateName, "Mine.ZSS");
-  EXPECT_EQ(doc_->OutTemplate.NotOutFlg[2], 1);
-  EXPECT_EQ(doc_->OutTemplate.Komoku[1], "基本");
+  EXPECT_EQ(doc_->Session.Settings.OutTemplateName, "Mine.ZSS");
+  EXPECT_EQ(doc_->Session.OutTemplate.NotOutFlg[2], 1);
+  EXPECT_EQ(doc_->Session.OutTemplate.Komoku[1], "基本");
 }
 
 // From the preview, "保存しないで適用" puts the edits in force at once: the
@@ -169,7 +169,7 @@ TEST_F(PreViewSetWindowTest, ApplyFromThePreviewLaysTheReportOutAgain) {
     choice->BtnARSet->click();
     after = Shows(preview.Pages(), "節点データ");
     listed = choice->ComboTemplate->currentIndex();
-    EXPECT_EQ(doc_->OutTemplate.NotOutFlg[2], 1);
+    EXPECT_EQ(doc_->Session.OutTemplate.NotOutFlg[2], 1);
     d.reject();
   });
   window_->Outputs().BtnPreView_Click();

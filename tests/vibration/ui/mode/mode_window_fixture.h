@@ -47,9 +47,9 @@ class ModeWindowBase : public ::testing::Test {
   // The frame's sample as the frame program hands it over, at path.
   static void WriteSampleExchange(const std::string& path) {
     frame::FrameDoc doc;
-    frame::ReadDataFile(doc, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
+    frame::ReadDataFile(doc.Model, testsupport::ProgramDir() + "/Sample", "sample.ZS12");
     basic::SeqWriter out;
-    frame::WriteVibTmpText(doc, doc.Settings.SectionUnitLabels, doc.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
+    frame::WriteVibTmpText(doc.Model, doc.Session.Settings.SectionUnitLabels, doc.Session.Outlines, "Zenk3D12 - [sample.ZS12]", 1, out);
     textfile::WriteLines(path, out.Lines());
   }
   // The sample handed over in the work folder; its path.
