@@ -174,7 +174,7 @@ UndoButtons AddUndoLog(UndoLog& log, std::int16_t kind, std::int16_t index, cons
 
   MakeRoom(log);
   const int pos = log.UndoPos + 1;
-  if (kind >= 90) {
+  if (kind >= kFirstSnapshotKind) {
     // The snapshot of the unchanged model comes first: a change whose
     // snapshot is missing could never be undone, so it is not recorded.
     const int number = NextFileNumber(log.UndoFileCount);
@@ -232,7 +232,7 @@ UndoReplay ExecUndoRedo(UndoLog& log, const std::string& direction, const UndoFi
     replay.Index = EntryNumber(entry.Index);
     replay.Text = basic::Trim(undo ? entry.OldText : EntryAt(log.RedoEntries, log.RedoPos).NewText);
 
-    if (replay.Kind >= 90) {
+    if (replay.Kind >= kFirstSnapshotKind) {
       if (swap.CloseEditors) swap.CloseEditors();
       replay.Swapped = SwapSnapshots(log, undo, files, swap);
     }

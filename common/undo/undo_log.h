@@ -30,6 +30,12 @@
 
 namespace undo {
 
+// The first kind of a snapshot entry: a command that changes the model as a
+// whole records one, and every kind from this number up is replayed by
+// swapping the model with its snapshot file. The programs number their
+// kinds below it.
+inline constexpr std::int16_t kFirstSnapshotKind = 90;
+
 // One entry of the undo or redo list: the kind and index as decimal texts,
 // the text before and after the change.
 struct UndoEntry {

@@ -135,13 +135,13 @@ void WriteModelSnapshot(const FrameModel& model, const FrameSession& session, co
 
 void InitUndo(FrameSession& session) { undo::InitUndo(session.Undo, UndoFilesOf(session)); }
 
-void AddUndoLog(const FrameModel& model, FrameSession& session, std::int16_t kind, std::int16_t index,
+void AddUndoLog(const FrameModel& model, FrameSession& session, UndoKind kind, std::int16_t index,
                 const std::string& oldText, const std::string& newText) {
-  undo::AddUndoLog(session.Undo, kind, index, oldText, newText, UndoFilesOf(session),
+  undo::AddUndoLog(session.Undo, KindNumber(kind), index, oldText, newText, UndoFilesOf(session),
                    [&model, &session](const std::string& path) { WriteModelSnapshot(model, session, path); });
 }
 
-void AddUndoSnapshot(const FrameModel& model, FrameSession& session) { AddUndoLog(model, session, 90, 0, "0", "1"); }
+void AddUndoSnapshot(const FrameModel& model, FrameSession& session) { AddUndoLog(model, session, UndoKind::Snapshot, 0, "0", "1"); }
 
 void ClrCalcFlag(FrameModel& model, std::int16_t pattern) {
   // Every edit passes here: the solver factorises the edited model afresh.

@@ -18,6 +18,7 @@
 #include "frame/files/loaded_model.h"
 #include "frame/files/model_file_types.h"
 #include "frame/files/record_io.h"
+#include "frame/files/undo_kinds.h"
 
 namespace frame {
 
@@ -65,9 +66,9 @@ void WriteModelSnapshot(const FrameModel& model, const FrameSession& session, co
 // needed.
 void InitUndo(FrameSession& session);
 // Records one change while both recording switches are on; a snapshot entry
-// (kind 90 and above) writes the model first. Throws when the snapshot
+// (UndoKind::Snapshot) writes the model first. Throws when the snapshot
 // cannot be written, and then records nothing.
-void AddUndoLog(const FrameModel& model, FrameSession& session, std::int16_t kind, std::int16_t index,
+void AddUndoLog(const FrameModel& model, FrameSession& session, UndoKind kind, std::int16_t index,
                 const std::string& oldText, const std::string& newText);
 // The snapshot entry taken before a change of many records, which its undo
 // puts back whole. Throws as AddUndoLog does.

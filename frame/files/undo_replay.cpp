@@ -1,5 +1,6 @@
 #include "frame/files/undo_replay.h"
 
+#include "frame/files/undo_kinds.h"
 #include "platform/core/flex_grid_model.h"
 
 namespace frame {
@@ -58,65 +59,80 @@ ReplayStep InMaterial(ReplayStep s, int material) {
 
 }  // namespace
 
-ReplayStep ReplayStepFor(int kind, int index) {
+ReplayStep ReplayStepFor(int number, int index) {
   using A = ReplayAction;
   using E = RowEditor;
-  if (kind == 1) {
+  using K = UndoKind;
+  if (number <= 0 || number >= undo::kFirstSnapshotKind) return {};
+  const auto kind = static_cast<UndoKind>(number);
+  if (kind == K::InputPage) {
     ReplayStep s;
     s.Action = A::TabPage;
     s.Control = "TabPre";
     return s;
   }
-  if (kind >= 2 && kind <= 4) return Edit(0, E::Setten, "GridSetten", index, kind - 1, Indexed("TxtPos", kind - 2));
-  if (kind == 5) return Edit(0, E::Setten, "GridSetten", index, 4, "ComboSup");
-  if (kind >= 6 && kind <= 8) return Edit(1, E::Spring, "GridSpring", index, kind - 5, Indexed("TxtSpK", kind - 6));
-  if (kind >= 9 && kind <= 14) {
-    return Edit(2, E::Kyousei, "GridKyousei", index, kind - 8, Indexed("TxtKyousei", kind - 9));
+  // A row of boxes: the editor opens on column col0 + box, and the text
+  // goes into box `box` of the control array.
+  auto inRow = [&](K first, int page, E editor, const char* grid, int row, int col0, const char* boxes) {
+    const int box = BoxOf(kind, first);
+    return Edit(page, editor, grid, row, col0 + box, Indexed(boxes, box));
+  };
+  if (KindIn(kind, K::NodeX, K::NodeZ)) return inRow(K::NodeX, 0, E::Setten, "GridSetten", index, 1, "TxtPos");
+  if (kind == K::SupportKind) return Edit(0, E::Setten, "GridSetten", index, 4, "ComboSup");
+  if (KindIn(kind, K::SpringX, K::SpringZ)) return inRow(K::SpringX, 1, E::Spring, "GridSpring", index, 1, "TxtSpK");
+  if (KindIn(kind, K::KyouseiDx, K::KyouseiRz)) {
+    return inRow(K::KyouseiDx, 2, E::Kyousei, "GridKyousei", index, 1, "TxtKyousei");
   }
-  if (kind >= 16 && kind <= 19) {
+  if (KindIn(kind, K::StartNode, K::Angle)) {
     static const char* const kControls[] = {"ComboStNo", "ComboEndNo", "ComboZaiNo", "TxtRotAng"};
-    ReplayStep s = Edit(4, E::Zenk, "GridZenk", index, kind - 15, kControls[kind - 16]);
+    const int box = BoxOf(kind, K::StartNode);
+    ReplayStep s = Edit(4, E::Zenk, "GridZenk", index, box + 1, kControls[box]);
     s.RefillNodeLists = true;
     return s;
   }
   switch (kind) {
-    case 20: return OnPage(5, A::ListPosition, "ComboZaiScroll");
-    case 21: return InMaterial(OnPage(5, A::PutText, "TxtZairyoMeisho"), index);
-    case 22: return OnPage(5, A::PutText, "ComboZai");
-    case 23: return OnPage(5, A::TrussKind, "GridZairyo");
-    case 24: return OnPage(6, A::ListPosition, "ComboPLoadScroll");
-    case 25: return OnPage(6, A::PutText, "TxtPLoadName");
-    case 26: return OnPage(6, A::PutText, "TxtGX");
-    case 27: return OnPage(6, A::PutText, "TxtGY");
-    case 28: return OnPage(6, A::PutText, "TxtGZ");
-    case 29: return OnPage(6, A::TabPage, "TabLoad");
+    case K::MaterialChoice: return OnPage(5, A::ListPosition, "ComboZaiScroll");
+    case K::MaterialName: return InMaterial(OnPage(5, A::PutText, "TxtZairyoMeisho"), index);
+    case K::MaterialGrade: return OnPage(5, A::PutText, "ComboZai");
+    case K::MemberKind: return OnPage(5, A::TrussKind, "GridZairyo");
+    case K::PatternSwitch: return OnPage(6, A::ListPosition, "ComboPLoadScroll");
+    case K::PatternName: return OnPage(6, A::PutText, "TxtPLoadName");
+    case K::AccelerationX: return OnPage(6, A::PutText, "TxtGX");
+    case K::AccelerationY: return OnPage(6, A::PutText, "TxtGY");
+    case K::AccelerationZ: return OnPage(6, A::PutText, "TxtGZ");
+    case K::LoadPage: return OnPage(6, A::TabPage, "TabLoad");
     default: break;
   }
-  if (kind >= 30 && kind <= 32) return Edit(6, E::LoadF, "GridLoadF", index, kind - 29, Indexed("TxtLoadF", kind - 30));
-  if (kind >= 33 && kind <= 35) return Edit(6, E::LoadD, "GridLoadD", index, kind - 32, Indexed("TxtLoadD", kind - 33));
-  if (kind >= 36 && kind <= 38) return Edit(6, E::LoadM, "GridLoadM", index, kind - 35, Indexed("TxtLoadM", kind - 36));
-  if (kind == 39 || kind == 40) {
-    return Edit(6, E::LoadTD, "GridLoadTD", 2 * index, 1, kind == 39 ? "ComboTDStNo" : "ComboTDEndNo");
+  if (KindIn(kind, K::PointLoadX, K::PointLoadZ)) {
+    return inRow(K::PointLoadX, 6, E::LoadF, "GridLoadF", index, 1, "TxtLoadF");
   }
-  if (kind >= 41 && kind <= 46) {
-    const int col = kind <= 43 ? kind - 39 : kind - 42;
-    return Edit(6, E::LoadTD, "GridLoadTD", 2 * index, col, Indexed("TxtLoadTD", kind - 41));
+  if (KindIn(kind, K::DistLoadX, K::DistLoadZ)) return inRow(K::DistLoadX, 6, E::LoadD, "GridLoadD", index, 1, "TxtLoadD");
+  if (KindIn(kind, K::MomentX, K::MomentZ)) return inRow(K::MomentX, 6, E::LoadM, "GridLoadM", index, 1, "TxtLoadM");
+  if (kind == K::TrapStartNode || kind == K::TrapEndNode) {
+    return Edit(6, E::LoadTD, "GridLoadTD", 2 * index, 1, kind == K::TrapStartNode ? "ComboTDStNo" : "ComboTDEndNo");
   }
-  if (kind >= 47 && kind <= 49) {
-    return Edit(1, E::RotSpring, "GridRotSpring", index, kind - 46, Indexed("TxtRotSpK", kind - 47));
+  if (KindIn(kind, K::TrapStartX, K::TrapEndZ)) {
+    // The start and the end values share the columns 2 to 4 of their two
+    // grid lines.
+    const int box = BoxOf(kind, K::TrapStartX);
+    return Edit(6, E::LoadTD, "GridLoadTD", 2 * index, 2 + box % 3, Indexed("TxtLoadTD", box));
+  }
+  if (KindIn(kind, K::ColumnBaseX, K::ColumnBaseZ)) {
+    return inRow(K::ColumnBaseX, 1, E::RotSpring, "GridRotSpring", index, 1, "TxtRotSpK");
   }
   switch (kind) {
-    case 50: return Edit(7, E::MassFlag, "GridMassFlag", index, 4, "TxtMass");
-    case 51: return Edit(7, E::MassFlag, "GridMassFlag", index, 5, "ComboFlag", A::FlagItem);
-    case 52:
-    case 53:
-    case 54:
-      return Edit(3, E::Setugou, "GridSetugou", index, kind - 51, Indexed("ComboSetugou", kind - 52),
-                  A::SelectMatching);
-    case 55: return InMaterial(OnPage(5, A::PutText, "TxtAddMass"), index);
-    case 56: return OnPage(6, A::CheckValue, "ChkPloadSafeRateID");
-    case 57: return OnPage(7, A::PressWhenCaptionDiffers, "BtnLoadMassEtc(1)");
-    case 61: return OnPage(5, A::CheckValue, "ChkTrussAll");
+    case K::Mass: return Edit(7, E::MassFlag, "GridMassFlag", index, 4, "TxtMass");
+    case K::Flag: return Edit(7, E::MassFlag, "GridMassFlag", index, 5, "ComboFlag", A::FlagItem);
+    case K::JointPosition:
+    case K::JointRotation:
+    case K::JointReference: {
+      const int box = BoxOf(kind, K::JointPosition);
+      return Edit(3, E::Setugou, "GridSetugou", index, box + 1, Indexed("ComboSetugou", box), A::SelectMatching);
+    }
+    case K::AddedMass: return InMaterial(OnPage(5, A::PutText, "TxtAddMass"), index);
+    case K::SafetyClass: return OnPage(6, A::CheckValue, "ChkPloadSafeRateID");
+    case K::MassUnit: return OnPage(7, A::PressWhenCaptionDiffers, "BtnLoadMassEtc(1)");
+    case K::AllTruss: return OnPage(5, A::CheckValue, "ChkTrussAll");
     default: return {};
   }
 }

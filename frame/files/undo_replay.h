@@ -47,7 +47,9 @@ struct ReplayStep {
   std::string Control;  // control name, indexed as "TxtPos(1)"
 };
 
-ReplayStep ReplayStepFor(int kind, int index);
+// The step of an entry whose kind carries the number `number` (an entry
+// read back from the undo list; see frame/files/undo_kinds.h).
+ReplayStep ReplayStepFor(int number, int index);
 
 // The grid row a step opens its row editor on: the row that shows record
 // index in the step's key column (Row for a step without one); -1 when no

@@ -6,6 +6,7 @@
 #include "common/basic/number_text.h"
 #include "frame/document/frame_model.h"
 #include "frame/document/pick_state.h"
+#include "frame/files/undo_kinds.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 
@@ -13,8 +14,6 @@ namespace frame {
 namespace {
 
 // Undo kinds: start node, end node, material number, rotation angle.
-constexpr std::int16_t kUndoStartNode = 16;
-constexpr std::int16_t kUndoAngle = 19;
 
 std::int16_t& WholeField(ElemRecord& e, int field) {
   return field == ElemRows::kStartField ? e.StartNode : field == ElemRows::kEndField ? e.EndNode : e.Material;
@@ -32,10 +31,10 @@ int ElemRows::KeyColumn() const { return elem_col::kKey; }
 const std::vector<EditorField>& ElemRows::Fields() const {
   // The angle box has no cut key: Ctrl+X goes to its key filter.
   static const std::vector<EditorField> fields = {
-      {elem_col::kStart, kUndoStartNode, kNoKeyFilter, nullptr},
-      {elem_col::kEnd, kUndoStartNode + 1, kNoKeyFilter, nullptr},
-      {elem_col::kMaterial, kUndoStartNode + 2, kNoKeyFilter, nullptr},
-      {elem_col::kAngle, kUndoAngle, 3, nullptr},
+      {elem_col::kStart, KindNumber(UndoKind::StartNode), kNoKeyFilter, nullptr},
+      {elem_col::kEnd, KindNumber(UndoKind::EndNode), kNoKeyFilter, nullptr},
+      {elem_col::kMaterial, KindNumber(UndoKind::MaterialNo), kNoKeyFilter, nullptr},
+      {elem_col::kAngle, KindNumber(UndoKind::Angle), 3, nullptr},
   };
   return fields;
 }

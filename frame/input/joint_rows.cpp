@@ -4,6 +4,7 @@
 
 #include "frame/document/frame_model.h"
 #include "frame/document/member_compaction.h"
+#include "frame/files/undo_kinds.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 
@@ -11,7 +12,6 @@ namespace frame {
 namespace {
 
 // Undo kinds of the three lists.
-constexpr std::int16_t kUndoPosition = 52;
 
 template <std::size_t N>
 std::vector<std::string> Items(const std::array<const char*, N>& names) {
@@ -41,9 +41,9 @@ int JointRows::KeyColumn() const { return joint_col::kKey; }
 
 const std::vector<EditorField>& JointRows::Fields() const {
   static const std::vector<EditorField> fields = {
-      {joint_col::kPosition, kUndoPosition, kNoKeyFilter, nullptr},
-      {joint_col::kRotation, kUndoPosition + 1, kNoKeyFilter, nullptr},
-      {joint_col::kReference, kUndoPosition + 2, kNoKeyFilter, nullptr},
+      {joint_col::kPosition, KindNumber(UndoKind::JointPosition), kNoKeyFilter, nullptr},
+      {joint_col::kRotation, KindNumber(UndoKind::JointRotation), kNoKeyFilter, nullptr},
+      {joint_col::kReference, KindNumber(UndoKind::JointReference), kNoKeyFilter, nullptr},
   };
   return fields;
 }

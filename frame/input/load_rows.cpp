@@ -5,6 +5,7 @@
 
 #include "common/basic/number_text.h"
 #include "frame/document/frame_model.h"
+#include "frame/files/undo_kinds.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 
@@ -12,16 +13,11 @@ namespace frame {
 namespace {
 
 // Undo kinds of the first box of each grid; the next boxes follow.
-constexpr std::int16_t kUndoPointLoadX = 30;
-constexpr std::int16_t kUndoDistLoadX = 33;
-constexpr std::int16_t kUndoMomentX = 36;
-constexpr std::int16_t kUndoTrapStartNode = 39;
-constexpr std::int16_t kUndoTrapValue = 41;
 
 // Three signed-number boxes over three columns from firstColumn.
-std::vector<EditorField> ThreeBoxes(int firstColumn, std::int16_t firstKind) {
+std::vector<EditorField> ThreeBoxes(int firstColumn, UndoKind firstKind) {
   std::vector<EditorField> fields;
-  for (int i = 0; i < 3; ++i) fields.push_back({firstColumn + i, static_cast<std::int16_t>(firstKind + i), 3, "0"});
+  for (int i = 0; i < 3; ++i) fields.push_back({firstColumn + i, KindNumber(NthKind(firstKind, i)), 3, "0"});
   return fields;
 }
 
@@ -70,8 +66,8 @@ NodeLoadRows::NodeLoadRows(FrameModel& model, Kind kind)
 int NodeLoadRows::KeyColumn() const { return node_load_col::kKey; }
 
 const std::vector<EditorField>& NodeLoadRows::Fields() const {
-  static const std::vector<EditorField> pointLoads = ThreeBoxes(node_load_col::kFirstValue, kUndoPointLoadX);
-  static const std::vector<EditorField> moments = ThreeBoxes(node_load_col::kFirstValue, kUndoMomentX);
+  static const std::vector<EditorField> pointLoads = ThreeBoxes(node_load_col::kFirstValue, UndoKind::PointLoadX);
+  static const std::vector<EditorField> moments = ThreeBoxes(node_load_col::kFirstValue, UndoKind::MomentX);
   return kind_ == Kind::PointLoads ? pointLoads : moments;
 }
 
@@ -98,7 +94,7 @@ DistLoadRows::DistLoadRows(FrameModel& model) : model_(model) {}
 int DistLoadRows::KeyColumn() const { return dist_load_col::kKey; }
 
 const std::vector<EditorField>& DistLoadRows::Fields() const {
-  static const std::vector<EditorField> fields = ThreeBoxes(dist_load_col::kFirstValue, kUndoDistLoadX);
+  static const std::vector<EditorField> fields = ThreeBoxes(dist_load_col::kFirstValue, UndoKind::DistLoadX);
   return fields;
 }
 
@@ -126,10 +122,10 @@ int TrapezoidRows::KeyColumn() const { return trap_col::kKey; }
 
 const std::vector<EditorField>& TrapezoidRows::Fields() const {
   static const std::vector<EditorField> fields = [] {
-    std::vector<EditorField> f = {{trap_col::kNode, kUndoTrapStartNode, kNoKeyFilter, nullptr},
-                                  {trap_col::kNode, kUndoTrapStartNode + 1, kNoKeyFilter, nullptr}};
+    std::vector<EditorField> f = {{trap_col::kNode, KindNumber(UndoKind::TrapStartNode), kNoKeyFilter, nullptr},
+                                  {trap_col::kNode, KindNumber(UndoKind::TrapEndNode), kNoKeyFilter, nullptr}};
     for (int i = 0; i < 6; ++i) {
-      f.push_back({trap_col::kFirstValue + i % 3, static_cast<std::int16_t>(kUndoTrapValue + i), 3, "0"});
+      f.push_back({trap_col::kFirstValue + i % 3, KindNumber(NthKind(UndoKind::TrapStartX, i)), 3, "0"});
     }
     return f;
   }();

@@ -4,6 +4,7 @@
 
 #include "common/basic/number_text.h"
 #include "frame/document/frame_model.h"
+#include "frame/files/undo_kinds.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 
@@ -11,8 +12,6 @@ namespace frame {
 namespace {
 
 // Undo kinds: the mass, the attention flag.
-constexpr std::int16_t kUndoMass = 50;
-constexpr std::int16_t kUndoFlag = 51;
 // The mass box takes digits and a decimal point: no minus sign is typed.
 constexpr std::int16_t kUnsignedDecimal = 2;
 
@@ -24,8 +23,8 @@ int MassFlagRows::KeyColumn() const { return mass_col::kKey; }
 
 const std::vector<EditorField>& MassFlagRows::Fields() const {
   static const std::vector<EditorField> fields = {
-      {mass_col::kMass, kUndoMass, kUnsignedDecimal, "0"},
-      {mass_col::kFlag, kUndoFlag, kNoKeyFilter, nullptr},
+      {mass_col::kMass, KindNumber(UndoKind::Mass), kUnsignedDecimal, "0"},
+      {mass_col::kFlag, KindNumber(UndoKind::Flag), kNoKeyFilter, nullptr},
   };
   return fields;
 }

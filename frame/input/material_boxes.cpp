@@ -6,6 +6,7 @@
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_session.h"
 #include "frame/files/model_files.h"
+#include "frame/files/undo_kinds.h"
 #include "frame/input/field_text.h"
 #include "frame/input/row_editor.h"
 
@@ -33,7 +34,7 @@ MaterialBoxRule RuleOf(MaterialBox box) {
   switch (box) {
     case MaterialBox::Yang: return {.EmptyKeepsValue = true};
     case MaterialBox::Mitudo: return {.MovesCentreOfGravity = true};
-    case MaterialBox::AddMass: return {.MovesCentreOfGravity = true, .UndoKind = kUndoAddedMass};
+    case MaterialBox::AddMass: return {.MovesCentreOfGravity = true, .Undo = UndoKind::AddedMass};
     default: return {};
   }
 }
@@ -83,8 +84,8 @@ bool ChangeMaterialBox(FrameModel& model, FrameSession& session, int material, M
   }
   // The entry names the material, so that its replay goes back into it
   // whichever material is shown by then.
-  if (rule.UndoKind != 0) {
-    AddUndoLog(model, session, rule.UndoKind, static_cast<std::int16_t>(material), session.Undo.UndoOldText, text);
+  if (rule.Undo) {
+    AddUndoLog(model, session, *rule.Undo, static_cast<std::int16_t>(material), session.Undo.UndoOldText, text);
   }
   return changed;
 }
@@ -101,7 +102,7 @@ NameChange ChangeMaterialName(FrameModel& model, FrameSession& session, int mate
   if (name == text) return NameChange::Unchanged;
   name = text;
   session.DataChanged = true;
-  AddUndoLog(model, session, kUndoMaterialName, static_cast<std::int16_t>(material), session.Undo.UndoOldText, text);
+  AddUndoLog(model, session, UndoKind::MaterialName, static_cast<std::int16_t>(material), session.Undo.UndoOldText, text);
   return NameChange::Renamed;
 }
 

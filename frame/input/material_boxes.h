@@ -18,11 +18,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/text/field_text.h"
 #include "frame/document/model_tables.h"
+#include "frame/files/undo_kinds.h"
 
 namespace frame {
 
@@ -51,9 +53,6 @@ constexpr MaterialBox TuyosaBox(int index) {
 // The texts of the boxes, in the order of MaterialBox.
 using MaterialBoxTexts = std::array<std::string, kMaterialBoxCount>;
 
-// Undo kinds of the material boxes.
-inline constexpr std::int16_t kUndoMaterialName = 21;
-inline constexpr std::int16_t kUndoAddedMass = 55;
 
 // What a change of one box does besides storing its value.
 struct MaterialBoxRule {
@@ -64,8 +63,8 @@ struct MaterialBoxRule {
   // The value enters the masses, so a computed centre of gravity no longer
   // holds (density, added mass).
   bool MovesCentreOfGravity = false;
-  // Undo entry of a change (0: none); its index is the material.
-  std::int16_t UndoKind = 0;
+  // Undo entry of a change (none: not recorded); its index is the material.
+  std::optional<UndoKind> Undo = std::nullopt;
 };
 MaterialBoxRule RuleOf(MaterialBox box);
 

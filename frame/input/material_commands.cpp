@@ -6,6 +6,7 @@
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_session.h"
 #include "frame/files/model_files.h"
+#include "frame/files/undo_kinds.h"
 
 namespace frame {
 
@@ -45,7 +46,7 @@ bool CycleMemberKind(FrameModel& model, FrameSession& session, int material) {
   if (m.A == 0) return false;
   const std::int16_t before = m.TrussKind;
   m.TrussKind = static_cast<std::int16_t>((before + 1) % 3);
-  AddUndoLog(model, session, kUndoMemberKind, static_cast<std::int16_t>(material), std::to_string(before),
+  AddUndoLog(model, session, UndoKind::MemberKind, static_cast<std::int16_t>(material), std::to_string(before),
              std::to_string(m.TrussKind));
   session.ResultShown = false;
   session.Outlines.Material[static_cast<std::size_t>(material)] = SectionOutline{};
@@ -63,7 +64,7 @@ void SwitchAllTruss(FrameModel& model, FrameSession& session, bool on) {
   }
   session.ResultShown = false;
   session.DataChanged = true;
-  AddUndoLog(model, session, kUndoAllTruss, model.Model.Materials.Current, on ? "0" : "1", on ? "1" : "0");
+  AddUndoLog(model, session, UndoKind::AllTruss, model.Model.Materials.Current, on ? "0" : "1", on ? "1" : "0");
 }
 
 std::string ClearSectionQuestion(int material) {

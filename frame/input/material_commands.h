@@ -13,8 +13,6 @@ namespace frame {
 struct FrameModel;
 struct FrameSession;
 
-inline constexpr std::int16_t kUndoMemberKind = 23;
-inline constexpr std::int16_t kUndoAllTruss = 61;
 
 // The material a paging button shows from current (1 to 200): 0 the first,
 // 1 the nearest lower one with a section name, 2 the previous, 3 the next,

@@ -7,6 +7,7 @@
 #include "frame/document/frame_settings.h"
 #include "frame/document/joint_renumbering.h"
 #include "frame/document/node_removal.h"
+#include "frame/files/undo_kinds.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 
@@ -14,8 +15,6 @@ namespace frame {
 namespace {
 
 // Undo kinds: X, Y, Z of a node, its support kind.
-constexpr std::int16_t kUndoNodeX = 2;
-constexpr std::int16_t kUndoSupportKind = 5;
 
 double& Coordinate(NodeRecord& n, int axis) { return axis == 0 ? n.X : axis == 1 ? n.Y : n.Z; }
 
@@ -35,10 +34,10 @@ int NodeRows::KeyColumn() const { return node_col::kKey; }
 
 const std::vector<EditorField>& NodeRows::Fields() const {
   static const std::vector<EditorField> fields = {
-      {node_col::kX, kUndoNodeX, 3, "0"},
-      {node_col::kY, kUndoNodeX + 1, 3, "0"},
-      {node_col::kZ, kUndoNodeX + 2, 3, "0"},
-      {node_col::kSupport, kUndoSupportKind, kNoKeyFilter, nullptr},
+      {node_col::kX, KindNumber(UndoKind::NodeX), 3, "0"},
+      {node_col::kY, KindNumber(UndoKind::NodeY), 3, "0"},
+      {node_col::kZ, KindNumber(UndoKind::NodeZ), 3, "0"},
+      {node_col::kSupport, KindNumber(UndoKind::SupportKind), kNoKeyFilter, nullptr},
   };
   return fields;
 }

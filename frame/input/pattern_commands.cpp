@@ -7,14 +7,13 @@
 #include "frame/document/frame_session.h"
 #include "frame/files/model_files.h"
 #include "frame/files/undo_files.h"
+#include "frame/files/undo_kinds.h"
 #include "frame/input/load_rows.h"
 #include "frame/input/pattern_fields.h"
 
 namespace frame {
 namespace {
 
-constexpr std::int16_t kUndoSafetyClass = 56;
-constexpr std::int16_t kUndoMassUnit = 57;
 constexpr double kGravity = 9.80665;
 constexpr std::string_view kShortTermMark = "(短期)";
 
@@ -114,7 +113,7 @@ bool SetSafetyClass(FrameModel& model, FrameSession& session, bool shortTerm) {
   pattern.SafetyClass = value;
   session.ResultShown = false;
   session.DataChanged = true;
-  AddUndoLog(model, session, kUndoSafetyClass, static_cast<std::int16_t>(p), shortTerm ? "0" : "1",
+  AddUndoLog(model, session, UndoKind::SafetyClass, static_cast<std::int16_t>(p), shortTerm ? "0" : "1",
              shortTerm ? "1" : "0");
   return true;
 }
@@ -128,7 +127,7 @@ void ToggleMassUnit(FrameModel& model, FrameSession& session) {
   }
   m.MassInNewton = toNewton ? 1 : 0;
   session.DataChanged = true;
-  AddUndoLog(model, session, kUndoMassUnit, 0, toNewton ? "(kg)" : "(N)", toNewton ? "(N)" : "(kg)");
+  AddUndoLog(model, session, UndoKind::MassUnit, 0, toNewton ? "(kg)" : "(N)", toNewton ? "(N)" : "(kg)");
 }
 
 int PatternNavigationTarget(const LoadPatternTable& patterns, int index) {

@@ -6,14 +6,13 @@
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_session.h"
 #include "frame/files/model_files.h"
+#include "frame/files/undo_kinds.h"
 #include "frame/input/field_text.h"
 #include "frame/input/row_editor.h"
 
 namespace frame {
 namespace {
 
-constexpr std::int16_t kUndoPatternName = 25;
-constexpr std::int16_t kUndoAccelerationX = 26;
 
 // The pattern the model holds as current; none while no pattern is.
 template <class Model>
@@ -44,7 +43,7 @@ PatternTextOutcome StorePatternName(FrameModel& model, FrameSession& session, co
   const std::string old = pattern->Name;
   const PatternTextOutcome outcome = StoreText(pattern->Name, text, session);
   if (outcome == PatternTextOutcome::Stored) {
-    AddUndoLog(model, session, kUndoPatternName, model.Model.Patterns.Current, old, text);
+    AddUndoLog(model, session, UndoKind::PatternName, model.Model.Patterns.Current, old, text);
   }
   return outcome;
 }
@@ -67,7 +66,7 @@ bool StoreAcceleration(FrameModel& model, FrameSession& session, int axis, const
   ClrCalcFlag(model, model.Model.Patterns.Current);
   session.DataChanged = true;
   session.ResultShown = false;
-  AddUndoLog(model, session, static_cast<std::int16_t>(kUndoAccelerationX + axis), model.Model.Patterns.Current, old,
+  AddUndoLog(model, session, NthKind(UndoKind::AccelerationX, axis), model.Model.Patterns.Current, old,
              basic::Trim(basic::PlainNumberText(stored)));
   return true;
 }

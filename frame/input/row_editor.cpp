@@ -15,7 +15,8 @@ void FrameEditTarget::MarkChanged(StaleScope scope) {
 
 void FrameEditTarget::RecordUndo(std::int16_t kind, std::int16_t index, const std::string& oldText,
                                  const std::string& newText) {
-  AddUndoLog(model_, session_, kind, index, oldText, newText);
+  // The fields of the grids' rows carry their kinds by number.
+  AddUndoLog(model_, session_, static_cast<UndoKind>(kind), index, oldText, newText);
 }
 
 }  // namespace frame

@@ -4,6 +4,7 @@
 
 #include "common/basic/number_text.h"
 #include "frame/document/frame_model.h"
+#include "frame/files/undo_kinds.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 
@@ -12,18 +13,15 @@ namespace {
 
 // Undo kinds of the first constant of each grid and of the first forced
 // value; the others follow by field.
-constexpr std::int16_t kUndoSpringX = 6;
-constexpr std::int16_t kUndoColumnBaseX = 47;
-constexpr std::int16_t kUndoKyouseiDfX = 9;
 
 // Key filter modes: unsigned and signed decimals.
 constexpr std::int16_t kUnsigned = 2;
 constexpr std::int16_t kSigned = 3;
 
-std::vector<EditorField> SpringFields(std::int16_t firstKind) {
+std::vector<EditorField> SpringFields(UndoKind firstKind) {
   std::vector<EditorField> fields;
   for (int j = 0; j < 3; ++j) {
-    fields.push_back({spring_col::kFirstValue + j, static_cast<std::int16_t>(firstKind + j), kUnsigned, "0"});
+    fields.push_back({spring_col::kFirstValue + j, KindNumber(NthKind(firstKind, j)), kUnsigned, "0"});
   }
   return fields;
 }
@@ -46,8 +44,8 @@ SpringTable& SpringRows::Springs() const {
 int SpringRows::KeyColumn() const { return spring_col::kKey; }
 
 const std::vector<EditorField>& SpringRows::Fields() const {
-  static const std::vector<EditorField> springs = SpringFields(kUndoSpringX);
-  static const std::vector<EditorField> columnBases = SpringFields(kUndoColumnBaseX);
+  static const std::vector<EditorField> springs = SpringFields(UndoKind::SpringX);
+  static const std::vector<EditorField> columnBases = SpringFields(UndoKind::ColumnBaseX);
   return table_ == Table::Springs ? springs : columnBases;
 }
 
@@ -86,7 +84,7 @@ const std::vector<EditorField>& KyouseiRows::Fields() const {
   static const std::vector<EditorField> fields = [] {
     std::vector<EditorField> f;
     for (int j = 0; j < 6; ++j) {
-      f.push_back({kyousei_col::kFirstValue + j, static_cast<std::int16_t>(kUndoKyouseiDfX + j), kSigned, ""});
+      f.push_back({kyousei_col::kFirstValue + j, KindNumber(NthKind(UndoKind::KyouseiDx, j)), kSigned, ""});
     }
     return f;
   }();

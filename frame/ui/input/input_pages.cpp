@@ -17,6 +17,7 @@
 #include "frame/document/unit_labels.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/model_files.h"
+#include "frame/files/undo_kinds.h"
 #include "frame/input/grid_layouts.h"
 #include "frame/input/grid_refill.h"
 #include "frame/input/input_reset.h"
@@ -40,8 +41,6 @@ namespace {
 constexpr double kTabRowHeight = 225;
 
 // Undo entry kinds that switch TabPre and TabLoad back on undo.
-constexpr std::int16_t kUndoInputPage = 1;
-constexpr std::int16_t kUndoLoadPage = 29;
 
 // The two recording switches of the undo log: the one the row editors and
 // commands turn off while they fill controls, and the one a page change
@@ -199,7 +198,7 @@ void InputPages::TabPre_Click(int PreviousTab) {
   host_.ClearPictureModes(2);
   change.ResumeUndo();
   if (!doc_.Session.ResultShown) {
-    AddUndoLog(doc_.Model, doc_.Session, kUndoInputPage, 0, std::to_string(PreviousTab), std::to_string(shown));
+    AddUndoLog(doc_.Model, doc_.Session, UndoKind::InputPage, 0, std::to_string(PreviousTab), std::to_string(shown));
   }
   change.End();
 
@@ -222,7 +221,7 @@ void InputPages::TabLoad_Click(int PreviousTab) {
 
   host_.Dsp_Pic();
   if (!doc_.Session.ResultShown) {
-    AddUndoLog(doc_.Model, doc_.Session, kUndoLoadPage, 0, std::to_string(PreviousTab), std::to_string(load.TabLoad->currentIndex()));
+    AddUndoLog(doc_.Model, doc_.Session, UndoKind::LoadPage, 0, std::to_string(PreviousTab), std::to_string(load.TabLoad->currentIndex()));
   }
 }
 

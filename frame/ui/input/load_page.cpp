@@ -24,6 +24,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/files/data_file_reader.h"
 #include "frame/files/model_files.h"
+#include "frame/files/undo_kinds.h"
 #include "frame/input/pattern_fields.h"
 #include "frame/ui/input/bulk_edit_entry.h"
 #include "frame/ui/input/model_rewrite.h"
@@ -44,7 +45,6 @@ using platform::IndexedName;
 
 namespace {
 
-constexpr std::int16_t kUndoPatternSwitch = 24;
 constexpr int kBackspace = 8;
 
 // Runs a handler step that records undo; a history that cannot take the
@@ -557,7 +557,7 @@ void LoadPage::ComboPLoadScroll_Click() {
   } else {
     doc_.Session.DataChanged = true;
     Guarded([&] {
-      AddUndoLog(doc_.Model, doc_.Session, kUndoPatternSwitch, static_cast<std::int16_t>(next), std::to_string(old),
+      AddUndoLog(doc_.Model, doc_.Session, UndoKind::PatternSwitch, static_cast<std::int16_t>(next), std::to_string(old),
                  std::to_string(next));
     });
   }

@@ -24,6 +24,7 @@
 #include "frame/files/grade_matching.h"
 #include "frame/files/model_files.h"
 #include "frame/export/material_list_xlsx.h"
+#include "frame/files/undo_kinds.h"
 #include "frame/input/grid_refill.h"
 #include "frame/input/material_commands.h"
 #include "frame/input/material_grades.h"
@@ -48,7 +49,6 @@ namespace frame {
 namespace {
 
 // Undo kind of the choice of a material in ComboZaiScroll.
-constexpr std::int16_t kUndoMaterialChoice = 20;
 
 }  // namespace
 
@@ -381,7 +381,7 @@ void MaterialPage::ComboZaiScroll_Click() {
   WriteBoxEdits();
   ShowMaterial(index + 1);
   doc_.Model.Model.Materials.Current = static_cast<std::int16_t>(index + 1);
-  AddUndoLog(doc_.Model, doc_.Session, kUndoMaterialChoice, static_cast<std::int16_t>(index + 1), std::to_string(before),
+  AddUndoLog(doc_.Model, doc_.Session, UndoKind::MaterialChoice, static_cast<std::int16_t>(index + 1), std::to_string(before),
              std::to_string(index + 1));
   RedrawHighlight();
 }

@@ -259,7 +259,7 @@ TEST_F(ModelFileCommands, OlderFilesWarnOnlyWhenTheirGradeGroupIsGone) {
 TEST_F(ModelFileCommands, UndoAndRedoOfASnapshotRestoreTheModelExactly) {
   MakeSmallModel("題C");
   const ModelTables before = doc_->Model.Model;
-  AddUndoLog(doc_->Model, doc_->Session, 90, 0, "0", "1");
+  AddUndoLog(doc_->Model, doc_->Session, UndoKind::Snapshot, 0, "0", "1");
   doc_->Model.Model.Nodes.Rec[2].X = 1234.5;
   doc_->Model.Model.Patterns.Rec[3].Loads.DistLoad[1] = {};
   doc_->Model.Model.Title = "変更後";
@@ -292,7 +292,7 @@ TEST_F(ModelFileCommands, UndoAndRedoFailuresAreReportedInTheirOwnWords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction);
     MakeSmallModel("題E");
-    AddUndoLog(doc_->Model, doc_->Session, 90, 0, "0", "1");
+    AddUndoLog(doc_->Model, doc_->Session, UndoKind::Snapshot, 0, "0", "1");
     doc_->Model.Model.Title = "変更後";
     const bool redo = std::string(c.direction) == "R";
     if (redo) window_->Undo().ExecUndoRedo("U");
