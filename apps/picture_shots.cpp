@@ -353,7 +353,7 @@ int main(int argc, char** argv) {
     if (frame::ConfirmDisplayGroup(doc->Session.Settings.View, doc->Model.Model, columns)) {
       window.TabMain->setCurrentIndex(0);
       window.Input().TabPre->setCurrentIndex(frame::InputPages::kElemPage);
-      frame::RefreshDisplayGroup(window);
+      window.DisplayGroups().Refresh();
       if (!Save(window, prefix + "-group-columns.png")) return 1;
       window.Menus().mnuGroupCmd[2]->trigger();
     }

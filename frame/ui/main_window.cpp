@@ -38,6 +38,7 @@
 #include "frame/view/view_navigation.h"
 #include "frame/ui/bulk_edit_dialogs.h"
 #include "frame/ui/commands/batch_command.h"
+#include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/slant_load_dialog.h"
 #include "frame/ui/picture/button_pictures.h"
 #include "platform/core/message_box.h"
@@ -115,7 +116,8 @@ Zenk3D12::Zenk3D12(FrameDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(d
   outputs_->FillBatchHooks(batch);
   check_ = std::make_unique<ModelCheck>(kit_, doc_, *this);
   startup_ = std::make_unique<StartupShutdown>(kit_, doc_, *this);
-  mouse_ = std::make_unique<PictureMouse>(*this);
+  mouse_ = std::make_unique<PictureMouse>(kit_, doc_, *this);
+  displayGroups_ = std::make_unique<DisplayGroupCommand>(kit_, doc_, *this);
   bulkEditDialogs_ = std::make_unique<ModalBulkEditDialogs>(this, [this] { return doc_.Model.FramePlane; });
   SetBulkEditDialogs(bulkEditDialogs_.get());
   // Every part has made its buttons: each declared button runs its command.
@@ -492,6 +494,11 @@ void Zenk3D12::SwitchPattern(int pattern) { input_->Load().ComboPLoadScroll->set
 void Zenk3D12::StartDimMode(int mode) {
   if (mouse_) mouse_->StartDimMode(mode);
 }
+bool Zenk3D12::LeaveDiagramPicture() { return picture_->LeaveDiagramPicture(); }
+void Zenk3D12::PopupPictureMenu(const QPoint& at) {
+  commands::ShowCommandStates(*menus_->mnuPopup3, commands_);
+  menus_->mnuPopup3->popup(at);
+}
 
 
 // Pages of the tab controls.
@@ -522,6 +529,12 @@ void Zenk3D12::MarkCheckFinding(int member, int node) {
   checkNode_ = node;
 }
 void Zenk3D12::OpenRowEditor(RowEditor editor) { input_->OpenRowEditor(editor); }
+void Zenk3D12::SetRowEditor(RowEditor editor, int mode) { input_->SetRowEditor(editor, mode); }
+std::optional<int> Zenk3D12::RowEditorKey(RowEditor editor) { return input_->RowEditorKey(editor); }
+bool Zenk3D12::Close_Get_Data_Box() { return input_->Close_Get_Data_Box(); }
+void Zenk3D12::InsertNodeOnMember(int member, const QPoint& corner) {
+  RunNodeInsertion(doc_, *this, member, true, this, &corner);
+}
 void Zenk3D12::EndPicking() { input_->EndPicking(); }
 void Zenk3D12::EndNodePicking() { input_->Node().EndPicking(); }
 void Zenk3D12::LockWorkingPlane() { input_->Node().LockWorkingPlane(); }
@@ -563,6 +576,17 @@ void Zenk3D12::ShowRunMaterials(const std::vector<std::string>& materials) {
   results_->PerMaterial().ComboZaiBetu_Click();
 }
 void Zenk3D12::ShowColumnTemplates(const TemplateLists& templates) { results_->Force().ShowColumnTemplates(templates); }
+void Zenk3D12::SelGridForceRow(int member) { results_->Force().SelGridForceRow(member); }
+void Zenk3D12::SelGridForce3Row(int member) { results_->PerMaterial().SelGridForce3Row(member); }
+void Zenk3D12::GridNode_Click() { results_->Node().GridNode_Click(); }
+void Zenk3D12::GridSetuLoad_Click() { results_->Node().GridSetuLoad_Click(); }
+void Zenk3D12::StartDetailAgain(const std::vector<std::string>& members, const std::vector<std::string>& nodes) {
+  results_->Detail().StartAgain(members, nodes);
+}
+void Zenk3D12::ShowGroupMaterials(const std::vector<std::string>& materials) {
+  results_->PerMaterial().ShowNoMaterial();
+  results_->PerMaterial().ShowMaterials(materials);
+}
 
 // Command bar and menus.
 void Zenk3D12::ShowUndoRedo(const undo::UndoButtons& buttons) { bar_->ShowUndoRedo(buttons); }

@@ -33,6 +33,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,7 @@
 #include "frame/ui/bar/command_bar.h"
 #include "frame/ui/bar/menu_bar.h"
 #include "frame/ui/commands/calc_command.h"
+#include "frame/ui/commands/display_group_command.h"
 #include "frame/ui/commands/file_commands.h"
 #include "frame/ui/commands/frame_command_table.h"
 #include "frame/ui/commands/model_check.h"
@@ -77,7 +79,9 @@ class Zenk3D12 : public QMainWindow,
                  public UndoCommandsHost,
                  public CalcCommandHost,
                  public ModelCheckHost,
-                 public StartupShutdownHost {
+                 public StartupShutdownHost,
+                 public PictureMouseHost,
+                 public DisplayGroupHost {
   Q_OBJECT
 
  public:
@@ -102,6 +106,7 @@ class Zenk3D12 : public QMainWindow,
   ResultPages& Results() { return *results_; }
   PicturePane& Picture() { return *picture_; }
   PictureMouse& Mouse() { return *mouse_; }
+  DisplayGroupCommand& DisplayGroups() { return *displayGroups_; }
   CommandBar& Bar() { return *bar_; }
   MenuBar& Menus() { return *menus_; }
   FileCommands& Files() { return *files_; }
@@ -196,6 +201,8 @@ class Zenk3D12 : public QMainWindow,
   void EnablePicture() override;
   void SwitchPattern(int pattern) override;
   void StartDimMode(int mode) override;
+  bool LeaveDiagramPicture() override;
+  void PopupPictureMenu(const QPoint& at) override;
   void ShowDimMenuStates() override;
   void ShowViewMenuStates() override;
   // Pages of the tab controls.
@@ -217,6 +224,10 @@ class Zenk3D12 : public QMainWindow,
   void CommitNodeEditor() override;
   void MarkCheckFinding(int member, int node) override;
   void OpenRowEditor(RowEditor editor) override;
+  void SetRowEditor(RowEditor editor, int mode) override;
+  std::optional<int> RowEditorKey(RowEditor editor) override;
+  bool Close_Get_Data_Box() override;
+  void InsertNodeOnMember(int member, const QPoint& corner) override;
   void EndPicking() override;
   void EndNodePicking() override;
   void LockWorkingPlane() override;
@@ -244,6 +255,12 @@ class Zenk3D12 : public QMainWindow,
   void StartResultViewsAgain(int elemCount, int nodeCount) override;
   void ShowRunMaterials(const std::vector<std::string>& materials) override;
   void ShowColumnTemplates(const TemplateLists& templates) override;
+  void SelGridForceRow(int member) override;
+  void SelGridForce3Row(int member) override;
+  void GridNode_Click() override;
+  void GridSetuLoad_Click() override;
+  void StartDetailAgain(const std::vector<std::string>& members, const std::vector<std::string>& nodes) override;
+  void ShowGroupMaterials(const std::vector<std::string>& materials) override;
   // Command bar and menus.
   void ShowUndoRedo(const undo::UndoButtons& buttons) override;
   void ShowCalcRunning(bool running) override;
@@ -292,6 +309,7 @@ class Zenk3D12 : public QMainWindow,
   std::unique_ptr<ModelCheck> check_;
   std::unique_ptr<StartupShutdown> startup_;
   std::unique_ptr<PictureMouse> mouse_;
+  std::unique_ptr<DisplayGroupCommand> displayGroups_;
   std::unique_ptr<BulkEditDialogs> bulkEditDialogs_;
   commands::Registry commands_;
   // Set once every part is made: the menus' rules reach the parts.

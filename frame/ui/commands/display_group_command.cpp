@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <string>
 #include <vector>
 
@@ -11,14 +12,13 @@
 #include "frame/input/page_commit.h"
 #include "frame/ui/display_group_dialog.h"
 #include "frame/ui/input/node_lists.h"
-#include "frame/ui/main_window.h"
+#include "frame/ui/page_numbers.h"
+#include "platform/qt/form_kit.h"
 #include "platform/qt/form_values.h"
 
 namespace frame {
 
 namespace {
-
-constexpr int kInputTab = 0;
 
 std::vector<std::string> ListedElemItems(const ViewState& view, int elemCount) {
   return VisibleNodeItems(elemCount, view.GroupDspOn != 0,
@@ -33,58 +33,56 @@ void RefillNodeList(QComboBox* list, const std::vector<std::string>& nodes) {
 
 }  // namespace
 
-void RefreshDisplayGroup(Zenk3D12& w) {
-  FrameDoc& doc = w.Doc();
-  ViewState& view = doc.Session.Settings.View;
-  PropagateGroupThroughJoints(view, doc.Model.Model.Joints);
+DisplayGroupCommand::DisplayGroupCommand(platform::FormKit& kit, FrameDoc& doc, DisplayGroupHost& host)
+    : kit_(kit), doc_(doc), host_(host) {}
 
-  const std::vector<std::string> nodes = VisibleNodes(doc);
-  InputPages& input = w.Input();
-  for (QComboBox* list : {input.Element().ComboStNo, input.Element().ComboEndNo, input.Load().ComboTDStNo,
-                          input.Load().ComboTDEndNo}) {
-    RefillNodeList(list, nodes);
+void DisplayGroupCommand::Refresh() {
+  ViewState& view = doc_.Session.Settings.View;
+  PropagateGroupThroughJoints(view, doc_.Model.Model.Joints);
+
+  const std::vector<std::string> nodes = VisibleNodes(doc_);
+  for (const char* name : {"ComboStNo", "ComboEndNo", "ComboTDStNo", "ComboTDEndNo"}) {
+    RefillNodeList(kit_.Get<QComboBox>(name), nodes);
   }
-  input.Dsp_Grid_All();
-  w.Dsp_Pic();
-  if (!doc.Session.ResultShown) return;
+  host_.Dsp_Grid_All();
+  host_.Dsp_Pic();
+  if (!doc_.Session.ResultShown) return;
 
-  ResultPages& results = w.Results();
-  results.Detail().StartAgain(ListedElemItems(view, doc.Model.Model.Elems.Count), nodes);
-  doc.View.ResultPages.ToriNodeFlag.fill(1);
-  doc.View.ResultPages.ToriElemFlag.fill(1);
-  PerMaterialPage& perMaterial = results.PerMaterial();
-  perMaterial.ShowNoMaterial();
+  host_.StartDetailAgain(ListedElemItems(view, doc_.Model.Model.Elems.Count), nodes);
+  doc_.View.ResultPages.ToriNodeFlag.fill(1);
+  doc_.View.ResultPages.ToriElemFlag.fill(1);
   std::vector<std::string> materials;
-  for (int z : ListedMaterials(view, doc.Model.Model)) materials.push_back(std::to_string(z));
-  perMaterial.ShowMaterials(materials);
+  for (int z : ListedMaterials(view, doc_.Model.Model)) materials.push_back(std::to_string(z));
+  host_.ShowGroupMaterials(materials);
   // The material list stands on the group's material when it lists it, and
   // keeps no selection otherwise.
   const int chosen = GroupMaterialNumber(view);
   if (view.GroupDspOn == 1 && chosen > 0) {
-    const QSignalBlocker quiet(perMaterial.ComboZaiBetu);
-    perMaterial.ComboZaiBetu->setCurrentIndex(perMaterial.ComboZaiBetu->findText(QString::number(chosen)));
+    auto* list = kit_.Get<QComboBox>("ComboZaiBetu");
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(list->findText(QString::number(chosen)));
   }
-  results.DspResultGrid();
+  host_.DspResultGrid();
 }
 
-void RunDisplayGroupCommand(Zenk3D12& w, int index) {
+void DisplayGroupCommand::Run(int index) {
   if (index < 0 || index > 2) return;  // the separator
-  ViewState& view = w.Doc().Session.Settings.View;
+  ViewState& view = doc_.Session.Settings.View;
   // The grids are refilled with other rows: an open row editor goes into
   // its record first, whichever entry was chosen.
-  if (w.TabMain->currentIndex() == kInputTab) w.Input().CommitEditors();
+  if (kit_.Get<QTabWidget>("TabMain")->currentIndex() == main_page::kInputPage) host_.CommitEditors();
   switch (index) {
     case 0: {
-      w.Input().Node().OptNodeImg[0]->setChecked(true);
-      w.Input().Element().OptElemImg[0]->setChecked(true);
-      const GroupDialogOutcome outcome = ShowDisplayGroupDialog(view, w.Doc().Model.Model, &w);
+      kit_.Get<QRadioButton>("OptNodeImg(0)")->setChecked(true);
+      kit_.Get<QRadioButton>("OptElemImg(0)")->setChecked(true);
+      const GroupDialogOutcome outcome = ShowDisplayGroupDialog(view, doc_.Model.Model, kit_.Form());
       if (outcome == GroupDialogOutcome::Cancelled || outcome == GroupDialogOutcome::PickNodes) return;
       break;
     }
     case 1: SetDisplayGroupOn(view, true); break;
     default: SetDisplayGroupOn(view, false); break;
   }
-  RefreshDisplayGroup(w);
+  Refresh();
 }
 
 }  // namespace frame

@@ -98,7 +98,7 @@ void MemberColouring(Zenk3D12& w, int i) {
 }
 void DimensionTool(Zenk3D12& w, int i) { w.Picture().ViewMenu_Click(ViewMenuKind::Dim, i); }
 void PictureMenu(Zenk3D12& w, int i) { w.Picture().ViewMenu_Click(ViewMenuKind::ImgCmd, i); }
-void DisplayGroup(Zenk3D12& w, int i) { RunDisplayGroupCommand(w, i); }
+void DisplayGroup(Zenk3D12& w, int i) { w.DisplayGroups().Run(i); }
 void MultiSelect(Zenk3D12& w, int i) { w.Mouse().mnuSelectCmd_Click(i); }
 // The next kind of animation, after the last the first.
 void NextAnimationKind(Zenk3D12& w, int) {

@@ -415,21 +415,43 @@ void InputPages::ShowSetUpLists(const GridSetupLists& lists) {
   MassFlag().ShowFlagList(lists.ComboFlag, lists.ComboFlagIndex);
 }
 
-void InputPages::OpenRowEditor(RowEditor editor) {
+void InputPages::OpenRowEditor(RowEditor editor) { SetRowEditor(editor, 1); }
+
+void InputPages::SetRowEditor(RowEditor editor, int mode) {
   switch (editor) {
-    case RowEditor::Setten: Node().Set_Txt_Setten(1); break;
-    case RowEditor::Spring: Spring().Set_Txt_Spring(1); break;
-    case RowEditor::RotSpring: Spring().Set_Txt_RotSpring(1); break;
-    case RowEditor::Kyousei: ForcedDisplacement().Set_Txt_Kyousei(1); break;
-    case RowEditor::Setugou: Joint().Set_Txt_Setugou(1); break;
-    case RowEditor::Zenk: Element().Set_Txt_Zenk(1); break;
-    case RowEditor::LoadF: Load().Set_Txt_LoadF(1); break;
-    case RowEditor::LoadD: Load().Set_Txt_LoadD(1); break;
-    case RowEditor::LoadM: Load().Set_Txt_LoadM(1); break;
-    case RowEditor::LoadTD: Load().Set_Txt_LoadTD(1); break;
-    case RowEditor::MassFlag: MassFlag().Set_Txt_MassFlag(1); break;
+    case RowEditor::Setten: Node().Set_Txt_Setten(mode); break;
+    case RowEditor::Spring: Spring().Set_Txt_Spring(mode); break;
+    case RowEditor::RotSpring: Spring().Set_Txt_RotSpring(mode); break;
+    case RowEditor::Kyousei: ForcedDisplacement().Set_Txt_Kyousei(mode); break;
+    case RowEditor::Setugou: Joint().Set_Txt_Setugou(mode); break;
+    case RowEditor::Zenk: Element().Set_Txt_Zenk(mode); break;
+    case RowEditor::LoadF: Load().Set_Txt_LoadF(mode); break;
+    case RowEditor::LoadD: Load().Set_Txt_LoadD(mode); break;
+    case RowEditor::LoadM: Load().Set_Txt_LoadM(mode); break;
+    case RowEditor::LoadTD: Load().Set_Txt_LoadTD(mode); break;
+    case RowEditor::MassFlag: MassFlag().Set_Txt_MassFlag(mode); break;
     case RowEditor::None: break;
   }
+}
+
+std::optional<int> InputPages::RowEditorKey(RowEditor editor) {
+  GridRowEditor* e = nullptr;
+  switch (editor) {
+    case RowEditor::Setten: e = &Node().SettenEditor(); break;
+    case RowEditor::Spring: e = &Spring().SpringEditor(); break;
+    case RowEditor::RotSpring: e = &Spring().RotSpringEditor(); break;
+    case RowEditor::Kyousei: e = &ForcedDisplacement().KyouseiEditor(); break;
+    case RowEditor::Setugou: e = &Joint().SetugouEditor(); break;
+    case RowEditor::Zenk: e = &Element().ZenkEditor(); break;
+    case RowEditor::LoadF: e = &Load().LoadFEditor(); break;
+    case RowEditor::LoadD: e = &Load().LoadDEditor(); break;
+    case RowEditor::LoadM: e = &Load().LoadMEditor(); break;
+    case RowEditor::LoadTD: e = &Load().LoadTDEditor(); break;
+    case RowEditor::MassFlag: e = &MassFlag().MassFlagEditor(); break;
+    case RowEditor::None: break;
+  }
+  if (e == nullptr || !e->IsOpen()) return std::nullopt;
+  return e->Editor().EditKey();
 }
 
 void InputPages::EndPicking() {

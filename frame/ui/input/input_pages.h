@@ -37,6 +37,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "frame/files/undo_replay.h"
 #include "frame/ui/input/element_page.h"
@@ -48,6 +49,7 @@
 #include "frame/ui/input/material_page.h"
 #include "frame/ui/input/node_page.h"
 #include "frame/ui/input/spring_page.h"
+#include "frame/ui/page_numbers.h"
 #include "platform/qt/form_kit.h"
 
 class QTabWidget;
@@ -60,8 +62,9 @@ struct UnitCodes;
 class InputPages : public QObject {
  public:
   // Pages of TabPre.
-  enum Page { kNodePage = 0, kSpringPage, kKyouseiPage, kSetugouPage, kElemPage, kMaterialPage, kLoadPage, kMassPage };
-  static constexpr int kPageCount = 8;
+  using Page = input_page::Page;
+  using enum input_page::Page;
+  static constexpr int kPageCount = input_page::kPageCount;
 
   // The page objects, one per page of TabPre.
   struct PageSet {
@@ -133,6 +136,12 @@ class InputPages : public QObject {
   void ShowSetUpLists(const GridSetupLists& lists);
   // Opens the row editor of a grid over its current row.
   void OpenRowEditor(RowEditor editor);
+  // A row editor placed as its page's Set_Txt_* places it: -1 over the
+  // grid's current row, 0 written back and hidden, 1 over the current row
+  // unless already shown there.
+  void SetRowEditor(RowEditor editor, int mode);
+  // The record the row editor is open on; none while it is closed.
+  std::optional<int> RowEditorKey(RowEditor editor);
   // Node and member picking end.
   void EndPicking();
   // Esc: member picking, then node picking, step back.

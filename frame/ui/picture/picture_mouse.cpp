@@ -15,11 +15,14 @@
 #include <string>
 
 #include "common/basic/number_text.h"
+#include "common/commands/command_ids.h"
+#include "common/drawing/dim_history.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/files/model_files.h"
 #include "frame/files/undo_files.h"
 #include "frame/input/display_group.h"
+#include "frame/input/grid_layouts.h"
 #include "frame/input/renumbering.h"
 #include "frame/picking/dimension_entry.h"
 #include "frame/picking/element_edits.h"
@@ -27,34 +30,15 @@
 #include "frame/picking/multi_select.h"
 #include "frame/picking/view_drag.h"
 #include "frame/picking/working_plane.h"
-#include "common/ui/commands/command_actions.h"
-#include "frame/ui/bar/menu_bar.h"
-#include "frame/ui/commands/display_group_command.h"
-#include "frame/ui/commands/undo_commands.h"
-#include "frame/ui/generate/generator_commands.h"
-#include "frame/input/grid_layouts.h"
-#include "frame/ui/input/element_page.h"
-#include "frame/ui/input/forced_displacement_page.h"
-#include "frame/ui/input/mass_flag_page.h"
-#include "frame/ui/input/spring_page.h"
-#include "frame/ui/input/input_pages.h"
-#include "frame/ui/input/joint_page.h"
-#include "frame/ui/input/load_page.h"
-#include "frame/ui/input/node_page.h"
-#include "frame/ui/main_window.h"
-#include "frame/ui/picture/picture_pane.h"
-#include "frame/ui/results/detail_page.h"
-#include "frame/ui/results/force_result_page.h"
-#include "frame/ui/results/node_result_page.h"
-#include "frame/ui/results/per_material_page.h"
-#include "frame/ui/results/result_pages.h"
-#include "common/drawing/dim_history.h"
+#include "frame/ui/page_numbers.h"
 #include "frame/view/view_history.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/form_kit.h"
 #include "platform/qt/form_values.h"
+#include "platform/qt/picture_box.h"
 
 namespace frame {
 namespace {
@@ -65,55 +49,11 @@ constexpr int kNodeKeyCol = 5, kElemKeyCol = 0;
 // The node result grid's column of plain node numbers.
 constexpr int kNodeResultKeyCol = 15;
 
-std::int16_t PageOf(const QTabWidget* tabs) { return static_cast<std::int16_t>(tabs->currentIndex()); }
-
-// Makes the first grid row whose column `col` (or `col2`, when given) reads
-// `number` the current one; false when no row does.
-bool SelectGridRow(platform::FlexGrid* grid, int col, int number, int col2 = -1) {
-  platform::FlexGridModel& m = grid->Model();
-  for (int row = m.FixedRows(); row < m.Rows(); ++row) {
-    if (basic::Val(m.TextMatrix(row, col)) != number && (col2 < 0 || basic::Val(m.TextMatrix(row, col2)) != number)) {
-      continue;
-    }
-    const QSignalBlocker block(grid);
-    m.SetRow(row);
-    if (row < m.TopRow()) m.SetTopRow(row);
-    return true;
-  }
-  return false;
-}
-
 void Warn(const std::string& text, const std::string& title) {
   platform::MsgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
 }
 
-}  // namespace
-
-PictureMouse::PictureMouse(Zenk3D12& window) : w_(window) {
-  PictureBox* pic = w_.Picture().Pic1;
-  connect(pic, &PictureBox::MouseDown, this, [this](int b, int s, double x, double y) { Pic1_MouseDown(b, s, x, y); });
-  connect(pic, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); });
-  connect(pic, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { Pic1_MouseUp(b, s, x, y); });
-  platform::OnSelect(this, w_.Picture().OptImgMode, [this](int i) { OptImgMode_Click(i); });
-  platform::OnSelect(this, w_.Input().Node().OptNodeImg, [this](int i) { OptNodeImg_Click(i); });
-  platform::OnSelect(this, w_.Input().Element().OptElemImg, [this](int i) { OptElemImg_Click(i); });
-  platform::OnSelect(this, w_.Input().Joint().OptNodeImgJoint, [this](int i) { OptNodeImg_Click(10 + i); });
-  NodePage& nodes = w_.Input().Node();
-  platform::OnSelect(this, nodes.OptSagyoPlane, [this](int i) { OptSagyoPlane_Click(i); });
-  platform::OnSelect(this, nodes.OptRyoikiDsp, [this](int i) { OptRyoikiDsp_Click(i); });
-  platform::OnClick(this, nodes.BtnSnapPit, [this](int i) { BtnSnapPit_Click(i); });
-  // Sizes, base point and pitch take unsigned decimals only.
-  regionKeys_ = new NumberBoxKeys(2, this);
-  for (QLineEdit* box : {nodes.TxtRyoikiKijun[0], nodes.TxtRyoikiKijun[1], nodes.TxtRyoikiKijun[2],
-                         nodes.TxtRyoikiLen[0], nodes.TxtRyoikiLen[1], nodes.TxtRyoikiLen[2], nodes.TxtSnapPit}) {
-    regionKeys_->Watch(box);
-    connect(box, &QLineEdit::textEdited, this, [this] { RegionBox_Change(); });
-  }
-}
-
-PictureMouse::~PictureMouse() = default;
-
-namespace {
+std::string Indexed(const char* name, int i) { return std::string(name) + "(" + std::to_string(i) + ")"; }
 
 QPoint InsertDialogCorner(const QPoint& window) {
   return window + QPoint(platform::TwipsToWholePixels(1000), platform::TwipsToWholePixels(1900));
@@ -127,41 +67,94 @@ void QuietlyOn(QRadioButton* option) {
 
 }  // namespace
 
+template <class W>
+W* PictureMouse::Get(const char* name) const {
+  return kit_.Get<W>(name);
+}
+
+platform::PictureBox* PictureMouse::Pic1() const { return Get<platform::PictureBox>("Pic1"); }
+
+int PictureMouse::PageShown(const char* tab) const { return Get<QTabWidget>(tab)->currentIndex(); }
+
+bool PictureMouse::SelectGridRow(const char* name, int col, int number, int col2) {
+  auto* grid = Get<platform::FlexGrid>(name);
+  platform::FlexGridModel& m = grid->Model();
+  for (int row = m.FixedRows(); row < m.Rows(); ++row) {
+    if (basic::Val(m.TextMatrix(row, col)) != number && (col2 < 0 || basic::Val(m.TextMatrix(row, col2)) != number)) {
+      continue;
+    }
+    const QSignalBlocker block(grid);
+    m.SetRow(row);
+    if (row < m.TopRow()) m.SetTopRow(row);
+    return true;
+  }
+  return false;
+}
+
+bool PictureMouse::EditorOpenOn(RowEditor editor, int number) { return host_.RowEditorKey(editor) == number; }
+
+PictureMouse::PictureMouse(platform::FormKit& kit, FrameDoc& doc, PictureMouseHost& host)
+    : kit_(kit), doc_(doc), host_(host) {
+  platform::PictureBox* pic = Pic1();
+  using platform::PictureBox;
+  connect(pic, &PictureBox::MouseDown, this, [this](int b, int s, double x, double y) { Pic1_MouseDown(b, s, x, y); });
+  connect(pic, &PictureBox::MouseMove, this, [this](int b, int s, double x, double y) { Pic1_MouseMove(b, s, x, y); });
+  connect(pic, &PictureBox::MouseUp, this, [this](int b, int s, double x, double y) { Pic1_MouseUp(b, s, x, y); });
+  platform::OnSelect(this, kit_.Array<QRadioButton, 3>("OptImgMode"), [this](int i) { OptImgMode_Click(i); });
+  platform::OnSelect(this, kit_.Array<QRadioButton, 3>("OptNodeImg"), [this](int i) { OptNodeImg_Click(i); });
+  platform::OnSelect(this, kit_.Array<QRadioButton, 7>("OptElemImg"), [this](int i) { OptElemImg_Click(i); });
+  // The joints page's two modes are the node mode's options 10 and 11.
+  const std::array<QRadioButton*, 2> jointModes{Get<QRadioButton>("OptNodeImg(10)"), Get<QRadioButton>("OptNodeImg(11)")};
+  platform::OnSelect(this, jointModes, [this](int i) { OptNodeImg_Click(10 + i); });
+  platform::OnSelect(this, kit_.Array<QRadioButton, 3>("OptSagyoPlane"), [this](int i) { OptSagyoPlane_Click(i); });
+  platform::OnSelect(this, kit_.Array<QRadioButton, 2>("OptRyoikiDsp"), [this](int i) { OptRyoikiDsp_Click(i); });
+  platform::OnClick(this, kit_.Array<QPushButton, 2>("BtnSnapPit"), [this](int i) { BtnSnapPit_Click(i); });
+  // Sizes, base point and pitch take unsigned decimals only.
+  regionKeys_ = new NumberBoxKeys(2, this);
+  for (const char* name : {"TxtRyoikiKijun(0)", "TxtRyoikiKijun(1)", "TxtRyoikiKijun(2)", "TxtRyoikiLen(0)",
+                           "TxtRyoikiLen(1)", "TxtRyoikiLen(2)", "TxtSnapPit"}) {
+    auto* box = Get<QLineEdit>(name);
+    regionKeys_->Watch(box);
+    connect(box, &QLineEdit::textEdited, this, [this] { RegionBox_Change(); });
+  }
+}
+
+PictureMouse::~PictureMouse() = default;
+
 // ---- Hooks the window wires -------------------------------------------------
 
-void PictureMouse::Push_View_Rireki() { frame::Push_View_Rireki(w_.Doc().Session.Settings.View); }
-void PictureMouse::PushDimHistory() { drawing::PushDimHistory(w_.Doc().Model.Model.DimLines); }
+void PictureMouse::Push_View_Rireki() { frame::Push_View_Rireki(doc_.Session.Settings.View); }
+void PictureMouse::PushDimHistory() { drawing::PushDimHistory(doc_.Model.Model.DimLines); }
 
 // ---- Modes --------------------------------------------------------------------
 
 void PictureMouse::OptImgMode_Click(int) {
-  FrameDoc& doc = w_.Doc();
   modes_.DimMode = kDimNone;
   const QScopedValueRollback<bool> choosing(choosingDragMode_, true);
-  platform::SetOptionValue(w_.Input().Element().OptElemImg[0], true);
-  platform::SetOptionValue(w_.Input().Node().OptNodeImg[0], true);
-  QuietlyOn(w_.Input().Joint().OptNodeImgJoint[0]);
-  doc.View.Pick.NodePickMode = kNodeOff;
-  doc.View.Pick.ElemPickMode = kElemOff;
+  platform::SetOptionValue(Get<QRadioButton>("OptElemImg(0)"), true);
+  platform::SetOptionValue(Get<QRadioButton>("OptNodeImg(0)"), true);
+  QuietlyOn(Get<QRadioButton>("OptNodeImg(10)"));
+  doc_.View.Pick.NodePickMode = kNodeOff;
+  doc_.View.Pick.ElemPickMode = kElemOff;
   recordingOff_.reset();
 }
 
 int PictureMouse::NodePageMode() const {
-  if (w_.Input().Joint().OptNodeImgJoint[1]->isChecked()) return kNodeOff;
-  return w_.Doc().View.Pick.NodePickMode;
+  if (Get<QRadioButton>("OptNodeImg(11)")->isChecked()) return kNodeOff;
+  return doc_.View.Pick.NodePickMode;
 }
 
 bool PictureMouse::NodeModeAllowed() {
-  FrameDoc& doc = w_.Doc();
-  NodePage& page = w_.Input().Node();
-  doc.Model.Ryoiki.SnapPit = basic::Val(page.TxtSnapPit->text().toStdString());
-  if (!(doc.Model.Ryoiki.SnapPit > 0)) {
+  RyoikiRecord& region = doc_.Model.Ryoiki;
+  auto* pitchBox = Get<QLineEdit>("TxtSnapPit");
+  region.SnapPit = basic::Val(pitchBox->text().toStdString());
+  if (!(region.SnapPit > 0)) {
     Warn(kSnapPitchMissing, kSnapPitchTitle);
-    page.TxtSnapPit->setFocus();
+    pitchBox->setFocus();
     return false;
   }
-  if (doc.Model.Ryoiki.RegionPlane.empty()) doc.Model.Ryoiki.RegionPlane = "XY";
-  modes_.Axes = MakePlaneAxes(doc.View.Picture.Terms, doc.Model.Ryoiki.RegionPlane, doc.Model.Ryoiki.SnapPit);
+  if (region.RegionPlane.empty()) region.RegionPlane = "XY";
+  modes_.Axes = MakePlaneAxes(doc_.View.Picture.Terms, region.RegionPlane, region.SnapPit);
   switch (CheckPlaneAxes(modes_.Axes)) {
     case PlaneCheck::AxisEdgeOn:
       Warn(kPlaneAxisEdgeOn, kPlaneCheckTitle);
@@ -176,51 +169,49 @@ bool PictureMouse::NodeModeAllowed() {
 }
 
 void PictureMouse::OptNodeImg_Click(int Index) {
-  FrameDoc& doc = w_.Doc();
-  NodePage& page = w_.Input().Node();
+  PickState& pick = doc_.View.Pick;
   // The node page and the joints page share one node mode; each page's
   // buttons show "off" while the other page's mode is chosen.
   if (Index >= 10) {
     recordingOff_.reset();
-    w_.Input().Joint().Set_Txt_Setugou(0);
+    host_.SetRowEditor(RowEditor::Setugou, 0);
     modes_.PickNo = 0;
-    doc.View.Pick.PickStep = 0;
-    doc.View.Pick.NodePickMode = static_cast<std::int16_t>(Index - 10);
-    doc.View.Pick.ElemPickMode = kElemOff;
-    QuietlyOn(page.OptNodeImg[0]);
-    QuietlyOn(w_.Input().Element().OptElemImg[0]);
-    w_.Picture().Pic1->setFocus();
+    pick.PickStep = 0;
+    pick.NodePickMode = static_cast<std::int16_t>(Index - 10);
+    pick.ElemPickMode = kElemOff;
+    QuietlyOn(Get<QRadioButton>("OptNodeImg(0)"));
+    QuietlyOn(Get<QRadioButton>("OptElemImg(0)"));
+    Pic1()->setFocus();
     return;
   }
-  QuietlyOn(w_.Input().Joint().OptNodeImgJoint[0]);
+  QuietlyOn(Get<QRadioButton>("OptNodeImg(10)"));
   // A node add or move half done is taken back, and cannot be redone.
-  if (doc.View.Pick.PickStep == 1 && recordingOff_) {
+  if (pick.PickStep == 1 && recordingOff_) {
     recordingOff_.reset();
-    if (doc.Session.Undo.UndoPos > 0 || doc.Session.Undo.UndoFileCount > 0) {
-      w_.Undo().BtnUndoRedo_Click(0);
-      undo::DropRedoStep(doc.Session.Undo);
+    if (doc_.Session.Undo.UndoPos > 0 || doc_.Session.Undo.UndoFileCount > 0) {
+      host_.RunCommand(commands::id::EditUndo);
+      undo::DropRedoStep(doc_.Session.Undo);
     }
   }
   recordingOff_.reset();
-  if (!choosingDragMode_) w_.Picture().ClearPictureModes(3);
+  if (!choosingDragMode_) host_.ClearPictureModes(3);
   modes_.DimMode = kDimNone;
-  page.Set_Txt_Setten(0);
+  host_.SetRowEditor(RowEditor::Setten, 0);
   modes_.PickNo = 0;
-  doc.View.Pick.PickStep = 0;
-  doc.View.Pick.NodePickMode = kNodeOff;
+  pick.PickStep = 0;
+  pick.NodePickMode = kNodeOff;
   if (Index >= 1 && !NodeModeAllowed()) {
-    platform::SetOptionValue(page.OptNodeImg[0], true);
+    platform::SetOptionValue(Get<QRadioButton>("OptNodeImg(0)"), true);
     return;
   }
-  doc.View.Pick.NodePickMode = static_cast<std::int16_t>(Index);
-  w_.Dsp_Pic();
-  w_.Picture().Pic1->setFocus();
+  pick.NodePickMode = static_cast<std::int16_t>(Index);
+  host_.Dsp_Pic();
+  Pic1()->setFocus();
 }
 
 bool PictureMouse::ElementModeAllowed() {
-  const FrameDoc& doc = w_.Doc();
-  const ModelTables& model = doc.Model.Model;
-  const PictureView& pic = doc.View.Picture;
+  const ModelTables& model = doc_.Model.Model;
+  const PictureView& pic = doc_.View.Picture;
   const ViewWindow& win = pic.PictureScale;
   const double tol = pic.PickTolerance;
   auto joined = [&](int i, int j) {
@@ -229,12 +220,13 @@ bool PictureMouse::ElementModeAllowed() {
     }
     return false;
   };
+  const ViewState& view = doc_.Session.Settings.View;
   for (int i = 1; i < model.Nodes.Count; ++i) {
-    if (!NodeInDisplayGroup(doc.Session.Settings.View, i)) continue;
+    if (!NodeInDisplayGroup(view, i)) continue;
     const PicturePoint a = pic.NodePic[static_cast<std::size_t>(i)];
     if (!(a.X > win.Left && a.X < win.Right && a.Y > win.Bottom && a.Y < win.Top)) continue;
     for (int j = i + 1; j <= model.Nodes.Count; ++j) {
-      if (!NodeInDisplayGroup(doc.Session.Settings.View, j)) continue;
+      if (!NodeInDisplayGroup(view, j)) continue;
       const PicturePoint b = pic.NodePic[static_cast<std::size_t>(j)];
       if (std::hypot(a.X - b.X, a.Y - b.Y) >= tol || joined(i, j)) continue;
       return platform::MsgBox("重なっている節点がありますのでイメージを拡大するか回転してください。処理を継続しますか？。",
@@ -246,26 +238,25 @@ bool PictureMouse::ElementModeAllowed() {
 }
 
 void PictureMouse::OptElemImg_Click(int Index) {
-  FrameDoc& doc = w_.Doc();
-  ElementPage& page = w_.Input().Element();
+  PickState& pick = doc_.View.Pick;
   recordingOff_.reset();
-  if (!choosingDragMode_) w_.Picture().ClearPictureModes(3);
+  if (!choosingDragMode_) host_.ClearPictureModes(3);
   modes_.DimMode = kDimNone;
-  page.Set_Txt_Zenk(0);
-  w_.Picture().Pic1->ClearOverlay();
+  host_.SetRowEditor(RowEditor::Zenk, 0);
+  Pic1()->ClearOverlay();
   SetPointer(0);
-  w_.Dsp_Pic();
+  host_.Dsp_Pic();
   modes_.PickNo = 0;
   modes_.PickNo2 = 0;
-  doc.View.Pick.PickStep = 0;
-  doc.View.Pick.ElemPickMode = kElemOff;
+  pick.PickStep = 0;
+  pick.ElemPickMode = kElemOff;
   if (Index >= 1 && !ElementModeAllowed()) {
-    platform::SetOptionValue(page.OptElemImg[0], true);
+    platform::SetOptionValue(Get<QRadioButton>("OptElemImg(0)"), true);
     return;
   }
-  doc.View.Pick.ElemPickMode = static_cast<std::int16_t>(Index);
+  pick.ElemPickMode = static_cast<std::int16_t>(Index);
   if (Index == 0) {
-    w_.Picture().Pic1->setToolTip(QString());
+    Pic1()->setToolTip(QString());
   }
 }
 
@@ -277,72 +268,69 @@ void PictureMouse::StartDimMode(int mode) {
   ResetImgMode();
   modes_.DimMode = static_cast<std::int16_t>(mode);
   if (mode != kDimNone) modes_.LastDimMode = static_cast<std::int16_t>(mode);
-  w_.Doc().View.Pick.PickStep = 0;
+  doc_.View.Pick.PickStep = 0;
 }
 
 void PictureMouse::OptSagyoPlane_Click(int Index) {
   static const char* const kPlanes[] = {"XY", "XZ", "YZ"};
   if (Index < 0 || Index > 2) return;
-  NodePage& page = w_.Input().Node();
   const int mode = NodePageMode();
-  if (mode != kNodeOff) platform::SetOptionValue(page.OptNodeImg[0], true);
-  w_.Doc().Model.Ryoiki.RegionPlane = kPlanes[Index];
-  if (mode != kNodeOff) platform::SetOptionValue(page.OptNodeImg[static_cast<std::size_t>(mode)], true);
+  if (mode != kNodeOff) platform::SetOptionValue(Get<QRadioButton>("OptNodeImg(0)"), true);
+  doc_.Model.Ryoiki.RegionPlane = kPlanes[Index];
+  if (mode != kNodeOff) platform::SetOptionValue(Get<QRadioButton>(Indexed("OptNodeImg", mode).c_str()), true);
 }
 
 void PictureMouse::BtnSnapPit_Click(int Index) {
-  FrameDoc& doc = w_.Doc();
-  NodePage& page = w_.Input().Node();
+  auto* pitchBox = Get<QLineEdit>("TxtSnapPit");
   const double pitch =
-      StepSnapPitch(basic::Val(page.TxtSnapPit->text().toStdString()), Index == 1, doc.Model.Model.Units.Length);
+      StepSnapPitch(basic::Val(pitchBox->text().toStdString()), Index == 1, doc_.Model.Model.Units.Length);
   const int mode = NodePageMode();
   {
-    const QSignalBlocker quiet(page.TxtSnapPit);
-    page.TxtSnapPit->setText(QString::fromStdString(basic::CStr(pitch)));
+    const QSignalBlocker quiet(pitchBox);
+    pitchBox->setText(QString::fromStdString(basic::CStr(pitch)));
   }
-  doc.Model.Ryoiki.SnapPit = pitch;
+  doc_.Model.Ryoiki.SnapPit = pitch;
   // A node mode in force starts again on the new pitch.
   if (mode != kNodeOff) OptNodeImg_Click(mode);
-  w_.Dsp_Pic();
-  w_.Picture().Pic1->setFocus();
+  host_.Dsp_Pic();
+  Pic1()->setFocus();
 }
 
 void PictureMouse::RegionBox_Change() {
-  NodePage& page = w_.Input().Node();
-  if (NodePageMode() != kNodeOff) platform::SetOptionValue(page.OptNodeImg[0], true);
-  RyoikiRecord& r = w_.Doc().Model.Ryoiki;
-  for (std::size_t i = 0; i < 3; ++i) {
-    r.Kijun[i] = basic::Val(page.TxtRyoikiKijun[i]->text().toStdString());
-    r.Len[i] = basic::Val(page.TxtRyoikiLen[i]->text().toStdString());
+  if (NodePageMode() != kNodeOff) platform::SetOptionValue(Get<QRadioButton>("OptNodeImg(0)"), true);
+  RyoikiRecord& r = doc_.Model.Ryoiki;
+  for (int i = 0; i < 3; ++i) {
+    r.Kijun[static_cast<std::size_t>(i)] = basic::Val(Get<QLineEdit>(Indexed("TxtRyoikiKijun", i).c_str())->text().toStdString());
+    r.Len[static_cast<std::size_t>(i)] = basic::Val(Get<QLineEdit>(Indexed("TxtRyoikiLen", i).c_str())->text().toStdString());
   }
-  r.SnapPit = basic::Val(page.TxtSnapPit->text().toStdString());
-  w_.Dsp_Pic();
+  r.SnapPit = basic::Val(Get<QLineEdit>("TxtSnapPit")->text().toStdString());
+  host_.Dsp_Pic();
 }
 
 void PictureMouse::OptRyoikiDsp_Click(int Index) {
-  w_.Doc().Model.Ryoiki.RegionShown = static_cast<std::int16_t>(Index);
-  w_.Dsp_Pic();
-  w_.Picture().Pic1->setFocus();
+  doc_.Model.Ryoiki.RegionShown = static_cast<std::int16_t>(Index);
+  host_.Dsp_Pic();
+  Pic1()->setFocus();
 }
 
 void PictureMouse::ResetImgMode() {
-  w_.Picture().ClearPictureModes(3);
+  host_.ClearPictureModes(3);
   modes_.DimMode = kDimNone;
-  platform::SetOptionValue(w_.Input().Node().OptNodeImg[0], true);
-  platform::SetOptionValue(w_.Input().Element().OptElemImg[0], true);
-  QuietlyOn(w_.Input().Joint().OptNodeImgJoint[0]);
-  w_.Doc().View.Pick.NodePickMode = kNodeOff;
-  w_.Doc().View.Pick.ElemPickMode = kElemOff;
+  platform::SetOptionValue(Get<QRadioButton>("OptNodeImg(0)"), true);
+  platform::SetOptionValue(Get<QRadioButton>("OptElemImg(0)"), true);
+  QuietlyOn(Get<QRadioButton>("OptNodeImg(10)"));
+  doc_.View.Pick.NodePickMode = kNodeOff;
+  doc_.View.Pick.ElemPickMode = kElemOff;
   recordingOff_.reset();
-  w_.Input().Node().Set_Txt_Setten(0);
-  w_.Input().Element().Set_Txt_Zenk(0);
+  host_.SetRowEditor(RowEditor::Setten, 0);
+  host_.SetRowEditor(RowEditor::Zenk, 0);
 }
 
 void PictureMouse::EscapePressed() {
   // The pages' own Esc may have taken a half-done edit back.
-  if (w_.Doc().View.Pick.PickStep == 0) recordingOff_.reset();
+  if (doc_.View.Pick.PickStep == 0) recordingOff_.reset();
   modes_.DimMode = kDimNone;
-  w_.Picture().Pic1->ClearOverlay();
+  Pic1()->ClearOverlay();
   SetPointer(0);
 }
 
@@ -350,18 +338,17 @@ void PictureMouse::EscapePressed() {
 
 void PictureMouse::BeginEdit() {
   recordingOff_.reset();  // the snapshot itself is recorded
-  AddUndoSnapshot(w_.Doc().Model, w_.Doc().Session);
-  recordingOff_.emplace(w_.Doc().Session.Undo);
+  AddUndoSnapshot(doc_.Model, doc_.Session);
+  recordingOff_.emplace(doc_.Session.Undo);
 }
 
 void PictureMouse::EndEdit() { recordingOff_.reset(); }
 
 void PictureMouse::RefreshAfterEdit() {
-  FrameDoc& doc = w_.Doc();
-  ClrCalcFlag(doc.Model, doc.Model.Model.Patterns.Current);
-  doc.Session.ResultShown = false;
-  doc.Session.DataChanged = true;
-  w_.Input().Dsp_Grid_All();
+  ClrCalcFlag(doc_.Model, doc_.Model.Model.Patterns.Current);
+  doc_.Session.ResultShown = false;
+  doc_.Session.DataChanged = true;
+  host_.Dsp_Grid_All();
   EndEdit();
 }
 
@@ -370,25 +357,25 @@ void PictureMouse::RefreshAfterEdit() {
 void PictureMouse::Pic1_MouseDown(int Button, int, double X, double Y) {
   // While a full-extent diagram picture is shown, a press only returns to
   // the model view.
-  if (w_.Picture().LeaveDiagramPicture()) return;
-  FrameDoc& doc = w_.Doc();
-  const int tabPre = PageOf(w_.Input().TabPre);
-  const bool inputSide = PageOf(w_.TabMain) == 0;
+  if (host_.LeaveDiagramPicture()) return;
+  const PickState& pick = doc_.View.Pick;
+  const int tabPre = PageShown("TabPre");
+  const bool inputSide = PageShown("TabMain") == main_page::kInputPage;
   if (modes_.DimMode != kDimNone && DimensionClick(Button)) return;
   if (MultiSelectClick(Button)) return;
   if (GroupPickClick(Button)) return;
   if (LatticePickClick(Button)) return;
   if (!inputSide && ResultLinkClick(Button)) return;
-  if (inputSide && tabPre == InputPages::kNodePage && doc.View.Pick.NodePickMode >= kNodeAdd && NodeModeClick(Button)) return;
-  if (inputSide && tabPre == InputPages::kSetugouPage && doc.View.Pick.NodePickMode >= kNodeAdd && JointAddClick(Button)) {
+  if (inputSide && tabPre == input_page::kNodePage && pick.NodePickMode >= kNodeAdd && NodeModeClick(Button)) return;
+  if (inputSide && tabPre == input_page::kSetugouPage && pick.NodePickMode >= kNodeAdd && JointAddClick(Button)) {
     return;
   }
-  if (doc.View.Pick.ElemPickMode > kElemOff && ElementModeClick(Button)) return;
-  if (doc.View.Pick.NodePickMode == kNodeOff && doc.View.Pick.ElemPickMode == kElemOff && doc.View.Pick.PicMode > 0) {
+  if (pick.ElemPickMode > kElemOff && ElementModeClick(Button)) return;
+  if (pick.NodePickMode == kNodeOff && pick.ElemPickMode == kElemOff && pick.PicMode > 0) {
     DragStart(Button, X, Y);
     return;
   }
-  const bool noMode = doc.View.Pick.NodePickMode == kNodeOff && doc.View.Pick.ElemPickMode == kElemOff;
+  const bool noMode = pick.NodePickMode == kNodeOff && pick.ElemPickMode == kElemOff;
   if (Button == kLeft && noMode) {
     PlainClick();
   } else if (Button == kRight && noMode) {
@@ -405,17 +392,16 @@ void PictureMouse::Pic1_MouseDown(int Button, int, double X, double Y) {
 // after the second the group dialog opens again with both; another button
 // cancels the pick. A left click on nothing goes on to the other branches.
 bool PictureMouse::GroupPickClick(int Button) {
-  FrameDoc& doc = w_.Doc();
-  ViewState& view = doc.Session.Settings.View;
-  if (!GroupPickActive(view, doc.View.Pick.PicMode)) return false;
+  ViewState& view = doc_.Session.Settings.View;
+  if (!GroupPickActive(view, doc_.View.Pick.PicMode)) return false;
   if (Button != kLeft) {
     CancelGroupNodePick(view);
   } else if (modes_.PickNo >= 1) {
-    if (TakeGroupNodePick(view, modes_.PickNo)) RunDisplayGroupCommand(w_, 0);
+    if (TakeGroupNodePick(view, modes_.PickNo)) host_.RunCommand("group.set");
   } else {
     return false;
   }
-  w_.Dsp_Pic();
+  host_.Dsp_Pic();
   return true;
 }
 
@@ -423,48 +409,47 @@ bool PictureMouse::GroupPickClick(int Button) {
 // and the fourth opens the lattice dialog again with the four; another
 // button ends the pick. A left click on nothing goes on.
 bool PictureMouse::LatticePickClick(int Button) {
-  GeneratorState& gen = w_.Doc().Session.Generators;
+  GeneratorState& gen = doc_.Session.Generators;
   if (!LatticePickActive(gen)) return false;
   if (Button != kLeft) {
     EndLatticePick(gen);
   } else if (modes_.PickNo >= 1) {
     if (TakeLatticeCorner(gen, modes_.PickNo)) {
-      platform::Press(w_.Input().Element().BtnGridWall);
+      platform::Press(Get<QPushButton>("BtnGridWall"));
       return true;
     }
   } else {
     return false;
   }
-  w_.Dsp_Pic();
+  host_.Dsp_Pic();
   return true;
 }
 
 bool PictureMouse::MultiSelectClick(int Button) {
-  FrameDoc& doc = w_.Doc();
-  const SelectKind kind = ActiveSelection(doc.View.Select, doc.View.Pick.PicMode);
+  MultiSelection& select = doc_.View.Select;
+  const SelectKind kind = ActiveSelection(select, doc_.View.Pick.PicMode);
   if (kind == SelectKind::None) return false;
   if (Button != kLeft) {
-    EndMultiSelect(doc.View.Select, kind);
+    EndMultiSelect(select, kind);
   } else if (modes_.PickNo >= 1) {
-    ToggleSelected(doc.View.Select, kind, modes_.PickNo);
+    ToggleSelected(select, kind, modes_.PickNo);
   } else {
     return false;  // a click on nothing goes on to the other branches
   }
-  w_.Input().Dsp_Grid_All();
+  host_.Dsp_Grid_All();
   return true;
 }
 
 void PictureMouse::mnuSelectCmd_Click(int Index) {
-  FrameDoc& doc = w_.Doc();
-  if (!StartMultiSelect(doc.View.Select, Index, doc.Model.Model.Nodes.Count, doc.Model.Model.Elems.Count)) return;
-  w_.Input().Dsp_Grid_All();
-  if (Index == kSelectNodesAdd || Index == kSelectElemsAdd) w_.Dsp_Pic();
+  const ModelTables& model = doc_.Model.Model;
+  if (!StartMultiSelect(doc_.View.Select, Index, model.Nodes.Count, model.Elems.Count)) return;
+  host_.Dsp_Grid_All();
+  if (Index == kSelectNodesAdd || Index == kSelectElemsAdd) host_.Dsp_Pic();
 }
 
 bool PictureMouse::DimensionClick(int Button) {
-  FrameDoc& doc = w_.Doc();
-  DimLineSet& lines = doc.Model.Model.DimLines.Lines;
-  PickState& pick = doc.View.Pick;
+  DimLineSet& lines = doc_.Model.Model.DimLines.Lines;
+  PickState& pick = doc_.View.Pick;
   switch (modes_.DimMode) {
     case kDimLength:
     case kDimParallel2:
@@ -483,8 +468,8 @@ bool PictureMouse::DimensionClick(int Button) {
       }
       if (modes_.PickNo > 0) {
         const int n = modes_.PickNo;
-        const NodeRecord& r = doc.Model.Model.Nodes.Rec[n];
-        modes_.PickPos = doc.View.Picture.NodePic[static_cast<std::size_t>(n)];
+        const NodeRecord& r = doc_.Model.Model.Nodes.Rec[n];
+        modes_.PickPos = doc_.View.Picture.NodePic[static_cast<std::size_t>(n)];
         if (pick.PickStep == 0) {
           modes_.DimNode1 = n;
           SetDimPoint(lines.Rec[0], 0, {r.X, r.Y, r.Z});
@@ -497,7 +482,7 @@ bool PictureMouse::DimensionClick(int Button) {
       } else if (pick.PickStep == 2) {
         StoreDimEntry(lines);
         PushDimHistory();
-        doc.Session.DataChanged = true;
+        doc_.Session.DataChanged = true;
         pick.PickStep = 0;
         if (modes_.LastDimMode == kDimMoveValue) modes_.DimMode = kDimMoveValue;
       }
@@ -518,7 +503,7 @@ bool PictureMouse::DimensionClick(int Button) {
         DeleteDimLine(lines, modes_.PickNo);
         pick.PickStep = 0;
         PushDimHistory();
-        doc.Session.DataChanged = true;
+        doc_.Session.DataChanged = true;
       }
       return true;
     default:
@@ -527,16 +512,14 @@ bool PictureMouse::DimensionClick(int Button) {
 }
 
 bool PictureMouse::NodeModeClick(int Button) {
-  FrameDoc& doc = w_.Doc();
-  NodePage& page = w_.Input().Node();
-  PickState& pick = doc.View.Pick;
+  PickState& pick = doc_.View.Pick;
   if (Button != kLeft) {
-    if (pick.NodePickMode == kNodeAdd && pick.PickStep == 1 && page.TxtPos[0]->isVisible()) {
-      platform::Press(page.BtnNodeCmd[2]);
+    if (pick.NodePickMode == kNodeAdd && pick.PickStep == 1 && Get<QLineEdit>("TxtPos(0)")->isVisible()) {
+      platform::Press(Get<QPushButton>("BtnNodeCmd(2)"));
       pick.PickStep = 0;
     }
     recordingOff_.reset();
-    platform::SetOptionValue(page.OptNodeImg[0], true);
+    platform::SetOptionValue(Get<QRadioButton>("OptNodeImg(0)"), true);
     return true;
   }
   if (modes_.PickNo == 0) return true;
@@ -544,77 +527,76 @@ bool PictureMouse::NodeModeClick(int Button) {
     BeginEdit();
     if (modes_.PickNo > 0) {
       const int n = modes_.PickNo;
-      const NodeRecord& r = doc.Model.Model.Nodes.Rec[n];
-      modes_.PickPos = doc.View.Picture.NodePic[static_cast<std::size_t>(n)];
+      const NodeRecord& r = doc_.Model.Model.Nodes.Rec[n];
+      modes_.PickPos = doc_.View.Picture.NodePic[static_cast<std::size_t>(n)];
       modes_.PickBasePt = {r.X, r.Y, r.Z};
     } else {
       const auto c = static_cast<std::size_t>(-modes_.PickNo);
-      modes_.PickPos = doc.View.Picture.RegionPic[c];
-      modes_.PickBasePt = doc.View.Picture.RegionCorner[c];
+      modes_.PickPos = doc_.View.Picture.RegionPic[c];
+      modes_.PickBasePt = doc_.View.Picture.RegionCorner[c];
     }
     pick.MoveOrigin = {modes_.PickBasePt.X, modes_.PickBasePt.Y, modes_.PickBasePt.Z};
     if (pick.NodePickMode == kNodeAdd) {
-      platform::Press(page.BtnNodeCmd[0]);
-      page.ComboSup->setCurrentIndex(0);
+      platform::Press(Get<QPushButton>("BtnNodeCmd(0)"));
+      Get<QComboBox>("ComboSup")->setCurrentIndex(0);
     } else {
-      SelectGridRow(page.GridSetten, kNodeKeyCol, modes_.PickNo);
-      page.Set_Txt_Setten(-1);
+      SelectGridRow("GridSetten", kNodeKeyCol, modes_.PickNo);
+      host_.SetRowEditor(RowEditor::Setten, -1);
     }
     pick.PickStep = 1;
     return true;
   }
-  page.Set_Txt_Setten(0);
+  host_.SetRowEditor(RowEditor::Setten, 0);
   pick.PickStep = 0;
   EndEdit();
   return true;
 }
 
 bool PictureMouse::JointAddClick(int Button) {
-  FrameDoc& doc = w_.Doc();
   if (Button != kLeft) {
-    platform::SetOptionValue(w_.Input().Joint().OptNodeImgJoint[0], true);
+    platform::SetOptionValue(Get<QRadioButton>("OptNodeImg(10)"), true);
     recordingOff_.reset();
     return true;
   }
-  if (doc.View.Pick.PickStep != 0 || modes_.PickNo <= 0) return true;
-  if (const auto refusal = CheckJointAddLimits(doc.Model.Model)) {
+  if (doc_.View.Pick.PickStep != 0 || modes_.PickNo <= 0) return true;
+  if (const auto refusal = CheckJointAddLimits(doc_.Model.Model)) {
     Warn(refusal->Message, refusal->Title);
     return true;
   }
   // One snapshot covers the joints added in one stay of the mode.
   if (!recordingOff_) BeginEdit();
-  AddJointAtNode(doc.Model.Model, doc.Session.Settings.View, modes_.PickNo);
-  doc.Session.DataChanged = true;
-  w_.Input().Dsp_Grid_All();
+  AddJointAtNode(doc_.Model.Model, doc_.Session.Settings.View, modes_.PickNo);
+  doc_.Session.DataChanged = true;
+  host_.Dsp_Grid_All();
   modes_.PickNo = 0;
-  doc.View.Pick.PickStep = 0;
+  doc_.View.Pick.PickStep = 0;
   return true;
 }
 
 bool PictureMouse::ElementModeClick(int Button) {
-  FrameDoc& doc = w_.Doc();
-  ElementPage& page = w_.Input().Element();
-  PickState& pick = doc.View.Pick;
+  ModelTables& model = doc_.Model.Model;
+  ViewState& view = doc_.Session.Settings.View;
+  PickState& pick = doc_.View.Pick;
   const int mode = pick.ElemPickMode;
   if (Button != kLeft) {
     if (mode == kElemAdd && pick.PickStep == 1) {
       // Only the start was picked: the half-made row and its undo step go.
       recordingOff_.reset();
-      platform::Press(page.BtnElemCmd[1]);
-      if (doc.Session.Undo.UndoPos > 0) w_.Undo().BtnUndoRedo_Click(0);
+      platform::Press(Get<QPushButton>("BtnElemCmd(1)"));
+      if (doc_.Session.Undo.UndoPos > 0) host_.RunCommand(commands::id::EditUndo);
       pick.PickStep = 0;
     } else if (mode == kElemAdd) {
-      page.Set_Txt_Zenk(0);
+      host_.SetRowEditor(RowEditor::Zenk, 0);
     }
     recordingOff_.reset();
-    platform::SetOptionValue(page.OptElemImg[0], true);
+    platform::SetOptionValue(Get<QRadioButton>("OptElemImg(0)"), true);
     return true;
   }
   switch (mode) {
     case kElemGridWallDelete:
-      if (modes_.PickNo >= 1 && GridWallKey(doc.Model.Model, modes_.PickNo)) {
+      if (modes_.PickNo >= 1 && GridWallKey(model, modes_.PickNo)) {
         BeginEdit();
-        DeleteGridWall(doc.Model.Model, doc.Session.Settings.View, modes_.PickNo);
+        DeleteGridWall(model, view, modes_.PickNo);
         RefreshAfterEdit();
       }
       return true;
@@ -624,17 +606,17 @@ bool PictureMouse::ElementModeClick(int Button) {
         return true;
       }
       if (modes_.PickNo2 >= 1) {
-        const auto p = ElementCrossing(doc.Model.Model, modes_.PickNo, modes_.PickNo2);
+        const auto p = ElementCrossing(model, modes_.PickNo, modes_.PickNo2);
         if (!p) {
           modes_.PickNo2 = 0;
           return true;
         }
-        if (const auto refusal = CheckCrossLimits(doc.Model.Model)) {
+        if (const auto refusal = CheckCrossLimits(model)) {
           Warn(refusal->Message, refusal->Title);
           return true;
         }
         BeginEdit();
-        AddCrossNode(doc.Model.Model, doc.Session.Settings.View, modes_.PickNo, modes_.PickNo2, *p);
+        AddCrossNode(model, view, modes_.PickNo, modes_.PickNo2, *p);
         pick.PickStep = 0;
         modes_.PickNo = modes_.PickNo2 = 0;
         RefreshAfterEdit();
@@ -643,7 +625,7 @@ bool PictureMouse::ElementModeClick(int Button) {
     case kElemInsertMiddle:
     case kElemInsertAt:
       if (modes_.PickNo >= 1) {
-        if (const auto refusal = CheckInsertLimits(doc.Model.Model)) {
+        if (const auto refusal = CheckInsertLimits(model)) {
           Warn(refusal->Message, refusal->Title);
           return true;
         }
@@ -652,32 +634,33 @@ bool PictureMouse::ElementModeClick(int Button) {
           // redraws. It opens near the window's top left corner, clear of
           // the input pages' row commands.
           recordingOff_.reset();
-          const QPoint at = InsertDialogCorner(w_.pos());
-          RunNodeInsertion(doc, w_, modes_.PickNo, true, &w_, &at);
+          host_.InsertNodeOnMember(modes_.PickNo, InsertDialogCorner(kit_.Form()->pos()));
           return true;
         }
-        const ModelPoint p = ElementMiddle(doc.Model.Model, modes_.PickNo);
+        const ModelPoint p = ElementMiddle(model, modes_.PickNo);
         BeginEdit();
-        InsertNodeOnElement(doc.Model.Model, doc.Session.Settings.View, modes_.PickNo, p);
+        InsertNodeOnElement(model, view, modes_.PickNo, p);
         RefreshAfterEdit();
       }
       return true;
     case kElemAdd: {
       if (modes_.PickNo < 1) return true;
       const QString node = QString::number(modes_.PickNo);
+      auto* startList = Get<QComboBox>("ComboStNo");
+      auto* endList = Get<QComboBox>("ComboEndNo");
       if (pick.PickStep == 0) {
         BeginEdit();
-        if (!page.ComboStNo->isVisible() || page.ComboStNo->currentText() != page.ComboEndNo->currentText()) {
-          platform::Press(page.BtnElemCmd[0]);
+        if (!startList->isVisible() || startList->currentText() != endList->currentText()) {
+          platform::Press(Get<QPushButton>("BtnElemCmd(0)"));
         }
-        page.ComboStNo->setCurrentText(node);
-        page.ComboEndNo->setCurrentText(node);
+        startList->setCurrentText(node);
+        endList->setCurrentText(node);
         modes_.ElemStartNode = modes_.PickNo;
-        modes_.PickPos = doc.View.Picture.NodePic[static_cast<std::size_t>(modes_.PickNo)];
+        modes_.PickPos = doc_.View.Picture.NodePic[static_cast<std::size_t>(modes_.PickNo)];
         pick.PickStep = 1;
       } else if (modes_.PickNo != modes_.ElemStartNode) {
-        page.ComboEndNo->setCurrentText(node);
-        doc.Session.DataChanged = true;
+        endList->setCurrentText(node);
+        doc_.Session.DataChanged = true;
         pick.PickStep = 0;
         EndEdit();
       }
@@ -685,8 +668,8 @@ bool PictureMouse::ElementModeClick(int Button) {
     }
     case kElemDelete:
       if (modes_.PickNo >= 1) {
-        AddUndoSnapshot(doc.Model, doc.Session);
-        DelElem(doc.Model.Model, doc.Session.Settings.View, modes_.PickNo);
+        AddUndoSnapshot(doc_.Model, doc_.Session);
+        DelElem(model, view, modes_.PickNo);
         RefreshAfterEdit();
       }
       return true;
@@ -696,102 +679,88 @@ bool PictureMouse::ElementModeClick(int Button) {
 }
 
 void PictureMouse::PlainClick() {
-  FrameDoc& doc = w_.Doc();
-  const int what = doc.View.Pick.PickStep;
+  const int what = doc_.View.Pick.PickStep;
   const int no = modes_.PickNo;
   if (no < 1) return;
-  doc.View.Pick.PickStep = 0;
-  const int tabMain = PageOf(w_.TabMain);
-  if (tabMain == 1) {
+  doc_.View.Pick.PickStep = 0;
+  const int tabMain = PageShown("TabMain");
+  if (tabMain == main_page::kResultPage) {
     // The detail pages show the picked member or the grid line of the
     // picked node.
-    ResultPages& results = w_.Results();
-    if (PageOf(results.TabPost) != ResultPages::kDetailPage) return;
-    DetailPage& detail = results.Detail();
-    const int shosai = PageOf(detail.TabShosai);
-    if (what == 1 && shosai == DetailPage::kGridLinePage && no <= detail.ComboToriNode->count()) {
-      detail.ComboToriNode->setCurrentIndex(no - 1);
-    } else if (what == 2 && shosai == DetailPage::kOneElementPage) {
-      const int entry = detail.ComboShosai->findText(QString::number(no));
-      if (entry >= 0) detail.ComboShosai->setCurrentIndex(entry);
+    if (PageShown("TabPost") != result_page::kDetailPage) return;
+    const int shosai = PageShown("TabShosai");
+    auto* toriNodes = Get<QComboBox>("ComboToriNode");
+    if (what == 1 && shosai == detail_page::kGridLinePage && no <= toriNodes->count()) {
+      toriNodes->setCurrentIndex(no - 1);
+    } else if (what == 2 && shosai == detail_page::kOneElementPage) {
+      auto* members = Get<QComboBox>("ComboShosai");
+      const int entry = members->findText(QString::number(no));
+      if (entry >= 0) members->setCurrentIndex(entry);
     }
     return;
   }
-  if (tabMain != 0) return;
-  InputPages& input = w_.Input();
-  const int tabPre = PageOf(input.TabPre);
+  if (tabMain != main_page::kInputPage) return;
+  const int tabPre = PageShown("TabPre");
   // The row of the picked item opens in its editor; on the pages whose
   // grids list only some nodes, a node without a row commits the editor.
-  auto openOrCommit = [&](platform::FlexGrid* grid, int col, int col2, auto&& set) {
-    set(SelectGridRow(grid, col, no, col2) ? -1 : 0);
+  auto openOrCommit = [&](const char* grid, int col, int col2, RowEditor editor) {
+    host_.SetRowEditor(editor, SelectGridRow(grid, col, no, col2) ? -1 : 0);
   };
-  auto openIfListed = [&](platform::FlexGrid* grid, int col, GridRowEditor& editor, auto&& set) {
+  auto openIfListed = [&](const char* grid, int col, RowEditor editor) {
     if (!SelectGridRow(grid, col, no)) return;
-    if (!editor.IsOpen() || editor.Editor().EditKey() != no) set(-1);
+    if (!EditorOpenOn(editor, no)) host_.SetRowEditor(editor, -1);
   };
   if (what == 1) {
     switch (tabPre) {
-      case InputPages::kNodePage:
-        if (SelectGridRow(input.Node().GridSetten, kNodeKeyCol, no)) {
-          input.Node().Set_Txt_Setten(-1);
-          input.Node().ComboSup->setFocus();
+      case input_page::kNodePage:
+        if (SelectGridRow("GridSetten", kNodeKeyCol, no)) {
+          host_.SetRowEditor(RowEditor::Setten, -1);
+          Get<QComboBox>("ComboSup")->setFocus();
         }
         break;
-      case InputPages::kSpringPage: {
-        SpringPage& page = input.Spring();
-        openOrCommit(page.GridSpring, spring_col::kNode, -1, [&](int m) { page.Set_Txt_Spring(m); });
-        openOrCommit(page.GridRotSpring, spring_col::kNode, -1, [&](int m) { page.Set_Txt_RotSpring(m); });
+      case input_page::kSpringPage:
+        openOrCommit("GridSpring", spring_col::kNode, -1, RowEditor::Spring);
+        openOrCommit("GridRotSpring", spring_col::kNode, -1, RowEditor::RotSpring);
         break;
-      }
-      case InputPages::kKyouseiPage: {
-        ForcedDisplacementPage& page = input.ForcedDisplacement();
-        openOrCommit(page.GridKyousei, kyousei_col::kNode, -1, [&](int m) { page.Set_Txt_Kyousei(m); });
+      case input_page::kKyouseiPage:
+        openOrCommit("GridKyousei", kyousei_col::kNode, -1, RowEditor::Kyousei);
         break;
-      }
-      case InputPages::kSetugouPage: {
-        JointPage& page = input.Joint();
-        openOrCommit(page.GridSetugou, joint_col::kNode1, joint_col::kNode2, [&](int m) { page.Set_Txt_Setugou(m); });
+      case input_page::kSetugouPage:
+        openOrCommit("GridSetugou", joint_col::kNode1, joint_col::kNode2, RowEditor::Setugou);
         break;
-      }
-      case InputPages::kLoadPage: {
-        LoadPage& page = input.Load();
-        const int tabLoad = PageOf(page.TabLoad);
+      case input_page::kLoadPage: {
+        const int tabLoad = PageShown("TabLoad");
         if (tabLoad == 0) {
-          openIfListed(page.GridLoadF, node_load_col::kKey, page.LoadFEditor(), [&](int m) { page.Set_Txt_LoadF(m); });
+          openIfListed("GridLoadF", node_load_col::kKey, RowEditor::LoadF);
         } else if (tabLoad == 2) {
-          openIfListed(page.GridLoadM, node_load_col::kKey, page.LoadMEditor(), [&](int m) { page.Set_Txt_LoadM(m); });
+          openIfListed("GridLoadM", node_load_col::kKey, RowEditor::LoadM);
         }
         break;
       }
-      case InputPages::kMassPage: {
-        MassFlagPage& page = input.MassFlag();
-        openIfListed(page.GridMassFlag, mass_col::kKey, page.MassFlagEditor(), [&](int m) { page.Set_Txt_MassFlag(m); });
+      case input_page::kMassPage:
+        openIfListed("GridMassFlag", mass_col::kKey, RowEditor::MassFlag);
         break;
-      }
       default:
         break;
     }
-  } else if (what == 2 && tabPre == InputPages::kElemPage) {
-    ElementPage& page = input.Element();
-    if (SelectGridRow(page.GridZenk, kElemKeyCol, no)) {
-      page.GridZenk->Model().SetCol(3);
-      if (!page.ZenkEditor().IsOpen() || page.ZenkEditor().Editor().EditKey() != no) page.Set_Txt_Zenk(-1);
+  } else if (what == 2 && tabPre == input_page::kElemPage) {
+    if (SelectGridRow("GridZenk", kElemKeyCol, no)) {
+      Get<platform::FlexGrid>("GridZenk")->Model().SetCol(3);
+      if (!EditorOpenOn(RowEditor::Zenk, no)) host_.SetRowEditor(RowEditor::Zenk, -1);
     }
-  } else if (what == 2 && tabPre == InputPages::kLoadPage && PageOf(input.Load().TabLoad) == 1) {
-    LoadPage& page = input.Load();
-    openIfListed(page.GridLoadD, dist_load_col::kKey, page.LoadDEditor(), [&](int m) { page.Set_Txt_LoadD(m); });
+  } else if (what == 2 && tabPre == input_page::kLoadPage && PageShown("TabLoad") == 1) {
+    openIfListed("GridLoadD", dist_load_col::kKey, RowEditor::LoadD);
   }
 }
 
 ResultLinks PictureMouse::ResultLinksShown() {
-  ResultPages& results = w_.Results();
   ResultLinks links;
-  links.Node = results.Node().ChkNodeImg->isChecked();
-  links.JointForce = results.Node().ChkSetuLoadImg->isChecked();
-  links.Force = results.Force().ChkForceImg->isChecked();
-  links.Force3 = results.PerMaterial().ChkForce3Img->isChecked();
-  links.ThickLines = results.PerMaterial().ChkZaiBetuImg->isChecked();
-  links.Material = w_.Doc().View.ResultPages.Sel.selZaiNo;
+  links.Node = Get<QCheckBox>("ChkNodeImg")->isChecked();
+  links.JointForce = Get<QCheckBox>("ChkSetuLoadImg")->isChecked();
+  links.Force = Get<QCheckBox>("ChkForceImg")->isChecked();
+  links.Force3 = Get<QCheckBox>("ChkForce3Img")->isChecked();
+  links.ThickLines = Get<QCheckBox>("ChkZaiBetuImg")->isChecked();
+  links.Material = doc_.View.ResultPages.Sel.selZaiNo;
   return links;
 }
 
@@ -799,51 +768,51 @@ ResultLinks PictureMouse::ResultLinksShown() {
 // item selects its grid row, and another button switches the link off.
 // Only a selection ends the press.
 bool PictureMouse::ResultLinkClick(int Button) {
-  ResultPages& results = w_.Results();
-  const int page = PageOf(results.TabPost);
+  const int page = PageShown("TabPost");
   const int no = modes_.PickNo;
   auto unlink = [](QCheckBox* box) {
     if (box->isChecked()) box->setChecked(false);
   };
   switch (page) {
-    case ResultPages::kForcePage: {
-      ForceResultPage& force = results.Force();
-      if (!force.ChkForceImg->isChecked()) return false;
+    case result_page::kForcePage: {
+      auto* link = Get<QCheckBox>("ChkForceImg");
+      if (!link->isChecked()) return false;
       if (Button != kLeft) {
-        unlink(force.ChkForceImg);
+        unlink(link);
         return false;
       }
       if (no < 1) return false;
-      force.SelGridForceRow(no);
+      host_.SelGridForceRow(no);
       return true;
     }
-    case ResultPages::kNodePage: {
-      NodeResultPage& nodes = results.Node();
+    case result_page::kNodePage: {
+      auto* nodeLink = Get<QCheckBox>("ChkNodeImg");
+      auto* jointLink = Get<QCheckBox>("ChkSetuLoadImg");
       if (Button != kLeft) {
-        unlink(nodes.ChkNodeImg);
-        unlink(nodes.ChkSetuLoadImg);
+        unlink(nodeLink);
+        unlink(jointLink);
         return false;
       }
       if (no < 1) return false;
-      if (nodes.ChkNodeImg->isChecked() && SelectGridRow(nodes.GridNode, kNodeResultKeyCol, no)) {
-        nodes.GridNode_Click();
+      if (nodeLink->isChecked() && SelectGridRow("GridNode", kNodeResultKeyCol, no)) {
+        host_.GridNode_Click();
         return true;
       }
-      if (nodes.ChkSetuLoadImg->isChecked() && SelectGridRow(nodes.GridSetuLoad, 0, no, 1)) {
-        nodes.GridSetuLoad_Click();
+      if (jointLink->isChecked() && SelectGridRow("GridSetuLoad", 0, no, 1)) {
+        host_.GridSetuLoad_Click();
         return true;
       }
       return false;
     }
-    case ResultPages::kPerMaterialPage: {
-      PerMaterialPage& perMaterial = results.PerMaterial();
-      if (!perMaterial.ChkForce3Img->isChecked()) return false;
+    case result_page::kPerMaterialPage: {
+      auto* link = Get<QCheckBox>("ChkForce3Img");
+      if (!link->isChecked()) return false;
       if (Button != kLeft) {
-        unlink(perMaterial.ChkForce3Img);
+        unlink(link);
         return false;
       }
       if (no < 1) return false;
-      perMaterial.SelGridForce3Row(no);
+      host_.SelGridForce3Row(no);
       return true;
     }
     default:
@@ -854,76 +823,72 @@ bool PictureMouse::ResultLinkClick(int Button) {
 // On an input page a right click first commits an open row editor; the
 // next one opens the picture's menu, whose selection entries fit the page.
 bool PictureMouse::MultiSelectOffered(bool elements) {
-  if (PageOf(w_.TabMain) != 0) return false;
-  const int page = PageOf(w_.Input().TabPre);
-  const int tabLoad = PageOf(w_.Input().Load().TabLoad);
-  if (elements) return page == InputPages::kElemPage || (page == InputPages::kLoadPage && tabLoad == 1);
-  return page == InputPages::kNodePage || page == InputPages::kMassPage ||
-         (page == InputPages::kLoadPage && (tabLoad == 0 || tabLoad == 2));
+  if (PageShown("TabMain") != main_page::kInputPage) return false;
+  const int page = PageShown("TabPre");
+  const int tabLoad = PageShown("TabLoad");
+  if (elements) return page == input_page::kElemPage || (page == input_page::kLoadPage && tabLoad == 1);
+  return page == input_page::kNodePage || page == input_page::kMassPage ||
+         (page == input_page::kLoadPage && (tabLoad == 0 || tabLoad == 2));
 }
 
 void PictureMouse::ContextMenu(double X, double Y) {
-  if (PageOf(w_.TabMain) == 0 && w_.Input().Close_Get_Data_Box()) return;
-  MenuBar& menus = w_.Menus();
-  commands::ShowCommandStates(*menus.mnuPopup3, w_.Commands());
-  PictureBox* pic = w_.Picture().Pic1;
+  if (PageShown("TabMain") == main_page::kInputPage && host_.Close_Get_Data_Box()) return;
+  platform::PictureBox* pic = Pic1();
   const QPointF at(pic->Canvas().UserToPixelX(X), pic->Canvas().UserToPixelY(Y));
-  menus.mnuPopup3->popup(pic->mapToGlobal(at.toPoint()));
+  host_.PopupPictureMenu(pic->mapToGlobal(at.toPoint()));
 }
 
 void PictureMouse::DragStart(int Button, double X, double Y) {
-  FrameDoc& doc = w_.Doc();
-  ViewState& view = doc.Session.Settings.View;
-  view.ViewClickAngle = static_cast<std::int16_t>(basic::Val(doc.Session.Settings.ImgSet.TxtZMAng) + 0.5);
-  view.ViewFitOffset = static_cast<std::int16_t>(basic::Val(doc.Session.Settings.ImgSet.TxtZMoff));
+  ViewState& view = doc_.Session.Settings.View;
+  view.ViewClickAngle = static_cast<std::int16_t>(basic::Val(doc_.Session.Settings.ImgSet.TxtZMAng) + 0.5);
+  view.ViewFitOffset = static_cast<std::int16_t>(basic::Val(doc_.Session.Settings.ImgSet.TxtZMoff));
   Push_View_Rireki();
   if (Button == kRight) {
-    w_.Picture().ClearPictureModes(3);
+    host_.ClearPictureModes(3);
     return;
   }
   modes_.PickPos = {X, Y};
   dragging_ = true;
-  const int mode = doc.View.Pick.PicMode;
+  const int mode = doc_.View.Pick.PicMode;
   SetPointer(mode == 1 ? 2 : mode == 2 ? 8 : 4);
 }
 
 // ---- Move ---------------------------------------------------------------------
 
 void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
-  FrameDoc& doc = w_.Doc();
-  if (doc.View.AniOutKind >= 1) return;  // the picture pane says how to leave it
-  doc.View.MouseOnPic = true;
-  PictureBox* pic = w_.Picture().Pic1;
-  const double s = doc.View.Picture.ViewSymbolUnit;
-  const bool anyMode = doc.View.Pick.NodePickMode != kNodeOff || doc.View.Pick.ElemPickMode != kElemOff ||
-                       modes_.DimMode != kDimNone;
+  if (doc_.View.AniOutKind >= 1) return;  // the picture pane says how to leave it
+  doc_.View.MouseOnPic = true;
+  platform::PictureBox* pic = Pic1();
+  const PickState& pick = doc_.View.Pick;
+  ViewState& view = doc_.Session.Settings.View;
+  const double s = doc_.View.Picture.ViewSymbolUnit;
+  const bool anyMode = pick.NodePickMode != kNodeOff || pick.ElemPickMode != kElemOff || modes_.DimMode != kDimNone;
   // The view follows the pointer: the middle button pans in every mode, the
   // left button drags in a drag mode.
   if (Button == kMiddle && dragging_ && modes_.DimMode == kDimNone && s > 0) {
-    RealTimePan(doc.Session.Settings.View, modes_.PickPos, {X, Y}, s);
-    w_.Dsp_Pic();
+    RealTimePan(view, modes_.PickPos, {X, Y}, s);
+    host_.Dsp_Pic();
     return;
   }
   // The lattice corner pick goes before the drag modes, except during a
   // drag that a press away from the nodes started.
-  if (!anyMode && doc.View.Pick.PicMode > 0 && (dragging_ || !LatticePickActive(doc.Session.Generators))) {
+  if (!anyMode && pick.PicMode > 0 && (dragging_ || !LatticePickActive(doc_.Session.Generators))) {
     const int held = Button == kLeft;
-    SetPointer(doc.View.Pick.PicMode == 1 ? 1 + held : doc.View.Pick.PicMode == 2 ? 8 : 3 + held);
+    SetPointer(pick.PicMode == 1 ? 1 + held : pick.PicMode == 2 ? 8 : 3 + held);
     if (Button != kLeft || !dragging_ || s <= 0) return;
-    ViewState& view = doc.Session.Settings.View;
     if (view.ViewClickMode == 0) {
-      switch (doc.View.Pick.PicMode) {
+      switch (pick.PicMode) {
         case 1: RealTimePan(view, modes_.PickPos, {X, Y}, s); break;
         case 2: RealTimeZoom(view, modes_.PickPos, {X, Y}, s); break;
         case 3: RealTimeRotate(view, modes_.PickPos, {X, Y}, s); break;
         default: break;
       }
-      w_.Dsp_Pic();
+      host_.Dsp_Pic();
     } else {
       platform::RecordingCanvas& ov = pic->StartOverlay();
       const platform::VbColor band = platform::RGB(200, 200, 0);
       const PicturePoint p = modes_.PickPos;
-      if (doc.View.Pick.PicMode == 2) {
+      if (pick.PicMode == 2) {
         ov.Line(p.X, p.Y, X, p.Y, band);
         ov.Line(X, p.Y, X, Y, band);
         ov.Line(X, Y, p.X, Y, band);
@@ -939,23 +904,23 @@ void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
   in.Pointer = {X, Y};
   in.Button = Button;
   in.Shift = Shift;
-  in.Pages = {PageOf(w_.TabMain), PageOf(w_.Input().TabPre), PageOf(w_.Results().TabPost),
-              PageOf(w_.Results().Detail().TabShosai)};
-  in.TabLoad = PageOf(w_.Input().Load().TabLoad);
+  in.Pages = {static_cast<std::int16_t>(PageShown("TabMain")), static_cast<std::int16_t>(PageShown("TabPre")),
+              static_cast<std::int16_t>(PageShown("TabPost")), static_cast<std::int16_t>(PageShown("TabShosai"))};
+  in.TabLoad = PageShown("TabLoad");
   in.Links = ResultLinksShown();
-  const HoverResult result = HoverModel(doc, modes_, doc.View.Pick, in, pic->StartOverlay());
-  const bool picking = modes_.DimMode != kDimNone || ActiveSelection(doc.View.Select, doc.View.Pick.PicMode) != SelectKind::None ||
-                       GroupPickActive(doc.Session.Settings.View, doc.View.Pick.PicMode) || LatticePickActive(doc.Session.Generators) ||
+  const HoverResult result = HoverModel(doc_, modes_, doc_.View.Pick, in, pic->StartOverlay());
+  const bool picking = modes_.DimMode != kDimNone || ActiveSelection(doc_.View.Select, pick.PicMode) != SelectKind::None ||
+                       GroupPickActive(view, pick.PicMode) || LatticePickActive(doc_.Session.Generators) ||
                        (!anyMode && PlainHoverTarget(in.Pages, in.TabLoad, in.Links) != HoverTarget::None);
   if (picking || !anyMode) SetPointer(picking ? 5 : 0);
   pic->ShowOverlay();
   if (result.NewNodePoint) {
     const ModelPoint& p = *result.NewNodePoint;
-    NodePage& page = w_.Input().Node();
     const double xyz[] = {p.X, p.Y, p.Z};
     for (int i = 0; i < 3; ++i) {
+      auto* box = Get<QLineEdit>(Indexed("TxtPos", i).c_str());
       const QString text = QString::fromStdString(basic::CStr(xyz[i]));
-      if (page.TxtPos[static_cast<std::size_t>(i)]->text() != text) page.TxtPos[static_cast<std::size_t>(i)]->setText(text);
+      if (box->text() != text) box->setText(text);
     }
   }
   SetTooltip();
@@ -964,9 +929,9 @@ void PictureMouse::Pic1_MouseMove(int Button, int Shift, double X, double Y) {
 void PictureMouse::SetPointer(int icon) {
   if (icon == pointer_) return;
   pointer_ = icon;
-  PictureBox* pic = w_.Picture().Pic1;
-  const auto& icons = w_.Picture().PicIcon;
-  if (icon <= 0 || icon >= static_cast<int>(icons.size())) {
+  platform::PictureBox* pic = Pic1();
+  const std::array<QLabel*, 11> icons = kit_.Array<QLabel, 11>("PicIcon");
+  if (icon <= 0 || icon >= static_cast<int>(icons.size()) || icons[static_cast<std::size_t>(icon)] == nullptr) {
     pic->unsetCursor();
     return;
   }
@@ -979,7 +944,7 @@ void PictureMouse::SetPointer(int icon) {
 }
 
 void PictureMouse::SetTooltip() {
-  PictureBox* pic = w_.Picture().Pic1;
+  platform::PictureBox* pic = Pic1();
   const QString tip = QString::fromStdString(modes_.Tooltip);
   if (pic->toolTip() != tip) pic->setToolTip(tip);
 }
@@ -987,12 +952,12 @@ void PictureMouse::SetTooltip() {
 // ---- Release --------------------------------------------------------------------
 
 void PictureMouse::Pic1_MouseUp(int, int, double X, double Y) {
-  FrameDoc& doc = w_.Doc();
-  ViewState& view = doc.Session.Settings.View;
-  const double s = doc.View.Picture.ViewSymbolUnit;
-  if (dragging_ && view.ViewClickMode == 1 && doc.View.Pick.ElemPickMode == kElemOff && doc.View.Pick.PicMode > 0 && s > 0) {
-    const ViewWindow& win = doc.View.Picture.PictureScale;
-    switch (doc.View.Pick.PicMode) {
+  ViewState& view = doc_.Session.Settings.View;
+  const PickState& pick = doc_.View.Pick;
+  const double s = doc_.View.Picture.ViewSymbolUnit;
+  if (dragging_ && view.ViewClickMode == 1 && pick.ElemPickMode == kElemOff && pick.PicMode > 0 && s > 0) {
+    const ViewWindow& win = doc_.View.Picture.PictureScale;
+    switch (pick.PicMode) {
       case 1: ClickPan(view, modes_.PickPos, {X, Y}, s); break;
       case 2: ZoomWindow(view, modes_.PickPos, {X, Y}, win, s); break;
       case 3: ClickRotate(view, modes_.PickPos, {X, Y}, win, view.ViewClickAngle); break;
@@ -1000,9 +965,9 @@ void PictureMouse::Pic1_MouseUp(int, int, double X, double Y) {
     }
   }
   dragging_ = false;
-  w_.Picture().Pic1->ClearOverlay();
+  Pic1()->ClearOverlay();
   SetPointer(0);
-  w_.Dsp_Pic();
+  host_.Dsp_Pic();
 }
 
 }  // namespace frame

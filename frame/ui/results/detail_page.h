@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/ui/page_numbers.h"
 #include "frame/ui/results/result_page.h"
 
 class QCheckBox;
@@ -24,8 +25,8 @@ namespace frame {
 class DetailPage : public ResultPage {
  public:
   // Pages of TabShosai.
-  static constexpr int kOneElementPage = 0;
-  static constexpr int kGridLinePage = 1;
+  static constexpr int kOneElementPage = detail_page::kOneElementPage;
+  static constexpr int kGridLinePage = detail_page::kGridLinePage;
 
   DetailPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, ResultHost& host);
 

@@ -17,6 +17,7 @@
 #include "frame/ui/results/per_material_page.h"
 #include "frame/ui/results/result_host.h"
 #include "frame/ui/results/take_off_page.h"
+#include "frame/ui/page_numbers.h"
 #include "platform/qt/form_kit.h"
 
 class QLabel;
@@ -30,8 +31,9 @@ struct FrameDoc;
 class ResultPages : public QObject {
  public:
   // Pages of TabPost.
-  enum Page { kNodePage = 0, kForcePage, kDetailPage, kPerMaterialPage };
-  static constexpr int kPageCount = 4;
+  using Page = result_page::Page;
+  using enum result_page::Page;
+  static constexpr int kPageCount = result_page::kPageCount;
 
   struct PageSet {
     std::unique_ptr<NodeResultPage> Node;
