@@ -10,15 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "common/solver/worker_pool.h"
 #include "section/analysis/section_calculation.h"
 #include "section/analysis/shape_topology.h"
 #include "section/analysis/torsion_run.h"
@@ -117,21 +115,12 @@ std::string Fault(const SectionModel& traced, int accuracy, GridType type) {
   return "";
 }
 
-// Runs job(0 .. count - 1) on every processor.
-void OnEveryProcessor(std::size_t count, const std::function<void(std::size_t)>& job) {
-  std::atomic<std::size_t> next{0};
-  std::vector<std::thread> pool;
-  for (unsigned w = 0; w < std::max(1u, std::thread::hardware_concurrency()); ++w)
-    pool.emplace_back([&] {
-      for (std::size_t i = next++; i < count; i = next++) job(i);
-    });
-  for (std::thread& t : pool) t.join();
-}
-
 TEST(MeshEveryAccuracy, EachShapeAtEachAccuracyAndTypeCalculatesOrMeetsALimit) {
   const std::vector<Shape> shapes = Shapes();
   std::vector<std::unique_ptr<SectionModel>> traced(shapes.size());
-  OnEveryProcessor(shapes.size(), [&](std::size_t i) { traced[i] = Traced(shapes[i].table); });
+  solver::WorkerPool pool(solver::WorkerPool::HardwareThreads());
+  pool.Run(static_cast<std::int64_t>(shapes.size()),
+           [&](std::int64_t i) { traced[static_cast<std::size_t>(i)] = Traced(shapes[static_cast<std::size_t>(i)].table); });
   for (std::size_t i = 0; i < shapes.size(); ++i) ASSERT_NE(traced[i], nullptr) << shapes[i].name;
   struct Case {
     std::size_t shape;
@@ -145,7 +134,10 @@ TEST(MeshEveryAccuracy, EachShapeAtEachAccuracyAndTypeCalculatesOrMeetsALimit) {
   // The finest cases first, so that the longest runs start at once.
   std::stable_sort(cases.begin(), cases.end(), [](const Case& a, const Case& b) { return a.accuracy > b.accuracy; });
   std::vector<std::string> faults(cases.size());
-  OnEveryProcessor(cases.size(), [&](std::size_t i) { faults[i] = Fault(*traced[cases[i].shape], cases[i].accuracy, cases[i].type); });
+  pool.Run(static_cast<std::int64_t>(cases.size()), [&](std::int64_t k) {
+    const Case& c = cases[static_cast<std::size_t>(k)];
+    faults[static_cast<std::size_t>(k)] = Fault(*traced[c.shape], c.accuracy, c.type);
+  });
   const char* typeNames[] = {"A", "Ｂ", "標準"};
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(faults[i], "") << shapes[cases[i].shape].name << ", accuracy " << cases[i].accuracy << ", type "
