@@ -32,27 +32,26 @@ QMargins Place(QWidget& window, const WindowRect& wanted) {
   return frame;
 }
 
-// Places the window again when its frame changes after the placement (the
-// window manager framed it), for a short while after it was shown: later
-// moves and sizes are the user's.
+// Places the window again once the window manager has framed it, when it
+// had no frame yet at its placement; once only, and only for a short while
+// after it was shown: later moves and sizes are the user's.
 class FrameWatch : public QObject {
  public:
-  FrameWatch(QWidget& window, const WindowRect& wanted, QMargins placedWith)
-      : QObject(&window), window_(&window), wanted_(wanted), placedWith_(placedWith) {
+  FrameWatch(QWidget& window, const WindowRect& wanted) : QObject(&window), window_(&window), wanted_(wanted) {
     since_.start();
     window.installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                               event->type() == QEvent::Show)) {
-      const QMargins frame = FrameMarginsOf(*window_);
-      if (frame != placedWith_ && since_.elapsed() < kWatchMs) {
-        placedWith_ = frame;
+    if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+      if (since_.elapsed() >= kWatchMs) {
+        deleteLater();
+      } else if (!FrameMarginsOf(*window_).isNull()) {
+        window_->removeEventFilter(this);
         Place(*window_, wanted_);
+        deleteLater();
       }
-      if (since_.elapsed() >= kWatchMs) deleteLater();
     }
     return QObject::eventFilter(watched, event);
   }
@@ -61,7 +60,6 @@ class FrameWatch : public QObject {
   static constexpr qint64 kWatchMs = 5000;
   QPointer<QWidget> window_;
   WindowRect wanted_;
-  QMargins placedWith_;
   QElapsedTimer since_;
 };
 
@@ -85,8 +83,9 @@ QMargins FrameMarginsOf(const QWidget& window) {
 }
 
 void PlaceOnScreen(QWidget& window, const WindowRect& wanted) {
-  const QMargins placedWith = Place(window, wanted);
-  new FrameWatch(window, wanted, placedWith);
+  if (Place(window, wanted).isNull() && !window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    new FrameWatch(window, wanted);
+  }
 }
 
 WindowRect OuterRectOf(const QWidget& window) {
