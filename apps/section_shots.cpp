@@ -273,23 +273,6 @@ int main(int argc, char** argv) {
     std::printf("%s\n", path.c_str());
     ok &= saved && area.contains(outer);
   }
-  {
-    // A file cut in its shape block (its first seven lines), opened: the
-    // refusal with the file and the line (-cutfile-1), the section that
-    // was open kept.
-    const std::vector<std::string> lines = textfile::ReadLines(file);
-    const std::string cut = doc->Paths.WorkDir + "/cut_section.ZC12";
-    textfile::WriteLines(cut, std::vector<std::string>(lines.begin(), lines.begin() + std::min<std::size_t>(7, lines.size())));
-    const std::string title = window.windowTitle().toStdString();
-    const section::ShapeElemTable before = doc->Shape;
-    platform::ScriptedFileDialogs dialogs;
-    dialogs.QueuePath(cut);
-    shots::ModalShots modal("");
-    modal.Run(prefix + "-cutfile", [&] { window.RunCommand("file.open"); });
-    const bool kept = doc->Shape == before && window.windowTitle().toStdString() == title;
-    if (!kept) std::fprintf(stderr, "the cut file changed the section or the title\n");
-    ok &= kept;
-  }
   for (int page = 0; page < 3; ++page) ok &= shots::SavePage(window, *window.Tab1, page, prefix);
   window.Tab1->setCurrentIndex(0);
   ok &= window.Calc().BtnMesh_Click() && shots::Save(window, prefix + "-mesh.png");
@@ -360,6 +343,26 @@ int main(int argc, char** argv) {
     ok &= SaveDialog(dialog, prefix + "-register.png");
   }
   boxes.reset();
+  {
+    // A file cut in its shape block (its first seven lines), opened: the
+    // refusal with the file and the line (-cutfile-1), the section that
+    // was open kept.
+    const std::vector<std::string> lines = textfile::ReadLines(file);
+    const std::string cut = doc->Paths.WorkDir + "/cut_section.ZC12";
+    textfile::WriteLines(cut, std::vector<std::string>(lines.begin(), lines.begin() + std::min<std::size_t>(7, lines.size())));
+    const std::string title = window.windowTitle().toStdString();
+    const section::ShapeElemTable before = doc->Shape;
+    platform::ScriptedFileDialogs dialogs;
+    dialogs.QueuePath(cut);
+    const bool changed = doc->DataChanged;
+    doc->DataChanged = false;  // no question whether to drop the changes first
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-cutfile", [&] { window.RunCommand("file.open"); });
+    doc->DataChanged = changed;
+    const bool kept = doc->Shape == before && window.windowTitle().toStdString() == title;
+    if (!kept) std::fprintf(stderr, "the cut file changed the section or the title\n");
+    ok &= kept;
+  }
   {
     shots::ModalShots modal("");
     modal.Run(prefix + "-dxf", [&] { window.RunCommand("output.dxf"); });
