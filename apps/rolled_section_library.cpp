@@ -66,9 +66,9 @@ const std::map<std::string, KindFile>& KindFiles() {
 // The values of one calculation by the method, or why there are none.
 section::LibraryValues CalculatedValues(section::SectionDoc& doc, section::CalcMethod method, const std::string& size) {
   const section::CalcOutcome calc = section::Calculate(
-      doc, method, section::ReadCalcInputs(doc.FileSettings.YoungText, doc.FileSettings.TrqText, doc.FileSettings.LenText));
+      doc.Model, method, section::ReadCalcInputs(doc.Model.FileSettings.YoungText, doc.Model.FileSettings.TrqText, doc.Model.FileSettings.LenText));
   if (calc.status != section::CalcStatus::Done) throw std::runtime_error(size + ": " + calc.message);
-  const section::RegistrationValues values = section::RegistrationValuesOf(doc);
+  const section::RegistrationValues values = section::RegistrationValuesOf(doc.Model);
   if (!values.values) throw std::runtime_error(size + ": " + values.refusal);
   return *values.values;
 }
@@ -77,7 +77,7 @@ section::LibraryValues CalculatedValues(section::SectionDoc& doc, section::CalcM
 // constant and modulus of its mesh.
 section::LibraryValues ShippedValues(section::SectionDoc& doc, const std::string& size) {
   section::LibraryValues exact = CalculatedValues(doc, section::CalcMethod::LineIntegral, size);
-  const section::MeshCommandResult mesh = section::MakeModelMesh(doc, static_cast<section::GridType>(doc.CalcSettings.GrType));
+  const section::MeshCommandResult mesh = section::MakeModelMesh(doc.Model, static_cast<section::GridType>(doc.Model.CalcSettings.GrType));
   if (mesh.status != section::MeshCommandStatus::Done) throw std::runtime_error(size + ": " + mesh.message);
   const section::LibraryValues meshed = CalculatedValues(doc, section::CalcMethod::FiniteElement, size);
   exact.IxB = meshed.IxB;
@@ -92,13 +92,13 @@ void Register(const std::string& folder, const KindFile& kind, const std::string
   // length holds grid pitches times that factor, and the fillets of a
   // rolled shape are short beside its size.
   section::SectionDoc doc;
-  doc.Shape = outline;
-  doc.FileSettings.BunKText = "5";
+  doc.Model.Shape = outline;
+  doc.Model.FileSettings.BunKText = "5";
   // The outline traced and checked as a read of a data file does it.
-  const section::TopologyOutcome traced = section::RefreshOutline(doc, doc);
+  const section::TopologyOutcome traced = section::RefreshOutline(doc.Model, doc.Session);
   if (!traced.ran || traced.trace.check.fault != section::OutlineFault::None)
     throw std::runtime_error(size + ": the outline is not one closed shape");
-  doc.FileSettings.YoungText = "79000";
+  doc.Model.FileSettings.YoungText = "79000";
   const section::LibraryValues values = ShippedValues(doc, size);
 
   section::RegistrationInput input;
@@ -122,12 +122,12 @@ void Register(const std::string& folder, const KindFile& kind, const std::string
 
   platform::QImageCanvas shapeImage(section::kRegistrationImageWidth, section::kRegistrationImageHeight);
   platform::QImageCanvas secondImage(section::kRegistrationImageWidth, section::kRegistrationImageHeight);
-  section::DrawRegistrationImage(shapeImage, doc.Shape, section::RegistrationImage::Shape);
-  section::DrawRegistrationImage(secondImage, doc.Shape, section::RegistrationImage::Second);
-  section::WriteRegistration(questions.Request(), values, doc.Shape,
+  section::DrawRegistrationImage(shapeImage, doc.Model.Shape, section::RegistrationImage::Shape);
+  section::DrawRegistrationImage(secondImage, doc.Model.Shape, section::RegistrationImage::Second);
+  section::WriteRegistration(questions.Request(), values, doc.Model.Shape,
                              {section::RegistrationImageBytes(shapeImage.Image()),
                               section::RegistrationImageBytes(secondImage.Image())},
-                             cad::DxfStyle{doc.CadLayerName, doc.CadLayerColour});
+                             cad::DxfStyle{doc.Session.CadLayerName, doc.Session.CadLayerColour});
 }
 
 double Number(const text::SplitFields& f, int i, const std::string& line) {

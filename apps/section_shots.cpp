@@ -145,12 +145,12 @@ bool ScriptedRun(section::Vesnor12& window, section::SectionDoc& doc, const std:
   Type(window, "TxtElemGenZahyoX(1)", "120");
   Type(window, "TxtElemGenZahyoY(1)", "80");
   window.RunCommand("edit.generate");
-  bool ok = Check(doc.Shape.LineCount == 4, "the typed rectangle");
+  bool ok = Check(doc.Model.Shape.LineCount == 4, "the typed rectangle");
   window.Get<QRadioButton>("OptElemGen(2)")->setChecked(true);
-  const double pitch = doc.Edit.SnapPitch;
+  const double pitch = doc.View.Edit.SnapPitch;
   ClickAt(window, 60, 40);
   ClickAt(window, 60 + 4 * pitch, 40);
-  ok &= Check(doc.Shape.CircleCount == 1 && doc.Shape.Circles[1].cx == 60 && doc.Shape.Circles[1].cy == 40,
+  ok &= Check(doc.Model.Shape.CircleCount == 1 && doc.Model.Shape.Circles[1].cx == 60 && doc.Model.Shape.Circles[1].cy == 40,
               "the hole by the mouse");
   window.Editor().TabElem->setCurrentIndex(1);
   window.Get<QRadioButton>("OptElemMod(3)")->setChecked(true);
@@ -160,41 +160,41 @@ bool ScriptedRun(section::Vesnor12& window, section::SectionDoc& doc, const std:
     dialog.BtnOK->click();
   });
   ClickAt(window, 119.5, 0.5);
-  ok &= Check(doc.Shape.ArcCount == 1 && std::abs(doc.Shape.Arcs[1].r - 10) < 1e-9, "the fillet");
+  ok &= Check(doc.Model.Shape.ArcCount == 1 && std::abs(doc.Model.Shape.Arcs[1].r - 10) < 1e-9, "the fillet");
   window.Get<QRadioButton>("OptDim(2)")->setChecked(true);
   ClickAt(window, 0, 0);
   ClickAt(window, 0, 80);
   ClickAt(window, -10, 40);
-  ok &= Check(doc.Dims.DimCount == 1 && doc.Dims.Rows[1].text == "80", "the dimension line");
+  ok &= Check(doc.Model.Dims.DimCount == 1 && doc.Model.Dims.Rows[1].text == "80", "the dimension line");
   ok &= shots::Save(window, prefix + "-run-drawn.png");
 
-  const section::ShapeElemTable shape = doc.Shape;
-  const section::DimTable dims = doc.Dims;
-  const std::string folder = doc.Paths.WorkDir;
+  const section::ShapeElemTable shape = doc.Model.Shape;
+  const section::DimTable dims = doc.Model.Dims;
+  const std::string folder = doc.Session.Paths.WorkDir;
   ok &= Check(window.Files().SaveDataFile(folder, "section_shots_run.ZC12"), "the save");
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   window.RunCommand("file.new");
-  ok &= Check(doc.Shape.Empty(), "the new section");
+  ok &= Check(doc.Model.Shape.Empty(), "the new section");
   ok &= Check(window.Files().OpenDataFile(folder, "section_shots_run.ZC12", true), "the read");
   // The outline exactly as saved (the save rounds it to 0.001 mm in place);
   // the dimension lines' places, which the pointer gave unsnapped, within
   // the file's precision.
-  bool same = doc.Shape.LineCount == shape.LineCount && doc.Shape.ArcCount == shape.ArcCount &&
-              doc.Shape.CircleCount == shape.CircleCount && doc.Dims.DimCount == dims.DimCount;
-  for (int i = 1; same && i <= shape.LineCount; ++i) same = doc.Shape.Lines[i] == shape.Lines[i];
+  bool same = doc.Model.Shape.LineCount == shape.LineCount && doc.Model.Shape.ArcCount == shape.ArcCount &&
+              doc.Model.Shape.CircleCount == shape.CircleCount && doc.Model.Dims.DimCount == dims.DimCount;
+  for (int i = 1; same && i <= shape.LineCount; ++i) same = doc.Model.Shape.Lines[i] == shape.Lines[i];
   for (int i = 1; same && i <= shape.ArcCount; ++i)
-    same = std::abs(doc.Shape.Arcs[i].cx - shape.Arcs[i].cx) < 1e-9 && std::abs(doc.Shape.Arcs[i].r - shape.Arcs[i].r) < 1e-9;
+    same = std::abs(doc.Model.Shape.Arcs[i].cx - shape.Arcs[i].cx) < 1e-9 && std::abs(doc.Model.Shape.Arcs[i].r - shape.Arcs[i].r) < 1e-9;
   for (int i = 1; same && i <= shape.CircleCount; ++i)
-    same = doc.Shape.Circles[i].cx == shape.Circles[i].cx && doc.Shape.Circles[i].r == shape.Circles[i].r;
+    same = doc.Model.Shape.Circles[i].cx == shape.Circles[i].cx && doc.Model.Shape.Circles[i].r == shape.Circles[i].r;
   for (int i = 1; same && i <= dims.DimCount; ++i) {
-    const section::DimLine &a = doc.Dims.Rows[i], &b = dims.Rows[i];
+    const section::DimLine &a = doc.Model.Dims.Rows[i], &b = dims.Rows[i];
     same = a.kind == b.kind && a.text == b.text;
     for (const auto& [p, q] : {std::pair{a.x1, b.x1}, {a.y1, b.y1}, {a.x2, b.x2}, {a.y2, b.y2}, {a.x3, b.x3},
                                {a.y3, b.y3}, {a.x4, b.x4}, {a.y4, b.y4}})
       same = same && std::abs(p - q) < 1e-3;
   }
   ok &= Check(same, "the file read back holds another shape");
-  ok &= Check(doc.ShapeErrState == 0, "the outline read back is not closed");
+  ok &= Check(doc.Session.ShapeErrState == 0, "the outline read back is not closed");
   ok &= shots::Save(window, prefix + "-run-read.png");
   shots::PrintMessages(boxes);
   return ok;
@@ -253,7 +253,7 @@ int main(int argc, char** argv) {
   window.show();
   QApplication::processEvents();
   shots::PrintMessages(*boxes);
-  if (doc->Shape.Empty()) {
+  if (doc->Model.Shape.Empty()) {
     std::fprintf(stderr, "%s was not read\n", file.c_str());
     return 1;
   }
@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
     // The last live node moved onto node 1, as a node drag can leave it:
     // the pair marked, told once, and the calculation off; then the mesh
     // made again.
-    section::SectionMesh& mesh = doc->Mesh;
+    section::SectionMesh& mesh = doc->Model.Mesh;
     std::int32_t last = mesh.NodeCnt;
     while (last > 1 && mesh.Nodes[last].no < 1) --last;
     mesh.Nodes[last].x = mesh.Nodes[1].x;
@@ -328,14 +328,14 @@ int main(int argc, char** argv) {
   {
     section::RegistrationDialogInput in;
     in.folderNames = {"標準(ローカルマシン)"};
-    in.folderPaths = {doc->Paths.WorkDir + "/Zairyo12"};
-    if (const auto v = section::RegistrationValuesOf(*doc).values) {
+    in.folderPaths = {doc->Session.Paths.WorkDir + "/Zairyo12"};
+    if (const auto v = section::RegistrationValuesOf(doc->Model).values) {
       const double shown[] = {v->A, v->IyB, v->IzB, v->iv, v->ZyB, v->ZzB, v->IxB, v->ZxB};
-      for (std::size_t i = 0; i < in.valueTexts.size(); ++i) in.valueTexts[i] = section::ResultValueText(*doc, shown[i]);
-      in.shearAreaY = section::ResultValueText(*doc, v->Ay);
-      in.shearAreaZ = section::ResultValueText(*doc, v->Az);
+      for (std::size_t i = 0; i < in.valueTexts.size(); ++i) in.valueTexts[i] = section::ResultValueText(doc->Model, shown[i]);
+      in.shearAreaY = section::ResultValueText(doc->Model, v->Ay);
+      in.shearAreaZ = section::ResultValueText(doc->Model, v->Az);
     }
-    in.shape = &doc->Shape;
+    in.shape = &doc->Model.Shape;
     section::RegistrationDialog dialog(in, &window);
     dialog.TxtFile->setText("sample");
     dialog.TxtZaiName->setText("Ｈ形");
@@ -348,18 +348,18 @@ int main(int argc, char** argv) {
     // refusal with the file and the line (-cutfile-1), the section that
     // was open kept.
     const std::vector<std::string> lines = textfile::ReadLines(file);
-    const std::string cut = doc->Paths.WorkDir + "/cut_section.ZC12";
+    const std::string cut = doc->Session.Paths.WorkDir + "/cut_section.ZC12";
     textfile::WriteLines(cut, std::vector<std::string>(lines.begin(), lines.begin() + std::min<std::size_t>(7, lines.size())));
     const std::string title = window.windowTitle().toStdString();
-    const section::ShapeElemTable before = doc->Shape;
+    const section::ShapeElemTable before = doc->Model.Shape;
     platform::ScriptedFileDialogs dialogs;
     dialogs.QueuePath(cut);
-    const bool changed = doc->DataChanged;
-    doc->DataChanged = false;  // no question whether to drop the changes first
+    const bool changed = doc->Session.DataChanged;
+    doc->Session.DataChanged = false;  // no question whether to drop the changes first
     shots::ModalShots modal("");
     modal.Run(prefix + "-cutfile", [&] { window.RunCommand("file.open"); });
-    doc->DataChanged = changed;
-    const bool kept = doc->Shape == before && window.windowTitle().toStdString() == title;
+    doc->Session.DataChanged = changed;
+    const bool kept = doc->Model.Shape == before && window.windowTitle().toStdString() == title;
     if (!kept) std::fprintf(stderr, "the cut file changed the section or the title\n");
     ok &= kept;
   }
@@ -390,7 +390,7 @@ int main(int argc, char** argv) {
   {
     // A plate with a hole on one layer, a note line on another and a block
     // reference, so that the question shows its layers and its warning.
-    const std::string dxf = (std::filesystem::path(doc->Paths.WorkDir) / "shot_plate.dxf").string();
+    const std::string dxf = (std::filesystem::path(doc->Session.Paths.WorkDir) / "shot_plate.dxf").string();
     textfile::WriteTextFile(dxf,
                             "0\r\nSECTION\r\n2\r\nENTITIES\r\n"
                             "0\r\nLWPOLYLINE\r\n8\r\nPLATE\r\n90\r\n4\r\n70\r\n1\r\n"
@@ -400,7 +400,7 @@ int main(int argc, char** argv) {
                             "0\r\nLINE\r\n8\r\nNOTE\r\n10\r\n0\r\n20\r\n-20\r\n11\r\n100\r\n21\r\n-20\r\n"
                             "0\r\nINSERT\r\n8\r\nNOTE\r\n2\r\nTITLE\r\n10\r\n0\r\n20\r\n0\r\n"
                             "0\r\nENDSEC\r\n0\r\nEOF\r\n");
-    doc->DataChanged = false;
+    doc->Session.DataChanged = false;
     platform::ScriptedFileDialogs files;
     files.QueuePath(dxf);
     shots::ModalShots modal("");
@@ -432,7 +432,7 @@ int main(int argc, char** argv) {
     shots::ModalShots modal("");
     modal.Run(prefix + "-new", [&] { window.RunCommand("file.new"); });
   }
-  doc->DataChanged = true;
+  doc->Session.DataChanged = true;
   {
     shots::ModalShots modal("");
     modal.Run(prefix + "-exit", [&] { window.Form_QueryUnload(); });
@@ -441,7 +441,7 @@ int main(int argc, char** argv) {
     // The grid of each singular-point type on the mesh page, and the mesh
     // made on it; then the type the section came with again.
     window.Tab1->setCurrentIndex(1);
-    const int before = doc->CalcSettings.GrType;
+    const int before = doc->Model.CalcSettings.GrType;
     const char* names[] = {"A", "B", "standard"};  // OptGrType(0), (1), (2)
     for (int k : {2, 0, 1}) {
       window.Calc().OptGrType[static_cast<std::size_t>(k)]->setChecked(true);
@@ -460,7 +460,7 @@ int main(int argc, char** argv) {
     platform::ScriptedMessageBoxes quiet;
     window.Calc().HScrSeido->setValue(accuracy);
   }
-  doc->DataChanged = false;
+  doc->Session.DataChanged = false;
   ok &= ScriptedRun(window, *doc, prefix);
   return ok ? 0 : 1;
 }

@@ -25,7 +25,7 @@ using namespace section;
 // inside it.
 std::unique_ptr<SectionDoc> BoundsDoc() {
   auto doc = std::make_unique<SectionDoc>();
-  ShapeElemTable& s = doc->Shape;
+  ShapeElemTable& s = doc->Model.Shape;
   constexpr double kRadius = 1000;
   constexpr int kPoints = 2 * kMaxShapeElems;
   const auto at = [](int k, double& x, double& y) {
@@ -44,7 +44,7 @@ std::unique_ptr<SectionDoc> BoundsDoc() {
   for (int i = 0; i < kMaxShapeElems; ++i) s.AddCircle(-700 + (i % 71) * 20.0, -700 + (i / 71) * 20.0, 4);
   for (int i = 0; i < kMaxDims; ++i) {
     const double y = -20.0 - 10 * i;
-    doc->Dims.Add(DimLine{-kRadius, -kRadius, kRadius - i, -kRadius, -kRadius, y - kRadius, kRadius - i, y - kRadius, "L",
+    doc->Model.Dims.Add(DimLine{-kRadius, -kRadius, kRadius - i, -kRadius, -kRadius, y - kRadius, kRadius - i, y - kRadius, "L",
                           DimValueText(2 * kRadius - i)});
   }
   ShapeExtent& e = s.Extent;
@@ -52,8 +52,8 @@ std::unique_ptr<SectionDoc> BoundsDoc() {
   e.XMax = e.YMax = kRadius;
   e.CenX = e.CenY = 0;
   e.Scale = kRadius * 1.2;
-  for (int i = 0; i < 999; ++i) doc->SnapGrid.Add(-900 + (i % 37) * 50.0, -900 + (i / 37) * 50.0);
-  doc->Scan.KeijoArea = 1234567.0;
+  for (int i = 0; i < 999; ++i) doc->View.SnapGrid.Add(-900 + (i % 37) * 50.0, -900 + (i / 37) * 50.0);
+  doc->Model.Scan.KeijoArea = 1234567.0;
   return doc;
 }
 
@@ -62,18 +62,18 @@ void RedrawShapeAtTableBounds(benchmark::State& state) {
   platform::QImageCanvas pic(1920, 1080);
   pic.SetFont({"", 8});
   for (auto _ : state) {
-    DrawShapePicture(pic, *doc, *doc, {true});
+    DrawShapePicture(pic, doc->Model, doc->View, {true});
     benchmark::DoNotOptimize(pic.Image().constBits());
   }
-  state.counters["elements"] = doc->Shape.TotalCount();
-  state.counters["snapPoints"] = doc->ShapePoints.Count();
+  state.counters["elements"] = doc->Model.Shape.TotalCount();
+  state.counters["snapPoints"] = doc->View.ShapePoints.Count();
 }
 
 void PreviewAtTableBounds(benchmark::State& state) {
   auto doc = BoundsDoc();
   platform::QImageCanvas pic(1920, 1080);
   for (auto _ : state) {
-    DrawShapePreview(pic, *doc, doc->ViewState);
+    DrawShapePreview(pic, doc->Model, doc->View.ViewState);
     benchmark::DoNotOptimize(pic.Image().constBits());
   }
 }

@@ -56,18 +56,18 @@ void SettingsFile(std::string_view bytes) {
   const std::string work = fuzzfiles::FreshFolder("section_work");
   fuzzfiles::WriteBytes(section::SectionMnuFilePath(work), bytes);
   auto read = [&work](section::SectionDoc& doc) {
-    doc.Paths.WorkDir = work;
-    section::ApplySectionDefaults(doc, doc.FileSettings, doc.CalcSettings, doc.ViewState, 28800, 16200);
-    section::ReadSectionMnuFile(doc, doc.FileSettings, doc.CalcSettings, doc.ViewState);
+    doc.Session.Paths.WorkDir = work;
+    section::ApplySectionDefaults(doc.Session, doc.Model.FileSettings, doc.Model.CalcSettings, doc.View.ViewState, 28800, 16200);
+    section::ReadSectionMnuFile(doc.Session, doc.Model.FileSettings, doc.Model.CalcSettings, doc.View.ViewState);
   };
   section::SectionDoc first;
   read(first);
-  if (!section::SaveSectionMnuFile(first, first.FileSettings, first.CalcSettings, first.ViewState).Ok) return;
+  if (!section::SaveSectionMnuFile(first.Session, first.Model.FileSettings, first.Model.CalcSettings, first.View.ViewState).Ok) return;
   section::SectionDoc second;
   read(second);
-  if (!(second.Settings == first.Settings) || !(second.FileSettings == first.FileSettings) ||
-      !(second.CalcSettings == first.CalcSettings) || !(second.ViewState == first.ViewState) ||
-      second.Paths.DataDir != first.Paths.DataDir || second.ZaisituPathNow != first.ZaisituPathNow) {
+  if (!(second.Session.Settings == first.Session.Settings) || !(second.Model.FileSettings == first.Model.FileSettings) ||
+      !(second.Model.CalcSettings == first.Model.CalcSettings) || !(second.View.ViewState == first.View.ViewState) ||
+      second.Session.Paths.DataDir != first.Session.Paths.DataDir || second.Session.ZaisituPathNow != first.Session.ZaisituPathNow) {
     std::abort();
   }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The one document object of the section program: the model (what the
 // data file stores and the engine reads), the session around it and the
-// view state of its window. The main window owns it; readers, writers and
-// the engine take its SectionModel, the session's logic the parts it needs.
+// view state of its window, each a member of its own. The main window owns
+// it; readers, writers and the engine take doc.Model, the session's logic
+// the parts it needs.
 
 #include "section/document/section_model.h"
 #include "section/document/section_session.h"
@@ -10,17 +11,16 @@
 
 namespace section {
 
-struct SectionDoc : SectionModel, SectionSession, SectionView {
+struct SectionDoc {
+  SectionModel Model;
+  SectionSession Session;
+  SectionView View;
+
   SectionDoc() = default;
   SectionDoc(const SectionDoc&) = delete;
   SectionDoc& operator=(const SectionDoc&) = delete;
   SectionDoc(SectionDoc&&) = default;
   SectionDoc& operator=(SectionDoc&&) = default;
-
-  SectionModel& Model() { return *this; }
-  const SectionModel& Model() const { return *this; }
-  SectionSession& Session() { return *this; }
-  SectionView& View() { return *this; }
 };
 
 }  // namespace section

@@ -157,42 +157,42 @@ PicturePage Vesnor12::Page() { return static_cast<PicturePage>(std::clamp(Tab1->
 
 void Vesnor12::ShowPage(PicturePage page) {
   // A page a command turns to is part of that command, not an undo step.
-  const undo::CommandRecordingOff quiet(doc_.Undo);
+  const undo::CommandRecordingOff quiet(doc_.Session.Undo);
   EnableResultsPage();
   if (Tab1->currentIndex() != static_cast<int>(page)) Tab1->setCurrentIndex(static_cast<int>(page));
   else ReDraw();
 }
 
 void Vesnor12::Tab1_Click(int previous) {
-  const bool recording = doc_.Undo.UndoSwitches[1];
+  const bool recording = doc_.Session.Undo.UndoSwitches[1];
   {
-    const undo::CommandRecordingOff quiet(doc_.Undo);
-    SetEditMode(doc_.Edit, "ALL");
+    const undo::CommandRecordingOff quiet(doc_.Session.Undo);
+    SetEditMode(doc_.View.Edit, "ALL");
     ShowEditMode("ALL");
-    const bool noGridNorMesh = !doc_.Mesh.HasMesh() && !HasPlacedGrid(doc_.Mesh);
+    const bool noGridNorMesh = !doc_.Model.Mesh.HasMesh() && !HasPlacedGrid(doc_.Model.Mesh);
     // Leaving the shape page for the finite elements with neither a grid
     // nor a mesh: the outline is checked first, saying so when it turned
     // invalid.
     if (previous == static_cast<int>(PicturePage::Shape) && calc_->TabClc->currentIndex() == 0 &&
-        doc_.ShapeErrState == 0 && noGridNorMesh && !doc_.Shape.Empty())
-      OutlinePass(doc_, true);
+        doc_.Session.ShapeErrState == 0 && noGridNorMesh && !doc_.Model.Shape.Empty())
+      OutlinePass(doc_.Model, true);
     if (Page() == PicturePage::Mesh) calc_->MeshPageShown();
     ReDraw();
   }
   if (recording) {
-    RecordSectionChange(doc_, doc_, kUndoTab1, std::to_string(previous), std::to_string(Tab1->currentIndex()));
+    RecordSectionChange(doc_.Model, doc_.Session, kUndoTab1, std::to_string(previous), std::to_string(Tab1->currentIndex()));
     ShowUndoRedo();
   }
 }
 
 void Vesnor12::OutlinePass(SectionModel& model, bool warn) {
-  const TopologyOutcome outcome = RunTopologyPass(model, doc_.ShapeErrState);
-  doc_.ShapeErrState = model.Scan.ShapeCheckErr;
+  const TopologyOutcome outcome = RunTopologyPass(model, doc_.Session.ShapeErrState);
+  doc_.Session.ShapeErrState = model.Scan.ShapeCheckErr;
   if (!warn || !outcome.warn) return;
   // A valid outline turned invalid: the snap pitch fits the shape as drawn,
   // the message says where, the shape page is shown for the repair and no
   // grid stands on the outline.
-  SetSnapPit(model.Shape, doc_.Edit);
+  SetSnapPit(model.Shape, doc_.View.Edit);
   editor_->ShowSnap();
   CalcSnapPos();
   ReDraw();
@@ -221,25 +221,25 @@ void Vesnor12::ReDraw() {
 void Vesnor12::EnableResultsPage() {
   // Taking the page away while it is shown turns Tab1 to another one: the
   // program's turn, not an undo step.
-  const undo::CommandRecordingOff quiet(doc_.Undo);
-  Tab1->setTabEnabled(static_cast<int>(PicturePage::Results), doc_.Result.Valid);
+  const undo::CommandRecordingOff quiet(doc_.Session.Undo);
+  Tab1->setTabEnabled(static_cast<int>(PicturePage::Results), doc_.Model.Result.Valid);
 }
 
 void Vesnor12::CalcSnapPos(bool warn) {
-  const ShapeEditState& e = doc_.Edit;
+  const ShapeEditState& e = doc_.View.Edit;
   SnapLattice lattice;
-  switch (BuildSnapLattice(doc_.Shape, e.OriginX, e.OriginY, e.SnapPitch, e.SnapPitch, !e.GenKind.empty(), lattice)) {
+  switch (BuildSnapLattice(doc_.Model.Shape, e.OriginX, e.OriginY, e.SnapPitch, e.SnapPitch, !e.GenKind.empty(), lattice)) {
     case SnapStatus::Kept: break;
-    case SnapStatus::Empty: doc_.SnapGrid.Clear(); break;
+    case SnapStatus::Empty: doc_.View.SnapGrid.Clear(); break;
     case SnapStatus::TooMany:
-      doc_.SnapGrid.Clear();
+      doc_.View.SnapGrid.Clear();
       if (warn)
         platform::MsgBox("スナップピッチが過小でスナップ座標を設定できません．", platform::MsgButtons::Ok,
                          platform::MsgIcon::Warning, "スナップ座標計算");
       break;
     case SnapStatus::Built:
-      doc_.SnapGrid.X = std::move(lattice.x);
-      doc_.SnapGrid.Y = std::move(lattice.y);
+      doc_.View.SnapGrid.X = std::move(lattice.x);
+      doc_.View.SnapGrid.Y = std::move(lattice.y);
       break;
   }
 }
@@ -252,23 +252,23 @@ void Vesnor12::AfterEdit() {
 }
 
 void Vesnor12::ShowUndoRedo() {
-  const undo::UndoButtons buttons = undo::SetUndoRedoBtn(doc_.Undo);
+  const undo::UndoButtons buttons = undo::SetUndoRedoBtn(doc_.Session.Undo);
   kit_.Control("BtnUndoRedo(0)")->setEnabled(buttons.Undo);
   kit_.Control("BtnUndoRedo(1)")->setEnabled(buttons.Redo);
 }
 
 void Vesnor12::UndoRedo(const std::string& direction, bool endModes) {
   if (endModes) {
-    SetEditMode(doc_.Edit, "ALL");
+    SetEditMode(doc_.View.Edit, "ALL");
     ShowEditMode("ALL");
   }
-  const undo::UndoReplay replay = SectionUndoRedo(doc_, doc_, doc_.ViewState, direction, adopt_);
+  const undo::UndoReplay replay = SectionUndoRedo(doc_.Model, doc_.Session, doc_.View.ViewState, direction, adopt_);
   if (replay.Done) {
     // The text steps are put back into their controls (recording is off
     // while they run their handlers); the other steps brought back a
     // snapshot of the section.
     ReplayUndoStep(replay);
-    undo::FinishUndoRedo(doc_.Undo);
+    undo::FinishUndoRedo(doc_.Session.Undo);
     editor_->ShowSnap();
     ShowModel();
   }
@@ -281,7 +281,7 @@ void Vesnor12::ReplayUndoStep(const undo::UndoReplay& replay) {
   switch (replay.Kind) {
     case kUndoTab1:
       // The results page only while there are results to show.
-      if (tab != static_cast<int>(PicturePage::Results) || doc_.Result.Valid) Tab1->setCurrentIndex(tab);
+      if (tab != static_cast<int>(PicturePage::Results) || doc_.Model.Result.Valid) Tab1->setCurrentIndex(tab);
       break;
     case kUndoTabElem: editor_->TabElem->setCurrentIndex(tab); break;
     case kUndoTabClc:
@@ -296,7 +296,7 @@ void Vesnor12::ReplayUndoStep(const undo::UndoReplay& replay) {
 
 void Vesnor12::SetCaption() {
   std::string caption = kCalcTitle;
-  if (!doc_.CurFileName.empty()) caption = "断面性能計算 - [" + doc_.CurFileName + "]";
+  if (!doc_.Session.CurFileName.empty()) caption = "断面性能計算 - [" + doc_.Session.CurFileName + "]";
   setWindowTitle(QString::fromStdString(caption));
 }
 
@@ -361,18 +361,18 @@ std::string Vesnor12::HeaderText() { return outputs_->HeaderText(); }
 
 bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   // Nothing start-up does is an undo step.
-  const undo::CommandRecordingOff startingUp(doc_.Undo);
-  const env::EnvSetupResult env = env::InitAppEnv(kSectionTempPrefix, inputs.Env, doc_.Paths, doc_.Process);
+  const undo::CommandRecordingOff startingUp(doc_.Session.Undo);
+  const env::EnvSetupResult env = env::InitAppEnv(kSectionTempPrefix, inputs.Env, doc_.Session.Paths, doc_.Session.Process);
   for (const platform::MsgShown& message : env.Messages) platform::MsgBox(message);
   if (!env.Ok) return false;
-  ApplySectionDefaults(doc_, doc_.FileSettings, doc_.CalcSettings, doc_.ViewState, inputs.ScreenWidthTwips,
+  ApplySectionDefaults(doc_.Session, doc_.Model.FileSettings, doc_.Model.CalcSettings, doc_.View.ViewState, inputs.ScreenWidthTwips,
                        inputs.ScreenHeightTwips);
-  doc_.DxfOutFolder = doc_.Paths.DataDir;
-  ReadSectionMnuFile(doc_, doc_.FileSettings, doc_.CalcSettings, doc_.ViewState);
+  doc_.Session.DxfOutFolder = doc_.Session.Paths.DataDir;
+  ReadSectionMnuFile(doc_.Session, doc_.Model.FileSettings, doc_.Model.CalcSettings, doc_.View.ViewState);
   // The report is printed on the system's current printer, on its paper,
   // until the print settings choose another.
-  report::TakeSystemPrinter(doc_.Settings.PreView);
-  InitSectionUndo(doc_);
+  report::TakeSystemPrinter(doc_.Session.Settings.PreView);
+  InitSectionUndo(doc_.Session);
   if (!calc_->LoadMaterialFiles()) return false;
   editor_->ShowSnap();
   ShowModel();
@@ -381,7 +381,7 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   SetCaption();
   show();
   // Where the settings file left the window, on the screen it opens on.
-  platform::PlaceOnScreen(*this, doc_.Settings.MainWindow);
+  platform::PlaceOnScreen(*this, doc_.Session.Settings.MainWindow);
   bool opened = false;
   if (!inputs.DataFile.empty()) {
     const std::filesystem::path p(inputs.DataFile);
@@ -409,7 +409,7 @@ bool Vesnor12::RunStartUpChooser() {
       case kOpenExisting: files_->BtnRead_Click(); break;
       case kBuiltUp:
         build_->BtnBuild_Click();
-        if (!doc_.CurFileName.empty()) editor_->OptSnapDsp[1]->setChecked(true);
+        if (!doc_.Session.CurFileName.empty()) editor_->OptSnapDsp[1]->setChecked(true);
         break;
       default:
         Tab1->setEnabled(true);
@@ -419,12 +419,12 @@ bool Vesnor12::RunStartUpChooser() {
     }
     // Each way but the empty start has put a section in place once it has
     // named one; otherwise the chooser comes again.
-    if (!doc_.CurFileName.empty()) return true;
+    if (!doc_.Session.CurFileName.empty()) return true;
   }
 }
 
 bool Vesnor12::Form_QueryUnload() {
-  if (!doc_.DataChanged) return true;
+  if (!doc_.Session.DataChanged) return true;
   switch (startup::AskSaveChanges(startup::kCloseQuestionTitle)) {
     case platform::MsgAnswer::No: return true;
     case platform::MsgAnswer::Yes: files_->BtnSave_Click(); return false;
@@ -432,12 +432,12 @@ bool Vesnor12::Form_QueryUnload() {
   }
 }
 
-void Vesnor12::StoreWindowPlace() { doc_.Settings.MainWindow = platform::OuterRectOf(*this); }
+void Vesnor12::StoreWindowPlace() { doc_.Session.Settings.MainWindow = platform::OuterRectOf(*this); }
 
 void Vesnor12::MnuEnd_Click() {
   StoreInputs();
   StoreWindowPlace();
-  const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc_, doc_.FileSettings, doc_.CalcSettings, doc_.ViewState);
+  const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc_.Session, doc_.Model.FileSettings, doc_.Model.CalcSettings, doc_.View.ViewState);
   if (!saved.Ok) platform::MsgBox(saved.Message);
   close();
 }

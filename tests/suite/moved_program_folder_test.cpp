@@ -176,7 +176,7 @@ TEST_F(MovedProgramFolder, EveryProgramUsesTheCopyAndLeavesTheBuildFolderAlone) 
     section::VesnorStartupInputs in;
     in.Env = Env();
     ASSERT_TRUE(window.Form_Load(in));
-    EXPECT_EQ(doc.ZaisituPathNow, App("ZNT_MAT12.CSV"));
+    EXPECT_EQ(doc.Session.ZaisituPathNow, App("ZNT_MAT12.CSV"));
   }
 
   // The two vibration programs on the sample the copy holds, handed over

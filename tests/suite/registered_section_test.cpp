@@ -43,7 +43,7 @@ TEST_F(RegisteredSection, IsChosenInTheFrameAndTheBeamWithTheSectionProgramsValu
   platform::ScriptedMessageBoxes boxes;
   W().Calc().TabClc->setCurrentIndex(0);
   ASSERT_TRUE(W().RunCommand("calc.run")) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
-  const SectionResult r = D().Result;
+  const SectionResult r = D().Model.Result;
   ASSERT_TRUE(r.Valid);
   ASSERT_GT(r.IxB, 0);
   platform::ScriptedModalDialogs modal;
@@ -56,7 +56,7 @@ TEST_F(RegisteredSection, IsChosenInTheFrameAndTheBeamWithTheSectionProgramsValu
   });
   ASSERT_TRUE(W().RunCommand("output.register"));
   ASSERT_FALSE(boxes.Shown().empty());
-  const fs::path folder = fs::path(D().Paths.WorkDir) / "Zairyo12";
+  const fs::path folder = fs::path(D().Session.Paths.WorkDir) / "Zairyo12";
   ASSERT_TRUE(fs::exists(folder / "SUITE_H.csv")) << boxes.Shown().back().text;
 
   // The frame: its reader over the folder, its dialog choosing the size.

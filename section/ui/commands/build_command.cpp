@@ -17,8 +17,8 @@ namespace {
 constexpr char kBuildUpDefName[] = "BuildUp.def";
 
 std::string DefPath(const SectionDoc& doc) {
-  if (doc.Paths.WorkDir.empty()) return {};
-  return (std::filesystem::path(doc.Paths.WorkDir) / kBuildUpDefName).string();
+  if (doc.Session.Paths.WorkDir.empty()) return {};
+  return (std::filesystem::path(doc.Session.Paths.WorkDir) / kBuildUpDefName).string();
 }
 
 }  // namespace
@@ -47,12 +47,12 @@ const BuildUpDims& BuildCommand::Dims() {
 
 void BuildCommand::BtnBuild_Click() {
   SectionDoc& doc = doc_;
-  const std::optional<BuildUpOutcome> outcome = ShowBuildUp(Dims(), doc.Shape, DefPath(doc), window_);
+  const std::optional<BuildUpOutcome> outcome = ShowBuildUp(Dims(), doc.Model.Shape, DefPath(doc), window_);
   if (!outcome) return;
   dims_ = outcome->dims;
   if (!outcome->fileError.empty())
     platform::MsgBox(outcome->fileError, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "ビルドアップ材形状作成");
-  TakeBuiltUpSection(doc, doc, doc.Edit, outcome->name, steps_);
+  TakeBuiltUpSection(doc.Model, doc.Session, doc.View.Edit, outcome->name, steps_);
   host_.EndEditorOptions();
   host_.SectionReplaced();
 }

@@ -40,9 +40,9 @@ DxfInCommand::DxfInCommand(QWidget* page, platform::FormKit& kit, SectionDoc& do
 
 void DxfInCommand::BtnDxfIn_Click() {
   SectionDoc& doc = doc_;
-  SetEditMode(doc.Edit, "ALL");
+  SetEditMode(doc.View.Edit, "ALL");
   host_.EndEditorOptions();
-  if (DxfImportAsks(doc) &&
+  if (DxfImportAsks(doc.Session) &&
       platform::MsgBox(kDxfChangedQuestion, MsgButtons::YesNo, MsgIcon::Warning, kDxfInTitle) != MsgAnswer::Yes)
     return;
 
@@ -51,13 +51,13 @@ void DxfInCommand::BtnDxfIn_Click() {
   request.title = "ＤＸＦファイルを開く";
   request.filter = "DXFﾌｧｲﾙ(*.dxf)|*.dxf";
   request.filterIndex = 1;
-  request.initialDir = doc.Settings.DxfDir;
+  request.initialDir = doc.Session.Settings.DxfDir;
   request.fileName = DxfFileName;
   const std::optional<std::string> chosen = platform::ShowFileDialog(request);
   if (!chosen || chosen->empty()) return;
   const std::filesystem::path path(*chosen);
   if (path.filename().empty()) return;
-  doc.Settings.DxfDir = path.parent_path().string();
+  doc.Session.Settings.DxfDir = path.parent_path().string();
   DxfFileName = path.filename().string();
 
   // A drawing that cannot be read is refused before anything is asked.
@@ -77,7 +77,7 @@ void DxfInCommand::BtnDxfIn_Click() {
 
   DxfImportResult result;
   try {
-    result = ImportDxfOutline(doc, doc, *chosen, DxfLayerSel);
+    result = ImportDxfOutline(doc.Model, doc.Session, *chosen, DxfLayerSel);
   } catch (const std::exception& e) {
     // Only a drawing changed on the disk between its two readings gets
     // here; what was imported stays and is shown.
@@ -96,14 +96,14 @@ void DxfInCommand::BtnDxfIn_Click() {
   if (result.warn && !result.message.empty())
     platform::MsgBox(result.message, MsgButtons::Ok, MsgIcon::Warning, kShapeCheckTitle);
 
-  doc.CurFileName = DxfFileName;
+  doc.Session.CurFileName = DxfFileName;
   // The new outline is seen whole: the view of the old one goes with its
   // history.
-  SectionViewState& v = doc.ViewState;
+  SectionViewState& v = doc.View.ViewState;
   v.ViewZoom = 1;
   v.ViewOffsetX = v.ViewOffsetY = 0;
   v.ZoomHistory = {};
-  SetSnapPit(doc.Shape, doc.Edit);
+  SetSnapPit(doc.Model.Shape, doc.View.Edit);
   host_.SectionReplaced();
 }
 

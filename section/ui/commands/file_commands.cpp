@@ -50,25 +50,25 @@ FileCommands::FileCommands(SectionDoc& doc, const AdoptSteps& adopt, FileCommand
 
 void FileCommands::BtnNew_Click() {
   SectionDoc& doc = doc_;
-  SetEditMode(doc.Edit, "ALL");
+  SetEditMode(doc.View.Edit, "ALL");
   host_.EndEditorOptions();
   if (platform::MsgBox(kNewQuestion, MsgButtons::OkCancel, MsgIcon::Warning, "新規") != MsgAnswer::Ok) return;
-  StartNewSection(doc, doc, doc);
-  InitSectionUndo(doc);
-  doc.FileLock.Release();
-  doc.OpenedReadOnly = false;
+  StartNewSection(doc.Model, doc.Session, doc.View);
+  InitSectionUndo(doc.Session);
+  doc.Session.FileLock.Release();
+  doc.Session.OpenedReadOnly = false;
   host_.SectionReplaced();
 }
 
 void FileCommands::BtnRead_Click() {
   SectionDoc& doc = doc_;
-  SetEditMode(doc.Edit, "ALL");
+  SetEditMode(doc.View.Edit, "ALL");
   host_.EndEditorOptions();
-  if (doc.DataChanged &&
+  if (doc.Session.DataChanged &&
       platform::MsgBox(kOpenChangedQuestion, MsgButtons::YesNo, MsgIcon::Warning, kOpenTitle) != MsgAnswer::Yes)
     return;
   const std::optional<std::string> chosen =
-      ui::AskDataFileToOpen(doc.Paths.DataDir, doc.CurFileName, SectionFileFilter());
+      ui::AskDataFileToOpen(doc.Session.Paths.DataDir, doc.Session.CurFileName, SectionFileFilter());
   if (!chosen) return;
   std::string folder, name;
   SplitChosen(*chosen, folder, name);
@@ -81,9 +81,9 @@ bool FileCommands::OpenDataFile(const std::string& folder, const std::string& na
   const std::string path = env::DataFilePath(folder, name);
   // The lock of the file is taken first and replaces the one held only when
   // the file was read.
-  const bool holdsIt = doc.FileLock.Held() && doc.FileLock.DataFilePath() == path;
+  const bool holdsIt = doc.Session.FileLock.Held() && doc.Session.FileLock.DataFilePath() == path;
   lock::DataFileLock fileLock;
-  bool readOnly = holdsIt && doc.OpenedReadOnly;
+  bool readOnly = holdsIt && doc.Session.OpenedReadOnly;
   if (!holdsIt) {
     const lock::LockResult taken = fileLock.Acquire(path);
     if (taken == lock::LockResult::LockedByOther || taken == lock::LockResult::ReadOnlyFile) {
@@ -92,21 +92,21 @@ bool FileCommands::OpenDataFile(const std::string& folder, const std::string& na
     }
   }
   try {
-    OpenSectionFile(doc, doc, doc.ViewState, folder, name, adopt_);
+    OpenSectionFile(doc.Model, doc.Session, doc.View.ViewState, folder, name, adopt_);
   } catch (const std::exception& e) {
     platform::MsgBox(std::string(kReadFailed) + "\r\n" + platform::MessageText(e), MsgButtons::Ok, MsgIcon::Error,
                      "既存形状データ読込");
     return false;
   }
   if (!holdsIt) {
-    doc.FileLock = std::move(fileLock);
-    doc.OpenedReadOnly = readOnly;
+    doc.Session.FileLock = std::move(fileLock);
+    doc.Session.OpenedReadOnly = readOnly;
   }
   // The undo history of the section before would put back another file's
   // section under this file's name.
-  InitSectionUndo(doc);
-  doc.DataChanged = false;
-  SetSnapPit(doc.Shape, doc.Edit);
+  InitSectionUndo(doc.Session);
+  doc.Session.DataChanged = false;
+  SetSnapPit(doc.Model.Shape, doc.View.Edit);
   host_.ShowModel();
   host_.SectionReplaced();
   if (!quiet)
@@ -117,7 +117,7 @@ bool FileCommands::OpenDataFile(const std::string& folder, const std::string& na
 void FileCommands::BtnSave_Click() {
   SectionDoc& doc = doc_;
   const std::optional<std::string> chosen =
-      ui::AskDataFileToSave(doc.Paths.DataDir, doc.CurFileName, SectionFileFilter(), "ZC12");
+      ui::AskDataFileToSave(doc.Session.Paths.DataDir, doc.Session.CurFileName, SectionFileFilter(), "ZC12");
   if (!chosen) return;
   std::string folder, name;
   SplitChosen(*chosen, folder, name);
@@ -128,8 +128,8 @@ void FileCommands::BtnSave_Click() {
 bool FileCommands::SaveDataFile(const std::string& folder, const std::string& name) {
   SectionDoc& doc = doc_;
   const std::string target = env::DataFilePath(folder, name);
-  const bool ours = doc.FileLock.Held() && doc.FileLock.DataFilePath() == target;
-  if (ours && doc.OpenedReadOnly) {
+  const bool ours = doc.Session.FileLock.Held() && doc.Session.FileLock.DataFilePath() == target;
+  if (ours && doc.Session.OpenedReadOnly) {
     platform::MsgBox(lock::SaveRefusedMessage(lock::kSameNameReadOnlyText));
     return false;
   }
@@ -140,7 +140,7 @@ bool FileCommands::SaveDataFile(const std::string& folder, const std::string& na
   }
   host_.StoreInputs();
   try {
-    SaveSectionFile(doc, doc, folder, name);
+    SaveSectionFile(doc.Model, doc.Session, folder, name);
   } catch (const std::exception& e) {
     platform::MsgBox(std::string(kSaveFailed) + "\r\n" + platform::MessageText(e), MsgButtons::Ok, MsgIcon::Error,
                      "現形状データ保存");
@@ -149,9 +149,9 @@ bool FileCommands::SaveDataFile(const std::string& folder, const std::string& na
   // The settings file after the data: a settings file that cannot be
   // written is said, and the data stays saved.
   host_.StoreWindowPlace();
-  const startup::SettingsSaveResult settings = SaveSectionMnuFile(doc, doc.FileSettings, doc.CalcSettings, doc.ViewState);
+  const startup::SettingsSaveResult settings = SaveSectionMnuFile(doc.Session, doc.Model.FileSettings, doc.Model.CalcSettings, doc.View.ViewState);
   if (!settings.Ok) platform::MsgBox(settings.Message);
-  doc.OpenedReadOnly = lock::HoldSavedFile(doc.FileLock, target);
+  doc.Session.OpenedReadOnly = lock::HoldSavedFile(doc.Session.FileLock, target);
   host_.SetCaption();
   host_.AfterEdit();
   platform::MsgBox(target + "にデータを保存しました．", MsgButtons::Ok, MsgIcon::Information, kSaveTitle);

@@ -82,10 +82,10 @@ OutputCommands::OutputCommands(platform::FormKit& kit, SectionDoc& doc, OutputCo
   kit_.Control("PicOutPutBtn")->hide();
 }
 
-ResultPanel OutputCommands::Panel() const { return ResultPanelOf(doc_); }
+ResultPanel OutputCommands::Panel() const { return ResultPanelOf(doc_.Model); }
 
 OutputHeader OutputCommands::Header() const {
-  return OutputHeaderOf(doc_, doc_.Settings, doc_.CurFileName);
+  return OutputHeaderOf(doc_.Model, doc_.Session.Settings, doc_.Session.CurFileName);
 }
 
 std::string OutputCommands::HeaderText() const {
@@ -110,19 +110,19 @@ void OutputCommands::BtnOutPutEtc_Click() {
 
 void OutputCommands::SetPrintBtn() {
   const SectionDoc& doc = doc_;
-  const bool results = doc.Result.Valid;
+  const bool results = doc.Model.Result.Valid;
   kit_.Control("BtnOutPutEtc")->setEnabled(results);
   if (QWidget* reg = kit_.FindControl("BtnZaiRec")) reg->setEnabled(results && registrationOffered_);
   host_.ShowReportButtons(results);
   for (const char* name : {"BtnExcelOut", "BtnClipCopy", "BtnDxfOut", "BtnHtmlOut", "BtnCsvOut", "BtnBmpOut"})
     kit_.Control(name)->setEnabled(results);
-  kit_.Control("BtnCadOut")->setEnabled(results && !doc.Paths.CadName.empty() && !doc.Paths.CadExe.empty());
+  kit_.Control("BtnCadOut")->setEnabled(results && !doc.Session.Paths.CadName.empty() && !doc.Session.Paths.CadExe.empty());
   if (!results) HidePanel();
 }
 
 std::optional<std::string> OutputCommands::AskPath(const char* title, const char* filter, const char* suffix,
                                                    std::string& folder) {
-  if (outputName_.empty()) outputName_ = doc_.CurFileName;
+  if (outputName_.empty()) outputName_ = doc_.Session.CurFileName;
   outputName_ = text::CutExtension(outputName_);
   platform::FileDialogRequest request;
   request.kind = platform::FileDialogKind::Save;
@@ -152,7 +152,7 @@ void OutputCommands::BtnExcelOut_Click() {
     std::string path;
     {
       const platform::WaitCursor busy;
-      path = xlsx::WriteIntoBook(book_, doc_.Paths.WorkDir, report::LocalDate(), [&](xlsx::SheetBook& book) {
+      path = xlsx::WriteIntoBook(book_, doc_.Session.Paths.WorkDir, report::LocalDate(), [&](xlsx::SheetBook& book) {
         book.PasteText(0, xlsx::SheetCellPos{}, text);
         book.Activate(0);
       });
@@ -169,7 +169,7 @@ void OutputCommands::BtnExcelOut_Click() {
 void OutputCommands::BtnCsvOut_Click() {
   HidePanel();
   const std::optional<std::string> path =
-      AskPath("CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv", doc_.Settings.CsvDir);
+      AskPath("CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv", doc_.Session.Settings.CsvDir);
   if (!path) return;
   try {
     const platform::WaitCursor busy;
@@ -187,10 +187,10 @@ void OutputCommands::BtnHtmlOut_Click() {
   const SectionDoc& doc = doc_;
   // The layout files are looked for in the work folder, where the user
   // keeps edited ones, then beside the program.
-  std::string folder = doc.Paths.WorkDir;
-  if (!fs::exists(fs::path(folder) / kHtmlLayoutFile) && !doc.Paths.AppDir.empty() &&
-      fs::exists(fs::path(doc.Paths.AppDir) / kHtmlLayoutFile))
-    folder = doc.Paths.AppDir;
+  std::string folder = doc.Session.Paths.WorkDir;
+  if (!fs::exists(fs::path(folder) / kHtmlLayoutFile) && !doc.Session.Paths.AppDir.empty() &&
+      fs::exists(fs::path(doc.Session.Paths.AppDir) / kHtmlLayoutFile))
+    folder = doc.Session.Paths.AppDir;
   // The layout files are checked before the dialog asks for a name.
   const ResultHtml check = MakeResultHtml(folder, "check.htm", Panel(), Header(), HeaderText());
   if (!check.error.empty()) {
@@ -198,7 +198,7 @@ void OutputCommands::BtnHtmlOut_Click() {
     return;
   }
   const std::optional<std::string> path =
-      AskPath("HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm", doc_.Settings.HtmlDir);
+      AskPath("HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm", doc_.Session.Settings.HtmlDir);
   if (!path) return;
   try {
     const platform::WaitCursor busy;
@@ -216,7 +216,7 @@ void OutputCommands::BtnHtmlOut_Click() {
 void OutputCommands::BtnBmpOut_Click() {
   HidePanel();
   const std::optional<std::string> path =
-      AskPath("BMP形式で保存", "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp", doc_.Settings.BmpDir);
+      AskPath("BMP形式で保存", "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp", doc_.Session.Settings.BmpDir);
   if (!path) return;
   try {
     ui::SaveBitmapFile(host_.PictureImage(), *path);
@@ -230,15 +230,15 @@ void OutputCommands::BtnBmpOut_Click() {
 void OutputCommands::BtnDxfOut_Click() {
   HidePanel();
   const SectionDoc& doc = doc_;
-  const std::optional<CadDrawingChoice> choice = AskCadDrawing("", doc.Mesh.ElemCnt >= 1, window_);
+  const std::optional<CadDrawingChoice> choice = AskCadDrawing("", doc.Model.Mesh.ElemCnt >= 1, window_);
   if (!choice) return;
   const std::optional<std::string> path =
-      AskPath("DXF形式で保存", "DXFﾌｧｲﾙ(*.dxf)|*.dxf", "dxf", doc_.DxfOutFolder);
+      AskPath("DXF形式で保存", "DXFﾌｧｲﾙ(*.dxf)|*.dxf", "dxf", doc_.Session.DxfOutFolder);
   if (!path) return;
-  const SectionDrawing drawing{&doc.Shape, *choice == CadDrawingChoice::Mesh ? &doc.Mesh : nullptr};
+  const SectionDrawing drawing{&doc.Model.Shape, *choice == CadDrawingChoice::Mesh ? &doc.Model.Mesh : nullptr};
   try {
     const platform::WaitCursor busy;
-    textfile::WriteTextFile(*path, SectionDxfText(drawing, cad::DxfStyle{doc.CadLayerName, doc.CadLayerColour}));
+    textfile::WriteTextFile(*path, SectionDxfText(drawing, cad::DxfStyle{doc.Session.CadLayerName, doc.Session.CadLayerColour}));
   } catch (const std::exception& e) {
     platform::MsgBox(WithCause("DXFファイルの出力に失敗しました．", e), MsgButtons::Ok, MsgIcon::Error, "DXF出力");
     return;
@@ -249,11 +249,11 @@ void OutputCommands::BtnDxfOut_Click() {
 void OutputCommands::BtnCadOut_Click() {
   HidePanel();
   const SectionDoc& doc = doc_;
-  const std::optional<CadDrawingChoice> choice = AskCadDrawing(doc.Paths.CadName, doc.Mesh.ElemCnt >= 1, window_);
+  const std::optional<CadDrawingChoice> choice = AskCadDrawing(doc.Session.Paths.CadName, doc.Model.Mesh.ElemCnt >= 1, window_);
   if (!choice) return;
-  const SectionDrawing drawing{&doc.Shape, *choice == CadDrawingChoice::Mesh ? &doc.Mesh : nullptr};
-  cad::RunCadDrawing(doc.Paths, [&](const std::string& drawingFile) {
-    textfile::WriteTextFile(drawingFile, SectionCadText(drawing, doc.CadLayerName, doc.CadLayerColour));
+  const SectionDrawing drawing{&doc.Model.Shape, *choice == CadDrawingChoice::Mesh ? &doc.Model.Mesh : nullptr};
+  cad::RunCadDrawing(doc.Session.Paths, [&](const std::string& drawingFile) {
+    textfile::WriteTextFile(drawingFile, SectionCadText(drawing, doc.Session.CadLayerName, doc.Session.CadLayerColour));
   });
 }
 

@@ -47,7 +47,7 @@ void RegistrationCommand::ShowDialog(RegistrationDialog& dialog) { platform::Exe
 void RegistrationCommand::BtnZaiRec_Click() {
   SectionDoc& doc = doc_;
   // A section without every property is not offered to the other programs.
-  const RegistrationValues values = RegistrationValuesOf(doc);
+  const RegistrationValues values = RegistrationValuesOf(doc.Model);
   if (!values.values) {
     platform::MsgBox(values.refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kTitle);
     return;
@@ -57,7 +57,7 @@ void RegistrationCommand::BtnZaiRec_Click() {
   // The path file's entries that name no folder are passed over without a
   // question: the registration only offers folders that are there.
   const program_files::ZairyoPathList list =
-      program_files::ReadZairyoPath(doc.Paths.AppDir, doc.Paths.WorkDir, [](const platform::MsgShown&) { return true; });
+      program_files::ReadZairyoPath(doc.Session.Paths.AppDir, doc.Session.Paths.WorkDir, [](const platform::MsgShown&) { return true; });
   for (std::size_t i = 0; i < list.ZairyoDirs.size() && i < list.ZairyoNames.size(); ++i) {
     std::error_code ec;
     if (!std::filesystem::is_directory(list.ZairyoDirs[i], ec) && i + 1 < list.ZairyoDirs.size()) continue;
@@ -67,31 +67,31 @@ void RegistrationCommand::BtnZaiRec_Click() {
   // The dialog's questions (is the file there, are its pictures) are asked
   // of folders in which no registration is left half done.
   CompleteInterruptedRegistrations(in.folderPaths);
-  in.folder = doc.Settings.ZaiOutFolder;
-  in.sizeInImage = doc.Settings.ChkSizeImg != 0;
-  in.writeDxf = doc.Settings.ChkRecDxf != 0;
+  in.folder = doc.Session.Settings.ZaiOutFolder;
+  in.sizeInImage = doc.Session.Settings.ChkSizeImg != 0;
+  in.writeDxf = doc.Session.Settings.ChkRecDxf != 0;
   const double shown[] = {v.A, v.IyB, v.IzB, v.iv, v.ZyB, v.ZzB, v.IxB, v.ZxB};
-  for (std::size_t i = 0; i < in.valueTexts.size(); ++i) in.valueTexts[i] = ResultValueText(doc, shown[i]);
-  in.shearAreaY = ResultValueText(doc, v.Ay);
-  in.shearAreaZ = ResultValueText(doc, v.Az);
-  in.shape = &doc.Shape;
+  for (std::size_t i = 0; i < in.valueTexts.size(); ++i) in.valueTexts[i] = ResultValueText(doc.Model, shown[i]);
+  in.shearAreaY = ResultValueText(doc.Model, v.Ay);
+  in.shearAreaZ = ResultValueText(doc.Model, v.Az);
+  in.shape = &doc.Model.Shape;
 
   RegistrationDialog dialog(in, window_);
   ShowDialog(dialog);
   if (!dialog.Result) return;
   const RegistrationRequest& request = *dialog.Result;
-  doc.Settings.ZaiOutFolder = request.folder;
-  doc.Settings.ChkSizeImg = dialog.SizeInImage() ? 1 : 0;
-  doc.Settings.ChkRecDxf = dialog.WriteDxf() ? 1 : 0;
-  doc.Result.ShearAreaY = request.shearAreaY;
-  doc.Result.ShearAreaZ = request.shearAreaZ;
-  const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc, doc.FileSettings, doc.CalcSettings, doc.ViewState);
+  doc.Session.Settings.ZaiOutFolder = request.folder;
+  doc.Session.Settings.ChkSizeImg = dialog.SizeInImage() ? 1 : 0;
+  doc.Session.Settings.ChkRecDxf = dialog.WriteDxf() ? 1 : 0;
+  doc.Model.Result.ShearAreaY = request.shearAreaY;
+  doc.Model.Result.ShearAreaZ = request.shearAreaZ;
+  const startup::SettingsSaveResult saved = SaveSectionMnuFile(doc.Session, doc.Model.FileSettings, doc.Model.CalcSettings, doc.View.ViewState);
   if (!saved.Ok) platform::MsgBox(saved.Message);
   try {
     const platform::WaitCursor busy;
     std::filesystem::create_directories(request.folder);
-    WriteRegistration(request, v, doc.Shape, {RegistrationImageBytes(dialog.ShapeImage()), RegistrationImageBytes(dialog.SecondImage())},
-                      cad::DxfStyle{doc.CadLayerName, doc.CadLayerColour});
+    WriteRegistration(request, v, doc.Model.Shape, {RegistrationImageBytes(dialog.ShapeImage()), RegistrationImageBytes(dialog.SecondImage())},
+                      cad::DxfStyle{doc.Session.CadLayerName, doc.Session.CadLayerColour});
   } catch (const std::exception& e) {
     // The file at fault by its name and why (a read-only shape file, a
     // full disk); the library is as it was.

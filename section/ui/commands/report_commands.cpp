@@ -89,7 +89,7 @@ void ShowStepError(const ReportStepError& e, const char* title) {
 
 void ReportCommands::SavePreViewImg() {
   SectionDoc& doc = doc_;
-  const fs::path work(doc.Paths.WorkDir);
+  const fs::path work(doc.Session.Paths.WorkDir);
   const std::string bmp = (work / kSectionBitmapName).string(), tmp = (work / kSectionPictureName).string();
   picture_.reset();
   bitmap_.reset();
@@ -97,8 +97,8 @@ void ReportCommands::SavePreViewImg() {
   try {
     const QImage shown = host_.PictureImage();
     std::optional<std::pair<double, double>> centroid;
-    if (doc.FileSettings.DspZusin) centroid = std::pair{doc.Result.ZusinX, doc.Result.ZusinY};
-    const SectionPicture picture = SectionPictureOf(doc.Shape, centroid, platform::PixelsToTwips(shown.width()),
+    if (doc.Model.FileSettings.DspZusin) centroid = std::pair{doc.Model.Result.ZusinX, doc.Model.Result.ZusinY};
+    const SectionPicture picture = SectionPictureOf(doc.Model.Shape, centroid, platform::PixelsToTwips(shown.width()),
                                                     platform::PixelsToTwips(shown.height()));
     step = "計算書のイメージファイルの書き込み";
     ui::SaveBitmapFile(shown, bmp);
@@ -127,7 +127,7 @@ void ReportCommands::SavePreViewImg() {
 std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title) {
   // Without a calculated section there is nothing to report, and no file
   // of an earlier report may stand in for it.
-  if (!doc_.Result.Valid) {
+  if (!doc_.Model.Result.Valid) {
     picture_.reset();
     bitmap_.reset();
     platform::MsgBox("断面性能が計算されていません．計算してから計算書を出力してください．", MsgButtons::Ok,
@@ -145,13 +145,13 @@ std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title)
 }
 
 std::optional<report::ReportPages> ReportCommands::RefreshReport(const char* title) {
-  if (!doc_.Result.Valid || !picture_ || !bitmap_) return MakeReport(title);
+  if (!doc_.Model.Result.Valid || !picture_ || !bitmap_) return MakeReport(title);
   return LayoutReport(title);
 }
 
 std::optional<report::ReportPages> ReportCommands::LayoutReport(const char* title) {
   SectionDoc& doc = doc_;
-  const SectionSettings& s = doc.Settings;
+  const SectionSettings& s = doc.Session.Settings;
   const report::ReportSettings& pre = s.PreView;
   // Each step says what failed and why, not only that the report failed.
   const char* step = "計算書データの作成";
@@ -165,14 +165,14 @@ std::optional<report::ReportPages> ReportCommands::LayoutReport(const char* titl
     const OutputHeader header = host_.Header();
     SectionReportOptions options;
     options.jis = s.ChkJis != 0;
-    options.finiteElements = doc.ClcMethod == 0;
-    options.principalAngle = doc.Result.PrincipalAng;
+    options.finiteElements = doc.Model.ClcMethod == 0;
+    options.principalAngle = doc.Model.Result.PrincipalAng;
     options.fontPoints = pre.ComboFontSize > 0 ? pre.ComboFontSize : 8;
     options.printWidthMm = frame.PrintWidth / 56.7;
     const std::vector<report::ReportRow> records =
         SectionReportRecords(panel, header, host_.HeaderText(), options);
     step = "計算書データファイルの書き込み";
-    WriteSectionReportData((fs::path(doc.Paths.WorkDir) / kSectionReportDataName).string(), records);
+    WriteSectionReportData((fs::path(doc.Session.Paths.WorkDir) / kSectionReportDataName).string(), records);
     step = "レイアウト";
     if (!picture_ || !bitmap_) throw std::runtime_error("計算書の図がありません");
     // Widths the settings file left at 0 are the layout's own.
@@ -196,17 +196,17 @@ std::optional<report::ReportPages> ReportCommands::LayoutReport(const char* titl
 std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* title) {
   SectionDoc& doc = doc_;
   // The picture scale is the run's own, whole until the preview changes it.
-  if (doc.Settings.PreView.ComboImgScale <= 0) doc.Settings.PreView.ComboImgScale = 100;
+  if (doc.Session.Settings.PreView.ComboImgScale <= 0) doc.Session.Settings.PreView.ComboImgScale = 100;
   std::optional<report::ReportPages> pages = report::ReportPages{};
   if (mode != report::PreviewMode::PrintSettings) {
     pages = MakeReport(title);
     if (!pages) return {};
   }
-  if (outputName_.empty()) outputName_ = doc.CurFileName.empty() ? std::string(kSectionReportLabel) : doc.CurFileName;
+  if (outputName_.empty()) outputName_ = doc.Session.CurFileName.empty() ? std::string(kSectionReportLabel) : doc.Session.CurFileName;
   // The refresh stores the section's own boxes before the report is laid
   // out again.
   ReportSettingsFrame* own = nullptr;
-  report::PreviewSettings edit{&doc.Settings.PreView, &doc.FileSettings.DataTitle, &doc.FileSettings.DataComment,
+  report::PreviewSettings edit{&doc.Session.Settings.PreView, &doc.Model.FileSettings.DataTitle, &doc.Model.FileSettings.DataComment,
                                kPrintJobName,
                                [this, &own] {
                                  if (own != nullptr) own->Store();
@@ -216,9 +216,9 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
   std::string written;
   {
     report::ReportPreview preview(std::move(*pages), mode,
-                                  report::PdfTarget{&doc.Settings.PdfDir, &outputName_, "", doc.FileSettings.DataTitle},
+                                  report::PdfTarget{&doc.Session.Settings.PdfDir, &outputName_, "", doc.Model.FileSettings.DataTitle},
                                   pdfPanel_, std::move(edit), window_);
-    own = new ReportSettingsFrame(doc.Settings, doc.FileSettings.GentenMode, preview);
+    own = new ReportSettingsFrame(doc.Session.Settings, doc.Model.FileSettings.GentenMode, preview);
     const int result = ShowPreview(preview);
     if (result == QDialog::Accepted) written = preview.WrittenPdf();
   }
@@ -228,7 +228,7 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
 void ReportCommands::BtnPreView_Click() { OpenPreview(report::PreviewMode::Full, "フルプレビュー"); }
 
 void ReportCommands::BtnPrintConfig_Click() {
-  OpenPreview(doc_.Result.Valid ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定");
+  OpenPreview(doc_.Model.Result.Valid ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定");
 }
 
 void ReportCommands::BtnPdfOut_Click() {
@@ -240,7 +240,7 @@ void ReportCommands::BtnPdfOut_Click() {
 }
 
 void ReportCommands::BtnPrintOut_Click() {
-  report::ReportSettings& settings = doc_.Settings.PreView;
+  report::ReportSettings& settings = doc_.Session.Settings.PreView;
   const std::string printer = report::PrinterInfoOf(settings).Name;
   if (platform::MsgBox(printer + "で印刷を実行してもよろしいですか？", MsgButtons::OkCancel, MsgIcon::Warning, "印刷実行") !=
       platform::MsgAnswer::Ok)

@@ -37,20 +37,20 @@ picture_settings::LaySetLayout SectionLayout() {
 
 void SettingsCommands::MnuClcConfig_Click() {
   SectionDoc& doc = doc_;
-  const ClcSetValues current{doc.FileSettings.TanniSys, doc.CalcSettings.SameTolText, doc.FileSettings.DanTanni,
-                             doc.CalcSettings.YukoKeta, doc.FileSettings.ExpDsp};
+  const ClcSetValues current{doc.Model.FileSettings.TanniSys, doc.Model.CalcSettings.SameTolText, doc.Model.FileSettings.DanTanni,
+                             doc.Model.CalcSettings.YukoKeta, doc.Model.FileSettings.ExpDsp};
   const std::optional<ClcSetValues> chosen = ShowClcSet(current, window_);
   if (!chosen) return;
-  doc.FileSettings.TanniSys = chosen->TanniSys;
-  doc.FileSettings.DanTanni = chosen->DanTanni;
-  doc.CalcSettings.YukoKeta = chosen->YukoKeta;
-  doc.FileSettings.ExpDsp = chosen->ExpDsp;
+  doc.Model.FileSettings.TanniSys = chosen->TanniSys;
+  doc.Model.FileSettings.DanTanni = chosen->DanTanni;
+  doc.Model.CalcSettings.YukoKeta = chosen->YukoKeta;
+  doc.Model.FileSettings.ExpDsp = chosen->ExpDsp;
   host_.SetTanni(current.TanniSys);
-  if (chosen->SameTolText != doc.CalcSettings.SameTolText) {
-    doc.CalcSettings.SameTolText = chosen->SameTolText;
+  if (chosen->SameTolText != doc.Model.CalcSettings.SameTolText) {
+    doc.Model.CalcSettings.SameTolText = chosen->SameTolText;
     host_.ToleranceChanged();
   }
-  doc.Result.Valid = false;
+  doc.Model.Result.Valid = false;
   host_.DspClcResult();
   if (host_.Page() == PicturePage::Results) host_.ShowPage(PicturePage::Mesh);
   host_.ReDraw();  // also sets the output buttons for the discarded results
@@ -58,7 +58,7 @@ void SettingsCommands::MnuClcConfig_Click() {
 
 void SettingsCommands::MnuImgConfig_Click() {
   SectionDoc& doc = doc_;
-  SectionViewState& v = doc.ViewState;
+  SectionViewState& v = doc.View.ViewState;
   const std::optional<SectionImageSettings> chosen = ShowImgSet({v.FontSize, {v.DimColR, v.DimColG, v.DimColB}}, window_);
   if (!chosen) return;
   v.FontSize = chosen->fontSize;
@@ -71,10 +71,10 @@ void SettingsCommands::MnuImgConfig_Click() {
 void SettingsCommands::MnuLayerConfig_Click() {
   SectionDoc& doc = doc_;
   picture_settings::LaySetValues current;
-  current.Layers.TxtLayer = {doc.CadLayerName};
-  current.Layers.TxtCol = {doc.CadLayerColour};
-  current.CadIndex = doc.Paths.CadIndex;
-  const picture_settings::LaySetCadList list = picture_settings::OfferCadList(doc.Paths, current);
+  current.Layers.TxtLayer = {doc.Session.CadLayerName};
+  current.Layers.TxtCol = {doc.Session.CadLayerColour};
+  current.CadIndex = doc.Session.Paths.CadIndex;
+  const picture_settings::LaySetCadList list = picture_settings::OfferCadList(doc.Session.Paths, current);
   picture_settings::LaySet dialog(current, SectionLayout(), window_);
   // The section's drawings have no symbols to scale.
   for (const char* name : {"Label8", "TxtScale", "Label9"})
@@ -83,9 +83,9 @@ void SettingsCommands::MnuLayerConfig_Click() {
   const std::optional<picture_settings::LaySetValues> values =
       dialog.result() == QDialog::Accepted ? dialog.Result : std::nullopt;
   if (!values) return;
-  if (!values->Layers.TxtLayer.empty()) doc.CadLayerName = values->Layers.TxtLayer[0];
-  if (!values->Layers.TxtCol.empty()) doc.CadLayerColour = values->Layers.TxtCol[0];
-  picture_settings::SaveCadChoice(doc.Paths, list, values->CadIndex);
+  if (!values->Layers.TxtLayer.empty()) doc.Session.CadLayerName = values->Layers.TxtLayer[0];
+  if (!values->Layers.TxtCol.empty()) doc.Session.CadLayerColour = values->Layers.TxtCol[0];
+  picture_settings::SaveCadChoice(doc.Session.Paths, list, values->CadIndex);
   host_.SetPrintBtn();
 }
 

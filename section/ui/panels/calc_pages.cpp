@@ -248,7 +248,7 @@ CalcPages::CalcPages(QWidget* shapePage, QWidget* meshPage, platform::FormKit& k
 void CalcPages::ShowModel() {
   filling_ = true;
   const SectionDoc& doc = doc_;
-  const SectionFileSettings& f = doc.FileSettings;
+  const SectionFileSettings& f = doc.Model.FileSettings;
   TxtYoung->setText(QString::fromStdString(f.YoungText));
   TxtTrq->setText(QString::fromStdString(f.TrqText));
   TxtLen->setText(QString::fromStdString(f.LenText));
@@ -258,12 +258,12 @@ void CalcPages::ShowModel() {
   ChkElemNo->setChecked(f.DspElemNo);
   ChkNodeNo->setChecked(f.DspNodeNo);
   ShowMaterialChoice();
-  const MeshSettings grid = MeshSettingsOf(doc, static_cast<GridType>(doc.CalcSettings.GrType));
+  const MeshSettings grid = MeshSettingsOf(doc.Model, static_cast<GridType>(doc.Model.CalcSettings.GrType));
   HScrSeido->setValue(grid.accuracy);
   HScrBunK->setValue(grid.arcFactor);
   LblSeido->setText(QString::number(grid.accuracy));
   LblBunK->setText(QString::number(grid.arcFactor));
-  const int type = std::clamp<int>(doc.CalcSettings.GrType, 0, 2);
+  const int type = std::clamp<int>(doc.Model.CalcSettings.GrType, 0, 2);
   OptGrType[static_cast<std::size_t>(type)]->setChecked(true);
   filling_ = false;
 }
@@ -271,7 +271,7 @@ void CalcPages::ShowModel() {
 bool CalcPages::LoadMaterialFiles() {
   SectionDoc& doc = doc_;
   const program_files::ZaisituPathList list = program_files::ReadZaisituPath(
-      doc.Paths.AppDir, doc.Paths.WorkDir, doc.ZaisituPathNow, [](const platform::MsgShown& question) {
+      doc.Session.Paths.AppDir, doc.Session.Paths.WorkDir, doc.Session.ZaisituPathNow, [](const platform::MsgShown& question) {
         const platform::MsgAnswer a = platform::MsgBox(question);
         return a == platform::MsgAnswer::Yes || a == platform::MsgAnswer::Ok;
       });
@@ -293,8 +293,8 @@ void CalcPages::ComboZaisituPath_Click(bool byUser) {
   if (i < 0 || i >= static_cast<int>(zaisituFiles_.size())) {
     materials_ = {};
   } else {
-    doc.ZaisituPathNow = zaisituFiles_[static_cast<std::size_t>(i)];
-    materials_ = ReadMaterialList(doc.ZaisituPathNow);
+    doc.Session.ZaisituPathNow = zaisituFiles_[static_cast<std::size_t>(i)];
+    materials_ = ReadMaterialList(doc.Session.ZaisituPathNow);
     if (!materials_.fileFound)
       platform::MsgBox("材質ファイル（ZaisituFullPath(ComboZaisituPath.ListIndex)）が見つかりません．",
                        platform::MsgButtons::Ok, platform::MsgIcon::Warning, "材質ファイルチェック");
@@ -303,7 +303,7 @@ void CalcPages::ComboZaisituPath_Click(bool byUser) {
   platform::SetComboItems(ComboZai, materials_.Texts());
   // The material chosen before: the data's own, else the last run's.
   const std::string& before =
-      doc.FileSettings.MaterialName.empty() ? doc.Settings.LastMaterial : doc.FileSettings.MaterialName;
+      doc.Model.FileSettings.MaterialName.empty() ? doc.Session.Settings.LastMaterial : doc.Model.FileSettings.MaterialName;
   ComboZai->setCurrentIndex(materials_.IndexOf(before));
   filling_ = false;
   ComboZai_Click(byUser);
@@ -314,25 +314,25 @@ void CalcPages::ComboZai_Click(bool byUser) {
   const int i = ComboZai->currentIndex();
   if (i < 0) return;
   const std::string chosen = ComboZai->itemText(i).toStdString();
-  if (byUser) RecordSectionChange(doc, doc, kUndoMaterial, doc.FileSettings.MaterialName, chosen);
-  doc.FileSettings.MaterialName = chosen;
-  doc.Settings.LastMaterial = chosen;
+  if (byUser) RecordSectionChange(doc.Model, doc.Session, kUndoMaterial, doc.Model.FileSettings.MaterialName, chosen);
+  doc.Model.FileSettings.MaterialName = chosen;
+  doc.Session.Settings.LastMaterial = chosen;
   if (i >= static_cast<int>(materials_.materials.size())) {
     // "任意": the shear modulus is typed.
     TxtYoung->setEnabled(true);
     if (byUser) TxtYoung->setFocus();
   } else {
     const std::string g = MaterialShearText(materials_.materials[static_cast<std::size_t>(i)].shearModulus,
-                                            ForceUnitsOf(doc.FileSettings.TanniSys).factor);
+                                            ForceUnitsOf(doc.Model.FileSettings.TanniSys).factor);
     filling_ = true;
     TxtYoung->setText(QString::fromStdString(g));
     filling_ = false;
-    doc.FileSettings.YoungText = g;
+    doc.Model.FileSettings.YoungText = g;
     TxtYoung->setEnabled(false);
   }
   if (!byUser) return;
-  doc.Result.Valid = false;
-  doc.DataChanged = true;
+  doc.Model.Result.Valid = false;
+  doc.Session.DataChanged = true;
   DspClcResult();
   host_.ShowUndoRedo();
   host_.ReDraw();
@@ -345,8 +345,8 @@ void CalcPages::ChooseMaterial(const std::string& text) {
   filling_ = false;
   ComboZai_Click(false);
   SectionDoc& doc = doc_;
-  doc.Result.Valid = false;
-  doc.DataChanged = true;
+  doc.Model.Result.Valid = false;
+  doc.Session.DataChanged = true;
   DspClcResult();
 }
 
@@ -366,7 +366,7 @@ std::optional<double> CalcPages::ChosenShearModulus() const {
 // "任意", so that a data file's modulus is never replaced unasked.
 void CalcPages::ShowMaterialChoice() {
   if (ComboZai->count() == 0) return;
-  const int i = MaterialEntryOf(doc_.FileSettings.MaterialName);
+  const int i = MaterialEntryOf(doc_.Model.FileSettings.MaterialName);
   ComboZai->setCurrentIndex(i);
   TxtYoung->setEnabled(i >= static_cast<int>(materials_.materials.size()));
 }
@@ -374,20 +374,20 @@ void CalcPages::ShowMaterialChoice() {
 void CalcPages::HScrSeido_Change() {
   LblSeido->setText(QString::number(HScrSeido->value()));
   if (filling_) return;
-  doc_.FileSettings.SeidoText = std::to_string(HScrSeido->value());
+  doc_.Model.FileSettings.SeidoText = std::to_string(HScrSeido->value());
   ReplaceGrid(true);
 }
 
 void CalcPages::HScrBunK_Change() {
   LblBunK->setText(QString::number(HScrBunK->value()));
   if (filling_) return;
-  doc_.FileSettings.BunKText = std::to_string(HScrBunK->value());
+  doc_.Model.FileSettings.BunKText = std::to_string(HScrBunK->value());
   ReplaceGrid(false);
 }
 
 void CalcPages::OptGrType_Click(int index) {
   if (filling_) return;
-  doc_.CalcSettings.GrType = static_cast<std::int16_t>(index);
+  doc_.Model.CalcSettings.GrType = static_cast<std::int16_t>(index);
   ReplaceGrid(true);
 }
 
@@ -410,11 +410,11 @@ void CalcPages::BtnGtTypeHelp_Click() {
 void CalcPages::ReplaceGrid(bool topology) {
   SectionDoc& doc = doc_;
   BtnMesh->setEnabled(false);
-  if (topology && !doc.Shape.Empty()) host_.OutlinePass(doc, true);
+  if (topology && !doc.Model.Shape.Empty()) host_.OutlinePass(doc.Model, true);
   if (!SetGridPos()) {
     // No grid for the present conditions: neither a mesh nor results.
-    doc.Mesh.DiscardMesh();
-    doc.Result.Valid = false;
+    doc.Model.Mesh.DiscardMesh();
+    doc.Model.Result.Valid = false;
     DspClcResult();
     host_.ReDraw();
   }
@@ -422,8 +422,8 @@ void CalcPages::ReplaceGrid(bool topology) {
 
 bool CalcPages::SetGridPos() {
   SectionDoc& doc = doc_;
-  if (doc.Shape.Empty() || doc.FemUnavailable) return false;
-  const MeshCommandResult r = PlaceModelGrid(doc, static_cast<GridType>(doc.CalcSettings.GrType));
+  if (doc.Model.Shape.Empty() || doc.Session.FemUnavailable) return false;
+  const MeshCommandResult r = PlaceModelGrid(doc.Model, static_cast<GridType>(doc.Model.CalcSettings.GrType));
   if (r.status != MeshCommandStatus::Done) {
     BtnMesh->setEnabled(false);
     platform::MsgBox(r.message, platform::MsgButtons::Ok, platform::MsgIcon::Warning, MeshRefusalTitle(r.status));
@@ -431,7 +431,7 @@ bool CalcPages::SetGridPos() {
     if (r.status == MeshCommandStatus::BadOutline) host_.ShowPage(PicturePage::Shape);
     return false;
   }
-  doc.DataChanged = true;
+  doc.Session.DataChanged = true;
   BtnMesh->setEnabled(true);
   DspClcResult();
   host_.ReDraw();
@@ -454,7 +454,7 @@ void CalcPages::WarnManyCells() {
 
 void CalcPages::GridOfTheSection() {
   SectionDoc& doc = doc_;
-  SectionMesh& m = doc.Mesh;
+  SectionMesh& m = doc.Model.Mesh;
   if (m.GridNX <= 0 || m.GridNY <= 0) {
     BtnMesh->setEnabled(false);
     return;
@@ -466,9 +466,9 @@ void CalcPages::GridOfTheSection() {
   // The placement gives the outline's loops for the present tolerance; the
   // lines as read (some moved by hand) and the mesh read with them stay.
   const SectionMesh read = m;
-  const bool changed = doc.DataChanged;
+  const bool changed = doc.Session.DataChanged;
   const bool placed = SetGridPos();
-  doc.DataChanged = changed;
+  doc.Session.DataChanged = changed;
   if (!placed) return;
   const SectionMesh laid = m;
   m = read;
@@ -482,11 +482,11 @@ void CalcPages::GridOfTheSection() {
 
 void CalcPages::MeshPageShown() {
   const SectionDoc& doc = doc_;
-  if (!HasPlacedGrid(doc.Mesh) && doc.Mesh.ElemCnt == 0) SetGridPos();
+  if (!HasPlacedGrid(doc.Model.Mesh) && doc.Model.Mesh.ElemCnt == 0) SetGridPos();
 }
 
 void CalcPages::StoreInputs() {
-  SectionFileSettings& f = doc_.FileSettings;
+  SectionFileSettings& f = doc_.Model.FileSettings;
   f.YoungText = TxtYoung->text().toStdString();
   f.TrqText = TxtTrq->text().toStdString();
   f.LenText = TxtLen->text().toStdString();
@@ -494,7 +494,7 @@ void CalcPages::StoreInputs() {
 
 void CalcPages::Switch_Click(const std::string& name) {
   if (filling_) return;
-  SectionFileSettings& f = doc_.FileSettings;
+  SectionFileSettings& f = doc_.Model.FileSettings;
   const auto on = [&](const char* box) { return kit_.Get<QCheckBox>(box)->isChecked(); };
   if (name == "ChkNodeElem") f.DspNodeElem = on("ChkNodeElem");
   else if (name == "ChkMesh") f.DspMesh = on("ChkMesh");
@@ -505,7 +505,7 @@ void CalcPages::Switch_Click(const std::string& name) {
 
 bool CalcPages::BtnMesh_Click() {
   SectionDoc& doc = doc_;
-  SetEditMode(doc.Edit, "ALL");
+  SetEditMode(doc.View.Edit, "ALL");
   // Grid editing on the picture ends (its option's handler runs when it
   // was not chosen yet).
   OptGMod[2]->setChecked(true);
@@ -516,7 +516,7 @@ bool CalcPages::BtnMesh_Click() {
     BtnMesh->setEnabled(false);
     const platform::WaitCursor wait;
     RunProgress progress(RunProgress::Kind::Mesh, window_);
-    result = MakeModelMesh(doc, static_cast<GridType>(doc.CalcSettings.GrType), progress.MeshCallback());
+    result = MakeModelMesh(doc.Model, static_cast<GridType>(doc.Model.CalcSettings.GrType), progress.MeshCallback());
   }
   DspClcResult();
   // A limit, or a grid that could not be laid, leaves the button off until
@@ -541,7 +541,7 @@ bool CalcPages::BtnMesh_Click() {
 }
 
 void CalcPages::MakeMeshMain(bool giveFocus) {
-  SectionMesh& mesh = doc_.Mesh;
+  SectionMesh& mesh = doc_.Model.Mesh;
   if (!mesh.HasMesh()) {
     // The mesh that kept the button off is gone.
     if (clcOffForNodes_) BtnClc->setEnabled(true);
@@ -566,15 +566,15 @@ void CalcPages::MakeMeshMain(bool giveFocus) {
 
 bool CalcPages::BtnClc_Click() {
   SectionDoc& doc = doc_;
-  SetEditMode(doc.Edit, "ALL");
+  SetEditMode(doc.View.Edit, "ALL");
   StoreInputs();
   const CalcMethod method =
-      TabClc->currentIndex() == 1 || doc.FemUnavailable ? CalcMethod::LineIntegral : CalcMethod::FiniteElement;
+      TabClc->currentIndex() == 1 || doc.Session.FemUnavailable ? CalcMethod::LineIntegral : CalcMethod::FiniteElement;
   host_.ShowMethodFrames(method == CalcMethod::FiniteElement);
-  if (method == CalcMethod::FiniteElement && !doc.Mesh.HasMesh()) {
+  if (method == CalcMethod::FiniteElement && !doc.Model.Mesh.HasMesh()) {
     // An outline the mesher refuses is named at once: offering to mesh it
     // would only bring the same refusal again.
-    const TraceResult outline = TraceModelOutline(doc);
+    const TraceResult outline = TraceModelOutline(doc.Model);
     if (outline.check.fault != OutlineFault::None) {
       platform::MsgBox(OutlineMessage(outline.check, OutlineStep::GridPlacement), platform::MsgButtons::Ok,
                        platform::MsgIcon::Warning, MeshRefusalTitle(MeshCommandStatus::BadOutline));
@@ -587,7 +587,7 @@ bool CalcPages::BtnClc_Click() {
       return false;
     if (!BtnMesh_Click()) return false;
   }
-  const CalcInputs inputs = ReadCalcInputs(doc.FileSettings.YoungText, doc.FileSettings.TrqText, doc.FileSettings.LenText);
+  const CalcInputs inputs = ReadCalcInputs(doc.Model.FileSettings.YoungText, doc.Model.FileSettings.TrqText, doc.Model.FileSettings.LenText);
   if (inputs.momentCorrected) TxtTrq->setText("1");
   if (inputs.lengthCorrected) TxtLen->setText("1");
   StoreInputs();
@@ -597,7 +597,7 @@ bool CalcPages::BtnClc_Click() {
     // on every way out before any message; the line integral shows none.
     const platform::WaitCursor wait;
     RunProgress progress(RunProgress::Kind::Torsion, window_);
-    outcome = Calculate(doc, method, inputs, doc.Paths.WorkDir, progress.CalcCallback());
+    outcome = Calculate(doc.Model, method, inputs, doc.Session.Paths.WorkDir, progress.CalcCallback());
   }
   DspClcResult();
   if (outcome.status != CalcStatus::Done) {
@@ -624,7 +624,7 @@ void CalcPages::ReleaseEditOptions(std::string_view kept) {
 
 void CalcPages::OptGMod_Click(int index) {
   if (index < 2) host_.ShowEditMode("GMod");
-  const OptionOutcome outcome = SelectGridEdit(doc_.Edit, doc_, index);
+  const OptionOutcome outcome = SelectGridEdit(doc_.View.Edit, doc_.Model, index);
   if (!outcome.Refusal.empty()) platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "グリッド編集");
   DspClcResult();
   host_.ReDraw();
@@ -632,15 +632,15 @@ void CalcPages::OptGMod_Click(int index) {
 
 void CalcPages::OptMeshEdit_Click(int index) {
   if (index < 2) host_.ShowEditMode("MeshEdit");
-  const OptionOutcome outcome = SelectMeshEdit(doc_.Edit, index);
+  const OptionOutcome outcome = SelectMeshEdit(doc_.View.Edit, index);
   if (!outcome.Refusal.empty()) platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "メッシュ編集");
   host_.ReDraw();
 }
 
 void CalcPages::ChgClcMethod() {
   // The tabs are set by the program here, not by the user: no undo steps.
-  const undo::CommandRecordingOff quiet(doc_.Undo);
-  if (doc_.FemUnavailable) {
+  const undo::CommandRecordingOff quiet(doc_.Session.Undo);
+  if (doc_.Session.FemUnavailable) {
     host_.ShowPage(PicturePage::Shape);
     host_.EnableMeshPage(false);
     host_.ShowMethodFrames(false);
@@ -662,18 +662,18 @@ void CalcPages::SetTanni(std::int16_t oldTanniSys) {
   // A material of the list gives its own modulus in the new unit.
   const std::optional<double> material = ChosenShearModulus();
   const UnitSwitch s =
-      SwitchForceUnits(ForceUnitsOf(oldTanniSys).factor, doc_.FileSettings.TanniSys, TxtTrq->text().toStdString(),
+      SwitchForceUnits(ForceUnitsOf(oldTanniSys).factor, doc_.Model.FileSettings.TanniSys, TxtTrq->text().toStdString(),
                        TxtYoung->text().toStdString(), material.has_value(), material.value_or(0));
   ShowUnitLabels();
   if (!s.converted) return;
   TxtTrq->setText(QString::fromStdString(s.torqueText));
   TxtYoung->setText(QString::fromStdString(s.youngText));
   StoreInputs();
-  doc_.DataChanged = true;
+  doc_.Session.DataChanged = true;
 }
 
 void CalcPages::ShowUnitLabels() {
-  const ForceUnits units = ForceUnitsOf(doc_.FileSettings.TanniSys);
+  const ForceUnits units = ForceUnitsOf(doc_.Model.FileSettings.TanniSys);
   LblYangTan->setText(QString::fromStdString("(" + units.stress + ")"));
   LblTrqTan->setText(QString::fromStdString("(" + units.moment + ")"));
 }
@@ -682,26 +682,26 @@ void CalcPages::ToleranceChanged() {
   // Points now coincide (or part) that did not before: the outline and a
   // grid that could be meshed are made again with the new tolerance.
   if (!BtnMesh->isEnabled()) return;
-  host_.OutlinePass(doc_, true);
+  host_.OutlinePass(doc_.Model, true);
   SetGridPos();
 }
 
 void CalcPages::TabClc_Click(int previous) {
-  RecordSectionChange(doc_, doc_, kUndoTabClc, std::to_string(previous), std::to_string(TabClc->currentIndex()));
+  RecordSectionChange(doc_.Model, doc_.Session, kUndoTabClc, std::to_string(previous), std::to_string(TabClc->currentIndex()));
   host_.ShowUndoRedo();
 }
 
-void CalcPages::TxtTrq_Change() { InputChanged(TxtTrq, kUndoTorque, doc_.FileSettings.TrqText); }
+void CalcPages::TxtTrq_Change() { InputChanged(TxtTrq, kUndoTorque, doc_.Model.FileSettings.TrqText); }
 
-void CalcPages::TxtLen_Change() { InputChanged(TxtLen, kUndoLength, doc_.FileSettings.LenText); }
+void CalcPages::TxtLen_Change() { InputChanged(TxtLen, kUndoLength, doc_.Model.FileSettings.LenText); }
 
 void CalcPages::InputChanged(const QLineEdit* box, std::int16_t undoKind, std::string& kept) {
   if (filling_) return;
   SectionDoc& doc = doc_;
   const std::string before = kept;
   kept = box->text().toStdString();
-  doc.DataChanged = true;
-  RecordSectionChange(doc, doc, undoKind, before, kept);
+  doc.Session.DataChanged = true;
+  RecordSectionChange(doc.Model, doc.Session, undoKind, before, kept);
   host_.ShowUndoRedo();
   InputsChanged();
 }
@@ -709,16 +709,16 @@ void CalcPages::InputChanged(const QLineEdit* box, std::int16_t undoKind, std::s
 void CalcPages::TxtYoung_Change() {
   if (filling_) return;
   SectionDoc& doc = doc_;
-  doc.FileSettings.YoungText = TxtYoung->text().toStdString();
+  doc.Model.FileSettings.YoungText = TxtYoung->text().toStdString();
   // The typed modulus goes into the data file: closing asks to save it.
-  doc.DataChanged = true;
+  doc.Session.DataChanged = true;
   InputsChanged();
 }
 
 void CalcPages::InputsChanged() {
   // The values on show were calculated with the inputs before: none of
   // them is shown or put out any more.
-  doc_.Result.Valid = false;
+  doc_.Model.Result.Valid = false;
   DspClcResult();
   host_.ReDraw();
 }

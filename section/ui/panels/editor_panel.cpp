@@ -145,25 +145,25 @@ EditorPanel::EditorPanel(QWidget* page, platform::FormKit& kit, SectionDoc& doc,
     QObject::connect(TxtElemGenZahyoX[r], &QLineEdit::returnPressed, root, [this, row] { TxtElemGenZahyo_KeyDown(true, row); });
     QObject::connect(TxtElemGenZahyoY[r], &QLineEdit::returnPressed, root, [this, row] { TxtElemGenZahyo_KeyDown(false, row); });
   }
-  platform::OnCheck(root, ChkStretch, [this] { doc_.ViewState.StretchOrtho = ChkStretch->isChecked(); });
+  platform::OnCheck(root, ChkStretch, [this] { doc_.View.ViewState.StretchOrtho = ChkStretch->isChecked(); });
   // Leaving a tab of TabElem ends the modes of the other one.
   platform::OnTabClick(root, TabElem, [this](int previous) { TabElem_Click(previous); });
 }
 
 void EditorPanel::TabElem_Click(int previous) {
   SectionDoc& doc = doc_;
-  const bool recording = doc.Undo.UndoSwitches[1];
+  const bool recording = doc.Session.Undo.UndoSwitches[1];
   {
-    const undo::CommandRecordingOff quiet(doc.Undo);
+    const undo::CommandRecordingOff quiet(doc.Session.Undo);
     // The modes of the tab left end with their options: none stays chosen
     // without its mode.
-    SetEditMode(doc.Edit, previous == 0 ? "ElemGen" : "ElemMod");
+    SetEditMode(doc.View.Edit, previous == 0 ? "ElemGen" : "ElemMod");
     host_.ShowEditMode("ALL");
     host_.CalcSnapPos(true);
     host_.ReDraw();
   }
   if (recording) {
-    RecordSectionChange(doc, doc, kUndoTabElem, std::to_string(previous), std::to_string(TabElem->currentIndex()));
+    RecordSectionChange(doc.Model, doc.Session, kUndoTabElem, std::to_string(previous), std::to_string(TabElem->currentIndex()));
     host_.ShowUndoRedo();
   }
 }
@@ -187,17 +187,17 @@ void EditorPanel::EnableStartBoxes(bool enabled) {
 
 void EditorPanel::ShowSnap() {
   filling_ = true;
-  const ShapeEditState& e = doc_.Edit;
+  const ShapeEditState& e = doc_.View.Edit;
   TxtSnapSet[0]->setText(QString::fromStdString(basic::Trim(format::FormatAutoTrim(e.OriginX))));
   TxtSnapSet[1]->setText(QString::fromStdString(basic::Trim(format::FormatAutoTrim(e.OriginY))));
   TxtSnapSet[2]->setText(QString::fromStdString(basic::Trim(format::FormatAutoTrim(e.SnapPitch))));
-  OptSnapDsp[doc_.Settings.OptSnapDsp == 1 ? 1 : 0]->setChecked(true);
+  OptSnapDsp[doc_.Session.Settings.OptSnapDsp == 1 ? 1 : 0]->setChecked(true);
   filling_ = false;
 }
 
 void EditorPanel::OptSnapDsp_Click(int index) {
   if (filling_) return;
-  doc_.Settings.OptSnapDsp = static_cast<std::int16_t>(index);
+  doc_.Session.Settings.OptSnapDsp = static_cast<std::int16_t>(index);
   host_.ReDraw();
 }
 
@@ -217,7 +217,7 @@ void EditorPanel::TxtElemGenZahyo_KeyDown(bool x, int row) {
 
 void EditorPanel::TxtSnapSet_Change() {
   if (filling_) return;
-  ShapeEditState& e = doc_.Edit;
+  ShapeEditState& e = doc_.View.Edit;
   e.OriginX = basic::Val(BoxText(TxtSnapSet[0]));
   e.OriginY = basic::Val(BoxText(TxtSnapSet[1]));
   e.SnapPitch = basic::Val(BoxText(TxtSnapSet[2]));
@@ -274,24 +274,24 @@ void EditorPanel::OptElemGen_Click(int index) {
   // the section that will be registered.
   host_.WithdrawRegistration();
   // A rectangle, polyline or circle is typed from the first box on.
-  Show(SelectGeneration(doc_.Edit, index), index <= 2 ? TxtElemGenZahyoX[0] : nullptr);
+  Show(SelectGeneration(doc_.View.Edit, index), index <= 2 ? TxtElemGenZahyoX[0] : nullptr);
 }
 void EditorPanel::OptElemMod_Click(int index) {
   host_.ShowEditMode("ElemMod");
-  Show(SelectModification(doc_.Edit, doc_.SnapGrid, index));
+  Show(SelectModification(doc_.View.Edit, doc_.View.SnapGrid, index));
 }
 void EditorPanel::OptDim_Click(int index) {
   host_.ShowEditMode("Dim");
-  const bool shown = doc_.ViewState.DspDim;
-  const OptionOutcome outcome = SelectDimension(doc_.Edit, doc_.ViewState, index);
+  const bool shown = doc_.View.ViewState.DspDim;
+  const OptionOutcome outcome = SelectDimension(doc_.View.Edit, doc_.View.ViewState, index);
   if (!shown) host_.ShowDimensions();
   Show(outcome);
 }
-void EditorPanel::BtnGetPbase_Click() { Show(SelectBasePoint(doc_.Edit)); }
+void EditorPanel::BtnGetPbase_Click() { Show(SelectBasePoint(doc_.View.Edit)); }
 
 void EditorPanel::BtnElemGen_Click() {
-  SessionEditRecorder record(doc_, doc_);
-  const GenerationOutcome outcome = section::BtnElemGen(doc_, doc_.Edit, record, Boxes(), steps_);
+  SessionEditRecorder record(doc_.Model, doc_.Session);
+  const GenerationOutcome outcome = section::BtnElemGen(doc_.Model, doc_.View.Edit, record, Boxes(), steps_);
   if (!outcome.Refusal.empty()) {
     platform::MsgBox(outcome.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "要素作成");
     return;
@@ -302,7 +302,7 @@ void EditorPanel::BtnElemGen_Click() {
   ShowSnap();
   host_.AfterEdit();
   // The next input: a polyline's next end, else a new first point.
-  (doc_.Edit.GenKind == "L" ? TxtElemGenZahyoX[1] : TxtElemGenZahyoX[0])->setFocus();
+  (doc_.View.Edit.GenKind == "L" ? TxtElemGenZahyoX[1] : TxtElemGenZahyoX[0])->setFocus();
 }
 
 void EditorPanel::BtnDimClr_Click() {
@@ -310,14 +310,14 @@ void EditorPanel::BtnDimClr_Click() {
                        platform::MsgIcon::Warning, "全消去") != platform::MsgAnswer::Yes)
     return;
   SectionDoc& doc = doc_;
-  SessionEditRecorder(doc, doc).RecordDimStep();
-  ClrModeFlags(doc.Dims, doc.Edit);
+  SessionEditRecorder(doc.Model, doc.Session).RecordDimStep();
+  ClrModeFlags(doc.Model.Dims, doc.View.Edit);
   host_.AfterEdit();
 }
 
 void EditorPanel::BtnRotate_Click() {
-  SessionEditRecorder record(doc_, doc_);
-  if (RotateShape(doc_, doc_.Edit, record, BoxText(TxtRotate), steps_)) host_.AfterEdit();
+  SessionEditRecorder record(doc_.Model, doc_.Session);
+  if (RotateShape(doc_.Model, doc_.View.Edit, record, BoxText(TxtRotate), steps_)) host_.AfterEdit();
 }
 
 }  // namespace section

@@ -174,15 +174,15 @@ void ResultPage::BuildDisplaySwitches(QWidget* page) {
       TxtBai->setText("10000");
       return;
     }
-    doc_.FileSettings.ContourDivText = TxtBai->text().toStdString();
+    doc_.Model.FileSettings.ContourDivText = TxtBai->text().toStdString();
     host_.ReDraw();
   });
 }
 
 void ResultPage::ShowModel() {
   filling_ = true;
-  const SectionFileSettings& f = doc_.FileSettings;
-  const SectionViewState& v = doc_.ViewState;
+  const SectionFileSettings& f = doc_.Model.FileSettings;
+  const SectionViewState& v = doc_.View.ViewState;
   TxtBai->setText(QString::fromStdString(f.ContourDivText));
   ChkZusin->setChecked(f.DspZusin);
   ChkZusin2->setChecked(f.DspZusin);
@@ -197,8 +197,8 @@ void ResultPage::ShowModel() {
 
 void ResultPage::Switch_Click(const std::string& name) {
   if (filling_) return;
-  SectionFileSettings& f = doc_.FileSettings;
-  SectionViewState& v = doc_.ViewState;
+  SectionFileSettings& f = doc_.Model.FileSettings;
+  SectionViewState& v = doc_.View.ViewState;
   const auto on = [this](const char* box) { return kit_.Get<QCheckBox>(box)->isChecked(); };
   if (name == "ChkZusin") {
     f.DspZusin = on("ChkZusin");
@@ -224,7 +224,7 @@ void ResultPage::Switch_Click(const std::string& name) {
 }
 
 void ResultPage::ShowUnits() {
-  const auto units = engineering::SectionUnitsOf(doc_.FileSettings.DanTanni);
+  const auto units = engineering::SectionUnitsOf(doc_.Model.FileSettings.DanTanni);
   if (!units) return;  // another unit index keeps the labels as they are
   const QString area = QString::fromStdString(units->Labels[0]);
   const QString second = QString::fromStdString(units->Labels[1]);
@@ -235,7 +235,7 @@ void ResultPage::ShowUnits() {
   for (QLabel* l : LblDanTanR) l->setText(length);
   for (QLabel* l : LblDanTanI) l->setText(second);
   for (QLabel* l : LblDanTanZ) l->setText(modulus);
-  LblTanTau->setText(QString::fromStdString("(" + ForceUnitsOf(doc_.FileSettings.TanniSys).stress + ")"));
+  LblTanTau->setText(QString::fromStdString("(" + ForceUnitsOf(doc_.Model.FileSettings.TanniSys).stress + ")"));
 }
 
 void ResultPage::DspClcResult() {
@@ -243,11 +243,11 @@ void ResultPage::DspClcResult() {
   LblZxTau->clear();
   LblMidasi[18]->setEnabled(false);
   LblResult[18]->setEnabled(false);
-  const SectionResult& r = doc_.Result;
+  const SectionResult& r = doc_.Model.Result;
   if (!r.Valid) return;
   ShowUnits();
-  const auto rows = DisplayedResultRows(doc_);
-  for (int i = 0; i < kRows; ++i) LblResult[static_cast<std::size_t>(i)]->setText(QString::fromStdString(ResultRowText(doc_, i)));
+  const auto rows = DisplayedResultRows(doc_.Model);
+  for (int i = 0; i < kRows; ++i) LblResult[static_cast<std::size_t>(i)]->setText(QString::fromStdString(ResultRowText(doc_.Model, i)));
   // ZyB' and ZzB' show together, with their headings and units, when
   // either differs from its first modulus.
   const bool pairs = rows[9].shown;
@@ -256,8 +256,8 @@ void ResultPage::DspClcResult() {
     LblResult[static_cast<std::size_t>(i)]->setVisible(pairs);
     LblDanTanZ[static_cast<std::size_t>(i - 7)]->setVisible(pairs);
   }
-  LblZxTau->setText(QString::fromStdString(ZxTauText(doc_)));
-  LblMidasi[14]->setText(QString::fromStdString(TwistHeading(doc_)));
+  LblZxTau->setText(QString::fromStdString(ZxTauText(doc_.Model)));
+  LblMidasi[14]->setText(QString::fromStdString(TwistHeading(doc_.Model)));
   // The smallest principal radius where the search found one; else the
   // smaller of iyB and izB in the disabled look.
   const bool principal = r.ivB > 0;

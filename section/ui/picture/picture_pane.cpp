@@ -72,29 +72,29 @@ void PicturePane::Redraw() {
   SectionDoc& doc = doc_;
   Pic1->ClearOverlay();
   // The texts of the picture in the size of the image settings.
-  if (doc.ViewState.FontSize > 0) Pic1->Canvas().SetFontSize(doc.ViewState.FontSize);
+  if (doc.View.ViewState.FontSize > 0) Pic1->Canvas().SetFontSize(doc.View.ViewState.FontSize);
   ShapePictureOptions options;
   const PicturePage page = host_.Page();
   options.SnapDots = page == PicturePage::Shape && host_.SnapDotsShown();
-  options.NodeDots = doc.Edit.MeshEditKind == "NodeMove";
-  RedrawSectionPicture(Pic1->Canvas(), doc, doc, page, doc.ShapeErrState, options);
+  options.NodeDots = doc.View.Edit.MeshEditKind == "NodeMove";
+  RedrawSectionPicture(Pic1->Canvas(), doc.Model, doc.View, page, doc.Session.ShapeErrState, options);
   Pic1->update();
   ShowZoomBack();
 }
 
-void PicturePane::ShowZoomBack() { BtnZMBak->setEnabled(HasPreviousView(doc_.ViewState)); }
+void PicturePane::ShowZoomBack() { BtnZMBak->setEnabled(HasPreviousView(doc_.View.ViewState)); }
 
 void PicturePane::Pic1_MouseMove(int button, double x, double y) {
   SectionDoc& doc = doc_;
   pointerOver_ = true;
   lastX_ = x;
   lastY_ = y;
-  track_ = TrackPointer(doc, doc, doc.Settings.OptSnapDsp, button, x, y, host_.TypedBoxes());
+  track_ = TrackPointer(doc.Model, doc.View, doc.Session.Settings.OptSnapDsp, button, x, y, host_.TypedBoxes());
   if (track_.BoxesChanged) host_.ShowTypedBoxes(track_.Boxes);
   ShowPrompt(track_.Prompt);
   if (track_.ViewChanged) {
     // A real-time drag shows the grey shape until the button goes up.
-    DrawShapePreview(Pic1->Canvas(), doc, doc.ViewState);
+    DrawShapePreview(Pic1->Canvas(), doc.Model, doc.View.ViewState);
     Pic1->update();
     return;
   }
@@ -102,11 +102,11 @@ void PicturePane::Pic1_MouseMove(int button, double x, double y) {
 }
 
 void PicturePane::DrawPreview(double x, double y) {
-  const ShapeEditState& e = doc_.Edit;
+  const ShapeEditState& e = doc_.View.Edit;
   platform::RecordingCanvas& overlay = Pic1->StartOverlay();
   const double px = track_.Find.SnapHit > 0 ? track_.Find.SnapX : x;
   const double py = track_.Find.SnapHit > 0 ? track_.Find.SnapY : y;
-  const double tol = doc_.ViewState.PickTol;
+  const double tol = doc_.View.ViewState.PickTol;
   if (track_.Find.SnapHit > 0) overlay.Line(px - tol, py - tol, px + tol, py + tol, kPreviewColor, platform::LineShape::Box);
   if (e.PickStep >= 1) {
     const double x1 = e.PickX[1], y1 = e.PickY[1];
@@ -115,7 +115,7 @@ void PicturePane::DrawPreview(double x, double y) {
     else if (e.GenKind == "C") overlay.Circle(x1, y1, std::hypot(px - x1, py - y1), kPreviewColor);
   }
   // A pan or zoom drag in click mode: the line of the move, or the window.
-  if (e.ImgMode != 0 && e.AnchorSet && doc_.ViewState.ZoomMode == 1) {
+  if (e.ImgMode != 0 && e.AnchorSet && doc_.View.ViewState.ZoomMode == 1) {
     if (e.ImgMode == 1) overlay.Line(e.PickX[0], e.PickY[0], x, y, kPreviewColor);
     else overlay.Line(e.PickX[0], e.PickY[0], x, y, kPreviewColor, platform::LineShape::Box);
   }
@@ -125,11 +125,11 @@ void PicturePane::DrawPreview(double x, double y) {
 void PicturePane::Pic1_MouseDown(int button, double x, double y) {
   SectionDoc& doc = doc_;
   // The click takes what the tracking found at this very place.
-  track_ = TrackPointer(doc, doc, doc.Settings.OptSnapDsp, 0, x, y, host_.TypedBoxes());
-  SessionEditRecorder record(doc, doc);
-  const ClickOutcome outcome = MouseDown(doc, doc, record, static_cast<MouseButton>(button), x, y, track_.Find, steps_);
+  track_ = TrackPointer(doc.Model, doc.View, doc.Session.Settings.OptSnapDsp, 0, x, y, host_.TypedBoxes());
+  SessionEditRecorder record(doc.Model, doc.Session);
+  const ClickOutcome outcome = MouseDown(doc.Model, doc.View, record, static_cast<MouseButton>(button), x, y, track_.Find, steps_);
   // A pan drags the picture by hand; a zoom window is drawn with the cross.
-  const ShapeEditState& e = doc.Edit;
+  const ShapeEditState& e = doc.View.Edit;
   if (e.AnchorSet && (button == 4 || e.ImgMode == 1)) Pic1->setCursor(Qt::ClosedHandCursor);
   else if (e.AnchorSet && e.ImgMode == 2) Pic1->setCursor(Qt::CrossCursor);
   ShowClick(outcome);
@@ -141,11 +141,11 @@ void PicturePane::Pic1_MouseDown(int button, double x, double y) {
 }
 
 void PicturePane::Pic1_MouseUp(int button, double x, double y) {
-  SessionEditRecorder record(doc_, doc_);
-  const ClickOutcome outcome = MouseUp(doc_, doc_, record, static_cast<MouseButton>(button), x, y);
+  SessionEditRecorder record(doc_.Model, doc_.Session);
+  const ClickOutcome outcome = MouseUp(doc_.Model, doc_.View, record, static_cast<MouseButton>(button), x, y);
   Pic1->unsetCursor();
   ShowClick(outcome);
-  const ShapeEditState& e = doc_.Edit;
+  const ShapeEditState& e = doc_.View.Edit;
   if (outcome.ShapeChanged || outcome.DimsChanged) host_.AfterEdit();
   // The previews go, but for the dimension being placed.
   else if (outcome.ViewChanged || track_.ViewChanged || e.DimMode == 0 || e.PickStep == 0) Redraw();
@@ -155,8 +155,8 @@ void PicturePane::Pic1_MouseUp(int button, double x, double y) {
 void PicturePane::Pic1_KeyEscape() {
   // With a pick pending Esc takes it back and nothing more; else it ends a
   // dimension or modification mode, and the picture is drawn again.
-  const bool picking = doc_.Edit.PickStep >= 1;
-  const ClickOutcome outcome = KeyEscape(doc_.Edit);
+  const bool picking = doc_.View.Edit.PickStep >= 1;
+  const ClickOutcome outcome = KeyEscape(doc_.View.Edit);
   ShowClick(outcome);
   if (outcome.ModeEnded) host_.ShowEditMode("ALL");
   Pic1->ClearOverlay();
@@ -177,22 +177,22 @@ void PicturePane::ShowClick(const ClickOutcome& outcome) {
 void PicturePane::Wheel(bool zoomIn) {
   SectionDoc& doc = doc_;
   if (!pointerOver_) return;
-  if (WheelZoom(doc.ViewState, doc.Shape.Extent, zoomIn, lastX_, lastY_)) Redraw();
+  if (WheelZoom(doc.View.ViewState, doc.Model.Shape.Extent, zoomIn, lastX_, lastY_)) Redraw();
 }
 
 void PicturePane::BtnZMClr_Click() {
-  FullView(doc_.ViewState);
+  FullView(doc_.View.ViewState);
   Redraw();
 }
 
 void PicturePane::BtnZMBak_Click() {
-  PreviousView(doc_.ViewState);
+  PreviousView(doc_.View.ViewState);
   Pic1->setFocus();
   Redraw();
 }
 
 void PicturePane::BtnZMMode_Click() {
-  SectionViewState& v = doc_.ViewState;
+  SectionViewState& v = doc_.View.ViewState;
   if (v.ZoomMode == 0) {
     v.ZoomMode = 1;
     BtnZMMode->setText("ｸﾘｯｸ");
@@ -207,7 +207,7 @@ void PicturePane::OptImgMode_Click(int index) {
   // The other modes end first (the grid and mesh edits' release handlers
   // among them), then the picture's mode is set.
   host_.ShowEditMode("ImgMode");
-  const OptionOutcome outcome = SelectPictureMode(doc_.Edit, index);
+  const OptionOutcome outcome = SelectPictureMode(doc_.View.Edit, index);
   if (!outcome.Refusal.empty()) ShowPrompt(outcome.Refusal);
   Pic1->setFocus();
 }

@@ -161,54 +161,54 @@ TEST(DxfOutline, ImportReplacesTheShape) {
 TEST(DxfOutline, ImportCommandRecordsAnUndoStepAndMarksTheChange) {
   testsupport::TempFolder dir("section_dxf_cmd");
   auto doc = std::make_unique<SectionDoc>();
-  doc->Paths.WorkDir = dir.Path().string();
-  doc->Process.ProcessId = platform::ProcessId();
-  doc->Process.TempPrefix = kSectionTempPrefix;
-  doc->Process.ProcessPrefix = kSectionTempPrefix + env::HexProcessId(doc->Process.ProcessId);
-  InitSectionUndo(*doc);
-  doc->Shape.AddCircle(0, 0, 5);
-  EXPECT_FALSE(DxfImportAsks(*doc));
-  doc->DataChanged = true;
-  EXPECT_TRUE(DxfImportAsks(*doc));
-  doc->DataChanged = false;
+  doc->Session.Paths.WorkDir = dir.Path().string();
+  doc->Session.Process.ProcessId = platform::ProcessId();
+  doc->Session.Process.TempPrefix = kSectionTempPrefix;
+  doc->Session.Process.ProcessPrefix = kSectionTempPrefix + env::HexProcessId(doc->Session.Process.ProcessId);
+  InitSectionUndo(doc->Session);
+  doc->Model.Shape.AddCircle(0, 0, 5);
+  EXPECT_FALSE(DxfImportAsks(doc->Session));
+  doc->Session.DataChanged = true;
+  EXPECT_TRUE(DxfImportAsks(doc->Session));
+  doc->Session.DataChanged = false;
 
   const std::string good = (dir.Path() / "square.dxf").string();
   textfile::WriteTextFile(good, Drawing(LwSquare("0", "1")));
-  DxfImportResult r = ImportDxfOutline(*doc, *doc, good, "");
+  DxfImportResult r = ImportDxfOutline(doc->Model, doc->Session, good, "");
   ASSERT_EQ(r.status, DxfImportStatus::Imported) << r.message;
-  EXPECT_TRUE(doc->DataChanged);
-  EXPECT_EQ(doc->Shape.LineCount, 4);
-  EXPECT_EQ(doc->ShapeErrState, 0);
-  EXPECT_TRUE(undo::SetUndoRedoBtn(doc->Undo).Undo);
+  EXPECT_TRUE(doc->Session.DataChanged);
+  EXPECT_EQ(doc->Model.Shape.LineCount, 4);
+  EXPECT_EQ(doc->Session.ShapeErrState, 0);
+  EXPECT_TRUE(undo::SetUndoRedoBtn(doc->Session.Undo).Undo);
   // Undo brings the circle back.
-  const undo::UndoReplay back = SectionUndoRedo(*doc, *doc, doc->ViewState, "U", AdoptSteps{[](SectionModel&) {}, {}});
+  const undo::UndoReplay back = SectionUndoRedo(doc->Model, doc->Session, doc->View.ViewState, "U", AdoptSteps{[](SectionModel&) {}, {}});
   ASSERT_TRUE(back.Done);
-  undo::FinishUndoRedo(doc->Undo);
-  EXPECT_EQ(doc->Shape.CircleCount, 1);
-  EXPECT_EQ(doc->Shape.LineCount, 0);
+  undo::FinishUndoRedo(doc->Session.Undo);
+  EXPECT_EQ(doc->Model.Shape.CircleCount, 1);
+  EXPECT_EQ(doc->Model.Shape.LineCount, 0);
 
   // A layer without elements and a drawing cut short change nothing.
-  doc->DataChanged = false;
-  r = ImportDxfOutline(*doc, *doc, good, "none");
+  doc->Session.DataChanged = false;
+  r = ImportDxfOutline(doc->Model, doc->Session, good, "none");
   EXPECT_EQ(r.status, DxfImportStatus::NoElements);
   const std::string cut = (dir.Path() / "cut.dxf").string();
   textfile::WriteTextFile(cut, Drawing(LwSquare("0", "1"), false));
-  r = ImportDxfOutline(*doc, *doc, cut, "");
+  r = ImportDxfOutline(doc->Model, doc->Session, cut, "");
   EXPECT_EQ(r.status, DxfImportStatus::Unreadable);
   EXPECT_NE(r.message.find("cut.dxf"), std::string::npos);
-  EXPECT_EQ(doc->Shape.CircleCount, 1);
-  EXPECT_FALSE(doc->DataChanged);
+  EXPECT_EQ(doc->Model.Shape.CircleCount, 1);
+  EXPECT_FALSE(doc->Session.DataChanged);
 
   // An open polyline: imported as drawn, the check's message, no finite
   // elements until it is repaired.
   const std::string open = (dir.Path() / "open.dxf").string();
   textfile::WriteTextFile(open, Drawing(LwSquare("0", "129")));
-  r = ImportDxfOutline(*doc, *doc, open, "");
+  r = ImportDxfOutline(doc->Model, doc->Session, open, "");
   EXPECT_EQ(r.status, DxfImportStatus::BadOutline);
   EXPECT_TRUE(r.warn);
-  EXPECT_EQ(doc->Shape.LineCount, 3);
-  EXPECT_EQ(doc->ShapeErrState, 1);
-  EXPECT_TRUE(doc->FemUnavailable);
+  EXPECT_EQ(doc->Model.Shape.LineCount, 3);
+  EXPECT_EQ(doc->Session.ShapeErrState, 1);
+  EXPECT_TRUE(doc->Session.FemUnavailable);
 }
 
 TEST(DxfOutline, DrawingOfAnIndependentWriter) {

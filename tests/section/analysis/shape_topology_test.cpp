@@ -86,23 +86,23 @@ TEST(ShapeTopology, AnOpenOutlineWarnsOnceWhenItBecomesInvalid) {
 
 TEST(ShapeTopology, RefreshOutlineKeepsTheSessionsShapeState) {
   auto doc = std::make_unique<SectionDoc>();
-  doc->Shape.AddLine(0, 0, 10, 0);
-  doc->Shape.AddLine(10, 0, 10, 10);
-  doc->Shape.AddLine(10, 10, 0, 0);
-  TopologyOutcome t = RefreshOutline(*doc, *doc);
+  doc->Model.Shape.AddLine(0, 0, 10, 0);
+  doc->Model.Shape.AddLine(10, 0, 10, 10);
+  doc->Model.Shape.AddLine(10, 10, 0, 0);
+  TopologyOutcome t = RefreshOutline(doc->Model, doc->Session);
   EXPECT_FALSE(t.warn);
-  EXPECT_EQ(doc->ShapeErrState, 0);
-  EXPECT_FALSE(doc->FemUnavailable);
-  doc->Shape.Delete(ElemKind::Line, 3);
-  t = RefreshOutline(*doc, *doc);
+  EXPECT_EQ(doc->Session.ShapeErrState, 0);
+  EXPECT_FALSE(doc->Session.FemUnavailable);
+  doc->Model.Shape.Delete(ElemKind::Line, 3);
+  t = RefreshOutline(doc->Model, doc->Session);
   EXPECT_TRUE(t.warn);  // valid before, invalid now
-  EXPECT_EQ(doc->ShapeErrState, 1);
-  EXPECT_TRUE(doc->FemUnavailable);
-  EXPECT_FALSE(RefreshOutline(*doc, *doc).warn);  // known to be invalid: no second warning
-  doc->Shape.AddLine(10, 10, 0, 0);
-  RefreshOutline(*doc, *doc);
-  EXPECT_EQ(doc->ShapeErrState, 0);
-  EXPECT_FALSE(doc->FemUnavailable);
+  EXPECT_EQ(doc->Session.ShapeErrState, 1);
+  EXPECT_TRUE(doc->Session.FemUnavailable);
+  EXPECT_FALSE(RefreshOutline(doc->Model, doc->Session).warn);  // known to be invalid: no second warning
+  doc->Model.Shape.AddLine(10, 10, 0, 0);
+  RefreshOutline(doc->Model, doc->Session);
+  EXPECT_EQ(doc->Session.ShapeErrState, 0);
+  EXPECT_FALSE(doc->Session.FemUnavailable);
 }
 
 TEST(ShapeTopology, SnapLattice) {

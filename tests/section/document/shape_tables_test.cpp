@@ -122,23 +122,23 @@ TEST(SectionShapeTables, ElementCentreIsTheMeanOfItsCorners) {
 
 TEST(SectionShapeTables, NewSectionClearsOutlineMeshGridAndResults) {
   SectionDoc doc;
-  doc.Shape.AddLine(0, 0, 1, 0);
-  doc.Dims.Add(DimLine{0, 0, 1, 0, 0, 1, 1, 1, "L", "1"});
-  doc.Mesh.GridNX = 3;
-  doc.Mesh.ElemCnt = 5;
-  doc.Mesh.NodeCnt = 9;
-  doc.Result.Valid = true;
-  doc.Result.Area = 12;
-  doc.FileSettings.DataReserve = "7";
-  doc.Model().NewSection();
-  EXPECT_TRUE(doc.Shape.Empty());
-  EXPECT_EQ(doc.Dims.DimCount, 0);
-  EXPECT_FALSE(doc.Mesh.HasGrid());
-  EXPECT_FALSE(doc.Mesh.HasMesh());
-  EXPECT_EQ(doc.Mesh.NodeCnt, 0);
-  EXPECT_FALSE(doc.Result.Valid);
-  EXPECT_EQ(doc.Result.Area, 0);
-  EXPECT_EQ(doc.FileSettings.DataReserve, "7");  // kept for the next save
+  doc.Model.Shape.AddLine(0, 0, 1, 0);
+  doc.Model.Dims.Add(DimLine{0, 0, 1, 0, 0, 1, 1, 1, "L", "1"});
+  doc.Model.Mesh.GridNX = 3;
+  doc.Model.Mesh.ElemCnt = 5;
+  doc.Model.Mesh.NodeCnt = 9;
+  doc.Model.Result.Valid = true;
+  doc.Model.Result.Area = 12;
+  doc.Model.FileSettings.DataReserve = "7";
+  doc.Model.NewSection();
+  EXPECT_TRUE(doc.Model.Shape.Empty());
+  EXPECT_EQ(doc.Model.Dims.DimCount, 0);
+  EXPECT_FALSE(doc.Model.Mesh.HasGrid());
+  EXPECT_FALSE(doc.Model.Mesh.HasMesh());
+  EXPECT_EQ(doc.Model.Mesh.NodeCnt, 0);
+  EXPECT_FALSE(doc.Model.Result.Valid);
+  EXPECT_EQ(doc.Model.Result.Area, 0);
+  EXPECT_EQ(doc.Model.FileSettings.DataReserve, "7");  // kept for the next save
 }
 
 TEST(SectionShapeTables, OutlineChangeDropsMeshAndResultsButKeepsValues) {

@@ -25,11 +25,11 @@ constexpr double kPicDeg = 3.14159265358979 / 180;
 
 // A document whose outline the topology pass has seen (extent, fit, area).
 void PictureDocRectangle(SectionDoc& doc, double w, double h) {
-  doc.Shape.AddLine(0, 0, w, 0);
-  doc.Shape.AddLine(w, 0, w, h);
-  doc.Shape.AddLine(w, h, 0, h);
-  doc.Shape.AddLine(0, h, 0, 0);
-  RunTopologyPass(doc, 0);
+  doc.Model.Shape.AddLine(0, 0, w, 0);
+  doc.Model.Shape.AddLine(w, 0, w, h);
+  doc.Model.Shape.AddLine(w, h, 0, h);
+  doc.Model.Shape.AddLine(0, h, 0, 0);
+  RunTopologyPass(doc.Model, 0);
 }
 
 std::string PicturePrinted(const platform::RecordingCanvas& pic) {
@@ -40,30 +40,30 @@ std::string PicturePrinted(const platform::RecordingCanvas& pic) {
 
 TEST(SectionShapePicture, EmptyShapeIsWhiteAndKeepsTheSnapPoints) {
   SectionDoc doc;
-  doc.ShapePoints.Add(1, 2);
+  doc.View.ShapePoints.Add(1, 2);
   platform::RecordingCanvas pic;
-  DrawShapePicture(pic, doc, doc, {true});
+  DrawShapePicture(pic, doc.Model, doc.View, {true});
   EXPECT_TRUE(pic.RecordsOf(platform::CanvasOp::Print).empty());
   EXPECT_TRUE(pic.RecordsOf(platform::CanvasOp::Line).empty());
   EXPECT_EQ(pic.BackColor(), platform::RGB(255, 255, 255));
-  EXPECT_EQ(doc.ShapePoints.Count(), 1);
+  EXPECT_EQ(doc.View.ShapePoints.Count(), 1);
 }
 
 TEST(SectionShapePicture, StatusLineCutsSizeToWholeMillimetres) {
   SectionDoc doc;
   PictureDocRectangle(doc, 120.7, 80.2);
   platform::RecordingCanvas pic(800, 600);
-  DrawShapePicture(pic, doc, doc, {});
+  DrawShapePicture(pic, doc.Model, doc.View, {});
   const std::string printed = PicturePrinted(pic);
   EXPECT_NE(printed.find(" X(mm)=120 Y(mm)=80 面積(mm^2)="), std::string::npos) << printed;
   // Four lines, a dot at each corner, and the four corners twice as snap
   // points.
   EXPECT_EQ(pic.RecordsOf(platform::CanvasOp::Line).size(), 4u);
   EXPECT_EQ(pic.RecordsOf(platform::CanvasOp::PSet).size(), 4u);  // each corner once
-  EXPECT_EQ(doc.ShapePoints.Count(), 8);
+  EXPECT_EQ(doc.View.ShapePoints.Count(), 8);
   // The picture's scale is the view window, y upwards.
-  EXPECT_DOUBLE_EQ(pic.ScaleLeft(), doc.ViewState.WinLeft);
-  EXPECT_DOUBLE_EQ(pic.ScaleTop(), doc.ViewState.WinTop);
+  EXPECT_DOUBLE_EQ(pic.ScaleLeft(), doc.View.ViewState.WinLeft);
+  EXPECT_DOUBLE_EQ(pic.ScaleTop(), doc.View.ViewState.WinTop);
   EXPECT_LT(pic.ScaleHeight(), 0);
 }
 
@@ -153,10 +153,10 @@ TEST(SectionShapePicture, SnapDotsInsideTheWindowAndTheirWidth) {
     SectionDoc doc;
     PictureDocRectangle(doc, 100, 100);
     platform::RecordingCanvas pic(600, 600);
-    ASSERT_TRUE(SetPicScale(doc.ViewState, doc.Shape.Extent, pic.WidthTwips(), pic.HeightTwips()));
-    doc.SnapGrid.Add(doc.ViewState.WinLeft, 50);  // on the edge: not drawn
-    for (int i = 1; i < count; ++i) doc.SnapGrid.Add(50, 50);
-    DrawShapePicture(pic, doc, doc, {true});
+    ASSERT_TRUE(SetPicScale(doc.View.ViewState, doc.Model.Shape.Extent, pic.WidthTwips(), pic.HeightTwips()));
+    doc.View.SnapGrid.Add(doc.View.ViewState.WinLeft, 50);  // on the edge: not drawn
+    for (int i = 1; i < count; ++i) doc.View.SnapGrid.Add(50, 50);
+    DrawShapePicture(pic, doc.Model, doc.View, {true});
     int grey = 0;
     for (const auto& r : pic.RecordsOf(platform::CanvasOp::PSet)) {
       if (r.color != platform::RGB(100, 100, 100)) continue;
@@ -170,12 +170,12 @@ TEST(SectionShapePicture, SnapDotsInsideTheWindowAndTheirWidth) {
 TEST(SectionShapePicture, LengthDimensionTextPlacesByItsExtensionLines) {
   SectionDoc doc;
   PictureDocRectangle(doc, 100, 50);
-  doc.Dims.Add(DimLine{0, 0, 100, 0, 0, -10, 100, -10, "L", "100"});  // vertical extension lines
-  doc.Dims.Add(DimLine{0, 0, 0, 50, -10, 0, -10, 50, "L", "50"});     // horizontal ones
-  doc.Dims.Add(DimLine{0, 0, 10, 0, 0, 10, 5, 5, "X", "?"});          // no kind: nothing
+  doc.Model.Dims.Add(DimLine{0, 0, 100, 0, 0, -10, 100, -10, "L", "100"});  // vertical extension lines
+  doc.Model.Dims.Add(DimLine{0, 0, 0, 50, -10, 0, -10, 50, "L", "50"});     // horizontal ones
+  doc.Model.Dims.Add(DimLine{0, 0, 10, 0, 0, 10, 5, 5, "X", "?"});          // no kind: nothing
   platform::RecordingCanvas pic(800, 600);
-  DrawShapePicture(pic, doc, doc, {});
-  const double s = doc.ViewState.PickTol, u = pic.FontSize() * s / 1.5;
+  DrawShapePicture(pic, doc.Model, doc.View, {});
+  const double s = doc.View.ViewState.PickTol, u = pic.FontSize() * s / 1.5;
   int found = 0;
   for (const auto& r : pic.RecordsOf(platform::CanvasOp::Print)) {
     if (r.text == "100") {
@@ -196,12 +196,12 @@ TEST(SectionShapePicture, CentroidCrossOnlyAfterALineIntegralRun) {
   for (int method : {0, 1}) {
     SectionDoc doc;
     PictureDocRectangle(doc, 100, 50);
-    doc.Result.Valid = true;
-    doc.Result.ZusinX = 50;
-    doc.Result.ZusinY = 25;
-    doc.ClcMethod = static_cast<std::int16_t>(method);
+    doc.Model.Result.Valid = true;
+    doc.Model.Result.ZusinX = 50;
+    doc.Model.Result.ZusinY = 25;
+    doc.Model.ClcMethod = static_cast<std::int16_t>(method);
     platform::RecordingCanvas pic(800, 600);
-    DrawShapePicture(pic, doc, doc, {});
+    DrawShapePicture(pic, doc.Model, doc.View, {});
     int red = 0;
     for (const auto& r : pic.RecordsOf(platform::CanvasOp::Line)) red += r.color == platform::RGB(255, 0, 0);
     EXPECT_EQ(red, method == 1 ? 2 : 0) << method;
@@ -212,13 +212,13 @@ TEST(SectionShapePicture, GridPictureNeedsAGrid) {
   SectionDoc doc;
   PictureDocRectangle(doc, 100, 50);
   platform::RecordingCanvas pic(800, 600);
-  DrawGridPicture(pic, doc, doc.ViewState);
+  DrawGridPicture(pic, doc.Model, doc.View.ViewState);
   EXPECT_TRUE(pic.Records().empty());
-  doc.Mesh.GridNX = 2;
-  doc.Mesh.GridNY = 1;
-  for (int k = 0; k <= 2; ++k) doc.Mesh.GridX[k] = static_cast<std::int32_t>(k * 50 * kIntScale);
-  doc.Mesh.GridY[1] = static_cast<std::int32_t>(50 * kIntScale);
-  DrawGridPicture(pic, doc, doc.ViewState);
+  doc.Model.Mesh.GridNX = 2;
+  doc.Model.Mesh.GridNY = 1;
+  for (int k = 0; k <= 2; ++k) doc.Model.Mesh.GridX[k] = static_cast<std::int32_t>(k * 50 * kIntScale);
+  doc.Model.Mesh.GridY[1] = static_cast<std::int32_t>(50 * kIntScale);
+  DrawGridPicture(pic, doc.Model, doc.View.ViewState);
   int red = 0, blue = 0;
   for (const auto& r : pic.RecordsOf(platform::CanvasOp::Line)) {
     red += r.color == platform::RGB(255, 0, 0);
@@ -233,20 +233,20 @@ TEST(SectionShapePicture, MeshPictureColoursNodesAndCounts) {
   // two loops, so two closing nodes left out of the node count.
   SectionDoc doc;
   PictureDocRectangle(doc, 2, 2);
-  doc.Shape.AddLine(0.5, 0.5, 0.5, 1.5);
-  doc.Shape.AddLine(0.5, 1.5, 1.5, 1.5);
-  doc.Shape.AddLine(1.5, 1.5, 1.5, 0.5);
-  doc.Shape.AddLine(1.5, 0.5, 0.5, 0.5);
-  RunTopologyPass(doc, 0);
-  ASSERT_EQ(PlaceModelGrid(doc, GridType::Standard).status, MeshCommandStatus::Done);
+  doc.Model.Shape.AddLine(0.5, 0.5, 0.5, 1.5);
+  doc.Model.Shape.AddLine(0.5, 1.5, 1.5, 1.5);
+  doc.Model.Shape.AddLine(1.5, 1.5, 1.5, 0.5);
+  doc.Model.Shape.AddLine(1.5, 0.5, 0.5, 0.5);
+  RunTopologyPass(doc.Model, 0);
+  ASSERT_EQ(PlaceModelGrid(doc.Model, GridType::Standard).status, MeshCommandStatus::Done);
   for (int k = 0; k < 4; ++k) {
     const double at[4] = {0, 0.5, 1.5, 2};
-    doc.Mesh.GridX[k] = doc.Mesh.GridY[k] = static_cast<std::int32_t>(at[k] * kIntScale);
+    doc.Model.Mesh.GridX[k] = doc.Model.Mesh.GridY[k] = static_cast<std::int32_t>(at[k] * kIntScale);
   }
-  doc.Mesh.GridNX = doc.Mesh.GridNY = 3;
-  ASSERT_EQ(MakeModelMesh(doc, GridType::Standard).status, MeshCommandStatus::Done);
-  doc.FileSettings.DspElemNo = false;
-  const SectionMesh& m = doc.Mesh;
+  doc.Model.Mesh.GridNX = doc.Model.Mesh.GridNY = 3;
+  ASSERT_EQ(MakeModelMesh(doc.Model, GridType::Standard).status, MeshCommandStatus::Done);
+  doc.Model.FileSettings.DspElemNo = false;
+  const SectionMesh& m = doc.Model.Mesh;
   ASSERT_EQ(m.LoopCnt, 2);
   ASSERT_EQ(m.ElemCnt, 8);
   auto lines = [](const platform::RecordingCanvas& pic, platform::VbColor color) {
@@ -256,7 +256,7 @@ TEST(SectionShapePicture, MeshPictureColoursNodesAndCounts) {
   };
   const platform::VbColor black = platform::RGB(0, 0, 0), red = platform::RGB(255, 0, 0);
   platform::RecordingCanvas pic(800, 600);
-  DrawMeshPicture(pic, doc, doc.ViewState);
+  DrawMeshPicture(pic, doc.Model, doc.View.ViewState);
   EXPECT_EQ(lines(pic, black), 4 * 8);
   EXPECT_EQ(lines(pic, red), 0);
   EXPECT_TRUE(pic.RecordsOf(platform::CanvasOp::PSet).empty());
@@ -264,28 +264,28 @@ TEST(SectionShapePicture, MeshPictureColoursNodesAndCounts) {
 
   // An element read as a triangle (corner 4 below 1) in red; the nodes as
   // dots of width 3 while they are moved.
-  const std::int32_t corner4 = doc.Mesh.Elems[1].node[4];
-  doc.Mesh.Elems[1].node[4] = 0;
+  const std::int32_t corner4 = doc.Model.Mesh.Elems[1].node[4];
+  doc.Model.Mesh.Elems[1].node[4] = 0;
   pic.ClearRecords();
-  DrawMeshPicture(pic, doc, doc.ViewState, true);
+  DrawMeshPicture(pic, doc.Model, doc.View.ViewState, true);
   EXPECT_EQ(lines(pic, red), 3);
   EXPECT_EQ(lines(pic, black), 4 * 7);
   const auto dots = pic.RecordsOf(platform::CanvasOp::PSet);
   EXPECT_EQ(static_cast<int>(dots.size()), m.NodeCnt);
   for (const auto& d : dots) EXPECT_EQ(d.state.drawWidth, 3);
-  doc.Mesh.Elems[1].node[4] = corner4;
+  doc.Model.Mesh.Elems[1].node[4] = corner4;
 
   // Two live nodes at one point (the hole's first node 14 moved onto node
   // 3): the first marked with its number, no counts.
-  ASSERT_GT(doc.Mesh.Nodes[14].no, 0);
-  doc.Mesh.Nodes[14].x = doc.Mesh.Nodes[3].x;
-  doc.Mesh.Nodes[14].y = doc.Mesh.Nodes[3].y;
+  ASSERT_GT(doc.Model.Mesh.Nodes[14].no, 0);
+  doc.Model.Mesh.Nodes[14].x = doc.Model.Mesh.Nodes[3].x;
+  doc.Model.Mesh.Nodes[14].y = doc.Model.Mesh.Nodes[3].y;
   pic.ClearRecords();
-  DrawMeshPicture(pic, doc, doc.ViewState);
+  DrawMeshPicture(pic, doc.Model, doc.View.ViewState);
   const auto mark = pic.RecordsOf(platform::CanvasOp::PSet);
   ASSERT_EQ(mark.size(), 1u);
   EXPECT_EQ(mark[0].state.drawWidth, 3);
-  EXPECT_DOUBLE_EQ(mark[0].x1, doc.Mesh.Nodes[3].x / kIntScale);
+  EXPECT_DOUBLE_EQ(mark[0].x1, doc.Model.Mesh.Nodes[3].x / kIntScale);
   EXPECT_EQ(PicturePrinted(pic), "3|");
 }
 
@@ -445,14 +445,14 @@ TEST(SectionContourBands, LegendLabelsEndInsideThePicture) {
   for (const double tauMax : {30.0, 0.000882, 123456.0}) {
     SectionDoc doc;
     PictureDocRectangle(doc, 100, 50);
-    doc.Result.Valid = true;
-    doc.ClcMethod = 0;
-    doc.Result.TauMax = tauMax;
-    doc.FileSettings.ContourDivText = "10";
+    doc.Model.Result.Valid = true;
+    doc.Model.ClcMethod = 0;
+    doc.Model.Result.TauMax = tauMax;
+    doc.Model.FileSettings.ContourDivText = "10";
     platform::RecordingCanvas pic(300, 400);
     pic.SetFontSize(12);
-    DrawResultPicture(pic, doc, doc);
-    const SectionViewState& v = doc.ViewState;
+    DrawResultPicture(pic, doc.Model, doc.View);
+    const SectionViewState& v = doc.View.ViewState;
     int labels = 0;
     for (const auto& r : pic.RecordsOf(platform::CanvasOp::Print)) {
       if (r.text == "せん断応力等値線図") continue;
@@ -470,9 +470,9 @@ TEST(SectionContourBands, FillSwitchDrawsPolygonsInsteadOfLines) {
   for (bool fill : {false, true}) {
     SectionDoc doc;
     PictureDocRectangle(doc, 100, 50);
-    doc.Result.Valid = true;
-    doc.ClcMethod = 0;
-    TorsionTables& t = doc.Tors;
+    doc.Model.Result.Valid = true;
+    doc.Model.ClcMethod = 0;
+    TorsionTables& t = doc.Model.Tors;
     t.TorsElemCnt = 1;
     t.TorsNodeCnt = 8;
     const double xs[8] = {0, 50, 100, 100, 100, 50, 0, 0}, ys[8] = {0, 0, 0, 25, 50, 50, 50, 25};
@@ -483,13 +483,13 @@ TEST(SectionContourBands, FillSwitchDrawsPolygonsInsteadOfLines) {
       t.TorsNodeY[i] = ys[i - 1];
       t.TorsTau[i] = taus[i - 1];
     }
-    doc.Result.TauMax = 30;
-    doc.Result.TauMaxNode = 4;
-    doc.ViewState.DspFill = fill;
-    doc.FileSettings.ContourDivText = "10";
-    doc.FileSettings.DspZusin = false;  // its cross is red, the colour of band 10
+    doc.Model.Result.TauMax = 30;
+    doc.Model.Result.TauMaxNode = 4;
+    doc.View.ViewState.DspFill = fill;
+    doc.Model.FileSettings.ContourDivText = "10";
+    doc.Model.FileSettings.DspZusin = false;  // its cross is red, the colour of band 10
     platform::RecordingCanvas pic(800, 600);
-    DrawResultPicture(pic, doc, doc);
+    DrawResultPicture(pic, doc.Model, doc.View);
     const auto polygons = pic.RecordsOf(platform::CanvasOp::Polygon);
     std::set<platform::VbColor> bandColours;
     for (int k = 1; k <= 10; ++k) bandColours.insert(ContourBandColor(k, 10, false));

@@ -12,65 +12,65 @@ namespace {
 
 TEST(SectionEditOptions, EachOptionEndsTheOthersAndSetsItsOwn) {
   SectionDoc d;
-  d.Edit.DimMode = 4;
-  d.Edit.PickStep = 2;
-  d.Edit.LastRectX2 = 12.5;
-  d.Edit.LastRectY2 = 0.5;
-  OptionOutcome o = SelectGeneration(d.Edit, 0);
-  EXPECT_EQ(d.Edit.GenKind, "R");
-  EXPECT_EQ(d.Edit.DimMode, 0);
-  EXPECT_EQ(d.Edit.PickStep, 0);
+  d.View.Edit.DimMode = 4;
+  d.View.Edit.PickStep = 2;
+  d.View.Edit.LastRectX2 = 12.5;
+  d.View.Edit.LastRectY2 = 0.5;
+  OptionOutcome o = SelectGeneration(d.View.Edit, 0);
+  EXPECT_EQ(d.View.Edit.GenKind, "R");
+  EXPECT_EQ(d.View.Edit.DimMode, 0);
+  EXPECT_EQ(d.View.Edit.PickStep, 0);
   EXPECT_TRUE(o.ShowGenPanel);
   EXPECT_EQ(o.Labels[0], "対角１");
   EXPECT_EQ(o.Boxes, (TypedCoordinates{"0", "0", "12.5", "0.5"}));
-  o = SelectGeneration(d.Edit, 2);
-  EXPECT_EQ(d.Edit.GenKind, "C");
+  o = SelectGeneration(d.View.Edit, 2);
+  EXPECT_EQ(d.View.Edit.GenKind, "C");
   EXPECT_FALSE(o.ShowSecondY);
   EXPECT_EQ(o.Labels[1], "半径");
-  o = SelectGeneration(d.Edit, 3);
-  EXPECT_EQ(d.Edit.GenKind, "D");
+  o = SelectGeneration(d.View.Edit, 3);
+  EXPECT_EQ(d.View.Edit.GenKind, "D");
   EXPECT_FALSE(o.ShowGenPanel);
-  SelectDimension(d.Edit, d.ViewState, 2);
-  EXPECT_EQ(d.Edit.GenKind, "");
-  EXPECT_EQ(d.Edit.DimMode, 3);
-  EXPECT_TRUE(d.ViewState.DspDim);
-  SelectPictureMode(d.Edit, 1);
-  EXPECT_EQ(d.Edit.ImgMode, 2);
-  EXPECT_EQ(d.Edit.DimMode, 0);
-  SelectModification(d.Edit, d.SnapGrid, 3);
-  EXPECT_EQ(d.Edit.ModKind, "ModR");
-  EXPECT_EQ(d.Edit.ImgMode, 0);
+  SelectDimension(d.View.Edit, d.View.ViewState, 2);
+  EXPECT_EQ(d.View.Edit.GenKind, "");
+  EXPECT_EQ(d.View.Edit.DimMode, 3);
+  EXPECT_TRUE(d.View.ViewState.DspDim);
+  SelectPictureMode(d.View.Edit, 1);
+  EXPECT_EQ(d.View.Edit.ImgMode, 2);
+  EXPECT_EQ(d.View.Edit.DimMode, 0);
+  SelectModification(d.View.Edit, d.View.SnapGrid, 3);
+  EXPECT_EQ(d.View.Edit.ModKind, "ModR");
+  EXPECT_EQ(d.View.Edit.ImgMode, 0);
 }
 
 TEST(SectionEditOptions, StretchNeedsASnapGrid) {
   SectionDoc d;
-  OptionOutcome o = SelectModification(d.Edit, d.SnapGrid, 5);
+  OptionOutcome o = SelectModification(d.View.Edit, d.View.SnapGrid, 5);
   EXPECT_EQ(o.Refusal, kStretchNeedsSnap);
-  EXPECT_EQ(d.Edit.ModKind, "");
-  d.SnapGrid.Add(0, 0);
-  o = SelectModification(d.Edit, d.SnapGrid, 5);
+  EXPECT_EQ(d.View.Edit.ModKind, "");
+  d.View.SnapGrid.Add(0, 0);
+  o = SelectModification(d.View.Edit, d.View.SnapGrid, 5);
   EXPECT_EQ(o.Refusal, "");
-  EXPECT_EQ(d.Edit.ModKind, "STRETCH");
+  EXPECT_EQ(d.View.Edit.ModKind, "STRETCH");
 }
 
 TEST(SectionEditOptions, GridEditingDiscardsTheMeshAndTheBasePointKeepsThePicks) {
   SectionDoc d;
-  d.Mesh.ElemCnt = 8;
-  d.Result.Valid = true;
-  SelectGridEdit(d.Edit, d, 1);
-  EXPECT_EQ(d.Edit.MeshEditKind, "GridDel");
-  EXPECT_EQ(d.Mesh.ElemCnt, 0);
-  EXPECT_FALSE(d.Result.Valid);
-  SelectMeshEdit(d.Edit, 1);
-  EXPECT_EQ(d.Edit.MeshEditKind, "NodeMove");
-  SelectMeshEdit(d.Edit, 2);
-  EXPECT_EQ(d.Edit.MeshEditKind, "");
-  d.Edit.PickStep = 2;
-  d.Edit.DimMode = 3;
-  SelectBasePoint(d.Edit);
-  EXPECT_EQ(d.Edit.ModKind, "K");
-  EXPECT_EQ(d.Edit.PickStep, 2);
-  EXPECT_EQ(d.Edit.DimMode, 0);
+  d.Model.Mesh.ElemCnt = 8;
+  d.Model.Result.Valid = true;
+  SelectGridEdit(d.View.Edit, d.Model, 1);
+  EXPECT_EQ(d.View.Edit.MeshEditKind, "GridDel");
+  EXPECT_EQ(d.Model.Mesh.ElemCnt, 0);
+  EXPECT_FALSE(d.Model.Result.Valid);
+  SelectMeshEdit(d.View.Edit, 1);
+  EXPECT_EQ(d.View.Edit.MeshEditKind, "NodeMove");
+  SelectMeshEdit(d.View.Edit, 2);
+  EXPECT_EQ(d.View.Edit.MeshEditKind, "");
+  d.View.Edit.PickStep = 2;
+  d.View.Edit.DimMode = 3;
+  SelectBasePoint(d.View.Edit);
+  EXPECT_EQ(d.View.Edit.ModKind, "K");
+  EXPECT_EQ(d.View.Edit.PickStep, 2);
+  EXPECT_EQ(d.View.Edit.DimMode, 0);
 }
 
 }  // namespace

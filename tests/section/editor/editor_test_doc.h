@@ -16,22 +16,22 @@ namespace section::test {
 
 struct EditorDoc {
   EditorDoc() : dir("section_editor") {
-    doc.Paths.WorkDir = dir.Path().string();
-    doc.Process.ProcessId = platform::ProcessId();
-    doc.Process.TempPrefix = kSectionTempPrefix;
-    doc.Process.ProcessPrefix = kSectionTempPrefix + env::HexProcessId(doc.Process.ProcessId);
-    InitSectionUndo(doc);
+    doc.Session.Paths.WorkDir = dir.Path().string();
+    doc.Session.Process.ProcessId = platform::ProcessId();
+    doc.Session.Process.TempPrefix = kSectionTempPrefix;
+    doc.Session.Process.ProcessPrefix = kSectionTempPrefix + env::HexProcessId(doc.Session.Process.ProcessId);
+    InitSectionUndo(doc.Session);
     steps.OutlinePass = [this](SectionModel&) { ++outlinePasses; };
     steps.PlaceGrid = [this](SectionModel&) { ++gridPlacements; };
     steps.SetSnapPitch = [this](const ShapeElemTable&, ShapeEditState&) { ++snapPitches; };
   }
   // The undo steps recorded so far.
-  int UndoSteps() const { return doc.Undo.UndoPos; }
+  int UndoSteps() const { return doc.Session.Undo.UndoPos; }
 
   testsupport::TempFolder dir;
   SectionDoc doc;
   // The undo steps and the data-changed mark of the edits, on doc.
-  SessionEditRecorder record{doc, doc};
+  SessionEditRecorder record{doc.Model, doc.Session};
   EditorSteps steps;
   int outlinePasses = 0, gridPlacements = 0, snapPitches = 0;
 };

@@ -37,83 +37,83 @@ TEST(SectionElementGeneration, EachKindAppendsItsElementsOrNothingAtAll) {
   for (const TypedCase& c : kTypedCases) {
     SCOPED_TRACE(c.what);
     test::EditorDoc t;
-    t.doc.Edit.GenKind = c.kind;
-    t.doc.Edit.OriginX = c.ox;
-    t.doc.Edit.OriginY = c.oy;
-    t.doc.Result.Valid = true;
-    t.doc.Mesh.ElemCnt = 3;
-    t.doc.Mesh.GridNX = 2;
-    const GenerationOutcome out = BtnElemGen(t.doc, t.doc.Edit, t.record, c.boxes, t.steps);
+    t.doc.View.Edit.GenKind = c.kind;
+    t.doc.View.Edit.OriginX = c.ox;
+    t.doc.View.Edit.OriginY = c.oy;
+    t.doc.Model.Result.Valid = true;
+    t.doc.Model.Mesh.ElemCnt = 3;
+    t.doc.Model.Mesh.GridNX = 2;
+    const GenerationOutcome out = BtnElemGen(t.doc.Model, t.doc.View.Edit, t.record, c.boxes, t.steps);
     EXPECT_EQ(out.Made, c.made);
     EXPECT_EQ(out.Refusal.empty(), !c.refused);
-    EXPECT_EQ(t.doc.Shape.LineCount, c.lines);
-    EXPECT_EQ(t.doc.Shape.CircleCount, c.circles);
+    EXPECT_EQ(t.doc.Model.Shape.LineCount, c.lines);
+    EXPECT_EQ(t.doc.Model.Shape.CircleCount, c.circles);
     // An edit that changed nothing leaves no undo step and keeps what was shown.
     EXPECT_EQ(t.UndoSteps(), c.made ? 1 : 0);
-    EXPECT_EQ(t.doc.Result.Valid, !c.made);
-    EXPECT_EQ(t.doc.Mesh.ElemCnt, c.made ? 0 : 3);
-    EXPECT_EQ(t.doc.Mesh.GridNX, c.made ? 0 : 2);
-    EXPECT_EQ(t.doc.DataChanged, c.made);
+    EXPECT_EQ(t.doc.Model.Result.Valid, !c.made);
+    EXPECT_EQ(t.doc.Model.Mesh.ElemCnt, c.made ? 0 : 3);
+    EXPECT_EQ(t.doc.Model.Mesh.GridNX, c.made ? 0 : 2);
+    EXPECT_EQ(t.doc.Session.DataChanged, c.made);
     EXPECT_EQ(t.outlinePasses, c.made ? 1 : 0);
   }
 }
 
 TEST(SectionElementGeneration, RectangleSidesRunRoundAndTheFirstSetsTheSnapPitch) {
   test::EditorDoc t;
-  t.doc.Edit.GenKind = "R";
-  t.doc.Edit.OriginX = 10;
-  t.doc.Edit.OriginY = -5;
-  BtnElemGen(t.doc, t.doc.Edit, t.record, {"0", "0", "100", "50"}, t.steps);
-  const ShapeElemTable& s = t.doc.Shape;
+  t.doc.View.Edit.GenKind = "R";
+  t.doc.View.Edit.OriginX = 10;
+  t.doc.View.Edit.OriginY = -5;
+  BtnElemGen(t.doc.Model, t.doc.View.Edit, t.record, {"0", "0", "100", "50"}, t.steps);
+  const ShapeElemTable& s = t.doc.Model.Shape;
   EXPECT_EQ(s.Lines[1], (ShapeLine{10, -5, 110, -5, 0}));
   EXPECT_EQ(s.Lines[2], (ShapeLine{110, -5, 110, 45, 0}));
   EXPECT_EQ(s.Lines[3], (ShapeLine{110, 45, 10, 45, 0}));
   EXPECT_EQ(s.Lines[4], (ShapeLine{10, 45, 10, -5, 0}));
-  EXPECT_EQ(t.doc.Edit.LastRectX2, 100);
-  EXPECT_EQ(t.doc.Edit.LastRectY2, 50);
+  EXPECT_EQ(t.doc.View.Edit.LastRectX2, 100);
+  EXPECT_EQ(t.doc.View.Edit.LastRectY2, 50);
   EXPECT_EQ(t.snapPitches, 1);
-  BtnElemGen(t.doc, t.doc.Edit, t.record, {"20", "10", "30", "20"}, t.steps);
+  BtnElemGen(t.doc.Model, t.doc.View.Edit, t.record, {"20", "10", "30", "20"}, t.steps);
   EXPECT_EQ(s.LineCount, 8);
   EXPECT_EQ(t.snapPitches, 1);  // a later shape keeps the pitch the user has
 }
 
 TEST(SectionElementGeneration, PolylineSegmentsStartWhereTheLastEnded) {
   test::EditorDoc t;
-  t.doc.Edit.GenKind = "L";
-  GenerationOutcome out = BtnElemGen(t.doc, t.doc.Edit, t.record, {"0", "0", "30", "40"}, t.steps);
+  t.doc.View.Edit.GenKind = "L";
+  GenerationOutcome out = BtnElemGen(t.doc.Model, t.doc.View.Edit, t.record, {"0", "0", "30", "40"}, t.steps);
   EXPECT_EQ(out.Boxes, (TypedCoordinates{"30", "40", "30", "40"}));
   EXPECT_FALSE(out.StartBoxesEnabled);
-  EXPECT_EQ(t.doc.Edit.PickStep, 1);
-  EXPECT_EQ(t.doc.Edit.PickX[1], 30);
+  EXPECT_EQ(t.doc.View.Edit.PickStep, 1);
+  EXPECT_EQ(t.doc.View.Edit.PickX[1], 30);
   // Pressed again without a new end: nothing, and no undo step.
-  out = BtnElemGen(t.doc, t.doc.Edit, t.record, out.Boxes, t.steps);
+  out = BtnElemGen(t.doc.Model, t.doc.View.Edit, t.record, out.Boxes, t.steps);
   EXPECT_FALSE(out.Made);
   EXPECT_EQ(t.UndoSteps(), 1);
   out.Boxes.X1 = "30";
   out.Boxes.Y1 = "0";
-  BtnElemGen(t.doc, t.doc.Edit, t.record, out.Boxes, t.steps);
-  EXPECT_EQ(t.doc.Shape.LineCount, 2);
-  EXPECT_EQ(t.doc.Shape.Lines[2], (ShapeLine{30, 40, 30, 0, 0}));
+  BtnElemGen(t.doc.Model, t.doc.View.Edit, t.record, out.Boxes, t.steps);
+  EXPECT_EQ(t.doc.Model.Shape.LineCount, 2);
+  EXPECT_EQ(t.doc.Model.Shape.Lines[2], (ShapeLine{30, 40, 30, 0, 0}));
 }
 
 TEST(SectionElementGeneration, ACircleFromTheBasePointKeepsItsRadius) {
   test::EditorDoc t;
-  t.doc.Edit.GenKind = "C";
-  t.doc.Edit.OriginX = 100;
-  t.doc.Edit.OriginY = 50;
-  BtnElemGen(t.doc, t.doc.Edit, t.record, {"0", "0", "20", ""}, t.steps);
-  ASSERT_EQ(t.doc.Shape.CircleCount, 1);
-  EXPECT_EQ(t.doc.Shape.Circles[1].cx, 100);
-  EXPECT_EQ(t.doc.Shape.Circles[1].cy, 50);
-  EXPECT_EQ(t.doc.Shape.Circles[1].r, 20);
+  t.doc.View.Edit.GenKind = "C";
+  t.doc.View.Edit.OriginX = 100;
+  t.doc.View.Edit.OriginY = 50;
+  BtnElemGen(t.doc.Model, t.doc.View.Edit, t.record, {"0", "0", "20", ""}, t.steps);
+  ASSERT_EQ(t.doc.Model.Shape.CircleCount, 1);
+  EXPECT_EQ(t.doc.Model.Shape.Circles[1].cx, 100);
+  EXPECT_EQ(t.doc.Model.Shape.Circles[1].cy, 50);
+  EXPECT_EQ(t.doc.Model.Shape.Circles[1].r, 20);
 }
 
 TEST(SectionElementGeneration, AFullTableTakesNoPartOfARectangle) {
   test::EditorDoc t;
-  t.doc.Edit.GenKind = "R";
-  for (int i = 0; i < kMaxShapeElems - 2; ++i) t.doc.Shape.AddLine(i, 0, i, 1);
-  EXPECT_FALSE(BtnElemGen(t.doc, t.doc.Edit, t.record, {"0", "0", "1", "1"}, t.steps).Made);
-  EXPECT_EQ(t.doc.Shape.LineCount, kMaxShapeElems - 2);
+  t.doc.View.Edit.GenKind = "R";
+  for (int i = 0; i < kMaxShapeElems - 2; ++i) t.doc.Model.Shape.AddLine(i, 0, i, 1);
+  EXPECT_FALSE(BtnElemGen(t.doc.Model, t.doc.View.Edit, t.record, {"0", "0", "1", "1"}, t.steps).Made);
+  EXPECT_EQ(t.doc.Model.Shape.LineCount, kMaxShapeElems - 2);
   EXPECT_EQ(t.UndoSteps(), 0);
 }
 

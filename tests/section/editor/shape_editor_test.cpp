@@ -59,18 +59,18 @@ struct Scenario {
 };
 
 void Rectangle(SectionDoc& d) {
-  d.Shape.AddLine(0, 0, 100, 0);
-  d.Shape.AddLine(100, 0, 100, 50);
-  d.Shape.AddLine(100, 50, 0, 50);
-  d.Shape.AddLine(0, 50, 0, 0);
+  d.Model.Shape.AddLine(0, 0, 100, 0);
+  d.Model.Shape.AddLine(100, 0, 100, 50);
+  d.Model.Shape.AddLine(100, 50, 0, 50);
+  d.Model.Shape.AddLine(0, 50, 0, 0);
 }
 
 std::function<void(SectionDoc&)> Mode(const char* gen, const char* mod = "", int dim = 0) {
   return [=](SectionDoc& d) {
     Rectangle(d);
-    d.Edit.GenKind = gen;
-    d.Edit.ModKind = mod;
-    d.Edit.DimMode = static_cast<std::int16_t>(dim);
+    d.View.Edit.GenKind = gen;
+    d.View.Edit.ModKind = mod;
+    d.View.Edit.DimMode = static_cast<std::int16_t>(dim);
   };
 }
 
@@ -78,89 +78,89 @@ std::vector<Scenario> Scenarios() {
   return {
       {"a rectangle by two picks", Mode("R"), {Snap(200, 0), Snap(300, 40)},
        [](const SectionDoc& d, int undo) {
-         EXPECT_EQ(d.Shape.LineCount, 8);
-         EXPECT_EQ(d.Shape.Lines[7], (ShapeLine{300, 40, 200, 40, 0}));
-         EXPECT_EQ(d.Edit.PickStep, 0);
+         EXPECT_EQ(d.Model.Shape.LineCount, 8);
+         EXPECT_EQ(d.Model.Shape.Lines[7], (ShapeLine{300, 40, 200, 40, 0}));
+         EXPECT_EQ(d.View.Edit.PickStep, 0);
          EXPECT_EQ(undo, 1);
        }},
       {"a second pick on the first point is no rectangle", Mode("R"), {Snap(200, 0), Snap(200, 0)},
        [](const SectionDoc& d, int undo) {
-         EXPECT_EQ(d.Shape.LineCount, 4);
-         EXPECT_EQ(d.Edit.PickStep, 1);
+         EXPECT_EQ(d.Model.Shape.LineCount, 4);
+         EXPECT_EQ(d.View.Edit.PickStep, 1);
          EXPECT_EQ(undo, 0);
        }},
       {"a polyline goes on from its last end", Mode("L"), {Snap(0, 0), Snap(10, 0), Snap(10, 10)},
        [](const SectionDoc& d, int undo) {
-         ASSERT_EQ(d.Shape.LineCount, 6);
-         EXPECT_EQ(d.Shape.Lines[5], (ShapeLine{0, 0, 10, 0, 0}));
-         EXPECT_EQ(d.Shape.Lines[6], (ShapeLine{10, 0, 10, 10, 0}));
-         EXPECT_EQ(d.Edit.PickStep, 1);
+         ASSERT_EQ(d.Model.Shape.LineCount, 6);
+         EXPECT_EQ(d.Model.Shape.Lines[5], (ShapeLine{0, 0, 10, 0, 0}));
+         EXPECT_EQ(d.Model.Shape.Lines[6], (ShapeLine{10, 0, 10, 10, 0}));
+         EXPECT_EQ(d.View.Edit.PickStep, 1);
          EXPECT_EQ(undo, 2);
        }},
       {"Esc takes the first pick back; a second Esc keeps the mode", Mode("L"), {Snap(0, 0), Esc(), Esc(), Snap(5, 5), Snap(6, 6)},
        [](const SectionDoc& d, int) {
-         ASSERT_EQ(d.Shape.LineCount, 5);
-         EXPECT_EQ(d.Shape.Lines[5], (ShapeLine{5, 5, 6, 6, 0}));
-         EXPECT_EQ(d.Edit.GenKind, "L");
+         ASSERT_EQ(d.Model.Shape.LineCount, 5);
+         EXPECT_EQ(d.Model.Shape.Lines[5], (ShapeLine{5, 5, 6, 6, 0}));
+         EXPECT_EQ(d.View.Edit.GenKind, "L");
        }},
       {"a circle through its second pick", Mode("C"), {Snap(50, 25), Snap(53, 29)},
        [](const SectionDoc& d, int) {
-         ASSERT_EQ(d.Shape.CircleCount, 1);
-         EXPECT_EQ(d.Shape.Circles[1].cx, 50);
-         EXPECT_DOUBLE_EQ(d.Shape.Circles[1].r, 5);
+         ASSERT_EQ(d.Model.Shape.CircleCount, 1);
+         EXPECT_EQ(d.Model.Shape.Circles[1].cx, 50);
+         EXPECT_DOUBLE_EQ(d.Model.Shape.Circles[1].r, 5);
        }},
       {"a right click ends generation with a pick pending", Mode("C"), {Snap(50, 25), Right(), Snap(60, 25)},
        [](const SectionDoc& d, int undo) {
-         EXPECT_EQ(d.Edit.GenKind, "");
-         EXPECT_EQ(d.Edit.PickStep, 0);
-         EXPECT_EQ(d.Shape.CircleCount, 0);
+         EXPECT_EQ(d.View.Edit.GenKind, "");
+         EXPECT_EQ(d.View.Edit.PickStep, 0);
+         EXPECT_EQ(d.Model.Shape.CircleCount, 0);
          EXPECT_EQ(undo, 0);
        }},
       {"a full table takes no pick", [](SectionDoc& d) {
-         for (int i = 0; i <= kShapeGenLimit; ++i) d.Shape.AddLine(i, 0, i, 1);
-         d.Edit.GenKind = "R";
+         for (int i = 0; i <= kShapeGenLimit; ++i) d.Model.Shape.AddLine(i, 0, i, 1);
+         d.View.Edit.GenKind = "R";
        },
        {Snap(0, 0), Snap(10, 10)},
        [](const SectionDoc& d, int undo) {
-         EXPECT_EQ(d.Shape.LineCount, kShapeGenLimit + 1);
-         EXPECT_EQ(d.Edit.PickStep, 0);
+         EXPECT_EQ(d.Model.Shape.LineCount, kShapeGenLimit + 1);
+         EXPECT_EQ(d.View.Edit.PickStep, 0);
          EXPECT_EQ(undo, 0);
        }},
       {"deleting elements, and no index past the table", [](SectionDoc& d) {
          Rectangle(d);
-         d.Shape.AddCircle(50, 25, 5);
-         d.Edit.GenKind = "D";
+         d.Model.Shape.AddCircle(50, 25, 5);
+         d.View.Edit.GenKind = "D";
        },
        {Hit("L", 2), Hit("C", 1), Hit("L", 9), Hit("A", 1), Hit("", 0)},
        [](const SectionDoc& d, int undo) {
-         ASSERT_EQ(d.Shape.LineCount, 3);
-         EXPECT_EQ(d.Shape.Lines[2], (ShapeLine{100, 50, 0, 50, 0}));
-         EXPECT_EQ(d.Shape.CircleCount, 0);
+         ASSERT_EQ(d.Model.Shape.LineCount, 3);
+         EXPECT_EQ(d.Model.Shape.Lines[2], (ShapeLine{100, 50, 0, 50, 0}));
+         EXPECT_EQ(d.Model.Shape.CircleCount, 0);
          EXPECT_EQ(undo, 2);
        }},
       {"a horizontal length dimension", Mode("", "", 3), {Snap(0, 0), Snap(100, 0), Raw(50, -20)},
        [](const SectionDoc& d, int undo) {
-         ASSERT_EQ(d.Dims.DimCount, 1);
-         ExpectDim(d.Dims.Rows[1], DimLine{0, 0, 100, 0, 0, -20, 100, -20, "L", "100"});
-         EXPECT_EQ(d.Edit.DimMode, 2);
-         EXPECT_EQ(d.Edit.PickStep, 0);
+         ASSERT_EQ(d.Model.Dims.DimCount, 1);
+         ExpectDim(d.Model.Dims.Rows[1], DimLine{0, 0, 100, 0, 0, -20, 100, -20, "L", "100"});
+         EXPECT_EQ(d.View.Edit.DimMode, 2);
+         EXPECT_EQ(d.View.Edit.PickStep, 0);
          EXPECT_EQ(undo, 1);
        }},
       {"a vertical length dimension", Mode("", "", 2), {Snap(100, 0), Snap(100, 50), Raw(120, 25)},
        [](const SectionDoc& d, int) {
-         ASSERT_EQ(d.Dims.DimCount, 1);
-         ExpectDim(d.Dims.Rows[1], DimLine{100, 0, 100, 50, 120, 0, 120, 50, "L", "50"});
-         EXPECT_EQ(d.Edit.DimMode, 3);
+         ASSERT_EQ(d.Model.Dims.DimCount, 1);
+         ExpectDim(d.Model.Dims.Rows[1], DimLine{100, 0, 100, 50, 120, 0, 120, 50, "L", "50"});
+         EXPECT_EQ(d.View.Edit.DimMode, 3);
        }},
       {"a first dimension pick away from every snap point does nothing", Mode("", "", 3), {Raw(3, 3), Raw(4, 4)},
        [](const SectionDoc& d, int) {
-         EXPECT_EQ(d.Edit.PickStep, 0);
-         EXPECT_EQ(d.Dims.DimCount, 0);
+         EXPECT_EQ(d.View.Edit.PickStep, 0);
+         EXPECT_EQ(d.Model.Dims.DimCount, 0);
        }},
       {"a parallel dimension", Mode("", "", 4), {Snap(0, 0), Snap(30, 40), Raw(-8, 6)},
        [](const SectionDoc& d, int) {
-         ASSERT_EQ(d.Dims.DimCount, 1);
-         const DimLine& l = d.Dims.Rows[1];
+         ASSERT_EQ(d.Model.Dims.DimCount, 1);
+         const DimLine& l = d.Model.Dims.Rows[1];
          EXPECT_EQ(l.text, "50");
          EXPECT_NEAR(l.x3, -8, 1e-12);
          EXPECT_NEAR(l.y3, 6, 1e-12);
@@ -169,8 +169,8 @@ std::vector<Scenario> Scenarios() {
        }},
       {"an angle dimension", Mode("", "", 5), {Snap(0, 0), Snap(10, 0), Snap(0, 10), Raw(3, 4)},
        [](const SectionDoc& d, int) {
-         ASSERT_EQ(d.Dims.DimCount, 1);
-         const DimLine& a = d.Dims.Rows[1];
+         ASSERT_EQ(d.Model.Dims.DimCount, 1);
+         const DimLine& a = d.Model.Dims.Rows[1];
          EXPECT_EQ(a.kind, "A");
          EXPECT_EQ(a.text, "90");
          EXPECT_NEAR(a.x2, 5, 1e-12);
@@ -180,67 +180,67 @@ std::vector<Scenario> Scenarios() {
       {"an angle whose legs coincide asks for the second leg again", Mode("", "", 5),
        {Snap(0, 0), Snap(10, 0), Snap(20, 0), Raw(3, 4)},
        [](const SectionDoc& d, int undo) {
-         EXPECT_EQ(d.Dims.DimCount, 0);
-         EXPECT_EQ(d.Edit.PickStep, 2);
+         EXPECT_EQ(d.Model.Dims.DimCount, 0);
+         EXPECT_EQ(d.View.Edit.PickStep, 2);
          EXPECT_EQ(undo, 0);
        }},
       {"at thirty dimensions the picks start again", [](SectionDoc& d) {
-         for (int i = 0; i < kMaxDims; ++i) d.Dims.Add(DimLine{0, 0, 1, 0, 0, -1, 1, -1, "L", "1"});
-         d.Edit.DimMode = 3;
+         for (int i = 0; i < kMaxDims; ++i) d.Model.Dims.Add(DimLine{0, 0, 1, 0, 0, -1, 1, -1, "L", "1"});
+         d.View.Edit.DimMode = 3;
        },
        {Snap(0, 0), Snap(1, 0), Snap(2, 0), Raw(1, -3), Snap(5, 5)},
        [](const SectionDoc& d, int undo) {
-         EXPECT_EQ(d.Dims.DimCount, kMaxDims);
-         EXPECT_EQ(d.Edit.PickStep, 0);
+         EXPECT_EQ(d.Model.Dims.DimCount, kMaxDims);
+         EXPECT_EQ(d.View.Edit.PickStep, 0);
          EXPECT_EQ(undo, 0);
        }},
       {"deleting dimensions down to none", [](SectionDoc& d) {
-         d.Dims.Add(DimLine{0, 0, 1, 0, 0, -1, 1, -1, "L", "1"});
-         d.Dims.Add(DimLine{0, 0, 2, 0, 0, -1, 2, -1, "L", "2"});
-         d.Edit.DimMode = 6;
+         d.Model.Dims.Add(DimLine{0, 0, 1, 0, 0, -1, 1, -1, "L", "1"});
+         d.Model.Dims.Add(DimLine{0, 0, 2, 0, 0, -1, 2, -1, "L", "2"});
+         d.View.Edit.DimMode = 6;
        },
        {DimHit(1), DimHit(5), DimHit(1)},
        [](const SectionDoc& d, int undo) {
-         EXPECT_EQ(d.Dims.DimCount, 0);
-         EXPECT_EQ(d.Edit.DimMode, 6);
+         EXPECT_EQ(d.Model.Dims.DimCount, 0);
+         EXPECT_EQ(d.View.Edit.DimMode, 6);
          EXPECT_EQ(undo, 2);
        }},
       {"Esc with no pick pending ends a dimension mode", Mode("", "", 3), {Snap(0, 0), Esc(), Esc()},
        [](const SectionDoc& d, int) {
-         EXPECT_EQ(d.Edit.DimMode, 0);
-         EXPECT_EQ(d.Edit.PickStep, 0);
+         EXPECT_EQ(d.View.Edit.DimMode, 0);
+         EXPECT_EQ(d.View.Edit.PickStep, 0);
        }},
       {"a stretch moves the ends inside its window", [](SectionDoc& d) {
          Rectangle(d);
-         d.Dims.Add(DimLine{0, 0, 100, 0, 0, -20, 100, -20, "L", "100"});
-         d.Edit.ModKind = "STRETCH";
+         d.Model.Dims.Add(DimLine{0, 0, 100, 0, 0, -20, 100, -20, "L", "100"});
+         d.View.Edit.ModKind = "STRETCH";
        },
        {Raw(90, -10), Raw(110, 60), Snap(100, 0), Snap(120, 0)},
        [](const SectionDoc& d, int undo) {
-         EXPECT_EQ(d.Shape.Lines[1], (ShapeLine{0, 0, 120, 0, 0}));
-         EXPECT_EQ(d.Shape.Lines[2], (ShapeLine{120, 0, 120, 50, 0}));
-         EXPECT_EQ(d.Shape.Lines[3], (ShapeLine{120, 50, 0, 50, 0}));
-         EXPECT_EQ(d.Shape.Lines[4], (ShapeLine{0, 50, 0, 0, 0}));
-         ExpectDim(d.Dims.Rows[1], DimLine{0, 0, 120, 0, 0, -20, 120, -20, "L", "120"});
-         EXPECT_EQ(d.Edit.PickStep, 0);
+         EXPECT_EQ(d.Model.Shape.Lines[1], (ShapeLine{0, 0, 120, 0, 0}));
+         EXPECT_EQ(d.Model.Shape.Lines[2], (ShapeLine{120, 0, 120, 50, 0}));
+         EXPECT_EQ(d.Model.Shape.Lines[3], (ShapeLine{120, 50, 0, 50, 0}));
+         EXPECT_EQ(d.Model.Shape.Lines[4], (ShapeLine{0, 50, 0, 0, 0}));
+         ExpectDim(d.Model.Dims.Rows[1], DimLine{0, 0, 120, 0, 0, -20, 120, -20, "L", "120"});
+         EXPECT_EQ(d.View.Edit.PickStep, 0);
          EXPECT_EQ(undo, 1);
        }},
       {"a stretch window thinner than a hundredth is no window", Mode("", "STRETCH"), {Raw(90, -10), Raw(95, -10.005)},
-       [](const SectionDoc& d, int) { EXPECT_EQ(d.Edit.PickStep, 1); }},
+       [](const SectionDoc& d, int) { EXPECT_EQ(d.View.Edit.PickStep, 1); }},
       {"a stretch onto its own base point is no stretch", Mode("", "STRETCH"),
        {Raw(90, -10), Raw(110, 60), Snap(100, 0), Snap(100.005, 0)},
        [](const SectionDoc& d, int undo) {
-         EXPECT_EQ(d.Edit.PickStep, 3);
-         EXPECT_EQ(d.Shape.Lines[1].x2, 100);
+         EXPECT_EQ(d.View.Edit.PickStep, 3);
+         EXPECT_EQ(d.Model.Shape.Lines[1].x2, 100);
          EXPECT_EQ(undo, 0);
        }},
       {"Esc in a stretch takes back one pick, then ends it", Mode("", "STRETCH"), {Raw(90, -10), Esc(), Esc()},
-       [](const SectionDoc& d, int) { EXPECT_EQ(d.Edit.ModKind, ""); }},
+       [](const SectionDoc& d, int) { EXPECT_EQ(d.View.Edit.ModKind, ""); }},
       {"the base point is the next pick", Mode("", "K"), {Snap(5, 7), Snap(8, 9)},
        [](const SectionDoc& d, int) {
-         EXPECT_EQ(d.Edit.OriginX, 5);
-         EXPECT_EQ(d.Edit.OriginY, 7);
-         EXPECT_EQ(d.Edit.ModKind, "");
+         EXPECT_EQ(d.View.Edit.OriginX, 5);
+         EXPECT_EQ(d.View.Edit.OriginY, 7);
+         EXPECT_EQ(d.View.Edit.ModKind, "");
        }},
   };
 }
@@ -252,11 +252,11 @@ TEST(SectionShapeEditor, ClickSequencesOfEveryMode) {
     s.setup(t.doc);
     for (const Ev& e : s.events) {
       if (e.what == 'E') {
-        KeyEscape(t.doc.Edit);
+        KeyEscape(t.doc.View.Edit);
       } else if (e.what == 'U') {
-        MouseUp(t.doc, t.doc, t.record, e.button, e.x, e.y);
+        MouseUp(t.doc.Model, t.doc.View, t.record, e.button, e.x, e.y);
       } else {
-        MouseDown(t.doc, t.doc, t.record, e.button, e.x, e.y, e.find, t.steps);
+        MouseDown(t.doc.Model, t.doc.View, t.record, e.button, e.x, e.y, e.find, t.steps);
       }
     }
     s.check(t.doc, t.UndoSteps());
@@ -266,13 +266,13 @@ TEST(SectionShapeEditor, ClickSequencesOfEveryMode) {
 TEST(SectionShapeEditor, EditsClearTheShownResultsAndTheMesh) {
   test::EditorDoc t;
   Rectangle(t.doc);
-  t.doc.Edit.ModKind = "STRETCH";
-  t.doc.Result.Valid = true;
-  t.doc.Mesh.ElemCnt = 4;
-  for (const Ev& e : {Raw(90, -10), Raw(110, 60), Snap(100, 0), Snap(130, 0)}) MouseDown(t.doc, t.doc, t.record, e.button, e.x, e.y, e.find, t.steps);
-  EXPECT_FALSE(t.doc.Result.Valid);
-  EXPECT_EQ(t.doc.Mesh.ElemCnt, 0);
-  EXPECT_TRUE(t.doc.DataChanged);
+  t.doc.View.Edit.ModKind = "STRETCH";
+  t.doc.Model.Result.Valid = true;
+  t.doc.Model.Mesh.ElemCnt = 4;
+  for (const Ev& e : {Raw(90, -10), Raw(110, 60), Snap(100, 0), Snap(130, 0)}) MouseDown(t.doc.Model, t.doc.View, t.record, e.button, e.x, e.y, e.find, t.steps);
+  EXPECT_FALSE(t.doc.Model.Result.Valid);
+  EXPECT_EQ(t.doc.Model.Mesh.ElemCnt, 0);
+  EXPECT_TRUE(t.doc.Session.DataChanged);
   EXPECT_EQ(t.outlinePasses, 1);
 }
 
@@ -294,12 +294,12 @@ TEST(SectionShapeEditor, PanAndZoomDragsInClickMode) {
   for (const DragCase& c : cases) {
     SCOPED_TRACE(c.what);
     test::EditorDoc t;
-    SectionViewState& v = t.doc.ViewState;
-    t.doc.Shape.Extent.Scale = 10;
+    SectionViewState& v = t.doc.View.ViewState;
+    t.doc.Model.Shape.Extent.Scale = 10;
     v.WinLeft = -50, v.WinRight = 50, v.WinTop = 25, v.WinBottom = -25;
-    t.doc.Edit.ImgMode = static_cast<std::int16_t>(c.imgMode);
-    MouseDown(t.doc, t.doc, t.record, MouseButton::Left, c.x0, c.y0, {}, t.steps);
-    MouseUp(t.doc, t.doc, t.record, MouseButton::Left, c.x1, c.y1);
+    t.doc.View.Edit.ImgMode = static_cast<std::int16_t>(c.imgMode);
+    MouseDown(t.doc.Model, t.doc.View, t.record, MouseButton::Left, c.x0, c.y0, {}, t.steps);
+    MouseUp(t.doc.Model, t.doc.View, t.record, MouseButton::Left, c.x1, c.y1);
     EXPECT_DOUBLE_EQ(v.ViewOffsetX, c.offX);
     EXPECT_DOUBLE_EQ(v.ViewOffsetY, c.offY);
     EXPECT_DOUBLE_EQ(v.ViewZoom, c.zoom);
@@ -308,12 +308,12 @@ TEST(SectionShapeEditor, PanAndZoomDragsInClickMode) {
   }
   // A right click leaves the picture mode and moves nothing.
   test::EditorDoc t;
-  t.doc.Shape.Extent.Scale = 10;
-  t.doc.Edit.ImgMode = 1;
-  MouseDown(t.doc, t.doc, t.record, MouseButton::Right, 5, 5, {}, t.steps);
-  MouseUp(t.doc, t.doc, t.record, MouseButton::Right, 0, 0);
-  EXPECT_EQ(t.doc.Edit.ImgMode, 0);
-  EXPECT_EQ(t.doc.ViewState.ViewOffsetX, 0);
+  t.doc.Model.Shape.Extent.Scale = 10;
+  t.doc.View.Edit.ImgMode = 1;
+  MouseDown(t.doc.Model, t.doc.View, t.record, MouseButton::Right, 5, 5, {}, t.steps);
+  MouseUp(t.doc.Model, t.doc.View, t.record, MouseButton::Right, 0, 0);
+  EXPECT_EQ(t.doc.View.Edit.ImgMode, 0);
+  EXPECT_EQ(t.doc.View.ViewState.ViewOffsetX, 0);
 }
 
 }  // namespace
@@ -324,62 +324,62 @@ namespace {
 
 TEST(SectionShapeEditor, ModificationClicksTakeWhatTheTrackingFound) {
   test::EditorDoc t;
-  t.doc.Shape.AddLine(0, 0, 100, 0);
-  t.doc.Shape.AddLine(100, 0, 100, 50);
-  t.doc.Shape.Extent = ShapeExtent{100, 50, 0, 0, 50, 25, 60};
-  t.doc.ViewState.PickTol = 1;
+  t.doc.Model.Shape.AddLine(0, 0, 100, 0);
+  t.doc.Model.Shape.AddLine(100, 0, 100, 50);
+  t.doc.Model.Shape.Extent = ShapeExtent{100, 50, 0, 0, 50, 25, 60};
+  t.doc.View.ViewState.PickTol = 1;
   t.steps.AskRadius = [](const RadiusAsk&) { return std::optional<double>{10}; };
-  t.doc.Edit.ModKind = "ModR";
-  TrackOutcome o = TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 99.5, 0.3, {});
-  MouseDown(t.doc, t.doc, t.record, MouseButton::Left, 99.5, 0.3, o.Find, t.steps);
-  EXPECT_EQ(t.doc.Shape.ArcCount, 1);  // the corner's fillet
-  t.doc.Edit.ModKind = "Trim";
-  t.doc.Shape.AddLine(50, -10, 50, 10);
-  o = TrackPointer(t.doc, t.doc, t.doc.Settings.OptSnapDsp, 0, 20, 0.2, {});
+  t.doc.View.Edit.ModKind = "ModR";
+  TrackOutcome o = TrackPointer(t.doc.Model, t.doc.View, t.doc.Session.Settings.OptSnapDsp, 0, 99.5, 0.3, {});
+  MouseDown(t.doc.Model, t.doc.View, t.record, MouseButton::Left, 99.5, 0.3, o.Find, t.steps);
+  EXPECT_EQ(t.doc.Model.Shape.ArcCount, 1);  // the corner's fillet
+  t.doc.View.Edit.ModKind = "Trim";
+  t.doc.Model.Shape.AddLine(50, -10, 50, 10);
+  o = TrackPointer(t.doc.Model, t.doc.View, t.doc.Session.Settings.OptSnapDsp, 0, 20, 0.2, {});
   ASSERT_EQ(o.Find.Trim.Kind, "L");
-  MouseDown(t.doc, t.doc, t.record, MouseButton::Left, 20, 0.2, o.Find, t.steps);
-  EXPECT_EQ(t.doc.Shape.Lines[t.doc.Shape.LineCount], (ShapeLine{50, 0, 90, 0, 0}));
+  MouseDown(t.doc.Model, t.doc.View, t.record, MouseButton::Left, 20, 0.2, o.Find, t.steps);
+  EXPECT_EQ(t.doc.Model.Shape.Lines[t.doc.Model.Shape.LineCount], (ShapeLine{50, 0, 90, 0, 0}));
   EXPECT_EQ(t.UndoSteps(), 2);
 }
 
 TEST(SectionShapeEditor, GridAndMeshClicksCommitAtTheRelease) {
   test::EditorDoc t;
   SectionDoc& d = t.doc;
-  d.ViewState.PickTol = 0.1;
-  d.Shape.Extent = ShapeExtent{2, 1, 0, 0, 1, 0.5, 1.2};
-  SectionMesh& m = d.Mesh;
+  d.View.ViewState.PickTol = 0.1;
+  d.Model.Shape.Extent = ShapeExtent{2, 1, 0, 0, 1, 0.5, 1.2};
+  SectionMesh& m = d.Model.Mesh;
   m.GridNX = 2;
   m.GridX[0] = 0, m.GridX[1] = 50000, m.GridX[2] = 100000;
   m.GridNY = 1;
   m.GridY[0] = 0, m.GridY[1] = 50000;
-  d.Edit.MeshEditKind = "GridMove";
-  TrackOutcome o = TrackPointer(d, d, d.Settings.OptSnapDsp, 0, 1.05, 0.5, {});
-  ASSERT_EQ(d.Edit.HitAxis, "X");
-  MouseDown(d, d, t.record, MouseButton::Left, 1.05, 0.5, o.Find, t.steps);
-  MouseUp(d, d, t.record, MouseButton::Left, 1.5, 0.5);
+  d.View.Edit.MeshEditKind = "GridMove";
+  TrackOutcome o = TrackPointer(d.Model, d.View, d.Session.Settings.OptSnapDsp, 0, 1.05, 0.5, {});
+  ASSERT_EQ(d.View.Edit.HitAxis, "X");
+  MouseDown(d.Model, d.View, t.record, MouseButton::Left, 1.05, 0.5, o.Find, t.steps);
+  MouseUp(d.Model, d.View, t.record, MouseButton::Left, 1.5, 0.5);
   EXPECT_EQ(m.GridX[1], 75000);
-  MouseDown(d, d, t.record, MouseButton::Left, 1.5, 0.5, o.Find, t.steps);
-  MouseUp(d, d, t.record, MouseButton::Left, 2.5, 0.5);  // beyond the neighbour: stays
+  MouseDown(d.Model, d.View, t.record, MouseButton::Left, 1.5, 0.5, o.Find, t.steps);
+  MouseUp(d.Model, d.View, t.record, MouseButton::Left, 2.5, 0.5);  // beyond the neighbour: stays
   EXPECT_EQ(m.GridX[1], 75000);
   EXPECT_EQ(t.UndoSteps(), 1);
-  MouseDown(d, d, t.record, MouseButton::Right, 0, 0, {}, t.steps);
-  EXPECT_EQ(d.Edit.MeshEditKind, "");
+  MouseDown(d.Model, d.View, t.record, MouseButton::Right, 0, 0, {}, t.steps);
+  EXPECT_EQ(d.View.Edit.MeshEditKind, "");
 
   // Two squares sharing nodes 2 and 5; node 5 dragged below the bottom goes back.
   test::TwoSquares(m);
-  d.Edit.MeshEditKind = "NodeMove";
-  o = TrackPointer(d, d, d.Settings.OptSnapDsp, 0, 1.02, 0.98, {});
-  ASSERT_EQ(d.Edit.HitGridLine, 5);
-  MouseDown(d, d, t.record, MouseButton::Left, 1.02, 0.98, o.Find, t.steps);
-  TrackPointer(d, d, d.Settings.OptSnapDsp, 1, 1.0, 0.0, {});
-  EXPECT_EQ(d.Edit.HitAxis, "NG");
-  MouseUp(d, d, t.record, MouseButton::Left, 1.0, 0.0);
+  d.View.Edit.MeshEditKind = "NodeMove";
+  o = TrackPointer(d.Model, d.View, d.Session.Settings.OptSnapDsp, 0, 1.02, 0.98, {});
+  ASSERT_EQ(d.View.Edit.HitGridLine, 5);
+  MouseDown(d.Model, d.View, t.record, MouseButton::Left, 1.02, 0.98, o.Find, t.steps);
+  TrackPointer(d.Model, d.View, d.Session.Settings.OptSnapDsp, 1, 1.0, 0.0, {});
+  EXPECT_EQ(d.View.Edit.HitAxis, "NG");
+  MouseUp(d.Model, d.View, t.record, MouseButton::Left, 1.0, 0.0);
   EXPECT_EQ(m.Nodes[5].y, 50000);
   EXPECT_EQ(t.UndoSteps(), 1);
-  MouseDown(d, d, t.record, MouseButton::Left, 1.02, 0.98, o.Find, t.steps);
-  TrackPointer(d, d, d.Settings.OptSnapDsp, 1, 1.1, 0.9, {});
-  EXPECT_EQ(d.Edit.HitAxis, "OK");
-  MouseUp(d, d, t.record, MouseButton::Left, 1.1, 0.9);
+  MouseDown(d.Model, d.View, t.record, MouseButton::Left, 1.02, 0.98, o.Find, t.steps);
+  TrackPointer(d.Model, d.View, d.Session.Settings.OptSnapDsp, 1, 1.1, 0.9, {});
+  EXPECT_EQ(d.View.Edit.HitAxis, "OK");
+  MouseUp(d.Model, d.View, t.record, MouseButton::Left, 1.1, 0.9);
   EXPECT_EQ(m.Nodes[5].x, 55000);
   EXPECT_EQ(t.UndoSteps(), 2);
 }

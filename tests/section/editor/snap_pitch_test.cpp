@@ -19,13 +19,13 @@ TEST(SectionSnapPitch, ThePitchOfEachBand) {
 
 TEST(SectionSnapPitch, FromTheLargerSpanOfTheExtent) {
   SectionDoc doc;
-  doc.Shape.Extent = ShapeExtent{100, 40, 0, 0, 50, 20, 60};
-  EXPECT_EQ(SetSnapPit(doc.Shape, doc.Edit), 2);
-  EXPECT_EQ(doc.Edit.SnapPitch, 2);
-  doc.Shape.Extent = ShapeExtent{10, 300, -10, 0, 0, 150, 180};
-  EXPECT_EQ(SetSnapPit(doc.Shape, doc.Edit), 5);
-  doc.Shape.Extent = ShapeExtent{};  // no shape yet: the extent is inverted
-  EXPECT_EQ(SetSnapPit(doc.Shape, doc.Edit), 2);
+  doc.Model.Shape.Extent = ShapeExtent{100, 40, 0, 0, 50, 20, 60};
+  EXPECT_EQ(SetSnapPit(doc.Model.Shape, doc.View.Edit), 2);
+  EXPECT_EQ(doc.View.Edit.SnapPitch, 2);
+  doc.Model.Shape.Extent = ShapeExtent{10, 300, -10, 0, 0, 150, 180};
+  EXPECT_EQ(SetSnapPit(doc.Model.Shape, doc.View.Edit), 5);
+  doc.Model.Shape.Extent = ShapeExtent{};  // no shape yet: the extent is inverted
+  EXPECT_EQ(SetSnapPit(doc.Model.Shape, doc.View.Edit), 2);
 }
 
 }  // namespace

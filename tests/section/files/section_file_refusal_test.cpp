@@ -191,25 +191,25 @@ TEST(SectionFileRefusal, RefusedOpenChangesNothing) {
   int passes = 0;
   AdoptSteps steps{[&passes](SectionModel&) { ++passes; }, {}};
   WriteSectionFile(test::FixtureSection(), folder + "/good.ZC12");
-  OpenSectionFile(doc, doc, doc.ViewState, folder, "good.ZC12", steps);
+  OpenSectionFile(doc.Model, doc.Session, doc.View.ViewState, folder, "good.ZC12", steps);
   ASSERT_EQ(passes, 1);
-  ASSERT_EQ(doc.Mesh.ElemCnt, 2);
-  doc.DataChanged = true;
-  const SectionFileContent before = ContentOf(doc);
+  ASSERT_EQ(doc.Model.Mesh.ElemCnt, 2);
+  doc.Session.DataChanged = true;
+  const SectionFileContent before = ContentOf(doc.Model);
   textfile::WriteLines(folder + "/bad.ZC12", {kSectionFileTitle, "ZC12", "", "\"L\",0,0,1,1", "\"L\",0,zz,1,1"});
   try {
-    OpenSectionFile(doc, doc, doc.ViewState, folder, "bad.ZC12", steps);
+    OpenSectionFile(doc.Model, doc.Session, doc.View.ViewState, folder, "bad.ZC12", steps);
     ADD_FAILURE() << "a bad file was opened";
   } catch (const textfile::FileError& e) {
     EXPECT_EQ(e.Line(), 5);
   }
-  EXPECT_THROW(OpenSectionFile(doc, doc, doc.ViewState, folder, "missing.ZC12", steps), textfile::FileError);
+  EXPECT_THROW(OpenSectionFile(doc.Model, doc.Session, doc.View.ViewState, folder, "missing.ZC12", steps), textfile::FileError);
   EXPECT_EQ(passes, 1);
-  EXPECT_EQ(ContentOf(doc), before);
-  EXPECT_EQ(doc.CurFileName, "good.ZC12");
-  EXPECT_EQ(doc.DataFileName, "good.ZC12");
-  EXPECT_EQ(doc.Paths.DataDir, folder);
-  EXPECT_TRUE(doc.DataChanged);
+  EXPECT_EQ(ContentOf(doc.Model), before);
+  EXPECT_EQ(doc.Session.CurFileName, "good.ZC12");
+  EXPECT_EQ(doc.Session.DataFileName, "good.ZC12");
+  EXPECT_EQ(doc.Session.Paths.DataDir, folder);
+  EXPECT_TRUE(doc.Session.DataChanged);
 }
 
 TEST(SectionFileRefusal, OlderKindsClearWhatTheyLackAndTheMeshOutlivesTheOutlinePass) {
@@ -228,34 +228,34 @@ TEST(SectionFileRefusal, OlderKindsClearWhatTheyLackAndTheMeshOutlivesTheOutline
                      order.push_back("grid");
                      m.Mesh.GridPitch = 2.5;
                    }};
-  doc.Result.Valid = true;
-  doc.ViewState.ViewZoom = 0.25;
-  doc.ViewState.ZoomHistory[0].Zoom = 0.5;
-  OpenSectionFile(doc, doc, doc.ViewState, folder, "s.ZC12", steps);
+  doc.Model.Result.Valid = true;
+  doc.View.ViewState.ViewZoom = 0.25;
+  doc.View.ViewState.ZoomHistory[0].Zoom = 0.5;
+  OpenSectionFile(doc.Model, doc.Session, doc.View.ViewState, folder, "s.ZC12", steps);
   EXPECT_EQ(order, (std::vector<std::string>{"outline", "grid"}));
-  EXPECT_EQ(doc.Mesh.ElemCnt, 2);
-  EXPECT_EQ(doc.Mesh.NodeCnt, 6);
-  EXPECT_EQ(doc.Mesh.GridX[1], 123457);
-  EXPECT_EQ(doc.Mesh.GridPitch, 2.5);
-  EXPECT_EQ(doc.Dims.DimCount, 2);
-  EXPECT_EQ(doc.ShapeErrState, 1);
-  EXPECT_TRUE(doc.FemUnavailable);
-  EXPECT_FALSE(doc.Result.Valid);
-  EXPECT_EQ(doc.ViewState.ViewZoom, 1);
-  EXPECT_EQ(doc.ViewState.ZoomHistory[0].Zoom, 0);
+  EXPECT_EQ(doc.Model.Mesh.ElemCnt, 2);
+  EXPECT_EQ(doc.Model.Mesh.NodeCnt, 6);
+  EXPECT_EQ(doc.Model.Mesh.GridX[1], 123457);
+  EXPECT_EQ(doc.Model.Mesh.GridPitch, 2.5);
+  EXPECT_EQ(doc.Model.Dims.DimCount, 2);
+  EXPECT_EQ(doc.Session.ShapeErrState, 1);
+  EXPECT_TRUE(doc.Session.FemUnavailable);
+  EXPECT_FALSE(doc.Model.Result.Valid);
+  EXPECT_EQ(doc.View.ViewState.ViewZoom, 1);
+  EXPECT_EQ(doc.View.ViewState.ZoomHistory[0].Zoom, 0);
   // An outline the pass finds closed gives the finite elements back.
   steps.OutlinePass = [](SectionModel& m) {
     m.Scan.ShapeCheckErr = 0;
     m.Mesh.ElemCnt = 0;
   };
-  OpenSectionFile(doc, doc, doc.ViewState, folder, "s.ZC10", steps);
-  EXPECT_EQ(doc.ShapeErrState, 0);
-  EXPECT_FALSE(doc.FemUnavailable);
-  EXPECT_EQ(doc.Dims.DimCount, 0);
-  EXPECT_EQ(doc.Mesh.ElemCnt, 0);
-  EXPECT_EQ(doc.Mesh.NodeCnt, 0);
-  EXPECT_EQ(doc.Mesh.GridNX, 2);
-  EXPECT_EQ(doc.CurFileName, "s.ZC10");
+  OpenSectionFile(doc.Model, doc.Session, doc.View.ViewState, folder, "s.ZC10", steps);
+  EXPECT_EQ(doc.Session.ShapeErrState, 0);
+  EXPECT_FALSE(doc.Session.FemUnavailable);
+  EXPECT_EQ(doc.Model.Dims.DimCount, 0);
+  EXPECT_EQ(doc.Model.Mesh.ElemCnt, 0);
+  EXPECT_EQ(doc.Model.Mesh.NodeCnt, 0);
+  EXPECT_EQ(doc.Model.Mesh.GridNX, 2);
+  EXPECT_EQ(doc.Session.CurFileName, "s.ZC10");
 }
 
 TEST(SectionFileRefusal, SavesThatCannotBeMadeAreReportedAndChangeNoName) {
@@ -263,24 +263,24 @@ TEST(SectionFileRefusal, SavesThatCannotBeMadeAreReportedAndChangeNoName) {
   const std::string folder = dir.Path().string();
   SectionDoc doc;
   const SectionFileContent fixture = test::FixtureSection();
-  doc.Shape = fixture.Shape;
-  doc.CurFileName = doc.DataFileName = "old.ZC12";
-  doc.Paths.DataDir = "/old";
-  doc.DataChanged = true;
+  doc.Model.Shape = fixture.Shape;
+  doc.Session.CurFileName = doc.Session.DataFileName = "old.ZC12";
+  doc.Session.Paths.DataDir = "/old";
+  doc.Session.DataChanged = true;
   for (const char* name : {"new.Z7C", "new.txt", "new"}) {
-    EXPECT_THROW(SaveSectionFile(doc, doc, folder, name), textfile::FileError) << name;
+    EXPECT_THROW(SaveSectionFile(doc.Model, doc.Session, folder, name), textfile::FileError) << name;
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / name)) << name;
   }
-  EXPECT_THROW(SaveSectionFile(doc, doc, folder + "/no such folder", "new.ZC12"), textfile::FileError);
-  EXPECT_EQ(doc.CurFileName, "old.ZC12");
-  EXPECT_EQ(doc.DataFileName, "old.ZC12");
-  EXPECT_EQ(doc.Paths.DataDir, "/old");
-  EXPECT_TRUE(doc.DataChanged);
+  EXPECT_THROW(SaveSectionFile(doc.Model, doc.Session, folder + "/no such folder", "new.ZC12"), textfile::FileError);
+  EXPECT_EQ(doc.Session.CurFileName, "old.ZC12");
+  EXPECT_EQ(doc.Session.DataFileName, "old.ZC12");
+  EXPECT_EQ(doc.Session.Paths.DataDir, "/old");
+  EXPECT_TRUE(doc.Session.DataChanged);
 
-  SaveSectionFile(doc, doc, folder, "new.zc12");
-  EXPECT_EQ(doc.CurFileName, "new.zc12");
-  EXPECT_EQ(doc.Paths.DataDir, folder);
-  EXPECT_FALSE(doc.DataChanged);
+  SaveSectionFile(doc.Model, doc.Session, folder, "new.zc12");
+  EXPECT_EQ(doc.Session.CurFileName, "new.zc12");
+  EXPECT_EQ(doc.Session.Paths.DataDir, folder);
+  EXPECT_FALSE(doc.Session.DataChanged);
   EXPECT_EQ(ReadSectionFile(folder + "/new.zc12").Shape.LineCount, fixture.Shape.LineCount);
 }
 

@@ -20,24 +20,24 @@ namespace {
 class SectionUndoFilesTest : public ::testing::Test {
  protected:
   SectionUndoFilesTest() : dir_("section_undo") {
-    doc_.Paths.WorkDir = dir_.Path().string();
-    doc_.Process.ProcessId = platform::ProcessId();
-    doc_.Process.TempPrefix = kSectionTempPrefix;
-    doc_.Process.ProcessPrefix = kSectionTempPrefix + env::HexProcessId(doc_.Process.ProcessId);
-    doc_.CurFileName = doc_.DataFileName = "mine.ZC12";
-    InitSectionUndo(doc_);
+    doc_.Session.Paths.WorkDir = dir_.Path().string();
+    doc_.Session.Process.ProcessId = platform::ProcessId();
+    doc_.Session.Process.TempPrefix = kSectionTempPrefix;
+    doc_.Session.Process.ProcessPrefix = kSectionTempPrefix + env::HexProcessId(doc_.Session.Process.ProcessId);
+    doc_.Session.CurFileName = doc_.Session.DataFileName = "mine.ZC12";
+    InitSectionUndo(doc_.Session);
   }
 
   // The section with n lines.
   void Lines(int n) {
-    doc_.Shape.Clear();
-    for (int i = 1; i <= n; ++i) doc_.Shape.AddLine(0, i, 10, i);
+    doc_.Model.Shape.Clear();
+    for (int i = 1; i <= n; ++i) doc_.Model.Shape.AddLine(0, i, 10, i);
   }
 
   void Step(const char* direction) {
-    const undo::UndoReplay r = SectionUndoRedo(doc_, doc_, doc_.ViewState, direction, steps_);
+    const undo::UndoReplay r = SectionUndoRedo(doc_.Model, doc_.Session, doc_.View.ViewState, direction, steps_);
     ASSERT_TRUE(r.Done) << direction;
-    undo::FinishUndoRedo(doc_.Undo);
+    undo::FinishUndoRedo(doc_.Session.Undo);
   }
 
   testsupport::TempFolder dir_;
@@ -48,56 +48,56 @@ class SectionUndoFilesTest : public ::testing::Test {
 
 TEST_F(SectionUndoFilesTest, ShapeStepsWalkBackAndForthThroughTheSnapshots) {
   Lines(1);
-  ASSERT_TRUE(RecordSectionChange(doc_, doc_, kUndoShape));
+  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, kUndoShape));
   Lines(2);
-  ASSERT_TRUE(RecordSectionChange(doc_, doc_, kUndoShape));
+  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, kUndoShape));
   Lines(3);
-  EXPECT_TRUE(undo::SetUndoRedoBtn(doc_.Undo).Undo);
-  EXPECT_FALSE(undo::SetUndoRedoBtn(doc_.Undo).Redo);
+  EXPECT_TRUE(undo::SetUndoRedoBtn(doc_.Session.Undo).Undo);
+  EXPECT_FALSE(undo::SetUndoRedoBtn(doc_.Session.Undo).Redo);
 
   Step("U");
-  EXPECT_EQ(doc_.Shape.LineCount, 2);
+  EXPECT_EQ(doc_.Model.Shape.LineCount, 2);
   Step("U");
-  EXPECT_EQ(doc_.Shape.LineCount, 1);
-  EXPECT_FALSE(undo::SetUndoRedoBtn(doc_.Undo).Undo);
+  EXPECT_EQ(doc_.Model.Shape.LineCount, 1);
+  EXPECT_FALSE(undo::SetUndoRedoBtn(doc_.Session.Undo).Undo);
   Step("R");
-  EXPECT_EQ(doc_.Shape.LineCount, 2);
+  EXPECT_EQ(doc_.Model.Shape.LineCount, 2);
   Step("R");
-  EXPECT_EQ(doc_.Shape.LineCount, 3);
-  EXPECT_FALSE(undo::SetUndoRedoBtn(doc_.Undo).Redo);
+  EXPECT_EQ(doc_.Model.Shape.LineCount, 3);
+  EXPECT_FALSE(undo::SetUndoRedoBtn(doc_.Session.Undo).Redo);
   EXPECT_EQ(passes_, 4);
   // Snapshots are written and read under the work folder's names only.
-  EXPECT_EQ(doc_.CurFileName, "mine.ZC12");
-  EXPECT_EQ(doc_.DataFileName, "mine.ZC12");
+  EXPECT_EQ(doc_.Session.CurFileName, "mine.ZC12");
+  EXPECT_EQ(doc_.Session.DataFileName, "mine.ZC12");
   // After an undo a new change leaves nothing to redo.
   Step("U");
-  ASSERT_TRUE(RecordSectionChange(doc_, doc_, kUndoShape));
-  EXPECT_FALSE(undo::SetUndoRedoBtn(doc_.Undo).Redo);
+  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, kUndoShape));
+  EXPECT_FALSE(undo::SetUndoRedoBtn(doc_.Session.Undo).Redo);
 }
 
 TEST_F(SectionUndoFilesTest, DimensionStepsPutBackTheDimensionsAlone) {
   Lines(1);
-  doc_.Dims.Add(DimLine{0, 0, 10, 0, 0, -2, 10, -2, "L", "10"});
-  ASSERT_TRUE(RecordSectionChange(doc_, doc_, kUndoDims));
-  doc_.Dims.Add(DimLine{0, 0, 0, 1, -2, 0, -2, 1, "L", "1"});
+  doc_.Model.Dims.Add(DimLine{0, 0, 10, 0, 0, -2, 10, -2, "L", "10"});
+  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, kUndoDims));
+  doc_.Model.Dims.Add(DimLine{0, 0, 0, 1, -2, 0, -2, 1, "L", "1"});
   Lines(4);  // a change the dimension step does not cover
   Step("U");
-  EXPECT_EQ(doc_.Dims.DimCount, 1);
-  EXPECT_EQ(doc_.Dims.Rows[1].text, "10");
-  EXPECT_EQ(doc_.Shape.LineCount, 4);
+  EXPECT_EQ(doc_.Model.Dims.DimCount, 1);
+  EXPECT_EQ(doc_.Model.Dims.Rows[1].text, "10");
+  EXPECT_EQ(doc_.Model.Shape.LineCount, 4);
   EXPECT_EQ(passes_, 0);
   Step("R");
-  EXPECT_EQ(doc_.Dims.DimCount, 2);
-  EXPECT_EQ(doc_.Shape.LineCount, 4);
+  EXPECT_EQ(doc_.Model.Dims.DimCount, 2);
+  EXPECT_EQ(doc_.Model.Shape.LineCount, 4);
 }
 
 TEST_F(SectionUndoFilesTest, NothingIsRecordedWhileOffOrForEqualTexts) {
-  EXPECT_FALSE(RecordSectionChange(doc_, doc_, 12, "10", " 10 "));
-  doc_.Undo.UndoSwitches[1] = false;
-  EXPECT_FALSE(RecordSectionChange(doc_, doc_, kUndoShape));
-  doc_.Undo.UndoSwitches[1] = true;
-  EXPECT_TRUE(RecordSectionChange(doc_, doc_, 12, "10", "20"));
-  const undo::UndoReplay r = SectionUndoRedo(doc_, doc_, doc_.ViewState, "U", steps_);
+  EXPECT_FALSE(RecordSectionChange(doc_.Model, doc_.Session, 12, "10", " 10 "));
+  doc_.Session.Undo.UndoSwitches[1] = false;
+  EXPECT_FALSE(RecordSectionChange(doc_.Model, doc_.Session, kUndoShape));
+  doc_.Session.Undo.UndoSwitches[1] = true;
+  EXPECT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, 12, "10", "20"));
+  const undo::UndoReplay r = SectionUndoRedo(doc_.Model, doc_.Session, doc_.View.ViewState, "U", steps_);
   EXPECT_TRUE(r.Done);
   EXPECT_EQ(r.Kind, 12);
   EXPECT_EQ(r.Text, "10");
@@ -106,8 +106,8 @@ TEST_F(SectionUndoFilesTest, NothingIsRecordedWhileOffOrForEqualTexts) {
 
 TEST_F(SectionUndoFilesTest, TheResetLeavesARunningInstancesSnapshots) {
   Lines(2);
-  ASSERT_TRUE(RecordSectionChange(doc_, doc_, kUndoShape));
-  const std::filesystem::path mine = undo::UndoSnapshotPath(SectionUndoFiles(doc_), 'U', 1);
+  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, kUndoShape));
+  const std::filesystem::path mine = undo::UndoSnapshotPath(SectionUndoFiles(doc_.Session), 'U', 1);
   ASSERT_TRUE(std::filesystem::exists(mine));
   // Process 1 runs as long as the system does; a number near the top of the
   // range names no process.
@@ -115,11 +115,11 @@ TEST_F(SectionUndoFilesTest, TheResetLeavesARunningInstancesSnapshots) {
   const std::filesystem::path ended = dir_.Path() / (std::string(kSectionTempPrefix) + "7FFFFFF0U1.ct$");
   std::ofstream(running) << "x";
   std::ofstream(ended) << "x";
-  InitSectionUndo(doc_);
+  InitSectionUndo(doc_.Session);
   EXPECT_FALSE(std::filesystem::exists(mine));
   EXPECT_FALSE(std::filesystem::exists(ended));
   EXPECT_TRUE(std::filesystem::exists(running));
-  EXPECT_FALSE(undo::SetUndoRedoBtn(doc_.Undo).Undo);
+  EXPECT_FALSE(undo::SetUndoRedoBtn(doc_.Session.Undo).Undo);
 }
 
 }  // namespace

@@ -50,17 +50,17 @@ TEST_F(VesnorBuildUpTest, BuiltUpSectionReplacesTheOutlineAndIsCalculated) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "既存の形状がありますが形状を置き換えてもよろしいですか？");
   EXPECT_EQ(Caption(), "断面性能計算 - [T1_500x600x50x60]");
-  EXPECT_EQ(D().Shape.LineCount, 8);
-  const fs::path def = fs::path(D().Paths.WorkDir) / "BuildUp.def";
+  EXPECT_EQ(D().Model.Shape.LineCount, 8);
+  const fs::path def = fs::path(D().Session.Paths.WorkDir) / "BuildUp.def";
   ASSERT_TRUE(fs::exists(def));
   EXPECT_EQ(textfile::ReadLines(def.string()).size(), 64u);
 
   // A = 500·50 + 600·60, centroid height (25 000·625 + 36 000·300) / A.
   W().Calc().TabClc->setCurrentIndex(1);
   ASSERT_TRUE(W().RunCommand("calc.run"));
-  EXPECT_NEAR(D().Result.Area, 61000, 1e-6);
-  EXPECT_NEAR(D().Result.ZusinGenY, (25000.0 * 625 + 36000.0 * 300) / 61000, 1e-6);
-  EXPECT_NEAR(D().Result.ZusinGenX, 250, 1e-6);
+  EXPECT_NEAR(D().Model.Result.Area, 61000, 1e-6);
+  EXPECT_NEAR(D().Model.Result.ZusinGenY, (25000.0 * 625 + 36000.0 * 300) / 61000, 1e-6);
+  EXPECT_NEAR(D().Model.Result.ZusinGenX, 250, 1e-6);
 }
 
 TEST_F(VesnorBuildUpTest, BuiltUpCancelKeepsTheOutlineAndTheRememberedValues) {
@@ -76,7 +76,7 @@ TEST_F(VesnorBuildUpTest, BuiltUpCancelKeepsTheOutlineAndTheRememberedValues) {
     b.BtnCancel->click();
   });
   W().RunCommand("edit.build_up");
-  EXPECT_TRUE(D().Shape.Empty());
+  EXPECT_TRUE(D().Model.Shape.Empty());
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(W().Build().Dims(), DefaultBuildUpDims());
   // The bulb flat: no question on an empty section; the close box is Cancel.
@@ -86,7 +86,7 @@ TEST_F(VesnorBuildUpTest, BuiltUpCancelKeepsTheOutlineAndTheRememberedValues) {
     b.close();
   });
   W().RunCommand("edit.build_up");
-  EXPECT_TRUE(D().Shape.Empty());
+  EXPECT_TRUE(D().Model.Shape.Empty());
   modal.Queue([](QDialog& d) {
     auto& b = static_cast<BuildUpDialog&>(d);
     b.Tab1->setCurrentIndex(9);
@@ -96,7 +96,7 @@ TEST_F(VesnorBuildUpTest, BuiltUpCancelKeepsTheOutlineAndTheRememberedValues) {
   W().RunCommand("edit.build_up");
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(Caption(), "断面性能計算 - [B2_230x11x30+200x70x20]");
-  EXPECT_EQ(D().Shape.ArcCount, 3);
+  EXPECT_EQ(D().Model.Shape.ArcCount, 3);
   EXPECT_EQ(W().Build().Dims().current, 9);
 }
 

@@ -25,8 +25,8 @@ class VesnorClcSetTest : public VesnorWindowTest {
  protected:
   ClcSetValues Settings() const {
     const SectionDoc& d = *doc_;
-    return {d.FileSettings.TanniSys, d.CalcSettings.SameTolText, d.FileSettings.DanTanni, d.CalcSettings.YukoKeta,
-            d.FileSettings.ExpDsp};
+    return {d.Model.FileSettings.TanniSys, d.Model.CalcSettings.SameTolText, d.Model.FileSettings.DanTanni, d.Model.CalcSettings.YukoKeta,
+            d.Model.FileSettings.ExpDsp};
   }
   std::string Box(std::string_view name) { return W().Get<QLineEdit>(name)->text().toStdString(); }
 };
@@ -36,10 +36,10 @@ TEST_F(VesnorClcSetTest, OkStoresEachSettingConvertsTheBoxesAndDiscardsTheResult
   ASSERT_EQ(W().Tab1->currentIndex(), 2);
   ASSERT_EQ(Box("TxtTrq"), "1000");
   ASSERT_EQ(Box("TxtYoung"), "79000");
-  D().FileSettings.DanTanni = 1;
-  D().CalcSettings.YukoKeta = 6;
-  D().FileSettings.ExpDsp = true;
-  D().CalcSettings.SameTolText = "0.1";
+  D().Model.FileSettings.DanTanni = 1;
+  D().Model.CalcSettings.YukoKeta = 6;
+  D().Model.FileSettings.ExpDsp = true;
+  D().Model.CalcSettings.SameTolText = "0.1";
   platform::ScriptedModalDialogs modal;
   modal.Queue([](QDialog& d) {
     auto& s = static_cast<ClcSetDialog&>(d);
@@ -63,9 +63,9 @@ TEST_F(VesnorClcSetTest, OkStoresEachSettingConvertsTheBoxesAndDiscardsTheResult
   // kgf from N: divided by the standard gravity, not rounded to whole numbers.
   EXPECT_NEAR(basic::Val(Box("TxtTrq")), 1000 / 9.80665, 1e-9);
   EXPECT_NEAR(basic::Val(Box("TxtYoung")), 79000 / 9.80665, 1e-7);
-  EXPECT_EQ(D().FileSettings.TrqText, Box("TxtTrq"));
-  EXPECT_EQ(D().FileSettings.YoungText, Box("TxtYoung"));
-  EXPECT_FALSE(D().Result.Valid);
+  EXPECT_EQ(D().Model.FileSettings.TrqText, Box("TxtTrq"));
+  EXPECT_EQ(D().Model.FileSettings.YoungText, Box("TxtYoung"));
+  EXPECT_FALSE(D().Model.Result.Valid);
   EXPECT_EQ(ResultLabel(2), "");
   EXPECT_EQ(W().Tab1->currentIndex(), 1);
 
@@ -108,7 +108,7 @@ TEST_F(VesnorClcSetTest, CancelAndTheCloseBoxKeepEverything) {
     ASSERT_TRUE(W().RunCommand("settings.calculation"));
     EXPECT_EQ(Settings(), before) << k;
     EXPECT_EQ(Box("TxtTrq"), "1000") << k;
-    EXPECT_TRUE(D().Result.Valid) << k;
+    EXPECT_TRUE(D().Model.Result.Valid) << k;
     EXPECT_EQ(ResultLabel(2), area) << k;
     EXPECT_EQ(W().Tab1->currentIndex(), 2) << k;
   }
@@ -119,11 +119,11 @@ TEST_F(VesnorClcSetTest, ChangedToleranceLaysTheGridAnewAndTheSameOneKeepsIt) {
   Start(StageSample("sample_box.ZC12"));
   platform::ScriptedMessageBoxes boxes;
   W().Tab1->setCurrentIndex(1);  // the mesh page lays the grid
-  ASSERT_TRUE(HasPlacedGrid(D().Mesh));
+  ASSERT_TRUE(HasPlacedGrid(D().Model.Mesh));
   ASSERT_TRUE(W().Calc().BtnMesh->isEnabled());
-  const std::int32_t k = D().Mesh.GridNX / 2;
-  const std::int32_t laid = D().Mesh.GridX[k];
-  const std::int32_t moved = laid + (D().Mesh.GridX[k + 1] - laid) / 3;
+  const std::int32_t k = D().Model.Mesh.GridNX / 2;
+  const std::int32_t laid = D().Model.Mesh.GridX[k];
+  const std::int32_t moved = laid + (D().Model.Mesh.GridX[k + 1] - laid) / 3;
   platform::ScriptedModalDialogs modal;
   auto tolerance = [&](const char* text) {
     modal.Queue([text](QDialog& d) {
@@ -133,12 +133,12 @@ TEST_F(VesnorClcSetTest, ChangedToleranceLaysTheGridAnewAndTheSameOneKeepsIt) {
     });
     ASSERT_TRUE(W().RunCommand("settings.calculation"));
   };
-  D().Mesh.GridX[k] = moved;  // as the grid edit leaves it
+  D().Model.Mesh.GridX[k] = moved;  // as the grid edit leaves it
   tolerance("0.001");         // the same text: nothing laid anew
-  EXPECT_EQ(D().Mesh.GridX[k], moved);
+  EXPECT_EQ(D().Model.Mesh.GridX[k], moved);
   tolerance("0.01");
-  EXPECT_EQ(D().CalcSettings.SameTolText, "0.01");
-  EXPECT_EQ(D().Mesh.GridX[k], laid);
+  EXPECT_EQ(D().Model.CalcSettings.SameTolText, "0.01");
+  EXPECT_EQ(D().Model.Mesh.GridX[k], laid);
   EXPECT_TRUE(W().Calc().BtnMesh->isEnabled());
   EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown()[0].text;
 }
@@ -155,7 +155,7 @@ TEST_F(VesnorClcSetTest, DigitsBoxTakesDigitsOnlyAndHoldsAtLeastThree) {
     s.BtnOK->click();
   });
   ASSERT_TRUE(W().RunCommand("settings.calculation"));
-  EXPECT_EQ(D().CalcSettings.YukoKeta, 3);
+  EXPECT_EQ(D().Model.CalcSettings.YukoKeta, 3);
 }
 
 TEST_F(VesnorClcSetTest, ToleranceThatIsNoPositiveNumberIsRefused) {
@@ -176,7 +176,7 @@ TEST_F(VesnorClcSetTest, ToleranceThatIsNoPositiveNumberIsRefused) {
   int refusals = 0;
   for (const platform::MsgShown& b : boxes.Shown()) refusals += b.title == "同一点許容値チェック";
   EXPECT_EQ(refusals, 3);
-  EXPECT_EQ(D().CalcSettings.SameTolText, "0.5");
+  EXPECT_EQ(D().Model.CalcSettings.SameTolText, "0.5");
 }
 
 }  // namespace section

@@ -59,8 +59,8 @@ class VesnorDxfImportTest : public VesnorWindowTest {
 
 TEST_F(VesnorDxfImportTest, ChosenLayerReplacesTheOutlineAsOneUndoStep) {
   Start(StageSample("sample_box.ZC12"));
-  ASSERT_EQ(D().Shape.LineCount, 8);
-  ASSERT_FALSE(D().DataChanged);
+  ASSERT_EQ(D().Model.Shape.LineCount, 8);
+  ASSERT_FALSE(D().Session.DataChanged);
   const std::string path = Stage("plate.dxf", Drawing(Plate()));
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedFileDialogs files;
@@ -93,14 +93,14 @@ TEST_F(VesnorDxfImportTest, ChosenLayerReplacesTheOutlineAsOneUndoStep) {
   EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown()[0].text;
 
   // The plate's four sides and its hole, not the note line.
-  EXPECT_EQ(D().Shape.LineCount, 4);
-  EXPECT_EQ(D().Shape.CircleCount, 1);
-  EXPECT_EQ(D().Shape.ArcCount, 0);
-  EXPECT_EQ(D().ShapeErrState, 0);
-  EXPECT_NEAR(D().Scan.KeijoArea, 100 * 60 - kPi * 100, 1e-6);
-  EXPECT_TRUE(D().DataChanged);
+  EXPECT_EQ(D().Model.Shape.LineCount, 4);
+  EXPECT_EQ(D().Model.Shape.CircleCount, 1);
+  EXPECT_EQ(D().Model.Shape.ArcCount, 0);
+  EXPECT_EQ(D().Session.ShapeErrState, 0);
+  EXPECT_NEAR(D().Model.Scan.KeijoArea, 100 * 60 - kPi * 100, 1e-6);
+  EXPECT_TRUE(D().Session.DataChanged);
   EXPECT_EQ(Caption(), "断面性能計算 - [plate.dxf]");
-  EXPECT_EQ(D().Settings.DxfDir, (Root() / "data").string());
+  EXPECT_EQ(D().Session.Settings.DxfDir, (Root() / "data").string());
   EXPECT_EQ(W().DxfIn().DxfLayerSel, "PLATE");
   EXPECT_EQ(W().Tab1->currentIndex(), 0);
   EXPECT_TRUE(W().Get<QPushButton>("BtnUndoRedo(0)")->isEnabled());
@@ -108,27 +108,27 @@ TEST_F(VesnorDxfImportTest, ChosenLayerReplacesTheOutlineAsOneUndoStep) {
 
   // The next import proposes the same file in its folder; every layer
   // brings the note line too.
-  D().DataChanged = false;
+  D().Session.DataChanged = false;
   files.QueuePath(path);
   ChooseLayer(modal, 0);
   ASSERT_TRUE(W().RunCommand("file.dxf_import"));
   ASSERT_EQ(files.Requests().size(), 2u);
   EXPECT_EQ(files.Requests()[1].fileName, "plate.dxf");
-  EXPECT_EQ(files.Requests()[1].initialDir, D().Settings.DxfDir);
-  EXPECT_EQ(D().Shape.LineCount, 5);
+  EXPECT_EQ(files.Requests()[1].initialDir, D().Session.Settings.DxfDir);
+  EXPECT_EQ(D().Model.Shape.LineCount, 5);
 
   // Undo goes back one import at a time, to the box.
   ASSERT_TRUE(W().RunCommand("edit.undo"));
-  EXPECT_EQ(D().Shape.LineCount, 4);
+  EXPECT_EQ(D().Model.Shape.LineCount, 4);
   ASSERT_TRUE(W().RunCommand("edit.undo"));
-  EXPECT_EQ(D().Shape.LineCount, 8);
-  EXPECT_EQ(D().Shape.CircleCount, 0);
+  EXPECT_EQ(D().Model.Shape.LineCount, 8);
+  EXPECT_EQ(D().Model.Shape.CircleCount, 0);
 }
 
 TEST_F(VesnorDxfImportTest, AsksBeforeUnsavedChangesAreReplaced) {
   Start(StageSample("sample_box.ZC12"));
   const std::string path = Stage("plate.dxf", Drawing(Plate()));
-  D().DataChanged = true;
+  D().Session.DataChanged = true;
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedFileDialogs files;
   platform::ScriptedModalDialogs modal;
@@ -138,13 +138,13 @@ TEST_F(VesnorDxfImportTest, AsksBeforeUnsavedChangesAreReplaced) {
   EXPECT_EQ(boxes.Shown()[0].text, kDxfChangedQuestion);
   EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::YesNo);
   EXPECT_TRUE(files.Requests().empty());
-  EXPECT_EQ(D().Shape.LineCount, 8);
+  EXPECT_EQ(D().Model.Shape.LineCount, 8);
 
   boxes.QueueAnswer(platform::MsgAnswer::Yes);
   files.QueuePath(path);
   ChooseLayer(modal, 0);
   W().RunCommand("file.dxf_import");
-  EXPECT_EQ(D().Shape.LineCount, 5);
+  EXPECT_EQ(D().Model.Shape.LineCount, 5);
 }
 
 TEST_F(VesnorDxfImportTest, DamagedDrawingOrCancelChangesNothing) {
@@ -155,9 +155,9 @@ TEST_F(VesnorDxfImportTest, DamagedDrawingOrCancelChangesNothing) {
   platform::ScriptedFileDialogs files;
   platform::ScriptedModalDialogs modal;
   const auto unchanged = [&] {
-    EXPECT_EQ(D().Shape.LineCount, 8);
-    EXPECT_EQ(D().Shape.CircleCount, 0);
-    EXPECT_FALSE(D().DataChanged);
+    EXPECT_EQ(D().Model.Shape.LineCount, 8);
+    EXPECT_EQ(D().Model.Shape.CircleCount, 0);
+    EXPECT_FALSE(D().Session.DataChanged);
     EXPECT_EQ(Caption(), "断面性能計算 - [sample_box.ZC12]");
     EXPECT_FALSE(W().Get<QPushButton>("BtnUndoRedo(0)")->isEnabled());
   };
@@ -221,27 +221,27 @@ TEST_F(VesnorDxfImportTest, FarDrawingMovedAndOpenOutlineKeptAsDrawn) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, kDxfMovedToOrigin);
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Information);
-  EXPECT_EQ(D().Shape.LineCount, 4);
-  EXPECT_NEAR(D().Shape.Extent.XMin, 0, 1e-9);
-  EXPECT_NEAR(D().Shape.Extent.YMin, 0, 1e-9);
-  EXPECT_NEAR(D().Scan.KeijoArea, 100 * 60 - kPi * 100, 1e-6);
+  EXPECT_EQ(D().Model.Shape.LineCount, 4);
+  EXPECT_NEAR(D().Model.Shape.Extent.XMin, 0, 1e-9);
+  EXPECT_NEAR(D().Model.Shape.Extent.YMin, 0, 1e-9);
+  EXPECT_NEAR(D().Model.Scan.KeijoArea, 100 * 60 - kPi * 100, 1e-6);
 
   // A polyline whose flag is not exactly 1 stays open: the check's warning,
   // the method switch, the three sides as drawn for the repair.
   boxes.Clear();
-  D().DataChanged = false;
+  D().Session.DataChanged = false;
   files.QueuePath(Stage("open.dxf", Drawing(Plate(0, 0, "129"))));
   ChooseLayer(modal, 1);
   W().RunCommand("file.dxf_import");
-  EXPECT_EQ(D().Shape.LineCount, 3);
-  EXPECT_EQ(D().ShapeErrState, 1);
-  EXPECT_TRUE(D().FemUnavailable);
+  EXPECT_EQ(D().Model.Shape.LineCount, 3);
+  EXPECT_EQ(D().Session.ShapeErrState, 1);
+  EXPECT_TRUE(D().Session.FemUnavailable);
   ASSERT_EQ(boxes.Shown().size(), 2u);
   EXPECT_EQ(boxes.Shown()[0].title, "形状チェック");
   // In the check's own words, and where the outline is open.
   EXPECT_EQ(boxes.Shown()[0].text.rfind(std::string("外周形状が閉じていないか不正な島要素が含まれています。\n"), 0), 0u) << boxes.Shown()[0].text;
   EXPECT_EQ(boxes.Shown()[1].text, "有限要素法の計算はできませんが線積分方式で計算できます。");
-  EXPECT_TRUE(D().DataChanged);
+  EXPECT_TRUE(D().Session.DataChanged);
 }
 
 }  // namespace

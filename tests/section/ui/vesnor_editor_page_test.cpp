@@ -74,11 +74,11 @@ TEST_F(VesnorEditorPageTest, OptionsCarryTheirCaptionsAndTooltips) {
 TEST_F(VesnorEditorPageTest, APitchTooSmallForTheShapeIsSaidAndLeavesNoSnapPoints) {
   Start(StageSample("sample_box.ZC12"));
   platform::ScriptedMessageBoxes boxes;
-  ASSERT_GT(D().SnapGrid.Count(), 0);
+  ASSERT_GT(D().View.SnapGrid.Count(), 0);
   // 0.05 mm over a box of 200 mm: some 16 million points.
   W().Editor().TxtSnapSet[2]->setText("0.05");
-  EXPECT_EQ(D().Edit.SnapPitch, 0.05);
-  EXPECT_EQ(D().SnapGrid.Count(), 0);
+  EXPECT_EQ(D().View.Edit.SnapPitch, 0.05);
+  EXPECT_EQ(D().View.SnapGrid.Count(), 0);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "スナップピッチが過小でスナップ座標を設定できません．");
   EXPECT_EQ(boxes.Shown()[0].title, "スナップ座標計算");
@@ -91,12 +91,12 @@ TEST_F(VesnorEditorPageTest, APitchTooSmallForTheShapeIsSaidAndLeavesNoSnapPoint
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "スナップが未設定です．ストレッチ作業にはスナップの設定が必須です．");
   EXPECT_EQ(boxes.Shown()[0].title, "図形編集：スナップ");
-  EXPECT_EQ(D().Edit.ModKind, "");
+  EXPECT_EQ(D().View.Edit.ModKind, "");
   EXPECT_FALSE(W().Editor().OptElemMod[5]->isChecked());
   // A pitch that fits brings the points back without a word.
   boxes.Clear();
   W().Editor().TxtSnapSet[2]->setText("5");
-  EXPECT_GT(D().SnapGrid.Count(), 0);
+  EXPECT_GT(D().View.SnapGrid.Count(), 0);
   EXPECT_TRUE(boxes.Shown().empty());
 }
 
@@ -112,7 +112,7 @@ TEST_F(VesnorEditorPageTest, APolylineTypedSegmentBySegmentSaysNothingUntilItClo
   Type("TxtElemGenZahyoX(0)", "0");
   Type("TxtElemGenZahyoY(0)", "0");
   segment("100", "0");
-  EXPECT_EQ(D().Shape.LineCount, 1);
+  EXPECT_EQ(D().Model.Shape.LineCount, 1);
   // The next segment starts where the last one ended.
   EXPECT_FALSE(W().Editor().TxtElemGenZahyoX[0]->isEnabled());
   EXPECT_EQ(W().Editor().TxtElemGenZahyoX[0]->text().toStdString(), "100");
@@ -120,9 +120,9 @@ TEST_F(VesnorEditorPageTest, APolylineTypedSegmentBySegmentSaysNothingUntilItClo
   segment("0", "50");
   EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown()[0].title << ": " << boxes.Shown()[0].text;
   segment("0", "0");
-  ASSERT_EQ(D().Shape.LineCount, 4);
+  ASSERT_EQ(D().Model.Shape.LineCount, 4);
   EXPECT_TRUE(boxes.Shown().empty());
-  EXPECT_EQ(D().ShapeErrState, 0);
+  EXPECT_EQ(D().Session.ShapeErrState, 0);
 }
 
 TEST_F(VesnorEditorPageTest, EnterWalksTheCoordinateBoxesAndTheLastOneCreates) {
@@ -142,9 +142,9 @@ TEST_F(VesnorEditorPageTest, EnterWalksTheCoordinateBoxesAndTheLastOneCreates) {
   Enter();
   ASSERT_EQ(Focus(), e.TxtElemGenZahyoY[1]);
   e.TxtElemGenZahyoY[1]->setText("40");
-  EXPECT_EQ(D().Shape.LineCount, 0);  // nothing before the last box
+  EXPECT_EQ(D().Model.Shape.LineCount, 0);  // nothing before the last box
   Enter();
-  EXPECT_EQ(D().Shape.LineCount, 4);
+  EXPECT_EQ(D().Model.Shape.LineCount, 4);
   EXPECT_EQ(Focus(), e.TxtElemGenZahyoX[0]);  // a new first corner next
 
   // A circle: its radius box is the last one shown.
@@ -155,8 +155,8 @@ TEST_F(VesnorEditorPageTest, EnterWalksTheCoordinateBoxesAndTheLastOneCreates) {
   e.TxtElemGenZahyoX[1]->setText("10");
   e.TxtElemGenZahyoX[1]->setFocus();
   Enter();
-  ASSERT_EQ(D().Shape.CircleCount, 1);
-  EXPECT_DOUBLE_EQ(D().Shape.Circles[1].r, 10);
+  ASSERT_EQ(D().Model.Shape.CircleCount, 1);
+  EXPECT_DOUBLE_EQ(D().Model.Shape.Circles[1].r, 10);
   EXPECT_EQ(Focus(), e.TxtElemGenZahyoX[0]);
 
   // A polyline goes on from the end of its last segment.
@@ -167,7 +167,7 @@ TEST_F(VesnorEditorPageTest, EnterWalksTheCoordinateBoxesAndTheLastOneCreates) {
   e.TxtElemGenZahyoY[1]->setText("50");
   e.TxtElemGenZahyoY[1]->setFocus();
   Enter();
-  EXPECT_EQ(D().Shape.LineCount, 5);
+  EXPECT_EQ(D().Model.Shape.LineCount, 5);
   EXPECT_EQ(Focus(), e.TxtElemGenZahyoX[1]);
   EXPECT_FALSE(e.TxtElemGenZahyoX[0]->isEnabled());
 }
@@ -176,26 +176,26 @@ TEST_F(VesnorEditorPageTest, TheSnapDisplayChoiceIsKeptAndTheTrackingFollowsIt) 
   Start(StageSample("sample_box.ZC12"));
   EditorPanel& e = W().Editor();
   ASSERT_TRUE(e.OptSnapDsp[0]->isChecked());
-  ASSERT_EQ(D().Settings.OptSnapDsp, 0);
+  ASSERT_EQ(D().Session.Settings.OptSnapDsp, 0);
   Choose("OptElemGen(0)");
   // A lattice point beside an outline point, nearer to the pointer.
-  const double tol = D().ViewState.PickTol;
+  const double tol = D().View.ViewState.PickTol;
   ASSERT_GT(tol, 0);
-  const double cx = D().ShapePoints.X[0], cy = D().ShapePoints.Y[0];
+  const double cx = D().View.ShapePoints.X[0], cy = D().View.ShapePoints.Y[0];
   Type("TxtSnapSet(2)", "50");
   Type("TxtSnapSet(1)", basic::CStr(cy));
   Type("TxtSnapSet(0)", basic::CStr(cx + tol / 2));
   const double px = cx + 0.3 * tol;
   W().Picture().Pic1_MouseMove(0, px, cy);
-  EXPECT_NEAR(D().Edit.SnapX, cx + tol / 2, 1e-9);
+  EXPECT_NEAR(D().View.Edit.SnapX, cx + tol / 2, 1e-9);
   // Hidden snap points: the pointer takes the outline's own point.
   Choose("OptSnapDsp(1)");
-  EXPECT_EQ(D().Settings.OptSnapDsp, 1);
+  EXPECT_EQ(D().Session.Settings.OptSnapDsp, 1);
   W().Picture().Pic1_MouseMove(0, px, cy);
-  EXPECT_DOUBLE_EQ(D().Edit.SnapX, cx);
-  EXPECT_DOUBLE_EQ(D().Edit.SnapY, cy);
+  EXPECT_DOUBLE_EQ(D().View.Edit.SnapX, cx);
+  EXPECT_DOUBLE_EQ(D().View.Edit.SnapY, cy);
   Choose("OptSnapDsp(0)");
-  EXPECT_EQ(D().Settings.OptSnapDsp, 0);
+  EXPECT_EQ(D().Session.Settings.OptSnapDsp, 0);
 }
 
 TEST_F(VesnorEditorPageTest, ADimensionOptionShowsTheDimensionsAndTheirMenuMark) {
@@ -206,10 +206,10 @@ TEST_F(VesnorEditorPageTest, ADimensionOptionShowsTheDimensionsAndTheirMenuMark)
   ASSERT_FALSE(box->isChecked());
   ASSERT_FALSE(entry->isChecked());
   Choose("OptDim(2)");
-  EXPECT_EQ(D().Edit.DimMode, 3);
+  EXPECT_EQ(D().View.Edit.DimMode, 3);
   EXPECT_TRUE(box->isChecked());
   EXPECT_TRUE(entry->isChecked());
-  EXPECT_TRUE(D().ViewState.DspDim);
+  EXPECT_TRUE(D().View.ViewState.DspDim);
 }
 
 }  // namespace

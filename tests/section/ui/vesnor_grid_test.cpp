@@ -33,35 +33,35 @@ TEST_F(VesnorGridTest, EnteringTheMeshPageLaysTheGridAndItsConditionsLayItAnew) 
   Start(StageSample("sample_box.ZC12"));
   platform::ScriptedMessageBoxes boxes;
   CalcPages& c = W().Calc();
-  ASSERT_FALSE(HasPlacedGrid(D().Mesh));
+  ASSERT_FALSE(HasPlacedGrid(D().Model.Mesh));
   EnterMeshPage();
-  ASSERT_TRUE(HasPlacedGrid(D().Mesh));
-  EXPECT_EQ(D().Mesh.ElemCnt, 0);
-  EXPECT_TRUE(D().DataChanged);
+  ASSERT_TRUE(HasPlacedGrid(D().Model.Mesh));
+  EXPECT_EQ(D().Model.Mesh.ElemCnt, 0);
+  EXPECT_TRUE(D().Session.DataChanged);
   EXPECT_TRUE(c.BtnMesh->isEnabled());
   EXPECT_EQ(c.LblSeido->text().toStdString(), std::to_string(c.HScrSeido->value()));
 
   // A finer pitch: more lines, the accuracy kept in the data file's block.
-  const int before = D().Mesh.GridNX;
+  const int before = D().Model.Mesh.GridNX;
   c.HScrSeido->setValue(c.HScrSeido->value() + 4);
-  EXPECT_EQ(D().FileSettings.SeidoText, std::to_string(c.HScrSeido->value()));
-  EXPECT_EQ(c.LblSeido->text().toStdString(), D().FileSettings.SeidoText);
-  EXPECT_GT(D().Mesh.GridNX, before);
+  EXPECT_EQ(D().Model.FileSettings.SeidoText, std::to_string(c.HScrSeido->value()));
+  EXPECT_EQ(c.LblSeido->text().toStdString(), D().Model.FileSettings.SeidoText);
+  EXPECT_GT(D().Model.Mesh.GridNX, before);
   c.HScrBunK->setValue(5);
-  EXPECT_EQ(D().FileSettings.BunKText, "5");
+  EXPECT_EQ(D().Model.FileSettings.BunKText, "5");
   EXPECT_EQ(c.LblBunK->text().toStdString(), "5");
-  EXPECT_TRUE(HasPlacedGrid(D().Mesh));
+  EXPECT_TRUE(HasPlacedGrid(D().Model.Mesh));
   c.OptGrType[1]->setChecked(true);
-  EXPECT_EQ(D().CalcSettings.GrType, 1);
-  EXPECT_TRUE(HasPlacedGrid(D().Mesh));
+  EXPECT_EQ(D().Model.CalcSettings.GrType, 1);
+  EXPECT_TRUE(HasPlacedGrid(D().Model.Mesh));
   EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown()[0].text;
 
   // A mesh, then a change of the conditions: the mesh and the results go.
   ASSERT_TRUE(c.BtnMesh_Click());
-  ASSERT_GT(D().Mesh.ElemCnt, 0);
+  ASSERT_GT(D().Model.Mesh.ElemCnt, 0);
   c.HScrSeido->setValue(c.HScrSeido->value() - 1);
-  EXPECT_EQ(D().Mesh.ElemCnt, 0);
-  EXPECT_FALSE(D().Result.Valid);
+  EXPECT_EQ(D().Model.Mesh.ElemCnt, 0);
+  EXPECT_FALSE(D().Model.Result.Valid);
 }
 
 TEST_F(VesnorGridTest, AGridOfMoreThan4500CellsIsLaidWithAWarning) {
@@ -73,18 +73,18 @@ TEST_F(VesnorGridTest, AGridOfMoreThan4500CellsIsLaidWithAWarning) {
   // laid all the same and the mesh offered.
   boxes.Clear();
   c.HScrSeido->setValue(20);
-  ASSERT_GT(static_cast<double>(D().Mesh.GridNX) * D().Mesh.GridNY, 4500);
+  ASSERT_GT(static_cast<double>(D().Model.Mesh.GridNX) * D().Model.Mesh.GridNY, 4500);
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text,
             "グリッドピッチが細かいのでメッシュ作成時に節点数か要素数の規定値を越える可能性があります。");
   EXPECT_EQ(boxes.Shown()[0].title, "グリッド配置");
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
-  EXPECT_TRUE(HasPlacedGrid(D().Mesh));
+  EXPECT_TRUE(HasPlacedGrid(D().Model.Mesh));
   EXPECT_TRUE(c.BtnMesh->isEnabled());
   // A coarser one below the bound says nothing.
   boxes.Clear();
   c.HScrSeido->setValue(8);
-  ASSERT_LE(static_cast<double>(D().Mesh.GridNX) * D().Mesh.GridNY, 4500);
+  ASSERT_LE(static_cast<double>(D().Model.Mesh.GridNX) * D().Model.Mesh.GridNY, 4500);
   EXPECT_TRUE(boxes.Shown().empty());
 }
 
@@ -159,7 +159,7 @@ TEST_F(VesnorGridTest, OneClickOnTheAccuracyArrowIsOneStepAndOneWarning) {
     QTest::mouseRelease(bar, Qt::LeftButton, {}, at, 50);
     QTest::qWait(1000);
     EXPECT_EQ(bar->value(), click.to);
-    EXPECT_EQ(D().FileSettings.SeidoText, std::to_string(click.to));
+    EXPECT_EQ(D().Model.FileSettings.SeidoText, std::to_string(click.to));
     EXPECT_EQ(boxes.shown.size(), click.warnings);
     EXPECT_LE(boxes.deepest, 1);
     for (const std::string& text : boxes.shown) EXPECT_EQ(text.rfind("グリッドピッチが細かいので", 0), 0u) << text;
@@ -171,16 +171,16 @@ TEST_F(VesnorGridTest, ALineMovedByHandStaysThroughTheMeshUntilTheReset) {
   platform::ScriptedMessageBoxes boxes;
   CalcPages& c = W().Calc();
   EnterMeshPage();
-  ASSERT_TRUE(HasPlacedGrid(D().Mesh));
-  const int32_t k = D().Mesh.GridNX / 2;
-  const int32_t laid = D().Mesh.GridX[k];
-  const int32_t moved = laid + (D().Mesh.GridX[k + 1] - laid) / 3;
-  D().Mesh.GridX[k] = moved;  // as the grid edit leaves it
+  ASSERT_TRUE(HasPlacedGrid(D().Model.Mesh));
+  const int32_t k = D().Model.Mesh.GridNX / 2;
+  const int32_t laid = D().Model.Mesh.GridX[k];
+  const int32_t moved = laid + (D().Model.Mesh.GridX[k + 1] - laid) / 3;
+  D().Model.Mesh.GridX[k] = moved;  // as the grid edit leaves it
   ASSERT_TRUE(c.BtnMesh_Click());
-  EXPECT_EQ(D().Mesh.GridX[k], moved);
+  EXPECT_EQ(D().Model.Mesh.GridX[k], moved);
   c.BtnGridRiset->click();
-  EXPECT_EQ(D().Mesh.GridX[k], laid);
-  EXPECT_EQ(D().Mesh.ElemCnt, 0);
+  EXPECT_EQ(D().Model.Mesh.GridX[k], laid);
+  EXPECT_EQ(D().Model.Mesh.ElemCnt, 0);
   EXPECT_TRUE(c.BtnMesh->isEnabled());
 }
 

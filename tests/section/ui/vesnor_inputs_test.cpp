@@ -40,19 +40,19 @@ class VesnorInputsTest : public VesnorWindowTest {
     W().Calc().TxtYoung->setText("79000");
     boxes.QueueAnswer(platform::MsgAnswer::Ok);
     ASSERT_TRUE(W().RunCommand("calc.run"));
-    ASSERT_TRUE(D().Result.Valid);
-    D().DataChanged = false;
+    ASSERT_TRUE(D().Model.Result.Valid);
+    D().Session.DataChanged = false;
   }
   std::string Box(QLineEdit* box) const { return box->text().toStdString(); }
   void ExpectNothingOfTheOldInputs(const char* what) {
-    EXPECT_FALSE(D().Result.Valid) << what;
+    EXPECT_FALSE(D().Model.Result.Valid) << what;
     for (int i = 0; i < ResultPage::kRows; ++i) EXPECT_EQ(ResultLabel(i), "") << what << " row " << i;
     EXPECT_EQ(W().Results().LblZxTau->text().toStdString(), "") << what;
     for (const std::string& id : kResultOutputs) {
       EXPECT_FALSE(W().Commands().IsEnabled(id)) << what << " " << id;
       EXPECT_FALSE(W().RunCommand(id)) << what << " " << id;
     }
-    const ResultPanel panel = ResultPanelOf(D());
+    const ResultPanel panel = ResultPanelOf(D().Model);
     for (const std::string& value : panel.values) EXPECT_EQ(value, "") << what;
   }
 };
@@ -66,25 +66,25 @@ TEST_F(VesnorInputsTest, AChangedInputLeavesNoResultOfTheInputsBefore) {
   for (const std::string& id : kResultOutputs) ASSERT_TRUE(W().Commands().IsEnabled(id)) << id;
 
   W().Calc().TxtTrq->setText("2000");
-  EXPECT_TRUE(D().DataChanged);
-  EXPECT_EQ(D().FileSettings.TrqText, "2000");
+  EXPECT_TRUE(D().Session.DataChanged);
+  EXPECT_EQ(D().Model.FileSettings.TrqText, "2000");
   ExpectNothingOfTheOldInputs("torque");
 
   // The length and the shear modulus the same.
   StartCalculatedByElements();
   W().Calc().TxtLen->setText("500");
-  EXPECT_TRUE(D().DataChanged);
+  EXPECT_TRUE(D().Session.DataChanged);
   ExpectNothingOfTheOldInputs("length");
   StartCalculatedByElements();
   W().Calc().TxtYoung->setText("80000");
-  EXPECT_TRUE(D().DataChanged);
-  EXPECT_EQ(D().FileSettings.YoungText, "80000");
+  EXPECT_TRUE(D().Session.DataChanged);
+  EXPECT_EQ(D().Model.FileSettings.YoungText, "80000");
   ExpectNothingOfTheOldInputs("shear modulus");
 
   // A calculation with the new inputs brings the results back.
   platform::ScriptedMessageBoxes boxes;
   ASSERT_TRUE(W().RunCommand("calc.run"));
-  EXPECT_EQ(D().Result.ShearG, 80000);
+  EXPECT_EQ(D().Model.Result.ShearG, 80000);
   EXPECT_NE(ResultLabel(13), "");
 }
 
@@ -110,16 +110,16 @@ TEST_F(VesnorInputsTest, EachKeyOfTheMomentAndTheLengthIsAnUndoStep) {
   EXPECT_EQ(W().focusWidget(), trq);
   ASSERT_TRUE(W().RunCommand("edit.undo"));
   EXPECT_EQ(Box(trq), "1000");
-  EXPECT_EQ(D().FileSettings.TrqText, "1000");
+  EXPECT_EQ(D().Model.FileSettings.TrqText, "1000");
   // The replay records nothing: redo goes forward again.
   ASSERT_TRUE(redo->isEnabled());
   ASSERT_TRUE(W().RunCommand("edit.redo"));
   EXPECT_EQ(Box(trq), "2");
   // A change of blanks only is no step.
-  const std::int16_t pos = D().Undo.UndoPos;
+  const std::int16_t pos = D().Session.Undo.UndoPos;
   trq->setText(" 2 ");
-  EXPECT_EQ(D().Undo.UndoPos, pos);
-  EXPECT_FALSE(D().Result.Valid);
+  EXPECT_EQ(D().Session.Undo.UndoPos, pos);
+  EXPECT_FALSE(D().Model.Result.Valid);
 }
 
 TEST_F(VesnorInputsTest, TheInputBoxesTakeDigitsAndOnePointOnly) {
@@ -143,7 +143,7 @@ TEST_F(VesnorInputsTest, TabSwitchesOfTheUserAreUndoStepsAndComeBack) {
   W().Tab1->setCurrentIndex(0);
   W().Editor().TabElem->setCurrentIndex(1);
   W().Calc().TabClc->setCurrentIndex(1);
-  ASSERT_EQ(D().Undo.UndoPos, 4);
+  ASSERT_EQ(D().Session.Undo.UndoPos, 4);
   ASSERT_TRUE(W().RunCommand("edit.undo"));
   EXPECT_EQ(W().Calc().TabClc->currentIndex(), 0);
   ASSERT_TRUE(W().RunCommand("edit.undo"));
@@ -152,28 +152,28 @@ TEST_F(VesnorInputsTest, TabSwitchesOfTheUserAreUndoStepsAndComeBack) {
   EXPECT_EQ(W().Tab1->currentIndex(), 1);
   ASSERT_TRUE(W().RunCommand("edit.undo"));
   EXPECT_EQ(W().Tab1->currentIndex(), 0);
-  EXPECT_EQ(D().Undo.UndoPos, 0);
+  EXPECT_EQ(D().Session.Undo.UndoPos, 0);
   // Redo takes them forward in their order, recording nothing itself.
   for (int k = 0; k < 4; ++k) ASSERT_TRUE(W().RunCommand("edit.redo")) << k;
   EXPECT_EQ(W().Tab1->currentIndex(), 0);
   EXPECT_EQ(W().Editor().TabElem->currentIndex(), 1);
   EXPECT_EQ(W().Calc().TabClc->currentIndex(), 1);
-  EXPECT_EQ(D().Undo.UndoPos, 4);
-  EXPECT_EQ(D().Undo.RedoPos, 0);
+  EXPECT_EQ(D().Session.Undo.UndoPos, 4);
+  EXPECT_EQ(D().Session.Undo.RedoPos, 0);
 }
 
 TEST_F(VesnorInputsTest, UndoToTheResultsPageWaitsForResults) {
   StartCalculated();  // the line integral; the program turned to the results
-  const std::int16_t pos = D().Undo.UndoPos;
+  const std::int16_t pos = D().Session.Undo.UndoPos;
   W().Tab1->setCurrentIndex(0);  // the user leaves the results
-  ASSERT_EQ(D().Undo.UndoPos, pos + 1);
+  ASSERT_EQ(D().Session.Undo.UndoPos, pos + 1);
   W().Calc().TxtLen->setText("500");  // the results go
-  ASSERT_FALSE(D().Result.Valid);
+  ASSERT_FALSE(D().Model.Result.Valid);
   ASSERT_TRUE(W().RunCommand("edit.undo"));  // the length back
   ASSERT_TRUE(W().RunCommand("edit.undo"));  // the page back: no results to show
   EXPECT_EQ(W().Tab1->currentIndex(), 0);
-  EXPECT_EQ(D().Undo.UndoPos, pos);
-  EXPECT_EQ(D().Undo.RedoPos, 2);
+  EXPECT_EQ(D().Session.Undo.UndoPos, pos);
+  EXPECT_EQ(D().Session.Undo.RedoPos, 2);
 }
 
 }  // namespace

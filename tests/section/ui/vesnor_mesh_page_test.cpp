@@ -26,7 +26,7 @@ TEST_F(VesnorMeshPageTest, TwoNodesAtOnePointAreToldOnceAndKeepTheCalculationOff
   EXPECT_TRUE(c.BtnClc->isEnabled());
 
   // The last live node dragged onto node 1, as a node move can leave it.
-  SectionMesh& m = D().Mesh;
+  SectionMesh& m = D().Model.Mesh;
   std::int32_t last = m.NodeCnt;
   while (m.Nodes[last].no < 1) --last;
   ASSERT_GT(last, 1);
@@ -70,8 +70,8 @@ TEST_F(VesnorMeshPageTest, AMeshClearsTheResults) {
   StartCalculated();
   platform::ScriptedMessageBoxes boxes;
   ASSERT_TRUE(W().Calc().BtnMesh_Click());
-  EXPECT_FALSE(D().Result.Valid);
-  EXPECT_GT(D().Mesh.ElemCnt, 0);
+  EXPECT_FALSE(D().Model.Result.Valid);
+  EXPECT_GT(D().Model.Mesh.ElemCnt, 0);
   EXPECT_TRUE(boxes.Shown().empty());
 }
 
@@ -85,26 +85,26 @@ TEST_F(VesnorMeshPageTest, TheMeshButtonGoesWithTheGridOfTheSection) {
 
   Start(StageSample("sample_box.ZC12"));
   platform::ScriptedMessageBoxes boxes;
-  ASSERT_EQ(D().Mesh.GridNX, 0) << "the sample holds no grid";
+  ASSERT_EQ(D().Model.Mesh.GridNX, 0) << "the sample holds no grid";
   EXPECT_FALSE(W().Calc().BtnMesh->isEnabled());
   W().Tab1->setCurrentIndex(1);
-  ASSERT_GT(D().Mesh.GridNX, 2);
+  ASSERT_GT(D().Model.Mesh.GridNX, 2);
   EXPECT_TRUE(W().Calc().BtnMesh->isEnabled()) << "the mesh page laid the grid";
 
   // A line moved by hand, saved with the section and read again.
-  const std::int32_t moved = D().Mesh.GridX[1] + (D().Mesh.GridX[2] - D().Mesh.GridX[1]) / 3;
-  D().Mesh.GridX[1] = moved;
-  const std::int32_t lines = D().Mesh.GridNX;
-  SaveSectionFile(D(), D(), Data("").string(), "with_grid.ZC12");
+  const std::int32_t moved = D().Model.Mesh.GridX[1] + (D().Model.Mesh.GridX[2] - D().Model.Mesh.GridX[1]) / 3;
+  D().Model.Mesh.GridX[1] = moved;
+  const std::int32_t lines = D().Model.Mesh.GridNX;
+  SaveSectionFile(D().Model, D().Session, Data("").string(), "with_grid.ZC12");
   Start(Data("with_grid.ZC12").string());
-  EXPECT_EQ(D().Mesh.GridNX, lines);
-  EXPECT_EQ(D().Mesh.GridX[1], moved);
+  EXPECT_EQ(D().Model.Mesh.GridNX, lines);
+  EXPECT_EQ(D().Model.Mesh.GridX[1], moved);
   EXPECT_TRUE(W().Calc().BtnMesh->isEnabled()) << "a grid read with the section can be meshed at once";
-  EXPECT_FALSE(D().DataChanged) << "reading is no change";
+  EXPECT_FALSE(D().Session.DataChanged) << "reading is no change";
   W().Tab1->setCurrentIndex(1);
-  EXPECT_EQ(D().Mesh.GridX[1], moved) << "the mesh page keeps the grid read";
+  EXPECT_EQ(D().Model.Mesh.GridX[1], moved) << "the mesh page keeps the grid read";
   ASSERT_TRUE(W().Calc().BtnMesh_Click());
-  EXPECT_GT(D().Mesh.ElemCnt, 0);
+  EXPECT_GT(D().Model.Mesh.ElemCnt, 0);
 }
 
 }  // namespace

@@ -50,24 +50,24 @@ TEST_F(VesnorModesTest, AnEditOptionEndsEveryOtherModeWithItsOption) {
 
   // The picture's pan, then a generation option: the pan's option goes.
   Choose("OptImgMode(0)");
-  ASSERT_EQ(D().Edit.ImgMode, 1);
+  ASSERT_EQ(D().View.Edit.ImgMode, 1);
   Choose("OptElemGen(0)");
   EXPECT_FALSE(On("OptImgMode(0)"));
-  EXPECT_EQ(D().Edit.ImgMode, 0);
-  EXPECT_EQ(D().Edit.GenKind, "R");
+  EXPECT_EQ(D().View.Edit.ImgMode, 0);
+  EXPECT_EQ(D().View.Edit.GenKind, "R");
 
   // A grid edit ends the generation; the picture's zoom then releases the
   // grid edit and keeps its own option.
   W().Tab1->setCurrentIndex(1);
-  ASSERT_TRUE(HasPlacedGrid(D().Mesh));
+  ASSERT_TRUE(HasPlacedGrid(D().Model.Mesh));
   EXPECT_FALSE(On("OptElemGen(0)"));
   Choose("OptGMod(0)");
-  ASSERT_EQ(D().Edit.MeshEditKind, "GridMove");
+  ASSERT_EQ(D().View.Edit.MeshEditKind, "GridMove");
   Choose("OptImgMode(1)");
   EXPECT_TRUE(On("OptGMod(2)"));
   EXPECT_TRUE(On("OptImgMode(1)"));
-  EXPECT_EQ(D().Edit.ImgMode, 2);
-  EXPECT_EQ(D().Edit.MeshEditKind, "");
+  EXPECT_EQ(D().View.Edit.ImgMode, 2);
+  EXPECT_EQ(D().View.Edit.MeshEditKind, "");
 
   // A mesh edit releases a grid edit; a page change ends both and the
   // picture's mode.
@@ -75,13 +75,13 @@ TEST_F(VesnorModesTest, AnEditOptionEndsEveryOtherModeWithItsOption) {
   EXPECT_FALSE(On("OptImgMode(1)"));
   Choose("OptMeshEdit(1)");
   EXPECT_TRUE(On("OptGMod(2)"));
-  EXPECT_EQ(D().Edit.MeshEditKind, "NodeMove");
+  EXPECT_EQ(D().View.Edit.MeshEditKind, "NodeMove");
   Choose("OptImgMode(0)");
   W().Tab1->setCurrentIndex(0);
   EXPECT_TRUE(On("OptMeshEdit(2)"));
   EXPECT_FALSE(On("OptImgMode(0)"));
-  EXPECT_EQ(D().Edit.ImgMode, 0);
-  EXPECT_EQ(D().Edit.MeshEditKind, "");
+  EXPECT_EQ(D().View.Edit.ImgMode, 0);
+  EXPECT_EQ(D().View.Edit.MeshEditKind, "");
   EXPECT_EQ(W().focusWidget(), static_cast<QWidget*>(W().Picture().Pic1));
 }
 
@@ -121,7 +121,7 @@ TEST_F(VesnorModesTest, TheResultsPageAndTheRegistrationFollowTheResults) {
   // on show; a calculation offers it again.
   W().Tab1->setCurrentIndex(0);
   Choose("OptElemGen(0)");
-  ASSERT_TRUE(D().Result.Valid);
+  ASSERT_TRUE(D().Model.Result.Valid);
   EXPECT_FALSE(registration->isEnabled());
   EXPECT_FALSE(W().RunCommand("output.register"));
   ASSERT_TRUE(W().RunCommand("calc.run"));
@@ -130,11 +130,11 @@ TEST_F(VesnorModesTest, TheResultsPageAndTheRegistrationFollowTheResults) {
   // An input changed: no results, no results page, and taking it away is
   // no undo step of the user's.
   W().Tab1->setCurrentIndex(0);
-  const std::int16_t steps = D().Undo.UndoPos;
+  const std::int16_t steps = D().Session.Undo.UndoPos;
   Type("TxtLen", "500");
-  EXPECT_FALSE(D().Result.Valid);
+  EXPECT_FALSE(D().Model.Result.Valid);
   EXPECT_FALSE(ResultsPageOffered());
-  EXPECT_EQ(D().Undo.UndoPos, steps + 1);  // the length's own step
+  EXPECT_EQ(D().Session.Undo.UndoPos, steps + 1);  // the length's own step
 }
 
 TEST_F(VesnorModesTest, ThePointerOverTheTabsClosesTheOutputPanel) {
@@ -173,7 +173,7 @@ TEST_F(VesnorModesTest, AnOutlineThatCannotBeUsedIsToldInTheChecksOwnWords) {
   EXPECT_EQ(strips.title, "断面性能計算(線積分方式）");
   EXPECT_EQ(strips.icon, platform::MsgIcon::Error);
   EXPECT_EQ(strips.text.rfind(std::string("断面形状が閉じていないか不正な島要素が含まれていますので処理を中止します。\n"), 0), 0u) << strips.text;
-  EXPECT_FALSE(D().Result.Valid);
+  EXPECT_FALSE(D().Model.Result.Valid);
 }
 
 TEST_F(VesnorModesTest, AnOutlineReadThatTurnedInvalidIsToldOnTheShapePageWithoutAGrid) {
@@ -181,15 +181,15 @@ TEST_F(VesnorModesTest, AnOutlineReadThatTurnedInvalidIsToldOnTheShapePageWithou
   Start(StageSample("sample_box.ZC12"));
   platform::ScriptedMessageBoxes boxes;
   W().Tab1->setCurrentIndex(1);
-  ASSERT_GT(D().Mesh.GridNX, 0);
+  ASSERT_GT(D().Model.Mesh.GridNX, 0);
   // The same window reads an open outline saved before.
   const std::string folder = (Root() / "data").string();
   {
     SectionDoc open;
-    open.Shape.AddLine(0, 0, 100, 0);
-    open.Shape.AddLine(100, 0, 100, 60);
-    open.Shape.AddLine(100, 60, 0, 60);
-    SaveSectionFile(open, open, folder, "open.ZC12");
+    open.Model.Shape.AddLine(0, 0, 100, 0);
+    open.Model.Shape.AddLine(100, 0, 100, 60);
+    open.Model.Shape.AddLine(100, 60, 0, 60);
+    SaveSectionFile(open.Model, open.Session, folder, "open.ZC12");
   }
   boxes.Clear();
   ASSERT_TRUE(W().Files().OpenDataFile(folder, "open.ZC12", true));
@@ -198,8 +198,8 @@ TEST_F(VesnorModesTest, AnOutlineReadThatTurnedInvalidIsToldOnTheShapePageWithou
   EXPECT_EQ(check.title, "形状チェック");
   EXPECT_EQ(check.text.rfind(std::string("外周形状が閉じていないか不正な島要素が含まれています。\n"), 0), 0u) << check.text;
   EXPECT_EQ(W().Tab1->currentIndex(), 0);
-  EXPECT_EQ(D().Mesh.GridNX, 0);
-  EXPECT_EQ(D().ShapeErrState, 1);
+  EXPECT_EQ(D().Model.Mesh.GridNX, 0);
+  EXPECT_EQ(D().Session.ShapeErrState, 1);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ class VesnorOutputsTest : public VesnorWindowTest {
   // The sample box calculated by the line integral.
   void Calculated() {
     StartCalculated();
-    D().FileSettings.DataTitle = "箱形 \"A\", <b>&";
-    D().FileSettings.DataComment = "一行目\r\n二行目";
+    D().Model.FileSettings.DataTitle = "箱形 \"A\", <b>&";
+    D().Model.FileSettings.DataComment = "一行目\r\n二行目";
   }
   std::string Py(const std::string& script, const std::string& file) {
     const std::string py = (Root() / "check.py").string();
@@ -91,7 +91,7 @@ TEST_F(VesnorOutputsTest, CopyAndCsvGiveThePanelsRows) {
       << rows[0];
   EXPECT_EQ(rows[3].rfind(R"x(["断面積 Ａ(mm2)", " )x", 0), 0u) << rows[3];
   EXPECT_EQ(rows.back(), R"x(["コメント", "一行目\r\n二行目"])x");
-  EXPECT_EQ(D().Settings.CsvDir, Data("").parent_path().string());
+  EXPECT_EQ(D().Session.Settings.CsvDir, Data("").parent_path().string());
 }
 
 TEST_F(VesnorOutputsTest, SpreadsheetGetsTheTextInItsFirstSheet) {
@@ -149,9 +149,9 @@ TEST_F(VesnorOutputsTest, DxfOfTheOutlineOrTheMeshPassesTheAudit) {
   // The dialog starts in the data folder of the start, not in the DXF
   // import's folder; then in the folder of the last output.
   ASSERT_EQ(files.Requests().size(), 1u);
-  EXPECT_EQ(files.Requests()[0].initialDir, SectionSampleFolder(D().Paths.WorkDir));
+  EXPECT_EQ(files.Requests()[0].initialDir, SectionSampleFolder(D().Session.Paths.WorkDir));
   EXPECT_EQ(files.Requests()[0].title, "DXF形式で保存");
-  D().Settings.DxfDir = (Root() / "home").string();
+  D().Session.Settings.DxfDir = (Root() / "home").string();
   modal.Queue([](QDialog& d) { static_cast<CadDxfDialog&>(d).BtnOK->click(); });
   W().RunCommand("output.dxf");  // cancelled in the file dialog
   ASSERT_EQ(files.Requests().size(), 2u);

@@ -67,8 +67,8 @@ TEST_F(VesnorProgressTest, CalculationShowsTheMesherAndTheEngineAndClosesThem) {
   boxes.QueueAnswer(platform::MsgAnswer::Ok);  // make the mesh first
   ProgressWatch watch(&W());
   ASSERT_TRUE(W().RunCommand("calc.run"));
-  ASSERT_TRUE(D().Result.Valid);
-  EXPECT_GT(D().Mesh.ElemCnt, 0);
+  ASSERT_TRUE(D().Model.Result.Valid);
+  EXPECT_GT(D().Model.Mesh.ElemCnt, 0);
   ASSERT_EQ(watch.Seen.count("自動メッシュ作成"), 1u);
   ASSERT_EQ(watch.Seen.count("捩り解析エンジン"), 1u);
   const SeenWindow& mesh = watch.Seen["自動メッシュ作成"];
@@ -94,12 +94,12 @@ TEST_F(VesnorProgressTest, MeshRefusedAtItsLimitClosesItsWindow) {
   Start();
   platform::ScriptedMessageBoxes boxes;
   // A solid square on the finest grid: more cells than elements allowed.
-  D().Shape.AddLine(0, 0, 100, 0);
-  D().Shape.AddLine(100, 0, 100, 100);
-  D().Shape.AddLine(100, 100, 0, 100);
-  D().Shape.AddLine(0, 100, 0, 0);
-  W().Steps().OutlinePass(D());
-  D().FileSettings.SeidoText = "20";
+  D().Model.Shape.AddLine(0, 0, 100, 0);
+  D().Model.Shape.AddLine(100, 0, 100, 100);
+  D().Model.Shape.AddLine(100, 100, 0, 100);
+  D().Model.Shape.AddLine(0, 100, 0, 0);
+  W().Steps().OutlinePass(D().Model);
+  D().Model.FileSettings.SeidoText = "20";
   ProgressWatch watch(&W());
   EXPECT_FALSE(W().Calc().BtnMesh_Click());
   ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -107,8 +107,8 @@ TEST_F(VesnorProgressTest, MeshRefusedAtItsLimitClosesItsWindow) {
   EXPECT_EQ(boxes.Shown()[0].text, "要素数が規定値を超えました．精度を下げてやり直してください．");
   EXPECT_EQ(watch.Seen.count("自動メッシュ作成"), 1u);
   EXPECT_TRUE(NoProgressWindowLeft());
-  EXPECT_EQ(D().Mesh.ElemCnt, 0);
-  EXPECT_EQ(D().Mesh.MeshErr, 2);
+  EXPECT_EQ(D().Model.Mesh.ElemCnt, 0);
+  EXPECT_EQ(D().Model.Mesh.MeshErr, 2);
   // The mesh button stays off until the grid is laid again.
   EXPECT_FALSE(W().Calc().BtnMesh->isEnabled());
   W().Calc().HScrSeido->setValue(5);
@@ -129,7 +129,7 @@ TEST_F(VesnorProgressTest, StopAsksFirstAndEndsTheMeshOnlyOnYes) {
   EXPECT_EQ(boxes.Shown()[0].title, "メッシュ作成中止処理");
   EXPECT_EQ(boxes.Shown()[0].text, "メッシュ作成を中止してもよろしいですか？");
   EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::YesNo);
-  EXPECT_GT(D().Mesh.ElemCnt, 0);
+  EXPECT_GT(D().Model.Mesh.ElemCnt, 0);
   EXPECT_TRUE(NoProgressWindowLeft());
 
   // Yes: no mesh, no further message, the window gone.
@@ -139,7 +139,7 @@ TEST_F(VesnorProgressTest, StopAsksFirstAndEndsTheMeshOnlyOnYes) {
   EXPECT_FALSE(W().Calc().BtnMesh_Click());
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "メッシュ作成を中止してもよろしいですか？");
-  EXPECT_EQ(D().Mesh.ElemCnt, 0);
+  EXPECT_EQ(D().Model.Mesh.ElemCnt, 0);
   EXPECT_TRUE(NoProgressWindowLeft());
   EXPECT_TRUE(W().Calc().BtnMesh->isEnabled());
 }

@@ -80,7 +80,7 @@ TEST_F(VesnorRegistrationTest, RefusedWithoutResultsAndCancelWritesNothing) {
   const std::size_t before = boxes.Shown().size();
   ASSERT_TRUE(W().RunCommand("output.register"));
   EXPECT_EQ(boxes.Shown().size(), before);
-  EXPECT_FALSE(fs::exists(fs::path(D().Paths.WorkDir) / "Zairyo12" / "boxes.csv"));
+  EXPECT_FALSE(fs::exists(fs::path(D().Session.Paths.WorkDir) / "Zairyo12" / "boxes.csv"));
 }
 
 TEST_F(VesnorRegistrationTest, RegisteredSectionIsOfferedByTheLibraryReaders) {
@@ -100,11 +100,11 @@ TEST_F(VesnorRegistrationTest, RegisteredSectionIsOfferedByTheLibraryReaders) {
     r.BtnOK->click();
   });
   ASSERT_TRUE(W().RunCommand("output.register"));
-  const fs::path folder = fs::path(D().Paths.WorkDir) / "Zairyo12";
+  const fs::path folder = fs::path(D().Session.Paths.WorkDir) / "Zairyo12";
   ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown()[0].text;
   EXPECT_EQ(boxes.Shown()[0].text, (folder / "boxes.csv").string() + "に断面データの登録が完了しました．");
-  EXPECT_EQ(D().Settings.ZaiOutFolder, folder.string());
-  EXPECT_EQ(D().Result.ShearAreaY, 3000);
+  EXPECT_EQ(D().Session.Settings.ZaiOutFolder, folder.string());
+  EXPECT_EQ(D().Model.Result.ShearAreaY, 3000);
 
   std::vector<std::string> skipped;
   const sections::SectionLibrary lib = sections::ReadZaiCsvList({folder.string()}, skipped);
@@ -114,7 +114,7 @@ TEST_F(VesnorRegistrationTest, RegisteredSectionIsOfferedByTheLibraryReaders) {
       sections::ReadSectionSizes((folder / "boxes.csv").string(), 100, sections::SectionSizeRules::Checked);
   ASSERT_EQ(sizes.size(), 1u);
   EXPECT_EQ(sizes[0].Name, "200x9");
-  const SectionResult& r = D().Result;
+  const SectionResult& r = D().Model.Result;
   const double want[] = {r.Area, r.IyB, r.IzB, std::min(r.iyB, r.izB), r.ZyB, r.ZzB, r.IxB, r.ZxB, 3000};
   for (std::size_t k = 0; k < std::size(want); ++k) {
     SCOPED_TRACE(k);
@@ -146,14 +146,14 @@ TEST_F(VesnorRegistrationTest, RegisteredSectionIsOfferedByTheLibraryReaders) {
   EXPECT_EQ(boxes.Shown()[2].title, "断面形状イメージＢＭＰファイルチェック");
   EXPECT_EQ(textfile::ReadLines((folder / "boxes.csv").string()).size(), 4u);
   EXPECT_FALSE(fs::exists(folder / "boxes.dxf"));  // the display-drawing switch is honoured
-  EXPECT_EQ(D().Settings.ChkRecDxf, 0);
+  EXPECT_EQ(D().Session.Settings.ChkRecDxf, 0);
 }
 
 // A shape file marked read-only: the registration says it failed, naming
 // the file and why, and the library stays as it was.
 TEST_F(VesnorRegistrationTest, AReadOnlyShapeFileIsNamedInTheFailure) {
   StartCalculated();
-  const fs::path folder = fs::path(D().Paths.WorkDir) / "Zairyo12";
+  const fs::path folder = fs::path(D().Session.Paths.WorkDir) / "Zairyo12";
   fs::create_directories(folder);
   const fs::path csv = folder / "boxes.csv";
   textfile::WriteLines(csv.string(), OneSizeLines());
@@ -176,7 +176,7 @@ TEST_F(VesnorRegistrationTest, AReadOnlyShapeFileIsNamedInTheFailure) {
 // registration goes through.
 TEST_F(VesnorRegistrationTest, AnUnreadableRecordOfAnInterruptedRegistrationSaysWhatToDo) {
   StartCalculated();
-  const fs::path folder = fs::path(D().Paths.WorkDir) / "Zairyo12";
+  const fs::path folder = fs::path(D().Session.Paths.WorkDir) / "Zairyo12";
   fs::create_directories(folder);
   const fs::path csv = folder / "boxes.csv";
   textfile::WriteLines(csv.string(), OneSizeLines());
@@ -199,7 +199,7 @@ TEST_F(VesnorRegistrationTest, AnUnreadableRecordOfAnInterruptedRegistrationSays
 // is added to that file rather than a new file made over it.
 TEST_F(VesnorRegistrationTest, ARegistrationLeftHalfDoneIsCompletedBeforeTheQuestions) {
   StartCalculated();
-  const fs::path folder = fs::path(D().Paths.WorkDir) / "Zairyo12";
+  const fs::path folder = fs::path(D().Session.Paths.WorkDir) / "Zairyo12";
   fs::create_directories(folder);
   const auto write = [&](const textfile::FileSetStep& step) {
     textfile::WriteFileSet(folder.string(), {{"boxes.csv", textfile::ToCp932(textfile::JoinLines(OneSizeLines()))}}, step);

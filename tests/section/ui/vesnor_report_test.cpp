@@ -34,8 +34,8 @@ class VesnorReportTest : public VesnorWindowTest {
  protected:
   void Calculated() {
     StartCalculated();
-    D().FileSettings.DataTitle = "箱形断面";
-    D().FileSettings.DataComment = "注記 \"引用\", 続き";
+    D().Model.FileSettings.DataTitle = "箱形断面";
+    D().Model.FileSettings.DataComment = "注記 \"引用\", 続き";
   }
 };
 
@@ -65,7 +65,7 @@ TEST_F(VesnorReportTest, PreviewAndPrintSettingsOpenOnTheirPages) {
   ASSERT_TRUE(W().RunCommand("output.preview"));
   EXPECT_EQ(mode, report::PreviewMode::Full);
   EXPECT_EQ(pages, 1);
-  EXPECT_TRUE(fs::exists(fs::path(D().Paths.WorkDir) / kSectionReportDataName));
+  EXPECT_TRUE(fs::exists(fs::path(D().Session.Paths.WorkDir) / kSectionReportDataName));
 }
 
 // At start-up the report's printer is the system's current one, with its
@@ -82,7 +82,7 @@ TEST_F(VesnorReportTest, TheReportPrinterIsTheSystemsAtStartUp) {
     report::ScriptedSystemPrinter system(desk);
     Start(StageSample("sample_box.ZC12"));
   }
-  const report::ReportSettings& s = D().Settings.PreView;
+  const report::ReportSettings& s = D().Session.Settings.PreView;
   EXPECT_EQ(s.PrinterName, "机上のPDF");
   EXPECT_EQ(s.PaperSize, desk.PaperSize);
   EXPECT_EQ(s.PaperBin, QPrinter::Manual);
@@ -106,9 +106,9 @@ TEST_F(VesnorReportTest, TheReportPrinterIsTheSystemsAtStartUp) {
     report::ScriptedSystemPrinter none(std::nullopt);
     Start(StageSample("sample_box.ZC12"));
   }
-  EXPECT_EQ(D().Settings.PreView.PrinterName, "");
-  EXPECT_EQ(report::PrinterInfoOf(D().Settings.PreView).Paper, "A4");
-  EXPECT_EQ(D().Settings.PreView.PaperOrient, 1);
+  EXPECT_EQ(D().Session.Settings.PreView.PrinterName, "");
+  EXPECT_EQ(report::PrinterInfoOf(D().Session.Settings.PreView).Paper, "A4");
+  EXPECT_EQ(D().Session.Settings.PreView.PaperOrient, 1);
 }
 
 TEST_F(VesnorReportTest, PdfAndPrintHoldTheResults) {
@@ -161,9 +161,9 @@ const report::PageOp* FindOp(const report::ReportPages& pages, report::PageOpKin
 TEST_F(VesnorReportTest, PictureFilesWrittenAndShownInBothModes) {
   Calculated();
   platform::ScriptedMessageBoxes boxes;
-  const fs::path work(D().Paths.WorkDir);
+  const fs::path work(D().Session.Paths.WorkDir);
   const platform::PictureBox& pic = *W().Picture().Pic1;
-  D().Settings.PreView.OptImgColor = 0;
+  D().Session.Settings.PreView.OptImgColor = 0;
   std::optional<report::ReportPages> pages = W().Reports().MakeReport("テスト");
   ASSERT_TRUE(pages);
   EXPECT_TRUE(boxes.Shown().empty());
@@ -193,20 +193,20 @@ TEST_F(VesnorReportTest, PictureFilesWrittenAndShownInBothModes) {
   const SectionPicture file = ReadSectionPicture((work / kSectionPictureName).string());
   EXPECT_NEAR(file.Header.PictureHeight / file.Header.PictureWidth, static_cast<double>(pic.height()) / pic.width(),
               1e-12);
-  EXPECT_DOUBLE_EQ(file.Header.XMin, D().Shape.Extent.XMin);
-  EXPECT_DOUBLE_EQ(file.Header.YMax, D().Shape.Extent.YMax);
+  EXPECT_DOUBLE_EQ(file.Header.XMin, D().Model.Shape.Extent.XMin);
+  EXPECT_DOUBLE_EQ(file.Header.YMax, D().Model.Shape.Extent.YMax);
   int lines = 0;
   for (const report::PictureRecord& r : file.Records) lines += r.Kind == report::PictureRecordKind::Line;
-  EXPECT_EQ(lines, D().Shape.LineCount + (D().FileSettings.DspZusin ? 2 : 0));
-  ASSERT_TRUE(D().FileSettings.DspZusin);
+  EXPECT_EQ(lines, D().Model.Shape.LineCount + (D().Model.FileSettings.DspZusin ? 2 : 0));
+  ASSERT_TRUE(D().Model.FileSettings.DspZusin);
   const report::PictureRecord& cross = file.Records[file.Records.size() - 3];
-  EXPECT_DOUBLE_EQ(cross.Values[0], D().Result.ZusinX - 2);
-  EXPECT_DOUBLE_EQ(cross.Values[1], D().Result.ZusinY);
+  EXPECT_DOUBLE_EQ(cross.Values[0], D().Model.Result.ZusinX - 2);
+  EXPECT_DOUBLE_EQ(cross.Values[1], D().Model.Result.ZusinY);
   EXPECT_DOUBLE_EQ(file.Records[file.Records.size() - 4].Values[0], 1);  // PENCOLOR 1
   EXPECT_DOUBLE_EQ(file.Records.back().Values[0], 7);                   // PENCOLOR 7
 
   // The line drawing, from the same files.
-  D().Settings.PreView.OptImgColor = 1;
+  D().Session.Settings.PreView.OptImgColor = 1;
   pages = W().Reports().MakeReport("テスト");
   ASSERT_TRUE(pages);
   EXPECT_EQ(FindOp(*pages, report::PageOpKind::Image), nullptr);
@@ -216,7 +216,7 @@ TEST_F(VesnorReportTest, PictureFilesWrittenAndShownInBothModes) {
 
 TEST_F(VesnorReportTest, NoReportFromFilesOfAnEarlierOne) {
   Start(StageSample("sample_box.ZC12"));
-  const fs::path work(D().Paths.WorkDir);
+  const fs::path work(D().Session.Paths.WorkDir);
   const fs::path tmp = work / kSectionPictureName;
   textfile::WriteLines(tmp.string(), {"SCALE", " 1 ", " 1 ", " 0 ", " 1 ", " 0 ", " 1 "});
   platform::ScriptedMessageBoxes boxes;
@@ -239,9 +239,9 @@ TEST_F(VesnorReportTest, NoReportFromFilesOfAnEarlierOne) {
 
 TEST_F(VesnorReportTest, OwnSettingsEditedInThePanelLayTheColumnsOut) {
   Calculated();
-  D().FileSettings.GentenMode = true;
-  D().Settings.ChkJis = 0;
-  D().Settings.PreView.OptImgColor = 1;
+  D().Model.FileSettings.GentenMode = true;
+  D().Session.Settings.ChkJis = 0;
+  D().Session.Settings.PreView.OptImgColor = 1;
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs modal;
   bool checked = false;
@@ -267,21 +267,21 @@ TEST_F(VesnorReportTest, OwnSettingsEditedInThePanelLayTheColumnsOut) {
     Q_EMIT value->textEdited(value->text());
     // Waiting for the refresh, nothing stored yet.
     EXPECT_TRUE(p.RefreshPending());
-    EXPECT_DOUBLE_EQ(D().Settings.TxtMaxBai, 1);
+    EXPECT_DOUBLE_EQ(D().Session.Settings.TxtMaxBai, 1);
     jis->click();
-    EXPECT_EQ(D().Settings.ChkJis, 1);  // stored at its click
+    EXPECT_EQ(D().Session.Settings.ChkJis, 1);  // stored at its click
     p.BtnArvRefresh_Click();
     EXPECT_FALSE(p.RefreshPending());
-    EXPECT_DOUBLE_EQ(D().Settings.TxtMaxBai, 2.5);
-    EXPECT_EQ(D().Settings.TxtMojiPos, (std::array<std::int16_t, 2>{60, 30}));
+    EXPECT_DOUBLE_EQ(D().Session.Settings.TxtMaxBai, 2.5);
+    EXPECT_EQ(D().Session.Settings.TxtMojiPos, (std::array<std::int16_t, 2>{60, 30}));
     // The pages follow at once: the JIS names, the value column 60 mm of the
     // layout to the right of the margin, 30 mm wide, scaled onto the print
     // width.
     const report::ReportPages& pages = p.Pages();
     const report::PageOp* area = FindOp(pages, report::PageOpKind::Text, "断面積 ａ");
     ASSERT_NE(area, nullptr);
-    const report::PageFrame frame = report::FrameOf(report::PageSettingsOf(D().Settings.PreView, ""));
-    const double left = D().Settings.PreView.MarginLeft * 56.7, ratio = frame.PrintWidth / frame.PaperWidth;
+    const report::PageFrame frame = report::FrameOf(report::PageSettingsOf(D().Session.Settings.PreView, ""));
+    const double left = D().Session.Settings.PreView.MarginLeft * 56.7, ratio = frame.PrintWidth / frame.PaperWidth;
     const report::PageOp* areaValue = nullptr;
     for (const report::PageOp& op : pages.Pages[0].Ops)
       if (op.Kind == report::PageOpKind::Text && op.Y == area->Y && op.X > area->X) areaValue = &op;
@@ -298,28 +298,28 @@ TEST_F(VesnorReportTest, OwnSettingsEditedInThePanelLayTheColumnsOut) {
     name->setText("999");
     Q_EMIT name->textEdited(name->text());
     p.BtnArvRefresh_Click();
-    EXPECT_DOUBLE_EQ(D().Settings.TxtMaxBai, 2.5);
+    EXPECT_DOUBLE_EQ(D().Session.Settings.TxtMaxBai, 2.5);
     EXPECT_EQ(max->text(), "2.5");
-    EXPECT_EQ(D().Settings.TxtMojiPos[0], 210);
+    EXPECT_EQ(D().Session.Settings.TxtMojiPos[0], 210);
     checked = true;
     d.reject();  // what the refresh stored stays
   });
   ASSERT_TRUE(W().RunCommand("output.print_settings"));
   ASSERT_TRUE(checked);
-  EXPECT_DOUBLE_EQ(D().Settings.TxtMaxBai, 2.5);
+  EXPECT_DOUBLE_EQ(D().Session.Settings.TxtMaxBai, 2.5);
 
   // Kept by the settings file.
-  ASSERT_TRUE(SaveSectionMnuFile(D(), D().FileSettings, D().CalcSettings, D().ViewState).Ok);
+  ASSERT_TRUE(SaveSectionMnuFile(D().Session, D().Model.FileSettings, D().Model.CalcSettings, D().View.ViewState).Ok);
   SectionDoc again;
-  again.Paths = D().Paths;
-  ASSERT_TRUE(ReadSectionMnuFile(again, again.FileSettings, again.CalcSettings, again.ViewState));
-  EXPECT_DOUBLE_EQ(again.Settings.TxtMaxBai, 2.5);
-  EXPECT_EQ(again.Settings.TxtMojiPos, (std::array<std::int16_t, 2>{210, 30}));
-  EXPECT_EQ(again.Settings.ChkJis, 1);
+  again.Session.Paths = D().Session.Paths;
+  ASSERT_TRUE(ReadSectionMnuFile(again.Session, again.Model.FileSettings, again.Model.CalcSettings, again.View.ViewState));
+  EXPECT_DOUBLE_EQ(again.Session.Settings.TxtMaxBai, 2.5);
+  EXPECT_EQ(again.Session.Settings.TxtMojiPos, (std::array<std::int16_t, 2>{210, 30}));
+  EXPECT_EQ(again.Session.Settings.ChkJis, 1);
 
   // Without the centroid from the lower left corner the JIS box is off and
   // unticked, and the setting keeps its value.
-  D().FileSettings.GentenMode = false;
+  D().Model.FileSettings.GentenMode = false;
   modal.Queue([&](QDialog& d) {
     auto* jis = d.findChild<QCheckBox*>("ChkJis");
     ASSERT_NE(jis, nullptr);
@@ -328,7 +328,7 @@ TEST_F(VesnorReportTest, OwnSettingsEditedInThePanelLayTheColumnsOut) {
     d.reject();
   });
   ASSERT_TRUE(W().RunCommand("output.print_settings"));
-  EXPECT_EQ(D().Settings.ChkJis, 1);
+  EXPECT_EQ(D().Session.Settings.ChkJis, 1);
 }
 
 }  // namespace section

@@ -55,9 +55,9 @@ TEST_F(VesnorResultPageTest, RowsHeadingsAndUnitsOfTheLineIntegral) {
   EXPECT_TRUE(note);
   // The values in the settings' digits, the centroid from the lower left
   // corner; the line integral leaves the torsion rows empty.
-  const SectionResult& r = D().Result;
-  EXPECT_EQ(ResultLabel(2), format::FormatSigDigits(r.Area, D().CalcSettings.YukoKeta, 0));
-  EXPECT_EQ(ResultLabel(0), format::FormatSigDigits(r.ZusinGenX, D().CalcSettings.YukoKeta, 0));
+  const SectionResult& r = D().Model.Result;
+  EXPECT_EQ(ResultLabel(2), format::FormatSigDigits(r.Area, D().Model.CalcSettings.YukoKeta, 0));
+  EXPECT_EQ(ResultLabel(0), format::FormatSigDigits(r.ZusinGenX, D().Model.CalcSettings.YukoKeta, 0));
   for (int i : {13, 14, 15}) EXPECT_EQ(ResultLabel(i), "") << i;
   // A symmetric box: no second moduli.
   EXPECT_TRUE(R().LblResult[9]->isHidden());
@@ -66,14 +66,14 @@ TEST_F(VesnorResultPageTest, RowsHeadingsAndUnitsOfTheLineIntegral) {
   // radius in the disabled look.
   ASSERT_GT(r.ivB, 0);
   EXPECT_TRUE(R().LblResult[18]->isEnabled());
-  D().Result.ivB = 0;
+  D().Model.Result.ivB = 0;
   R().DspClcResult();
   EXPECT_EQ(ResultLabel(18), ResultLabel(r.iyB >= r.izB ? 6 : 5));
   EXPECT_FALSE(R().LblResult[18]->isEnabled());
   EXPECT_FALSE(R().LblMidasi[18]->isEnabled());
 
   // In cm the unit labels and the values follow.
-  D().FileSettings.DanTanni = 1;
+  D().Model.FileSettings.DanTanni = 1;
   R().DspClcResult();
   EXPECT_EQ(Text(R().LblDanTanS), "(cm2)");
   EXPECT_EQ(Text(R().LblDanTanZ[0]), "(cm3)");
@@ -84,7 +84,7 @@ TEST_F(VesnorResultPageTest, RowsHeadingsAndUnitsOfTheLineIntegral) {
     EXPECT_EQ(R().LblDanTanI[static_cast<std::size_t>(i)]->parentWidget(), R().FrmSeino) << i;
   }
   EXPECT_TRUE(R().LblDanTanI[3]->isHidden());
-  EXPECT_DOUBLE_EQ(basic::Val(ResultLabel(2)), basic::Val(format::FormatSigDigits(r.Area / 100, D().CalcSettings.YukoKeta, 0)));
+  EXPECT_DOUBLE_EQ(basic::Val(ResultLabel(2)), basic::Val(format::FormatSigDigits(r.Area / 100, D().Model.CalcSettings.YukoKeta, 0)));
 }
 
 TEST_F(VesnorResultPageTest, TheFiniteElementsShowTheTorsionFrameAndThePrincipalRow) {
@@ -95,7 +95,7 @@ TEST_F(VesnorResultPageTest, TheFiniteElementsShowTheTorsionFrameAndThePrincipal
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   ASSERT_TRUE(W().RunCommand("calc.run"));
   ExpectFrames(true, "finite elements");
-  const SectionResult& r = D().Result;
+  const SectionResult& r = D().Model.Result;
   EXPECT_EQ(ResultLabel(13), format::FormatSigDigits(r.TauMax, 6, 0));
   EXPECT_EQ(ResultLabel(14), format::FormatSigDigits(r.NejiriKaku, 6, 0));
   EXPECT_EQ(ResultLabel(15), format::FormatSigDigits(r.NejiriR, 6, 0));
@@ -120,10 +120,10 @@ TEST_F(VesnorResultPageTest, TheOutlineBoxesAreTwinsOfTheFirstOnes) {
   ASSERT_TRUE(R().ChkZusin->isChecked());
   R().ChkZusin2->setChecked(false);
   EXPECT_FALSE(R().ChkZusin->isChecked());
-  EXPECT_FALSE(D().FileSettings.DspZusin);
+  EXPECT_FALSE(D().Model.FileSettings.DspZusin);
   R().ChkGenten->setChecked(false);
   EXPECT_FALSE(R().ChkGenten2->isChecked());
-  EXPECT_EQ(ResultLabel(0), format::FormatSigDigits(D().Result.ZusinX, D().CalcSettings.YukoKeta, 0));
+  EXPECT_EQ(ResultLabel(0), format::FormatSigDigits(D().Model.Result.ZusinX, D().Model.CalcSettings.YukoKeta, 0));
 }
 
 TEST_F(VesnorResultPageTest, AnOutlineOnlyTheLineIntegralTakesOffersItsFrames) {

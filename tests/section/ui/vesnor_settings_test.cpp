@@ -22,7 +22,7 @@ class VesnorSettingsTest : public VesnorWindowTest {};
 
 TEST_F(VesnorSettingsTest, ImageSettingsOnlyOnOk) {
   Start(StageSample("sample_box.ZC12"));
-  D().ViewState.FontSize = 9;  // not one of the list's sizes
+  D().View.ViewState.FontSize = 9;  // not one of the list's sizes
   platform::ScriptedModalDialogs modal;
   modal.Queue([](QDialog& d) {
     auto& s = static_cast<ImgSetDialog&>(d);
@@ -32,8 +32,8 @@ TEST_F(VesnorSettingsTest, ImageSettingsOnlyOnOk) {
     s.BtnCancel->click();
   });
   W().RunCommand("settings.image");
-  EXPECT_EQ(D().ViewState.FontSize, 9);
-  EXPECT_EQ(D().ViewState.DimColR, 255);
+  EXPECT_EQ(D().View.ViewState.FontSize, 9);
+  EXPECT_EQ(D().View.ViewState.DimColR, 255);
 
   modal.Queue([](QDialog& d) {
     auto& s = static_cast<ImgSetDialog&>(d);
@@ -48,10 +48,10 @@ TEST_F(VesnorSettingsTest, ImageSettingsOnlyOnOk) {
     s.BtnOK->click();
   });
   W().RunCommand("settings.image");
-  EXPECT_EQ(D().ViewState.FontSize, 10);
-  EXPECT_EQ(D().ViewState.DimColR, 0);
-  EXPECT_EQ(D().ViewState.DimColG, 128);
-  EXPECT_EQ(D().ViewState.DimColB, 255);
+  EXPECT_EQ(D().View.ViewState.FontSize, 10);
+  EXPECT_EQ(D().View.ViewState.DimColR, 0);
+  EXPECT_EQ(D().View.ViewState.DimColG, 128);
+  EXPECT_EQ(D().View.ViewState.DimColB, 255);
   EXPECT_EQ(W().Picture().Pic1->Canvas().FontSize(), 10);
 }
 
@@ -72,8 +72,8 @@ TEST_F(VesnorSettingsTest, LayerAndColourOfTheDrawings) {
     d.findChild<QPushButton*>("BtnOK")->click();
   });
   W().RunCommand("settings.layers");
-  EXPECT_EQ(D().CadLayerName, "SEC");
-  EXPECT_EQ(D().CadLayerColour, "3");
+  EXPECT_EQ(D().Session.CadLayerName, "SEC");
+  EXPECT_EQ(D().Session.CadLayerColour, "3");
 
   platform::ScriptedMessageBoxes boxes;
   W().Calc().TabClc->setCurrentIndex(1);

@@ -54,7 +54,7 @@ TEST_F(VesnorStartUpTest, TheWindowOpensWhereTheSettingsLeftItOnTheScreen) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   std::vector<std::string> lines = {std::to_string(platform::PixelsToTwips(area.right() + 300)),
                                     std::to_string(platform::PixelsToTwips(area.bottom() + 500)), "30000", "20000"};
-  textfile::WriteLines(SectionMnuFilePath(D().Paths.WorkDir), lines);
+  textfile::WriteLines(SectionMnuFilePath(D().Session.Paths.WorkDir), lines);
   platform::ScriptedMessageBoxes boxes;
   ASSERT_TRUE(Load(sample));
   const QRect frame = W().frameGeometry();
@@ -66,8 +66,8 @@ TEST_F(VesnorStartUpTest, TheWindowOpensWhereTheSettingsLeftItOnTheScreen) {
   EXPECT_LE(frame.width(), std::max(area.width(), W().minimumWidth() + frame.width() - W().width()));
   // The end stores the window's place for the next start.
   W().StoreWindowPlace();
-  EXPECT_EQ(D().Settings.MainWindow.Left, static_cast<float>(platform::PixelsToTwips(frame.left())));
-  EXPECT_EQ(D().Settings.MainWindow.Height, static_cast<float>(platform::PixelsToTwips(frame.height())));
+  EXPECT_EQ(D().Session.Settings.MainWindow.Left, static_cast<float>(platform::PixelsToTwips(frame.left())));
+  EXPECT_EQ(D().Session.Settings.MainWindow.Height, static_cast<float>(platform::PixelsToTwips(frame.height())));
 }
 
 // The window with its title bar and border on the screen it opens on,
@@ -142,9 +142,9 @@ TEST_F(VesnorStartUpTest, AskedAgainUntilASectionIsInPlace) {
   modal.Queue([](QDialog& d) { static_cast<BuildUpDialog&>(d).BtnOK->click(); });
   ASSERT_TRUE(Load());
   EXPECT_EQ(Chooser(modal), 2);
-  EXPECT_EQ(D().CurFileName, "T1_500x600x50x60");
+  EXPECT_EQ(D().Session.CurFileName, "T1_500x600x50x60");
   EXPECT_EQ(Caption(), "断面性能計算 - [T1_500x600x50x60]");
-  EXPECT_GT(D().Shape.LineCount, 0);
+  EXPECT_GT(D().Model.Shape.LineCount, 0);
   EXPECT_TRUE(W().Editor().OptSnapDsp[1]->isChecked());
 }
 
@@ -159,9 +159,9 @@ TEST_F(VesnorStartUpTest, OpenExistingAndAFileThatCannotBeRead) {
   files.QueuePath(sample);
   ASSERT_TRUE(Load(Data("missing.ZC12").string()));
   EXPECT_EQ(Chooser(modal), 1);
-  EXPECT_EQ(D().CurFileName, "sample_box.ZC12");
-  EXPECT_EQ(D().Shape.LineCount, 8);
-  EXPECT_FALSE(D().DataChanged);
+  EXPECT_EQ(D().Session.CurFileName, "sample_box.ZC12");
+  EXPECT_EQ(D().Model.Shape.LineCount, 8);
+  EXPECT_FALSE(D().Session.DataChanged);
 }
 
 TEST_F(VesnorStartUpTest, ReadFileOrEmptyStartShowsNoChooserOrOnlyOnce) {
@@ -178,19 +178,19 @@ TEST_F(VesnorStartUpTest, ReadFileOrEmptyStartShowsNoChooserOrOnlyOnce) {
   EXPECT_EQ(Chooser(modal), 1);
   EXPECT_TRUE(W().Tab1->isEnabled());
   EXPECT_EQ(W().Tab1->currentIndex(), 0);
-  EXPECT_TRUE(D().CurFileName.empty());
+  EXPECT_TRUE(D().Session.CurFileName.empty());
 }
 
 TEST_F(VesnorStartUpTest, TheSettingsOfTheLastRunAreShownInTheBoxesAndTheViewMenu) {
   // The last run ended with these display switches and the snap points
   // hidden.
   Start();
-  D().FileSettings.DspZusin = false;
-  D().FileSettings.DspNodeElem = true;
-  D().FileSettings.DspMesh = true;
-  D().ViewState.DspDim = true;
-  D().Settings.OptSnapDsp = 1;
-  ASSERT_TRUE(SaveSectionMnuFile(D(), D().FileSettings, D().CalcSettings, D().ViewState).Ok);
+  D().Model.FileSettings.DspZusin = false;
+  D().Model.FileSettings.DspNodeElem = true;
+  D().Model.FileSettings.DspMesh = true;
+  D().View.ViewState.DspDim = true;
+  D().Session.Settings.OptSnapDsp = 1;
+  ASSERT_TRUE(SaveSectionMnuFile(D().Session, D().Model.FileSettings, D().Model.CalcSettings, D().View.ViewState).Ok);
 
   Start();
   const struct {
@@ -214,7 +214,7 @@ TEST_F(VesnorStartUpTest, TheSettingsOfTheLastRunAreShownInTheBoxesAndTheViewMen
   W().findChild<QAction*>("view_menu.mesh")->trigger();
   EXPECT_FALSE(W().Get<QCheckBox>("ChkMesh")->isChecked());
   EXPECT_FALSE(W().findChild<QAction*>("view_menu.mesh")->isChecked());
-  EXPECT_FALSE(D().FileSettings.DspMesh);
+  EXPECT_FALSE(D().Model.FileSettings.DspMesh);
 }
 
 }  // namespace

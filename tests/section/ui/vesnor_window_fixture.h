@@ -82,7 +82,7 @@ class VesnorWindowTest : public ::testing::Test {
     platform::ScriptedMessageBoxes boxes;
     W().Calc().TabClc->setCurrentIndex(1);
     ASSERT_TRUE(W().RunCommand("calc.run"));
-    ASSERT_TRUE(D().Result.Valid);
+    ASSERT_TRUE(D().Model.Result.Valid);
   }
   Vesnor12& W() { return *window_; }
   SectionDoc& D() { return *doc_; }

@@ -38,15 +38,15 @@ bool WindowShowed(const platform::ScriptedMessageBoxes& boxes, const std::string
 TEST_F(VesnorWindowTest, StartsOnASampleNamedOnTheCommandLine) {
   Start(StageSample("sample_box.ZC12"));
   EXPECT_EQ(Caption(), "断面性能計算 - [sample_box.ZC12]");
-  EXPECT_EQ(D().Shape.LineCount, 8);
-  EXPECT_FALSE(D().DataChanged);
+  EXPECT_EQ(D().Model.Shape.LineCount, 8);
+  EXPECT_FALSE(D().Session.DataChanged);
   // The picture was drawn: its window holds the whole box and the snap
   // points are the lines' ends.
-  EXPECT_LT(D().ViewState.WinLeft, 0);
-  EXPECT_GT(D().ViewState.WinRight, 200);
-  EXPECT_GT(D().ViewState.PickTol, 0);
-  EXPECT_EQ(D().ShapePoints.Count(), 16);
-  EXPECT_TRUE(D().FileLock.Held());
+  EXPECT_LT(D().View.ViewState.WinLeft, 0);
+  EXPECT_GT(D().View.ViewState.WinRight, 200);
+  EXPECT_GT(D().View.ViewState.PickTol, 0);
+  EXPECT_EQ(D().View.ShapePoints.Count(), 16);
+  EXPECT_TRUE(D().Session.FileLock.Held());
 }
 
 TEST_F(VesnorWindowTest, EveryDeclaredButtonAndMenuEntryHasItsCommand) {
@@ -101,20 +101,20 @@ TEST_F(VesnorWindowTest, FullAndPreviousViewKeepTheHistoryWithTheButton) {
   Start(StageSample("sample_box.ZC12"));
   auto* back = W().Get<QPushButton>("BtnZMBak");
   EXPECT_FALSE(back->isEnabled());
-  D().ViewState.ViewZoom = 0.5;
+  D().View.ViewState.ViewZoom = 0.5;
   ASSERT_TRUE(W().RunCommand("view.fit"));
-  EXPECT_EQ(D().ViewState.ViewZoom, 1);
+  EXPECT_EQ(D().View.ViewState.ViewZoom, 1);
   EXPECT_TRUE(back->isEnabled());
   ASSERT_TRUE(W().RunCommand("view.back"));
-  EXPECT_EQ(D().ViewState.ViewZoom, 0.5);
+  EXPECT_EQ(D().View.ViewState.ViewZoom, 0.5);
   EXPECT_FALSE(back->isEnabled());
   EXPECT_FALSE(W().RunCommand("view.back"));  // disabled with its button
   // The real-time switch names the mode it is in.
   W().RunCommand("view.zoom_mode");
-  EXPECT_EQ(D().ViewState.ZoomMode, 0);
+  EXPECT_EQ(D().View.ViewState.ZoomMode, 0);
   EXPECT_EQ(W().Get<QPushButton>("BtnZMMode")->text().toStdString(), "ﾘｱﾙﾀｲﾑ");
   W().RunCommand("view.zoom_mode");
-  EXPECT_EQ(D().ViewState.ZoomMode, 1);
+  EXPECT_EQ(D().View.ViewState.ZoomMode, 1);
 }
 
 TEST_F(VesnorWindowTest, RectangleByTypedCoordinatesHoleByMouseUndoAndRedo) {
@@ -122,52 +122,52 @@ TEST_F(VesnorWindowTest, RectangleByTypedCoordinatesHoleByMouseUndoAndRedo) {
   platform::ScriptedMessageBoxes boxes;
   // The first element by typed corners: nothing to snap to yet.
   Choose("OptElemGen(0)");
-  EXPECT_EQ(D().Edit.GenKind, "R");
+  EXPECT_EQ(D().View.Edit.GenKind, "R");
   Type("TxtElemGenZahyoX(0)", "0");
   Type("TxtElemGenZahyoY(0)", "0");
   Type("TxtElemGenZahyoX(1)", "100");
   Type("TxtElemGenZahyoY(1)", "60");
   ASSERT_TRUE(W().RunCommand("edit.generate"));
-  ASSERT_EQ(D().Shape.LineCount, 4);
-  EXPECT_TRUE(D().DataChanged);
+  ASSERT_EQ(D().Model.Shape.LineCount, 4);
+  EXPECT_TRUE(D().Session.DataChanged);
   EXPECT_TRUE(W().Get<QPushButton>("BtnUndoRedo(0)")->isEnabled());
   // The snap lattice over the rectangle, at the pitch that fits it.
-  ASSERT_GT(D().Edit.SnapPitch, 0);
-  ASSERT_GT(D().SnapGrid.Count(), 0);
+  ASSERT_GT(D().View.Edit.SnapPitch, 0);
+  ASSERT_GT(D().View.SnapGrid.Count(), 0);
   // A hole by the mouse: its centre, then a point on it.
   Choose("OptElemGen(2)");
-  EXPECT_EQ(D().Edit.GenKind, "C");
-  const double pitch = D().Edit.SnapPitch;
+  EXPECT_EQ(D().View.Edit.GenKind, "C");
+  const double pitch = D().View.Edit.SnapPitch;
   ClickAt(50, 30);
   ClickAt(50 + 3 * pitch, 30);
-  ASSERT_EQ(D().Shape.CircleCount, 1);
-  EXPECT_EQ(D().Shape.Circles[1].cx, 50);
-  EXPECT_EQ(D().Shape.Circles[1].cy, 30);
-  EXPECT_DOUBLE_EQ(D().Shape.Circles[1].r, 3 * pitch);
+  ASSERT_EQ(D().Model.Shape.CircleCount, 1);
+  EXPECT_EQ(D().Model.Shape.Circles[1].cx, 50);
+  EXPECT_EQ(D().Model.Shape.Circles[1].cy, 30);
+  EXPECT_DOUBLE_EQ(D().Model.Shape.Circles[1].r, 3 * pitch);
   // A typed radius of 0 is refused and leaves no undo step.
-  const int steps = D().Undo.UndoPos;
+  const int steps = D().Session.Undo.UndoPos;
   Type("TxtElemGenZahyoX(0)", "20");
   Type("TxtElemGenZahyoY(0)", "20");
   Type("TxtElemGenZahyoX(1)", "0");
   W().RunCommand("edit.generate");
-  EXPECT_EQ(D().Shape.CircleCount, 1);
+  EXPECT_EQ(D().Model.Shape.CircleCount, 1);
   EXPECT_TRUE(WindowShowed(boxes, kRadiusRefusal));
-  EXPECT_EQ(D().Undo.UndoPos, steps);
+  EXPECT_EQ(D().Session.Undo.UndoPos, steps);
   // The buttons end the mode and step back and forth.
   ASSERT_TRUE(W().RunCommand("edit.undo"));
-  EXPECT_EQ(D().Shape.CircleCount, 0);
-  EXPECT_EQ(D().Shape.LineCount, 4);
-  EXPECT_EQ(D().Edit.GenKind, "");
+  EXPECT_EQ(D().Model.Shape.CircleCount, 0);
+  EXPECT_EQ(D().Model.Shape.LineCount, 4);
+  EXPECT_EQ(D().View.Edit.GenKind, "");
   EXPECT_FALSE(W().Get<QRadioButton>("OptElemGen(2)")->isChecked());
   ASSERT_TRUE(W().RunCommand("edit.redo"));
-  EXPECT_EQ(D().Shape.CircleCount, 1);
+  EXPECT_EQ(D().Model.Shape.CircleCount, 1);
   // Ctrl+Z keeps the mode.
   Choose("OptElemGen(1)");
   int key = 26;
   W().Form_KeyPress(key);
   EXPECT_EQ(key, 0);
-  EXPECT_EQ(D().Shape.CircleCount, 0);
-  EXPECT_EQ(D().Edit.GenKind, "L");
+  EXPECT_EQ(D().Model.Shape.CircleCount, 0);
+  EXPECT_EQ(D().View.Edit.GenKind, "L");
 }
 
 // A file that is no section file, or one cut before its shape block is
@@ -189,8 +189,8 @@ TEST_F(VesnorWindowTest, AFailedOpenChangesNothing) {
       {"beam.ZC12", textfile::ReadFileBytes(testsupport::ProgramDir() + "/Sample/sample.ZB12"), 1},
       {"cut.ZC12", textfile::ToCp932(textfile::JoinLines(cut)), 8},
   };
-  const ShapeElemTable before = D().Shape;
-  const SectionFileSettings settings = D().FileSettings;
+  const ShapeElemTable before = D().Model.Shape;
+  const SectionFileSettings settings = D().Model.FileSettings;
   for (const auto& f : files) {
     SCOPED_TRACE(f.name);
     textfile::WriteFileAtomic(Data(f.name).string(), f.bytes);
@@ -203,19 +203,19 @@ TEST_F(VesnorWindowTest, AFailedOpenChangesNothing) {
     EXPECT_EQ(text.rfind(kReadFailed, 0), 0u) << text;
     EXPECT_NE(text.find(Data(f.name).string() + " (" + std::to_string(f.line) + "行目)"), std::string::npos) << text;
     EXPECT_EQ(text.find("読込が完了"), std::string::npos) << text;
-    EXPECT_EQ(D().Shape, before);
-    EXPECT_EQ(D().FileSettings, settings);
-    EXPECT_EQ(D().CurFileName, "sample_box.ZC12");
-    EXPECT_EQ(D().Paths.DataDir, Data("").parent_path().string());
+    EXPECT_EQ(D().Model.Shape, before);
+    EXPECT_EQ(D().Model.FileSettings, settings);
+    EXPECT_EQ(D().Session.CurFileName, "sample_box.ZC12");
+    EXPECT_EQ(D().Session.Paths.DataDir, Data("").parent_path().string());
     EXPECT_EQ(Caption(), "断面性能計算 - [sample_box.ZC12]");
-    EXPECT_EQ(D().FileLock.DataFilePath(), sample);
+    EXPECT_EQ(D().Session.FileLock.DataFilePath(), sample);
   }
 }
 
 TEST_F(VesnorWindowTest, OpenAsksAboutUnsavedChanges) {
   Start(StageSample("sample_box.ZC12"));
   StageSample("sample_pipe.ZC12");
-  D().DataChanged = true;
+  D().Session.DataChanged = true;
   {
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedFileDialogs files;
@@ -224,16 +224,16 @@ TEST_F(VesnorWindowTest, OpenAsksAboutUnsavedChanges) {
     W().RunCommand("file.open");
     EXPECT_TRUE(WindowShowed(boxes, kOpenChangedQuestion));
     EXPECT_TRUE(files.Requests().empty());
-    EXPECT_EQ(D().CurFileName, "sample_box.ZC12");
+    EXPECT_EQ(D().Session.CurFileName, "sample_box.ZC12");
   }
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedFileDialogs files;
   boxes.QueueAnswer(platform::MsgAnswer::Yes);
   files.QueuePath(Data("sample_pipe.ZC12").string());
   W().RunCommand("file.open");
-  EXPECT_EQ(D().CurFileName, "sample_pipe.ZC12");
-  EXPECT_FALSE(D().DataChanged);
-  EXPECT_GT(D().Shape.CircleCount, 0);
+  EXPECT_EQ(D().Session.CurFileName, "sample_pipe.ZC12");
+  EXPECT_FALSE(D().Session.DataChanged);
+  EXPECT_GT(D().Model.Shape.CircleCount, 0);
 }
 
 TEST_F(VesnorWindowTest, SaveRefusesAnUnknownKindAndReadsBackWhatItWrote) {
@@ -245,26 +245,26 @@ TEST_F(VesnorWindowTest, SaveRefusesAnUnknownKindAndReadsBackWhatItWrote) {
   Type("TxtElemGenZahyoX(1)", "80.0004");
   Type("TxtElemGenZahyoY(1)", "40");
   W().RunCommand("edit.generate");
-  ASSERT_EQ(D().Shape.LineCount, 4);
+  ASSERT_EQ(D().Model.Shape.LineCount, 4);
   EXPECT_FALSE(W().Files().SaveDataFile(Data("").parent_path().string(), "plate.TXT"));
   EXPECT_TRUE(WindowShowed(boxes, kSaveFailed));
-  EXPECT_TRUE(D().DataChanged);
+  EXPECT_TRUE(D().Session.DataChanged);
   EXPECT_FALSE(fs::exists(Data("plate.TXT")));
   platform::ScriptedFileDialogs files;
   files.QueuePath(Data("plate.ZC12").string());
   W().RunCommand("file.save");
   ASSERT_TRUE(fs::exists(Data("plate.ZC12")));
-  EXPECT_FALSE(D().DataChanged);
+  EXPECT_FALSE(D().Session.DataChanged);
   EXPECT_EQ(Caption(), "断面性能計算 - [plate.ZC12]");
-  const ShapeElemTable saved = D().Shape;
+  const ShapeElemTable saved = D().Model.Shape;
   // New, then the file again: the same outline.
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   W().RunCommand("file.new");
-  EXPECT_TRUE(D().Shape.Empty());
+  EXPECT_TRUE(D().Model.Shape.Empty());
   files.QueuePath(Data("plate.ZC12").string());
   W().RunCommand("file.open");
-  EXPECT_EQ(D().Shape.LineCount, saved.LineCount);
-  for (int i = 1; i <= saved.LineCount; ++i) EXPECT_EQ(D().Shape.Lines[i], saved.Lines[i]) << i;
+  EXPECT_EQ(D().Model.Shape.LineCount, saved.LineCount);
+  for (int i = 1; i <= saved.LineCount; ++i) EXPECT_EQ(D().Model.Shape.Lines[i], saved.Lines[i]) << i;
 }
 
 TEST_F(VesnorWindowTest, NewClearsMeshAndFlagsOnlyAfterOk) {
@@ -272,19 +272,19 @@ TEST_F(VesnorWindowTest, NewClearsMeshAndFlagsOnlyAfterOk) {
   platform::ScriptedMessageBoxes boxes;
   W().Tab1->setCurrentIndex(1);  // the mesh page lays the grid the mesh needs
   ASSERT_TRUE(W().RunCommand("calc.mesh"));
-  ASSERT_TRUE(D().Mesh.HasMesh());
+  ASSERT_TRUE(D().Model.Mesh.HasMesh());
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   W().RunCommand("file.new");
-  EXPECT_TRUE(D().Mesh.HasMesh());
-  EXPECT_EQ(D().Shape.LineCount, 8);
+  EXPECT_TRUE(D().Model.Mesh.HasMesh());
+  EXPECT_EQ(D().Model.Shape.LineCount, 8);
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   W().RunCommand("file.new");
-  EXPECT_TRUE(D().Shape.Empty());
-  EXPECT_FALSE(D().Mesh.HasMesh());
-  EXPECT_FALSE(D().Mesh.HasGrid());
-  EXPECT_FALSE(D().DataChanged);
+  EXPECT_TRUE(D().Model.Shape.Empty());
+  EXPECT_FALSE(D().Model.Mesh.HasMesh());
+  EXPECT_FALSE(D().Model.Mesh.HasGrid());
+  EXPECT_FALSE(D().Session.DataChanged);
   EXPECT_EQ(Caption(), "断面性能計算");
-  EXPECT_FALSE(D().FileLock.Held());
+  EXPECT_FALSE(D().Session.FileLock.Held());
 }
 
 TEST_F(VesnorWindowTest, CalculationShowsItsRowsAndAnEditClearsThem) {
@@ -292,8 +292,8 @@ TEST_F(VesnorWindowTest, CalculationShowsItsRowsAndAnEditClearsThem) {
   platform::ScriptedMessageBoxes boxes;
   W().Calc().TabClc->setCurrentIndex(1);  // the line integral
   ASSERT_TRUE(W().RunCommand("calc.run"));
-  ASSERT_TRUE(D().Result.Valid);
-  EXPECT_NEAR(D().Result.Area, 200.0 * 200 - 182.0 * 182, 1e-6);
+  ASSERT_TRUE(D().Model.Result.Valid);
+  EXPECT_NEAR(D().Model.Result.Area, 200.0 * 200 - 182.0 * 182, 1e-6);
   EXPECT_EQ(W().Tab1->currentIndex(), 2);
   EXPECT_EQ(W().Results().LblMidasi[2]->text().toStdString(), "断面積 Ａ");
   EXPECT_DOUBLE_EQ(basic::Val(ResultLabel(2)), 200.0 * 200 - 182.0 * 182);
@@ -304,13 +304,13 @@ TEST_F(VesnorWindowTest, CalculationShowsItsRowsAndAnEditClearsThem) {
   Type("TxtElemGenZahyoY(0)", "100");
   Type("TxtElemGenZahyoX(1)", "20");
   W().RunCommand("edit.generate");
-  EXPECT_FALSE(D().Result.Valid);
+  EXPECT_FALSE(D().Model.Result.Valid);
   EXPECT_EQ(ResultLabel(2), "");
 }
 
 TEST_F(VesnorWindowTest, AFiniteElementRunWithoutAMeshAsksFirst) {
   Start(StageSample("sample_box.ZC12"));
-  ASSERT_FALSE(D().Mesh.HasMesh());
+  ASSERT_FALSE(D().Model.Mesh.HasMesh());
   platform::ScriptedMessageBoxes boxes;
   W().Calc().TabClc->setCurrentIndex(0);
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
@@ -319,14 +319,14 @@ TEST_F(VesnorWindowTest, AFiniteElementRunWithoutAMeshAsksFirst) {
   EXPECT_EQ(boxes.Shown()[0].text, "メッシュが作成されていません．現条件でメッシュを作成して計算を実行してもよろしいですか？");
   EXPECT_EQ(boxes.Shown()[0].title, "計算条件チェック");
   EXPECT_EQ(W().Tab1->currentIndex(), 1);
-  EXPECT_FALSE(D().Mesh.HasMesh());
-  EXPECT_FALSE(D().Result.Valid);
+  EXPECT_FALSE(D().Model.Mesh.HasMesh());
+  EXPECT_FALSE(D().Model.Result.Valid);
   // A shear modulus of 0 is refused under the same title, once meshed.
   boxes.Clear();
   W().Calc().TxtYoung->setText("0");
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   EXPECT_FALSE(W().Calc().BtnClc_Click());
-  EXPECT_TRUE(D().Mesh.HasMesh());
+  EXPECT_TRUE(D().Model.Mesh.HasMesh());
   ASSERT_FALSE(boxes.Shown().empty());
   EXPECT_EQ(boxes.Shown().back().text, "横弾性係数に不正があります．");
   EXPECT_EQ(boxes.Shown().back().title, "計算条件チェック");
@@ -336,14 +336,14 @@ TEST_F(VesnorWindowTest, AFiniteElementRunWithoutAMeshAsksFirst) {
   W().Calc().TxtYoung->setText("79000");
   EXPECT_TRUE(W().Calc().BtnClc_Click());
   EXPECT_TRUE(boxes.Shown().empty());
-  ASSERT_TRUE(D().Result.Valid);
+  ASSERT_TRUE(D().Model.Result.Valid);
   // The stress row shows the largest nodal stress, above the design stress
   // the torsional modulus is taken from.
-  ASSERT_GT(D().Result.TauMax, D().Result.TauZx);
+  ASSERT_GT(D().Model.Result.TauMax, D().Model.Result.TauZx);
   // The torsion rows in six significant digits, whatever the settings say.
-  EXPECT_EQ(ResultLabel(13), format::FormatSigDigits(D().Result.TauMax, 6, 0));
+  EXPECT_EQ(ResultLabel(13), format::FormatSigDigits(D().Model.Result.TauMax, 6, 0));
   EXPECT_EQ(W().Results().LblMidasi[14]->text().toStdString(),
-            "ねじり角(L=" + basic::Format(std::floor(D().Result.LenL), "0") + ")");
+            "ねじり角(L=" + basic::Format(std::floor(D().Model.Result.LenL), "0") + ")");
 }
 
 TEST_F(VesnorWindowTest, AnOutlineTheMesherRefusesIsNamedWithoutTheOfferToMesh) {
@@ -371,8 +371,8 @@ TEST_F(VesnorWindowTest, AnOutlineTheMesherRefusesIsNamedWithoutTheOfferToMesh) 
   EXPECT_EQ(boxes.Shown()[0].text.rfind("外周要素の認識に不正がありました．同一点許容値を見直してみてください．\n点(", 0), 0u)
       << boxes.Shown()[0].text;
   EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok);
-  EXPECT_FALSE(D().Mesh.HasMesh());
-  EXPECT_FALSE(D().Result.Valid);
+  EXPECT_FALSE(D().Model.Mesh.HasMesh());
+  EXPECT_FALSE(D().Model.Result.Valid);
 }
 
 TEST_F(VesnorWindowTest, AnOutlineThatCannotBeMeshedLeavesOnlyTheLineIntegral) {
@@ -385,8 +385,8 @@ TEST_F(VesnorWindowTest, AnOutlineThatCannotBeMeshedLeavesOnlyTheLineIntegral) {
   platform::ScriptedFileDialogs files;
   files.QueuePath(Data("open.ZC12").string());
   W().RunCommand("file.open");
-  ASSERT_EQ(D().CurFileName, "open.ZC12");
-  ASSERT_TRUE(D().FemUnavailable);
+  ASSERT_EQ(D().Session.CurFileName, "open.ZC12");
+  ASSERT_TRUE(D().Session.FemUnavailable);
   EXPECT_TRUE(WindowShowed(boxes, "有限要素法の計算はできませんが線積分方式で計算できます。"));
   EXPECT_EQ(W().Tab1->currentIndex(), 0);
   EXPECT_FALSE(W().Tab1->isTabEnabled(1));
@@ -404,13 +404,13 @@ TEST_F(VesnorWindowTest, AnOutlineThatCannotBeMeshedLeavesOnlyTheLineIntegral) {
   EXPECT_EQ(boxes.Shown()[0].title, "断面性能計算(線積分方式）");
   EXPECT_EQ(boxes.Shown()[0].text.rfind("断面形状が閉じていないか不正な島要素が含まれていますので処理を中止します。\n点(", 0), 0u)
       << boxes.Shown()[0].text;
-  EXPECT_FALSE(D().Result.Valid);
+  EXPECT_FALSE(D().Model.Result.Valid);
   // A closed outline gives both methods back, without a word.
   boxes.Clear();
   files.QueuePath(Data("sample_box.ZC12").string());
   W().RunCommand("file.open");
-  ASSERT_EQ(D().CurFileName, "sample_box.ZC12");
-  EXPECT_FALSE(D().FemUnavailable);
+  ASSERT_EQ(D().Session.CurFileName, "sample_box.ZC12");
+  EXPECT_FALSE(D().Session.FemUnavailable);
   EXPECT_FALSE(WindowShowed(boxes, "有限要素法の計算はできませんが線積分方式で計算できます。"));
   EXPECT_TRUE(W().Tab1->isTabEnabled(1));
   EXPECT_EQ(W().Calc().TabClc->currentIndex(), 0);
@@ -420,7 +420,7 @@ TEST_F(VesnorWindowTest, AnOutlineThatCannotBeMeshedLeavesOnlyTheLineIntegral) {
 TEST_F(VesnorWindowTest, TheCloseQuestionKeepsTheWindowUnlessNo) {
   Start(StageSample("sample_box.ZC12"));
   EXPECT_TRUE(W().Form_QueryUnload());  // nothing changed: no question
-  D().DataChanged = true;
+  D().Session.DataChanged = true;
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   EXPECT_FALSE(W().Form_QueryUnload());
@@ -433,13 +433,13 @@ TEST_F(VesnorWindowTest, TheCloseQuestionKeepsTheWindowUnlessNo) {
   boxes.QueueAnswer(platform::MsgAnswer::Yes);
   EXPECT_FALSE(W().Form_QueryUnload());
   EXPECT_EQ(files.Requests().size(), 1u);
-  EXPECT_TRUE(D().DataChanged);
+  EXPECT_TRUE(D().Session.DataChanged);
 }
 
 TEST_F(VesnorWindowTest, ClearingEveryDimensionAsksFirstAndIsOneUndoStep) {
   // The H sample carries its width and depth as dimension lines.
   Start(StageSample("sample_h.ZC12"));
-  const int dims = D().Dims.DimCount;
+  const int dims = D().Model.Dims.DimCount;
   ASSERT_GT(dims, 0);
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::No);
@@ -447,13 +447,13 @@ TEST_F(VesnorWindowTest, ClearingEveryDimensionAsksFirstAndIsOneUndoStep) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, "寸法データをすべて消去してもよろしいですか？");
   EXPECT_EQ(boxes.Shown()[0].title, "全消去");
-  EXPECT_EQ(D().Dims.DimCount, dims);
+  EXPECT_EQ(D().Model.Dims.DimCount, dims);
   boxes.QueueAnswer(platform::MsgAnswer::Yes);
   W().Editor().BtnDimClr->click();
-  EXPECT_EQ(D().Dims.DimCount, 0);
-  EXPECT_GT(D().Shape.TotalCount(), 0);  // the outline stays
+  EXPECT_EQ(D().Model.Dims.DimCount, 0);
+  EXPECT_GT(D().Model.Shape.TotalCount(), 0);  // the outline stays
   ASSERT_TRUE(W().RunCommand("edit.undo"));
-  EXPECT_EQ(D().Dims.DimCount, dims);
+  EXPECT_EQ(D().Model.Dims.DimCount, dims);
 }
 
 }  // namespace
