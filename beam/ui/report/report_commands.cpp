@@ -18,6 +18,7 @@
 #include "common/report/output_names.h"
 #include "common/report/page_composer.h"
 #include "common/report/print_job.h"
+#include "common/report/report_step_error.h"
 #include "common/text/split_fields.h"
 #include "common/ui/report/report_print.h"
 #include "common/ui/report/report_render.h"
@@ -46,11 +47,8 @@ int ReportCommands::ShowPreview(report::ReportPreview& preview) { return platfor
 
 namespace {
 
-// A step of the report that failed, with why.
-struct ReportStepError : std::runtime_error {
-  ReportStepError(const char* step, const std::string& cause) : std::runtime_error(cause), Step(step) {}
-  const char* Step;
-};
+using report::ReportStepError;
+
 // A report refused with its message (a beam of fewer than two nodes).
 struct ReportRefused {
   platform::MsgShown Shown;
@@ -94,7 +92,7 @@ report::ReportPages ReportCommands::BatchRunPages() {
   try {
     return BatchPages();
   } catch (const ReportStepError& e) {
-    throw std::runtime_error(std::string(e.Step) + "：" + e.what());
+    throw std::runtime_error(report::ReportStepNote(e));
   } catch (const ReportRefused& r) {
     throw std::runtime_error(r.Shown.text);
   }
@@ -107,8 +105,7 @@ std::optional<report::ReportPages> ReportCommands::MakeReport(const char* title)
   } catch (const ReportRefused& r) {
     MsgBox(r.Shown);
   } catch (const ReportStepError& e) {
-    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, title,
-                   std::string("計算書を作成できませんでした．（") + e.Step + "）\n" + e.what()));
+    MsgBox(report::ReportStepFailure(e, title));
   }
   return std::nullopt;
 }

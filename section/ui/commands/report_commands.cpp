@@ -12,6 +12,7 @@
 
 #include "common/report/page_composer.h"
 #include "common/report/report_settings.h"
+#include "common/report/report_step_error.h"
 #include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/bitmap_file.h"
@@ -74,16 +75,9 @@ void ReportCommands::SetPrintBtn(bool results) {
 
 namespace {
 
-// A failed step of the report with its cause.
-struct ReportStepError : std::runtime_error {
-  ReportStepError(const char* step, const std::string& cause) : std::runtime_error(cause), Step(step) {}
-  const char* Step;
-};
+using report::ReportStepError;
 
-void ShowStepError(const ReportStepError& e, const char* title) {
-  platform::MsgBox(std::string("計算書を作成できませんでした．（") + e.Step + "）\n" + e.what(), MsgButtons::Ok,
-                   MsgIcon::Error, title);
-}
+void ShowStepError(const ReportStepError& e, const char* title) { platform::MsgBox(report::ReportStepFailure(e, title)); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "beam/report/report_data_file.h"
 #include "common/ui/report/out_template_choice.h"
 #include "common/ui/report/report_preview.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
@@ -68,6 +69,30 @@ TEST_F(BolkReportPreviewTest, ThePreviewListsTheTemplatesAndAPickLaysThePagesOut
   ASSERT_TRUE(looked);
   EXPECT_EQ(doc_->OutTemplate.TemplateFile, "Default.ZSB") << "put back on cancel";
   EXPECT_EQ(doc_->OutTemplate.Komoku[1], "基本データ");
+}
+
+// A step of the report that cannot be done is named in the message, with
+// its cause, and no preview opens.
+TEST_F(BolkReportPreviewTest, AReportDataFileThatCannotBeWrittenNamesItsStep) {
+  ASSERT_TRUE(StartOnSample());
+  {
+    platform::ScriptedMessageBoxes boxes;
+    window_->Bar().BtnClc->click();
+  }
+  ASSERT_TRUE(window_->Bar().BtnPreView->isEnabled());
+  // A folder where the report data file goes: no user can write it.
+  fs::create_directories(fs::path(doc_->Paths.WorkDir) / kBeamReportDataName / "in_the_way");
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  window_->Bar().BtnPreView->click();
+  EXPECT_TRUE(dialogs.Shown().empty()) << "no preview of a report that was not made";
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "プレビュー");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
+  EXPECT_TRUE(boxes.Shown()[0].text.starts_with("計算書を作成できませんでした．（計算書データファイルの書き込み）\n"))
+      << boxes.Shown()[0].text;
+  EXPECT_GT(boxes.Shown()[0].text.size(), std::string("計算書を作成できませんでした．（計算書データファイルの書き込み）\n").size())
+      << "the cause follows";
 }
 
 }  // namespace

@@ -233,7 +233,10 @@ TEST_F(VesnorReportTest, NoReportFromFilesOfAnEarlierOne) {
   boxes.Clear();
   EXPECT_FALSE(W().Reports().MakeReport("テスト"));
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_NE(boxes.Shown()[0].text.find("イメージファイルの書き込み"), std::string::npos) << boxes.Shown()[0].text;
+  EXPECT_TRUE(boxes.Shown()[0].text.starts_with("計算書を作成できませんでした．（計算書のイメージファイルの書き込み）\n"))
+      << boxes.Shown()[0].text;
+  EXPECT_EQ(boxes.Shown()[0].title, "テスト");
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
   EXPECT_FALSE(fs::exists(tmp));
 }
 
