@@ -148,11 +148,11 @@ bool WriteHtmlPage(beam::Bolk& window, beam::BeamDoc& doc, platform::ScriptedMes
                    const std::string& prefix) {
   window.Calc().BtnClc_Click();
   shots::PrintMessages(boxes);
-  if (!doc.ResultShown) {
+  if (!doc.Session.ResultShown) {
     std::fprintf(stderr, "the pattern was not calculated\n");
     return false;
   }
-  const auto templates = beam::ReadBeamHtmlTemplates({doc.Paths.WorkDir, doc.Paths.AppDir});
+  const auto templates = beam::ReadBeamHtmlTemplates({doc.Session.Paths.WorkDir, doc.Session.Paths.AppDir});
   if (const auto* refusal = std::get_if<beam::BeamHtmlRefusal>(&templates)) {
     std::fprintf(stderr, "the HTML templates were not read: %s\n", refusal->Text.c_str());
     return false;
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
   window.show();
   QApplication::processEvents();
   shots::PrintMessages(*boxes);
-  if (doc->Nodes.Count == 0) {
+  if (doc->Model.Nodes.Count == 0) {
     std::fprintf(stderr, "%s was not read\n", file.c_str());
     return 1;
   }
@@ -289,7 +289,7 @@ int main(int argc, char** argv) {
     names.Run(prefix + "-namescolours", [&] { input.Materials().BtnTplRead_Click(0); });
   }
   window.TabMain->setCurrentIndex(0);
-  beam::BeamImgSettings& img = doc->Settings.ImgSet;
+  beam::BeamImgSettings& img = doc->Session.Settings.ImgSet;
   ModelSwitchesOn(img);
   window.DspPicBolk();
   bool ok = SavePicture(window, prefix + "-picture-model.png");
@@ -307,12 +307,12 @@ int main(int argc, char** argv) {
     shots::ModalShots layers("");
     layers.Run(prefix + "-layers", [&] { window.Picture().MnuLayerConfig_Click(); });
   }
-  if (doc->MoveNodes.Count > 0) {
+  if (doc->Model.MoveNodes.Count > 0) {
     // A base point held on the picture: only its box stays open.
     window.TabMain->setCurrentIndex(3);
     input.Moves().OptMvNodeImg[1]->click();
-    const beam::MoveNode& held = doc->MoveNodes.Rec[1];
-    const double x = doc->MoveNodes.BaseX[held.BaseNo] + held.Distance;
+    const beam::MoveNode& held = doc->Model.MoveNodes.Rec[1];
+    const double x = doc->Model.MoveNodes.BaseX[held.BaseNo] + held.Distance;
     window.Picture().PicBolk_MouseDown(1, 0, x, 0);
     QApplication::processEvents();
     ok &= shots::Save(window, prefix + "-basepoint-held.png");
@@ -322,7 +322,7 @@ int main(int argc, char** argv) {
   }
   window.Calc().BtnClc_Click();
   shots::PrintMessages(*boxes);
-  if (!doc->ResultShown || !shots::Save(window, prefix + "-calculated.png")) return 1;
+  if (!doc->Session.ResultShown || !shots::Save(window, prefix + "-calculated.png")) return 1;
 
   struct Diagram {
     const char* name;
@@ -335,11 +335,11 @@ int main(int argc, char** argv) {
     ok &= SavePicture(window, prefix + "-picture-" + d.name + ".png");
   }
   ResultSwitches(img, true, true, false);
-  doc->Picture.PanX = -0.5;
-  doc->Picture.ZoomX = doc->Picture.ZoomY = 0.5;
+  doc->View.Picture.PanX = -0.5;
+  doc->View.Picture.ZoomX = doc->View.Picture.ZoomY = 0.5;
   window.DspPicBolk();
   ok &= SavePicture(window, prefix + "-picture-zoomed.png");
-  doc->Picture = {};
+  doc->View.Picture = {};
   window.DspPicBolk();
   {
     // The moment animation a few frames in.
@@ -360,18 +360,18 @@ int main(int argc, char** argv) {
     // Frame 60 of a film of 100 frames of the deflection, as the film's
     // first settings make it.
     avi::AviSettings film;
-    beam::ApplyAviDefaults(film, doc->Paths.WorkDir);
+    beam::ApplyAviDefaults(film, doc->Session.Paths.WorkDir);
     film.SizeMode = 1;
     const ui::FramePixels size = ui::FrameSizeInPixels(film);
     platform::QImageCanvas canvas(size.Width, size.Height);
     canvas.SetFont(ui::kAviFrameFont);
-    const beam::PictureFrame still = *beam::FitBeamPicture(doc->Nodes, 0, 1);
+    const beam::PictureFrame still = *beam::FitBeamPicture(doc->Model.Nodes, 0, 1);
     const beam::PictureFrame frame = beam::AnimationWindow(still);
     beam::ApplyScale(canvas, frame);
-    const beam::AnalysisView a(*doc, doc->Patterns.Current);
+    const beam::AnalysisView a(doc->Model, doc->Model.Patterns.Current);
     const beam::AnimationMaxima maxima =
         beam::AnimationMaximaOf(a);
-    beam::DrawAviFrame(canvas, *doc, img, a, beam::AnimationKind::Deflection, maxima, frame, 60, 100, "サンプル はり");
+    beam::DrawAviFrame(canvas, doc->Model, img, a, beam::AnimationKind::Deflection, maxima, frame, 60, 100, "サンプル はり");
     ok &= canvas.Image().save(QString::fromStdString(prefix + "-avi-frame.png"));
     ui::AviSettingsDialog dialog(film, &window);
     ok &= SaveDialog(dialog, prefix + "-avisettings.png");
@@ -382,7 +382,7 @@ int main(int argc, char** argv) {
     // being the program folder's), and the calculation settings, as their
     // commands open them.
     const std::filesystem::path slot4 =
-        std::filesystem::path(doc->TemplateDir) / picture_settings::ImgTemplateFileName(beam::BeamImgTemplates(), 4);
+        std::filesystem::path(doc->Session.TemplateDir) / picture_settings::ImgTemplateFileName(beam::BeamImgTemplates(), 4);
     const bool existed = std::filesystem::exists(slot4);
     if (!existed) textfile::WriteLines(slot4.string(), beam::ImgTemplateLinesOf(img, "反力と応力"));
     shots::ModalShots modal("");
@@ -391,12 +391,12 @@ int main(int argc, char** argv) {
     modal.Run(prefix + "-clcset", [&] { window.Picture().BtnClcSet_Click(); });
   }
   for (int page = 0; page < 3; ++page) {
-    beam::BeamOptionsDialog dialog(doc->Settings.Options, &window);
+    beam::BeamOptionsDialog dialog(doc->Session.Settings.Options, &window);
     dialog.SSTab1->setCurrentIndex(page);
     ok &= SaveDialog(dialog, prefix + "-optionset-" + std::to_string(page) + ".png");
   }
   {
-    beam::WorkAssistDialog dialog(doc->Settings.SizeSet, &window);
+    beam::WorkAssistDialog dialog(doc->Session.Settings.SizeSet, &window);
     ok &= SaveDialog(dialog, prefix + "-sizeset.png");
   }
   {
@@ -405,7 +405,7 @@ int main(int argc, char** argv) {
   }
   {
     // Two sources, the second subtracted, named with their numbers.
-    load_patterns::PatternCombineDialog dialog(beam::CombineDialogInputsOf(*doc, false), &window);
+    load_patterns::PatternCombineDialog dialog(beam::CombineDialogInputsOf(doc->Model, false), &window);
     dialog.ComboPLoadCopy[0]->setCurrentIndex(1);
     dialog.ComboPLoadCopy[1]->setCurrentIndex(2);
     dialog.OptM[1]->click();
@@ -413,14 +413,14 @@ int main(int argc, char** argv) {
     ok &= SaveDialog(dialog, prefix + "-ploadcopy.png");
   }
   {
-    beam::SerialCopyDialog dialog(beam::PatternListItems(*doc), &window);
+    beam::SerialCopyDialog dialog(beam::PatternListItems(doc->Model), &window);
     ok &= SaveDialog(dialog, prefix + "-ploadcopy2.png");
   }
   {
     startup::StartUpChooser dialog(
         {"StartUp",
          {"０からスタート", "作業補助設定からスタート", "既存データを読み込んでスタート", "前回終了時の続きからスタート"},
-         {true, true, true, beam::HasExitCopy(*doc)}},
+         {true, true, true, beam::HasExitCopy(doc->Session)}},
         &window);
     ok &= SaveDialog(dialog, prefix + "-startup.png");
   }
@@ -429,10 +429,10 @@ int main(int argc, char** argv) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    beam::AutoSaveClcData(*doc, *doc, local);
-    const beam::BeamHistoryOptions& kept = doc->Settings.History;
+    beam::AutoSaveClcData(doc->Model, doc->Session, local);
+    const beam::BeamHistoryOptions& kept = doc->Session.Settings.History;
     history::HistoryOptions options{kept.AutoSave, kept.AutoDelete, kept.ComboDay, kept.OptTimeDsp};
-    history::HistoryRestoreDialog dialog(options, doc->Paths.WorkDir, beam::kBeamProgramPrefix, "",
+    history::HistoryRestoreDialog dialog(options, doc->Session.Paths.WorkDir, beam::kBeamProgramPrefix, "",
                                          history::LocalToday(), &window);
     ok &= SaveDialog(dialog, prefix + "-datarestore.png");
   }
@@ -440,9 +440,9 @@ int main(int argc, char** argv) {
     // The data file at the head of the recent lists, and the pointer over it.
     const env::PathParts parts = env::SplitAtLastSeparator(std::filesystem::absolute(file).string());
     std::string folder = parts.Folder;
-    recent::AddRecentFile(doc->Recent, doc->RecentOpts, folder, parts.Name, beam::RecentListPath(doc->Paths.WorkDir));
+    recent::AddRecentFile(doc->Session.Recent, doc->Session.RecentOpts, folder, parts.Name, beam::RecentListPath(doc->Session.Paths.WorkDir));
     beam::BeamRecentPreview preview;
-    recent::frmRecent dialog(doc->Recent, {doc->RecentOpts.RecentDlgHide, doc->RecentOpts.RecentSort},
+    recent::frmRecent dialog(doc->Session.Recent, {doc->Session.RecentOpts.RecentDlgHide, doc->Session.RecentOpts.RecentSort},
                              recent::RecentPurpose::Open, beam::BeamRecentDesign(), preview, &window);
     dialog.show();
     QApplication::processEvents();
@@ -452,20 +452,20 @@ int main(int argc, char** argv) {
     dialog.close();
   }
   {
-    commands::ShortCutKeySet dialog(beam::BeamShortCutScheme(), window.ShortCuts, doc->Paths.WorkDir, &window);
+    commands::ShortCutKeySet dialog(beam::BeamShortCutScheme(), window.ShortCuts, doc->Session.Paths.WorkDir, &window);
     ok &= SaveDialog(dialog, prefix + "-shortcutkeys.png");
   }
 
   {
-    picture_settings::BmpSizeSet dialog(beam::BeamBmpTemplates(), doc->Settings.BmpSize, false, doc->TemplateDir,
-                                        doc->TemplateReadOnly, &window);
+    picture_settings::BmpSizeSet dialog(beam::BeamBmpTemplates(), doc->Session.Settings.BmpSize, false, doc->Session.TemplateDir,
+                                        doc->Session.TemplateReadOnly, &window);
     dialog.OptBmpMode[1]->click();
     dialog.TxtW->setText("1200");
     ok &= SaveDialog(dialog, prefix + "-bmpsize.png");
   }
 
   for (int page = 0; page < 8; ++page) {
-    beam::BeamTemplateEditor dialog(beam::EditorValuesOf(doc->OutTemplate, doc->TemplateCells), true, {}, &window);
+    beam::BeamTemplateEditor dialog(beam::EditorValuesOf(doc->Session.OutTemplate, doc->Session.TemplateCells), true, {}, &window);
     dialog.TabInput->setCurrentIndex(page);
     ok &= SaveDialog(dialog, prefix + "-previewset-" + std::to_string(page) + ".png");
   }
@@ -483,7 +483,7 @@ int main(int argc, char** argv) {
       platform::ScriptedMessageBoxes quiet;
       batch::RunChoice choice;
       for (int p = 1; p <= beam::kMaxLoadPatterns; ++p) {
-        choice.Patterns[static_cast<std::size_t>(p)] = !doc->Patterns.Rec[p].Name.empty();
+        choice.Patterns[static_cast<std::size_t>(p)] = !doc->Model.Patterns.Rec[p].Name.empty();
       }
       window.Batch().Run(choice);
       shots::PrintMessages(quiet);
@@ -498,7 +498,7 @@ int main(int argc, char** argv) {
   {
     int uncalculated = 0, calculated = 0;
     for (int p = beam::kMaxLoadPatterns; p >= 1; --p) {
-      if (doc->Patterns.Rec[p].ClcFlag > 0) calculated = p;
+      if (doc->Model.Patterns.Rec[p].ClcFlag > 0) calculated = p;
       else uncalculated = p;
     }
     if (calculated > 0 && uncalculated > 0) {
@@ -510,19 +510,19 @@ int main(int argc, char** argv) {
       beam::PicturePane& pane = window.Picture();
       pane.OptNodeImg[3]->setChecked(true);
       pane.OptNodeImg_Click(3);
-      if (pane.State().Frame && doc->Nodes.Count >= 3) {
-        const double x = doc->Nodes.Rec[2].X;
+      if (pane.State().Frame && doc->Model.Nodes.Count >= 3) {
+        const double x = doc->Model.Nodes.Rec[2].X;
         pane.PicBolk_MouseDown(1, 0, x, pane.State().Frame->BeamY);
         pane.PicBolk_MouseUp(1, 0, x, pane.State().Frame->BeamY);
       }
-      ok &= !doc->ResultShown && shots::Save(window, prefix + "-edited.png");
+      ok &= !doc->Session.ResultShown && shots::Save(window, prefix + "-edited.png");
       pane.OptNodeImg[0]->setChecked(true);
       pane.OptNodeImg_Click(0);
     }
   }
 
   // The close question as the program shows it.
-  doc->DataChanged = true;
+  doc->Session.DataChanged = true;
   shots::ModalShots modal("");
   modal.Run(prefix + "-exit", [&] { window.Form_QueryUnload(); });
   return ok ? 0 : 1;

@@ -79,11 +79,11 @@ struct Grids {
 
 void FullRefill(benchmark::State& state) {
   BeamDoc doc;
-  FillBounds(doc);
+  FillBounds(doc.Model);
   Grids g;
-  const RefillSettings s = RefillSettingsOf(doc, doc);
+  const RefillSettings s = RefillSettingsOf(doc.Model, doc.Session);
   for (auto _ : state) {
-    RefillTexts t = DspGridNode(doc, s, g.All());
+    RefillTexts t = DspGridNode(doc.Model, s, g.All());
     benchmark::DoNotOptimize(t);
   }
 }
@@ -91,12 +91,12 @@ BENCHMARK(FullRefill)->Unit(benchmark::kMillisecond);
 
 void KeystrokeCommit(benchmark::State& state) {
   BeamDoc doc;
-  FillBounds(doc);
-  doc.Undo.UndoSwitches = {false, false};  // the snapshot files are not what is timed
+  FillBounds(doc.Model);
+  doc.Session.Undo.UndoSwitches = {false, false};  // the snapshot files are not what is timed
   Grids g;
-  DspGridNode(doc, RefillSettingsOf(doc, doc), g.All());
-  NodeRows rows(doc, doc, doc);
-  BeamEditTarget target(doc, doc);
+  DspGridNode(doc.Model, RefillSettingsOf(doc.Model, doc.Session), g.All());
+  NodeRows rows(doc.Model, doc.Session, doc.View);
+  BeamEditTarget target(doc.Model, doc.Session);
   grid_edit::InCellEditor editor(rows, g.Node, target);
   g.Node.SetRow(44);
   editor.Open({});

@@ -79,24 +79,24 @@ struct OutputBench {
 
   bool Start(benchmark::State& state) {
     BeamDoc& doc = *Doc;
-    static_cast<BeamModel&>(doc) = beambench::BoundsBeam();
-    doc.Paths.WorkDir = WorkFolder().string();
-    doc.CaptionFileName = "bounds.ZB12";
-    doc.Info.Title = "はりの計算";
+    doc.Model = beambench::BoundsBeam();
+    doc.Session.Paths.WorkDir = WorkFolder().string();
+    doc.Session.CaptionFileName = "bounds.ZB12";
+    doc.Model.Info.Title = "はりの計算";
     const std::string programDir = ZENK_BENCH_PROGRAM_DIR;
     BeamTemplateCells cells;
     if (LoadBeamTemplate(BeamOutTemplateFolder(programDir + "/Template"), "Default.ZSB", cells)) {
       state.SkipWithError("the default output template was not read");
       return false;
     }
-    ApplyBeamTemplate(cells, "Default.ZSB", cells.Cell(1, 2), doc.OutTemplate);
+    ApplyBeamTemplate(cells, "Default.ZSB", cells.Cell(1, 2), doc.Session.OutTemplate);
     auto html = ReadBeamHtmlTemplates({programDir});
     if (!std::holds_alternative<BeamHtmlTemplates>(html)) {
       state.SkipWithError("the HTML templates were not read");
       return false;
     }
     Html = std::get<BeamHtmlTemplates>(std::move(html));
-    Img = doc.Settings.ImgSet;
+    Img = doc.Session.Settings.ImgSet;
     Img.ChkDisp = Img.ChkMoment = Img.ChkSForce = 1;
     Img.ChkReForceCol = Img.ChkReForceValDsp = 1;
     Screen.SetFont({"ＭＳ Ｐゴシック", 12});
@@ -105,13 +105,13 @@ struct OutputBench {
 
   BeamPictureInput PictureInput() {
     BeamPictureInput in;
-    in.Model = Doc.get();
+    in.Model = &Doc->Model;
     in.Img = &Img;
-    in.PatternCaption = std::to_string(Doc->Patterns.Current) + " " + Doc->Patterns.Rec[Doc->Patterns.Current].Name;
+    in.PatternCaption = std::to_string(Doc->Model.Patterns.Current) + " " + Doc->Model.Patterns.Rec[Doc->Model.Patterns.Current].Name;
     in.ResultShown = true;
     in.Results = &*Table;
     in.Figures = &Figures;
-    in.Accuracy = Doc->ClcSet;
+    in.Accuracy = Doc->Session.ClcSet;
     return in;
   }
 
@@ -120,17 +120,17 @@ struct OutputBench {
     state.PauseTiming();
     BeamDoc& doc = *Doc;
     Pattern = Pattern % kMaxLoadPatterns + 1;
-    StoreLoadWork(doc);
-    doc.Patterns.Current = static_cast<std::int16_t>(Pattern);
-    LoadLoadWork(doc);
+    StoreLoadWork(doc.Model);
+    doc.Model.Patterns.Current = static_cast<std::int16_t>(Pattern);
+    LoadLoadWork(doc.Model);
     FemModel fem;
     std::size_t cells = 0;
-    const bool passed = beambench::Calculate(doc, fem, cells);
+    const bool passed = beambench::Calculate(doc.Model, fem, cells);
     if (!passed) {
       state.SkipWithError("a pattern did not pass");
     } else {
-      doc.ResultShown = true;
-      Table = DspGridRes(doc, ResultSettingsOf(doc, doc));
+      doc.Session.ResultShown = true;
+      Table = DspGridRes(doc.Model, ResultSettingsOf(doc.Model, doc.Session));
       Last = DrawBeamPicture(Screen, PictureInput());
     }
     state.ResumeTiming();
@@ -139,32 +139,32 @@ struct OutputBench {
 
   BeamOutputView View() const {
     const BeamDoc& doc = *Doc;
-    const std::string header = report::MakeFileNameDateLine(doc.Settings.PreView, doc.CaptionFileName,
-                                                            doc.Patterns.Rec[doc.Patterns.Current].Name,
+    const std::string header = report::MakeFileNameDateLine(doc.Session.Settings.PreView, doc.Session.CaptionFileName,
+                                                            doc.Model.Patterns.Rec[doc.Model.Patterns.Current].Name,
                                                             report::LocalDate());
-    return OutputViewOf(doc, doc, ResultSettingsOf(doc, doc), header);
+    return OutputViewOf(doc.Model, doc.Session, ResultSettingsOf(doc.Model, doc.Session), header);
   }
 
   BeamCompositionInput CompositionInput() {
     BeamCompositionInput in;
-    in.Model = Doc.get();
+    in.Model = &Doc->Model;
     in.Img = &Img;
-    in.Scale = Doc->Settings.LaySet.TxtScale > 0 ? Doc->Settings.LaySet.TxtScale : 1;
+    in.Scale = Doc->Session.Settings.LaySet.TxtScale > 0 ? Doc->Session.Settings.LaySet.TxtScale : 1;
     in.TotalLength = Last && Last->Frame ? Last->Frame->BeamLength : 0;
     in.ResultShown = true;
     in.Results = &*Table;
     in.Figures = &Figures;
     in.GVText = "1";
     in.PatternCaption = PictureInput().PatternCaption;
-    in.Accuracy = Doc->ClcSet;
+    in.Accuracy = Doc->Session.ClcSet;
     return in;
   }
 
   report::ReportPicture ReportPicture() {
-    return BeamReportPicture(PictureInput(), kWidth, kHeight, Screen.Font(), Doc->Settings.LaySet);
+    return BeamReportPicture(PictureInput(), kWidth, kHeight, Screen.Font(), Doc->Session.Settings.LaySet);
   }
 
-  BeamReportDataOptions ReportOptions() const { return ReportOptionsOf(Doc->Settings.PreView); }
+  BeamReportDataOptions ReportOptions() const { return ReportOptionsOf(Doc->Session.Settings.PreView); }
 
   // What the preview, the PDF and the print wait for: both work files
   // written and the pages laid out.
@@ -172,13 +172,13 @@ struct OutputBench {
     BeamDoc& doc = *Doc;
     const BeamOutputView view = View();
     const BeamReportDataOptions options = ReportOptions();
-    if (WriteBeamReportData(WorkFile(kBeamReportDataName), doc, view, doc.OutTemplate, options)) {
+    if (WriteBeamReportData(WorkFile(kBeamReportDataName), doc.Model, view, doc.Session.OutTemplate, options)) {
       throw std::runtime_error("report refused");
     }
     const report::ReportPicture picture = ReportPicture();
     report::WriteReportPicture(WorkFile(kBeamReportPictureName), picture);
-    return LayoutBeamReport(BeamReportDataRecords(doc, view, doc.OutTemplate, options), doc.OutTemplate,
-                            report::PageSettingsOf(doc.Settings.PreView, kWindowTitle), doc.MoveNodes.Count, picture);
+    return LayoutBeamReport(BeamReportDataRecords(doc.Model, view, doc.Session.OutTemplate, options), doc.Session.OutTemplate,
+                            report::PageSettingsOf(doc.Session.Settings.PreView, kWindowTitle), doc.Model.MoveNodes.Count, picture);
   }
 };
 
@@ -190,19 +190,19 @@ void EachPattern(benchmark::State& state, const std::function<void(OutputBench&)
     if (!b.NextPattern(state)) return;
     write(b);
   }
-  state.counters["rows"] = b.Doc->Results.RowCount;
+  state.counters["rows"] = b.Doc->Model.Results.RowCount;
 }
 
 void Csv(benchmark::State& state) {
   EachPattern(state,
-              [](OutputBench& b) { WriteBeamCsv(WorkFile("bounds.csv"), *b.Doc, b.View(), b.Doc->OutTemplate); });
+              [](OutputBench& b) { WriteBeamCsv(WorkFile("bounds.csv"), b.Doc->Model, b.View(), b.Doc->Session.OutTemplate); });
 }
 
 void Html(benchmark::State& state) {
   EachPattern(state, [](OutputBench& b) {
     const std::string path = WorkFile("bounds.htm");
     const std::vector<std::string> page =
-        BeamHtmlPage(*b.Doc, b.View(), b.Doc->OutTemplate, b.Html, html::HtmlImageName(path));
+        BeamHtmlPage(b.Doc->Model, b.View(), b.Doc->Session.OutTemplate, b.Html, html::HtmlImageName(path));
     html::SaveHtmlPageWithPicture(path, page, [&b](const std::string& picture) {
       ui::SaveBitmapFile(b.Screen.Image().copy(), picture);
     });
@@ -222,13 +222,13 @@ void Bitmap(benchmark::State& state) {
 
 void Dxf(benchmark::State& state) {
   EachPattern(state, [](OutputBench& b) {
-    BeamDxfLines(b.CompositionInput(), b.Doc->Settings.LaySet).SaveAs(WorkFile("bounds.dxf"));
+    BeamDxfLines(b.CompositionInput(), b.Doc->Session.Settings.LaySet).SaveAs(WorkFile("bounds.dxf"));
   });
 }
 
 void CadDrawing(benchmark::State& state) {
   EachPattern(state, [](OutputBench& b) {
-    BeamCadDrawingLines(b.CompositionInput(), b.Doc->Settings.LaySet).SaveAs(WorkFile("bounds.cad"));
+    BeamCadDrawingLines(b.CompositionInput(), b.Doc->Session.Settings.LaySet).SaveAs(WorkFile("bounds.cad"));
   });
 }
 
@@ -237,8 +237,8 @@ void CadDrawing(benchmark::State& state) {
 void Spreadsheet(benchmark::State& state) {
   EachPattern(state, [](OutputBench& b) {
     std::optional<xlsx::KeptSheetBook> kept;
-    const std::string text = MakeClipData(10, *b.Doc, b.View(), b.Doc->OutTemplate);
-    const xlsx::SheetCellPos at = xlsx::ParseSheetCell(b.Doc->Settings.Options.ResCell).value_or(xlsx::SheetCellPos{});
+    const std::string text = MakeClipData(10, b.Doc->Model, b.View(), b.Doc->Session.OutTemplate);
+    const xlsx::SheetCellPos at = xlsx::ParseSheetCell(b.Doc->Session.Settings.Options.ResCell).value_or(xlsx::SheetCellPos{});
     const std::string path =
         xlsx::WriteIntoBook(kept, WorkFolder().string(), report::LocalDate(), [&](xlsx::SheetBook& book) {
           book.PasteText(0, at, text);
@@ -250,13 +250,13 @@ void Spreadsheet(benchmark::State& state) {
 
 void TabText(benchmark::State& state) {
   EachPattern(state, [](OutputBench& b) {
-    benchmark::DoNotOptimize(MakeClipData(2, *b.Doc, b.View(), b.Doc->OutTemplate));
+    benchmark::DoNotOptimize(MakeClipData(2, b.Doc->Model, b.View(), b.Doc->Session.OutTemplate));
   });
 }
 
 void ReportDataFile(benchmark::State& state) {
   EachPattern(state, [](OutputBench& b) {
-    if (WriteBeamReportData(WorkFile(kBeamReportDataName), *b.Doc, b.View(), b.Doc->OutTemplate, b.ReportOptions())) {
+    if (WriteBeamReportData(WorkFile(kBeamReportDataName), b.Doc->Model, b.View(), b.Doc->Session.OutTemplate, b.ReportOptions())) {
       throw std::runtime_error("report refused");
     }
   });
@@ -276,7 +276,7 @@ void ReportLaidOut(benchmark::State& state) {
 
 void Pdf(benchmark::State& state) {
   EachPattern(state, [](OutputBench& b) {
-    report::WriteReportPdf(b.ReportPages(), WorkFile("bounds.pdf"), b.Doc->Info.Title, std::nullopt);
+    report::WriteReportPdf(b.ReportPages(), WorkFile("bounds.pdf"), b.Doc->Model.Info.Title, std::nullopt);
   });
 }
 

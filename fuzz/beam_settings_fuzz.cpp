@@ -34,9 +34,9 @@ using fuzzfiles::WriteBytes;
 
 // Reads the file into a document of the defaults.
 void ReadInto(beam::BeamDoc& doc, const std::string& work) {
-  doc.Paths.WorkDir = work;
-  beam::ApplyBeamDefaults(doc, doc, 28800, 16200);
-  beam::ReadMnuFile(doc, doc);
+  doc.Session.Paths.WorkDir = work;
+  beam::ApplyBeamDefaults(doc.Model, doc.Session, 28800, 16200);
+  beam::ReadMnuFile(doc.Model, doc.Session);
 }
 
 void SettingsFile(std::string_view bytes) {
@@ -44,11 +44,11 @@ void SettingsFile(std::string_view bytes) {
   WriteBytes(beam::MnuFilePath(work), bytes);
   beam::BeamDoc first;
   ReadInto(first, work);
-  if (!beam::SaveMnuFile(first, first).Ok) return;
+  if (!beam::SaveMnuFile(first.Model, first.Session).Ok) return;
   beam::BeamDoc second;
   ReadInto(second, work);
-  if (!(second.Settings == first.Settings) || !(second.Units == first.Units) || !(second.ClcSet == first.ClcSet) ||
-      second.Info.Title != first.Info.Title || second.SectionUnit != first.SectionUnit) {
+  if (!(second.Session.Settings == first.Session.Settings) || !(second.Model.Units == first.Model.Units) || !(second.Session.ClcSet == first.Session.ClcSet) ||
+      second.Model.Info.Title != first.Model.Info.Title || second.Session.SectionUnit != first.Session.SectionUnit) {
     std::abort();
   }
 }

@@ -103,7 +103,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   reports_ = std::make_unique<ReportCommands>(kit_, doc_, *outputs_, *templates_);
   batch_ = std::make_unique<BatchCommand>(*this, doc_);
   // UNDO and REDO follow the history after every step, whoever made it.
-  doc_.Undo.Changed = [this] { ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo)); };
+  doc_.Session.Undo.Changed = [this] { ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Session.Undo)); };
 
   // Every part has made its buttons: each declared button runs its command.
   commands::RunButtonsOnClick(this, commands_, [this](const std::string& name) {
@@ -116,7 +116,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
 }
 
 Bolk::~Bolk() {
-  doc_.Undo.Changed = nullptr;
+  doc_.Session.Undo.Changed = nullptr;
   if (qApp != nullptr) qApp->removeEventFilter(this);
 }
 
@@ -149,7 +149,7 @@ void Bolk::PlaceWindow(const platform::WindowRect& w) {
 // idea of where its frame is may still be its client area's), its title
 // bar kept on the screen.
 void Bolk::ShiftWindowForClone() {
-  const platform::WindowRect& restored = doc_.Settings.MainWindow;
+  const platform::WindowRect& restored = doc_.Session.Settings.MainWindow;
   platform::MoveFrameTo(*this, QPoint(platform::TwipsToWholePixels(restored.Left + 100),
                                       platform::TwipsToWholePixels(restored.Top + 100)));
 }
@@ -245,16 +245,16 @@ void Bolk::TabMain_Click(int PreviousTab) {
   if (PreviousTab == InputPages::kMovePage) EndBaseMove();
   const bool quiet = quietPageTurn_;
   if (page == kResultTab && !quiet) calc_->RecordStepStart();
-  if (page == kResultTab) results_->BtnMarge->setEnabled(doc_.MoveNodes.Count > 0);
+  if (page == kResultTab) results_->BtnMarge->setEnabled(doc_.Model.MoveNodes.Count > 0);
   Form_Resize();
   picture_->EndViewTool();
   DspPicBolk();
   // The page shown is an undo step while no results are shown.
-  if (!doc_.ResultShown && !quiet) {
+  if (!doc_.Session.ResultShown && !quiet) {
     try {
-      undo::AddUndoLog(doc_.Undo, kPageUndoKind, 0, basic::Str(static_cast<std::int32_t>(PreviousTab)),
-                       basic::Str(static_cast<std::int32_t>(page)), BeamUndoFiles(doc_),
-                       BeamSnapshotWriter(doc_, doc_));
+      undo::AddUndoLog(doc_.Session.Undo, kPageUndoKind, 0, basic::Str(static_cast<std::int32_t>(PreviousTab)),
+                       basic::Str(static_cast<std::int32_t>(page)), BeamUndoFiles(doc_.Session),
+                       BeamSnapshotWriter(doc_.Model, doc_.Session));
     } catch (const std::exception&) {
       // A page change that cannot be recorded is not offered for undo.
     }
@@ -328,7 +328,7 @@ bool Bolk::eventFilter(QObject* watched, QEvent* event) {
 
 void Bolk::InitShortCutTable() {
   std::string error;
-  ShortCuts = commands::LoadShortCutTable(BeamShortCutScheme(), doc_.Paths.WorkDir, &error);
+  ShortCuts = commands::LoadShortCutTable(BeamShortCutScheme(), doc_.Session.Paths.WorkDir, &error);
   if (!error.empty()) qWarning("shortcut keys not read whole: %s", error.c_str());
 }
 
@@ -336,7 +336,7 @@ void Bolk::InitShortCutTable() {
 
 void Bolk::RunCommand(std::string_view id) { commands_.Execute(id); }
 
-ResultTableSettings Bolk::ResultSettings() { return ResultSettingsOf(doc_, doc_); }
+ResultTableSettings Bolk::ResultSettings() { return ResultSettingsOf(doc_.Model, doc_.Session); }
 
 QImage Bolk::PictureImage(int widthPixels, int heightPixels) {
   platform::QImageCanvas canvas(widthPixels, heightPixels);
@@ -352,16 +352,16 @@ QImage Bolk::ShownPicture() { return picture_->PicBolk->Canvas().Image().copy();
 report::ReportPicture Bolk::ReportPicture() {
   const platform::QImageCanvas& screen = picture_->PicBolk->Canvas();
   return BeamReportPicture(picture_->PictureInput(), screen.WidthPixels(), screen.HeightPixels(), screen.Font(),
-                           doc_.Settings.LaySet);
+                           doc_.Session.Settings.LaySet);
 }
 
 BeamCompositionInput Bolk::CompositionInput() {
   const BeamPictureInput pic = picture_->PictureInput();
   BeamCompositionInput in;
-  in.Model = &doc_.Model();
-  in.Img = &doc_.Settings.ImgSet;
+  in.Model = &doc_.Model;
+  in.Img = &doc_.Session.Settings.ImgSet;
   // A scale the settings never set draws at the picture's size.
-  in.Scale = doc_.Settings.LaySet.TxtScale > 0 ? doc_.Settings.LaySet.TxtScale : 1;
+  in.Scale = doc_.Session.Settings.LaySet.TxtScale > 0 ? doc_.Session.Settings.LaySet.TxtScale : 1;
   const std::optional<BeamPictureOutcome>& last = picture_->LastDrawing();
   in.TotalLength = last && last->Frame ? last->Frame->BeamLength : 0;
   in.ResultShown = pic.ResultShown;
@@ -370,7 +370,7 @@ BeamCompositionInput Bolk::CompositionInput() {
   if (const auto* gv = qobject_cast<const QLineEdit*>(kit_.FindControl("TxtGV"))) in.GVText = gv->text().toStdString();
   in.MMaxCaption = picture_->LblMMax->text().toStdString();
   in.PatternCaption = pic.PatternCaption;
-  in.Accuracy = doc_.ClcSet;
+  in.Accuracy = doc_.Session.ClcSet;
   return in;
 }
 
@@ -378,7 +378,7 @@ platform::VbColor Bolk::MaxCellColor() {
   const auto part = [](const std::string& text) {
     return static_cast<int>(std::clamp(basic::Val(text), 0.0, 255.0));
   };
-  const ColorTexts& c = doc_.Settings.ImgSet.TxtMaxCellCol;
+  const ColorTexts& c = doc_.Session.Settings.ImgSet.TxtMaxCellCol;
   return platform::RGB(part(c[0]), part(c[1]), part(c[2]));
 }
 
@@ -389,7 +389,7 @@ void Bolk::ShowViewChecks() {
   if (menus_) commands::ShowCommandStates(*menus_->MnuView, commands_);
 }
 void Bolk::PopupResultMenu() { menus_->PopupResultMenu(); }
-std::string Bolk::TemplateFolder() { return doc_.TemplateDir; }
+std::string Bolk::TemplateFolder() { return doc_.Session.TemplateDir; }
 
 // A new beam starts without the mouse's editing modes and without views to
 // go back to.
@@ -404,7 +404,7 @@ void Bolk::InitBolkData() {
 void Bolk::DspGridNode() { input_->DspGridNode(); }
 void Bolk::DspGridRes() {
   results_->DspGridRes();
-  gridResPattern_ = doc_.Patterns.Current;
+  gridResPattern_ = doc_.Model.Patterns.Current;
 }
 // The picture's redraw sets the result state (ShowResultState) on its way.
 void Bolk::DspPicBolk() { picture_->DspPicBolk(); }
@@ -416,7 +416,7 @@ void Bolk::DspPicBolk() { picture_->DspPicBolk(); }
 // without, the page is unavailable (and not shown) and no output command
 // can run, so that nothing shows or writes results of another beam.
 void Bolk::ShowResultState(bool resultsShown) {
-  if (resultsShown && gridResPattern_ != doc_.Patterns.Current) DspGridRes();
+  if (resultsShown && gridResPattern_ != doc_.Model.Patterns.Current) DspGridRes();
   EnableResultsPage(resultsShown);
   bar_->ShowPreviewPicture(resultsShown);
   const OutputCommands::OutputsUsable usable = outputs_->ShowOutputButtons(resultsShown);
@@ -436,7 +436,7 @@ void Bolk::SelectInputRow(const PicturePick& pick) { input_->SelectFromPicture(p
 void Bolk::SwitchPattern(int pattern) { input_->Loads().GoToPattern(pattern); }
 void Bolk::EndBaseMove() { input_->Moves().OptMvNodeImg[0]->setChecked(true); }
 void Bolk::ShowBasePointBoxes(int heldCondition) {
-  input_->Moves().ShowBasePointBoxes(BasePointBoxes(doc_.MoveNodes, heldCondition));
+  input_->Moves().ShowBasePointBoxes(BasePointBoxes(doc_.Model.MoveNodes, heldCondition));
 }
 void Bolk::SetBaseMove(bool on) { picture_->SetBaseMove(on); }
 bool Bolk::ReplayInputEdit(int kind, int index, const std::string& text) {
@@ -446,16 +446,16 @@ bool Bolk::ReplayInputEdit(int kind, int index, const std::string& text) {
 // Every unit label the window has takes its caption from the codes; the
 // result grid's headings end with them.
 void Bolk::ShowUnitCaptions() {
-  const MatGradeTable& grades = doc_.Grades;
+  const MatGradeTable& grades = doc_.Session.Grades;
   const std::string heading = grades.Current >= 0 && grades.Current < static_cast<int>(grades.Groups.size())
                                   ? grades.Groups[static_cast<std::size_t>(grades.Current)].StrengthCaption
                                   : std::string();
-  for (const auto& [name, caption] : UnitLabelCaptions(doc_.Units, heading)) {
+  for (const auto& [name, caption] : UnitLabelCaptions(doc_.Model.Units, heading)) {
     QWidget* control = kit_.FindControl(name);
     if (auto* label = qobject_cast<QLabel*>(control)) label->setText(QString::fromStdString(caption));
     if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(QString::fromStdString(caption));
   }
-  const ResultGridRow headings = ResultHeadings(UnitCaptionsOf(doc_.Units));
+  const ResultGridRow headings = ResultHeadings(UnitCaptionsOf(doc_.Model.Units));
   for (int c = 0; c < kResultColumnCount; ++c) {
     results_->GridModel().SetTextMatrix(0, c, headings[static_cast<std::size_t>(c)]);
   }
@@ -484,30 +484,30 @@ void Bolk::FocusStepButton(int index) {
 }
 void Bolk::ShowUndoRedo(const undo::UndoButtons& buttons) { bar_->ShowUndoRedo(buttons); }
 void Bolk::ShowExcelButtons() {
-  const bool shown = doc_.Settings.Options.ChkExcelNotDsp != 1;
+  const bool shown = doc_.Session.Settings.Options.ChkExcelNotDsp != 1;
   bar_->ShowExcelButton(shown);
   menus_->ShowExcelMenu(shown);
   outputs_->ShowCopyExcelButtons(shown);
 }
 
-BeamReadOptions Bolk::ReadOptions() { return BeamReadOptionsOf(doc_); }
+BeamReadOptions Bolk::ReadOptions() { return BeamReadOptionsOf(doc_.Session); }
 
-CalcSettings Bolk::CalculationSettings() { return CalcSettingsOf(doc_, doc_); }
+CalcSettings Bolk::CalculationSettings() { return CalcSettingsOf(doc_.Model, doc_.Session); }
 
 // The window's rectangle, the result columns and their font size go into
 // the settings, then the settings file is written; a failure is reported.
 void Bolk::SaveMnuFile() {
-  BeamSettings& s = doc_.Settings;
+  BeamSettings& s = doc_.Session.Settings;
   s.MainWindow = platform::OuterPlacement(*this, kFrame);
   const ResultColumnWidths widths = results_->ColumnWidths();
   std::copy(widths.begin(), widths.end(), s.GridResWidths.begin());
   s.OptResFontSize = static_cast<std::int16_t>(results_->FontSizeIndex());
-  const MnuSaveResult r = beam::SaveMnuFile(doc_, doc_);
+  const MnuSaveResult r = beam::SaveMnuFile(doc_.Model, doc_.Session);
   if (!r.Ok) platform::MsgBox(r.Message);
 }
 
 void Bolk::ShowStoredSettings() {
-  const BeamSettings& s = doc_.Settings;
+  const BeamSettings& s = doc_.Session.Settings;
   ResultColumnWidths widths{};
   std::copy(s.GridResWidths.begin(), s.GridResWidths.end(), widths.begin());
   results_->SetColumnWidths(widths);
@@ -517,9 +517,9 @@ void Bolk::ShowStoredSettings() {
 void Bolk::ShowProgramFolder(const BeamProgramFolder& folder) {
   // The section figures are looked up in the folder in use first.
   std::vector<std::string> sections;
-  if (!doc_.Settings.ZairyoDir.empty()) sections.push_back(doc_.Settings.ZairyoDir);
+  if (!doc_.Session.Settings.ZairyoDir.empty()) sections.push_back(doc_.Session.Settings.ZairyoDir);
   for (const std::string& dir : folder.Zairyo.ZairyoDirs) {
-    if (dir != doc_.Settings.ZairyoDir) sections.push_back(dir);
+    if (dir != doc_.Session.Settings.ZairyoDir) sections.push_back(dir);
   }
   picture_->SetSectionFolders(std::move(sections));
   results_->ShowTemplateTitles(folder.ResColTitles);

@@ -160,9 +160,9 @@ TEST_F(MovedProgramFolder, EveryProgramUsesTheCopyAndLeavesTheBuildFolderAlone) 
     in.ScreenWidthTwips = 28800;
     in.ScreenHeightTwips = 16200;
     ASSERT_TRUE(window.Form_Load(in));
-    EXPECT_EQ(doc.TemplateDir, App("Template"));
+    EXPECT_EQ(doc.Session.TemplateDir, App("Template"));
     const auto copysGroup = [](const grades::GradeGroup& g) { return g.Name == "複写先の鋼材"; };
-    EXPECT_TRUE(std::any_of(doc.Grades.Groups.begin(), doc.Grades.Groups.end(), copysGroup))
+    EXPECT_TRUE(std::any_of(doc.Session.Grades.Groups.begin(), doc.Session.Grades.Groups.end(), copysGroup))
         << "the grades of the copy's grade file";
   }
 

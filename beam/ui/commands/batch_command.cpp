@@ -67,15 +67,15 @@ void BatchCommand::MnuBatch_Click() {
   static_assert(batch::kOutputCount == 6);
   while (true) {
     batch::PatternNames names;
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) names[static_cast<std::size_t>(p)] = doc_.Patterns.Rec[p].Name;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) names[static_cast<std::size_t>(p)] = doc_.Model.Patterns.Rec[p].Name;
     batch::DialogBinding b;
-    BeamOutputFolders& f = doc_.Settings.Folders;
+    BeamOutputFolders& f = doc_.Session.Settings.Folders;
     b.Folders = {&f.PdfDir, &f.BmpDir, &f.CsvDir, &f.HtmlDir};
     b.LogFolder = &logFolder_;
-    b.DataFolder = doc_.Paths.DataDir;
-    b.DataTitle = doc_.DataName;
+    b.DataFolder = doc_.Session.Paths.DataDir;
+    b.DataTitle = doc_.Session.DataName;
     b.KeptOutputs = &keptOutputs_;
-    b.SpreadsheetHidden = doc_.Settings.Options.ChkExcelNotDsp == 1;
+    b.SpreadsheetHidden = doc_.Session.Settings.Options.ChkExcelNotDsp == 1;
     b.Summary = &Summary;
     // The summary list opens with the widths its reset restores.
     b.OpeningWidths = {450, 5150, 1800, 2300, 2300};
@@ -83,7 +83,7 @@ void BatchCommand::MnuBatch_Click() {
     std::optional<batch::RunChoice> choice;
     {
       batch::BatchSetDialog dialog(std::move(b), Session, names,
-                                   report::PrinterInfoOf(doc_.Settings.PreView).Name,
+                                   report::PrinterInfoOf(doc_.Session.Settings.PreView).Name,
                                    [this] { return window_.Reports().BatchPrinterSetup(); }, &window_);
       if (platform::ExecModal(dialog) == QDialog::Accepted) choice = dialog.Result;
     }
@@ -95,8 +95,8 @@ void BatchCommand::MnuBatch_Click() {
 
 bool BatchCommand::Run(const batch::RunChoice& choice) {
   CalcCommand& calc = window_.Calc();
-  batch::BatchRun run(choice, Summary, BeamBatchHeadings(doc_.Units));
-  doc_.BatchRunning = true;
+  batch::BatchRun run(choice, Summary, BeamBatchHeadings(doc_.Model.Units));
+  doc_.Session.BatchRunning = true;
   calc.BatchCount = static_cast<std::int16_t>(choice.PatternCount());
   calc.BatchStop = 0;
   spreadsheet_ = false;
@@ -104,7 +104,7 @@ bool BatchCommand::Run(const batch::RunChoice& choice) {
   std::optional<BeamHtmlTemplates> html;
   htmlRefusal_.clear();
   if (choice.Output(batch::Output::Html)) {
-    std::variant<BeamHtmlTemplates, BeamHtmlRefusal> t = ReadBeamHtmlTemplates({doc_.Paths.WorkDir, doc_.Paths.AppDir});
+    std::variant<BeamHtmlTemplates, BeamHtmlRefusal> t = ReadBeamHtmlTemplates({doc_.Session.Paths.WorkDir, doc_.Session.Paths.AppDir});
     if (auto* ok = std::get_if<BeamHtmlTemplates>(&t)) {
       html = std::move(*ok);
     } else {
@@ -117,7 +117,7 @@ bool BatchCommand::Run(const batch::RunChoice& choice) {
     RunSteps(run, choice);
   }
   html_ = nullptr;
-  doc_.BatchRunning = false;
+  doc_.Session.BatchRunning = false;
   calc.EndBatch();
   Session.RunStamp = batch::RunStamp(Now());
   if (run.End() == batch::End::Refused) return false;
@@ -138,7 +138,7 @@ void BatchCommand::RunSteps(batch::BatchRun& run, const batch::RunChoice& choice
       run.Stop();
       continue;
     }
-    const std::string name = doc_.Patterns.Rec[step->Pattern].Name;
+    const std::string name = doc_.Model.Patterns.Rec[step->Pattern].Name;
     switch (step->Kind) {
       case batch::StepKind::ShowPattern: {
         // The pattern is made current on the load page, as the user makes it.
@@ -157,9 +157,9 @@ void BatchCommand::RunSteps(batch::BatchRun& run, const batch::RunChoice& choice
           break;
         }
         // A pattern whose calculation left no results gets no outputs.
-        if (doc_.RunState != static_cast<std::int16_t>(CalcRunState::Passed)) {
+        if (doc_.Session.RunState != static_cast<std::int16_t>(CalcRunState::Passed)) {
           run.DataCheckFailed(name, batch::kDataCheckReason);
-        } else if (doc_.Patterns.Rec[step->Pattern].ClcFlag <= 0 || !doc_.ResultShown) {
+        } else if (doc_.Model.Patterns.Rec[step->Pattern].ClcFlag <= 0 || !doc_.Session.ResultShown) {
           run.CalculationFailed(name, "");
         } else {
           run.StepDone();
@@ -185,9 +185,9 @@ void BatchCommand::RunSteps(batch::BatchRun& run, const batch::RunChoice& choice
 }
 
 void BatchCommand::Output(const batch::Step& step, const batch::RunChoice& choice) {
-  const std::string name = doc_.Patterns.Rec[step.Pattern].Name;
-  const std::string base = batch::BaseName(doc_.DataName, step.Pattern, name, choice.AddNumber);
-  const std::string folder = BatchOutputFolder(doc_.Settings.Folders, step.Output);
+  const std::string name = doc_.Model.Patterns.Rec[step.Pattern].Name;
+  const std::string base = batch::BaseName(doc_.Session.DataName, step.Pattern, name, choice.AddNumber);
+  const std::string folder = BatchOutputFolder(doc_.Session.Settings.Folders, step.Output);
   const std::string suffix = batch::OutputSuffix(step.Output);
   const std::string path = (std::filesystem::path(folder) / (base + suffix)).string();
   if (!suffix.empty() && folder.empty()) throw std::runtime_error("出力先フォルダが選択されていません．");
@@ -195,7 +195,7 @@ void BatchCommand::Output(const batch::Step& step, const batch::RunChoice& choic
     case batch::Output::Print: window_.Reports().BatchPrint(base); return;
     case batch::Output::Pdf: window_.Reports().BatchPdf(path); return;
     case batch::Output::Bitmap: ui::SaveBitmapFile(window_.ShownPicture(), path); return;
-    case batch::Output::Csv: WriteBeamCsv(path, doc_, window_.Outputs().View(), doc_.OutTemplate); return;
+    case batch::Output::Csv: WriteBeamCsv(path, doc_.Model, window_.Outputs().View(), doc_.Session.OutTemplate); return;
     case batch::Output::Html:
       if (html_ == nullptr) throw std::runtime_error(htmlRefusal_);
       window_.Outputs().WriteHtml(path, *html_);

@@ -135,10 +135,10 @@ bool ButtonEnabled(const Bolk& w, const std::string& name) {
 // button is.
 std::vector<Command> BeamCommandRows(Bolk* w) {
   const auto shown = [w](std::int16_t BeamImgSettings::*on) {
-    return commands::RuleOnWindow(w, [on](Bolk& b) { return b.Doc().Settings.ImgSet.*on == 1; });
+    return commands::RuleOnWindow(w, [on](Bolk& b) { return b.Doc().Session.Settings.ImgSet.*on == 1; });
   };
   const auto sections = [w](int i) {
-    return commands::RuleOnWindow(w, [i](Bolk& b) { return b.Doc().Settings.ImgSet.OptVesDsp == i; });
+    return commands::RuleOnWindow(w, [i](Bolk& b) { return b.Doc().Session.Settings.ImgSet.OptVesDsp == i; });
   };
   constexpr bool kCheck = true;
   return {

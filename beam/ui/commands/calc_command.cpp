@@ -50,35 +50,35 @@ void CalcCommand::BtnClc_Click() {
   host_.EndPictureEditModes();
 
   CalcSettings settings = host_.CalculationSettings();
-  const CalcChecks checks = CheckCalcData(doc_, settings);
+  const CalcChecks checks = CheckCalcData(doc_.Model, settings);
   // Every refusal and every question declined leaves the run state "failed"
   // for a continuous calculation, which then skips the pattern.
   if (checks.Refusal) {
-    doc_.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
+    doc_.Session.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
     Show(*checks.Refusal);
     return;
   }
-  doc_.RunState = static_cast<std::int16_t>(CalcRunState::Passed);
+  doc_.Session.RunState = static_cast<std::int16_t>(CalcRunState::Passed);
   if (checks.OverlapQuestion && platform::MsgBox(checks.OverlapQuestion->Box) != platform::MsgAnswer::Yes) {
-    doc_.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
+    doc_.Session.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
     return;
   }
   if (checks.RatioWarning) Show(*checks.RatioWarning);
-  if (checks.RaiseSetting) doc_.ClcSet.PrecisionFactor = static_cast<std::int16_t>(checks.Divisions);
+  if (checks.RaiseSetting) doc_.Session.ClcSet.PrecisionFactor = static_cast<std::int16_t>(checks.Divisions);
   if (checks.DivisionsQuestion && platform::MsgBox(checks.DivisionsQuestion->Box) != platform::MsgAnswer::Yes) {
-    doc_.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
+    doc_.Session.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
     return;
   }
   settings.Divisions = checks.Divisions;
-  host_.EnableStepButtons(StepButtonsEnabled(doc_.MoveNodes));
+  host_.EnableStepButtons(StepButtonsEnabled(doc_.Model.MoveNodes));
 
   host_.SaveMnuFile();
-  if (doc_.DataChanged && doc_.Settings.History.AutoSave == 1 && !stepRunning_) {
+  if (doc_.Session.DataChanged && doc_.Session.Settings.History.AutoSave == 1 && !stepRunning_) {
     try {
       const std::time_t now = std::time(nullptr);
       std::tm local{};
       localtime_r(&now, &local);
-      AutoSaveClcData(doc_, doc_, local);
+      AutoSaveClcData(doc_.Model, doc_.Session, local);
     } catch (const std::exception& e) {
       // The calculation does not depend on the copy.
       platform::MsgBox("計算履歴を保存できませんでした．\r\n" + platform::MessageText(e), platform::MsgButtons::Ok,
@@ -92,8 +92,8 @@ void CalcCommand::BtnClc_Click() {
     host_.ShowCalcRunning(true);
     // The pattern's results are made anew: until they are there, none are
     // shown (the next redraw makes the result page unavailable).
-    doc_.ResultShown = false;
-    if (doc_.BatchRunning) {
+    doc_.Session.ResultShown = false;
+    if (doc_.Session.BatchRunning) {
       batchMode_ = -1;
       if (!progress_) {
         progress_ = std::make_unique<progress::frmProgress>(progress::ProgressRun{BatchStop, batchMode_, BatchStep},
@@ -104,9 +104,9 @@ void CalcCommand::BtnClc_Click() {
       progress_->ProBar2->setValue(120 * (BatchStep - 1));
       progress_->show();
     }
-    outcome = RunCalculation(doc_, fem_, settings);
+    outcome = RunCalculation(doc_.Model, fem_, settings);
   }
-  doc_.RunState = static_cast<std::int16_t>(outcome.RunState);
+  doc_.Session.RunState = static_cast<std::int16_t>(outcome.RunState);
   if (outcome.Failure) {
     Show(*outcome.Failure);
     host_.ShowCalcRunning(false);
@@ -116,10 +116,10 @@ void CalcCommand::BtnClc_Click() {
     return;
   }
   host_.DspGridRes();
-  doc_.ResultShown = true;
+  doc_.Session.ResultShown = true;
   host_.DspPicBolk();
   host_.ShowCalcRunning(false);
-  if (!doc_.BatchRunning) {
+  if (!doc_.Session.BatchRunning) {
     progress_.reset();
     host_.FocusPicture();
   }
@@ -131,20 +131,20 @@ void CalcCommand::EndBatch() {
   batchMode_ = 0;
 }
 
-void CalcCommand::RecordStepStart() { stepStart_ = beam::RecordStepStart(doc_.MoveNodes); }
+void CalcCommand::RecordStepStart() { stepStart_ = beam::RecordStepStart(doc_.Model.MoveNodes); }
 
 void CalcCommand::BtnStepClc_Click(int Index) {
   {
     const QScopedValueRollback<bool> stepping(stepRunning_, true);
-    const undo::CommandRecordingOff recordingOff(doc_.Undo);
-    StepBasePoints(doc_, Index, stepStart_);
+    const undo::CommandRecordingOff recordingOff(doc_.Session.Undo);
+    StepBasePoints(doc_.Model, Index, stepStart_);
     BtnClc_Click();
     // A calculation refused or declined leaves the moved base points without
     // results: the redraw takes the old ones away.
-    if (doc_.RunState != static_cast<std::int16_t>(CalcRunState::Passed)) host_.DspPicBolk();
+    if (doc_.Session.RunState != static_cast<std::int16_t>(CalcRunState::Passed)) host_.DspPicBolk();
     host_.FocusStepButton(Index);
   }
-  doc_.DataChanged = true;
+  doc_.Session.DataChanged = true;
 }
 
 }  // namespace beam

@@ -68,17 +68,17 @@ void FileCommands::BtnNew_Click() {
       "いいえをクリックすると材料データのみ残せるようになっています。",
       MsgButtons::YesNoCancel, MsgIcon::Warning, "新規（現データの消去）");
   if (answer == MsgAnswer::Cancel) return;
-  doc_.DrawingHold = true;
-  doc_.ResultShown = false;
+  doc_.View.DrawingHold = true;
+  doc_.Session.ResultShown = false;
   host_.ShowMainPage(0);
   host_.EnableResultsPage(false);
-  doc_.KeepMaterials = answer == MsgAnswer::No;
+  doc_.Session.KeepMaterials = answer == MsgAnswer::No;
   host_.InitBolkData();
   host_.DspGridNode();
-  doc_.DrawingHold = false;
+  doc_.View.DrawingHold = false;
   host_.DspPicBolk();
-  doc_.KeepMaterials = false;
-  host_.ShowUndoRedo(DeleteCtFiles(doc_));
+  doc_.Session.KeepMaterials = false;
+  host_.ShowUndoRedo(DeleteCtFiles(doc_.Session));
 }
 
 FileCommands::OpenOutcome FileCommands::OpenDataFile(const std::string& folder, const std::string& name) {
@@ -89,9 +89,9 @@ FileCommands::OpenOutcome FileCommands::OpenDataFile(const std::string& folder, 
   }
   // The lock of the file this window holds stays; another file's lock is
   // taken now and replaces the old one only when the file was read.
-  const bool holdsIt = doc_.FileLock.Held() && doc_.FileLock.DataFilePath() == path;
+  const bool holdsIt = doc_.Session.FileLock.Held() && doc_.Session.FileLock.DataFilePath() == path;
   lock::DataFileLock lock;
-  bool readOnly = holdsIt ? false : doc_.OpenedReadOnly;
+  bool readOnly = holdsIt ? false : doc_.Session.OpenedReadOnly;
   if (!holdsIt) {
     readOnly = false;
     const lock::LockResult taken = lock.Acquire(path);
@@ -113,40 +113,40 @@ FileCommands::OpenOutcome FileCommands::OpenDataFile(const std::string& folder, 
     platform::MsgBox(lock::ReadFailedMessage(platform::MessageText(e)));
     return OpenOutcome::Failed;
   }
-  doc_.BusyMark = true;
+  doc_.View.BusyMark = true;
   host_.EnableResultsPage(false);
   host_.ShowMainPage(0);
-  AdoptBeamFile(doc_, doc_, doc_, std::move(read), options);
+  AdoptBeamFile(doc_.Model, doc_.Session, doc_.View, std::move(read), options);
   if (!holdsIt) {
-    doc_.FileLock = std::move(lock);
-    doc_.OpenedReadOnly = readOnly;
+    doc_.Session.FileLock = std::move(lock);
+    doc_.Session.OpenedReadOnly = readOnly;
   }
-  doc_.Paths.DataDir = folder;
-  doc_.Paths.DataFileName = name;
-  doc_.CaptionFileName = name;
-  doc_.DataName = text::CutExtension(name);
-  doc_.BusyMark = false;
+  doc_.Session.Paths.DataDir = folder;
+  doc_.Session.Paths.DataFileName = name;
+  doc_.Session.CaptionFileName = name;
+  doc_.Session.DataName = text::CutExtension(name);
+  doc_.View.BusyMark = false;
   host_.ShowUnitCaptions();
   host_.DspGridNode();
   host_.DspPicBolk();
-  SetCaption(WindowCaption(name, doc_.OpenedReadOnly));
-  doc_.DataChanged = false;
-  host_.ShowUndoRedo(DeleteCtFiles(doc_));
+  SetCaption(WindowCaption(name, doc_.Session.OpenedReadOnly));
+  doc_.Session.DataChanged = false;
+  host_.ShowUndoRedo(DeleteCtFiles(doc_.Session));
   return OpenOutcome::Read;
 }
 
 void FileCommands::BtnRead_Click() {
-  if (doc_.DataChanged &&
+  if (doc_.Session.DataChanged &&
       platform::MsgBox("現データは修正されている可能性があります．既存データを読み込んでもよろしいですか？",
                        MsgButtons::OkCancel, MsgIcon::Warning, "既存データを開く") != MsgAnswer::Ok) {
     return;
   }
-  std::string folder = doc_.Paths.DataDir;
+  std::string folder = doc_.Session.Paths.DataDir;
   std::string name;
-  recent::RecentState& recent = doc_.Recent;
-  if (!recent.RecentPaths.empty() && !recent.RecentFiles.empty() && doc_.RecentOpts.RecentDlgHide == 0 &&
+  recent::RecentState& recent = doc_.Session.Recent;
+  if (!recent.RecentPaths.empty() && !recent.RecentFiles.empty() && doc_.Session.RecentOpts.RecentDlgHide == 0 &&
       !recent.SkipRecentOnce) {
-    const std::optional<recent::RecentChoice> choice = ShowBeamRecentDialog(doc_, recent::RecentPurpose::Open, kit_.Form());
+    const std::optional<recent::RecentChoice> choice = ShowBeamRecentDialog(doc_.Session, recent::RecentPurpose::Open, kit_.Form());
     if (!choice) return;
     if (!choice->Folder.empty()) folder = choice->Folder;
     name = choice->File;
@@ -154,7 +154,7 @@ void FileCommands::BtnRead_Click() {
   recent.SkipRecentOnce = false;
   if (name.empty()) {
     const std::optional<std::string> chosen =
-        ui::AskDataFileToOpen(folder, doc_.Paths.DataFileName, BeamOpenFilter());
+        ui::AskDataFileToOpen(folder, doc_.Session.Paths.DataFileName, BeamOpenFilter());
     if (!chosen) return;
     const env::PathParts parts = env::SplitAtLastSeparator(*chosen);
     folder = parts.Folder;
@@ -181,7 +181,7 @@ void FileCommands::BtnRead_Click() {
   host_.ShowMainPage(0);
   host_.FocusCalculate();
   try {
-    recent::AddRecentFile(recent, doc_.RecentOpts, folder, name, RecentListPath(doc_.Paths.WorkDir));
+    recent::AddRecentFile(recent, doc_.Session.RecentOpts, folder, name, RecentListPath(doc_.Session.Paths.WorkDir));
   } catch (const std::exception&) {
     // The list is a convenience; the file is read.
   }
@@ -189,19 +189,19 @@ void FileCommands::BtnRead_Click() {
 
 void FileCommands::BtnSave_Click() {
   host_.CommitEditors();
-  if (doc_.Nodes.Count == 0) {
+  if (doc_.Model.Nodes.Count == 0) {
     platform::MsgBox("保存するデータがありません。", MsgButtons::Ok, MsgIcon::Warning, kSaveTitle);
     return;
   }
-  if (const std::optional<platform::MsgShown> refusal = SaveRefusal(doc_)) {
+  if (const std::optional<platform::MsgShown> refusal = SaveRefusal(doc_.Session)) {
     platform::MsgBox(*refusal);
     return;
   }
-  std::string folder = doc_.Paths.DataDir;
-  std::string name = doc_.Paths.DataFileName;
-  recent::RecentState& recent = doc_.Recent;
-  if (!recent.RecentPaths.empty() && !recent.RecentFiles.empty() && doc_.RecentOpts.RecentDlgHide == 0) {
-    const std::optional<recent::RecentChoice> choice = ShowBeamRecentDialog(doc_, recent::RecentPurpose::Save, kit_.Form());
+  std::string folder = doc_.Session.Paths.DataDir;
+  std::string name = doc_.Session.Paths.DataFileName;
+  recent::RecentState& recent = doc_.Session.Recent;
+  if (!recent.RecentPaths.empty() && !recent.RecentFiles.empty() && doc_.Session.RecentOpts.RecentDlgHide == 0) {
+    const std::optional<recent::RecentChoice> choice = ShowBeamRecentDialog(doc_.Session, recent::RecentPurpose::Save, kit_.Form());
     if (!choice) return;
     if (!choice->Folder.empty()) folder = choice->Folder;
     if (!choice->File.empty()) name = choice->File;
@@ -216,12 +216,12 @@ void FileCommands::BtnSave_Click() {
   if (!HasExtension(name)) name += std::string(".") + kBeamDataExtension;
   const std::string target = env::DataFilePath(folder, name);
 
-  const std::string current = env::DataFilePath(doc_.Paths.DataDir, doc_.Paths.DataFileName);
-  if (target == current && doc_.OpenedReadOnly) {
+  const std::string current = env::DataFilePath(doc_.Session.Paths.DataDir, doc_.Session.Paths.DataFileName);
+  if (target == current && doc_.Session.OpenedReadOnly) {
     platform::MsgBox(lock::SaveRefusedMessage(lock::kSameNameReadOnlyText));
     return;
   }
-  const bool ours = doc_.FileLock.Held() && doc_.FileLock.DataFilePath() == target;
+  const bool ours = doc_.Session.FileLock.Held() && doc_.Session.FileLock.DataFilePath() == target;
   std::error_code missing;
   if (!ours && std::filesystem::exists(target, missing) &&
       (lock::DataFileLock::IsReadOnlyFile(target) || lock::DataFileLock::InUseByOther(target))) {
@@ -248,20 +248,20 @@ void FileCommands::BtnSave_Click() {
   }
 
   // The older layouts keep the current pattern's distributed loads per node.
-  FillLegacyNodeLoads(doc_.Nodes, doc_.LoadWork);
+  FillLegacyNodeLoads(doc_.Model.Nodes, doc_.Model.LoadWork);
   try {
-    WriteBeamFile(doc_, format, SessionSectionCaptions(doc_), target);
+    WriteBeamFile(doc_.Model, format, SessionSectionCaptions(doc_.Session), target);
   } catch (const std::exception& e) {
     platform::MsgBox(lock::SaveFailedMessage(platform::MessageText(e)));
     return;
   }
   // Another instance that took the file since the check above keeps it:
   // this window then holds the file as read-only, as it would after Open.
-  const bool readOnly = lock::HoldSavedFile(doc_.FileLock, target);
-  doc_.OpenedReadOnly = readOnly;
-  doc_.Paths.DataDir = folder;
-  doc_.Paths.DataFileName = name;
-  doc_.CaptionFileName = name;
+  const bool readOnly = lock::HoldSavedFile(doc_.Session.FileLock, target);
+  doc_.Session.OpenedReadOnly = readOnly;
+  doc_.Session.Paths.DataDir = folder;
+  doc_.Session.Paths.DataFileName = name;
+  doc_.Session.CaptionFileName = name;
   SetCaption(WindowCaption(name, readOnly));
   if (format == BeamFileFormat::Z6B) {
     platform::MsgBox(std::string(kVersion6Product) + "形式でデータを保存しました．", MsgButtons::Ok,
@@ -269,10 +269,10 @@ void FileCommands::BtnSave_Click() {
   } else {
     platform::MsgBox(target + "にデータを保存しました．", MsgButtons::Ok, MsgIcon::Information, kSaveTitle);
   }
-  doc_.DataName = text::CutExtension(name);
-  doc_.DataChanged = false;
+  doc_.Session.DataName = text::CutExtension(name);
+  doc_.Session.DataChanged = false;
   try {
-    recent::AddRecentFile(recent, doc_.RecentOpts, folder, name, RecentListPath(doc_.Paths.WorkDir));
+    recent::AddRecentFile(recent, doc_.Session.RecentOpts, folder, name, RecentListPath(doc_.Session.Paths.WorkDir));
   } catch (const std::exception&) {
     // The list is a convenience; the model is saved.
   }

@@ -21,20 +21,20 @@ SettingsMenu::SettingsMenu(platform::FormKit& kit, BeamDoc& doc, SettingsMenuHos
     : kit_(kit), doc_(doc), host_(host), shortCuts_(shortCuts) {}
 
 void SettingsMenu::MnuClcConfig_Click() {
-  doc_.GridRefreshLock = true;
+  doc_.View.GridRefreshLock = true;
   host_.CommitEditors();
-  doc_.GridRefreshLock = false;
-  const std::optional<ClcSetValues> chosen = ShowClcSet(ClcSetValuesOf(doc_, doc_), kit_.Form());
+  doc_.View.GridRefreshLock = false;
+  const std::optional<ClcSetValues> chosen = ShowClcSet(ClcSetValuesOf(doc_.Model, doc_.Session), kit_.Form());
   if (!chosen) return;
   // The significant digits are taken even when the unit question is then
   // declined.
-  doc_.ClcSet.SigDigits = chosen->ClcSet.SigDigits;
-  if (AsksUnitChangeQuestion(doc_, doc_, *chosen) &&
+  doc_.Session.ClcSet.SigDigits = chosen->ClcSet.SigDigits;
+  if (AsksUnitChangeQuestion(doc_.Model, doc_.Session, *chosen) &&
       platform::MsgBox(UnitChangeQuestion()) != platform::MsgAnswer::Ok) {
     return;
   }
-  const ClcSetApplied applied = ApplyClcSet(doc_, doc_, *chosen);
-  if (applied.UnitsChanged) host_.ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Undo));
+  const ClcSetApplied applied = ApplyClcSet(doc_.Model, doc_.Session, *chosen);
+  if (applied.UnitsChanged) host_.ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Session.Undo));
   if (!applied.AnyChange) return;
   host_.ShowUnitCaptions();
   host_.DspGridNode();
@@ -42,18 +42,18 @@ void SettingsMenu::MnuClcConfig_Click() {
 }
 
 void SettingsMenu::MnuOptionConfig_Click() {
-  const std::optional<BeamOptions> chosen = ShowOptionSet(doc_.Settings.Options, kit_.Form());
+  const std::optional<BeamOptions> chosen = ShowOptionSet(doc_.Session.Settings.Options, kit_.Form());
   if (!chosen) return;
-  doc_.Settings.Options = *chosen;
+  doc_.Session.Settings.Options = *chosen;
   host_.ShowExcelButtons();
 }
 
 void SettingsMenu::MnuShortCutKeyConfig_Click() {
-  commands::RunShortCutKeySet(BeamShortCutScheme(), shortCuts_, doc_.Paths.WorkDir, kit_.Form());
+  commands::RunShortCutKeySet(BeamShortCutScheme(), shortCuts_, doc_.Session.Paths.WorkDir, kit_.Form());
 }
 
 void SettingsMenu::MnuResentDspConfig_Click() {
-  std::int16_t& hidden = doc_.RecentOpts.RecentDlgHide;
+  std::int16_t& hidden = doc_.Session.RecentOpts.RecentDlgHide;
   if (platform::MsgBox(RecentDialogSwitchQuestion(hidden)) == platform::MsgAnswer::Ok) {
     hidden = RecentDialogSwitched(hidden);
   }

@@ -51,66 +51,66 @@ void StartupShutdown::SetCaption(const std::string& caption) {
 }
 
 bool StartupShutdown::Form_Load(const BeamStartupInputs& inputs) {
-  const env::EnvSetupResult env = InitBeamEnv(inputs.Env, doc_);
+  const env::EnvSetupResult env = InitBeamEnv(inputs.Env, doc_.Session);
   ShowAll(env.Messages);
   if (!env.Ok) return false;
 
   DesignHeight = host_.OuterHeightTwips();
   // Nothing done during start-up is recorded for undo.
-  doc_.Undo.UndoSwitches = {false, false};
-  Guarded([&] { host_.ShowUndoRedo(DeleteCtFiles(doc_)); });
-  doc_.Picture = {};
-  Guarded([&] { LoadLastRunSettings(doc_, doc_, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips); });
+  doc_.Session.Undo.UndoSwitches = {false, false};
+  Guarded([&] { host_.ShowUndoRedo(DeleteCtFiles(doc_.Session)); });
+  doc_.View.Picture = {};
+  Guarded([&] { LoadLastRunSettings(doc_.Model, doc_.Session, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips); });
   Guarded([&] { host_.InitShortCutTable(); });
 
-  doc_.DrawingHold = true;
-  host_.PlaceWindow(doc_.Settings.MainWindow);
+  doc_.View.DrawingHold = true;
+  host_.PlaceWindow(doc_.Session.Settings.MainWindow);
   bool endProgram = false;
   Guarded([&] {
     const BeamProgramFolder folder =
-        ReadBeamProgramFolder(doc_, [](const platform::MsgShown& question) {
+        ReadBeamProgramFolder(doc_.Session, [](const platform::MsgShown& question) {
           const platform::MsgAnswer a = platform::MsgBox(question);
           return a == platform::MsgAnswer::Yes || a == platform::MsgAnswer::Ok;
         });
     endProgram = folder.EndProgram;
-    doc_.TemplateDir = folder.Templates.TemplateDir;
-    doc_.TemplateReadOnly = folder.Templates.TplReadOnly == 1;
+    doc_.Session.TemplateDir = folder.Templates.TemplateDir;
+    doc_.Session.TemplateReadOnly = folder.Templates.TplReadOnly == 1;
     host_.ShowProgramFolder(folder);
   });
   if (endProgram) return false;
-  Guarded([&] { ReadBeamRecentFile(doc_); });
-  Guarded([&] { PrepareReportSettings(doc_); });
+  Guarded([&] { ReadBeamRecentFile(doc_.Session); });
+  Guarded([&] { PrepareReportSettings(doc_.Session); });
   // The output template: without one the program cannot make its reports,
   // and ends.
   Guarded([&] {
-    const StartupTemplateResult tpl = TakeStartupTemplate(doc_.TemplateDir, doc_.OutTemplate, doc_.TemplateCells);
+    const StartupTemplateResult tpl = TakeStartupTemplate(doc_.Session.TemplateDir, doc_.Session.OutTemplate, doc_.Session.TemplateCells);
     ShowAll(tpl.Messages);
     endProgram = tpl.EndProgram;
   });
   if (endProgram) {
-    doc_.DataChanged = false;
+    doc_.Session.DataChanged = false;
     return false;
   }
   host_.ShowStoredSettings();
   host_.ShowExcelButtons();
 
-  doc_.ResultShown = false;
-  doc_.BusyMark = true;
+  doc_.Session.ResultShown = false;
+  doc_.View.BusyMark = true;
   host_.ShowUnitCaptions();
   Guarded([&] { host_.InitBolkData(); });
   host_.DspGridNode();
-  doc_.BusyMark = false;
-  doc_.DrawingHold = false;
+  doc_.View.BusyMark = false;
+  doc_.View.DrawingHold = false;
 
   host_.ShowWindow();
   SetCaption(kWindowTitle);
-  doc_.DataChanged = false;
+  doc_.Session.DataChanged = false;
 
   bool opened = false;
   const startup::CommandLineFile file = ParseBeamCommandLine(inputs.CommandLine);
   if (file.Kind != startup::StartFileKind::None) {
     const StartFileOpened start =
-        OpenBeamCommandLineFile(doc_, doc_, doc_, file, [](const platform::MsgShown& question) {
+        OpenBeamCommandLineFile(doc_.Model, doc_.Session, doc_.View, file, [](const platform::MsgShown& question) {
           return platform::MsgBox(question) == platform::MsgAnswer::Ok;
         });
     if (start.Opened) {
@@ -125,8 +125,8 @@ bool StartupShutdown::Form_Load(const BeamStartupInputs& inputs) {
   }
   if (!opened && !RunStartUpChooser()) return false;
 
-  doc_.DataChanged = false;
-  doc_.Undo.UndoSwitches = {true, true};
+  doc_.Session.DataChanged = false;
+  doc_.Session.Undo.UndoSwitches = {true, true};
   return true;
 }
 
@@ -137,7 +137,7 @@ bool StartupShutdown::RunStartUpChooser() {
     const startup::StartUpButtons buttons{
         "StartUp",
         {"０からスタート", "作業補助設定からスタート", "既存データを読み込んでスタート", "前回終了時の続きからスタート"},
-        {true, true, true, HasExitCopy(doc_)}};
+        {true, true, true, HasExitCopy(doc_.Session)}};
     const std::optional<int> choice = startup::ShowStartUp(buttons, kit_.Form());
     if (!choice) return false;
     switch (*choice) {
@@ -145,21 +145,21 @@ bool StartupShutdown::RunStartUpChooser() {
         host_.FocusPicture();
         return true;
       case kFromWorkAssist: {
-        const std::optional<BeamSizeSettings> set = ShowSizeSet(doc_.Settings.SizeSet, kit_.Form());
+        const std::optional<BeamSizeSettings> set = ShowSizeSet(doc_.Session.Settings.SizeSet, kit_.Form());
         if (!set) continue;
-        doc_.Settings.SizeSet = *set;
-        doc_.Picture = {};
+        doc_.Session.Settings.SizeSet = *set;
+        doc_.View.Picture = {};
         host_.DspPicBolk();
         return true;
       }
       case kOpenExisting:
-        doc_.Paths.DataFileName.clear();
+        doc_.Session.Paths.DataFileName.clear();
         host_.RunCommand(commands::id::FileOpen);
-        if (!doc_.Paths.DataFileName.empty()) return true;
+        if (!doc_.Session.Paths.DataFileName.empty()) return true;
         continue;
       case kContinueLast:
         try {
-          ReadExitCopy(doc_, doc_, doc_);
+          ReadExitCopy(doc_.Model, doc_.Session, doc_.View);
         } catch (const std::exception& e) {
           platform::MsgBox("前回終了時のデータを読み込めませんでした．\r\n" + platform::MessageText(e),
                            platform::MsgButtons::Ok, platform::MsgIcon::Error, "スタートアップ");
@@ -175,10 +175,10 @@ bool StartupShutdown::RunStartUpChooser() {
 }
 
 bool StartupShutdown::Form_QueryUnload() {
-  if (doc_.DataChanged) {
-    doc_.BusyMark = true;
+  if (doc_.Session.DataChanged) {
+    doc_.View.BusyMark = true;
     host_.CommitEditors();
-    doc_.BusyMark = false;
+    doc_.View.BusyMark = false;
     switch (startup::AskSaveChanges(startup::kCloseQuestionTitle)) {
       case platform::MsgAnswer::Yes:
         // The save runs and the window stays; a later close asks again
@@ -189,7 +189,7 @@ bool StartupShutdown::Form_QueryUnload() {
       default: return false;
     }
   }
-  doc_.FileLock.Release();
+  doc_.Session.FileLock.Release();
   return true;
 }
 
@@ -197,7 +197,7 @@ void StartupShutdown::MnuEnd_Click() {
   host_.CommitEditors();
   host_.SaveMnuFile();
   try {
-    WriteExitCopy(doc_, doc_);
+    WriteExitCopy(doc_.Model, doc_.Session);
   } catch (const std::exception& e) {
     platform::MsgBox("終了時のデータを保存できませんでした．\r\n" + platform::MessageText(e), platform::MsgButtons::Ok,
                      platform::MsgIcon::Warning, "終了");

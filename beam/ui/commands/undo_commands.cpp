@@ -45,11 +45,11 @@ void UndoCommands::SetCaption(const std::string& caption) {
 
 void UndoCommands::BtnUndoRedo_Click(int Index) {
   host_.CommitEditors();
-  const undo::SnapshotSwap swap{[this] { host_.CommitEditors(); }, BeamSnapshotWriter(doc_, doc_),
-                                BeamSnapshotReader(doc_, doc_, doc_, host_.ReadOptions())};
+  const undo::SnapshotSwap swap{[this] { host_.CommitEditors(); }, BeamSnapshotWriter(doc_.Model, doc_.Session),
+                                BeamSnapshotReader(doc_.Model, doc_.Session, doc_.View, host_.ReadOptions())};
   undo::UndoReplay replay;
   try {
-    replay = undo::ExecUndoRedo(doc_.Undo, Index == 0 ? "U" : "R", BeamUndoFiles(doc_), swap);
+    replay = undo::ExecUndoRedo(doc_.Session.Undo, Index == 0 ? "U" : "R", BeamUndoFiles(doc_.Session), swap);
   } catch (const std::exception& e) {
     // The history, the model and the recording are as they were.
     platform::MsgBox(std::string(Index == 0 ? "元に戻せませんでした．" : "やり直せませんでした．") + "\r\n" +
@@ -64,24 +64,24 @@ void UndoCommands::BtnUndoRedo_Click(int Index) {
   if (replay.Kind == kPageKind) {
     host_.ShowMainPage(static_cast<int>(basic::Val(replay.Text)));
   } else if (replay.Kind >= kSnapshotKind) {
-    doc_.ResultShown = false;
+    doc_.Session.ResultShown = false;
     host_.ShowUnitCaptions();
     host_.DspGridNode();
     host_.DspPicBolk();
     if (replay.Kind == kMergeKind) host_.ShowMainPage(replay.IsUndo ? 3 : 0);
-    doc_.DataChanged = true;
+    doc_.Session.DataChanged = true;
   } else {
     // The recording stays off while the text goes back into its control.
     host_.ReplayInputEdit(replay.Kind, replay.Index, replay.Text);
   }
-  host_.ShowUndoRedo(undo::FinishUndoRedo(doc_.Undo));
+  host_.ShowUndoRedo(undo::FinishUndoRedo(doc_.Session.Undo));
 }
 
 void UndoCommands::MnuDataRestore_Click() {
-  if (doc_.DataChanged) {
-    doc_.BusyMark = true;
+  if (doc_.Session.DataChanged) {
+    doc_.View.BusyMark = true;
     host_.CommitEditors();
-    doc_.BusyMark = false;
+    doc_.View.BusyMark = false;
     const platform::MsgAnswer a = startup::AskSaveChanges(kHistoryTitle);
     if (a == platform::MsgAnswer::Yes) {
       host_.RunCommand(commands::id::FileSave);
@@ -90,16 +90,16 @@ void UndoCommands::MnuDataRestore_Click() {
     if (a != platform::MsgAnswer::No) return;
   }
   // The dialog changes the history options as it goes.
-  BeamHistoryOptions& kept = doc_.Settings.History;
+  BeamHistoryOptions& kept = doc_.Session.Settings.History;
   history::HistoryOptions options{kept.AutoSave, kept.AutoDelete, kept.ComboDay, kept.OptTimeDsp};
   const std::optional<history::HistoryChoice> choice =
-      history::ShowDataRestore(options, doc_.Paths.WorkDir, kBeamProgramPrefix, RestoredHistoryFile, kit_.Form());
+      history::ShowDataRestore(options, doc_.Session.Paths.WorkDir, kBeamProgramPrefix, RestoredHistoryFile, kit_.Form());
   kept = {options.AutoSave, options.AutoDelete, options.KeepDays, options.DateStyle};
   if (!choice || choice->Action == history::HistoryAction::OptionsOnly) return;
   // With no copy chosen nothing is read, and the changes stay marked.
   if (choice->File.empty()) return;
   try {
-    ReadBeamFileInto(doc_, doc_, doc_, env::DataFilePath(doc_.Paths.WorkDir, choice->File), host_.ReadOptions());
+    ReadBeamFileInto(doc_.Model, doc_.Session, doc_.View, env::DataFilePath(doc_.Session.Paths.WorkDir, choice->File), host_.ReadOptions());
   } catch (const std::exception& e) {
     // Nothing was put in place: the model and its changes stay.
     platform::MsgBox("計算履歴の復元に失敗しました．\r\n" + platform::MessageText(e), platform::MsgButtons::Ok,
@@ -107,9 +107,9 @@ void UndoCommands::MnuDataRestore_Click() {
     return;
   }
   RestoredHistoryFile = choice->File;
-  doc_.DataChanged = false;
-  doc_.CaptionFileName = "復元データ" + choice->Entry;
-  SetCaption(std::string(kWindowTitle) + " - [" + doc_.CaptionFileName + "]");
+  doc_.Session.DataChanged = false;
+  doc_.Session.CaptionFileName = "復元データ" + choice->Entry;
+  SetCaption(std::string(kWindowTitle) + " - [" + doc_.Session.CaptionFileName + "]");
   host_.ShowUnitCaptions();
   host_.DspGridNode();
   host_.DspPicBolk();
@@ -119,7 +119,7 @@ void UndoCommands::MnuDataRestore_Click() {
 // Every step must succeed before the next runs; the first failure is shown
 // and nothing else happens.
 void UndoCommands::mnuClone_Click() {
-  const startup::ClonePrepared clone = startup::PrepareCloneStart(BeamCloneInputs(doc_), BeamCloneWriter(doc_, doc_));
+  const startup::ClonePrepared clone = startup::PrepareCloneStart(BeamCloneInputs(doc_.Session), BeamCloneWriter(doc_.Model, doc_.Session));
   if (!clone.Ok) {
     platform::MsgBox(clone.Failure);
     return;

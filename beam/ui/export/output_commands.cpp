@@ -100,10 +100,10 @@ void OutputCommands::ShowCopyExcelButtons(bool shown) {
 }
 
 BeamOutputView OutputCommands::View() {
-  const std::string pattern = doc_.Patterns.Rec[doc_.Patterns.Current].Name;
+  const std::string pattern = doc_.Model.Patterns.Rec[doc_.Model.Patterns.Current].Name;
   const std::string header =
-      report::MakeFileNameDateLine(doc_.Settings.PreView, doc_.CaptionFileName, pattern, report::LocalDate());
-  BeamOutputView view = OutputViewOf(doc_, doc_, host_.ResultSettings(), header);
+      report::MakeFileNameDateLine(doc_.Session.Settings.PreView, doc_.Session.CaptionFileName, pattern, report::LocalDate());
+  BeamOutputView view = OutputViewOf(doc_.Model, doc_.Session, host_.ResultSettings(), header);
   // The labels of the picture as the window shows them.
   const auto caption = [this](const char* name, std::string& to) {
     if (const auto* label = qobject_cast<const QLabel*>(kit_.FindControl(name))) to = label->text().toStdString();
@@ -128,13 +128,13 @@ OutputCommands::OutputsUsable OutputCommands::ShowOutputButtons(bool resultsShow
     if (auto* b = qobject_cast<QPushButton*>(kit_.FindControl(name))) b->setEnabled(calculated);
   }
   // The CAD drawing also needs a CAD program to start.
-  const bool cad = !doc_.Paths.CadName.empty() && !doc_.Paths.CadExe.empty();
+  const bool cad = !doc_.Session.Paths.CadName.empty() && !doc_.Session.Paths.CadExe.empty();
   if (auto* b = qobject_cast<QPushButton*>(kit_.FindControl("BtnCadOut"))) b->setEnabled(calculated && cad);
   return {calculated, cad};
 }
 
 std::string& OutputCommands::OutputName() {
-  const std::string& data = doc_.Paths.DataFileName.empty() ? doc_.CaptionFileName : doc_.Paths.DataFileName;
+  const std::string& data = doc_.Session.Paths.DataFileName.empty() ? doc_.Session.CaptionFileName : doc_.Session.Paths.DataFileName;
   if (outputNameSource_ != data || outputName_.empty()) {
     outputNameSource_ = data;
     outputName_ = data;
@@ -142,17 +142,17 @@ std::string& OutputCommands::OutputName() {
   return outputName_;
 }
 
-std::string OutputCommands::PatternName() const { return doc_.Patterns.Rec[doc_.Patterns.Current].Name; }
+std::string OutputCommands::PatternName() const { return doc_.Model.Patterns.Rec[doc_.Model.Patterns.Current].Name; }
 
 void OutputCommands::BtnBmpOut_Click() {
   const std::string pattern = PatternName();
   const std::optional<std::string> path = report::AskOutputPath({"BMP形式で保存", "BMPﾌｧｲﾙ(*.bmp)|*.bmp", "bmp"},
-                                                                OutputName(), pattern, doc_.Settings.Folders.BmpDir);
+                                                                OutputName(), pattern, doc_.Session.Settings.Folders.BmpDir);
   if (!path) return;
   const std::optional<picture_settings::BmpSizeAnswer> answer = picture_settings::ShowBmpSizeSetDialog(
-      BeamBmpTemplates(), doc_.Settings.BmpSize, false, doc_.TemplateDir, doc_.TemplateReadOnly, kit_.Form());
+      BeamBmpTemplates(), doc_.Session.Settings.BmpSize, false, doc_.Session.TemplateDir, doc_.Session.TemplateReadOnly, kit_.Form());
   if (answer) {
-    doc_.Settings.BmpSize = answer->Size;
+    doc_.Session.Settings.BmpSize = answer->Size;
     const std::optional<picture_settings::PixelSize> pixels = BeamBitmapSize(answer->Size, platform::kTwipsPerPixel);
     if (!pixels) {
       MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, "BMP出力",
@@ -174,7 +174,7 @@ void OutputCommands::BtnBmpOut_Click() {
 }
 
 void OutputCommands::WriteHtml(const std::string& path, const BeamHtmlTemplates& templates) {
-  const std::vector<std::string> page = BeamHtmlPage(doc_, View(), doc_.OutTemplate, templates, html::HtmlImageName(path));
+  const std::vector<std::string> page = BeamHtmlPage(doc_.Model, View(), doc_.Session.OutTemplate, templates, html::HtmlImageName(path));
   html::SaveHtmlPageWithPicture(path, page, [this](const std::string& picture) {
     ui::SaveBitmapFile(host_.ShownPicture(), picture);
   });
@@ -186,7 +186,7 @@ void OutputCommands::BtnHtmlOut_Click() {
   // page that could not be made.
   std::variant<BeamHtmlTemplates, BeamHtmlRefusal> templates;
   try {
-    templates = ReadBeamHtmlTemplates({doc_.Paths.WorkDir, doc_.Paths.AppDir});
+    templates = ReadBeamHtmlTemplates({doc_.Session.Paths.WorkDir, doc_.Session.Paths.AppDir});
   } catch (const std::exception&) {
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kTitle, "HTML出力に失敗しました．"));
     return;
@@ -198,7 +198,7 @@ void OutputCommands::BtnHtmlOut_Click() {
   const std::string pattern = PatternName();
   const std::optional<std::string> path =
       report::AskOutputPath({"HTML形式で保存", "HTMLﾌｧｲﾙ(*.htm)|*.htm;*.html", "htm"}, OutputName(), pattern,
-                            doc_.Settings.Folders.HtmlDir);
+                            doc_.Session.Settings.Folders.HtmlDir);
   if (!path) return;
   bool written = false;
   try {
@@ -215,7 +215,7 @@ void OutputCommands::BtnHtmlOut_Click() {
 void OutputCommands::BtnDxfOut_Click() {
   // The DXF proposes the output name without the pattern's.
   const std::optional<std::string> path = report::AskOutputPath(
-      {"DXF形式で保存", "DXFﾌｧｲﾙ(*.dxf)|*.dxf", "dxf", false}, OutputName(), PatternName(), doc_.Settings.Folders.DxfDir);
+      {"DXF形式で保存", "DXFﾌｧｲﾙ(*.dxf)|*.dxf", "dxf", false}, OutputName(), PatternName(), doc_.Session.Settings.Folders.DxfDir);
   if (!path) return;
   const BeamCompositionInput in = host_.CompositionInput();
   // A beam of no length has no drawing.
@@ -223,7 +223,7 @@ void OutputCommands::BtnDxfOut_Click() {
   try {
     {
       const platform::WaitCursor busy;
-      BeamDxfLines(in, doc_.Settings.LaySet).SaveAs(*path);
+      BeamDxfLines(in, doc_.Session.Settings.LaySet).SaveAs(*path);
     }
     MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, "DXF出力", *path + kDoneSuffix));
   } catch (const std::exception&) {
@@ -232,27 +232,27 @@ void OutputCommands::BtnDxfOut_Click() {
 }
 
 void OutputCommands::BtnCadOut_Click() {
-  cad::RunCadDrawing(doc_.Paths, [this](const std::string& drawingFile) {
+  cad::RunCadDrawing(doc_.Session.Paths, [this](const std::string& drawingFile) {
     const BeamCompositionInput in = host_.CompositionInput();
     if (!(in.TotalLength > 0)) throw std::runtime_error("the beam has no length");
-    BeamCadDrawingLines(in, doc_.Settings.LaySet).SaveAs(drawingFile);
+    BeamCadDrawingLines(in, doc_.Session.Settings.LaySet).SaveAs(drawingFile);
   });
 }
 
 void OutputCommands::BtnClipOut_Click() {
   platform::Clipboard::Clear();
-  platform::Clipboard::SetText(MakeClipData(2, doc_, View(), doc_.OutTemplate));
+  platform::Clipboard::SetText(MakeClipData(2, doc_.Model, View(), doc_.Session.OutTemplate));
   MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, "クリップコピー", "計算結果をクリップボードにコピーしました．"));
 }
 
 bool OutputCommands::AskSheetPicture() {
-  picture_settings::BmpSizeSettings& size = doc_.Settings.BmpSize;
+  picture_settings::BmpSizeSettings& size = doc_.Session.Settings.BmpSize;
   const std::optional<picture_settings::BmpSizeAnswer> answer =
-      picture_settings::ShowBmpSizeSetDialog(BeamBmpTemplates(), size, true, doc_.TemplateDir, false, kit_.Form());
+      picture_settings::ShowBmpSizeSetDialog(BeamBmpTemplates(), size, true, doc_.Session.TemplateDir, false, kit_.Form());
   if (!answer) return false;
   size = answer->Size;
   // "エクセルに画像は貼り付けない" turns the option off from now on.
-  if (answer->ExcelPastePicture) doc_.Settings.Options.ChkExlImgPaste = *answer->ExcelPastePicture;
+  if (answer->ExcelPastePicture) doc_.Session.Settings.Options.ChkExlImgPaste = *answer->ExcelPastePicture;
   if (size.ImgCell.empty()) size.ImgCell = "A3";
   if (size.ResCell.empty()) size.ResCell = "A15";
   return true;
@@ -262,7 +262,7 @@ std::string OutputCommands::SheetPicturePng() {
   // A size the settings do not give (never set, or out of range) falls
   // back to the picture's size on screen.
   const std::optional<picture_settings::PixelSize> pixels =
-      BeamSheetPictureSize(doc_.Settings.BmpSize, platform::kTwipsPerPixel);
+      BeamSheetPictureSize(doc_.Session.Settings.BmpSize, platform::kTwipsPerPixel);
   const QImage shown = pixels ? QImage() : host_.ShownPicture();
   const QImage image = host_.PictureImage(pixels ? pixels->Width : std::max(1, shown.width()),
                                           pixels ? pixels->Height : std::max(1, shown.height()));
@@ -274,9 +274,9 @@ std::string OutputCommands::SheetPicturePng() {
 }
 
 void OutputCommands::FillSheet(xlsx::SheetBook& book, bool addSheet) {
-  const std::string text = MakeClipData(10, doc_, View(), doc_.OutTemplate);
-  BeamOptions& options = doc_.Settings.Options;
-  const picture_settings::BmpSizeSettings& size = doc_.Settings.BmpSize;
+  const std::string text = MakeClipData(10, doc_.Model, View(), doc_.Session.OutTemplate);
+  BeamOptions& options = doc_.Session.Settings.Options;
+  const picture_settings::BmpSizeSettings& size = doc_.Session.Settings.BmpSize;
   // With the picture the data stands at the cell beside a picture, else at
   // the options' cell.
   const bool withPicture = options.ChkExlImgPaste == 1;
@@ -288,9 +288,9 @@ void OutputCommands::FillSheet(xlsx::SheetBook& book, bool addSheet) {
   if (addSheet) {
     // The pattern as its list shows it: the number in three places, a
     // blank and the name.
-    const int p = doc_.Patterns.Current;
+    const int p = doc_.Model.Patterns.Current;
     std::string label = std::to_string(p);
-    label = std::string(label.size() < 3 ? 3 - label.size() : 0, ' ') + label + " " + doc_.Patterns.Rec[p].Name;
+    label = std::string(label.size() < 3 ? 3 - label.size() : 0, ' ') + label + " " + doc_.Model.Patterns.Rec[p].Name;
     book.Activate(xlsx::AddPatternSheet(book, {label, text, png}, cells));
     return;
   }
@@ -325,18 +325,18 @@ void PasteIntoBook(std::optional<xlsx::KeptSheetBook>& kept, bool keep, const st
 }  // namespace
 
 void OutputCommands::BtnExcelOut_Click() {
-  if (doc_.Settings.Options.ChkExlImgPaste == 1 && !AskSheetPicture()) return;
-  const bool addSheet = doc_.Settings.Options.ChkExcelSameBook != 0 || doc_.BatchRunning;
-  PasteIntoBook(outBook_, addSheet, doc_.Paths.WorkDir, [&](xlsx::SheetBook& book) { FillSheet(book, addSheet); });
+  if (doc_.Session.Settings.Options.ChkExlImgPaste == 1 && !AskSheetPicture()) return;
+  const bool addSheet = doc_.Session.Settings.Options.ChkExcelSameBook != 0 || doc_.Session.BatchRunning;
+  PasteIntoBook(outBook_, addSheet, doc_.Session.Paths.WorkDir, [&](xlsx::SheetBook& book) { FillSheet(book, addSheet); });
 }
 
 void OutputCommands::BtnCopyExcel_Click(int Index) {
   host_.CommitEditors();
-  const std::string text = MakeClipData(Index, doc_, View(), doc_.OutTemplate);
+  const std::string text = MakeClipData(Index, doc_.Model, View(), doc_.Session.OutTemplate);
   platform::Clipboard::Clear();
   platform::Clipboard::SetText(text);
-  const bool sameBook = doc_.Settings.Options.ChkExcelSameBook != 0;
-  PasteIntoBook(copyBook_, sameBook, doc_.Paths.WorkDir, [&](xlsx::SheetBook& book) {
+  const bool sameBook = doc_.Session.Settings.Options.ChkExcelSameBook != 0;
+  PasteIntoBook(copyBook_, sameBook, doc_.Session.Paths.WorkDir, [&](xlsx::SheetBook& book) {
     // At the sheet's first cell, as a paste into a new sheet starts.
     const std::size_t sheet = sameBook ? book.AddSheet() : 0;
     book.PasteText(sheet, xlsx::SheetCellPos{}, text);
@@ -348,9 +348,9 @@ void OutputCommands::BatchSpreadsheet(int ordinal) {
   if (ordinal <= 1) {
     outBook_.reset();
     // The picture's size is asked for at the first pattern only.
-    if (doc_.Settings.Options.ChkExlImgPaste == 1 && !AskSheetPicture()) return;
+    if (doc_.Session.Settings.Options.ChkExlImgPaste == 1 && !AskSheetPicture()) return;
   }
-  xlsx::WriteIntoBook(outBook_, doc_.Paths.WorkDir, report::LocalDate(),
+  xlsx::WriteIntoBook(outBook_, doc_.Session.Paths.WorkDir, report::LocalDate(),
                       [&](xlsx::SheetBook& book) { FillSheet(book, true); });
 }
 
@@ -367,12 +367,12 @@ void OutputCommands::BtnCsvOut_Click() {
   // the window keeps changes unless a file is chosen.
   const std::string pattern = PatternName();
   const std::optional<std::string> path = report::AskOutputPath({"CSV形式で保存", "CSVﾌｧｲﾙ(*.csv)|*.csv", "csv"},
-                                                                OutputName(), pattern, doc_.Settings.Folders.CsvDir);
+                                                                OutputName(), pattern, doc_.Session.Settings.Folders.CsvDir);
   if (!path) return;
   bool written = false;
   try {
     const platform::WaitCursor busy;
-    WriteBeamCsv(*path, doc_, View(), doc_.OutTemplate);
+    WriteBeamCsv(*path, doc_.Model, View(), doc_.Session.OutTemplate);
     written = true;
   } catch (const std::exception&) {
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kCsvTitle, kCsvFailure));

@@ -18,7 +18,7 @@ namespace beam {
 
 bool InputPage::Snapshot(const std::string& title, std::int16_t kind) {
   try {
-    AddBeamSnapshot(doc_, doc_, kind);
+    AddBeamSnapshot(doc_.Model, doc_.Session, kind);
     return true;
   } catch (const std::exception& e) {
     platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
@@ -27,7 +27,7 @@ bool InputPage::Snapshot(const std::string& title, std::int16_t kind) {
 }
 
 void InputPage::Changed(int pattern) {
-  MarkModelChanged(doc_, doc_, pattern);
+  MarkModelChanged(doc_.Model, doc_.Session, pattern);
   host_.DspGridNode();
   host_.DspPicBolk();
 }
@@ -48,7 +48,7 @@ void InputPage::ReplayInGrid(grid_edit::GridRowEditor& editor, int key, int colu
 }
 
 void InputPage::CopyTable(ClipLayout layout) {
-  platform::Clipboard::SetText(MakeClipData(doc_, layout));
+  platform::Clipboard::SetText(MakeClipData(doc_.Model, layout));
   // Each table but the load patterns says what it copied.
   const char* done = layout == ClipLayout::Nodes           ? "節点・支持条件データをクリップボードにコピーしました．"
                      : layout == ClipLayout::MoveNodes     ? "可動節点条件データをクリップボードにコピーしました．"
@@ -61,7 +61,7 @@ bool InputPage::PasteTable(ClipLayout layout) {
   const std::optional<std::string> bytes = platform::Clipboard::GetTextBytes();
   std::optional<std::string> text;
   if (bytes) text = clip::ClipboardTextAsUtf8(*bytes);
-  BeamPastePlan plan = PlanBeamPaste(doc_, layout, text);
+  BeamPastePlan plan = PlanBeamPaste(doc_.Model, layout, text);
   if (plan.Refusal) {
     platform::MsgBox(*plan.Refusal);
     return false;
@@ -69,8 +69,8 @@ bool InputPage::PasteTable(ClipLayout layout) {
   if (!Snapshot("クリップボードから貼り付け")) return false;
   const std::optional<platform::MsgShown> done = plan.Done;
   {
-    const undo::CommandRecordingOff quiet(doc_.Undo);
-    ApplyBeamPaste(doc_, layout, std::move(plan));
+    const undo::CommandRecordingOff quiet(doc_.Session.Undo);
+    ApplyBeamPaste(doc_.Model, layout, std::move(plan));
   }
   Changed(layout == ClipLayout::MaterialNames ? -1 : 0);
   if (done) platform::MsgBox(*done);

@@ -52,7 +52,7 @@ class InputHost {
 class InputPage : public QObject {
  public:
   InputPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
-      : page_(page), kit_(kit), doc_(doc), host_(host), target_(doc, doc) {}
+      : page_(page), kit_(kit), doc_(doc), host_(host), target_(doc.Model, doc.Session) {}
 
   // The edit target of the page's row editors.
   BeamEditTarget& Target() { return target_; }

@@ -30,19 +30,19 @@ InputPages::~InputPages() = default;
 
 void InputPages::InitBolkData() {
   CommitEditors();
-  const double gv = basic::Val(doc_.Settings.TxtGV);
-  beam::InitBolkData(doc_, doc_.KeepMaterials, gv, MaterialOfFirstGrade(doc_.Grades, UnitFactorsOf(doc_.Units)));
-  doc_.ResultShown = false;
-  doc_.DataChanged = false;
+  const double gv = basic::Val(doc_.Session.Settings.TxtGV);
+  beam::InitBolkData(doc_.Model, doc_.Session.KeepMaterials, gv, MaterialOfFirstGrade(doc_.Session.Grades, UnitFactorsOf(doc_.Model.Units)));
+  doc_.Session.ResultShown = false;
+  doc_.Session.DataChanged = false;
 }
 
 void InputPages::DspGridNode() {
-  if (doc_.GridRefreshLock) return;
+  if (doc_.View.GridRefreshLock) return;
   CommitEditors();
-  NormaliseSpanMaterials(doc_);
+  NormaliseSpanMaterials(doc_.Model);
   InputGridModels grids{&nodes_->GridModel,   &loads_->LoadModel,         &loads_->TrapModel,
                         &materials_->ElemModel, &moves_->GridModel, &materials_->MaterialModel};
-  beam::DspGridNode(doc_, RefillSettingsOf(doc_, doc_), grids);
+  beam::DspGridNode(doc_.Model, RefillSettingsOf(doc_.Model, doc_.Session), grids);
   nodes_->ShowCounts();
   loads_->ShowPatternHeader();
   moves_->ShowBasePoints();
@@ -157,7 +157,7 @@ void InputPages::SelectFromPicture(const PicturePick& pick) {
     case PicturePick::Kind::Material:
       if (pick.Number < 1 || pick.Number > kMaxMaterials) return;
       materials_->CloseEditor();
-      doc_.Materials.Current = static_cast<std::int16_t>(pick.Number);
+      doc_.Model.Materials.Current = static_cast<std::int16_t>(pick.Number);
       materials_->ShowMaterial();
       materials_->ComboZai->setFocus();
       break;

@@ -114,7 +114,7 @@ std::string GravityText(double gv) { return basic::LTrim(basic::Str(gv)); }
 }  // namespace
 
 LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), pointRows_(doc, doc, doc), trapRows_(doc, doc, doc) {
+    : InputPage(page, kit, doc, host), pointRows_(doc.Model, doc.Session, doc.View), trapRows_(doc.Model, doc.Session, doc.View) {
   kit_.Build(kLoadControls, page);
   ComboPLoad = kit_.Get<QComboBox>("ComboPLoad");
   LblPLoadNo = kit_.Get<QLabel>("LblPLoadNo");
@@ -201,12 +201,12 @@ void LoadPage::ShowPatternHeader() {
   const QScopedValueRollback<bool> filling(showing_, true);
   {
     const QSignalBlocker block(ComboPLoad);
-    platform::SetComboItems(ComboPLoad, PatternListItems(doc_));
-    ComboPLoad->setCurrentIndex(std::clamp<int>(doc_.Patterns.Current, 1, kMaxLoadPatterns) - 1);
+    platform::SetComboItems(ComboPLoad, PatternListItems(doc_.Model));
+    ComboPLoad->setCurrentIndex(std::clamp<int>(doc_.Model.Patterns.Current, 1, kMaxLoadPatterns) - 1);
   }
-  const int current = std::clamp<int>(doc_.Patterns.Current, 1, kMaxLoadPatterns);
+  const int current = std::clamp<int>(doc_.Model.Patterns.Current, 1, kMaxLoadPatterns);
   LblPLoadNo->setText(QString::number(current) + "/" + QString::number(kMaxLoadPatterns));
-  const BeamLoadPattern& p = doc_.Patterns.Rec[current];
+  const BeamLoadPattern& p = doc_.Model.Patterns.Rec[current];
   SetBoxText(TxtPLoadName, p.Name);
   for (std::size_t i = 0; i < 3; ++i) SetBoxText(TxtPLoadCom[i], p.Comments[i]);
   SetBoxText(TxtGV, basic::CStr(p.GV));
@@ -214,19 +214,19 @@ void LoadPage::ShowPatternHeader() {
 }
 
 void LoadPage::GoToPattern(int pattern) {
-  if (pattern < 1 || pattern > kMaxLoadPatterns || pattern == doc_.Patterns.Current) {
+  if (pattern < 1 || pattern > kMaxLoadPatterns || pattern == doc_.Model.Patterns.Current) {
     ShowPatternHeader();
     return;
   }
-  const int before = doc_.Patterns.Current;
+  const int before = doc_.Model.Patterns.Current;
   CloseEditors();
-  SwitchPattern(doc_, pattern);
+  SwitchPattern(doc_.Model, pattern);
   // A calculated pattern shows its results, any other none (the redraw
   // sets the result page and the outputs by it); the switch to a pattern
   // without results changes the data shown and can be undone.
-  doc_.ResultShown = doc_.Patterns.Rec[pattern].ClcFlag > 0;
-  if (!doc_.ResultShown) {
-    doc_.DataChanged = true;
+  doc_.Session.ResultShown = doc_.Model.Patterns.Rec[pattern].ClcFlag > 0;
+  if (!doc_.Session.ResultShown) {
+    doc_.Session.DataChanged = true;
     Record(kUndoPatternSwitch, pattern, std::to_string(before), std::to_string(pattern));
   }
   ShowPatternHeader();
@@ -242,7 +242,7 @@ void LoadPage::FocusPatternName() { TxtPLoadName->setFocus(); }
 
 void LoadPage::ComboPLoad_Click() { GoToPattern(ComboPLoad->currentIndex() + 1); }
 
-void LoadPage::BtnScrollPLoad_Click(int Index) { GoToPattern(ScrollPatternTarget(doc_, Index)); }
+void LoadPage::BtnScrollPLoad_Click(int Index) { GoToPattern(ScrollPatternTarget(doc_.Model, Index)); }
 
 void LoadPage::Refuse(QLineEdit* box, const std::string& stored, const std::string& what) {
   platform::MsgBox(what + "にカンマ・タブ・改行や保存できない文字は使えません.", platform::MsgButtons::Ok,
@@ -253,20 +253,20 @@ void LoadPage::Refuse(QLineEdit* box, const std::string& stored, const std::stri
 
 void LoadPage::TxtPLoadName_Change() {
   if (showing_) return;
-  const int current = doc_.Patterns.Current;
-  const std::string before = doc_.Patterns.Rec[current].Name;
-  switch (SetPatternName(doc_, TxtPLoadName->text().toStdString())) {
+  const int current = doc_.Model.Patterns.Current;
+  const std::string before = doc_.Model.Patterns.Rec[current].Name;
+  switch (SetPatternName(doc_.Model, TxtPLoadName->text().toStdString())) {
     case HeaderEdit::Refused: Refuse(TxtPLoadName, before, "パターン名称"); return;
     case HeaderEdit::Unchanged: return;
     case HeaderEdit::Changed: break;
   }
-  doc_.DataChanged = true;
+  doc_.Session.DataChanged = true;
   {
     const QSignalBlocker block(ComboPLoad);
     ComboPLoad->setItemText(current - 1,
-                            QString::fromStdString(PatternListItem(current, doc_.Patterns.Rec[current].Name)));
+                            QString::fromStdString(PatternListItem(current, doc_.Model.Patterns.Rec[current].Name)));
   }
-  Record(kUndoPatternName, current, before, doc_.Patterns.Rec[current].Name);
+  Record(kUndoPatternName, current, before, doc_.Model.Patterns.Rec[current].Name);
 }
 
 bool LoadPage::TxtPLoadName_KeyPress(int KeyAscii) {
@@ -285,7 +285,7 @@ bool LoadPage::eventFilter(QObject* watched, QEvent* event) {
 
 void LoadPage::Record(std::int16_t kind, int index, const std::string& before, const std::string& after) {
   try {
-    AddBeamUndo(doc_, doc_, kind, static_cast<std::int16_t>(index), before, after);
+    AddBeamUndo(doc_.Model, doc_.Session, kind, static_cast<std::int16_t>(index), before, after);
   } catch (const std::exception&) {
     // A full undo log loses the entry, not the change.
   }
@@ -293,36 +293,36 @@ void LoadPage::Record(std::int16_t kind, int index, const std::string& before, c
 
 void LoadPage::TxtPLoadCom_Change(int Index) {
   if (showing_) return;
-  const std::string before = doc_.Patterns.Rec[doc_.Patterns.Current].Comments[static_cast<std::size_t>(Index)];
+  const std::string before = doc_.Model.Patterns.Rec[doc_.Model.Patterns.Current].Comments[static_cast<std::size_t>(Index)];
   QLineEdit* box = TxtPLoadCom[static_cast<std::size_t>(Index)];
-  switch (SetPatternComment(doc_, Index, box->text().toStdString())) {
+  switch (SetPatternComment(doc_.Model, Index, box->text().toStdString())) {
     case HeaderEdit::Refused: Refuse(box, before, "コメント"); return;
     case HeaderEdit::Unchanged: return;
-    case HeaderEdit::Changed: doc_.DataChanged = true; return;
+    case HeaderEdit::Changed: doc_.Session.DataChanged = true; return;
   }
 }
 
 void LoadPage::TxtGV_Change() {
   if (showing_) return;
-  const int current = doc_.Patterns.Current;
-  const std::string before = GravityText(doc_.Patterns.Rec[current].GV);
-  if (!SetPatternGV(doc_, TxtGV->text().toStdString())) return;
+  const int current = doc_.Model.Patterns.Current;
+  const std::string before = GravityText(doc_.Model.Patterns.Rec[current].GV);
+  if (!SetPatternGV(doc_.Model, TxtGV->text().toStdString())) return;
   // The masses weigh anew: the picture shows them.
-  doc_.Settings.ImgSet.ChkMass = 1;
-  MarkModelChanged(doc_, doc_, -1);
+  doc_.Session.Settings.ImgSet.ChkMass = 1;
+  MarkModelChanged(doc_.Model, doc_.Session, -1);
   host_.DspPicBolk();
-  Record(kUndoGravity, current, before, GravityText(doc_.Patterns.Rec[current].GV));
+  Record(kUndoGravity, current, before, GravityText(doc_.Model.Patterns.Rec[current].GV));
 }
 
 void LoadPage::ChkPloadSafeRateID_Click() {
   if (showing_) return;
   const bool shortTerm = ChkPloadSafeRateID->isChecked();
-  if (!SetSafetyClass(doc_, shortTerm)) return;
-  MarkModelChanged(doc_, doc_, -1);
+  if (!SetSafetyClass(doc_.Model, shortTerm)) return;
+  MarkModelChanged(doc_.Model, doc_.Session, -1);
   ShowPatternHeader();
   host_.DspPicBolk();
   // The name's "(短期)" goes with the class: the entry is the class's alone.
-  Record(kUndoSafetyClass, doc_.Patterns.Current, shortTerm ? "0" : "1", shortTerm ? "1" : "0");
+  Record(kUndoSafetyClass, doc_.Model.Patterns.Current, shortTerm ? "0" : "1", shortTerm ? "1" : "0");
 }
 
 void LoadPage::BtnLoadTDCmd_Click(int Index) {
@@ -334,33 +334,33 @@ void LoadPage::BtnLoadTDCmd_Click(int Index) {
   if (!Snapshot(kTitles[Index])) return;
   int row = -1;
   {
-    const undo::CommandRecordingOff quiet(doc_.Undo);
+    const undo::CommandRecordingOff quiet(doc_.Session.Undo);
     std::optional<platform::MsgShown> refused;
     switch (Index) {
       case 0: {
         // The new load continues the one last edited, or the last one.
-        const int from = current > 0 ? current : doc_.LoadWork.TrapCount;
-        const BeamTrapLoad& t = doc_.LoadWork.Trap[std::max(from, 0)];
-        refused = AddTrapLoad(doc_, from > 0 ? t.EndNode : 1, from > 0 ? t.EndValue : 0);
-        row = doc_.LoadWork.TrapCount - 1;
+        const int from = current > 0 ? current : doc_.Model.LoadWork.TrapCount;
+        const BeamTrapLoad& t = doc_.Model.LoadWork.Trap[std::max(from, 0)];
+        refused = AddTrapLoad(doc_.Model, from > 0 ? t.EndNode : 1, from > 0 ? t.EndValue : 0);
+        row = doc_.Model.LoadWork.TrapCount - 1;
         break;
       }
       case 1:
-        refused = InsertTrapLoad(doc_, current);
+        refused = InsertTrapLoad(doc_.Model, current);
         row = current - 1;
         break;
       default:
-        DeleteTrapLoad(doc_, current);
-        row = std::min<int>(current, doc_.LoadWork.TrapCount) - 1;
+        DeleteTrapLoad(doc_.Model, current);
+        row = std::min<int>(current, doc_.Model.LoadWork.TrapCount) - 1;
         break;
     }
     if (refused) {
       platform::MsgBox(*refused);
       return;
     }
-    MarkModelChanged(doc_, doc_, doc_.Patterns.Current);
+    MarkModelChanged(doc_.Model, doc_.Session, doc_.Model.Patterns.Current);
     InputGridModels grids{nullptr, nullptr, &TrapModel, nullptr, nullptr, nullptr};
-    DspGridNode(doc_, RefillSettingsOf(doc_, doc_), grids);
+    DspGridNode(doc_.Model, RefillSettingsOf(doc_.Model, doc_.Session), grids);
     host_.DspPicBolk();
   }
   if (row >= 0 && row < TrapModel.Rows()) {
@@ -377,18 +377,18 @@ void LoadPage::BtnLoadClr_Click(int Index) {
   }
   CloseEditors();
   if (!Snapshot(title)) return;
-  const undo::CommandRecordingOff quiet(doc_.Undo);
+  const undo::CommandRecordingOff quiet(doc_.Session.Undo);
   if (Index == 0) {
-    ClearPointLoads(doc_);
+    ClearPointLoads(doc_.Model);
   } else {
-    ClearTrapLoads(doc_);
+    ClearTrapLoads(doc_.Model);
   }
-  Changed(doc_.Patterns.Current);
+  Changed(doc_.Model.Patterns.Current);
 }
 
 void LoadPage::BtnClipCopy_Click() {
   CloseEditors();
-  StoreLoadWork(doc_);
+  StoreLoadWork(doc_.Model);
   CopyTable(ClipLayout::Patterns);
 }
 
@@ -405,7 +405,7 @@ void LoadPage::BtnTplRead_Click(int Index) {
   templates::TemplateChooserRows rows;
   for (std::size_t t = 0; t < rows.size(); ++t) rows[t] = {listed[t].Title, listed[t].Readable(), !listed[t].Title.empty()};
   const std::optional<templates::TemplateChoice> choice =
-      templates::ShowTemplateChooser("荷重パターン名称テンプレート読込", rows, doc_.TemplateReadOnly,
+      templates::ShowTemplateChooser("荷重パターン名称テンプレート読込", rows, doc_.Session.TemplateReadOnly,
                                       page_->window());
   if (!choice) return;
   const std::string path = folder + "/" + listed[static_cast<std::size_t>(choice->Slot - 1)].FileName;
@@ -422,50 +422,50 @@ void LoadPage::BtnTplRead_Click(int Index) {
     return;
   }
   if (!Snapshot("荷重パターン名称テンプレート読込")) return;
-  const undo::CommandRecordingOff quiet(doc_.Undo);
-  ApplyBeamPatternTemplate(doc_, tpl);
+  const undo::CommandRecordingOff quiet(doc_.Session.Undo);
+  ApplyBeamPatternTemplate(doc_.Model, tpl);
   ShowPatternHeader();
   Changed(0);
 }
 
 void LoadPage::BtnPLoadCopy_Click(int Index) {
   CloseEditors();
-  const int current = doc_.Patterns.Current;
+  const int current = doc_.Model.Patterns.Current;
   if (current < 1 || current > kMaxLoadPatterns) return;
   if (Index == 0) {
     const std::optional<load_patterns::CombineChoice> answer =
-        load_patterns::ShowPLoadCopy(CombineDialogInputsOf(doc_, doc_.CombineAppendNumbers), page_->window());
+        load_patterns::ShowPLoadCopy(CombineDialogInputsOf(doc_.Model, doc_.Session.CombineAppendNumbers), page_->window());
     if (!answer) {
       FocusPatternName();
       return;
     }
     // The number-append box is kept for the next time, whatever becomes of
     // the combination.
-    doc_.CombineAppendNumbers = answer->AppendNumbers;
+    doc_.Session.CombineAppendNumbers = answer->AppendNumbers;
     // Refused before the snapshot, so that a refusal leaves no undo step.
-    BeamModel trial = doc_;
+    BeamModel trial = doc_.Model;
     if (std::optional<platform::MsgShown> refused = CombinePatterns(trial, answer->Sources, answer->Name)) {
       platform::MsgBox(*refused);
       return;
     }
     if (!Snapshot("荷重パターンのコピー・合成")) return;
-    const undo::CommandRecordingOff quiet(doc_.Undo);
-    CombinePatterns(doc_, answer->Sources, answer->Name);
+    const undo::CommandRecordingOff quiet(doc_.Session.Undo);
+    CombinePatterns(doc_.Model, answer->Sources, answer->Name);
   } else {
-    const std::optional<SerialCopyChoice> answer = ShowPLoadCopy2(PatternListItems(doc_), page_->window());
+    const std::optional<SerialCopyChoice> answer = ShowPLoadCopy2(PatternListItems(doc_.Model), page_->window());
     if (!answer) {
       FocusPatternName();
       return;
     }
-    BeamModel trial = doc_;
+    BeamModel trial = doc_.Model;
     if (SerialCopyPatterns(trial, *answer) == 0) {
       platform::MsgBox("コピーする荷重パターンがありません.", platform::MsgButtons::Ok, platform::MsgIcon::Warning,
                        "荷重パターンの連続コピー・貼り付け");
       return;
     }
     if (!Snapshot("荷重パターンの連続コピー・貼り付け")) return;
-    const undo::CommandRecordingOff quiet(doc_.Undo);
-    SerialCopyPatterns(doc_, *answer);
+    const undo::CommandRecordingOff quiet(doc_.Session.Undo);
+    SerialCopyPatterns(doc_.Model, *answer);
   }
   ShowPatternHeader();
   // Only the overwritten patterns lost their results; the copy cleared them.

@@ -100,7 +100,7 @@ constexpr ControlRow kMaterialControls[] = {
 }  // namespace
 
 MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), rows_(doc, doc, doc) {
+    : InputPage(page, kit, doc, host), rows_(doc.Model, doc.Session, doc.View) {
   kit_.Build(kMaterialControls, page);
   ComboZaiScroll = kit_.Get<QComboBox>("ComboZaiScroll");
   LblScroll = kit_.Get<QLabel>("LblScroll");
@@ -162,8 +162,8 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, 
   MaterialModel.SetRowHeight(5, 400);
   GridZairyo = kit_.Make<platform::FlexGrid>(page, "GridZairyo", {kRight, 2880, 10920, 2370}, MaterialModel);
   connect(GridZairyo, &platform::FlexGrid::Scroll, this, [this] {
-    if (!showing_ && MaterialModel.LeftCol() != doc_.Materials.Current) {
-      doc_.Materials.Current = static_cast<std::int16_t>(std::clamp(MaterialModel.LeftCol(), 1, kMaxMaterials));
+    if (!showing_ && MaterialModel.LeftCol() != doc_.Model.Materials.Current) {
+      doc_.Model.Materials.Current = static_cast<std::int16_t>(std::clamp(MaterialModel.LeftCol(), 1, kMaxMaterials));
       ShowMaterial();
     }
   });
@@ -184,7 +184,7 @@ MaterialPage::~MaterialPage() {
 
 void MaterialPage::CloseEditor() { editor_->Set(0); }
 
-int MaterialPage::Shown() const { return std::clamp<int>(doc_.Materials.Current, 1, kMaxMaterials); }
+int MaterialPage::Shown() const { return std::clamp<int>(doc_.Model.Materials.Current, 1, kMaxMaterials); }
 
 QLineEdit* MaterialPage::BoxOf(MaterialBox box) const {
   switch (box) {
@@ -213,7 +213,7 @@ void MaterialPage::ShowSectionFolders(const std::vector<std::string>& names, con
   sectionNames_ = names;
   sectionDirs_ = dirs;
   ReadSectionLibrary();
-  pick_->SelectFolder(doc_.Settings.ZairyoDir);
+  pick_->SelectFolder(doc_.Session.Settings.ZairyoDir);
 }
 
 std::vector<std::string> MaterialPage::ReadSectionLibrary() {
@@ -225,27 +225,27 @@ std::vector<std::string> MaterialPage::ReadSectionLibrary() {
 void MaterialPage::GridZairyo_Click() {
   const int col = MaterialModel.Col();
   if (col < 1 || col > kMaxMaterials) return;
-  doc_.Materials.Current = static_cast<std::int16_t>(col);
+  doc_.Model.Materials.Current = static_cast<std::int16_t>(col);
   ShowMaterial();
   BtnZaiSele_Click();
 }
 
 void MaterialPage::BtnZaiSele_Click() {
   const int j = Shown();
-  const BeamSectionDisplay& kept = doc_.Settings.ZaiSele;
-  const SectionDisplay display{doc_.SectionUnit, kept.SigDigits, kept.ExpForm, kept.ShearArea, true};
-  pick_->SetBucklingLength(BucklingLengthOf(doc_));
+  const BeamSectionDisplay& kept = doc_.Session.Settings.ZaiSele;
+  const SectionDisplay display{doc_.Session.SectionUnit, kept.SigDigits, kept.ExpForm, kept.ShearArea, true};
+  pick_->SetBucklingLength(BucklingLengthOf(doc_.Model));
   const std::optional<SectionPickAnswer> answer =
-      ShowSectionPick(*pick_, SectionPickRecordOf(doc_, j), display,
+      ShowSectionPick(*pick_, SectionPickRecordOf(doc_.Model, j), display,
                       picture_settings::ReadStdColorSet(host_.TemplateFolder()), page_->window());
   if (!answer) return;
-  doc_.Settings.ZairyoDir = pick_->CurrentFolder();
-  doc_.SectionUnit = answer->Display.UnitIndex;
-  doc_.Settings.ZaiSele = {answer->Display.SigDigits, answer->Display.ExpForm, answer->Display.ShearArea};
+  doc_.Session.Settings.ZairyoDir = pick_->CurrentFolder();
+  doc_.Session.SectionUnit = answer->Display.UnitIndex;
+  doc_.Session.Settings.ZaiSele = {answer->Display.SigDigits, answer->Display.ExpForm, answer->Display.ShearArea};
   if (!Snapshot("断面形状選択")) return;
-  const undo::CommandRecordingOff quiet(doc_.Undo);
-  ApplySectionPick(doc_, j, *answer);
-  doc_.SectionFiguresStale = true;
+  const undo::CommandRecordingOff quiet(doc_.Session.Undo);
+  ApplySectionPick(doc_.Model, j, *answer);
+  doc_.View.SectionFiguresStale = true;
   host_.ShowUnitCaptions();
   Changed(0);
 }
@@ -253,15 +253,15 @@ void MaterialPage::BtnZaiSele_Click() {
 void MaterialPage::ShowGroups() {
   const QSignalBlocker block(ComboMatGroup);
   std::vector<std::string> names;
-  for (const MatGradeGroup& g : doc_.Grades.Groups) names.push_back(g.Name);
+  for (const MatGradeGroup& g : doc_.Session.Grades.Groups) names.push_back(g.Name);
   platform::SetComboItems(ComboMatGroup, names);
-  ComboMatGroup->setCurrentIndex(doc_.Grades.Current);
+  ComboMatGroup->setCurrentIndex(doc_.Session.Grades.Current);
 }
 
 void MaterialPage::ShowMaterial() {
   const QScopedValueRollback<bool> filling(showing_, true);
   const int j = Shown();
-  const BeamMaterial& m = doc_.Materials.Rec[j];
+  const BeamMaterial& m = doc_.Model.Materials.Rec[j];
   {
     const QSignalBlocker block(ComboZaiScroll);
     ComboZaiScroll->setItemText(j - 1, QString::fromStdString(MaterialListItem(j, m.Name)));
@@ -273,14 +273,14 @@ void MaterialPage::ShowMaterial() {
   ShowGroups();
   {
     const QSignalBlocker block(ComboZai);
-    const MatGradeGroup* group = CurrentGradeGroup(doc_.Grades);
+    const MatGradeGroup* group = CurrentGradeGroup(doc_.Session.Grades);
     std::vector<std::string> grades = group ? GradeListItems(*group) : std::vector<std::string>{kFreeGrade};
     platform::SetComboItems(ComboZai, grades);
     const auto at = std::find(grades.begin(), grades.end(), m.Grade);
     ComboZai->setCurrentIndex(at == grades.end() ? -1 : static_cast<int>(at - grades.begin()));
   }
   BtnHelp->setVisible(m.Grade == kFreeGrade);
-  const RefillSettings s = RefillSettingsOf(doc_, doc_);
+  const RefillSettings s = RefillSettingsOf(doc_.Model, doc_.Session);
   for (MaterialBox box : {MaterialBox::Yang, MaterialBox::BendingStrength, MaterialBox::ShearStrength,
                           MaterialBox::Density, MaterialBox::AddedMass}) {
     const std::string text = MaterialBoxText(m, box, s.SectionSigDigits, s.SectionExpForm);
@@ -293,18 +293,18 @@ void MaterialPage::ShowMaterial() {
 
 void MaterialPage::ChkZaiCol_Click() {
   if (showing_) return;
-  doc_.Settings.ChkZaiCol = ChkZaiCol->isChecked() ? 1 : 0;
+  doc_.Session.Settings.ChkZaiCol = ChkZaiCol->isChecked() ? 1 : 0;
   ShowSwatch();
   host_.DspPicBolk();
 }
 
 void MaterialPage::ShowSwatch() {
-  const bool on = doc_.Settings.ChkZaiCol == 1;
+  const bool on = doc_.Session.Settings.ChkZaiCol == 1;
   if (ChkZaiCol->isChecked() != on) {
     const QSignalBlocker block(ChkZaiCol);
     ChkZaiCol->setChecked(on);
   }
-  const MaterialSwatch s = MaterialSwatchOf(on, doc_, Shown());
+  const MaterialSwatch s = MaterialSwatchOf(on, doc_.Model, Shown());
   PicZaiCol->setFrameStyle(s.Border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
   QPalette palette = PicZaiCol->palette();
   if (s.Back) palette.setColor(QPalette::Window, platform::ToQColor(*s.Back));
@@ -313,7 +313,7 @@ void MaterialPage::ShowSwatch() {
 }
 
 void MaterialPage::ComboZaiScroll_Click() {
-  doc_.Materials.Current = static_cast<std::int16_t>(std::clamp(ComboZaiScroll->currentIndex() + 1, 1, kMaxMaterials));
+  doc_.Model.Materials.Current = static_cast<std::int16_t>(std::clamp(ComboZaiScroll->currentIndex() + 1, 1, kMaxMaterials));
   ShowMaterial();
 }
 
@@ -330,11 +330,11 @@ bool MaterialPage::ReadGradeFile() {
     return false;
   }
   for (std::size_t g = 0; g < table.Groups.size(); ++g) {
-    if (table.Groups[g].Name == doc_.Materials.GroupName) table.Current = static_cast<int>(g);
+    if (table.Groups[g].Name == doc_.Model.Materials.GroupName) table.Current = static_cast<int>(g);
   }
   if (table.Current < 0 && !table.Groups.empty()) table.Current = 0;
-  doc_.Grades = std::move(table);
-  if (const MatGradeGroup* group = CurrentGradeGroup(doc_.Grades)) doc_.Materials.GroupName = group->Name;
+  doc_.Session.Grades = std::move(table);
+  if (const MatGradeGroup* group = CurrentGradeGroup(doc_.Session.Grades)) doc_.Model.Materials.GroupName = group->Name;
   host_.ShowUnitCaptions();
   ShowMaterial();
   return true;
@@ -345,7 +345,7 @@ bool MaterialPage::ComboZaisituPath_Click() {
   if (!ReadGradeFile()) return false;
   // The grade shown is found again in the new file by its first 8
   // characters and applied, so that its values are the file's.
-  const MatGradeGroup* group = CurrentGradeGroup(doc_.Grades);
+  const MatGradeGroup* group = CurrentGradeGroup(doc_.Session.Grades);
   const std::vector<std::string> items = group ? GradeListItems(*group) : std::vector<std::string>{kFreeGrade};
   const std::optional<std::string> again = RematchedGrade(items, before);
   if (again) {
@@ -361,8 +361,8 @@ bool MaterialPage::ComboZaisituPath_Click() {
   }
   // The grades' values may differ from the old file's: no pattern's
   // results stand.
-  ClearClcFlag(doc_, 0);
-  doc_.ResultShown = false;
+  ClearClcFlag(doc_.Model, 0);
+  doc_.Session.ResultShown = false;
   host_.DspPicBolk();
   return true;
 }
@@ -397,9 +397,9 @@ void MaterialPage::MnuVesnorConfig_Click() {
 
 void MaterialPage::ComboMatGroup_Click() {
   const int g = ComboMatGroup->currentIndex();
-  if (g < 0 || g == doc_.Grades.Current || g >= static_cast<int>(doc_.Grades.Groups.size())) return;
-  const MatGradeGroup& group = doc_.Grades.Groups[static_cast<std::size_t>(g)];
-  if (GroupChangeAsks(doc_.Grades, g) &&
+  if (g < 0 || g == doc_.Session.Grades.Current || g >= static_cast<int>(doc_.Session.Grades.Groups.size())) return;
+  const MatGradeGroup& group = doc_.Session.Grades.Groups[static_cast<std::size_t>(g)];
+  if (GroupChangeAsks(doc_.Session.Grades, g) &&
       platform::MsgBox("選択した材質グループには直前の材質グループと同じ材質がないものがあります。\r\n"
                        "材質グループを変更すると材質も変更されることがありますがよろしいですか？",
                        platform::MsgButtons::OkCancel, platform::MsgIcon::Warning, "材質グループ選択") !=
@@ -411,10 +411,10 @@ void MaterialPage::ComboMatGroup_Click() {
     ShowGroups();
     return;
   }
-  const undo::CommandRecordingOff quiet(doc_.Undo);
-  doc_.Grades.Current = g;
-  doc_.Materials.GroupName = group.Name;
-  if (RegradeMaterials(doc_.Materials, group, UnitFactorsOf(doc_.Units)) > 0) {
+  const undo::CommandRecordingOff quiet(doc_.Session.Undo);
+  doc_.Session.Grades.Current = g;
+  doc_.Model.Materials.GroupName = group.Name;
+  if (RegradeMaterials(doc_.Model.Materials, group, UnitFactorsOf(doc_.Model.Units)) > 0) {
     platform::MsgBox("材質が変更されていますので確認して下さい。", platform::MsgButtons::Ok, platform::MsgIcon::Information,
                      "材質グループ選択");
   }
@@ -426,11 +426,11 @@ void MaterialPage::ComboMatGroup_Click() {
 void MaterialPage::ComboZai_Click() {
   if (showing_) return;
   const int j = Shown();
-  const std::string before = doc_.Materials.Rec[j].Grade;
+  const std::string before = doc_.Model.Materials.Rec[j].Grade;
   const std::string text = ComboZai->currentText().toStdString();
-  if (!ChooseMaterialGrade(doc_, doc_.Grades, j, text)) return;
+  if (!ChooseMaterialGrade(doc_.Model, doc_.Session.Grades, j, text)) return;
   try {
-    AddBeamUndo(doc_, doc_, 22, static_cast<std::int16_t>(j), before, text);
+    AddBeamUndo(doc_.Model, doc_.Session, 22, static_cast<std::int16_t>(j), before, text);
   } catch (const std::exception&) {
     // A full undo log loses the entry, not the change.
   }
@@ -441,9 +441,9 @@ void MaterialPage::ComboZai_Click() {
 void MaterialPage::TxtZairyoMeisho_Change() {
   if (showing_) return;
   const int j = Shown();
-  const std::string before = doc_.Materials.Rec[j].Name;
+  const std::string before = doc_.Model.Materials.Rec[j].Name;
   bool changed = false;
-  if (!SetMaterialName(doc_, j, TxtZairyoMeisho->text().toStdString(), changed)) {
+  if (!SetMaterialName(doc_.Model, j, TxtZairyoMeisho->text().toStdString(), changed)) {
     platform::MsgBox("材料名称にカンマ・タブ・改行や保存できない文字は使えません.", platform::MsgButtons::Ok,
                      platform::MsgIcon::Warning, "材料名称");
     const QSignalBlocker block(TxtZairyoMeisho);
@@ -451,17 +451,17 @@ void MaterialPage::TxtZairyoMeisho_Change() {
     return;
   }
   if (!changed) return;
-  doc_.DataChanged = true;
+  doc_.Session.DataChanged = true;
   const QSignalBlocker block(ComboZaiScroll);
-  ComboZaiScroll->setItemText(j - 1, QString::fromStdString(MaterialListItem(j, doc_.Materials.Rec[j].Name)));
+  ComboZaiScroll->setItemText(j - 1, QString::fromStdString(MaterialListItem(j, doc_.Model.Materials.Rec[j].Name)));
 }
 
 // E, the strengths, the density and the added mass go into the stiffness,
 // the stresses or the masses: every pattern's results go.
 void MaterialPage::MaterialBox_Change(MaterialBox box) {
   if (showing_) return;
-  if (!StoreMaterialBox(doc_, Shown(), box, BoxOf(box)->text().toStdString())) return;
-  MarkModelChanged(doc_, doc_, 0);
+  if (!StoreMaterialBox(doc_.Model, Shown(), box, BoxOf(box)->text().toStdString())) return;
+  MarkModelChanged(doc_.Model, doc_.Session, 0);
   host_.DspPicBolk();
 }
 
@@ -472,14 +472,14 @@ void MaterialPage::BtnZaiClr_Click() {
     return;
   }
   if (!Snapshot("材料データ削除")) return;
-  const undo::CommandRecordingOff quiet(doc_.Undo);
-  ClearMaterialSection(doc_, j);
-  doc_.SectionFiguresStale = true;
+  const undo::CommandRecordingOff quiet(doc_.Session.Undo);
+  ClearMaterialSection(doc_.Model, j);
+  doc_.View.SectionFiguresStale = true;
   Changed(0);
 }
 
 void MaterialPage::BtnScroll_Click(int Index) {
-  const int target = MaterialScrollTarget(doc_.Materials, Shown(), Index);
+  const int target = MaterialScrollTarget(doc_.Model.Materials, Shown(), Index);
   ComboZaiScroll->setCurrentIndex(target - 1);
   ComboZaiScroll_Click();
   if (ComboZaiNo->isVisible()) editor_->Set(0);
@@ -506,18 +506,18 @@ void MaterialPage::BtnTplRead_Click(int Index) {
   // read-only template folder offers no save.
   const platform::WindowRect corner = WindowCorner();
   const QPoint topLeft(platform::TwipsToWholePixels(corner.Left + 7800), platform::TwipsToWholePixels(corner.Top + 2000));
-  const templates::MaterialNamesRequest request{templates::NamesColoursOf(doc_.Materials), host_.TemplateFolder(),
-                                                kBeamMaterialTemplateStem, doc_.TemplateReadOnly};
+  const templates::MaterialNamesRequest request{templates::NamesColoursOf(doc_.Model.Materials), host_.TemplateFolder(),
+                                                kBeamMaterialTemplateStem, doc_.Session.TemplateReadOnly};
   const std::optional<templates::MaterialNamesAnswer> answer = templates::ShowZaiSetNameCol(
       request, picture_settings::ReadStdColorSet(host_.TemplateFolder()), page_->window(), topLeft);
   if (!answer) return;
   if (!Snapshot("材料名称・部材色設定")) return;
   {
-    const undo::CommandRecordingOff quiet(doc_.Undo);
-    templates::WriteNamesColours(doc_.Materials, answer->Values, answer->Kind);
+    const undo::CommandRecordingOff quiet(doc_.Session.Undo);
+    templates::WriteNamesColours(doc_.Model.Materials, answer->Values, answer->Kind);
   }
   for (int j = 1; j <= kMaxMaterials; ++j) {
-    ComboZaiScroll->setItemText(j - 1, QString::fromStdString(MaterialListItem(j, doc_.Materials.Rec[j].Name)));
+    ComboZaiScroll->setItemText(j - 1, QString::fromStdString(MaterialListItem(j, doc_.Model.Materials.Rec[j].Name)));
   }
   ShowMaterial();
   TxtZairyoMeisho->setFocus();
@@ -536,12 +536,12 @@ void MaterialPage::BtnZaiItiran_Click() {
   const std::time_t t = std::time(nullptr);
   std::tm now{};
   localtime_r(&t, &now);
-  const std::string path = xlsx::MaterialListPath(doc_.Paths.WorkDir, now);
-  const std::string& file = doc_.Paths.DataFileName.empty() ? doc_.CaptionFileName : doc_.Paths.DataFileName;
+  const std::string path = xlsx::MaterialListPath(doc_.Session.Paths.WorkDir, now);
+  const std::string& file = doc_.Session.Paths.DataFileName.empty() ? doc_.Session.CaptionFileName : doc_.Session.Paths.DataFileName;
   bool opened = false;
   try {
-    xlsx::WriteMaterialListXlsx(path, BeamMaterialListHeader(file, doc_.Info.Title, xlsx::MaterialListDateTime(now)),
-                                BeamMaterialListEntries(doc_, MaterialModel, library_, sectionDirs_));
+    xlsx::WriteMaterialListXlsx(path, BeamMaterialListHeader(file, doc_.Model.Info.Title, xlsx::MaterialListDateTime(now)),
+                                BeamMaterialListEntries(doc_.Model, MaterialModel, library_, sectionDirs_));
     opened = platform::OpenWithDesktop(path);
   } catch (const std::exception&) {
     opened = false;
@@ -556,7 +556,7 @@ void MaterialPage::BtnZaiItiran_Click() {
 void MaterialPage::BtnClipPaste_Click() {
   if (!PasteTable(ClipLayout::MaterialNames)) return;
   for (int j = 1; j <= kMaxMaterials; ++j) {
-    ComboZaiScroll->setItemText(j - 1, QString::fromStdString(MaterialListItem(j, doc_.Materials.Rec[j].Name)));
+    ComboZaiScroll->setItemText(j - 1, QString::fromStdString(MaterialListItem(j, doc_.Model.Materials.Rec[j].Name)));
   }
   ShowMaterial();
 }

@@ -68,7 +68,7 @@ constexpr ControlRow kMoveControls[] = {
 }  // namespace
 
 MovePage::MovePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), rows_(doc, doc, doc) {
+    : InputPage(page, kit, doc, host), rows_(doc.Model, doc.Session, doc.View) {
   kit_.Build(kMoveControls, page);
   for (int i = 0; i < kBasePoints; ++i) {
     const double left = kBaseLeft + i * kBaseStep;
@@ -112,7 +112,7 @@ MovePage::MovePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
     // The X column follows the base point and the distance.
     if (editor_->IsOpen()) {
       const int key = editor_->Editor().EditKey();
-      WriteMoveRow(doc_, key, RefillSettingsOf(doc_, doc_), false, GridModel, key - 1);
+      WriteMoveRow(doc_.Model, key, RefillSettingsOf(doc_.Model, doc_.Session), false, GridModel, key - 1);
     }
     host_.DspPicBolk();
   };
@@ -127,11 +127,11 @@ MovePage::~MovePage() {
 
 void MovePage::ShowBasePoints() {
   const QScopedValueRollback<bool> filling(showing_, true);
-  BtnMvMassTan->setText(doc_.Nodes.Mass == MassUnit::N ? "(N)" : "(kg)");
+  BtnMvMassTan->setText(doc_.Model.Nodes.Mass == MassUnit::N ? "(N)" : "(kg)");
   for (std::size_t i = 0; i < TxtMvBaseX.size(); ++i) {
-    const std::string x = basic::CStr(doc_.MoveNodes.BaseX[i + 1]);
+    const std::string x = basic::CStr(doc_.Model.MoveNodes.BaseX[i + 1]);
     if (TxtMvBaseX[i]->text().toStdString() != x) TxtMvBaseX[i]->setText(QString::fromStdString(x));
-    const std::string& step = doc_.MoveNodes.StepText[i + 1];
+    const std::string& step = doc_.Model.MoveNodes.StepText[i + 1];
     if (TxtMvStep[i]->text().toStdString() != step) TxtMvStep[i]->setText(QString::fromStdString(step));
   }
 }
@@ -141,17 +141,17 @@ void MovePage::TxtMvBaseX_Change(int Index) {
   const std::size_t b = static_cast<std::size_t>(Index) + 1;
   const std::string text = TxtMvBaseX[static_cast<std::size_t>(Index)]->text().toStdString();
   const double x = grid_edit::NumberReading(text).value_or(0);
-  if (x == doc_.MoveNodes.BaseX[b]) return;
+  if (x == doc_.Model.MoveNodes.BaseX[b]) return;
   try {
-    AddBeamUndo(doc_, doc_, 10, static_cast<std::int16_t>(b), basic::CStr(doc_.MoveNodes.BaseX[b]), text);
+    AddBeamUndo(doc_.Model, doc_.Session, 10, static_cast<std::int16_t>(b), basic::CStr(doc_.Model.MoveNodes.BaseX[b]), text);
   } catch (const std::exception&) {
     // A full undo log loses the entry, not the change.
   }
-  doc_.MoveNodes.BaseX[b] = x;
-  MarkModelChanged(doc_, doc_, 0);
+  doc_.Model.MoveNodes.BaseX[b] = x;
+  MarkModelChanged(doc_.Model, doc_.Session, 0);
   editor_->Set(0);
   InputGridModels grids{nullptr, nullptr, nullptr, nullptr, &GridModel, nullptr};
-  DspGridNode(doc_, RefillSettingsOf(doc_, doc_), grids);
+  DspGridNode(doc_.Model, RefillSettingsOf(doc_.Model, doc_.Session), grids);
   host_.DspPicBolk();
 }
 
@@ -167,21 +167,21 @@ void MovePage::BtnClipPaste_Click() {
 
 void MovePage::TxtMvStep_Change(int Index) {
   if (showing_) return;
-  std::string& stored = doc_.MoveNodes.StepText[static_cast<std::size_t>(Index) + 1];
+  std::string& stored = doc_.Model.MoveNodes.StepText[static_cast<std::size_t>(Index) + 1];
   const std::string text = TxtMvStep[static_cast<std::size_t>(Index)]->text().toStdString();
   if (stored == text) return;
   stored = text;
-  doc_.DataChanged = true;
-  host_.EnableStepButtons(StepButtonsEnabled(doc_.MoveNodes));
+  doc_.Session.DataChanged = true;
+  host_.EnableStepButtons(StepButtonsEnabled(doc_.Model.MoveNodes));
 }
 
 void MovePage::BtnMvMassTan_Click() {
   editor_->Set(0);
   const std::string before = BtnMvMassTan->text().toStdString();
-  SwitchMassUnit(doc_, doc_.Nodes.Mass == MassUnit::N ? MassUnit::Kg : MassUnit::N);
+  SwitchMassUnit(doc_.Model, doc_.Model.Nodes.Mass == MassUnit::N ? MassUnit::Kg : MassUnit::N);
   ShowBasePoints();
   try {
-    AddBeamUndo(doc_, doc_, 35, 0, before, BtnMvMassTan->text().toStdString());
+    AddBeamUndo(doc_.Model, doc_.Session, 35, 0, before, BtnMvMassTan->text().toStdString());
   } catch (const std::exception&) {
     // The switch is in place; a full undo log only loses the entry.
   }
@@ -194,8 +194,8 @@ void MovePage::BtnMarge_Click() {
   editor_->Set(0);
   if (!Snapshot("可動節点条件統合", kUndoMergeSnapshot)) return;
   {
-    const undo::CommandRecordingOff quiet(doc_.Undo);
-    if (!MergeMoveNodes(doc_)) {
+    const undo::CommandRecordingOff quiet(doc_.Session.Undo);
+    if (!MergeMoveNodes(doc_.Model)) {
       platform::MsgBox("計算結果がないので統合できません．計算を実行してください．", platform::MsgButtons::Ok,
                        platform::MsgIcon::Warning, "可動節点条件統合");
       return;
@@ -203,7 +203,7 @@ void MovePage::BtnMarge_Click() {
     Changed(-1);
   }
   host_.RunCommand(commands::id::CalcRun);
-  doc_.DataChanged = true;
+  doc_.Session.DataChanged = true;
 }
 
 void MovePage::BtnMvNodeCmd_Click(int Index) {
@@ -218,29 +218,29 @@ void MovePage::BtnMvNodeCmd_Click(int Index) {
   const int current = open ? editor_->Editor().EditKey() : 0;
   MoveValues values;
   if (current > 0) {
-    values = MoveValuesOf(doc_.MoveNodes.Rec[current]);
-  } else if (doc_.MoveNodes.Count > 0) {
-    values = MoveValuesOf(doc_.MoveNodes.Rec[doc_.MoveNodes.Count]);
+    values = MoveValuesOf(doc_.Model.MoveNodes.Rec[current]);
+  } else if (doc_.Model.MoveNodes.Count > 0) {
+    values = MoveValuesOf(doc_.Model.MoveNodes.Rec[doc_.Model.MoveNodes.Count]);
   }
   editor_->Set(0);
   if (Index != 0 && current == 0) return;
   if (!Snapshot(kTitles[Index])) return;
   int row = -1;
   {
-    const undo::CommandRecordingOff quiet(doc_.Undo);
+    const undo::CommandRecordingOff quiet(doc_.Session.Undo);
     std::optional<platform::MsgShown> refused;
     switch (Index) {
       case 0:
-        refused = AddMoveNode(doc_, values);
-        row = doc_.MoveNodes.Count - 1;
+        refused = AddMoveNode(doc_.Model, values);
+        row = doc_.Model.MoveNodes.Count - 1;
         break;
       case 1:
-        refused = InsertMoveNode(doc_, current);
+        refused = InsertMoveNode(doc_.Model, current);
         row = current - 1;
         break;
       default:
-        DeleteMoveNode(doc_, current);
-        row = std::min<int>(current, doc_.MoveNodes.Count) - 1;
+        DeleteMoveNode(doc_.Model, current);
+        row = std::min<int>(current, doc_.Model.MoveNodes.Count) - 1;
         break;
     }
     if (refused) {
@@ -248,7 +248,7 @@ void MovePage::BtnMvNodeCmd_Click(int Index) {
       return;
     }
     Changed(0);
-    host_.EnableStepButtons(StepButtonsEnabled(doc_.MoveNodes));
+    host_.EnableStepButtons(StepButtonsEnabled(doc_.Model.MoveNodes));
   }
   if (row >= 0 && row < GridModel.Rows()) {
     GridModel.SetCurrentCell(row, 2);
@@ -263,8 +263,8 @@ void MovePage::BtnMvNodeClr_Click() {
   }
   editor_->Set(0);
   if (!Snapshot("可動節点条件全消去")) return;
-  const undo::CommandRecordingOff quiet(doc_.Undo);
-  ClearMoveNodes(doc_);
+  const undo::CommandRecordingOff quiet(doc_.Session.Undo);
+  ClearMoveNodes(doc_.Model);
   ShowBasePoints();
   Changed(0);
   host_.EnableStepButtons(false);

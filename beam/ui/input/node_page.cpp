@@ -57,7 +57,7 @@ constexpr ControlRow kNodeControls[] = {
 }  // namespace
 
 NodePage::NodePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
-    : InputPage(page, kit, doc, host), rows_(doc, doc, doc) {
+    : InputPage(page, kit, doc, host), rows_(doc.Model, doc.Session, doc.View) {
   kit_.Build(kNodeControls, page);
   LblNodeCnt = kit_.Get<QLabel>("LblNodeCnt");
   BtnNodeCmd = kit_.Array<QPushButton, 4>("BtnNodeCmd");
@@ -114,8 +114,8 @@ void NodePage::BtnClipPaste_Click() {
 void NodePage::SetGridNodeEdit(int Mode) { editor_->Set(Mode); }
 
 void NodePage::ShowCounts() {
-  LblNodeCnt->setText(QString::number(doc_.Nodes.Count));
-  const QString unit = doc_.Nodes.Mass == MassUnit::N ? "(N)" : "(kg)";
+  LblNodeCnt->setText(QString::number(doc_.Model.Nodes.Count));
+  const QString unit = doc_.Model.Nodes.Mass == MassUnit::N ? "(N)" : "(kg)";
   BtnMassTan->setText(unit);
   // The moving conditions' button shows the same unit.
   if (auto* other = qobject_cast<QPushButton*>(kit_.FindControl("BtnMvMassTan"))) other->setText(unit);
@@ -141,7 +141,7 @@ NodeValues NodePage::EditRowValues() const {
 void NodePage::BtnNodeCmd_Click(int Index) {
   static const char* const kTitles[] = {"節点追加", "節点挿入", "節点削除", "節点更新"};
   const char* title = kTitles[Index];
-  if ((Index == 0 || Index == 1) && NodeLimitReached(doc_)) {
+  if ((Index == 0 || Index == 1) && NodeLimitReached(doc_.Model)) {
     platform::MsgBox(NodeLimitMessage(title));
     return;
   }
@@ -152,44 +152,44 @@ void NodePage::BtnNodeCmd_Click(int Index) {
   NodeValues values;
   if (open) {
     values = EditRowValues();
-  } else if (doc_.Nodes.Count > 0) {
-    values = NodeValuesOf(doc_.Nodes.Rec[doc_.Nodes.Count]);
+  } else if (doc_.Model.Nodes.Count > 0) {
+    values = NodeValuesOf(doc_.Model.Nodes.Rec[doc_.Model.Nodes.Count]);
   }
   editor_->Set(0);
   if (!Snapshot(title)) return;
   int row = -1;  // the grid row the editor opens on afterwards
   {
-    const undo::CommandRecordingOff quiet(doc_.Undo);
+    const undo::CommandRecordingOff quiet(doc_.Session.Undo);
     switch (Index) {
       case 0:
-        if (std::optional<platform::MsgShown> refused = AddNode(doc_, values)) {
+        if (std::optional<platform::MsgShown> refused = AddNode(doc_.Model, values)) {
           platform::MsgBox(*refused);
           return;
         }
-        row = doc_.Nodes.Count - 1;
+        row = doc_.Model.Nodes.Count - 1;
         break;
       case 1:
         if (current == 0) return;
-        if (std::optional<platform::MsgShown> refused = InsertNodeBefore(doc_, current)) {
+        if (std::optional<platform::MsgShown> refused = InsertNodeBefore(doc_.Model, current)) {
           platform::MsgBox(*refused);
           return;
         }
         row = current - 1;
         break;
       case 2:
-        if (current < 1 || current > doc_.Nodes.Count) return;
-        StoreLoadWork(doc_);
-        DeleteNode(doc_, current);
-        row = std::min<int>(current, doc_.Nodes.Count) - 1;
+        if (current < 1 || current > doc_.Model.Nodes.Count) return;
+        StoreLoadWork(doc_.Model);
+        DeleteNode(doc_.Model, current);
+        row = std::min<int>(current, doc_.Model.Nodes.Count) - 1;
         break;
       default:
-        if (CheckNodeCoord(doc_)) {
+        if (CheckNodeCoord(doc_.Model)) {
           platform::MsgBox(kDuplicateNodeMessage, platform::MsgButtons::Ok, platform::MsgIcon::Information,
                            kDuplicateNodeTitle);
         }
         break;
     }
-    DspGridLoadTD(doc_);
+    DspGridLoadTD(doc_.Model);
     Changed(0);
   }
   ShowCounts();
@@ -204,11 +204,11 @@ void NodePage::BtnNodeCmd_Click(int Index) {
 void NodePage::BtnMassTan_Click() {
   editor_->Set(0);
   const std::string before = BtnMassTan->text().toStdString();
-  const MassUnit next = doc_.Nodes.Mass == MassUnit::N ? MassUnit::Kg : MassUnit::N;
-  SwitchMassUnit(doc_, next);
+  const MassUnit next = doc_.Model.Nodes.Mass == MassUnit::N ? MassUnit::Kg : MassUnit::N;
+  SwitchMassUnit(doc_.Model, next);
   ShowCounts();
   try {
-    AddBeamUndo(doc_, doc_, 34, 0, before, BtnMassTan->text().toStdString());
+    AddBeamUndo(doc_.Model, doc_.Session, 34, 0, before, BtnMassTan->text().toStdString());
   } catch (const std::exception&) {
     // The switch itself is in place; an undo log that is full only loses
     // the entry.

@@ -205,53 +205,53 @@ bool PicturePane::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-double PicturePane::LengthFactor() const { return UnitFactorsOf(doc_.Units).Length; }
+double PicturePane::LengthFactor() const { return UnitFactorsOf(doc_.Model.Units).Length; }
 
 const ResultTable& PicturePane::CurrentResultTable() {
-  table_ = beam::DspGridRes(doc_, host_.ResultSettings());
+  table_ = beam::DspGridRes(doc_.Model, host_.ResultSettings());
   return *table_;
 }
 
 BeamPictureInput PicturePane::PictureInput() {
   BeamPictureInput in;
-  in.Model = &doc_;
-  in.Img = &doc_.Settings.ImgSet;
-  in.Grid = doc_.Settings.SizeSet;
-  in.ColourByMaterial = doc_.Settings.ChkZaiCol == 1;
-  in.PanX = doc_.Picture.PanX;
-  in.Zoom = doc_.Picture.ZoomX;
+  in.Model = &doc_.Model;
+  in.Img = &doc_.Session.Settings.ImgSet;
+  in.Grid = doc_.Session.Settings.SizeSet;
+  in.ColourByMaterial = doc_.Session.Settings.ChkZaiCol == 1;
+  in.PanX = doc_.View.Picture.PanX;
+  in.Zoom = doc_.View.Picture.ZoomX;
   in.CurrentTab = host_.CurrentPage();
-  in.PatternCaption = PatternEntry(doc_);
-  in.ResultShown = doc_.ResultShown;
-  if (doc_.ResultShown) in.Results = &CurrentResultTable();
+  in.PatternCaption = PatternEntry(doc_.Model);
+  in.ResultShown = doc_.Session.ResultShown;
+  if (doc_.Session.ResultShown) in.Results = &CurrentResultTable();
   in.Figures = &figures_;
-  in.Accuracy = doc_.ClcSet;
-  in.SigDigits = doc_.ClcSet.SigDigits;
+  in.Accuracy = doc_.Session.ClcSet;
+  in.SigDigits = doc_.Session.ClcSet.SigDigits;
   return in;
 }
 
 void PicturePane::DspPicBolk() {
   host_.ShowViewChecks();
-  if (doc_.BusyMark || doc_.GridRefreshLock || doc_.DrawingHold) return;
+  if (doc_.View.BusyMark || doc_.View.GridRefreshLock || doc_.View.DrawingHold) return;
   player_->StopNow();
-  doc_.GridRefreshLock = true;
+  doc_.View.GridRefreshLock = true;
   // Results stay shown only while they are the current pattern's results
   // of the beam as it stands, whichever change came before this redraw.
-  doc_.ResultShown = doc_.ResultShown && CurrentPatternCalculated(doc_);
+  doc_.Session.ResultShown = doc_.Session.ResultShown && CurrentPatternCalculated(doc_.Model);
   ShowCommandsForResults();
-  host_.ShowResultState(doc_.ResultShown);
-  doc_.GridRefreshLock = false;
+  host_.ShowResultState(doc_.Session.ResultShown);
+  doc_.View.GridRefreshLock = false;
 
   platform::QImageCanvas& pic = PicBolk->Canvas();
   pic.SetAutoRedraw(true);
   PicBolk->ClearOverlay();
-  if (doc_.SectionFiguresStale && doc_.Settings.ImgSet.OptVesDsp > 0) {
+  if (doc_.View.SectionFiguresStale && doc_.Session.Settings.ImgSet.OptVesDsp > 0) {
     // The shapes of the section folders, then each material's drawing; a
     // drawing that cannot be read leaves its material without a figure.
     std::vector<std::string> skipped;
     library_ = sections::ReadZaiCsvList(sectionFolders_, skipped);
-    ReloadSectionFigures(doc_, {&library_, doc_.Settings.ZairyoDir, sectionFolders_}, figures_);
-    doc_.SectionFiguresStale = false;
+    ReloadSectionFigures(doc_.Model, {&library_, doc_.Session.Settings.ZairyoDir, sectionFolders_}, figures_);
+    doc_.View.SectionFiguresStale = false;
   }
   try {
     const BeamPictureInput in = PictureInput();
@@ -268,7 +268,7 @@ void PicturePane::DspPicBolk() {
 }
 
 void PicturePane::ShowCommandsForResults() {
-  const bool results = doc_.ResultShown;
+  const bool results = doc_.Session.ResultShown;
   for (int i = 6; i < 12; ++i) BtnView[static_cast<std::size_t>(i)]->setEnabled(results);
   if (!player_->Running()) {
     BtnAnimation->setEnabled(results);
@@ -279,11 +279,11 @@ void PicturePane::ShowCommandsForResults() {
   // calculation, as the image settings ask.
   std::vector<int> calculated;
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
-    if (doc_.Patterns.Rec[p].ClcFlag > 0) calculated.push_back(p);
+    if (doc_.Model.Patterns.Rec[p].ClcFlag > 0) calculated.push_back(p);
   }
-  const auto at = std::find(calculated.begin(), calculated.end(), static_cast<int>(doc_.Patterns.Current));
-  const bool selector = at != calculated.end() && calculated.size() >= 2 && doc_.Settings.ImgSet.ChkPloadScroll == 1 &&
-                        !doc_.BatchRunning;
+  const auto at = std::find(calculated.begin(), calculated.end(), static_cast<int>(doc_.Model.Patterns.Current));
+  const bool selector = at != calculated.end() && calculated.size() >= 2 && doc_.Session.Settings.ImgSet.ChkPloadScroll == 1 &&
+                        !doc_.Session.BatchRunning;
   FrmPloadScrollBtn->setVisible(selector);
   if (!selector) return;
   const int k = static_cast<int>(at - calculated.begin()) + 1, n = static_cast<int>(calculated.size());
@@ -293,7 +293,7 @@ void PicturePane::ShowCommandsForResults() {
   const QSignalBlocker quiet(ComboPLoadScroll2);
   ComboPLoadScroll2->clear();
   for (int p : calculated) {
-    ComboPLoadScroll2->addItem(QString::fromStdString(PatternListItem(p, doc_.Patterns.Rec[p].Name)));
+    ComboPLoadScroll2->addItem(QString::fromStdString(PatternListItem(p, doc_.Model.Patterns.Rec[p].Name)));
   }
   ComboPLoadScroll2->setCurrentIndex(k - 1);
 }
@@ -341,7 +341,7 @@ void PicturePane::Focus() { PicBolk->setFocus(); }
 
 void PicturePane::SetSectionFolders(std::vector<std::string> folders) {
   sectionFolders_ = std::move(folders);
-  doc_.SectionFiguresStale = true;
+  doc_.View.SectionFiguresStale = true;
 }
 
 void PicturePane::ShowEditFrame(bool shown) { FrmImgEdit->setVisible(shown); }
@@ -349,20 +349,20 @@ void PicturePane::ShowEditFrame(bool shown) { FrmImgEdit->setVisible(shown); }
 // ---- View commands ------------------------------------------------------------
 
 void PicturePane::BtnView_Click(int Index) {
-  BtnViewCycle(doc_.Settings.ImgSet, Index);
-  if (Index == 3 && doc_.Settings.ImgSet.OptVesDsp > 0) doc_.SectionFiguresStale = true;
+  BtnViewCycle(doc_.Session.Settings.ImgSet, Index);
+  if (Index == 3 && doc_.Session.Settings.ImgSet.OptVesDsp > 0) doc_.View.SectionFiguresStale = true;
   DspPicBolk();
   Focus();
 }
 
 void PicturePane::BtnZMBak_Click() {
-  ZoomBack(state_, doc_.Picture);
+  ZoomBack(state_, doc_.View.Picture);
   Focus();
   DspPicBolk();
 }
 
 void PicturePane::BtnZMClr_Click() {
-  FitWholeBeam(doc_.Picture);
+  FitWholeBeam(doc_.View.Picture);
   DspPicBolk();
   Focus();
 }
@@ -373,13 +373,13 @@ void PicturePane::BtnZMMode_Click() {
 }
 
 void PicturePane::BtnDspForce_Click() {
-  ToggleSwitch(doc_.Settings.ImgSet.ChkSForce);
+  ToggleSwitch(doc_.Session.Settings.ImgSet.ChkSForce);
   DspPicBolk();
   Focus();
 }
 
 void PicturePane::BtnDspMoment_Click() {
-  ToggleSwitch(doc_.Settings.ImgSet.ChkMoment);
+  ToggleSwitch(doc_.Session.Settings.ImgSet.ChkMoment);
   DspPicBolk();
   Focus();
 }
@@ -391,7 +391,7 @@ void PicturePane::BtnDspSet_Click() {
 }
 
 void PicturePane::MnuViewSwitch_Click(int which) {
-  BeamImgSettings& img = doc_.Settings.ImgSet;
+  BeamImgSettings& img = doc_.Session.Settings.ImgSet;
   std::int16_t* const switches[] = {&img.ChkNodeNo, &img.ChkZaiNo, &img.ChkLoad,
                                     &img.ChkDistLoad, &img.ChkMass, &img.ChkFlag};
   if (which < 0 || which >= 6) return;
@@ -401,8 +401,8 @@ void PicturePane::MnuViewSwitch_Click(int which) {
 
 void PicturePane::MnuViewVesDsp_Click(int Index) {
   if (Index < 0 || Index > 2) return;
-  if (Index > 0) doc_.SectionFiguresStale = true;
-  doc_.Settings.ImgSet.OptVesDsp = static_cast<std::int16_t>(Index);
+  if (Index > 0) doc_.View.SectionFiguresStale = true;
+  doc_.Session.Settings.ImgSet.OptVesDsp = static_cast<std::int16_t>(Index);
   DspPicBolk();
 }
 
@@ -420,23 +420,23 @@ void PicturePane::mnuImgCmd_Click(int Index) {
 
 void PicturePane::MnuImgConfig_Click() {
   const std::optional<ImgSetAnswer> answer =
-      ShowImgSet(doc_.Settings.ImgSet, doc_.ResultShown, {host_.TemplateFolder(), doc_.TemplateReadOnly},
-                 {titles_, doc_.Settings.ImgSet.OptUserSet}, PicBolk->window());
+      ShowImgSet(doc_.Session.Settings.ImgSet, doc_.Session.ResultShown, {host_.TemplateFolder(), doc_.Session.TemplateReadOnly},
+                 {titles_, doc_.Session.Settings.ImgSet.OptUserSet}, PicBolk->window());
   if (!answer) return;
   // The moment sign enters the calculation: every pattern's results were
   // made with the other one.
-  if (answer->Settings.ChkMomentFlg != doc_.Settings.ImgSet.ChkMomentFlg) ClearClcFlag(doc_, 0);
-  doc_.Settings.ImgSet = answer->Settings;
-  doc_.ResultShown = answer->ResultShown;
-  if (doc_.Settings.ImgSet.OptVesDsp > 0) doc_.SectionFiguresStale = true;
+  if (answer->Settings.ChkMomentFlg != doc_.Session.Settings.ImgSet.ChkMomentFlg) ClearClcFlag(doc_.Model, 0);
+  doc_.Session.Settings.ImgSet = answer->Settings;
+  doc_.Session.ResultShown = answer->ResultShown;
+  if (doc_.Session.Settings.ImgSet.OptVesDsp > 0) doc_.View.SectionFiguresStale = true;
   host_.DspGridNode();
   DspPicBolk();
-  if (doc_.ResultShown) host_.DspGridRes();
+  if (doc_.Session.ResultShown) host_.DspGridRes();
 }
 
 void PicturePane::MnuDrawConfig_Click() {
-  if (const std::optional<BeamSizeSettings> set = ShowSizeSet(doc_.Settings.SizeSet, PicBolk->window())) {
-    doc_.Settings.SizeSet = *set;
+  if (const std::optional<BeamSizeSettings> set = ShowSizeSet(doc_.Session.Settings.SizeSet, PicBolk->window())) {
+    doc_.Session.Settings.SizeSet = *set;
   }
   DspPicBolk();
 }
@@ -474,8 +474,8 @@ picture_settings::LaySetLayout BeamLayerLayout() {
 }  // namespace
 
 void PicturePane::MnuLayerConfig_Click() {
-  picture_settings::LaySetValues current{picture_settings::RowsOf(doc_.Settings.LaySet), {}, doc_.Paths.CadIndex};
-  const picture_settings::LaySetCadList list = picture_settings::OfferCadList(doc_.Paths, current);
+  picture_settings::LaySetValues current{picture_settings::RowsOf(doc_.Session.Settings.LaySet), {}, doc_.Session.Paths.CadIndex};
+  const picture_settings::LaySetCadList list = picture_settings::OfferCadList(doc_.Session.Paths, current);
   picture_settings::LaySet dialog(current, BeamLayerLayout(), PicBolk->window());
   auto* frame = new QGroupBox("可動節点条件", &dialog);
   frame->setObjectName("FrmMvNodeLayer");
@@ -483,9 +483,9 @@ void PicturePane::MnuLayerConfig_Click() {
   frame->lower();
   platform::ExecModal(dialog);
   if (dialog.result() != QDialog::Accepted || !dialog.Result) return;
-  doc_.Settings.LaySet = picture_settings::SettingsOf(dialog.Result->Layers, doc_.Settings.LaySet);
-  picture_settings::SaveCadChoice(doc_.Paths, list, dialog.Result->CadIndex);
-  if (doc_.ResultShown) DspPicBolk();
+  doc_.Session.Settings.LaySet = picture_settings::SettingsOf(dialog.Result->Layers, doc_.Session.Settings.LaySet);
+  picture_settings::SaveCadChoice(doc_.Session.Paths, list, dialog.Result->CadIndex);
+  if (doc_.Session.ResultShown) DspPicBolk();
 }
 
 void PicturePane::ClearImgModes() {
@@ -512,7 +512,7 @@ void PicturePane::OptNodeImg_Click(int Index) {
     PicBolk->setToolTip("");
     host_.DspGridNode();
   }
-  doc_.GridRefreshLock = false;
+  doc_.View.GridRefreshLock = false;
   DspPicBolk();
 }
 
@@ -561,7 +561,7 @@ void PicturePane::ForgetViews() {
 }
 
 void PicturePane::EndNodeMode() {
-  doc_.Picture.ZoomX = doc_.Picture.ZoomY = 1;
+  doc_.View.Picture.ZoomX = doc_.View.Picture.ZoomY = 1;
   OptNodeImg[0]->setChecked(true);
   OptNodeImg_Click(0);
 }
@@ -571,16 +571,16 @@ void PicturePane::EndNodeMode() {
 void PicturePane::RecordSnapshot() {
   try {
     host_.ShowUndoRedo(
-        undo::AddUndoLog(doc_.Undo, kSnapshotKind, 0, "0", "1", BeamUndoFiles(doc_), BeamSnapshotWriter(doc_, doc_)));
+        undo::AddUndoLog(doc_.Session.Undo, kSnapshotKind, 0, "0", "1", BeamUndoFiles(doc_.Session), BeamSnapshotWriter(doc_.Model, doc_.Session)));
   } catch (const std::exception&) {
     // The change goes ahead; it is not offered for undo.
   }
 }
 
 void PicturePane::ModelChanged() {
-  ClearClcFlag(doc_, 0);
-  doc_.ResultShown = false;
-  doc_.DataChanged = true;
+  ClearClcFlag(doc_.Model, 0);
+  doc_.Session.ResultShown = false;
+  doc_.Session.DataChanged = true;
   host_.DspGridNode();
   DspPicBolk();
 }
@@ -591,7 +591,7 @@ void PicturePane::MoveNodePress(int Button, double X) {
     return;
   }
   if (!state_.Frame) return;
-  const int node = NodeToMove(doc_.Nodes, X, *state_.Frame);
+  const int node = NodeToMove(doc_.Model.Nodes, X, *state_.Frame);
   if (node == 0) return;
   RecordSnapshot();
   state_.PickedItem = node;
@@ -603,14 +603,14 @@ void PicturePane::AddNodePress(int Button, double X) {
     return;
   }
   PictureFrame frame = state_.Frame.value_or(PictureFrame{});
-  const NodeAddition a = PlanNodeAddition(doc_, X, frame, doc_.Settings.SizeSet, LengthFactor());
+  const NodeAddition a = PlanNodeAddition(doc_.Model, X, frame, doc_.Session.Settings.SizeSet, LengthFactor());
   if (!a.Refusal.empty()) {
     platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, kAddTitle, a.Refusal));
     return;
   }
   if (!a.Adds()) return;
   RecordSnapshot();
-  AddNode(doc_, a);
+  AddNode(doc_.Model, a);
   ModelChanged();
 }
 
@@ -619,23 +619,23 @@ void PicturePane::DeleteNodePress(int Button, double X) {
     EndNodeMode();
     return;
   }
-  if (!state_.Frame || doc_.Nodes.Count == 0) return;
-  const int node = NodeToDelete(doc_.Nodes, X, *state_.Frame);
+  if (!state_.Frame || doc_.Model.Nodes.Count == 0) return;
+  const int node = NodeToDelete(doc_.Model.Nodes, X, *state_.Frame);
   if (node == 0) return;
   RecordSnapshot();
-  DeleteNode(doc_, node);
+  DeleteNode(doc_.Model, node);
   ModelChanged();
 }
 
 void PicturePane::BaseMovePress(int Button, double X) {
   if (Button != 1) {
-    doc_.Picture.ZoomX = doc_.Picture.ZoomY = 1;
+    doc_.View.Picture.ZoomX = doc_.View.Picture.ZoomY = 1;
     state_.BaseMove = false;
     host_.EndBaseMove();
     return;
   }
   if (!state_.Frame) return;
-  const int c = MoveNodeToSelect(doc_.MoveNodes, X, *state_.Frame);
+  const int c = MoveNodeToSelect(doc_.Model.MoveNodes, X, *state_.Frame);
   if (c == 0) return;
   RecordSnapshot();
   state_.PickedItem = c;
@@ -649,7 +649,7 @@ void PicturePane::SelectPress(int Button, double X) {
     return;
   }
   if (!state_.Frame) return;
-  const PicturePick pick = PickForPage(doc_, host_.CurrentPage(), state_.BaseMove, X, *state_.Frame);
+  const PicturePick pick = PickForPage(doc_.Model, host_.CurrentPage(), state_.BaseMove, X, *state_.Frame);
   if (pick.Number > 0) host_.SelectInputRow(pick);
 }
 
@@ -664,7 +664,7 @@ void PicturePane::PicBolk_MouseDown(int Button, int, double X, double Y) {
   }
   if (state_.BaseMove) BaseMovePress(Button, X);
   if (state_.NodeEdit == NodeEditMode::Off && !state_.BaseMove && state_.Drag != DragMode::None) {
-    SaveZoomBak(state_, doc_.Picture);
+    SaveZoomBak(state_, doc_.View.Picture);
     saved = true;
     if (Button == 2) {
       ClearImgModes();
@@ -677,7 +677,7 @@ void PicturePane::PicBolk_MouseDown(int Button, int, double X, double Y) {
     SelectPress(Button, X);
   }
   if (Button == 4) {
-    if (!saved) SaveZoomBak(state_, doc_.Picture);
+    if (!saved) SaveZoomBak(state_, doc_.View.Picture);
     state_.PressX = X;
     state_.PressY = Y;
     PicBolk->setCursor(Qt::ClosedHandCursor);
@@ -690,7 +690,7 @@ void PicturePane::PicBolk_MouseMove(int Button, int, double X, double Y) {
   const bool editing = state_.NodeEdit != NodeEditMode::Off || state_.BaseMove;
   double x = X;
   if (editing) {
-    x = SnapPointerX(X, doc_.Settings.SizeSet, LengthFactor());
+    x = SnapPointerX(X, doc_.Session.Settings.SizeSet, LengthFactor());
     PicBolk->setCursor(Qt::PointingHandCursor);
   }
   if (Button == 0) {
@@ -706,16 +706,16 @@ void PicturePane::PicBolk_MouseMove(int Button, int, double X, double Y) {
     }
   }
   if (state_.NodeEdit == NodeEditMode::Move && state_.PickedItem > 0 && (Button & 1)) {
-    if (const std::optional<double> nx = DraggedNodeX(doc_.Nodes, state_.PickedItem, x)) {
-      SetNodeX(doc_, state_.PickedItem, *nx);
+    if (const std::optional<double> nx = DraggedNodeX(doc_.Model.Nodes, state_.PickedItem, x)) {
+      SetNodeX(doc_.Model, state_.PickedItem, *nx);
       ModelChanged();
     }
   }
   if (state_.BaseMove && state_.PickedItem > 0 && (Button & 1)) {
     const int c = state_.PickedItem;
-    const int b = doc_.MoveNodes.Rec[c].BaseNo;
+    const int b = doc_.Model.MoveNodes.Rec[c].BaseNo;
     if (b >= 1 && b <= kBasePoints) {
-      doc_.MoveNodes.BaseX[static_cast<std::size_t>(b)] = DraggedBaseX(doc_.MoveNodes, c, x);
+      doc_.Model.MoveNodes.BaseX[static_cast<std::size_t>(b)] = DraggedBaseX(doc_.Model.MoveNodes, c, x);
       ModelChanged();
     }
   }
@@ -728,9 +728,9 @@ void PicturePane::PicBolk_MouseMove(int Button, int, double X, double Y) {
     }
     if ((Button & 1) && !state_.ClickZoom) {
       if (state_.Drag == DragMode::Pan) {
-        doc_.Picture.PanX = RealTimePan(doc_.Picture.PanX, X, state_.PressX, f->PicUnit);
+        doc_.View.Picture.PanX = RealTimePan(doc_.View.Picture.PanX, X, state_.PressX, f->PicUnit);
       } else {
-        doc_.Picture.ZoomX = doc_.Picture.ZoomY = RealTimeZoom(doc_.Picture.ZoomX, X, state_.PressX, f->PicUnit);
+        doc_.View.Picture.ZoomX = doc_.View.Picture.ZoomY = RealTimeZoom(doc_.View.Picture.ZoomX, X, state_.PressX, f->PicUnit);
         state_.PressX = X;
       }
       DspPicBolk();
@@ -751,7 +751,7 @@ void PicturePane::PicBolk_MouseMove(int Button, int, double X, double Y) {
   }
   if ((Button & 4) && f != nullptr && f->PicUnit > 0) {
     PicBolk->setCursor(Qt::ClosedHandCursor);
-    doc_.Picture.PanX = RealTimePan(doc_.Picture.PanX, X, state_.PressX, f->PicUnit);
+    doc_.View.Picture.PanX = RealTimePan(doc_.View.Picture.PanX, X, state_.PressX, f->PicUnit);
     DspPicBolk();
   }
 }
@@ -761,24 +761,24 @@ void PicturePane::PicBolk_MouseUp(int, int, double X, double) {
   if (state_.ClickZoom && state_.NodeEdit == NodeEditMode::Off && state_.Drag != DragMode::None && f != nullptr &&
       f->PicUnit > 0) {
     if (state_.Drag == DragMode::Pan) {
-      doc_.Picture.PanX = ReleasedPan(doc_.Picture.PanX, X, state_.PressX, f->PicUnit);
-    } else if (const std::optional<ZoomedView> v = ZoomWindow(doc_.Picture.PanX, doc_.Picture.ZoomX, state_.PressX, X, *f)) {
-      doc_.Picture.PanX = v->PanX;
-      doc_.Picture.ZoomX = doc_.Picture.ZoomY = v->Zoom;
+      doc_.View.Picture.PanX = ReleasedPan(doc_.View.Picture.PanX, X, state_.PressX, f->PicUnit);
+    } else if (const std::optional<ZoomedView> v = ZoomWindow(doc_.View.Picture.PanX, doc_.View.Picture.ZoomX, state_.PressX, X, *f)) {
+      doc_.View.Picture.PanX = v->PanX;
+      doc_.View.Picture.ZoomX = doc_.View.Picture.ZoomY = v->Zoom;
     }
   }
   if (state_.BaseMove) host_.ShowBasePointBoxes(0);
   state_.PickedItem = 0;
   PicBolk->ClearOverlay();
   PicBolk->unsetCursor();
-  doc_.BusyMark = false;
-  doc_.GridRefreshLock = false;
+  doc_.View.BusyMark = false;
+  doc_.View.GridRefreshLock = false;
   DspPicBolk();
 }
 
 void PicturePane::WheelTurned(int delta) {
   if (delta == 0 || player_->Running()) return;
-  if (WheelZoomStep(doc_.Picture, delta > 0, doc_.Settings.ImgSet.OptZoomMode, state_.PointerOverPicture)) {
+  if (WheelZoomStep(doc_.View.Picture, delta > 0, doc_.Session.Settings.ImgSet.OptZoomMode, state_.PointerOverPicture)) {
     DspPicBolk();
   }
 }

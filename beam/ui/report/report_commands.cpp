@@ -57,19 +57,19 @@ struct ReportRefused {
 }  // namespace
 
 std::string ReportCommands::PicturePath() const {
-  return (std::filesystem::path(doc_.Paths.WorkDir) / kBeamReportPictureName).string();
+  return (std::filesystem::path(doc_.Session.Paths.WorkDir) / kBeamReportPictureName).string();
 }
 
 report::ReportPages ReportCommands::BatchPages() {
-  const std::string path = (std::filesystem::path(doc_.Paths.WorkDir) / kBeamReportDataName).string();
-  const report::ReportSettings& pre = doc_.Settings.PreView;
+  const std::string path = (std::filesystem::path(doc_.Session.Paths.WorkDir) / kBeamReportDataName).string();
+  const report::ReportSettings& pre = doc_.Session.Settings.PreView;
   const BeamReportDataOptions options = ReportOptionsOf(pre);
   // Each step says what failed and why, not only that the report failed.
   const char* step = "計算書データの作成";
   try {
     const BeamOutputView view = outputs_.View();
     step = "計算書データファイルの書き込み";
-    if (std::optional<platform::MsgShown> refused = WriteBeamReportData(path, doc_, view, doc_.OutTemplate, options)) {
+    if (std::optional<platform::MsgShown> refused = WriteBeamReportData(path, doc_.Model, view, doc_.Session.OutTemplate, options)) {
       throw ReportRefused{std::move(*refused)};
     }
     step = "計算書イメージの作成";
@@ -77,8 +77,8 @@ report::ReportPages ReportCommands::BatchPages() {
     step = "計算書イメージファイルの書き込み";
     report::WriteReportPicture(PicturePath(), picture);
     step = "レイアウト";
-    return LayoutBeamReport(BeamReportDataRecords(doc_, view, doc_.OutTemplate, options), doc_.OutTemplate,
-                            report::PageSettingsOf(pre, kWindowTitle), doc_.MoveNodes.Count, picture);
+    return LayoutBeamReport(BeamReportDataRecords(doc_.Model, view, doc_.Session.OutTemplate, options), doc_.Session.OutTemplate,
+                            report::PageSettingsOf(pre, kWindowTitle), doc_.Model.MoveNodes.Count, picture);
   } catch (const ReportRefused&) {
     throw;
   } catch (const ReportStepError&) {
@@ -115,7 +115,7 @@ void ReportCommands::BatchPdf(const std::string& path) {
   const report::ReportPages pages = BatchRunPages();
   try {
     // The continuous calculation writes its PDFs without a password.
-    report::WriteReportPdf(pages, path, doc_.Info.Title, std::nullopt);
+    report::WriteReportPdf(pages, path, doc_.Model.Info.Title, std::nullopt);
   } catch (const std::exception& e) {
     throw std::runtime_error("PDFの書き込み：" + platform::ErrorText(e));
   }
@@ -124,14 +124,14 @@ void ReportCommands::BatchPdf(const std::string& path) {
 void ReportCommands::BatchPrint(const std::string& jobName) {
   const platform::WaitCursor busy;
   const report::ReportPages pages = BatchRunPages();
-  const report::ReportSettings& s = doc_.Settings.PreView;
+  const report::ReportSettings& s = doc_.Session.Settings.PreView;
   const std::unique_ptr<QPrinter> printer = report::ReportPrinter(s);
   const report::PrintRun run = report::PrintReport(pages, *printer, s.OptPrintMode, jobName, s.PrinterName, false, nullptr);
   if (run.Outcome != report::PrintOutcome::Printed) throw std::runtime_error(report::PrintFailureText(run));
 }
 
 std::optional<std::string> ReportCommands::BatchPrinterSetup() {
-  return report::ReportPrinterSetup(doc_.Settings.PreView, kit_.Form());
+  return report::ReportPrinterSetup(doc_.Session.Settings.PreView, kit_.Form());
 }
 
 std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* title) {
@@ -147,14 +147,14 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
       return {};
     }
   }
-  const std::string pattern = doc_.Patterns.Rec[doc_.Patterns.Current].Name;
+  const std::string pattern = doc_.Model.Patterns.Rec[doc_.Model.Patterns.Current].Name;
   std::string& outputName = outputs_.OutputName();
-  report::PreviewSettings edit{&doc_.Settings.PreView, &doc_.Info.Title, &doc_.Info.Comment, kReportTitle,
-                               [this] { return MakeReport("プレビュー更新"); }, &doc_.Settings.PreViewWindow};
+  report::PreviewSettings edit{&doc_.Session.Settings.PreView, &doc_.Model.Info.Title, &doc_.Model.Info.Comment, kReportTitle,
+                               [this] { return MakeReport("プレビュー更新"); }, &doc_.Session.Settings.PreViewWindow};
   std::string written;
   {
     report::ReportPreview preview(std::move(*pages), mode,
-                                  report::PdfTarget{&doc_.Settings.Folders.PdfDir, &outputName, pattern, doc_.Info.Title},
+                                  report::PdfTarget{&doc_.Session.Settings.Folders.PdfDir, &outputName, pattern, doc_.Model.Info.Title},
                                   pdfPanel_, std::move(edit), kit_.Form());
     report::OutTemplateChoice* choice = templates.release();
     preview.AddTemplateChoice(choice);
@@ -183,19 +183,19 @@ void ReportCommands::BtnPdfOut_Click() {
 }
 
 void ReportCommands::BtnPrintConfig_Click() {
-  const bool reportable = doc_.Patterns.Rec[doc_.Patterns.Current].ClcFlag > 0 && doc_.Nodes.Count >= 2;
+  const bool reportable = doc_.Model.Patterns.Rec[doc_.Model.Patterns.Current].ClcFlag > 0 && doc_.Model.Nodes.Count >= 2;
   OpenPreview(reportable ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定");
 }
 
 void ReportCommands::BtnPrintOut_Click() {
-  report::ReportSettings& settings = doc_.Settings.PreView;
+  report::ReportSettings& settings = doc_.Session.Settings.PreView;
   const std::string printer = report::PrinterInfoOf(settings).Name;
   if (MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::OkCancel, "印刷実行",
                      printer + "で印刷を実行してもよろしいですか？")) != platform::MsgAnswer::Ok) {
     return;
   }
   const report::JobNaming job = report::NameJob(text::CutExtension(outputs_.OutputName()), settings.PrintJobName,
-                                                doc_.Patterns.Rec[doc_.Patterns.Current].Name);
+                                                doc_.Model.Patterns.Rec[doc_.Model.Patterns.Current].Name);
   settings.PrintJobName = job.During;
   {
     // The progress window comes up before the report's files are written,

@@ -21,39 +21,39 @@ void Tell(const std::string& text) {
 TemplateCommands::TemplateCommands(BeamDoc& doc, QWidget* window) : doc_(doc), window_(window) {}
 
 std::optional<BeamTemplateEditorValues> TemplateCommands::ReadTemplate(QWidget* editor) {
-  const report::OutTemplateFolder folder = BeamOutTemplateFolder(doc_.TemplateDir);
+  const report::OutTemplateFolder folder = BeamOutTemplateFolder(doc_.Session.TemplateDir);
   const std::optional<report::ChosenOutTemplate> chosen =
-      report::ShowPreViewFileIO(folder, report::FileIoMode::Open, doc_.OutTemplate.TemplateFile, {}, editor);
+      report::ShowPreViewFileIO(folder, report::FileIoMode::Open, doc_.Session.OutTemplate.TemplateFile, {}, editor);
   if (!chosen || chosen->File.empty()) return std::nullopt;
-  if (const std::optional<std::string> failure = LoadBeamTemplate(folder, chosen->File, doc_.TemplateCells)) {
+  if (const std::optional<std::string> failure = LoadBeamTemplate(folder, chosen->File, doc_.Session.TemplateCells)) {
     Tell(*failure);
     return std::nullopt;
   }
-  doc_.OutTemplate.TemplateFile = chosen->File;
-  return EditorValuesFromCells(doc_.TemplateCells);
+  doc_.Session.OutTemplate.TemplateFile = chosen->File;
+  return EditorValuesFromCells(doc_.Session.TemplateCells);
 }
 
 std::optional<std::string> TemplateCommands::SaveTemplate(const BeamTemplateEditorValues& values, QWidget* editor) {
-  const report::OutTemplateFolder folder = BeamOutTemplateFolder(doc_.TemplateDir);
+  const report::OutTemplateFolder folder = BeamOutTemplateFolder(doc_.Session.TemplateDir);
   const std::optional<report::ChosenOutTemplate> chosen = report::ShowPreViewFileIO(
-      folder, report::FileIoMode::Save, doc_.OutTemplate.TemplateFile, doc_.OutTemplate.Title, editor);
+      folder, report::FileIoMode::Save, doc_.Session.OutTemplate.TemplateFile, doc_.Session.OutTemplate.Title, editor);
   if (!chosen || chosen->File.empty()) return std::nullopt;
   BeamTemplateEditorValues saved = values;
   saved.Title = chosen->Title;
-  BeamTemplateCells cells = doc_.TemplateCells;
+  BeamTemplateCells cells = doc_.Session.TemplateCells;
   StoreEditorValues(saved, cells);
   if (const std::optional<std::string> failure = SaveBeamTemplate(folder, chosen->File, cells)) {
     Tell(*failure);
     return std::nullopt;
   }
-  doc_.TemplateCells = std::move(cells);
-  doc_.OutTemplate.TemplateFile = chosen->File;
-  doc_.OutTemplate.Title = chosen->Title;
+  doc_.Session.TemplateCells = std::move(cells);
+  doc_.Session.OutTemplate.TemplateFile = chosen->File;
+  doc_.Session.OutTemplate.Title = chosen->Title;
   return chosen->Title;
 }
 
 std::optional<std::string> TemplateCommands::ApplyTemplate(const BeamTemplateEditorValues& values) {
-  return ApplyEditorValues(values, doc_.OutTemplate);
+  return ApplyEditorValues(values, doc_.Session.OutTemplate);
 }
 
 namespace {
@@ -79,14 +79,14 @@ BeamTemplateEditorFiles FilesOf(TemplateCommands& c, report::TemplateEditorOutco
 
 void TemplateCommands::MnuTmpConfig_Click() {
   report::TemplateEditorOutcome outcome = report::TemplateEditorOutcome::Cancelled;
-  BeamTemplateEditor editor(EditorValuesOf(doc_.OutTemplate, doc_.TemplateCells), false, FilesOf(*this, outcome),
+  BeamTemplateEditor editor(EditorValuesOf(doc_.Session.OutTemplate, doc_.Session.TemplateCells), false, FilesOf(*this, outcome),
                             window_);
   platform::ExecModal(editor);
 }
 
 report::TemplateEditorOutcome TemplateCommands::OpenEditorFromPreview(QWidget* parent) {
   report::TemplateEditorOutcome outcome = report::TemplateEditorOutcome::Cancelled;
-  BeamTemplateEditor editor(EditorValuesOf(doc_.OutTemplate, doc_.TemplateCells), true, FilesOf(*this, outcome),
+  BeamTemplateEditor editor(EditorValuesOf(doc_.Session.OutTemplate, doc_.Session.TemplateCells), true, FilesOf(*this, outcome),
                             parent);
   platform::ExecModal(editor);
   return editor.DialogResult() == 1 ? outcome : report::TemplateEditorOutcome::Cancelled;
@@ -94,20 +94,20 @@ report::TemplateEditorOutcome TemplateCommands::OpenEditorFromPreview(QWidget* p
 
 report::OutTemplateBinding TemplateCommands::Binding() {
   report::OutTemplateBinding b;
-  b.Folder = BeamOutTemplateFolder(doc_.TemplateDir);
-  b.FolderComment = doc_.TemplateDir;
-  b.CurrentFile = [this] { return doc_.OutTemplate.TemplateFile; };
+  b.Folder = BeamOutTemplateFolder(doc_.Session.TemplateDir);
+  b.FolderComment = doc_.Session.TemplateDir;
+  b.CurrentFile = [this] { return doc_.Session.OutTemplate.TemplateFile; };
   b.Take = [this](const std::string& file, const std::string& title) -> std::optional<std::string> {
-    if (std::optional<std::string> failure = LoadBeamTemplate(BeamOutTemplateFolder(doc_.TemplateDir), file, doc_.TemplateCells)) {
+    if (std::optional<std::string> failure = LoadBeamTemplate(BeamOutTemplateFolder(doc_.Session.TemplateDir), file, doc_.Session.TemplateCells)) {
       return failure;
     }
-    ApplyBeamTemplate(doc_.TemplateCells, file, title, doc_.OutTemplate);
+    ApplyBeamTemplate(doc_.Session.TemplateCells, file, title, doc_.Session.OutTemplate);
     return std::nullopt;
   };
   b.Keep = [this]() -> std::function<void()> {
-    return [this, tpl = doc_.OutTemplate, cells = doc_.TemplateCells] {
-      doc_.OutTemplate = tpl;
-      doc_.TemplateCells = cells;
+    return [this, tpl = doc_.Session.OutTemplate, cells = doc_.Session.TemplateCells] {
+      doc_.Session.OutTemplate = tpl;
+      doc_.Session.TemplateCells = cells;
     };
   };
   return b;

@@ -104,7 +104,7 @@ ResultPage::ResultPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, Resu
   for (int c = 0; c < kResultColumnCount; ++c) {
     m.SetColAlignment(c, c < 2 ? platform::FlexAlignment::CenterTop : platform::FlexAlignment::LeftBottom);
   }
-  const ResultGridRow headings = ResultHeadings(UnitCaptionsOf(doc_.Units));
+  const ResultGridRow headings = ResultHeadings(UnitCaptionsOf(doc_.Model.Units));
   for (int c = 0; c < kResultColumnCount; ++c) m.SetTextMatrix(0, c, headings[static_cast<std::size_t>(c)]);
   SetColumnWidths(ResultColumnLayout{}.Widths);
   GridRes = kit.Make<platform::FlexGrid>(page, "GridRes", {120, 1320, 13335, 3628}, m);
@@ -120,7 +120,7 @@ ResultPage::ResultPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, Resu
 ResultPage::~ResultPage() { delete GridRes; }
 
 void ResultPage::DspGridRes() {
-  shown_ = beam::DspGridRes(doc_, host_.ResultSettings());
+  shown_ = beam::DspGridRes(doc_.Model, host_.ResultSettings());
   platform::FlexGridModel& m = *gridModel_;
   const int rows = static_cast<int>(shown_.Cells.size());
   m.SetRows(std::max(rows, 1));

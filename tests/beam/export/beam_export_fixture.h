@@ -34,17 +34,17 @@ inline CalculatedSample CalculateDoc(std::unique_ptr<BeamDoc> d, int pattern) {
   CalculatedSample s;
   s.Doc = std::move(d);
   BeamDoc& doc = *s.Doc;
-  doc.Patterns.Current = static_cast<std::int16_t>(pattern);
-  LoadLoadWork(doc);
+  doc.Model.Patterns.Current = static_cast<std::int16_t>(pattern);
+  LoadLoadWork(doc.Model);
   CalcSettings c;
   c.Divisions = 4;
-  c.GV = doc.Patterns.Rec[pattern].GV;
-  c.Factors = UnitFactorsOf(doc.Units);
+  c.GV = doc.Model.Patterns.Rec[pattern].GV;
+  c.Factors = UnitFactorsOf(doc.Model.Units);
   FemModel fem;
-  const CalcOutcome o = RunCalculation(doc, fem, c);
+  const CalcOutcome o = RunCalculation(doc.Model, fem, c);
   EXPECT_EQ(o.RunState, CalcRunState::Passed);
   s.Table.Factors = c.Factors;
-  s.Table.Captions = UnitCaptionsOf(doc.Units);
+  s.Table.Captions = UnitCaptionsOf(doc.Model.Units);
   BeamTemplateCells cells;
   EXPECT_FALSE(LoadBeamTemplate(BeamOutTemplateFolder(testsupport::ProgramDir() + "/Template"), "Default.ZSB", cells));
   ApplyBeamTemplate(cells, "Default.ZSB", cells.Cell(1, 2), s.Template);
@@ -53,7 +53,7 @@ inline CalculatedSample CalculateDoc(std::unique_ptr<BeamDoc> d, int pattern) {
 
 inline std::unique_ptr<BeamDoc> SampleDoc() {
   auto doc = std::make_unique<BeamDoc>();
-  static_cast<BeamModel&>(*doc) = ReadBeamFile(testsupport::ProgramDir() + "/Sample/sample.ZB12", {}).Model;
+  doc->Model = ReadBeamFile(testsupport::ProgramDir() + "/Sample/sample.ZB12", {}).Model;
   return doc;
 }
 
@@ -64,14 +64,14 @@ inline CalculatedSample CalculateSample(int pattern = 1) { return CalculateDoc(S
 // name and comment given whose strengths are long-term allowable stresses.
 inline void LongGradeNames(BeamDoc& doc, const std::string& grade1, const std::string& grade2, const std::string& group,
                            const std::string& comment) {
-  doc.Materials.Rec[1].Grade = grade1;
-  doc.Materials.Rec[2].Grade = grade2;
+  doc.Model.Materials.Rec[1].Grade = grade1;
+  doc.Model.Materials.Rec[2].Grade = grade2;
   MatGradeGroup g;
   g.Name = group;
   g.StrengthCaption = "長期許容応力度";
   g.Note = comment;
-  doc.Grades.Groups = {g};
-  doc.Grades.Current = 0;
+  doc.Session.Grades.Groups = {g};
+  doc.Session.Grades.Current = 0;
 }
 
 // The sample with every kind of load and condition in its second pattern:
@@ -82,7 +82,7 @@ inline void LongGradeNames(BeamDoc& doc, const std::string& grade1, const std::s
 // mass on two base points; that pattern calculated.
 inline CalculatedSample CalculateFullBeam() {
   std::unique_ptr<BeamDoc> doc = SampleDoc();
-  BeamModel& m = *doc;
+  BeamModel& m = doc->Model;
   LongGradeNames(*doc, "SN400B 建築構造用圧延鋼材", "SS400 一般構造用圧延鋼材", "鉄骨",
                  "鋼材の許容応力度は基準強度Fによる（板厚40mm以下） 平成12年建設省告示第2464号");
   BeamLoadPattern& p = m.Patterns.Rec[2];
@@ -113,7 +113,7 @@ inline CalculatedSample CalculateFullBeam() {
 // long comment; its first pattern calculated.
 inline CalculatedSample CalculateTwentySpanBeam() {
   std::unique_ptr<BeamDoc> doc = SampleDoc();
-  BeamModel& m = *doc;
+  BeamModel& m = doc->Model;
   m.Info.Title = "二十径間連続はり（報告書の表の幅の確認）";
   m.Info.Comment =
       "二十径間の連続はり。各スパンに台形分布荷重、節点に大きな集中荷重とモーメントを載荷する。\r\n"
@@ -157,13 +157,13 @@ inline CalculatedSample CalculateTwentySpanBeam() {
 // labels beside the picture (the maxima and the total mass) as the
 // picture's redraw with results leaves them.
 inline BeamOutputView WindowView(const CalculatedSample& s, const std::string& headerLine) {
-  BeamOutputView v = OutputViewOf(*s.Doc, *s.Doc, s.Table, headerLine);
+  BeamOutputView v = OutputViewOf(s.Doc->Model, s.Doc->Session, s.Table, headerLine);
   BeamPictureInput in;
-  in.Model = s.Doc.get();
-  in.Img = &s.Doc->Settings.ImgSet;
+  in.Model = &s.Doc->Model;
+  in.Img = &s.Doc->Session.Settings.ImgSet;
   in.ResultShown = true;
   in.Results = &v.Results;
-  in.SigDigits = s.Doc->ClcSet.SigDigits;
+  in.SigDigits = s.Doc->Session.ClcSet.SigDigits;
   platform::RecordingCanvas pic(1200, 300);
   const BeamPictureOutcome out = DrawBeamPicture(pic, in);
   EXPECT_TRUE(out.Labels.has_value());

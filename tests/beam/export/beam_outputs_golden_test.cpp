@@ -68,26 +68,26 @@ TEST_P(BeamOutputsGolden, EveryFormatIsPinnedByteForByte) {
   BeamOutTemplate tpl = s.Template;
   if (variant == "marked") MarkAndOmit(tpl);
   if (variant == "oneline") tpl.OutMat = 1;
-  const BeamOutputView v = test::WindowView(s, "[sample(" + doc.Patterns.Rec[doc.Patterns.Current].Name + ")]-2026/7/5");
+  const BeamOutputView v = test::WindowView(s, "[sample(" + doc.Model.Patterns.Rec[doc.Model.Patterns.Current].Name + ")]-2026/7/5");
   const std::string stem = beam + "_" + variant;
   testsupport::TempFolder tmp("beam_outputs_golden");
 
   std::string tab;
-  for (const int kind : {0, 1, 2, 3, 4, 10}) tab += "#### kind " + std::to_string(kind) + "\r\n" + MakeClipData(kind, doc, v, tpl);
+  for (const int kind : {0, 1, 2, 3, 4, 10}) tab += "#### kind " + std::to_string(kind) + "\r\n" + MakeClipData(kind, doc.Model, v, tpl);
   ExpectGolden(stem + ".txt", tab);
 
   const std::filesystem::path csv = tmp.Path() / "out.csv";
-  WriteBeamCsv(csv.string(), doc, v, tpl);
+  WriteBeamCsv(csv.string(), doc.Model, v, tpl);
   ExpectGolden(stem + ".csv", testsupport::FileBytes(csv));
 
   const auto templates = ReadBeamHtmlTemplates({testsupport::ProgramDir()});
   ASSERT_TRUE(std::holds_alternative<BeamHtmlTemplates>(templates));
   const std::filesystem::path htm = tmp.Path() / "out.htm";
-  html::SaveHtmlPage(htm.string(), BeamHtmlPage(doc, v, tpl, std::get<BeamHtmlTemplates>(templates), "out.bmp"));
+  html::SaveHtmlPage(htm.string(), BeamHtmlPage(doc.Model, v, tpl, std::get<BeamHtmlTemplates>(templates), "out.bmp"));
   ExpectGolden(stem + ".htm", testsupport::FileBytes(htm));
 
   const std::filesystem::path data = tmp.Path() / kBeamReportDataName;
-  ASSERT_FALSE(WriteBeamReportData(data.string(), doc, v, tpl, {}).has_value());
+  ASSERT_FALSE(WriteBeamReportData(data.string(), doc.Model, v, tpl, {}).has_value());
   ExpectGolden(stem + ".TMP", testsupport::FileBytes(data));
 }
 

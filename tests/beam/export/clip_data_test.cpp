@@ -73,12 +73,12 @@ class ClipDataTest : public ::testing::Test {
  protected:
   test::CalculatedSample s_ = test::CalculateSample();
   BeamDoc& doc_ = *s_.Doc;
-  BeamOutputView View() const { return OutputViewOf(doc_, doc_, s_.Table, "[sample(長期)]-2026/7/5"); }
+  BeamOutputView View() const { return OutputViewOf(doc_.Model, doc_.Session, s_.Table, "[sample(長期)]-2026/7/5"); }
 };
 
 TEST_F(ClipDataTest, TheResultCopyIsTheGridWithAllTwelveColumns) {
   const BeamOutputView v = View();
-  const Rows rows = TabRows(MakeClipData(2, doc_, v, s_.Template));
+  const Rows rows = TabRows(MakeClipData(2, doc_.Model, v, s_.Template));
   ASSERT_EQ(rows.size(), v.Results.Cells.size());
   ASSERT_GT(rows.size(), 2u);
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -88,21 +88,21 @@ TEST_F(ClipDataTest, TheResultCopyIsTheGridWithAllTwelveColumns) {
 }
 
 TEST_F(ClipDataTest, MaterialNamesAreAlways201Rows) {
-  doc_.Materials.Rec[2].Name = "名前\tタブ入り";
-  const Rows rows = TabRows(MakeClipData(3, doc_, View(), s_.Template));
+  doc_.Model.Materials.Rec[2].Name = "名前\tタブ入り";
+  const Rows rows = TabRows(MakeClipData(3, doc_.Model, View(), s_.Template));
   ASSERT_EQ(rows.size(), 201u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"材料No", "材料名称"}));
-  EXPECT_EQ(rows[1], (std::vector<std::string>{" 1", doc_.Materials.Rec[1].Name}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{" 1", doc_.Model.Materials.Rec[1].Name}));
   EXPECT_EQ(rows[200][0], " 200");
   EXPECT_EQ(rows[2][1], "名前") << "a TAB in a name is carried as it is";
 }
 
 TEST_F(ClipDataTest, TheLoadPatternsReadBackIntoTheSameLoads) {
-  const Rows rows = TabRows(MakeClipData(4, doc_, View(), s_.Template));
+  const Rows rows = TabRows(MakeClipData(4, doc_.Model, View(), s_.Template));
   std::size_t at = 0;
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
     SCOPED_TRACE("pattern " + std::to_string(p));
-    const BeamLoadPattern& pat = doc_.Patterns.Rec[p];
+    const BeamLoadPattern& pat = doc_.Model.Patterns.Rec[p];
     ASSERT_LT(at + 3, rows.size());
     EXPECT_EQ(rows[at][1], "荷重パターン名称");
     const std::vector<std::string>& head = rows[at + 1];
@@ -112,7 +112,7 @@ TEST_F(ClipDataTest, TheLoadPatternsReadBackIntoTheSameLoads) {
     EXPECT_EQ(basic::Val(head[5]), pat.GV);
     EXPECT_EQ(head[6], pat.SafetyClass == 0 ? "長期" : "短期");
     at += 3;
-    for (int n = 1; n <= doc_.Nodes.Count; ++n, ++at) {
+    for (int n = 1; n <= doc_.Model.Nodes.Count; ++n, ++at) {
       ASSERT_EQ(rows[at].size(), 3u);
       EXPECT_EQ(basic::Val(rows[at][0]), n);
       EXPECT_EQ(basic::Val(rows[at][1]), pat.Loads.P[n]) << "node " << n;
@@ -134,8 +134,8 @@ TEST_F(ClipDataTest, TheLoadPatternsReadBackIntoTheSameLoads) {
 
 TEST_F(ClipDataTest, NodeRowsNameMaterial1AtTheLastNodeAndEndWithTheSupportList) {
   BeamOutputView v = View();
-  const Rows rows = TabRows(MakeClipData(0, doc_, v, s_.Template));
-  const std::size_t n = static_cast<std::size_t>(doc_.Nodes.Count);
+  const Rows rows = TabRows(MakeClipData(0, doc_.Model, v, s_.Template));
+  const std::size_t n = static_cast<std::size_t>(doc_.Model.Nodes.Count);
   ASSERT_EQ(rows.size(), 1 + n + 1 + v.SupportList.size());
   EXPECT_EQ(rows[0][1], "Ｘ座標" + v.Units.Length);
   for (std::size_t r = 1; r <= n; ++r) ASSERT_EQ(rows[r].size(), 7u);
@@ -143,28 +143,28 @@ TEST_F(ClipDataTest, NodeRowsNameMaterial1AtTheLastNodeAndEndWithTheSupportList)
   EXPECT_EQ(rows[n][6], "1");
   EXPECT_EQ(rows[n + 1], (std::vector<std::string>{""}));
   EXPECT_EQ(rows.back(), (std::vector<std::string>{"", "", kSupportSpring}));
-  EXPECT_EQ(MakeClipData(5, doc_, v, s_.Template), "");
-  EXPECT_EQ(MakeClipData(-1, doc_, v, s_.Template), "");
+  EXPECT_EQ(MakeClipData(5, doc_.Model, v, s_.Template), "");
+  EXPECT_EQ(MakeClipData(-1, doc_.Model, v, s_.Template), "");
 }
 
 TEST_F(ClipDataTest, TheWholeDataFollowsTheTemplate) {
   const BeamOutputView v = View();
   BeamOutTemplate tpl = s_.Template;
-  const Rows all = TabRows(MakeClipData(10, doc_, v, tpl));
-  EXPECT_EQ(all[0], (std::vector<std::string>{"計算タイトル", doc_.Info.Title, "ファイル名，作成日付",
+  const Rows all = TabRows(MakeClipData(10, doc_.Model, v, tpl));
+  EXPECT_EQ(all[0], (std::vector<std::string>{"計算タイトル", doc_.Model.Info.Title, "ファイル名，作成日付",
                                               "[sample(長期)]-2026/7/5"}));
   EXPECT_EQ(all[1], (std::vector<std::string>{"基本データ"}));
   // The comment's lines continue over further rows, as it is stored.
-  const std::string text = MakeClipData(10, doc_, v, tpl);
-  const std::string tail = "コメント\t" + doc_.Info.Comment + "\r\n";
-  ASSERT_NE(doc_.Info.Comment.find("\r\n"), std::string::npos) << "the sample's comment has several lines";
+  const std::string text = MakeClipData(10, doc_.Model, v, tpl);
+  const std::string tail = "コメント\t" + doc_.Model.Info.Comment + "\r\n";
+  ASSERT_NE(doc_.Model.Info.Comment.find("\r\n"), std::string::npos) << "the sample's comment has several lines";
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 
   // The result rows in the four layouts of marks and safety factors.
   const auto resultRows = [&](const BeamOutTemplate& t) {
     Rows found;
     bool in = false;
-    for (const auto& row : TabRows(MakeClipData(10, doc_, v, t))) {
+    for (const auto& row : TabRows(MakeClipData(10, doc_.Model, v, t))) {
       if (!row.empty() && row[0] == "節点No" && row.size() >= 10 && row[1] == "節点条件") in = true;
       if (in && row.size() == 1) break;
       if (in) found.push_back(row);
@@ -181,7 +181,7 @@ TEST_F(ClipDataTest, TheWholeDataFollowsTheTemplate) {
     t.MaxMark[2] = "最大";
     t.NotOutPut[8] = static_cast<std::int16_t>(l.safety ? 0 : 1);
     const Rows rows = resultRows(t);
-    ASSERT_EQ(rows.size(), static_cast<std::size_t>(doc_.Results.RowCount) + 1) << l.cells;
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(doc_.Model.Results.RowCount) + 1) << l.cells;
     for (const auto& row : rows) EXPECT_EQ(row.size(), l.cells);
     if (l.marks) {
       // The row of the largest reaction carries the mark beside it.
@@ -198,7 +198,7 @@ TEST_F(ClipDataTest, TheWholeDataFollowsTheTemplate) {
 
   BeamOutTemplate omitted = tpl;
   for (int k = 1; k <= 11; ++k) omitted.NotOutPut[static_cast<std::size_t>(k)] = 1;
-  EXPECT_EQ(TabRows(MakeClipData(10, doc_, v, omitted)).size(), 1u) << "the title row alone";
+  EXPECT_EQ(TabRows(MakeClipData(10, doc_.Model, v, omitted)).size(), 1u) << "the title row alone";
 }
 
 TEST_F(ClipDataTest, ShortTermPatternsRaiseTheStrengthsOfTheMaterialList) {
@@ -220,8 +220,8 @@ TEST_F(ClipDataTest, TheSamplesTextsHoldTheResultTableAndArePinnedInEveryLayout)
   const BeamOutputView v = View();
   // The result copy against the result table as the window's grid shows
   // it, computed here on its own: every row, all twelve cells.
-  const ResultTable table = DspGridRes(doc_, s_.Table);
-  const Rows results = TabRows(MakeClipData(2, doc_, v, s_.Template));
+  const ResultTable table = DspGridRes(doc_.Model, s_.Table);
+  const Rows results = TabRows(MakeClipData(2, doc_.Model, v, s_.Template));
   ASSERT_EQ(results.size(), table.Cells.size());
   ASSERT_GE(results.size(), 3u);
   for (std::size_t r = 0; r < results.size(); ++r) {
@@ -245,7 +245,7 @@ TEST_F(ClipDataTest, TheSamplesTextsHoldTheResultTableAndArePinnedInEveryLayout)
                                                                           {4, "sample_clip_patterns.txt"},
                                                                           {10, "sample_clip_whole.txt"}}) {
     SCOPED_TRACE(name);
-    const Rows rows = TabRows(MakeClipData(kind, doc_, v, s_.Template));
+    const Rows rows = TabRows(MakeClipData(kind, doc_.Model, v, s_.Template));
     const Rows golden = GoldenRows(name, rows);
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(rows, golden);

@@ -24,7 +24,7 @@ class BeamCsvTest : public ::testing::Test {
   // The records as the independent reader finds them, each a JSON list.
   std::vector<std::string> Written(const BeamOutputView& v, const BeamOutTemplate& tpl) {
     const std::string path = (tmp_.Path() / "out.csv").string();
-    WriteBeamCsv(path, doc_, v, tpl);
+    WriteBeamCsv(path, doc_.Model, v, tpl);
     return testsupport::PythonCsvRows(path);
   }
   // The cells of one JSON list of strings as the reader prints it.
@@ -58,7 +58,7 @@ class BeamCsvTest : public ::testing::Test {
 };
 
 TEST_F(BeamCsvTest, EverySectionIsReadBackByAnIndependentReader) {
-  BeamOutputView v = OutputViewOf(doc_, doc_, s_.Table, "[sample]-2026/7/5");
+  BeamOutputView v = OutputViewOf(doc_.Model, doc_.Session, s_.Table, "[sample]-2026/7/5");
   v.Title = "題名, \"引用\" 付き";
   v.Comment = "一行目\r\n二行目,カンマ";
   const std::vector<std::string> rows = Written(v, s_.Template);
@@ -66,18 +66,18 @@ TEST_F(BeamCsvTest, EverySectionIsReadBackByAnIndependentReader) {
   EXPECT_EQ(Cells(rows[0]), (Cs{"計算タイトル", "題名, \"引用\" 付き", "ファイル名，作成日付", "[sample]-2026/7/5"}));
   EXPECT_EQ(Cells(rows.back()), (Cs{"コメント", "一行目\r\n二行目,カンマ"}));
   EXPECT_EQ(Cells(rows[1]), (Cs{"基本データ"}));
-  EXPECT_EQ(Cells(rows[2]), (Cs{"総節点数", std::to_string(doc_.Results.RowCount), "総質量(kg)", v.TotalMassLabel,
+  EXPECT_EQ(Cells(rows[2]), (Cs{"総節点数", std::to_string(doc_.Model.Results.RowCount), "総質量(kg)", v.TotalMassLabel,
                                 "材質グループ", v.GroupName, "材質グループコメント", v.GroupComment}));
   // The nodes: seven fields, the last node six; X an unquoted real.
   std::size_t at = 3;
   EXPECT_EQ(Cells(rows[at++]), (Cs{"節点・支持条件"}));
   EXPECT_EQ(Cells(rows[at++]).size(), 7u);
-  for (int i = 1; i <= doc_.Nodes.Count; ++i, ++at) {
+  for (int i = 1; i <= doc_.Model.Nodes.Count; ++i, ++at) {
     const Cs cells = Cells(rows[at]);
-    ASSERT_EQ(cells.size(), i < doc_.Nodes.Count ? 7u : 6u) << rows[at];
+    ASSERT_EQ(cells.size(), i < doc_.Model.Nodes.Count ? 7u : 6u) << rows[at];
     EXPECT_EQ(cells[0], std::to_string(i));
-    EXPECT_EQ(basic::Val(cells[1]), doc_.Nodes.Rec[i].X);
-    EXPECT_EQ(cells[2], doc_.Nodes.Rec[i].SupportKind);
+    EXPECT_EQ(basic::Val(cells[1]), doc_.Model.Nodes.Rec[i].X);
+    EXPECT_EQ(cells[2], doc_.Model.Nodes.Rec[i].SupportKind);
   }
   // The maxima of a window with its labels, each as its label shows it,
   // whether a number or not (never a 0 the window does not show).
@@ -99,7 +99,7 @@ TEST_F(BeamCsvTest, EverySectionIsReadBackByAnIndependentReader) {
 }
 
 TEST_F(BeamCsvTest, ResultRecordsHaveTheFieldsOfTheirLayout) {
-  const BeamOutputView v = OutputViewOf(doc_, doc_, s_.Table, "");
+  const BeamOutputView v = OutputViewOf(doc_.Model, doc_.Session, s_.Table, "");
   const struct {
     int marks, safety;
     std::size_t fields;
@@ -118,9 +118,9 @@ TEST_F(BeamCsvTest, ResultRecordsHaveTheFieldsOfTheirLayout) {
       if (cells.size() > 2 && cells[0] == "節点No" && cells[1] == "節点条件") head = i;
     }
     ASSERT_GT(head, 0u);
-    ASSERT_LE(head + static_cast<std::size_t>(doc_.Results.RowCount), rows.size());
+    ASSERT_LE(head + static_cast<std::size_t>(doc_.Model.Results.RowCount), rows.size());
     int marked = 0;
-    for (int r = 0; r <= doc_.Results.RowCount; ++r) {
+    for (int r = 0; r <= doc_.Model.Results.RowCount; ++r) {
       const Cs cells = Cells(rows[head + static_cast<std::size_t>(r)]);
       ASSERT_EQ(cells.size(), l.fields) << rows[head + static_cast<std::size_t>(r)];
       if (r > 0) {

@@ -59,15 +59,15 @@ class BeamHtmlTest : public ::testing::Test {
 };
 
 TEST_F(BeamHtmlTest, ShippedPageParsesStrictlyWithEveryTextEscaped) {
-  BeamOutputView v = OutputViewOf(doc_, doc_, s_.Table, "[sample(長期)]-2026/7/5");
+  BeamOutputView v = OutputViewOf(doc_.Model, doc_.Session, s_.Table, "[sample(長期)]-2026/7/5");
   v.Title = "<script>alert(\"x\")</script> & co";
   v.Comment = "一行目 <b>\r\n二行目";
-  doc_.Materials.Rec[1].Name = "H形鋼 <材料> & \"1\"";
-  const std::vector<std::string> page = BeamHtmlPage(doc_, v, s_.Template, Shipped(), "sample(長期).bmp");
+  doc_.Model.Materials.Rec[1].Name = "H形鋼 <材料> & \"1\"";
+  const std::vector<std::string> page = BeamHtmlPage(doc_.Model, v, s_.Template, Shipped(), "sample(長期).bmp");
   const std::string out = Checked(page);
   // General, nodes, materials, the pattern's three, the moving conditions
   // when there are any, maxima, results, remarks and the comment.
-  const int tables = 10 + (doc_.MoveNodes.Count > 0 ? 1 : 0);
+  const int tables = 10 + (doc_.Model.MoveNodes.Count > 0 ? 1 : 0);
   EXPECT_NE(out.find("tables " + std::to_string(tables) + "\n"), std::string::npos) << out;
   EXPECT_NE(out.find("h1 <script>alert(\"x\")</script> & co"), std::string::npos) << out;
   const auto has = [&](const std::string& line) { return std::find(page.begin(), page.end(), line) != page.end(); };
@@ -92,14 +92,14 @@ TEST_F(BeamHtmlTest, MarkersAreWholeLinesAndSectionsFollowTheTemplate) {
   BeamHtmlTemplates t = Shipped();
   t.Page = {"// a comment", "", "TABLE_基本データ", "TABLE_基本データ ", "TABLE_基本データ", "TABLE_たわみ・モーメント・応力値データ",
             "TABLE_可動節点データ", "計算タイトル"};
-  BeamOutputView v = OutputViewOf(doc_, doc_, s_.Table, "");
+  BeamOutputView v = OutputViewOf(doc_.Model, doc_.Session, s_.Table, "");
   v.Title = "";
   BeamOutTemplate tpl = s_.Template;
   tpl.NotOutKomoku[1] = 1;  // no heading for the general data
   tpl.NotOutPut[8] = 1;     // no safety factors
   tpl.NotOutPut2[3] = 1;    // the maxima marked
   tpl.MaxMark[2] = "最大";
-  const std::vector<std::string> page = BeamHtmlPage(doc_, v, tpl, t, "p.bmp");
+  const std::vector<std::string> page = BeamHtmlPage(doc_.Model, v, tpl, t, "p.bmp");
   EXPECT_EQ(std::count(page.begin(), page.end(), "<TD>総節点数</TD>"), 2);
   EXPECT_EQ(std::count(page.begin(), page.end(), "TABLE_基本データ "), 1);  // not a marker
   EXPECT_EQ(std::count(page.begin(), page.end(), tpl.Komoku[1]), 0);

@@ -51,12 +51,12 @@ TEST(BeamOutputTables, AMaximumAndItsPositionReadTheSameInEveryFormat) {
   v.MSafeMin = "*****";
   const BeamDoc& doc = *s.Doc;
 
-  const std::vector<std::string> tab = LinesOf(MakeClipData(10, doc, v, s.Template));
-  const std::vector<std::string> csv = LinesOf(BeamCsvFile(doc, v, s.Template).Text());
-  const std::vector<report::ReportRow> report = BeamReportDataRecords(doc, v, s.Template, {});
+  const std::vector<std::string> tab = LinesOf(MakeClipData(10, doc.Model, v, s.Template));
+  const std::vector<std::string> csv = LinesOf(BeamCsvFile(doc.Model, v, s.Template).Text());
+  const std::vector<report::ReportRow> report = BeamReportDataRecords(doc.Model, v, s.Template, {});
   const auto html = ReadBeamHtmlTemplates({testsupport::ProgramDir()});
   ASSERT_TRUE(std::holds_alternative<BeamHtmlTemplates>(html));
-  const std::vector<std::string> page = BeamHtmlPage(doc, v, s.Template, std::get<BeamHtmlTemplates>(html), "x.bmp");
+  const std::vector<std::string> page = BeamHtmlPage(doc.Model, v, s.Template, std::get<BeamHtmlTemplates>(html), "x.bmp");
 
   const std::string at = "発生位置" + v.Units.Length;
   const std::string tabRow = LineWith(tab, "最大たわみ");

@@ -157,29 +157,29 @@ TEST(BeamFileGrades, OlderFilesUseTheFirstGroup) {
 TEST(BeamFileAdoption, TheReadModelReplacesTheDocumentsWhole) {
   testsupport::TempFolder dir("beam_adopt");
   BeamDoc doc;
-  doc.Grades = GradeList();
-  doc.ResultShown = true;
-  doc.Picture = {3, 4, 2, 2};
-  doc.ClcSet.PrecisionFactor = 16;
-  doc.DataChanged = true;
+  doc.Session.Grades = GradeList();
+  doc.Session.ResultShown = true;
+  doc.View.Picture = {3, 4, 2, 2};
+  doc.Session.ClcSet.PrecisionFactor = 16;
+  doc.Session.DataChanged = true;
   const std::string path = (dir.Path() / "a.Z6B").string();
   WriteZ6BData(beamtest::FullModel(), {}, path);
-  EXPECT_EQ(ReadBeamFileInto(doc, doc, doc, path, {}), BeamFileFormat::Z6B);
-  EXPECT_EQ(doc.Patterns.Rec[1].Name, "Bolk6_Data");
-  EXPECT_EQ(doc.Materials.Rec[200], BeamMaterial{});  // the old model is gone whole
-  EXPECT_FALSE(doc.ResultShown);
-  EXPECT_TRUE(doc.SectionFiguresStale);
-  EXPECT_EQ(doc.Picture, BeamPictureView{});  // an older layout shows the whole beam
-  EXPECT_EQ(doc.ClcSet.PrecisionFactor, 16);  // only the oldest files carry settings
-  EXPECT_TRUE(doc.DataChanged);               // the caller's
-  EXPECT_EQ(doc.Grades.Groups[0].Grades.size(), 2u + 5u);  // the five grades of materials 1 to 6 it lacked
+  EXPECT_EQ(ReadBeamFileInto(doc.Model, doc.Session, doc.View, path, {}), BeamFileFormat::Z6B);
+  EXPECT_EQ(doc.Model.Patterns.Rec[1].Name, "Bolk6_Data");
+  EXPECT_EQ(doc.Model.Materials.Rec[200], BeamMaterial{});  // the old model is gone whole
+  EXPECT_FALSE(doc.Session.ResultShown);
+  EXPECT_TRUE(doc.View.SectionFiguresStale);
+  EXPECT_EQ(doc.View.Picture, BeamPictureView{});  // an older layout shows the whole beam
+  EXPECT_EQ(doc.Session.ClcSet.PrecisionFactor, 16);  // only the oldest files carry settings
+  EXPECT_TRUE(doc.Session.DataChanged);               // the caller's
+  EXPECT_EQ(doc.Session.Grades.Groups[0].Grades.size(), 2u + 5u);  // the five grades of materials 1 to 6 it lacked
 
   // An oldest file's settings are taken.
   BeamFileRead read;
   read.Format = BeamFileFormat::ZN1;
   read.ClcSet = ZN1CalcSettings{2, "高", 8};
-  AdoptBeamFile(doc, doc, doc, std::move(read), {});
-  EXPECT_EQ(doc.ClcSet, (BeamClcSettings{2, "高", 8, 4}));
+  AdoptBeamFile(doc.Model, doc.Session, doc.View, std::move(read), {});
+  EXPECT_EQ(doc.Session.ClcSet, (BeamClcSettings{2, "高", 8, 4}));
 }
 
 TEST(BeamSaveRules, NoSaveWhileAContinuousCalculationRuns) {

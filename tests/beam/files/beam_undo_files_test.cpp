@@ -23,49 +23,49 @@ namespace {
 namespace fs = std::filesystem;
 
 void SetUpSession(BeamDoc& doc, const fs::path& work) {
-  doc.Paths.WorkDir = work.string();
-  doc.Process.ProcessId = static_cast<std::uint32_t>(::getpid());
-  doc.Process.TempPrefix = kBeamTempPrefix;
+  doc.Session.Paths.WorkDir = work.string();
+  doc.Session.Process.ProcessId = static_cast<std::uint32_t>(::getpid());
+  doc.Session.Process.TempPrefix = kBeamTempPrefix;
   char hex[16];
-  std::snprintf(hex, sizeof hex, "%X", doc.Process.ProcessId);
-  doc.Process.ProcessPrefix = std::string(kBeamTempPrefix) + hex;
+  std::snprintf(hex, sizeof hex, "%X", doc.Session.Process.ProcessId);
+  doc.Session.Process.ProcessPrefix = std::string(kBeamTempPrefix) + hex;
 }
 
 TEST(BeamUndoSnapshots, ACommandIsUndoneAndRedoneThroughItsSnapshots) {
   testsupport::TempFolder work("beam_undo");
   BeamDoc doc;
   SetUpSession(doc, work.Path());
-  doc.Model() = beamtest::FullModel();
-  const BeamModel before = doc.Model();
-  DeleteCtFiles(doc);
+  doc.Model = beamtest::FullModel();
+  const BeamModel before = doc.Model;
+  DeleteCtFiles(doc.Session);
 
   // A command that changes the model as a whole records its snapshot first.
-  undo::AddUndoLog(doc.Undo, 90, 0, "0", "1", BeamUndoFiles(doc), BeamSnapshotWriter(doc, doc));
-  doc.Nodes.Count = 2;
-  doc.Info.Title = "変更後";
-  const BeamModel after = doc.Model();
-  const std::string u1 = undo::UndoSnapshotPath(BeamUndoFiles(doc), 'U', 1);
+  undo::AddUndoLog(doc.Session.Undo, 90, 0, "0", "1", BeamUndoFiles(doc.Session), BeamSnapshotWriter(doc.Model, doc.Session));
+  doc.Model.Nodes.Count = 2;
+  doc.Model.Info.Title = "変更後";
+  const BeamModel after = doc.Model;
+  const std::string u1 = undo::UndoSnapshotPath(BeamUndoFiles(doc.Session), 'U', 1);
   ASSERT_TRUE(fs::exists(u1));
   EXPECT_EQ(textfile::ReadLines(u1)[1], "ZB12");
 
-  undo::SnapshotSwap swap{nullptr, BeamSnapshotWriter(doc, doc), BeamSnapshotReader(doc, doc, doc, {})};
-  undo::UndoReplay r = undo::ExecUndoRedo(doc.Undo, "U", BeamUndoFiles(doc), swap);
+  undo::SnapshotSwap swap{nullptr, BeamSnapshotWriter(doc.Model, doc.Session), BeamSnapshotReader(doc.Model, doc.Session, doc.View, {})};
+  undo::UndoReplay r = undo::ExecUndoRedo(doc.Session.Undo, "U", BeamUndoFiles(doc.Session), swap);
   ASSERT_TRUE(r.Done);
   EXPECT_TRUE(r.Swapped);
-  undo::FinishUndoRedo(doc.Undo);
-  beamtest::ExpectSameModel(doc.Model(), before);
-  EXPECT_TRUE(fs::exists(undo::UndoSnapshotPath(BeamUndoFiles(doc), 'R', 1)));
+  undo::FinishUndoRedo(doc.Session.Undo);
+  beamtest::ExpectSameModel(doc.Model, before);
+  EXPECT_TRUE(fs::exists(undo::UndoSnapshotPath(BeamUndoFiles(doc.Session), 'R', 1)));
 
-  r = undo::ExecUndoRedo(doc.Undo, "R", BeamUndoFiles(doc), swap);
+  r = undo::ExecUndoRedo(doc.Session.Undo, "R", BeamUndoFiles(doc.Session), swap);
   ASSERT_TRUE(r.Done);
-  undo::FinishUndoRedo(doc.Undo);
+  undo::FinishUndoRedo(doc.Session.Undo);
   // The model as the file holds it: the slots above the node count are not
   // part of it.
-  EXPECT_EQ(ZB12Text(doc, {}).Lines(), ZB12Text(after, {}).Lines());
-  EXPECT_EQ(doc.Nodes.Count, 2);
+  EXPECT_EQ(ZB12Text(doc.Model, {}).Lines(), ZB12Text(after, {}).Lines());
+  EXPECT_EQ(doc.Model.Nodes.Count, 2);
 
   // The reset empties the history and removes this process's snapshots.
-  const undo::UndoButtons buttons = DeleteCtFiles(doc);
+  const undo::UndoButtons buttons = DeleteCtFiles(doc.Session);
   EXPECT_FALSE(buttons.Undo);
   EXPECT_FALSE(buttons.Redo);
   EXPECT_FALSE(fs::exists(u1));
@@ -79,7 +79,7 @@ TEST(BeamUndoSnapshots, TheResetTakesLeftoversAndCloneCountersButNoOtherFile) {
   const std::vector<std::string> kept = {"Bolk12_250131140509_beam.ct$", "beam.ZB12", "ZENK3DTMP_7FFFFFF0U1.ct$"};
   for (const std::string& name : removed) textfile::WriteLines((work.Path() / name).string(), {"x"});
   for (const std::string& name : kept) textfile::WriteLines((work.Path() / name).string(), {"x"});
-  DeleteCtFiles(doc);
+  DeleteCtFiles(doc.Session);
   for (const std::string& name : removed) EXPECT_FALSE(fs::exists(work.Path() / name)) << name;
   for (const std::string& name : kept) EXPECT_TRUE(fs::exists(work.Path() / name)) << name;
 }
@@ -88,8 +88,8 @@ TEST(BeamHistoryCopies, NamedByTimeAndDataNameAndNotTakenDuringABatch) {
   testsupport::TempFolder work("beam_history");
   BeamDoc doc;
   SetUpSession(doc, work.Path());
-  doc.Model() = beamtest::FullModel();
-  doc.Paths.DataFileName = "二径間.ZB12";
+  doc.Model = beamtest::FullModel();
+  doc.Session.Paths.DataFileName = "二径間.ZB12";
   std::tm now{};
   now.tm_year = 2025 - 1900;
   now.tm_mon = 0;
@@ -97,16 +97,16 @@ TEST(BeamHistoryCopies, NamedByTimeAndDataNameAndNotTakenDuringABatch) {
   now.tm_hour = 14;
   now.tm_min = 5;
   now.tm_sec = 9;
-  const std::optional<std::string> name = AutoSaveClcData(doc, doc, now);
+  const std::optional<std::string> name = AutoSaveClcData(doc.Model, doc.Session, now);
   ASSERT_TRUE(name.has_value());
   EXPECT_EQ(*name, "Bolk12_250131140509_二径間.ct$");
   const std::string path = (work.Path() / *name).string();
-  beamtest::ExpectSameModel(ReadZB12Data(path), doc.Model());
+  beamtest::ExpectSameModel(ReadZB12Data(path), doc.Model);
   EXPECT_FALSE(HasCloneTransferMarker(path));
 
   now.tm_sec = 10;
-  doc.BatchRunning = true;
-  EXPECT_FALSE(AutoSaveClcData(doc, doc, now).has_value());
+  doc.Session.BatchRunning = true;
+  EXPECT_FALSE(AutoSaveClcData(doc.Model, doc.Session, now).has_value());
   EXPECT_FALSE(fs::exists(work.Path() / "Bolk12_250131140510_二径間.ct$"));
 }
 

@@ -191,25 +191,25 @@ TEST(ZB12Refusal, BytesThatAreNotCodePage932) {
 TEST(ZB12Refusal, AFailedReadLeavesTheDocumentAsItWas) {
   testsupport::TempFolder dir("zb12_unchanged");
   BeamDoc doc;
-  doc.Model() = beamtest::FullModel();
-  doc.Grades.Groups.push_back({"鋼材, 一般", "", "", {}});
-  doc.Grades.Current = 0;
-  doc.SectionFiguresStale = false;
-  const BeamModel before = doc.Model();
+  doc.Model = beamtest::FullModel();
+  doc.Session.Grades.Groups.push_back({"鋼材, 一般", "", "", {}});
+  doc.Session.Grades.Current = 0;
+  doc.View.SectionFiguresStale = false;
+  const BeamModel before = doc.Model;
   Lines lines = Layout().lines;
   lines.resize(lines.size() - 1);  // the comment's end tag is missing
   const std::string path = (dir.Path() / "cut.ZB12").string();
   textfile::WriteLines(path, lines);
-  EXPECT_THROW(ReadBeamFileInto(doc, doc, doc, path, {}), textfile::FileError);
-  beamtest::ExpectSameModel(doc.Model(), before);
-  EXPECT_TRUE(doc.Grades.Groups.front().Grades.empty());
-  EXPECT_FALSE(doc.SectionFiguresStale);
+  EXPECT_THROW(ReadBeamFileInto(doc.Model, doc.Session, doc.View, path, {}), textfile::FileError);
+  beamtest::ExpectSameModel(doc.Model, before);
+  EXPECT_TRUE(doc.Session.Grades.Groups.front().Grades.empty());
+  EXPECT_FALSE(doc.View.SectionFiguresStale);
   // The whole file is read and adopted.
   lines.push_back("\"COM_DATA_END\"");
   textfile::WriteLines(path, lines);
-  EXPECT_EQ(ReadBeamFileInto(doc, doc, doc, path, {}), BeamFileFormat::ZB12);
-  EXPECT_TRUE(doc.SectionFiguresStale);
-  EXPECT_FALSE(doc.Grades.Groups.front().Grades.empty());  // the file's grades were registered
+  EXPECT_EQ(ReadBeamFileInto(doc.Model, doc.Session, doc.View, path, {}), BeamFileFormat::ZB12);
+  EXPECT_TRUE(doc.View.SectionFiguresStale);
+  EXPECT_FALSE(doc.Session.Grades.Groups.front().Grades.empty());  // the file's grades were registered
 }
 
 }  // namespace

@@ -24,16 +24,16 @@ using platform::FlexGridModel;
 class BeamRowEditors : public ::testing::Test {
  protected:
   void SetUp() override {
-    static_cast<BeamModel&>(doc_) =
+    doc_.Model =
         test::MakeBeam({{0, kSupportPinned}, {1000.123456789, kSupportSpring, 1e-9}, {3000, kSupportPinned}});
-    doc_.Nodes.Rec[2].Mass = 2.0 / 3;
-    test::UniformLoad(doc_, 2, 3, 0.1234567891);
-    test::PointLoad(doc_, 2, 1.0 / 7);
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Patterns.Rec[p].ClcFlag = 1;
-    doc_.DataChanged = false;
-    doc_.ResultShown = true;
+    doc_.Model.Nodes.Rec[2].Mass = 2.0 / 3;
+    test::UniformLoad(doc_.Model, 2, 3, 0.1234567891);
+    test::PointLoad(doc_.Model, 2, 1.0 / 7);
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_.Model.Patterns.Rec[p].ClcFlag = 1;
+    doc_.Session.DataChanged = false;
+    doc_.Session.ResultShown = true;
     InputGridModels grids{&node_, &load_, &trap_, nullptr, nullptr, nullptr};
-    DspGridNode(doc_, RefillSettingsOf(doc_, doc_), grids);
+    DspGridNode(doc_.Model, RefillSettingsOf(doc_.Model, doc_.Session), grids);
   }
 
   // Opens the editor on row, as the grid's current row.
@@ -45,7 +45,7 @@ class BeamRowEditors : public ::testing::Test {
   }
 
   BeamDoc doc_;
-  BeamEditTarget target_{doc_, doc_};
+  BeamEditTarget target_{doc_.Model, doc_.Session};
 
   static FlexGridModel Grid(const char* name) {
     FlexGridModel g(name);
@@ -57,10 +57,10 @@ class BeamRowEditors : public ::testing::Test {
 };
 
 TEST_F(BeamRowEditors, OpeningAndLeavingEveryRowChangesNothing) {
-  const BeamModel before = doc_;
-  NodeRows nodes(doc_, doc_, doc_);
-  PointLoadRows loads(doc_, doc_, doc_);
-  TrapLoadRows traps(doc_, doc_, doc_);
+  const BeamModel before = doc_.Model;
+  NodeRows nodes(doc_.Model, doc_.Session, doc_.View);
+  PointLoadRows loads(doc_.Model, doc_.Session, doc_.View);
+  TrapLoadRows traps(doc_.Model, doc_.Session, doc_.View);
   struct Grid {
     grid_edit::GridRows& Rows;
     FlexGridModel& Model;
@@ -76,22 +76,22 @@ TEST_F(BeamRowEditors, OpeningAndLeavingEveryRowChangesNothing) {
       editor.Close(shown);
     }
   }
-  EXPECT_EQ(static_cast<BeamModel&>(doc_), before);
-  EXPECT_FALSE(doc_.DataChanged);
-  EXPECT_TRUE(doc_.ResultShown);
+  EXPECT_EQ(doc_.Model, before);
+  EXPECT_FALSE(doc_.Session.DataChanged);
+  EXPECT_TRUE(doc_.Session.ResultShown);
 }
 
 TEST_F(BeamRowEditors, ANodesXTakesItsLoadsAlongAndMakesEveryPatternStale) {
-  NodeRows nodes(doc_, doc_, doc_);
+  NodeRows nodes(doc_.Model, doc_.Session, doc_.View);
   InCellEditor editor(nodes, node_, target_);
   OpenOn(editor, node_, 1);
   EXPECT_TRUE(editor.Edit(NodeRows::kX, "1500"));
-  EXPECT_EQ(doc_.Nodes.Rec[2].X, 1500);
-  EXPECT_EQ(doc_.LoadWork.Trap[1].StartX, 1500);
-  EXPECT_EQ(doc_.Patterns.Rec[1].Loads.Trap[1].StartX, 1500);
-  EXPECT_TRUE(doc_.DataChanged);
-  EXPECT_FALSE(doc_.ResultShown);
-  for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc_.Patterns.Rec[p].ClcFlag, 0) << p;
+  EXPECT_EQ(doc_.Model.Nodes.Rec[2].X, 1500);
+  EXPECT_EQ(doc_.Model.LoadWork.Trap[1].StartX, 1500);
+  EXPECT_EQ(doc_.Model.Patterns.Rec[1].Loads.Trap[1].StartX, 1500);
+  EXPECT_TRUE(doc_.Session.DataChanged);
+  EXPECT_FALSE(doc_.Session.ResultShown);
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc_.Model.Patterns.Rec[p].ClcFlag, 0) << p;
   // The same text again changes nothing more.
   EXPECT_FALSE(editor.Edit(NodeRows::kX, "1500"));
   // The spring box is shown for a spring support only.
@@ -100,48 +100,48 @@ TEST_F(BeamRowEditors, ANodesXTakesItsLoadsAlongAndMakesEveryPatternStale) {
 }
 
 TEST_F(BeamRowEditors, APointLoadGoesIntoTheWorkingCopyAndThePatternAndStalesThatPatternOnly) {
-  PointLoadRows loads(doc_, doc_, doc_);
+  PointLoadRows loads(doc_.Model, doc_.Session, doc_.View);
   InCellEditor editor(loads, load_, target_);
   OpenOn(editor, load_, 2);
   EXPECT_TRUE(editor.Edit(PointLoadRows::kMoment, "-25.5"));
-  EXPECT_EQ(doc_.LoadWork.M[3], -25.5);
-  EXPECT_EQ(doc_.Patterns.Rec[1].Loads.M[3], -25.5);
-  EXPECT_EQ(doc_.Patterns.Rec[1].ClcFlag, 0);
-  EXPECT_EQ(doc_.Patterns.Rec[2].ClcFlag, 1);
-  EXPECT_TRUE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Model.LoadWork.M[3], -25.5);
+  EXPECT_EQ(doc_.Model.Patterns.Rec[1].Loads.M[3], -25.5);
+  EXPECT_EQ(doc_.Model.Patterns.Rec[1].ClcFlag, 0);
+  EXPECT_EQ(doc_.Model.Patterns.Rec[2].ClcFlag, 1);
+  EXPECT_TRUE(doc_.Session.DataChanged);
 }
 
 TEST_F(BeamRowEditors, ADistributedLoadOpenedWithoutItsNodesTakesNodesThatMakeALoad) {
   // A load just added: its start node chosen, its end node still 0.
-  doc_.LoadWork.Trap[2] = {2, 0, 5, 5, 1000.123456789, 0};
-  doc_.LoadWork.TrapCount = 2;
-  StoreLoadWork(doc_);
-  TrapLoadRows traps(doc_, doc_, doc_);
+  doc_.Model.LoadWork.Trap[2] = {2, 0, 5, 5, 1000.123456789, 0};
+  doc_.Model.LoadWork.TrapCount = 2;
+  StoreLoadWork(doc_.Model);
+  TrapLoadRows traps(doc_.Model, doc_.Session, doc_.View);
   const auto ends = traps.ListItems(2, TrapLoadRows::kEndNode);
   ASSERT_TRUE(ends);
   EXPECT_EQ(*ends, (std::vector<std::string>{"3"}));
   EXPECT_EQ(*traps.ListItems(2, TrapLoadRows::kStartNode), (std::vector<std::string>{"1", "2"}));
   InputGridModels grids{nullptr, nullptr, &trap_, nullptr, nullptr, nullptr};
-  DspGridNode(doc_, RefillSettingsOf(doc_, doc_), grids);
+  DspGridNode(doc_.Model, RefillSettingsOf(doc_.Model, doc_.Session), grids);
   InCellEditor editor(traps, trap_, target_);
   OpenOn(editor, trap_, 1);
-  EXPECT_EQ(doc_.LoadWork.Trap[2].EndNode, 3);
-  EXPECT_EQ(doc_.LoadWork.Trap[2].EndX, 3000);
-  EXPECT_EQ(doc_.Patterns.Rec[1].Loads.Trap[2].EndNode, 3);
+  EXPECT_EQ(doc_.Model.LoadWork.Trap[2].EndNode, 3);
+  EXPECT_EQ(doc_.Model.LoadWork.Trap[2].EndX, 3000);
+  EXPECT_EQ(doc_.Model.Patterns.Rec[1].Loads.Trap[2].EndNode, 3);
 }
 
 TEST_F(BeamRowEditors, TheRefillShowsRoundedTextsAndKeepsTheValues) {
-  const double x = doc_.Nodes.Rec[2].X;
-  const double k = doc_.Nodes.Rec[2].SpringK;
-  RefillSettings s = RefillSettingsOf(doc_, doc_);
+  const double x = doc_.Model.Nodes.Rec[2].X;
+  const double k = doc_.Model.Nodes.Rec[2].SpringK;
+  RefillSettings s = RefillSettingsOf(doc_.Model, doc_.Session);
   s.SigDigits = 0;
   InputGridModels grids{&node_, &load_, &trap_, nullptr, nullptr, nullptr};
-  DspGridNode(doc_, s, grids);
+  DspGridNode(doc_.Model, s, grids);
   s.SigDigits = 3;
-  DspGridNode(doc_, s, grids);
-  EXPECT_EQ(doc_.Nodes.Rec[2].X, x);
-  EXPECT_EQ(doc_.Nodes.Rec[2].SpringK, k);
-  EXPECT_EQ(doc_.LoadWork.Trap[1].StartValue, 0.1234567891);
+  DspGridNode(doc_.Model, s, grids);
+  EXPECT_EQ(doc_.Model.Nodes.Rec[2].X, x);
+  EXPECT_EQ(doc_.Model.Nodes.Rec[2].SpringK, k);
+  EXPECT_EQ(doc_.Model.LoadWork.Trap[1].StartValue, 0.1234567891);
   EXPECT_NE(node_.TextMatrix(1, 1), "");
   EXPECT_EQ(node_.TextMatrix(1, 2), kSupportSpring);
 }

@@ -28,10 +28,10 @@ namespace fs = std::filesystem;
 
 class BeamReportDataTest : public ::testing::Test {
  protected:
-  BeamOutputView View() const { return OutputViewOf(doc_, doc_, s_.Table, "[sample(長期)]-2026/7/5"); }
+  BeamOutputView View() const { return OutputViewOf(doc_.Model, doc_.Session, s_.Table, "[sample(長期)]-2026/7/5"); }
   std::vector<std::string> Lines(const BeamOutputView& v, const BeamReportDataOptions& o = {}) const {
     std::vector<std::string> lines;
-    for (const report::ReportRow& row : BeamReportDataRecords(doc_, v, s_.Template, o)) {
+    for (const report::ReportRow& row : BeamReportDataRecords(doc_.Model, v, s_.Template, o)) {
       lines.push_back(report::RecordLine(row));
     }
     return lines;
@@ -44,7 +44,7 @@ class BeamReportDataTest : public ::testing::Test {
 
 TEST_F(BeamReportDataTest, ThirteenSectionsOfTheirWidthsWithTheResultTablesRows) {
   const BeamOutputView v = View();
-  const std::vector<report::ReportRow> records = BeamReportDataRecords(doc_, v, s_.Template, {});
+  const std::vector<report::ReportRow> records = BeamReportDataRecords(doc_.Model, v, s_.Template, {});
   ASSERT_EQ(records[0].size(), 4u);
   std::size_t at = 1;
   for (int t = 1; t <= 13; ++t) {
@@ -67,15 +67,15 @@ TEST_F(BeamReportDataTest, ThirteenSectionsOfTheirWidthsWithTheResultTablesRows)
     for (const report::ReportRow& row : body) EXPECT_EQ(row.size(), static_cast<std::size_t>(s.Columns));
     if (t == 11) {
       // Captions, the rows of the result table, the blank record.
-      ASSERT_EQ(body.size(), 2 + static_cast<std::size_t>(doc_.Results.RowCount) + 1);
-      for (int r = 1; r <= doc_.Results.RowCount; ++r) {
+      ASSERT_EQ(body.size(), 2 + static_cast<std::size_t>(doc_.Model.Results.RowCount) + 1);
+      for (int r = 1; r <= doc_.Model.Results.RowCount; ++r) {
         for (std::size_t c = 0; c < 12; ++c) {
           EXPECT_EQ(body[static_cast<std::size_t>(r + 1)][c].Text, v.Results.Cells[static_cast<std::size_t>(r)][c]);
         }
       }
     }
     if (t == 2) {
-      EXPECT_EQ(body[static_cast<std::size_t>(doc_.Nodes.Count)][6].Text, "") << "the last node's material";
+      EXPECT_EQ(body[static_cast<std::size_t>(doc_.Model.Nodes.Count)][6].Text, "") << "the last node's material";
     }
   }
   EXPECT_EQ(at, records.size());
@@ -85,7 +85,7 @@ TEST_F(BeamReportDataTest, TheFileReadsBackWholeAndMatchesItsGoldenFile) {
   BeamOutputView v = View();
   v.Title = "題名, \"引用\" 付き";
   const std::string path = (tmp_.Path() / kBeamReportDataName).string();
-  ASSERT_FALSE(WriteBeamReportData(path, doc_, v, s_.Template, {}));
+  ASSERT_FALSE(WriteBeamReportData(path, doc_.Model, v, s_.Template, {}));
   const std::vector<std::string> rows = testsupport::PythonCsvRows(path);
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows[0], "[\"計算タイトル\", \"題名, \\\"引用\\\" 付き\", \"ファイル名，作成日付\", \"[sample(長期)]-2026/7/5\"]");
@@ -110,7 +110,7 @@ TEST_F(BeamReportDataTest, MarksCarryTheirColourMarkersAndTheFilterKeepsLargeRow
   tpl.OutPutCol1[1] = 1;
   tpl.OutPutCol2[1] = 1;
   const BeamOutputView v = View();
-  const std::vector<report::ReportRow> records = BeamReportDataRecords(doc_, v, tpl, {});
+  const std::vector<report::ReportRow> records = BeamReportDataRecords(doc_.Model, v, tpl, {});
   int maxima = 0, large = 0;
   std::size_t rows = 0;
   bool in = false;
@@ -126,7 +126,7 @@ TEST_F(BeamReportDataTest, MarksCarryTheirColourMarkersAndTheFilterKeepsLargeRow
     }
   }
   EXPECT_GE(maxima, 3) << "each of the three maxima";
-  EXPECT_LT(rows, static_cast<std::size_t>(doc_.Results.RowCount)) << "rows below half of every maximum left out";
+  EXPECT_LT(rows, static_cast<std::size_t>(doc_.Model.Results.RowCount)) << "rows below half of every maximum left out";
   EXPECT_GE(rows, 1u);
 }
 
@@ -137,7 +137,7 @@ TEST_F(BeamReportDataTest, TheCommentsLinesFitThePortraitPage) {
   o.FontPoints = 8;  // a half-width character is 1.4112 mm: 134 of them fit 190 mm
   std::vector<std::string> comment;
   bool in = false;
-  for (const report::ReportRow& row : BeamReportDataRecords(doc_, v, s_.Template, o)) {
+  for (const report::ReportRow& row : BeamReportDataRecords(doc_.Model, v, s_.Template, o)) {
     if (row.size() == 1 && row[0].Text == "COM_DATA_END") in = false;
     if (in) comment.push_back(row[0].Text);
     if (row.size() == 1 && row[0].Text == "COM_DATA") in = true;
@@ -152,8 +152,8 @@ TEST_F(BeamReportDataTest, TheCommentsLinesFitThePortraitPage) {
 TEST_F(BeamReportDataTest, ABeamOfOneNodeHasNoReportAndLeavesNoStaleFile) {
   const std::string path = (tmp_.Path() / kBeamReportDataName).string();
   textfile::WriteLines(path, {"\"計算タイトル\",\"前のはり\""});
-  doc_.Nodes.Count = 1;
-  const std::optional<platform::MsgShown> refused = WriteBeamReportData(path, doc_, View(), s_.Template, {});
+  doc_.Model.Nodes.Count = 1;
+  const std::optional<platform::MsgShown> refused = WriteBeamReportData(path, doc_.Model, View(), s_.Template, {});
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->text, FewNodesMessage().text);
   EXPECT_FALSE(fs::exists(path));

@@ -449,21 +449,21 @@ TEST(BeamReportPicture, TheReportsOwnMassPensLoadLabelsAndTextSize) {
 struct SampleWithReactions {
   explicit SampleWithReactions(bool unitsShown) {
     BeamDoc& doc = *Sample.Doc;
-    Img = doc.Settings.ImgSet;
+    Img = doc.Session.Settings.ImgSet;
     Img.ChkReForceValDsp = 1;
     Img.ChkReForceTanDsp = unitsShown ? 1 : 0;
     Img.ChkValMarkDsp = 1;
-    In.Model = &doc;
+    In.Model = &doc.Model;
     In.Img = &Img;
     In.ResultShown = true;
     In.Results = &Table;
-    In.Accuracy = doc.ClcSet;
+    In.Accuracy = doc.Session.ClcSet;
   }
   SampleWithReactions(const SampleWithReactions&) = delete;  // In points into it
   SampleWithReactions& operator=(const SampleWithReactions&) = delete;
 
   test::CalculatedSample Sample = test::CalculateSample();
-  ResultTable Table = DspGridRes(*Sample.Doc, Sample.Table);
+  ResultTable Table = DspGridRes(Sample.Doc->Model, Sample.Table);
   BeamImgSettings Img;
   BeamPictureInput In;
 };
@@ -477,7 +477,7 @@ TEST(BeamReportPicture, TheSamplesPictureCarriesTheResultTablesReactionsAndIsPin
   const BeamDoc& doc = *sample.Sample.Doc;
   const ResultTable& table = sample.Table;
   BeamPictureInput& in = sample.In;
-  in.PatternCaption = "  1 " + doc.Patterns.Rec[1].Name;
+  in.PatternCaption = "  1 " + doc.Model.Patterns.Rec[1].Name;
   testsupport::TempFolder tmp("beam_report_picture_sample");
   const std::string path = (tmp.Path() / kBeamReportPictureName).string();
   report::WriteReportPicture(path, BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers()));
@@ -490,8 +490,8 @@ TEST(BeamReportPicture, TheSamplesPictureCarriesTheResultTablesReactionsAndIsPin
     }
   }
   std::vector<std::pair<double, double>> supported;
-  for (int i = 1; i <= doc.Results.RowCount; ++i) {
-    const BeamResultRow& row = doc.Results.Rows[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= doc.Model.Results.RowCount; ++i) {
+    const BeamResultRow& row = doc.Model.Results.Rows[static_cast<std::size_t>(i)];
     if (row.SupportKind == kSupportFree) continue;
     supported.emplace_back(row.X, basic::Val(table.Texts[static_cast<std::size_t>(i)][5]));
   }
@@ -530,7 +530,7 @@ TEST(BeamReportPicture, TheSamplesLastReactionIsPrintedWholeOnThePage) {
   const BeamPictureInput& in = sample.In;
   const report::ReportPicture picture = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers());
   const report::PageSettings settings;  // A4, 10 mm margins, the picture at full width
-  const report::ReportPages pages = LayoutBeamReport({}, doc.OutTemplate, settings, doc.MoveNodes.Count, picture);
+  const report::ReportPages pages = LayoutBeamReport({}, doc.Session.OutTemplate, settings, doc.Model.MoveNodes.Count, picture);
   ASSERT_FALSE(pages.Pages.empty());
   const report::ReportPage& page = pages.Pages[0];
   const std::vector<report::test::ClipBox> clips = report::test::ClipsInForce(page);

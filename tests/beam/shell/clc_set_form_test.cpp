@@ -79,38 +79,38 @@ TEST(ClcSetForm, SignificantDigitsAreKeptWithinTheirBounds) {
 class ClcSetCommandTest : public ::testing::Test {
  protected:
   ClcSetCommandTest() {
-    doc_.Paths.WorkDir = tmp_.Path().string();
-    doc_.Process.TempPrefix = "BOLKTMP_";
-    doc_.Process.ProcessPrefix = "BOLKTMP_1A";
-    doc_.Units = {0, 0, 0, 0, 0};  // kgf and mm
-    doc_.Nodes.Count = 2;
-    doc_.Nodes.Rec[2].X = 3000;
-    doc_.Nodes.Rec[2].SpringK = 10;
-    doc_.Materials.Rec[1].E = 21000;
-    doc_.Patterns.Rec[4].ClcFlag = 1;
-    doc_.ResultShown = true;
+    doc_.Session.Paths.WorkDir = tmp_.Path().string();
+    doc_.Session.Process.TempPrefix = "BOLKTMP_";
+    doc_.Session.Process.ProcessPrefix = "BOLKTMP_1A";
+    doc_.Model.Units = {0, 0, 0, 0, 0};  // kgf and mm
+    doc_.Model.Nodes.Count = 2;
+    doc_.Model.Nodes.Rec[2].X = 3000;
+    doc_.Model.Nodes.Rec[2].SpringK = 10;
+    doc_.Model.Materials.Rec[1].E = 21000;
+    doc_.Model.Patterns.Rec[4].ClcFlag = 1;
+    doc_.Session.ResultShown = true;
   }
   testsupport::TempFolder tmp_{"beam_clcset"};
   BeamDoc doc_;
 };
 
 TEST_F(ClcSetCommandTest, AUnitChangeConvertsTheModelAndEmptiesTheUndoHistory) {
-  doc_.Undo.UndoPos = 2;
-  ClcSetValues chosen = ClcSetValuesOf(doc_, doc_);
+  doc_.Session.Undo.UndoPos = 2;
+  ClcSetValues chosen = ClcSetValuesOf(doc_.Model, doc_.Session);
   chosen.Units.Force = 2;   // N
   chosen.Units.Length = 2;  // m
-  EXPECT_TRUE(AsksUnitChangeQuestion(doc_, doc_, chosen));
-  const ClcSetApplied applied = ApplyClcSet(doc_, doc_, chosen);
+  EXPECT_TRUE(AsksUnitChangeQuestion(doc_.Model, doc_.Session, chosen));
+  const ClcSetApplied applied = ApplyClcSet(doc_.Model, doc_.Session, chosen);
   EXPECT_TRUE(applied.UnitsChanged);
   EXPECT_TRUE(applied.ResultsStale);
-  EXPECT_DOUBLE_EQ(doc_.Nodes.Rec[2].X, 3);
-  EXPECT_NEAR(doc_.Nodes.Rec[2].SpringK, 10 * 9.80665 * 1000, 1e-9);
-  EXPECT_NEAR(doc_.Materials.Rec[1].E, 21000 * 9.80665 * 1e6, 1e-3);
-  EXPECT_EQ(doc_.Units, chosen.Units);
-  EXPECT_EQ(doc_.Undo.UndoPos, 0);
-  EXPECT_EQ(doc_.Patterns.Rec[4].ClcFlag, 0);
-  EXPECT_FALSE(doc_.ResultShown);
-  EXPECT_TRUE(doc_.DataChanged);
+  EXPECT_DOUBLE_EQ(doc_.Model.Nodes.Rec[2].X, 3);
+  EXPECT_NEAR(doc_.Model.Nodes.Rec[2].SpringK, 10 * 9.80665 * 1000, 1e-9);
+  EXPECT_NEAR(doc_.Model.Materials.Rec[1].E, 21000 * 9.80665 * 1e6, 1e-3);
+  EXPECT_EQ(doc_.Model.Units, chosen.Units);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 0);
+  EXPECT_EQ(doc_.Model.Patterns.Rec[4].ClcFlag, 0);
+  EXPECT_FALSE(doc_.Session.ResultShown);
+  EXPECT_TRUE(doc_.Session.DataChanged);
 
   const platform::MsgShown q = UnitChangeQuestion();
   EXPECT_EQ(q.title, "単位変更");
@@ -120,45 +120,45 @@ TEST_F(ClcSetCommandTest, AUnitChangeConvertsTheModelAndEmptiesTheUndoHistory) {
 }
 
 TEST_F(ClcSetCommandTest, ConfirmingUnchangedChangesNothing) {
-  doc_.Undo.UndoPos = 2;
-  const BeamModel before = doc_.Model();
-  const ClcSetApplied applied = ApplyClcSet(doc_, doc_, ClcSetValuesOf(doc_, doc_));
+  doc_.Session.Undo.UndoPos = 2;
+  const BeamModel before = doc_.Model;
+  const ClcSetApplied applied = ApplyClcSet(doc_.Model, doc_.Session, ClcSetValuesOf(doc_.Model, doc_.Session));
   EXPECT_FALSE(applied.AnyChange);
   EXPECT_FALSE(applied.ResultsStale);
-  EXPECT_EQ(doc_.Model(), before);
-  EXPECT_EQ(doc_.Undo.UndoPos, 2);
-  EXPECT_TRUE(doc_.ResultShown);
-  EXPECT_FALSE(doc_.DataChanged);
+  EXPECT_EQ(doc_.Model, before);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 2);
+  EXPECT_TRUE(doc_.Session.ResultShown);
+  EXPECT_FALSE(doc_.Session.DataChanged);
 }
 
 TEST_F(ClcSetCommandTest, ThePaDisplayAloneAsksNothingAndConvertsNothing) {
-  doc_.Undo.UndoPos = 2;
-  ClcSetValues chosen = ClcSetValuesOf(doc_, doc_);
+  doc_.Session.Undo.UndoPos = 2;
+  ClcSetValues chosen = ClcSetValuesOf(doc_.Model, doc_.Session);
   chosen.Units.Pascal = 1;
-  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, doc_, chosen));
-  const BeamModel before = doc_.Model();
-  const ClcSetApplied applied = ApplyClcSet(doc_, doc_, chosen);
+  EXPECT_FALSE(AsksUnitChangeQuestion(doc_.Model, doc_.Session, chosen));
+  const BeamModel before = doc_.Model;
+  const ClcSetApplied applied = ApplyClcSet(doc_.Model, doc_.Session, chosen);
   EXPECT_TRUE(applied.AnyChange);
   EXPECT_FALSE(applied.UnitsChanged);
-  EXPECT_EQ(doc_.Nodes, before.Nodes);
-  EXPECT_EQ(doc_.Undo.UndoPos, 2);
-  EXPECT_EQ(doc_.Units.Pascal, 1);
+  EXPECT_EQ(doc_.Model.Nodes, before.Nodes);
+  EXPECT_EQ(doc_.Session.Undo.UndoPos, 2);
+  EXPECT_EQ(doc_.Model.Units.Pascal, 1);
 }
 
 TEST_F(ClcSetCommandTest, AnAccuracyChangeLeavesTheResultsStaleOnly) {
-  ClcSetValues chosen = ClcSetValuesOf(doc_, doc_);
+  ClcSetValues chosen = ClcSetValuesOf(doc_.Model, doc_.Session);
   chosen.ClcSet = {2, "高", 8, 4};
-  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, doc_, chosen));  // nothing to undo and no unit change
-  const ClcSetApplied applied = ApplyClcSet(doc_, doc_, chosen);
+  EXPECT_FALSE(AsksUnitChangeQuestion(doc_.Model, doc_.Session, chosen));  // nothing to undo and no unit change
+  const ClcSetApplied applied = ApplyClcSet(doc_.Model, doc_.Session, chosen);
   EXPECT_FALSE(applied.UnitsChanged);
   EXPECT_TRUE(applied.ResultsStale);
-  EXPECT_EQ(doc_.ClcSet, chosen.ClcSet);
-  EXPECT_EQ(doc_.Patterns.Rec[4].ClcFlag, 0);
-  EXPECT_DOUBLE_EQ(doc_.Nodes.Rec[2].X, 3000);
+  EXPECT_EQ(doc_.Session.ClcSet, chosen.ClcSet);
+  EXPECT_EQ(doc_.Model.Patterns.Rec[4].ClcFlag, 0);
+  EXPECT_DOUBLE_EQ(doc_.Model.Nodes.Rec[2].X, 3000);
 
   // Without anything to undo, a unit change asks nothing either.
   chosen.Units.Length = 1;
-  EXPECT_FALSE(AsksUnitChangeQuestion(doc_, doc_, chosen));
+  EXPECT_FALSE(AsksUnitChangeQuestion(doc_.Model, doc_.Session, chosen));
 }
 
 }  // namespace

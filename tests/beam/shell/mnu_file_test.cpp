@@ -22,12 +22,12 @@ class MnuFileTest : public ::testing::Test {
 
   // A document as start-up has it before the file is read.
   void Reset(BeamDoc& doc) const {
-    doc.Paths.WorkDir = tmp_.Path().string();
-    ApplyBeamDefaults(doc, doc, kMnuScreenW, kMnuScreenH);
+    doc.Session.Paths.WorkDir = tmp_.Path().string();
+    ApplyBeamDefaults(doc.Model, doc.Session, kMnuScreenW, kMnuScreenH);
   }
   std::string Path() const { return MnuFilePath(tmp_.Path().string()); }
   std::vector<std::string> Lines() const { return textfile::ReadLines(Path()); }
-  void Save(const BeamDoc& doc) const { ASSERT_TRUE(SaveMnuFile(doc, doc).Ok); }
+  void Save(const BeamDoc& doc) const { ASSERT_TRUE(SaveMnuFile(doc.Model, doc.Session).Ok); }
   // The file of the defaults with line `line` (1-based) replaced.
   void WriteWithLine(int line, const std::string& text) const {
     BeamDoc fresh;
@@ -40,7 +40,7 @@ class MnuFileTest : public ::testing::Test {
   // What a start-up reads from the file as it stands.
   void ReadInto(BeamDoc& doc) const {
     Reset(doc);
-    ASSERT_TRUE(ReadMnuFile(doc, doc));
+    ASSERT_TRUE(ReadMnuFile(doc.Model, doc.Session));
   }
 
   testsupport::TempFolder tmp_{"beam_mnu"};
@@ -72,22 +72,22 @@ TEST_F(MnuFileTest, DefaultsAreWrittenAs219LinesAndTheCommentAndReadBackUnchange
 
   BeamDoc read;
   ReadInto(read);
-  EXPECT_EQ(read.Settings, doc_.Settings);
-  EXPECT_EQ(read.Units, doc_.Units);
-  EXPECT_EQ(read.ClcSet, doc_.ClcSet);
-  EXPECT_EQ(read.Info, doc_.Info);
-  EXPECT_EQ(read.Paths.DataDir, doc_.Paths.DataDir);
+  EXPECT_EQ(read.Session.Settings, doc_.Session.Settings);
+  EXPECT_EQ(read.Model.Units, doc_.Model.Units);
+  EXPECT_EQ(read.Session.ClcSet, doc_.Session.ClcSet);
+  EXPECT_EQ(read.Model.Info, doc_.Model.Info);
+  EXPECT_EQ(read.Session.Paths.DataDir, doc_.Session.Paths.DataDir);
 }
 
 TEST_F(MnuFileTest, ChangedValuesRoundTripWithACommaTitleAndAThreeLineComment) {
-  BeamSettings& s = doc_.Settings;
+  BeamSettings& s = doc_.Session.Settings;
   s.MainWindow = {120, 240, 19005.5f, 11085};
   s.PreViewWindow = {15, 30, 9000, 7000};
-  doc_.Paths.DataDir = "/データ/はり 1";
+  doc_.Session.Paths.DataDir = "/データ/はり 1";
   s.Folders.PdfDir = "/out,pdf";
   s.ZaisituFile = "/grades/ZNT_MAT12.CSV";
-  doc_.Units = {1, 1, 3, 2, 1};
-  doc_.SectionUnit = 2;
+  doc_.Model.Units = {1, 1, 3, 2, 1};
+  doc_.Session.SectionUnit = 2;
   s.ZaiSele = {6, 1, 1};
   s.PreView.ComboFontSize = 10.5f;
   s.PreView.ComboGyoukan = 0.3f;
@@ -100,15 +100,15 @@ TEST_F(MnuFileTest, ChangedValuesRoundTripWithACommaTitleAndAThreeLineComment) {
   s.BmpSize.WidthMm = 123.4;
   s.BmpSize.TemplateText = "テンプレート,1";
   s.TxtGV = "0.5";
-  doc_.RecentOpts = {0, 1};
-  doc_.ClcSet = {3, "任意", 12, 6};
+  doc_.Session.RecentOpts = {0, 1};
+  doc_.Session.ClcSet = {3, "任意", 12, 6};
   s.History = {0, 0, 10, 1};
   s.PreView.PageSum = "24";
   s.GridResWidths[3] = 2000;
   s.LaySet.TxtScale = 2.5;
   s.LaySet.TxtLayer[15] = "精度";
-  doc_.Info.Title = "門形,A棟 \"南\"";
-  doc_.Info.Comment = "一行目\r\n二行目, 続き\r\n三行目";
+  doc_.Model.Info.Title = "門形,A棟 \"南\"";
+  doc_.Model.Info.Comment = "一行目\r\n二行目, 続き\r\n三行目";
   Save(doc_);
   const std::vector<std::string> lines = Lines();
   ASSERT_EQ(lines.size(), 222u);
@@ -117,21 +117,21 @@ TEST_F(MnuFileTest, ChangedValuesRoundTripWithACommaTitleAndAThreeLineComment) {
 
   BeamDoc read;
   ReadInto(read);
-  EXPECT_EQ(read.Settings, doc_.Settings);
-  EXPECT_EQ(read.Units, doc_.Units);
-  EXPECT_EQ(read.SectionUnit, 2);
-  EXPECT_EQ(read.ClcSet, doc_.ClcSet);
-  EXPECT_EQ(read.RecentOpts.RecentDlgHide, 0);
-  EXPECT_EQ(read.RecentOpts.RecentSort, 1);
-  EXPECT_EQ(read.Info.Title, "門形,A棟 \"南\"");
-  EXPECT_EQ(read.Info.Comment, "一行目\r\n二行目, 続き\r\n三行目");
-  EXPECT_EQ(read.Paths.DataDir, "/データ/はり 1");
+  EXPECT_EQ(read.Session.Settings, doc_.Session.Settings);
+  EXPECT_EQ(read.Model.Units, doc_.Model.Units);
+  EXPECT_EQ(read.Session.SectionUnit, 2);
+  EXPECT_EQ(read.Session.ClcSet, doc_.Session.ClcSet);
+  EXPECT_EQ(read.Session.RecentOpts.RecentDlgHide, 0);
+  EXPECT_EQ(read.Session.RecentOpts.RecentSort, 1);
+  EXPECT_EQ(read.Model.Info.Title, "門形,A棟 \"南\"");
+  EXPECT_EQ(read.Model.Info.Comment, "一行目\r\n二行目, 続き\r\n三行目");
+  EXPECT_EQ(read.Session.Paths.DataDir, "/データ/はり 1");
 }
 
 TEST_F(MnuFileTest, WithoutAFileNothingChanges) {
-  doc_.Settings.TxtGV = "2";
-  EXPECT_FALSE(ReadMnuFile(doc_, doc_));
-  EXPECT_EQ(doc_.Settings.TxtGV, "2");
+  doc_.Session.Settings.TxtGV = "2";
+  EXPECT_FALSE(ReadMnuFile(doc_.Model, doc_.Session));
+  EXPECT_EQ(doc_.Session.Settings.TxtGV, "2");
 }
 
 TEST_F(MnuFileTest, EachLineReachesItsSetting) {
@@ -141,47 +141,47 @@ TEST_F(MnuFileTest, EachLineReachesItsSetting) {
     std::function<bool(const BeamDoc&)> holds;
   };
   const std::vector<Case> cases = {
-      {2, "480", [](const BeamDoc& d) { return d.Settings.MainWindow.Top == 480; }},
-      {8, "6000", [](const BeamDoc& d) { return d.Settings.PreViewWindow.Height == 6000; }},
-      {13, "/html", [](const BeamDoc& d) { return d.Settings.Folders.HtmlDir == "/html"; }},
-      {16, "/m.csv", [](const BeamDoc& d) { return d.Settings.ZaisituFile == "/m.csv"; }},
-      {18, "1", [](const BeamDoc& d) { return d.Units.Angle == 1; }},
-      {20, "2", [](const BeamDoc& d) { return d.Units.Length == 2; }},
-      {21, "1", [](const BeamDoc& d) { return d.Units.Pascal == 1; }},
-      {22, "1", [](const BeamDoc& d) { return d.SectionUnit == 1; }},
-      {25, "1", [](const BeamDoc& d) { return d.Settings.ZaiSele.ShearArea == 1; }},
-      {29, "1", [](const BeamDoc& d) { return d.Settings.PreView.OptImgColor == 1; }},
-      {32, "15", [](const BeamDoc& d) { return d.Settings.PreView.MarginRight == 15; }},
-      {36, "3", [](const BeamDoc& d) { return d.Settings.PreView.OptPrintMode == 3; }},
-      {39, "0", [](const BeamDoc& d) { return d.Settings.SizeSet.OptSnap == 0; }},
-      {41, "7", [](const BeamDoc& d) { return d.Settings.ImgSet.OptUserSet == 7; }},
-      {72, "1", [](const BeamDoc& d) { return d.Settings.ImgSet.ChkMomentFlg == 1; }},
-      {89, "8", [](const BeamDoc& d) { return d.Settings.ImgSet.TxtVesDspMax == "8"; }},
-      {109, "99", [](const BeamDoc& d) { return d.Settings.ImgSet.TxtMaxCellCol[1] == "99"; }},
-      {112, "1", [](const BeamDoc& d) { return d.Settings.Options.ChkExcelNotDsp == 1; }},
-      {116, "480", [](const BeamDoc& d) { return d.Settings.BmpSize.TxtH == 480; }},
-      {119, "slot", [](const BeamDoc& d) { return d.Settings.BmpSize.TemplateText == "slot"; }},
-      {129, "7", [](const BeamDoc& d) { return d.Settings.ImgSet.TxtLoadDDspCol[2] == "7"; }},
-      {130, "0", [](const BeamDoc& d) { return d.Settings.Options.ChkExlImgPaste == 0; }},
-      {135, "1", [](const BeamDoc& d) { return d.Settings.ImgSet.OptZoomMode == 1; }},
-      {136, "2", [](const BeamDoc& d) { return d.Settings.OptResFontSize == 2; }},
-      {137, "1", [](const BeamDoc& d) { return d.Settings.ChkZaiCol == 1; }},
-      {141, "1.50", [](const BeamDoc& d) { return d.Settings.TxtGV == "1.5"; }},
-      {143, "高", [](const BeamDoc& d) { return d.ClcSet.AccuracyName == "高"; }},
-      {144, "8", [](const BeamDoc& d) { return d.ClcSet.PrecisionFactor == 8; }},
-      {145, "5", [](const BeamDoc& d) { return d.ClcSet.SigDigits == 5; }},
-      {146, " .9 ", [](const BeamDoc& d) { return d.Settings.Options.BendingFactor == 0.9; }},
-      {149, "0", [](const BeamDoc& d) { return d.Settings.History.AutoDelete == 0; }},
-      {151, "1", [](const BeamDoc& d) { return d.Settings.History.OptTimeDsp == 1; }},
-      {158, "2", [](const BeamDoc& d) { return d.Settings.PreView.OptPagePos == 2; }},
-      {172, "5", [](const BeamDoc& d) { return d.Settings.GridResWidths[3] == 10; }},
-      {173, "1234.9", [](const BeamDoc& d) { return d.Settings.GridResWidths[4] == 1234; }},
-      {181, "題,名", [](const BeamDoc& d) { return d.Info.Title == "題,名"; }},
-      {183, "0", [](const BeamDoc& d) { return d.Settings.PreView.Chkdate == 0; }},
-      {185, ")", [](const BeamDoc& d) { return d.Settings.PreView.TxtDeli[1] == ")"; }},
-      {187, "3", [](const BeamDoc& d) { return d.Settings.LaySet.TxtScale == 3; }},
-      {218, "L15", [](const BeamDoc& d) { return d.Settings.LaySet.TxtLayer[15] == "L15"; }},
-      {219, "12", [](const BeamDoc& d) { return d.Settings.LaySet.TxtCol[15] == "12"; }},
+      {2, "480", [](const BeamDoc& d) { return d.Session.Settings.MainWindow.Top == 480; }},
+      {8, "6000", [](const BeamDoc& d) { return d.Session.Settings.PreViewWindow.Height == 6000; }},
+      {13, "/html", [](const BeamDoc& d) { return d.Session.Settings.Folders.HtmlDir == "/html"; }},
+      {16, "/m.csv", [](const BeamDoc& d) { return d.Session.Settings.ZaisituFile == "/m.csv"; }},
+      {18, "1", [](const BeamDoc& d) { return d.Model.Units.Angle == 1; }},
+      {20, "2", [](const BeamDoc& d) { return d.Model.Units.Length == 2; }},
+      {21, "1", [](const BeamDoc& d) { return d.Model.Units.Pascal == 1; }},
+      {22, "1", [](const BeamDoc& d) { return d.Session.SectionUnit == 1; }},
+      {25, "1", [](const BeamDoc& d) { return d.Session.Settings.ZaiSele.ShearArea == 1; }},
+      {29, "1", [](const BeamDoc& d) { return d.Session.Settings.PreView.OptImgColor == 1; }},
+      {32, "15", [](const BeamDoc& d) { return d.Session.Settings.PreView.MarginRight == 15; }},
+      {36, "3", [](const BeamDoc& d) { return d.Session.Settings.PreView.OptPrintMode == 3; }},
+      {39, "0", [](const BeamDoc& d) { return d.Session.Settings.SizeSet.OptSnap == 0; }},
+      {41, "7", [](const BeamDoc& d) { return d.Session.Settings.ImgSet.OptUserSet == 7; }},
+      {72, "1", [](const BeamDoc& d) { return d.Session.Settings.ImgSet.ChkMomentFlg == 1; }},
+      {89, "8", [](const BeamDoc& d) { return d.Session.Settings.ImgSet.TxtVesDspMax == "8"; }},
+      {109, "99", [](const BeamDoc& d) { return d.Session.Settings.ImgSet.TxtMaxCellCol[1] == "99"; }},
+      {112, "1", [](const BeamDoc& d) { return d.Session.Settings.Options.ChkExcelNotDsp == 1; }},
+      {116, "480", [](const BeamDoc& d) { return d.Session.Settings.BmpSize.TxtH == 480; }},
+      {119, "slot", [](const BeamDoc& d) { return d.Session.Settings.BmpSize.TemplateText == "slot"; }},
+      {129, "7", [](const BeamDoc& d) { return d.Session.Settings.ImgSet.TxtLoadDDspCol[2] == "7"; }},
+      {130, "0", [](const BeamDoc& d) { return d.Session.Settings.Options.ChkExlImgPaste == 0; }},
+      {135, "1", [](const BeamDoc& d) { return d.Session.Settings.ImgSet.OptZoomMode == 1; }},
+      {136, "2", [](const BeamDoc& d) { return d.Session.Settings.OptResFontSize == 2; }},
+      {137, "1", [](const BeamDoc& d) { return d.Session.Settings.ChkZaiCol == 1; }},
+      {141, "1.50", [](const BeamDoc& d) { return d.Session.Settings.TxtGV == "1.5"; }},
+      {143, "高", [](const BeamDoc& d) { return d.Session.ClcSet.AccuracyName == "高"; }},
+      {144, "8", [](const BeamDoc& d) { return d.Session.ClcSet.PrecisionFactor == 8; }},
+      {145, "5", [](const BeamDoc& d) { return d.Session.ClcSet.SigDigits == 5; }},
+      {146, " .9 ", [](const BeamDoc& d) { return d.Session.Settings.Options.BendingFactor == 0.9; }},
+      {149, "0", [](const BeamDoc& d) { return d.Session.Settings.History.AutoDelete == 0; }},
+      {151, "1", [](const BeamDoc& d) { return d.Session.Settings.History.OptTimeDsp == 1; }},
+      {158, "2", [](const BeamDoc& d) { return d.Session.Settings.PreView.OptPagePos == 2; }},
+      {172, "5", [](const BeamDoc& d) { return d.Session.Settings.GridResWidths[3] == 10; }},
+      {173, "1234.9", [](const BeamDoc& d) { return d.Session.Settings.GridResWidths[4] == 1234; }},
+      {181, "題,名", [](const BeamDoc& d) { return d.Model.Info.Title == "題,名"; }},
+      {183, "0", [](const BeamDoc& d) { return d.Session.Settings.PreView.Chkdate == 0; }},
+      {185, ")", [](const BeamDoc& d) { return d.Session.Settings.PreView.TxtDeli[1] == ")"; }},
+      {187, "3", [](const BeamDoc& d) { return d.Session.Settings.LaySet.TxtScale == 3; }},
+      {218, "L15", [](const BeamDoc& d) { return d.Session.Settings.LaySet.TxtLayer[15] == "L15"; }},
+      {219, "12", [](const BeamDoc& d) { return d.Session.Settings.LaySet.TxtCol[15] == "12"; }},
   };
   for (const Case& c : cases) {
     WriteWithLine(c.line, c.text);
@@ -206,16 +206,16 @@ TEST_F(MnuFileTest, DamagedValuesKeepTheirDefaults) {
     WriteWithLine(c.line, c.text);
     BeamDoc read;
     ReadInto(read);
-    EXPECT_EQ(read.Settings, doc_.Settings) << "line " << c.line;
-    EXPECT_EQ(read.Units, doc_.Units) << "line " << c.line;
-    EXPECT_EQ(read.ClcSet, doc_.ClcSet) << "line " << c.line;
+    EXPECT_EQ(read.Session.Settings, doc_.Session.Settings) << "line " << c.line;
+    EXPECT_EQ(read.Model.Units, doc_.Model.Units) << "line " << c.line;
+    EXPECT_EQ(read.Session.ClcSet, doc_.Session.ClcSet) << "line " << c.line;
   }
 }
 
 TEST_F(MnuFileTest, AShortFileKeepsTheDefaultsAfterItsEndAndHasNoComment) {
-  doc_.Settings.ImgSet.ChkNodeNo = 0;         // line 42, within the file
-  doc_.Settings.GridResWidths[0] = 777;       // line 169, beyond its end
-  doc_.Settings.LaySet.TxtLayer[0] = "はり";  // line 188, beyond its end
+  doc_.Session.Settings.ImgSet.ChkNodeNo = 0;         // line 42, within the file
+  doc_.Session.Settings.GridResWidths[0] = 777;       // line 169, beyond its end
+  doc_.Session.Settings.LaySet.TxtLayer[0] = "はり";  // line 188, beyond its end
   Save(doc_);
   std::vector<std::string> lines = Lines();
   lines.resize(100);
@@ -223,11 +223,11 @@ TEST_F(MnuFileTest, AShortFileKeepsTheDefaultsAfterItsEndAndHasNoComment) {
 
   BeamDoc read;
   ReadInto(read);
-  EXPECT_EQ(read.Settings.ImgSet.ChkNodeNo, 0);
-  EXPECT_EQ(read.Settings.GridResWidths[0], 495);
-  EXPECT_EQ(read.Settings.LaySet.TxtLayer[0], "1");
-  EXPECT_EQ(read.Info.Title, kDefaultTitle);
-  EXPECT_EQ(read.Info.Comment, "");
+  EXPECT_EQ(read.Session.Settings.ImgSet.ChkNodeNo, 0);
+  EXPECT_EQ(read.Session.Settings.GridResWidths[0], 495);
+  EXPECT_EQ(read.Session.Settings.LaySet.TxtLayer[0], "1");
+  EXPECT_EQ(read.Model.Info.Title, kDefaultTitle);
+  EXPECT_EQ(read.Model.Info.Comment, "");
 
   // A file that ends with line 219 has an empty comment too.
   Save(doc_);
@@ -235,8 +235,8 @@ TEST_F(MnuFileTest, AShortFileKeepsTheDefaultsAfterItsEndAndHasNoComment) {
   lines.resize(219);
   textfile::WriteLines(Path(), lines);
   ReadInto(read);
-  EXPECT_EQ(read.Settings.GridResWidths[0], 777);
-  EXPECT_EQ(read.Info.Comment, "");
+  EXPECT_EQ(read.Session.Settings.GridResWidths[0], 777);
+  EXPECT_EQ(read.Model.Info.Comment, "");
 }
 
 // Bytes that are no code page 932 character, in the title, a folder and
@@ -260,9 +260,9 @@ TEST_F(MnuFileTest, BytesThatAreNoCodePage932CharacterAreSavedBackAsTheyWere) {
   EXPECT_EQ(textfile::ReadFileBytes(Path()), bytes);
   BeamDoc again;
   ReadInto(again);
-  EXPECT_EQ(again.Settings, read.Settings);
-  EXPECT_EQ(again.Info.Title, read.Info.Title);
-  EXPECT_EQ(again.Info.Comment, read.Info.Comment);
+  EXPECT_EQ(again.Session.Settings, read.Session.Settings);
+  EXPECT_EQ(again.Model.Info.Title, read.Model.Info.Title);
+  EXPECT_EQ(again.Model.Info.Comment, read.Model.Info.Comment);
 }
 
 TEST_F(MnuFileTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
@@ -270,11 +270,11 @@ TEST_F(MnuFileTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
   const std::vector<std::string> before = Lines();
   BeamDoc elsewhere;
   Reset(elsewhere);
-  elsewhere.Paths.WorkDir = tmp_.Path().string() + "/no such folder";
-  const MnuSaveResult r = SaveMnuFile(elsewhere, elsewhere);
+  elsewhere.Session.Paths.WorkDir = tmp_.Path().string() + "/no such folder";
+  const MnuSaveResult r = SaveMnuFile(elsewhere.Model, elsewhere.Session);
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(r.Message.title, "起動時デフォルトデータ保存");
-  EXPECT_NE(r.Message.text.find(MnuFilePath(elsewhere.Paths.WorkDir)), std::string::npos);
+  EXPECT_NE(r.Message.text.find(MnuFilePath(elsewhere.Session.Paths.WorkDir)), std::string::npos);
   EXPECT_EQ(Lines(), before);
 }
 

@@ -37,28 +37,28 @@ class BolkBatchCommandTest : public BolkWindowTest {
     BolkWindowTest::SetUp();
     ASSERT_TRUE(StartOnSample());
     for (const char* name : {"Bolk_HTML_SET.TXT", "Bolk_HTML_TABLE.TXT"}) {
-      fs::copy_file(fs::path(testsupport::ProgramDir()) / name, fs::path(doc_->Paths.AppDir) / name,
+      fs::copy_file(fs::path(testsupport::ProgramDir()) / name, fs::path(doc_->Session.Paths.AppDir) / name,
                     fs::copy_options::overwrite_existing);
     }
     for (const char* kind : {"pdf", "bmp", "csv", "html"}) fs::create_directories(Root() / "out" / kind);
-    BeamOutputFolders& f = doc_->Settings.Folders;
+    BeamOutputFolders& f = doc_->Session.Settings.Folders;
     f.PdfDir = (Root() / "out" / "pdf").string();
     f.BmpDir = (Root() / "out" / "bmp").string();
     f.CsvDir = (Root() / "out" / "csv").string();
     f.HtmlDir = (Root() / "out" / "html").string();
     // Two named patterns, one of them with characters a file name cannot hold.
-    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_->Patterns.Rec[p].Name.clear();
-    doc_->Patterns.Rec[1].Name = "長期";
-    doc_->Patterns.Rec[2].Name = "短期/X:1";
-    doc_->Patterns.Rec[2].Loads = doc_->Patterns.Rec[1].Loads;
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_->Model.Patterns.Rec[p].Name.clear();
+    doc_->Model.Patterns.Rec[1].Name = "長期";
+    doc_->Model.Patterns.Rec[2].Name = "短期/X:1";
+    doc_->Model.Patterns.Rec[2].Loads = doc_->Model.Patterns.Rec[1].Loads;
   }
   // Pattern 1's distributed load runs to a node the beam does not have
   // (set while another pattern is current, which keeps it).
   void RefusePatternOne() {
     window_->Input().Loads().GoToPattern(2);
-    BeamLoadSet& loads = doc_->Patterns.Rec[1].Loads;
+    BeamLoadSet& loads = doc_->Model.Patterns.Rec[1].Loads;
     loads.TrapCount = 1;
-    loads.Trap[1] = {1, static_cast<std::int16_t>(doc_->Nodes.Count + 5), 1, 1, 0, 0};
+    loads.Trap[1] = {1, static_cast<std::int16_t>(doc_->Model.Nodes.Count + 5), 1, 1, 0, 0};
   }
   std::vector<std::string> Files(const char* kind) const {
     std::vector<std::string> names;
@@ -97,7 +97,7 @@ TEST_F(BolkBatchCommandTest, ARunWritesEveryChosenOutputPerPatternAndTheDialogSh
   window_->RunCommand("calc.batch");
   EXPECT_EQ(dialogs.PendingActions(), 0u);
   for (const auto& shown : boxes.Shown()) ADD_FAILURE() << shown.title << ": " << shown.text;
-  const std::string stem = doc_->DataName;
+  const std::string stem = doc_->Session.DataName;
   EXPECT_EQ(Files("csv"), (std::vector<std::string>{stem + "(短期_X_1).csv", stem + "(長期).csv"}));
   EXPECT_EQ(Files("bmp"), (std::vector<std::string>{stem + "(短期_X_1).bmp", stem + "(長期).bmp"}));
   EXPECT_EQ(Files("pdf"), (std::vector<std::string>{stem + "(短期_X_1).pdf", stem + "(長期).pdf"}));
@@ -110,18 +110,18 @@ TEST_F(BolkBatchCommandTest, ARunWritesEveryChosenOutputPerPatternAndTheDialogSh
   EXPECT_FALSE(summaryTexts[2].empty());
   EXPECT_EQ(window_->Batch().Summary.Flag, 1);
   EXPECT_EQ(window_->Batch().Session.RunStamp.size(), 12u);
-  EXPECT_FALSE(doc_->BatchRunning);
+  EXPECT_FALSE(doc_->Session.BatchRunning);
 
   // Both patterns calculated: the arrows beside the picture go from one to
   // the other.
   QPushButton* previous = window_->Picture().BtnScrollPLoad[6];
   QPushButton* next = window_->Picture().BtnScrollPLoad[7];
   ASSERT_TRUE(window_->Picture().FrmPloadScrollBtn->isVisibleTo(window_.get()));
-  EXPECT_EQ(doc_->Patterns.Current, 2);
+  EXPECT_EQ(doc_->Model.Patterns.Current, 2);
   EXPECT_EQ(window_->Picture().LblPloadCnt0->text(), "2/2");
   EXPECT_FALSE(next->isEnabled());
   window_->RunCommand("batch_result.previous");
-  EXPECT_EQ(doc_->Patterns.Current, 1);
+  EXPECT_EQ(doc_->Model.Patterns.Current, 1);
   EXPECT_EQ(window_->Picture().LblPloadCnt0->text(), "1/2");
   EXPECT_FALSE(previous->isEnabled());
   EXPECT_TRUE(next->isEnabled());
@@ -132,7 +132,7 @@ TEST_F(BolkBatchCommandTest, ARunWritesEveryChosenOutputPerPatternAndTheDialogSh
   EXPECT_EQ(chooser->currentIndex(), 0);
   chooser->setCurrentIndex(1);
   emit chooser->activated(1);
-  EXPECT_EQ(doc_->Patterns.Current, 2);
+  EXPECT_EQ(doc_->Model.Patterns.Current, 2);
   EXPECT_EQ(window_->Picture().LblPloadCnt0->text(), "2/2");
   EXPECT_EQ(window_->Input().Loads().ComboPLoad->currentIndex(), 1);
 }
@@ -160,12 +160,12 @@ TEST_F(BolkBatchCommandTest, ARefusedPatternIsMarkedAndTheRunGoesOnWithoutItsOut
   platform::ScriptedDesktop desktop;
   window_->RunCommand("calc.batch");
   EXPECT_EQ(dialogs.PendingActions(), 0u);
-  EXPECT_EQ(Files("csv"), (std::vector<std::string>{doc_->DataName + "(短期_X_1).csv"}));
+  EXPECT_EQ(Files("csv"), (std::vector<std::string>{doc_->Session.DataName + "(短期_X_1).csv"}));
   EXPECT_EQ(failedRow, (std::vector<std::string>{"長期", batch::kFailedMark}));
   EXPECT_EQ(window_->Batch().Summary.Texts[2][1], "短期/X:1");
   EXPECT_NE(window_->Batch().Summary.Texts[2][2], batch::kFailedMark);
-  EXPECT_EQ(doc_->Patterns.Rec[1].ClcFlag, 0);
-  EXPECT_GT(doc_->Patterns.Rec[2].ClcFlag, 0);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].ClcFlag, 0);
+  EXPECT_GT(doc_->Model.Patterns.Rec[2].ClcFlag, 0);
   // The refusal said why when it came, and the end of the run which
   // pattern it was.
   ASSERT_EQ(boxes.Shown().size(), 2u);
@@ -173,7 +173,7 @@ TEST_F(BolkBatchCommandTest, ARefusedPatternIsMarkedAndTheRunGoesOnWithoutItsOut
   EXPECT_EQ(boxes.Shown()[1].title, "連続計算");
   EXPECT_NE(boxes.Shown()[1].text.find("計算できなかった荷重パターンが1個あります"), std::string::npos)
       << boxes.Shown()[1].text;
-  EXPECT_FALSE(doc_->BatchRunning);
+  EXPECT_FALSE(doc_->Session.BatchRunning);
 }
 
 // Answers every box as the default button does, and notes whether the
@@ -219,7 +219,7 @@ TEST_F(BolkBatchCommandTest, TheWindowTakesNoClicksNorKeysWhileARunGoes) {
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) { dynamic_cast<batch::BatchSetDialog&>(d).BtnClc->click(); });
   dialogs.Queue([](QDialog& d) { dynamic_cast<batch::BatchSetDialog&>(d).BtnCancel[1]->click(); });
-  const int nodes = doc_->Nodes.Count;
+  const int nodes = doc_->Model.Nodes.Count;
   FaceAtMessages faces(*window_);
   window_->RunCommand("calc.batch");
   ASSERT_EQ(faces.Faces.size(), 2u);
@@ -227,7 +227,7 @@ TEST_F(BolkBatchCommandTest, TheWindowTakesNoClicksNorKeysWhileARunGoes) {
   EXPECT_FALSE(faces.Faces[0].Controls);
   EXPECT_FALSE(faces.Faces[0].Menus);
   EXPECT_FALSE(faces.Faces[0].KeyTaken);
-  EXPECT_EQ(doc_->Nodes.Count, nodes) << "no new beam in the middle of the run";
+  EXPECT_EQ(doc_->Model.Nodes.Count, nodes) << "no new beam in the middle of the run";
   // The run's end says which pattern failed, with the face given back.
   EXPECT_TRUE(faces.Faces[1].Controls);
   EXPECT_TRUE(faces.Faces[1].Menus);
@@ -246,7 +246,7 @@ TEST_F(BolkBatchCommandTest, TheSummaryIsSavedAsTheLogFile) {
   boxes.QueueAnswer(platform::MsgAnswer::No);
   window_->RunCommand("calc.batch");
   ASSERT_EQ(files.Requests().size(), 1u);
-  EXPECT_EQ(files.Requests()[0].fileName.rfind(doc_->DataName + "_Batch", 0), 0u);
+  EXPECT_EQ(files.Requests()[0].fileName.rfind(doc_->Session.DataName + "_Batch", 0), 0u);
   const std::vector<std::string> lines = textfile::ReadLines(log);
   ASSERT_EQ(lines.size(), 5u);  // title, data file, headings, two patterns
   EXPECT_EQ(lines[3].rfind(" 1,長期,", 0), 0u) << lines[3];

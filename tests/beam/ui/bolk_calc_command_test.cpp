@@ -22,9 +22,9 @@ namespace {
 class BolkCalcTest : public BolkWindowTest {
  protected:
   void ShowPattern(int p) {
-    StoreLoadWork(*doc_);
-    doc_->Patterns.Current = static_cast<std::int16_t>(p);
-    LoadLoadWork(*doc_);
+    StoreLoadWork(doc_->Model);
+    doc_->Model.Patterns.Current = static_cast<std::int16_t>(p);
+    LoadLoadWork(doc_->Model);
   }
   const platform::FlexGridModel& Grid() { return window_->Results().GridModel(); }
   // The sum of the support reactions the grid shows.
@@ -42,18 +42,18 @@ TEST_F(BolkCalcTest, EveryPatternOfTheSampleIsCalculatedAndShownInTheResultGrid)
     SCOPED_TRACE(p);
     ShowPattern(p);
     window_->Bar().BtnClc->click();
-    EXPECT_EQ(doc_->RunState, 0);
-    EXPECT_GT(doc_->Patterns.Rec[p].ClcFlag, 0);
-    EXPECT_TRUE(doc_->ResultShown);
+    EXPECT_EQ(doc_->Session.RunState, 0);
+    EXPECT_GT(doc_->Model.Patterns.Rec[p].ClcFlag, 0);
+    EXPECT_TRUE(doc_->Session.ResultShown);
     EXPECT_EQ(window_->TabMain->currentIndex(), Bolk::kResultTab);
     EXPECT_TRUE(window_->TabMain->isTabEnabled(Bolk::kResultTab));
     EXPECT_EQ(window_->Bar().BtnClc->text(), "計算実行(&G)");
     EXPECT_TRUE(window_->Bar().BtnClc->isEnabled());
     // The five nodes and the two moving loads inside the spans, each a row
     // after the headings, in X order; the cells are the table's.
-    ASSERT_EQ(doc_->Results.RowCount, 7);
+    ASSERT_EQ(doc_->Model.Results.RowCount, 7);
     ASSERT_EQ(Grid().Rows(), 8);
-    const ResultTable table = DspGridRes(*doc_, window_->ResultSettings());
+    const ResultTable table = DspGridRes(doc_->Model, window_->ResultSettings());
     for (int r = 0; r < Grid().Rows(); ++r) {
       for (int c = 0; c < Grid().Cols(); ++c) {
         EXPECT_EQ(Grid().TextMatrix(r, c), table.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
@@ -78,24 +78,24 @@ TEST_F(BolkCalcTest, AStepMovesTheBasePointsAndTheStartReturnsThem) {
   platform::ScriptedMessageBoxes boxes;
   window_->Bar().BtnClc->click();
   ASSERT_TRUE(window_->Results().BtnStepClc[1]->isEnabled()) << "base point 1 has a step";
-  EXPECT_DOUBLE_EQ(doc_->MoveNodes.BaseX[1], 1.5);
-  doc_->DataChanged = false;
+  EXPECT_DOUBLE_EQ(doc_->Model.MoveNodes.BaseX[1], 1.5);
+  doc_->Session.DataChanged = false;
   window_->Results().BtnStepClc[1]->click();
-  EXPECT_DOUBLE_EQ(doc_->MoveNodes.BaseX[1], 3.0);
-  EXPECT_GT(doc_->Patterns.Rec[doc_->Patterns.Current].ClcFlag, 0) << "calculated again";
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_DOUBLE_EQ(doc_->Model.MoveNodes.BaseX[1], 3.0);
+  EXPECT_GT(doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].ClcFlag, 0) << "calculated again";
+  EXPECT_TRUE(doc_->Session.DataChanged);
   window_->Results().BtnStepClc[1]->click();
-  EXPECT_DOUBLE_EQ(doc_->MoveNodes.BaseX[1], 4.5);
+  EXPECT_DOUBLE_EQ(doc_->Model.MoveNodes.BaseX[1], 4.5);
   window_->Results().BtnStepClc[0]->click();
-  EXPECT_DOUBLE_EQ(doc_->MoveNodes.BaseX[1], 3.0);
+  EXPECT_DOUBLE_EQ(doc_->Model.MoveNodes.BaseX[1], 3.0);
   window_->Results().BtnStepClc[2]->click();
-  EXPECT_DOUBLE_EQ(doc_->MoveNodes.BaseX[1], 1.5) << "where the result page was entered";
+  EXPECT_DOUBLE_EQ(doc_->Model.MoveNodes.BaseX[1], 1.5) << "where the result page was entered";
   EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST_F(BolkCalcTest, AModelWithoutSupportsFailsWithItsMessageAndShowsNoResults) {
   ASSERT_TRUE(StartOnSample());
-  for (int i = 1; i <= doc_->Nodes.Count; ++i) doc_->Nodes.Rec[i].SupportKind = kSupportFree;
+  for (int i = 1; i <= doc_->Model.Nodes.Count; ++i) doc_->Model.Nodes.Rec[i].SupportKind = kSupportFree;
   platform::ScriptedMessageBoxes boxes;
   window_->Bar().BtnClc->click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
@@ -103,8 +103,8 @@ TEST_F(BolkCalcTest, AModelWithoutSupportsFailsWithItsMessageAndShowsNoResults) 
   // displacements come out beyond their limits: either way the run fails.
   EXPECT_EQ(boxes.Shown()[0].title, "ＦＥＭ計算エラー");
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
-  EXPECT_EQ(doc_->RunState, 2);
-  EXPECT_EQ(doc_->Patterns.Rec[doc_->Patterns.Current].ClcFlag, 0);
+  EXPECT_EQ(doc_->Session.RunState, 2);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].ClcFlag, 0);
   EXPECT_FALSE(window_->TabMain->isTabEnabled(Bolk::kResultTab));
   EXPECT_NE(window_->TabMain->currentIndex(), Bolk::kResultTab);
   EXPECT_EQ(window_->Bar().BtnClc->text(), "計算実行(&G)");
@@ -119,10 +119,10 @@ TEST_F(BolkCalcTest, RefusalsShowTheirMessageAndTurnToTheirPage) {
     const char* text;
     int page;
   } cases[] = {
-      {"no nodes", [](BeamDoc& d) { d.Nodes.Count = 0; }, "節点データがありません.", -1},
-      {"two nodes at one X", [](BeamDoc& d) { d.Nodes.Rec[3].X = d.Nodes.Rec[2].X; },
+      {"no nodes", [](BeamDoc& d) { d.Model.Nodes.Count = 0; }, "節点データがありません.", -1},
+      {"two nodes at one X", [](BeamDoc& d) { d.Model.Nodes.Rec[3].X = d.Model.Nodes.Rec[2].X; },
        "節点間(2-3)の距離が０かマイナスになっています.", 0},
-      {"no area", [](BeamDoc& d) { d.Materials.Rec[1].A = 0; }, "材料1の断面積が０になっています.", 1},
+      {"no area", [](BeamDoc& d) { d.Model.Materials.Rec[1].A = 0; }, "材料1の断面積が０になっています.", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -135,9 +135,9 @@ TEST_F(BolkCalcTest, RefusalsShowTheirMessageAndTurnToTheirPage) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].title, "データチェック");
     EXPECT_EQ(boxes.Shown()[0].text, c.text);
-    EXPECT_EQ(doc_->RunState, 2);
+    EXPECT_EQ(doc_->Session.RunState, 2);
     EXPECT_EQ(window_->TabMain->currentIndex(), c.page < 0 ? 3 : c.page);
-    EXPECT_FALSE(doc_->ResultShown);
+    EXPECT_FALSE(doc_->Session.ResultShown);
   }
 }
 

@@ -90,8 +90,8 @@ class BolkExcelOutputTest : public BolkWindowTest {
 };
 
 TEST_F(BolkExcelOutputTest, TheWorkbookHoldsTheDataWithNumbersAsNumbers) {
-  doc_->Settings.Options.ChkExcelSameBook = 0;  // the first sheet, as a new workbook
-  doc_->Settings.Options.ChkExlImgPaste = 0;    // no picture: the data at the options' cell
+  doc_->Session.Settings.Options.ChkExcelSameBook = 0;  // the first sheet, as a new workbook
+  doc_->Session.Settings.Options.ChkExlImgPaste = 0;    // no picture: the data at the options' cell
   platform::ScriptedDesktop desktop;
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
@@ -103,7 +103,7 @@ TEST_F(BolkExcelOutputTest, TheWorkbookHoldsTheDataWithNumbersAsNumbers) {
   ASSERT_EQ(sheets.size(), 1u);
   const auto& cells = sheets[0].Cells;
   EXPECT_EQ(cells.at("A1"), (std::pair<char, std::string>{'s', "計算タイトル"}));
-  EXPECT_EQ(cells.at("B1").second, doc_->Info.Title);
+  EXPECT_EQ(cells.at("B1").second, doc_->Model.Info.Title);
   EXPECT_TRUE(sheets[0].Pictures.empty());
   // The general data's node count is a number cell.
   bool count = false;
@@ -111,7 +111,7 @@ TEST_F(BolkExcelOutputTest, TheWorkbookHoldsTheDataWithNumbersAsNumbers) {
     if (value.second == "総節点数") {
       const std::string next = std::string(1, static_cast<char>(cell[0] + 1)) + cell.substr(1);
       EXPECT_EQ(cells.at(next).first, 'n') << next;
-      EXPECT_EQ(std::stod(cells.at(next).second), doc_->Results.RowCount);
+      EXPECT_EQ(std::stod(cells.at(next).second), doc_->Model.Results.RowCount);
       count = true;
     }
     EXPECT_NE(value.first, 'f') << "no formula: " << cell;
@@ -121,7 +121,7 @@ TEST_F(BolkExcelOutputTest, TheWorkbookHoldsTheDataWithNumbersAsNumbers) {
 }
 
 TEST_F(BolkExcelOutputTest, ThePictureStandsAtItsCellAndTheDataAtTheCellBesideIt) {
-  ASSERT_EQ(doc_->Settings.Options.ChkExlImgPaste, 1) << "the option is on at start";
+  ASSERT_EQ(doc_->Session.Settings.Options.ChkExlImgPaste, 1) << "the option is on at start";
   platform::ScriptedDesktop desktop;
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
@@ -130,13 +130,13 @@ TEST_F(BolkExcelOutputTest, ThePictureStandsAtItsCellAndTheDataAtTheCellBesideIt
   EXPECT_TRUE(boxes.Shown().empty());
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   ASSERT_EQ(desktop.Opened().size(), 1u);
-  EXPECT_EQ(doc_->Settings.BmpSize.ImgCell, "C4");
-  EXPECT_EQ(doc_->Settings.BmpSize.ResCell, "A20");
+  EXPECT_EQ(doc_->Session.Settings.BmpSize.ImgCell, "C4");
+  EXPECT_EQ(doc_->Session.Settings.BmpSize.ResCell, "A20");
   // The workbook kept between outputs: the output's own sheet, named after
   // the pattern, behind the first.
   const std::vector<testsupport::XlsxSheet> sheets = testsupport::ReadXlsxSheets(desktop.Opened()[0]);
   ASSERT_EQ(sheets.size(), 2u);
-  EXPECT_EQ(sheets[1].Name, "Sheet2_  1 " + doc_->Patterns.Rec[1].Name);
+  EXPECT_EQ(sheets[1].Name, "Sheet2_  1 " + doc_->Model.Patterns.Rec[1].Name);
   EXPECT_EQ(sheets[1].Pictures, std::vector<std::string>{"C4"});
   EXPECT_EQ(TitleCell(sheets[1]), "A20");
   EXPECT_EQ(sheets[1].Openpyxl.at("A20"), "計算タイトル");
@@ -152,22 +152,22 @@ TEST_F(BolkExcelOutputTest, CancellingTheSizeDialogWritesNothing) {
   EXPECT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_TRUE(desktop.Opened().empty());
   EXPECT_TRUE(boxes.Shown().empty());
-  for (const auto& entry : fs::directory_iterator(doc_->Paths.WorkDir)) {
+  for (const auto& entry : fs::directory_iterator(doc_->Session.Paths.WorkDir)) {
     EXPECT_NE(entry.path().extension(), ".xlsx") << entry.path();
   }
-  EXPECT_EQ(doc_->Settings.Options.ChkExlImgPaste, 1);
+  EXPECT_EQ(doc_->Session.Settings.Options.ChkExlImgPaste, 1);
 }
 
 TEST_F(BolkExcelOutputTest, NoPictureInTheDialogPastesTheDataAtTheOptionsCellFromThenOn) {
-  doc_->Settings.Options.ResCell = "B2";
-  doc_->Settings.Options.ChkExcelSameBook = 0;
+  doc_->Session.Settings.Options.ResCell = "B2";
+  doc_->Session.Settings.Options.ChkExcelSameBook = 0;
   platform::ScriptedDesktop desktop;
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue(SheetPicture(800, 2, 4, 0, 20, true));
   window_->Bar().BtnExcelOut->click();
   window_->Bar().BtnExcelOut->click();  // no dialog any more
   EXPECT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_EQ(doc_->Settings.Options.ChkExlImgPaste, 0);
+  EXPECT_EQ(doc_->Session.Settings.Options.ChkExlImgPaste, 0);
   ASSERT_EQ(desktop.Opened().size(), 2u);
   for (const std::string& path : desktop.Opened()) {
     const std::vector<testsupport::XlsxSheet> sheets = testsupport::ReadXlsxSheets(path);
@@ -205,7 +205,7 @@ TEST_F(BolkExcelOutputTest, AContinuousCalculationAsksForThePictureAtItsFirstPat
 }
 
 TEST_F(BolkExcelOutputTest, EachTableButtonPastesItsTableAtTheFirstCell) {
-  doc_->Settings.Options.ChkExcelSameBook = 0;
+  doc_->Session.Settings.Options.ChkExcelSameBook = 0;
   const BeamOutputView view = window_->Outputs().View();
   for (int i = 0; i < OutputCommands::kCopyExcelButtons; ++i) {
     SCOPED_TRACE(i);
@@ -218,7 +218,7 @@ TEST_F(BolkExcelOutputTest, EachTableButtonPastesItsTableAtTheFirstCell) {
     button->click();
     EXPECT_TRUE(boxes.Shown().empty());
     ASSERT_EQ(desktop.Opened().size(), 1u);
-    const std::string text = MakeClipData(i, *doc_, view, doc_->OutTemplate);
+    const std::string text = MakeClipData(i, doc_->Model, view, doc_->Session.OutTemplate);
     EXPECT_EQ(platform::Clipboard::GetText(), text);
     const std::vector<testsupport::XlsxSheet> sheets = testsupport::ReadXlsxSheets(desktop.Opened()[0]);
     ASSERT_EQ(sheets.size(), 1u);
@@ -229,7 +229,7 @@ TEST_F(BolkExcelOutputTest, EachTableButtonPastesItsTableAtTheFirstCell) {
   }
   // The option that hides the spreadsheet output hides the buttons of the
   // nodes, the moving conditions and the results.
-  doc_->Settings.Options.ChkExcelNotDsp = 1;
+  doc_->Session.Settings.Options.ChkExcelNotDsp = 1;
   window_->ShowExcelButtons();
   for (int i = 0; i < OutputCommands::kCopyExcelButtons; ++i) {
     EXPECT_EQ(window_->Outputs().BtnCopyExcel[static_cast<std::size_t>(i)]->isHidden(), i <= 2) << i;
@@ -240,8 +240,8 @@ TEST_F(BolkExcelOutputTest, EachTableButtonPastesItsTableAtTheFirstCell) {
 // text on the clipboard, the one its paste reads back, with the stored
 // values in full where the grid shows them rounded.
 TEST_F(BolkExcelOutputTest, AnInputTablesCopyAndItsSpreadsheetCopyAreOneText) {
-  doc_->Nodes.Rec[2].X = 3.123456789;
-  doc_->MoveNodes.Rec[1].SpringK = 7;  // left from a spring support: the grid shows none
+  doc_->Model.Nodes.Rec[2].X = 3.123456789;
+  doc_->Model.MoveNodes.Rec[1].SpringK = 7;  // left from a spring support: the grid shows none
   window_->DspGridNode();
   for (const int i : {0, 1, 3, 4}) {
     SCOPED_TRACE(i);
@@ -270,8 +270,8 @@ TEST_F(BolkExcelOutputTest, AnInputTablesCopyAndItsSpreadsheetCopyAreOneText) {
 }
 
 TEST_F(BolkExcelOutputTest, AWorkbookThatCannotBeWrittenIsReportedOnce) {
-  doc_->Settings.Options.ChkExlImgPaste = 0;
-  doc_->Paths.WorkDir = (Root() / "no" / "such" / "folder").string();
+  doc_->Session.Settings.Options.ChkExlImgPaste = 0;
+  doc_->Session.Paths.WorkDir = (Root() / "no" / "such" / "folder").string();
   platform::ScriptedDesktop desktop;
   for (const char* button : {"BtnExcelOut", "BtnCopyExcel(3)"}) {
     platform::ScriptedMessageBoxes boxes;

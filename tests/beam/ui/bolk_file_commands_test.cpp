@@ -31,17 +31,17 @@ class BolkFileCommandsTest : public BolkWindowTest {
     bool Changed = false;
   };
   Held Now() const {
-    return {static_cast<const BeamModel&>(*doc_), Caption(), doc_->Paths.DataDir, doc_->Paths.DataFileName,
-            doc_->FileLock.DataFilePath(), doc_->DataChanged};
+    return {doc_->Model, Caption(), doc_->Session.Paths.DataDir, doc_->Session.Paths.DataFileName,
+            doc_->Session.FileLock.DataFilePath(), doc_->Session.DataChanged};
   }
   void ExpectUnchanged(const Held& before) const {
-    EXPECT_TRUE(static_cast<const BeamModel&>(*doc_) == before.Model) << "the model";
+    EXPECT_TRUE(doc_->Model == before.Model) << "the model";
     EXPECT_EQ(Caption(), before.Caption);
-    EXPECT_EQ(doc_->Paths.DataDir, before.Folder);
-    EXPECT_EQ(doc_->Paths.DataFileName, before.Name);
-    EXPECT_EQ(doc_->FileLock.DataFilePath(), before.LockPath);
-    EXPECT_TRUE(doc_->FileLock.Held());
-    EXPECT_EQ(doc_->DataChanged, before.Changed);
+    EXPECT_EQ(doc_->Session.Paths.DataDir, before.Folder);
+    EXPECT_EQ(doc_->Session.Paths.DataFileName, before.Name);
+    EXPECT_EQ(doc_->Session.FileLock.DataFilePath(), before.LockPath);
+    EXPECT_TRUE(doc_->Session.FileLock.Held());
+    EXPECT_EQ(doc_->Session.DataChanged, before.Changed);
   }
   // The first lines of the sample: a file cut short.
   void WriteTruncatedSample(const std::string& name, int lines) const {
@@ -54,7 +54,7 @@ class BolkFileCommandsTest : public BolkWindowTest {
 TEST_F(BolkFileCommandsTest, AReadThatFailsChangesNothingAndSaysWhy) {
   ASSERT_TRUE(StartOnSample());
   WriteTruncatedSample("cut.ZB12", 40);
-  doc_->DataChanged = true;
+  doc_->Session.DataChanged = true;
   const Held before = Now();
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedFileDialogs files;
@@ -91,8 +91,8 @@ TEST_F(BolkFileCommandsTest, AnUnknownExtensionIsRefusedWithAMessage) {
 TEST_F(BolkFileCommandsTest, OpenReadsAnotherFileAndMovesTheLock) {
   ASSERT_TRUE(StartOnSample());
   StageSample("other.ZB12");
-  doc_->Nodes.Count = 2;  // the model in memory differs from the file
-  doc_->DataChanged = false;
+  doc_->Model.Nodes.Count = 2;  // the model in memory differs from the file
+  doc_->Session.DataChanged = false;
   platform::ScriptedFileDialogs files;
   files.QueuePath(Data("other.ZB12").string());
   platform::ScriptedMessageBoxes boxes;
@@ -102,16 +102,16 @@ TEST_F(BolkFileCommandsTest, OpenReadsAnotherFileAndMovesTheLock) {
   EXPECT_EQ(files.Requests()[0].fileName, "sample");
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, Data("other.ZB12").string() + "の読込が完了しました．");
-  EXPECT_EQ(doc_->Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Nodes.Count, 5);
   EXPECT_EQ(Caption(), "はりの計算 - [other.ZB12]");
-  EXPECT_EQ(doc_->FileLock.DataFilePath(), Data("other.ZB12").string());
+  EXPECT_EQ(doc_->Session.FileLock.DataFilePath(), Data("other.ZB12").string());
   EXPECT_FALSE(fs::exists(lock::DataFileLock::LockFilePath(SamplePath()))) << "the old lock is given up";
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_FALSE(doc_->Session.DataChanged);
 }
 
 TEST_F(BolkFileCommandsTest, OpenWhileChangedAndCancelledLeavesEverything) {
   ASSERT_TRUE(StartOnSample());
-  doc_->DataChanged = true;
+  doc_->Session.DataChanged = true;
   const Held before = Now();
   platform::ScriptedFileDialogs files;
   platform::ScriptedMessageBoxes boxes;
@@ -123,8 +123,8 @@ TEST_F(BolkFileCommandsTest, OpenWhileChangedAndCancelledLeavesEverything) {
 
 TEST_F(BolkFileCommandsTest, ASaveDuringAContinuousCalculationIsRefusedAndKeepsTheMark) {
   ASSERT_TRUE(StartOnSample());
-  doc_->DataChanged = true;
-  doc_->BatchRunning = true;
+  doc_->Session.DataChanged = true;
+  doc_->Session.BatchRunning = true;
   const Held before = Now();
   platform::ScriptedFileDialogs files;
   platform::ScriptedMessageBoxes boxes;
@@ -137,7 +137,7 @@ TEST_F(BolkFileCommandsTest, ASaveDuringAContinuousCalculationIsRefusedAndKeepsT
 
 TEST_F(BolkFileCommandsTest, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheMark) {
   ASSERT_TRUE(StartOnSample());
-  doc_->DataChanged = true;
+  doc_->Session.DataChanged = true;
   const Held before = Now();
   const std::string target = (Root() / "no such folder" / "saved.ZB12").string();
   platform::ScriptedFileDialogs files;
@@ -149,15 +149,15 @@ TEST_F(BolkFileCommandsTest, ASaveThatCannotBeWrittenSaysWhyAndKeepsTheMark) {
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
   EXPECT_EQ(boxes.Shown()[0].text.rfind("データ保存に失敗しました．", 0), 0u) << boxes.Shown()[0].text;
   EXPECT_FALSE(fs::exists(target));
-  EXPECT_EQ(doc_->Nodes.Count, before.Model.Nodes.Count);
+  EXPECT_EQ(doc_->Model.Nodes.Count, before.Model.Nodes.Count);
   EXPECT_EQ(Caption(), before.Caption);
-  EXPECT_EQ(doc_->FileLock.DataFilePath(), before.LockPath);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Session.FileLock.DataFilePath(), before.LockPath);
+  EXPECT_TRUE(doc_->Session.DataChanged);
 }
 
 TEST_F(BolkFileCommandsTest, ANameOfNoLayoutIsRefusedAndNothingIsWritten) {
   ASSERT_TRUE(StartOnSample());
-  doc_->DataChanged = true;
+  doc_->Session.DataChanged = true;
   platform::ScriptedFileDialogs files;
   files.QueuePath(Data("beam.abc").string());
   platform::ScriptedMessageBoxes boxes;
@@ -165,13 +165,13 @@ TEST_F(BolkFileCommandsTest, ANameOfNoLayoutIsRefusedAndNothingIsWritten) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
   EXPECT_FALSE(fs::exists(Data("beam.abc")));
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_TRUE(doc_->Session.DataChanged);
 }
 
 TEST_F(BolkFileCommandsTest, SaveWritesTheFileHoldsItAndClearsTheMark) {
   ASSERT_TRUE(StartOnSample());
-  doc_->DataChanged = true;
-  doc_->Info.Title = "タイトル, \"引用\" 付き";
+  doc_->Session.DataChanged = true;
+  doc_->Model.Info.Title = "タイトル, \"引用\" 付き";
   platform::ScriptedFileDialogs files;
   files.QueuePath(Data("saved").string());  // the layout's extension is added
   platform::ScriptedMessageBoxes boxes;
@@ -182,23 +182,23 @@ TEST_F(BolkFileCommandsTest, SaveWritesTheFileHoldsItAndClearsTheMark) {
   EXPECT_EQ(files.Requests()[0].defaultSuffix, "ZB12");
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].text, saved + "にデータを保存しました．");
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_FALSE(doc_->Session.DataChanged);
   EXPECT_EQ(Caption(), "はりの計算 - [saved.ZB12]");
-  EXPECT_EQ(doc_->FileLock.DataFilePath(), saved);
+  EXPECT_EQ(doc_->Session.FileLock.DataFilePath(), saved);
   EXPECT_FALSE(fs::exists(lock::DataFileLock::LockFilePath(SamplePath())));
   const BeamFileRead back = ReadBeamFile(saved, {});
-  EXPECT_EQ(back.Model.Info.Title, doc_->Info.Title);
-  ASSERT_EQ(back.Model.Nodes.Count, doc_->Nodes.Count);
-  for (int i = 1; i <= doc_->Nodes.Count; ++i) {
-    EXPECT_DOUBLE_EQ(back.Model.Nodes.Rec[i].X, doc_->Nodes.Rec[i].X);
-    EXPECT_EQ(back.Model.Nodes.Rec[i].SupportKind, doc_->Nodes.Rec[i].SupportKind);
-    EXPECT_DOUBLE_EQ(back.Model.Nodes.Rec[i].SpringK, doc_->Nodes.Rec[i].SpringK);
+  EXPECT_EQ(back.Model.Info.Title, doc_->Model.Info.Title);
+  ASSERT_EQ(back.Model.Nodes.Count, doc_->Model.Nodes.Count);
+  for (int i = 1; i <= doc_->Model.Nodes.Count; ++i) {
+    EXPECT_DOUBLE_EQ(back.Model.Nodes.Rec[i].X, doc_->Model.Nodes.Rec[i].X);
+    EXPECT_EQ(back.Model.Nodes.Rec[i].SupportKind, doc_->Model.Nodes.Rec[i].SupportKind);
+    EXPECT_DOUBLE_EQ(back.Model.Nodes.Rec[i].SpringK, doc_->Model.Nodes.Rec[i].SpringK);
   }
 }
 
 TEST_F(BolkFileCommandsTest, SaveWithoutNodesSaysThereIsNothingToSave) {
   ASSERT_TRUE(StartOnSample());
-  doc_->Nodes.Count = 0;
+  doc_->Model.Nodes.Count = 0;
   platform::ScriptedFileDialogs files;
   platform::ScriptedMessageBoxes boxes;
   window_->Files().BtnSave_Click();
@@ -211,39 +211,39 @@ TEST_F(BolkFileCommandsTest, SaveWithoutNodesSaysThereIsNothingToSave) {
 // caption stay, so that a later save proposes the same file.
 TEST_F(BolkFileCommandsTest, NewEmptiesTheBeamAndKeepsTheMaterialsOnNo) {
   ASSERT_TRUE(StartOnSample());
-  const BeamMaterial first = doc_->Materials.Rec[1];
+  const BeamMaterial first = doc_->Model.Materials.Rec[1];
   ASSERT_FALSE(first.Name.empty());
   const std::string caption = Caption();
   {
     platform::ScriptedMessageBoxes boxes;
     boxes.QueueAnswer(platform::MsgAnswer::Cancel);
     window_->Files().BtnNew_Click();
-    EXPECT_EQ(doc_->Nodes.Count, 5);
+    EXPECT_EQ(doc_->Model.Nodes.Count, 5);
   }
   MaterialPage& materials = window_->Input().Materials();
   materials.BtnScroll[5]->click();
-  ASSERT_EQ(doc_->Materials.Current, kMaxMaterials);
+  ASSERT_EQ(doc_->Model.Materials.Current, kMaxMaterials);
   {
     platform::ScriptedMessageBoxes boxes;
     boxes.QueueAnswer(platform::MsgAnswer::No);
     window_->Files().BtnNew_Click();
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].title, "新規（現データの消去）");
-    EXPECT_EQ(doc_->Nodes.Count, 0);
-    EXPECT_EQ(doc_->MoveNodes.Count, 0);
-    EXPECT_EQ(doc_->Materials.Rec[1], first);
+    EXPECT_EQ(doc_->Model.Nodes.Count, 0);
+    EXPECT_EQ(doc_->Model.MoveNodes.Count, 0);
+    EXPECT_EQ(doc_->Model.Materials.Rec[1], first);
     EXPECT_EQ(Caption(), caption);
     // The material table back at its first material.
-    EXPECT_EQ(doc_->Materials.Current, 1);
+    EXPECT_EQ(doc_->Model.Materials.Current, 1);
     EXPECT_EQ(materials.LblScroll->text(), "1/200");
   }
   {
     platform::ScriptedMessageBoxes boxes;
     boxes.QueueAnswer(platform::MsgAnswer::Yes);
     window_->Files().BtnNew_Click();
-    EXPECT_TRUE(doc_->Materials.Rec[1].Name.empty());
-    EXPECT_EQ(doc_->Paths.DataFileName, "sample.ZB12");
-    EXPECT_FALSE(doc_->DataChanged);
+    EXPECT_TRUE(doc_->Model.Materials.Rec[1].Name.empty());
+    EXPECT_EQ(doc_->Session.Paths.DataFileName, "sample.ZB12");
+    EXPECT_FALSE(doc_->Session.DataChanged);
   }
 }
 

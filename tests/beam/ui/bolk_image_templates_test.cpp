@@ -89,8 +89,8 @@ TEST_F(BolkImageTemplatesTest, InitialiseThenCancelForgetsTheSlotInUse) {
   fromTemplate.ChkZaiNo = 1;
   WriteSlot(4, "材料番号", fromTemplate);
   ASSERT_TRUE(StartOnSample());
-  doc_->Settings.ImgSet.OptUserSet = 4;
-  const BeamImgSettings before = doc_->Settings.ImgSet;
+  doc_->Session.Settings.ImgSet.OptUserSet = 4;
+  const BeamImgSettings before = doc_->Session.Settings.ImgSet;
 
   OpenImgSet([](ImgSetDialog& d) {
     EXPECT_TRUE(d.OptUserSet[3]->isChecked()) << "the slot in use is read as the dialog opens";
@@ -99,25 +99,25 @@ TEST_F(BolkImageTemplatesTest, InitialiseThenCancelForgetsTheSlotInUse) {
     EXPECT_FALSE(d.OptUserSet[3]->isChecked());
     d.BtnCancel->click();
   });
-  EXPECT_EQ(doc_->Settings.ImgSet.OptUserSet, 0) << "forgotten although the dialog was cancelled";
-  BeamImgSettings rest = doc_->Settings.ImgSet;
+  EXPECT_EQ(doc_->Session.Settings.ImgSet.OptUserSet, 0) << "forgotten although the dialog was cancelled";
+  BeamImgSettings rest = doc_->Session.Settings.ImgSet;
   rest.OptUserSet = before.OptUserSet;
   EXPECT_EQ(rest, before) << "every other setting as it was";
 
   // Cancel alone keeps the slot in use.
-  doc_->Settings.ImgSet.OptUserSet = 4;
+  doc_->Session.Settings.ImgSet.OptUserSet = 4;
   OpenImgSet([](ImgSetDialog& d) {
     d.Check("ChkNodeNo")->click();
     d.BtnCancel->click();
   });
-  EXPECT_EQ(doc_->Settings.ImgSet.OptUserSet, 4);
+  EXPECT_EQ(doc_->Session.Settings.ImgSet.OptUserSet, 4);
 }
 
 TEST_F(BolkImageTemplatesTest, AReadOnlyTemplateFolderOffersNoSave) {
   WriteSlot(2, "梁の応力図");
   MarkTemplatesReadOnly();
   ASSERT_TRUE(StartOnSample());
-  ASSERT_TRUE(doc_->TemplateReadOnly);
+  ASSERT_TRUE(doc_->Session.TemplateReadOnly);
 
   OpenImgSet([](ImgSetDialog& d) {
     for (const QPushButton* save : d.BtnTplSave) EXPECT_FALSE(save->isEnabled());
@@ -127,12 +127,12 @@ TEST_F(BolkImageTemplatesTest, AReadOnlyTemplateFolderOffersNoSave) {
     EXPECT_EQ(d.TxtTplCom[1]->text().toStdString(), "梁の応力図");
     d.BtnOK->click();
   });
-  EXPECT_EQ(doc_->Settings.ImgSet.OptUserSet, 2);
+  EXPECT_EQ(doc_->Session.Settings.ImgSet.OptUserSet, 2);
 
   // The bitmap size dialog of the bitmap output.
   platform::ScriptedMessageBoxes boxes;
   window_->Bar().BtnClc->click();
-  ASSERT_TRUE(doc_->ResultShown);
+  ASSERT_TRUE(doc_->Session.ResultShown);
   platform::ScriptedFileDialogs files;
   files.QueuePath(Data("picture.bmp").string());
   platform::ScriptedModalDialogs dialogs;
@@ -150,7 +150,7 @@ TEST_F(BolkImageTemplatesTest, AReadOnlyTemplateFolderOffersNoSave) {
 
 TEST_F(BolkImageTemplatesTest, AWritableTemplateFolderOffersEverySave) {
   ASSERT_TRUE(StartOnSample());
-  ASSERT_FALSE(doc_->TemplateReadOnly);
+  ASSERT_FALSE(doc_->Session.TemplateReadOnly);
   OpenImgSet([](ImgSetDialog& d) {
     for (const QPushButton* save : d.BtnTplSave) EXPECT_TRUE(save->isEnabled());
     d.BtnCancel->click();

@@ -51,7 +51,7 @@ class BolkInputPagesTest : public BolkWindowTest {
 };
 
 TEST_F(BolkInputPagesTest, EveryGridOpensItsEditorOnItsRowAndLeavingItChangesNothing) {
-  const BeamModel before = *doc_;
+  const BeamModel before = doc_->Model;
   struct Grid {
     int Page;
     platform::FlexGridModel& Model;
@@ -78,34 +78,34 @@ TEST_F(BolkInputPagesTest, EveryGridOpensItsEditorOnItsRowAndLeavingItChangesNot
     EXPECT_FALSE(g.Editor.IsOpen());
     EXPECT_TRUE(g.First->isHidden());
   }
-  EXPECT_EQ(static_cast<const BeamModel&>(*doc_), before);
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model, before);
+  EXPECT_FALSE(doc_->Session.DataChanged);
 }
 
 TEST_F(BolkInputPagesTest, ANodeInsertedByItsButtonKeepsEveryPatternsLoadsAtTheirXAndUndoes) {
   window_->TabMain->setCurrentIndex(0);
-  const double x3 = doc_->Nodes.Rec[3].X;
-  doc_->Patterns.Rec[7].Loads.P[3] = 7;
-  const BeamModel before = *doc_;
+  const double x3 = doc_->Model.Nodes.Rec[3].X;
+  doc_->Model.Patterns.Rec[7].Loads.P[3] = 7;
+  const BeamModel before = doc_->Model;
   NodePage& nodes = Input().Nodes();
   OpenOn(nodes.GridModel, nodes.Editor(), 2, 1);
   platform::ScriptedMessageBoxes boxes;
   Click("BtnNodeCmd(1)");
-  ASSERT_EQ(doc_->Nodes.Count, before.Nodes.Count + 1);
-  EXPECT_EQ(doc_->Nodes.Rec[4].X, x3);
-  EXPECT_EQ(doc_->Patterns.Rec[7].Loads.P[4], 7);
-  EXPECT_EQ(doc_->Patterns.Rec[7].Loads.P[3], 0);
-  EXPECT_TRUE(doc_->DataChanged);
-  EXPECT_EQ(nodes.GridModel.Rows(), doc_->Nodes.Count);
-  EXPECT_EQ(nodes.LblNodeCnt->text().toStdString(), std::to_string(doc_->Nodes.Count));
+  ASSERT_EQ(doc_->Model.Nodes.Count, before.Nodes.Count + 1);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[4].X, x3);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[7].Loads.P[4], 7);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[7].Loads.P[3], 0);
+  EXPECT_TRUE(doc_->Session.DataChanged);
+  EXPECT_EQ(nodes.GridModel.Rows(), doc_->Model.Nodes.Count);
+  EXPECT_EQ(nodes.LblNodeCnt->text().toStdString(), std::to_string(doc_->Model.Nodes.Count));
   // The command is one undo step.
   Click("BtnUndoRedo(0)");
-  EXPECT_EQ(doc_->Nodes, before.Nodes);
-  EXPECT_EQ(doc_->Patterns.Rec[7].Loads.P[3], 7);
+  EXPECT_EQ(doc_->Model.Nodes, before.Nodes);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[7].Loads.P[3], 7);
 }
 
 TEST_F(BolkInputPagesTest, APasteFromTheClipboardTakesTheTableOrRefusesAndChangesNothing) {
-  BeamModel edited = *doc_;
+  BeamModel edited = doc_->Model;
   edited.Nodes.Rec[2].X += 0.25;
   edited.Nodes.Rec[2].Mass = 42;
   platform::Clipboard::SetText(MakeClipData(edited, ClipLayout::Nodes));
@@ -115,10 +115,10 @@ TEST_F(BolkInputPagesTest, APasteFromTheClipboardTakesTheTableOrRefusesAndChange
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].title, "貼り付け");
   }
-  EXPECT_EQ(doc_->Nodes.Rec[2].X, edited.Nodes.Rec[2].X);
-  EXPECT_EQ(doc_->Nodes.Rec[2].Mass, 42);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[2].X, edited.Nodes.Rec[2].X);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[2].Mass, 42);
   EXPECT_EQ(basic::Trim(Input().Nodes().GridModel.TextMatrix(1, 4)), "42");
-  const BeamModel pasted = *doc_;
+  const BeamModel pasted = doc_->Model;
   platform::Clipboard::SetText("節点No\tＸ座標\t支持の種類\r\n1\tabc\t自由\r\n");
   {
     platform::ScriptedMessageBoxes boxes;
@@ -126,54 +126,54 @@ TEST_F(BolkInputPagesTest, APasteFromTheClipboardTakesTheTableOrRefusesAndChange
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
   }
-  EXPECT_EQ(static_cast<const BeamModel&>(*doc_), pasted);
+  EXPECT_EQ(doc_->Model, pasted);
 }
 
 TEST_F(BolkInputPagesTest, ThePatternHeaderRefusesACommaAndTheButtonsMoveBetweenPatterns) {
   window_->TabMain->setCurrentIndex(2);
   LoadPage& loads = Input().Loads();
-  const std::string name = doc_->Patterns.Rec[1].Name;
+  const std::string name = doc_->Model.Patterns.Rec[1].Name;
   {
     platform::ScriptedMessageBoxes boxes;
     loads.TxtPLoadName->setText(QString::fromStdString(name + ",x"));
     EXPECT_EQ(boxes.Shown().size(), 1u);
   }
-  EXPECT_EQ(doc_->Patterns.Rec[1].Name, name);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Name, name);
   EXPECT_EQ(loads.TxtPLoadName->text().toStdString(), name);
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_FALSE(doc_->Session.DataChanged);
   loads.TxtPLoadName->setText("積載荷重");
-  EXPECT_EQ(doc_->Patterns.Rec[1].Name, "積載荷重");
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Name, "積載荷重");
+  EXPECT_TRUE(doc_->Session.DataChanged);
   EXPECT_EQ(loads.ComboPLoad->itemText(0).toStdString(), PatternListItem(1, "積載荷重"));
   // The next pattern, then the last and the first.
-  const BeamLoadSet first = doc_->LoadWork;
+  const BeamLoadSet first = doc_->Model.LoadWork;
   Click("BtnScrollPLoad(3)");
-  EXPECT_EQ(doc_->Patterns.Current, 2);
-  EXPECT_EQ(doc_->Patterns.Rec[1].Loads, first);
-  EXPECT_EQ(doc_->LoadWork, doc_->Patterns.Rec[2].Loads);
-  EXPECT_EQ(loads.TxtPLoadName->text().toStdString(), doc_->Patterns.Rec[2].Name);
+  EXPECT_EQ(doc_->Model.Patterns.Current, 2);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Loads, first);
+  EXPECT_EQ(doc_->Model.LoadWork, doc_->Model.Patterns.Rec[2].Loads);
+  EXPECT_EQ(loads.TxtPLoadName->text().toStdString(), doc_->Model.Patterns.Rec[2].Name);
   Click("BtnScrollPLoad(5)");
-  EXPECT_EQ(doc_->Patterns.Current, kMaxLoadPatterns);
+  EXPECT_EQ(doc_->Model.Patterns.Current, kMaxLoadPatterns);
   Click("BtnScrollPLoad(0)");
-  EXPECT_EQ(doc_->Patterns.Current, 1);
-  EXPECT_EQ(doc_->LoadWork, first);
+  EXPECT_EQ(doc_->Model.Patterns.Current, 1);
+  EXPECT_EQ(doc_->Model.LoadWork, first);
 }
 
 TEST_F(BolkInputPagesTest, TheHeaderEditsAndASwitchToAPatternWithoutResultsAreUndoneOneByOne) {
   window_->TabMain->setCurrentIndex(InputPages::kLoadPage);
   LoadPage& loads = Input().Loads();
-  const BeamLoadPattern first = doc_->Patterns.Rec[1];
+  const BeamLoadPattern first = doc_->Model.Patterns.Rec[1];
   ASSERT_EQ(first.SafetyClass, 0);
   loads.TxtPLoadName->setText("積載");
   loads.TxtGV->setText("1.5");
   loads.ChkPloadSafeRateID->click();
-  ASSERT_EQ(doc_->Patterns.Rec[1].Name, "積載(短期)");
-  ASSERT_EQ(doc_->Patterns.Current, 1);
+  ASSERT_EQ(doc_->Model.Patterns.Rec[1].Name, "積載(短期)");
+  ASSERT_EQ(doc_->Model.Patterns.Current, 1);
   // A switch to a pattern without results changes the data shown.
-  doc_->DataChanged = false;
+  doc_->Session.DataChanged = false;
   Click("BtnScrollPLoad(3)");
-  ASSERT_EQ(doc_->Patterns.Current, 2);
-  EXPECT_TRUE(doc_->DataChanged);
+  ASSERT_EQ(doc_->Model.Patterns.Current, 2);
+  EXPECT_TRUE(doc_->Session.DataChanged);
 
   struct Step {
     int pattern;
@@ -188,8 +188,8 @@ TEST_F(BolkInputPagesTest, TheHeaderEditsAndASwitchToAPatternWithoutResultsAreUn
     SCOPED_TRACE(s.name);
     Click("BtnUndoRedo(0)");
     EXPECT_EQ(window_->TabMain->currentIndex(), InputPages::kLoadPage);
-    EXPECT_EQ(doc_->Patterns.Current, s.pattern);
-    const BeamLoadPattern& p = doc_->Patterns.Rec[1];
+    EXPECT_EQ(doc_->Model.Patterns.Current, s.pattern);
+    const BeamLoadPattern& p = doc_->Model.Patterns.Rec[1];
     EXPECT_EQ(p.Name, s.name);
     EXPECT_EQ(p.GV, s.gv);
     EXPECT_EQ(p.SafetyClass, s.safetyClass);
@@ -197,10 +197,10 @@ TEST_F(BolkInputPagesTest, TheHeaderEditsAndASwitchToAPatternWithoutResultsAreUn
     EXPECT_EQ(loads.ChkPloadSafeRateID->isChecked(), s.safetyClass == 1);
   }
   for (int i = 0; i < 4; ++i) Click("BtnUndoRedo(1)");
-  EXPECT_EQ(doc_->Patterns.Current, 2);
-  EXPECT_EQ(doc_->Patterns.Rec[1].Name, "積載(短期)");
-  EXPECT_EQ(doc_->Patterns.Rec[1].GV, 1.5);
-  EXPECT_EQ(doc_->Patterns.Rec[1].SafetyClass, 1);
+  EXPECT_EQ(doc_->Model.Patterns.Current, 2);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Name, "積載(短期)");
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].GV, 1.5);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].SafetyClass, 1);
 }
 
 TEST_F(BolkInputPagesTest, TheNameTheFactorAndTheFlagTakeOnlyTheKeysTheyCanHold) {
@@ -209,13 +209,13 @@ TEST_F(BolkInputPagesTest, TheNameTheFactorAndTheFlagTakeOnlyTheKeysTheyCanHold)
   loads.TxtPLoadName->setFocus();
   testsupport::TypeOver(loads.TxtPLoadName, "A/B\\C:*?<>|,!，\"D");
   EXPECT_EQ(loads.TxtPLoadName->text(), "ABCD");
-  EXPECT_EQ(doc_->Patterns.Rec[1].Name, "ABCD");
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Name, "ABCD");
   // The factor: a number's keys; a new factor shows the masses it weighs.
-  doc_->Settings.ImgSet.ChkMass = 0;
+  doc_->Session.Settings.ImgSet.ChkMass = 0;
   testsupport::TypeOver(loads.TxtGV, "x1.2y");
   EXPECT_EQ(loads.TxtGV->text(), "1.2");
-  EXPECT_EQ(doc_->Patterns.Rec[1].GV, 1.2);
-  EXPECT_EQ(doc_->Settings.ImgSet.ChkMass, 1);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].GV, 1.2);
+  EXPECT_EQ(doc_->Session.Settings.ImgSet.ChkMass, 1);
 
   // The flag of a node: a letter, upper or lower case.
   window_->TabMain->setCurrentIndex(InputPages::kNodePage);
@@ -227,29 +227,29 @@ TEST_F(BolkInputPagesTest, TheNameTheFactorAndTheFlagTakeOnlyTheKeysTheyCanHold)
   testsupport::TypeKeys(flag, "1-c");
   EXPECT_EQ(nodes.ComboFlag->currentText(), "c");
   nodes.Editor().Set(0);
-  EXPECT_EQ(doc_->Nodes.Rec[1].Flag, "c");
+  EXPECT_EQ(doc_->Model.Nodes.Rec[1].Flag, "c");
 }
 
 TEST_F(BolkInputPagesTest, AMaterialsModulusMakesEveryPatternStaleAndKeepsWhatWasTyped) {
   window_->TabMain->setCurrentIndex(1);
-  for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_->Patterns.Rec[p].ClcFlag = 1;
-  doc_->ResultShown = true;
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) doc_->Model.Patterns.Rec[p].ClcFlag = 1;
+  doc_->Session.ResultShown = true;
   MaterialPage& m = Input().Materials();
   m.ComboZaiScroll->setCurrentIndex(0);
   m.TxtYang->setText("205123456.789");
-  EXPECT_EQ(doc_->Materials.Rec[1].E, 205123456.789);
-  for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc_->Patterns.Rec[p].ClcFlag, 0) << p;
-  EXPECT_FALSE(doc_->ResultShown);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Materials.Rec[1].E, 205123456.789);
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc_->Model.Patterns.Rec[p].ClcFlag, 0) << p;
+  EXPECT_FALSE(doc_->Session.ResultShown);
+  EXPECT_TRUE(doc_->Session.DataChanged);
   // Showing the material again does not cut E to the digits shown.
   m.ShowMaterial();
   window_->DspGridNode();
-  EXPECT_EQ(doc_->Materials.Rec[1].E, 205123456.789);
+  EXPECT_EQ(doc_->Model.Materials.Rec[1].E, 205123456.789);
 }
 
 TEST_F(BolkInputPagesTest, UndoAndRedoPutATypedValueBackThroughItsRowEditor) {
-  const double x2 = doc_->Nodes.Rec[2].X;
-  const double load = doc_->LoadWork.P[3];
+  const double x2 = doc_->Model.Nodes.Rec[2].X;
+  const double load = doc_->Model.LoadWork.P[3];
   window_->TabMain->setCurrentIndex(0);
   NodePage& nodes = Input().Nodes();
   OpenOn(nodes.GridModel, nodes.Editor(), 1, 1);
@@ -260,40 +260,40 @@ TEST_F(BolkInputPagesTest, UndoAndRedoPutATypedValueBackThroughItsRowEditor) {
   OpenOn(loads.LoadModel, loads.PointEditor(), 2, 1);
   loads.TxtLoadF->setText("12.5");
   loads.PointEditor().Set(0);
-  ASSERT_EQ(doc_->Nodes.Rec[2].X, 4.25);
-  ASSERT_EQ(doc_->LoadWork.P[3], 12.5);
+  ASSERT_EQ(doc_->Model.Nodes.Rec[2].X, 4.25);
+  ASSERT_EQ(doc_->Model.LoadWork.P[3], 12.5);
   // Each undo takes back one edit, newest first, in its own page and row.
   Click("BtnUndoRedo(0)");
-  EXPECT_EQ(doc_->LoadWork.P[3], load);
-  EXPECT_EQ(doc_->Patterns.Rec[1].Loads.P[3], load);
-  EXPECT_EQ(doc_->Nodes.Rec[2].X, 4.25);
+  EXPECT_EQ(doc_->Model.LoadWork.P[3], load);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].Loads.P[3], load);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[2].X, 4.25);
   // (the page change between the two edits is an undo step of its own)
-  while (doc_->Nodes.Rec[2].X == 4.25 && window_->Control("BtnUndoRedo(0)")->isEnabled()) Click("BtnUndoRedo(0)");
-  EXPECT_EQ(doc_->Nodes.Rec[2].X, x2);
+  while (doc_->Model.Nodes.Rec[2].X == 4.25 && window_->Control("BtnUndoRedo(0)")->isEnabled()) Click("BtnUndoRedo(0)");
+  EXPECT_EQ(doc_->Model.Nodes.Rec[2].X, x2);
   EXPECT_EQ(window_->TabMain->currentIndex(), 0);
   // Redo puts the X back.
   Click("BtnUndoRedo(1)");
-  EXPECT_EQ(doc_->Nodes.Rec[2].X, 4.25);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[2].X, 4.25);
 }
 
 TEST_F(BolkInputPagesTest, TheMergeMakesTheCalculationRowsTheNodesCalculatesAgainAndUndoes) {
-  ASSERT_GT(doc_->MoveNodes.Count, 0);
-  const BeamModel before = *doc_;
+  ASSERT_GT(doc_->Model.MoveNodes.Count, 0);
+  const BeamModel before = doc_->Model;
   platform::ScriptedMessageBoxes boxes;
   window_->Calc().BtnClc_Click();
-  ASSERT_TRUE(doc_->ResultShown);
-  const int rows = doc_->Results.RowCount;
+  ASSERT_TRUE(doc_->Session.ResultShown);
+  const int rows = doc_->Model.Results.RowCount;
   window_->TabMain->setCurrentIndex(Bolk::kResultTab);
   Click("BtnMarge");
-  EXPECT_EQ(doc_->MoveNodes.Count, 0);
-  EXPECT_EQ(doc_->Nodes.Count, rows);
-  EXPECT_GT(doc_->Patterns.Rec[doc_->Patterns.Current].ClcFlag, 0) << "calculated again";
+  EXPECT_EQ(doc_->Model.MoveNodes.Count, 0);
+  EXPECT_EQ(doc_->Model.Nodes.Count, rows);
+  EXPECT_GT(doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].ClcFlag, 0) << "calculated again";
   EXPECT_FALSE(window_->Control("BtnMarge")->isEnabled());
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_TRUE(doc_->Session.DataChanged);
   // One undo step takes it back.
   Click("BtnUndoRedo(0)");
-  EXPECT_EQ(doc_->Nodes, before.Nodes);
-  EXPECT_EQ(doc_->MoveNodes, before.MoveNodes);
+  EXPECT_EQ(doc_->Model.Nodes, before.Nodes);
+  EXPECT_EQ(doc_->Model.MoveNodes, before.MoveNodes);
 }
 
 // ---- a three-span beam typed from scratch -----------------------------------------
@@ -309,7 +309,7 @@ double UnitDeflection(double x, double a, double l, double ei) {
 TEST_F(BolkInputPagesTest, AThreeSpanBeamTypedFromScratchCalculatesSavesAndReadsBackAsTyped) {
   window_->InitBolkData();
   window_->DspGridNode();
-  ASSERT_EQ(doc_->Nodes.Count, 0);
+  ASSERT_EQ(doc_->Model.Nodes.Count, 0);
   platform::ScriptedMessageBoxes boxes;
   // Nodes every 3 m; the supports at 0, 6 and 18, a spring at 12.
   const double xs[] = {0, 3, 6, 9, 12, 15, 18};
@@ -327,9 +327,9 @@ TEST_F(BolkInputPagesTest, AThreeSpanBeamTypedFromScratchCalculatesSavesAndReads
     if (kinds[i] == std::string(kSupportSpring)) nodes.TxtBaneK->setText(QString::number(k));
   }
   Click("BtnNodeCmd(3)");
-  ASSERT_EQ(doc_->Nodes.Count, 7);
-  EXPECT_EQ(doc_->Nodes.Rec[5].SupportKind, kSupportSpring);
-  EXPECT_EQ(doc_->Nodes.Rec[5].SpringK, k);
+  ASSERT_EQ(doc_->Model.Nodes.Count, 7);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].SupportKind, kSupportSpring);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[5].SpringK, k);
 
   // The material: E typed, a pipe of 267.4 x 6.6 from the section dialog.
   window_->TabMain->setCurrentIndex(1);
@@ -364,13 +364,13 @@ TEST_F(BolkInputPagesTest, AThreeSpanBeamTypedFromScratchCalculatesSavesAndReads
     Click("BtnZaiSele");
     ASSERT_EQ(dialogs.PendingActions(), 0u);
   }
-  const BeamMaterial& mat = doc_->Materials.Rec[1];
+  const BeamMaterial& mat = doc_->Model.Materials.Rec[1];
   EXPECT_EQ(mat.SectionName, "鋼管");
   EXPECT_EQ(mat.Size, "φ267.4xt6.6");
   // The sections are held in mm: (D^4 - d^4) pi / 64.
   const double pipeI = (std::pow(267.4, 4) - std::pow(267.4 - 13.2, 4)) * 3.14159265358979 / 64;
   EXPECT_NEAR(mat.I, pipeI, pipeI * 1e-12);
-  ASSERT_EQ(doc_->Units.Length, 2);  // m, as the sample has it
+  ASSERT_EQ(doc_->Model.Units.Length, 2);  // m, as the sample has it
 
   // Pattern 1: 100 kN at every mid-span, no self weight; pattern 2 a
   // trapezoidal load over the first two spans.
@@ -383,7 +383,7 @@ TEST_F(BolkInputPagesTest, AThreeSpanBeamTypedFromScratchCalculatesSavesAndReads
   }
   loads.PointEditor().Set(0);
   Click("BtnScrollPLoad(3)");
-  ASSERT_EQ(doc_->Patterns.Current, 2);
+  ASSERT_EQ(doc_->Model.Patterns.Current, 2);
   loads.TxtPLoadName->setText("台形荷重");
   Click("BtnLoadTDCmd(0)");
   ASSERT_TRUE(loads.TrapEditor().IsOpen());
@@ -391,10 +391,10 @@ TEST_F(BolkInputPagesTest, AThreeSpanBeamTypedFromScratchCalculatesSavesAndReads
   loads.TxtLoadTDSt->setText("5");
   loads.TxtLoadTDEnd->setText("10");
   loads.TrapEditor().Set(0);
-  EXPECT_EQ(doc_->LoadWork.Trap[1], (BeamTrapLoad{1, 3, 5, 10, 0, 6}));
+  EXPECT_EQ(doc_->Model.LoadWork.Trap[1], (BeamTrapLoad{1, 3, 5, 10, 0, 6}));
   Click("BtnScrollPLoad(0)");
-  ASSERT_EQ(doc_->Patterns.Current, 1);
-  EXPECT_EQ(doc_->Patterns.Rec[2].Loads.TrapCount, 1);
+  ASSERT_EQ(doc_->Model.Patterns.Current, 1);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Loads.TrapCount, 1);
 
   // A moving group: a mass 1.5 m from base point 1 at 0.5, no loads.
   window_->TabMain->setCurrentIndex(3);
@@ -405,14 +405,14 @@ TEST_F(BolkInputPagesTest, AThreeSpanBeamTypedFromScratchCalculatesSavesAndReads
   moves.TxtMvNodePos->setText("1.5");
   moves.TxtMvMass->setText("10");
   moves.Editor().Set(0);
-  ASSERT_EQ(doc_->MoveNodes.Count, 1);
-  EXPECT_EQ(doc_->MoveNodes.Rec[1].Distance, 1.5);
+  ASSERT_EQ(doc_->Model.MoveNodes.Count, 1);
+  EXPECT_EQ(doc_->Model.MoveNodes.Rec[1].Distance, 1.5);
 
   // Calculated: the deflections agree with the elastic line of the
   // continuous beam (point loads at nodes: exact to round-off).
   window_->TabMain->setCurrentIndex(0);
   window_->Calc().BtnClc_Click();
-  ASSERT_GT(doc_->Patterns.Rec[1].ClcFlag, 0);
+  ASSERT_GT(doc_->Model.Patterns.Rec[1].ClcFlag, 0);
   const double ei = mat.E * mat.I * 1e-12, l = 18;  // kN/m2 and m4
   const auto free = [&](double x) {
     return 100 * (UnitDeflection(x, 3, l, ei) + UnitDeflection(x, 9, l, ei) + UnitDeflection(x, 15, l, ei));
@@ -427,32 +427,32 @@ TEST_F(BolkInputPagesTest, AThreeSpanBeamTypedFromScratchCalculatesSavesAndReads
     return free(x) - r1 * UnitDeflection(x, 6, l, ei) - r2 * UnitDeflection(x, 12, l, ei);
   };
   int checked = 0;
-  for (int row = 1; row <= doc_->Results.RowCount; ++row) {
-    const double x = doc_->Results.Rows[static_cast<std::size_t>(row)].X;
+  for (int row = 1; row <= doc_->Model.Results.RowCount; ++row) {
+    const double x = doc_->Model.Results.Rows[static_cast<std::size_t>(row)].X;
     SCOPED_TRACE(x);
-    EXPECT_NEAR(test::Deflection(*doc_, row), closed(x), std::abs(closed(9)) * 1e-9);
+    EXPECT_NEAR(test::Deflection(doc_->Model, row), closed(x), std::abs(closed(9)) * 1e-9);
     ++checked;
   }
   EXPECT_EQ(checked, 8);  // the seven nodes and the moving condition
 
   // Saved and read back: every table as it was typed.
-  const BeamModel typed = *doc_;
+  const BeamModel typed = doc_->Model;
   {
     platform::ScriptedFileDialogs files;
     files.QueuePath(Data("typed.ZB12").string());
     window_->Files().BtnSave_Click();
   }
   ASSERT_TRUE(fs::exists(Data("typed.ZB12")));
-  ASSERT_FALSE(doc_->DataChanged);
+  ASSERT_FALSE(doc_->Session.DataChanged);
   window_->InitBolkData();
   {
     platform::ScriptedFileDialogs files;
     files.QueuePath(Data("typed.ZB12").string());
     window_->Files().BtnRead_Click();
   }
-  EXPECT_EQ(doc_->Nodes, typed.Nodes);
+  EXPECT_EQ(doc_->Model.Nodes, typed.Nodes);
   for (int j = 1; j <= kMaxMaterials; ++j) {
-    const BeamMaterial& a = doc_->Materials.Rec[j];
+    const BeamMaterial& a = doc_->Model.Materials.Rec[j];
     const BeamMaterial& b = typed.Materials.Rec[j];
     SCOPED_TRACE(j);
     EXPECT_EQ(a.Name, b.Name);
@@ -471,15 +471,15 @@ TEST_F(BolkInputPagesTest, AThreeSpanBeamTypedFromScratchCalculatesSavesAndReads
     EXPECT_EQ(a.BendingStrength, b.BendingStrength);
     EXPECT_EQ(a.ShearStrength, b.ShearStrength);
   }
-  EXPECT_EQ(doc_->Materials.GroupName, typed.Materials.GroupName);
-  EXPECT_EQ(doc_->Materials.Current, typed.Materials.Current);
-  EXPECT_EQ(doc_->MoveNodes, typed.MoveNodes);
-  EXPECT_EQ(doc_->Units, typed.Units);
+  EXPECT_EQ(doc_->Model.Materials.GroupName, typed.Materials.GroupName);
+  EXPECT_EQ(doc_->Model.Materials.Current, typed.Materials.Current);
+  EXPECT_EQ(doc_->Model.MoveNodes, typed.MoveNodes);
+  EXPECT_EQ(doc_->Model.Units, typed.Units);
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
     SCOPED_TRACE(p);
-    EXPECT_EQ(doc_->Patterns.Rec[p].Name, typed.Patterns.Rec[p].Name);
-    EXPECT_EQ(doc_->Patterns.Rec[p].GV, typed.Patterns.Rec[p].GV);
-    EXPECT_EQ(doc_->Patterns.Rec[p].Loads, typed.Patterns.Rec[p].Loads);
+    EXPECT_EQ(doc_->Model.Patterns.Rec[p].Name, typed.Patterns.Rec[p].Name);
+    EXPECT_EQ(doc_->Model.Patterns.Rec[p].GV, typed.Patterns.Rec[p].GV);
+    EXPECT_EQ(doc_->Model.Patterns.Rec[p].Loads, typed.Patterns.Rec[p].Loads);
   }
 }
 

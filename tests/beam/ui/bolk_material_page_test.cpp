@@ -101,9 +101,9 @@ TEST_F(BolkMaterialPageTest, TheScrollButtonsGoThroughTheMaterialsAndCloseTheEle
     EXPECT_EQ(Page().BtnScroll[static_cast<std::size_t>(i)]->text(), captions[i]);
     EXPECT_EQ(Page().BtnScroll[static_cast<std::size_t>(i)]->toolTip(), tips[i]);
   }
-  for (int m = 1; m <= kMaxMaterials; ++m) doc_->Materials.Rec[m].Name.clear();
-  doc_->Materials.Rec[3].Name = "柱";
-  doc_->Materials.Rec[10].Name = "梁";
+  for (int m = 1; m <= kMaxMaterials; ++m) doc_->Model.Materials.Rec[m].Name.clear();
+  doc_->Model.Materials.Rec[3].Name = "柱";
+  doc_->Model.Materials.Rec[10].Name = "梁";
   Page().ComboZaiScroll->setCurrentIndex(0);
   Page().ComboZaiScroll_Click();
   struct Step {
@@ -113,10 +113,10 @@ TEST_F(BolkMaterialPageTest, TheScrollButtonsGoThroughTheMaterialsAndCloseTheEle
   for (const Step& s : steps) {
     SCOPED_TRACE(s.button);
     Page().BtnScroll[static_cast<std::size_t>(s.button)]->click();
-    EXPECT_EQ(doc_->Materials.Current, s.shown);
+    EXPECT_EQ(doc_->Model.Materials.Current, s.shown);
     EXPECT_EQ(Page().ComboZaiScroll->currentIndex(), s.shown - 1);
     EXPECT_EQ(Page().LblScroll->text().toStdString(), std::to_string(s.shown) + "/200");
-    EXPECT_EQ(Page().TxtZairyoMeisho->text().toStdString(), doc_->Materials.Rec[s.shown].Name);
+    EXPECT_EQ(Page().TxtZairyoMeisho->text().toStdString(), doc_->Model.Materials.Rec[s.shown].Name);
   }
 
   // The element grid's material list open: a scroll commits and closes it.
@@ -126,7 +126,7 @@ TEST_F(BolkMaterialPageTest, TheScrollButtonsGoThroughTheMaterialsAndCloseTheEle
   Page().ComboZaiNo->setCurrentText("7");
   Page().BtnScroll[0]->click();
   EXPECT_FALSE(Page().Editor().IsOpen());
-  EXPECT_EQ(doc_->Nodes.Rec[1].MaterialNo, 7);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[1].MaterialNo, 7);
 }
 
 TEST_F(BolkMaterialPageTest, TheHelpOnFreeGradesShowsWithTheFreeGradeAndOpensItsPage) {
@@ -159,8 +159,8 @@ TEST_F(BolkMaterialPageTest, TheHelpOnFreeGradesShowsWithTheFreeGradeAndOpensIts
 
 TEST_F(BolkMaterialPageTest, TheNamesAndColoursTemplatesChangeTheMaterialsAsOneUndoableStep) {
   EXPECT_EQ(Page().BtnTplRead0->text(), " ﾃﾝﾌﾟﾚｰﾄ 入出力");
-  doc_->Patterns.Rec[1].ClcFlag = 1;
-  const BeamMatTable before = doc_->Materials;
+  doc_->Model.Patterns.Rec[1].ClcFlag = 1;
+  const BeamMatTable before = doc_->Model.Materials;
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
   QPoint offset;
@@ -179,13 +179,13 @@ TEST_F(BolkMaterialPageTest, TheNamesAndColoursTemplatesChangeTheMaterialsAsOneU
   EXPECT_EQ(dialogs.Shown()[0].objectName, "ZaiSetNameCol");
   EXPECT_EQ(dialogs.Shown()[0].windowTitle, "材料名称・部材色設定／テンプレート入出力");
   ExpectNear(offset, 7800, 2000);
-  EXPECT_EQ(doc_->Materials.Rec[1].Name, "通し柱");
-  EXPECT_EQ(doc_->Materials.Rec[2].Color[0], 255);
-  EXPECT_EQ(doc_->Materials.Rec[1].E, before.Rec[1].E);
+  EXPECT_EQ(doc_->Model.Materials.Rec[1].Name, "通し柱");
+  EXPECT_EQ(doc_->Model.Materials.Rec[2].Color[0], 255);
+  EXPECT_EQ(doc_->Model.Materials.Rec[1].E, before.Rec[1].E);
   EXPECT_EQ(Page().ComboZaiScroll->itemText(0), "  1 通し柱");
-  EXPECT_TRUE(doc_->DataChanged);
-  EXPECT_FALSE(doc_->ResultShown);
-  EXPECT_EQ(doc_->Patterns.Rec[1].ClcFlag, 1) << "names and colours change no result";
+  EXPECT_TRUE(doc_->Session.DataChanged);
+  EXPECT_FALSE(doc_->Session.ResultShown);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].ClcFlag, 1) << "names and colours change no result";
   // The template the dialog saved, under the beam's own name.
   const std::vector<std::string> saved =
       textfile::ReadLines((TemplateDir() / "TplBolkZairyo01.csv").string());
@@ -194,18 +194,18 @@ TEST_F(BolkMaterialPageTest, TheNamesAndColoursTemplatesChangeTheMaterialsAsOneU
   EXPECT_EQ(saved[2].substr(0, std::string("1,通し柱,").size()), "1,通し柱,");
 
   window_->RunCommand("edit.undo");
-  EXPECT_EQ(doc_->Materials.Rec[1].Name, before.Rec[1].Name);
-  EXPECT_EQ(doc_->Materials.Rec[2].Color, before.Rec[2].Color);
+  EXPECT_EQ(doc_->Model.Materials.Rec[1].Name, before.Rec[1].Name);
+  EXPECT_EQ(doc_->Model.Materials.Rec[2].Color, before.Rec[2].Color);
 
   // Cancel changes nothing.
-  const BeamMatTable kept = doc_->Materials;
+  const BeamMatTable kept = doc_->Model.Materials;
   dialogs.Queue([](QDialog& dialog) {
     auto& d = dynamic_cast<templates::MaterialNamesColoursDialog&>(dialog);
     d.TxtZairyoMeisho[0]->setText("取消");
     d.BtnCancel->click();
   });
   Page().BtnTplRead0->click();
-  EXPECT_EQ(doc_->Materials, kept);
+  EXPECT_EQ(doc_->Model.Materials, kept);
 }
 
 TEST_F(BolkMaterialPageTest, AReadOnlyTemplateFolderSavesNoNamesAndColoursAndOpensNoNameTemplate) {
@@ -213,7 +213,7 @@ TEST_F(BolkMaterialPageTest, AReadOnlyTemplateFolderSavesNoNamesAndColoursAndOpe
   textfile::WriteLines((Root() / "app" / "TemplatePath.dat").string(),
                        {"header", "BOLK12", "1", "header", "テスト用", TemplateDir().string()});
   ASSERT_TRUE(StartOnSample());
-  ASSERT_TRUE(doc_->TemplateReadOnly);
+  ASSERT_TRUE(doc_->Session.TemplateReadOnly);
   window_->TabMain->setCurrentIndex(InputPages::kMaterialPage);
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs dialogs;
@@ -243,31 +243,31 @@ TEST_F(BolkMaterialPageTest, AReadOnlyTemplateFolderSavesNoNamesAndColoursAndOpe
 
 TEST_F(BolkMaterialPageTest, AGradeChosenIsOneUndoStepOfItsMaterial) {
   Page().ShowGradeFiles({"試験"}, {WriteGrades("grades.csv", "溶接構造用圧延鋼材", 206000)}, 0);
-  const int shown = doc_->Materials.Current;
+  const int shown = doc_->Model.Materials.Current;
   Choose(Page().ComboZai, "SS400          一般構造用圧延鋼材");
-  const BeamMaterial ss400 = doc_->Materials.Rec[shown];
+  const BeamMaterial ss400 = doc_->Model.Materials.Rec[shown];
   Choose(Page().ComboZai, "SM400A         溶接構造用圧延鋼材");
-  ASSERT_NE(doc_->Materials.Rec[shown].E, ss400.E);
+  ASSERT_NE(doc_->Model.Materials.Rec[shown].E, ss400.E);
   // Another material shown meanwhile: the undo goes back to the one chosen for.
   Page().BtnScroll[5]->click();
   window_->RunCommand("edit.undo");
-  EXPECT_EQ(doc_->Materials.Current, shown);
-  EXPECT_EQ(doc_->Materials.Rec[shown].Grade, ss400.Grade);
-  EXPECT_EQ(doc_->Materials.Rec[shown].E, ss400.E);
+  EXPECT_EQ(doc_->Model.Materials.Current, shown);
+  EXPECT_EQ(doc_->Model.Materials.Rec[shown].Grade, ss400.Grade);
+  EXPECT_EQ(doc_->Model.Materials.Rec[shown].E, ss400.E);
   EXPECT_EQ(Page().ComboZai->currentText().toStdString(), ss400.Grade);
   window_->RunCommand("edit.redo");
-  EXPECT_EQ(doc_->Materials.Rec[shown].Grade, "SM400A         溶接構造用圧延鋼材");
+  EXPECT_EQ(doc_->Model.Materials.Rec[shown].Grade, "SM400A         溶接構造用圧延鋼材");
 }
 
 TEST_F(BolkMaterialPageTest, TheSectionDialogShowsThePictureArrowsColourBucklingAndHelp) {
   WriteLibrary();
   Page().ComboZaiScroll->setCurrentIndex(0);
   Page().ComboZaiScroll_Click();
-  ASSERT_EQ(doc_->Units.Length, 2);  // the sample's lengths are in m
-  double lo = doc_->Nodes.Rec[1].X, hi = lo;
-  for (int n = 1; n <= doc_->Nodes.Count; ++n) {
-    lo = std::min(lo, doc_->Nodes.Rec[n].X);
-    hi = std::max(hi, doc_->Nodes.Rec[n].X);
+  ASSERT_EQ(doc_->Model.Units.Length, 2);  // the sample's lengths are in m
+  double lo = doc_->Model.Nodes.Rec[1].X, hi = lo;
+  for (int n = 1; n <= doc_->Model.Nodes.Count; ++n) {
+    lo = std::min(lo, doc_->Model.Nodes.Rec[n].X);
+    hi = std::max(hi, doc_->Model.Nodes.Rec[n].X);
   }
   const double beamLengthMm = (hi - lo) * 1000;
   ASSERT_GT(beamLengthMm, 0);
@@ -341,7 +341,7 @@ TEST_F(BolkMaterialPageTest, TheSectionDialogShowsThePictureArrowsColourBuckling
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isVisibleTo(&d)) << "the page on arbitrary sections";
   });
-  const BeamMaterial before = doc_->Materials.Rec[1];
+  const BeamMaterial before = doc_->Model.Materials.Rec[1];
   Button("BtnZaiSele")->click();
 
   std::vector<std::string> opened;
@@ -363,7 +363,7 @@ TEST_F(BolkMaterialPageTest, TheSectionDialogShowsThePictureArrowsColourBuckling
                                             "座屈チェック: 断面積か断面２次半径が０になっています．"}));
   ASSERT_EQ(boxes.Shown().size(), 3u);
   for (const platform::MsgShown& m : boxes.Shown()) EXPECT_EQ(m.icon, platform::MsgIcon::Error);
-  EXPECT_EQ(doc_->Materials.Rec[1], before) << "Cancel";
+  EXPECT_EQ(doc_->Model.Materials.Rec[1], before) << "Cancel";
 
   // Confirmed, the size and the colour chosen are the material's.
   dialogs.Queue([&](QDialog& dialog) {
@@ -374,7 +374,7 @@ TEST_F(BolkMaterialPageTest, TheSectionDialogShowsThePictureArrowsColourBuckling
     d.BtnOK->click();
   });
   Button("BtnZaiSele")->click();
-  const BeamMaterial& m = doc_->Materials.Rec[1];
+  const BeamMaterial& m = doc_->Model.Materials.Rec[1];
   EXPECT_EQ(m.SectionName, "H形鋼");
   EXPECT_EQ(m.Size, "H-200x100");
   EXPECT_EQ(m.I, 18100000);
@@ -385,8 +385,8 @@ TEST_F(BolkMaterialPageTest, TheSettingsMenuReadsTheGradeFileAndTheSectionLibrar
   const std::string grades = WriteGrades("grades.csv", "溶接構造用圧延鋼材", 205000);
   Page().ShowGradeFiles({"試験"}, {grades}, 0);
   Choose(Page().ComboZai, "SM400A         溶接構造用圧延鋼材");
-  ASSERT_EQ(doc_->Materials.Rec[doc_->Materials.Current].Grade, "SM400A         溶接構造用圧延鋼材");
-  for (int p = 1; p <= 3; ++p) doc_->Patterns.Rec[p].ClcFlag = 1;
+  ASSERT_EQ(doc_->Model.Materials.Rec[doc_->Model.Materials.Current].Grade, "SM400A         溶接構造用圧延鋼材");
+  for (int p = 1; p <= 3; ++p) doc_->Model.Patterns.Rec[p].ClcFlag = 1;
 
   platform::ScriptedMessageBoxes boxes;
   // Cancel reads nothing.
@@ -396,7 +396,7 @@ TEST_F(BolkMaterialPageTest, TheSettingsMenuReadsTheGradeFileAndTheSectionLibrar
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "材質データ更新");
   EXPECT_EQ(boxes.Shown()[0].text, "材質データファイルを再読込して更新します。よろしいですか？");
-  EXPECT_EQ(doc_->Patterns.Rec[1].ClcFlag, 1);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].ClcFlag, 1);
 
   // OK: the grade found again by its first 8 characters and applied, the
   // change said, no pattern calculated any more.
@@ -407,13 +407,13 @@ TEST_F(BolkMaterialPageTest, TheSettingsMenuReadsTheGradeFileAndTheSectionLibrar
   EXPECT_EQ(said, (std::vector<std::string>{"材質データ更新: 材質データファイルを再読込して更新します。よろしいですか？",
                                             "材質フォルダ名称選択: 材質が変更されていますので確認して下さい。",
                                             "材質データ更新: 材質データファイルの再読込が完了しました．"}));
-  const BeamMaterial& m = doc_->Materials.Rec[doc_->Materials.Current];
+  const BeamMaterial& m = doc_->Model.Materials.Rec[doc_->Model.Materials.Current];
   EXPECT_EQ(m.Grade, "SM400A         溶接構造用鋼材");
   EXPECT_EQ(Page().ComboZai->currentText().toStdString(), m.Grade);
   // E of the new file, in the sample's units (kN and m): N/mm2 x 1000.
-  ASSERT_EQ(doc_->Units.Force, 3);
+  ASSERT_EQ(doc_->Model.Units.Force, 3);
   EXPECT_NEAR(m.E, 206000.0 * 1000, 1e-6);
-  for (int p = 1; p <= 3; ++p) EXPECT_EQ(doc_->Patterns.Rec[p].ClcFlag, 0) << p;
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(doc_->Model.Patterns.Rec[p].ClcFlag, 0) << p;
 
   // The section library: a shape written since start-up is offered once
   // the library is read again.
@@ -443,7 +443,7 @@ TEST_F(BolkMaterialPageTest, TheGradeListsAreLabelledAndTheLoadPageCountsThePatt
     EXPECT_EQ(std::count(labels.begin(), labels.end(), caption), 1) << caption;
   }
   LoadPage& loads = window_->Input().Loads();
-  EXPECT_EQ(loads.LblPLoadNo->text().toStdString(), std::to_string(doc_->Patterns.Current) + "/50");
+  EXPECT_EQ(loads.LblPLoadNo->text().toStdString(), std::to_string(doc_->Model.Patterns.Current) + "/50");
   loads.BtnScrollPLoad[5]->click();
   EXPECT_EQ(loads.LblPLoadNo->text(), "50/50");
   loads.BtnScrollPLoad[2]->click();

@@ -32,13 +32,13 @@ class BolkOutputCommandsTest : public BolkWindowTest {
   void Calculate() {
     platform::ScriptedMessageBoxes boxes;
     window_->Bar().BtnClc->click();
-    ASSERT_TRUE(doc_->ResultShown);
+    ASSERT_TRUE(doc_->Session.ResultShown);
   }
 };
 
 TEST_F(BolkOutputCommandsTest, TheOutputMenuEntriesFollowTheResultsAndTheCadProgram) {
   ASSERT_TRUE(StartOnSample());
-  doc_->Paths.CadName.clear();
+  doc_->Session.Paths.CadName.clear();
   MenuBar& m = window_->Menus();
   window_->DspPicBolk();
   const auto outputs = [&m] {
@@ -48,17 +48,17 @@ TEST_F(BolkOutputCommandsTest, TheOutputMenuEntriesFollowTheResultsAndTheCadProg
   EXPECT_EQ(outputs(), (std::vector<bool>{false, false, false, false})) << "no results yet";
   Calculate();
   EXPECT_EQ(outputs(), (std::vector<bool>{true, true, true, false})) << "no CAD program chosen";
-  doc_->Paths.CadName = "はりCAD";
-  doc_->Paths.CadExe = "hari_cad";
+  doc_->Session.Paths.CadName = "はりCAD";
+  doc_->Session.Paths.CadExe = "hari_cad";
   window_->DspPicBolk();
   EXPECT_EQ(outputs(), (std::vector<bool>{true, true, true, true}));
   // The settings menu's print set-up works with or without results.
   EXPECT_TRUE(m.MnuPrintConfig->isEnabled());
 
-  doc_->Settings.Options.ChkExcelNotDsp = 1;
+  doc_->Session.Settings.Options.ChkExcelNotDsp = 1;
   window_->ShowExcelButtons();
   EXPECT_FALSE(m.MnuExcelOut->isVisible());
-  doc_->Settings.Options.ChkExcelNotDsp = 0;
+  doc_->Session.Settings.Options.ChkExcelNotDsp = 0;
   window_->ShowExcelButtons();
   EXPECT_TRUE(m.MnuExcelOut->isVisible());
 }
@@ -100,14 +100,14 @@ TEST_F(BolkOutputCommandsTest, TheCsvFileIsWrittenWhereTheDialogSaysAndCanBeOpen
   platform::ScriptedDesktop desktop;
   window_->Bar().BtnCsvOut->click();
   ASSERT_EQ(dialogs.Requests().size(), 1u);
-  const std::string pattern = doc_->Patterns.Rec[doc_->Patterns.Current].Name;
+  const std::string pattern = doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].Name;
   EXPECT_EQ(dialogs.Requests()[0].fileName, pattern.empty() ? "sample" : "sample(" + pattern + ")");
   EXPECT_EQ(dialogs.Requests()[0].title, "CSV形式で保存");
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "CSV出力");
   EXPECT_EQ(boxes.Shown()[0].text, out.string() + " に出力が完了しました．ファイルを開きますか？");
   ASSERT_TRUE(fs::exists(out));
-  EXPECT_EQ(doc_->Settings.Folders.CsvDir, out.parent_path().string());
+  EXPECT_EQ(doc_->Session.Settings.Folders.CsvDir, out.parent_path().string());
   EXPECT_EQ(desktop.Opened(), (std::vector<std::string>{out.string()}));
   const std::vector<std::string> lines = textfile::ReadLines(out.string());
   ASSERT_FALSE(lines.empty());

@@ -29,18 +29,18 @@ class BolkPatternCopyTest : public BolkWindowTest {
     window_->TabMain->setCurrentIndex(2);
     // Patterns 2 and 3 get known loads and names; pattern 5 is current.
     for (int p : {2, 3}) {
-      BeamLoadPattern& rec = doc_->Patterns.Rec[p];
+      BeamLoadPattern& rec = doc_->Model.Patterns.Rec[p];
       rec.Name = "P" + std::to_string(p);
       rec.GV = p == 2 ? 0.5 : -0.75;
       rec.Loads.P[2] = 10.0 * p;
       rec.Loads.M[3] = 1.0 * p;
       rec.Loads.TrapCount = 1;
-      rec.Loads.Trap[1] = {1, 2, 1.0 * p, 2.0 * p, doc_->Nodes.Rec[1].X, doc_->Nodes.Rec[2].X};
+      rec.Loads.Trap[1] = {1, 2, 1.0 * p, 2.0 * p, doc_->Model.Nodes.Rec[1].X, doc_->Model.Nodes.Rec[2].X};
     }
     Loads().ComboPLoad->setCurrentIndex(4);
     Loads().ComboPLoad_Click();
-    ASSERT_EQ(doc_->Patterns.Current, 5);
-    doc_->DataChanged = false;
+    ASSERT_EQ(doc_->Model.Patterns.Current, 5);
+    doc_->Session.DataChanged = false;
   }
   LoadPage& Loads() { return window_->Input().Loads(); }
   static void Choose(QComboBox* list, const std::string& item) {
@@ -48,7 +48,7 @@ class BolkPatternCopyTest : public BolkWindowTest {
     ASSERT_GE(at, 0) << item;
     list->setCurrentIndex(at);
   }
-  std::string Item(int p) const { return PatternListItem(p, doc_->Patterns.Rec[p].Name); }
+  std::string Item(int p) const { return PatternListItem(p, doc_->Model.Patterns.Rec[p].Name); }
 };
 
 TEST_F(BolkPatternCopyTest, TheCombinationFillsTheCurrentPatternWithTheSignedSources) {
@@ -65,22 +65,22 @@ TEST_F(BolkPatternCopyTest, TheCombinationFillsTheCurrentPatternWithTheSignedSou
     form.TxtPLoadName->setText("P2-P3");
     form.BtnOK->click();
   });
-  BeamLoadPattern four = doc_->Patterns.Rec[4];
+  BeamLoadPattern four = doc_->Model.Patterns.Rec[4];
   four.ClcFlag = 0;
-  const std::int16_t otherFlag = doc_->Patterns.Rec[4].ClcFlag;
+  const std::int16_t otherFlag = doc_->Model.Patterns.Rec[4].ClcFlag;
   Loads().BtnPLoadCopy[0]->click();
   ASSERT_EQ(dialogs.PendingActions(), 0u);
-  const BeamLoadPattern& five = doc_->Patterns.Rec[5];
+  const BeamLoadPattern& five = doc_->Model.Patterns.Rec[5];
   EXPECT_EQ(five.Name, "P2-P3");
   EXPECT_EQ(five.Loads.P[2], 20 - 30);
   EXPECT_EQ(five.Loads.M[3], 2 - 3);
-  EXPECT_EQ(doc_->LoadWork.P[2], 20 - 30);
+  EXPECT_EQ(doc_->Model.LoadWork.P[2], 20 - 30);
   ASSERT_EQ(five.Loads.TrapCount, 2);
   EXPECT_EQ(five.Loads.Trap[2].StartValue, -3);
   EXPECT_EQ(five.GV, -0.75);  // the larger magnitude
   EXPECT_EQ(five.ClcFlag, 0);
-  EXPECT_EQ(doc_->Patterns.Rec[4].ClcFlag, otherFlag);  // only the filled pattern loses its results
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[4].ClcFlag, otherFlag);  // only the filled pattern loses its results
+  EXPECT_TRUE(doc_->Session.DataChanged);
   EXPECT_EQ(Loads().TxtPLoadName->text(), "P2-P3");
 }
 
@@ -103,14 +103,14 @@ TEST_F(BolkPatternCopyTest, TheNumberAppendBoxNamesThePatternAfterItsSourcesAndI
   });
   Loads().BtnPLoadCopy[0]->click();
   ASSERT_EQ(dialogs.PendingActions(), 0u);
-  EXPECT_EQ(doc_->Patterns.Rec[5].Name, "P2(ｺﾋﾟｰ2)-P3(ｺﾋﾟｰ3)");
+  EXPECT_EQ(doc_->Model.Patterns.Rec[5].Name, "P2(ｺﾋﾟｰ2)-P3(ｺﾋﾟｰ3)");
   EXPECT_EQ(Loads().TxtPLoadName->text(), "P2(ｺﾋﾟｰ2)-P3(ｺﾋﾟｰ3)");
-  EXPECT_EQ(doc_->Patterns.Rec[5].Loads.P[2], 20 - 30);
-  EXPECT_TRUE(doc_->CombineAppendNumbers);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[5].Loads.P[2], 20 - 30);
+  EXPECT_TRUE(doc_->Session.CombineAppendNumbers);
 
   // Shown ticked the next time; a Cancel changes neither the box nor the
   // pattern.
-  const BeamModel before = *doc_;
+  const BeamModel before = doc_->Model;
   dialogs.Queue([](QDialog& d) {
     auto& form = dynamic_cast<load_patterns::PatternCombineDialog&>(d);
     EXPECT_TRUE(form.ChkPLoadNameAdd->isChecked());
@@ -121,8 +121,8 @@ TEST_F(BolkPatternCopyTest, TheNumberAppendBoxNamesThePatternAfterItsSourcesAndI
     form.BtnCancel->click();
   });
   Loads().BtnPLoadCopy[0]->click();
-  EXPECT_TRUE(doc_->CombineAppendNumbers);
-  EXPECT_TRUE(static_cast<const BeamModel&>(*doc_) == before);
+  EXPECT_TRUE(doc_->Session.CombineAppendNumbers);
+  EXPECT_TRUE(doc_->Model == before);
 
   // Unticked and confirmed: off the next time.
   dialogs.Queue([this](QDialog& d) {
@@ -138,14 +138,14 @@ TEST_F(BolkPatternCopyTest, TheNumberAppendBoxNamesThePatternAfterItsSourcesAndI
     form.BtnCancel->click();
   });
   Loads().BtnPLoadCopy[0]->click();
-  EXPECT_FALSE(doc_->CombineAppendNumbers);
-  EXPECT_EQ(doc_->Patterns.Rec[5].Name, "P3");
+  EXPECT_FALSE(doc_->Session.CombineAppendNumbers);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[5].Name, "P3");
   Loads().BtnPLoadCopy[0]->click();
   EXPECT_EQ(dialogs.PendingActions(), 0u);
 }
 
 TEST_F(BolkPatternCopyTest, CancelOrNoSourceChangesNothing) {
-  const BeamModel before = *doc_;
+  const BeamModel before = doc_->Model;
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
   dialogs.Queue([&boxes](QDialog& d) {
@@ -168,8 +168,8 @@ TEST_F(BolkPatternCopyTest, CancelOrNoSourceChangesNothing) {
   Loads().BtnPLoadCopy[1]->click();
   ASSERT_EQ(dialogs.PendingActions(), 0u);
   EXPECT_EQ(boxes.Shown().size(), 2u);
-  EXPECT_TRUE(static_cast<const BeamModel&>(*doc_) == before);
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_TRUE(doc_->Model == before);
+  EXPECT_FALSE(doc_->Session.DataChanged);
 }
 
 TEST_F(BolkPatternCopyTest, TheSerialCopyScalesARangeOntoDestinationsUpToTheLastPattern) {
@@ -187,11 +187,11 @@ TEST_F(BolkPatternCopyTest, TheSerialCopyScalesARangeOntoDestinationsUpToTheLast
     form.TxtAddMoji->setText("(x2)");
     form.BtnOK->click();
   });
-  const BeamLoadPattern fifty = doc_->Patterns.Rec[50];
+  const BeamLoadPattern fifty = doc_->Model.Patterns.Rec[50];
   Loads().BtnPLoadCopy[1]->click();
   ASSERT_EQ(dialogs.PendingActions(), 0u);
-  const BeamLoadPattern& d49 = doc_->Patterns.Rec[49];
-  const BeamLoadPattern& d50 = doc_->Patterns.Rec[50];
+  const BeamLoadPattern& d49 = doc_->Model.Patterns.Rec[49];
+  const BeamLoadPattern& d50 = doc_->Model.Patterns.Rec[50];
   EXPECT_EQ(d49.Name, "P2(x2)");
   EXPECT_EQ(d49.Loads.P[2], 40);
   EXPECT_EQ(d49.Loads.Trap[1].EndValue, 8);
@@ -199,9 +199,9 @@ TEST_F(BolkPatternCopyTest, TheSerialCopyScalesARangeOntoDestinationsUpToTheLast
   EXPECT_EQ(d50.Name, "P3(x2)");
   EXPECT_EQ(d50.Loads.P[2], 60);
   EXPECT_EQ(d50.Comments, fifty.Comments);
-  EXPECT_EQ(doc_->Patterns.Current, 49);
+  EXPECT_EQ(doc_->Model.Patterns.Current, 49);
   EXPECT_EQ(Loads().ComboPLoad->currentIndex(), 48);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_TRUE(doc_->Session.DataChanged);
 }
 
 TEST_F(BolkPatternCopyTest, TheNameBoxTakesTheFocusAfterASwitchAndAfterACopyKeptOrCancelled) {
@@ -213,7 +213,7 @@ TEST_F(BolkPatternCopyTest, TheNameBoxTakesTheFocusAfterASwitchAndAfterACopyKept
   };
   focusElsewhere();
   Loads().BtnScrollPLoad[2]->click();  // one pattern back
-  ASSERT_EQ(doc_->Patterns.Current, 4);
+  ASSERT_EQ(doc_->Model.Patterns.Current, 4);
   EXPECT_EQ(QApplication::focusWidget(), Loads().TxtPLoadName);
 
   platform::ScriptedModalDialogs dialogs;
@@ -235,7 +235,7 @@ TEST_F(BolkPatternCopyTest, TheNameBoxTakesTheFocusAfterASwitchAndAfterACopyKept
   focusElsewhere();
   Loads().BtnPLoadCopy[0]->click();
   ASSERT_EQ(dialogs.PendingActions(), 0u);
-  EXPECT_EQ(doc_->Patterns.Rec[4].Loads.P[2], 20);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[4].Loads.P[2], 20);
   EXPECT_EQ(QApplication::focusWidget(), Loads().TxtPLoadName);
 }
 

@@ -55,7 +55,7 @@ class BolkPictureModesTest : public BolkWindowTest {
   void Calculate() {
     platform::ScriptedMessageBoxes boxes;
     window_->Bar().BtnClc->click();
-    ASSERT_TRUE(doc_->ResultShown);
+    ASSERT_TRUE(doc_->Session.ResultShown);
   }
   void ExpectNoNodeTool() {
     EXPECT_TRUE(Pane().OptNodeImg[0]->isChecked());
@@ -82,7 +82,7 @@ class BolkPictureModesTest : public BolkWindowTest {
 };
 
 TEST_F(BolkPictureModesTest, ANodeToolEndsWithTheNodePageAndWithCalculate) {
-  const int nodes = doc_->Nodes.Count;
+  const int nodes = doc_->Model.Nodes.Count;
   // "削除" chosen on the node page, a click on the interior support from
   // the load page.
   window_->TabMain->setCurrentIndex(InputPages::kNodePage);
@@ -91,7 +91,7 @@ TEST_F(BolkPictureModesTest, ANodeToolEndsWithTheNodePageAndWithCalculate) {
   window_->TabMain->setCurrentIndex(InputPages::kLoadPage);
   ExpectNoNodeTool();
   ClickPicture(6);
-  EXPECT_EQ(doc_->Nodes.Count, nodes);
+  EXPECT_EQ(doc_->Model.Nodes.Count, nodes);
 
   // "削除" again, then Calculate, then a click on the spring node from the
   // result page.
@@ -101,14 +101,14 @@ TEST_F(BolkPictureModesTest, ANodeToolEndsWithTheNodePageAndWithCalculate) {
   ASSERT_EQ(window_->TabMain->currentIndex(), Bolk::kResultTab);
   ExpectNoNodeTool();
   ClickPicture(9);
-  EXPECT_EQ(doc_->Nodes.Count, nodes);
-  EXPECT_TRUE(doc_->ResultShown) << "nothing changed";
+  EXPECT_EQ(doc_->Model.Nodes.Count, nodes);
+  EXPECT_TRUE(doc_->Session.ResultShown) << "nothing changed";
 }
 
 TEST_F(BolkPictureModesTest, TheDraggingOfBasePointsEndsWithItsPageAndWithCalculate) {
-  const MoveNode& held = doc_->MoveNodes.Rec[1];
-  const double x = doc_->MoveNodes.BaseX[held.BaseNo] + held.Distance;
-  const double baseX = doc_->MoveNodes.BaseX[held.BaseNo];
+  const MoveNode& held = doc_->Model.MoveNodes.Rec[1];
+  const double x = doc_->Model.MoveNodes.BaseX[held.BaseNo] + held.Distance;
+  const double baseX = doc_->Model.MoveNodes.BaseX[held.BaseNo];
   for (const bool byCalculate : {false, true}) {
     SCOPED_TRACE(byCalculate ? "Calculate" : "another page");
     window_->TabMain->setCurrentIndex(InputPages::kMovePage);
@@ -123,7 +123,7 @@ TEST_F(BolkPictureModesTest, TheDraggingOfBasePointsEndsWithItsPageAndWithCalcul
     Pane().PicBolk_MouseDown(1, 0, x, BeamY());
     Pane().PicBolk_MouseMove(1, 0, x + 1, BeamY());
     Pane().PicBolk_MouseUp(1, 0, x + 1, BeamY());
-    EXPECT_EQ(doc_->MoveNodes.BaseX[held.BaseNo], baseX) << "no base point moved";
+    EXPECT_EQ(doc_->Model.MoveNodes.BaseX[held.BaseNo], baseX) << "no base point moved";
   }
 }
 
@@ -196,7 +196,7 @@ TEST_F(BolkPictureModesTest, LeavingTheMovingConditionsWithARowOpenRunsTheirUpda
   window_->TabMain->setCurrentIndex(InputPages::kNodePage);
   EXPECT_EQ(updates, 1);
   EXPECT_FALSE(Moves().Editor().IsOpen());
-  EXPECT_EQ(doc_->MoveNodes.Rec[1].Distance, 0.5);
+  EXPECT_EQ(doc_->Model.MoveNodes.Rec[1].Distance, 0.5);
   // Without a row open the page is left as it is.
   window_->TabMain->setCurrentIndex(InputPages::kMovePage);
   window_->TabMain->setCurrentIndex(InputPages::kNodePage);
@@ -212,7 +212,7 @@ TEST_F(BolkPictureModesTest, ANewBeamEndsTheMouseModesAndForgetsTheViews) {
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Yes);
   window_->Bar().BtnNew->click();
-  ASSERT_EQ(doc_->Nodes.Count, 0);
+  ASSERT_EQ(doc_->Model.Nodes.Count, 0);
   ExpectNoNodeTool();
   ExpectNoBaseMove();
   EXPECT_FALSE(Pane().BtnZMBak->isEnabled());
@@ -229,8 +229,8 @@ TEST_F(BolkPictureModesTest, ARightPressOnTheTabsCommitsTheOpenRowEditor) {
     std::function<double()> stored;
   } editors[] = {
       {"a point load", InputPages::kLoadPage, loads.PointEditor(), loads.TxtLoadF,
-       [this] { return doc_->LoadWork.P[2]; }},
-      {"a node's X", InputPages::kNodePage, nodes.Editor(), nodes.TxtPos, [this] { return doc_->Nodes.Rec[2].X; }},
+       [this] { return doc_->Model.LoadWork.P[2]; }},
+      {"a node's X", InputPages::kNodePage, nodes.Editor(), nodes.TxtPos, [this] { return doc_->Model.Nodes.Rec[2].X; }},
   };
   for (const auto& e : editors) {
     SCOPED_TRACE(e.what);

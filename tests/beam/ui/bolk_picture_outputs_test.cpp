@@ -34,10 +34,10 @@ class BolkPictureOutputsTest : public BolkWindowTest {
   void SetUp() override {
     BolkWindowTest::SetUp();
     ASSERT_TRUE(StartOnSample());
-    doc_->Patterns.Rec[doc_->Patterns.Current].Name = "LC1";
+    doc_->Model.Patterns.Rec[doc_->Model.Patterns.Current].Name = "LC1";
     platform::ScriptedMessageBoxes boxes;
     window_->Bar().BtnClc->click();
-    ASSERT_TRUE(doc_->ResultShown);
+    ASSERT_TRUE(doc_->Session.ResultShown);
     fs::create_directories(Root() / "out");
   }
 
@@ -75,7 +75,7 @@ TEST_F(BolkPictureOutputsTest, BitmapIsThePictureAtTheWidthChosenAndItsHeightFol
   EXPECT_EQ(boxes.Shown()[0].title, "BMP出力");
   EXPECT_EQ(boxes.Shown()[0].text, path + " に出力が完了しました．ファイルを開きますか？");
   EXPECT_EQ(desktop.Opened(), std::vector<std::string>{path});
-  EXPECT_EQ(doc_->Settings.Folders.BmpDir, (Root() / "out").string());
+  EXPECT_EQ(doc_->Session.Settings.Folders.BmpDir, (Root() / "out").string());
   const QImage written(QString::fromStdString(path));
   ASSERT_FALSE(written.isNull());
   // 1200 / 4.167 = 287.98.
@@ -121,7 +121,7 @@ TEST_F(BolkPictureOutputsTest, ANameTheUserTypedIsProposedByTheNextOutputAndCanc
 TEST_F(BolkPictureOutputsTest, HtmlPageIsWrittenWithThePictureBesideIt) {
   // The program folder's templates.
   for (const char* name : {"Bolk_HTML_SET.TXT", "Bolk_HTML_TABLE.TXT"}) {
-    fs::copy_file(fs::path(testsupport::ProgramDir()) / name, fs::path(doc_->Paths.AppDir) / name,
+    fs::copy_file(fs::path(testsupport::ProgramDir()) / name, fs::path(doc_->Session.Paths.AppDir) / name,
                   fs::copy_options::overwrite_existing);
   }
   const std::string path = (Root() / "out" / "page.html").string();
@@ -137,7 +137,7 @@ TEST_F(BolkPictureOutputsTest, HtmlPageIsWrittenWithThePictureBesideIt) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "HTML出力");
   EXPECT_EQ(boxes.Shown()[0].text, path + " に出力が完了しました．ファイルを開きますか？");
-  EXPECT_EQ(doc_->Settings.Folders.HtmlDir, (Root() / "out").string());
+  EXPECT_EQ(doc_->Session.Settings.Folders.HtmlDir, (Root() / "out").string());
   // The picture takes the page's name with its own extension, as the
   // screen shows it.
   const QImage picture(QString::fromStdString((Root() / "out" / "page.bmp").string()));
@@ -148,7 +148,7 @@ TEST_F(BolkPictureOutputsTest, HtmlPageIsWrittenWithThePictureBesideIt) {
 
   // A table file the work folder holds with five fragments is refused
   // before the dialog.
-  textfile::WriteLines((fs::path(doc_->Paths.WorkDir) / "Bolk_HTML_TABLE.TXT").string(), {"a", "b", "c", "d", "e"});
+  textfile::WriteLines((fs::path(doc_->Session.Paths.WorkDir) / "Bolk_HTML_TABLE.TXT").string(), {"a", "b", "c", "d", "e"});
   boxes.Clear();
   window_->Bar().BtnHtmlOut->click();
   EXPECT_EQ(files.Requests().size(), 1u);
@@ -165,7 +165,7 @@ TEST_F(BolkPictureOutputsTest, DxfFileIsWrittenWholeWithItsMessage) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "DXF出力");
   EXPECT_EQ(boxes.Shown()[0].text, path + " に出力が完了しました．");
-  EXPECT_EQ(doc_->Settings.Folders.DxfDir, (Root() / "out").string());
+  EXPECT_EQ(doc_->Session.Settings.Folders.DxfDir, (Root() / "out").string());
   const std::vector<std::string> lines = textfile::ReadLines(path);
   ASSERT_GT(lines.size(), 8u);
   EXPECT_EQ(lines.front(), "  0");
@@ -173,9 +173,9 @@ TEST_F(BolkPictureOutputsTest, DxfFileIsWrittenWholeWithItsMessage) {
   // The beam's spans are lines on the beam's layer.
   int beamLines = 0;
   for (std::size_t i = 0; i + 3 < lines.size(); ++i) {
-    if (lines[i] == "LINE" && lines[i + 2] == doc_->Settings.LaySet.TxtLayer[0]) ++beamLines;
+    if (lines[i] == "LINE" && lines[i + 2] == doc_->Session.Settings.LaySet.TxtLayer[0]) ++beamLines;
   }
-  EXPECT_EQ(beamLines, doc_->Nodes.Count - 1);
+  EXPECT_EQ(beamLines, doc_->Model.Nodes.Count - 1);
 
   // A folder that cannot be written is reported.
   files.QueuePath((Root() / "missing" / "beam.dxf").string());
@@ -188,8 +188,8 @@ TEST_F(BolkPictureOutputsTest, DxfFileIsWrittenWholeWithItsMessage) {
 
 TEST_F(BolkPictureOutputsTest, CadDrawingFileIsWrittenAndTheProgramStartedWithoutAShell) {
   EXPECT_FALSE(window_->Bar().BtnCadOut->isEnabled()) << "no CAD program chosen";
-  doc_->Paths.CadName = "はりCAD";
-  doc_->Paths.CadExe = "hari_cad";
+  doc_->Session.Paths.CadName = "はりCAD";
+  doc_->Session.Paths.CadExe = "hari_cad";
   window_->DspPicBolk();
   ASSERT_TRUE(window_->Bar().BtnCadOut->isEnabled());
   platform::ScriptedMessageBoxes boxes;
@@ -199,13 +199,13 @@ TEST_F(BolkPictureOutputsTest, CadDrawingFileIsWrittenAndTheProgramStartedWithou
   ASSERT_GE(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "ＣＡＤ作図");
   EXPECT_EQ(boxes.Shown()[0].text.rfind("はりCADに作図します．", 0), 0u);
-  const fs::path drawing = fs::path(doc_->Paths.WorkDir) / "PLOTWAY.DAT";
+  const fs::path drawing = fs::path(doc_->Session.Paths.WorkDir) / "PLOTWAY.DAT";
   const std::vector<std::string> lines = textfile::ReadLines(drawing.string());
   ASSERT_GT(lines.size(), 3u);
   EXPECT_EQ(lines[0], "LAYER");
-  EXPECT_EQ(lines[1], doc_->Settings.LaySet.TxtLayer[0]);
+  EXPECT_EQ(lines[1], doc_->Session.Settings.LaySet.TxtLayer[0]);
   ASSERT_EQ(starts.Requests().size(), 1u);
-  EXPECT_EQ(starts.Requests()[0].program, (fs::path(doc_->Paths.WorkDir) / "hari_cad").string());
+  EXPECT_EQ(starts.Requests()[0].program, (fs::path(doc_->Session.Paths.WorkDir) / "hari_cad").string());
   EXPECT_TRUE(starts.Requests()[0].args.empty());
 }
 
@@ -225,7 +225,7 @@ TEST_F(BolkPictureOutputsTest, ResultCopyCarriesEveryColumn) {
     EXPECT_EQ(tabs, 11u) << line;
     ++rows;
   }
-  EXPECT_EQ(rows, doc_->Results.RowCount + 1);
+  EXPECT_EQ(rows, doc_->Model.Results.RowCount + 1);
 }
 
 TEST_F(BolkPictureOutputsTest, EachInputTableButTheLoadsSaysWhatItCopied) {
@@ -268,7 +268,7 @@ TEST_F(BolkPictureOutputsTest, MaterialListIsANewWorkbookOpenedByTheDesktop) {
   ASSERT_EQ(desktop.Opened().size(), 1u);
   const fs::path book(desktop.Opened()[0]);
   EXPECT_TRUE(fs::exists(book));
-  EXPECT_EQ(book.parent_path(), fs::path(doc_->Paths.WorkDir));
+  EXPECT_EQ(book.parent_path(), fs::path(doc_->Session.Paths.WorkDir));
   EXPECT_EQ(book.filename().string().rfind("材料一覧表_", 0), 0u);
   EXPECT_EQ(boxes.Shown().size(), 1u) << "no failure";
 }
@@ -277,12 +277,12 @@ TEST_F(BolkPictureOutputsTest, PrintAsksFirstAndCancelPrintsNothing) {
   ASSERT_TRUE(window_->Bar().BtnPrintOut->isEnabled());
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
-  const std::string job = doc_->Settings.PreView.PrintJobName;
+  const std::string job = doc_->Session.Settings.PreView.PrintJobName;
   window_->Bar().BtnPrintOut->click();
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
   EXPECT_NE(boxes.Shown()[0].text.find("で印刷を実行してもよろしいですか？"), std::string::npos);
-  EXPECT_EQ(doc_->Settings.PreView.PrintJobName, job);
+  EXPECT_EQ(doc_->Session.Settings.PreView.PrintJobName, job);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class BolkPicturePickTest : public BolkWindowTest {
   void SetUp() override {
     ASSERT_TRUE(StartOnSample());
     window_->show();
-    ASSERT_GE(doc_->Nodes.Count, 3);
+    ASSERT_GE(doc_->Model.Nodes.Count, 3);
   }
   PicturePane& Pane() { return window_->Picture(); }
   InputPages& Input() { return window_->Input(); }
@@ -42,13 +42,13 @@ class BolkPicturePickTest : public BolkWindowTest {
   void Release(double x, int button = 1) {
     Pane().PicBolk_MouseUp(button, 0, x, Pane().State().Frame->BeamY);
   }
-  double NodeX(int i) const { return doc_->Nodes.Rec[i].X; }
+  double NodeX(int i) const { return doc_->Model.Nodes.Rec[i].X; }
 };
 
 TEST_F(BolkPicturePickTest, AClickAtANodeSelectsItsRowOnTheNodePage) {
   ShowPage(InputPages::kNodePage);
-  const BeamModel before = *doc_;
-  for (int node : {2, 1, static_cast<int>(doc_->Nodes.Count)}) {
+  const BeamModel before = doc_->Model;
+  for (int node : {2, 1, static_cast<int>(doc_->Model.Nodes.Count)}) {
     SCOPED_TRACE(node);
     Press(NodeX(node));
     Release(NodeX(node));
@@ -60,7 +60,7 @@ TEST_F(BolkPicturePickTest, AClickAtANodeSelectsItsRowOnTheNodePage) {
   }
   // Choosing a row changes nothing in the model.
   Input().Nodes().Editor().Set(0);
-  EXPECT_TRUE(static_cast<const BeamModel&>(*doc_) == before);
+  EXPECT_TRUE(doc_->Model == before);
 }
 
 TEST_F(BolkPicturePickTest, OnTheMaterialPageANodeChoosesItsElementAndASpanItsMaterial) {
@@ -70,31 +70,31 @@ TEST_F(BolkPicturePickTest, OnTheMaterialPageANodeChoosesItsElementAndASpanItsMa
   Release(NodeX(2));
   ASSERT_TRUE(materials.Editor().IsOpen());
   EXPECT_EQ(materials.Editor().Editor().EditKey(), 2);
-  const int last = doc_->Nodes.Count;
+  const int last = doc_->Model.Nodes.Count;
   Press(NodeX(last));
   Release(NodeX(last));
   EXPECT_EQ(materials.Editor().Editor().EditKey(), last - 1) << "the last node has no element of its own";
   // A span: its material comes to the front of the material table.
-  doc_->Nodes.Rec[1].MaterialNo = 3;
+  doc_->Model.Nodes.Rec[1].MaterialNo = 3;
   const double mid = (NodeX(1) + NodeX(2)) / 2;
   Press(mid);
   Release(mid);
   EXPECT_FALSE(materials.Editor().IsOpen());
-  EXPECT_EQ(doc_->Materials.Current, 3);
+  EXPECT_EQ(doc_->Model.Materials.Current, 3);
   EXPECT_EQ(materials.MaterialModel.LeftCol(), 3);
 }
 
 TEST_F(BolkPicturePickTest, MovingConditionsAreChosenUnlessTheirBasePointsAreDragged) {
   // One condition on base point 1, between nodes 1 and 2.
-  doc_->MoveNodes.Count = 1;
-  doc_->MoveNodes.Rec[1] = MoveNode{};
-  doc_->MoveNodes.Rec[1].BaseNo = 1;
-  doc_->MoveNodes.Rec[1].Distance = 0;
-  doc_->MoveNodes.BaseX[1] = (NodeX(1) + NodeX(2)) / 2;
+  doc_->Model.MoveNodes.Count = 1;
+  doc_->Model.MoveNodes.Rec[1] = MoveNode{};
+  doc_->Model.MoveNodes.Rec[1].BaseNo = 1;
+  doc_->Model.MoveNodes.Rec[1].Distance = 0;
+  doc_->Model.MoveNodes.BaseX[1] = (NodeX(1) + NodeX(2)) / 2;
   window_->DspGridNode();
   ShowPage(InputPages::kMovePage);
   MovePage& moves = Input().Moves();
-  const double at = doc_->MoveNodes.BaseX[1];
+  const double at = doc_->Model.MoveNodes.BaseX[1];
   Press(at);
   Release(at);
   ASSERT_TRUE(moves.Editor().IsOpen());
@@ -112,7 +112,7 @@ TEST_F(BolkPicturePickTest, MovingConditionsAreChosenUnlessTheirBasePointsAreDra
   Pane().PicBolk_MouseMove(1, 0, to, Pane().State().Frame->BeamY);
   Release(to);
   // Where the pointer went, to the snap pitch.
-  EXPECT_NEAR(doc_->MoveNodes.BaseX[1], to, (NodeX(3) - NodeX(2)) / 4);
+  EXPECT_NEAR(doc_->Model.MoveNodes.BaseX[1], to, (NodeX(3) - NodeX(2)) / 4);
   Press(to, 2);
   EXPECT_FALSE(Pane().State().BaseMove);
   EXPECT_TRUE(moves.OptMvNodeImg[0]->isChecked());

@@ -46,7 +46,7 @@ class BolkPictureTest : public BolkWindowTest {
   void Calculate() {
     platform::ScriptedMessageBoxes boxes;
     window_->Bar().BtnClc->click();
-    ASSERT_TRUE(doc_->ResultShown);
+    ASSERT_TRUE(doc_->Session.ResultShown);
   }
   // A press and release of the left button at x on the beam line.
   void Click(double x, int button = 1) {
@@ -101,20 +101,20 @@ TEST_F(BolkPictureTest, NodesAddedAndDeletedWithTheMouse) {
   ASSERT_TRUE(StartOnSample());
   window_->show();
   Calculate();
-  const int nodes = doc_->Nodes.Count;
+  const int nodes = doc_->Model.Nodes.Count;
   // The loads of pattern 2 at node 3 and beyond move with their nodes.
-  doc_->Patterns.Rec[2].Loads.P[3] = 7;
+  doc_->Model.Patterns.Rec[2].Loads.P[3] = 7;
   ChooseNodeTool(2);
-  doc_->Settings.SizeSet.OptSnap = 1;
-  doc_->Settings.SizeSet.SnapPitch = 50;
+  doc_->Session.Settings.SizeSet.OptSnap = 1;
+  doc_->Session.Settings.SizeSet.SnapPitch = 50;
   platform::ScriptedMessageBoxes boxes;
   Click(4.237);  // snapped to 4.25 m
-  ASSERT_EQ(doc_->Nodes.Count, nodes + 1);
-  EXPECT_DOUBLE_EQ(doc_->Nodes.Rec[3].X, 4.25);
-  EXPECT_EQ(doc_->Patterns.Rec[2].Loads.P[4], 7);
-  EXPECT_EQ(doc_->Patterns.Rec[2].Loads.P[3], 0);
-  EXPECT_FALSE(doc_->ResultShown);
-  EXPECT_TRUE(doc_->DataChanged);
+  ASSERT_EQ(doc_->Model.Nodes.Count, nodes + 1);
+  EXPECT_DOUBLE_EQ(doc_->Model.Nodes.Rec[3].X, 4.25);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Loads.P[4], 7);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Loads.P[3], 0);
+  EXPECT_FALSE(doc_->Session.ResultShown);
+  EXPECT_TRUE(doc_->Session.DataChanged);
   EXPECT_TRUE(window_->Bar().BtnUndoRedo[0]->isEnabled()) << "the add can be undone";
   EXPECT_TRUE(boxes.Shown().empty());
   // Outside the beam: refused with its message, nothing added.
@@ -122,38 +122,38 @@ TEST_F(BolkPictureTest, NodesAddedAndDeletedWithTheMouse) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "節点追加");
   EXPECT_EQ(boxes.Shown()[0].text, "はりの範囲をはずれています．");
-  EXPECT_EQ(doc_->Nodes.Count, nodes + 1);
+  EXPECT_EQ(doc_->Model.Nodes.Count, nodes + 1);
 
   // UNDO takes the added node back, REDO adds it again.
   window_->Bar().BtnUndoRedo[0]->click();
-  ASSERT_EQ(doc_->Nodes.Count, nodes);
-  EXPECT_EQ(doc_->Patterns.Rec[2].Loads.P[3], 7);
+  ASSERT_EQ(doc_->Model.Nodes.Count, nodes);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Loads.P[3], 7);
   ASSERT_TRUE(window_->Bar().BtnUndoRedo[1]->isEnabled());
   window_->Bar().BtnUndoRedo[1]->click();
-  ASSERT_EQ(doc_->Nodes.Count, nodes + 1);
-  EXPECT_DOUBLE_EQ(doc_->Nodes.Rec[3].X, 4.25);
+  ASSERT_EQ(doc_->Model.Nodes.Count, nodes + 1);
+  EXPECT_DOUBLE_EQ(doc_->Model.Nodes.Rec[3].X, 4.25);
 
   // Delete the node again; its loads' neighbours come back.
   ChooseNodeTool(3);
   Click(4.26);
-  ASSERT_EQ(doc_->Nodes.Count, nodes);
-  EXPECT_EQ(doc_->Patterns.Rec[2].Loads.P[3], 7);
+  ASSERT_EQ(doc_->Model.Nodes.Count, nodes);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Loads.P[3], 7);
 
   // Move node 2 (at 3 m) by dragging; it stops short of its neighbour.
   ChooseNodeTool(1);
-  const double x2 = doc_->Nodes.Rec[2].X, x3 = doc_->Nodes.Rec[3].X;
+  const double x2 = doc_->Model.Nodes.Rec[2].X, x3 = doc_->Model.Nodes.Rec[3].X;
   Pane().PicBolk_MouseDown(1, 0, x2, Frame().BeamY);
   Pane().PicBolk_MouseMove(1, 0, 3.5, Frame().BeamY);
-  EXPECT_DOUBLE_EQ(doc_->Nodes.Rec[2].X, 3.5);
+  EXPECT_DOUBLE_EQ(doc_->Model.Nodes.Rec[2].X, 3.5);
   Pane().PicBolk_MouseMove(1, 0, x3 + 1, Frame().BeamY);
-  EXPECT_DOUBLE_EQ(doc_->Nodes.Rec[2].X, 3.5) << "never past its neighbour";
+  EXPECT_DOUBLE_EQ(doc_->Model.Nodes.Rec[2].X, 3.5) << "never past its neighbour";
   Pane().PicBolk_MouseUp(1, 0, x3 + 1, Frame().BeamY);
   // A right press ends the tool and fits the view.
-  doc_->Picture.ZoomX = 0.5;
+  doc_->View.Picture.ZoomX = 0.5;
   Pane().PicBolk_MouseDown(2, 0, 1, Frame().BeamY);
   EXPECT_TRUE(Pane().OptNodeImg[0]->isChecked());
   EXPECT_EQ(Pane().State().NodeEdit, NodeEditMode::Off);
-  EXPECT_EQ(doc_->Picture.ZoomX, 1);
+  EXPECT_EQ(doc_->View.Picture.ZoomX, 1);
 }
 
 TEST_F(BolkPictureTest, ViewToolsWheelAndHistory) {
@@ -170,32 +170,32 @@ TEST_F(BolkPictureTest, ViewToolsWheelAndHistory) {
   Pane().PicBolk_MouseMove(1, 0, before.ScaleX1 + w / 2, 0);
   EXPECT_FALSE(Pane().PicBolk->Overlay().Records().empty()) << "the rubber band";
   Pane().PicBolk_MouseUp(1, 0, before.ScaleX1 + w / 2, 0);
-  EXPECT_NEAR(doc_->Picture.ZoomX, 0.25, 1e-12);
+  EXPECT_NEAR(doc_->View.Picture.ZoomX, 0.25, 1e-12);
   EXPECT_NEAR(Frame().ScaleX1, before.ScaleX1 + w / 4, 1e-9);
   EXPECT_TRUE(Pane().BtnZMBak->isEnabled());
   // The wheel steps only after the pointer moved over the picture (again,
   // once it was over the bare window).
   Pane().PointerLeftPicture();
   Pane().WheelTurned(120);
-  EXPECT_NEAR(doc_->Picture.ZoomX, 0.25, 1e-12);
+  EXPECT_NEAR(doc_->View.Picture.ZoomX, 0.25, 1e-12);
   Pane().PicBolk_MouseMove(0, 0, 5, 0);
   Pane().WheelTurned(120);
-  EXPECT_NEAR(doc_->Picture.ZoomX, 0.3, 1e-12);
+  EXPECT_NEAR(doc_->View.Picture.ZoomX, 0.3, 1e-12);
   Pane().PointerLeftPicture();
   Pane().WheelTurned(120);
-  EXPECT_NEAR(doc_->Picture.ZoomX, 0.3, 1e-12);
+  EXPECT_NEAR(doc_->View.Picture.ZoomX, 0.3, 1e-12);
   // Back to the view before the zoom window, not before the wheel.
   Pane().BtnZMBak->click();
-  EXPECT_EQ(doc_->Picture.ZoomX, 1);
+  EXPECT_EQ(doc_->View.Picture.ZoomX, 1);
   EXPECT_FALSE(Pane().BtnZMBak->isEnabled());
   // The display switches by their buttons and keys.
-  const std::int16_t nodeNo = doc_->Settings.ImgSet.ChkNodeNo;
+  const std::int16_t nodeNo = doc_->Session.Settings.ImgSet.ChkNodeNo;
   Pane().BtnView[1]->click();
-  EXPECT_NE(doc_->Settings.ImgSet.ChkZaiNo, 0);
+  EXPECT_NE(doc_->Session.Settings.ImgSet.ChkZaiNo, 0);
   Pane().BtnView[0]->click();
-  EXPECT_NE(doc_->Settings.ImgSet.ChkNodeNo * 10 + doc_->Settings.ImgSet.ChkNodePos, nodeNo * 10);
+  EXPECT_NE(doc_->Session.Settings.ImgSet.ChkNodeNo * 10 + doc_->Session.Settings.ImgSet.ChkNodePos, nodeNo * 10);
   window_->Menus().MnuViewSwitch[5]->trigger();
-  EXPECT_EQ(window_->Menus().MnuViewSwitch[5]->isChecked(), doc_->Settings.ImgSet.ChkFlag == 1);
+  EXPECT_EQ(window_->Menus().MnuViewSwitch[5]->isChecked(), doc_->Session.Settings.ImgSet.ChkFlag == 1);
 }
 
 TEST_F(BolkPictureTest, AnimationStartsOnlyWithResultsAndAlwaysComesBackIdle) {
@@ -223,7 +223,7 @@ TEST_F(BolkPictureTest, AnimationStartsOnlyWithResultsAndAlwaysComesBackIdle) {
   RunFrames(1000);
   ExpectIdle();
   // A pattern whose moments are all 0 says so and stays idle.
-  for (auto& p : doc_->Results.Patterns[static_cast<std::size_t>(doc_->Patterns.Current)].EndForce) p = {};
+  for (auto& p : doc_->Model.Results.Patterns[static_cast<std::size_t>(doc_->Model.Patterns.Current)].EndForce) p = {};
   Pane().ComboAnimationType->setCurrentIndex(1);
   platform::ScriptedMessageBoxes boxes;
   Pane().BtnAnimation->click();
@@ -240,7 +240,7 @@ TEST_F(BolkPictureTest, AnAnimationThatCannotBeDrawnSaysSo) {
   window_->show();
   Calculate();
   EXPECT_EQ(Pane().BtnGenAVI->text().toStdString(), "ｱﾆﾒｰｼｮﾝAVI ﾌｧｲﾙ作成");
-  doc_->Settings.ImgSet.txtDMax = "1e300";
+  doc_->Session.Settings.ImgSet.txtDMax = "1e300";
   Pane().ComboAnimationType->setCurrentIndex(0);
   platform::ScriptedMessageBoxes boxes;
   Pane().BtnAnimation->click();
@@ -276,7 +276,7 @@ TEST_F(BolkPictureTest, TheImageSettingsDialogStoresOnlyOnOk) {
   ASSERT_TRUE(StartOnSample());
   window_->show();
   Calculate();
-  const BeamImgSettings before = doc_->Settings.ImgSet;
+  const BeamImgSettings before = doc_->Session.Settings.ImgSet;
   platform::ScriptedModalDialogs dialogs;
   // Closed by its close box: nothing changes, the results stay.
   dialogs.Queue([](QDialog& d) {
@@ -286,8 +286,8 @@ TEST_F(BolkPictureTest, TheImageSettingsDialogStoresOnlyOnOk) {
     set->close();
   });
   window_->Menus().MnuImgConfig->trigger();
-  EXPECT_EQ(doc_->Settings.ImgSet, before);
-  EXPECT_TRUE(doc_->ResultShown);
+  EXPECT_EQ(doc_->Session.Settings.ImgSet, before);
+  EXPECT_TRUE(doc_->Session.ResultShown);
   // OK with the moments' sign turned: stored, and the results are no longer
   // shown.
   dialogs.Queue([](QDialog& d) {
@@ -298,9 +298,9 @@ TEST_F(BolkPictureTest, TheImageSettingsDialogStoresOnlyOnOk) {
     set->BtnOK->click();
   });
   window_->Menus().MnuImgConfig->trigger();
-  EXPECT_NE(doc_->Settings.ImgSet.ChkZaiNo == 1, before.ChkZaiNo == 1);
-  EXPECT_NE(doc_->Settings.ImgSet.ChkMomentFlg, before.ChkMomentFlg);
-  EXPECT_FALSE(doc_->ResultShown);
+  EXPECT_NE(doc_->Session.Settings.ImgSet.ChkZaiNo == 1, before.ChkZaiNo == 1);
+  EXPECT_NE(doc_->Session.Settings.ImgSet.ChkMomentFlg, before.ChkMomentFlg);
+  EXPECT_FALSE(doc_->Session.ResultShown);
 }
 
 TEST_F(BolkPictureTest, TheFilmOfTheDeflectionDecodesFrameByFrame) {
@@ -310,8 +310,8 @@ TEST_F(BolkPictureTest, TheFilmOfTheDeflectionDecodesFrameByFrame) {
   Calculate();
   const std::string film = Data("beam.avi").string();
   // A file of the prefix's pattern that is no frame of the film stays.
-  fs::create_directories(fs::path(doc_->Paths.WorkDir) / "BmpForAvi");
-  const fs::path other = fs::path(doc_->Paths.WorkDir) / "BmpForAvi" / "FilmNotes.bmp";
+  fs::create_directories(fs::path(doc_->Session.Paths.WorkDir) / "BmpForAvi");
+  const fs::path other = fs::path(doc_->Session.Paths.WorkDir) / "BmpForAvi" / "FilmNotes.bmp";
   textfile::WriteFileAtomic(other.string(), "keep");
   Pane().ComboAnimationType->setCurrentIndex(0);
   Pane().BtnAnimation->click();
@@ -340,13 +340,13 @@ TEST_F(BolkPictureTest, TheFilmOfTheDeflectionDecodesFrameByFrame) {
   EXPECT_EQ(fields.at("height"), "80");
   EXPECT_EQ(fields.at("r_frame_rate"), "12/1");
   EXPECT_EQ(fields.at("nb_read_frames"), "24");
-  EXPECT_EQ(avi::FrameFilesIn((fs::path(doc_->Paths.WorkDir) / "BmpForAvi").string(), "Film").size(), 24u);
+  EXPECT_EQ(avi::FrameFilesIn((fs::path(doc_->Session.Paths.WorkDir) / "BmpForAvi").string(), "Film").size(), 24u);
   EXPECT_TRUE(fs::exists(other));
 }
 
 TEST_F(BolkPictureTest, TheLayerMenuEditsTheLayersAndCancelKeepsThem) {
   ASSERT_TRUE(StartOnSample());
-  const auto before = doc_->Settings.LaySet;
+  const auto before = doc_->Session.Settings.LaySet;
   {
     platform::ScriptedModalDialogs script;
     script.Queue([](QDialog& d) {
@@ -380,10 +380,10 @@ TEST_F(BolkPictureTest, TheLayerMenuEditsTheLayersAndCancelKeepsThem) {
     window_->Menus().MnuLayerConfig->trigger();
     EXPECT_EQ(script.PendingActions(), 0u);
   }
-  EXPECT_EQ(doc_->Settings.LaySet.TxtLayer[5], "DEFL");
-  EXPECT_EQ(doc_->Settings.LaySet.TxtCol[5], "2");
-  EXPECT_EQ(doc_->Settings.LaySet.TxtLayer[0], before.TxtLayer[0]);
-  const auto chosen = doc_->Settings.LaySet;
+  EXPECT_EQ(doc_->Session.Settings.LaySet.TxtLayer[5], "DEFL");
+  EXPECT_EQ(doc_->Session.Settings.LaySet.TxtCol[5], "2");
+  EXPECT_EQ(doc_->Session.Settings.LaySet.TxtLayer[0], before.TxtLayer[0]);
+  const auto chosen = doc_->Session.Settings.LaySet;
   {
     platform::ScriptedModalDialogs script;
     script.Queue([](QDialog& d) {
@@ -392,18 +392,18 @@ TEST_F(BolkPictureTest, TheLayerMenuEditsTheLayersAndCancelKeepsThem) {
     });
     window_->Menus().MnuLayerConfig->trigger();
   }
-  EXPECT_EQ(doc_->Settings.LaySet, chosen) << "the close box is Cancel";
+  EXPECT_EQ(doc_->Session.Settings.LaySet, chosen) << "the close box is Cancel";
 }
 
 TEST_F(BolkPictureTest, WhileABasePointIsHeldOnlyItsBoxIsOpen) {
   ASSERT_TRUE(StartOnSample());
-  ASSERT_GT(doc_->MoveNodes.Count, 0);
+  ASSERT_GT(doc_->Model.MoveNodes.Count, 0);
   MovePage& moves = window_->Input().Moves();
   window_->TabMain->setCurrentIndex(3);
   moves.OptMvNodeImg[1]->click();
   ASSERT_TRUE(Pane().State().BaseMove);
-  const MoveNode& held = doc_->MoveNodes.Rec[1];
-  const double x = doc_->MoveNodes.BaseX[held.BaseNo] + held.Distance;
+  const MoveNode& held = doc_->Model.MoveNodes.Rec[1];
+  const double x = doc_->Model.MoveNodes.BaseX[held.BaseNo] + held.Distance;
   Pane().PicBolk_MouseDown(1, 0, x, Frame().BeamY);
   ASSERT_EQ(Pane().State().PickedItem, 1);
   for (int b = 1; b <= kBasePoints; ++b) {
@@ -429,12 +429,12 @@ TEST_F(BolkPictureTest, TheMaterialColourSwitchColoursTheSpansAndTheSwatch) {
   ASSERT_FALSE(materials.ChkZaiCol->isChecked());
   EXPECT_EQ(materials.PicZaiCol->frameShape(), QFrame::NoFrame);
   materials.ChkZaiCol->click();
-  EXPECT_EQ(doc_->Settings.ChkZaiCol, 1);
+  EXPECT_EQ(doc_->Session.Settings.ChkZaiCol, 1);
   EXPECT_EQ(materials.PicZaiCol->frameShape(), QFrame::Box);
-  const auto& c = doc_->Materials.Rec[doc_->Materials.Current].Color;
+  const auto& c = doc_->Model.Materials.Rec[doc_->Model.Materials.Current].Color;
   EXPECT_EQ(materials.PicZaiCol->palette().color(QPalette::Window), QColor(c[0], c[1], c[2]));
   materials.ChkZaiCol->click();
-  EXPECT_EQ(doc_->Settings.ChkZaiCol, 0);
+  EXPECT_EQ(doc_->Session.Settings.ChkZaiCol, 0);
   EXPECT_EQ(materials.PicZaiCol->frameShape(), QFrame::NoFrame);
 }
 

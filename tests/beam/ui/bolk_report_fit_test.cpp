@@ -48,9 +48,9 @@ class BolkReportFitTest : public ::testing::TestWithParam<ReportCase> {
  protected:
   void SetUp() override {
     s_ = GetParam().make();
-    v_ = test::WindowView(s_, "[beam(" + s_.Doc->Patterns.Rec[s_.Doc->Patterns.Current].Name + ")]-2026/7/5");
-    pages_ = LayoutBeamReport(BeamReportDataRecords(*s_.Doc, v_, s_.Template, {}), s_.Template,
-                              report::PageSettingsOf({}, kWindowTitle), s_.Doc->MoveNodes.Count);
+    v_ = test::WindowView(s_, "[beam(" + s_.Doc->Model.Patterns.Rec[s_.Doc->Model.Patterns.Current].Name + ")]-2026/7/5");
+    pages_ = LayoutBeamReport(BeamReportDataRecords(s_.Doc->Model, v_, s_.Template, {}), s_.Template,
+                              report::PageSettingsOf({}, kWindowTitle), s_.Doc->Model.MoveNodes.Count);
   }
 
   test::CalculatedSample s_;
@@ -66,7 +66,7 @@ TEST_P(BolkReportFitTest, ThePdfHoldsEveryValueOfTheCsvInItsTable) {
   if (!testsupport::HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
   testsupport::TempFolder tmp("bolk_report_fit");
   const std::string pdf = (tmp.Path() / "report.pdf").string();
-  report::WriteReportPdf(pages_, pdf, s_.Doc->Info.Title, std::nullopt);
+  report::WriteReportPdf(pages_, pdf, s_.Doc->Model.Info.Title, std::nullopt);
   // ZENK_REPORT_PDF_DIR keeps a copy for a look by eye (pdftoppm).
   if (const char* keep = std::getenv("ZENK_REPORT_PDF_DIR")) {
     std::filesystem::copy_file(pdf, std::filesystem::path(keep) / (std::string(GetParam().name) + ".pdf"),
@@ -75,7 +75,7 @@ TEST_P(BolkReportFitTest, ThePdfHoldsEveryValueOfTheCsvInItsTable) {
   const std::string text = Packed(testsupport::ToolOutput("pdftotext -layout '" + pdf + "' -"));
   ASSERT_FALSE(text.empty());
 
-  const BeamModel& m = *s_.Doc;
+  const BeamModel& m = s_.Doc->Model;
   const BeamOutTemplate& tpl = s_.Template;
   // Each table from its heading on: every CSV value of its records and
   // every heading line the report prints, in the text up to the next table.

@@ -42,9 +42,9 @@ bool Has(const std::vector<std::string>& texts, const std::string& t) {
 class BolkReportPdfTest : public ::testing::Test {
  protected:
   report::ReportPages Pages(const BeamOutTemplate& tpl) const {
-    const BeamOutputView v = OutputViewOf(doc_, doc_, s_.Table, "[sample]-2026/7/5");
-    return LayoutBeamReport(BeamReportDataRecords(doc_, v, tpl, {}), tpl, report::PageSettingsOf({}, kWindowTitle),
-                            doc_.MoveNodes.Count);
+    const BeamOutputView v = OutputViewOf(doc_.Model, doc_.Session, s_.Table, "[sample]-2026/7/5");
+    return LayoutBeamReport(BeamReportDataRecords(doc_.Model, v, tpl, {}), tpl, report::PageSettingsOf({}, kWindowTitle),
+                            doc_.Model.MoveNodes.Count);
   }
 
   test::CalculatedSample s_ = test::CalculateSample();
@@ -53,10 +53,10 @@ class BolkReportPdfTest : public ::testing::Test {
 };
 
 TEST_F(BolkReportPdfTest, TheTemplateDecidesWhichSectionsPrint) {
-  const BeamOutputView v = OutputViewOf(doc_, doc_, s_.Table, "");
+  const BeamOutputView v = OutputViewOf(doc_.Model, doc_.Session, s_.Table, "");
   const std::string someResult = v.Results.Cells[2][6];
   const std::vector<std::string> all = PageTexts(Pages(s_.Template));
-  EXPECT_TRUE(Has(all, doc_.Info.Title));
+  EXPECT_TRUE(Has(all, doc_.Model.Info.Title));
   EXPECT_TRUE(Has(all, "たわみ・応力"));
   EXPECT_TRUE(Has(all, someResult)) << someResult;
   EXPECT_TRUE(Has(all, "材料名称")) << "the two-part material tables";
@@ -77,17 +77,17 @@ TEST_F(BolkReportPdfTest, ThePdfHoldsTheResultsAndAProtectedOneNeedsItsPassword)
   if (RunTool("command -v qpdf && command -v pdftotext").status != 0) GTEST_SKIP() << "qpdf or poppler missing";
   const report::ReportPages pages = Pages(s_.Template);
   const std::string plain = (tmp_.Path() / "beam.pdf").string();
-  report::WriteReportPdf(pages, plain, doc_.Info.Title, std::nullopt);
+  report::WriteReportPdf(pages, plain, doc_.Model.Info.Title, std::nullopt);
   const BolkPdfRun text = RunTool("pdftotext -layout '" + plain + "' -");
   ASSERT_EQ(text.status, 0) << text.out;
-  const BeamOutputView v = OutputViewOf(doc_, doc_, s_.Table, "");
-  for (int r = 1; r <= doc_.Results.RowCount; ++r) {
+  const BeamOutputView v = OutputViewOf(doc_.Model, doc_.Session, s_.Table, "");
+  for (int r = 1; r <= doc_.Model.Results.RowCount; ++r) {
     std::string moment = v.Results.Cells[static_cast<std::size_t>(r)][6];
     moment.erase(0, moment.find_first_not_of(' '));
     EXPECT_NE(text.out.find(moment), std::string::npos) << "row " << r << ": " << moment;
   }
   const std::string locked = (tmp_.Path() / "locked.pdf").string();
-  report::WriteReportPdf(pages, locked, doc_.Info.Title, report::PdfProtection{"beam7", {true, false, false}});
+  report::WriteReportPdf(pages, locked, doc_.Model.Info.Title, report::PdfProtection{"beam7", {true, false, false}});
   const BolkPdfRun shown = RunTool("qpdf --show-encryption --password=beam7 '" + locked + "'");
   ASSERT_EQ(shown.status, 0) << shown.out;
   EXPECT_NE(shown.out.find("AESv3"), std::string::npos) << shown.out;

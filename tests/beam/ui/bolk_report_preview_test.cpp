@@ -50,7 +50,7 @@ TEST_F(BolkReportPreviewTest, ThePreviewListsTheTemplatesAndAPickLaysThePagesOut
     ASSERT_FALSE(preview->Pages().Pages.empty());
     const auto& ops = preview->Pages().Pages[0].Ops;
     EXPECT_GT(std::count_if(ops.begin(), ops.end(), [](const report::PageOp& op) { return op.Kind == report::PageOpKind::Line; }), 3);
-    EXPECT_TRUE(fs::exists(fs::path(doc_->Paths.WorkDir) / "BOLKIMG.TMP"));
+    EXPECT_TRUE(fs::exists(fs::path(doc_->Session.Paths.WorkDir) / "BOLKIMG.TMP"));
     auto* choice = preview->findChild<report::OutTemplateChoice*>("FrmTemplate");
     ASSERT_NE(choice, nullptr);
     ASSERT_EQ(choice->TemplateFiles.size(), 2u);
@@ -59,16 +59,16 @@ TEST_F(BolkReportPreviewTest, ThePreviewListsTheTemplatesAndAPickLaysThePagesOut
     ASSERT_NE(mine, choice->TemplateFiles.end());
     choice->ComboTemplate->setCurrentIndex(static_cast<int>(mine - choice->TemplateFiles.begin()));
     choice->ComboTemplate_Click();
-    EXPECT_EQ(doc_->OutTemplate.TemplateFile, "Mine.ZSB");
-    EXPECT_EQ(doc_->OutTemplate.Title, "私の");
+    EXPECT_EQ(doc_->Session.OutTemplate.TemplateFile, "Mine.ZSB");
+    EXPECT_EQ(doc_->Session.OutTemplate.Title, "私の");
     EXPECT_TRUE(PagesShow(preview->Pages(), "概要")) << "laid out again with the template picked";
     looked = true;
     preview->reject();
   });
   window_->Bar().BtnPreView->click();
   ASSERT_TRUE(looked);
-  EXPECT_EQ(doc_->OutTemplate.TemplateFile, "Default.ZSB") << "put back on cancel";
-  EXPECT_EQ(doc_->OutTemplate.Komoku[1], "基本データ");
+  EXPECT_EQ(doc_->Session.OutTemplate.TemplateFile, "Default.ZSB") << "put back on cancel";
+  EXPECT_EQ(doc_->Session.OutTemplate.Komoku[1], "基本データ");
 }
 
 // A step of the report that cannot be done is named in the message, with
@@ -81,7 +81,7 @@ TEST_F(BolkReportPreviewTest, AReportDataFileThatCannotBeWrittenNamesItsStep) {
   }
   ASSERT_TRUE(window_->Bar().BtnPreView->isEnabled());
   // A folder where the report data file goes: no user can write it.
-  fs::create_directories(fs::path(doc_->Paths.WorkDir) / kBeamReportDataName / "in_the_way");
+  fs::create_directories(fs::path(doc_->Session.Paths.WorkDir) / kBeamReportDataName / "in_the_way");
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
   window_->Bar().BtnPreView->click();

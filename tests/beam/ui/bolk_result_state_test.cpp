@@ -72,8 +72,8 @@ class BolkResultStateTest : public BolkWindowTest {
   void StartCalculated() {
     ASSERT_TRUE(StartOnSample());
     window_->show();
-    doc_->Paths.CadName = "はりCAD";
-    doc_->Paths.CadExe = "hari_cad";
+    doc_->Session.Paths.CadName = "はりCAD";
+    doc_->Session.Paths.CadExe = "hari_cad";
     StageSample("other.ZB12");
     Calculate();
     for (const char* id : kResultOutputs) ASSERT_TRUE(window_->Commands().IsEnabled(id)) << id;
@@ -82,7 +82,7 @@ class BolkResultStateTest : public BolkWindowTest {
   void Calculate() {
     platform::ScriptedMessageBoxes boxes;
     window_->Bar().BtnClc->click();
-    ASSERT_TRUE(doc_->ResultShown);
+    ASSERT_TRUE(doc_->Session.ResultShown);
   }
 
   InputPages& Input() { return window_->Input(); }
@@ -114,7 +114,7 @@ class BolkResultStateTest : public BolkWindowTest {
   // Nothing of the results shows: the page, the picture's diagrams and
   // largest values; and no output command runs, whichever way it is asked.
   void ExpectNoResultsAnywhere() {
-    EXPECT_FALSE(doc_->ResultShown);
+    EXPECT_FALSE(doc_->Session.ResultShown);
     EXPECT_FALSE(window_->TabMain->isTabEnabled(Bolk::kResultTab));
     EXPECT_NE(window_->TabMain->currentIndex(), Bolk::kResultTab);
     ASSERT_TRUE(Pane().LastDrawing());
@@ -179,7 +179,7 @@ const ChangeCase kChanges[] = {
        t.window_->TabMain->setCurrentIndex(InputPages::kNodePage);
        t.ChooseNodeTool(2);
        t.ClickPicture(4.5);
-       ASSERT_EQ(t.doc_->Nodes.Count, 6);
+       ASSERT_EQ(t.doc_->Model.Nodes.Count, 6);
      }},
     {"a node moved on the picture",
      [](BolkResultStateTest& t) {
@@ -188,21 +188,21 @@ const ChangeCase kChanges[] = {
        t.Pane().PicBolk_MouseDown(1, 0, 3, t.BeamY());
        t.Pane().PicBolk_MouseMove(1, 0, 3.5, t.BeamY());
        t.Pane().PicBolk_MouseUp(1, 0, 3.5, t.BeamY());
-       ASSERT_EQ(t.doc_->Nodes.Rec[2].X, 3.5);
+       ASSERT_EQ(t.doc_->Model.Nodes.Rec[2].X, 3.5);
      }},
     {"a node deleted on the picture",
      [](BolkResultStateTest& t) {
        t.window_->TabMain->setCurrentIndex(InputPages::kNodePage);
        t.ChooseNodeTool(3);
        t.ClickPicture(9);
-       ASSERT_EQ(t.doc_->Nodes.Count, 4);
+       ASSERT_EQ(t.doc_->Model.Nodes.Count, 4);
      }},
     {"a base point dragged on the picture",
      [](BolkResultStateTest& t) {
        t.window_->TabMain->setCurrentIndex(InputPages::kMovePage);
        t.Input().Moves().OptMvNodeImg[1]->click();
-       const MoveNode& held = t.doc_->MoveNodes.Rec[1];
-       const double x = t.doc_->MoveNodes.BaseX[held.BaseNo] + held.Distance;
+       const MoveNode& held = t.doc_->Model.MoveNodes.Rec[1];
+       const double x = t.doc_->Model.MoveNodes.BaseX[held.BaseNo] + held.Distance;
        t.Pane().PicBolk_MouseDown(1, 0, x, t.BeamY());
        t.Pane().PicBolk_MouseMove(1, 0, x + 0.5, t.BeamY());
        t.Pane().PicBolk_MouseUp(1, 0, x + 0.5, t.BeamY());
@@ -216,7 +216,7 @@ const ChangeCase kChanges[] = {
        t.TypeIntoRow(nodes.Editor(), 1, nodes.TxtPos, "3.5");
        t.Calculate();
        t.Click("BtnUndoRedo(0)");
-       ASSERT_EQ(t.doc_->Nodes.Rec[2].X, 3);
+       ASSERT_EQ(t.doc_->Model.Nodes.Rec[2].X, 3);
      }},
     {"a node deleted on the picture, calculated, undone",
      [](BolkResultStateTest& t) {
@@ -225,7 +225,7 @@ const ChangeCase kChanges[] = {
        t.ClickPicture(9);
        t.Calculate();
        t.Click("BtnUndoRedo(0)");
-       ASSERT_EQ(t.doc_->Nodes.Count, 5);
+       ASSERT_EQ(t.doc_->Model.Nodes.Count, 5);
      }},
     {"the calculation settings changed",
      [](BolkResultStateTest& t) {
@@ -269,7 +269,7 @@ const ChangeCase kChanges[] = {
      [](BolkResultStateTest& t) {
        t.window_->TabMain->setCurrentIndex(InputPages::kLoadPage);
        t.Click("BtnScrollPLoad(3)");
-       ASSERT_EQ(t.doc_->Patterns.Current, 2);
+       ASSERT_EQ(t.doc_->Model.Patterns.Current, 2);
      }},
     {"another data file opened",
      [](BolkResultStateTest& t) {
@@ -284,14 +284,14 @@ const ChangeCase kChanges[] = {
        platform::ScriptedMessageBoxes boxes;
        boxes.QueueAnswer(platform::MsgAnswer::Yes);
        t.window_->RunCommand("file.new");
-       ASSERT_EQ(t.doc_->Nodes.Count, 0);
+       ASSERT_EQ(t.doc_->Model.Nodes.Count, 0);
      }},
     {"a step of the base points whose calculation is declined",
      [](BolkResultStateTest& t) {
        // A second distributed load over the first: the run asks first.
-       BeamLoadWork& work = t.doc_->LoadWork;
+       BeamLoadWork& work = t.doc_->Model.LoadWork;
        work.Trap[++work.TrapCount] = work.Trap[1];
-       StoreLoadWork(*t.doc_);
+       StoreLoadWork(t.doc_->Model);
        platform::ScriptedMessageBoxes boxes;
        boxes.QueueAnswer(platform::MsgAnswer::No);
        t.Click("BtnStepClc(1)");
@@ -300,11 +300,11 @@ const ChangeCase kChanges[] = {
      }},
     {"a calculation that fails",
      [](BolkResultStateTest& t) {
-       for (int i = 1; i <= t.doc_->Nodes.Count; ++i) t.doc_->Nodes.Rec[i].SupportKind = kSupportFree;
+       for (int i = 1; i <= t.doc_->Model.Nodes.Count; ++i) t.doc_->Model.Nodes.Rec[i].SupportKind = kSupportFree;
        platform::ScriptedMessageBoxes boxes;
        t.window_->Bar().BtnClc->click();
        ASSERT_EQ(boxes.Shown().size(), 1u);
-       ASSERT_EQ(t.doc_->RunState, 2);
+       ASSERT_EQ(t.doc_->Session.RunState, 2);
      }},
 };
 
@@ -331,21 +331,21 @@ TEST_F(BolkResultStateTest, ASwitchBetweenCalculatedPatternsShowsEachOnesOwnTabl
   };
   const auto tableOfPattern = [this] {
     std::vector<std::string> cells;
-    const ResultTable t = DspGridRes(*doc_, window_->ResultSettings());
+    const ResultTable t = DspGridRes(doc_->Model, window_->ResultSettings());
     for (std::size_t r = 1; r < t.Cells.size(); ++r) cells.push_back(t.Cells[r][5] + "|" + t.Cells[r][6]);
     return cells;
   };
   const std::vector<std::string> first = shownTable();
   window_->TabMain->setCurrentIndex(InputPages::kLoadPage);
   Click("BtnScrollPLoad(3)");
-  ASSERT_EQ(doc_->Patterns.Current, 2);
+  ASSERT_EQ(doc_->Model.Patterns.Current, 2);
   Calculate();
   const std::vector<std::string> second = shownTable();
   ASSERT_NE(first, second) << "the two patterns carry different loads";
   window_->TabMain->setCurrentIndex(InputPages::kLoadPage);
   Click("BtnScrollPLoad(2)");
-  ASSERT_EQ(doc_->Patterns.Current, 1);
-  EXPECT_TRUE(doc_->ResultShown);
+  ASSERT_EQ(doc_->Model.Patterns.Current, 1);
+  EXPECT_TRUE(doc_->Session.ResultShown);
   EXPECT_TRUE(window_->TabMain->isTabEnabled(Bolk::kResultTab));
   EXPECT_TRUE(window_->Commands().IsEnabled("output.csv"));
   EXPECT_EQ(shownTable(), first);
@@ -353,11 +353,11 @@ TEST_F(BolkResultStateTest, ASwitchBetweenCalculatedPatternsShowsEachOnesOwnTabl
   // Through pattern 3, never calculated, to pattern 2.
   Click("BtnScrollPLoad(3)");
   Click("BtnScrollPLoad(3)");
-  ASSERT_EQ(doc_->Patterns.Current, 3);
+  ASSERT_EQ(doc_->Model.Patterns.Current, 3);
   EXPECT_FALSE(window_->TabMain->isTabEnabled(Bolk::kResultTab));
   Click("BtnScrollPLoad(2)");
-  ASSERT_EQ(doc_->Patterns.Current, 2);
-  EXPECT_TRUE(doc_->ResultShown);
+  ASSERT_EQ(doc_->Model.Patterns.Current, 2);
+  EXPECT_TRUE(doc_->Session.ResultShown);
   EXPECT_TRUE(window_->TabMain->isTabEnabled(Bolk::kResultTab));
   EXPECT_EQ(shownTable(), second);
 }

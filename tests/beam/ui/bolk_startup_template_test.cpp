@@ -20,7 +20,7 @@ class BolkStartupTemplateTest : public BolkWindowTest {
     dialogs.Queue(PressStartButton(0));
     Bolk& window = MakeWindow();
     // What line 26 of the settings file held; the defaults leave it.
-    doc_->OutTemplate.TemplateFile = templateName;
+    doc_->Session.OutTemplate.TemplateFile = templateName;
     return window.Form_Load(Inputs());
   }
   void WriteTemplate(const std::string& name, const std::string& tag, const std::string& title) const {
@@ -38,10 +38,10 @@ TEST_F(BolkStartupTemplateTest, TheNamedTemplateIsAppliedWithoutAMessage) {
   ASSERT_TRUE(StartNaming("Mine.ZSB", dialogs));
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(dialogs.Shown().size(), 1u) << "start-up went on to the chooser";
-  EXPECT_EQ(doc_->OutTemplate.TemplateFile, "Mine.ZSB");
-  EXPECT_EQ(doc_->OutTemplate.Title, "私の");
-  EXPECT_EQ(doc_->OutTemplate.Komoku[1], "私の見出し");
-  EXPECT_EQ(doc_->TemplateCells.Cell(1, 4), "BOLK11");
+  EXPECT_EQ(doc_->Session.OutTemplate.TemplateFile, "Mine.ZSB");
+  EXPECT_EQ(doc_->Session.OutTemplate.Title, "私の");
+  EXPECT_EQ(doc_->Session.OutTemplate.Komoku[1], "私の見出し");
+  EXPECT_EQ(doc_->Session.TemplateCells.Cell(1, 4), "BOLK11");
 }
 
 TEST_F(BolkStartupTemplateTest, AnotherProgramsTemplateIsReplacedByTheDefaultWithAWarning) {
@@ -54,9 +54,9 @@ TEST_F(BolkStartupTemplateTest, AnotherProgramsTemplateIsReplacedByTheDefaultWit
   EXPECT_EQ(boxes.Shown()[0].text,
             "出力テンプレートファイル（Frame.ZSB）に不正がありますのでデフォルトのテンプレートファイルを使用します．");
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Warning);
-  EXPECT_EQ(doc_->OutTemplate.TemplateFile, "Default.ZSB");
-  EXPECT_EQ(doc_->OutTemplate.Title, "標準");
-  EXPECT_EQ(doc_->OutTemplate.Komoku[7], "たわみ・応力");
+  EXPECT_EQ(doc_->Session.OutTemplate.TemplateFile, "Default.ZSB");
+  EXPECT_EQ(doc_->Session.OutTemplate.Title, "標準");
+  EXPECT_EQ(doc_->Session.OutTemplate.Komoku[7], "たわみ・応力");
   EXPECT_EQ(dialogs.Shown().size(), 1u);
 }
 
@@ -69,7 +69,7 @@ TEST_F(BolkStartupTemplateTest, WithoutATemplateTheProgramEndsBeforeTheChooser) 
   EXPECT_EQ(boxes.Shown()[1].text, "出力テンプレートファイルが見つかりませんので起動を中止します．");
   EXPECT_EQ(boxes.Shown()[1].icon, platform::MsgIcon::Error);
   EXPECT_TRUE(dialogs.Shown().empty()) << "no start-up chooser";
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_FALSE(doc_->Session.DataChanged);
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ TEST_F(BolkStartupTest, CommandLineDataFileIsReadUnderItsLockWithoutTheChooser) 
   EXPECT_TRUE(dialogs.Shown().empty()) << "no start-up chooser";
   EXPECT_EQ(Caption(), "はりの計算 - [sample.ZB12]");
   EXPECT_TRUE(ShownText(boxes, "既存データ読込", SamplePath() + "の読込が完了しました．"));
-  EXPECT_EQ(doc_->Nodes.Count, 5);
-  EXPECT_EQ(doc_->Units.Force, 3) << "the file's units";
-  EXPECT_TRUE(doc_->FileLock.Held());
-  EXPECT_EQ(doc_->FileLock.DataFilePath(), SamplePath());
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Units.Force, 3) << "the file's units";
+  EXPECT_TRUE(doc_->Session.FileLock.Held());
+  EXPECT_EQ(doc_->Session.FileLock.DataFilePath(), SamplePath());
+  EXPECT_FALSE(doc_->Session.DataChanged);
   EXPECT_FALSE(window_->Bar().BtnUndoRedo[0]->isEnabled());
   // The grid's headings follow the file's units.
   EXPECT_EQ(window_->Results().GridModel().TextMatrix(0, 5), "支持点反力(kN)");
@@ -54,8 +54,8 @@ TEST_F(BolkStartupTest, CommandLineFileThatCannotBeReadFallsBackToTheChooser) {
   ASSERT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_EQ(dialogs.Shown()[0].objectName, "StartUp");
   EXPECT_EQ(Caption(), "はりの計算");
-  EXPECT_FALSE(doc_->FileLock.Held());
-  EXPECT_EQ(doc_->Nodes.Count, 0);
+  EXPECT_FALSE(doc_->Session.FileLock.Held());
+  EXPECT_EQ(doc_->Model.Nodes.Count, 0);
   for (const platform::MsgShown& m : boxes.Shown()) EXPECT_EQ(m.text.find("の読込が完了しました"), std::string::npos);
 }
 
@@ -71,8 +71,8 @@ TEST_F(BolkStartupTest, CloneTransferFileIsReadDeletedAndNamedAsAnUnsavedCopy) {
   EXPECT_FALSE(fs::exists(clone));
   EXPECT_EQ(Caption(), "はりの計算 - [sample(ｸﾛｰﾝ2).ZB12]");
   EXPECT_TRUE(ShownText(boxes, "クローン起動", "クローンデータの読込が完了しました．"));
-  EXPECT_EQ(doc_->Nodes.Count, sample.Model.Nodes.Count);
-  EXPECT_FALSE(doc_->FileLock.Held()) << "a clone holds no file";
+  EXPECT_EQ(doc_->Model.Nodes.Count, sample.Model.Nodes.Count);
+  EXPECT_FALSE(doc_->Session.FileLock.Held()) << "a clone holds no file";
 }
 
 // A clone's window stands 100 twips right of and below where the settings
@@ -92,9 +92,9 @@ TEST_F(BolkStartupTest, ACloneOpensBesideTheRestoredWindowWithItsTitleBarOnTheSc
       dialogs.Queue(PressStartButton(0));
       platform::ScriptedMessageBoxes boxes;
       ASSERT_TRUE(Start());
-      doc_->Settings.MainWindow.Left = c.left;
-      doc_->Settings.MainWindow.Top = c.top;
-      ASSERT_TRUE(SaveMnuFile(*doc_, *doc_).Ok);
+      doc_->Session.Settings.MainWindow.Left = c.left;
+      doc_->Session.Settings.MainWindow.Top = c.top;
+      ASSERT_TRUE(SaveMnuFile(doc_->Model, doc_->Session).Ok);
     }
     const std::string clone = Data("sample(ｸﾛｰﾝ1).ct$").string();
     WriteCloneTransferFile(sample.Model, SectionCaptionsOf(0), clone);
@@ -145,7 +145,7 @@ TEST_F(BolkStartupTest, ChooserAnswersStartOrEndTheProgram) {
       if (shown.objectName == "StartUp") ++chooser;
     }
     EXPECT_EQ(chooser, c.chooserShown);
-    EXPECT_EQ(doc_->Nodes.Count, c.nodes);
+    EXPECT_EQ(doc_->Model.Nodes.Count, c.nodes);
     // Release the sample's lock before the next case.
     window_.reset();
   }
@@ -174,7 +174,7 @@ TEST_F(BolkStartupTest, EndByTheMenuLeavesACopyTheNextStartContinuesFrom) {
     EXPECT_FALSE(offered);
   }
   ASSERT_TRUE(StartOnSample());
-  const std::string work = doc_->Paths.WorkDir;
+  const std::string work = doc_->Session.Paths.WorkDir;
   {
     platform::ScriptedMessageBoxes boxes;
     window_->Startup().MnuEnd_Click();
@@ -193,10 +193,10 @@ TEST_F(BolkStartupTest, EndByTheMenuLeavesACopyTheNextStartContinuesFrom) {
   platform::ScriptedMessageBoxes boxes;
   ASSERT_TRUE(Start());
   EXPECT_TRUE(offered);
-  EXPECT_EQ(doc_->Nodes.Count, 5);
+  EXPECT_EQ(doc_->Model.Nodes.Count, 5);
   EXPECT_EQ(Caption(), "はりの計算");
-  EXPECT_TRUE(doc_->Paths.DataFileName.empty());
-  EXPECT_FALSE(doc_->FileLock.Held());
+  EXPECT_TRUE(doc_->Session.Paths.DataFileName.empty());
+  EXPECT_FALSE(doc_->Session.FileLock.Held());
 }
 
 TEST_F(BolkStartupTest, CloseWithChangedDataAsksAndYesSavesKeepingTheWindow) {
@@ -212,7 +212,7 @@ TEST_F(BolkStartupTest, CloseWithChangedDataAsksAndYesSavesKeepingTheWindow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.answer));
-    doc_->DataChanged = true;
+    doc_->Session.DataChanged = true;
     platform::ScriptedMessageBoxes boxes;
     boxes.QueueAnswer(c.answer);
     platform::ScriptedFileDialogs files;
@@ -222,10 +222,10 @@ TEST_F(BolkStartupTest, CloseWithChangedDataAsksAndYesSavesKeepingTheWindow) {
     EXPECT_EQ(boxes.Shown()[0].title, "終了確認");
     EXPECT_EQ(boxes.Shown()[0].text, "現データは変更されています。\r\n変更を保存しますか？");
     EXPECT_EQ(files.Requests().size(), c.saveDialog ? 1u : 0u);
-    EXPECT_EQ(doc_->FileLock.Held(), !c.closes) << "the lock goes with the window";
+    EXPECT_EQ(doc_->Session.FileLock.Held(), !c.closes) << "the lock goes with the window";
   }
   // Unchanged data closes without a question.
-  doc_->DataChanged = false;
+  doc_->Session.DataChanged = false;
   platform::ScriptedMessageBoxes boxes;
   EXPECT_TRUE(window_->Form_QueryUnload());
   EXPECT_TRUE(boxes.Shown().empty());

@@ -65,9 +65,9 @@ TEST_F(BolkTemplateEditorTest, TheMenuOpensTheEditorWhoseSaveWritesATemplateInFo
   });
   window_->Menus().MnuTmpConfig->trigger();
   ASSERT_TRUE(checked);
-  EXPECT_EQ(doc_->OutTemplate.TemplateFile, "Mine.ZSB");
-  EXPECT_EQ(doc_->OutTemplate.Title, "私の設定");
-  EXPECT_EQ(doc_->OutTemplate.Komoku[1], "基本データ") << "a save applies nothing else";
+  EXPECT_EQ(doc_->Session.OutTemplate.TemplateFile, "Mine.ZSB");
+  EXPECT_EQ(doc_->Session.OutTemplate.Title, "私の設定");
+  EXPECT_EQ(doc_->Session.OutTemplate.Komoku[1], "基本データ") << "a save applies nothing else";
 
   BeamTemplateCells cells;
   ASSERT_FALSE(LoadBeamTemplate(BeamOutTemplateFolder(TemplateDir().string()), "Mine.ZSB", cells));

@@ -40,7 +40,7 @@ class BolkWindowCommandsTest : public BolkWindowTest {
   void Calculate() {
     platform::ScriptedMessageBoxes boxes;
     window_->Bar().BtnClc->click();
-    ASSERT_TRUE(doc_->ResultShown);
+    ASSERT_TRUE(doc_->Session.ResultShown);
   }
 };
 
@@ -146,14 +146,14 @@ TEST_F(BolkWindowCommandsTest, UndoAndRedoOfThePageShown) {
 
 TEST_F(BolkWindowCommandsTest, UnitSettingsConvertTheModelAndTheHeadingsFollow) {
   ASSERT_TRUE(StartOnSample());
-  const double spring = doc_->Nodes.Rec[4].SpringK;  // kN/m
-  const double x = doc_->Nodes.Rec[2].X;
+  const double spring = doc_->Model.Nodes.Rec[4].SpringK;  // kN/m
+  const double x = doc_->Model.Nodes.Rec[2].X;
   // Cancel changes nothing.
   {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue([](QDialog& d) { static_cast<ui::CalcSettingsDialog&>(d).BtnCancel->click(); });
     window_->Menus().MnuClcConfig->trigger();
-    EXPECT_EQ(doc_->Units.Force, 3);
+    EXPECT_EQ(doc_->Model.Units.Force, 3);
   }
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) {
@@ -163,26 +163,26 @@ TEST_F(BolkWindowCommandsTest, UnitSettingsConvertTheModelAndTheHeadingsFollow) 
   });
   platform::ScriptedMessageBoxes boxes;
   window_->Menus().MnuClcConfig->trigger();
-  EXPECT_EQ(doc_->Units.Force, 2);
-  EXPECT_NEAR(doc_->Nodes.Rec[4].SpringK, spring * 1000, 1e-9 * spring * 1000);
-  EXPECT_DOUBLE_EQ(doc_->Nodes.Rec[2].X, x);
-  EXPECT_TRUE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Units.Force, 2);
+  EXPECT_NEAR(doc_->Model.Nodes.Rec[4].SpringK, spring * 1000, 1e-9 * spring * 1000);
+  EXPECT_DOUBLE_EQ(doc_->Model.Nodes.Rec[2].X, x);
+  EXPECT_TRUE(doc_->Session.DataChanged);
   EXPECT_EQ(window_->Results().GridModel().TextMatrix(0, 5), "支持点反力(N)");
 }
 
 TEST_F(BolkWindowCommandsTest, HistoryRestoresTheChosenCopyAndNothingWithoutAChoice) {
   ASSERT_TRUE(StartOnSample());
-  doc_->Settings.History.AutoSave = 1;
-  doc_->DataChanged = true;
-  doc_->Info.Title = "計算した版";
+  doc_->Session.Settings.History.AutoSave = 1;
+  doc_->Session.DataChanged = true;
+  doc_->Model.Info.Title = "計算した版";
   Calculate();
   // The calculation of changed data left a copy in the work folder.
   int copies = 0;
-  for (const auto& e : fs::directory_iterator(doc_->Paths.WorkDir)) {
+  for (const auto& e : fs::directory_iterator(doc_->Session.Paths.WorkDir)) {
     if (e.path().filename().string().rfind("Bolk12_", 0) == 0 && e.path().extension() == ".ct$") ++copies;
   }
   ASSERT_EQ(copies, 1);
-  doc_->Info.Title = "後で変えた";
+  doc_->Model.Info.Title = "後で変えた";
 
   // Nothing chosen: nothing read, the changes stay marked.
   {
@@ -194,8 +194,8 @@ TEST_F(BolkWindowCommandsTest, HistoryRestoresTheChosenCopyAndNothingWithoutACho
       d.findChild<QPushButton*>("BtnOK(0)")->click();
     });
     window_->Menus().MnuDataRestore->trigger();
-    EXPECT_EQ(doc_->Info.Title, "後で変えた");
-    EXPECT_TRUE(doc_->DataChanged);
+    EXPECT_EQ(doc_->Model.Info.Title, "後で変えた");
+    EXPECT_TRUE(doc_->Session.DataChanged);
     EXPECT_EQ(Caption(), "はりの計算 - [sample.ZB12]");
   }
   platform::ScriptedMessageBoxes boxes;
@@ -210,10 +210,10 @@ TEST_F(BolkWindowCommandsTest, HistoryRestoresTheChosenCopyAndNothingWithoutACho
     d.findChild<QPushButton*>("BtnOK(0)")->click();
   });
   window_->Menus().MnuDataRestore->trigger();
-  EXPECT_EQ(doc_->Info.Title, "計算した版");
-  EXPECT_FALSE(doc_->DataChanged);
+  EXPECT_EQ(doc_->Model.Info.Title, "計算した版");
+  EXPECT_FALSE(doc_->Session.DataChanged);
   EXPECT_EQ(Caption(), "はりの計算 - [復元データ" + entry + "]");
-  EXPECT_EQ(doc_->FileLock.DataFilePath(), SamplePath()) << "the file and its lock stay";
+  EXPECT_EQ(doc_->Session.FileLock.DataFilePath(), SamplePath()) << "the file and its lock stay";
 }
 
 }  // namespace
