@@ -6,14 +6,14 @@
 
 namespace beam {
 
-void AddBeamUndo(const BeamModel& model, BeamSession& session, std::int16_t kind, std::int16_t index,
-                 const std::string& oldText, const std::string& newText) {
-  undo::AddUndoLog(session.Undo, kind, index, oldText, newText, BeamUndoFiles(session),
+undo::UndoButtons AddBeamUndo(const BeamModel& model, BeamSession& session, UndoKind kind, std::int16_t index,
+                              const std::string& oldText, const std::string& newText) {
+  return undo::AddUndoLog(session.Undo, KindNumber(kind), index, oldText, newText, BeamUndoFiles(session),
                    BeamSnapshotWriter(model, session));
 }
 
-void AddBeamSnapshot(const BeamModel& model, BeamSession& session, std::int16_t kind) {
-  AddBeamUndo(model, session, kind, 0, "0", "1");
+undo::UndoButtons AddBeamSnapshot(const BeamModel& model, BeamSession& session, UndoKind kind) {
+  return AddBeamUndo(model, session, kind, 0, "0", "1");
 }
 
 void MarkModelChanged(BeamModel& model, BeamSession& session, int pattern) {
@@ -28,7 +28,8 @@ void BeamEditTarget::MarkChanged(grid_edit::StaleScope scope) {
 
 void BeamEditTarget::RecordUndo(std::int16_t kind, std::int16_t index, const std::string& oldText,
                                 const std::string& newText) {
-  AddBeamUndo(model_, session_, kind, index, oldText, newText);
+  // The fields of the grids' rows carry their kinds by number.
+  AddBeamUndo(model_, session_, static_cast<UndoKind>(kind), index, oldText, newText);
 }
 
 }  // namespace beam

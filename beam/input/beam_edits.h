@@ -9,23 +9,22 @@
 
 #include "beam/document/beam_model.h"
 #include "beam/document/beam_session.h"
+#include "beam/input/undo_kinds.h"
 #include "common/grid_edit/row_editor.h"
+#include "common/undo/undo_log.h"
 
 namespace beam {
 
-// Undo kinds of whole-model snapshots: the commands' (90) and the merge's.
-inline constexpr std::int16_t kUndoSnapshot = 90;
-inline constexpr std::int16_t kUndoMergeSnapshot = 91;
-
 // One undo entry of the input (kind, index, the texts before and after);
-// kinds of 90 and above take a snapshot of the model first. Recorded only
-// while undo recording is on and the trimmed texts differ. Throws
-// textfile::FileError, recording nothing, when the snapshot cannot be
-// written or the history is full.
-void AddBeamUndo(const BeamModel& model, BeamSession& session, std::int16_t kind, std::int16_t index,
-                 const std::string& oldText, const std::string& newText);
+// the snapshot kinds take a snapshot of the model first. Recorded only
+// while undo recording is on and the trimmed texts differ; the UNDO and
+// REDO buttons as the history then allows. Throws textfile::FileError,
+// recording nothing, when the snapshot cannot be written or the history is
+// full.
+undo::UndoButtons AddBeamUndo(const BeamModel& model, BeamSession& session, UndoKind kind, std::int16_t index,
+                              const std::string& oldText, const std::string& newText);
 // The snapshot a command takes before it changes the model.
-void AddBeamSnapshot(const BeamModel& model, BeamSession& session, std::int16_t kind = kUndoSnapshot);
+undo::UndoButtons AddBeamSnapshot(const BeamModel& model, BeamSession& session, UndoKind kind = UndoKind::Snapshot);
 
 // A real change of the model: the data-changed mark set, the results shown
 // gone, and the calculated flags of pattern cleared (0 every pattern, 1..50

@@ -6,6 +6,7 @@
 #include "beam/document/beam_model_ops.h"
 #include "beam/input/input_grids.h"
 #include "beam/input/trap_loads.h"
+#include "beam/input/undo_kinds.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
@@ -76,7 +77,11 @@ const std::vector<std::string>& MaterialNoItems() {
 
 const std::vector<EditorField>& NodeRows::Fields() const {
   static const std::vector<EditorField> fields = {
-      {1, 2, 3, "0"}, {2, 3, kNoKeyFilter, nullptr}, {3, 4, 2, "0"}, {4, 5, 2, "0"}, {5, 6, kNoKeyFilter, nullptr}};
+      {1, KindNumber(UndoKind::NodeX), 3, "0"},
+      {2, KindNumber(UndoKind::SupportKind), kNoKeyFilter, nullptr},
+      {3, KindNumber(UndoKind::SpringConstant), 2, "0"},
+      {4, KindNumber(UndoKind::Mass), 2, "0"},
+      {5, KindNumber(UndoKind::Flag), kNoKeyFilter, nullptr}};
   return fields;
 }
 
@@ -125,10 +130,13 @@ bool NodeRows::FieldShownFor(int key, int field) const {
 // ---- moving conditions -----------------------------------------------------------
 
 const std::vector<EditorField>& MoveNodeRows::Fields() const {
-  static const std::vector<EditorField> fields = {{1, 12, kNoKeyFilter, nullptr}, {2, 13, 3, "0"},
-                                                  {4, 14, kNoKeyFilter, nullptr}, {5, 15, 2, "0"},
-                                                  {6, 16, 3, "0"},                {7, 17, 3, "0"},
-                                                  {8, 18, 2, "0"}};
+  static const std::vector<EditorField> fields = {{1, KindNumber(UndoKind::MoveBaseNo), kNoKeyFilter, nullptr},
+                                                  {2, KindNumber(UndoKind::MoveDistance), 3, "0"},
+                                                  {4, KindNumber(UndoKind::MoveSupportKind), kNoKeyFilter, nullptr},
+                                                  {5, KindNumber(UndoKind::MoveSpringConstant), 2, "0"},
+                                                  {6, KindNumber(UndoKind::MovePointLoad), 3, "0"},
+                                                  {7, KindNumber(UndoKind::MoveMoment), 3, "0"},
+                                                  {8, KindNumber(UndoKind::MoveMass), 2, "0"}};
   return fields;
 }
 
@@ -185,7 +193,7 @@ bool MoveNodeRows::FieldShownFor(int key, int field) const {
 // ---- point loads -----------------------------------------------------------------
 
 const std::vector<EditorField>& PointLoadRows::Fields() const {
-  static const std::vector<EditorField> fields = {{1, 28, 3, "0"}, {2, 29, 3, "0"}};
+  static const std::vector<EditorField> fields = {{1, KindNumber(UndoKind::PointLoad), 3, "0"}, {2, KindNumber(UndoKind::Moment), 3, "0"}};
   return fields;
 }
 
@@ -216,7 +224,10 @@ void PointLoadRows::WriteRow(int key, platform::FlexGridModel& grid, int row) co
 
 const std::vector<EditorField>& TrapLoadRows::Fields() const {
   static const std::vector<EditorField> fields = {
-      {1, 30, kNoKeyFilter, nullptr}, {2, 31, kNoKeyFilter, nullptr}, {3, 32, 3, "0"}, {4, 33, 3, "0"}};
+      {1, KindNumber(UndoKind::TrapStartNode), kNoKeyFilter, nullptr},
+      {2, KindNumber(UndoKind::TrapEndNode), kNoKeyFilter, nullptr},
+      {3, KindNumber(UndoKind::TrapStartValue), 3, "0"},
+      {4, KindNumber(UndoKind::TrapEndValue), 3, "0"}};
   return fields;
 }
 
@@ -290,7 +301,7 @@ std::vector<std::pair<int, std::string>> TrapLoadRows::OpeningEdits(int key) con
 // ---- spans -----------------------------------------------------------------------
 
 const std::vector<EditorField>& ElemRows::Fields() const {
-  static const std::vector<EditorField> fields = {{2, 8, kNoKeyFilter, nullptr}};
+  static const std::vector<EditorField> fields = {{2, KindNumber(UndoKind::SpanMaterial), kNoKeyFilter, nullptr}};
   return fields;
 }
 

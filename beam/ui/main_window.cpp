@@ -25,6 +25,7 @@
 #include "beam/document/beam_doc.h"
 #include "beam/document/beam_units.h"
 #include "beam/files/beam_undo_files.h"
+#include "beam/input/beam_edits.h"
 #include "beam/report/report_picture.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/beam_startup.h"
@@ -56,8 +57,6 @@ namespace {
 
 // The width the input pages keep.
 constexpr double kInputTabWidth = 13575;
-// Undo records the page shown as an entry of this kind.
-constexpr std::int16_t kPageUndoKind = 1;
 
 }  // namespace
 
@@ -252,9 +251,8 @@ void Bolk::TabMain_Click(int PreviousTab) {
   // The page shown is an undo step while no results are shown.
   if (!doc_.Session.ResultShown && !quiet) {
     try {
-      undo::AddUndoLog(doc_.Session.Undo, kPageUndoKind, 0, basic::Str(static_cast<std::int32_t>(PreviousTab)),
-                       basic::Str(static_cast<std::int32_t>(page)), BeamUndoFiles(doc_.Session),
-                       BeamSnapshotWriter(doc_.Model, doc_.Session));
+      AddBeamUndo(doc_.Model, doc_.Session, UndoKind::MainPage, 0, basic::Str(static_cast<std::int32_t>(PreviousTab)),
+                  basic::Str(static_cast<std::int32_t>(page)));
     } catch (const std::exception&) {
       // A page change that cannot be recorded is not offered for undo.
     }

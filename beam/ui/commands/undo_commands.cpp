@@ -8,6 +8,7 @@
 #include "beam/document/beam_doc.h"
 #include "beam/files/beam_files.h"
 #include "beam/files/beam_undo_files.h"
+#include "beam/input/undo_kinds.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/beam_startup.h"
 #include "common/basic/number_text.h"
@@ -25,12 +26,6 @@
 namespace beam {
 
 namespace {
-
-// The kinds of undo entry this window records: the page shown, and the
-// commands that change the model as a whole (their snapshots).
-constexpr std::int16_t kPageKind = 1;
-constexpr std::int16_t kSnapshotKind = 90;
-constexpr std::int16_t kMergeKind = 91;
 
 constexpr const char* kHistoryTitle = "計算履歴と復元";
 
@@ -61,14 +56,14 @@ void UndoCommands::BtnUndoRedo_Click(int Index) {
     host_.ShowUndoRedo(replay.Buttons);
     return;
   }
-  if (replay.Kind == kPageKind) {
+  if (replay.Kind == KindNumber(UndoKind::MainPage)) {
     host_.ShowMainPage(static_cast<int>(basic::Val(replay.Text)));
-  } else if (replay.Kind >= kSnapshotKind) {
+  } else if (replay.Kind >= undo::kFirstSnapshotKind) {
     doc_.Session.ResultShown = false;
     host_.ShowUnitCaptions();
     host_.DspGridNode();
     host_.DspPicBolk();
-    if (replay.Kind == kMergeKind) host_.ShowMainPage(replay.IsUndo ? 3 : 0);
+    if (replay.Kind == KindNumber(UndoKind::MergeSnapshot)) host_.ShowMainPage(replay.IsUndo ? 3 : 0);
     doc_.Session.DataChanged = true;
   } else {
     // The recording stays off while the text goes back into its control.

@@ -16,7 +16,7 @@
 
 namespace beam {
 
-bool InputPage::Snapshot(const std::string& title, std::int16_t kind) {
+bool InputPage::Snapshot(const std::string& title, UndoKind kind) {
   try {
     AddBeamSnapshot(doc_.Model, doc_.Session, kind);
     return true;

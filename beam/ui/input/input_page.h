@@ -69,7 +69,7 @@ class InputPage : public QObject {
   // The undo snapshot a command takes before it changes the model; false,
   // with the failure shown under title, when it cannot be written (the
   // command then changes nothing).
-  bool Snapshot(const std::string& title, std::int16_t kind = kUndoSnapshot);
+  bool Snapshot(const std::string& title, UndoKind kind = UndoKind::Snapshot);
   // After a command changed the model: the marks (pattern as
   // MarkModelChanged takes it), every grid refilled, the picture redrawn.
   void Changed(int pattern);

@@ -10,6 +10,7 @@
 #include "beam/document/beam_model_ops.h"
 #include "beam/files/beam_grades.h"
 #include "beam/input/input_grids.h"
+#include "beam/input/undo_kinds.h"
 #include "beam/ui/input/load_page.h"
 #include "beam/ui/input/material_page.h"
 #include "beam/ui/input/move_page.h"
@@ -61,71 +62,78 @@ void InputPages::ShowGradeFiles(const std::vector<std::string>& names, const std
   materials_->ShowGradeFiles(names, files, selected);
 }
 
-bool InputPages::ReplayEdit(int kind, int index, const std::string& text, QTabWidget* tabs) {
+bool InputPages::ReplayEdit(int number, int index, const std::string& text, QTabWidget* tabs) {
+  using K = UndoKind;
   const auto show = [&](int page) {
     if (tabs != nullptr) tabs->setCurrentIndex(page);
   };
-  if (kind >= 2 && kind <= 6) {
+  if (number <= 0 || number >= undo::kFirstSnapshotKind) return false;
+  const auto kind = static_cast<UndoKind>(number);
+  if (KindIn(kind, K::NodeX, K::Flag)) {
     show(kNodePage);
     NodePage& p = *nodes_;
     QWidget* controls[] = {p.TxtPos, p.ComboSup, p.TxtBaneK, p.TxtMass, p.ComboFlag};
-    InputPage::ReplayInGrid(p.Editor(), index, kind - 1, controls[kind - 2], text);
+    const int box = BoxOf(kind, K::NodeX);
+    InputPage::ReplayInGrid(p.Editor(), index, box + 1, controls[box], text);
     return true;
   }
-  if (kind == 8) {
+  if (kind == K::SpanMaterial) {
     show(kMaterialPage);
     InputPage::ReplayInGrid(materials_->Editor(), index, 2, materials_->ComboZaiNo, text);
     return true;
   }
-  if (kind == 10) {
+  if (kind == K::BaseX) {
     show(kMovePage);
     if (index >= 1 && index <= kBasePoints) InputPage::PutText(moves_->TxtMvBaseX[static_cast<std::size_t>(index - 1)], text);
     return true;
   }
-  if (kind >= 12 && kind <= 18) {
+  if (KindIn(kind, K::MoveBaseNo, K::MoveMass)) {
     show(kMovePage);
     MovePage& p = *moves_;
     QWidget* controls[] = {p.ComboMvBaseNo, p.TxtMvNodePos, p.ComboMvSup, p.TxtMvBaneK,
                            p.TxtMvLoadF,    p.TxtMvLoadM,   p.TxtMvMass};
     const int columns[] = {1, 2, 4, 5, 6, 7, 8};
-    InputPage::ReplayInGrid(p.Editor(), index, columns[kind - 12], controls[kind - 12], text);
+    const int box = BoxOf(kind, K::MoveBaseNo);
+    InputPage::ReplayInGrid(p.Editor(), index, columns[box], controls[box], text);
     return true;
   }
-  if (kind >= 24 && kind <= 27) {
+  if (KindIn(kind, K::PatternSwitch, K::SafetyClass)) {
     show(kLoadPage);
     LoadPage& p = *loads_;
     switch (kind) {
-      case 24: p.GoToPattern(static_cast<int>(basic::ValOrZero(text))); break;
-      case 25: InputPage::PutText(p.TxtPLoadName, text); break;
-      case 26: InputPage::PutText(p.TxtGV, text); break;
+      case K::PatternSwitch: p.GoToPattern(static_cast<int>(basic::ValOrZero(text))); break;
+      case K::PatternName: InputPage::PutText(p.TxtPLoadName, text); break;
+      case K::Gravity: InputPage::PutText(p.TxtGV, text); break;
       default: p.ChkPloadSafeRateID->setChecked(basic::ValOrZero(text) != 0); break;
     }
     return true;
   }
-  if (kind == 28 || kind == 29) {
+  if (kind == K::PointLoad || kind == K::Moment) {
     show(kLoadPage);
     LoadPage& p = *loads_;
-    InputPage::ReplayInGrid(p.PointEditor(), index, kind - 27, kind == 28 ? p.TxtLoadF : p.TxtLoadM, text);
+    InputPage::ReplayInGrid(p.PointEditor(), index, BoxOf(kind, K::PointLoad) + 1,
+                            kind == K::PointLoad ? p.TxtLoadF : p.TxtLoadM, text);
     return true;
   }
-  if (kind >= 30 && kind <= 33) {
+  if (KindIn(kind, K::TrapStartNode, K::TrapEndValue)) {
     show(kLoadPage);
     LoadPage& p = *loads_;
     QWidget* controls[] = {p.ComboTDStNo, p.ComboTDEndNo, p.TxtLoadTDSt, p.TxtLoadTDEnd};
-    InputPage::ReplayInGrid(p.TrapEditor(), index, kind - 29, controls[kind - 30], text);
+    const int box = BoxOf(kind, K::TrapStartNode);
+    InputPage::ReplayInGrid(p.TrapEditor(), index, box + 1, controls[box], text);
     return true;
   }
-  if (kind == 34) {
+  if (kind == K::NodeMassUnit) {
     show(kNodePage);
     if (nodes_->BtnMassTan->text().toStdString() != text) nodes_->BtnMassTan_Click();
     return true;
   }
-  if (kind == 35) {
+  if (kind == K::MoveMassUnit) {
     show(kMovePage);
     if (moves_->BtnMvMassTan->text().toStdString() != text) moves_->BtnMvMassTan_Click();
     return true;
   }
-  if (kind == 22) {
+  if (kind == K::MaterialGrade) {
     show(kMaterialPage);
     if (index >= 1 && index <= kMaxMaterials) {
       materials_->ComboZaiScroll->setCurrentIndex(index - 1);

@@ -47,11 +47,12 @@ class InputPages : public QObject {
   void CommitEditors();
   // The grade files of the program folder, the one in use read.
   void ShowGradeFiles(const std::vector<std::string>& names, const std::vector<std::string>& files, int selected);
-  // The undo replay of an edit of the input (kind and index as the edit
-  // recorded them, the text to put back): the page shown, the row opened,
-  // the text put into the control that wrote it. False for a kind the
-  // input pages do not record.
-  bool ReplayEdit(int kind, int index, const std::string& text, QTabWidget* tabs);
+  // The undo replay of an edit of the input (the number of its kind and
+  // its index as the undo list holds them, see beam/input/undo_kinds.h; the
+  // text to put back): the page shown, the row opened, the text put into
+  // the control that wrote it. False for a kind the input pages do not
+  // record.
+  bool ReplayEdit(int number, int index, const std::string& text, QTabWidget* tabs);
   // A click on the picture chose pick: the row of the node, element or
   // moving condition becomes current with its editor open; a material is
   // brought to the front of the material table.

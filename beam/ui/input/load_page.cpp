@@ -45,10 +45,6 @@ using platform::ControlRow;
 namespace {
 
 // The undo kinds of the pattern header and the pattern switch.
-constexpr std::int16_t kUndoPatternSwitch = 24;
-constexpr std::int16_t kUndoPatternName = 25;
-constexpr std::int16_t kUndoGravity = 26;
-constexpr std::int16_t kUndoSafetyClass = 27;
 
 constexpr int kLoadColWidths[kLoadGridCols] = {450, 1320, 1320};
 constexpr int kTrapColWidths[kTrapGridCols] = {450, 900, 900, 1320, 1320};
@@ -227,7 +223,7 @@ void LoadPage::GoToPattern(int pattern) {
   doc_.Session.ResultShown = doc_.Model.Patterns.Rec[pattern].ClcFlag > 0;
   if (!doc_.Session.ResultShown) {
     doc_.Session.DataChanged = true;
-    Record(kUndoPatternSwitch, pattern, std::to_string(before), std::to_string(pattern));
+    Record(UndoKind::PatternSwitch, pattern, std::to_string(before), std::to_string(pattern));
   }
   ShowPatternHeader();
   FocusPatternName();
@@ -266,7 +262,7 @@ void LoadPage::TxtPLoadName_Change() {
     ComboPLoad->setItemText(current - 1,
                             QString::fromStdString(PatternListItem(current, doc_.Model.Patterns.Rec[current].Name)));
   }
-  Record(kUndoPatternName, current, before, doc_.Model.Patterns.Rec[current].Name);
+  Record(UndoKind::PatternName, current, before, doc_.Model.Patterns.Rec[current].Name);
 }
 
 bool LoadPage::TxtPLoadName_KeyPress(int KeyAscii) {
@@ -283,7 +279,7 @@ bool LoadPage::eventFilter(QObject* watched, QEvent* event) {
   return TxtPLoadName_KeyPress(platform::VbKeyAscii(*key));
 }
 
-void LoadPage::Record(std::int16_t kind, int index, const std::string& before, const std::string& after) {
+void LoadPage::Record(UndoKind kind, int index, const std::string& before, const std::string& after) {
   try {
     AddBeamUndo(doc_.Model, doc_.Session, kind, static_cast<std::int16_t>(index), before, after);
   } catch (const std::exception&) {
@@ -311,7 +307,7 @@ void LoadPage::TxtGV_Change() {
   doc_.Session.Settings.ImgSet.ChkMass = 1;
   MarkModelChanged(doc_.Model, doc_.Session, -1);
   host_.DspPicBolk();
-  Record(kUndoGravity, current, before, GravityText(doc_.Model.Patterns.Rec[current].GV));
+  Record(UndoKind::Gravity, current, before, GravityText(doc_.Model.Patterns.Rec[current].GV));
 }
 
 void LoadPage::ChkPloadSafeRateID_Click() {
@@ -322,7 +318,7 @@ void LoadPage::ChkPloadSafeRateID_Click() {
   ShowPatternHeader();
   host_.DspPicBolk();
   // The name's "(短期)" goes with the class: the entry is the class's alone.
-  Record(kUndoSafetyClass, doc_.Model.Patterns.Current, shortTerm ? "0" : "1", shortTerm ? "1" : "0");
+  Record(UndoKind::SafetyClass, doc_.Model.Patterns.Current, shortTerm ? "0" : "1", shortTerm ? "1" : "0");
 }
 
 void LoadPage::BtnLoadTDCmd_Click(int Index) {

@@ -94,7 +94,7 @@ class LoadPage : public InputPage {
  private:
   // One undo entry of a header edit or a pattern switch; a full history
   // loses the entry, not the change.
-  void Record(std::int16_t kind, int index, const std::string& before, const std::string& after);
+  void Record(UndoKind kind, int index, const std::string& before, const std::string& after);
   // A header edit refused: the box shows the stored text again.
   void Refuse(QLineEdit* box, const std::string& stored, const std::string& what);
 

@@ -430,7 +430,7 @@ void MaterialPage::ComboZai_Click() {
   const std::string text = ComboZai->currentText().toStdString();
   if (!ChooseMaterialGrade(doc_.Model, doc_.Session.Grades, j, text)) return;
   try {
-    AddBeamUndo(doc_.Model, doc_.Session, 22, static_cast<std::int16_t>(j), before, text);
+    AddBeamUndo(doc_.Model, doc_.Session, UndoKind::MaterialGrade, static_cast<std::int16_t>(j), before, text);
   } catch (const std::exception&) {
     // A full undo log loses the entry, not the change.
   }

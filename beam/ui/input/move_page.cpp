@@ -143,7 +143,7 @@ void MovePage::TxtMvBaseX_Change(int Index) {
   const double x = grid_edit::NumberReading(text).value_or(0);
   if (x == doc_.Model.MoveNodes.BaseX[b]) return;
   try {
-    AddBeamUndo(doc_.Model, doc_.Session, 10, static_cast<std::int16_t>(b), basic::CStr(doc_.Model.MoveNodes.BaseX[b]), text);
+    AddBeamUndo(doc_.Model, doc_.Session, UndoKind::BaseX, static_cast<std::int16_t>(b), basic::CStr(doc_.Model.MoveNodes.BaseX[b]), text);
   } catch (const std::exception&) {
     // A full undo log loses the entry, not the change.
   }
@@ -181,7 +181,7 @@ void MovePage::BtnMvMassTan_Click() {
   SwitchMassUnit(doc_.Model, doc_.Model.Nodes.Mass == MassUnit::N ? MassUnit::Kg : MassUnit::N);
   ShowBasePoints();
   try {
-    AddBeamUndo(doc_.Model, doc_.Session, 35, 0, before, BtnMvMassTan->text().toStdString());
+    AddBeamUndo(doc_.Model, doc_.Session, UndoKind::MoveMassUnit, 0, before, BtnMvMassTan->text().toStdString());
   } catch (const std::exception&) {
     // The switch is in place; a full undo log only loses the entry.
   }
@@ -192,7 +192,7 @@ void MovePage::BtnMvMassTan_Click() {
 // nodes, the conditions go, and the beam is calculated again.
 void MovePage::BtnMarge_Click() {
   editor_->Set(0);
-  if (!Snapshot("可動節点条件統合", kUndoMergeSnapshot)) return;
+  if (!Snapshot("可動節点条件統合", UndoKind::MergeSnapshot)) return;
   {
     const undo::CommandRecordingOff quiet(doc_.Session.Undo);
     if (!MergeMoveNodes(doc_.Model)) {

@@ -208,7 +208,7 @@ void NodePage::BtnMassTan_Click() {
   SwitchMassUnit(doc_.Model, next);
   ShowCounts();
   try {
-    AddBeamUndo(doc_.Model, doc_.Session, 34, 0, before, BtnMassTan->text().toStdString());
+    AddBeamUndo(doc_.Model, doc_.Session, UndoKind::NodeMassUnit, 0, before, BtnMassTan->text().toStdString());
   } catch (const std::exception&) {
     // The switch itself is in place; an undo log that is full only loses
     // the entry.

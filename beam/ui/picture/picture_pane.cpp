@@ -17,6 +17,7 @@
 #include "beam/document/beam_model_ops.h"
 #include "beam/document/beam_units.h"
 #include "beam/files/beam_undo_files.h"
+#include "beam/input/beam_edits.h"
 #include "beam/input/pattern_commands.h"
 #include "beam/ui/dialogs/img_set_dialog.h"
 #include "beam/ui/dialogs/small_windows.h"
@@ -52,7 +53,6 @@ constexpr const char* kViewTips[] = {"節点番号表示切替",       "材料�
 constexpr const char* kNodeImgTips[] = {"イメージでの処理を解除します", "節点をドラッグして移動します",
                                         "クリックした点に節点を追加します", "クリックした節点を削除します"};
 constexpr const char* kAddTitle = "節点追加";
-constexpr std::int16_t kSnapshotKind = 90;
 
 // The tools stand in a row below the command buttons, the picture below
 // them; the load-pattern selector sits beside the picture's lower right
@@ -570,8 +570,7 @@ void PicturePane::EndNodeMode() {
 
 void PicturePane::RecordSnapshot() {
   try {
-    host_.ShowUndoRedo(
-        undo::AddUndoLog(doc_.Session.Undo, kSnapshotKind, 0, "0", "1", BeamUndoFiles(doc_.Session), BeamSnapshotWriter(doc_.Model, doc_.Session)));
+    host_.ShowUndoRedo(AddBeamSnapshot(doc_.Model, doc_.Session));
   } catch (const std::exception&) {
     // The change goes ahead; it is not offered for undo.
   }

@@ -12,9 +12,11 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "beam/document/beam_model_ops.h"
 #include "beam/export/clip_data.h"
+#include "beam/input/beam_edits.h"
 #include "beam/input/clip_texts.h"
 #include "beam/input/pattern_commands.h"
 #include "common/basic/string_functions.h"
@@ -480,6 +482,32 @@ TEST_F(BolkInputPagesTest, AThreeSpanBeamTypedFromScratchCalculatesSavesAndReads
     EXPECT_EQ(doc_->Model.Patterns.Rec[p].Name, typed.Patterns.Rec[p].Name);
     EXPECT_EQ(doc_->Model.Patterns.Rec[p].GV, typed.Patterns.Rec[p].GV);
     EXPECT_EQ(doc_->Model.Patterns.Rec[p].Loads, typed.Patterns.Rec[p].Loads);
+  }
+}
+
+// An entry of each kind goes back where it was recorded: UNDO shows its
+// page, opens its row and puts its old text into its control, whose own
+// change handling stores it.
+TEST_F(BolkInputPagesTest, UndoPutsEachKindBackIntoItsOwnControl) {
+  struct Case {
+    UndoKind kind;
+    int index;
+    const char* old;
+    int page;
+    std::function<bool()> stored;
+  } cases[] = {
+      {UndoKind::NodeX, 2, "3.5", InputPages::kNodePage, [&] { return doc_->Model.Nodes.Rec[2].X == 3.5; }},
+      {UndoKind::Mass, 2, "250", InputPages::kNodePage, [&] { return doc_->Model.Nodes.Rec[2].Mass == 250; }},
+      {UndoKind::PatternName, 1, "旧名称", InputPages::kLoadPage,
+       [&] { return doc_->Model.Patterns.Rec[1].Name == "旧名称"; }},
+      {UndoKind::Gravity, 1, "1.5", InputPages::kLoadPage, [&] { return doc_->Model.Patterns.Rec[1].GV == 1.5; }},
+  };
+  for (const Case& c : cases) {
+    window_->TabMain->setCurrentIndex(InputPages::kMaterialPage);
+    AddBeamUndo(doc_->Model, doc_->Session, c.kind, static_cast<std::int16_t>(c.index), c.old, "9");
+    Click("BtnUndoRedo(0)");
+    EXPECT_EQ(window_->TabMain->currentIndex(), c.page) << KindNumber(c.kind);
+    EXPECT_TRUE(c.stored()) << KindNumber(c.kind);
   }
 }
 
