@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStackedWidget>
@@ -20,7 +21,9 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/qt/flex_grid.h"
 #include "platform/qt/form_kit.h"
+#include "platform/qt/frame_control.h"
 #include "platform/qt/wrapping_controls.h"
 
 namespace platform {
@@ -161,8 +164,18 @@ QRect TitleOf(const QGroupBox& frame) {
 
 // The pixels the frame's title text takes.
 QRect TitleInk(const QGroupBox& frame) {
-  const Room room{TitleOf(frame), Qt::AlignHCenter | Qt::AlignVCenter};
+  const auto* designed = qobject_cast<const Frame*>(&frame);
+  const Room room = designed != nullptr ? Room{designed->TitleTextRect()}
+                                        : Room{TitleOf(frame), Qt::AlignHCenter | Qt::AlignVCenter};
   return InkRect(LayOut(QFontMetricsF(frame.font()), frame.title(), room), room);
+}
+
+// The room a frame gives the controls it holds: inside its border's lines
+// and below its title.
+QRect FrameInside(const QGroupBox& frame) {
+  if (const auto* designed = qobject_cast<const Frame*>(&frame)) return designed->Inside();
+  const QStyleOptionGroupBox o = StyleOptions::Of(frame);
+  return frame.style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxContents, &frame);
 }
 
 std::optional<QRect> IndicatorOf(const QWidget& control) {
@@ -232,11 +245,11 @@ bool DrawsNothing(const QWidget& control) {
 // with a border or a background of its own; of a caption without one, its
 // indicator, picture and the pixels of its text; of a container that draws
 // nothing itself, what its controls draw.
-QRect DrawnRect(const QWidget& control) {
+QRegion Drawn(const QWidget& control) {
   if (DrawsNothing(control)) {
-    QRect drawn;
+    QRegion drawn;
     for (const QWidget* inner : control.findChildren<const QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (!inner->isWindow()) drawn = drawn.united(DrawnRect(*inner).translated(inner->pos()).intersected(control.rect()));
+      if (!inner->isWindow()) drawn += Drawn(*inner).translated(inner->pos()).intersected(control.rect());
     }
     return drawn;
   }
@@ -246,27 +259,25 @@ QRect DrawnRect(const QWidget& control) {
                     qobject_cast<const QCheckBox*>(&control) != nullptr ||
                     qobject_cast<const QRadioButton*>(&control) != nullptr;
   if (!bare || control.autoFillBackground()) return control.rect();
-  QRect drawn;
-  if (const std::optional<QRect> indicator = IndicatorOf(control)) drawn = *indicator;
+  QRegion drawn;
+  if (const std::optional<QRect> indicator = IndicatorOf(control)) drawn += *indicator;
   const std::optional<Room> room = RoomOf(control);
   if (!room) return drawn;
   if (button != nullptr && !button->icon().isNull()) {
     const QSize icon = button->iconSize();
-    drawn = drawn.united(QRect(room->Area.left() - kIconSpacing - icon.width(),
-                               room->Area.top() + (room->Area.height() - icon.height()) / 2, icon.width(),
-                               icon.height()));
+    drawn += QRect(room->Area.left() - kIconSpacing - icon.width(),
+                   room->Area.top() + (room->Area.height() - icon.height()) / 2, icon.width(), icon.height());
   }
   const QString caption = CaptionOf(control);
-  if (!caption.trimmed().isEmpty()) {
-    drawn = drawn.united(InkRect(LayOut(QFontMetricsF(control.font()), caption, *room), *room));
-  }
+  if (!caption.trimmed().isEmpty()) drawn += InkRect(LayOut(QFontMetricsF(control.font()), caption, *room), *room);
   return drawn.intersected(control.rect());
 }
 
 // The room a container gives its controls. A page of a tab control shows
-// what lies inside the tab control's page area; the contents of a scrolled
-// area may be larger than the part shown; a container never given a size
-// (inside a part of a window not yet shown) has no room to measure against.
+// what lies inside the tab control's page area, measured while the page is
+// in front; the contents of a scrolled area may be larger than the part
+// shown; a container never given a size (inside a part of a window not yet
+// shown) has no room to measure against.
 std::optional<QRect> InsideOf(const QWidget& parent) {
   if (const auto* area = qobject_cast<const QAbstractScrollArea*>(parent.parentWidget());
       area && area->viewport() == &parent) {
@@ -274,7 +285,8 @@ std::optional<QRect> InsideOf(const QWidget& parent) {
   }
   if (const auto* stack = qobject_cast<const QStackedWidget*>(parent.parentWidget());
       stack && qobject_cast<const QTabWidget*>(stack->parentWidget())) {
-    if (!stack->testAttribute(Qt::WA_Resized)) return std::nullopt;
+    // A page not in front is laid out again when it comes to the front.
+    if (!stack->testAttribute(Qt::WA_Resized) || stack->currentWidget() != &parent) return std::nullopt;
     return QRect(QPoint(0, 0), stack->size());
   }
   if (!parent.isWindow() && !parent.testAttribute(Qt::WA_Resized)) return std::nullopt;
@@ -310,24 +322,26 @@ class FormCheck {
   // container that draws nothing still takes the clicks meant for a control
   // beneath it.
   void Siblings(const std::vector<const QWidget*>& controls) {
-    std::vector<QRect> drawn;
-    for (const QWidget* c : controls) drawn.push_back(DrawnRect(*c).translated(c->pos()));
+    std::vector<QRegion> drawn;
+    for (const QWidget* c : controls) drawn.push_back(Drawn(*c).translated(c->pos()));
     for (std::size_t i = 0; i < controls.size(); ++i) {
       for (std::size_t j = i + 1; j < controls.size(); ++j) {
         const QWidget& a = *controls[i];
         const QWidget& b = *controls[j];
         if (Intended(NameOf(a), NameOf(b))) continue;
-        const QRect both = drawn[i].intersected(drawn[j]);
+        const QRegion both = drawn[i].intersected(drawn[j]);
         // Of two siblings the later one lies above.
-        const QRect covered = DrawsNothing(b) && !b.testAttribute(Qt::WA_TransparentForMouseEvents)
-                                  ? b.geometry().intersected(drawn[i])
-                                  : QRect();
+        const QRegion covered = DrawsNothing(b) && !b.testAttribute(Qt::WA_TransparentForMouseEvents)
+                                    ? drawn[i].intersected(b.geometry())
+                                    : QRegion();
         if (!both.isEmpty()) {
           Add(a, CaptionFault::Overlap, NameOf(b),
-              "drawn " + RectText(drawn[i]) + " and " + RectText(drawn[j]) + " share " + RectText(both));
+              "drawn " + RectText(drawn[i].boundingRect()) + " and " + RectText(drawn[j].boundingRect()) +
+                  " share " + RectText(both.boundingRect()));
         } else if (!covered.isEmpty()) {
           Add(a, CaptionFault::Overlap, NameOf(b),
-              "drawn " + RectText(drawn[i]) + " under the box " + RectText(b.geometry()) + " that takes its clicks");
+              "drawn " + RectText(drawn[i].boundingRect()) + " under the box " + RectText(b.geometry()) +
+                  " that takes its clicks");
         }
       }
     }
@@ -343,6 +357,10 @@ class FormCheck {
   void Caption(const QWidget& control) {
     if (const auto* frame = qobject_cast<const QGroupBox*>(&control)) {
       FrameTitle(*frame);
+      return;
+    }
+    if (const auto* grid = qobject_cast<const FlexGrid*>(&control)) {
+      Headings(*grid);
       return;
     }
     if (const std::optional<QRect> indicator = IndicatorOf(control)) {
@@ -372,10 +390,29 @@ class FormCheck {
     }
   }
 
+  // A grid's headings: the cells of its fixed rows and columns, in the
+  // widths and heights the grid has now.
+  void Headings(const FlexGrid& grid) {
+    const FlexGridModel& m = grid.Model();
+    const auto heading = [&](int r, int c) {
+      if (grid.TextFits(r, c)) return;
+      findings_.push_back({form_, NameOf(grid) + "(" + std::to_string(r) + "," + std::to_string(c) + ")", {},
+                           CaptionFault::TooWide, "heading \"" + m.TextMatrix(r, c) + "\" cut in its cell"});
+    };
+    for (int r = 0; r < std::min(m.FixedRows(), m.Rows()); ++r) {
+      for (int c = 0; c < m.Cols(); ++c) heading(r, c);
+    }
+    for (int r = m.FixedRows(); r < m.Rows(); ++r) {
+      for (int c = 0; c < std::min(m.FixedCols(), m.Cols()); ++c) heading(r, c);
+    }
+  }
+
   void FrameTitle(const QGroupBox& frame) {
     if (frame.title().isEmpty()) return;
-    const QRect title = TitleOf(frame);
-    if (title.right() > frame.width() - 2) {
+    const auto* designed = qobject_cast<const Frame*>(&frame);
+    const QRect title = designed != nullptr ? designed->TitleRect() : TitleOf(frame);
+    // The title stands clear of the border's right line.
+    if (title.right() > FrameInside(frame).right()) {
       Add(frame, CaptionFault::TooWide, {},
           "title " + RectText(title) + " in a frame " + std::to_string(frame.width()) + " wide");
     }
@@ -405,21 +442,14 @@ class FormCheck {
   // What a control draws lies inside its container: inside a frame's
   // border and clear of its title; inside the edges of any other container.
   void Inside(const QWidget& control, const QWidget& parent) {
-    const QRect drawn = DrawnRect(control).translated(control.pos());
+    const QRect drawn = Drawn(control).boundingRect().translated(control.pos());
     const std::optional<QRect> room = InsideOf(parent);
-    if (drawn.isEmpty() || !room) return;
+    if (drawn.isEmpty() || !room || Intended(NameOf(control), NameOf(parent))) return;
     QRect inside = *room;
     std::optional<QRect> title;
     if (const auto* frame = qobject_cast<const QGroupBox*>(&parent)) {
-      // The border's lines: left, right and bottom at the box's edges, the
-      // top one through the middle of the title.
-      inside.adjust(1, 0, -1, -1);
-      if (!frame->title().isEmpty()) {
-        inside.setTop(TitleOf(*frame).center().y() + 1);
-        title = TitleInk(*frame);
-      } else {
-        inside.setTop(1);
-      }
+      inside = FrameInside(*frame);
+      if (!frame->title().isEmpty()) title = TitleInk(*frame);
     }
     if (!inside.contains(drawn)) {
       Add(control, CaptionFault::OutsideParent, NameOf(parent),
@@ -459,6 +489,8 @@ void Collect(const QWidget& parent, FormCheck& check) {
   check.Siblings(placed);
 }
 
+}  // namespace
+
 const char* FaultText(CaptionFault fault) {
   switch (fault) {
     case CaptionFault::TooWide: return "caption too wide";
@@ -469,8 +501,6 @@ const char* FaultText(CaptionFault fault) {
   }
   return "";
 }
-
-}  // namespace
 
 std::vector<CaptionFinding> CheckCaptions(const QWidget& form, std::span<const IntendedOverlap> intended) {
   FormCheck check(form, intended);

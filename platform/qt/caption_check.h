@@ -37,7 +37,9 @@ struct CaptionFinding {
   std::string Detail;   // what was measured, in pixels
 };
 
-// Two controls of a form that the form lays one over the other, and why.
+// Two controls of a form that the form lays one over the other, and why:
+// two controls of one container, or a control over its own container's
+// border or title.
 // A name ending in '*' stands for every control whose name begins with the
 // rest ("TxtNode*"), "*" alone for any control, and the form "*" for every
 // form; a control without a name is named by its caption in quotes, as the
@@ -52,6 +54,9 @@ struct IntendedOverlap {
 // The findings of one form and every control below it, in the order of
 // the controls; the windows it owns (its dialogs) are forms of their own.
 std::vector<CaptionFinding> CheckCaptions(const QWidget& form, std::span<const IntendedOverlap> intended = {});
+
+// The fault in words: "caption too wide", "overlaps", ...
+const char* FaultText(CaptionFault fault);
 
 // A finding as one line of text: form, control, fault and what was measured.
 std::string Describe(const CaptionFinding& finding);

@@ -84,8 +84,90 @@ using testsupport::CaptionChecker;
 
 // ---- Controls the forms lay one over the other on purpose -----------------
 
+constexpr const char* kRowEditor = "the row editor's box lies over the grid's row being edited";
+constexpr const char* kEditorsAtRest = "the row editor's boxes wait hidden one over the other until a row opens";
+constexpr const char* kOneShown = "alternatives in one place, of which the form shows one at a time";
+
 constexpr IntendedOverlap kIntendedOverlaps[] = {
-    {"*", "PicIcon*", "*", "hidden pictures that keep the buttons' images; never shown"},
+    // The frame program.
+    {"Zenk3D12", "PicIcon*", "*", "hidden pictures that keep the command bar's images; never shown"},
+    {"Zenk3D12", "PicAni(0)", "*", "hidden pictures that keep the animation button's images; never shown"},
+    {"Zenk3D12", "PicAni(1)", "*", "hidden pictures that keep the animation button's images; never shown"},
+    {"Zenk3D12", "PicAni(2)", "*", "hidden pictures that keep the animation button's images; never shown"},
+    {"Zenk3D12", "GridSetten", "TxtPos*", kRowEditor},
+    {"Zenk3D12", "GridSetten", "ComboSup", kRowEditor},
+    {"Zenk3D12", "GridSpring", "TxtSpK*", kRowEditor},
+    {"Zenk3D12", "GridRotSpring", "TxtRotSpK*", kRowEditor},
+    {"Zenk3D12", "GridKyousei", "TxtKyousei*", kRowEditor},
+    {"Zenk3D12", "GridSetugou", "ComboSetugou*", kRowEditor},
+    {"Zenk3D12", "GridZenk", "ComboStNo", kRowEditor},
+    {"Zenk3D12", "GridZenk", "ComboEndNo", kRowEditor},
+    {"Zenk3D12", "GridZenk", "ComboZaiNo", kRowEditor},
+    {"Zenk3D12", "GridZenk", "TxtRotAng", kRowEditor},
+    {"Zenk3D12", "GridMassFlag", "TxtMass", kRowEditor},
+    {"Zenk3D12", "GridMassFlag", "ComboFlag", kRowEditor},
+    {"Zenk3D12", "TxtLoadF*", "TxtLoadF*", kEditorsAtRest},
+    {"Zenk3D12", "TxtLoadD*", "TxtLoadD*", kEditorsAtRest},
+    {"Zenk3D12", "TxtLoadM*", "TxtLoadM*", kEditorsAtRest},
+    {"Zenk3D12", "TxtLoadTD*", "TxtLoadTD*", kEditorsAtRest},
+    {"Zenk3D12", "TxtLoadTD*", "ComboTD*", kEditorsAtRest},
+    {"Zenk3D12", "ComboTDStNo", "ComboTDEndNo", kEditorsAtRest},
+    {"Zenk3D12", "FrmDispCol*", "FrmDispCol*", "the colour legends of the result kinds, one shown at a time"},
+    {"Zenk3D12", "PicDynaBtn", "*",
+     "the vibration commands' panel opens over the picture and its buttons and closes as the pointer leaves it"},
+    {"Zenk3D12", "Pic1", "BtnGenAVI", "the AVI button shows over the picture's corner while an animation runs"},
+    {"Zenk3D12", "TabSagyo", "BtnClipPaste(0)", "the node page's buttons stand on its work tabs, on each of their pages"},
+    {"Zenk3D12", "TabSagyo", "BtnGetRyoiki", "the node page's buttons stand on its work tabs, on each of their pages"},
+    {"Zenk3D12", "TabSagyo", "BtnEtcCmd(3)", "the node page's buttons stand on its work tabs, on each of their pages"},
+    {"Zenk3D12", "TabShosai", "BtnColWid(2)", "the width reset stands in the detail tabs' row, right of their tabs"},
+    {"Zenk3D12", "GridNode", "FrmSetuLoad",
+     "the joint forces' frame shows only for a model with joints, when the node grid shortens to make room"},
+    {"Zenk3D12", "GridSetuLoad", "FrmSetuLoad", "the joint grid fills its frame, which is as wide as the grid"},
+    {"Zenk3D12", "ChkSetuLoadImg", "FrmSetuLoad", "the highlight box stands on the frame's top line, right of its title"},
+    {"Zenk3D12", "BtnElemCopyMove(0)", "BtnElemCopyMove(1)",
+     "the window layout's places: 480 twips apart at a height of 495, the two share a border line"},
+    {"ElemAdd", "FrmInpNode", "FrmInpZahyo", kOneShown},
+    {"InsSetten", "TxtNodePos*", "LblNodePos*", "a position shows as a box to type in or as a fixed value"},
+    {"DxfLayZaiNo", "ComboZaiNo", "Label1", kEditorsAtRest},
+    {"OptionSet", "Lbl3D", "Lbl2D", "the note of the build that runs; the other build's is hidden"},
+    {"StartUp_2D", "ImgPlane*", "ImgPlane*", "the picture of the plane chosen; the others are hidden"},
+    {"GenAVI_Set", "BtnFileSele", "TxtAviFile", "the dialog's places: the button's bottom row lies on the box's top row"},
+    {"GenAVI_Set", "TxtComment", "BtnClr", "the dialog's places: the box's last column lies under the button's first"},
+    {"PreView", "FrmPrintOut", "FrmPdfOut", "the print panel and the PDF panel share their place, one shown"},
+    {"frmProgress", "ProBar2", "frmProgress",
+     "an interactive run's window ends under the step bar; the overall bar of a continuous run stays below it"},
+    // The suite's own dialogs.
+    {"ZaiSele", "FrmNini", "ComboSize", "an arbitrary section's name and size stand where a listed shape's size does"},
+    {"ZaiSele", "FrmNini", "LblSize", "an arbitrary section's name and size stand where a listed shape's size does"},
+    {"ZaiSele", "FrmNini", "FrmSunpo", "the arbitrary section's frame and a built-in shape's dimensions, one shown"},
+    {"NinniZaiHelp", "PicHelp*", "PicHelp*", "the help's pages, one shown at a time"},
+    {"LaySet", "FrmMvNodeLayer", "*", "the moving conditions' frame lies under their rows, drawn round them"},
+    {"LaySet", "\"出力レイヤ・色設定\"", "*", "the layers' frame lies under their rows, drawn round them"},
+    // The beam program.
+    {"Bolk", "GridNode", "TxtPos", kRowEditor},
+    {"Bolk", "GridNode", "ComboSup", kRowEditor},
+    {"Bolk", "GridNode", "TxtBaneK", kRowEditor},
+    {"Bolk", "GridNode", "TxtMass", kRowEditor},
+    {"Bolk", "GridNode", "ComboFlag", kRowEditor},
+    {"Bolk", "GridElem", "ComboZaiNo", kRowEditor},
+    {"Bolk", "GridLoad", "TxtLoadF", kRowEditor},
+    {"Bolk", "GridLoad", "TxtLoadM", kRowEditor},
+    {"Bolk", "GridLoadTD", "ComboTD*", kRowEditor},
+    {"Bolk", "GridLoadTD", "TxtLoadTD*", kRowEditor},
+    {"Bolk", "GridMvNode", "ComboMv*", kRowEditor},
+    {"Bolk", "GridMvNode", "TxtMv*", kRowEditor},
+    {"Bolk", "PicBolk", "BtnGenAVI", "the AVI button shows over the picture's corner while an animation runs"},
+    // The section program.
+    {"Vesnor12", "FrmNejiriOut", "Frm2DImg", "the torsion results of the elements, or the outline's display settings"},
+    {"Vesnor12", "LblDanTanI*", "LblDanTanI*", "the units of the rows the calculation method shows, one set at a time"},
+    {"Vesnor12", "PicOutPutBtn", "*", "the output buttons' panel opens over the picture and the tabs"},
+    {"FrmBuildUp", "PicSamp*", "*", "the dimension boxes stand on the template's sample picture where they apply"},
+    {"FrmBuildUp", "PicDraw", "LblErr", "the error of dimensions that make no shape shows over the empty preview"},
+    {"ZaiOut", "Pic1", "Pic2", "the section's two pictures, one shown at a time"},
+    // The vibration programs.
+    {"QxMode12", "ChkMassSet", "ChkAbOmit", "the spurious-mode switch is kept hidden"},
+    {"Zenk3D_Vib2", "FrmDynaAcce", "LblDynaAcce", "the note stands in place of the dynamic accelerations"},
+    {"Zenk3D_VibMassSet", "GridMass", "TxtMass", kRowEditor},
 };
 
 // ---- Findings that wait for the beam program's own mends ------------------
@@ -93,7 +175,21 @@ constexpr IntendedOverlap kIntendedOverlaps[] = {
 // Found by the check and mended by the beam program's own work; each is
 // still found, and leaves this list with its mend.
 constexpr std::string_view kAwaitingBeamMends[] = {
-    "",
+    // The unit of the added mass under the spreadsheet button.
+    "Bolk: \"(kg/m)\" overlaps BtnCopyExcel(3)",
+    // The result grid's headings of the two safety factors.
+    "Bolk: GridRes(0,8) caption too wide",
+    "Bolk: GridRes(0,11) caption too wide",
+    // The preview button, greyed, with its picture over its caption.
+    "Bolk: BtnPreView caption too wide",
+    "Bolk: BtnPreView overlaps PicPreView",
+    "Bolk: BtnPreView overlaps PicPreViewX",
+    "Bolk: PicPreView overlaps PicPreViewX",
+    // The calculated patterns' selector over the picture tools' frame, and
+    // that frame's place right of the tabs past a narrow window's edge.
+    "Bolk: FrmImgEdit overlaps FrmPloadScrollBtn",
+    "Bolk: TabMain overlaps FrmPloadScrollBtn",
+    "Bolk: FrmImgEdit outside ClientArea",
 };
 
 // ---- Every form of the tree, and the program whose run shows it -----------
@@ -459,6 +555,7 @@ class FrameFormCaptions : public StartedWindowTest {
     open(0, [&] { sections::ShowCrush({1000, 10, 3000}, window_.get()); });
     // The progress windows: the calculation's, as a continuous run keeps
     // it up, the print's and the AVI file's.
+    window_->Calc().UnloadProgress();
     window_->Calc().RunState.batchMode = 1;
     checker_.Check(window_->Calc().ShowBatchProgress());
     window_->Calc().UnloadProgress();

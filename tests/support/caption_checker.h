@@ -41,8 +41,8 @@ inline std::string FormClassOf(const QWidget& form) {
 // A finding without what was measured: the same fault of the same
 // controls, whatever its pixels.
 inline std::string FindingKey(const platform::CaptionFinding& f) {
-  std::string key = f.Form + ": " + f.Control + " / " + std::to_string(static_cast<int>(f.Fault));
-  if (!f.Other.empty()) key += " / " + f.Other;
+  std::string key = f.Form + ": " + f.Control + " " + platform::FaultText(f.Fault);
+  if (!f.Other.empty()) key += " " + f.Other;
   return key;
 }
 
