@@ -397,13 +397,11 @@ TEST(FormCaptionsOfTheTree, EveryFormClassIsShownByOneOfTheRuns) {
 
 // ---- The runs ------------------------------------------------------------
 
-// Commands that start another program, print, end the run, give up the
-// model for a new one or start a timer that outlives the command; every
-// other command of a window runs.
-const std::set<std::string> kCommandsNotRun = {
-    "file.exit",          "file.clone",         "file.new",  "output.cad",       "output.print",   "vibration.mode_run",
-    "vibration.response_run", "vibration.mode_open", "vibration.response_open", "vibration.web",
-    "help.web_info",      "help.tutorial",      "cad.browse",       "animation.run_stop"};
+// Commands that print, end the run, give up the model for a new one, start
+// an animation's timer that outlives the command or start a program from
+// the launcher (which may close it); every other command of a window runs,
+// with nothing it would start or open started or opened.
+const std::set<std::string> kCommandsNotRun = {"file.exit", "file.new", "output.print", "animation.run_stop"};
 
 void RunEveryCommand(CaptionChecker& checker, const commands::Registry& registry) {
   for (const commands::Command& c : registry.All()) {

@@ -23,7 +23,9 @@
 
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/core/process_start.h"
 #include "platform/qt/caption_check.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/modal.h"
 
@@ -74,9 +76,9 @@ class CaptionChecker {
   }
 
   // Runs work with every modal dialog it brings up checked, then handed to
-  // answer (when given) and closed; its messages get their default answers
-  // and its file dialogs are cancelled unless the caller's script answers
-  // them.
+  // answer (when given) and closed; its messages get their default answers,
+  // its file dialogs are cancelled unless the caller's script answers them,
+  // and nothing it would open or start is opened or started.
   void CheckDialogsOf(const std::function<void()>& work, const std::function<void(QDialog&)>& answer = {}) {
     platform::ScriptedModalDialogs dialogs;
     for (int i = 0; i < kDialogsAtMost; ++i) {
@@ -86,6 +88,8 @@ class CaptionChecker {
       });
     }
     platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedDesktop desktop;
+    platform::ScriptedProcessStart processes;
     work();
     Settle();
   }
