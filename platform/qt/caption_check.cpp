@@ -350,7 +350,13 @@ class FormCheck {
   std::vector<CaptionFinding> Findings() && { return std::move(findings_); }
 
  private:
+  // The detail in pixels, with the box the control was placed at in twips.
   void Add(const QWidget& control, CaptionFault fault, std::string other, std::string detail) {
+    if (const std::optional<TwipsRect> t = TwipsOf(&control)) {
+      std::ostringstream box;
+      box << "; placed at " << t->Left << "," << t->Top << " " << t->Width << "x" << t->Height << " twips";
+      detail += box.str();
+    }
     findings_.push_back({form_, NameOf(control), std::move(other), fault, std::move(detail)});
   }
 

@@ -34,7 +34,7 @@ struct CaptionFinding {
   std::string Control;  // the control's name, or its caption in quotes
   std::string Other;    // the sibling it overlaps, or the container it leaves
   CaptionFault Fault = CaptionFault::TooWide;
-  std::string Detail;   // what was measured, in pixels
+  std::string Detail;   // what was measured, in pixels, and the control's box in twips
 };
 
 // Two controls of a form that the form lays one over the other, and why:
