@@ -100,7 +100,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   outputs_ = std::make_unique<OutputCommands>(kit_, doc_, *this);
   templates_ = std::make_unique<TemplateCommands>(doc_, this);
   reports_ = std::make_unique<ReportCommands>(kit_, doc_, *outputs_, *templates_);
-  batch_ = std::make_unique<BatchCommand>(*this, doc_);
+  batch_ = std::make_unique<BatchCommand>(doc_, *calc_, *this, this);
   // UNDO and REDO follow the history after every step, whoever made it.
   doc_.Session.Undo.Changed = [this] { ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Session.Undo)); };
 
@@ -460,6 +460,19 @@ void Bolk::ShowUnitCaptions() {
 }
 
 void Bolk::ShowMainPage(int page) { TabMain->setCurrentIndex(page); }
+void Bolk::ShowBatchPattern(int pattern) {
+  ShowMainPage(InputPages::kLoadPage);
+  LoadPage& loads = input_->Loads();
+  loads.ComboPLoad->setCurrentIndex(pattern - 1);
+  loads.ComboPLoad_Click();
+}
+BeamOutputView Bolk::BatchOutputView() { return outputs_->View(); }
+std::optional<std::string> Bolk::BatchPrinterSetup() { return reports_->BatchPrinterSetup(); }
+void Bolk::BatchPrint(const std::string& jobName) { reports_->BatchPrint(jobName); }
+void Bolk::BatchPdf(const std::string& path) { reports_->BatchPdf(path); }
+void Bolk::WriteBatchHtml(const std::string& path, const BeamHtmlTemplates& html) { outputs_->WriteHtml(path, html); }
+void Bolk::BatchSpreadsheet(int ordinal) { outputs_->BatchSpreadsheet(ordinal); }
+void Bolk::OpenBatchSpreadsheet() { outputs_->OpenBatchSpreadsheet(); }
 
 // An unavailable result page is not shown: the node page takes its place
 // (the tab control would turn to a neighbour of its own choosing).

@@ -26,6 +26,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,7 +64,8 @@ class Bolk : public QMainWindow,
              public SettingsMenuHost,
              public StartupShutdownHost,
              public InputHost,
-             public OutputCommandsHost {
+             public OutputCommandsHost,
+             public BatchCommandHost {
   Q_OBJECT
 
  public:
@@ -187,7 +189,16 @@ class Bolk : public QMainWindow,
   // The window's face, its controls and menus, taking clicks and keys or
   // not (off while a continuous calculation runs; its progress window, a
   // window of its own, stays usable).
-  void EnableWindowFace(bool enabled);
+  void EnableWindowFace(bool enabled) override;
+  // The continuous calculation's calls.
+  void ShowBatchPattern(int pattern) override;
+  BeamOutputView BatchOutputView() override;
+  std::optional<std::string> BatchPrinterSetup() override;
+  void BatchPrint(const std::string& jobName) override;
+  void BatchPdf(const std::string& path) override;
+  void WriteBatchHtml(const std::string& path, const BeamHtmlTemplates& html) override;
+  void BatchSpreadsheet(int ordinal) override;
+  void OpenBatchSpreadsheet() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

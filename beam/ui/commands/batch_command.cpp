@@ -15,11 +15,6 @@
 #include "beam/export/csv_export.h"
 #include "beam/export/html_export.h"
 #include "beam/ui/commands/calc_command.h"
-#include "beam/ui/export/output_commands.h"
-#include "beam/ui/input/input_pages.h"
-#include "beam/ui/input/load_page.h"
-#include "beam/ui/main_window.h"
-#include "beam/ui/report/report_commands.h"
 #include "common/ui/batch/batch_set_dialog.h"
 #include "common/ui/bitmap_file.h"
 #include "common/ui/report/report_print.h"
@@ -41,13 +36,13 @@ constexpr char kTitle[] = "連続計算";
 // progress window and its stop button act. Given back on every way out.
 class WindowFaceOff {
  public:
-  explicit WindowFaceOff(Bolk& window) : window_(window) { window_.EnableWindowFace(false); }
-  ~WindowFaceOff() { window_.EnableWindowFace(true); }
+  explicit WindowFaceOff(BatchCommandHost& host) : host_(host) { host_.EnableWindowFace(false); }
+  ~WindowFaceOff() { host_.EnableWindowFace(true); }
   WindowFaceOff(const WindowFaceOff&) = delete;
   WindowFaceOff& operator=(const WindowFaceOff&) = delete;
 
  private:
-  Bolk& window_;
+  BatchCommandHost& host_;
 };
 
 std::tm Now() {
@@ -59,10 +54,11 @@ std::tm Now() {
 
 }  // namespace
 
-BatchCommand::BatchCommand(Bolk& window, BeamDoc& doc) : window_(window), doc_(doc) {}
+BatchCommand::BatchCommand(BeamDoc& doc, CalcCommand& calc, BatchCommandHost& host, QWidget* parent)
+    : doc_(doc), calc_(calc), host_(host), parent_(parent) {}
 
 void BatchCommand::MnuBatch_Click() {
-  window_.CommitEditors();
+  host_.CommitEditors();
   // The outputs ticked last are kept for the program run.
   static_assert(batch::kOutputCount == 6);
   while (true) {
@@ -84,17 +80,17 @@ void BatchCommand::MnuBatch_Click() {
     {
       batch::BatchSetDialog dialog(std::move(b), Session, names,
                                    report::PrinterInfoOf(doc_.Session.Settings.PreView).Name,
-                                   [this] { return window_.Reports().BatchPrinterSetup(); }, &window_);
+                                   [this] { return host_.BatchPrinterSetup(); }, parent_);
       if (platform::ExecModal(dialog) == QDialog::Accepted) choice = dialog.Result;
     }
     if (!choice) break;
     if (!Run(*choice)) return;
   }
-  window_.DspPicBolk();
+  host_.DspPicBolk();
 }
 
 bool BatchCommand::Run(const batch::RunChoice& choice) {
-  CalcCommand& calc = window_.Calc();
+  CalcCommand& calc = calc_;
   batch::BatchRun run(choice, Summary, BeamBatchHeadings(doc_.Model.Units));
   doc_.Session.BatchRunning = true;
   calc.BatchCount = static_cast<std::int16_t>(choice.PatternCount());
@@ -113,7 +109,7 @@ bool BatchCommand::Run(const batch::RunChoice& choice) {
   }
   html_ = html ? &*html : nullptr;
   {
-    const WindowFaceOff face(window_);
+    const WindowFaceOff face(host_);
     RunSteps(run, choice);
   }
   html_ = nullptr;
@@ -121,7 +117,7 @@ bool BatchCommand::Run(const batch::RunChoice& choice) {
   calc.EndBatch();
   Session.RunStamp = batch::RunStamp(Now());
   if (run.End() == batch::End::Refused) return false;
-  if (spreadsheet_) window_.Outputs().OpenBatchSpreadsheet();
+  if (spreadsheet_) host_.OpenBatchSpreadsheet();
   if (!run.Notes().empty()) {
     std::string text = run.FailedPatternsLine();
     for (const std::string& note : run.Notes()) text += (text.empty() ? "" : "\n") + note;
@@ -131,7 +127,7 @@ bool BatchCommand::Run(const batch::RunChoice& choice) {
 }
 
 void BatchCommand::RunSteps(batch::BatchRun& run, const batch::RunChoice& choice) {
-  CalcCommand& calc = window_.Calc();
+  CalcCommand& calc = calc_;
   while (const std::optional<batch::Step> step = run.Current()) {
     QApplication::processEvents();
     if (calc.BatchStop == 1) {
@@ -141,17 +137,13 @@ void BatchCommand::RunSteps(batch::BatchRun& run, const batch::RunChoice& choice
     const std::string name = doc_.Model.Patterns.Rec[step->Pattern].Name;
     switch (step->Kind) {
       case batch::StepKind::ShowPattern: {
-        // The pattern is made current on the load page, as the user makes it.
-        window_.ShowMainPage(InputPages::kLoadPage);
-        LoadPage& loads = window_.Input().Loads();
-        loads.ComboPLoad->setCurrentIndex(step->Pattern - 1);
-        loads.ComboPLoad_Click();
+        host_.ShowBatchPattern(step->Pattern);
         run.StepDone();
         break;
       }
       case batch::StepKind::Calculate: {
         calc.BatchStep = static_cast<std::int16_t>(step->Ordinal);
-        window_.Calc().BtnClc_Click();
+        calc.BtnClc_Click();
         if (calc.BatchStop == 1) {
           run.Stop();
           break;
@@ -167,7 +159,7 @@ void BatchCommand::RunSteps(batch::BatchRun& run, const batch::RunChoice& choice
         break;
       }
       case batch::StepKind::Summary: {
-        const BeamOutputView v = window_.Outputs().View();
+        const BeamOutputView v = host_.BatchOutputView();
         run.SummaryDone(std::vector<std::string>{"", name, v.YMax, v.MMax, v.MOMax});
         break;
       }
@@ -192,16 +184,16 @@ void BatchCommand::Output(const batch::Step& step, const batch::RunChoice& choic
   const std::string path = (std::filesystem::path(folder) / (base + suffix)).string();
   if (!suffix.empty() && folder.empty()) throw std::runtime_error("出力先フォルダが選択されていません．");
   switch (step.Output) {
-    case batch::Output::Print: window_.Reports().BatchPrint(base); return;
-    case batch::Output::Pdf: window_.Reports().BatchPdf(path); return;
-    case batch::Output::Bitmap: ui::SaveBitmapFile(window_.ShownPicture(), path); return;
-    case batch::Output::Csv: WriteBeamCsv(path, doc_.Model, window_.Outputs().View(), doc_.Session.OutTemplate); return;
+    case batch::Output::Print: host_.BatchPrint(base); return;
+    case batch::Output::Pdf: host_.BatchPdf(path); return;
+    case batch::Output::Bitmap: ui::SaveBitmapFile(host_.ShownPicture(), path); return;
+    case batch::Output::Csv: WriteBeamCsv(path, doc_.Model, host_.BatchOutputView(), doc_.Session.OutTemplate); return;
     case batch::Output::Html:
       if (html_ == nullptr) throw std::runtime_error(htmlRefusal_);
-      window_.Outputs().WriteHtml(path, *html_);
+      host_.WriteBatchHtml(path, *html_);
       return;
     case batch::Output::Spreadsheet:
-      window_.Outputs().BatchSpreadsheet(step.Ordinal);
+      host_.BatchSpreadsheet(step.Ordinal);
       spreadsheet_ = true;
       return;
   }
