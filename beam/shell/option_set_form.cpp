@@ -1,43 +1,41 @@
 #include "beam/shell/option_set_form.h"
 
-#include <algorithm>
-
 #include "common/basic/number_text.h"
-#include "common/basic/string_functions.h"
-#include "common/picture_settings/sheet_cell.h"
 
 namespace beam {
 
-const std::vector<std::string>& OptionSetForm::ColumnItems() { return picture_settings::SheetColumnItems(); }
+namespace {
+
+std::vector<bool> ChecksOf(const BeamOptions& v) {
+  std::vector<bool> checks(kOptionSetChecks);
+  checks[kChkExcelNotDsp] = v.ChkExcelNotDsp == 1;
+  checks[kChkExcelSameBook] = v.ChkExcelSameBook == 1;
+  checks[kChkExlImgPaste] = v.ChkExlImgPaste == 1;
+  return checks;
+}
+
+}  // namespace
 
 OptionSetForm::OptionSetForm(const BeamOptions& current)
-    : ChkExcelNotDsp(current.ChkExcelNotDsp == 1),
-      ChkExcelSameBook(current.ChkExcelSameBook == 1),
-      ChkExlImgPaste(current.ChkExlImgPaste == 1),
-      current_(current) {
-  StrengthTexts[0] = basic::CStr(current.BendingFactor);
-  StrengthTexts[1] = basic::CStr(current.ShearFactor);
-  // The column is the letter the cell starts with (" A" for none), the row
-  // the number after it ("0" for none).
-  const picture_settings::SheetCellBoxes cell = picture_settings::SplitSheetCell(current.ResCell);
-  ColumnIndex = cell.ColumnIndex;
-  RowText = cell.RowText;
-  Page = std::clamp<int>(current.SSTab1, 0, kOptionSetPages - 1);
+    : picture_settings::OptionSetForm({basic::CStr(current.BendingFactor), basic::CStr(current.ShearFactor)},
+                                      ChecksOf(current), current.ResCell, current.SSTab1, kOptionSetPages),
+      current_(current) {}
+
+BeamOptions OptionSetForm::ValuesOf(const picture_settings::OptionSetChoice& choice, BeamOptions current) {
+  current.BendingFactor = choice.Factors[0];
+  current.ShearFactor = choice.Factors[1];
+  current.ChkExcelNotDsp = choice.Checks[kChkExcelNotDsp] ? 1 : 0;
+  current.ChkExcelSameBook = choice.Checks[kChkExcelSameBook] ? 1 : 0;
+  current.ChkExlImgPaste = choice.Checks[kChkExlImgPaste] ? 1 : 0;
+  current.ResCell = choice.ResCell;
+  current.SSTab1 = choice.Page;
+  return current;
 }
 
 OptionSetForm::Answer OptionSetForm::Ok() const {
-  if (basic::ValOrZero(RowText) == 0) {
-    return {std::nullopt, "計算結果開始位置の行が０になっています．", "計算結果エクセル出力設定チェック"};
-  }
-  BeamOptions v = current_;
-  v.BendingFactor = basic::ValOrZero(StrengthTexts[0]);
-  v.ShearFactor = basic::ValOrZero(StrengthTexts[1]);
-  v.ChkExcelNotDsp = ChkExcelNotDsp ? 1 : 0;
-  v.ChkExcelSameBook = ChkExcelSameBook ? 1 : 0;
-  v.ChkExlImgPaste = ChkExlImgPaste ? 1 : 0;
-  v.ResCell = picture_settings::JoinSheetCell(ColumnIndex, RowText);
-  v.SSTab1 = static_cast<std::int16_t>(Page);
-  return {v, "", ""};
+  const picture_settings::OptionSetForm::Answer answer = picture_settings::OptionSetForm::Ok();
+  if (!answer.Values) return {std::nullopt, answer.Refusal, answer.RefusalTitle};
+  return {ValuesOf(*answer.Values, current_), "", ""};
 }
 
 TwipsPoint NinniZaiHelpPosition(const platform::WindowRect& mainWindow) {

@@ -10,12 +10,14 @@
 // Cancel, which changes nothing.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "beam/document/beam_last_run_settings.h"
+#include "common/picture_settings/option_set_form.h"
 #include "platform/core/message_box.h"
 #include "platform/core/window_rect.h"
 
@@ -25,21 +27,17 @@ inline constexpr int kOptionSetPages = 3;
 inline constexpr std::array<const char*, kOptionSetPages> kOptionSetPageCaptions{
     "基準強さ変換係数", "エクセル起動設定", "計算結果エクセル出力設定"};
 
-class OptionSetForm {
+// The beam's check boxes, in the order of the form's Checks.
+enum OptionSetCheck : std::size_t { kChkExcelNotDsp, kChkExcelSameBook, kChkExlImgPaste, kOptionSetChecks };
+inline constexpr std::array<const char*, kOptionSetChecks> kOptionSetCheckNames{"ChkExcelNotDsp", "ChkExcelSameBook",
+                                                                                "ChkExlImgPaste"};
+
+// The dialog's values on the suite's form (common/picture_settings/
+// option_set_form.h): TxtTuyosa(0) "曲げ" and TxtTuyosa(1) "せん断", the check
+// boxes above, the start cell and the page.
+class OptionSetForm : public picture_settings::OptionSetForm {
  public:
   explicit OptionSetForm(const BeamOptions& current);
-
-  // TxtTuyosa(0) "曲げ" and TxtTuyosa(1) "せん断" as the boxes hold them.
-  std::array<std::string, 2> StrengthTexts;
-  bool ChkExcelNotDsp = false;
-  bool ChkExcelSameBook = false;
-  bool ChkExlImgPaste = false;
-  int ColumnIndex = 0;  // of ColumnItems(): ComboResCol
-  std::string RowText;  // TxtResRow
-  int Page = 0;         // the tab page shown
-
-  // " A" to " Z".
-  static const std::vector<std::string>& ColumnItems();
 
   // OK: the options to apply, or the message that keeps the dialog open
   // (a start row of 0).
@@ -49,6 +47,10 @@ class OptionSetForm {
     std::string RefusalTitle;
   };
   Answer Ok() const;
+
+  // The options of the suite's choice; what the dialog does not show stays
+  // as it is in current.
+  static BeamOptions ValuesOf(const picture_settings::OptionSetChoice& choice, BeamOptions current);
 
  private:
   BeamOptions current_;

@@ -1,35 +1,57 @@
 #include "frame/shell/option_set_form.h"
 
-#include <algorithm>
-#include <cmath>
+#include <vector>
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
-#include "common/picture_settings/sheet_cell.h"
 
 namespace frame {
 
-const std::vector<std::string>& OptionSetForm::ColumnItems() { return picture_settings::SheetColumnItems(); }
+namespace {
 
-OptionSetForm::OptionSetForm(const OptionSetValues& current) : Switches(current) {
-  for (std::size_t i = 0; i < StrengthTexts.size(); ++i) {
-    StrengthTexts[i] = basic::Trim(basic::Str(current.StrengthRatios[i]));
-  }
-  // The column is the letter the cell starts with (" A" for none), the row
-  // the number after it ("0" for none).
-  const picture_settings::SheetCellBoxes cell = picture_settings::SplitSheetCell(current.ResCell);
-  ColumnIndex = cell.ColumnIndex;
-  RowText = cell.RowText;
-  Page = std::clamp<int>(current.SSTab1, 0, kOptionSetPages - 1);
+std::vector<std::string> FactorTexts(const OptionSetValues& v) {
+  std::vector<std::string> texts;
+  for (double ratio : v.StrengthRatios) texts.push_back(basic::Trim(basic::Str(ratio)));
+  return texts;
+}
+
+std::vector<bool> ChecksOf(const OptionSetValues& v) {
+  std::vector<bool> checks(kOptionSetChecks);
+  checks[kChkExcelNotDsp] = v.ChkExcelNotDsp == 1;
+  checks[kChkNotRefTmp] = v.ChkNotRefTmp == 1;
+  checks[kChkExcelSameBook] = v.ChkExcelSameBook == 1;
+  checks[kChkEnterMode] = v.ChkEnterMode == 1;
+  checks[kChkExlImgPaste] = v.ChkExlImgPaste == 1;
+  for (std::size_t i = 0; i < v.ChkForceXSet.size(); ++i) checks[kChkForceXSet0 + i] = v.ChkForceXSet[i] == 1;
+  return checks;
+}
+
+std::int16_t Flag(bool on) { return on ? 1 : 0; }
+
+}  // namespace
+
+OptionSetForm::OptionSetForm(const OptionSetValues& current)
+    : picture_settings::OptionSetForm(FactorTexts(current), ChecksOf(current), current.ResCell, current.SSTab1,
+                                      kOptionSetPages) {}
+
+OptionSetValues OptionSetForm::ValuesOf(const picture_settings::OptionSetChoice& choice) {
+  OptionSetValues v;
+  for (std::size_t i = 0; i < v.StrengthRatios.size(); ++i) v.StrengthRatios[i] = choice.Factors[i];
+  v.ChkExcelNotDsp = Flag(choice.Checks[kChkExcelNotDsp]);
+  v.ChkNotRefTmp = Flag(choice.Checks[kChkNotRefTmp]);
+  v.ChkExcelSameBook = Flag(choice.Checks[kChkExcelSameBook]);
+  v.ChkEnterMode = Flag(choice.Checks[kChkEnterMode]);
+  v.ChkExlImgPaste = Flag(choice.Checks[kChkExlImgPaste]);
+  for (std::size_t i = 0; i < v.ChkForceXSet.size(); ++i) v.ChkForceXSet[i] = Flag(choice.Checks[kChkForceXSet0 + i]);
+  v.ResCell = choice.ResCell;
+  v.SSTab1 = choice.Page;
+  return v;
 }
 
 OptionSetForm::Answer OptionSetForm::Ok() const {
-  if (basic::ValOrZero(RowText) == 0) return {std::nullopt, "計算結果開始位置の行が０になっています．"};
-  OptionSetValues v = Switches;
-  for (std::size_t i = 0; i < StrengthTexts.size(); ++i) v.StrengthRatios[i] = basic::ValOrZero(StrengthTexts[i]);
-  v.ResCell = picture_settings::JoinSheetCell(ColumnIndex, RowText);
-  v.SSTab1 = static_cast<std::int16_t>(Page);
-  return {v, ""};
+  const picture_settings::OptionSetForm::Answer answer = picture_settings::OptionSetForm::Ok();
+  if (!answer.Values) return {std::nullopt, answer.Refusal};
+  return {ValuesOf(*answer.Values), ""};
 }
 
 }  // namespace frame

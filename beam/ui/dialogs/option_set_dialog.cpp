@@ -1,17 +1,6 @@
 #include "beam/ui/dialogs/option_set_dialog.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-
-#include "common/ui/number_box_keys.h"
-#include "platform/core/message_box.h"
-#include "platform/qt/form_events.h"
-#include "platform/qt/form_values.h"
-#include "platform/qt/modal.h"
 
 namespace beam {
 
@@ -75,67 +64,19 @@ constexpr ControlRow kOptionSetControls[] = {
 }  // namespace
 
 BeamOptionsDialog::BeamOptionsDialog(const BeamOptions& current, QWidget* parent)
-    : QDialog(parent), form_(current), kit_(this) {
-  setObjectName("OptionSet");
-  setWindowTitle("オプション設定");
-  kit_.Build(kOptionSetControls);
-  SSTab1 = kit_.Get<QTabWidget>("SSTab1");
-  TxtTuyosa = kit_.Array<QLineEdit, 2>("TxtTuyosa");
-  ChkExcelNotDsp = kit_.Get<QCheckBox>("ChkExcelNotDsp");
-  ChkExcelSameBook = kit_.Get<QCheckBox>("ChkExcelSameBook");
-  ComboResCol = kit_.Get<QComboBox>("ComboResCol");
-  TxtResRow = kit_.Get<QLineEdit>("TxtResRow");
-  ChkExlImgPaste = kit_.Get<QCheckBox>("ChkExlImgPaste");
-  BtnOK = kit_.Get<QPushButton>("BtnOK");
-  BtnCancel = kit_.Get<QPushButton>("BtnCancel");
-  for (QLabel* note : findChildren<QLabel*>()) note->setWordWrap(true);
-  // The factors take digits and one point, the row digits only; a box
-  // selects its text when it takes the focus.
-  auto* factorKeys = new ui::NumberBoxKeys(2, this);
-  for (QLineEdit* box : TxtTuyosa) factorKeys->Watch(box);
-  (new ui::NumberBoxKeys(0, this))->Watch(TxtResRow);
-
-  platform::OnClick(this, BtnOK, [this] { BtnOK_Click(); });
-  platform::OnClick(this, BtnCancel, [this] { BtnCancel_Click(); });
-  platform::SetFixedTwipsSize(this, 8280, 4680);
-  Form_Load();
+    : picture_settings::OptionSetDialog(
+          {kOptionSetControls, 8280, 4680, {kOptionSetCheckNames.begin(), kOptionSetCheckNames.end()}, false},
+          OptionSetForm(current), parent) {
+  ChkExcelNotDsp = Kit().Get<QCheckBox>("ChkExcelNotDsp");
+  ChkExcelSameBook = Kit().Get<QCheckBox>("ChkExcelSameBook");
+  ChkExlImgPaste = Kit().Get<QCheckBox>("ChkExlImgPaste");
 }
-
-void BeamOptionsDialog::Form_Load() {
-  TxtTuyosa[0]->setText(QString::fromStdString(form_.StrengthTexts[0]));
-  TxtTuyosa[1]->setText(QString::fromStdString(form_.StrengthTexts[1]));
-  ChkExcelNotDsp->setChecked(form_.ChkExcelNotDsp);
-  ChkExcelSameBook->setChecked(form_.ChkExcelSameBook);
-  platform::SetComboItems(ComboResCol, OptionSetForm::ColumnItems());
-  ComboResCol->setCurrentIndex(form_.ColumnIndex);
-  TxtResRow->setText(QString::fromStdString(form_.RowText));
-  ChkExlImgPaste->setChecked(form_.ChkExlImgPaste);
-  SSTab1->setCurrentIndex(form_.Page);
-}
-
-void BeamOptionsDialog::BtnOK_Click() {
-  form_.StrengthTexts = {TxtTuyosa[0]->text().toStdString(), TxtTuyosa[1]->text().toStdString()};
-  form_.ChkExcelNotDsp = ChkExcelNotDsp->isChecked();
-  form_.ChkExcelSameBook = ChkExcelSameBook->isChecked();
-  form_.ColumnIndex = ComboResCol->currentIndex();
-  form_.RowText = TxtResRow->text().toStdString();
-  form_.ChkExlImgPaste = ChkExlImgPaste->isChecked();
-  form_.Page = SSTab1->currentIndex();
-  const OptionSetForm::Answer answer = form_.Ok();
-  if (!answer.Values) {
-    platform::MsgBox(answer.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning, answer.RefusalTitle);
-    return;
-  }
-  Result = answer.Values;
-  accept();
-}
-
-void BeamOptionsDialog::BtnCancel_Click() { reject(); }
 
 std::optional<BeamOptions> ShowOptionSet(const BeamOptions& current, QWidget* parent) {
   BeamOptionsDialog dialog(current, parent);
-  platform::ExecModal(dialog);
-  return dialog.Result;
+  const std::optional<picture_settings::OptionSetChoice> choice = picture_settings::ShowOptionSet(dialog);
+  if (!choice) return std::nullopt;
+  return OptionSetForm::ValuesOf(*choice, current);
 }
 
 }  // namespace beam

@@ -1,16 +1,6 @@
 #include "frame/ui/settings/option_set_dialog.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-
-#include "frame/ui/number_box_keys.h"
-#include "platform/core/message_box.h"
-#include "platform/qt/form_events.h"
-#include "platform/qt/modal.h"
 
 namespace frame {
 
@@ -118,86 +108,27 @@ constexpr ControlRow kOptionSetControls[] = {
     {"BtnCancel", ControlKind::CommandButton, "", {10980, 4260, 1680, 420}, "ｷｬﾝｾﾙ", -1, 16},
 };
 
-// The digits-only and the decimal modes of the numeric key filter.
-constexpr std::int16_t kDigitsOnly = 0;
-constexpr std::int16_t kDecimal = 2;
-
 }  // namespace
 
 OptionSet::OptionSet(const OptionSetValues& current, bool planeBuild, QWidget* parent)
-    : QDialog(parent), form_(current), kit_(this) {
-  setObjectName("OptionSet");
-  setWindowTitle("オプション設定");
-  kit_.Build(kOptionSetControls);
-  SSTab1 = kit_.Get<QTabWidget>("SSTab1");
-  TxtTuyosa = kit_.Array<QLineEdit, 5>("TxtTuyosa");
-  ChkExcelSameBook = kit_.Get<QCheckBox>("ChkExcelSameBook");
-  ChkExcelNotDsp = kit_.Get<QCheckBox>("ChkExcelNotDsp");
-  ChkNotRefTmp = kit_.Get<QCheckBox>("ChkNotRefTmp");
-  ChkEnterMode = kit_.Get<QCheckBox>("ChkEnterMode");
-  ChkExlImgPaste = kit_.Get<QCheckBox>("ChkExlImgPaste");
-  ComboResCol = kit_.Get<QComboBox>("ComboResCol");
-  TxtResRow = kit_.Get<QLineEdit>("TxtResRow");
-  ChkForceXSet = kit_.Array<QCheckBox, 3>("ChkForceXSet");
-  BtnOK = kit_.Get<QPushButton>("BtnOK");
-  BtnCancel = kit_.Get<QPushButton>("BtnCancel");
-  for (QLabel* note : SSTab1->findChildren<QLabel*>()) note->setWordWrap(true);
-  kit_.Control(planeBuild ? "Lbl3D" : "Lbl2D")->hide();
-
-  auto* decimals = new NumberBoxKeys(kDecimal, this);
-  for (std::size_t i = 0; i < TxtTuyosa.size(); ++i) {
-    TxtTuyosa[i]->setAlignment(Qt::AlignRight);
-    TxtTuyosa[i]->setText(QString::fromStdString(form_.StrengthTexts[i]));
-    decimals->Watch(TxtTuyosa[i]);
-  }
-  (new NumberBoxKeys(kDigitsOnly, this))->Watch(TxtResRow);
-  TxtResRow->setAlignment(Qt::AlignRight);
-
-  const OptionSetValues& s = form_.Switches;
-  ChkExcelNotDsp->setChecked(s.ChkExcelNotDsp == 1);
-  ChkNotRefTmp->setChecked(s.ChkNotRefTmp == 1);
-  ChkExcelSameBook->setChecked(s.ChkExcelSameBook == 1);
-  ChkEnterMode->setChecked(s.ChkEnterMode == 1);
-  ChkExlImgPaste->setChecked(s.ChkExlImgPaste == 1);
-  for (std::size_t i = 0; i < ChkForceXSet.size(); ++i) ChkForceXSet[i]->setChecked(s.ChkForceXSet[i] == 1);
-  for (const std::string& item : OptionSetForm::ColumnItems()) ComboResCol->addItem(QString::fromStdString(item));
-  ComboResCol->setCurrentIndex(form_.ColumnIndex);
-  TxtResRow->setText(QString::fromStdString(form_.RowText));
-  SSTab1->setCurrentIndex(form_.Page);
-
-  platform::OnClick(this, BtnOK, [this] { BtnOK_Click(); });
-  platform::OnClick(this, BtnCancel, [this] { BtnCancel_Click(); });
-  platform::SetFixedTwipsSize(this, 12840, 4800);
+    : picture_settings::OptionSetDialog(
+          {kOptionSetControls, 12840, 4800, {kOptionSetCheckNames.begin(), kOptionSetCheckNames.end()}, true},
+          OptionSetForm(current), parent) {
+  ChkExcelSameBook = Kit().Get<QCheckBox>("ChkExcelSameBook");
+  ChkExcelNotDsp = Kit().Get<QCheckBox>("ChkExcelNotDsp");
+  ChkNotRefTmp = Kit().Get<QCheckBox>("ChkNotRefTmp");
+  ChkEnterMode = Kit().Get<QCheckBox>("ChkEnterMode");
+  ChkExlImgPaste = Kit().Get<QCheckBox>("ChkExlImgPaste");
+  ChkForceXSet = Kit().Array<QCheckBox, 3>("ChkForceXSet");
+  // The note of the other build is not shown.
+  Kit().Control(planeBuild ? "Lbl3D" : "Lbl2D")->hide();
 }
-
-void OptionSet::BtnOK_Click() {
-  for (std::size_t i = 0; i < TxtTuyosa.size(); ++i) form_.StrengthTexts[i] = TxtTuyosa[i]->text().toStdString();
-  OptionSetValues& s = form_.Switches;
-  s.ChkExcelNotDsp = ChkExcelNotDsp->isChecked() ? 1 : 0;
-  s.ChkNotRefTmp = ChkNotRefTmp->isChecked() ? 1 : 0;
-  s.ChkExcelSameBook = ChkExcelSameBook->isChecked() ? 1 : 0;
-  s.ChkEnterMode = ChkEnterMode->isChecked() ? 1 : 0;
-  s.ChkExlImgPaste = ChkExlImgPaste->isChecked() ? 1 : 0;
-  for (std::size_t i = 0; i < ChkForceXSet.size(); ++i) s.ChkForceXSet[i] = ChkForceXSet[i]->isChecked() ? 1 : 0;
-  form_.ColumnIndex = ComboResCol->currentIndex();
-  form_.RowText = TxtResRow->text().toStdString();
-  form_.Page = SSTab1->currentIndex();
-  const OptionSetForm::Answer answer = form_.Ok();
-  if (!answer.Values) {
-    platform::MsgBox(answer.Refusal, platform::MsgButtons::Ok, platform::MsgIcon::Warning,
-                     "計算結果エクセル出力設定チェック");
-    return;
-  }
-  Result = answer.Values;
-  accept();
-}
-
-void OptionSet::BtnCancel_Click() { reject(); }
 
 std::optional<OptionSetValues> ShowOptionSetDialog(const OptionSetValues& current, bool planeBuild, QWidget* parent) {
   OptionSet dialog(current, planeBuild, parent);
-  platform::ExecModal(dialog);
-  return dialog.result() == QDialog::Accepted ? dialog.Result : std::nullopt;
+  const std::optional<picture_settings::OptionSetChoice> choice = picture_settings::ShowOptionSet(dialog);
+  if (!choice) return std::nullopt;
+  return OptionSetForm::ValuesOf(*choice);
 }
 
 }  // namespace frame

@@ -1,49 +1,31 @@
 #pragma once
-// The options dialog (オプション設定): a thin form over OptionSetForm.
+// The frame's options dialog (オプション設定): the suite's dialog
+// (common/ui/picture_settings/option_set_dialog.h) on the frame's six pages,
+// its five factors and its check boxes, with the note of the build in force
+// on the first page.
 
-#include <QDialog>
 #include <array>
 #include <optional>
 
+#include "common/ui/picture_settings/option_set_dialog.h"
 #include "frame/shell/option_set_form.h"
-#include "platform/qt/form_kit.h"
 
 class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
 
 namespace frame {
 
-class OptionSet : public QDialog {
+class OptionSet : public picture_settings::OptionSetDialog {
   Q_OBJECT
 
  public:
   OptionSet(const OptionSetValues& current, bool planeBuild, QWidget* parent = nullptr);
 
-  void BtnOK_Click();
-  void BtnCancel_Click();
-
-  // Set by OK; none after Cancel or the close box.
-  std::optional<OptionSetValues> Result;
-
-  QTabWidget* SSTab1 = nullptr;
-  std::array<QLineEdit*, 5> TxtTuyosa{};
   QCheckBox* ChkExcelSameBook = nullptr;
   QCheckBox* ChkExcelNotDsp = nullptr;
   QCheckBox* ChkNotRefTmp = nullptr;
   QCheckBox* ChkEnterMode = nullptr;
   QCheckBox* ChkExlImgPaste = nullptr;
-  QComboBox* ComboResCol = nullptr;
-  QLineEdit* TxtResRow = nullptr;
   std::array<QCheckBox*, 3> ChkForceXSet{};
-  QPushButton* BtnOK = nullptr;
-  QPushButton* BtnCancel = nullptr;
-
- private:
-  OptionSetForm form_;
-  platform::FormKit kit_;
 };
 
 std::optional<OptionSetValues> ShowOptionSetDialog(const OptionSetValues& current, bool planeBuild,

@@ -13,9 +13,9 @@ TEST(OptionSetForm, OpensOnTheOptionsAndTheLastPage) {
   EXPECT_EQ(OptionSetForm::ColumnItems()[static_cast<std::size_t>(form.ColumnIndex)], " A");
   EXPECT_EQ(form.RowText, "1");
   EXPECT_EQ(form.Page, 2);
-  EXPECT_FALSE(form.ChkExcelNotDsp);
-  EXPECT_TRUE(form.ChkExcelSameBook);
-  EXPECT_TRUE(form.ChkExlImgPaste);
+  EXPECT_FALSE(form.Checks[kChkExcelNotDsp]);
+  EXPECT_TRUE(form.Checks[kChkExcelSameBook]);
+  EXPECT_TRUE(form.Checks[kChkExlImgPaste]);
   EXPECT_EQ(OptionSetForm::ColumnItems().size(), 26u);
 
   BeamOptions other;
@@ -26,8 +26,8 @@ TEST(OptionSetForm, OpensOnTheOptionsAndTheLastPage) {
 TEST(OptionSetForm, OkStoresTheChoicesAndTheStartCell) {
   OptionSetForm form{BeamOptions{}};
   form.StrengthTexts = {"1.1", "0"};
-  form.ChkExcelNotDsp = true;
-  form.ChkExlImgPaste = false;
+  form.Checks[kChkExcelNotDsp] = true;
+  form.Checks[kChkExlImgPaste] = false;
   form.ColumnIndex = 2;  // " C"
   form.RowText = "15";
   form.Page = 0;
