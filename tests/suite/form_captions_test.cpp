@@ -228,6 +228,7 @@ constexpr TreeForm kTreeForms[] = {
     {"picture_settings::BmpSizeSet", "Zenk3D12"},
     {"picture_settings::ImgSetDialog", "Zenk3D12"},
     {"picture_settings::LaySet", "Zenk3D12"},
+    {"picture_settings::OptionSetDialog", "Zenk3D12"},
     {"picture_settings::SelectDspColor", "Zenk3D12"},
     {"progress::frmProgress", "Zenk3D12"},
     {"report::(anonymous namespace)::PdfPasswordDialog", "Zenk3D12"},

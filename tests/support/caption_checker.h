@@ -60,8 +60,8 @@ class CaptionChecker {
   void Check(QWidget& form) {
     if (!form.isVisible()) form.show();
     Settle();
-    formsMet_.insert(FormClassOf(form));
-    for (const QWidget* part : form.findChildren<QWidget*>()) formsMet_.insert(FormClassOf(*part));
+    Met(form);
+    for (const QWidget* part : form.findChildren<QWidget*>()) Met(*part);
     Record(form);
     for (QTabWidget* tab : form.findChildren<QTabWidget*>()) {
       const int shown = tab->currentIndex();
@@ -95,6 +95,8 @@ class CaptionChecker {
   }
 
   // The classes of the forms checked and of the parts they hold.
+  // The form classes met: each form's own and the suite's classes it is
+  // made from (a program's options dialog is the suite's too).
   const std::set<std::string>& FormsMet() const { return formsMet_; }
   // Every finding by its key, with its description.
   const std::map<std::string, std::string>& Findings() const { return findings_; }
@@ -113,6 +115,12 @@ class CaptionChecker {
   }
 
   std::span<const platform::IntendedOverlap> intended_;
+  void Met(const QWidget& form) {
+    formsMet_.insert(FormClassOf(form));
+    for (const QMetaObject* m = form.metaObject()->superClass(); m != nullptr; m = m->superClass()) {
+      formsMet_.insert(m->className());
+    }
+  }
   std::set<std::string> formsMet_;
   std::map<std::string, std::string> findings_;
 };
