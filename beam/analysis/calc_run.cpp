@@ -34,24 +34,25 @@ std::string N(int value) { return std::to_string(value); }
 
 // The first fault of a span's material. A section value or modulus below
 // zero would be calculated with every deflection or stress of its sign
-// turned over: it is refused as a zero is.
+// turned over: it is refused as a zero is. A modulus of zero leaves the
+// span without stiffness, which the solve would blame on the supports.
 std::optional<CalcMessage> MaterialFault(const BeamMaterial& mat, int m, bool useShearArea) {
   const struct {
     double value;
     bool checked;
-    const char* zero;  // nullptr: 0 is not refused
+    const char* zero;
     const char* negative;
   } values[] = {
       {mat.A, true, "の断面積が０になっています.", "の断面積がマイナスになっています."},
       {mat.I, true, "の断面２次モーメントが０になっています.", "の断面２次モーメントがマイナスになっています."},
       {mat.Z, true, "の断面係数が０になっています.", "の断面係数がマイナスになっています."},
       {mat.As, useShearArea, "のせん断有効断面積が０になっています.", "のせん断有効断面積がマイナスになっています."},
-      {mat.E, true, nullptr, "の縦弾性係数がマイナスになっています."},
+      {mat.E, true, "の縦弾性係数が０になっています.", "の縦弾性係数がマイナスになっています."},
   };
   const std::string material = "材料" + N(m);
   for (const auto& v : values) {
     if (!v.checked) continue;
-    if (v.value == 0 && v.zero != nullptr) return DataFault(material + v.zero, 1);
+    if (v.value == 0) return DataFault(material + v.zero, 1);
     if (v.value < 0) return DataFault(material + v.negative, 1);
   }
   return std::nullopt;
