@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <stdexcept>
+#include <utility>
 
 #include "common/report/report_settings.h"
 #include "common/ui/report/report_render.h"
@@ -145,16 +146,48 @@ void TakeReportPrinter(const QPrinter& printer, ReportSettings& s) {
   s.PaperOrient = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
 }
 
-void TakeSystemPrinter(ReportSettings& s) {
+namespace {
+
+ScriptedSystemPrinter* g_systemPrinter = nullptr;
+
+// The default printer as the system gives it: its name and the paper,
+// source and orientation a job on it starts with.
+std::optional<SystemPrinter> DefaultPrinter() {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return std::nullopt;
+  QPrinter printer(info);
+  SystemPrinter p;
+  p.Name = info.printerName().toStdString();
+  const int code = info.defaultPageSize().windowsId();
+  p.PaperSize = static_cast<std::int16_t>(code > 0 ? code : QPageSize(QPageSize::A4).windowsId());
+  p.PaperBin = static_cast<std::int16_t>(printer.paperSource());
+  p.PaperOrient = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+  return p;
+}
+
+}  // namespace
+
+ScriptedSystemPrinter::ScriptedSystemPrinter(std::optional<SystemPrinter> printer)
+    : printer_(std::move(printer)), previous_(g_systemPrinter) {
+  g_systemPrinter = this;
+}
+
+ScriptedSystemPrinter::~ScriptedSystemPrinter() { g_systemPrinter = previous_; }
+
+ScriptedSystemPrinter* ScriptedSystemPrinter::Current() { return g_systemPrinter; }
+
+void TakeSystemPrinter(ReportSettings& s) {
+  const std::optional<SystemPrinter> printer =
+      g_systemPrinter != nullptr ? g_systemPrinter->Printer() : DefaultPrinter();
   s.PaperSize = static_cast<std::int16_t>(QPageSize(QPageSize::A4).windowsId());
   s.PaperBin = QPrinter::Auto;
   s.PaperOrient = 1;
   s.PrinterName.clear();
-  if (info.isNull()) return;
-  s.PrinterName = info.printerName().toStdString();
-  const int code = info.defaultPageSize().windowsId();
-  if (code > 0) s.PaperSize = static_cast<std::int16_t>(code);
+  if (!printer) return;
+  s.PrinterName = printer->Name;
+  s.PaperSize = printer->PaperSize;
+  s.PaperBin = printer->PaperBin;
+  s.PaperOrient = printer->PaperOrient;
 }
 
 PrinterInfo PrinterInfoOf(const ReportSettings& s) {

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPrinter>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,9 +29,35 @@ void ApplyReportPrinter(QPrinter& printer, const ReportSettings& settings);
 // Reads the device name, paper size, paper source and orientation of the
 // printer back into the settings (after the printer dialog).
 void TakeReportPrinter(const QPrinter& printer, ReportSettings& settings);
-// The system's current printer into the settings, at start-up; without any
-// printer the report is laid out on A4 portrait.
+// The system's default printer as the programs start with it: its name,
+// paper size code, paper source and orientation (2 landscape).
+struct SystemPrinter {
+  std::string Name;
+  std::int16_t PaperSize = 9;
+  std::int16_t PaperBin = 0;
+  std::int16_t PaperOrient = 1;
+};
+// The system's default printer into the settings, at start-up: its name,
+// paper size, paper source and orientation; without any printer the report
+// is laid out on A4 portrait, its paper source chosen by the printer.
 void TakeSystemPrinter(ReportSettings& settings);
+
+// While one of these lives, TakeSystemPrinter takes the printer it holds
+// (or none) for the system's default printer: for tests.
+class ScriptedSystemPrinter {
+ public:
+  explicit ScriptedSystemPrinter(std::optional<SystemPrinter> printer);
+  ~ScriptedSystemPrinter();
+  ScriptedSystemPrinter(const ScriptedSystemPrinter&) = delete;
+  ScriptedSystemPrinter& operator=(const ScriptedSystemPrinter&) = delete;
+
+  static ScriptedSystemPrinter* Current();
+  const std::optional<SystemPrinter>& Printer() const { return printer_; }
+
+ private:
+  std::optional<SystemPrinter> printer_;
+  ScriptedSystemPrinter* previous_;
+};
 
 // The printer information the print panel shows: device name, paper size,
 // paper source ("" when the printer names none) and orientation "縦"/"横".
