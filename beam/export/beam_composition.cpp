@@ -505,7 +505,7 @@ class Composer {
       const BeamResultRow& row = results.Rows[static_cast<std::size_t>(i)];
       if (row.SupportKind == kSupportFree) continue;
       const double r = static_cast<std::size_t>(i) < in_.Results->Texts.size()
-                           ? NumberOf(in_.Results->Texts[static_cast<std::size_t>(i)][5])
+                           ? NumberOf(TextOf(in_.Results->Texts[static_cast<std::size_t>(i)], ResultColumn::Reaction))
                            : 0;
       Text(X(row.X) + 0.5 * h_, -(0.68 * kS_ + 0.3) * u_ - h_, Value(r, img_.ChkReForceTanDsp, captions_.Force, "Rf="));
     }

@@ -130,7 +130,9 @@ void ResultPage::DspGridRes() {
       m.SetTextMatrix(r, c, shown_.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
       if (r == 0) continue;
       std::optional<platform::VbColor> back;
-      if (c == 5 || c == 7 || c == 10) {
+      const auto column = static_cast<ResultColumn>(c);
+      if (column == ResultColumn::Reaction || column == ResultColumn::BendingStress ||
+          column == ResultColumn::ShearStress) {
         back = shown_.Highlight[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] ? highlight
                                                                                           : platform::RGB(255, 255, 255);
       }
