@@ -42,12 +42,7 @@ void TakeInitialBitmapSize(picture_settings::BmpSizeSettings& size, const std::s
   if (sized) return;
   const std::optional<picture_settings::BmpTemplate> initial = picture_settings::ReadBmpTemplate(
       BeamBmpTemplates(), templateDir + "/" + picture_settings::BmpTemplateFileName(BeamBmpTemplates(), 0));
-  if (!initial) return;
-  size.OptBmpMode = initial->Mode;
-  size.WidthMm = initial->WidthMm;
-  size.HeightMm = initial->HeightMm;
-  size.TxtW = initial->WidthPx;
-  size.TxtH = initial->HeightPx;
+  if (initial) picture_settings::TakeTemplateSize(*initial, size);
 }
 
 std::optional<picture_settings::PixelSize> BeamBitmapSize(const picture_settings::BmpSizeSettings& size,
