@@ -78,24 +78,23 @@ BeamTemplateEditorFiles FilesOf(TemplateCommands& c, report::TemplateEditorOutco
   return files;
 }
 
-// The output tables' headings of the beam as it stands.
-ReportHeadings HeadingsOf(const BeamDoc& doc) {
+}  // namespace
+
+ReportHeadings TemplateEditorHeadings(const BeamDoc& doc) {
   return ReportColumnHeadings(doc, OutputViewOf(doc, doc, ResultSettingsOf(doc, doc), ""));
 }
-
-}  // namespace
 
 void TemplateCommands::MnuTmpConfig_Click() {
   report::TemplateEditorOutcome outcome = report::TemplateEditorOutcome::Cancelled;
   BeamTemplateEditor editor(EditorValuesOf(doc_.OutTemplate, doc_.TemplateCells), false, FilesOf(*this, outcome),
-                            HeadingsOf(doc_), window_);
+                            TemplateEditorHeadings(doc_), window_);
   platform::ExecModal(editor);
 }
 
 report::TemplateEditorOutcome TemplateCommands::OpenEditorFromPreview(QWidget* parent) {
   report::TemplateEditorOutcome outcome = report::TemplateEditorOutcome::Cancelled;
   BeamTemplateEditor editor(EditorValuesOf(doc_.OutTemplate, doc_.TemplateCells), true, FilesOf(*this, outcome),
-                            HeadingsOf(doc_), parent);
+                            TemplateEditorHeadings(doc_), parent);
   platform::ExecModal(editor);
   return editor.DialogResult() == 1 ? outcome : report::TemplateEditorOutcome::Cancelled;
 }
