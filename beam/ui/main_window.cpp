@@ -90,7 +90,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   results_ = std::make_unique<ResultPage>(resultTab, kit_, doc_, *this);
   TabMain->setTabEnabled(kResultTab, false);
   platform::OnTabClick(this, TabMain, [this](int previous) { TabMain_Click(previous); });
-  // The load-pattern selector stands over the tabs' top edge.
+  // The load-pattern selector stands on the tabs' row.
   picture_->FrmPloadScrollBtn->raise();
 
   files_ = std::make_unique<FileCommands>(kit_, doc_, *this);
@@ -201,7 +201,16 @@ void Bolk::Form_Resize() {
     r.Height = layout.TabMainHeight;
     r.Width = layout.TabMainWidth.value_or(kInputTabWidth);
   });
-  place(picture_->FrmPloadScrollBtn, [&](platform::TwipsRect& r) { r.Top = layout.FrmPloadScrollBtnTop; });
+  // The load-pattern selector on the tabs' row, right of their headers:
+  // over no control of any page.
+  const platform::TwipsRect tabs = kit_.TwipsGeometry(TabMain);
+  const QRect headers = TabMain->tabBar()->geometry();
+  const double headersRight =
+      platform::PixelsToTwips(headers.width() > 0 ? headers.right() + 1 : TabMain->tabBar()->sizeHint().width());
+  place(picture_->FrmPloadScrollBtn, [&](platform::TwipsRect& r) {
+    r.Left = tabs.Left + headersRight + 120;
+    r.Top = layout.FrmPloadScrollBtnTop;
+  });
   place(results_->GridRes, [&](platform::TwipsRect& r) {
     r.Height = layout.GridResHeight;
     if (layout.GridResWidth) r.Width = *layout.GridResWidth;
@@ -211,11 +220,12 @@ void Bolk::Form_Resize() {
     r.Left = layout.BtnGenAVI.Left;
     r.Top = layout.BtnGenAVI.Top;
   });
-  // The picture's tools below it stand right of the input pages.
-  const platform::TwipsRect tab = kit_.TwipsGeometry(TabMain);
+  // The picture's tools below it stand right of the input pages, below
+  // the selector's row.
   place(picture_->FrmImgEdit, [&](platform::TwipsRect& r) {
-    r.Left = tab.Left + tab.Width + 120;
-    r.Top = tab.Top;
+    r.Left = tabs.Left + tabs.Width + 120;
+    const platform::TwipsRect selector = kit_.TwipsGeometry(picture_->FrmPloadScrollBtn);
+    r.Top = selector.Top + selector.Height + 60;
   });
   picture_->ShowEditFrame(in.TabMainPage != kResultTab);
   picture_->StopAnimation();
