@@ -91,19 +91,17 @@ TEST_F(BolkTemplateEditorTest, TheMenuOpensTheEditorWhoseSaveWritesATemplateInFo
 
 // The label above a width box: the label of its parent whose left edge is
 // the box's and that ends where the box begins.
-std::string LabelAbove(const QWidget* box) {
+const QLabel* LabelAbove(const QWidget* box) {
   for (const QLabel* label : box->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
     const QRect g = label->geometry();
-    if (g.left() == box->geometry().left() && std::abs(g.bottom() + 1 - box->geometry().top()) <= 1) {
-      return label->text().toStdString();
-    }
+    if (g.left() == box->geometry().left() && std::abs(g.bottom() + 1 - box->geometry().top()) <= 1) return label;
   }
-  return {};
+  return nullptr;
 }
 
-// Every width box is headed by the heading the report prints above its
-// column (the unit caption aside), for every table in its own order, as
-// the output tables describe them; for the tables of labelled values by
+// Every width box is headed, whole, by the heading the report prints above
+// its column (the unit caption aside), for every table in its own order,
+// as the output tables describe them; for the tables of labelled values by
 // their labels.
 TEST_F(BolkTemplateEditorTest, EveryWidthBoxIsHeadedAsTheReportHeadsItsColumn) {
   ASSERT_TRUE(StartOnSample());
@@ -141,8 +139,12 @@ TEST_F(BolkTemplateEditorTest, EveryWidthBoxIsHeadedAsTheReportHeadsItsColumn) {
         SCOPED_TRACE("table " + std::to_string(t) + " column " + std::to_string(k + 1));
         QLineEdit* box = editor.Box("TxtN" + std::to_string(n) + "ColW(" + std::to_string(k) + ")");
         ASSERT_NE(box, nullptr);
-        const std::string label = LabelAbove(box);
+        const QLabel* above = LabelAbove(box);
+        ASSERT_NE(above, nullptr);
+        const std::string label = above->text().toStdString();
         ASSERT_FALSE(label.empty());
+        // Whole, over as many lines as it takes.
+        EXPECT_LE(above->heightForWidth(above->width()), above->height()) << label;
         const std::string first = label.substr(0, label.find("・"));
         EXPECT_EQ(printed[static_cast<std::size_t>(k)].rfind(first, 0), 0u) << label << " over " << printed[k];
         ++boxes;
