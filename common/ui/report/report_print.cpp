@@ -10,7 +10,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <stdexcept>
-#include <utility>
 
 #include "common/report/report_settings.h"
 #include "common/ui/report/report_render.h"
@@ -148,20 +147,20 @@ void TakeReportPrinter(const QPrinter& printer, ReportSettings& s) {
 
 namespace {
 
-ScriptedSystemPrinter* g_systemPrinter = nullptr;
+const ScriptedSystemPrinter* g_systemPrinter = nullptr;
 
-// The default printer as the system gives it: its name and the paper,
-// source and orientation a job on it starts with.
-std::optional<SystemPrinter> DefaultPrinter() {
+// The default print queue of the system: its name and default paper; the
+// queues name no default source or orientation, so the printer chooses
+// its source and the paper stands upright.
+std::optional<SystemPrinter> CurrentSystemPrinter() {
+  if (const ScriptedSystemPrinter* scripted = ScriptedSystemPrinter::Current()) return scripted->Printer();
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return std::nullopt;
-  QPrinter printer(info);
   SystemPrinter p;
   p.Name = info.printerName().toStdString();
   const int code = info.defaultPageSize().windowsId();
-  p.PaperSize = static_cast<std::int16_t>(code > 0 ? code : QPageSize(QPageSize::A4).windowsId());
-  p.PaperBin = static_cast<std::int16_t>(printer.paperSource());
-  p.PaperOrient = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+  if (code > 0) p.PaperSize = static_cast<std::int16_t>(code);
+  p.PaperBin = QPrinter::Auto;
   return p;
 }
 
@@ -174,20 +173,15 @@ ScriptedSystemPrinter::ScriptedSystemPrinter(std::optional<SystemPrinter> printe
 
 ScriptedSystemPrinter::~ScriptedSystemPrinter() { g_systemPrinter = previous_; }
 
-ScriptedSystemPrinter* ScriptedSystemPrinter::Current() { return g_systemPrinter; }
+const ScriptedSystemPrinter* ScriptedSystemPrinter::Current() { return g_systemPrinter; }
 
 void TakeSystemPrinter(ReportSettings& s) {
-  const std::optional<SystemPrinter> printer =
-      g_systemPrinter != nullptr ? g_systemPrinter->Printer() : DefaultPrinter();
-  s.PaperSize = static_cast<std::int16_t>(QPageSize(QPageSize::A4).windowsId());
-  s.PaperBin = QPrinter::Auto;
-  s.PaperOrient = 1;
-  s.PrinterName.clear();
-  if (!printer) return;
-  s.PrinterName = printer->Name;
-  s.PaperSize = printer->PaperSize;
-  s.PaperBin = printer->PaperBin;
-  s.PaperOrient = printer->PaperOrient;
+  const std::optional<SystemPrinter> printer = CurrentSystemPrinter();
+  const SystemPrinter p = printer.value_or(SystemPrinter{});
+  s.PrinterName = printer ? p.Name : std::string();
+  s.PaperSize = p.PaperSize;
+  s.PaperBin = p.PaperBin;
+  s.PaperOrient = p.PaperOrient;
 }
 
 PrinterInfo PrinterInfoOf(const ReportSettings& s) {

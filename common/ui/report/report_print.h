@@ -29,21 +29,23 @@ void ApplyReportPrinter(QPrinter& printer, const ReportSettings& settings);
 // Reads the device name, paper size, paper source and orientation of the
 // printer back into the settings (after the printer dialog).
 void TakeReportPrinter(const QPrinter& printer, ReportSettings& settings);
-// The system's default printer as the programs start with it: its name,
-// paper size code, paper source and orientation (2 landscape).
-struct SystemPrinter {
-  std::string Name;
-  std::int16_t PaperSize = 9;
-  std::int16_t PaperBin = 0;
-  std::int16_t PaperOrient = 1;
-};
-// The system's default printer into the settings, at start-up: its name,
-// paper size, paper source and orientation; without any printer the report
-// is laid out on A4 portrait, its paper source chosen by the printer.
+// The system's current printer into the settings, at start-up: its device
+// name, paper size, paper source and orientation; without any printer the
+// report is laid out on A4 portrait.
 void TakeSystemPrinter(ReportSettings& settings);
 
-// While one of these lives, TakeSystemPrinter takes the printer it holds
-// (or none) for the system's default printer: for tests.
+// The system's current printer as start-up takes it (the codes of the
+// report settings: a paper size's number, a paper source, 1 portrait and 2
+// landscape).
+struct SystemPrinter {
+  std::string Name;
+  std::int16_t PaperSize = 9;  // A4
+  std::int16_t PaperBin = QPrinter::Auto;
+  std::int16_t PaperOrient = 1;
+};
+
+// While one of these lives, the system's current printer is the one it
+// holds (none: the system has no printer): for tests of the start-up.
 class ScriptedSystemPrinter {
  public:
   explicit ScriptedSystemPrinter(std::optional<SystemPrinter> printer);
@@ -51,12 +53,12 @@ class ScriptedSystemPrinter {
   ScriptedSystemPrinter(const ScriptedSystemPrinter&) = delete;
   ScriptedSystemPrinter& operator=(const ScriptedSystemPrinter&) = delete;
 
-  static ScriptedSystemPrinter* Current();
+  static const ScriptedSystemPrinter* Current();
   const std::optional<SystemPrinter>& Printer() const { return printer_; }
 
  private:
   std::optional<SystemPrinter> printer_;
-  ScriptedSystemPrinter* previous_;
+  const ScriptedSystemPrinter* previous_;
 };
 
 // The printer information the print panel shows: device name, paper size,
