@@ -54,8 +54,6 @@ namespace beam {
 
 namespace {
 
-// The width the input pages keep.
-constexpr double kInputTabWidth = 13575;
 // Undo records the page shown as an entry of this kind.
 constexpr std::int16_t kPageUndoKind = 1;
 
@@ -79,7 +77,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   menus_ = std::make_unique<MenuBar>(menuBar(), this, commands_);
   picture_ = std::make_unique<PicturePane>(client, kit_, doc_, *this);
 
-  TabMain = kit_.Make<QTabWidget>(client, "TabMain", {120, 4797, kInputTabWidth, 5368});
+  TabMain = kit_.Make<QTabWidget>(client, "TabMain", {120, 4797, kInputPagesWidth, 5368});
   std::array<QWidget*, 4> inputPages{};
   inputPages[0] = kit_.AddPage(TabMain, "   節点・支持条件(&S)   ");
   inputPages[1] = kit_.AddPage(TabMain, "   材料・断面性能(&Z)   ");
@@ -199,7 +197,7 @@ void Bolk::Form_Resize() {
   place(TabMain, [&](platform::TwipsRect& r) {
     r.Top = layout.TabMainTop;
     r.Height = layout.TabMainHeight;
-    r.Width = layout.TabMainWidth.value_or(kInputTabWidth);
+    r.Width = layout.TabMainWidth.value_or(kInputPagesWidth);
   });
   // The load-pattern selector on the tabs' row, right of their headers:
   // over no control of any page.

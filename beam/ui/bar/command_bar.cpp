@@ -35,9 +35,9 @@ constexpr ControlRow kCommandButtons[] = {
     {"BtnExcelOut", ControlKind::CommandButton, "", {13650, 60, 690, 405}, "E&XL"},
     {"BtnClipOut", ControlKind::CommandButton, "", {14370, 60, 780, 405}, "&COPY"},
     // The hidden pictures BtnPreView takes: the report to preview, and the
-    // same crossed out while there is none.
-    {"PicPreView", ControlKind::PictureBox, "", {7530, 60, 240, 240}},
-    {"PicPreViewX", ControlKind::PictureBox, "", {7530, 60, 240, 240}},
+    // same crossed out while there is none; held in the gap after BtnClc.
+    {"PicPreView", ControlKind::PictureBox, "", {5400, 90, 240, 240}},
+    {"PicPreViewX", ControlKind::PictureBox, "", {5730, 90, 240, 240}},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "beam/document/beam_units.h"
 #include "beam/files/beam_undo_files.h"
 #include "beam/input/pattern_commands.h"
+#include "beam/shell/main_layout.h"
 #include "beam/ui/dialogs/img_set_dialog.h"
 #include "beam/ui/dialogs/small_windows.h"
 #include "beam/ui/picture/beam_animation.h"
@@ -76,7 +77,7 @@ constexpr ControlRow kPictureControls[] = {
     {"LblPloadCnt", ControlKind::Label, "FrmPloadScrollBtn", {480, 75, 600, 255}, "", 0},
     {"BtnScrollPLoad", ControlKind::CommandButton, "FrmPloadScrollBtn", {1110, 45, 405, 330}, ">", 7},
     {"ComboPLoadScroll2", ControlKind::ComboBox, "FrmPloadScrollBtn", {1560, 45, 1575, 330}},
-    {"FrmImgEdit", ControlKind::Frame, "", {9120, 4860, 4680, 2520}, "イメージ操作"},
+    {"FrmImgEdit", ControlKind::Frame, "", {9120, 4860, kPictureToolsWidth, 2520}, "イメージ操作"},
     {"FrmNodeImg", ControlKind::Frame, "FrmImgEdit", {120, 270, 4320, 660}, "節点"},
     {"OptNodeImg", ControlKind::OptionButton, "FrmNodeImg", {120, 270, 960, 300}, "解除", 0},
     {"OptNodeImg", ControlKind::OptionButton, "FrmNodeImg", {1140, 270, 960, 300}, "移動", 1},

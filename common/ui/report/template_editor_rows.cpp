@@ -50,7 +50,10 @@ double MakeWidthRow(platform::FormKit& kit, QWidget* parent, double x, double y,
     const double left = kColumnsLeft + kColumnStep * static_cast<double>(j);
     QLabel* heading = kit.MakeLabel(parent, QString::fromUtf8(headings[j]), {left, y, kColumnWidth, kHeadingHeight});
     heading->setWordWrap(true);
-    heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    // Centred in its room: set on the bottom, the line of a heading with
+    // Latin glyphs (a unit in parentheses) reaches a fraction of a pixel
+    // past it.
+    heading->setAlignment(Qt::AlignCenter);
     const int line = std::max(1, heading->fontMetrics().lineSpacing());
     const int lines = static_cast<int>(std::lround(heading->heightForWidth(heading->width()) / static_cast<double>(line)));
     if (lines > 2) headingHeight = std::max(headingHeight, kHeadingHeight + platform::PixelsToTwips((lines - 2) * line));
