@@ -49,13 +49,8 @@ enum class UndoKind : std::int16_t {
   MergeSnapshot = 91,                   // the moving-node page's merge (BtnMarge)
 };
 
-// The number an entry of the kind carries.
-constexpr std::int16_t KindNumber(UndoKind kind) { return static_cast<std::int16_t>(kind); }
-
-// Which box of the row of boxes that starts with `first` the kind is.
-constexpr int BoxOf(UndoKind kind, UndoKind first) { return KindNumber(kind) - KindNumber(first); }
-
-// Whether the kind lies in first..last.
-constexpr bool KindIn(UndoKind kind, UndoKind first, UndoKind last) { return kind >= first && kind <= last; }
+using undo::BoxOf;
+using undo::KindIn;
+using undo::KindNumber;
 
 }  // namespace beam

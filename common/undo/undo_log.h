@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +36,26 @@ namespace undo {
 // swapping the model with its snapshot file. The programs number their
 // kinds below it.
 inline constexpr std::int16_t kFirstSnapshotKind = 90;
+
+// A program names its kinds in an enum of their numbers
+// (frame/files/undo_kinds.h, beam/input/undo_kinds.h): the number an entry
+// of a kind carries, which box of a row of boxes that starts with `first`
+// a kind is, and whether a kind lies in first..last.
+template <class Kind>
+  requires std::is_enum_v<Kind>
+constexpr std::int16_t KindNumber(Kind kind) {
+  return static_cast<std::int16_t>(kind);
+}
+template <class Kind>
+  requires std::is_enum_v<Kind>
+constexpr int BoxOf(Kind kind, Kind first) {
+  return KindNumber(kind) - KindNumber(first);
+}
+template <class Kind>
+  requires std::is_enum_v<Kind>
+constexpr bool KindIn(Kind kind, Kind first, Kind last) {
+  return kind >= first && kind <= last;
+}
 
 // One entry of the undo or redo list: the kind and index as decimal texts,
 // the text before and after the change.

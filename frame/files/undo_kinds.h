@@ -73,17 +73,12 @@ enum class UndoKind : std::int16_t {
   Snapshot = undo::kFirstSnapshotKind,  // a command's snapshot of the whole model
 };
 
-// The number an entry of the kind carries.
-constexpr std::int16_t KindNumber(UndoKind kind) { return static_cast<std::int16_t>(kind); }
+using undo::BoxOf;
+using undo::KindIn;
+using undo::KindNumber;
 
 // The kind of box i of a row of boxes whose first box's kind is `first`
 // (TxtPos(i) of NodeX, TxtLoadTD(i) of TrapStartX, ...).
 constexpr UndoKind NthKind(UndoKind first, int i) { return static_cast<UndoKind>(KindNumber(first) + i); }
-
-// Which box of the row that starts with `first` the kind is.
-constexpr int BoxOf(UndoKind kind, UndoKind first) { return KindNumber(kind) - KindNumber(first); }
-
-// Whether the kind lies in first..last.
-constexpr bool KindIn(UndoKind kind, UndoKind first, UndoKind last) { return kind >= first && kind <= last; }
 
 }  // namespace frame
