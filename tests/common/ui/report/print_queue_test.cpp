@@ -20,11 +20,11 @@
 #include <optional>
 #include <string>
 
-#include "common/report/page_composer.h"
 #include "common/ui/report/report_preview.h"
 #include "common/ui/report/report_print.h"
 #include "common/ui/report/report_render.h"
 #include "platform/core/message_box.h"
+#include "tests/support/named_report_pages.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tool_run.h"
 #include "tests/support/user_input.h"
@@ -36,27 +36,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kRefusal = "server-error-not-accepting-jobs";
 
-// A report of `count` A4 pages, each with its name on it.
-ReportPages Pages(int count) {
-  ReportPages pages;
-  pages.FontName = kReportFontName;
-  for (int i = 1; i <= count; ++i) {
-    ReportPage page;
-    page.WidthTwips = 11904;
-    page.HeightTwips = 16833.6;
-    PageOp op;
-    op.Kind = PageOpKind::Text;
-    op.X = 1134;
-    op.Y = 1134;
-    op.W = 6000;
-    op.H = 600;
-    op.FontPoints = 24;
-    op.Text = "page" + std::to_string(i);
-    page.Ops.push_back(op);
-    pages.Pages.push_back(page);
-  }
-  return pages;
-}
+report::ReportPages Pages(int count) { return testsupport::NamedReportPages(count); }
 
 bool HasOption(const platform::ScriptedPrintQueue::Job& job, const std::string& name, const std::string& value) {
   for (const auto& [n, v] : job.Options) {
