@@ -49,13 +49,13 @@ void ReadFrameFile(const std::string& path, bool planeBuild) {
   static const frame::FrameDoc space;
   static const frame::FrameDoc plane = [] {
     frame::FrameDoc d;
-    d.FramePlane = "2D";
+    d.Model.FramePlane = "2D";
     return d;
   }();
   const std::string name = fs::path(path).filename().string();
   const frame::ModelReader reader = frame::ReaderForOpen(name, planeBuild);
   ASSERT_NE(reader, frame::ModelReader::None) << name;
-  (void)frame::ReadModelFile(planeBuild ? plane : space, reader, fs::path(path).parent_path().string(), name);
+  (void)frame::ReadModelFile((planeBuild ? plane : space).Model, reader, fs::path(path).parent_path().string(), name);
 }
 
 const Reader kSpaceFrame = [](const std::string& path) { ReadFrameFile(path, false); };
