@@ -29,19 +29,19 @@ std::string ProgramCommand(const ProgramButton& b) {
 }  // namespace
 
 commands::Registry LauncherCommands(ZenkMenu* window) {
+  using commands::Command;
   using commands::Do;
-  using commands::Row;
   commands::Registry registry;
   for (const ProgramButton& b : ProgramButtons()) {
-    registry.Add(Row(ProgramCommand(b), "", platform::IndexedName("PicCmd", b.PicIndex), 0, "", "",
-                     Do(window, &PicCmd, b.PicIndex)));
+    registry.Add(Command{.Id = ProgramCommand(b), .Button = platform::IndexedName("PicCmd", b.PicIndex),
+            .Run = Do(window, &PicCmd, b.PicIndex)});
   }
-  registry.Add(Row("help.version", "", platform::IndexedName("PicCmd", kVersionButton), 0, "", "",
-                   Do(window, &PicCmd, kVersionButton)));
-  registry.Add(Row("help.tutorial", "", platform::IndexedName("PicCmd", kTutorialButton), 0, "", "",
-                   Do(window, &PicCmd, kTutorialButton)));
-  registry.Add(Row("cad.browse", "", "BtnCadBrowse", 0, "", "", Do(window, &CadBrowse)));
-  registry.Add(Row("help.web_info", "", "BtnWebInfo", 0, "", "", Do(window, &WebInfo)));
+  registry.Add(Command{.Id = "help.version", .Button = platform::IndexedName("PicCmd", kVersionButton),
+          .Run = Do(window, &PicCmd, kVersionButton)});
+  registry.Add(Command{.Id = "help.tutorial", .Button = platform::IndexedName("PicCmd", kTutorialButton),
+          .Run = Do(window, &PicCmd, kTutorialButton)});
+  registry.Add(Command{.Id = "cad.browse", .Button = "BtnCadBrowse", .Run = Do(window, &CadBrowse)});
+  registry.Add(Command{.Id = "help.web_info", .Button = "BtnWebInfo", .Run = Do(window, &WebInfo)});
   commands::CatchCommandFailures(registry, "ZenkMenu12");
   return registry;
 }

@@ -17,21 +17,20 @@ namespace vibration {
 namespace {
 
 using commands::Command;
-using commands::Row;
 namespace id = commands::id;
 
 // The part's work of a row.
 std::function<void()> Run(QxResp12* window, void (*run)(QxResp12&)) { return commands::OnWindow(window, run); }
 
 std::vector<Command> RespCommandRows(QxResp12* w) {
-  constexpr bool kNeedsResult = true;
   // A command that needs a valid result shown, with its button.
   const auto result = [w](const char* identifier, const char* caption, const char* button, void (*run)(QxResp12&)) {
-    return Row(identifier, caption, button, 0, "", "", Run(w, run), {}, {}, false, kNeedsResult);
+    return Command{.Id = identifier, .Caption = caption, .Button = button, .Run = Run(w, run), .NeedsResult = true};
   };
   const auto any = [w](const char* identifier, const char* caption, const char* button, void (*run)(QxResp12&),
                        std::function<bool()> enabled = {}) {
-    return Row(identifier, caption, button, 0, "", "", Run(w, run), std::move(enabled));
+    return Command{.Id = identifier, .Caption = caption, .Button = button, .Run = Run(w, run),
+            .Enabled = std::move(enabled)};
   };
   // The calculation and the damping paste need the structure handed over.
   const auto structure = commands::RuleOnWindow(w, [](QxResp12& r) { return r.HasStructure(); });
