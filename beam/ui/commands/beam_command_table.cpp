@@ -123,11 +123,6 @@ using commands::Command;
 using commands::Do;
 namespace id = commands::id;
 
-bool ButtonEnabled(const Bolk& w, const std::string& name) {
-  const QWidget* control = w.FindControl(name);
-  return control != nullptr && control->isEnabled();
-}
-
 // The shortcut commands first, in the order of their numbers, which the key
 // file "Bolk_ShortCutKey.csv" keeps by position; then the commands of the
 // menus and buttons alone. A command with a button is enabled while its
@@ -352,9 +347,7 @@ const commands::ShortCutScheme& BeamShortCutScheme() {
 commands::Registry BeamCommands(Bolk* window) {
   commands::Registry registry;
   for (Command c : BeamCommandRows(window)) {
-    if (!c.Button.empty() && !c.Enabled) {
-      c.Enabled = commands::RuleOnWindow(window, [name = c.Button](Bolk& w) { return ButtonEnabled(w, name); });
-    }
+    commands::EnableWithItsButton(c, window);
     registry.Add(std::move(c));
   }
   commands::CatchCommandFailures(registry, kBeamExecutableName);

@@ -113,11 +113,6 @@ using commands::Command;
 using commands::Do;
 namespace id = commands::id;
 
-bool ButtonEnabled(const Zenk3D12& w, const std::string& name) {
-  const QWidget* b = w.FindControl(name);
-  return b != nullptr && b->isEnabled();
-}
-
 // The states a redraw gives the commands that follow the results.
 CommandState ResultStates(Zenk3D12& w) {
   DrawInputs in;
@@ -143,7 +138,7 @@ std::vector<Command> FrameCommandRows(Zenk3D12* w) {
   // run them while it is shown.
   const auto output = [w](const char* button) {
     return commands::RuleOnWindow(w, [button](Zenk3D12& z) {
-      return ButtonEnabled(z, button) || z.TabMain->currentIndex() == kTakeOffTab;
+      return commands::ButtonLetsRun(z.FindControl(button)) || z.TabMain->currentIndex() == kTakeOffTab;
     });
   };
   const auto colouring = [w](int i) {
@@ -482,9 +477,7 @@ const commands::ShortCutScheme& FrameShortCutScheme() {
 commands::Registry FrameCommands(Zenk3D12* window) {
   commands::Registry registry;
   const auto add = [&registry, window](Command c) {
-    if (!c.Button.empty() && !c.Enabled) {
-      c.Enabled = commands::RuleOnWindow(window, [name = c.Button](Zenk3D12& w) { return ButtonEnabled(w, name); });
-    }
+    commands::EnableWithItsButton(c, window);
     registry.Add(std::move(c));
   };
   for (Command& c : FrameCommandRows(window)) add(std::move(c));

@@ -143,45 +143,12 @@ std::vector<Command> SectionCommandRows(Vesnor12* w) {
   };
 }
 
-constexpr const char* kFileMenu[] = {id::FileNew,     id::FileOpen,           id::FileSave, "-", id::FileDxfImport, "-",
-                                     id::OutputPrint, id::OutputPrintSettings, "-",          id::FileExit};
-constexpr const char* kEditMenu[] = {id::EditUndo, id::EditRedo};
-constexpr const char* kViewMenu[] = {id::ViewFit,
-                                     id::ViewBack,
-                                     "-",
-                                     "view_menu.centroid",
-                                     "view_menu.corner_origin",
-                                     "view_menu.counts",
-                                     "view_menu.mesh",
-                                     id::ViewMenuElementNumbers,
-                                     id::ViewMenuNodeNumbers,
-                                     "view_menu.dimensions"};
-constexpr const char* kCalcMenu[] = {"calc.mesh", id::CalcRun};
-constexpr const char* kSettingsMenu[] = {id::SettingsCalculation, id::SettingsImage, id::SettingsLayers};
-constexpr const char* kFileOutMenu[] = {id::OutputPdf,  id::OutputCad, id::OutputDxf, id::OutputHtml,
-                                        id::OutputCsv,  id::OutputBmp, "-",           id::OutputExcel};
-
-const SectionMenu kMenus[] = {
-    {"ファイル(&F)", kFileMenu, static_cast<int>(std::size(kFileMenu))},
-    {"編集(&E)", kEditMenu, static_cast<int>(std::size(kEditMenu))},
-    {"表示(&V)", kViewMenu, static_cast<int>(std::size(kViewMenu))},
-    {"計算(&C)", kCalcMenu, static_cast<int>(std::size(kCalcMenu))},
-    {"ファイル出力(&F)", kFileOutMenu, static_cast<int>(std::size(kFileOutMenu))},
-    {"環境設定(&C)", kSettingsMenu, static_cast<int>(std::size(kSettingsMenu))},
-};
-
 }  // namespace
 
 commands::Registry SectionCommands(Vesnor12* window) {
   commands::Registry registry;
   for (Command c : SectionCommandRows(window)) {
-    // A command with a button runs while its button is enabled.
-    if (!c.Button.empty()) {
-      c.Enabled = commands::RuleOnWindow(window, [button = c.Button](Vesnor12& w) {
-        const QWidget* control = w.FindControl(button);
-        return control == nullptr || control->isEnabled();
-      });
-    }
+    commands::EnableWithItsButton(c, window);
     registry.Add(std::move(c));
   }
   commands::CatchCommandFailures(registry, "Vesnor12");
@@ -202,7 +169,29 @@ void FollowDisplaySwitches(Vesnor12& window) {
   show();
 }
 
-int SectionMenuCount() { return static_cast<int>(std::size(kMenus)); }
-SectionMenu SectionMenuAt(int index) { return kMenus[index]; }
+commands::MenuLayout SectionMenuLayout() {
+  // The entries carry their commands' identifiers as their names.
+  const auto entry = [](const char* command) { return commands::Entry(command, command); };
+  const commands::MenuItem line = commands::Line();
+  commands::MenuLayout layout;
+  layout.Bar = {
+      commands::Submenu("", "ファイル(&F)",
+                        {entry(id::FileNew), entry(id::FileOpen), entry(id::FileSave), line, entry(id::FileDxfImport),
+                         line, entry(id::OutputPrint), entry(id::OutputPrintSettings), line, entry(id::FileExit)}),
+      commands::Submenu("", "編集(&E)", {entry(id::EditUndo), entry(id::EditRedo)}),
+      commands::Submenu("", "表示(&V)",
+                        {entry(id::ViewFit), entry(id::ViewBack), line, entry("view_menu.centroid"),
+                         entry("view_menu.corner_origin"), entry("view_menu.counts"), entry("view_menu.mesh"),
+                         entry(id::ViewMenuElementNumbers), entry(id::ViewMenuNodeNumbers),
+                         entry(id::ViewMenuDimensions)}),
+      commands::Submenu("", "計算(&C)", {entry("calc.mesh"), entry(id::CalcRun)}),
+      commands::Submenu("", "ファイル出力(&F)",
+                        {entry(id::OutputPdf), entry(id::OutputCad), entry(id::OutputDxf), entry(id::OutputHtml),
+                         entry(id::OutputCsv), entry(id::OutputBmp), line, entry(id::OutputExcel)}),
+      commands::Submenu("", "環境設定(&C)",
+                        {entry(id::SettingsCalculation), entry(id::SettingsImage), entry(id::SettingsLayers)}),
+  };
+  return layout;
+}
 
 }  // namespace section

@@ -56,15 +56,13 @@ TEST_F(VesnorWindowTest, EveryDeclaredButtonAndMenuEntryHasItsCommand) {
       EXPECT_NE(W().FindControl(c.Button), nullptr) << c.Id;
     }
   }
-  for (int m = 0; m < SectionMenuCount(); ++m) {
-    const SectionMenu menu = SectionMenuAt(m);
-    for (int i = 0; i < menu.Count; ++i) {
-      const std::string id = menu.Entries[i];
-      if (id == "-") continue;
-      const commands::Command* c = W().Commands().Find(id);
-      ASSERT_NE(c, nullptr) << id;
-      EXPECT_FALSE(c->Caption.empty()) << id;
-      EXPECT_NE(W().menuBar()->findChild<QAction*>(QString::fromStdString(id)), nullptr) << id;
+  for (const commands::MenuItem& menu : SectionMenuLayout().Bar) {
+    for (const commands::MenuItem& entry : menu.Items) {
+      if (entry.What != commands::MenuItem::Kind::Command) continue;
+      const commands::Command* c = W().Commands().Find(entry.Id);
+      ASSERT_NE(c, nullptr) << entry.Id;
+      EXPECT_FALSE(c->Caption.empty()) << entry.Id;
+      EXPECT_NE(W().menuBar()->findChild<QAction*>(QString::fromStdString(entry.Id)), nullptr) << entry.Id;
     }
   }
   // A command whose button is disabled does not run.

@@ -135,6 +135,37 @@ std::vector<Command> ModeCommandRows(QxMode12* w) {
 
 }  // namespace
 
+commands::MenuLayout ModeMenuLayout() {
+  using commands::Array;
+  using commands::Entry;
+  using commands::Line;
+  using commands::Submenu;
+  commands::MenuLayout layout;
+  layout.Bar = {
+      Submenu("MnuFile", "ファイル(&F)",
+              {Entry("MnuRead", id::FileOpen), Entry("MnuSave", id::FileSave), Line(),
+               Entry("MnuPrintOut", id::OutputPrint),
+               Submenu("MnuFileOut", "ファイル出力(&F)",
+                       {Entry("MnuPdfOut", id::OutputPdf), Entry("MnuBmpOut", id::OutputBmp),
+                        Entry("MnuCsvOut", id::OutputCsv), Entry("MnuHtmlOut", id::OutputHtml)}),
+               Entry("MnuExcelOut", id::OutputExcel), Line(), Entry("MnuEnd", id::FileExit)}),
+      Submenu("mnuconfig", "環境設定(&C)",
+              {Entry("MnuImgConfig", id::SettingsImage), Entry("MnuPrintConfig", id::OutputPrintSettings)}),
+      Submenu("MnuView", "表示(&V)",
+              {Entry("MnuViewNodeNo", id::ViewMenuNodeNumbers), Entry("MnuViewElemNo", id::ViewMenuElementNumbers),
+               Entry("MnuViewZaiNo", id::ViewMenuMaterialNumbers),
+               Submenu("MnuViewAxisGTop", "全体座標(&A)",
+                       {Array("MnuViewAxisG", {id::ViewMenuGlobalAxes[0], id::ViewMenuGlobalAxes[1],
+                                               id::ViewMenuGlobalAxes[2], id::ViewMenuGlobalAxes[3],
+                                               id::ViewMenuGlobalAxes[4]})}),
+               Entry("MnuViewAxisB", id::ViewMenuMemberAxes),
+               Submenu("MnuViewVesDspTop", "断面形状(&K)",
+                       {Array("MnuViewVesDsp", {id::ViewMenuSectionShape[0], id::ViewMenuSectionShape[1],
+                                                id::ViewMenuSectionShape[2]})})}),
+  };
+  return layout;
+}
+
 commands::Registry ModeCommandTable(QxMode12* window) {
   commands::Registry registry;
   for (Command& c : ModeCommandRows(window)) registry.Add(std::move(c));

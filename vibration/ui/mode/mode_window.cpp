@@ -17,6 +17,7 @@
 #include "common/commands/command_ids.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
+#include "common/ui/commands/menu_layout.h"
 #include "common/ui/report/report_print.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
@@ -138,52 +139,7 @@ QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(do
 
 QxMode12::~QxMode12() = default;
 
-void QxMode12::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  const auto menu = [](QMenu* parent, const char* name, const char* caption) {
-    QMenu* m = parent->addMenu(caption);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    return m;
-  };
-  const auto entry = [this](QMenu* m, const char* name, const char* id) {
-    commands::AddCommandEntry(m, name, registry_, id);
-  };
-  QMenu* file = bar->addMenu("ファイル(&F)");
-  file->setObjectName("MnuFile");
-  entry(file, "MnuRead", id::FileOpen);
-  entry(file, "MnuSave", id::FileSave);
-  file->addSeparator();
-  entry(file, "MnuPrintOut", id::OutputPrint);
-  QMenu* out = menu(file, "MnuFileOut", "ファイル出力(&F)");
-  entry(out, "MnuPdfOut", id::OutputPdf);
-  entry(out, "MnuBmpOut", id::OutputBmp);
-  entry(out, "MnuCsvOut", id::OutputCsv);
-  entry(out, "MnuHtmlOut", id::OutputHtml);
-  entry(file, "MnuExcelOut", id::OutputExcel);
-  file->addSeparator();
-  entry(file, "MnuEnd", id::FileExit);
-
-  QMenu* config = bar->addMenu("環境設定(&C)");
-  config->setObjectName("mnuconfig");
-  entry(config, "MnuImgConfig", id::SettingsImage);
-  entry(config, "MnuPrintConfig", id::OutputPrintSettings);
-
-  QMenu* view = bar->addMenu("表示(&V)");
-  view->setObjectName("MnuView");
-  entry(view, "MnuViewNodeNo", id::ViewMenuNodeNumbers);
-  entry(view, "MnuViewElemNo", id::ViewMenuElementNumbers);
-  entry(view, "MnuViewZaiNo", id::ViewMenuMaterialNumbers);
-  QMenu* axes = menu(view, "MnuViewAxisGTop", "全体座標(&A)");
-  for (int i = 0; i <= 4; ++i) {
-    entry(axes, platform::IndexedName("MnuViewAxisG", i).c_str(), id::ViewMenuGlobalAxes[i]);
-  }
-  entry(view, "MnuViewAxisB", id::ViewMenuMemberAxes);
-  QMenu* sections = menu(view, "MnuViewVesDspTop", "断面形状(&K)");
-  for (int i = 0; i <= 2; ++i) {
-    entry(sections, platform::IndexedName("MnuViewVesDsp", i).c_str(), id::ViewMenuSectionShape[i]);
-  }
-}
+void QxMode12::BuildMenus() { commands::BuildMenus(menuBar(), this, ModeMenuLayout(), registry_); }
 
 void QxMode12::ShowViewChecks() { commands::ShowCommandStates(*menuBar(), registry_); }
 

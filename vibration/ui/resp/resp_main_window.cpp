@@ -21,6 +21,7 @@
 #include "common/report/header_line.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
+#include "common/ui/commands/menu_layout.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
@@ -121,33 +122,7 @@ QxResp12::QxResp12(QWidget* parent)
   Layout();
 }
 
-void QxResp12::BuildMenus() {
-  for (int m = 0; m < kRespMenuCount; ++m) {
-    const RespMenu& menu = kRespMenus[m];
-    QMenu* bar = menuBar()->addMenu(QString::fromUtf8(menu.Title));
-    bar->setObjectName(menu.Name);
-    QMenu* here = bar;
-    int left = 0;  // entries still to go into the submenu
-    for (int i = 0; i < menu.Count; ++i) {
-      const RespMenuEntry& e = menu.Entries[i];
-      if (left > 0 && --left == 0) here = bar;
-      if (*e.Submenu != '\0') {
-        here = bar->addMenu(QString::fromUtf8(e.Submenu));
-        here->setObjectName(e.Name);
-        left = e.SubmenuEntries + 1;
-        continue;
-      }
-      if (*e.Id == '\0') {
-        here->addSeparator();
-        continue;
-      }
-      // An entry whose command cannot run now is shown disabled when its
-      // menu opens.
-      QAction* action = commands::AddCommandEntry(here, QString::fromUtf8(e.Name), commands_, e.Id);
-      action->setData(QString::fromUtf8(e.Id));
-    }
-  }
-}
+void QxResp12::BuildMenus() { commands::BuildMenus(menuBar(), this, RespMenuLayout(), commands_); }
 
 QxResp12::~QxResp12() = default;
 

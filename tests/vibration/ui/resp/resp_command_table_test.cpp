@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/commands/command_actions.h"
 #include "platform/core/message_box.h"
 #include "tests/vibration/ui/resp/resp_window_fixture.h"
 
@@ -94,7 +95,7 @@ TEST(RespCommandTable, EveryEntryAndButtonRunsItsDeclaredCommand) {
   int entries = 0;
   for (QAction* a : w.menuBar()->findChildren<QAction*>()) {
     if (a->isSeparator() || a->menu() != nullptr || a->objectName().isEmpty()) continue;
-    const std::string id = a->data().toString().toStdString();
+    const std::string id = commands::CommandOfEntry(a);
     ASSERT_NE(w.Commands().Find(id), nullptr) << a->objectName().toStdString();
     EXPECT_EQ(w.Commands().Find(id)->Caption, a->text().toStdString());
     ran.clear();
