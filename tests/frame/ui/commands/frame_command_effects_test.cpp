@@ -95,13 +95,27 @@ bool Matches(const FrameCase& c, const std::vector<std::string>& lines) {
   return true;
 }
 
-class FrameCommandEffectsTest : public StartedWindowTest {
+// The space build on its sample, the plane build on its own.
+struct FrameBuild {
+  const char* framePlane;
+  const char* sample;
+};
+
+class FrameCommandEffectsTest : public StartedWindowTest, public ::testing::WithParamInterface<FrameBuild> {
  protected:
   FrameSettings baseline_;
   drawing::DimLineTable baselineDims_;
 
+  bool PlaneBuild() const { return std::string(GetParam().framePlane) == "2D"; }
+
   void StartCalculated() {
-    ASSERT_TRUE(StartWithSample("sample.ZS12"));
+    const std::string sample = GetParam().sample;
+    StageProgramFile("Sample/" + sample, root_ / "data" / sample);
+    {
+      platform::ScriptedMessageBoxes boxes;
+      platform::ScriptedModalDialogs dialogs;
+      ASSERT_TRUE(Start(GetParam().framePlane, (root_ / "data" / sample).string()));
+    }
     // A second material, the same section as the first, on the third
     // member: the per-material pages then differ from the whole.
     {
@@ -155,6 +169,7 @@ class FrameCommandEffectsTest : public StartedWindowTest {
   struct Way {
     std::string name;
     std::function<void()> give;
+    std::function<bool()> reachable = [] { return true; };
   };
   std::vector<Way> WaysOf(const commands::Command& c) {
     std::vector<Way> ways;
@@ -163,13 +178,31 @@ class FrameCommandEffectsTest : public StartedWindowTest {
     }
     if (!c.Button.empty()) {
       auto* button = qobject_cast<QAbstractButton*>(window_->Control(c.Button));
-      ways.push_back({"button " + c.Button, [button] { testsupport::ClickButton(*button); }});
+      ways.push_back({"button " + c.Button, [button] { testsupport::ClickButton(*button); },
+                      [this, button] { return Reachable(*button); }});
     }
     for (QAction* entry : window_->findChildren<QAction*>()) {
       if (commands::CommandOfEntry(entry) != c.Id) continue;
-      ways.push_back({"entry " + entry->objectName().toStdString(), [this, entry] { testsupport::ClickMenuEntry(*window_, *entry); }});
+      ways.push_back({"entry " + entry->objectName().toStdString(),
+                      [this, entry] { testsupport::ClickMenuEntry(*window_, *entry); },
+                      [this, entry] { return Reachable(*entry); }});
     }
     return ways;
+  }
+
+  // A button the build hides, and the vibration panel's buttons while the
+  // button that opens the panel is hidden, are no way in.
+  bool Reachable(const QAbstractButton& button) const {
+    if (button.isHidden()) return false;
+    return !window_->Bar().PicDynaBtn->isAncestorOf(&button) || !window_->Bar().BtnDynaMain->isHidden();
+  }
+  // Nor is an entry of a hidden menu.
+  bool Reachable(const QAction& entry) const {
+    if (!entry.isVisible()) return false;
+    for (QObject* up = entry.parent(); up != nullptr; up = up->parent()) {
+      if (auto* menu = qobject_cast<QMenu*>(up); menu != nullptr && !menu->menuAction()->isVisible()) return false;
+    }
+    return true;
   }
 
   std::vector<std::string> Effects(const std::function<void()>& give) {
@@ -407,7 +440,8 @@ const std::vector<FrameCase>& FrameCases() {
          w.Doc().Juusin = {};
          w.Calc().MnuJuusinCmd_Click(0);
        }},
-      {"animation.avi_file", {"dialog GenAVI_Set"}},
+      // The film's button shows while the animation runs.
+      {"animation.avi_file", {"dialog GenAVI_Set"}, StartAnimation},
       {"check.elements", {"message 浮き節点チェック"}},
       {"result.copy", {"τC安全率\t (3 lines)"}, [](Zenk3D12& w) {
          w.Results().ResultPopupGrid = 2;
@@ -499,31 +533,44 @@ bool Twins(const std::string& a, const std::string& b) {
   return FrameTwins().count({a, b}) != 0 || FrameTwins().count({b, a}) != 0;
 }
 
-TEST_F(FrameCommandEffectsTest, EveryWayRunsTheRealHandlerOfItsOwnCommand) {
+TEST_P(FrameCommandEffectsTest, EveryWayRunsTheRealHandlerOfItsOwnCommand) {
   StartCalculated();
   const bool print = std::getenv("ZENK_PRINT_EFFECTS") != nullptr;
   std::map<std::string, const FrameCase*> caseOf;
   for (const FrameCase& c : FrameCases()) caseOf[c.id] = &c;
   std::map<std::string, std::vector<std::string>> effectsOf;
+  std::set<std::string> unreachable;
   for (const commands::Command& c : window_->Commands().All()) {
     SCOPED_TRACE(c.Id);
     const auto it = caseOf.find(c.Id);
     if (!print) {
       ASSERT_NE(it, caseOf.end()) << "a command without its effect";
     }
+    bool reached = false;
     for (const Way& way : WaysOf(c)) {
       Reset();
       if (it != caseOf.end() && it->second->prepare) it->second->prepare(*window_);
+      if (!way.reachable()) continue;
+      reached = true;
       const std::vector<std::string> lines = Effects(way.give);
       if (print) std::cout << c.Id << " by " << way.name << "\n" << testsupport::EffectText(lines);
       effectsOf.emplace(c.Id, lines);
       if (it == caseOf.end()) continue;
       EXPECT_TRUE(Matches(*it->second, lines)) << way.name << " gave\n" << testsupport::EffectText(lines);
     }
+    if (!reached) unreachable.insert(c.Id);
   }
+  // The plane build offers no vibration programs, no centre of gravity and
+  // no structure from another file: no way leads to them.
+  const std::set<std::string> planeOnlyHidden = {
+      "structure.add",          "vibration.panel",         "vibration.mode_run", "vibration.mode_open",
+      "vibration.response_run", "vibration.response_open", "vibration.web",      "cog.run",
+      "cog.show"};
+  EXPECT_EQ(unreachable, PlaneBuild() ? planeOnlyHidden : std::set<std::string>{});
   // What each command does is its own: a row bound to another command's
   // handler, or two rows' handlers swapped, shows another command's effect.
   for (const FrameCase& a : FrameCases()) {
+    if (unreachable.count(a.id) != 0) continue;
     for (const auto& [other, lines] : effectsOf) {
       if (other == a.id || Twins(a.id, other)) continue;
       EXPECT_FALSE(Matches(a, lines)) << a.id << "'s effect comes of " << other << " too:\n" << testsupport::EffectText(lines);
@@ -555,7 +602,7 @@ std::function<void(Zenk3D12&)> GreyingOf(const commands::Command& c) {
   return it == byRule.end() ? std::function<void(Zenk3D12&)>{} : it->second;
 }
 
-TEST_F(FrameCommandEffectsTest, AGreyedCommandRunsNothingByAnyWay) {
+TEST_P(FrameCommandEffectsTest, AGreyedCommandRunsNothingByAnyWay) {
   StartCalculated();
   int greyed = 0;
   for (const commands::Command& c : window_->Commands().All()) {
@@ -564,6 +611,7 @@ TEST_F(FrameCommandEffectsTest, AGreyedCommandRunsNothingByAnyWay) {
     SCOPED_TRACE(c.Id);
     for (const Way& way : WaysOf(c)) {
       Reset();
+      if (!way.reachable()) continue;
       grey(*window_);
       ASSERT_FALSE(window_->Commands().IsEnabled(c.Id)) << "greyed";
       const std::vector<std::string> lines = Effects(way.give);
@@ -574,6 +622,12 @@ TEST_F(FrameCommandEffectsTest, AGreyedCommandRunsNothingByAnyWay) {
   }
   EXPECT_GT(greyed, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, FrameCommandEffectsTest,
+                         ::testing::Values(FrameBuild{"", "sample.ZS12"}, FrameBuild{"2D", "sample.ZP12"}),
+                         [](const ::testing::TestParamInfo<FrameBuild>& info) {
+                           return std::string(info.param.framePlane).empty() ? "Space" : "Plane";
+                         });
 
 }  // namespace
 }  // namespace frame
