@@ -34,13 +34,17 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "common/commands/command_registry.h"
 #include "common/commands/shortcut_keys.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -288,6 +292,124 @@ inline void PressDefaultKeyOf(QWidget& window, const commands::ShortCutScheme& s
     return;
   }
   PressSlotKey(window, slot);
+}
+
+// A command of a window's table, the effects only it has (every one of
+// them, and none of `without`), and what its check needs first.
+template <class Window>
+struct CommandCase {
+  const char* id;
+  std::vector<std::string> effects;
+  std::function<void(Window&)> prepare = {};
+  std::vector<std::string> without = {};
+};
+
+template <class Window>
+bool Matches(const CommandCase<Window>& c, const std::vector<std::string>& lines) {
+  for (const std::string& e : c.effects) {
+    if (!HasEffect(lines, e)) return false;
+  }
+  for (const std::string& w : c.without) {
+    if (HasEffect(lines, w)) return false;
+  }
+  return true;
+}
+
+// One way a command is given, and whether the window offers it now (a
+// hidden button or an entry of a hidden menu is no way in).
+struct CommandWay {
+  std::string name;
+  std::function<void()> give;
+  std::function<bool()> reachable = [] { return true; };
+};
+
+// Pairs of commands that do the same work by two ways in: a swap of their
+// rows changes nothing.
+using CommandTwins = std::set<std::pair<std::string, std::string>>;
+
+// What the check of a window's commands needs of its test.
+template <class Window>
+struct CommandCheck {
+  Window& window;
+  const commands::Registry& registry;
+  const std::vector<CommandCase<Window>>& cases;
+  CommandTwins twins;
+  std::function<std::vector<CommandWay>(const commands::Command&)> waysOf;
+  // The same window before every way: what the commands change set back.
+  std::function<void()> reset;
+  std::function<std::vector<std::string>(const std::function<void()>& give)> effects;
+};
+
+// Every declared command has its case; each way in to it that the window
+// offers runs its real handler, which shows the case's effects; and no other
+// command's run shows them (but a twin's), so that a row bound to another
+// handler, or two rows swapped, fails. The commands with no way in are
+// given back. ZENK_PRINT_EFFECTS=1 prints what every way did.
+template <class Window>
+std::set<std::string> ExpectEveryCommandsOwnEffects(const CommandCheck<Window>& check) {
+  const bool print = std::getenv("ZENK_PRINT_EFFECTS") != nullptr;
+  std::map<std::string, const CommandCase<Window>*> caseOf;
+  for (const CommandCase<Window>& c : check.cases) {
+    EXPECT_TRUE(caseOf.emplace(c.id, &c).second) << "two cases of " << c.id;
+  }
+  std::map<std::string, std::vector<std::string>> effectsOf;
+  std::set<std::string> unreachable;
+  for (const commands::Command& c : check.registry.All()) {
+    SCOPED_TRACE(c.Id);
+    const auto it = caseOf.find(c.Id);
+    if (it == caseOf.end() && !print) {
+      ADD_FAILURE() << "a command without its effect";
+      continue;
+    }
+    bool reached = false;
+    for (const CommandWay& way : check.waysOf(c)) {
+      check.reset();
+      if (it != caseOf.end() && it->second->prepare) it->second->prepare(check.window);
+      if (!way.reachable()) continue;
+      reached = true;
+      const std::vector<std::string> lines = check.effects(way.give);
+      if (print) std::cout << c.Id << " by " << way.name << "\n" << EffectText(lines);
+      effectsOf.emplace(c.Id, lines);
+      if (it == caseOf.end()) continue;
+      EXPECT_TRUE(Matches(*it->second, lines)) << way.name << " gave\n" << EffectText(lines);
+    }
+    if (!reached) unreachable.insert(c.Id);
+  }
+  const auto twins = [&check](const std::string& a, const std::string& b) {
+    return check.twins.count({a, b}) != 0 || check.twins.count({b, a}) != 0;
+  };
+  for (const CommandCase<Window>& a : check.cases) {
+    if (unreachable.count(a.id) != 0) continue;
+    for (const auto& [other, lines] : effectsOf) {
+      if (other == a.id || twins(a.id, other)) continue;
+      EXPECT_FALSE(Matches(a, lines)) << a.id << "'s effect comes of " << other << " too:\n" << EffectText(lines);
+    }
+  }
+  return unreachable;
+}
+
+// With each command greyed as the window greys it (`grey`: nothing for a
+// command that is always enabled), no way in runs anything. The number of
+// commands greyed.
+template <class Window>
+int ExpectGreyedCommandsRunNothing(const CommandCheck<Window>& check,
+                                   const std::function<std::function<void()>(const commands::Command&)>& greyingOf) {
+  int greyed = 0;
+  for (const commands::Command& c : check.registry.All()) {
+    const std::function<void()> grey = greyingOf(c);
+    if (!grey) continue;
+    SCOPED_TRACE(c.Id);
+    for (const CommandWay& way : check.waysOf(c)) {
+      check.reset();
+      if (!way.reachable()) continue;
+      grey();
+      EXPECT_FALSE(check.registry.IsEnabled(c.Id)) << "greyed";
+      const std::vector<std::string> lines = check.effects(way.give);
+      EXPECT_TRUE(lines.empty()) << way.name << " gave\n" << EffectText(lines);
+    }
+    ++greyed;
+  }
+  return greyed;
 }
 
 }  // namespace testsupport

@@ -76,24 +76,9 @@ std::map<std::string, std::string> FrameOwnStates(Zenk3D12& w) {
   return s;
 }
 
-// A command of the table, the effects only it has (every one of them, and
-// not `without`), and what its check needs first.
-struct FrameCase {
-  const char* id;
-  std::vector<std::string> effects;
-  std::function<void(Zenk3D12&)> prepare = {};
-  std::vector<std::string> without = {};
-};
-
-bool Matches(const FrameCase& c, const std::vector<std::string>& lines) {
-  for (const std::string& e : c.effects) {
-    if (!testsupport::HasEffect(lines, e)) return false;
-  }
-  for (const std::string& w : c.without) {
-    if (testsupport::HasEffect(lines, w)) return false;
-  }
-  return true;
-}
+using FrameCase = testsupport::CommandCase<Zenk3D12>;
+const std::vector<FrameCase>& FrameCases();
+const testsupport::CommandTwins& FrameTwins();
 
 // The space build on its sample, the plane build on its own.
 struct FrameBuild {
@@ -104,6 +89,7 @@ struct FrameBuild {
 class FrameCommandEffectsTest : public StartedWindowTest, public ::testing::WithParamInterface<FrameBuild> {
  protected:
   FrameSettings baseline_;
+  QWidget* disabled_ = nullptr;
   drawing::DimLineTable baselineDims_;
 
   bool PlaneBuild() const { return std::string(GetParam().framePlane) == "2D"; }
@@ -141,6 +127,8 @@ class FrameCommandEffectsTest : public StartedWindowTest, public ::testing::With
   // dimension mode, no animation running.
   void Reset() {
     FrameDoc& d = window_->Doc();
+    if (disabled_ != nullptr) disabled_->setEnabled(true);
+    disabled_ = nullptr;
     if (window_->Picture().Player().CurrentState() != ui::AnimationPlayer::State::Idle) {
       window_->Picture().StopAnimation();
       for (int i = 0; i < 200 && window_->Picture().Player().CurrentState() != ui::AnimationPlayer::State::Idle; ++i) {
@@ -166,13 +154,8 @@ class FrameCommandEffectsTest : public StartedWindowTest, public ::testing::With
   }
 
   // The ways the command is given: its key, its button, its menu entry.
-  struct Way {
-    std::string name;
-    std::function<void()> give;
-    std::function<bool()> reachable = [] { return true; };
-  };
-  std::vector<Way> WaysOf(const commands::Command& c) {
-    std::vector<Way> ways;
+  std::vector<testsupport::CommandWay> WaysOf(const commands::Command& c) {
+    std::vector<testsupport::CommandWay> ways;
     if (c.ShortCutNo != 0) {
       ways.push_back({"key", [this, n = c.ShortCutNo] { testsupport::PressDefaultKeyOf(*window_, FrameShortCutScheme(), n); }});
     }
@@ -203,6 +186,16 @@ class FrameCommandEffectsTest : public StartedWindowTest, public ::testing::With
       if (auto* menu = qobject_cast<QMenu*>(up); menu != nullptr && !menu->menuAction()->isVisible()) return false;
     }
     return true;
+  }
+
+  testsupport::CommandCheck<Zenk3D12> Check() {
+    return {*window_,
+            window_->Commands(),
+            FrameCases(),
+            FrameTwins(),
+            [this](const commands::Command& c) { return WaysOf(c); },
+            [this] { Reset(); },
+            [this](const std::function<void()>& give) { return Effects(give); }};
   }
 
   std::vector<std::string> Effects(const std::function<void()>& give) {
@@ -510,8 +503,8 @@ const std::vector<FrameCase>& FrameCases() {
 // Commands that do the same work by two ways in: the view menu's switches
 // and the picture's buttons of the same switch, the picture popup's view
 // commands and the view buttons. A swap of two such rows changes nothing.
-const std::set<std::pair<std::string, std::string>>& FrameTwins() {
-  static const std::set<std::pair<std::string, std::string>> twins = {
+const testsupport::CommandTwins& FrameTwins() {
+  static const testsupport::CommandTwins twins = {
       {"view_switch.node_numbers", "view_menu.node_numbers"},
       {"view_switch.element_numbers", "view_menu.element_numbers"},
       {"view_switch.material_numbers", "view_menu.material_numbers"},
@@ -529,37 +522,9 @@ const std::set<std::pair<std::string, std::string>>& FrameTwins() {
   return twins;
 }
 
-bool Twins(const std::string& a, const std::string& b) {
-  return FrameTwins().count({a, b}) != 0 || FrameTwins().count({b, a}) != 0;
-}
-
 TEST_P(FrameCommandEffectsTest, EveryWayRunsTheRealHandlerOfItsOwnCommand) {
   StartCalculated();
-  const bool print = std::getenv("ZENK_PRINT_EFFECTS") != nullptr;
-  std::map<std::string, const FrameCase*> caseOf;
-  for (const FrameCase& c : FrameCases()) caseOf[c.id] = &c;
-  std::map<std::string, std::vector<std::string>> effectsOf;
-  std::set<std::string> unreachable;
-  for (const commands::Command& c : window_->Commands().All()) {
-    SCOPED_TRACE(c.Id);
-    const auto it = caseOf.find(c.Id);
-    if (!print) {
-      ASSERT_NE(it, caseOf.end()) << "a command without its effect";
-    }
-    bool reached = false;
-    for (const Way& way : WaysOf(c)) {
-      Reset();
-      if (it != caseOf.end() && it->second->prepare) it->second->prepare(*window_);
-      if (!way.reachable()) continue;
-      reached = true;
-      const std::vector<std::string> lines = Effects(way.give);
-      if (print) std::cout << c.Id << " by " << way.name << "\n" << testsupport::EffectText(lines);
-      effectsOf.emplace(c.Id, lines);
-      if (it == caseOf.end()) continue;
-      EXPECT_TRUE(Matches(*it->second, lines)) << way.name << " gave\n" << testsupport::EffectText(lines);
-    }
-    if (!reached) unreachable.insert(c.Id);
-  }
+  const std::set<std::string> unreachable = testsupport::ExpectEveryCommandsOwnEffects(Check());
   // The plane build offers no vibration programs, no centre of gravity and
   // no structure from another file: no way leads to them.
   const std::set<std::string> planeOnlyHidden = {
@@ -567,15 +532,6 @@ TEST_P(FrameCommandEffectsTest, EveryWayRunsTheRealHandlerOfItsOwnCommand) {
       "vibration.response_run", "vibration.response_open", "vibration.web",      "cog.run",
       "cog.show"};
   EXPECT_EQ(unreachable, PlaneBuild() ? planeOnlyHidden : std::set<std::string>{});
-  // What each command does is its own: a row bound to another command's
-  // handler, or two rows' handlers swapped, shows another command's effect.
-  for (const FrameCase& a : FrameCases()) {
-    if (unreachable.count(a.id) != 0) continue;
-    for (const auto& [other, lines] : effectsOf) {
-      if (other == a.id || Twins(a.id, other)) continue;
-      EXPECT_FALSE(Matches(a, lines)) << a.id << "'s effect comes of " << other << " too:\n" << testsupport::EffectText(lines);
-    }
-  }
 }
 
 // How a command is greyed as the window greys it: its button disabled (the
@@ -604,23 +560,16 @@ std::function<void(Zenk3D12&)> GreyingOf(const commands::Command& c) {
 
 TEST_P(FrameCommandEffectsTest, AGreyedCommandRunsNothingByAnyWay) {
   StartCalculated();
-  int greyed = 0;
-  for (const commands::Command& c : window_->Commands().All()) {
-    const std::function<void(Zenk3D12&)> grey = GreyingOf(c);
-    if (!grey) continue;
-    SCOPED_TRACE(c.Id);
-    for (const Way& way : WaysOf(c)) {
-      Reset();
-      if (!way.reachable()) continue;
-      grey(*window_);
-      ASSERT_FALSE(window_->Commands().IsEnabled(c.Id)) << "greyed";
-      const std::vector<std::string> lines = Effects(way.give);
-      EXPECT_TRUE(lines.empty()) << way.name << " gave\n" << testsupport::EffectText(lines);
-      if (!c.Button.empty()) window_->Control(c.Button)->setEnabled(true);
-    }
-    ++greyed;
-  }
-  EXPECT_GT(greyed, 0);
+  const int greyed = testsupport::ExpectGreyedCommandsRunNothing(
+      Check(), [this](const commands::Command& c) -> std::function<void()> {
+        const std::function<void(Zenk3D12&)> grey = GreyingOf(c);
+        if (!grey) return {};
+        return [this, grey, button = c.Button] {
+          grey(*window_);
+          if (!button.empty()) disabled_ = window_->Control(button);
+        };
+      });
+  EXPECT_GT(greyed, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, FrameCommandEffectsTest,
