@@ -10,32 +10,29 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
-#include <cstdlib>
+#include <filesystem>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <set>
-#include <utility>
 #include <string>
 #include <vector>
 
-#include "common/ui/commands/command_actions.h"
-#include "frame/ui/commands/frame_command_table.h"
-#include "frame/ui/picture/picture_mouse.h"
-#include "frame/view/image_template.h"
 #include "common/drawing/dim_history.h"
-#include "common/ui/animation_player.h"
-#include "frame/view/view_history.h"
 #include "common/textfile/text_file.h"
+#include "common/ui/animation_player.h"
+#include "common/ui/commands/command_actions.h"
 #include "frame/files/model_files.h"
 #include "frame/ui/commands/display_group_command.h"
+#include "frame/ui/commands/frame_command_table.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/load_page.h"
-#include <QComboBox>
+#include "frame/ui/picture/picture_mouse.h"
+#include "frame/view/image_template.h"
+#include "frame/view/view_history.h"
 #include "tests/frame/ui/started_window_fixture.h"
 #include "tests/support/command_effects.h"
 
