@@ -139,7 +139,7 @@ class CommandEffects {
     files_ = std::make_unique<platform::ScriptedFileDialogs>();
     starts_ = std::make_unique<platform::ScriptedProcessStart>();
     desktop_ = std::make_unique<platform::ScriptedDesktop>();
-    platform::Clipboard::SetText("(before)");
+    clipboardBefore_ = platform::Clipboard::GetText();
     windows_.clear();
     for (const QWidget* w : QApplication::topLevelWidgets()) {
       if (w->isVisible()) windows_.insert(w);
@@ -163,7 +163,7 @@ class CommandEffects {
     }
     for (const std::string& o : desktop_->Opened()) lines.push_back("open " + o);
     const std::string text = platform::Clipboard::GetText();
-    if (text != "(before)") {
+    if (text != clipboardBefore_) {
       const auto rows = std::count(text.begin(), text.end(), '\n');
       lines.push_back("clipboard text " + FirstWrittenLine(text) + " (" + std::to_string(rows) + " lines)");
     }
@@ -205,12 +205,19 @@ class CommandEffects {
   std::unique_ptr<platform::ScriptedDesktop> desktop_;
   std::set<const QWidget*> windows_;
   std::map<std::string, std::string> before_;
+  std::string clipboardBefore_;
 };
 
-// True when one of the lines holds `marker`.
+// True when one of the lines holds `marker`; a marker that ends in "$"
+// ends its line.
 inline bool HasEffect(const std::vector<std::string>& lines, const std::string& marker) {
+  const bool atEnd = !marker.empty() && marker.back() == '$';
+  const std::string text = atEnd ? marker.substr(0, marker.size() - 1) : marker;
   for (const std::string& l : lines) {
-    if (l.find(marker) != std::string::npos) return true;
+    if (atEnd ? l.size() >= text.size() && l.compare(l.size() - text.size(), text.size(), text) == 0
+              : l.find(text) != std::string::npos) {
+      return true;
+    }
   }
   return false;
 }
@@ -363,6 +370,8 @@ std::set<std::string> ExpectEveryCommandsOwnEffects(const CommandCheck<Window>& 
     }
     bool reached = false;
     for (const CommandWay& way : check.waysOf(c)) {
+      // A copy shows as the clipboard's change.
+      platform::Clipboard::SetText("(before)");
       check.reset();
       if (it != caseOf.end() && it->second->prepare) it->second->prepare(check.window);
       if (!way.reachable()) continue;
@@ -400,6 +409,7 @@ int ExpectGreyedCommandsRunNothing(const CommandCheck<Window>& check,
     if (!grey) continue;
     SCOPED_TRACE(c.Id);
     for (const CommandWay& way : check.waysOf(c)) {
+      platform::Clipboard::SetText("(before)");
       check.reset();
       if (!way.reachable()) continue;
       grey();
