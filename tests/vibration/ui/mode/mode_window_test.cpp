@@ -383,24 +383,16 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   EXPECT_NE(textfile::ReadTextFile(picture).find(w.Picture().Caption()), std::string::npos);
 }
 
-TEST_F(ModeWindowTest, EveryDeclaredButtonRunsItsCommand) {
-  // Calculated: the commands that need results run.
+// What each button runs, by its real handler, is the effects test's
+// (mode_command_effects_test); here every declared button is the window's
+// and every command button of the window is declared.
+TEST_F(ModeWindowTest, EveryDeclaredButtonIsTheWindows) {
   QxMode12& w = StartCalculated();
-  auto& registry = const_cast<commands::Registry&>(w.Commands());
-  std::string ran;
   std::set<std::string> declared;
-  w.TabMain->setTabEnabled(1, true);  // the result page's buttons
-  for (const commands::Command& c : registry.All()) {
+  for (const commands::Command& c : w.Commands().All()) {
     if (c.Button.empty()) continue;
     declared.insert(c.Button);
-    const std::string id = c.Id;
-    registry.Replace(id, [&ran, id] { ran = id; });
-    auto* b = qobject_cast<QAbstractButton*>(w.Control(c.Button));
-    ASSERT_NE(b, nullptr) << c.Button;
-    b->setEnabled(true);
-    ran.clear();
-    b->click();
-    EXPECT_EQ(ran, id) << c.Button;
+    EXPECT_NE(qobject_cast<QAbstractButton*>(w.Control(c.Button)), nullptr) << c.Button;
   }
   for (const char* b : {"BtnClc", "BtnCrDamp", "BtnDampCopy", "BtnRead", "BtnSave", "BtnGenAVI"}) {
     EXPECT_TRUE(declared.count(b)) << b;
