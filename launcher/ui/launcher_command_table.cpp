@@ -1,6 +1,7 @@
 #include "launcher/ui/launcher_command_table.h"
 
 #include <string>
+#include <utility>
 
 #include "common/ui/commands/command_actions.h"
 #include "launcher/commands/program_start.h"
@@ -32,16 +33,25 @@ commands::Registry LauncherCommands(ZenkMenu* window) {
   using commands::Command;
   using commands::Do;
   commands::Registry registry;
+  // Each command is its button's: it runs while the button is enabled (a
+  // program button is greyed while its start runs).
+  const auto add = [&registry, window](Command c) {
+    commands::EnableWithItsButton(c, window);
+    registry.Add(std::move(c));
+  };
   for (const ProgramButton& b : ProgramButtons()) {
-    registry.Add(Command{.Id = ProgramCommand(b), .Button = platform::IndexedName("PicCmd", b.PicIndex),
-            .Run = Do(window, &PicCmd, b.PicIndex)});
+    add(Command{.Id = ProgramCommand(b),
+                .Button = platform::IndexedName("PicCmd", b.PicIndex),
+                .Run = Do(window, &PicCmd, b.PicIndex)});
   }
-  registry.Add(Command{.Id = "help.version", .Button = platform::IndexedName("PicCmd", kVersionButton),
-          .Run = Do(window, &PicCmd, kVersionButton)});
-  registry.Add(Command{.Id = "help.tutorial", .Button = platform::IndexedName("PicCmd", kTutorialButton),
-          .Run = Do(window, &PicCmd, kTutorialButton)});
-  registry.Add(Command{.Id = "cad.browse", .Button = "BtnCadBrowse", .Run = Do(window, &CadBrowse)});
-  registry.Add(Command{.Id = "help.web_info", .Button = "BtnWebInfo", .Run = Do(window, &WebInfo)});
+  add(Command{.Id = "help.version",
+              .Button = platform::IndexedName("PicCmd", kVersionButton),
+              .Run = Do(window, &PicCmd, kVersionButton)});
+  add(Command{.Id = "help.tutorial",
+              .Button = platform::IndexedName("PicCmd", kTutorialButton),
+              .Run = Do(window, &PicCmd, kTutorialButton)});
+  add(Command{.Id = "cad.browse", .Button = "BtnCadBrowse", .Run = Do(window, &CadBrowse)});
+  add(Command{.Id = "help.web_info", .Button = "BtnWebInfo", .Run = Do(window, &WebInfo)});
   commands::CatchCommandFailures(registry, "ZenkMenu12");
   return registry;
 }
