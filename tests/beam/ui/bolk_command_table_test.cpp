@@ -21,7 +21,7 @@
 #include "common/commands/shortcut_keys.h"
 #include "common/ui/commands/command_actions.h"
 #include "platform/core/virtual_keys.h"
-#include "tests/support/command_ways.h"
+#include "tests/support/menu_entries.h"
 
 namespace beam {
 namespace {

@@ -24,7 +24,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/ui/commands/frame_command_table.h"
 #include "frame/ui/main_window.h"
-#include "tests/support/command_ways.h"
+#include "tests/support/menu_entries.h"
 #include "tests/support/test_paths.h"
 
 namespace frame {
