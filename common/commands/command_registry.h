@@ -92,9 +92,8 @@ class Registry {
   const Command* Find(std::string_view id) const;
   const Command* ByShortCut(int number) const;
 
-  // A declared command's handler replaced (a test records what runs in
-  // place of what the command does); refuses (std::invalid_argument) an
-  // unknown identifier and an empty handler.
+  // A declared command's handler replaced, inside the same catch; refuses
+  // (std::invalid_argument) an unknown identifier and an empty handler.
   void Replace(std::string_view id, std::function<void()> run);
 
   // Whether a command would run now: false for an unknown identifier.

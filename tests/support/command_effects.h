@@ -46,6 +46,7 @@
 
 #include "common/commands/command_registry.h"
 #include "common/commands/shortcut_keys.h"
+#include "common/ui/commands/command_actions.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/process_start.h"
@@ -329,6 +330,49 @@ struct CommandWay {
   std::function<void()> give;
   std::function<bool()> reachable = [] { return true; };
 };
+
+// An entry is a way in while it and every menu above it show.
+inline bool EntryReachable(const QAction& entry) {
+  if (!entry.isVisible()) return false;
+  for (QObject* up = entry.parent(); up != nullptr; up = up->parent()) {
+    if (auto* menu = qobject_cast<QMenu*>(up); menu != nullptr && !menu->menuAction()->isVisible()) return false;
+  }
+  return true;
+}
+
+// The ways in to a declared command that a main window offers: its default
+// key where the window has a key scheme, its button (a way in while it is
+// not hidden, or as `buttonReachable` says), every menu entry that runs it.
+inline std::vector<CommandWay> WaysInto(QMainWindow& window, const commands::Command& c, QAbstractButton* button,
+                                        const commands::ShortCutScheme* scheme = nullptr,
+                                        std::function<bool(const QAbstractButton&)> buttonReachable = {}) {
+  std::vector<CommandWay> ways;
+  if (scheme != nullptr && c.ShortCutNo != 0) {
+    ways.push_back({"key", [&window, scheme, n = c.ShortCutNo] { PressDefaultKeyOf(window, *scheme, n); }});
+  }
+  if (button != nullptr) {
+    if (!buttonReachable) buttonReachable = [](const QAbstractButton& b) { return !b.isHidden(); };
+    ways.push_back({"button " + c.Button, [button] { ClickButton(*button); },
+                    [button, buttonReachable] { return buttonReachable(*button); }});
+  }
+  for (QAction* entry : window.findChildren<QAction*>()) {
+    if (commands::CommandOfEntry(entry) != c.Id) continue;
+    ways.push_back({"entry " + entry->objectName().toStdString(), [&window, entry] { ClickMenuEntry(window, *entry); },
+                    [entry] { return EntryReachable(*entry); }});
+  }
+  return ways;
+}
+
+// What a way in did to `window`, with the window's own states.
+inline std::function<std::vector<std::string>(const std::function<void()>&)> EffectsOn(
+    QWidget& window, std::function<std::map<std::string, std::string>()> own = {}) {
+  return [&window, own](const std::function<void()>& give) {
+    CommandEffects effects(window, own);
+    effects.Begin();
+    give();
+    return effects.End();
+  };
+}
 
 // Pairs of commands that do the same work by two ways in: a swap of their
 // rows changes nothing.

@@ -48,8 +48,7 @@ commands::MenuLayout BeamMenuLayout() {
                Entry("MnuViewDistLoadImg", id::ViewMenuDistributedLoads), Entry("MnuViewMass", id::ViewMenuMassPoints),
                Entry("MnuViewFlag", id::ViewMenuFlags),
                Submenu("MnuViewVesDspTop", "断面形状(&K)",
-                       {commands::Array("MnuViewVesDsp", {id::ViewMenuSectionShape[0], id::ViewMenuSectionShape[1],
-                                                          id::ViewMenuSectionShape[2]})})}),
+                       {commands::Array("MnuViewVesDsp", id::ViewMenuSectionShape)})}),
       // The history and the continuous calculation stand on the bar itself.
       Entry("MnuDataRestore", id::CalcHistory),
       Entry("MnuBatch", id::CalcBatch),

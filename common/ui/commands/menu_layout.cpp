@@ -22,7 +22,10 @@ MenuItem Submenu(std::string name, std::string caption, std::vector<MenuItem> it
       .What = MenuItem::Kind::Submenu, .Name = std::move(name), .Caption = std::move(caption), .Items = std::move(items)};
 }
 
-MenuItem Array(std::string_view name, std::initializer_list<std::string_view> ids, int first) {
+namespace {
+
+template <class Ids>
+MenuItem ArrayOf(std::string_view name, const Ids& ids, int first) {
   MenuItem group{.What = MenuItem::Kind::Group};
   int index = first;
   for (std::string_view id : ids) {
@@ -31,6 +34,14 @@ MenuItem Array(std::string_view name, std::initializer_list<std::string_view> id
   }
   return group;
 }
+
+}  // namespace
+
+MenuItem Array(std::string_view name, std::initializer_list<std::string_view> ids, int first) {
+  return ArrayOf(name, ids, first);
+}
+
+MenuItem Array(std::string_view name, std::span<const char* const> ids, int first) { return ArrayOf(name, ids, first); }
 
 namespace {
 

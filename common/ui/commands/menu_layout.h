@@ -12,6 +12,7 @@
 // is also its entry's on the menu above it. An item may go without a name.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ inline constexpr std::string_view kLine = "-";
 // ("MnuOutPut(1)" ...), each running the command of its identifier in
 // order, kLine a separator element.
 MenuItem Array(std::string_view name, std::initializer_list<std::string_view> ids, int first = 0);
+// The same for a list of the suite's identifiers (commands::id::
+// ViewMenuGlobalAxes).
+MenuItem Array(std::string_view name, std::span<const char* const> ids, int first = 0);
 
 struct MenuLayout {
   // The top menus (Submenu items) and the commands on the bar (Entry items),

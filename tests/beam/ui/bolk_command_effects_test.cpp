@@ -117,22 +117,8 @@ class BolkCommandEffectsTest : public BolkWindowTest {
   }
 
   std::vector<testsupport::CommandWay> WaysOf(const commands::Command& c) {
-    std::vector<testsupport::CommandWay> ways;
-    if (c.ShortCutNo != 0) {
-      ways.push_back({"key", [this, n = c.ShortCutNo] { testsupport::PressDefaultKeyOf(*window_, BeamShortCutScheme(), n); }});
-    }
-    if (!c.Button.empty()) {
-      auto* button = qobject_cast<QAbstractButton*>(window_->Control(c.Button));
-      ways.push_back({"button " + c.Button, [button] { testsupport::ClickButton(*button); },
-                      [button] { return !button->isHidden(); }});
-    }
-    for (QAction* entry : window_->findChildren<QAction*>()) {
-      if (commands::CommandOfEntry(entry) != c.Id) continue;
-      ways.push_back({"entry " + entry->objectName().toStdString(),
-                      [this, entry] { testsupport::ClickMenuEntry(*window_, *entry); },
-                      [entry] { return entry->isVisible(); }});
-    }
-    return ways;
+    auto* button = c.Button.empty() ? nullptr : qobject_cast<QAbstractButton*>(window_->Control(c.Button));
+    return testsupport::WaysInto(*window_, c, button, &BeamShortCutScheme());
   }
 
   testsupport::CommandCheck<Bolk> Check() {
@@ -142,12 +128,7 @@ class BolkCommandEffectsTest : public BolkWindowTest {
             BeamTwins(),
             [this](const commands::Command& c) { return WaysOf(c); },
             [this] { Reset(); },
-            [this](const std::function<void()>& give) {
-              testsupport::CommandEffects effects(*window_, [this] { return BeamOwnStates(*window_); });
-              effects.Begin();
-              give();
-              return effects.End();
-            }};
+            testsupport::EffectsOn(*window_, [this] { return BeamOwnStates(*window_); })};
   }
 
   BeamSettings baseline_;

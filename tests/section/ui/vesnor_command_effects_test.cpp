@@ -86,17 +86,8 @@ class VesnorCommandEffectsTest : public VesnorWindowTest {
   }
 
   std::vector<testsupport::CommandWay> WaysOf(const commands::Command& c) {
-    std::vector<testsupport::CommandWay> ways;
-    if (!c.Button.empty()) {
-      auto* button = qobject_cast<QAbstractButton*>(W().Control(c.Button));
-      ways.push_back({"button " + c.Button, [button] { testsupport::ClickButton(*button); },
-                      [button] { return !button->isHidden(); }});
-    }
-    for (QAction* entry : W().findChildren<QAction*>()) {
-      if (commands::CommandOfEntry(entry) != c.Id) continue;
-      ways.push_back({"entry " + entry->objectName().toStdString(),
-                      [this, entry] { testsupport::ClickMenuEntry(W(), *entry); }});
-    }
+    auto* button = c.Button.empty() ? nullptr : qobject_cast<QAbstractButton*>(W().Control(c.Button));
+    std::vector<testsupport::CommandWay> ways = testsupport::WaysInto(W(), c, button);
     // UNDO and REDO have their keys.
     if (c.Id == commands::id::EditUndo || c.Id == commands::id::EditRedo) {
       const Qt::Key key = c.Id == commands::id::EditUndo ? Qt::Key_Z : Qt::Key_Y;
@@ -112,12 +103,7 @@ class VesnorCommandEffectsTest : public VesnorWindowTest {
             {},
             [this](const commands::Command& c) { return WaysOf(c); },
             [this] { Reset(); },
-            [this](const std::function<void()>& give) {
-              testsupport::CommandEffects effects(W(), [this] { return SectionOwnStates(D()); });
-              effects.Begin();
-              give();
-              return effects.End();
-            }};
+            testsupport::EffectsOn(W(), [this] { return SectionOwnStates(D()); })};
   }
 
   QWidget* disabled_ = nullptr;

@@ -109,13 +109,10 @@ commands::MenuLayout RespMenuLayout() {
                Entry("MnuViewDistLoadImg", id::ViewMenuDistributedLoads),
                Entry("MnuViewLoadMImg", id::ViewMenuMomentLoads),
                Submenu("MnuViewAxisGTop", "全体座標(&A)",
-                       {Array("MnuViewAxisG", {id::ViewMenuGlobalAxes[0], id::ViewMenuGlobalAxes[1],
-                                               id::ViewMenuGlobalAxes[2], id::ViewMenuGlobalAxes[3],
-                                               id::ViewMenuGlobalAxes[4]})}),
+                       {Array("MnuViewAxisG", id::ViewMenuGlobalAxes)}),
                Entry("MnuViewAxisB", id::ViewMenuMemberAxes),
                Submenu("MnuViewVesDspTop", "断面形状(&K)",
-                       {Array("MnuViewVesDsp", {id::ViewMenuSectionShape[0], id::ViewMenuSectionShape[1],
-                                                id::ViewMenuSectionShape[2]})})}),
+                       {Array("MnuViewVesDsp", id::ViewMenuSectionShape)})}),
   };
   return layout;
 }

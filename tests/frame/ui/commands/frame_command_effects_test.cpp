@@ -152,22 +152,10 @@ class FrameCommandEffectsTest : public StartedWindowTest, public ::testing::With
 
   // The ways the command is given: its key, its button, its menu entry.
   std::vector<testsupport::CommandWay> WaysOf(const commands::Command& c) {
-    std::vector<testsupport::CommandWay> ways;
-    if (c.ShortCutNo != 0) {
-      ways.push_back({"key", [this, n = c.ShortCutNo] { testsupport::PressDefaultKeyOf(*window_, FrameShortCutScheme(), n); }});
-    }
-    if (!c.Button.empty()) {
-      auto* button = qobject_cast<QAbstractButton*>(window_->Control(c.Button));
-      ways.push_back({"button " + c.Button, [button] { testsupport::ClickButton(*button); },
-                      [this, button] { return Reachable(*button); }});
-    }
-    for (QAction* entry : window_->findChildren<QAction*>()) {
-      if (commands::CommandOfEntry(entry) != c.Id) continue;
-      ways.push_back({"entry " + entry->objectName().toStdString(),
-                      [this, entry] { testsupport::ClickMenuEntry(*window_, *entry); },
-                      [this, entry] { return Reachable(*entry); }});
-    }
-    return ways;
+    auto* button = c.Button.empty() ? nullptr : qobject_cast<QAbstractButton*>(window_->Control(c.Button));
+    return testsupport::WaysInto(*window_, c, button, &FrameShortCutScheme(), [this](const QAbstractButton& b) {
+      return Reachable(b);
+    });
   }
 
   // A button the build hides, and the vibration panel's buttons while the
@@ -175,14 +163,6 @@ class FrameCommandEffectsTest : public StartedWindowTest, public ::testing::With
   bool Reachable(const QAbstractButton& button) const {
     if (button.isHidden()) return false;
     return !window_->Bar().PicDynaBtn->isAncestorOf(&button) || !window_->Bar().BtnDynaMain->isHidden();
-  }
-  // Nor is an entry of a hidden menu.
-  bool Reachable(const QAction& entry) const {
-    if (!entry.isVisible()) return false;
-    for (QObject* up = entry.parent(); up != nullptr; up = up->parent()) {
-      if (auto* menu = qobject_cast<QMenu*>(up); menu != nullptr && !menu->menuAction()->isVisible()) return false;
-    }
-    return true;
   }
 
   testsupport::CommandCheck<Zenk3D12> Check() {
@@ -192,15 +172,9 @@ class FrameCommandEffectsTest : public StartedWindowTest, public ::testing::With
             FrameTwins(),
             [this](const commands::Command& c) { return WaysOf(c); },
             [this] { Reset(); },
-            [this](const std::function<void()>& give) { return Effects(give); }};
+            testsupport::EffectsOn(*window_, [this] { return FrameOwnStates(*window_); })};
   }
 
-  std::vector<std::string> Effects(const std::function<void()>& give) {
-    testsupport::CommandEffects effects(*window_, [this] { return FrameOwnStates(*window_); });
-    effects.Begin();
-    give();
-    return effects.End();
-  }
 };
 
 // The view settings a case starts from, the picture drawn again.

@@ -60,18 +60,8 @@ class ModeCommandEffectsTest : public modetest::ModeWindowBase {
   }
 
   std::vector<testsupport::CommandWay> WaysOf(const commands::Command& c) {
-    std::vector<testsupport::CommandWay> ways;
-    if (!c.Button.empty()) {
-      auto* button = qobject_cast<QAbstractButton*>(window_->Control(c.Button));
-      ways.push_back({"button " + c.Button, [button] { testsupport::ClickButton(*button); },
-                      [button] { return !button->isHidden(); }});
-    }
-    for (QAction* entry : window_->findChildren<QAction*>()) {
-      if (commands::CommandOfEntry(entry) != c.Id) continue;
-      ways.push_back({"entry " + entry->objectName().toStdString(),
-                      [this, entry] { testsupport::ClickMenuEntry(*window_, *entry); }});
-    }
-    return ways;
+    auto* button = c.Button.empty() ? nullptr : qobject_cast<QAbstractButton*>(window_->Control(c.Button));
+    return testsupport::WaysInto(*window_, c, button);
   }
 
   // Every command starts from the calculated sample and the picture as the
@@ -101,12 +91,7 @@ class ModeCommandEffectsTest : public modetest::ModeWindowBase {
             {{"settings.image", "picture.image_settings"}},
             [this](const commands::Command& c) { return WaysOf(c); },
             [this] { Reset(); },
-            [this](const std::function<void()>& give) {
-              testsupport::CommandEffects effects(*window_, [this] { return ModeOwnStates(*window_); });
-              effects.Begin();
-              give();
-              return effects.End();
-            }};
+            testsupport::EffectsOn(*window_, [this] { return ModeOwnStates(*window_); })};
   }
 };
 

@@ -87,18 +87,8 @@ class RespCommandEffectsTest : public ::testing::Test {
   }
 
   std::vector<testsupport::CommandWay> WaysOf(const commands::Command& c) {
-    std::vector<testsupport::CommandWay> ways;
-    if (!c.Button.empty()) {
-      auto* button = qobject_cast<QAbstractButton*>(w_.Control(c.Button));
-      ways.push_back({"button " + c.Button, [button] { testsupport::ClickButton(*button); },
-                      [button] { return !button->isHidden(); }});
-    }
-    for (QAction* entry : w_.findChildren<QAction*>()) {
-      if (commands::CommandOfEntry(entry) != c.Id) continue;
-      ways.push_back({"entry " + entry->objectName().toStdString(),
-                      [this, entry] { testsupport::ClickMenuEntry(w_, *entry); }});
-    }
-    return ways;
+    auto* button = c.Button.empty() ? nullptr : qobject_cast<QAbstractButton*>(w_.Control(c.Button));
+    return testsupport::WaysInto(w_, c, button);
   }
 
   testsupport::CommandCheck<QxResp12> Check() {
@@ -111,12 +101,7 @@ class RespCommandEffectsTest : public ::testing::Test {
             {{"settings.image", "picture.image_settings"}},
             [this](const commands::Command& c) { return WaysOf(c); },
             [this] { Reset(); },
-            [this](const std::function<void()>& give) {
-              testsupport::CommandEffects effects(w_, [this] { return RespOwnStates(w_); });
-              effects.Begin();
-              give();
-              return effects.End();
-            }};
+            testsupport::EffectsOn(w_, [this] { return RespOwnStates(w_); })};
   }
 
   testsupport::TempFolder dir_{"resp_command_effects"};
