@@ -85,10 +85,6 @@ struct FrameBuild {
 
 class FrameCommandEffectsTest : public StartedWindowTest, public ::testing::WithParamInterface<FrameBuild> {
  protected:
-  FrameSettings baseline_;
-  QWidget* disabled_ = nullptr;
-  drawing::DimLineTable baselineDims_;
-
   bool PlaneBuild() const { return std::string(GetParam().framePlane) == "2D"; }
 
   void StartCalculated() {
@@ -175,6 +171,10 @@ class FrameCommandEffectsTest : public StartedWindowTest, public ::testing::With
             testsupport::EffectsOn(*window_, [this] { return FrameOwnStates(*window_); })};
   }
 
+  FrameSettings baseline_;
+  drawing::DimLineTable baselineDims_;
+  // The button a greyed check disabled, enabled again before the next.
+  QWidget* disabled_ = nullptr;
 };
 
 // The view settings a case starts from, the picture drawn again.
