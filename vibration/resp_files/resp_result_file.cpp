@@ -49,6 +49,7 @@ std::vector<std::string> RespResultFileLines(const RespResultFile& f) {
 }
 
 RespResultFile ReadRespResultFile(textfile::LineSource& in) {
+  in.RefuseControlCharacters();
   RespResultFile f;
   RespConditions& c = f.Conditions;
   in.Next();  // any version's head
