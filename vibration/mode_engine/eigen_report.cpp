@@ -15,6 +15,13 @@ namespace {
 using basic::WriteField;
 
 const std::string kSeparator(55, '-');
+constexpr char kMatrixFileCaption[] = "［入力データファイル］";
+
+std::string MatrixFileRecord(const std::string& path) {
+  basic::SeqWriter w;
+  w.Write({WriteField::Text(kMatrixFileCaption), WriteField::Text(path)});
+  return w.Lines().front();
+}
 constexpr char kVectorHead[] = "＜固有ベクトル＞  No.";
 constexpr char kFrequencyCaption[] = "固有振動数";
 
@@ -52,7 +59,7 @@ std::vector<std::string> EigenReportLines(const EngineRun& run, const ReportHead
   const int m = static_cast<int>(run.Lambda.size());
   w.Write({WriteField::Text(std::string("＜＜") + (damped ? "ＭＣＫ型" : "ＭＫ型") + "固有値解析の結果＞＞")});
   w.Write({WriteField::Text(head.TitleLine)});
-  w.Write({WriteField::Text("［入力データファイル］"), WriteField::Text(head.MatrixFilePath)});
+  w.PrintLine(MatrixFileRecord(head.MatrixFilePath));
   w.Write({WriteField::Text(std::string("計算方法：") +
                             (run.Iterative ? "シフト付き逆反復ランチョス法" : "一般化対称固有値解法"))});
   w.Write({WriteField::Text(std::string("固有値の小さい順の") + (damped ? "対の数" : "数")), WriteField::Integer(m)});
@@ -116,6 +123,11 @@ std::vector<std::string> EigenReportLines(const EngineRun& run, const ReportHead
   }
   w.PrintLine("");
   return w.Lines();
+}
+
+void NameMatrixFile(std::vector<std::string>& reportLines, const std::string& matrixFilePath) {
+  const std::string caption = std::string("\"") + kMatrixFileCaption + "\",";
+  if (reportLines.size() >= 3 && reportLines[2].rfind(caption, 0) == 0) reportLines[2] = MatrixFileRecord(matrixFilePath);
 }
 
 ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& options) {

@@ -333,10 +333,19 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
     // showed.
     opened = OpenModeResult(in, host_.Conditions().OmitSpurious, kRequestedOfTheReport);
     // The result's structure and report become the work folder's: the
-    // exchange file and the report of this run, as a calculation leaves
-    // them (written only once the whole result has been read).
-    WriteWorkFile(d.Session.WorkFiles.ExchangeFile, opened.File.ExchangeLines);
-    WriteWorkFile(d.Session.WorkFiles.Report, opened.File.ReportLines);
+    // exchange file, the matrix file and the report of this run, as a
+    // calculation leaves them (written only once the whole result has been
+    // read). The matrix file of the process that saved the result is gone
+    // with it: the report names this one's, written again from the result.
+    const VibWorkFiles& files = d.Session.WorkFiles;
+    if (!files.MatrixEcho.empty()) {
+      NameMatrixFile(opened.File.ReportLines, files.MatrixEcho);
+      const ModeModel& model = opened.Model.Model;
+      WriteWorkFile(files.MatrixEcho, MatrixFileLines(model, RowsOfRun(model, basic::Val(opened.File.DampMass),
+                                                                         basic::Val(opened.File.DampStiff))));
+    }
+    WriteWorkFile(files.ExchangeFile, opened.File.ExchangeLines);
+    WriteWorkFile(files.Report, opened.File.ReportLines);
   } catch (const std::exception& e) {
     Failed("既存計算結果の読込に失敗しました．", "既存計算結果の読込", e);
     return false;

@@ -34,6 +34,7 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/tool_run.h"
@@ -232,6 +233,46 @@ TEST_F(ModeWindowTest, SavedResultOpensAgainAndADamagedOneChangesNothing) {
   EXPECT_EQ(doc_->Session.ResultPath, saved);
   EXPECT_TRUE(doc_->Session.Flags.Present);
   EXPECT_EQ(textfile::ReadLines(exchange), savedExchange) << "a refused file rewrites nothing";
+}
+
+// A result opened again after the process that saved it has ended (its
+// work files removed, as they are at its end): the report rewritten into
+// the work folder names this process's matrix file, which the opening
+// wrote again from the result, byte for byte the file the calculation
+// wrote.
+TEST_F(ModeWindowTest, AReopenedResultsReportNamesTheMatrixFileItWrote) {
+  StageExchange();
+  const std::string saved = Data("portal.ZM12").string();
+  std::string matrixBytes;
+  std::vector<std::string> savedReport;
+  {
+    QxMode12& w = Start();
+    w.Cmds().RunInline = true;
+    platform::ScriptedMessageBoxes boxes;
+    Get<QLineEdit>("TxtDampMass")->setText("0.5");  // a damped problem: the file ends with its coefficients
+    w.RunCommand("calc.run");
+    ASSERT_TRUE(doc_->Session.Flags.Present);
+    ASSERT_TRUE(w.Cmds().SaveResultFile(saved));
+    matrixBytes = testsupport::FileBytes(doc_->Session.WorkFiles.MatrixEcho);
+    ASSERT_FALSE(matrixBytes.empty());
+    savedReport = doc_->Model.ReportLines;
+    RemoveOwnWorkFiles(doc_->Session.WorkFiles);
+  }
+  processId_ = 0x5151;
+  Start(saved);
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  const VibWorkFiles& files = doc_->Session.WorkFiles;
+  const std::vector<std::string> report = textfile::ReadLines(files.Report);
+  ASSERT_EQ(report.size(), savedReport.size());
+  EXPECT_EQ(report[2], "\"［入力データファイル］\",\"" + files.MatrixEcho + "\"");
+  EXPECT_NE(savedReport[2], report[2]);
+  ASSERT_TRUE(fs::is_regular_file(files.MatrixEcho));
+  EXPECT_EQ(testsupport::FileBytes(files.MatrixEcho), matrixBytes);
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    if (i == 2) continue;
+    ASSERT_EQ(report[i], savedReport[i]) << "line " << i + 1;
+  }
+  EXPECT_EQ(doc_->Model.ReportLines, report) << "what a save writes again is the report of the work folder";
 }
 
 TEST_F(ModeWindowTest, TheAccuracyOfTheSettingsAndOfASavedResult) {
