@@ -29,6 +29,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/files/vib_exchange_file.h"
+#include "platform/core/environment.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
@@ -273,6 +274,30 @@ TEST_F(ModeWindowTest, AReopenedResultsReportNamesTheMatrixFileItWrote) {
     ASSERT_EQ(report[i], savedReport[i]) << "line " << i + 1;
   }
   EXPECT_EQ(doc_->Model.ReportLines, report) << "what a save writes again is the report of the work folder";
+}
+
+// EXL's workbooks in the work folder outlive the window (the desktop may
+// still show them) and go at the program's next start.
+TEST_F(ModeWindowTest, TheWorkbooksOfTheResultTextGoAtTheNextStart) {
+  processId_ = 0x7FFFFF00;  // no process has it once this window is gone
+  ASSERT_FALSE(platform::ProcessRuns(processId_));
+  QxMode12& w = StartCalculated();
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  std::vector<std::string> books;
+  {
+    platform::ScriptedDesktop desktop;
+    platform::ScriptedMessageBoxes boxes;
+    w.RunCommand("output.excel");
+    w.RunCommand("output.excel");
+    ASSERT_EQ(desktop.Opened().size(), 2u);
+    books = desktop.Opened();
+  }
+  EXPECT_NE(books[0], books[1]) << "one more workbook at every click";
+  RemoveOwnWorkFiles(doc_->Session.WorkFiles);  // as the program ends
+  for (const std::string& b : books) EXPECT_TRUE(fs::is_regular_file(b)) << b;
+  processId_ = 0x2C;
+  Start();
+  for (const std::string& b : books) EXPECT_FALSE(fs::exists(b)) << b;
 }
 
 TEST_F(ModeWindowTest, TheAccuracyOfTheSettingsAndOfASavedResult) {

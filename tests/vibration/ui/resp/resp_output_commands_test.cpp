@@ -218,6 +218,9 @@ TEST_F(RespOutputCommandsTest, TheResultTextGoesToTheClipboardAndIntoAWorkbook) 
   ASSERT_EQ(desktop.Opened().size(), 1u);
   EXPECT_EQ(boxes.Shown().size(), 2u) << "the two questions, no failure";
   const std::string book = desktop.Opened()[0];
+  // Listed among the process's workbooks, which the next start removes.
+  EXPECT_EQ(textfile::ReadLines(w_.Doc().Session.WorkFiles.SheetCopies),
+            std::vector<std::string>{std::filesystem::path(book).filename().string()});
   if (RunTool("/usr/bin/python3 -c 'import openpyxl'").status != 0) GTEST_SKIP() << "openpyxl missing";
   const testsupport::ToolRun read = RunTool(
       "/usr/bin/python3 -c \"import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
