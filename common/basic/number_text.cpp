@@ -294,6 +294,60 @@ std::string TrimBlanks(std::string_view text) {
 
 }  // namespace
 
+bool ParsePlainNumber(std::string_view text, double& value) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  const char* first = text.data() + b;
+  const char* last = text.data() + e;
+  const char* p = first;
+  if (p < last && *p == '-') ++p;
+  std::size_t digits = 0;
+  while (p < last && IsDigit(*p)) ++p, ++digits;
+  if (p < last && *p == '.') {
+    ++p;
+    while (p < last && IsDigit(*p)) ++p, ++digits;
+  }
+  if (digits == 0) return false;
+  if (p < last && (*p == 'E' || *p == 'e')) {
+    ++p;
+    if (p < last && (*p == '+' || *p == '-')) ++p;
+    if (p == last || !IsDigit(*p)) return false;
+    while (p < last && IsDigit(*p)) ++p;
+  }
+  if (p != last) return false;
+  double v = 0;
+  const std::from_chars_result r = std::from_chars(first, last, v);
+  if (r.ec != std::errc() || r.ptr != last) return false;  // beyond the range: the general way says so
+  value = v == 0 ? 0.0 : v;
+  return true;
+}
+
+bool PlainNumberFields(std::string_view line, std::initializer_list<int> fields, double* values) {
+  int field = 1;
+  std::size_t at = 0;
+  for (const int wanted : fields) {
+    while (field < wanted && at <= line.size()) {
+      const std::size_t comma = line.find(',', at);
+      at = comma == std::string_view::npos ? line.size() + 1 : comma + 1;
+      ++field;
+    }
+    double& v = *values++;
+    if (at > line.size()) {
+      v = 0;
+      continue;
+    }
+    const std::size_t comma = line.find(',', at);
+    const std::string_view text = line.substr(at, (comma == std::string_view::npos ? line.size() : comma) - at);
+    if (text.find_first_not_of(" \t") == std::string_view::npos) {
+      v = 0;
+    } else if (!ParsePlainNumber(text, v)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 double Val(std::string_view text) {
   double v = 0;
   ScanNumber(WithoutValBlanks(text), v);
@@ -391,6 +445,29 @@ Digits15 ToDigits15(double value) {
   d.digits.assign(r.d, r.n);
   d.exponent = r.exponent;
   return d;
+}
+
+void AppendStr(std::string& out, std::int32_t value) {
+  char buf[16];
+  buf[0] = ' ';
+  const char* from = value < 0 ? buf + 1 : buf;
+  const std::to_chars_result r = std::to_chars(buf + 1, buf + sizeof buf, value);
+  out.append(from, static_cast<std::size_t>(r.ptr - from));
+}
+
+void AppendPlainNumberText(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += NonFiniteText(value);
+    return;
+  }
+  if (value == 0) {
+    out += '0';
+    return;
+  }
+  char buf[50];
+  std::size_t n = 0;
+  if (value < 0) buf[n++] = '-';
+  out.append(buf, n + MagnitudeChars(value, false, buf + n));
 }
 
 void AppendStr(std::string& out, double value) {
