@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <numbers>
 
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
@@ -41,6 +42,7 @@
 #include "tests/support/tool_run.h"
 #include "vibration/mode_engine/damping.h"
 #include "tests/vibration/ui/mode/mode_window_fixture.h"
+#include "vibration/mode_files/mode_report_data.h"
 #include "vibration/mode_files/mode_settings_file.h"
 #include "vibration/mode_outputs/mode_outputs.h"
 #include "vibration/ui/mode/mode_window.h"
@@ -298,6 +300,46 @@ TEST_F(ModeWindowTest, TheWorkbooksOfTheResultTextGoAtTheNextStart) {
   processId_ = 0x2C;
   Start();
   for (const std::string& b : books) EXPECT_FALSE(fs::exists(b)) << b;
+}
+
+// Every output's rows of the modes, against the frequencies and periods the
+// test works out from the eigenvalues of the modes shown (f = √λ / 2π,
+// T = 1 / f): a frequency and its period in each other's place, or one
+// mode's in another's row, fails in every format.
+TEST_F(ModeWindowTest, TheModeRowsOfEveryOutputAreTheModesShown) {
+  StartCalculated();
+  const ModeResults& m = doc_->Model.Modes;
+  ASSERT_GE(m.Count, 2);
+  const ModeOutputValues v = window_->Outputs().OutputValues();
+  const std::int16_t digits = v.SignificantDigits;
+  const auto has = [](const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  const std::vector<std::string> csv = ModeCsv(v).Lines();
+  const ModeReportData report =
+      MakeModeReportData(v, doc_->Model.Structure.NodeCount, 10, 10, [](std::string_view t) { return 2.0 * t.size(); });
+  std::vector<std::string> text;
+  {
+    const std::string t = ModeResultText(v);
+    for (std::size_t at = 0, end; (end = t.find("\r\n", at)) != std::string::npos; at = end + 2) text.push_back(t.substr(at, end - at));
+  }
+  const html::HtmlTableParts parts{{"<TABLE>", "<TR>", "<TD>", "</TD>", "</TR>", "</TABLE>"}};
+  const std::vector<std::string> page = ModeHtmlLines(v, {"TABLE_振動モードデータ"}, parts, "a.bmp");
+  for (int k = 1; k <= m.Count; ++k) {
+    const double lambda = m.Lambda[static_cast<std::size_t>(k)];
+    const double f = std::sqrt(lambda) / (2 * std::numbers::pi);
+    const std::string freq = format::FormatSig(f, digits), period = format::FormatSig(1 / f, digits);
+    ASSERT_NE(freq, period);
+    const std::string no = std::to_string(k);
+    EXPECT_TRUE(has(csv, "\" " + no + "\",\"" + freq + "\",\"" + period + "\"")) << k;
+    EXPECT_TRUE(has(report.Lines, "\"" + no + "\",\"" + freq + "\",\"" + period + "\"")) << k;
+    EXPECT_TRUE(has(text, " " + no + "\t" + freq + "\t" + period)) << k;
+    const auto row = std::find(page.begin(), page.end(), "<TD> " + no + "</TD>");
+    ASSERT_NE(row, page.end()) << k;
+    ASSERT_LT(row + 2, page.end());
+    EXPECT_EQ(*(row + 1), "<TD>" + freq + "</TD>") << k;
+    EXPECT_EQ(*(row + 2), "<TD>" + period + "</TD>") << k;
+  }
 }
 
 TEST_F(ModeWindowTest, TheAccuracyOfTheSettingsAndOfASavedResult) {
