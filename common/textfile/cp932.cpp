@@ -195,12 +195,16 @@ std::size_t WriteRefusedUtf8(std::string_view in, std::size_t pos, std::string& 
 
 }  // namespace
 
-std::string FromCp932(std::string_view bytes) {
+void AppendFromCp932(std::string_view bytes, std::string& out) {
   thread_local const Converter converter("UTF-8", "CP932");
   thread_local RunCache cache;
+  Convert(converter, cache, bytes, out, KeepRefusedCp932, Cp932CharLength);
+}
+
+std::string FromCp932(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 2);
-  Convert(converter, cache, bytes, out, KeepRefusedCp932, Cp932CharLength);
+  AppendFromCp932(bytes, out);
   return out;
 }
 

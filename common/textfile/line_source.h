@@ -105,6 +105,10 @@ class LineSource {
   // Where the source stands, to go back to it (a reader that looks ahead).
   std::size_t Position() const { return next_; }
   void Rewind(std::size_t position) { next_ = position; }
+  // The lines given back, for a caller that keeps them after they were read
+  // (a report of a million lines is not copied for its reading); the source
+  // then holds none.
+  std::vector<std::string> TakeLines() && { return std::move(lines_); }
 
   // Refuses the file at the line read last.
   [[noreturn]] void Fail(const std::string& cause) const;

@@ -260,4 +260,17 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
   return r;
 }
 
+ModeResults ReadEigenReportLines(std::vector<std::string>& lines, const std::string& label,
+                                 const ReadModeOptions& options) {
+  textfile::LineSource in(label, std::move(lines));
+  try {
+    ModeResults r = ReadEigenReport(in, options);
+    lines = std::move(in).TakeLines();
+    return r;
+  } catch (...) {
+    lines = std::move(in).TakeLines();
+    throw;
+  }
+}
+
 }  // namespace vibration::mode

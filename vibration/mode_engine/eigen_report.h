@@ -97,5 +97,10 @@ inline constexpr double kZeroEnergyRatio = 1e-13;
 // kMaxModeResults or has fewer node blocks than the model is refused with
 // textfile::FileError at its line.
 ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& options);
+// The same of the report's lines as a run leaves them, without copying
+// them: they stay the caller's (also when the report is refused). label
+// names them in a refusal.
+ModeResults ReadEigenReportLines(std::vector<std::string>& lines, const std::string& label,
+                                 const ReadModeOptions& options);
 
 }  // namespace vibration::mode

@@ -378,10 +378,12 @@ bool QxResp12::BtnClc_Click() {
     next.ExchangeLines = model.ExchangeLines;
     next.Model = ReaderModelOf(prepared.Input, next.Structure);
     next.Analysis = prepared.Model;
-    next.ReportLines = textfile::ReadLines(files.Report);
-    textfile::LineSource report(files.Report, next.ReportLines);
+    // The report read back as the engine left it, its lines kept (not
+    // copied) for a saved result.
+    textfile::LineSource report(files.Report, textfile::ReadLines(files.Report));
     next.Tables = model.Tables;
     ReadRespReport(report, next.Model, next.Tables);
+    next.ReportLines = std::move(report).TakeLines();
     static_cast<RespShownRun&>(model) = std::move(next);
   } catch (const std::exception& e) {
     ShowMessage("計算結果の読込", platform::MessageText(e), true);
