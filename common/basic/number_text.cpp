@@ -26,11 +26,14 @@ struct RawDigits {
   int exponent = 0;
 };
 
-// The 15 digits of a normal magnitude of 1e-8 to 1e23 from one product
-// with an exact power of ten: the product lies within half a unit in its
-// last place, at most 1/16, of the true 15-digit integer, so it decides the
-// rounding unless its fraction lies that close to one half. False when it
-// cannot decide (the caller takes the exact way).
+// The 15 digits of a normal magnitude of 1e-30 to 1e23 from products with
+// exact powers of ten. From 1e-8 on one product, which lies within half a
+// unit in its last place, at most 1/16, of the true 15-digit integer;
+// below, magnitude × 10^22 × 10^j split without loss into a double and its
+// rounding error by fused multiply-adds (hi + lo within 1e-16 of the
+// true value). Either decides the rounding unless the fraction lies within
+// 1/16 of one half. False when it cannot decide (the caller takes the
+// exact way).
 bool FastDigits15(double magnitude, RawDigits& out) {
   static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -38,11 +41,20 @@ bool FastDigits15(double magnitude, RawDigits& out) {
   // one too small at most (the loop below moves it).
   const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1022;
   int e = ((binaryExponent - 1) * 78913) >> 18;
-  double y = 0;
+  double y = 0, rest = 0;  // the scaled magnitude is y + rest
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = 14 - e;
-    if (k < -22 || k > 22) return false;
-    y = k >= 0 ? magnitude * kPow10[k] : magnitude / kPow10[-k];
+    if (k < -22 || k > 44) return false;
+    if (k <= 22) {
+      y = k >= 0 ? magnitude * kPow10[k] : magnitude / kPow10[-k];
+      rest = 0;
+    } else {
+      const double p = magnitude * kPow10[22];
+      const double pError = std::fma(magnitude, kPow10[22], -p);  // magnitude × 10^22 = p + pError
+      const double scale = kPow10[k - 22];
+      y = p * scale;
+      rest = std::fma(p, scale, -y) + pError * scale;
+    }
     if (y < 1e14) {
       --e;
     } else if (y >= 1e15) {
@@ -53,7 +65,14 @@ bool FastDigits15(double magnitude, RawDigits& out) {
   }
   if (!(y >= 1e14 && y < 1e15)) return false;
   std::uint64_t n = static_cast<std::uint64_t>(y);  // y is positive: its floor
-  const double fraction = y - static_cast<double>(n);
+  double fraction = (y - static_cast<double>(n)) + rest;
+  if (fraction < 0) {
+    --n;
+    fraction += 1;
+  } else if (fraction >= 1) {
+    ++n;
+    fraction -= 1;
+  }
   if (std::fabs(fraction - 0.5) <= 0.0625) return false;
   if (fraction > 0.5) ++n;
   if (n == 1000000000000000ull) {

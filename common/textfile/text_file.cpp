@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "common/basic/basic_error.h"
@@ -68,17 +70,31 @@ std::string ReadTextFile(const std::string& path) {
 
 namespace {
 
-// Calls take(line) for every line of text, as SplitLines cuts them: CR LF,
-// LF or CR end a line, and a final line end adds no empty line. The same
-// cut serves code page 932 bytes, whose trail bytes are never CR or LF.
+// Calls take(line, ascii) for every line of text, as SplitLines cuts them:
+// CR LF, LF or CR end a line, and a final line end adds no empty line;
+// ascii tells that the line holds no byte above 0x7F. The same cut serves
+// code page 932 bytes, whose trail bytes are never CR or LF.
+bool IsAscii(const char* p, const char* end) {
+  std::uint64_t high = 0;
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    high |= word;
+  }
+  for (; p < end; ++p) high |= static_cast<unsigned char>(*p);
+  return (high & 0x8080808080808080ull) == 0;
+}
+
 template <class Take>
 void ForEachLine(std::string_view text, const Take& take) {
   const char* p = text.data();
   const char* const end = p + text.size();
   while (p < end) {
-    const char* q = p;
-    while (q < end && *q != '\n' && *q != '\r') ++q;
-    take(std::string_view(p, static_cast<std::size_t>(q - p)));
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    if (lf == nullptr) lf = end;
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(lf - p)));
+    const char* q = cr != nullptr ? cr : lf;
+    take(std::string_view(p, static_cast<std::size_t>(q - p)), IsAscii(p, q));
     if (q == end) break;
     p = q + (*q == '\r' && q + 1 < end && q[1] == '\n' ? 2 : 1);
   }
@@ -95,7 +111,7 @@ std::size_t LineCountAtMost(std::string_view text) {
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   lines.reserve(LineCountAtMost(text));
-  ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
+  ForEachLine(text, [&lines](std::string_view line, bool) { lines.emplace_back(line); });
   return lines;
 }
 
@@ -106,9 +122,13 @@ std::vector<std::string> ReadLines(const std::string& path) {
   std::vector<std::string> lines;
   lines.reserve(LineCountAtMost(bytes));
   try {
-    ForEachLine(bytes, [&lines](std::string_view line) {
-      lines.emplace_back();
-      AppendFromCp932(line, lines.back());
+    ForEachLine(bytes, [&lines](std::string_view line, bool ascii) {
+      // ASCII is the same in both encodings.
+      if (ascii) {
+        lines.emplace_back(line);
+      } else {
+        AppendFromCp932(line, lines.emplace_back());
+      }
     });
   } catch (const basic::RuntimeError& e) {
     throw FileError(path, 0, std::string("ファイルを読めません (") + e.what() + ")");

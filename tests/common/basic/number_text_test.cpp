@@ -66,6 +66,10 @@ TEST(StrTest, FifteenDigitsAreCorrectlyRounded) {
     // Sixteen digits ending in 5: the shortest text is then a tie.
     const double tie = (static_cast<double>(bits % 9000000000000000ull + 1000000000000000ull) * 10 + 5) / 1e16;
     values.push_back(tie * std::pow(10.0, static_cast<double>(i % 20) - 10));
+    // The same below 1e-8, and any value there: the magnitudes whose
+    // product with the powers of ten is split in two.
+    values.push_back(tie * std::pow(10.0, -8.0 - static_cast<double>(i % 23)));
+    values.push_back(std::ldexp(1.0 + static_cast<double>(bits >> 12) / 4503599627370496.0, -27 - static_cast<int>(i % 74)));
   }
   for (double v : values) {
     if (v == 0 || !std::isfinite(v)) continue;
