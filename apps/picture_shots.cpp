@@ -27,7 +27,8 @@
 //     -TabPre7-editor.png the member and mass grids with theirs;
 //     -TabPre1-columnbase.png the spring page with a column-base row open
 //     (the first fixed support made a column base), -menu-file.png the file
-//     menu dropped down; among the dialogs, -printconfig-cancel-1.png the
+//     menu dropped down; among the dialogs, -columnbase-calc-1.png the
+//     column-base calculator opened from that row, -printconfig-cancel-1.png the
 //     print settings with a changed title refreshed before their cancel and
 //     -printconfig-aftercancel-1.png the same opened again, -folders-1.png
 //     the open dialog's detail list of the program folder.
@@ -321,6 +322,8 @@ int main(int argc, char** argv) {
     // The standard dialogs and a message box, shown by Qt.
     boxes.reset();
     ModalShots shots(doc->Paths.DataDir + "/" + doc->Paths.DataFileName);
+    // The column-base calculator, from the column-base row left open above.
+    shots.Run(prefix + "-columnbase-calc", [&] { window.Input().Spring().BtnEtcCmd_Click(4); });
     // The support-kind picker over the node row being edited.
     window.Input().TabPre->setCurrentIndex(0);
     QApplication::processEvents();

@@ -31,6 +31,7 @@
 #include "platform/qt/qimage_canvas.h"
 #include "section/analysis/section_calculation.h"
 #include "section/analysis/shape_topology.h"
+#include "section/document/rolled_outlines.h"
 #include "section/document/section_doc.h"
 #include "section/registration/registration_images.h"
 #include "section/registration/section_registration.h"
@@ -39,6 +40,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using section::AddAngle;
+using section::AddChannel;
+using section::AddIShape;
+using section::AddTube;
 using section::ShapeElemTable;
 
 // The library file of each kind: its file name and the shape name of its
@@ -56,76 +61,6 @@ const std::map<std::string, KindFile>& KindFiles() {
       {"S", {"SQUARE_TUBE.CSV", "17:角形鋼管"}},
   };
   return files;
-}
-
-// A corner of a closed outline taken counter-clockwise, rounded with radius r
-// (0: a sharp corner).
-struct Corner {
-  double x, y, r = 0;
-};
-
-// The outline through the corners, each rounded corner an arc tangent to
-// both of its sides.
-void AddRoundedPolygon(ShapeElemTable& shape, const std::vector<Corner>& corners) {
-  const std::size_t n = corners.size();
-  struct Cut {
-    double inX, inY, outX, outY;  // where the side arriving and the side leaving end
-  };
-  std::vector<Cut> cuts(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const Corner& p = corners[(i + n - 1) % n];
-    const Corner& c = corners[i];
-    const Corner& q = corners[(i + 1) % n];
-    double ax = c.x - p.x, ay = c.y - p.y, bx = q.x - c.x, by = q.y - c.y;
-    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-    ax /= la, ay /= la, bx /= lb, by /= lb;
-    if (c.r <= 0) {
-      cuts[i] = {c.x, c.y, c.x, c.y};
-      continue;
-    }
-    const double turn = std::atan2(ax * by - ay * bx, ax * bx + ay * by);
-    const double k = c.r * std::tan(std::abs(turn) / 2);
-    cuts[i] = {c.x - ax * k, c.y - ay * k, c.x + bx * k, c.y + by * k};
-    // The centre lies to the left of the arriving side at a left turn (a
-    // convex corner), to its right at a right turn; the arc runs
-    // counter-clockwise from its first end to its second.
-    const double side = turn > 0 ? 1 : -1;
-    const double cx = cuts[i].inX - side * ay * c.r, cy = cuts[i].inY + side * ax * c.r;
-    if (turn > 0) {
-      shape.AddArc(section::CompleteArc(cuts[i].inX, cuts[i].inY, cx, cy, cuts[i].outX, cuts[i].outY));
-    } else {
-      shape.AddArc(section::CompleteArc(cuts[i].outX, cuts[i].outY, cx, cy, cuts[i].inX, cuts[i].inY));
-    }
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    const Cut& a = cuts[i];
-    const Cut& b = cuts[(i + 1) % n];
-    shape.AddLine(a.outX, a.outY, b.inX, b.inY);
-  }
-}
-
-// An I-shaped section of depth h and width b, web thickness tw centred,
-// flanges tf, root fillets r.
-void AddIShape(ShapeElemTable& s, double h, double b, double tw, double tf, double r) {
-  const double wl = (b - tw) / 2, wr = (b + tw) / 2;
-  AddRoundedPolygon(s, {{0, 0}, {b, 0}, {b, tf}, {wr, tf, r}, {wr, h - tf, r}, {b, h - tf}, {b, h}, {0, h},
-                        {0, h - tf}, {wl, h - tf, r}, {wl, tf, r}, {0, tf}});
-}
-
-void AddChannel(ShapeElemTable& s, double h, double b, double tw, double tf, double r) {
-  AddRoundedPolygon(s, {{0, 0}, {b, 0}, {b, tf}, {tw, tf, r}, {tw, h - tf, r}, {b, h - tf}, {b, h}, {0, h}});
-}
-
-void AddAngle(ShapeElemTable& s, double a, double b, double t, double r) {
-  AddRoundedPolygon(s, {{0, 0}, {b, 0}, {b, t}, {t, t, r}, {t, a}, {0, a}});
-}
-
-// A tube of depth a and width b, wall t; the corners rounded to 2t outside
-// and t inside, as the standard tables take them.
-void AddTube(ShapeElemTable& s, double a, double b, double t) {
-  const double ro = 2 * t, ri = t;
-  AddRoundedPolygon(s, {{0, 0, ro}, {b, 0, ro}, {b, a, ro}, {0, a, ro}});
-  AddRoundedPolygon(s, {{t, t, ri}, {b - t, t, ri}, {b - t, a - t, ri}, {t, a - t, ri}});
 }
 
 // The values of one calculation by the method, or why there are none.

@@ -2,8 +2,12 @@
 // and its scripted run.
 //
 //   section_shots DATAFILE PREFIX
-//     Starts Vesnor12 on DATAFILE as a user would and saves the window with
-//     each page of Tab1 (PREFIX-Tab1_0-TabElem0.png and so on, the pages
+//     Starts Vesnor12 on DATAFILE as a user would and saves the whole
+//     screen with the window as it opened (PREFIX-screen.png; the run fails
+//     when the window with its frame does not lie on the screen), the
+//     refusal of a copy of DATAFILE cut after its seventh line
+//     (-cutfile-1; the run fails when it changed the section or the
+//     title), the window with each page of Tab1 (PREFIX-Tab1_0-TabElem0.png and so on, the pages
 //     within a page one by one), the mesh page after the mesh command
 //     (-mesh) and with two of its nodes moved onto one point
 //     (-mesh-duplicate), the results page after the finite-element calculation
@@ -52,8 +56,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -62,6 +68,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "apps/window_shots.h"
 #include "common/env/app_env.h"
@@ -253,6 +260,19 @@ int main(int argc, char** argv) {
   if (htmlOnly) return WriteHtmlPage(window, *boxes, prefix) ? 0 : 1;
 
   bool ok = true;
+  {
+    // The whole screen with the window as it opened on it (-screen), to
+    // see that the window, title bar and border included, lies on it.
+    QApplication::processEvents();
+    const QRect outer = window.frameGeometry();
+    const QRect area = window.screen()->availableGeometry();
+    std::printf("window %dx%d at %d,%d (frame included) on the screen's area %dx%d at %d,%d\n", outer.width(),
+                outer.height(), outer.x(), outer.y(), area.width(), area.height(), area.x(), area.y());
+    const std::string path = prefix + "-screen.png";
+    const bool saved = window.screen()->grabWindow(0).save(QString::fromStdString(path));
+    std::printf("%s\n", path.c_str());
+    ok &= saved && area.contains(outer);
+  }
   for (int page = 0; page < 3; ++page) ok &= shots::SavePage(window, *window.Tab1, page, prefix);
   window.Tab1->setCurrentIndex(0);
   ok &= window.Calc().BtnMesh_Click() && shots::Save(window, prefix + "-mesh.png");
@@ -323,6 +343,26 @@ int main(int argc, char** argv) {
     ok &= SaveDialog(dialog, prefix + "-register.png");
   }
   boxes.reset();
+  {
+    // A file cut in its shape block (its first seven lines), opened: the
+    // refusal with the file and the line (-cutfile-1), the section that
+    // was open kept.
+    const std::vector<std::string> lines = textfile::ReadLines(file);
+    const std::string cut = doc->Paths.WorkDir + "/cut_section.ZC12";
+    textfile::WriteLines(cut, std::vector<std::string>(lines.begin(), lines.begin() + std::min<std::size_t>(7, lines.size())));
+    const std::string title = window.windowTitle().toStdString();
+    const section::ShapeElemTable before = doc->Shape;
+    platform::ScriptedFileDialogs dialogs;
+    dialogs.QueuePath(cut);
+    const bool changed = doc->DataChanged;
+    doc->DataChanged = false;  // no question whether to drop the changes first
+    shots::ModalShots modal("");
+    modal.Run(prefix + "-cutfile", [&] { window.RunCommand("file.open"); });
+    doc->DataChanged = changed;
+    const bool kept = doc->Shape == before && window.windowTitle().toStdString() == title;
+    if (!kept) std::fprintf(stderr, "the cut file changed the section or the title\n");
+    ok &= kept;
+  }
   {
     shots::ModalShots modal("");
     modal.Run(prefix + "-dxf", [&] { window.RunCommand("output.dxf"); });

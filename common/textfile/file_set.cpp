@@ -109,7 +109,26 @@ bool WriterEnded(int fd, const std::string& name) {
   return MadeByEndedProcess(name, kJournalEnd);
 }
 
-void CompleteJournal(const std::string& folder, const std::string& name) {
+// The names of the files of a set, as a message lists them.
+std::string NamesText(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& n : names) text += (text.empty() ? "" : "、") + n;
+  return text;
+}
+
+// A journal that cannot be read: its change cannot be completed, and no
+// set is written into the folder over it, until the user has looked at the
+// files and taken the journal away.
+[[noreturn]] void RefuseUnreadableJournal(const std::string& folder, const std::string& journal,
+                                          const std::vector<std::string>& toWrite) {
+  const std::string files = toWrite.empty() ? "このフォルダのファイル" : "このフォルダのファイル（" + NamesText(toWrite) + "）";
+  throw FileError(folder.empty() ? "." : folder, 0,
+                  "以前に中断された書き込みの記録ファイル " + journal + " を読めないため，" + files +
+                      "を書き込めません．中断された書き込みは完了できません．フォルダのファイルが正しいか確かめてから，"
+                      "記録ファイル " + journal + " を削除し，もう一度やり直してください．");
+}
+
+void CompleteJournal(const std::string& folder, const std::string& name, const std::vector<std::string>& toWrite) {
   const std::string path = InFolder(folder, name);
   const JournalFile journal(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
   if (journal.fd() < 0 || !WriterEnded(journal.fd(), name)) return;
@@ -120,8 +139,13 @@ void CompleteJournal(const std::string& folder, const std::string& name) {
       open.st_dev != named.st_dev) {
     return;
   }
-  const std::optional<std::vector<FileSetEntry>> files = ReadFileSetJournal(ReadFileBytes(path));
-  if (!files) throw FileError(path, 0, "中断された書き込みの記録を読めません");
+  std::optional<std::vector<FileSetEntry>> files;
+  try {
+    files = ReadFileSetJournal(ReadFileBytes(path));
+  } catch (const FileError&) {
+    files.reset();
+  }
+  if (!files) RefuseUnreadableJournal(folder, name, toWrite);
   for (const FileSetEntry& f : *files) WriteFileAtomic(InFolder(folder, f.Name), f.Bytes);
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
     throw FileError(basic::ErrorCode::FileAccess, path, "ファイルを削除できません", platform::SystemErrorText(errno));
@@ -180,6 +204,21 @@ class HeldJournal {
   std::string path_;
   int fd_ = -1;
 };
+
+// The journal put in place. It is a hidden file of the program's own: a
+// failure names the folder and the set's files, none of which has changed.
+std::unique_ptr<HeldJournal> PutJournal(const std::string& folder, const std::vector<FileSetEntry>& files,
+                                        const std::vector<std::string>& names) {
+  try {
+    return std::make_unique<HeldJournal>(folder, files);
+  } catch (const FileError& e) {
+    throw FileError(e.code(), folder.empty() ? "." : folder,
+                    "ファイル（" + NamesText(names) +
+                        "）を書き込む前の記録をこのフォルダに置けないため，書き込みを止めました．どのファイルも変更していません．"
+                        "フォルダの空き容量と書き込みの権限を確かめてから，もう一度やり直してください．",
+                    e.Reason().empty() ? e.Cause() : e.Reason());
+  }
+}
 
 // One file of a set on its way: its writer, and what it held before.
 struct StagedFile {
@@ -241,19 +280,21 @@ std::optional<std::vector<FileSetEntry>> ReadFileSetJournal(std::string_view byt
   return files;
 }
 
-void CompleteInterruptedFileSets(const std::string& folder) {
-  for (const std::string& name : JournalsOfThisMachine(folder)) CompleteJournal(folder, name);
+void CompleteInterruptedFileSets(const std::string& folder, const std::vector<std::string>& toWrite) {
+  for (const std::string& name : JournalsOfThisMachine(folder)) CompleteJournal(folder, name, toWrite);
 }
 
 void WriteFileSet(const std::string& folder, const std::vector<FileSetEntry>& files, const FileSetStep& afterStep) {
   const auto step = [&afterStep] {
     if (afterStep) afterStep();
   };
+  std::vector<std::string> names;
+  for (const FileSetEntry& f : files) names.push_back(f.Name);
   // A set left half done would otherwise be completed later, over this one.
-  CompleteInterruptedFileSets(folder);
-  std::set<std::string> names;
+  CompleteInterruptedFileSets(folder, names);
+  std::set<std::string> distinct;
   for (const FileSetEntry& f : files) {
-    if (!IsPlainFileName(f.Name) || !names.insert(f.Name).second) {
+    if (!IsPlainFileName(f.Name) || !distinct.insert(f.Name).second) {
       throw FileError(InFolder(folder, f.Name), 0, "ファイル名が正しくありません");
     }
   }
@@ -273,7 +314,8 @@ void WriteFileSet(const std::string& folder, const std::vector<FileSetEntry>& fi
     staged[i].Writer->Prepare();
     step();
   }
-  const HeldJournal journal(folder, files);
+  const std::unique_ptr<HeldJournal> held = PutJournal(folder, files, names);
+  const HeldJournal& journal = *held;
   step();
   for (std::size_t i = 0; i < staged.size(); ++i) {
     try {

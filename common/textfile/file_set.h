@@ -41,7 +41,8 @@ using FileSetStep = std::function<void()>;
 // place is refused before anything is written. A set an earlier writer left
 // half in place is completed first; a caller that makes the new contents
 // from the old ones (a row added to a file) completes the folder itself
-// before it reads them. Throws FileError naming the file and why; the
+// before it reads them. Throws FileError naming the file and why, or the
+// folder and the set's files when the journal cannot be put in place; the
 // folder is then as it was.
 void WriteFileSet(const std::string& folder, const std::vector<FileSetEntry>& files, const FileSetStep& afterStep = {});
 
@@ -53,8 +54,11 @@ void WriteFileSet(const std::string& folder, const std::vector<FileSetEntry>& fi
 // of the user's own making are followed, and they name files of their own
 // folder only. A folder that cannot be listed has nothing to complete.
 // Throws FileError when a journal cannot be read or a file of it cannot be
-// written; that journal then stays for the next time.
-void CompleteInterruptedFileSets(const std::string& folder);
+// written; that journal then stays for the next time. The refusal of a
+// journal that cannot be read names the folder, the journal and, when the
+// caller is about to write into the folder, the files toWrite, and says
+// what the user can do (take the journal away once the files are checked).
+void CompleteInterruptedFileSets(const std::string& folder, const std::vector<std::string>& toWrite = {});
 
 // The journal of a set, and the set a journal holds (nullopt for bytes that
 // are no journal, or that name a file outside its folder).

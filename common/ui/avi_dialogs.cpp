@@ -58,11 +58,13 @@ constexpr ControlRow kGenAviSetControls[] = {
     {"Label1", ControlKind::Label, "Frame1", {3120, 240, 495, 255}, "高さ", 2},
     {"TxtH", ControlKind::TextBox, "Frame1", {3120, 480, 495, 270}, "", -1, 9},
     {"Frame2", ControlKind::Frame, "", {5280, 1440, 2895, 975}, "ＡＶＩ設定"},
-    {"Label1", ControlKind::Label, "Frame2", {240, 240, 1215, 255}, "ﾌﾚｰﾑ数(9999迄)", 3},
+    {"Label1", ControlKind::Label, "Frame2", {240, 240, 1320, 255}, "ﾌﾚｰﾑ数(9999迄)", 3},
     {"TxtFrameCnt", ControlKind::TextBox, "Frame2", {600, 480, 615, 270}, "", -1, 10},
     {"Label1", ControlKind::Label, "Frame2", {1560, 240, 1095, 255}, "再生時間(秒)", 4},
     {"TxtPlayTime", ControlKind::TextBox, "Frame2", {1800, 480, 495, 270}, "", -1, 11},
-    {"LblPlayed", ControlKind::Label, "Frame2", {120, 765, 2700, 195}, ""},
+    // Under the frame: inside it, below its boxes, a line of text would
+    // sit on the frame's border.
+    {"LblPlayed", ControlKind::Label, "", {5400, 2430, 2775, 210}, ""},
     {"BtnOK", ControlKind::CommandButton, "", {9120, 960, 1455, 615}, "確定", -1, 12},
     {"BtnCancel", ControlKind::CommandButton, "", {9120, 1800, 1455, 495}, "ｷｬﾝｾﾙ", -1, 0},
 };

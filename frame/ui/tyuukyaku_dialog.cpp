@@ -57,12 +57,14 @@ constexpr ControlRow kTyuuKyakuControls[] = {
     {"TxtInputData", ControlKind::TextBox, "FrameInput", {1380, 2175, 1440, 330}, kKbDefaultInputs[5], 5},
     {"LblKoumoku", ControlKind::Label, "FrameInput", {120, 2580, 1200, 300}, kKbInputLabels[6], 6},
     {"TxtInputData", ControlKind::TextBox, "FrameInput", {1380, 2550, 1440, 330}, kKbDefaultInputs[6], 6},
-    {"FrameKb", ControlKind::Frame, "", {120, 3240, 3000, 720}, "回転バネ定数"},
+    // The unit after the exponent needs more room than the inputs' frame
+    // is wide; the frame reaches under the picture's column.
+    {"FrameKb", ControlKind::Frame, "", {120, 3240, 3240, 720}, "回転バネ定数"},
     {"LblKoumoku", ControlKind::Label, "FrameKb", {120, 330, 300, 300}, kKbLabel, 7},
     {"LblKb", ControlKind::Label, "FrameKb", {420, 330, 1020, 300}},
     {"LblKoumoku", ControlKind::Label, "FrameKb", {1500, 330, 420, 300}, "× 10", 9},
     {"LblKoumoku", ControlKind::Label, "FrameKb", {1920, 240, 150, 210}, "6", 10},
-    {"LblKoumoku", ControlKind::Label, "FrameKb", {2070, 330, 900, 300}, kKbUnitLabel, 8},
+    {"LblKoumoku", ControlKind::Label, "FrameKb", {2070, 330, 1080, 300}, kKbUnitLabel, 8},
     {"BtnOK", ControlKind::CommandButton, "", {120, 4080, 2160, 420}, "Ｘ・Ｙ軸回り両方に反映", 0},
     {"BtnOK", ControlKind::CommandButton, "", {2400, 4080, 2160, 420}, "Ｘ軸回りのみ反映", 1},
     {"BtnOK", ControlKind::CommandButton, "", {4680, 4080, 2160, 420}, "Ｙ軸回りのみ反映", 2},

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/twips.h"
+#include "platform/qt/frame_control.h"
 #include "platform/qt/wrapping_controls.h"
 
 namespace platform {
@@ -89,7 +90,7 @@ QWidget* NewControl(ControlKind kind, const QString& caption, QWidget* parent) {
     case ControlKind::CommandButton: return new CommandButton(caption, parent);
     case ControlKind::CheckBox: return new CheckBox(caption, parent);
     case ControlKind::OptionButton: return new QRadioButton(caption, parent);
-    case ControlKind::Frame: return new QGroupBox(caption, parent);
+    case ControlKind::Frame: return new Frame(caption, parent);
     case ControlKind::OptionGroup: return new QWidget(parent);
     case ControlKind::PictureBox: return new QLabel(parent);
     case ControlKind::Panel: {
@@ -197,7 +198,7 @@ QLabel* FormKit::MakeLabel(QWidget* parent, const QString& text, const TwipsRect
 }
 
 QGroupBox* FormKit::CaptionFrame(QWidget* parent, const QString& text, const TwipsRect& rect) {
-  auto* frame = new QGroupBox(text, parent);
+  auto* frame = new Frame(text, parent);
   SetTwips(frame, rect);
   return frame;
 }

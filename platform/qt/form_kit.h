@@ -65,7 +65,7 @@ enum class ControlKind {
   CommandButton,  // QPushButton; never the dialog's default button
   CheckBox,       // QCheckBox
   OptionButton,   // QRadioButton
-  Frame,          // QGroupBox with the caption as its title
+  Frame,          // platform::Frame (a QGroupBox) with the caption as its title
   OptionGroup,    // an invisible container that makes its options one group
   PictureBox,     // QLabel that shows a picture
   Panel,          // a plain QFrame without a border

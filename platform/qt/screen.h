@@ -3,6 +3,9 @@
 // sizes, and a main window placed on it. Needs a QGuiApplication; 0 when
 // there is no screen.
 
+#include <QMargins>
+#include <optional>
+
 #include "platform/core/window_rect.h"
 
 class QWidget;
@@ -14,9 +17,34 @@ int ScreenHeightTwips();
 
 // Gives a shown window the outer rectangle wanted (twips, frame included),
 // fitted into the usable area of its screen (FitOnScreen); the window keeps
-// at least its minimum size.
+// at least its minimum size. A window manager may put its frame (title bar
+// and borders) round a window only after it was shown: the window is then
+// placed again with that frame, so that the whole of it stays on the
+// screen.
 void PlaceOnScreen(QWidget& window, const WindowRect& wanted);
 // The window's outer rectangle in twips, frame included.
 WindowRect OuterRectOf(const QWidget& window);
+// The frame round a top-level window in pixels, as the window manager
+// gave it (none while it has not framed the window yet).
+QMargins FrameMarginsOf(const QWidget& window);
+
+// While one of these lives, every window's frame is the one it holds, as
+// a window manager that frames a window some time after it was shown
+// gives it: for tests without a window manager.
+class ScriptedWindowFrame {
+ public:
+  explicit ScriptedWindowFrame(QMargins frame);
+  ~ScriptedWindowFrame();
+  ScriptedWindowFrame(const ScriptedWindowFrame&) = delete;
+  ScriptedWindowFrame& operator=(const ScriptedWindowFrame&) = delete;
+  // The window manager frames the windows anew.
+  void Set(QMargins frame) { frame_ = frame; }
+  static const ScriptedWindowFrame* Current();
+  QMargins Frame() const { return frame_; }
+
+ private:
+  QMargins frame_;
+  const ScriptedWindowFrame* previous_;
+};
 
 }  // namespace platform

@@ -21,6 +21,9 @@ __extension__ typedef __int128 Int128;
 
 constexpr size_t kMaxSegmentPoints = 500;
 constexpr double kEvenRatio = 10.0;
+// The thinnest triangle of an outline point and its neighbouring nodes that
+// the mesh keeps, in internal units.
+constexpr double kSliverUnits = 4.0;
 
 bool NoElements(const OutlineShape& s) { return s.lines.empty() && s.arcs.empty() && s.circles.empty(); }
 
@@ -128,6 +131,20 @@ bool FillsTheOutline(const SectionMesh& m) {
   return static_cast<double>(gap) <= perimeter;
 }
 
+bool OnGridLine(const std::vector<int32_t>& gx, const std::vector<int32_t>& gy, const std::pair<int32_t, int32_t>& p) {
+  return std::binary_search(gx.begin(), gx.end(), p.first) || std::binary_search(gy.begin(), gy.end(), p.second);
+}
+
+// Whether p lies within `within` units of the segment from a to b.
+bool NearStraightWay(const MeshNode& a, const std::pair<int32_t, int32_t>& p, const std::pair<int32_t, int32_t>& b,
+                     double within) {
+  const double dx = static_cast<double>(b.first) - a.x, dy = static_cast<double>(b.second) - a.y;
+  const double px = static_cast<double>(p.first) - a.x, py = static_cast<double>(p.second) - a.y;
+  const double length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp((px * dx + py * dy) / length2, 0.0, 1.0) : 0.0;
+  return std::hypot(px - t * dx, py - t * dy) < within;
+}
+
 }  // namespace
 
 double MeshElemArea(const SectionMesh& mesh, std::int32_t e) {
@@ -200,7 +217,19 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
       return dx * dx + dy * dy;
     };
     std::stable_sort(points.begin(), points.end(), [&](const auto& a, const auto& b) { return squared(a) < squared(b); });
-    // The segment's end is the first point of the next one.
+    // The segment's end is the first point of the next one. A point of the
+    // outline between two nodes, on no grid line and within a few units of
+    // the straight way between them, is no corner of the mesh: kept, it
+    // would be the tip of a sliver a few units thin, which the mid-side
+    // nodes of the calculation, each rounded to a whole unit, fold over (a
+    // chord's end a micrometre beside a grid line, its neighbours the two
+    // crossings of the grid lines there). What it leaves out lies within
+    // the rounding of a node.
+    const bool loopStart = i == 0 || m.Nodes[i].no < 0;
+    if (!loopStart && points.size() >= 2 && !OnGridLine(gx, gy, points[0]) &&
+        NearStraightWay(m.Nodes[i], points[0], points[1], kSliverUnits)) {
+      points.erase(points.begin());
+    }
     for (size_t q = 0; q + 1 < points.size(); ++q)
       if (!append(points[q].first, points[q].second, false)) return;
     if (m.Outline[k + 1].link < 0 && !append(p2.x, p2.y, true)) return;

@@ -111,6 +111,17 @@ ElementGauss GaussPointsOf(const TorsionMesh& mesh, const TorsionElement& e) {
   return out;
 }
 
+std::int32_t FirstFoldedElement(const TorsionMesh& mesh) {
+  // Every Gauss point of every element must map with a positive Jacobian:
+  // an element folded over itself would add negative area to every sum.
+  for (std::size_t e = 0; e < mesh.elements.size(); ++e) {
+    const ElementGauss g = GaussPointsOf(mesh, mesh.elements[e]);
+    for (double det : g.det)
+      if (!(det > 0)) return static_cast<std::int32_t>(e);
+  }
+  return -1;
+}
+
 TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double moment,
                            const TorsionProgress& progress) {
   const auto tell = [&progress](int percent) {
@@ -127,16 +138,10 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
     return r;
   }
 
-  // Every Gauss point of every element must map with a positive Jacobian:
-  // an element folded over itself would add negative area to every sum.
-  for (std::size_t e = 0; e < mesh.elements.size(); ++e) {
-    const ElementGauss g = GaussPointsOf(mesh, mesh.elements[e]);
-    for (double det : g.det)
-      if (!(det > 0)) {
-        r.status = TorsionStatus::BadJacobian;
-        r.badElement = static_cast<std::int32_t>(e);
-        return r;
-      }
+  if (const std::int32_t bad = FirstFoldedElement(mesh); bad >= 0) {
+    r.status = TorsionStatus::BadJacobian;
+    r.badElement = bad;
+    return r;
   }
 
   // Section constants.

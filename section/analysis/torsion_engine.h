@@ -98,6 +98,9 @@ struct ElementGauss {
   std::array<double, 9> x{}, y{}, weight{}, det{};
 };
 ElementGauss GaussPointsOf(const TorsionMesh& mesh, const TorsionElement& e);
+// The first element (0-based) that maps one of its Gauss points with
+// det J <= 0, which a solution refuses; -1 when there is none.
+std::int32_t FirstFoldedElement(const TorsionMesh& mesh);
 
 // The twist in degrees per unit length under T: (180 / 3.1416) T / (G J),
 // with the four-digit constant the twist has always been given with.

@@ -1,6 +1,8 @@
 #include "section/files/section_data_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "common/basic/number_text.h"
@@ -83,6 +85,40 @@ std::int32_t InternalOfFileValue(LineSource& in, double thousandths) {
   return static_cast<std::int32_t>(v);
 }
 
+// A refusal of a file that ends before what must follow: it names the
+// first line the file lacks.
+[[noreturn]] void FailAtEnd(const LineSource& in, const std::string& cause) {
+  throw textfile::FileError(in.Label(), in.LineNo() + 1, cause);
+}
+
+// The first three lines: the title, the type line of a kind of section
+// file and the third line of that kind. Anything else (a picture, a beam
+// data file, bytes of no text) is no section file, and nothing of it is
+// taken for a section.
+void ReadHeaderLines(LineSource& in) {
+  auto next = [&in](const char* missing) -> const std::string& {
+    if (in.Eof()) FailAtEnd(in, missing);
+    return in.Next();
+  };
+  const std::string title = basic::Trim(next("断面性能計算のデータファイルではありません（1行目の表題がありません）．"));
+  if (title.find("断面性能計算") == std::string::npos) {
+    in.Fail("断面性能計算のデータファイルではありません（1行目が表題「" + std::string(kSectionFileTitle) + "」ではありません）．");
+  }
+  const std::string type = basic::UCase(basic::Trim(next("断面性能計算のデータファイルではありません（2行目の種類がありません）．")));
+  static constexpr const char* kTypes[] = {"ZC12", "ZC11", "ZC10", "Z9C", "Z8C", "Z7C", "ZC3", "ZC2", "CT$"};
+  if (std::find(std::begin(kTypes), std::end(kTypes), type) == std::end(kTypes)) {
+    in.Fail("断面性能計算のデータファイルではありません（2行目がデータの種類 ZC12、ZC11、ZC10、Z9C、Z8C、Z7C、ZC3、ZC2 のどれでもありません）．");
+  }
+  const std::string third = basic::Trim(next("断面性能計算のデータファイルではありません（3行目がありません）．"));
+  if (!third.empty() && third != "ゼンク３" && third != "ゼンク６データ") {
+    in.Fail("断面性能計算のデータファイルではありません（3行目は空の行か「ゼンク３」「ゼンク６データ」です）．");
+  }
+}
+
+// The shape records up to the block's closing line. Records of other tags
+// are passed over, as the older writers' own lines in the block were; a
+// file that ends before the closing line is refused, for the shape would
+// be only what was read of it.
 void ReadShapeBlock(LineSource& in, ShapeElemTable& shape) {
   while (!in.Eof()) {
     const std::string& line = in.Next();
@@ -102,8 +138,8 @@ void ReadShapeBlock(LineSource& in, ShapeElemTable& shape) {
       in.CheckRoom(shape.ArcCount, kMaxShapeElems, "円弧要素");
       shape.AddArc(CompleteArc(in.Num(r, 2), in.Num(r, 3), in.Num(r, 4), in.Num(r, 5), in.Num(r, 6), in.Num(r, 7)));
     }
-    // Any other record is passed over, as the older writers' own lines were.
   }
+  FailAtEnd(in, "形状データの終わり（\"KEIJO_END\"）がないままファイルが終わっています．ファイルが途中で切れています．");
 }
 
 void ReadGridLines(LineSource& in, basic::BoundedTable<std::int32_t, kMaxGridIndex>& pos, std::int32_t& last,
@@ -124,7 +160,8 @@ DimTable ReadDimRows(LineSource& in) {
     d.kind = r[10];
     d.text = r[11];
   }
-  if (!in.Eof()) in.Next();  // DIM_DATA_END
+  if (in.Eof()) FailAtEnd(in, "寸法線のデータの終わり（\"DIM_DATA_END\"）がないままファイルが終わっています．");
+  in.Next();  // DIM_DATA_END
   return dims;
 }
 
@@ -344,7 +381,7 @@ void WriteSectionFile(const SectionFileContent& content, const std::string& path
 SectionFileContent ParseSectionFile(LineSource& in, bool withMesh) {
   SectionFileContent c;
   c.Settings.DataReserve = "4";
-  for (int i = 0; i < 3 && !in.Eof(); ++i) in.Next();
+  ReadHeaderLines(in);
   ReadShapeBlock(in, c.Shape);
   if (in.Eof()) return c;
 
@@ -367,7 +404,7 @@ SectionFileContent ParseSectionFile(LineSource& in, bool withMesh) {
         break;
       }
     }
-    if (!found) in.Fail("寸法線のデータ（DIM_DATA）がありません．");
+    if (!found) FailAtEnd(in, "寸法線のデータ（\"DIM_DATA\"）がないままファイルが終わっています．");
     const std::size_t dimLine = in.Position() - 1;
     c.Dims = ReadDimRows(in);
     const std::size_t settingsFrom = in.Position();

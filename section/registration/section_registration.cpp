@@ -203,7 +203,12 @@ void WriteRegistration(const RegistrationRequest& request, const LibraryValues& 
   v.Az = request.shearAreaZ;
   // The shape file a row is added to is read only once what an earlier
   // registration left half done is complete.
-  textfile::CompleteInterruptedFileSets(request.folder);
+  std::vector<std::string> names;
+  if (request.writeImage) names.push_back(request.imageName);
+  if (request.writeSecondImage) names.push_back(sections::SecondSectionImageName(request.imageName));
+  if (!request.dxfName.empty()) names.push_back(request.dxfName);
+  names.push_back(request.fileName);
+  textfile::CompleteInterruptedFileSets(request.folder, names);
   const std::string csvPath = InFolder(request.folder, request.fileName);
   std::vector<textfile::FileSetEntry> files;
   if (request.writeImage) files.push_back({request.imageName, images.shape});

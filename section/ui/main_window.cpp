@@ -34,6 +34,7 @@
 #include "section/ui/commands/file_commands.h"
 #include "section/ui/commands/output_commands.h"
 #include "section/ui/commands/registration_command.h"
+#include "common/ui/report/report_print.h"
 #include "section/ui/commands/report_commands.h"
 #include "section/ui/commands/settings_commands.h"
 #include "section/ui/commands/section_command_table.h"
@@ -368,6 +369,9 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
                        inputs.ScreenHeightTwips);
   doc_.DxfOutFolder = doc_.Paths.DataDir;
   ReadSectionMnuFile(doc_, doc_.FileSettings, doc_.CalcSettings, doc_.ViewState);
+  // The report is printed on the system's current printer, on its paper,
+  // until the print settings choose another.
+  report::TakeSystemPrinter(doc_.Settings.PreView);
   InitSectionUndo(doc_);
   if (!calc_->LoadMaterialFiles()) return false;
   editor_->ShowSnap();

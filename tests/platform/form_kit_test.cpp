@@ -106,7 +106,7 @@ TEST_F(FormKitTest, EachKindBuildsItsControl) {
   const Case cases[] = {
       {K::Label, "QLabel"},           {K::TextBox, "QLineEdit"},        {K::ComboBox, "QComboBox"},
       {K::ListBox, "QListWidget"},    {K::CommandButton, "platform::CommandButton"}, {K::CheckBox, "platform::CheckBox"},
-      {K::OptionButton, "QRadioButton"}, {K::Frame, "QGroupBox"},       {K::PictureBox, "QLabel"},
+      {K::OptionButton, "QRadioButton"}, {K::Frame, "platform::Frame"}, {K::PictureBox, "QLabel"},
       {K::Panel, "QFrame"},           {K::ProgressBar, "QProgressBar"}, {K::TabControl, "QTabWidget"},
   };
   int n = 0;

@@ -1,12 +1,14 @@
 #include "beam/ui/input/move_page.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <exception>
+#include <utility>
 
 #include "beam/analysis/calc_run.h"
 #include "beam/document/beam_doc.h"
@@ -51,8 +53,6 @@ constexpr ControlRow kMoveControls[] = {
     {"OptMvNodeImg", ControlKind::OptionButton, "FrmMvNodeImg", {0, 30, 840, 300}, "解除", 0},
     {"OptMvNodeImg", ControlKind::OptionButton, "FrmMvNodeImg", {900, 30, 1440, 300}, "基準点移動", 1},
     {"", ControlKind::Label, "", {120, 2100, 450, 270}, "No"},
-    {"", ControlKind::Label, "", {570, 2100, 600, 270}, "基準点No"},
-    {"", ControlKind::Label, "", {1170, 2100, 1320, 270}, "基準点からの距離"},
     {"", ControlKind::Label, "", {2490, 2100, 1320, 270}, "Ｘ座標"},
     {"", ControlKind::Label, "", {3810, 2100, 1320, 270}, "支持の種類"},
     {"", ControlKind::Label, "", {5130, 2100, 1320, 270}, "ばね定数"},
@@ -70,6 +70,15 @@ constexpr ControlRow kMoveControls[] = {
 MovePage::MovePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHost& host)
     : InputPage(page, kit, doc, host), rows_(doc, doc, doc) {
   kit_.Build(kMoveControls, page);
+  // The captions of the grid's first two columns are wider than the
+  // columns: on two lines, the second level with the other captions.
+  const std::pair<const char*, platform::TwipsRect> wrapped[] = {{"基準点No", {570, 1980, 600, 390}},
+                                                                 {"基準点からの距離", {1170, 1980, 1320, 390}}};
+  for (const auto& [caption, rect] : wrapped) {
+    QLabel* label = kit_.MakeLabel(page, caption, rect);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  }
   for (int i = 0; i < kBasePoints; ++i) {
     const double left = kBaseLeft + i * kBaseStep;
     kit_.MakeLabel(page, QString::number(i + 1), {left, 510, 1140, 270})->setAlignment(Qt::AlignCenter);

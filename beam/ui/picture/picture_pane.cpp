@@ -32,6 +32,7 @@
 #include "common/sections/section_library_lists.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/frame_control.h"
 #include "platform/qt/form_values.h"
 #include "platform/qt/modal.h"
 
@@ -477,7 +478,7 @@ void PicturePane::MnuLayerConfig_Click() {
   picture_settings::LaySetValues current{picture_settings::RowsOf(doc_.Settings.LaySet), {}, doc_.Paths.CadIndex};
   const picture_settings::LaySetCadList list = picture_settings::OfferCadList(doc_.Paths, current);
   picture_settings::LaySet dialog(current, BeamLayerLayout(), PicBolk->window());
-  auto* frame = new QGroupBox("可動節点条件", &dialog);
+  auto* frame = new platform::Frame("可動節点条件", &dialog);
   frame->setObjectName("FrmMvNodeLayer");
   platform::SetTwips(frame, kMovingFrame);
   frame->lower();

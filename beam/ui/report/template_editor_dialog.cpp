@@ -18,6 +18,7 @@
 #include "common/ui/number_box_keys.h"
 #include "common/ui/report/template_editor_rows.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/frame_control.h"
 
 namespace beam {
 namespace {
@@ -145,7 +146,7 @@ void BeamTemplateEditor::Build(bool showApply) {
     }
     for (int group : tab.Groups) y += widthRow(page, kLeft, y, group);
     if (tab.Section == 2) {
-      auto* frame = kit_.Make<QGroupBox>(page, "Frame1", {120, y, kTabWidth - 360, 1500}, QString("１行用設定"));
+      auto* frame = kit_.Make<platform::Frame>(page, "Frame1", {120, y, kTabWidth - 360, 1500}, QString("１行用設定"));
       widthRow(frame, kLeft - 60, 300, 5);
     }
     if (tab.Section == 7) {

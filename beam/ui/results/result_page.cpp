@@ -50,7 +50,8 @@ constexpr ControlRow kResultControls[] = {
     {"OptResFontSize", ControlKind::OptionButton, "", {1440, 900, 900, 300}, "文字大", 2},
     {"BtnMarge", ControlKind::CommandButton, "", {8880, 420, 2700, 360}, "可動節点条件統合"},
     {"BtnColWid", ControlKind::CommandButton, "", {11760, 450, 1740, 360}, "カラム幅リセット"},
-    {"FrmColWid", ControlKind::Frame, "", {13575, 330, 4200, 960}, "カラム幅テンプレート"},
+    // Below the tab row, ending where the grid begins.
+    {"FrmColWid", ControlKind::Frame, "", {13575, 375, 4200, 945}, "カラム幅テンプレート"},
 };
 
 constexpr const char* kResultFace = "ＭＳ ゴシック";

@@ -124,7 +124,8 @@ BmpSizeSet::BmpSizeSet(const BmpTemplateFormat& format, const BmpSizeSettings& c
 }
 
 void BmpSizeSet::BuildTemplateRows() {
-  // Two columns of five slots.
+  // Two columns of five slots; the second column's buttons end inside the
+  // frame's border.
   for (int i = 0; i < kBmpTemplateSlots; ++i) {
     const auto s = static_cast<std::size_t>(i);
     const double left = 120 + (i / 5) * 2280, top = 300 + (i % 5) * 375;
@@ -132,10 +133,10 @@ void BmpSizeSet::BuildTemplateRows() {
         "OptUserSet", ControlKind::OptionButton, "Frame2", TwipsRect{left, top, 540, 330}, kSlotNumbers[s], i,
         4 + 3 * i}));
     TxtTplCom[s] = static_cast<QLineEdit*>(kit_.Build(ControlRow{
-        "TxtTplCom", ControlKind::TextBox, "Frame2", TwipsRect{left + 540, top, 1140, 330}, "", i, 5 + 3 * i}));
+        "TxtTplCom", ControlKind::TextBox, "Frame2", TwipsRect{left + 540, top, 1110, 330}, "", i, 5 + 3 * i}));
     ui::KeepFileText(TxtTplCom[s]);
     BtnTplSave[s] = static_cast<QPushButton*>(kit_.Build(ControlRow{
-        "BtnTplSave", ControlKind::CommandButton, "Frame2", TwipsRect{left + 1710, top, 540, 330}, "保存", i,
+        "BtnTplSave", ControlKind::CommandButton, "Frame2", TwipsRect{left + 1680, top, 510, 330}, "保存", i,
         6 + 3 * i}));
     // No number is selected while the boxes show values of no template.
     OptUserSet[s]->setAutoExclusive(false);

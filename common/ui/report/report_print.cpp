@@ -145,16 +145,43 @@ void TakeReportPrinter(const QPrinter& printer, ReportSettings& s) {
   s.PaperOrient = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
 }
 
-void TakeSystemPrinter(ReportSettings& s) {
+namespace {
+
+const ScriptedSystemPrinter* g_systemPrinter = nullptr;
+
+// The default print queue of the system: its name and default paper; the
+// queues name no default source or orientation, so the printer chooses
+// its source and the paper stands upright.
+std::optional<SystemPrinter> CurrentSystemPrinter() {
+  if (const ScriptedSystemPrinter* scripted = ScriptedSystemPrinter::Current()) return scripted->Printer();
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  s.PaperSize = static_cast<std::int16_t>(QPageSize(QPageSize::A4).windowsId());
-  s.PaperBin = QPrinter::Auto;
-  s.PaperOrient = 1;
-  s.PrinterName.clear();
-  if (info.isNull()) return;
-  s.PrinterName = info.printerName().toStdString();
+  if (info.isNull()) return std::nullopt;
+  SystemPrinter p;
+  p.Name = info.printerName().toStdString();
   const int code = info.defaultPageSize().windowsId();
-  if (code > 0) s.PaperSize = static_cast<std::int16_t>(code);
+  if (code > 0) p.PaperSize = static_cast<std::int16_t>(code);
+  p.PaperBin = QPrinter::Auto;
+  return p;
+}
+
+}  // namespace
+
+ScriptedSystemPrinter::ScriptedSystemPrinter(std::optional<SystemPrinter> printer)
+    : printer_(std::move(printer)), previous_(g_systemPrinter) {
+  g_systemPrinter = this;
+}
+
+ScriptedSystemPrinter::~ScriptedSystemPrinter() { g_systemPrinter = previous_; }
+
+const ScriptedSystemPrinter* ScriptedSystemPrinter::Current() { return g_systemPrinter; }
+
+void TakeSystemPrinter(ReportSettings& s) {
+  const std::optional<SystemPrinter> printer = CurrentSystemPrinter();
+  const SystemPrinter p = printer.value_or(SystemPrinter{});
+  s.PrinterName = printer ? p.Name : std::string();
+  s.PaperSize = p.PaperSize;
+  s.PaperBin = p.PaperBin;
+  s.PaperOrient = p.PaperOrient;
 }
 
 PrinterInfo PrinterInfoOf(const ReportSettings& s) {

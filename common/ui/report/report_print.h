@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPrinter>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,9 +29,37 @@ void ApplyReportPrinter(QPrinter& printer, const ReportSettings& settings);
 // Reads the device name, paper size, paper source and orientation of the
 // printer back into the settings (after the printer dialog).
 void TakeReportPrinter(const QPrinter& printer, ReportSettings& settings);
-// The system's current printer into the settings, at start-up; without any
-// printer the report is laid out on A4 portrait.
+// The system's current printer into the settings, at start-up: its device
+// name, paper size, paper source and orientation; without any printer the
+// report is laid out on A4 portrait.
 void TakeSystemPrinter(ReportSettings& settings);
+
+// The system's current printer as start-up takes it (the codes of the
+// report settings: a paper size's number, a paper source, 1 portrait and 2
+// landscape).
+struct SystemPrinter {
+  std::string Name;
+  std::int16_t PaperSize = 9;  // A4
+  std::int16_t PaperBin = QPrinter::Auto;
+  std::int16_t PaperOrient = 1;
+};
+
+// While one of these lives, the system's current printer is the one it
+// holds (none: the system has no printer): for tests of the start-up.
+class ScriptedSystemPrinter {
+ public:
+  explicit ScriptedSystemPrinter(std::optional<SystemPrinter> printer);
+  ~ScriptedSystemPrinter();
+  ScriptedSystemPrinter(const ScriptedSystemPrinter&) = delete;
+  ScriptedSystemPrinter& operator=(const ScriptedSystemPrinter&) = delete;
+
+  static const ScriptedSystemPrinter* Current();
+  const std::optional<SystemPrinter>& Printer() const { return printer_; }
+
+ private:
+  std::optional<SystemPrinter> printer_;
+  const ScriptedSystemPrinter* previous_;
+};
 
 // The printer information the print panel shows: device name, paper size,
 // paper source ("" when the printer names none) and orientation "縦"/"横".

@@ -111,25 +111,28 @@ constexpr ControlRow kPanelControls[] = {
     {"BtnCancel", ControlKind::CommandButton, "FrmPrintOut", {3120, 1350, 1200, 420}, "ｷｬﾝｾﾙ", 1, 38},
     {"BtnPrtSetup", ControlKind::CommandButton, "FrmPrintOut", {4380, 1350, 2355, 420}, "プリンタ設定", -1, 39},
 
-    {"FrmPdfOut", ControlKind::Panel, "", {60, 6180, 6735, 1800}},
-    {"FrmSecurity", ControlKind::Frame, "FrmPdfOut", {0, 0, 6735, 1320}, "PDFセキュリティ設定"},
+    // The permissions one below the other, each as high as its indicator,
+    // the first clear of the frame's title; the password box above the
+    // frame that holds them.
+    {"FrmPdfOut", ControlKind::Panel, "", {60, 6180, 6735, 1860}},
+    {"FrmSecurity", ControlKind::Frame, "FrmPdfOut", {0, 0, 6735, 1410}, "PDFセキュリティ設定"},
     {"ChkPassWord", ControlKind::CheckBox, "FrmSecurity", {120, 200, 3500, 270}, "文書を開くときにパスワードが必要",
      -1, 40},
-    {"", ControlKind::Label, "FrmSecurity", {3690, 210, 900, 255}, "パスワード"},
+    {"", ControlKind::Label, "FrmSecurity", {3690, 210, 870, 255}, "パスワード"},
     {"TxtPass", ControlKind::TextBox, "FrmSecurity", {4560, 180, 2055, 300}, "", -1, 41},
-    {"FrmPermissions", ControlKind::Frame, "FrmSecurity", {120, 470, 6495, 840}, "権限設定"},
-    {"ChkPermissions", ControlKind::CheckBox, "FrmPermissions", {120, 250, 6300, 200}, "「印刷」を許可", 0, 42},
-    {"ChkPermissions", ControlKind::CheckBox, "FrmPermissions", {120, 450, 6300, 200},
+    {"FrmPermissions", ControlKind::Frame, "FrmSecurity", {120, 495, 6495, 870}, "権限設定"},
+    {"ChkPermissions", ControlKind::CheckBox, "FrmPermissions", {120, 195, 6300, 210}, "「印刷」を許可", 0, 42},
+    {"ChkPermissions", ControlKind::CheckBox, "FrmPermissions", {120, 405, 6300, 210},
      "「文書の変更」、「文書アセンブリ」を許可", 1, 43},
-    {"ChkPermissions", ControlKind::CheckBox, "FrmPermissions", {120, 630, 6300, 200},
+    {"ChkPermissions", ControlKind::CheckBox, "FrmPermissions", {120, 615, 6300, 210},
      "「内容のコピーまたは抽出」、「アクセシビリティを有効にする」を許可", 2, 44},
-    {"LblPermitNote", ControlKind::Label, "FrmPdfOut", {0, 1350, 3900, 420},
+    {"LblPermitNote", ControlKind::Label, "FrmPdfOut", {0, 1440, 3900, 420},
      "注）「注釈」、「フォームフィールドの入力と署名」は常に許可"},
-    {"BtnPdfOut", ControlKind::CommandButton, "FrmPdfOut", {3960, 1350, 1500, 420}, "出力実行(&G)", -1, 45},
-    {"BtnCancel", ControlKind::CommandButton, "FrmPdfOut", {5520, 1350, 1215, 420}, "ｷｬﾝｾﾙ", 0, 46},
+    {"BtnPdfOut", ControlKind::CommandButton, "FrmPdfOut", {3960, 1440, 1500, 420}, "出力実行(&G)", -1, 45},
+    {"BtnCancel", ControlKind::CommandButton, "FrmPdfOut", {5520, 1440, 1215, 420}, "ｷｬﾝｾﾙ", 0, 46},
 
-    {"BtnArvRefresh", ControlKind::CommandButton, "", {60, 8010, 1500, 375}, "ﾌﾟﾚﾋﾞｭｰ更新", -1, 47},
-    {"BtnFullPreView", ControlKind::CommandButton, "", {1620, 8010, 1500, 375}, "ﾌﾙﾌﾟﾚﾋﾞｭｰ", -1, 48},
+    {"BtnArvRefresh", ControlKind::CommandButton, "", {60, 8040, 1500, 375}, "ﾌﾟﾚﾋﾞｭｰ更新", -1, 47},
+    {"BtnFullPreView", ControlKind::CommandButton, "", {1620, 8040, 1500, 375}, "ﾌﾙﾌﾟﾚﾋﾞｭｰ", -1, 48},
 };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }

@@ -58,13 +58,14 @@ constexpr ControlRow kControls[] = {
     {"OptLenType", ControlKind::OptionButton, "FraType", {0, 1170, 1300, 330}, "Z寸法", 3},
     {"Label9", ControlKind::Label, "Frame2", {3240, 720, 1920, 1200},
      "注）入力欄は一つだけ四則演算記号が入力可、Enterで計算実行"},
+    // Each value after its caption, clear of the caption's last character.
     {"Frame3", ControlKind::Frame, "", {120, 4860, 5280, 780}, "挿入節点座標"},
     {"", ControlKind::Label, "Frame3", {120, 330, 500, 300}, "X座標"},
-    {"LblInsPos", ControlKind::Label, "Frame3", {600, 330, 1080, 300}, "", 0},
+    {"LblInsPos", ControlKind::Label, "Frame3", {630, 330, 1050, 300}, "", 0},
     {"", ControlKind::Label, "Frame3", {1800, 330, 500, 300}, "Y座標"},
-    {"LblInsPos", ControlKind::Label, "Frame3", {2280, 330, 1080, 300}, "", 1},
+    {"LblInsPos", ControlKind::Label, "Frame3", {2310, 330, 1050, 300}, "", 1},
     {"", ControlKind::Label, "Frame3", {3480, 330, 500, 300}, "Z座標"},
-    {"LblInsPos", ControlKind::Label, "Frame3", {3960, 330, 1200, 300}, "", 2},
+    {"LblInsPos", ControlKind::Label, "Frame3", {3990, 330, 1170, 300}, "", 2},
     {"BtnOK", ControlKind::CommandButton, "", {2520, 5760, 1380, 450}, "挿入実行"},
     {"BtnCancel", ControlKind::CommandButton, "", {4020, 5760, 1380, 450}, "ｷｬﾝｾﾙ"},
 };

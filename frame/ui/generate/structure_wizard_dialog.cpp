@@ -57,9 +57,10 @@ constexpr ControlRow kFrames[] = {
     {"ChkLoadSet", ControlKind::CheckBox, "Frame4", {120, 270, 7000, 300},
      "既存の荷重設定および質量・注目フラグは全てクリアする"},
     {"BtnZaiNo", ControlKind::CommandButton, "", {120, 7980, 3840, 390}, "材料番号をＸ軸方向の作成要素から連番とする"},
-    {"BtnZaiMeishoEx", ControlKind::CommandButton, "", {4020, 7980, 1080, 390}, "既存の材料名称"},
-    {"BtnZaiMeishoDef", ControlKind::CommandButton, "", {5160, 7980, 1140, 390}, "材料名称ﾃﾞﾌｫﾙﾄ"},
-    {"BtnZaiMeishoClr", ControlKind::CommandButton, "", {6360, 7980, 1080, 390}, "材料名称クリア"},
+    // High enough for their captions on two lines.
+    {"BtnZaiMeishoEx", ControlKind::CommandButton, "", {4020, 7980, 1080, 420}, "既存の材料名称"},
+    {"BtnZaiMeishoDef", ControlKind::CommandButton, "", {5160, 7980, 1140, 420}, "材料名称ﾃﾞﾌｫﾙﾄ"},
+    {"BtnZaiMeishoClr", ControlKind::CommandButton, "", {6360, 7980, 1080, 420}, "材料名称クリア"},
     {"BtnOK", ControlKind::CommandButton, "", {3120, 8520, 1380, 450}, "新規作成", 0},
     {"BtnOK", ControlKind::CommandButton, "", {4560, 8520, 1380, 450}, "追加作成", 1},
     {"BtnCancel", ControlKind::CommandButton, "", {6060, 8520, 1380, 450}, "ｷｬﾝｾﾙ"},
@@ -107,9 +108,11 @@ StructureWizardDialog::StructureWizardDialog(const WizardSetup& setup, const Mod
     TxtPit[u] = kit_.Make<QLineEdit>(f1, IndexedName("TxtPit", i), {1200, y, 1500, 330});
     BtnClr[u] = kit_.Make<QPushButton>(f1, IndexedName("BtnClr", i), {2760, y, 360, 330}, "C");
     TxtStep[u] = kit_.Make<QLineEdit>(f1, IndexedName("TxtStep", i), {3300, y, 900, 330});
-    kit_.Make<QLabel>(f1, IndexedName("Label1", 21 + i), {1200.0 + i * 1400, 1740, 240, 330}, axisLetters[i]);
-    TxtKijun[u] = kit_.Make<QLineEdit>(f1, IndexedName("TxtKijun", i), {1440.0 + i * 1400, 1740, 840, 330});
-    BtnKijunClr[u] = kit_.Make<QPushButton>(f1, IndexedName("BtnKijunClr", i), {2300.0 + i * 1400, 1740, 300, 330}, "C");
+    // The three base coordinates close enough that the last clear button
+    // ends inside the frame's border.
+    kit_.Make<QLabel>(f1, IndexedName("Label1", 21 + i), {1200.0 + i * 1380, 1740, 240, 330}, axisLetters[i]);
+    TxtKijun[u] = kit_.Make<QLineEdit>(f1, IndexedName("TxtKijun", i), {1440.0 + i * 1380, 1740, 810, 330});
+    BtnKijunClr[u] = kit_.Make<QPushButton>(f1, IndexedName("BtnKijunClr", i), {2270.0 + i * 1380, 1740, 300, 330}, "C");
     LblSunpou[u] = kit_.Make<QLabel>(f5, IndexedName("LblSunpou", i), {120, 360.0 + i * 360, 1560, 300});
     const double row = 540 + i * 390;
     ChkElemGen[u] = kit_.Make<QCheckBox>(f2, IndexedName("ChkElemGen", i), {120, row, 3120, 330}, elemCaptions[i]);

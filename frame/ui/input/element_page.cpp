@@ -67,7 +67,8 @@ constexpr ControlRow kElemEditorsAndColumn[] = {
     {"BtnElemCopyMove", ControlKind::CommandButton, "", {3840, 7080, 1455, 495}, "通り移動", 1},
     {"BtnElemChk", ControlKind::CommandButton, "", {3840, 7680, 1455, 660}, "孤立節点浮き節点チェック"},
     {"ComboElemChkLevel", ControlKind::ComboBox, "", {3840, 8400, 1455, 330}},
-    {"ChkElemAutoMod", ControlKind::CheckBox, "", {3840, 8760, 1455, 360}, "浮き節点自動修正"},
+    // High enough for its caption on two lines.
+    {"ChkElemAutoMod", ControlKind::CheckBox, "", {3840, 8760, 1455, 405}, "浮き節点自動修正"},
     {"BtnGridWall", ControlKind::CommandButton, "", {3840, 9240, 1455, 615}, "格子壁･床作成"},
 };
 

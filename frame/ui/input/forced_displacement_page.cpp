@@ -30,7 +30,7 @@ ForcedDisplacementPage::ForcedDisplacementPage(QWidget* page, platform::FormKit&
   for (int i = 0; i < 6; ++i) {
     const double left = i < 3 ? 480.0 + 705 * i : 785.0 + 608 * i;
     TxtKyousei[static_cast<std::size_t>(i)] =
-        kit_.Make<QLineEdit>(page, platform::IndexedName("TxtKyousei", i), {120 + left, 1860, 660, 300});
+        kit_.Make<QLineEdit>(page, platform::IndexedName("TxtKyousei", i), {120 + left, 1860, 600, 300});
     TxtKyousei[static_cast<std::size_t>(i)]->hide();
     controls.push_back({TxtKyousei[static_cast<std::size_t>(i)], left});
   }

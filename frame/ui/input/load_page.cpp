@@ -87,7 +87,7 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   MakeCopyExcel(page, 9, {3060, 480, 1095, 360});
   MakePatternFields(page);
   // The basis options leave the rest of their row to the navigation buttons.
-  QWidget* basis = kit_.OptionGroup(page, {120, 1740, 2400, 330});
+  QWidget* basis = kit_.OptionGroup(page, {120, 1650, 2400, 330});
   const char* basisCaptions[] = {"基準軸投影長", "実長"};
   const double basisLeft[] = {0, 1500}, basisWidth[] = {1440, 900};
   for (int i = 0; i < 2; ++i) {
@@ -96,7 +96,9 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
   }
   platform::OnSelect(this, OptDistLoadMode, [this](int i) { OptDistLoadMode_Click(i); });
 
-  TabLoad = kit_.Make<QTabWidget>(page, "TabLoad", {120, 3720, 5175, 4935});
+  // The rows above the load tabs are packed so that the tabs, at the
+  // height the window's size gives them, end inside their page.
+  TabLoad = kit_.Make<QTabWidget>(page, "TabLoad", {120, 3420, 5175, 4935});
   struct LoadGrid {
     const char* caption;
     const char* grid;
@@ -125,7 +127,7 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
 }
 
 void LoadPage::MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>& tabPages) {
-  LblPLoadNo = kit_.Make<QLabel>(page, "LblPLoadNo", {4560, 1770, 735, 270}, "1/50");
+  LblPLoadNo = kit_.Make<QLabel>(page, "LblPLoadNo", {4560, 1680, 735, 270}, "1/50");
   struct Nav {
     const char* caption;
     const char* tip;
@@ -139,7 +141,7 @@ void LoadPage::MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>&
       {">|", "最後の荷重パターン番号に進めます"},
   };
   for (int i = 0; i < 6; ++i) {
-    QPushButton* b = kit_.Make<QPushButton>(page, IndexedName("BtnScrollPLoad", i), {2580.0 + i * 330, 1740, 320, 330},
+    QPushButton* b = kit_.Make<QPushButton>(page, IndexedName("BtnScrollPLoad", i), {2580.0 + i * 330, 1650, 320, 330},
                                             nav[i].caption);
     b->setToolTip(nav[i].tip);
     BtnScrollPLoad[static_cast<std::size_t>(i)] = b;
@@ -170,7 +172,7 @@ void LoadPage::MakePatternCommands(QWidget* page, const std::array<QWidget*, 4>&
   BtnLoadMassEtc0->setToolTip("要素Noと材料Noの表示を切り換えます");
   platform::OnClick(this, BtnLoadMassEtc0, [this] { BtnLoadMassEtc0_Click(); });
   LblTDType = kit_.Make<QLabel>(tabPages[3], "LblTDType", {120, 1080, 4935, 300});
-  ChkPloadSafeRateID = kit_.Make<QCheckBox>(page, "ChkPloadSafeRateID", {120, 3330, 5175, 330},
+  ChkPloadSafeRateID = kit_.Make<QCheckBox>(page, "ChkPloadSafeRateID", {120, 3120, 5175, 300},
                                             "許容応力度を短期(長期の1.5倍)として安全率を算出");
   platform::OnCheck(this, ChkPloadSafeRateID, [this] { ChkPloadSafeRateID_Click(); });
 }
@@ -318,16 +320,16 @@ void LoadPage::MakePatternFields(QWidget* page) {
   TxtPLoadName->installEventFilter(this);
   for (int i = 0; i < 3; ++i) {
     TxtPloadComment[static_cast<std::size_t>(i)] =
-        kit_.Make<QLineEdit>(page, IndexedName("TxtPloadComment", i), {120, 2160.0 + i * 390, 5175, 330});
+        kit_.Make<QLineEdit>(page, IndexedName("TxtPloadComment", i), {120, 2040.0 + i * 360, 5175, 330});
     ui::KeepFileText(TxtPloadComment[static_cast<std::size_t>(i)]);
     platform::OnChange(this, TxtPloadComment[static_cast<std::size_t>(i)], [this, i] { TxtPloadComment_Change(i); });
   }
   const char* accelerations[] = {"GX", "GY", "GZ"};
   QLineEdit** boxes[] = {&TxtGX, &TxtGY, &TxtGZ};
   for (int i = 0; i < 3; ++i) {
-    kit_.MakeLabel(page, accelerations[i], {120.0 + i * 1680, 1320, 420, 330});
+    kit_.MakeLabel(page, accelerations[i], {120.0 + i * 1680, 1260, 420, 330});
     QLineEdit* box =
-        kit_.Make<QLineEdit>(page, std::string("Txt") + accelerations[i], {540.0 + i * 1680, 1320, 1140, 330});
+        kit_.Make<QLineEdit>(page, std::string("Txt") + accelerations[i], {540.0 + i * 1680, 1260, 1140, 330});
     *boxes[i] = box;
     box->setToolTip("加速度をＧの単位で入力します");
     platform::OnChange(this, box, [this, i] { TxtG_Change(i); });
@@ -348,10 +350,11 @@ void LoadPage::MakeLoadEditors(const std::array<QWidget*, 4>& tabPages) {
   ComboTDEndNo = kit_.Make<QComboBox>(tabPages[3], "ComboTDEndNo", {0, 0, 900, 300});
   ComboTDStNo->hide();
   ComboTDEndNo->hide();
+  // The trapezoid rows' commands before the page's 全消去, clear of it.
   const char* trapCaptions[] = {"追加", "挿入", "削除"};
   for (int i = 0; i < 3; ++i) {
     BtnLoadTDCmd[static_cast<std::size_t>(i)] = kit_.Make<QPushButton>(
-        tabPages[3], platform::IndexedName("BtnLoadTDCmd", i), {120.0 + i * 900, 480, 840, 360}, trapCaptions[i]);
+        tabPages[3], platform::IndexedName("BtnLoadTDCmd", i), {120.0 + i * 540, 480, 510, 360}, trapCaptions[i]);
   }
   platform::OnClick(this, BtnLoadTDCmd, [this](int i) { BtnLoadTDCmd_Click(i); });
 

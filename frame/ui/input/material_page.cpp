@@ -38,6 +38,7 @@
 #include "platform/core/message_text.h"
 #include "platform/core/twips.h"
 #include "platform/qt/desktop.h"
+#include "platform/qt/frame_control.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
@@ -88,7 +89,7 @@ MaterialPage::MaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc,
   label("縦弾性係数", kTop + 2 * kRow);
   TxtYang = kit_.Make<QLineEdit>(page, "TxtYang", {kBoxLeft, kTop + 2 * kRow, kBoxWidth, 330});
   kit_.Make<QLabel>(page, "LblYangTan", {kBoxLeft + kBoxWidth + 60, kTop + 2 * kRow, 960, 330}, "(kgf/mm2)");
-  auto* strengths = kit_.Make<QGroupBox>(page, "FrmKijunTuyosa", {120, kTop + 3 * kRow, 3660, 1530}, "基準強さ");
+  auto* strengths = kit_.Make<platform::Frame>(page, "FrmKijunTuyosa", {120, kTop + 3 * kRow, 3660, 1530}, "基準強さ");
   const char* strengthCaptions[] = {"引張り", "圧縮", "曲げ", "せん断", "ねじり"};
   for (int i = 0; i < 5; ++i) {
     const double left = 120.0 + (i % 2) * 1770, top = 300.0 + (i / 2) * 390;

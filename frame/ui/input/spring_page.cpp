@@ -18,6 +18,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/frame_control.h"
 #include "platform/qt/form_events.h"
 
 namespace frame {
@@ -42,7 +43,7 @@ SpringPage::SpringPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, Inp
   const int copyIndex[] = {10, 16};
   for (int i = 0; i < 2; ++i) {
     FrmSpring[i] =
-        kit_.Make<QGroupBox>(page, platform::IndexedName("FrmSpring", i), {120, tops[i], 5175, 3855}, captions[i]);
+        kit_.Make<platform::Frame>(page, platform::IndexedName("FrmSpring", i), {120, tops[i], 5175, 3855}, captions[i]);
     MakeCopyButtons(FrmSpring[i], copyIndex[i], {3960, 300, 1095, 360});
   }
   GridSpring =

@@ -17,6 +17,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/frame_control.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/wrapping_controls.h"
 
@@ -47,7 +48,7 @@ ForceResultPage::ForceResultPage(QWidget* page, platform::FormKit& kit, FrameDoc
   MakeCopyButtons(page, 6, {4200, 480, 1095, 360});
   GridForce = kit_.Make<FlexGrid>(page, "GridForce", {120, 2520, 5175, 5880}, doc_.Grids.GridForce);
   MakeNotice(page, 1, GridForce);
-  Frame1[9] = kit_.Make<QGroupBox>(page, IndexedName("Frame1", 9), {5400, 480, 5535, 1920}, "カラム幅テンプレート");
+  Frame1[9] = kit_.Make<platform::Frame>(page, IndexedName("Frame1", 9), {5400, 480, 5535, 1920}, "カラム幅テンプレート");
   QWidget* templates = kit_.OptionGroup(Frame1[9], {0, 0, 5535, 1920});
   for (int i = 0; i < 10; ++i) {
     const double left = (i / 5) * 2760.0, top = 240.0 + (i % 5) * 330;

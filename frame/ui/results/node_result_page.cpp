@@ -9,6 +9,7 @@
 #include "frame/shell/main_layout.h"
 #include "frame/ui/results/result_page_controls.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/frame_control.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/wrapping_controls.h"
 
@@ -38,7 +39,7 @@ NodeResultPage::NodeResultPage(QWidget* page, platform::FormKit& kit, FrameDoc& 
   MakeCopyButtons(page, 5, {4200, 960, 1095, 360});
   GridNode = kit_.Make<FlexGrid>(page, "GridNode", {120, kGridNodeTop, 5175, 6720}, doc_.Grids.GridNode);
   MakeNotice(page, 0, GridNode);
-  FrmSetuLoad = kit_.Make<QGroupBox>(page, "FrmSetuLoad", {120, kGridNodeTop + 6720 + 120, 5175, 2055},
+  FrmSetuLoad = kit_.Make<platform::Frame>(page, "FrmSetuLoad", {120, kGridNodeTop + 6720 + 120, 5175, 2055},
                                      "接合節点伝達力・伝達モーメント");
   ChkSetuLoadImg =
       kit_.Make<platform::CheckBox>(FrmSetuLoad, "ChkSetuLoadImg", {2850, 0, 2325, 240}, kHighlightCaption);

@@ -98,10 +98,10 @@ ResultPages::ResultPages(QWidget* resultPage, QWidget* takeOffPage, platform::Fo
 
   const std::array<QWidget*, 5> widthPages = {pages[kForcePage], pages[kNodePage], pages[kDetailPage], takeOffPage,
                                               pages[kPerMaterialPage]};
-  // Each where its page has room: beside the highlight boxes, or left of
-  // the spreadsheet button.
-  const std::array<platform::TwipsRect, 5> widthPlaces = {{{4230, 2220, 1065, 330},
-                                                          {2880, 1140, 1200, 330},
+  // Each where its page has room: beside the highlight boxes (ending where
+  // the grid below begins), or left of the spreadsheet button.
+  const std::array<platform::TwipsRect, 5> widthPlaces = {{{4230, 2220, 1065, 300},
+                                                          {2880, 1140, 1200, 300},
                                                           {3000, 480, 1140, 360},
                                                           {1980, 420, 1020, 360},
                                                           {3000, 480, 1140, 360}}};

@@ -23,6 +23,7 @@
 #include "frame/ui/report/template_file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/frame_control.h"
 
 namespace frame {
 
@@ -295,7 +296,7 @@ void OutputTemplateEditor::Build() {
           break;
         case Row::FrameBegin:
           frameTop = y;
-          frame = kit_.Make<QGroupBox>(parent, "Frame" + std::to_string(row.A), {60, y, kContentWidth - 120, 600},
+          frame = kit_.Make<platform::Frame>(parent, "Frame" + std::to_string(row.A), {60, y, kContentWidth - 120, 600},
                                        row.A == 1 ? QString("モーメント・応力・合成モーメント・合成応力共通")
                                                   : QString("１行用設定"));
           parent = frame;

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <functional>
 
 #include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
@@ -128,6 +130,31 @@ const char* CalcRefusalTitle(CalcMethod method, CalcStatus status) {
   }
 }
 
+// Whether the mouse holds one of the watched controls, and the call once
+// it lets go, after the control has taken the release (a scroll bar then
+// stops its repeat).
+class MouseHold : public QObject {
+ public:
+  MouseHold(QObject* parent, std::function<void()> released) : QObject(parent), released_(std::move(released)) {}
+  void Watch(QWidget* control) { control->installEventFilter(this); }
+  bool Held() const { return held_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+      held_ = true;
+    } else if (event->type() == QEvent::MouseButtonRelease && held_) {
+      held_ = false;
+      QTimer::singleShot(0, this, released_);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> released_;
+  bool held_ = false;
+};
+
 }  // namespace
 
 CalcPages::CalcPages(QWidget* shapePage, QWidget* meshPage, platform::FormKit& kit, SectionDoc& doc, CalcPagesHost& host)
@@ -184,6 +211,14 @@ CalcPages::CalcPages(QWidget* shapePage, QWidget* meshPage, platform::FormKit& k
   platform::OnChoose(root, ComboZai, [this] {
     if (!filling_) ComboZai_Click();
   });
+  auto* hold = new MouseHold(root, [this] {
+    if (!manyCellsDue_) return;
+    manyCellsDue_ = false;
+    WarnManyCells();
+  });
+  hold->Watch(HScrSeido);
+  hold->Watch(HScrBunK);
+  barHold_ = hold;
   QObject::connect(HScrSeido, &QScrollBar::valueChanged, root, [this] { HScrSeido_Change(); });
   QObject::connect(HScrBunK, &QScrollBar::valueChanged, root, [this] { HScrBunK_Change(); });
   for (int i = 0; i < 3; ++i)
@@ -402,9 +437,19 @@ bool CalcPages::SetGridPos() {
   host_.ReDraw();
   // The grid stands, drawn; so many cells may make a mesh beyond the node
   // or element limit, which the user may want to avoid before meshing.
-  if (r.manyCells)
-    platform::MsgBox(kManyCellsWarning, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kGridTitle);
+  // The last grid laid decides: one of fewer cells takes back a warning
+  // still waiting.
+  manyCellsDue_ = false;
+  if (r.manyCells) WarnManyCells();
   return true;
+}
+
+void CalcPages::WarnManyCells() {
+  if (static_cast<const MouseHold*>(barHold_)->Held()) {
+    manyCellsDue_ = true;
+    return;
+  }
+  platform::MsgBox(kManyCellsWarning, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kGridTitle);
 }
 
 void CalcPages::GridOfTheSection() {

@@ -203,12 +203,19 @@ class CalcPages {
   std::vector<std::string> zaisituFiles_;
   MaterialList materials_;
 
+  // The warning of a grid of many cells: shown at once, or once the mouse
+  // lets go of the scroll bar that laid the grid, so that no box opens
+  // while the bar's arrow is held and its repeat steps on under the box.
+  void WarnManyCells();
+
   platform::FormKit& kit_;
   SectionDoc& doc_;
   CalcPagesHost& host_;
   QWidget* window_;  // the parent of the dialogs and progress windows
   bool filling_ = false;
   bool clcOffForNodes_ = false;  // BtnClc turned off by a mesh with two nodes at one point
+  QObject* barHold_ = nullptr;     // watches the grid's scroll bars for a held mouse button
+  bool manyCellsDue_ = false;      // the warning waits for the release
 };
 
 }  // namespace section

@@ -10,6 +10,7 @@
 #include "common/engineering/section_units.h"
 #include "common/ui/number_box_keys.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/frame_control.h"
 #include "platform/qt/form_kit.h"
 #include "section/document/section_doc.h"
 #include "section/outputs/result_panel.h"
@@ -100,8 +101,8 @@ ResultPage::ResultPage(QWidget* page, platform::FormKit& kit, SectionDoc& doc, R
 }
 
 void ResultPage::BuildRows(QWidget* page) {
-  FrmSeino = kit_.Make<QGroupBox>(page, "FrmSeino", {60, kSeinoTop, kFrameWidth, kSeinoHeight}, "断面性能");
-  FrmNejiriOut = kit_.Make<QGroupBox>(page, "FrmNejiriOut", {60, kNejiriTop, kFrameWidth, kNejiriHeight}, "ねじり関係");
+  FrmSeino = kit_.Make<platform::Frame>(page, "FrmSeino", {60, kSeinoTop, kFrameWidth, kSeinoHeight}, "断面性能");
+  FrmNejiriOut = kit_.Make<platform::Frame>(page, "FrmNejiriOut", {60, kNejiriTop, kFrameWidth, kNejiriHeight}, "ねじり関係");
   const std::array<QGroupBox*, 2> frames{FrmSeino, FrmNejiriOut};
   const auto top = [](int line) { return kFirstLine + line * kLine; };
   for (int i = 0; i < kRows; ++i) {

@@ -167,6 +167,69 @@ TEST_F(FileSetTest, AWriterKilledAfterTheDecisionIsCompletedFromItsJournal) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{elsewhere, "other.txt", "shape.bmp", "shape.csv", "shape.dxf"}));
 }
 
+// The journal cannot be put into the folder (here the folder gave way to a
+// file once the new files stood beside their targets): the refusal names
+// the folder and the files of the set, not the hidden journal, says that
+// nothing changed and what to look at.
+TEST_F(FileSetTest, AJournalThatCannotBePutInPlaceIsToldByTheFolderAndItsFiles) {
+  PutOldFiles();
+  const fs::path moved = tmp_.Path().string() + "-moved";
+  int steps = 0;
+  const FileSetStep sabotage = [&] {
+    if (++steps != 3) return;  // the three new files written beside their targets
+    fs::rename(tmp_.Path(), moved);
+    std::ofstream(tmp_.Path()) << "a file where the folder was";
+  };
+  try {
+    WriteFileSet(folder_, NewFiles(), sabotage);
+    ADD_FAILURE() << "written";
+  } catch (const FileError& e) {
+    const std::string text = e.what();
+    EXPECT_EQ(e.File(), folder_);
+    EXPECT_EQ(text.rfind(folder_ + ": ", 0), 0u) << text;
+    for (const char* name : {"shape.bmp", "shape.dxf", "shape.csv"}) EXPECT_NE(text.find(name), std::string::npos) << text;
+    EXPECT_EQ(text.find(".journal"), std::string::npos) << text;
+    EXPECT_NE(text.find("どのファイルも変更していません"), std::string::npos) << text;
+    EXPECT_NE(text.find("もう一度やり直してください"), std::string::npos) << text;
+  }
+  fs::remove(tmp_.Path());
+  fs::rename(moved, tmp_.Path());
+  EXPECT_EQ(Bytes("shape.csv"), "old rows");
+  EXPECT_EQ(Bytes("shape.bmp"), "old picture");
+  EXPECT_FALSE(fs::exists(At("shape.dxf")));
+}
+
+// A journal left in the folder that cannot be read stops every set written
+// into the folder: the refusal names the folder, the files to be written
+// and the journal, and says that it is to be taken away once the files are
+// checked; after that the folder takes a set again.
+TEST_F(FileSetTest, AJournalThatCannotBeReadSaysWhatToDo) {
+  PutOldFiles();
+  const std::string journal = NameOfThisProcess("file-set", ".journal");
+  Put(journal, "ZENK-FILE-SET 1\n3\n9 4", fs::perms(0644));  // cut short
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      WriteFileSet(folder_, NewFiles());
+      ADD_FAILURE() << "written over an unread journal";
+    } catch (const FileError& e) {
+      const std::string text = e.what();
+      EXPECT_EQ(text.rfind(folder_ + ": ", 0), 0u) << text;
+      for (const std::string& part : {std::string("shape.bmp、shape.dxf、shape.csv"), journal, std::string("削除し")})
+        EXPECT_NE(text.find(part), std::string::npos) << part << ": " << text;
+    }
+    EXPECT_EQ(Bytes("shape.csv"), "old rows");
+  }
+  try {
+    CompleteInterruptedFileSets(folder_);
+    ADD_FAILURE() << "completed";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find(journal), std::string::npos) << e.what();
+  }
+  fs::remove(At(journal));
+  WriteFileSet(folder_, NewFiles());
+  EXPECT_EQ(Bytes("shape.csv"), "new rows");
+}
+
 TEST(FileSetJournal, ReadsBackWhatWasWrittenAndRefusesAnythingElse) {
   const std::vector<FileSetEntry> files = {{"H.bmp", std::string("BM\0\n\r\xff", 6)}, {"H.csv", ""}, {"長い名前.dxf", "0\r\n"}};
   const std::string journal = FileSetJournalBytes(files);

@@ -145,20 +145,20 @@ TEST(SectionDataFile, TheLinesOfASmallSection) {
 TEST(SectionDataFile, GridPositionsKeepTheInternalUnit) {
   // 2469.12 thousandths of a millimetre are 123456 internal units; the
   // fraction is not cut off on reading.
-  const SectionFileContent c = ParseText({"t", "ZC10", "", "\"KEIJO_END\"", " 1 ", "0", "2469.12", " 1 ", "-7.5", "0.02"}, false);
+  const SectionFileContent c = ParseText({kSectionFileTitle, "ZC10", "", "\"KEIJO_END\"", " 1 ", "0", "2469.12", " 1 ", "-7.5", "0.02"}, false);
   EXPECT_EQ(c.Mesh.GridNX, 1);
   EXPECT_EQ(c.Mesh.GridX[1], 123456);
   EXPECT_EQ(c.Mesh.GridY[0], -375);
   EXPECT_EQ(c.Mesh.GridY[1], 1);
   // A grid of one direction only is no grid.
-  const SectionFileContent half = ParseText({"t", "ZC10", "", "\"KEIJO_END\"", " 1 ", "0", "10", " 0 ", "0"}, false);
+  const SectionFileContent half = ParseText({kSectionFileTitle, "ZC10", "", "\"KEIJO_END\"", " 1 ", "0", "10", " 0 ", "0"}, false);
   EXPECT_EQ(half.Mesh.GridNX, 0);
   EXPECT_EQ(half.Mesh.GridNY, 0);
 }
 
 TEST(SectionDataFile, ReadingRulesOfArcsNodesAndTheSettingsBlock) {
   const std::vector<std::string> lines = {
-      "t", "ZC12", "",
+      kSectionFileTitle, "ZC12", "",
       "\"A\",55,16.339745962155614,50,25,59.84807753012208,26.736481776669304",  // 300 to 10 degrees
       "\"X\",1,2,3",                                                             // passed over
       "\"KEIJO_END\"",
@@ -186,15 +186,13 @@ TEST(SectionDataFile, ReadingRulesOfArcsNodesAndTheSettingsBlock) {
 }
 
 TEST(SectionDataFile, AFileEndingAfterTheShapeTakesEveryDefault) {
-  const SectionFileContent c = ParseText({"t", "ZC12", "", "\"L\",0,0,1,1", "\"KEIJO_END\""}, true);
+  const SectionFileContent c = ParseText({kSectionFileTitle, "ZC12", "", "\"L\",0,0,1,1", "\"KEIJO_END\""}, true);
   EXPECT_EQ(c.Shape.LineCount, 1);
   EXPECT_EQ(c.Mesh, SectionMesh{});
   EXPECT_EQ(c.Dims, DimTable{});
   SectionFileSettings defaults;
   defaults.DataReserve = "4";
   EXPECT_EQ(c.Settings, defaults);
-  // Without the closing line the file is the shape alone.
-  EXPECT_EQ(ParseText({"t", "ZC12", "", "\"C\",1,1,1"}, true).Shape.CircleCount, 1);
 }
 
 TEST(SectionDataFile, SaveRoundsTheOutlineToAThousandth) {

@@ -7,7 +7,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QEventLoop>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,6 +86,84 @@ TEST_F(VesnorGridTest, AGridOfMoreThan4500CellsIsLaidWithAWarning) {
   c.HScrSeido->setValue(8);
   ASSERT_LE(static_cast<double>(D().Mesh.GridNX) * D().Mesh.GridNY, 4500);
   EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// Message boxes as a user meets them: each stays open for a while (its own
+// event loop runs, so the timers of the window go on under it), then is
+// answered. The count of boxes and of boxes stacked on one another.
+class LingeringBoxes : public platform::MsgBoxBackend {
+ public:
+  LingeringBoxes() : previous_(platform::GetMsgBoxBackend()) { platform::SetMsgBoxBackend(this); }
+  ~LingeringBoxes() override { platform::SetMsgBoxBackend(previous_); }
+  platform::MsgAnswer Show(const platform::MsgShown& box) override {
+    shown.push_back(box.text);
+    deepest = std::max(deepest, ++open_);
+    QEventLoop reading;
+    QTimer::singleShot(700, &reading, &QEventLoop::quit);
+    reading.exec();
+    --open_;
+    return platform::DefaultAnswer(box.buttons);
+  }
+  std::vector<std::string> shown;
+  int deepest = 0;
+
+ private:
+  platform::MsgBoxBackend* previous_;
+  int open_ = 0;
+};
+
+// A click of 50 ms on an arrow of the accuracy's scroll bar, with real
+// mouse events: one step, and the warning of a fine grid at most once,
+// after the button is let go; the auto-repeat of a held arrow never runs
+// under the box.
+TEST_F(VesnorGridTest, OneClickOnTheAccuracyArrowIsOneStepAndOneWarning) {
+  Start(StageSample("sample_h.ZC12"));
+  CalcPages& c = W().Calc();
+  {
+    platform::ScriptedMessageBoxes quiet;
+    EnterMeshPage();
+    c.HScrSeido->setValue(15);
+  }
+  QScrollBar* bar = c.HScrSeido;
+  ASSERT_TRUE(bar->isVisible());
+  QStyleOptionSlider opt;
+  opt.initFrom(bar);
+  opt.orientation = Qt::Horizontal;
+  opt.state |= QStyle::State_Horizontal;
+  opt.minimum = bar->minimum();
+  opt.maximum = bar->maximum();
+  opt.sliderPosition = opt.sliderValue = bar->value();
+  opt.singleStep = bar->singleStep();
+  opt.pageStep = bar->pageStep();
+  auto arrow = [&](QStyle::SubControl which) {
+    opt.sliderPosition = opt.sliderValue = bar->value();
+    const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, which, bar);
+    EXPECT_EQ(bar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, r.center(), bar), which);
+    return r.center();
+  };
+  const struct {
+    QStyle::SubControl arrow;
+    int from, to;
+    std::size_t warnings;
+  } clicks[] = {
+      {QStyle::SC_ScrollBarAddLine, 15, 16, 1},  // the first accuracy whose grid warns
+      {QStyle::SC_ScrollBarAddLine, 16, 17, 1},
+      {QStyle::SC_ScrollBarSubLine, 17, 16, 1},
+  };
+  for (const auto& click : clicks) {
+    SCOPED_TRACE("from " + std::to_string(click.from));
+    ASSERT_EQ(bar->value(), click.from);
+    LingeringBoxes boxes;
+    const QPoint at = arrow(click.arrow);
+    QTest::mousePress(bar, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, at, 50);
+    QTest::qWait(1000);
+    EXPECT_EQ(bar->value(), click.to);
+    EXPECT_EQ(D().FileSettings.SeidoText, std::to_string(click.to));
+    EXPECT_EQ(boxes.shown.size(), click.warnings);
+    EXPECT_LE(boxes.deepest, 1);
+    for (const std::string& text : boxes.shown) EXPECT_EQ(text.rfind("グリッドピッチが細かいので", 0), 0u) << text;
+  }
 }
 
 TEST_F(VesnorGridTest, ALineMovedByHandStaysThroughTheMeshUntilTheReset) {

@@ -22,6 +22,7 @@
 #include "common/sections/section_outline_dxf.h"
 #include "common/sections/section_sizes.h"
 #include "common/textfile/file_set.h"
+#include "common/textfile/temp_file_beside.h"
 #include "section/ui/commands/registration_command.h"
 #include "section/ui/dialogs/registration_dialog.h"
 #include "section/ui/panels/calc_pages.h"
@@ -167,6 +168,30 @@ TEST_F(VesnorRegistrationTest, AReadOnlyShapeFileIsNamedInTheFailure) {
   EXPECT_EQ(textfile::ReadLines(csv.string()).size(), 3u);
   EXPECT_FALSE(fs::exists(folder / "boxes.bmp"));
   EXPECT_FALSE(fs::exists(folder / "boxes.dxf"));
+}
+
+// A record of an interrupted registration that cannot be read: the
+// registration says which folder and which library files it could not
+// write, names the record and what to do with it; done so, the next
+// registration goes through.
+TEST_F(VesnorRegistrationTest, AnUnreadableRecordOfAnInterruptedRegistrationSaysWhatToDo) {
+  StartCalculated();
+  const fs::path folder = fs::path(D().Paths.WorkDir) / "Zairyo12";
+  fs::create_directories(folder);
+  const fs::path csv = folder / "boxes.csv";
+  textfile::WriteLines(csv.string(), OneSizeLines());
+  const std::string record = textfile::NameOfThisProcess("file-set", ".journal");
+  textfile::WriteFileAtomic((folder / record).string(), "ZENK-FILE-SET 1\n2\n");
+  const std::vector<platform::MsgShown> shown = AddSizeToBoxes("200x9");
+  ASSERT_EQ(shown.size(), 2u);
+  const std::string& text = shown[1].text;
+  EXPECT_EQ(text.rfind("断面データの登録に失敗しました．\n" + folder.string() + ": ", 0), 0u) << text;
+  for (const std::string& part : {std::string("boxes.csv"), std::string("boxes.bmp"), record, std::string("削除し")})
+    EXPECT_NE(text.find(part), std::string::npos) << part << ": " << text;
+  EXPECT_EQ(textfile::ReadLines(csv.string()).size(), 3u);
+  fs::remove(folder / record);
+  ASSERT_EQ(AddSizeToBoxes("200x9").size(), 2u);
+  EXPECT_EQ(textfile::ReadLines(csv.string()).size(), 4u);
 }
 
 // A registration stopped after it was decided, its shape file not yet in

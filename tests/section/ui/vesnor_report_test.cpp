@@ -4,6 +4,8 @@
 // poppler and, protected, by qpdf (AES-256, its password and permissions).
 
 #include <QCheckBox>
+#include <QPageSize>
+#include <QPrinter>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,6 +66,49 @@ TEST_F(VesnorReportTest, PreviewAndPrintSettingsOpenOnTheirPages) {
   EXPECT_EQ(mode, report::PreviewMode::Full);
   EXPECT_EQ(pages, 1);
   EXPECT_TRUE(fs::exists(fs::path(D().Paths.WorkDir) / kSectionReportDataName));
+}
+
+// At start-up the report's printer is the system's current one, with its
+// paper, source and orientation: the print settings show it and the direct
+// print's question names the printer the job goes to. Without a printer
+// on the system the report is laid out on A4 upright.
+TEST_F(VesnorReportTest, TheReportPrinterIsTheSystemsAtStartUp) {
+  report::SystemPrinter desk;
+  desk.Name = "机上のPDF";
+  desk.PaperSize = static_cast<std::int16_t>(QPageSize(QPageSize::A3).windowsId());
+  desk.PaperBin = QPrinter::Manual;
+  desk.PaperOrient = 2;
+  {
+    report::ScriptedSystemPrinter system(desk);
+    Start(StageSample("sample_box.ZC12"));
+  }
+  const report::ReportSettings& s = D().Settings.PreView;
+  EXPECT_EQ(s.PrinterName, "机上のPDF");
+  EXPECT_EQ(s.PaperSize, desk.PaperSize);
+  EXPECT_EQ(s.PaperBin, QPrinter::Manual);
+  EXPECT_EQ(s.PaperOrient, 2);
+  const report::PrinterInfo shown = report::PrinterInfoOf(s);
+  EXPECT_EQ(shown.Name, "机上のPDF");
+  EXPECT_EQ(shown.Paper, "A3");
+  EXPECT_EQ(shown.Source, "手差し");
+  EXPECT_EQ(shown.Orientation, "横");
+  {
+    platform::ScriptedMessageBoxes boxes;
+    W().Calc().TabClc->setCurrentIndex(1);
+    ASSERT_TRUE(W().RunCommand("calc.run"));
+    boxes.Clear();
+    boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+    W().RunCommand("output.print");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "机上のPDFで印刷を実行してもよろしいですか？");
+  }
+  {
+    report::ScriptedSystemPrinter none(std::nullopt);
+    Start(StageSample("sample_box.ZC12"));
+  }
+  EXPECT_EQ(D().Settings.PreView.PrinterName, "");
+  EXPECT_EQ(report::PrinterInfoOf(D().Settings.PreView).Paper, "A4");
+  EXPECT_EQ(D().Settings.PreView.PaperOrient, 1);
 }
 
 TEST_F(VesnorReportTest, PdfAndPrintHoldTheResults) {

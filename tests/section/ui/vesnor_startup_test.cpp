@@ -10,12 +10,15 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QRadioButton>
 #include <QScreen>
 
 #include "common/textfile/text_file.h"
 #include "platform/core/twips.h"
+#include "platform/qt/screen.h"
 #include "section/files/section_mnu_file.h"
 #include "section/ui/dialogs/buildup_dialog.h"
 #include "section/ui/panels/editor_panel.h"
@@ -65,6 +68,41 @@ TEST_F(VesnorStartUpTest, TheWindowOpensWhereTheSettingsLeftItOnTheScreen) {
   W().StoreWindowPlace();
   EXPECT_EQ(D().Settings.MainWindow.Left, static_cast<float>(platform::PixelsToTwips(frame.left())));
   EXPECT_EQ(D().Settings.MainWindow.Height, static_cast<float>(platform::PixelsToTwips(frame.height())));
+}
+
+// The window with its title bar and border on the screen it opens on,
+// at the size of a first start (the screen's width, its height less 600
+// twips), also when the window manager frames it only after it was shown.
+TEST_F(VesnorStartUpTest, TheWholeWindowFitsOnTheScreenOnceItIsFramed) {
+  const std::string sample = StageSample("sample_box.ZC12");
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  // The screen of the test's CTest entry (tests/data/offscreen_1920x1080.json).
+  ASSERT_EQ(screen->geometry().size(), QSize(1920, 1080)) << "run through its CTest entry";
+  const QRect area = screen->availableGeometry();
+  const QMargins titleBarAndBorder(5, 30, 5, 5);
+  for (const bool framedAtOnce : {true, false}) {
+    SCOPED_TRACE(framedAtOnce ? "framed when shown" : "framed after it was shown");
+    platform::ScriptedWindowFrame frame(framedAtOnce ? titleBarAndBorder : QMargins());
+    platform::ScriptedMessageBoxes boxes;
+    window_.reset();
+    doc_ = std::make_unique<SectionDoc>();
+    window_ = std::make_unique<Vesnor12>(*doc_);
+    VesnorStartupInputs in = Inputs(sample);
+    in.ScreenWidthTwips = static_cast<int>(platform::PixelsToTwips(screen->geometry().width()));
+    in.ScreenHeightTwips = static_cast<int>(platform::PixelsToTwips(screen->geometry().height()));
+    ASSERT_TRUE(W().Form_Load(in));
+    if (!framedAtOnce) {
+      // The window manager puts its frame round the window and moves the
+      // client area into it.
+      frame.Set(titleBarAndBorder);
+      QMoveEvent moved(W().pos() + QPoint(5, 30), W().pos());
+      QApplication::sendEvent(&W(), &moved);
+    }
+    const QRect outer = W().geometry().marginsAdded(titleBarAndBorder);
+    EXPECT_TRUE(area.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+    EXPECT_EQ(outer.width(), std::min(area.width(), screen->geometry().width()));
+    EXPECT_EQ(outer.height(), std::min(area.height(), screen->geometry().height() - 40));
+  }
 }
 
 TEST_F(VesnorStartUpTest, ChooserButtonsAndTheCloseBox) {

@@ -170,21 +170,46 @@ TEST_F(VesnorWindowTest, RectangleByTypedCoordinatesHoleByMouseUndoAndRedo) {
   EXPECT_EQ(D().Edit.GenKind, "L");
 }
 
+// A file that is no section file, or one cut before its shape block is
+// closed, is refused with the file and the line; the section that was open
+// stays whole, under its name and title.
 TEST_F(VesnorWindowTest, AFailedOpenChangesNothing) {
   const std::string sample = StageSample("sample_box.ZC12");
   Start(sample);
-  textfile::WriteLines(Data("broken.ZC12").string(), {"VORMINDゼンク構造解析12－断面性能計算", "ZC12", "", "\"L\",0,0"});
+  const std::string angle = StageSample("sample_angle.ZC12");
+  std::vector<std::string> cut = textfile::ReadLines(angle);
+  cut.resize(7);
+  const struct {
+    const char* name;
+    std::string bytes;
+    int line;
+  } files[] = {
+      {"broken.ZC12", textfile::ToCp932(textfile::JoinLines({kSectionFileTitle, "ZC12", "", "\"L\",0,0"})), 4},
+      {"photo.ZC12", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 1},
+      {"beam.ZC12", textfile::ReadFileBytes(testsupport::ProgramDir() + "/Sample/sample.ZB12"), 1},
+      {"cut.ZC12", textfile::ToCp932(textfile::JoinLines(cut)), 8},
+  };
   const ShapeElemTable before = D().Shape;
-  platform::ScriptedMessageBoxes boxes;
-  platform::ScriptedFileDialogs files;
-  files.QueuePath(Data("broken.ZC12").string());
-  W().RunCommand("file.open");
-  EXPECT_TRUE(WindowShowed(boxes, kReadFailed));
-  EXPECT_EQ(D().Shape, before);
-  EXPECT_EQ(D().CurFileName, "sample_box.ZC12");
-  EXPECT_EQ(D().Paths.DataDir, Data("").parent_path().string());
-  EXPECT_EQ(Caption(), "断面性能計算 - [sample_box.ZC12]");
-  EXPECT_EQ(D().FileLock.DataFilePath(), sample);
+  const SectionFileSettings settings = D().FileSettings;
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    textfile::WriteFileAtomic(Data(f.name).string(), f.bytes);
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedFileDialogs dialogs;
+    dialogs.QueuePath(Data(f.name).string());
+    W().RunCommand("file.open");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    const std::string& text = boxes.Shown()[0].text;
+    EXPECT_EQ(text.rfind(kReadFailed, 0), 0u) << text;
+    EXPECT_NE(text.find(Data(f.name).string() + " (" + std::to_string(f.line) + "行目)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("読込が完了"), std::string::npos) << text;
+    EXPECT_EQ(D().Shape, before);
+    EXPECT_EQ(D().FileSettings, settings);
+    EXPECT_EQ(D().CurFileName, "sample_box.ZC12");
+    EXPECT_EQ(D().Paths.DataDir, Data("").parent_path().string());
+    EXPECT_EQ(Caption(), "断面性能計算 - [sample_box.ZC12]");
+    EXPECT_EQ(D().FileLock.DataFilePath(), sample);
+  }
 }
 
 TEST_F(VesnorWindowTest, OpenAsksAboutUnsavedChanges) {
