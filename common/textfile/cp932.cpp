@@ -101,9 +101,9 @@ class RunCache {
   static std::size_t Slot(std::string_view run) {
     std::uint32_t h = 2166136261u;  // FNV-1a
     for (const char c : run) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h % 251;
+    return h & 255;
   }
-  Entry entries_[251];
+  Entry entries_[256];
 };
 
 // Both encodings write ASCII as themselves, and data files are mostly ASCII:
