@@ -489,18 +489,11 @@ void AppendPlainNumberText(std::string& out, double value) {
   out.append(buf, n + MagnitudeChars(value, false, buf + n));
 }
 
+// Str is the plain text with a blank before it unless it begins with its
+// minus sign (a negative value, and "-1.#IND").
 void AppendStr(std::string& out, double value) {
-  if (!std::isfinite(value)) {
-    out += Str(value);
-    return;
-  }
-  if (value == 0) {
-    out += " 0";
-    return;
-  }
-  char buf[50];
-  buf[0] = value < 0 ? '-' : ' ';
-  out.append(buf, MagnitudeChars(value, false, buf + 1) + 1);
+  if (!(value < 0) && !std::isnan(value)) out += ' ';
+  AppendPlainNumberText(out, value);
 }
 
 }  // namespace basic

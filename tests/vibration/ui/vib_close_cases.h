@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <filesystem>
 #include <string>
 
@@ -91,6 +93,22 @@ inline void ExpectClosing(const VibCloseCase& c, bool closed, const platform::Sc
     case SaveDialog::Cancelled:
     case SaveDialog::NotShown: EXPECT_EQ(boxes.Shown().size(), 1u); break;
   }
+}
+
+// Closes window through its real close path as the case answers the
+// question, and checks what came up; a window that saved closes at the
+// next close without a question.
+inline void CloseAsTheCaseAnswers(const VibCloseCase& c, QWidget& window, const std::filesystem::path& folder,
+                                  const char* resultType) {
+  platform::ScriptedFileDialogs files;
+  const std::string path = QueueSaveAnswer(c, folder, resultType, files);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(c.Answer);
+  ExpectClosing(c, window.close(), boxes, files, path);
+  if (!c.Written) return;
+  boxes.Clear();
+  EXPECT_TRUE(window.close()) << c.What;
+  EXPECT_TRUE(boxes.Shown().empty()) << c.What;
 }
 
 }  // namespace vibtest

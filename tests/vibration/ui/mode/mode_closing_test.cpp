@@ -31,17 +31,7 @@ TEST_F(ModeClosingTest, AsksOnlyWhileAResultIsUnsavedAndNoAnswerIsSwallowed) {
         ASSERT_TRUE(w.RunCommand("file.save")) << c.What;
       }
     }
-    platform::ScriptedFileDialogs files;
-    const std::string path = vibtest::QueueSaveAnswer(c, Data(""), "ZM12", files);
-    platform::ScriptedMessageBoxes boxes;
-    boxes.QueueAnswer(c.Answer);
-    vibtest::ExpectClosing(c, w.close(), boxes, files, path);
-    if (c.Written) {
-      // Saved: the next close closes without a question.
-      boxes.Clear();
-      EXPECT_TRUE(w.close()) << c.What;
-      EXPECT_TRUE(boxes.Shown().empty()) << c.What;
-    }
+    vibtest::CloseAsTheCaseAnswers(c, w, Data(""), "ZM12");
   }
 }
 

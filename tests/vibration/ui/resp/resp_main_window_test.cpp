@@ -237,16 +237,7 @@ TEST(RespMainWindowClose, AsksOnlyWhileAResultIsUnsavedAndNoAnswerIsSwallowed) {
         ASSERT_FALSE(w.ResultUnsaved()) << c.What;
       }
     }
-    platform::ScriptedFileDialogs files;
-    const std::string path = vibtest::QueueSaveAnswer(c, dir.Path(), "ZR12", files);
-    platform::ScriptedMessageBoxes boxes;
-    boxes.QueueAnswer(c.Answer);
-    vibtest::ExpectClosing(c, w.close(), boxes, files, path);
-    if (c.Written) {
-      boxes.Clear();
-      EXPECT_TRUE(w.close()) << c.What;
-      EXPECT_TRUE(boxes.Shown().empty()) << c.What;
-    }
+    vibtest::CloseAsTheCaseAnswers(c, w, dir.Path(), "ZR12");
     EXPECT_FALSE(std::filesystem::exists(settings)) << c.What;
   }
 }
