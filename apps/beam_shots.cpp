@@ -81,6 +81,7 @@
 #include "beam/ui/input/material_page.h"
 #include "beam/ui/input/move_page.h"
 #include "beam/ui/input/node_page.h"
+#include "beam/ui/report/template_commands.h"
 #include "beam/ui/main_window.h"
 #include "beam/ui/report/template_editor_dialog.h"
 #include "common/ui/animation_player.h"
@@ -465,7 +466,8 @@ int main(int argc, char** argv) {
   }
 
   for (int page = 0; page < 8; ++page) {
-    beam::BeamTemplateEditor dialog(beam::EditorValuesOf(doc->OutTemplate, doc->TemplateCells), true, {}, &window);
+    beam::BeamTemplateEditor dialog(beam::EditorValuesOf(doc->OutTemplate, doc->TemplateCells), true, {},
+                                    beam::TemplateEditorHeadings(*doc), &window);
     dialog.TabInput->setCurrentIndex(page);
     ok &= SaveDialog(dialog, prefix + "-previewset-" + std::to_string(page) + ".png");
   }

@@ -159,6 +159,13 @@ endfunction()
 # its folder. -DZENK_TEST_BATCH=1 compiles every file alone.
 set(ZENK_TEST_BATCH 8 CACHE STRING "Test files compiled together in one compilation (1: each alone)")
 
+# The exit code of a test program whose run skipped a test and failed none
+# (tests/support/test_main.cpp): every entry takes it as its
+# SKIP_RETURN_CODE, so that CTest lists a skipped check as skipped, never as
+# passed, and scripts/test fails on it.
+set(ZENK_TEST_SKIPPED_EXIT_CODE 77)
+set(ZENK_TEST_SKIP_PROPERTIES SKIP_RETURN_CODE ${ZENK_TEST_SKIPPED_EXIT_CODE})
+
 function(zenk_test name)
   cmake_parse_arguments(ARG "" "" "DIRS;LINKS;PCH" ${ARGN})
   zenk_collect_sources(sources ${ARG_DIRS})
@@ -168,9 +175,10 @@ function(zenk_test name)
   endif()
   list(SORT sources)
   zenk_test_batches(${name} batches ${sources})
-  add_executable(${name} ${batches})
+  add_executable(${name} ${batches} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp PROPERTIES COMPILE_DEFINITIONS ZENK_TEST_SKIPPED_EXIT_CODE=${ZENK_TEST_SKIPPED_EXIT_CODE})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LINKS} zenk_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} zenk_test_support GTest::gtest GTest::gmock)
   # Tests may include any header of the project.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   if(ZENK_PCH)
@@ -241,10 +249,11 @@ endfunction()
 # TEST, TEST_F and TEST_P and of their instantiations), so that a crash stops
 # only its own file and ctest -j spreads the files over the processors. The
 # entry is named after the file's path below tests/ and labelled with the
-# program's name (ctest -L frame_tests runs them all). A suite defined in
-# two files fails the configure step, since its entry would run both; the
-# entry <name>_suites_have_files checks that every suite of the program
-# belongs to a file and every file's suite is in the program.
+# program's name (ctest -L frame_tests runs them all); a run that skipped a
+# test and failed none is reported as skipped. A suite defined in two files
+# fails the configure step, since its entry would run both; the entry
+# <name>_suites_have_files checks that every suite of the program belongs to
+# a file and every file's suite is in the program.
 function(zenk_register_test_files name)
   set(all_suites "")
   foreach(source IN LISTS ARGN)
@@ -274,7 +283,8 @@ function(zenk_register_test_files name)
     list(JOIN patterns ":" filter)
     string(REGEX REPLACE "\\.cpp$" "" entry ${rel})
     add_test(NAME ${entry} COMMAND ${name} --gtest_filter=${filter})
-    set_tests_properties(${entry} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
+    set_tests_properties(${entry} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name}
+      ${ZENK_TEST_SKIP_PROPERTIES})
   endforeach()
   list(JOIN all_suites "\n" suite_lines)
   set(suite_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.txt)

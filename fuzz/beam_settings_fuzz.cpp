@@ -72,12 +72,7 @@ void KeyFile(std::string_view bytes) {
 }
 
 void PreviewDrawing(std::string_view bytes) {
-  std::vector<std::string> lines;
-  try {
-    lines = textfile::SplitLines(textfile::FromCp932(std::string(bytes)));
-  } catch (const std::exception&) {
-    return;
-  }
+  const std::vector<std::string> lines = textfile::SplitLines(textfile::FromCp932(bytes));
   beam::BeamPreviewData data;
   beam::ParseBeamPreview(lines, data);
   platform::RecordingCanvas pic(473, 241);

@@ -9,9 +9,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
+#include "common/basic/basic_error.h"
 #include "common/env/cad_list.h"
+#include "common/textfile/file_error.h"
 #include "fuzz/fuzz_files.h"
 #include "launcher/startup/launcher_cad_list.h"
 #include "launcher/startup/launcher_work_folder.h"
@@ -61,10 +64,16 @@ void CadLists(std::string_view bytes) {
   const launcher::LauncherCadList list = launcher::PrepareCadList(work, app);
   if (list.Programs.size() > static_cast<std::size_t>(env::kMaxCadPrograms)) __builtin_trap();
   if (!list.Writable) return;
+  // The writer's documented refusals: a text the list or the code page
+  // cannot hold, told by the caller's message; anything else is a fault.
   try {
     env::WriteCadList(work, list.Index, list.Programs);
-  } catch (...) {
-    return;  // a text the code page cannot hold: told by the caller's message
+  } catch (const std::invalid_argument&) {
+    return;
+  } catch (const basic::RuntimeError&) {
+    return;
+  } catch (const textfile::FileError&) {
+    return;
   }
   const launcher::LauncherCadList again = launcher::PrepareCadList(work, app);
   if (again.NeedsWrite || !(again.Programs == list.Programs) || again.Index != list.Index) __builtin_trap();

@@ -1,6 +1,8 @@
 #include "beam/analysis/calc_run.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -32,24 +34,25 @@ std::string N(int value) { return std::to_string(value); }
 
 // The first fault of a span's material. A section value or modulus below
 // zero would be calculated with every deflection or stress of its sign
-// turned over: it is refused as a zero is.
+// turned over: it is refused as a zero is. A modulus of zero leaves the
+// span without stiffness, which the solve would blame on the supports.
 std::optional<CalcMessage> MaterialFault(const BeamMaterial& mat, int m, bool useShearArea) {
   const struct {
     double value;
     bool checked;
-    const char* zero;  // nullptr: 0 is not refused
+    const char* zero;
     const char* negative;
   } values[] = {
       {mat.A, true, "の断面積が０になっています.", "の断面積がマイナスになっています."},
       {mat.I, true, "の断面２次モーメントが０になっています.", "の断面２次モーメントがマイナスになっています."},
       {mat.Z, true, "の断面係数が０になっています.", "の断面係数がマイナスになっています."},
       {mat.As, useShearArea, "のせん断有効断面積が０になっています.", "のせん断有効断面積がマイナスになっています."},
-      {mat.E, true, nullptr, "の縦弾性係数がマイナスになっています."},
+      {mat.E, true, "の縦弾性係数が０になっています.", "の縦弾性係数がマイナスになっています."},
   };
   const std::string material = "材料" + N(m);
   for (const auto& v : values) {
     if (!v.checked) continue;
-    if (v.value == 0 && v.zero != nullptr) return DataFault(material + v.zero, 1);
+    if (v.value == 0) return DataFault(material + v.zero, 1);
     if (v.value < 0) return DataFault(material + v.negative, 1);
   }
   return std::nullopt;
@@ -172,8 +175,16 @@ CalcOutcome RunCalculation(BeamModel& model, FemModel& fem, const CalcSettings& 
                           std::string("異常な変位がありましたので計算を中止します．") + kNewLine +
                               "荷重が過大か材料の強度が弱すぎると思われますのでチェックしてみてください．"));
   }
+  if (!PreciseEnough(fem.SolutionError, s.SigDigits)) {
+    fem.State = FemResultState::Imprecise;
+    return Failed(model, fem.State,
+                  Message(MsgIcon::Error, MsgButtons::Ok, kFemError,
+                          "要素の分割数が多すぎて計算結果を有効桁数" + N(std::max<int>(s.SigDigits, 3)) +
+                              "桁まで求められませんので計算を中止します．" + kNewLine +
+                              "計算精度の分割数を小さくしてください．"));
+  }
   StoreReactions(fem, model.Results, p);
-  RefineShear(model.Results, p);
+  RefineShear(model.Results, p, fem.ShearRounding);
   return {state, CalcRunState::Passed, std::nullopt};
 }
 
@@ -194,7 +205,11 @@ void StoreReactions(const FemModel& fem, BeamResultTables& results, int pattern)
   }
 }
 
-void RefineShear(BeamResultTables& results, int pattern) {
+bool PreciseEnough(double solutionError, int sigDigits) {
+  return solutionError <= 0.5 * std::pow(10.0, 1 - std::max(sigDigits, 3));
+}
+
+void RefineShear(BeamResultTables& results, int pattern, double shearRounding) {
   BeamPatternResults& r = results.Patterns.at(Row(pattern));
   const int n = results.Divisions;
   const int spans = results.RowCount - 1;
@@ -206,6 +221,8 @@ void RefineShear(BeamResultTables& results, int pattern) {
   auto f5 = [&r](int e) -> double& { return r.EndForce[Row(e)][4]; };
   auto s2 = [&r](int e) -> double& { return r.Stress[Row(e)][1]; };
   auto s3 = [&r](int e) -> double& { return r.Stress[Row(e)][2]; };
+  double largest = 0;
+  for (int e = 1; e <= spans * n; ++e) largest = std::max({largest, std::fabs(f2(e)), std::fabs(f5(e))});
   for (int i = 1; i <= spans; ++i) {
     const int first = (i - 1) * n + 1;
     const int last = i * n;
@@ -227,6 +244,14 @@ void RefineShear(BeamResultTables& results, int pattern) {
         s3(e) = 2 * s2(e) - s2(e - 1);
       }
     }
+  }
+  // Each value is made of at most three of the engine's, weighed 3 in all:
+  // it keeps three times their rounding, and the rounding of the sums.
+  constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;
+  const double within = 3 * shearRounding + 3 * (3 * kUnitRoundoff) * largest;
+  for (int e = 1; e <= spans * n; ++e) {
+    if (std::fabs(f2(e)) <= within) f2(e) = s2(e) = 0;
+    if (std::fabs(f5(e)) <= within) f5(e) = s3(e) = 0;
   }
 }
 

@@ -42,6 +42,7 @@ struct CalcSettings {
   bool UseShearArea = false;  // "せん断応力算出にせん断有効断面積を使用する"
   bool InvertMoment = false;  // "曲げモーメントの値の反転" of the image settings
   double GV = 1;              // the current pattern's gravity factor (TxtGV)
+  std::int16_t SigDigits = 4;  // the significant digits the results are shown with
   // The factors of the model's units, as the window keeps them.
   BeamUnitFactors Factors;
 };
@@ -72,7 +73,7 @@ CalcChecks CheckCalcData(const BeamModel& model, const CalcSettings& settings);
 struct CalcOutcome {
   FemResultState State = FemResultState::Solved;
   CalcRunState RunState = CalcRunState::Passed;
-  std::optional<CalcMessage> Failure;  // message 12, 13 or 14
+  std::optional<CalcMessage> Failure;  // message 12, 13 or 14, or the one of an imprecise solve
 };
 
 // Runs the calculation of the current pattern once the checks have passed
@@ -97,7 +98,14 @@ void StoreReactions(const FemModel& fem, BeamResultTables& results, int pattern)
 // The shear end forces and shear stresses of `pattern` turned into values
 // at the nodes, span by span of the calculation rows: the element values
 // averaged at the inner nodes and extrapolated linearly to the span ends.
-void RefineShear(BeamResultTables& results, int pattern);
+// A value within the rounding of the engine's shears (shearRounding, below
+// which the engine stores a shear as 0) and of the averaging is 0.
+void RefineShear(BeamResultTables& results, int pattern, double shearRounding = 0);
+
+// Whether a solve whose displacements are uncertain by `solutionError` (of
+// the largest) gives the results to the significant digits shown: to half
+// a unit of the last digit (digits below 3 count as 3).
+bool PreciseEnough(double solutionError, int sigDigits);
 
 // The positions of the base points when the result page was entered, to
 // which "最初に戻る" returns.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -48,22 +49,71 @@ void Assemble(FemModel& fem, int e, const ElemMatrix& k) {
   }
 }
 
-void StoreElement(const FemModel& fem, int e, BeamPatternResults& out) {
+// The end forces of an element from the solution (f = k T u, local), and
+// beside each the size of the six products it is the sum of: what its
+// rounding is measured by.
+struct ElementForces {
+  ElemVector F{};
+  ElemVector Terms{};
+};
+ElementForces EndForcesOf(const FemModel& fem, int e) {
   const ElemMatrix& t = fem.ElemT[Row(e)];
   const ElemMatrix& k = fem.ElemK[Row(e)];
   const auto& map = fem.ElemEq[Row(e)];
-  ElemVector global{}, local{}, f{};
+  ElemVector global{}, local{};
   for (std::size_t i = 1; i <= 6; ++i) global[i] = Solution(fem, map[i]);
   for (std::size_t i = 1; i <= 6; ++i) {
     double s = 0;
     for (std::size_t j = 1; j <= 6; ++j) s += t[i][j] * global[j];
     local[i] = s;
   }
+  ElementForces out;
   for (std::size_t i = 1; i <= 6; ++i) {
-    double s = 0;
-    for (std::size_t j = 1; j <= 6; ++j) s += k[i][j] * local[j];
-    f[i] = s;
+    double s = 0, size = 0;
+    for (std::size_t j = 1; j <= 6; ++j) {
+      s += k[i][j] * local[j];
+      size += std::fabs(k[i][j] * local[j]);
+    }
+    out.F[i] = s;
+    out.Terms[i] = size;
   }
+  return out;
+}
+
+// What the solve cannot tell from 0 in the end forces of a pattern. The
+// band elimination gives displacements that satisfy the equations of a
+// stiffness changed by at most gamma(b + 1) of its terms (b the band's
+// columns), and every end force adds six products: an end force is known
+// to gamma(b + 7) times the size of the products it is made of, and the
+// largest such size of the pattern bounds what is left of a force whose
+// true value is 0 (a free end's moment, the shear where it changes sign).
+// That share grows with the square of the divisions for the moments, with
+// the cube for the shears, as the elements get shorter.
+struct ForceRounding {
+  double Moment = 0, Shear = 0;
+};
+ForceRounding RoundingOf(const std::vector<ElementForces>& forces, int halfBand) {
+  constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;
+  const double n = halfBand + 7;
+  const double gamma = n * kUnitRoundoff / (1 - n * kUnitRoundoff);
+  ForceRounding r;
+  for (const ElementForces& f : forces) {
+    r.Moment = std::max({r.Moment, f.Terms[3], f.Terms[6]});
+    r.Shear = std::max({r.Shear, f.Terms[2], f.Terms[5]});
+  }
+  r.Moment *= gamma;
+  r.Shear *= gamma;
+  return r;
+}
+
+// Stores an element's end forces, those within the solve's rounding as 0,
+// and the stresses they give.
+void StoreElement(const FemModel& fem, int e, ElemVector f, const ForceRounding& rounding,
+                  BeamPatternResults& out) {
+  for (std::size_t i : {std::size_t{2}, std::size_t{5}})
+    if (std::fabs(f[i]) <= rounding.Shear) f[i] = 0;
+  for (std::size_t i : {std::size_t{3}, std::size_t{6}})
+    if (std::fabs(f[i]) <= rounding.Moment) f[i] = 0;
   f[3] *= fem.MomentSign;
   f[6] *= fem.MomentSign;
   auto& force = out.EndForce[Row(e)];
@@ -82,6 +132,65 @@ void StoreElement(const FemModel& fem, int e, BeamPatternResults& out) {
     stress[3] = f[3] / z;
     stress[4] = -f[6] / z;
   }
+}
+
+// The equations' residual f - K u at the solution, each sum taken in
+// extended precision from the elements' stiffnesses, so that it is not
+// lost in the rounding of its own products.
+std::vector<double> Residual(const FemModel& fem) {
+  std::vector<long double> r(Row(fem.EqCount) + 1, 0.0L);
+  for (int n = 1; n <= fem.NodeCount; ++n)
+    for (std::size_t dof = 1; dof <= 3; ++dof) {
+      const std::int32_t eq = fem.EqCode[Row(n)][dof];
+      if (eq != 0) r[Row(eq)] = fem.NodeLoad[Row(n)][dof];
+    }
+  for (int e = 1; e <= fem.ElemCount; ++e) {
+    const ElemMatrix k = TransElemStiff(fem.ElemT[Row(e)], fem.ElemK[Row(e)]);
+    const auto& map = fem.ElemEq[Row(e)];
+    for (std::size_t i = 1; i <= 6; ++i) {
+      if (map[i] == 0) continue;
+      long double s = 0;
+      for (std::size_t j = 1; j <= 6; ++j) s += static_cast<long double>(k[i][j]) * Solution(fem, map[j]);
+      r[Row(map[i])] -= s;
+    }
+  }
+  return {r.begin(), r.end()};
+}
+
+double LargestOf(const std::vector<double>& v) {
+  double m = 0;
+  for (std::size_t i = 1; i < v.size(); ++i) m = std::max(m, std::fabs(v[i]));
+  return m;
+}
+
+// The elimination's solution corrected by the solution of its residual, with
+// the same factors, while that correction shrinks and the solution still
+// takes it. The elimination loses about as many digits as the stiffness's
+// condition has (it grows with the fourth power of the divisions); while it
+// keeps some, each correction gains them again. Returns the size of the
+// last correction over the largest displacement: what is left uncertain of
+// the displacements (about 1e-16 once nothing is left to correct, near 1 when
+// the elimination kept no digit).
+double RefineSolution(FemModel& fem) {
+  constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;
+  constexpr int kMostCorrections = 10;
+  double previous = std::numeric_limits<double>::infinity();
+  double error = 0;
+  for (int step = 0; step < kMostCorrections; ++step) {
+    std::vector<double> d = Residual(fem);
+    solver::SolveWithFactors(fem.Band, d);
+    const double size = LargestOf(d);
+    const double scale = LargestOf(fem.Rhs);
+    error = scale > 0 ? size / scale : (size > 0 ? 1.0 : 0.0);
+    if (!std::isfinite(error)) return 1.0;
+    // A correction that does not halve the last one is rounding itself,
+    // or the elimination has no digit left to build on.
+    if (!(size < previous / 2)) break;
+    for (std::size_t i = 1; i < d.size(); ++i) fem.Rhs[i] += d[i];
+    previous = size;
+    if (error <= 4 * kUnitRoundoff) break;
+  }
+  return error;
 }
 
 }  // namespace
@@ -202,6 +311,7 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
     }
   }
   fem.HalfBand = HalfBandOf(fem);
+  fem.SolutionError = 0;
   solver::ClearBand(fem.Band, neq, fem.HalfBand, 1);
   fem.Rhs.assign(Row(neq) + 1, 0.0);
 
@@ -230,6 +340,7 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
       return fem.State;
     }
     solver::SolveWithFactors(fem.Band, fem.Rhs);
+    fem.SolutionError = RefineSolution(fem);
   }
   fem.State = FemResultState::Solved;
 
@@ -239,7 +350,12 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
   out.Stress.assign(rows, {});
   for (int n = 1; n <= nn; ++n)
     for (std::size_t dof = 1; dof <= 3; ++dof) out.Disp[Row(n)][dof - 1] = Solution(fem, fem.EqCode[Row(n)][dof]);
-  for (int e = 1; e <= ne; ++e) StoreElement(fem, e, out);
+  std::vector<ElementForces> forces(Row(ne) + 1);
+  for (int e = 1; e <= ne; ++e) forces[Row(e)] = EndForcesOf(fem, e);
+  const ForceRounding rounding = RoundingOf(forces, fem.HalfBand);
+  fem.MomentRounding = rounding.Moment;
+  fem.ShearRounding = rounding.Shear;
+  for (int e = 1; e <= ne; ++e) StoreElement(fem, e, forces[Row(e)].F, rounding, out);
   fem.RecordedNodeCount = nn - fem.SpringCount;
   target.ClcFlag = 1;
   return fem.State;

@@ -5,9 +5,10 @@
 // cut into short elements along x, every spring support an extra vertical
 // element. The engine numbers the equations, assembles the element
 // stiffnesses into the upper half of a symmetric band, eliminates it
-// without pivoting and stores, for the pattern solved, the node
-// displacements, the element end forces and five element stresses in the
-// model's result tables.
+// without pivoting, corrects the solution by its residual and stores, for
+// the pattern solved, the node displacements, the element end forces and
+// five element stresses in the model's result tables; an end moment or
+// shear within the solve's rounding is stored as 0.
 //
 // A singular stiffness is a pivot below 1e-10 in magnitude. The element
 // stiffnesses of the beam (EA/L, 12EI/L³, ... and the springs' EA/L) make a
@@ -40,6 +41,7 @@ enum class FemResultState : std::int16_t {
   Singular = 1,     // a pivot below kSmallestPivot: missing supports or a mechanism
   ZeroLength = 2,   // an element of length zero
   Abnormal = 3,     // set by the calculation: a displacement or rotation over its limit
+  Imprecise = 4,    // set by the calculation: the solve cannot give the digits the results show
 };
 
 // A pivot smaller than this in magnitude is taken for zero.
@@ -84,6 +86,12 @@ struct FemModel {
   std::vector<std::array<std::int32_t, 7>> ElemEq;
   int HalfBand = 0;  // columns of the band, the diagonal included
   FemResultState State = FemResultState::Solved;
+  // What is left uncertain of the displacements after the corrections of
+  // the elimination's solution, over the largest displacement.
+  double SolutionError = 0;
+  // The end forces below which the solve cannot tell a moment or a shear
+  // from 0 (they are stored as 0).
+  double MomentRounding = 0, ShearRounding = 0;
   int RowBound = 0;  // d: the rows every array holds, 1..d
   // Analysis nodes (without spring nodes) of the last successful solve:
   // another count at the next sizing clears every pattern's results.

@@ -628,7 +628,7 @@ void Painter::Reactions() {
     const BeamResultRow& row = results.Rows[static_cast<std::size_t>(i)];
     if (row.SupportKind == kSupportFree) continue;
     const double r = static_cast<std::size_t>(i) < table->Texts.size()
-                         ? basic::ValOrZero(table->Texts[static_cast<std::size_t>(i)][5])
+                         ? basic::ValOrZero(TextOf(table->Texts[static_cast<std::size_t>(i)], ResultColumn::Reaction))
                          : 0;
     if (colours) {
       pic_.SetForeColor(ReactionColor(r, rmax));

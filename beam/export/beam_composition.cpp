@@ -141,13 +141,16 @@ class Composer {
     for (int i = 1; i < m_.Nodes.Count; ++i) Line(X(m_.Nodes.Rec[i].X), 0, X(m_.Nodes.Rec[i + 1].X), 0);
   }
 
-  // 2. The flag's height unit follows its width: b = 0.4 × s × kS × kF.
+  // 2. The flag as tall beside the supports as the window draws it: its
+  // height unit is kS·kF/30 of the size unit u (the window's SupH / 12 ×
+  // kF / 5, SupH = 2·kS picture units), so that it follows the beam's
+  // length as every other height does.
   void Flags() {
     if (!On(img_.ChkFlag)) return;
     Layer(BeamLayer::Deflection);
     const double kF = NumberOf(img_.TxtFlagMax);
     const double a = s_ * u_ * kS_ * kF / 25;
-    const double b = 0.4 * s_ * kS_ * kF;
+    const double b = kS_ * kF * u_ / 30;
     for (int i = 1; i <= m_.Nodes.Count; ++i) {
       const std::string& flag = m_.Nodes.Rec[i].Flag;
       if (basic::Trim(flag).empty()) continue;
@@ -502,7 +505,7 @@ class Composer {
       const BeamResultRow& row = results.Rows[static_cast<std::size_t>(i)];
       if (row.SupportKind == kSupportFree) continue;
       const double r = static_cast<std::size_t>(i) < in_.Results->Texts.size()
-                           ? NumberOf(in_.Results->Texts[static_cast<std::size_t>(i)][5])
+                           ? NumberOf(TextOf(in_.Results->Texts[static_cast<std::size_t>(i)], ResultColumn::Reaction))
                            : 0;
       Text(X(row.X) + 0.5 * h_, -(0.68 * kS_ + 0.3) * u_ - h_, Value(r, img_.ChkReForceTanDsp, captions_.Force, "Rf="));
     }

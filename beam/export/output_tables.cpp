@@ -306,34 +306,38 @@ BeamTable MaximaTable(const BeamOutputView& v, int row) {
 }
 
 BeamTable ResultDataTable(const BeamOutputView& v, const BeamOutTemplate& tpl) {
+  using C = ResultColumn;
   const std::vector<ResultGridRow>& cells = v.Results.Cells;
   const BeamUnitCaptions& u = v.Units;
-  const auto grid = [&cells](std::string heading, int c) {
+  const auto grid = [&cells](std::string heading, C c) {
     Column<int> col{std::move(heading), [&cells, c](int r) {
-                      return Text(r >= 0 && U(r) < cells.size() ? cells[U(r)][U(c)] : std::string());
+                      return Text(r >= 0 && U(r) < cells.size() ? CellOf(cells[U(r)], c) : std::string());
                     }};
-    col.From(c);
+    col.From(static_cast<int>(GridColumn(c)));
     return col;
   };
   // The safety factors: the report keeps their columns (at no width).
   const tables::Formats noSafety =
       tpl.NotOutPut[8] != 0 ? tables::Formats{kTab, kCsv, kHtml} : tables::Formats{};
-  Column<int> bendingSafety = grid("σ安全率", 8);
+  Column<int> bendingSafety = grid("σ安全率", C::BendingSafety);
   bendingSafety.LeftOutOf = noSafety;
-  Column<int> shearSafety = grid("τ安全率", 11);
+  Column<int> shearSafety = grid("τ安全率", C::ShearSafety);
   shearSafety.LeftOutOf = noSafety;
   return BeamTable({
-      grid("節点No", 0).Cut(2),
-      grid("節点条件", 1).Cut(2),
-      grid("Ｘ座標" + u.Length, 2).Cut(3),
-      grid("たわみ" + u.Deflection, 3).Cut(3),
-      grid("たわみ角" + u.Angle, 4).Cut(4),
-      grid("支持点反力" + u.Force, 5).Cut(5).Marks(),
-      grid("曲げﾓｰﾒﾝﾄＭ" + u.Moment, 6).Cut(7),
-      grid("曲げ応力σ" + u.Stress, 7).Cut(4).Marks(),
+      grid("節点No", C::Node).Cut(2),
+      grid("節点条件", C::Condition).Cut(2),
+      grid("Ｘ座標" + u.Length, C::X).Cut(3),
+      grid("たわみ" + u.Deflection, C::Deflection).Cut(3),
+      grid("たわみ角" + u.Angle, C::Rotation).Cut(4),
+      grid("支持点反力" + u.Force, C::Reaction).Cut(5).Marks(),
+      grid("曲げﾓｰﾒﾝﾄＭ" + u.Moment, C::Moment).Cut(7),
+      grid("曲げ応力σ" + u.Stress, C::BendingStress).Cut(4).Marks(),
       bendingSafety,
-      grid("せん断力Fτ" + u.Force, 9).In(kHtml, "せん断力Ｆ" + u.Force).In(kReport, "せん断力Ｆ" + u.Force).Cut(4),
-      grid("せん断応力τ" + u.Stress, 10).Cut(5).Marks(),
+      grid("せん断力Fτ" + u.Force, C::ShearForce)
+          .In(kHtml, "せん断力Ｆ" + u.Force)
+          .In(kReport, "せん断力Ｆ" + u.Force)
+          .Cut(4),
+      grid("せん断応力τ" + u.Stress, C::ShearStress).Cut(5).Marks(),
       shearSafety,
   });
 }
@@ -427,6 +431,38 @@ std::vector<int> MoveConditions(const BeamModel& m, const BeamOutputView& v) {
   return RecordsUpTo(std::min<int>(m.MoveNodes.Count, static_cast<int>(v.MoveGrid.size())));
 }
 
+std::array<std::vector<std::string>, kBeamReportTables + 1> ReportColumnHeadings(const BeamModel& m,
+                                                                                  const BeamOutputView& view) {
+  BeamOutputView v = view;
+  v.Units = {};
+  v.Mass.clear();
+  v.Stress2.clear();
+  v.Sections = {"", "", "", ""};
+  const auto headings = [](const BeamTable& t, Format f) {
+    std::vector<std::string> texts;
+    for (const tables::Cell& c : t.Headings(f)) texts.push_back(c.Text);
+    return texts;
+  };
+  std::array<std::vector<std::string>, kBeamReportTables + 1> h;
+  h[1] = headings(GeneralTable(m, v), kCsv);
+  h[2] = headings(NodeDataTable(m, v), kReport);
+  h[3] = headings(MaterialPropertyTable(m, v), kReport);
+  h[4] = headings(MaterialSectionTable(m, v), kReport);
+  h[5] = headings(MaterialLineTable(m), kReport);
+  h[6] = headings(PatternTable(m, v), kReport);
+  h[7] = headings(PointLoadTable(m, v), kReport);
+  h[8] = headings(DistributedLoadTable(m, v), kReport);
+  h[9] = headings(MoveNodeDataTable(m, v), kReport);
+  h[10] = headings(MaximaTable(v, 1), kCsv);
+  const std::vector<std::string> second = headings(MaximaTable(v, 2), kCsv);
+  for (std::size_t k = 0; k < h[10].size() && k < second.size(); ++k) {
+    if (second[k] != h[10][k]) h[10][k] += "・" + second[k];
+  }
+  h[11] = headings(ResultDataTable(v, BeamOutTemplate{}), kReport);
+  h[12] = headings(RemarksTable(v), kCsv);
+  return h;
+}
+
 IntWidthTable ReportNumberWidths(const BeamOutputView& v) {
   IntWidthTable w{};
   const auto fit = [&w](int k, const std::string& text) { TrackIntWidth(w, text, k); };
@@ -443,12 +479,17 @@ IntWidthTable ReportNumberWidths(const BeamOutputView& v) {
 
 bool HasMarkColumns(const BeamOutTemplate& tpl) { return tpl.NotOutPut2[2] == 1 || tpl.NotOutPut2[3] == 1; }
 
-int MarkedQuantity(int gridColumn) { return gridColumn == 5 ? 0 : gridColumn == 7 ? 1 : gridColumn == 10 ? 2 : -1; }
+int MarkedQuantity(int gridColumn) {
+  for (std::size_t q = 0; q < kMarkedColumns.size(); ++q) {
+    if (gridColumn == static_cast<int>(GridColumn(kMarkedColumns[q]))) return static_cast<int>(q);
+  }
+  return -1;
+}
 
 ResultRowMarks MarksOfRow(const ResultGridRow& row, const ResultMaxima& maxima, const BeamOutTemplate& tpl) {
   ResultRowMarks r;
-  const std::array<double, 3> values{std::abs(LeadingNumber(row[5])), std::abs(LeadingNumber(row[7])),
-                                     std::abs(LeadingNumber(row[10]))};
+  std::array<double, 3> values{};
+  for (std::size_t q = 0; q < kMarkedColumns.size(); ++q) values[q] = std::abs(LeadingNumber(CellOf(row, kMarkedColumns[q])));
   const std::array<double, 3> maxes{maxima.Reaction, maxima.BendingStress, maxima.ShearStress};
   bool large = false;
   for (std::size_t q = 0; q < 3; ++q) {

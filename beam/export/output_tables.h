@@ -105,6 +105,14 @@ std::vector<int> MaterialsWithSection(const BeamModel& m);
 std::vector<int> LoadedNodes(const BeamModel& m);
 std::vector<int> MoveConditions(const BeamModel& m, const BeamOutputView& v);
 
+// The headings the template editor shows above the width boxes of each
+// report table t (1..12, in [t]): those the report prints above the
+// table's columns, without the unit captions, as a width holds whatever the
+// units; for the tables of labelled values (the general data, the maxima,
+// the remarks) their labels, the maxima's two rows joined by "・".
+std::array<std::vector<std::string>, kBeamReportTables + 1> ReportColumnHeadings(const BeamModel& m,
+                                                                                  const BeamOutputView& v);
+
 // The integer widths the report's number columns are padded to: per
 // column class the widest integer part among the texts of the view.
 IntWidthTable ReportNumberWidths(const BeamOutputView& v);
@@ -117,6 +125,9 @@ struct ResultMark {
   MarkKind Kind = MarkKind::None;
   std::string Text;
 };
+// The columns that carry marks, in the order of ResultRowMarks::Marks.
+inline constexpr std::array<ResultColumn, 3> kMarkedColumns{ResultColumn::Reaction, ResultColumn::BendingStress,
+                                                            ResultColumn::ShearStress};
 struct ResultRowMarks {
   std::array<ResultMark, 3> Marks;  // the reaction, the bending stress, the shear stress
   bool Shown = true;

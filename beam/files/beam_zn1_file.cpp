@@ -22,6 +22,7 @@ class ValueReader {
 
   [[noreturn]] void Fail(const std::string& cause) const { throw textfile::FileError(label_, in_.LineNo(), cause); }
   bool Eof() const { return in_.Eof(); }
+  int LineNo() const { return in_.LineNo(); }
 
   std::string Text(const char* what) {
     return Guard(what, [&] { return in_.InputText(); });
@@ -97,6 +98,53 @@ std::string JoinLines(const std::vector<std::string>& lines, std::size_t from, s
   return text;
 }
 
+// The rest of the file, lines L1..Lm, with the line number of L1.
+class RestLines {
+ public:
+  RestLines(const std::string& label, std::vector<std::string> lines, int firstLine)
+      : label_(label), lines_(std::move(lines)), firstLine_(firstLine) {}
+
+  std::size_t Count() const { return lines_.size(); }
+  const std::vector<std::string>& Lines() const { return lines_; }
+  const std::string& At(std::size_t k) const { return lines_[k - 1]; }
+  [[noreturn]] void Fail(std::size_t k, const std::string& cause) const {
+    throw textfile::FileError(label_, firstLine_ + static_cast<int>(k) - 1, cause);
+  }
+  // Line k, which holds one number (a setting or the gravitational
+  // acceleration) or nothing (0): a line of any other text comes of a rest shifted by a
+  // cut or of another variant, whose texts would otherwise be read as 0.
+  double Number(std::size_t k, const char* what) const {
+    if (!basic::Trim(At(k)).empty() && !basic::IsNumeric(At(k))) Fail(k, std::string(what) + "の行「" + At(k) + "」が数値ではありません");
+    try {
+      return basic::Val(At(k));
+    } catch (const basic::RuntimeError& e) {
+      Fail(k, std::string(what) + "の値が範囲を超えています（" + e.what() + "）");
+    }
+  }
+  std::int16_t Integer(std::size_t k, const char* what) const {
+    const double v = Number(k, what);
+    try {
+      return basic::CInt(v);
+    } catch (const basic::RuntimeError& e) {
+      Fail(k, std::string(what) + "の値が範囲を超えています（" + e.what() + "）");
+    }
+  }
+  // A marker closer to the end than its variant puts it, offset lines
+  // before the last, ends a rest cut short, which would otherwise be read
+  // as another variant with its lines shifted: refused at the marker.
+  void RefuseMarkerCloserThan(const char* marker, std::size_t offset) const {
+    const std::size_t m = lines_.size();
+    for (std::size_t k = m > offset ? m - offset + 1 : 1; k <= m; ++k) {
+      if (IsLine(At(k), marker)) Fail(k, std::string(marker) + " のあとの行が足りません（ファイルが途中で終わっています）");
+    }
+  }
+
+ private:
+  const std::string& label_;
+  std::vector<std::string> lines_;
+  int firstLine_;
+};
+
 }  // namespace
 
 ZN1Read ParseZN1Data(const std::string& label, const std::string& text, const ZN1StrengthFactors& factors) {
@@ -156,45 +204,48 @@ ZN1Read ParseZN1Data(const std::string& label, const std::string& text, const ZN
     for (int i = 1; i <= n; ++i) m.Nodes.Rec[i].LegacySpanLoad = in.Number("節点間分布荷重");
     for (int j = 1; j <= kZN1Materials; ++j) m.Materials.Rec[j].Density = in.Number("密度");
   }
-  std::vector<std::string> rest;
-  while (!in.Eof()) rest.push_back(in.Line());
+  std::vector<std::string> restLines;
+  int firstRestLine = 0;
+  while (!in.Eof()) {
+    restLines.push_back(in.Line());
+    if (restLines.size() == 1) firstRestLine = in.LineNo();
+  }
+  const RestLines rest(label, std::move(restLines), firstRestLine);
 
-  // The rest by its variant, lines L1..Lm as rest[0..m-1].
-  const std::size_t lines = rest.size();
-  auto L = [&](std::size_t k) -> const std::string& { return rest[k - 1]; };
-  std::string gvText = "1";
-  try {
-  if (lines >= 27 && IsLine(L(lines - 18), "V5.1_DATA")) {
-    m.Info.Title = L(1);
-    m.Info.Comment = lines - 25 >= 2 ? JoinLines(rest, 1, lines - 26) : "";
-    result.ClcSet = ZN1CalcSettings{basic::CInt(basic::Val(L(lines - 23))), L(lines - 22),
-                                    basic::CInt(basic::Val(L(lines - 21)))};
-    gvText = L(lines - 19);
+  // The rest by its variant, lines L1..Lm.
+  const std::size_t lines = rest.Count();
+  double gv = 1;
+  if (lines >= 4) {
+    rest.RefuseMarkerCloserThan("V5.1_DATA", 18);
+    rest.RefuseMarkerCloserThan("V5_DATA", 5);
+  }
+  if (lines >= 27 && IsLine(rest.At(lines - 18), "V5.1_DATA")) {
+    m.Info.Title = rest.At(1);
+    m.Info.Comment = lines - 25 >= 2 ? JoinLines(rest.Lines(), 1, lines - 26) : "";
+    result.ClcSet = ZN1CalcSettings{rest.Integer(lines - 23, "計算精度"), rest.At(lines - 22),
+                                    rest.Integer(lines - 21, "分割数")};
+    gv = rest.Number(lines - 19, "重力加速度");
     for (int j = 1; j <= kZN1Materials; ++j) {
-      const text::SplitFields f = text::SplitToArray(L(lines - 18 + static_cast<std::size_t>(j)), ",");
+      const std::size_t k = lines - 18 + static_cast<std::size_t>(j);
+      const text::SplitFields f = text::SplitToArray(rest.At(k), ",");
       BeamMaterial& x = m.Materials.Rec[j];
       double* const values[] = {&x.Ix, &x.Iy, &x.Zx, &x.Zy, &x.Ie};
-      for (int k = 0; k < 5; ++k) *values[k] = basic::Val(f[k + 1]);
+      try {
+        for (int v = 0; v < 5; ++v) *values[v] = basic::Val(f[v + 1]);
+      } catch (const basic::RuntimeError& e) {
+        rest.Fail(k, std::string("断面性能の値が範囲を超えています（") + e.what() + "）");
+      }
     }
-  } else if (lines >= 8 && lines <= 26 && IsLine(L(lines - 5), "V5_DATA")) {
-    m.Info.Title = L(1);
-    m.Info.Comment = lines - 6 >= 2 ? JoinLines(rest, 1, lines - 7) : "";
-    result.ClcSet = ZN1CalcSettings{basic::CInt(basic::Val(L(lines - 4))), L(lines - 3),
-                                    basic::CInt(basic::Val(L(lines - 2)))};
-    gvText = L(lines);
+  } else if (lines >= 8 && lines <= 26 && IsLine(rest.At(lines - 5), "V5_DATA")) {
+    m.Info.Title = rest.At(1);
+    m.Info.Comment = lines - 6 >= 2 ? JoinLines(rest.Lines(), 1, lines - 7) : "";
+    result.ClcSet = ZN1CalcSettings{rest.Integer(lines - 4, "計算精度"), rest.At(lines - 3),
+                                    rest.Integer(lines - 2, "分割数")};
+    gv = rest.Number(lines, "重力加速度");
   } else if (lines >= 4) {
-    m.Info.Title = L(1);
-    m.Info.Comment = lines - 2 >= 2 ? JoinLines(rest, 1, lines - 3) : "";
-    gvText = L(lines);
-  }
-  } catch (const basic::RuntimeError& e) {
-    throw textfile::FileError(label, 0, std::string("設定の行の値が範囲を超えています（") + e.what() + "）");
-  }
-  double gv = 1;
-  try {
-    gv = basic::Val(gvText);
-  } catch (const basic::RuntimeError& e) {
-    throw textfile::FileError(label, 0, std::string("重力加速度の値が範囲を超えています（") + e.what() + "）");
+    m.Info.Title = rest.At(1);
+    m.Info.Comment = lines - 2 >= 2 ? JoinLines(rest.Lines(), 1, lines - 3) : "";
+    gv = rest.Number(lines, "重力加速度");
   }
   FinishLegacyRead(label, m, gv, "Bolk5_Data");
   return result;

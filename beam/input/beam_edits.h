@@ -5,6 +5,8 @@
 // outputs never show results of another model than the one on screen.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "beam/document/beam_model.h"
@@ -26,6 +28,21 @@ void AddBeamUndo(const BeamModel& model, BeamSession& session, std::int16_t kind
                  const std::string& oldText, const std::string& newText);
 // The snapshot a command takes before it changes the model.
 void AddBeamSnapshot(const BeamModel& model, BeamSession& session, std::int16_t kind = kUndoSnapshot);
+
+// The snapshot of a command that commits the open row of its grid and then
+// changes the model as a whole (the node and moving-condition commands:
+// the update sorts the nodes by X). The row's edits and the command are one
+// undo step: the entries recorded last that edit the row's record `key`
+// through its fields are taken back into the snapshot, which holds the
+// model as it stood before them. One UNDO then gives back the table as it
+// was before the row was edited, one REDO the table the command left; no
+// UNDO or REDO shows the half-way table of an X typed and not yet sorted.
+// rowsOver gives the grid's rows over another model (a copy the edits are
+// taken back in, through the fields that made them). Without such entries
+// it is AddBeamSnapshot. Throws as AddBeamUndo does, the history as it was.
+using RowsOver = std::function<std::unique_ptr<grid_edit::GridRows>(BeamModel&)>;
+void AddRowCommandSnapshot(BeamModel& model, BeamSession& session, int key, const RowsOver& rowsOver,
+                           std::int16_t kind = kUndoSnapshot);
 
 // A real change of the model: the data-changed mark set, the results shown
 // gone, and the calculated flags of pattern cleared (0 every pattern, 1..50

@@ -3,11 +3,19 @@
 #include <string>
 
 #include "beam/report/report_data_file.h"
+#include "beam/results/result_table.h"
 
 namespace beam {
 namespace {
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+// The report's table of results and, in it, the two safety factors' columns,
+// which the template may leave out.
+constexpr int kResultsReportTable = 11;
+bool IsSafetyColumn(int k) {
+  return k == ReportColumn(ResultColumn::BendingSafety) || k == ReportColumn(ResultColumn::ShearSafety);
+}
 
 // The records of each section (after its tag and heading), by table.
 struct Section {
@@ -81,7 +89,7 @@ report::ColumnGeometry BeamColumnsOf(const BeamOutTemplate& tpl, int t) {
   g.Left.assign(U(n) + 2, 0);
   for (int k = 1; k <= n; ++k) {
     double w = t == 13 ? 210 : tpl.ColW[U(t)][U(k)];
-    if (t == 11 && tpl.NotOutPut[8] == 1 && (k == 9 || k == 12)) w = 0;
+    if (t == kResultsReportTable && tpl.NotOutPut[8] == 1 && IsSafetyColumn(k)) w = 0;
     g.Width[U(k)] = w;
     if (k < n + 1) g.Left[U(k) + 1] = g.Left[U(k)] + w;
   }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "beam/report/beam_template.h"
+#include "beam/results/result_table.h"
 #include "common/basic/number_text.h"
 #include "common/report/template_editor_boxes.h"
 
@@ -188,7 +189,11 @@ BeamTemplateEditorState EditorStateOf(const BeamTemplateEditorValues& v) {
     bool shown = !omitted[sectionOfTable[t]];
     if (t == 12) shown = shown && !v.NotOutPut[9];
     s.ColumnShown[U(t)].assign(n, shown);
-    if (t == 11 && v.NotOutPut[7]) s.ColumnShown[11][8] = s.ColumnShown[11][11] = false;
+    if (t == 11 && v.NotOutPut[7]) {
+      for (const ResultColumn c : {ResultColumn::BendingSafety, ResultColumn::ShearSafety}) {
+        s.ColumnShown[11][U(ReportColumn(c) - 1)] = false;
+      }
+    }
     std::vector<std::string> widths(v.Widths[U(t)].begin(), v.Widths[U(t)].end());
     widths.resize(n);
     s.Positions[U(t)].assign(n, "");

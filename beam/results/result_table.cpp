@@ -62,18 +62,20 @@ std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::max
 }  // namespace
 
 ResultGridRow ResultHeadings(const BeamUnitCaptions& c) {
-  return {"節点",
-          "条件",
-          "Ｘ座標" + c.Length,
-          "たわみ" + c.Deflection,
-          "たわみ角" + c.Angle,
-          "支持点反力" + c.Force,
-          "曲げﾓｰﾒﾝﾄ" + c.Moment,
-          "曲げ応力" + c.Stress,
-          "曲げ応力安全率",
-          "せん断力" + c.Force,
-          "せん断応力" + c.Stress,
-          "せん断応力安全率"};
+  ResultGridRow h;
+  CellOf(h, ResultColumn::Node) = "節点";
+  CellOf(h, ResultColumn::Condition) = "条件";
+  CellOf(h, ResultColumn::X) = "Ｘ座標" + c.Length;
+  CellOf(h, ResultColumn::Deflection) = "たわみ" + c.Deflection;
+  CellOf(h, ResultColumn::Rotation) = "たわみ角" + c.Angle;
+  CellOf(h, ResultColumn::Reaction) = "支持点反力" + c.Force;
+  CellOf(h, ResultColumn::Moment) = "曲げﾓｰﾒﾝﾄ" + c.Moment;
+  CellOf(h, ResultColumn::BendingStress) = "曲げ応力" + c.Stress;
+  CellOf(h, ResultColumn::BendingSafety) = "曲げ応力安全率";
+  CellOf(h, ResultColumn::ShearForce) = "せん断力" + c.Force;
+  CellOf(h, ResultColumn::ShearStress) = "せん断応力" + c.Stress;
+  CellOf(h, ResultColumn::ShearSafety) = "せん断応力安全率";
+  return h;
 }
 
 ResultRowValues RowValuesOf(const BeamModel& model, const ResultTableSettings& s, int r) {
@@ -148,34 +150,36 @@ ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
     const double fsLeft = model.Materials.Rec[leftMaterial].ShearStrength;
     const ResultRowValues values = RowValuesOf(model, s, r);
     ResultTextRow& x = t.Texts[Row(r)];
+    using C = ResultColumn;
 
-    x[2] = " " + basic::CStr(row.X);
-    x[3] = fmt(values.Deflection);
-    x[4] = fmt(values.Rotation);
-    if (values.HasReaction) x[5] = fmt(values.Reaction);
-    x[6] = fmt(values.Moment);
-    x[7] = fmt(values.BendingStress);
-    x[9] = fmt(values.ShearLeft);
+    TextOf(x, C::X) = " " + basic::CStr(row.X);
+    TextOf(x, C::Deflection) = fmt(values.Deflection);
+    TextOf(x, C::Rotation) = fmt(values.Rotation);
+    if (values.HasReaction) TextOf(x, C::Reaction) = fmt(values.Reaction);
+    TextOf(x, C::Moment) = fmt(values.Moment);
+    TextOf(x, C::BendingStress) = fmt(values.BendingStress);
+    TextOf(x, C::ShearForce) = fmt(values.ShearLeft);
     if (r != 1 && r != rows) {
       std::string right = fmt(values.ShearRight);
-      if (right != x[9]) x[10] = std::move(right);
+      if (right != TextOf(x, C::ShearForce)) x[kShearRightText] = std::move(right);
     }
-    x[11] = fmt(values.ShearStress);
-    x[8] = SafetyFactor(r, rows, fbHere, fbLeft, v.S(eR, 4), v.S(eL, 5), k, digits);
-    x[12] = SafetyFactor(r, rows, fsHere, fsLeft, v.S(eR, 2), v.S(eL, 3), k, digits);
-    t.SafeRates.Bending[Row(r)] = x[8];
-    t.SafeRates.Shear[Row(r)] = x[12];
-    for (int c = 2; c < kResultTextColumns; ++c) {
-      const Digits d = CountNumDigits(x[Row(c)]);
-      most[Row(c)].integer = std::max(most[Row(c)].integer, d.integer);
-      most[Row(c)].decimals = std::max(most[Row(c)].decimals, d.decimals);
+    TextOf(x, C::ShearStress) = fmt(values.ShearStress);
+    TextOf(x, C::BendingSafety) = SafetyFactor(r, rows, fbHere, fbLeft, v.S(eR, 4), v.S(eL, 5), k, digits);
+    TextOf(x, C::ShearSafety) = SafetyFactor(r, rows, fsHere, fsLeft, v.S(eR, 2), v.S(eL, 3), k, digits);
+    t.SafeRates.Bending[Row(r)] = TextOf(x, C::BendingSafety);
+    t.SafeRates.Shear[Row(r)] = TextOf(x, C::ShearSafety);
+    for (std::size_t c = TextColumn(C::X); c < kResultTextColumns; ++c) {
+      const Digits d = CountNumDigits(x[c]);
+      most[c].integer = std::max(most[c].integer, d.integer);
+      most[c].decimals = std::max(most[c].decimals, d.decimals);
     }
 
     ResultMaxima& m = t.Maxima;
     TextValues& shown = shownValues[Row(r)];
-    shown = {AbsOfText(x[5]), AbsOfText(x[7]), AbsOfText(x[11])};
+    shown = {AbsOfText(TextOf(x, C::Reaction)), AbsOfText(TextOf(x, C::BendingStress)),
+             AbsOfText(TextOf(x, C::ShearStress))};
     m.Reaction = std::max(m.Reaction, shown.reaction);
-    m.Moment = std::max(m.Moment, AbsOfText(x[6]));
+    m.Moment = std::max(m.Moment, AbsOfText(TextOf(x, C::Moment)));
     m.BendingStress = std::max(m.BendingStress, shown.bendingStress);
     m.ShearStress = std::max(m.ShearStress, shown.shearStress);
     if (r > 1) m.ShearForce = std::max(m.ShearForce, std::fabs(v.F(eL, 5)));
@@ -185,44 +189,48 @@ ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
   // A text aligned on its point within its text column: ".0" added where
   // the column has decimals, blanks before it up to the column's widest
   // integer part.
-  const auto aligned = [&most](std::string text, int column, bool noFactorRule) {
+  const auto aligned = [&most](std::string text, std::size_t column, bool noFactorRule) {
     const Digits d = CountNumDigits(text);
-    if (text.find('.') == std::string::npos && most[Row(column)].decimals > 0 && !text.empty()) {
+    if (text.find('.') == std::string::npos && most[column].decimals > 0 && !text.empty()) {
       text += ".0";
       if (noFactorRule && text == std::string(kNoFactor) + ".0") text = kNoFactor;
     }
-    return Blanks(most[Row(column)].integer - d.integer) + text;
+    return Blanks(most[column].integer - d.integer) + text;
   };
+  using C = ResultColumn;
+  const std::size_t shearLeft = TextColumn(C::ShearForce);
   for (int r = 1; r <= rows; ++r) {
     const BeamResultRow& row = results.Rows[Row(r)];
     ResultTextRow& x = t.Texts[Row(r)];
     ResultGridRow& cell = t.Cells[Row(r)];
-    cell[0] = s.ShowFlags ? row.Flag + row.Label : row.Label;
-    cell[1] = row.ConditionCode;
-    for (int c = 2; c <= 8; ++c) cell[Row(c)] = aligned(x[Row(c)], c, true);
-    cell[10] = aligned(x[11], 11, true);
-    cell[11] = aligned(x[12], 12, true);
-    std::string left = aligned(x[9], 9, false);
-    if (x[10].empty()) {
-      cell[9] = left;
+    CellOf(cell, C::Node) = s.ShowFlags ? row.Flag + row.Label : row.Label;
+    CellOf(cell, C::Condition) = row.ConditionCode;
+    for (const C c : {C::X, C::Deflection, C::Rotation, C::Reaction, C::Moment, C::BendingStress, C::BendingSafety,
+                      C::ShearStress, C::ShearSafety}) {
+      CellOf(cell, c) = aligned(TextOf(x, c), TextColumn(c), true);
+    }
+    std::string left = aligned(x[shearLeft], shearLeft, false);
+    if (x[kShearRightText].empty()) {
+      CellOf(cell, C::ShearForce) = left;
     } else {
-      const int decimals = most[9].decimals;
+      const int decimals = most[shearLeft].decimals;
       const std::size_t point = left.find('.');
       left += point == std::string::npos ? Blanks(decimals + 1)
                                          : Blanks(decimals - static_cast<int>(left.size() - point - 1));
-      std::string right = x[10];
+      std::string right = x[kShearRightText];
       const Digits d = CountNumDigits(right);
       if (right.find('.') == std::string::npos && decimals > 0) {
         right += ".0";
-        x[10] = right;
+        x[kShearRightText] = right;
       }
-      cell[9] = left + ":" + Blanks(most[10].integer - d.integer) + right;
+      CellOf(cell, C::ShearForce) = left + ":" + Blanks(most[kShearRightText].integer - d.integer) + right;
     }
     if (s.HighlightMaxima) {
       const TextValues& shown = shownValues[Row(r)];
-      t.Highlight[Row(r)][5] = shown.reaction == t.Maxima.Reaction;
-      t.Highlight[Row(r)][7] = shown.bendingStress == t.Maxima.BendingStress;
-      t.Highlight[Row(r)][10] = shown.shearStress == t.Maxima.ShearStress;
+      auto& marked = t.Highlight[Row(r)];
+      marked[GridColumn(C::Reaction)] = shown.reaction == t.Maxima.Reaction;
+      marked[GridColumn(C::BendingStress)] = shown.bendingStress == t.Maxima.BendingStress;
+      marked[GridColumn(C::ShearStress)] = shown.shearStress == t.Maxima.ShearStress;
     }
   }
   return t;

@@ -53,11 +53,45 @@ struct ResultTableSettings {
   BeamUnitCaptions Captions;   // the unit captions the headings end with
 };
 
+// The columns of the result table, in the grid's order: the one name each
+// column has in the result texts, the grid and its highlight, the marks of
+// the outputs, the report's table and its widths, and the template editor.
+enum class ResultColumn {
+  Node,
+  Condition,
+  X,
+  Deflection,
+  Rotation,
+  Reaction,
+  Moment,
+  BendingStress,
+  BendingSafety,
+  ShearForce,
+  ShearStress,
+  ShearSafety,
+};
+inline constexpr int kResultGridColumns = 12;
+
+// A column's place in the grid, 0..11.
+constexpr std::size_t GridColumn(ResultColumn c) { return static_cast<std::size_t>(c); }
+// A column's place in the report's table of results, 1..12.
+constexpr int ReportColumn(ResultColumn c) { return static_cast<int>(c) + 1; }
+// The text column of the shear force's right value at a jump: the text
+// columns after it are one further on than the grid's.
+inline constexpr std::size_t kShearRightText = 10;
+// A column's place in the texts of a row (ResultTextTable), 2..12 for the
+// numbers (the node and condition have none).
+constexpr std::size_t TextColumn(ResultColumn c) {
+  return GridColumn(c) < kShearRightText ? GridColumn(c) : GridColumn(c) + 1;
+}
+
 // Text columns of a row, 2..12 (0 and 1 unused): X, deflection, rotation,
 // reaction, moment, bending stress, bending safety factor, shear force
 // (left, and right at a jump), shear stress, shear safety factor.
 inline constexpr int kResultTextColumns = 13;
 using ResultTextRow = std::array<std::string, kResultTextColumns>;
+inline std::string& TextOf(ResultTextRow& row, ResultColumn c) { return row[TextColumn(c)]; }
+inline const std::string& TextOf(const ResultTextRow& row, ResultColumn c) { return row[TextColumn(c)]; }
 
 // The largest absolute values of the pattern, 0 or positive.
 struct ResultMaxima {
@@ -75,14 +109,15 @@ struct SafeRateText {
   std::vector<std::string> Shear;
 };
 
-inline constexpr int kResultGridColumns = 12;
 using ResultGridRow = std::array<std::string, kResultGridColumns>;
+inline std::string& CellOf(ResultGridRow& row, ResultColumn c) { return row[GridColumn(c)]; }
+inline const std::string& CellOf(const ResultGridRow& row, ResultColumn c) { return row[GridColumn(c)]; }
 
 struct ResultTable {
   // Row 0 the headings, rows 1..N the cells as the grid shows them.
   std::vector<ResultGridRow> Cells;
-  // Per row, the cells (5 reaction, 7 bending stress, 10 shear stress) whose
-  // value is the maximum of their column, when the highlight is on.
+  // Per row, the cells (reaction, bending stress, shear stress) whose value
+  // is the maximum of their column, when the highlight is on.
   std::vector<std::array<bool, kResultGridColumns>> Highlight;
   // ResultTextTable: rows 0..N (row 0 empty), the texts before alignment.
   std::vector<ResultTextRow> Texts;

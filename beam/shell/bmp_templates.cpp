@@ -37,6 +37,14 @@ const picture_settings::BmpTemplateFormat& BeamBmpTemplates() {
   return format;
 }
 
+void TakeInitialBitmapSize(picture_settings::BmpSizeSettings& size, const std::string& templateDir) {
+  const bool sized = size.OptBmpMode == 1 ? size.TxtW >= 1 : size.WidthMm > 0;
+  if (sized) return;
+  const std::optional<picture_settings::BmpTemplate> initial = picture_settings::ReadBmpTemplate(
+      BeamBmpTemplates(), templateDir + "/" + picture_settings::BmpTemplateFileName(BeamBmpTemplates(), 0));
+  if (initial) picture_settings::TakeTemplateSize(*initial, size);
+}
+
 std::optional<picture_settings::PixelSize> BeamBitmapSize(const picture_settings::BmpSizeSettings& size,
                                                           double twipsPerPixel) {
   return SizeAtRatio(size, twipsPerPixel, kBitmapRatio);

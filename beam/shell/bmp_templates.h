@@ -5,6 +5,7 @@
 // width by width / 4.167.
 
 #include <optional>
+#include <string>
 
 #include "common/picture_settings/bitmap_size.h"
 #include "common/picture_settings/bmp_size_form.h"
@@ -12,6 +13,13 @@
 namespace beam {
 
 const picture_settings::BmpTemplateFormat& BeamBmpTemplates();
+
+// The size a bitmap starts with where the settings hold none (no width in
+// their unit, as on a fresh installation): that of the initial-values
+// template the program folder ships (slot 0 of the template folder), which
+// "初期化" loads too; the spreadsheet cells stay. Nothing changes without
+// that file.
+void TakeInitialBitmapSize(picture_settings::BmpSizeSettings& size, const std::string& templateDir);
 
 // The bitmap of the settings in pixels: the width in pixels, or the
 // millimetres at 56.7 twips each on a screen of twipsPerPixel, the height

@@ -6,12 +6,22 @@
 // height the window had when it was made, so that the layout at that
 // height is the designed one. The window applies what this returns.
 
+#include <algorithm>
 #include <optional>
 
 namespace beam {
 
 inline constexpr double kPictureRatio = 4.1638;  // width : height of PicBolk
-inline constexpr double kMinWindowWidth = 15585;
+// The input pages keep their width; the picture's tools stand right of
+// them.
+inline constexpr double kInputPagesWidth = 13575;
+inline constexpr double kPictureToolsWidth = 4680;
+// The window's least width: its designed 15585, or that of the input pages
+// with the picture's tools beside them, their margins and the window's
+// frame, where that is more: no control lies outside the window.
+inline constexpr double kDesignedMinWindowWidth = 15585;
+inline constexpr double kMinWindowWidth =
+    std::max(kDesignedMinWindowWidth, 120 + kInputPagesWidth + 120 + kPictureToolsWidth + 120 + 120);
 // The outer height the layout was drawn for.
 inline constexpr double kDrawnOuterHeight = 11085;
 // From this tab width on the result page shows the column-width templates.
@@ -37,7 +47,7 @@ struct TwipsPlace {
 
 struct BeamResizeLayout {
   bool LaidOut = false;  // false for a minimised window: nothing changes
-  // The outer size after the minimum-size correction: at least 15585 wide
+  // The outer size after the minimum-size correction: at least kMinWindowWidth wide
   // and the designed height high.
   double Width = 0, Height = 0;
   bool WidthCorrected = false, HeightCorrected = false;

@@ -9,6 +9,7 @@ CalcSettings CalcSettingsOf(const BeamModel& model, const BeamSession& session) 
   s.InvertMoment = session.Settings.ImgSet.ChkMomentFlg == 1;
   s.GV = model.Patterns.Rec[model.Patterns.Current].GV;
   s.Factors = UnitFactorsOf(model.Units);
+  s.SigDigits = session.ClcSet.SigDigits;
   return s;
 }
 

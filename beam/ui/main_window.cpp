@@ -54,8 +54,6 @@ namespace beam {
 
 namespace {
 
-// The width the input pages keep.
-constexpr double kInputTabWidth = 13575;
 // Undo records the page shown as an entry of this kind.
 constexpr std::int16_t kPageUndoKind = 1;
 
@@ -79,7 +77,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   menus_ = std::make_unique<MenuBar>(menuBar(), this, commands_);
   picture_ = std::make_unique<PicturePane>(client, kit_, doc_, *this);
 
-  TabMain = kit_.Make<QTabWidget>(client, "TabMain", {120, 4797, kInputTabWidth, 5368});
+  TabMain = kit_.Make<QTabWidget>(client, "TabMain", {120, 4797, kInputPagesWidth, 5368});
   std::array<QWidget*, 4> inputPages{};
   inputPages[0] = kit_.AddPage(TabMain, "   節点・支持条件(&S)   ");
   inputPages[1] = kit_.AddPage(TabMain, "   材料・断面性能(&Z)   ");
@@ -90,7 +88,7 @@ Bolk::Bolk(BeamDoc& doc, QWidget* parent)
   results_ = std::make_unique<ResultPage>(resultTab, kit_, doc_, *this);
   TabMain->setTabEnabled(kResultTab, false);
   platform::OnTabClick(this, TabMain, [this](int previous) { TabMain_Click(previous); });
-  // The load-pattern selector stands over the tabs' top edge.
+  // The load-pattern selector stands on the tabs' row.
   picture_->FrmPloadScrollBtn->raise();
 
   files_ = std::make_unique<FileCommands>(kit_, doc_, *this);
@@ -199,9 +197,18 @@ void Bolk::Form_Resize() {
   place(TabMain, [&](platform::TwipsRect& r) {
     r.Top = layout.TabMainTop;
     r.Height = layout.TabMainHeight;
-    r.Width = layout.TabMainWidth.value_or(kInputTabWidth);
+    r.Width = layout.TabMainWidth.value_or(kInputPagesWidth);
   });
-  place(picture_->FrmPloadScrollBtn, [&](platform::TwipsRect& r) { r.Top = layout.FrmPloadScrollBtnTop; });
+  // The load-pattern selector on the tabs' row, right of their headers:
+  // over no control of any page.
+  const platform::TwipsRect tabs = kit_.TwipsGeometry(TabMain);
+  const QRect headers = TabMain->tabBar()->geometry();
+  const double headersRight =
+      platform::PixelsToTwips(headers.width() > 0 ? headers.right() + 1 : TabMain->tabBar()->sizeHint().width());
+  place(picture_->FrmPloadScrollBtn, [&](platform::TwipsRect& r) {
+    r.Left = tabs.Left + headersRight + 120;
+    r.Top = layout.FrmPloadScrollBtnTop;
+  });
   place(results_->GridRes, [&](platform::TwipsRect& r) {
     r.Height = layout.GridResHeight;
     if (layout.GridResWidth) r.Width = *layout.GridResWidth;
@@ -211,11 +218,12 @@ void Bolk::Form_Resize() {
     r.Left = layout.BtnGenAVI.Left;
     r.Top = layout.BtnGenAVI.Top;
   });
-  // The picture's tools below it stand right of the input pages.
-  const platform::TwipsRect tab = kit_.TwipsGeometry(TabMain);
+  // The picture's tools below it stand right of the input pages, below
+  // the selector's row.
   place(picture_->FrmImgEdit, [&](platform::TwipsRect& r) {
-    r.Left = tab.Left + tab.Width + 120;
-    r.Top = tab.Top;
+    r.Left = tabs.Left + tabs.Width + 120;
+    const platform::TwipsRect selector = kit_.TwipsGeometry(picture_->FrmPloadScrollBtn);
+    r.Top = selector.Top + selector.Height + 60;
   });
   picture_->ShowEditFrame(in.TabMainPage != kResultTab);
   picture_->StopAnimation();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/text/split_fields.h"
+#include "common/textfile/file_error.h"
 #include "common/textfile/line_source.h"
 
 namespace commands {
@@ -153,7 +154,7 @@ ShortCutTable LoadShortCutTable(const ShortCutScheme& scheme, const std::string&
   try {
     textfile::LineSource lines = textfile::LineSource::Open(file.string());
     scheme.ApplyFile(table, lines);
-  } catch (const std::exception& e) {
+  } catch (const textfile::FileError& e) {
     if (error != nullptr) *error = e.what();
   }
   return table;

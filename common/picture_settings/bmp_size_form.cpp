@@ -112,6 +112,14 @@ BmpSizeForm::BmpSizeForm(const BmpTemplateFormat& format, const BmpSizeSettings&
 
 std::string BmpSizeForm::Caption() const { return excelMode_ ? "エクセル貼付け画像サイズ設定" : "BMP画像サイズ設定"; }
 
+void TakeTemplateSize(const BmpTemplate& t, BmpSizeSettings& size) {
+  size.OptBmpMode = t.Mode;
+  size.WidthMm = t.WidthMm;
+  size.HeightMm = t.HeightMm;
+  size.TxtW = t.WidthPx;
+  size.TxtH = t.HeightPx;
+}
+
 std::string BmpSizeForm::SlotPath(int slot) const { return templateDir_ + "/" + BmpTemplateFileName(format_, slot); }
 
 void BmpSizeForm::ClearSelection() {
@@ -194,11 +202,7 @@ void BmpSizeForm::Load(int slot) {
   const std::optional<BmpTemplate> t = ReadBmpTemplate(format_, SlotPath(slot));
   if (!t) return;
   if (slot >= 1) values_.TemplateText = t->Title;
-  values_.OptBmpMode = t->Mode;
-  values_.WidthMm = t->WidthMm;
-  values_.HeightMm = t->HeightMm;
-  values_.TxtW = t->WidthPx;
-  values_.TxtH = t->HeightPx;
+  TakeTemplateSize(*t, values_);
   values_.ImgCell = t->ImgCell;
   values_.ResCell = t->ResCell;
   ShowCells();

@@ -64,6 +64,8 @@ std::vector<std::string> BmpTemplateLines(const BmpTemplateFormat& format, const
 BmpTemplate ParseBmpTemplate(const BmpTemplateFormat& format, textfile::LineSource& in);
 // The template of a file; none when it is missing, unreadable or refused.
 std::optional<BmpTemplate> ReadBmpTemplate(const BmpTemplateFormat& format, const std::string& path);
+// A template's size (its unit and both pairs) into the settings.
+void TakeTemplateSize(const BmpTemplate& t, BmpSizeSettings& size);
 
 // What OK hands back.
 struct BmpSizeAnswer {

@@ -8,6 +8,7 @@
 
 #include "common/format/number_format.h"
 #include "common/text/split_fields.h"
+#include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
 
 namespace picture_settings {
@@ -73,7 +74,7 @@ std::optional<ImgTemplate> ReadImgTemplate(const ImgTemplateFormat& format, cons
   try {
     textfile::LineSource in = textfile::LineSource::Open(path);
     return ParseImgTemplate(format, in);
-  } catch (const std::exception&) {
+  } catch (const textfile::FileError&) {
     // Unreadable or refused: no template.
     return std::nullopt;
   }

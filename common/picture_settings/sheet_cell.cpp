@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 
@@ -22,7 +23,7 @@ std::int16_t DigitsBoxValue(std::string_view text) {
   double value = 0;
   try {
     value = basic::Val(text);
-  } catch (...) {
+  } catch (const basic::RuntimeError&) {
     // An exponent beyond a double is larger than any box can mean.
     value = std::numeric_limits<std::int16_t>::max();
   }

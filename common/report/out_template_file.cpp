@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/text/split_fields.h"
@@ -155,7 +156,7 @@ std::optional<std::string> LoadOutTemplateFile(const OutTemplateFolder& folder, 
   std::optional<textfile::LineSource> in;
   try {
     in.emplace(textfile::LineSource::Open(OutTemplatePath(folder, name)));
-  } catch (const std::exception& e) {
+  } catch (const textfile::FileError& e) {
     return ReadFailure(name, platform::ErrorText(e));
   }
   try {
@@ -169,7 +170,7 @@ std::optional<std::string> LoadOutTemplateFile(const OutTemplateFolder& folder, 
 std::int16_t TemplateCellNumber(const std::string& cell) {
   try {
     return basic::CInt(basic::Val(cell));
-  } catch (const std::exception&) {
+  } catch (const basic::RuntimeError&) {
     return 0;  // beyond the 16-bit range, or an exponent beyond a double's
   }
 }

@@ -175,12 +175,62 @@ double DrawnPoints(double points) { return static_cast<double>(std::lround(point
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The end of the number that starts at byte i of the text (a sign, digits
+// with a point, an exponent), or of a run of "*" (the text of no value);
+// i when none starts there.
+std::size_t NumberEnd(const std::string& t, std::size_t i) {
+  std::size_t k = i;
+  if (t[k] == '*') {
+    while (k < t.size() && t[k] == '*') ++k;
+    return k;
+  }
+  if (t[k] == '-' || t[k] == '+') ++k;
+  std::size_t digits = 0;
+  while (k < t.size() && IsDigit(t[k])) ++k, ++digits;
+  if (k < t.size() && t[k] == '.') {
+    ++k;
+    while (k < t.size() && IsDigit(t[k])) ++k, ++digits;
+  }
+  if (digits == 0) return i;
+  if (k + 1 < t.size() && (t[k] == 'E' || t[k] == 'e')) {
+    std::size_t e = k + 1;
+    if (t[e] == '-' || t[e] == '+') ++e;
+    if (e < t.size() && IsDigit(t[e])) {
+      while (e < t.size() && IsDigit(t[e])) ++e;
+      k = e;
+    }
+  }
+  return k;
+}
+
+// For each byte of the text, where the number it lies inside starts; npos
+// for a byte that starts no number's second or later character (a line may
+// break before it).
+std::vector<std::size_t> NumberStarts(const std::string& t) {
+  std::vector<std::size_t> start(t.size(), std::string::npos);
+  for (std::size_t i = 0; i < t.size();) {
+    const std::size_t end = NumberEnd(t, i);
+    if (end == i) {
+      ++i;
+      continue;
+    }
+    for (std::size_t k = i + 1; k < end; ++k) start[k] = i;
+    i = end;
+  }
+  return start;
+}
+
 // The text over lines no wider than width at points: each line as long as
 // it fits, broken after its last blank when it has one past its first
 // character (the blanks at the break dropped), else before the character
 // that does not fit; a line break of the text ends a line. Every line takes
-// at least one character.
+// at least one character, and a number is never broken: the line breaks
+// before it, or, when the number begins the line, holds it whole however
+// wide (the caller sets such a line smaller).
 std::vector<std::string> WrapLines(const std::string& text, double width, double points) {
+  const std::vector<std::size_t> numberStart = NumberStarts(text);
   std::vector<std::string> lines;
   std::string line;
   double used = 0;
@@ -206,14 +256,21 @@ std::vector<std::string> WrapLines(const std::string& text, double width, double
     const std::string_view c(text.data() + pos, length);
     const double w = TextTwips(c, points);
     if (used + w > width && !line.empty()) {
+      // The line is the text's bytes up to pos: a number it ends with
+      // starts at lineFrom or later.
+      const std::size_t lineFrom = pos - line.size();
+      const std::size_t number = numberStart[pos];
       if (breakAt != std::string::npos) {
         std::string head = line.substr(0, breakAt);
         head.erase(head.find_last_not_of(' ') + 1);
         lines.push_back(std::move(head));
         line = trimmedLeft(line.substr(breakAt));
-      } else {
+      } else if (number == std::string::npos) {
         lines.push_back(std::move(line));
         line.clear();
+      } else if (number > lineFrom && line.find_first_not_of(' ') < number - lineFrom) {
+        lines.push_back(line.substr(0, number - lineFrom));
+        line.erase(0, number - lineFrom);
       }
       used = TextTwips(line, points);
       breakAt = lastBreak(line);

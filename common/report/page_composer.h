@@ -15,8 +15,9 @@
 // with half an em to spare before the next column: a cell's text too wide
 // for its column is set in a smaller type, down to six tenths of the
 // report's type size; one that would need less is set at the table's size
-// over as many lines as it takes (broken at blanks where it has them), and
-// its row grows to hold them. So no text is cut at its column's edge or
+// over as many lines as it takes (broken at blanks where it has them, never
+// inside a number: a number too wide for its line even then is set smaller
+// still, whole), and its row grows to hold them. So no text is cut at its column's edge or
 // runs into the next column or off the page. The header line's texts are
 // set smaller where they do not fit.
 
@@ -139,8 +140,9 @@ inline constexpr double kSmallestTypeShare = 0.6;
 // The text set in a box of widthTwips at points: as it is when it fits,
 // else smaller (in the twentieths of a point the page draws), down to
 // smallest (points × kSmallestTypeShare when not given), else (with wrap)
-// over lines at points, each no wider than the box where a line can be;
-// line breaks in the text start new lines.
+// over lines at points, each no wider than the box where a line can be
+// (a number is kept on one line: the lines are set smaller where one is
+// wider than the box); line breaks in the text start new lines.
 FittedText FitText(const std::string& text, double widthTwips, double points, bool wrap, double smallest = -1);
 
 class PageComposer {

@@ -264,8 +264,7 @@ class DxfGroups {
   bool Next(Group& g) {
     if (in_.Eof()) return false;
     const std::string code = basic::Trim(in_.Next());
-    if (!basic::IsNumeric(code)) in_.Fail("グループコード " + code + " を読めません");
-    const double c = basic::Val(code);
+    const double c = CodeValue(code);
     if (c != std::floor(c) || c < 0 || c > 1071) in_.Fail("グループコード " + code + " を読めません");
     if (in_.Eof()) {
       throw textfile::FileError(in_.Label(), in_.LineNo() + 1, "図形の途中でファイルが終わっています");
@@ -287,6 +286,18 @@ class DxfGroups {
       }
     }
     throw textfile::FileError(in_.Label(), g.Line, "数値を読めません (" + g.Value + ")");
+  }
+  // A code line's number; a text that is no number, or a number beyond a
+  // double's range, is refused at its line.
+  double CodeValue(const std::string& code) const {
+    if (basic::IsNumeric(code)) {
+      try {
+        return basic::Val(code);
+      } catch (const basic::RuntimeError&) {
+        // beyond a double's range: refused below
+      }
+    }
+    in_.Fail("グループコード " + code + " を読めません");
   }
   std::int16_t Flags(const Group& g) const {
     const double v = Number(g);

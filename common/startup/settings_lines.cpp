@@ -10,6 +10,7 @@
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
 #include "platform/core/system_error_text.h"
 
@@ -162,7 +163,7 @@ textfile::LineSource OpenSettingsLines(const std::string& path) {
   std::vector<std::string> lines;
   try {
     lines = textfile::ReadLines(path);
-  } catch (const std::exception&) {
+  } catch (const textfile::FileError&) {
     lines.clear();
   }
   if (!lines.empty() && lines.back().empty()) lines.pop_back();

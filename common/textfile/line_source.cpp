@@ -98,7 +98,7 @@ LineSource LineSource::OpenOptional(const std::string& path) {
   if (std::filesystem::is_regular_file(path, ec)) {
     try {
       return Open(path);
-    } catch (const std::exception&) {
+    } catch (const FileError&) {
       // unreadable: read as a file without lines
     }
   }

@@ -254,9 +254,12 @@ void ReadClosingSections(LineSource& in, RyoikiRecord& ryoiki, ModelTables& mode
   ryoiki.SnapPit = in.Num(r, 2);
 
   // The title is one quoted text; a quote inside it was written doubled.
+  // Title and comment run to their end tags, which every writer writes: a
+  // file that ends before one was cut short, and the rest of its text is
+  // lost, so it is refused at the line after its end.
   in.SearchTag("TITLE_DATA");
   model.Title.clear();
-  while (!in.Eof()) {
+  for (;;) {
     const std::string& line = in.Next();
     if (IsTagLine(line, "TITLE_DATA_END")) break;
     model.Title += basic::Replace(StripQuotes(line), "\"\"", "\"");
@@ -265,13 +268,11 @@ void ReadClosingSections(LineSource& in, RyoikiRecord& ryoiki, ModelTables& mode
   // The comment is plain lines, one per comment line.
   in.SearchTag("COM_DATA");
   model.Comment.clear();
-  bool first = true;
-  while (!in.Eof()) {
+  for (bool first = true;; first = false) {
     const std::string& line = in.Next();
     if (IsTagLine(line, "COM_DATA_END")) break;
     if (!first) model.Comment += basic::kCrLf;
     model.Comment += StripQuotes(line);
-    first = false;
   }
 }
 

@@ -267,6 +267,16 @@ void ReadStreamMembersAndMaterials(ValueStream& in, LoadedModel& out) {
 
 void PrintStreamNumber(basic::SeqWriter& out, double value) { out.PrintLine(basic::Str(value) + " "); }
 
+void RequireTrailerNumbers(const LineSource& src, const std::vector<std::string>& lines, int first, int last) {
+  const int firstLine = src.LineNo() - static_cast<int>(lines.size()) + 1;
+  for (int k = first; k <= last; ++k) {
+    const std::string& line = lines[static_cast<std::size_t>(k - 1)];
+    if (!basic::Trim(line).empty() && !basic::IsNumeric(line)) {
+      throw textfile::FileError(src.Label(), firstLine + k - 1, "末尾の数値の行「" + line + "」が数値ではありません");
+    }
+  }
+}
+
 int TrailerInteger(const LineSource& src, std::string_view line) {
   const double v = basic::Val(line);
   if (!std::isfinite(v) || v < -32768.5 || v >= 32767.5) {

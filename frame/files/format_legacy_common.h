@@ -155,5 +155,11 @@ void ReadStreamMembersAndMaterials(ValueStream& in, LoadedModel& out);
 void PrintStreamNumber(basic::SeqWriter& out, double value);
 // The whole number at the start of a trailer line, range-checked.
 int TrailerInteger(const LineSource& src, std::string_view line);
+// Lines first..last of a trailer (numbered from 1, the trailer read to the
+// end of the file) that each hold one number, a flag or a self-weight
+// factor, or nothing (0, as a writer leaves an empty factor). A line of any
+// other text is refused at its line: it comes of a trailer shifted by a
+// cut, whose texts would otherwise be read as 0.
+void RequireTrailerNumbers(const LineSource& src, const std::vector<std::string>& lines, int first, int last);
 
 }  // namespace frame

@@ -29,6 +29,7 @@ void ReadNodes(ValueStream& in, ModelTables& m) {
 int ApplyTrailer(const LineSource& src, const std::vector<std::string>& lines, LoadedModel& out) {
   const int j = static_cast<int>(lines.size());
   if (j <= 5) return 0;
+  RequireTrailerNumbers(src, lines, j - 3, j);
   const auto L = [&](int k) -> const std::string& { return lines[static_cast<std::size_t>(k - 1)]; };
   out.Model.Title = L(1);
   std::string comment = L(2);

@@ -1,5 +1,6 @@
 #include "frame/files/format_zn.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -233,9 +234,16 @@ struct TrailerLines {
       Fail(k, "数値「" + std::string(text) + "」が大きすぎます");
     }
   }
-  // The whole number at the start of line k, which must lie in lo..hi.
+  // Line k, which holds one number (a setting or a factor) or nothing (0):
+  // a line of any other text means a trailer shifted by a cut or of another layout,
+  // whose texts would otherwise be read as 0.
+  double NumberLine(int k, const std::string& what) const {
+    if (!basic::Trim(At(k)).empty() && !basic::IsNumeric(At(k))) Fail(k, what + "の行「" + At(k) + "」が数値ではありません");
+    return Number(k, At(k));
+  }
+  // The whole number of line k, which must lie in lo..hi.
   int Integer(int k, int lo, int hi, const std::string& what) const {
-    const double r = std::nearbyint(Number(k, At(k)));
+    const double r = std::nearbyint(NumberLine(k, what));
     if (!(r >= lo && r <= hi)) {
       Fail(k, what + " " + At(k) + " が範囲(" + std::to_string(lo) + "～" + std::to_string(hi) +
                   ")を超えています");
@@ -284,9 +292,9 @@ SelfWeightFromTrailer SelfWeightLines(const TrailerLines& t, int k) {
   SelfWeightFromTrailer w;
   w.Present = true;
   w.Flag = t.Integer(k, -32768, 32767, "自重考慮フラグ");
-  w.Vertical = t.Number(k + 1, t.At(k + 1));
+  w.Vertical = t.NumberLine(k + 1, "鉛直方向の自重係数");
   w.Horizontal = t.At(k + 2);
-  t.Number(k + 2, w.Horizontal);  // pattern 1 takes its acceleration from this text
+  t.NumberLine(k + 2, "水平方向の自重係数");  // pattern 1 takes its acceleration from this text
   return w;
 }
 
@@ -317,6 +325,16 @@ void SectionLines(const TrailerLines& t, int k, MatTable& mats) {
 // or fewer are not read.
 SelfWeightFromTrailer ApplyTrailer(const TrailerLines& t, LoadedModel& out) {
   const int j = static_cast<int>(t.L.size());
+  if (j <= 4) return {};
+  // A marker closer to the end than its layout puts it ends a trailer cut
+  // short, which would otherwise be read in another layout with its lines
+  // shifted: refused at the marker.
+  for (int k = std::max(1, j - 23); k <= j; ++k) {
+    if (t.At(k) == "V5.1_DATA") t.Fail(k, "V5.1_DATA のあとの行が足りません（ファイルが途中で終わっています）");
+  }
+  for (int k = std::max(1, j - 5); k <= j; ++k) {
+    if (t.At(k) == "V5_DATA") t.Fail(k, "V5_DATA のあとの行が足りません（ファイルが途中で終わっています）");
+  }
   if (j >= 34 && t.At(j - 24) == "V5.1_DATA") {
     TitleAndComment(t, j - 32, out.Model);
     CalculationSettings(t, j - 30, out.Clc);
@@ -329,11 +347,8 @@ SelfWeightFromTrailer ApplyTrailer(const TrailerLines& t, LoadedModel& out) {
     CalculationSettings(t, j - 5, out.Clc);
     return SelfWeightLines(t, j - 2);
   }
-  if (j >= 5) {
-    TitleAndComment(t, j - 3, out.Model);
-    return SelfWeightLines(t, j - 2);
-  }
-  return {};
+  TitleAndComment(t, j - 3, out.Model);
+  return SelfWeightLines(t, j - 2);
 }
 
 void StoreMaterials(const LineSource& src, const OldMaterialValues& v, const ClcSettings& clc, MatTable& mats) {

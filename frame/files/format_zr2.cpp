@@ -120,6 +120,7 @@ platform::MsgShown UnplacedEntriesNotice() {
 int ApplyTrailer(const LineSource& src, const std::vector<std::string>& lines, LoadedModel& out) {
   const int j = static_cast<int>(lines.size());
   if (j <= 5) return 0;
+  RequireTrailerNumbers(src, lines, 1, 4);
   const auto L = [&](int k) -> const std::string& { return lines[static_cast<std::size_t>(k - 1)]; };
   for (int k = 0; k < 3; ++k) out.Clc.SelfWeightFactors[static_cast<std::size_t>(k)] = FactorText(L(2 + k));
   out.Model.Title = L(5);

@@ -271,6 +271,12 @@ void FlexGridModel::SetWordWrap(bool on) {
   Emit(FlexGridEvent::Cells);
 }
 
+void FlexGridModel::SetFixedRowsWrap(bool on) {
+  if (on == fixedRowsWrap_) return;
+  fixedRowsWrap_ = on;
+  Emit(FlexGridEvent::Cells);
+}
+
 FlexCell FlexGridModel::SelectionFirst() const {
   if (selectionMode_ == FlexSelectionMode::ByRow) return {std::min(row_, rowSel_), std::min(fixedCols_, cols_ - 1)};
   return {std::min(row_, rowSel_), std::min(col_, colSel_)};

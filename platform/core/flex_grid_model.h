@@ -112,6 +112,12 @@ class FlexGridModel {
   // height instead of being cut at the cell's edge.
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool on);
+  // The same for the fixed rows alone (the headings, in a row made tall
+  // enough for their lines), while the scrolling rows keep one line each.
+  bool FixedRowsWrap() const { return fixedRowsWrap_; }
+  void SetFixedRowsWrap(bool on);
+  // Whether the texts of a row go on further lines.
+  bool Wraps(int row) const { return wordWrap_ || (fixedRowsWrap_ && row < fixedRows_); }
 
   // Scrolling: the first non-fixed row and column shown. Values are kept
   // within the scroll range (the last rows/columns fill the client area
@@ -212,6 +218,7 @@ class FlexGridModel {
   FlexFillStyle fillStyle_ = FlexFillStyle::Single;
   FlexSelectionMode selectionMode_ = FlexSelectionMode::Free;
   bool wordWrap_ = false;
+  bool fixedRowsWrap_ = false;
   std::function<void(FlexGridEvent)> hook_;
 };
 

@@ -148,7 +148,7 @@ QRect FlexGrid::TextArea(const QRect& cell) { return cell.adjusted(kTextPadding,
 
 int FlexGrid::TextFlags(int row, int col) const {
   const int align = static_cast<int>(QtAlignment(model_.DisplayAlignment(row, col)));
-  return align | (model_.WordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+  return align | (model_.Wraps(row) ? Qt::TextWordWrap : Qt::TextSingleLine);
 }
 
 bool FlexGrid::TextFits(int row, int col) const {

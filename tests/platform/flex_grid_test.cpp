@@ -129,5 +129,24 @@ TEST_F(FlexGridTest, ScrollBarMovesTopRow) {
   EXPECT_LT(grid.Model().MaxTopRow(), 29);
 }
 
+// The headings of a grid whose fixed rows wrap go over the lines of a row
+// tall enough for them; the scrolling rows keep one line, so that a text
+// too wide for them is no fit there.
+TEST_F(FlexGridTest, FixedRowsWrapTheirHeadingsAndOnlyThem) {
+  FlexGridModel& m = grid.Model();
+  m.SetFixedRows(1);
+  m.SetColWidth(1, 900);
+  const std::string long_ = "せん断応力安全率";
+  m.SetTextMatrix(0, 1, long_);
+  m.SetTextMatrix(1, 1, long_);
+  EXPECT_FALSE(grid.TextFits(0, 1));
+  m.SetFixedRowsWrap(true);
+  m.SetRowHeight(0, static_cast<int>(PixelsToTwips(2 * grid.fontMetrics().height() + 4)));
+  EXPECT_TRUE(grid.TextFits(0, 1));
+  EXPECT_FALSE(grid.TextFits(1, 1)) << "a scrolling row keeps one line";
+  EXPECT_FALSE(m.Wraps(1));
+  EXPECT_TRUE(m.Wraps(0));
+}
+
 }  // namespace
 }  // namespace platform

@@ -120,11 +120,11 @@ TEST_F(JapaneseUiTest, DesignFaceNamesResolveToTheIpaFaces) {
                {"MS PGothic", "IPAPGothic"},   {"MS UI Gothic", "IPAPGothic"}, {"ＭＳ 明朝", "IPAMincho"},
                {"MS Mincho", "IPAMincho"},     {"ＭＳ Ｐ明朝", "IPAPMincho"},   {"MS PMincho", "IPAPMincho"},
                {"", "IPAPGothic"}};
+  // scripts/install-deps installs the four faces (fonts-ipafont-gothic,
+  // fonts-ipafont-mincho).
   const QStringList installed = QFontDatabase::families();
-  int checked = 0;
   for (const auto& c : cases) {
-    if (!installed.contains(c.family)) continue;
-    ++checked;
+    ASSERT_TRUE(installed.contains(c.family)) << c.family << " is not installed";
     if (*c.name) {
       EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8(c.name))).family(), c.family) << c.name;
     }
@@ -132,13 +132,12 @@ TEST_F(JapaneseUiTest, DesignFaceNamesResolveToTheIpaFaces) {
     canvasFont.name = c.name;
     EXPECT_EQ(QFontInfo(QImageCanvas::QtFont(canvasFont)).family(), c.family) << c.name;
   }
-  if (checked == 0) GTEST_SKIP() << "the IPA fonts are not installed (scripts/install-deps installs them)";
 }
 
 TEST_F(JapaneseUiTest, DefaultFontIsTheDesignFaceAtNinePoints) {
   const QFontInfo info(QApplication::font());
   EXPECT_EQ(info.pixelSize(), 12);  // 9 points at 96 dots per inch
-  if (!QFontDatabase::families().contains("IPAPGothic")) GTEST_SKIP() << "IPAPGothic is not installed";
+  ASSERT_TRUE(QFontDatabase::families().contains("IPAPGothic")) << "IPAPGothic is not installed (fonts-ipafont-gothic)";
   EXPECT_EQ(info.family(), "IPAPGothic");
 }
 

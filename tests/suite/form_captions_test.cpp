@@ -157,6 +157,8 @@ constexpr IntendedOverlap kIntendedOverlaps[] = {
     {"Bolk", "GridMvNode", "ComboMv*", kRowEditor},
     {"Bolk", "GridMvNode", "TxtMv*", kRowEditor},
     {"Bolk", "PicBolk", "BtnGenAVI", "the AVI button shows over the picture's corner while an animation runs"},
+    {"Bolk", "TabMain", "FrmPloadScrollBtn",
+     "the calculated patterns' selector stands on the tabs' row, right of their headers, 90 twips above the tabs"},
     // The section program.
     {"Vesnor12", "FrmNejiriOut", "Frm2DImg", "the torsion results of the elements, or the outline's display settings"},
     {"Vesnor12", "LblDanTanI*", "LblDanTanI*", "the units of the rows the calculation method shows, one set at a time"},
@@ -168,28 +170,6 @@ constexpr IntendedOverlap kIntendedOverlaps[] = {
     {"QxMode12", "ChkMassSet", "ChkAbOmit", "the spurious-mode switch is kept hidden"},
     {"Zenk3D_Vib2", "FrmDynaAcce", "LblDynaAcce", "the note stands in place of the dynamic accelerations"},
     {"Zenk3D_VibMassSet", "GridMass", "TxtMass", kRowEditor},
-};
-
-// ---- Findings that wait for the beam program's own mends ------------------
-
-// Found by the check and mended by the beam program's own work; each is
-// still found, and leaves this list with its mend.
-constexpr std::string_view kAwaitingBeamMends[] = {
-    // The unit of the added mass under the spreadsheet button.
-    "Bolk: \"(kg/m)\" overlaps BtnCopyExcel(3)",
-    // The result grid's headings of the two safety factors.
-    "Bolk: GridRes(0,8) caption too wide",
-    "Bolk: GridRes(0,11) caption too wide",
-    // The preview button, greyed, with its picture over its caption.
-    "Bolk: BtnPreView caption too wide",
-    "Bolk: BtnPreView overlaps PicPreView",
-    "Bolk: BtnPreView overlaps PicPreViewX",
-    "Bolk: PicPreView overlaps PicPreViewX",
-    // The calculated patterns' selector over the picture tools' frame, and
-    // that frame's place right of the tabs past a narrow window's edge.
-    "Bolk: FrmImgEdit overlaps FrmPloadScrollBtn",
-    "Bolk: TabMain overlaps FrmPloadScrollBtn",
-    "Bolk: FrmImgEdit outside ClientArea",
 };
 
 // ---- Every form of the tree, and the program whose run shows it -----------
@@ -411,14 +391,10 @@ void RunEveryCommand(CaptionChecker& checker, const commands::Registry& registry
   }
 }
 
-// The findings of a program's run: none but those waiting for the beam's
-// mends, and every form of the program met.
+// The findings of a program's run: none, and every form of the program
+// met.
 void ExpectEveryCaptionWhole(const CaptionChecker& checker, std::string_view program) {
-  for (const auto& [key, text] : checker.Findings()) {
-    const bool waits = std::find(std::begin(kAwaitingBeamMends), std::end(kAwaitingBeamMends), key) !=
-                       std::end(kAwaitingBeamMends);
-    if (!waits) ADD_FAILURE() << text << "\n  key: " << key;
-  }
+  for (const auto& [key, text] : checker.Findings()) ADD_FAILURE() << text << "\n  key: " << key;
   for (const TreeForm& form : kTreeForms) {
     if (form.Program == program) {
       EXPECT_EQ(checker.FormsMet().count(form.Class), 1u) << form.Class << " not shown";
@@ -667,9 +643,6 @@ TEST_F(ProgramFormCaptions, TheBeamProgramsFormsShowEveryCaptionWhole) {
   doc.RecentOpts.RecentDlgHide = 0;
   checker_.CheckDialogsOf([&] { window.Commands().Execute(commands::id::FileOpen); }, Reject);
 
-  for (std::string_view key : kAwaitingBeamMends) {
-    EXPECT_EQ(checker_.Findings().count(std::string(key)), 1u) << key << " is mended: it leaves the waiting list";
-  }
   ExpectEveryCaptionWhole(checker_, "Bolk12");
 }
 

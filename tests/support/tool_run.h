@@ -1,7 +1,11 @@
 #pragma once
 // Running an outside program from a test: whether it is installed, and what
-// it prints. Tests that need one skip with a message when it is missing.
+// it prints. scripts/install-deps installs every program a test needs, so a
+// test asserts that its programs are there (Installed): one that is missing
+// fails the test, naming its Debian package, and never lets it pass
+// unchecked.
 
+#include <gtest/gtest.h>
 #include <stdio.h>
 
 #include <cstdlib>
@@ -13,6 +17,23 @@ namespace testsupport {
 
 inline bool HaveTool(const std::string& tool) {
   return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The program on the search path (or at its path), else a failure that names
+// the package scripts/install-deps installs it with.
+inline ::testing::AssertionResult Installed(const std::string& tool, const std::string& package) {
+  if (HaveTool(tool)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << tool << " is not installed: scripts/install-deps installs it (Debian package "
+                                       << package << ")";
+}
+// A module of the system's Python, likewise.
+inline ::testing::AssertionResult PythonModuleInstalled(const std::string& module, const std::string& package) {
+  if (std::system(("/usr/bin/python3 -c 'import " + module + "' >/dev/null 2>&1").c_str()) == 0) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the Python module " << module
+                                       << " is not installed: scripts/install-deps installs it (Debian package "
+                                       << package << ")";
 }
 
 // The standard output of a shell command.

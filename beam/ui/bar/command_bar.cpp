@@ -22,8 +22,9 @@ constexpr ControlRow kCommandButtons[] = {
     {"BtnUndoRedo", ControlKind::CommandButton, "", {2280, 60, 720, 405}, "UNDO", 0},
     {"BtnUndoRedo", ControlKind::CommandButton, "", {3030, 60, 720, 405}, "REDO", 1},
     {"BtnClc", ControlKind::CommandButton, "", {3870, 60, 1380, 405}, commands::kCalcButtonCaption},
-    {"BtnPrintConfig", ControlKind::CommandButton, "", {6810, 60, 690, 405}, "設定&C"},
-    {"BtnPreView", ControlKind::CommandButton, "", {7530, 60, 900, 405}, "ﾌﾟﾚﾋﾞｭｰ"},
+    // The preview's button wide enough for its picture beside the caption.
+    {"BtnPrintConfig", ControlKind::CommandButton, "", {6450, 60, 690, 405}, "設定&C"},
+    {"BtnPreView", ControlKind::CommandButton, "", {7170, 60, 1260, 405}, "ﾌﾟﾚﾋﾞｭｰ"},
     {"BtnPrintOut", ControlKind::CommandButton, "", {8460, 60, 690, 405}, "印刷&P"},
     {"BtnPdfOut", ControlKind::CommandButton, "", {9180, 60, 690, 405}, "PD&F"},
     {"BtnBmpOut", ControlKind::CommandButton, "", {9990, 60, 690, 405}, "&BMP"},
@@ -34,9 +35,9 @@ constexpr ControlRow kCommandButtons[] = {
     {"BtnExcelOut", ControlKind::CommandButton, "", {13650, 60, 690, 405}, "E&XL"},
     {"BtnClipOut", ControlKind::CommandButton, "", {14370, 60, 780, 405}, "&COPY"},
     // The hidden pictures BtnPreView takes: the report to preview, and the
-    // same crossed out while there is none.
-    {"PicPreView", ControlKind::PictureBox, "", {7530, 60, 240, 240}},
-    {"PicPreViewX", ControlKind::PictureBox, "", {7530, 60, 240, 240}},
+    // same crossed out while there is none; held in the gap after BtnClc.
+    {"PicPreView", ControlKind::PictureBox, "", {5400, 90, 240, 240}},
+    {"PicPreViewX", ControlKind::PictureBox, "", {5730, 90, 240, 240}},
 };
 
 }  // namespace

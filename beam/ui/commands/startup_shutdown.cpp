@@ -9,9 +9,11 @@
 #include "beam/shell/beam_program.h"
 #include "beam/report/beam_template.h"
 #include "beam/shell/beam_startup.h"
+#include "beam/shell/bmp_templates.h"
 #include "beam/shell/mnu_file.h"
 #include "beam/ui/dialogs/small_windows.h"
 #include "common/commands/command_ids.h"
+#include "common/ui/report/report_print.h"
 #include "common/ui/startup/save_question_box.h"
 #include "common/ui/startup/startup_chooser.h"
 #include "common/undo/undo_log.h"
@@ -78,6 +80,7 @@ bool StartupShutdown::Form_Load(const BeamStartupInputs& inputs) {
     host_.ShowProgramFolder(folder);
   });
   if (endProgram) return false;
+  Guarded([&] { TakeInitialBitmapSize(doc_.Settings.BmpSize, doc_.TemplateDir); });
   Guarded([&] { ReadBeamRecentFile(doc_); });
   Guarded([&] { PrepareReportSettings(doc_); });
   // The output template: without one the program cannot make its reports,
@@ -92,6 +95,9 @@ bool StartupShutdown::Form_Load(const BeamStartupInputs& inputs) {
     return false;
   }
   host_.ShowStoredSettings();
+  // The reports start on the system's default printer, its paper, source
+  // and orientation; without one they are laid out on A4 portrait.
+  Guarded([&] { report::TakeSystemPrinter(doc_.Settings.PreView); });
   host_.ShowExcelButtons();
 
   doc_.ResultShown = false;

@@ -73,7 +73,7 @@ void OutputCommands::MakeCopyExcelButtons() {
   };
   constexpr Place kPlaces[kCopyExcelButtons] = {
       {"BtnClipPaste(0)", false}, {"FrmMvNodeImg", false}, {"BtnColWid", true},
-      {"BtnZaiItiran", true},     {"BtnClipPaste(4)", false},
+      {"BtnTplRead(0)", false},   {"BtnClipPaste(4)", false},
   };
   for (int i = 0; i < kCopyExcelButtons; ++i) {
     const Place& place = kPlaces[static_cast<std::size_t>(i)];

@@ -26,6 +26,16 @@ bool InputPage::Snapshot(const std::string& title, std::int16_t kind) {
   }
 }
 
+bool InputPage::RowCommandSnapshot(const std::string& title, int key, const RowsOver& rowsOver) {
+  try {
+    AddRowCommandSnapshot(doc_, doc_, key, rowsOver);
+    return true;
+  } catch (const std::exception& e) {
+    platform::MsgBox(platform::ErrorText(e), platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+    return false;
+  }
+}
+
 void InputPage::Changed(int pattern) {
   MarkModelChanged(doc_, doc_, pattern);
   host_.DspGridNode();

@@ -70,6 +70,10 @@ class InputPage : public QObject {
   // with the failure shown under title, when it cannot be written (the
   // command then changes nothing).
   bool Snapshot(const std::string& title, std::int16_t kind = kUndoSnapshot);
+  // The snapshot of a command that commits the open row (record key, 0 for
+  // none) of its grid first: the row's edits taken into the command's step
+  // (AddRowCommandSnapshot); false, with the failure shown, as Snapshot.
+  bool RowCommandSnapshot(const std::string& title, int key, const RowsOver& rowsOver);
   // After a command changed the model: the marks (pattern as
   // MarkModelChanged takes it), every grid refilled, the picture redrawn.
   void Changed(int pattern);

@@ -217,14 +217,20 @@ void MovePage::BtnMarge_Click() {
 
 void MovePage::BtnMvNodeCmd_Click(int Index) {
   static const char* const kTitles[] = {"可動支持条件追加", "可動支持条件挿入", "可動支持条件削除", "可動支持条件更新"};
+  const bool open = editor_->IsOpen();
+  const int current = open ? editor_->Editor().EditKey() : 0;
+  // The edits of the row and the command are one undo step.
+  const auto snapshot = [this, current](const char* title) {
+    return RowCommandSnapshot(title, current,
+                              [this](BeamModel& m) { return std::make_unique<MoveNodeRows>(m, doc_, doc_); });
+  };
   if (Index == 3) {
     editor_->Set(0);
+    if (!snapshot(kTitles[Index])) return;
     host_.DspGridNode();
     host_.DspPicBolk();
     return;
   }
-  const bool open = editor_->IsOpen();
-  const int current = open ? editor_->Editor().EditKey() : 0;
   MoveValues values;
   if (current > 0) {
     values = MoveValuesOf(doc_.MoveNodes.Rec[current]);
@@ -233,7 +239,7 @@ void MovePage::BtnMvNodeCmd_Click(int Index) {
   }
   editor_->Set(0);
   if (Index != 0 && current == 0) return;
-  if (!Snapshot(kTitles[Index])) return;
+  if (!snapshot(kTitles[Index])) return;
   int row = -1;
   {
     const undo::CommandRecordingOff quiet(doc_.Undo);

@@ -156,7 +156,11 @@ void NodePage::BtnNodeCmd_Click(int Index) {
     values = NodeValuesOf(doc_.Nodes.Rec[doc_.Nodes.Count]);
   }
   editor_->Set(0);
-  if (!Snapshot(title)) return;
+  // The edits of the row and the command are one undo step: UNDO gives
+  // back the nodes as they stood before the row was edited, in X order.
+  if (!RowCommandSnapshot(title, current, [this](BeamModel& m) { return std::make_unique<NodeRows>(m, doc_, doc_); })) {
+    return;
+  }
   int row = -1;  // the grid row the editor opens on afterwards
   {
     const undo::CommandRecordingOff quiet(doc_.Undo);

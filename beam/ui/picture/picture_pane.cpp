@@ -18,6 +18,7 @@
 #include "beam/document/beam_units.h"
 #include "beam/files/beam_undo_files.h"
 #include "beam/input/pattern_commands.h"
+#include "beam/shell/main_layout.h"
 #include "beam/ui/dialogs/img_set_dialog.h"
 #include "beam/ui/dialogs/small_windows.h"
 #include "beam/ui/picture/beam_animation.h"
@@ -56,10 +57,11 @@ constexpr const char* kAddTitle = "節点追加";
 constexpr std::int16_t kSnapshotKind = 90;
 
 // The tools stand in a row below the command buttons, the picture below
-// them; the load-pattern selector sits beside the picture's lower right
-// corner over the tabs' top (the layout places it). Below the picture,
-// right of the input pages: the node tools, the diagram switches and the
-// beam's length and largest values.
+// them; the load-pattern selector, one row, sits below the picture's edge
+// on the tabs' row right of their headers (the layout places it). Below
+// the picture, right of the input pages and below the selector's row: the
+// node tools, the diagram switches and the beam's length and largest
+// values.
 constexpr ControlRow kPictureControls[] = {
     {"BtnZMMode", ControlKind::CommandButton, "", {5700, 510, 900, 345}, "ﾘｱﾙﾀｲﾑ"},
     {"OptImgMode", ControlKind::OptionButton, "", {6660, 510, 720, 345}, "移動", 0},
@@ -70,19 +72,19 @@ constexpr ControlRow kPictureControls[] = {
     {"ComboAnimationType", ControlKind::ComboBox, "", {10380, 510, 2400, 345}},
     {"BtnClcSet", ControlKind::CommandButton, "", {13200, 510, 1560, 345}, "計算条件設定"},
     {"BtnGenAVI", ControlKind::CommandButton, "", {15255, 720, 2400, 345}, ui::kAviButtonCaption},
-    {"FrmPloadScrollBtn", ControlKind::Frame, "", {13815, 4707, 1530, 1200}},
-    {"BtnScrollPLoad", ControlKind::CommandButton, "FrmPloadScrollBtn", {90, 240, 405, 330}, "<", 6},
-    {"LblPloadCnt", ControlKind::Label, "FrmPloadScrollBtn", {525, 270, 480, 255}, "", 0},
-    {"BtnScrollPLoad", ControlKind::CommandButton, "FrmPloadScrollBtn", {1035, 240, 405, 330}, ">", 7},
-    {"ComboPLoadScroll2", ControlKind::ComboBox, "FrmPloadScrollBtn", {90, 690, 1350, 330}},
-    {"FrmImgEdit", ControlKind::Frame, "", {9120, 4860, 4560, 2520}, "イメージ操作"},
+    {"FrmPloadScrollBtn", ControlKind::Frame, "", {13815, 4707, 3180, 420}},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "FrmPloadScrollBtn", {45, 45, 405, 330}, "<", 6},
+    {"LblPloadCnt", ControlKind::Label, "FrmPloadScrollBtn", {480, 75, 600, 255}, "", 0},
+    {"BtnScrollPLoad", ControlKind::CommandButton, "FrmPloadScrollBtn", {1110, 45, 405, 330}, ">", 7},
+    {"ComboPLoadScroll2", ControlKind::ComboBox, "FrmPloadScrollBtn", {1560, 45, 1575, 330}},
+    {"FrmImgEdit", ControlKind::Frame, "", {9120, 4860, kPictureToolsWidth, 2520}, "イメージ操作"},
     {"FrmNodeImg", ControlKind::Frame, "FrmImgEdit", {120, 270, 4320, 660}, "節点"},
     {"OptNodeImg", ControlKind::OptionButton, "FrmNodeImg", {120, 270, 960, 300}, "解除", 0},
     {"OptNodeImg", ControlKind::OptionButton, "FrmNodeImg", {1140, 270, 960, 300}, "移動", 1},
     {"OptNodeImg", ControlKind::OptionButton, "FrmNodeImg", {2160, 270, 960, 300}, "追加", 2},
     {"OptNodeImg", ControlKind::OptionButton, "FrmNodeImg", {3180, 270, 960, 300}, "削除", 3},
-    {"BtnDspMoment", ControlKind::CommandButton, "FrmImgEdit", {120, 1020, 2220, 345}, "曲げモーメント線図ON/OFF"},
-    {"BtnDspForce", ControlKind::CommandButton, "FrmImgEdit", {2400, 1020, 2040, 345}, "せん断力線図ON/OFF"},
+    {"BtnDspMoment", ControlKind::CommandButton, "FrmImgEdit", {120, 1020, 2460, 345}, "曲げモーメント線図ON/OFF"},
+    {"BtnDspForce", ControlKind::CommandButton, "FrmImgEdit", {2640, 1020, 1920, 345}, "せん断力線図ON/OFF"},
     {"BtnDspSet", ControlKind::CommandButton, "FrmImgEdit", {120, 1425, 1200, 345}, "表示切替>"},
     {"", ControlKind::Label, "FrmImgEdit", {1440, 1470, 600, 255}, "全長"},
     {"LblZentyo", ControlKind::Label, "FrmImgEdit", {2040, 1470, 2400, 255}},

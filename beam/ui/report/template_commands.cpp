@@ -1,7 +1,10 @@
 #include "beam/ui/report/template_commands.h"
 
 #include "beam/document/beam_doc.h"
+#include "beam/export/output_tables.h"
+#include "beam/export/output_view.h"
 #include "beam/report/beam_template.h"
+#include "beam/shell/window_settings.h"
 #include "beam/ui/report/template_editor_dialog.h"
 #include "common/ui/report/template_file_dialog.h"
 #include "platform/core/message_box.h"
@@ -77,17 +80,21 @@ BeamTemplateEditorFiles FilesOf(TemplateCommands& c, report::TemplateEditorOutco
 
 }  // namespace
 
+ReportHeadings TemplateEditorHeadings(const BeamDoc& doc) {
+  return ReportColumnHeadings(doc, OutputViewOf(doc, doc, ResultSettingsOf(doc, doc), ""));
+}
+
 void TemplateCommands::MnuTmpConfig_Click() {
   report::TemplateEditorOutcome outcome = report::TemplateEditorOutcome::Cancelled;
   BeamTemplateEditor editor(EditorValuesOf(doc_.OutTemplate, doc_.TemplateCells), false, FilesOf(*this, outcome),
-                            window_);
+                            TemplateEditorHeadings(doc_), window_);
   platform::ExecModal(editor);
 }
 
 report::TemplateEditorOutcome TemplateCommands::OpenEditorFromPreview(QWidget* parent) {
   report::TemplateEditorOutcome outcome = report::TemplateEditorOutcome::Cancelled;
   BeamTemplateEditor editor(EditorValuesOf(doc_.OutTemplate, doc_.TemplateCells), true, FilesOf(*this, outcome),
-                            parent);
+                            TemplateEditorHeadings(doc_), parent);
   platform::ExecModal(editor);
   return editor.DialogResult() == 1 ? outcome : report::TemplateEditorOutcome::Cancelled;
 }

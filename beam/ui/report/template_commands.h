@@ -7,6 +7,7 @@
 #include <string>
 
 #include "beam/report/template_editor.h"
+#include "beam/ui/report/template_editor_dialog.h"
 #include "common/ui/report/out_template_choice.h"
 
 class QWidget;
@@ -14,6 +15,10 @@ class QWidget;
 namespace beam {
 
 struct BeamDoc;
+
+// The headings the editor's width boxes take: the output tables' of the
+// beam as it stands (ReportColumnHeadings).
+ReportHeadings TemplateEditorHeadings(const BeamDoc& doc);
 
 class TemplateCommands {
  public:

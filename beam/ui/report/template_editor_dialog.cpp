@@ -33,28 +33,6 @@ constexpr double kTabBar = 420;
 constexpr double kLeft = 180, kRowStep = 330, kRowHeight = 300;
 constexpr double kHeadingLeft = 4560, kKomokuLeft = 6840;
 
-// The column headings of the width boxes of group n (TxtN<n>ColW).
-const std::array<std::vector<const char*>, 13>& GroupHeadings() {
-  static const std::array<std::vector<const char*>, 13> kHeadings{{
-      {},
-      {"総節点数", "総重量", "材質グループ", "グループコメント"},
-      {"節点No", "Ｘ座標", "支持条件", "ばね定数", "質量", "注目フラグ", "材料No"},
-      {"材料No", "材料名称", "材質", "ヤング係数", "密度", "付加質量", "曲げ基準強度", "せん断基準強度"},
-      {"材料No", "断面形状", "サイズ", "向き", "断面積", "せん断有効断面積", "断面２次ﾓｰﾒﾝﾄ", "断面係数"},
-      {"材料No", "材料名称", "材質記号", "断面形状", "サイズ", "向き"},
-      {"節点No", "位置", "基点No", "基点Ｘ座標", "基点からの距離", "支持条件", "ばね定数", "集中荷重",
-       "ﾓｰﾒﾝﾄ荷重", "質量"},
-      {"最大たわみ・最大曲げ応力", "位置", "最大曲げﾓｰﾒﾝﾄ・最小安全率", "位置"},
-      {"節点No", "節点条件", "Ｘ座標", "たわみ", "たわみ角", "支点反力", "曲げﾓｰﾒﾝﾄ", "曲げ応力σ", "σ安全率",
-       "せん断力", "せん断応力τ", "τ安全率"},
-      {"計算精度", "せん断応力算出条件"},
-      {"荷重ﾊﾟﾀｰﾝNo", "荷重ﾊﾟﾀｰﾝ名称", "コメント１", "コメント２", "コメント３", "重力加速度", "安全率区分"},
-      {"節点No", "集中荷重", "ﾓｰﾒﾝﾄ荷重"},
-      {"設定No", "始点節点", "終点節点", "始点分布荷重", "終点分布荷重"},
-  }};
-  return kHeadings;
-}
-
 // The report table of width group n.
 int TableOf(int group) { return kWidthGroupTable[static_cast<std::size_t>(group)]; }
 
@@ -78,8 +56,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 BeamTemplateEditor::BeamTemplateEditor(const BeamTemplateEditorValues& shown, bool showApply,
-                                       BeamTemplateEditorFiles files, QWidget* parent)
-    : QDialog(parent), values_(shown), files_(std::move(files)), kit_(this) {
+                                       BeamTemplateEditorFiles files, ReportHeadings headings, QWidget* parent)
+    : QDialog(parent), values_(shown), files_(std::move(files)), headings_(std::move(headings)), kit_(this) {
   setObjectName("PreViewSet");
   setWindowTitle("出力テンプレート設定");
   platform::SetFixedTwipsSize(this, kFormWidth, kFormHeight);
@@ -103,8 +81,10 @@ void BeamTemplateEditor::Build(bool showApply) {
   TabInput = kit_.Make<QTabWidget>(this, "TabInput", {kTabLeft, kTabTop, kTabWidth, kTabHeight});
   const auto widthRow = [&](QWidget* parent, double x, double y, int group) {
     const std::string n = std::to_string(group);
-    return report::MakeWidthRow(kit_, parent, x, y, std::span(GroupHeadings()[static_cast<std::size_t>(group)]),
-                                "TxtN" + n + "ColW", "LblN" + n + "ColX", *digits);
+    std::vector<const char*> texts;
+    for (const std::string& h : headings_[static_cast<std::size_t>(TableOf(group))]) texts.push_back(h.c_str());
+    return report::MakeWidthRow(kit_, parent, x, y, std::span<const char* const>(texts), "TxtN" + n + "ColW",
+                                "LblN" + n + "ColX", *digits);
   };
   for (const Tab& tab : Tabs()) {
     QWidget* page = kit_.AddPage(TabInput, QString::fromUtf8(tab.Caption));

@@ -6,9 +6,12 @@
 // close box hands nothing back.
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "beam/report/template_editor.h"
 #include "platform/qt/form_kit.h"
@@ -32,11 +35,15 @@ struct BeamTemplateEditorFiles {
   std::function<std::optional<std::string>(const BeamTemplateEditorValues&)> Apply;
 };
 
+// The headings above the width boxes of each report table (1..12), as
+// the output tables give them (ReportColumnHeadings).
+using ReportHeadings = std::array<std::vector<std::string>, kBeamReportTables + 1>;
+
 class BeamTemplateEditor : public QDialog {  // the design's form PreViewSet
  public:
   // showApply: the main menu's command opens it without "保存しないで適用".
   BeamTemplateEditor(const BeamTemplateEditorValues& shown, bool showApply, BeamTemplateEditorFiles files,
-                     QWidget* parent = nullptr);
+                     ReportHeadings headings, QWidget* parent = nullptr);
 
   void BtnOK_Click();
   void BtnRead_Click();
@@ -64,6 +71,7 @@ class BeamTemplateEditor : public QDialog {  // the design's form PreViewSet
 
   BeamTemplateEditorValues values_;
   BeamTemplateEditorFiles files_;
+  ReportHeadings headings_;
   int dialogResult_ = -1;
   platform::FormKit kit_;
 };

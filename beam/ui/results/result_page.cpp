@@ -1,6 +1,7 @@
 #include "beam/ui/results/result_page.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +103,9 @@ ResultPage::ResultPage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, Resu
   m.SetRows(1);
   m.SetFixedRows(1);
   m.SetFixedCols(0);
+  // The headings go over two lines where their column is narrower than
+  // they are (the safety factors' at the default widths).
+  m.SetFixedRowsWrap(true);
   for (int c = 0; c < kResultColumnCount; ++c) {
     m.SetColAlignment(c, c < 2 ? platform::FlexAlignment::CenterTop : platform::FlexAlignment::LeftBottom);
   }
@@ -131,7 +135,9 @@ void ResultPage::DspGridRes() {
       m.SetTextMatrix(r, c, shown_.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
       if (r == 0) continue;
       std::optional<platform::VbColor> back;
-      if (c == 5 || c == 7 || c == 10) {
+      const auto column = static_cast<ResultColumn>(c);
+      if (column == ResultColumn::Reaction || column == ResultColumn::BendingStress ||
+          column == ResultColumn::ShearStress) {
         back = shown_.Highlight[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] ? highlight
                                                                                           : platform::RGB(255, 255, 255);
       }
@@ -176,6 +182,7 @@ void ResultPage::OptResFontSize_Click(int Index) {
   font.setFamilies(platform::DesignFontFamilies(kResultFace));
   font.setPixelSize(static_cast<int>(std::lround(platform::PointsToPixels(ResultFontPoints(Index)))));
   GridRes->setFont(font);
+  gridModel_->SetRowHeight(0, static_cast<int>(platform::PixelsToTwips(2 * QFontMetrics(font).height() + 4)));
   GridRes->viewport()->update();
   host_.FocusPicture();
 }

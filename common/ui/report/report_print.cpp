@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,6 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTemporaryFile>
+#include <memory>
 #include <stdexcept>
 
 #include "common/report/report_settings.h"
@@ -16,6 +19,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/form_kit.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/print_queue.h"
 
 namespace report {
 namespace {
@@ -48,27 +52,68 @@ const char* SourceName(int source) {
   }
 }
 
+// A job for one of the system's printers goes through its print queue; one
+// for a file (a PDF printer, the scripted output) is written there. While a
+// ScriptedPrintQueue lives, a printer without a file is taken for one of
+// the system's.
+bool GoesToQueue(const QPrinter& printer) {
+  if (ScriptedPrintOutput::Current() != nullptr || !printer.outputFileName().isEmpty()) return false;
+  return printer.outputFormat() == QPrinter::NativeFormat || platform::ScriptedPrintQueue::Current() != nullptr;
+}
+
+// The queue of a printer: its name without the instance after "/".
+std::string QueueName(const QPrinter& printer) { return printer.printerName().section('/', 0, 0).toStdString(); }
+
+// What the job asks of the queue, as Qt asks it when it hands a job over
+// itself: the paper, the copies, the sides and the orientation.
+platform::PrintJobOptions QueueOptions(const QPrinter& printer) {
+  platform::PrintJobOptions options{{"media", printer.pageLayout().pageSize().key().toStdString()}};
+  if (printer.copyCount() > 1) {
+    options.emplace_back("copies", std::to_string(printer.copyCount()));
+    if (printer.collateCopies()) options.emplace_back("Collate", "True");
+  }
+  const bool landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+  switch (printer.duplex()) {
+    case QPrinter::DuplexNone: options.emplace_back("sides", "one-sided"); break;
+    case QPrinter::DuplexAuto:
+      options.emplace_back("sides", landscape ? "two-sided-short-edge" : "two-sided-long-edge");
+      break;
+    case QPrinter::DuplexLongSide: options.emplace_back("sides", "two-sided-long-edge"); break;
+    case QPrinter::DuplexShortSide: options.emplace_back("sides", "two-sided-short-edge"); break;
+  }
+  if (landscape) options.emplace_back("landscape", "");
+  return options;
+}
+
 // A print target over a QPrinter: twips of the sheet become device pixels
 // of the printer; the painter starts with the first sheet, so a report
-// without pages prints nothing.
+// without pages prints nothing. A job for a print queue is drawn into a
+// spool file, and ending the job hands the file to the queue and reads its
+// answer: Qt's own hand-off drops it, and a queue that does not take the
+// job would lose the print without a word.
 class QPrinterTarget : public PrintTarget {
  public:
   QPrinterTarget(QPrinter& printer, const ReportPages& pages) : printer_(printer), pages_(pages) {
     printer_.setFullPage(true);
   }
-  ~QPrinterTarget() override { AbortJob(); }
+  ~QPrinterTarget() override {
+    AbortJob();
+    if (spool_ && printer_.outputFormat() == QPrinter::NativeFormat) printer_.setOutputFileName(QString());
+  }
 
   double PaperWidth() override { return printer_.pageLayout().fullRectPoints().width() * kTwipsPerPoint; }
   double PaperHeight() override { return printer_.pageLayout().fullRectPoints().height() * kTwipsPerPoint; }
 
   void StartJob(const std::string& name) override {
     printer_.setDocName(QString::fromStdString(name));
+    if (GoesToQueue(printer_)) Spool();
     if (!printer_.isValid()) throw std::runtime_error("プリンタが使用できません．");
   }
 
   void StartSheet() override {
     if (!painter_.isActive()) {
       if (!painter_.begin(&printer_)) throw std::runtime_error("プリンタが印刷を開始できません．");
+      drawn_ = true;
       return;
     }
     if (!printer_.newPage()) throw std::runtime_error("プリンタが次の用紙を開始できません．");
@@ -87,6 +132,13 @@ class QPrinterTarget : public PrintTarget {
 
   void EndJob() override {
     if (painter_.isActive() && !painter_.end()) throw std::runtime_error("プリンタが印刷を終了できません．");
+    if (!spool_ || !drawn_) return;
+    const platform::PrintJobAnswer answer = platform::SubmitPrintJob(
+        QueueName(printer_), spool_->fileName().toStdString(), printer_.docName().toStdString(), QueueOptions(printer_));
+    if (!answer.Taken()) {
+      throw std::runtime_error("プリンタ " + QueueName(printer_) + " の印刷キューが印刷ジョブを受け付けませんでした．\n" +
+                               answer.Refusal);
+    }
   }
 
   void AbortJob() noexcept override {
@@ -96,9 +148,19 @@ class QPrinterTarget : public PrintTarget {
   }
 
  private:
+  // The printer draws into a spool file of its own, removed with the target.
+  void Spool() {
+    spool_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/zenk-print-XXXXXX.prn");
+    if (!spool_->open()) throw std::runtime_error("印刷用の一時ファイルを作成できません．");
+    spool_->close();
+    printer_.setOutputFileName(spool_->fileName());
+  }
+
   QPrinter& printer_;
   const ReportPages& pages_;
   QPainter painter_;
+  std::unique_ptr<QTemporaryFile> spool_;
+  bool drawn_ = false;
 };
 
 // The progress of a run, with the scripted hook.

@@ -3,7 +3,9 @@
 // given to the QPrinter and read back from it, the pages drawn one, two or
 // four to a sheet by the same routine that draws the preview and the PDF,
 // and the modeless progress window "印刷中", whose cancel button stops the
-// job.
+// job. A job for one of the system's printers is handed to its print queue
+// when it ends (platform/qt/print_queue.h), and a job the queue does not
+// take is a failed print, at the stage of the job's end.
 
 #include <QDialog>
 #include <QPrinter>

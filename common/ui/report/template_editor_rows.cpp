@@ -7,8 +7,12 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "common/ui/file_text_boxes.h"
+#include "platform/core/twips.h"
 #include "common/ui/number_box_keys.h"
 
 namespace report {
@@ -38,20 +42,35 @@ QLineEdit* NumberBox(platform::FormKit& kit, QWidget* parent, const std::string&
 double MakeWidthRow(platform::FormKit& kit, QWidget* parent, double x, double y,
                     std::span<const char* const> headings, const std::string& boxName, const std::string& labelName,
                     ui::NumberBoxKeys& digits) {
-  kit.MakeLabel(parent, "カラム幅", {x, y + kHeadingHeight + 15, kColumnsLeft - x, 270});
-  kit.MakeLabel(parent, "位置", {x, y + kHeadingHeight + kBoxHeight + 30, kColumnsLeft - x, 240});
+  // The headings stand on their boxes, two lines high, or as many as the
+  // longest of them takes.
+  std::vector<QLabel*> labels;
+  double headingHeight = kHeadingHeight;
   for (std::size_t j = 0; j < headings.size(); ++j) {
     const double left = kColumnsLeft + kColumnStep * static_cast<double>(j);
     QLabel* heading = kit.MakeLabel(parent, QString::fromUtf8(headings[j]), {left, y, kColumnWidth, kHeadingHeight});
     heading->setWordWrap(true);
-    heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    // Centred in its room: set on the bottom, the line of a heading with
+    // Latin glyphs (a unit in parentheses) reaches a fraction of a pixel
+    // past it.
+    heading->setAlignment(Qt::AlignCenter);
+    const int line = std::max(1, heading->fontMetrics().lineSpacing());
+    const int lines = static_cast<int>(std::lround(heading->heightForWidth(heading->width()) / static_cast<double>(line)));
+    if (lines > 2) headingHeight = std::max(headingHeight, kHeadingHeight + platform::PixelsToTwips((lines - 2) * line));
+    labels.push_back(heading);
+  }
+  for (std::size_t j = 0; j < labels.size(); ++j) {
+    const double left = kColumnsLeft + kColumnStep * static_cast<double>(j);
+    kit.SetTwipsGeometry(labels[j], {left, y, kColumnWidth, headingHeight});
     const int index = static_cast<int>(j);
-    NumberBox(kit, parent, IndexedName(boxName, index), {left, y + kHeadingHeight, kColumnWidth, kBoxHeight}, digits);
+    NumberBox(kit, parent, IndexedName(boxName, index), {left, y + headingHeight, kColumnWidth, kBoxHeight}, digits);
     QLabel* position = kit.Make<QLabel>(parent, IndexedName(labelName, index),
-                                        {left, y + kHeadingHeight + kBoxHeight + 15, kColumnWidth, kPositionHeight});
+                                        {left, y + headingHeight + kBoxHeight + 15, kColumnWidth, kPositionHeight});
     position->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
-  return kHeadingHeight + kBoxHeight + kPositionHeight + 180;
+  kit.MakeLabel(parent, "カラム幅", {x, y + headingHeight + 15, kColumnsLeft - x, 270});
+  kit.MakeLabel(parent, "位置", {x, y + headingHeight + kBoxHeight + 30, kColumnsLeft - x, 240});
+  return headingHeight + kBoxHeight + kPositionHeight + 180;
 }
 
 double MakeLevelRow(platform::FormKit& kit, QWidget* parent, double x, double y, double boxesLeft,

@@ -25,9 +25,10 @@ namespace report {
 
 // One report table's column widths at x, y (twips): the row labels
 // "カラム幅" and "位置" before the columns, and for column j its heading
-// (wrapped, standing on the box), its width box boxName(j) and its
-// position label labelName(j) under the box. Returns the height the row
-// takes with the space below it.
+// (wrapped, standing on the box; two lines high, or as many as the longest
+// heading takes), its width box boxName(j) and its position label
+// labelName(j) under the box. Returns the height the row takes with the
+// space below it.
 double MakeWidthRow(platform::FormKit& kit, QWidget* parent, double x, double y,
                     std::span<const char* const> headings, const std::string& boxName, const std::string& labelName,
                     ui::NumberBoxKeys& digits);

@@ -59,6 +59,11 @@ BeamModel NegativeYoungsModulus() {
   m.Materials.Rec[7].E = -20000;
   return m;
 }
+BeamModel NoYoungsModulus() {
+  BeamModel m = Material(1, 1, 1, 1);
+  m.Materials.Rec[7].E = 0;
+  return m;
+}
 BeamModel NegativeSpringAtTheLastNode() {
   return MakeBeam({{0, kSupportPinned}, {1000, kSupportPinned}, {2000, kSupportSpring, -50}});
 }
@@ -120,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "材料7のせん断有効断面積がマイナスになっています.", 1},
                       RefusalCase{"NegativeYoungsModulus", NegativeYoungsModulus, true,
                                   "材料7の縦弾性係数がマイナスになっています.", 1},
+                      RefusalCase{"NoYoungsModulus", NoYoungsModulus, true, "材料7の縦弾性係数が０になっています.", 1},
                       RefusalCase{"NegativeSpringAtTheLastNode", NegativeSpringAtTheLastNode, true,
                                   "節点(3)のばね定数がマイナスになっています.", 0},
                       RefusalCase{"NegativeSpringOfAMovingCondition", NegativeSpringOfAMovingCondition, true,

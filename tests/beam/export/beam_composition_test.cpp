@@ -115,6 +115,39 @@ TEST(BeamComposition, BareBeamSwitchesEveryRowOnceInItsOrder) {
   EXPECT_TRUE(BeamCadDrawingLines(InputOf(m, img, 0), Layers()).Lines().empty());
 }
 
+// The attention flag stands as tall beside the beam's supports as the
+// window draws it (its pole 6·kS·kF/30 picture units, the triangle of a
+// pin 0.68·kS), for a short and a long beam alike: the drawing's extents
+// follow the beam's length.
+TEST(BeamComposition, AFlagStandsAsTallBesideItsSupportsAsTheWindowDrawsIt) {
+  for (const double length : {1200.0, 12000.0, 120000.0}) {
+    SCOPED_TRACE(length);
+    BeamModel m = test::MakeBeam({{0, kSupportPinned}, {length / 2, kSupportFree}, {length, kSupportPinned}});
+    m.Nodes.Rec[2].Flag = "A";
+    BeamImgSettings img = NothingShown();
+    img.ChkFlag = 1;
+    img.TxtFlagMax = "5";
+    img.TxtSupMax = "3";
+    const std::vector<CadRecord> r = CadRecordsOf(BeamCadDrawingLines(InputOf(m, img, length), Layers()).Lines());
+    double top = 0, bottom = 0, flagTop = 0;
+    std::string layer;
+    for (const CadRecord& c : r) {
+      if (c.Kind == "LAYER") layer = c.Values[0];
+      if (c.Kind != "LINE") continue;
+      for (const double y : {Num(c.Values[1]), Num(c.Values[3])}) {
+        top = std::max(top, y);
+        bottom = std::min(bottom, y);
+        if (layer == "L5") flagTop = std::max(flagTop, y);
+      }
+    }
+    const double u = length / 100;
+    EXPECT_NEAR(flagTop, 6 * 3 * 5 / 30.0 * u, u * 1e-9);
+    EXPECT_NEAR(-bottom, 0.68 * 3 * u, u * 1e-9);  // the pins' triangles
+    EXPECT_NEAR(flagTop / -bottom, (6 * 3 * 5 / 30.0) / (0.68 * 3), 1e-9);
+    EXPECT_LE(top, 3 * u);
+  }
+}
+
 TEST(BeamComposition, LoadSizeFactor) {
   struct Case {
     double v, vmax;

@@ -1,6 +1,7 @@
 // Every output of the beam that writes its tables, pinned byte for byte:
 // the tab-separated texts of every kind, the CSV file, the HTML page and
-// the report data file, for the sample and for a beam with every kind of
+// the report data file, the report's laid-out pages and the result table
+// with its texts before alignment, for the sample and for a beam with every kind of
 // load and moving condition, each under the shipped template, a template
 // with every mark and filter on and some columns, headings and sections
 // left out, and the template of the one-line material table.
@@ -20,6 +21,10 @@
 #include "beam/export/csv_export.h"
 #include "beam/export/html_export.h"
 #include "beam/report/report_data_file.h"
+#include "beam/report/report_layout.h"
+#include "beam/shell/beam_program.h"
+#include "common/basic/number_text.h"
+#include "common/report/page_composer.h"
 #include "common/html/html_files.h"
 #include "tests/beam/export/beam_export_fixture.h"
 #include "tests/support/golden_file.h"
@@ -52,6 +57,41 @@ void MarkAndOmit(BeamOutTemplate& t) {
   t.NotOutPut[8] = 1;
   t.NotOutPut[11] = 1;
   t.NotOutKomoku[2] = 1;
+}
+
+// Every operation of the laid-out pages, one a line: kind, box, type size,
+// colours and text.
+std::string PagesText(const report::ReportPages& pages) {
+  std::string out;
+  for (std::size_t p = 0; p < pages.Pages.size(); ++p) {
+    out += "#### page " + std::to_string(p + 1) + "\n";
+    for (const report::PageOp& op : pages.Pages[p].Ops) {
+      const auto n = [](double x) { return basic::CStr(x); };
+      out += std::to_string(static_cast<int>(op.Kind)) + " " + n(op.X) + " " + n(op.Y) + " " + n(op.W) + " " + n(op.H) +
+             " " + n(op.X2) + " " + n(op.Y2) + " " + n(op.FontPoints) + " " + std::to_string(op.Pen) + " " +
+             std::to_string(op.Fill) + " " + n(op.PenWidth) + " " + std::to_string(static_cast<int>(op.Align)) + " " +
+             op.Text + "\n";
+    }
+  }
+  return out;
+}
+
+// The result table as the grid shows it, its highlight, and the texts the
+// picture and the outputs read, row by row.
+std::string ResultTableText(const ResultTable& t) {
+  std::string out;
+  for (std::size_t r = 0; r < t.Cells.size(); ++r) {
+    out += "row " + std::to_string(r) + "\n";
+    for (std::size_t c = 0; c < t.Cells[r].size(); ++c) {
+      out += " cell " + std::to_string(c) + (t.Highlight[r][c] ? " * " : " | ") + t.Cells[r][c] + "\n";
+    }
+    for (std::size_t c = 0; c < t.Texts[r].size(); ++c) out += " text " + std::to_string(c) + " | " + t.Texts[r][c] + "\n";
+    out += " safe | " + t.SafeRates.Bending[r] + " | " + t.SafeRates.Shear[r] + "\n";
+  }
+  const ResultMaxima& m = t.Maxima;
+  out += "maxima " + basic::CStr(m.Reaction) + " " + basic::CStr(m.Moment) + " " + basic::CStr(m.BendingStress) + " " +
+         basic::CStr(m.ShearForce) + " " + basic::CStr(m.ShearStress) + "\n";
+  return out;
 }
 
 void ExpectGolden(const std::string& name, const std::string& bytes) {
@@ -89,6 +129,13 @@ TEST_P(BeamOutputsGolden, EveryFormatIsPinnedByteForByte) {
   const std::filesystem::path data = tmp.Path() / kBeamReportDataName;
   ASSERT_FALSE(WriteBeamReportData(data.string(), doc, v, tpl, {}).has_value());
   ExpectGolden(stem + ".TMP", testsupport::FileBytes(data));
+
+  ExpectGolden(stem + "_pages.txt",
+               PagesText(LayoutBeamReport(BeamReportDataRecords(doc, v, tpl, {}), tpl,
+                                          report::PageSettingsOf({}, kWindowTitle), doc.MoveNodes.Count)));
+  ResultTableSettings shown = s.Table;
+  shown.HighlightMaxima = true;
+  ExpectGolden(stem + "_results.txt", ResultTableText(DspGridRes(doc, shown)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Beams, BeamOutputsGolden,

@@ -182,6 +182,14 @@ TEST(ZN1File, FaultsAreRefusedWithTheirLine) {
   f = Level1();
   f.push_back("0,0,0");
   cases.push_back({"ends inside level 2", f, 0});
+  // A version 5 rest cut after its accuracy index would be read as a plain
+  // one, its gravitational acceleration from that index.
+  f = Level4();
+  for (const char* l : {"題", "一", "二", "V5_DATA", "3"}) f.push_back(l);
+  cases.push_back({"version 5 rest cut short", f, static_cast<int>(f.size()) - 1});
+  f = Level4();
+  for (const char* l : {"平", "注記", "(unused)", "重い"}) f.push_back(l);
+  cases.push_back({"gravitational acceleration not a number", f, static_cast<int>(f.size())});
   for (const Case& c : cases) {
     try {
       Parse(c.lines);

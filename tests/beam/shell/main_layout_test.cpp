@@ -18,18 +18,28 @@ BeamResizeLayout Layout(double w, double h, int page = 0) {
   return FormResizeLayout(in);
 }
 
-TEST(BeamFormResize, TheDesignedSizeGivesTheDesignedLayout) {
-  const BeamResizeLayout r = Layout(15585, kLayoutH0);
+// The least width holds the input pages with the picture's tools beside
+// them: more than the designed 15585.
+TEST(BeamFormResize, TheLeastWidthHoldsThePagesAndThePicturesTools) {
+  EXPECT_DOUBLE_EQ(kMinWindowWidth, 120 + 13575 + 120 + 4680 + 120 + 120);
+  EXPECT_GT(kMinWindowWidth, kDesignedMinWindowWidth);
+  EXPECT_TRUE(Layout(kDesignedMinWindowWidth, kLayoutH0).WidthCorrected);
+  EXPECT_FALSE(Layout(kMinWindowWidth, kLayoutH0).WidthCorrected);
+}
+
+TEST(BeamFormResize, TheLeastSizeGivesTheDesignedHeights) {
+  const double W = kMinWindowWidth;
+  const BeamResizeLayout r = Layout(W, kLayoutH0);
   ASSERT_TRUE(r.LaidOut);
   EXPECT_FALSE(r.WidthCorrected);
   EXPECT_FALSE(r.HeightCorrected);
-  // 15225 / 4.1638 < 3657: the width limits the picture.
-  EXPECT_DOUBLE_EQ(r.PictureWidth, 15225);
-  EXPECT_DOUBLE_EQ(r.PictureHeight, 15225 / 4.1638);
-  EXPECT_DOUBLE_EQ(r.TabMainTop, kLayoutPicTop + 15225 / 4.1638 + 180);
+  // (W - 360) / 4.1638 > 3657: the height limits the picture.
+  EXPECT_DOUBLE_EQ(r.PictureHeight, 3657);
+  EXPECT_DOUBLE_EQ(r.PictureWidth, 3657 * 4.1638);
+  EXPECT_DOUBLE_EQ(r.TabMainTop, kLayoutPicTop + 3657 + 180);
   EXPECT_DOUBLE_EQ(r.FrmPloadScrollBtnTop, r.TabMainTop - 90);
   EXPECT_DOUBLE_EQ(r.TabMainHeight, kLayoutH0 - 510 - r.TabMainTop - 920);
-  EXPECT_EQ(r.ImgCorner, (TwipsPlace{15585 - 315, kLayoutH0 - 1000 - 510}));
+  EXPECT_EQ(r.ImgCorner, (TwipsPlace{W - 315, kLayoutH0 - 1000 - 510}));
   const double T = r.TabMainHeight;
   EXPECT_DOUBLE_EQ(r.GridNodeHeight, T - 1680);
   EXPECT_DOUBLE_EQ(r.GridElemHeight, T - 1170);
@@ -41,16 +51,16 @@ TEST(BeamFormResize, TheDesignedSizeGivesTheDesignedLayout) {
   EXPECT_DOUBLE_EQ(r.GridLoadTDHeight, T - 2250);
   EXPECT_FALSE(r.TabMainWidth);
   EXPECT_FALSE(r.FrmColWidVisible);
-  EXPECT_EQ(r.BtnGenAVI, (TwipsPlace{15585 - 2655, 1110}));
+  EXPECT_EQ(r.BtnGenAVI, (TwipsPlace{15255, 720}));
 }
 
 TEST(BeamFormResize, TooSmallSnapsBackAndMinimisedChangesNothing) {
   const BeamResizeLayout r = Layout(9000, 8000);
   EXPECT_TRUE(r.WidthCorrected);
   EXPECT_TRUE(r.HeightCorrected);
-  EXPECT_DOUBLE_EQ(r.Width, 15585);
+  EXPECT_DOUBLE_EQ(r.Width, kMinWindowWidth);
   EXPECT_DOUBLE_EQ(r.Height, kLayoutH0);
-  EXPECT_DOUBLE_EQ(r.PictureWidth, Layout(15585, kLayoutH0).PictureWidth);
+  EXPECT_DOUBLE_EQ(r.PictureWidth, Layout(kMinWindowWidth, kLayoutH0).PictureWidth);
 
   BeamResizeInput in;
   in.Width = 20000;
@@ -75,7 +85,9 @@ TEST(BeamFormResize, TheResultPageWidensWithTheWindow) {
     double width;
     bool frameShown;
   };
-  const Case cases[] = {{15585, false}, {18284, false}, {18285, true}, {25000, true}};
+  // From the least width on, which leaves the frame of the column-width
+  // templates room on the result page.
+  const Case cases[] = {{kMinWindowWidth, true}, {25000, true}};
   for (const Case& c : cases) {
     const BeamResizeLayout r = Layout(c.width, kLayoutH0, kResultPage);
     ASSERT_TRUE(r.TabMainWidth);
@@ -84,9 +96,9 @@ TEST(BeamFormResize, TheResultPageWidensWithTheWindow) {
     EXPECT_EQ(r.FrmColWidVisible, c.frameShown) << c.width;
     EXPECT_FALSE(Layout(c.width, kLayoutH0, 1).TabMainWidth);
   }
-  // The AVI button moves up beside the picture from 17910 on.
-  EXPECT_EQ(Layout(17909, kLayoutH0).BtnGenAVI, (TwipsPlace{17909 - 2655, 1110}));
-  EXPECT_EQ(Layout(17910, kLayoutH0).BtnGenAVI, (TwipsPlace{15255, 720}));
+  // The AVI button stands beside the picture at every width the window
+  // takes.
+  EXPECT_EQ(Layout(kMinWindowWidth, kLayoutH0).BtnGenAVI, (TwipsPlace{15255, 720}));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cmath>
@@ -12,9 +14,12 @@
 #include "beam/document/beam_doc.h"
 #include "beam/document/beam_model_ops.h"
 #include "beam/results/result_table.h"
+#include "beam/ui/input/input_pages.h"
+#include "beam/ui/input/material_page.h"
 #include "common/basic/number_text.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
+#include "tests/support/user_input.h"
 
 namespace beam {
 namespace {
@@ -123,6 +128,8 @@ TEST_F(BolkCalcTest, RefusalsShowTheirMessageAndTurnToTheirPage) {
       {"two nodes at one X", [](BeamDoc& d) { d.Nodes.Rec[3].X = d.Nodes.Rec[2].X; },
        "節点間(2-3)の距離が０かマイナスになっています.", 0},
       {"no area", [](BeamDoc& d) { d.Materials.Rec[1].A = 0; }, "材料1の断面積が０になっています.", 1},
+      {"no second moment", [](BeamDoc& d) { d.Materials.Rec[1].I = 0; },
+       "材料1の断面２次モーメントが０になっています.", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -139,6 +146,26 @@ TEST_F(BolkCalcTest, RefusalsShowTheirMessageAndTurnToTheirPage) {
     EXPECT_EQ(window_->TabMain->currentIndex(), c.page < 0 ? 3 : c.page);
     EXPECT_FALSE(doc_->ResultShown);
   }
+}
+
+// A modulus of 0 typed into the material panel is refused at Calculate
+// naming its material, as one below 0 is, not blamed on the supports.
+TEST_F(BolkCalcTest, AModulusOfZeroTypedIntoThePanelIsRefusedNamingTheMaterial) {
+  ASSERT_TRUE(StartOnSample());
+  window_->ShowMainPage(1);
+  MaterialPage& materials = window_->Input().Materials();
+  materials.ComboZaiScroll->setCurrentIndex(1);
+  ASSERT_EQ(doc_->Materials.Current, 2);
+  testsupport::TypeOver(materials.TxtYang, "0");
+  ASSERT_EQ(materials.TxtYang->text(), "0");
+  window_->ShowMainPage(0);
+  platform::ScriptedMessageBoxes boxes;
+  window_->Bar().BtnClc->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "データチェック");
+  EXPECT_EQ(boxes.Shown()[0].text, "材料2の縦弾性係数が０になっています.");
+  EXPECT_EQ(doc_->RunState, 2);
+  EXPECT_EQ(window_->TabMain->currentIndex(), 1);
 }
 
 }  // namespace

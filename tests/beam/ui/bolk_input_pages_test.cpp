@@ -276,6 +276,89 @@ TEST_F(BolkInputPagesTest, UndoAndRedoPutATypedValueBackThroughItsRowEditor) {
   EXPECT_EQ(doc_->Nodes.Rec[2].X, 4.25);
 }
 
+std::vector<double> NodeXs(const BeamModel& m) {
+  std::vector<double> xs;
+  for (int i = 1; i <= m.Nodes.Count; ++i) xs.push_back(m.Nodes.Rec[i].X);
+  return xs;
+}
+
+// A node command is one undo step with the edits of the row it commits:
+// node 3's X typed from 12 to 4, then update (which sorts), add, insert or
+// delete; one UNDO gives back the nodes as they were before the X was
+// typed, in their order, one REDO the nodes the command left.
+TEST_F(BolkInputPagesTest, ANodeCommandAndTheRowItCommitsAreOneUndoStep) {
+  const double xs[] = {0, 5, 12, 16, 17.5};
+  doc_->Nodes.Count = 5;
+  for (int i = 1; i <= 5; ++i) {
+    doc_->Nodes.Rec[i].X = xs[i - 1];
+    doc_->Nodes.Rec[i].SupportKind = i < 5 ? kSupportPinned : kSupportFree;
+  }
+  doc_->LoadWork.TrapCount = 0;
+  StoreLoadWork(*doc_);
+  window_->DspGridNode();
+  const BeamNodeTable before = doc_->Nodes;
+  const struct {
+    int index;
+    std::vector<double> after;
+  } cases[] = {
+      {3, {0, 4, 5, 16, 17.5}},         // 更新: committed and sorted
+      {0, {0, 5, 4, 16, 17.5, 4}},      // 追加: a copy of the row at the end
+      {1, {0, 5, 4.5, 4, 16, 17.5}},    // 挿入: before node 3, halfway
+      {2, {0, 5, 16, 17.5}},            // 削除: node 3 goes
+  };
+  window_->TabMain->setCurrentIndex(0);
+  NodePage& nodes = Input().Nodes();
+  platform::ScriptedMessageBoxes boxes;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    ASSERT_EQ(doc_->Nodes, before);
+    OpenOn(nodes.GridModel, nodes.Editor(), 2, 1);
+    testsupport::TypeOver(nodes.TxtPos, "4");
+    ASSERT_EQ(doc_->Nodes.Rec[3].X, 4);
+    Click(("BtnNodeCmd(" + std::to_string(c.index) + ")").c_str());
+    EXPECT_EQ(NodeXs(*doc_), c.after);
+    Click("BtnUndoRedo(0)");
+    EXPECT_EQ(doc_->Nodes, before);
+    EXPECT_EQ(nodes.GridModel.Rows(), 5);
+    Click("BtnUndoRedo(1)");
+    EXPECT_EQ(NodeXs(*doc_), c.after);
+    Click("BtnUndoRedo(0)");
+    ASSERT_EQ(doc_->Nodes, before);
+    nodes.Editor().Set(0);
+  }
+  EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The same for the moving conditions' commands: a distance typed into the
+// open row and a command; one UNDO gives back the conditions as they were
+// before the distance was typed, one REDO what the command left.
+TEST_F(BolkInputPagesTest, AMovingConditionCommandAndTheRowItCommitsAreOneUndoStep) {
+  ASSERT_GE(doc_->MoveNodes.Count, 2);
+  window_->TabMain->setCurrentIndex(3);
+  MovePage& moves = Input().Moves();
+  const MoveNodeTable before = doc_->MoveNodes;
+  const int count = before.Count;
+  platform::ScriptedMessageBoxes boxes;
+  for (const int index : {3, 0, 1, 2}) {
+    SCOPED_TRACE(index);
+    ASSERT_EQ(doc_->MoveNodes, before);
+    OpenOn(moves.GridModel, moves.Editor(), 1, 2);
+    testsupport::TypeOver(moves.TxtMvNodePos, "0.75");
+    ASSERT_EQ(doc_->MoveNodes.Rec[2].Distance, 0.75);
+    Click(("BtnMvNodeCmd(" + std::to_string(index) + ")").c_str());
+    const MoveNodeTable after = doc_->MoveNodes;
+    EXPECT_EQ(after.Count, index == 0 || index == 1 ? count + 1 : index == 2 ? count - 1 : count);
+    Click("BtnUndoRedo(0)");
+    EXPECT_EQ(doc_->MoveNodes, before);
+    Click("BtnUndoRedo(1)");
+    EXPECT_EQ(doc_->MoveNodes, after);
+    Click("BtnUndoRedo(0)");
+    ASSERT_EQ(doc_->MoveNodes, before);
+    moves.Editor().Set(0);
+  }
+  EXPECT_TRUE(boxes.Shown().empty());
+}
+
 TEST_F(BolkInputPagesTest, TheMergeMakesTheCalculationRowsTheNodesCalculatesAgainAndUndoes) {
   ASSERT_GT(doc_->MoveNodes.Count, 0);
   const BeamModel before = *doc_;

@@ -19,6 +19,8 @@
 #include "beam/ui/bar/menu_bar.h"
 #include "beam/ui/input/input_pages.h"
 #include "beam/ui/input/load_page.h"
+#include "common/ui/picture_settings/bmp_size_dialog.h"
+#include "platform/qt/modal.h"
 #include "common/basic/number_text.h"
 #include "common/textfile/text_file.h"
 #include "platform/qt/desktop.h"
@@ -147,6 +149,48 @@ TEST_F(BolkOutputCommandsTest, AFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(boxes.Shown()[0].text, "CSV出力に失敗しました．他のソフトでファイルが開かれていないか確認して下さい。");
   EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
   EXPECT_FALSE(fs::exists(Root() / "missing"));
+}
+
+// On a fresh installation the bitmap size starts, and "初期化" returns, at
+// the size of the initial-values template the program folder ships (150 mm
+// wide, the height following the picture's proportions), so that the
+// first BMP needs no width typed: the command run on the built program
+// folder's templates.
+TEST_F(BolkOutputCommandsTest, TheFirstBitmapOfAFreshInstallationHasAUsableSize) {
+  textfile::WriteLines((Root() / "app" / "TemplatePath.dat").string(),
+                       {"header", "BOLK12", "1", "header", "プログラムフォルダ", testsupport::ProgramDir() + "/Template"});
+  ASSERT_TRUE(StartOnSample());
+  EXPECT_EQ(doc_->Settings.BmpSize.OptBmpMode, 0);
+  EXPECT_EQ(doc_->Settings.BmpSize.WidthMm, 150);
+  Calculate();
+
+  const fs::path out = Root() / "out" / "beam.bmp";
+  fs::create_directories(out.parent_path());
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(out.string());
+  platform::ScriptedModalDialogs dialogs;
+  std::string shown, reset;
+  dialogs.Queue([&](QDialog& d) {
+    auto& size = static_cast<picture_settings::BmpSizeSet&>(d);
+    shown = size.TxtW->text().toStdString() + " x " + size.TxtH->text().toStdString();
+    size.TxtW->setText("0");
+    size.BtnDefault->click();
+    reset = size.TxtW->text().toStdString() + " x " + size.TxtH->text().toStdString();
+    size.BtnOK->click();
+  });
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::No);
+  window_->Bar().BtnBmpOut->click();
+  ASSERT_EQ(dialogs.PendingActions(), 0u);
+  EXPECT_EQ(shown, "150 x 36");
+  EXPECT_EQ(reset, shown);
+  ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown()[0].text;
+  EXPECT_EQ(boxes.Shown()[0].text, out.string() + " に出力が完了しました．ファイルを開きますか？");
+  const QImage bmp(QString::fromStdString(out.string()));
+  ASSERT_FALSE(bmp.isNull());
+  // 150 mm at 56.7 twips each, 15 twips a pixel; the height the width / 4.167.
+  EXPECT_EQ(bmp.width(), 567);
+  EXPECT_EQ(bmp.height(), 136);
 }
 
 }  // namespace

@@ -304,7 +304,7 @@ TEST_F(BolkPictureTest, TheImageSettingsDialogStoresOnlyOnOk) {
 }
 
 TEST_F(BolkPictureTest, TheFilmOfTheDeflectionDecodesFrameByFrame) {
-  if (!testsupport::HaveTool("ffprobe")) GTEST_SKIP() << "ffprobe is not installed";
+  ASSERT_TRUE(testsupport::Installed("ffprobe", "ffmpeg"));
   ASSERT_TRUE(StartOnSample());
   window_->show();
   Calculate();

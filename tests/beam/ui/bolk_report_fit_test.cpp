@@ -63,7 +63,7 @@ TEST_P(BolkReportFitTest, EveryTextFitsItsBoxInThePrintFont) {
 }
 
 TEST_P(BolkReportFitTest, ThePdfHoldsEveryValueOfTheCsvInItsTable) {
-  if (!testsupport::HaveTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  ASSERT_TRUE(testsupport::Installed("pdftotext", "poppler-utils"));
   testsupport::TempFolder tmp("bolk_report_fit");
   const std::string pdf = (tmp.Path() / "report.pdf").string();
   report::WriteReportPdf(pages_, pdf, s_.Doc->Info.Title, std::nullopt);

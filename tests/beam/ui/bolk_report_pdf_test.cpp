@@ -74,7 +74,8 @@ TEST_F(BolkReportPdfTest, TheTemplateDecidesWhichSectionsPrint) {
 }
 
 TEST_F(BolkReportPdfTest, ThePdfHoldsTheResultsAndAProtectedOneNeedsItsPassword) {
-  if (RunTool("command -v qpdf && command -v pdftotext").status != 0) GTEST_SKIP() << "qpdf or poppler missing";
+  ASSERT_TRUE(testsupport::Installed("qpdf", "qpdf"));
+  ASSERT_TRUE(testsupport::Installed("pdftotext", "poppler-utils"));
   const report::ReportPages pages = Pages(s_.Template);
   const std::string plain = (tmp_.Path() / "beam.pdf").string();
   report::WriteReportPdf(pages, plain, doc_.Info.Title, std::nullopt);

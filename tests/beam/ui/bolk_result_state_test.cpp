@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -43,6 +44,7 @@
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
+#include "tests/support/user_input.h"
 
 namespace beam {
 namespace {
@@ -264,6 +266,22 @@ const ChangeCase kChanges[] = {
        platform::ScriptedMessageBoxes boxes;
        t.Click("BtnClipCopy(0)");
        t.Click("BtnClipPaste(0)");
+     }},
+    {"the gravity factor typed in its box",
+     [](BolkResultStateTest& t) {
+       t.window_->TabMain->setCurrentIndex(InputPages::kLoadPage);
+       LoadPage& loads = t.Input().Loads();
+       loads.TxtGV->setFocus();
+       testsupport::TypeOver(loads.TxtGV, "0.5");
+       ASSERT_EQ(t.doc_->Patterns.Rec[t.doc_->Patterns.Current].GV, 0.5);
+     }},
+    {"the safety class box checked",
+     [](BolkResultStateTest& t) {
+       t.window_->TabMain->setCurrentIndex(InputPages::kLoadPage);
+       QCheckBox* box = t.Input().Loads().ChkPloadSafeRateID;
+       const std::int16_t was = t.doc_->Patterns.Rec[t.doc_->Patterns.Current].SafetyClass;
+       testsupport::LeftClickAt(box, QPointF(8, box->height() / 2.0));
+       ASSERT_NE(t.doc_->Patterns.Rec[t.doc_->Patterns.Current].SafetyClass, was);
      }},
     {"a switch to a pattern never calculated",
      [](BolkResultStateTest& t) {

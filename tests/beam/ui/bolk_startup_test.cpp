@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "beam/files/beam_files.h"
 #include "beam/files/beam_undo_files.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/beam_startup.h"
 #include "beam/shell/mnu_file.h"
+#include "beam/ui/report/report_commands.h"
+#include "common/ui/report/report_print.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 
 namespace beam {
@@ -229,6 +233,39 @@ TEST_F(BolkStartupTest, CloseWithChangedDataAsksAndYesSavesKeepingTheWindow) {
   platform::ScriptedMessageBoxes boxes;
   EXPECT_TRUE(window_->Form_QueryUnload());
   EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The reports start on the system's default printer: its name, paper,
+// source and orientation, as the print settings show them and the direct
+// print asks for them; without a printer the report is laid out on A4
+// portrait and the question names none.
+TEST_F(BolkStartupTest, TheReportsStartOnTheSystemsDefaultPrinter) {
+  const struct {
+    std::optional<report::SystemPrinter> printer;
+    const char* name;
+    const char* paper;
+    const char* source;
+    const char* orientation;
+  } cases[] = {
+      {report::SystemPrinter{"OfficePDF", 8, QPrinter::Manual, 2}, "OfficePDF", "A3", "手差し", "横"},
+      {std::nullopt, "（プリンタなし）", "A4", "自動選択", "縦"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_.reset();
+    const report::ScriptedSystemPrinter printer(c.printer);
+    ASSERT_TRUE(StartOnSample());
+    const report::PrinterInfo shown = report::PrinterInfoOf(doc_->Settings.PreView);
+    EXPECT_EQ(shown.Name, c.name);
+    EXPECT_EQ(shown.Paper, c.paper);
+    EXPECT_EQ(shown.Source, c.source);
+    EXPECT_EQ(shown.Orientation, c.orientation);
+    platform::ScriptedMessageBoxes boxes;
+    boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+    window_->Reports().BtnPrintOut_Click();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, std::string(c.name) + "で印刷を実行してもよろしいですか？");
+  }
 }
 
 }  // namespace

@@ -355,12 +355,12 @@ TEST_F(AviWriterTest, AFileThatWouldReachOneGigabyteIsRefusedUpFront) {
 
 // ---- A real reader -------------------------------------------------------------
 
-using testsupport::HaveTool;
 using testsupport::ToolOutput;
 
 
 TEST_F(AviWriterTest, FfprobeReadsFrameCountSizeRateAndDurationAndFfmpegDecodesEveryFrame) {
-  if (!HaveTool("ffprobe") || !HaveTool("ffmpeg")) GTEST_SKIP() << "ffprobe or ffmpeg is not installed";
+  ASSERT_TRUE(testsupport::Installed("ffprobe", "ffmpeg"));
+  ASSERT_TRUE(testsupport::Installed("ffmpeg", "ffmpeg"));
   struct Case {
     int frames, seconds;
     const char* rate;

@@ -162,6 +162,33 @@ TEST(PageComposerFit, ATextTooWideForItsBoxIsSetSmallerOrOverMoreLines) {
   EXPECT_LE(FixedPitchWidthMm(label.Lines[0], label.Points) * 56.7, box);
 }
 
+// A number is never broken over two lines, where a text would otherwise
+// wrap: the line breaks before it, or a number too wide for its box even
+// at the smallest type is set smaller still, on one line; texts whose
+// breaks fall outside numbers wrap as they always have.
+TEST(PageComposerFit, ANumberIsNeverBrokenOverTwoLines) {
+  const double box = 8 * 56.7 * FrameOf(PageSettings{}).WidthRatio;  // 8 mm: about five characters at 8 pt
+  const struct {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {" 887000000000.0", {" 887000000000.0"}},        // a safety factor of noise: whole, smaller
+      {"2.257", {"2.257"}},                           // fits as it is
+      {"-1.234E+05", {"-1.234E+05"}},                 // its exponent with it
+      {"**********", {"**********"}},                  // no value
+      {"長さ12345mm", {"長さ", "12345", "mm"}},        // the break before the number, after it
+      {"ab cd 98765", {"ab", "cd", "98765"}},         // at the blanks, as before
+      {"荷重パターン", {"荷重", "パタ", "ーン"}},       // no number: by the character, as before
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const FittedText t = FitText(c.text, box, 8, true, 8 * kSmallestTypeShare);
+    EXPECT_EQ(t.Lines, c.lines);
+    for (const std::string& line : t.Lines) EXPECT_LE(FixedPitchWidthMm(line, t.Points) * 56.7, box + 0.01) << line;
+  }
+  EXPECT_LT(FitText(cases[0].text, box, 8, true, 8 * kSmallestTypeShare).Points, 8 * kSmallestTypeShare);
+}
+
 TEST(PageComposerFit, EveryCellFitsAndARowGrowsForItsLines) {
   PageSettings s;
   s.GyoCol = 1;

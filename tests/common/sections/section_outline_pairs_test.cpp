@@ -139,6 +139,8 @@ TEST_F(OutlinePairsTest, DrawingsThatEndEarlyOrHoldNoNumbersAreRefusedAtTheirLin
       {"a value that is no number", OutlineDxf("  0\nCIRCLE\n  8\n0\n 10\nabc\n 20\n0\n 40\n1\n"), 10,
        "数値を読めません (abc)"},
       {"a group code that is none", OutlineDxf("  0\nLINE\n  x\n0\n"), 7, "グループコード x を読めません"},
+      {"a group code beyond a number's range", OutlineDxf("  0\nLINE\n1E+1000.0\n0\n"), 7,
+       "グループコード 1E+1000.0 を読めません"},
       {"an outline of no height", OutlineDxf(OutlineLine(0, 5, 100, 5)), 18, "断面形状の幅または高さが0です"},
   };
   for (const Case& c : cases) {

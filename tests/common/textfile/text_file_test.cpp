@@ -17,6 +17,7 @@
 
 #include "common/basic/basic_error.h"
 #include "platform/core/system_error_text.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace textfile {
@@ -187,23 +188,15 @@ TEST_F(TextFileTest, FailedWriteLeavesFolderUnchanged) {
 // the old file whole and removes the partly written temporary file.
 TEST_F(TextFileTest, WriteFailingHalfWayKeepsOldFile) {
   Put(Path("big.dat"), "old");
-  struct rlimit old_limit {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old_limit;
-  small.rlim_cur = 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
   bool failed = false;
   try {
+    const testsupport::FileSizeLimit full(1024);
     WriteFileAtomic(Path("big.dat"), std::string(100000, 'z'));
   } catch (const FileError& e) {
     failed = true;
     EXPECT_NE(std::string(e.what()).find(Path("big.dat")), std::string::npos) << e.what();
     EXPECT_EQ(FailureReason(e), "ファイルが大きすぎます") << e.what();
   }
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  signal(SIGXFSZ, old_handler);
 
   EXPECT_TRUE(failed);
   EXPECT_EQ(Bytes(Path("big.dat")), "old");

@@ -282,6 +282,8 @@ TEST(DataFileReader, DamagedFilesAreRefusedAtTheirLine) {
       {"cut in a pattern", cutAfter("\"コメント１\",\"X方向, 正\""), pastLast, "途中で終わって"},
       {"cut in the dimension lines", cutAfter("\"寸法線設定数\",1"), pastLast, "途中で終わって"},
       {"cut in the region", cutAfter("\"RYOIKI_DATA\""), pastLast, "途中で終わって"},
+      {"cut in the title", cutAfter("\"TITLE_DATA\""), pastLast, "途中で終わって"},
+      {"cut in the comment", cutAfter("一行目"), pastLast, "途中で終わって"},
       {"missing tag", [](std::vector<std::string>& l) { l.erase(l.begin() + LineOf(l, "\"SPR_DATA\"") - 1); }, last,
        "SPR_DATA"},
       {"unit code", set("0,2,0,0", "0,4,0,0"), at("0,4,0,0"), "荷重単位コード"},

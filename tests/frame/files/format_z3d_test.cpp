@@ -97,6 +97,9 @@ TEST_F(Z3DTest, DamagedFilesAreRefusedAtTheirLine) {
       {"integer beyond 16 bits", 35, Damage::Replace, "40000", 35, "範囲外"},
       {"length unit 3", 36, Damage::Replace, "0,1,3,0", 36, "長さの単位コード"},
       {"ends before the units", 36, Damage::CutBefore, "", 36, "途中で終わって"},
+      // Cut after the second comment line, the trailer's last four lines
+      // would be the comment's line and three of the numbers.
+      {"trailer cut short", 43, Damage::CutBefore, "", 39, "数値ではありません"},
   };
   for (const Damage& d : cases) ExpectRefused(doc_, ReadDataFileZ3DInto, "frame.Z3D", d);
 

@@ -265,6 +265,10 @@ TEST_F(ZnReadTest, DamagedFilesAreRefusedAtTheirLine) {
       {"end inside the strengths", 40, PlaneDamage::CutBefore, "", 40, "途中で終わって"},
       {"force unit code 4", 37, PlaneDamage::Replace, "0,4,0,1", 37, "荷重の単位コード"},
       {"accuracy index 5", 47, PlaneDamage::Replace, "5", 47, "計算精度"},
+      {"text for the self-weight flag", 50, PlaneDamage::Replace, "自重", 50, "自重考慮フラグ"},
+      // Cut after the accuracy name, the version 5 trailer would be read as
+      // a plain one, its self weight from the accuracy lines.
+      {"version 5 trailer cut short", 49, PlaneDamage::CutBefore, "", 46, "V5_DATA"},
   };
   for (const PlaneDamage& d : cases) ExpectPlaneRefused(*doc_, ReadDataFileZNInto, "frame_v5.ZN3", d);
 

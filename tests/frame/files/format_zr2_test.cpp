@@ -68,6 +68,7 @@ TEST_F(ZR2Test, DamagedFilesAreRefusedAtTheirLine) {
       {"1000 joints", 440, Damage::Replace, " 1000 ", 440, "接合数"},
       {"deflection unit 4", 443, Damage::Replace, " 4 ", 443, "たわみの単位コード"},
       {"ends in the materials", 300, Damage::CutBefore, "", 300, "途中で終わって"},
+      {"text for the self-weight flag", 447, Damage::Replace, "自重", 447, "数値ではありません"},
   };
   for (const Damage& d : cases) ExpectRefused(doc_, ReadDataFileZR2Into, "frame.ZR2", d);
 }

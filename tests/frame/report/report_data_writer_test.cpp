@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <array>
 #include <ctime>
 #include <filesystem>
@@ -27,6 +25,7 @@
 #include "frame/report/report_files.h"
 #include "frame/report/report_template.h"
 #include "tests/frame/report/report_doc_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -263,12 +262,13 @@ TEST_F(SmallReport, AFailedWriteReportsItsCauseAndLeavesNoPartialFile) {
   EXPECT_FALSE(fs::exists(work_.Path() / "missing"));
   doc_->Paths.WorkDir = work_.Path().string();
 
-  // A folder without write permission keeps the last report.
+  // A disk that fills up half way through the write keeps the last report
+  // and leaves nothing of the new one.
   textfile::WriteFileAtomic(data.string(), "last report");
-  fs::permissions(work_.Path(), fs::perms::owner_write, fs::perm_options::remove);
-  if (::access(work_.Path().c_str(), W_OK) == 0) GTEST_SKIP() << "the folder stays writable (running with privileges)";
-  expectRefused(data.string());
-  fs::permissions(work_.Path(), fs::perms::owner_write, fs::perm_options::add);
+  {
+    const testsupport::FileSizeLimit full(64);
+    expectRefused(data.string());
+  }
   EXPECT_EQ(Bytes(data), "last report");
   EXPECT_EQ(std::distance(fs::directory_iterator(work_.Path()), fs::directory_iterator()), 1);
 }

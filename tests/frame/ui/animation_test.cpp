@@ -207,9 +207,8 @@ platform::ScriptedModalDialogs::Action AviSettings(const std::string& path, cons
 
 
 TEST_F(Animation, TheAviOfTheSampleModelPlaysAsAskedAndDecodes) {
-  if (!testsupport::HaveTool("ffprobe") || !testsupport::HaveTool("ffmpeg")) {
-    GTEST_SKIP() << "ffprobe or ffmpeg is not installed";
-  }
+  ASSERT_TRUE(testsupport::Installed("ffprobe", "ffmpeg"));
+  ASSERT_TRUE(testsupport::Installed("ffmpeg", "ffmpeg"));
   struct Case {
     int type, frames, seconds;
     const char* rate;

@@ -112,7 +112,8 @@ TEST_F(VesnorReportTest, TheReportPrinterIsTheSystemsAtStartUp) {
 }
 
 TEST_F(VesnorReportTest, PdfAndPrintHoldTheResults) {
-  if (testsupport::RunTool("command -v qpdf && command -v pdftotext").status != 0) GTEST_SKIP() << "qpdf or poppler missing";
+  ASSERT_TRUE(testsupport::Installed("qpdf", "qpdf"));
+  ASSERT_TRUE(testsupport::Installed("pdftotext", "poppler-utils"));
   Calculated();
   platform::ScriptedMessageBoxes boxes;
   const std::optional<report::ReportPages> pages = W().Reports().MakeReport("テスト");
@@ -169,8 +170,8 @@ TEST_F(VesnorReportTest, PictureFilesWrittenAndShownInBothModes) {
   EXPECT_TRUE(boxes.Shown().empty());
   // The bitmap is the main picture, as another reader sees it.
   const std::string bmp = (work / kSectionBitmapName).string();
+  ASSERT_TRUE(testsupport::Installed("identify", "imagemagick"));
   const testsupport::ToolRun id = testsupport::RunTool("identify -format '%m %w %h' '" + bmp + "'");
-  if (id.status == 127) GTEST_SKIP() << "ImageMagick missing";
   ASSERT_EQ(id.status, 0) << id.out;
   EXPECT_EQ(id.out.substr(0, 3), "BMP") << id.out;
   EXPECT_NE(id.out.find(" " + std::to_string(pic.width()) + " " + std::to_string(pic.height())), std::string::npos)

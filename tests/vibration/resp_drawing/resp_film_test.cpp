@@ -21,7 +21,7 @@ namespace vibration {
 namespace {
 
 TEST(RespFilm, EveryOutputStepBecomesAFrameThatFfprobeReads) {
-  if (!testsupport::HaveTool("ffprobe")) GTEST_SKIP() << "ffprobe is not installed";
+  ASSERT_TRUE(testsupport::Installed("ffprobe", "ffmpeg"));
   testsupport::TempFolder tmp("resp_film");
   VibStructTables t = vibtest::Empty(2, 2);
   vibtest::AddSteel(t);

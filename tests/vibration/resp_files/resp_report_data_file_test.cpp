@@ -22,7 +22,7 @@ namespace vibration {
 namespace {
 
 TEST(RespReportData, SectionsInOrderWithTheirFieldCountsReadBackByPython) {
-  if (!testsupport::HaveTool("python3")) GTEST_SKIP() << "python3 is not installed";
+  ASSERT_TRUE(testsupport::Installed("python3", "python3"));
   RespOutputValues v = resptest::OutputSample();
   v.Comment = "ABC\r\nDEF";
   const RespReportData d = MakeRespReportData(v, 3, {});

@@ -45,7 +45,7 @@ TEST(RespCsv, TheNodeHistoryHeadsItsColumnsInTheGridsOrder) {
 }
 
 TEST(RespCsv, PythonsCsvModuleReadsEveryFieldBack) {
-  if (!testsupport::HaveTool("python3")) GTEST_SKIP() << "python3 is not installed";
+  ASSERT_TRUE(testsupport::Installed("python3", "python3"));
   testsupport::TempFolder dir("resp_csv");
   const std::string path = (dir.Path() / "結果.csv").string();
   RespCsv(resptest::OutputSample()).SaveAs(path);

@@ -112,10 +112,7 @@ TEST(RespHtml, MarkersExpandedTextsEscapedQuestionsAtTheirMarkers) {
 }
 
 TEST(RespHtml, AStrictParserReadsThePage) {
-  if (!testsupport::HaveTool("/usr/bin/python3") ||
-      testsupport::RunTool("/usr/bin/python3 -c 'import html5lib'").status != 0) {
-    GTEST_SKIP() << "python3 with html5lib is not installed";
-  }
+  ASSERT_TRUE(testsupport::PythonModuleInstalled("html5lib", "python3-html5lib"));
   RespOutputValues v = resptest::OutputSample();
   v.Title = "<b>題</b>";
   std::vector<std::string> skeleton = kSkeleton;

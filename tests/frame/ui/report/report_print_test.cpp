@@ -30,6 +30,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/ui/started_window_fixture.h"
+#include "tests/support/named_report_pages.h"
 #include "tests/support/temp_folder.h"
 
 namespace frame {
@@ -77,27 +78,7 @@ std::pair<double, double> WordAt(const std::string& path, const std::string& wor
   return {x, y};
 }
 
-// A report of `count` A4 pages, each with its name near its top left.
-report::ReportPages Pages(int count) {
-  report::ReportPages pages;
-  pages.FontName = report::kReportFontName;
-  for (int i = 1; i <= count; ++i) {
-    report::ReportPage page;
-    page.WidthTwips = 11904;
-    page.HeightTwips = 16833.6;
-    report::PageOp op;
-    op.Kind = report::PageOpKind::Text;
-    op.X = 1134;
-    op.Y = 1134;
-    op.W = 6000;
-    op.H = 600;
-    op.FontPoints = 24;
-    op.Text = "page" + std::to_string(i);
-    page.Ops.push_back(op);
-    pages.Pages.push_back(page);
-  }
-  return pages;
-}
+report::ReportPages Pages(int count) { return testsupport::NamedReportPages(count); }
 
 class ReportPrint : public ::testing::Test {
  protected:

@@ -543,7 +543,7 @@ TEST_F(ModeWindowTest, WhatEndsTheSwingAndWhereTheFocusGoes) {
 }
 
 TEST_F(ModeWindowTest, TheSwingAndTheFilmOfAMode) {
-  if (!testsupport::HaveTool("ffprobe")) GTEST_SKIP() << "ffprobe is not installed";
+  ASSERT_TRUE(testsupport::Installed("ffprobe", "ffmpeg"));
   QxMode12& w = StartCalculated();
   ASSERT_TRUE(doc_->Session.Flags.Present);
   ModePicturePane& p = w.Picture();
@@ -703,7 +703,7 @@ TEST_F(ModeWindowTest, TheReportPreviewAndItsProtectedPdf) {
   const std::string f1 = format::FormatSig(doc_->Model.Modes.Freq[1], 4);
   EXPECT_TRUE(has(f1) || has(Trimmed(f1))) << "the first frequency " << f1;
   // The preview's pages as a PDF with an open password: qpdf needs it.
-  if (!testsupport::HaveTool("qpdf")) GTEST_SKIP() << "qpdf is not installed";
+  ASSERT_TRUE(testsupport::Installed("qpdf", "qpdf"));
   const std::string locked = Data("mode.pdf").string();
   report::WriteReportPdf(*shown, locked, "振動モードの計算書", report::PdfProtection{"vib7", {true, false, false}});
   const testsupport::ToolRun check = testsupport::RunTool("qpdf --show-encryption --password=vib7 '" + locked + "'");

@@ -139,7 +139,8 @@ TEST_F(RespOutputCommandsTest, ThePreviewsTabsStoreTheWidthsAndSwitchesOnRefresh
 }
 
 TEST_F(RespOutputCommandsTest, TheReportAsPdfHoldsTheExtremesAndAProtectedOneNeedsItsPassword) {
-  if (RunTool("command -v qpdf && command -v pdftotext").status != 0) GTEST_SKIP() << "qpdf or poppler missing";
+  ASSERT_TRUE(testsupport::Installed("qpdf", "qpdf"));
+  ASSERT_TRUE(testsupport::Installed("pdftotext", "poppler-utils"));
   platform::ScriptedMessageBoxes boxes;
   const std::optional<report::ReportPages> pages = w_.Outputs().MakeReport("PDF出力");
   ASSERT_TRUE(pages.has_value());
@@ -304,7 +305,7 @@ TEST_F(RespOutputCommandsTest, TheResultTextGoesToTheClipboardAndIntoAWorkbook) 
   // Listed among the process's workbooks, which the next start removes.
   EXPECT_EQ(textfile::ReadLines(w_.Doc().Session.WorkFiles.SheetCopies),
             std::vector<std::string>{std::filesystem::path(book).filename().string()});
-  if (RunTool("/usr/bin/python3 -c 'import openpyxl'").status != 0) GTEST_SKIP() << "openpyxl missing";
+  ASSERT_TRUE(testsupport::PythonModuleInstalled("openpyxl", "python3-openpyxl"));
   const testsupport::ToolRun read = RunTool(
       "/usr/bin/python3 -c \"import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
       "print(ws['A1'].value); print(ws['C1'].value); print(ws['A2'].value)\n"
@@ -314,9 +315,8 @@ TEST_F(RespOutputCommandsTest, TheResultTextGoesToTheClipboardAndIntoAWorkbook) 
 }
 
 TEST_F(RespOutputCommandsTest, TheHtmlPageAndItsPictureAreReadByAStrictParserAndImageMagick) {
-  if (RunTool("/usr/bin/python3 -c 'import html5lib' && command -v identify").status != 0) {
-    GTEST_SKIP() << "html5lib or ImageMagick missing";
-  }
+  ASSERT_TRUE(testsupport::PythonModuleInstalled("html5lib", "python3-html5lib"));
+  ASSERT_TRUE(testsupport::Installed("identify", "imagemagick"));
   w_.Outputs().PictureImage = [] { return TestPicture(); };
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(MsgAnswer::Yes);
@@ -426,7 +426,7 @@ TEST_F(RespOutputCommandsTest, TheBitmapIsThePictureShownAndWithoutOneTheCommand
   EXPECT_EQ(boxes.Shown()[0].text, Path("図.bmp") + " に出力が完了しました．ファイルを開きますか？");
   EXPECT_EQ(boxes.Shown()[0].title, "BMP出力");
   EXPECT_EQ(w_.Settings().BmpFolder, dir_.Path().string());
-  if (RunTool("command -v identify").status != 0) GTEST_SKIP() << "ImageMagick missing";
+  ASSERT_TRUE(testsupport::Installed("identify", "imagemagick"));
   EXPECT_EQ(RunTool("identify -format '%m %w %h' '" + Path("図.bmp") + "'").out, "BMP3 320 200");
 }
 

@@ -317,7 +317,7 @@ TEST_F(RespPicturePaneTest, TheAnimationPlaysTheHistoryOnceAndEveryStopGivesTheW
 }
 
 TEST_F(RespPicturePaneTest, TheFilmHasOneFrameForEveryOutputStepAndLeavesOtherFilesAlone) {
-  if (!testsupport::HaveTool("ffprobe")) GTEST_SKIP() << "ffprobe is not installed";
+  ASSERT_TRUE(testsupport::Installed("ffprobe", "ffmpeg"));
   Calculate();
   const std::string film = (dir_.Path() / "resp.avi").string();
   // The frames of this running program in a folder of its own.

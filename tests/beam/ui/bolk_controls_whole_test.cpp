@@ -1,0 +1,129 @@
+// The beam window's controls do not cover each other and show their
+// captions whole: the load-pattern selector, shown once two patterns are
+// calculated, covers no control of any page nor the picture's tools; the
+// material page's unit of the added mass is clear of the spreadsheet
+// button; the result grid's headings fit their cells at each font size;
+// the preview button's picture stands beside its caption, whether the
+// button is enabled or not.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <string>
+#include <vector>
+
+#include "beam/ui/bar/command_bar.h"
+#include "beam/ui/input/input_pages.h"
+#include "beam/ui/input/load_page.h"
+#include "beam/ui/picture/picture_pane.h"
+#include "beam/ui/results/result_page.h"
+#include "platform/qt/flex_grid.h"
+#include "tests/beam/ui/bolk_window_fixture.h"
+
+namespace beam {
+namespace {
+
+class BolkControlsWholeTest : public BolkWindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(StartOnSample());
+    window_->resize(1600, 1000);
+    window_->show();
+    QApplication::processEvents();
+  }
+  // A widget's rectangle in the window's coordinates.
+  QRect InWindow(const QWidget* w) const { return QRect(w->mapTo(window_.get(), QPoint(0, 0)), w->size()); }
+};
+
+TEST_F(BolkControlsWholeTest, ThePatternSelectorCoversNothingOnAnyPage) {
+  platform::ScriptedMessageBoxes boxes;
+  window_->Bar().BtnClc->click();
+  window_->TabMain->setCurrentIndex(2);
+  window_->Input().Loads().BtnScrollPLoad[3]->click();
+  window_->Bar().BtnClc->click();
+  ASSERT_TRUE(doc_->ResultShown);
+  QGroupBox* selector = window_->Picture().FrmPloadScrollBtn;
+  for (int page = 0; page < window_->TabMain->count(); ++page) {
+    SCOPED_TRACE(page);
+    window_->TabMain->setCurrentIndex(page);
+    QApplication::processEvents();
+    ASSERT_TRUE(selector->isVisible()) << "two patterns calculated";
+    const QRect at = InWindow(selector);
+    // Within the window, below the picture.
+    EXPECT_TRUE(window_->rect().contains(at));
+    EXPECT_GE(at.top(), InWindow(window_->Picture().PicBolk).bottom());
+    // Over no header of the tabs, no control of the page shown, and not
+    // over the picture's tools.
+    const QTabBar* bar = window_->TabMain->tabBar();
+    for (int t = 0; t < bar->count(); ++t) {
+      EXPECT_FALSE(at.intersects(QRect(bar->mapTo(window_.get(), bar->tabRect(t).topLeft()), bar->tabRect(t).size())));
+    }
+    QList<QWidget*> others = window_->TabMain->currentWidget()->findChildren<QWidget*>();
+    others.push_back(window_->Picture().FrmImgEdit);
+    for (QWidget* w : others) {
+      if (!w->isVisible() || w->parentWidget() == nullptr || !w->parentWidget()->isVisible()) continue;
+      EXPECT_FALSE(at.intersects(InWindow(w))) << w->objectName().toStdString() << " "
+                                               << w->metaObject()->className();
+    }
+  }
+}
+
+TEST_F(BolkControlsWholeTest, TheAddedMassUnitIsClearOfTheSpreadsheetButton) {
+  window_->TabMain->setCurrentIndex(1);
+  QApplication::processEvents();
+  QWidget* page = window_->TabMain->currentWidget();
+  const QLabel* unit = nullptr;
+  for (const QLabel* l : page->findChildren<QLabel*>()) {
+    if (l->text() == "(kg/m)") unit = l;
+  }
+  ASSERT_NE(unit, nullptr);
+  ASSERT_LE(unit->sizeHint().width(), unit->width()) << "the unit fits its label";
+  for (const QPushButton* b : page->findChildren<QPushButton*>()) {
+    if (!b->isVisible()) continue;
+    EXPECT_FALSE(InWindow(unit).intersects(InWindow(b))) << b->objectName().toStdString();
+  }
+}
+
+TEST_F(BolkControlsWholeTest, TheResultHeadingsFitTheirCellsAtEveryFontSize) {
+  platform::ScriptedMessageBoxes boxes;
+  window_->Bar().BtnClc->click();
+  ASSERT_TRUE(doc_->ResultShown);
+  ResultPage& results = window_->Results();
+  for (int size = 0; size < 3; ++size) {
+    SCOPED_TRACE(size);
+    results.OptResFontSize[static_cast<std::size_t>(size)]->click();
+    QApplication::processEvents();
+    for (int c = 0; c < results.GridModel().Cols(); ++c) {
+      EXPECT_TRUE(results.GridRes->TextFits(0, c)) << results.GridModel().TextMatrix(0, c);
+    }
+  }
+}
+
+TEST_F(BolkControlsWholeTest, ThePreviewButtonsPictureStandsBesideItsCaption) {
+  QPushButton* preview = window_->Bar().BtnPreView;
+  for (const bool calculated : {false, true}) {
+    SCOPED_TRACE(calculated);
+    if (calculated) {
+      platform::ScriptedMessageBoxes boxes;
+      window_->Bar().BtnClc->click();
+      ASSERT_TRUE(doc_->ResultShown);
+    }
+    EXPECT_EQ(preview->isEnabled(), calculated);
+    // The picture, the gap and the caption within the button's margins.
+    EXPECT_LE(preview->sizeHint().width(), preview->width());
+  }
+  for (const char* name : {"BtnDspMoment", "BtnDspForce"}) {
+    const auto* b = qobject_cast<const QPushButton*>(window_->FindControl(name));
+    ASSERT_NE(b, nullptr);
+    EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace beam

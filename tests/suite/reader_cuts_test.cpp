@@ -1,0 +1,221 @@
+// Every data-file reader of the suite, given its samples cut after each of
+// their lines, either refuses the cut file, naming the file and a line
+// within it (or the line after its end, where something is missing), or
+// reads it as a whole file of a layout that may end there. Those cut points
+// are named for each sample below; at every other one a read that succeeds
+// took part of a file for the whole, which is the fault this test finds.
+//
+// The samples: the programs' shipped samples, the fixtures of tests/data,
+// the older beam layouts of the beam reader's fuzz seeds and the frame
+// sample's exchange file that the build writes with the frame program's
+// writer. Each file is read by the reader its program opens it with.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "beam/files/beam_files.h"
+#include "common/env/cad_list.h"
+#include "common/textfile/file_error.h"
+#include "common/textfile/line_source.h"
+#include "common/textfile/text_file.h"
+#include "frame/document/frame_doc.h"
+#include "frame/files/model_file_types.h"
+#include "frame/files/model_files.h"
+#include "section/files/section_data_file.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
+#include "vibration/exchange/vib_exchange_reader.h"
+#include "vibration/mode_files/mode_result_file.h"
+#include "vibration/resp_files/resp_result_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Reads the file at path as its program opens it; throws as the reader does.
+using Reader = std::function<void(const std::string& path)>;
+
+void ReadFrameFile(const std::string& path, bool planeBuild) {
+  static const frame::FrameDoc space;
+  static const frame::FrameDoc plane = [] {
+    frame::FrameDoc d;
+    d.FramePlane = "2D";
+    return d;
+  }();
+  const std::string name = fs::path(path).filename().string();
+  const frame::ModelReader reader = frame::ReaderForOpen(name, planeBuild);
+  ASSERT_NE(reader, frame::ModelReader::None) << name;
+  (void)frame::ReadModelFile(planeBuild ? plane : space, reader, fs::path(path).parent_path().string(), name);
+}
+
+const Reader kSpaceFrame = [](const std::string& path) { ReadFrameFile(path, false); };
+const Reader kPlaneFrame = [](const std::string& path) { ReadFrameFile(path, true); };
+const Reader kBeam = [](const std::string& path) { (void)beam::ReadBeamFile(path, beam::BeamReadOptions{}); };
+const Reader kSection = [](const std::string& path) { (void)section::ReadSectionFile(path); };
+const Reader kExchange = [](const std::string& path) {
+  static vibration::VibStructTables tables;
+  tables = vibration::VibStructTables{};
+  (void)vibration::ReadVibTmpFile(path, tables);
+};
+const Reader kRespResult = [](const std::string& path) {
+  textfile::LineSource in = textfile::LineSource::Open(path);
+  (void)vibration::OpenRespResult(in, vibration::RespResultTables{});
+};
+const Reader kModeResult = [](const std::string& path) {
+  textfile::LineSource in = textfile::LineSource::Open(path);
+  (void)vibration::mode::OpenModeResult(in, true, 2);
+};
+// The CAD list reports a list it cannot take as damaged, with its fault.
+const Reader kCadList = [](const std::string& path) {
+  const env::CadListRead read = env::ReadCadList(path);
+  if (read.Damaged) throw *read.Fault;
+};
+
+struct Sample {
+  const char* program;
+  std::string file;     // below the source folder, or the program folder for "bin/"
+  const char* name;     // the name the cut files get (the reader goes by it)
+  const Reader* read;
+  std::set<int> endings;  // line counts after which the layout may end, besides the whole file
+};
+
+// Every line count from first to last.
+std::set<int> Every(int first, int last) {
+  std::set<int> s;
+  for (int k = first; k <= last; ++k) s.insert(k);
+  return s;
+}
+
+std::set<int> With(std::set<int> s, int k) {
+  s.insert(k);
+  return s;
+}
+
+const std::vector<Sample>& Samples() {
+  // The older layouts end in optional parts: the frame's ZR2 and Z3D after
+  // their tables, with a trailer (title, comment, self-weight) that is read
+  // only with more than five lines and, in ZR2, a comment that runs to the
+  // end of the file; the plane frame's ZN3 after its materials, each block
+  // of strengths and densities optional, with a trailer read only with more
+  // than four lines; the beam's ZN1 after each of its four levels, with a
+  // rest read only with four lines or more.
+  static const std::vector<Sample> samples = {
+      {"frame", "bin/Sample/sample.ZS12", "sample.ZS12", &kSpaceFrame, {}},
+      {"frame", "tests/data/model_files/reader/every_section.ZS12.txt", "every_section.ZS12", &kSpaceFrame, {}},
+      {"frame", "tests/data/model_files/extreme/rotation_1e308.ZV12", "extreme.ZV12", &kSpaceFrame, {}},
+      {"frame", "tests/data/model_files/reader/version9.Z9S.txt", "version9.Z9S", &kSpaceFrame, {}},
+      {"frame", "tests/data/model_files/reader/version7.Z7S.txt", "version7.Z7S", &kSpaceFrame, {}},
+      {"frame", "tests/data/model_files/legacy/frame.ZR2", "frame.ZR2", &kSpaceFrame, Every(446, 452)},
+      {"frame", "tests/data/model_files/legacy/frame.ZR3", "frame.ZR3", &kSpaceFrame, {}},
+      {"frame", "tests/data/model_files/legacy/frame.Z3D", "frame.Z3D", &kSpaceFrame, Every(36, 41)},
+      {"frame", "tests/data/model_files/legacy/portal.Z6R", "portal.Z6R", &kSpaceFrame, {}},
+      {"frame 2D", "bin/Sample/sample.ZP12", "sample.ZP12", &kPlaneFrame, {}},
+      {"frame 2D", "tests/data/model_files/plane/portal.Z6R", "portal.Z6R", &kPlaneFrame, {}},
+      {"frame 2D", "tests/data/model_files/plane/truss.Z6T", "truss.Z6T", &kPlaneFrame, {}},
+      {"frame 2D", "tests/data/model_files/plane/truss_short.ZN2", "truss_short.ZN2", &kPlaneFrame, {}},
+      {"frame 2D", "tests/data/model_files/plane/frame_v5.ZN3", "frame_v5.ZN3", &kPlaneFrame, {36, 37, 38, 40, 42, 43, 44, 45, 46}},
+      {"beam", "bin/Sample/sample.ZB12", "sample.ZB12", &kBeam, {}},
+      {"beam", "fuzz/corpus/beam_data_file_fuzz/sample.Z9B.seed", "sample.Z9B", &kBeam, {}},
+      {"beam", "fuzz/corpus/beam_data_file_fuzz/sample.Z6B.seed", "sample.Z6B", &kBeam, {}},
+      {"beam", "fuzz/corpus/beam_data_file_fuzz/oldest.ZN1.seed", "oldest.ZN1", &kBeam, {27, 28, 29, 32, 33, 34, 35}},
+      // A section file may end right after its shape block (the shape
+      // alone) and anywhere in its settings block after the dimension
+      // lines, whose lines an older writer may not have written.
+      {"section", "bin/Sample/sample_h.ZC12", "sample_h.ZC12", &kSection, With(Every(33, 53), 20)},
+      {"section", "bin/Sample/sample_pipe.ZC12", "sample_pipe.ZC12", &kSection, With(Every(18, 37), 6)},
+      {"section", "bin/Sample/sample_box.ZC12", "sample_box.ZC12", &kSection, With(Every(25, 44), 12)},
+      {"section", "bin/Sample/sample_angle.ZC12", "sample_angle.ZC12", &kSection, With(Every(25, 44), 13)},
+      // An empty exchange file asks to open a saved result, as the one-line
+      // file does.
+      {"vibration", "bin/Sample/ZENK3DVIB_sample.TMP", "ZENK3DVIB.TMP", &kExchange, {0}},
+      {"vibration", "tests/data/vibration/sample.ZR12", "sample.ZR12", &kRespResult, {}},
+      {"vibration", "tests/data/vibration/sample.ZM12", "sample.ZM12", &kModeResult, {}},
+      // The list may end after any of its entries.
+      {"launcher", "tests/data/launcher/PLOTWAY.INI", "PLOTWAY.INI", &kCadList, Every(1, 3)},
+  };
+  return samples;
+}
+
+std::string SamplePath(const std::string& file) {
+  if (file.rfind("bin/", 0) == 0) return testsupport::ProgramDir() + "/" + file.substr(4);
+  return testsupport::SourceDir() + "/" + file;
+}
+
+// The file's lines with their line ends, as the bytes stand. The fixtures
+// kept as UTF-8 text (".txt") become what the programs write: code page
+// 932 with CR LF.
+std::vector<std::string> LinesWithEnds(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const bool utf8 = fs::path(path).extension() == ".txt";
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = bytes.find('\n', at);
+    const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
+    std::string line = bytes.substr(at, next - at);
+    if (utf8) line = textfile::ToCp932(line.substr(0, line.find_first_of("\r\n"))) + "\r\n";
+    lines.push_back(std::move(line));
+    at = next;
+  }
+  return lines;
+}
+
+void PrintTo(const Sample& s, std::ostream* out) { *out << s.file; }
+
+class ReaderCuts : public ::testing::TestWithParam<Sample> {};
+
+TEST_P(ReaderCuts, ACutFileIsRefusedAtItsLineOrIsAWholeFileOfItsLayout) {
+  const Sample& s = GetParam();
+  const std::vector<std::string> lines = LinesWithEnds(SamplePath(s.file));
+  ASSERT_GT(lines.size(), 2u) << s.file;
+  testsupport::TempFolder dir("reader_cuts");
+  const std::string path = (dir.Path() / s.name).string();
+  const int whole = static_cast<int>(lines.size());
+  std::string bytes;
+  int faults = 0;
+  for (int keep = 0; keep <= whole && faults < 10; ++keep) {
+    if (keep > 0) bytes += lines[static_cast<std::size_t>(keep - 1)];
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    const bool mayEnd = keep == whole || s.endings.count(keep) > 0;
+    const auto fault = [&](const std::string& what) {
+      ++faults;
+      ADD_FAILURE() << s.file << " cut after line " << keep << " of " << whole << ": " << what;
+    };
+    try {
+      (*s.read)(path);
+      if (!mayEnd) fault("read as a whole file");
+    } catch (const textfile::FileError& e) {
+      const int lowest = keep == 0 ? 0 : 1;
+      if (mayEnd) {
+        fault(std::string("refused where its layout may end: ") + e.what());
+      } else if (fs::path(e.File()).filename() != fs::path(path).filename() || e.Line() < lowest ||
+                 e.Line() > keep + 1) {
+        fault("refused at line " + std::to_string(e.Line()) + " of " + e.File() + ": " + e.what());
+      }
+    } catch (const std::exception& e) {
+      fault(std::string("raised no file error: ") + e.what());
+    }
+  }
+}
+
+std::string SampleName(const ::testing::TestParamInfo<Sample>& info) {
+  std::string name = std::string(info.param.program) + "_" + info.param.name;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ReaderCuts, ::testing::ValuesIn(Samples()), SampleName);
+
+}  // namespace
