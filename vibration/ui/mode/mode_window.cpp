@@ -25,6 +25,7 @@
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/mode_drawing/mode_report_picture.h"
 #include "vibration/mode_engine/mode_animation.h"
+#include "vibration/startup/vib_closing.h"
 #include "vibration/ui/mode/mode_command_table.h"
 #include "vibration/ui/picture/vib_image_settings_fields.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
@@ -322,14 +323,8 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
 }
 
 bool QxMode12::Form_QueryUnload() {
-  if (!doc_.Session.Flags.Unsaved) return true;
-  const platform::MsgAnswer a = platform::MsgBox("現計算結果は未保存です。\r\n計算結果を保存しますか？", platform::MsgButtons::YesNoCancel,
-                                                 platform::MsgIcon::Warning, "終了確認");
-  if (a == platform::MsgAnswer::Yes) {
-    registry_.Execute(commands::id::FileSave);
-    return false;
-  }
-  return a == platform::MsgAnswer::No;
+  const ModeResultFlags& f = doc_.Session.Flags;
+  return MayCloseVibWindow(f.Present, f.Unsaved, [this] { registry_.Execute(commands::id::FileSave); });
 }
 
 void QxMode12::closeEvent(QCloseEvent* event) {
