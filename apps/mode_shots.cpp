@@ -342,6 +342,11 @@ int main(int argc, char** argv) {
     vibration::DrawFilmFrame(film, t, g, {}, shape, {}, vibration::TimeLabel(0.4, 4), "応答のフィルム");
     ok = SaveCanvas(film, prefix + "-resp-film.png") && ok;
   }
-  doc->Session.Flags.Unsaved = false;
+  // A picture opened as a saved result, refused in words; then the close
+  // question of the result not saved, answered Yes, and the close after
+  // the save.
+  boxes.reset();
+  shots::ShootRefusalOfAPicture([&] { window.RunCommand("file.open"); }, prefix, "ZM12");
+  ok = shots::ShootClosing(window, prefix, "ZM12") && ok;
   return ok ? 0 : 1;
 }

@@ -254,5 +254,10 @@ int main(int argc, char** argv) {
   modal.Run(prefix + "-imgset", [&] { w.RunCommand("picture.image_settings"); });
   modal.Run(prefix + "-avisettings", [&] { w.RunCommand("animation.avi_file"); });
   ok = SaveLayouts(w, prefix) && ok;
+  // A picture opened as a saved result, refused in words; then the close
+  // question of the result not saved, answered Yes, and the close after
+  // the save.
+  shots::ShootRefusalOfAPicture([&] { w.RunCommand("file.open"); }, prefix, "ZR12");
+  ok = shots::ShootClosing(w, prefix, "ZR12") && ok;
   return ok ? 0 : 1;
 }

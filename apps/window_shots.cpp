@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/file_dialog.h"
 #include "platform/qt/desktop.h"
@@ -127,6 +128,17 @@ void ModalShots::Tick() {
   }
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     QAbstractButton* no = box->button(QMessageBox::No);
+    if (!Answers.empty()) {
+      static const std::pair<platform::MsgAnswer, QMessageBox::StandardButton> kButtons[] = {
+          {platform::MsgAnswer::Ok, QMessageBox::Ok},
+          {platform::MsgAnswer::Cancel, QMessageBox::Cancel},
+          {platform::MsgAnswer::Yes, QMessageBox::Yes},
+          {platform::MsgAnswer::No, QMessageBox::No}};
+      for (const auto& [answer, button] : kButtons) {
+        if (answer == Answers.front()) no = box->button(button);
+      }
+      Answers.pop_front();
+    }
     if (!no) no = box->escapeButton();
     if (no) {
       QTimer::singleShot(0, no, &QAbstractButton::click);
@@ -134,6 +146,36 @@ void ModalShots::Tick() {
     }
   }
   if (auto* dialog = qobject_cast<QDialog*>(modal)) QTimer::singleShot(0, dialog, &QDialog::reject);
+}
+
+void ShootRefusalOfAPicture(const std::function<void()>& openCommand, const std::string& prefix,
+                            const std::string& resultType) {
+  const std::string picture = std::filesystem::absolute(prefix + "-picture." + resultType).string();
+  static const char kBytes[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\x90\0\0\x01\x2c\x08\x06\0\0\0\xa4\x80\xfd\xff,1,2\r\n";
+  std::ofstream(picture, std::ios::binary).write(kBytes, sizeof kBytes - 1);
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(picture);
+  ModalShots modal("");
+  modal.Answers = {platform::MsgAnswer::Ok};
+  modal.Run(prefix + "-refusal", openCommand);
+}
+
+bool ShootClosing(QWidget& window, const std::string& prefix, const std::string& resultType) {
+  // The dialog accepted with the name it proposes; the question whether to
+  // replace the file a run before saved, if it comes up, answered Yes too.
+  ModalShots modal("Sample." + resultType);
+  modal.Answers = {platform::MsgAnswer::Yes, platform::MsgAnswer::Yes};
+  bool closed = true;
+  modal.Run(prefix + "-close", [&] { closed = window.close(); });
+  if (closed) {
+    std::fprintf(stderr, "the close question's Yes closed the window\n");
+    return false;
+  }
+  // Saved: no question comes up any more ("no dialog came up").
+  ModalShots again("");
+  again.Run(prefix + "-close-again", [&] { closed = window.close(); });
+  if (!closed) std::fprintf(stderr, "the window did not close once its result was saved\n");
+  return closed;
 }
 
 }  // namespace shots

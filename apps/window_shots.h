@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <utility>
 #include <set>
@@ -47,8 +48,8 @@ bool SavePage(QWidget& window, QTabWidget& tab, int i, const std::string& prefix
 // While a command runs, saves every modal window that comes up once it has
 // settled, and closes it: a save dialog first gets the file named in
 // replaceFile and is accepted, so that its question whether to replace the
-// file comes up; every message box is answered No (or its escape button),
-// every dialog is cancelled.
+// file comes up; the message boxes take the answers of Answers in turn and
+// then No (or their escape button), every dialog is cancelled.
 class ModalShots {
  public:
   explicit ModalShots(std::string replaceFile);
@@ -61,6 +62,8 @@ class ModalShots {
   // Called with each modal window before it is saved (to hover over one of
   // its lines, say); none by default.
   std::function<void(QWidget&)> Prepare;
+  // The buttons the first message boxes are answered with.
+  std::deque<platform::MsgAnswer> Answers;
 
  private:
   void Tick();
@@ -73,5 +76,20 @@ class ModalShots {
   QElapsedTimer shown_;
   std::set<QWidget*> saved_;
 };
+
+// A file of another kind opened through a vibration window's open command:
+// the head of a PNG picture written to prefix + "-picture." + resultType
+// and chosen in the open dialog (the question before an unsaved result is
+// read over answered OK); the refusal saved as prefix + "-refusal-N.png".
+void ShootRefusalOfAPicture(const std::function<void()>& openCommand, const std::string& prefix,
+                            const std::string& resultType);
+
+// The close question of a vibration window that shows a result not saved,
+// answered Yes: the question, the save dialog (accepted; a file of an
+// earlier run replaced) and the message of the save, saved as prefix +
+// "-close-N.png"; the window stays open,
+// and the next close closes it without a question. False, with the reason
+// on standard error, when it did otherwise.
+bool ShootClosing(QWidget& window, const std::string& prefix, const std::string& resultType);
 
 }  // namespace shots

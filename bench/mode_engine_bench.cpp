@@ -9,6 +9,18 @@
 //   as the omit switch has the engine compute for 10 requested.
 // - ModeFrameSample: the frame program's sample, handed over through the
 //   exchange file, at the finest division.
+// - ModeRing: a ring of 999 nodes and 999 members at the finest division
+//   (7 992 analysis nodes; 27 pinned nodes leave 47 871 equations), 10
+//   and 20 modes computed (20 as the omit switch has the engine compute for
+//   10 requested): a model whose report is large against its solution. The
+//   times of the steps are counters (build_s, solve_s, report_s: the report
+//   and the matrix file written into a folder as Calculate writes them and
+//   the modes read back from the report) beside the whole (calc_s). Where
+//   python3 has scipy, the same K and M are written as Matrix Market files
+//   and solved by scipy's sparse Lanczos (eigsh, shift-invert about 0) for
+//   the same number of modes: lanczos_s the solution alone, with calc_s
+//   over it as calc_per_lanczos, and lanczos_read_s with the reading of the
+//   two files, with calc_per_lanczos_read.
 //
 // Peak memory is the process's maximum resident set: run one benchmark per
 // process (--benchmark_filter) to read it for that one. The aim for the
@@ -19,14 +31,22 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
 #include <string>
 
+#include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/files/vib_exchange_file.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/mode_engine/eigen_report.h"
 #include "vibration/mode_engine/mode_engine.h"
+#include "vibration/mode_files/run_files.h"
 #include "vibration/mode_model/mode_model.h"
 
 namespace {
@@ -140,6 +160,125 @@ void ModeFrameSample(benchmark::State& state) {
   Calculate(state, t, 10);
 }
 BENCHMARK(ModeFrameSample)->Unit(benchmark::kMillisecond);
+
+
+// The ring: 999 nodes on a horizontal circle 3 m apart, in N and mm, every
+// 37th node pinned; a steel pipe of 400 mm, 12 mm thick; a lumped mass of
+// 2 t on every node.
+VibStructTables Ring() {
+  VibStructTables t;
+  t.ForceUnitCode = 2;
+  t.LengthUnitCode = 0;
+  t.MatCount = 1;
+  VibMaterialRow& m = t.Mats[1];
+  m.E = 205000, m.Nu = 0.3, m.Density = 7.85, m.A = 14600, m.IyB = 2.75e8, m.IzB = 2.75e8, m.IxB = 5.5e8;
+  constexpr int n = kMaxVibNodes;
+  const double radius = n * 3000.0 / (2 * std::numbers::pi);
+  for (int i = 1; i <= n; ++i) {
+    const double a = 2 * std::numbers::pi * (i - 1) / n;
+    t.Nodes[i] = {radius * std::cos(a), radius * std::sin(a), 0, (i - 1) % 37 == 0 ? "ピン支持" : "自由"};
+    t.NodeMass[i] = 2000;
+  }
+  t.NodeCount = n;
+  for (int i = 1; i <= n; ++i) {
+    t.Elems[++t.ElemCount] = {static_cast<std::int16_t>(i), static_cast<std::int16_t>(i % n + 1), 1, 0};
+  }
+  return t;
+}
+
+double Since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A symmetric matrix of the upper entries as a Matrix Market file.
+void WriteMatrixMarket(const std::filesystem::path& path, int order, const std::vector<SymEntry>& entries) {
+  std::ofstream out(path);
+  out << "%%MatrixMarket matrix coordinate real symmetric\n" << order << ' ' << order << ' ' << entries.size() << '\n';
+  out.precision(17);
+  // The file keeps the lower triangle, as the format asks.
+  for (const SymEntry& e : entries) out << std::max(e.Row, e.Col) + 1 << ' ' << std::min(e.Row, e.Col) + 1 << ' ' << e.Value << '\n';
+}
+
+// scipy's Lanczos times for the lowest `modes` of the pair, in seconds: the
+// solution, and the solution with the reading of the matrices; negative
+// when python3 with scipy is not there.
+struct LanczosTimes {
+  double Solve = -1, WithRead = -1;
+};
+LanczosTimes LanczosSeconds(const GeneralizedProblem& p, int modes) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mode_engine_bench";
+  std::filesystem::create_directories(dir);
+  WriteMatrixMarket(dir / "K.mtx", p.Order, p.Stiffness);
+  WriteMatrixMarket(dir / "M.mtx", p.Order, p.Mass);
+  const std::string command = "/usr/bin/python3 " + std::string(ZENK_BENCH_SOURCE_DIR) + "/eigsh_lanczos.py " +
+                              (dir / "K.mtx").string() + " " + (dir / "M.mtx").string() + " " + std::to_string(modes) +
+                              " 2>/dev/null";
+  LanczosTimes seconds;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    if (std::fscanf(pipe, "%lf %lf", &seconds.Solve, &seconds.WithRead) != 2) seconds = {};
+    pclose(pipe);
+  }
+  std::filesystem::remove_all(dir);
+  return seconds;
+}
+
+// Calculate on the ring step by step, as the window runs it: the model,
+// the engine, the report and the matrix file written into the work folder,
+// the modes read back from the report.
+void ModeRing(benchmark::State& state) {
+  const VibStructTables t = Ring();
+  ModeModelSettings settings;
+  settings.Divisions = kFinestDivision;
+  settings.NodeMasses = MassesOf(t);
+  const int modes = static_cast<int>(state.range(0));  // computed; half of them requested
+  const std::filesystem::path work = std::filesystem::temp_directory_path() / "mode_engine_bench_work";
+  std::filesystem::create_directories(work);
+  const RunFilePaths files{(work / "SolverRV1V.dat").string(), (work / "SolverRV1V.rep").string()};
+  double build = 0, solve = 0, report = 0;
+  int equations = 0;
+  GeneralizedProblem problem;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    const ModelBuild b = BuildModeModel(t, settings);
+    build = Since(start);
+    start = std::chrono::steady_clock::now();
+    EngineInput input;
+    input.ModeCount = modes;
+    const EngineRun run = RunModeEngine(b.Model, input);
+    solve = Since(start);
+    if (run.Status != EngineStatus::Solved) {
+      state.SkipWithError(EngineMessage(run).c_str());
+      return;
+    }
+    // The report and the matrix file into the work folder and the modes
+    // read back, as Calculate has them.
+    start = std::chrono::steady_clock::now();
+    ReadModeOptions options;
+    options.NodeCount = b.Model.NodeCount();
+    options.OmitSpurious = true;
+    options.Requested = modes / 2;
+    const RunReport results = WriteAndReadRunReport(b.Model, run, files, options);
+    report = Since(start);
+    benchmark::DoNotOptimize(results.Modes.Count);
+    equations = run.MatrixOrder();
+    if (problem.Order == 0) problem = AssembleModel(b.Model).Problem;
+  }
+  std::filesystem::remove_all(work);
+  const double calc = build + solve + report;
+  state.counters["equations"] = equations;
+  state.counters["build_s"] = build;
+  state.counters["solve_s"] = solve;
+  state.counters["report_s"] = report;
+  state.counters["calc_s"] = calc;
+  const LanczosTimes lanczos = LanczosSeconds(problem, modes);
+  if (lanczos.Solve > 0) {
+    state.counters["lanczos_s"] = lanczos.Solve;
+    state.counters["calc_per_lanczos"] = calc / lanczos.Solve;
+    state.counters["lanczos_read_s"] = lanczos.WithRead;
+    state.counters["calc_per_lanczos_read"] = calc / lanczos.WithRead;
+  }
+}
+BENCHMARK(ModeRing)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

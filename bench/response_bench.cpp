@@ -12,7 +12,9 @@
 //   ThreeStorey: a one-bay three-storey plane frame (8 nodes, 9 members)
 //   for 20 000 steps, the whole report written to a file as the program
 //   writes it, every step (about 100 MB); ThreeStoreySpace the same storeys
-//   over one bay each way (16 nodes, 24 members, about 270 MB).
+//   over one bay each way (16 nodes, 24 members, about 270 MB). Each then
+//   reads the report back into the result tables as the window does
+//   (read_s), and calc_s is what Calculate takes, the run and the reading.
 //
 // Time per step and peak memory (the process's maximum resident set: run
 // one benchmark per process, --benchmark_filter, to read it for that one)
@@ -27,7 +29,9 @@
 #include <filesystem>
 
 #include "bench/resp_bench_model.h"
+#include "common/textfile/text_file.h"
 #include "vibration/resp_engine/resp_engine.h"
+#include "vibration/resp_results/resp_report_reader.h"
 
 namespace {
 
@@ -99,6 +103,14 @@ void ThreeStoreyRun(benchmark::State& state, int nx, int ny, int members) {
     if (r.Status != RespRunStatus::Completed) state.SkipWithError(r.Message.c_str());
     Report(state, r, s, in.StepCount);
     state.counters["report_MiB"] = static_cast<double>(std::filesystem::file_size(files.Report)) / 1048576.0;
+    const auto read = std::chrono::steady_clock::now();
+    textfile::LineSource report(files.Report, textfile::ReadLines(files.Report));
+    RespResultTables tables;
+    ReadRespReport(report, ReaderModelOf(in, t), tables);
+    const double readSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - read).count();
+    benchmark::DoNotOptimize(tables.Max[0].Value);
+    state.counters["read_s"] = readSeconds;
+    state.counters["calc_s"] = s + readSeconds;
   }
   std::filesystem::remove_all(dir);
 }

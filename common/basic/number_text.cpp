@@ -26,11 +26,14 @@ struct RawDigits {
   int exponent = 0;
 };
 
-// The 15 digits of a normal magnitude of 1e-8 to 1e23 from one product
-// with an exact power of ten: the product lies within half a unit in its
-// last place, at most 1/16, of the true 15-digit integer, so it decides the
-// rounding unless its fraction lies that close to one half. False when it
-// cannot decide (the caller takes the exact way).
+// The 15 digits of a normal magnitude of 1e-30 to 1e23 from products with
+// exact powers of ten. From 1e-8 on one product, which lies within half a
+// unit in its last place, at most 1/16, of the true 15-digit integer;
+// below, magnitude × 10^22 × 10^j split without loss into a double and its
+// rounding error by fused multiply-adds (hi + lo within 1e-16 of the
+// true value). Either decides the rounding unless the fraction lies within
+// 1/16 of one half. False when it cannot decide (the caller takes the
+// exact way).
 bool FastDigits15(double magnitude, RawDigits& out) {
   static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -38,11 +41,20 @@ bool FastDigits15(double magnitude, RawDigits& out) {
   // one too small at most (the loop below moves it).
   const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1022;
   int e = ((binaryExponent - 1) * 78913) >> 18;
-  double y = 0;
+  double y = 0, rest = 0;  // the scaled magnitude is y + rest
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = 14 - e;
-    if (k < -22 || k > 22) return false;
-    y = k >= 0 ? magnitude * kPow10[k] : magnitude / kPow10[-k];
+    if (k < -22 || k > 44) return false;
+    if (k <= 22) {
+      y = k >= 0 ? magnitude * kPow10[k] : magnitude / kPow10[-k];
+      rest = 0;
+    } else {
+      const double p = magnitude * kPow10[22];
+      const double pError = std::fma(magnitude, kPow10[22], -p);  // magnitude × 10^22 = p + pError
+      const double scale = kPow10[k - 22];
+      y = p * scale;
+      rest = std::fma(p, scale, -y) + pError * scale;
+    }
     if (y < 1e14) {
       --e;
     } else if (y >= 1e15) {
@@ -53,7 +65,14 @@ bool FastDigits15(double magnitude, RawDigits& out) {
   }
   if (!(y >= 1e14 && y < 1e15)) return false;
   std::uint64_t n = static_cast<std::uint64_t>(y);  // y is positive: its floor
-  const double fraction = y - static_cast<double>(n);
+  double fraction = (y - static_cast<double>(n)) + rest;
+  if (fraction < 0) {
+    --n;
+    fraction += 1;
+  } else if (fraction >= 1) {
+    ++n;
+    fraction -= 1;
+  }
   if (std::fabs(fraction - 0.5) <= 0.0625) return false;
   if (fraction > 0.5) ++n;
   if (n == 1000000000000000ull) {
@@ -294,6 +313,60 @@ std::string TrimBlanks(std::string_view text) {
 
 }  // namespace
 
+bool ParsePlainNumber(std::string_view text, double& value) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  const char* first = text.data() + b;
+  const char* last = text.data() + e;
+  const char* p = first;
+  if (p < last && *p == '-') ++p;
+  std::size_t digits = 0;
+  while (p < last && IsDigit(*p)) ++p, ++digits;
+  if (p < last && *p == '.') {
+    ++p;
+    while (p < last && IsDigit(*p)) ++p, ++digits;
+  }
+  if (digits == 0) return false;
+  if (p < last && (*p == 'E' || *p == 'e')) {
+    ++p;
+    if (p < last && (*p == '+' || *p == '-')) ++p;
+    if (p == last || !IsDigit(*p)) return false;
+    while (p < last && IsDigit(*p)) ++p;
+  }
+  if (p != last) return false;
+  double v = 0;
+  const std::from_chars_result r = std::from_chars(first, last, v);
+  if (r.ec != std::errc() || r.ptr != last) return false;  // beyond the range: the general way says so
+  value = v == 0 ? 0.0 : v;
+  return true;
+}
+
+bool PlainNumberFields(std::string_view line, std::initializer_list<int> fields, double* values) {
+  int field = 1;
+  std::size_t at = 0;
+  for (const int wanted : fields) {
+    while (field < wanted && at <= line.size()) {
+      const std::size_t comma = line.find(',', at);
+      at = comma == std::string_view::npos ? line.size() + 1 : comma + 1;
+      ++field;
+    }
+    double& v = *values++;
+    if (at > line.size()) {
+      v = 0;
+      continue;
+    }
+    const std::size_t comma = line.find(',', at);
+    const std::string_view text = line.substr(at, (comma == std::string_view::npos ? line.size() : comma) - at);
+    if (text.find_first_not_of(" \t") == std::string_view::npos) {
+      v = 0;
+    } else if (!ParsePlainNumber(text, v)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 double Val(std::string_view text) {
   double v = 0;
   ScanNumber(WithoutValBlanks(text), v);
@@ -393,18 +466,34 @@ Digits15 ToDigits15(double value) {
   return d;
 }
 
-void AppendStr(std::string& out, double value) {
+void AppendStr(std::string& out, std::int32_t value) {
+  char buf[16];
+  buf[0] = ' ';
+  const char* from = value < 0 ? buf + 1 : buf;
+  const std::to_chars_result r = std::to_chars(buf + 1, buf + sizeof buf, value);
+  out.append(from, static_cast<std::size_t>(r.ptr - from));
+}
+
+void AppendPlainNumberText(std::string& out, double value) {
   if (!std::isfinite(value)) {
-    out += Str(value);
+    out += NonFiniteText(value);
     return;
   }
   if (value == 0) {
-    out += " 0";
+    out += '0';
     return;
   }
   char buf[50];
-  buf[0] = value < 0 ? '-' : ' ';
-  out.append(buf, MagnitudeChars(value, false, buf + 1) + 1);
+  std::size_t n = 0;
+  if (value < 0) buf[n++] = '-';
+  out.append(buf, n + MagnitudeChars(value, false, buf + n));
+}
+
+// Str is the plain text with a blank before it unless it begins with its
+// minus sign (a negative value, and "-1.#IND").
+void AppendStr(std::string& out, double value) {
+  if (!(value < 0) && !std::isnan(value)) out += ' ';
+  AppendPlainNumberText(out, value);
 }
 
 }  // namespace basic

@@ -4,6 +4,7 @@
 // conversions between numbers and texts go through this module.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,23 @@ double ValOrZero(std::string_view text);
 // form Val reads; the empty text is not a number.
 bool IsNumeric(std::string_view text);
 
+// The one-pass reading of the number texts the writers of this module give
+// (and typed decimals): a text that is one decimal number and nothing else
+// (blanks and tabs around it; an optional minus, digits with at most one
+// point, an optional exponent "E" or "e" with its digits) within the range
+// of a double is read without a copy into the value Val gives it (so
+// "-0" is 0). False, with value untouched, for any other text, the empty
+// one included: the caller then reads it the general way, which says what
+// is wrong with it.
+bool ParsePlainNumber(std::string_view text, double& value);
+
+// The numbers of the given fields (counted from 1, ascending) of a line of
+// fields separated by commas, each read by ParsePlainNumber; a field that
+// is empty, blank or missing is 0, as a record's reading takes it. False
+// when one of them holds anything else (a quoted field too): the caller
+// then reads the line the general way.
+bool PlainNumberFields(std::string_view line, std::initializer_list<int> fields, double* values);
+
 // CDbl of a text: the whole text must be a number (see IsNumeric), else
 // TypeMismatch is raised.
 double CDbl(std::string_view text);
@@ -47,6 +65,10 @@ std::string Str(double value);
 std::string Str(std::int32_t value);
 // Str(value) appended to out, for the writers of long reports.
 void AppendStr(std::string& out, double value);
+void AppendStr(std::string& out, std::int32_t value);
+// PlainNumberText(value) appended to out: a number field of a `Write #`
+// record of a long report.
+void AppendPlainNumberText(std::string& out, double value);
 
 // The trimmed plain form: Str without its leading blank (".5", "-.05", "12").
 std::string PlainNumberText(double value);

@@ -72,6 +72,7 @@ inline constexpr const char* ViewMenuMomentLoads = "view_menu.moment_loads";
 inline constexpr const char* ViewMenuMassPoints = "view_menu.mass_points";
 inline constexpr const char* ViewMenuFlags = "view_menu.flags";
 inline constexpr const char* ViewMenuMemberAxes = "view_menu.member_axes";
+inline constexpr const char* ViewMenuDimensions = "view_menu.dimensions";
 // The corner of the global axes: hidden, bottom right, bottom left, top
 // left, top right.
 inline constexpr const char* ViewMenuGlobalAxes[] = {

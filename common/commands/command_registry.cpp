@@ -9,24 +9,6 @@
 
 namespace commands {
 
-Command Row(std::string id, std::string caption, std::string button, int shortCutNo, std::string shortCutName,
-            std::string defaultKey, std::function<void()> run, std::function<bool()> enabled,
-            std::function<bool()> checked, bool checkable, bool needsResult) {
-  Command c;
-  c.Id = std::move(id);
-  c.Caption = std::move(caption);
-  c.Button = std::move(button);
-  c.ShortCutNo = shortCutNo;
-  c.ShortCutName = std::move(shortCutName);
-  c.DefaultKey = std::move(defaultKey);
-  c.Run = std::move(run);
-  c.Enabled = std::move(enabled);
-  c.Checked = std::move(checked);
-  c.Checkable = checkable;
-  c.NeedsResult = needsResult;
-  return c;
-}
-
 void Registry::Add(Command command) {
   if (command.Id.empty() || !command.Run) throw std::invalid_argument("command without identifier or handler");
   if (Find(command.Id) != nullptr) throw std::invalid_argument("command declared twice: " + command.Id);

@@ -18,37 +18,35 @@
 
 namespace commands {
 
+// A table declares its rows with the fields named, those it leaves out at
+// their defaults: Command{.Id = id::FileSave, .Caption = "現データを保存(&S)",
+// .Button = "BtnSave", .Run = Do(w, &Save)}.
 struct Command {
-  std::string Id;
+  std::string Id{};
   // As the menu shows it; empty for a command without a menu entry.
-  std::string Caption;
+  std::string Caption{};
   // The object name of the command button that runs it ("BtnRead",
   // "BtnOutPut(3)"); empty for none. The button keeps its own caption.
-  std::string Button;
+  std::string Button{};
   // 1.. among the shortcut commands; 0 for a command no key can start.
   int ShortCutNo = 0;
   // The name of the command in the key table and its file, and the name of
   // its default key slot (empty for none).
-  std::string ShortCutName;
-  std::string DefaultKey;
-  std::function<void()> Run;
+  std::string ShortCutName{};
+  std::string DefaultKey{};
+  std::function<void()> Run{};
   // Empty: always enabled. It holds for every way in: the menu entry, the
   // button, the key and a run by identifier.
-  std::function<bool()> Enabled;
+  std::function<bool()> Enabled{};
   // The check mark of a checkable entry; empty: the mark stays as the
   // command sets it.
-  std::function<bool()> Checked;
+  std::function<bool()> Checked{};
   // Its menu entry carries a check mark.
   bool Checkable = false;
   // Enabled only while the program shows a valid result (the registry's
   // result rule), whatever Enabled says.
   bool NeedsResult = false;
 };
-
-// A row of a program's table, its fields in the order of Command.
-Command Row(std::string id, std::string caption, std::string button, int shortCutNo, std::string shortCutName,
-            std::string defaultKey, std::function<void()> run, std::function<bool()> enabled = {},
-            std::function<bool()> checked = {}, bool checkable = false, bool needsResult = false);
 
 // The handler and the rule of a declaration that reach the program's window
 // only when they run. Bound to no window (the declarations alone: the key
@@ -94,9 +92,8 @@ class Registry {
   const Command* Find(std::string_view id) const;
   const Command* ByShortCut(int number) const;
 
-  // A declared command's handler replaced (a test records what runs in
-  // place of what the command does); refuses (std::invalid_argument) an
-  // unknown identifier and an empty handler.
+  // A declared command's handler replaced, inside the same catch; refuses
+  // (std::invalid_argument) an unknown identifier and an empty handler.
   void Replace(std::string_view id, std::function<void()> run);
 
   // Whether a command would run now: false for an unknown identifier.

@@ -177,10 +177,14 @@ void KeepFirstLines(std::string& text, int lines) {
     if (end == std::string::npos) return;
     if (line == lines) {
       text.erase(end);
-      return;
+      break;
     }
     pos = end + 2;
   }
+  // What is kept may now end in empty lines, which the file written from it
+  // cannot give back (its last empty line is its end): they go, as the
+  // comment's reader leaves them out.
+  while (text.size() >= 2 && text.compare(text.size() - 2, 2, basic::kCrLf) == 0) text.resize(text.size() - 2);
 }
 
 bool SettingsFileExists(const std::string& path) {

@@ -127,7 +127,8 @@ textfile::LineSource OpenSettingsLines(const std::string& path);
 bool SettingsFileExists(const std::string& path);
 
 // Cuts a text of lines joined by CR LF (a comment read back) after its
-// first `lines` lines.
+// first `lines` lines, without the empty lines that then end it, so that a
+// comment read, written and read again is the comment read.
 void KeepFirstLines(std::string& text, int lines);
 
 struct SettingsSaveResult {

@@ -236,13 +236,15 @@ struct AtomicFileWriter::Impl {
   std::filesystem::path Target, Folder;
   bool ReplacesFile = false;
   bool Prepared = false;
+  bool Flush = true;
   mode_t Mode = 0;
   std::optional<TempFile> Temp;
 };
 
-AtomicFileWriter::AtomicFileWriter(const std::string& path) : impl_(std::make_unique<Impl>()) {
+AtomicFileWriter::AtomicFileWriter(const std::string& path, Durability durability) : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
   m.Path = path;
+  m.Flush = durability == Durability::Flushed;
   if (path.empty() || !std::filesystem::path(path).has_filename()) Fail(path, "ファイル名がありません");
   // Through a link, the file the link names is replaced and the link kept.
   m.Target = FollowLinks(path);
@@ -273,7 +275,7 @@ void AtomicFileWriter::Prepare() {
   if (m.Prepared) return;
   TempFile& temp = *m.Temp;
   if (m.ReplacesFile && ::fchmod(temp.fd(), m.Mode) != 0) Fail(m.Path, errno);
-  if (::fsync(temp.fd()) != 0) Fail(m.Path, errno);
+  if (m.Flush && ::fsync(temp.fd()) != 0) Fail(m.Path, errno);
   if (temp.Close() != 0) Fail(m.Path, errno);
   m.Prepared = true;
 }
@@ -282,7 +284,7 @@ void AtomicFileWriter::Commit() {
   Impl& m = *impl_;
   Prepare();
   if (m.Temp->RenameTo(m.Target.string()) != 0) Fail(m.Path, errno);
-  SyncFolder(m.Folder);
+  if (m.Flush) SyncFolder(m.Folder);
 }
 
 std::string CreateTempFileBeside(const std::string& path) {
@@ -294,8 +296,8 @@ std::string CreateTempFileBeside(const std::string& path) {
   return temp.Keep();
 }
 
-void WriteFileAtomic(const std::string& path, std::string_view bytes) {
-  AtomicFileWriter file(path);
+void WriteFileAtomic(const std::string& path, std::string_view bytes, Durability durability) {
+  AtomicFileWriter file(path, durability);
   file.Write(bytes);
   file.Commit();
 }

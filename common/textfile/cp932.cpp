@@ -7,6 +7,7 @@
 
 #include <errno.h>
 #include <algorithm>
+#include <cstdint>
 #include <iconv.h>
 #include <optional>
 
@@ -73,13 +74,45 @@ void ConvertRun(iconv_t cd, std::string_view in, std::size_t begin, std::size_t 
   }
 }
 
+// The conversions of the short stretches met last, by their bytes: a
+// report repeats the same few labels ("δX=", "［要素番号］") on every one of
+// its lines, and a call of iconv for each would cost more than the rest of
+// the line. Both conversions are stateless, so a stretch always converts to
+// the same bytes.
+class RunCache {
+ public:
+  static constexpr std::size_t kLongest = 32;
+  const std::string* Find(std::string_view run) const {
+    const Entry& e = entries_[Slot(run)];
+    return e.Used && e.Run == run ? &e.Converted : nullptr;
+  }
+  void Keep(std::string_view run, std::string_view converted) {
+    Entry& e = entries_[Slot(run)];
+    e.Used = true;
+    e.Run.assign(run);
+    e.Converted.assign(converted);
+  }
+
+ private:
+  struct Entry {
+    bool Used = false;
+    std::string Run, Converted;
+  };
+  static std::size_t Slot(std::string_view run) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (const char c : run) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h & 255;
+  }
+  Entry entries_[256];
+};
+
 // Both encodings write ASCII as themselves, and data files are mostly ASCII:
 // ASCII is copied as it stands and only the stretches between go through
-// iconv. char_length gives the bytes of the character at pos, so that a
-// stretch never ends inside a character (a code page 932 trail byte may lie
-// in the ASCII range).
-void Convert(const Converter& converter, std::string_view in, std::string& out, RefusedHandler refused,
-             std::size_t (*char_length)(std::string_view, std::size_t)) {
+// iconv (a short one once, then from the cache). char_length gives the
+// bytes of the character at pos, so that a stretch never ends inside a
+// character (a code page 932 trail byte may lie in the ASCII range).
+void Convert(const Converter& converter, RunCache& cache, std::string_view in, std::string& out,
+             RefusedHandler refused, std::size_t (*char_length)(std::string_view, std::size_t)) {
   std::size_t pos = 0;
   while (pos < in.size()) {
     std::size_t ascii = pos;
@@ -89,8 +122,22 @@ void Convert(const Converter& converter, std::string_view in, std::string& out, 
     while (end < in.size() && static_cast<unsigned char>(in[end]) >= 0x80) {
       end = std::min(in.size(), end + char_length(in, end));
     }
-    if (end > ascii) ConvertRun(converter.get(), in, ascii, end, out, refused);
     pos = end;
+    if (end == ascii) continue;
+    const std::string_view run = in.substr(ascii, end - ascii);
+    if (run.size() > RunCache::kLongest) {
+      ConvertRun(converter.get(), in, ascii, end, out, refused);
+      continue;
+    }
+    // What a stretch converts to depends on its bytes alone: ConvertRun
+    // gives iconv and the refusals nothing beyond its end.
+    if (const std::string* known = cache.Find(run)) {
+      out += *known;
+      continue;
+    }
+    const std::size_t from = out.size();
+    ConvertRun(converter.get(), in, ascii, end, out, refused);
+    cache.Keep(run, std::string_view(out).substr(from));
   }
 }
 
@@ -148,17 +195,23 @@ std::size_t WriteRefusedUtf8(std::string_view in, std::size_t pos, std::string& 
 
 }  // namespace
 
-std::string FromCp932(std::string_view bytes) {
+void AppendFromCp932(std::string_view bytes, std::string& out) {
   thread_local const Converter converter("UTF-8", "CP932");
+  thread_local RunCache cache;
+  Convert(converter, cache, bytes, out, KeepRefusedCp932, Cp932CharLength);
+}
+
+std::string FromCp932(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 2);
-  Convert(converter, bytes, out, KeepRefusedCp932, Cp932CharLength);
+  AppendFromCp932(bytes, out);
   return out;
 }
 
 void AppendCp932(std::string_view utf8, std::string& out) {
   thread_local const Converter converter("CP932", "UTF-8");
-  Convert(converter, utf8, out, WriteRefusedUtf8, Utf8Byte);
+  thread_local RunCache cache;
+  Convert(converter, cache, utf8, out, WriteRefusedUtf8, Utf8Byte);
 }
 
 std::string ToCp932(std::string_view utf8) {

@@ -132,10 +132,45 @@ bool LineSource::SearchContaining(std::string_view text) {
 
 void LineSource::Fail(const std::string& cause) const { throw FileError(label_, LineNo(), cause); }
 
+namespace {
+
+bool IsControl(unsigned char c) { return c < 0x20 && c != '\t'; }
+
+// A byte the code page 932 reading kept as a character of its own:
+// U+F700 + the byte, whose UTF-8 form is EF 9C..9F and one more byte (EF
+// is always a lead byte).
+bool IsKeptByteAt(std::string_view text, std::size_t i) {
+  return static_cast<unsigned char>(text[i]) == 0xEF && i + 1 < text.size() &&
+         static_cast<unsigned char>(text[i + 1]) >= 0x9C && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+}
+
+// A field's text as a refusal quotes it: as it stands when it is text, in
+// words when it holds bytes that are none.
+std::string FieldShown(int field, const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsControl(static_cast<unsigned char>(text[i])) || IsKeptByteAt(text, i)) {
+      return std::to_string(field) + "番目の値（文字として読めないバイトを含みます）";
+    }
+  }
+  return std::to_string(field) + "番目の値 " + text + " ";
+}
+
+}  // namespace
+
+void LineSource::RefuseControlCharacters() const {
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const std::string& line = lines_[i];
+    if (std::any_of(line.begin(), line.end(), [](char c) { return IsControl(static_cast<unsigned char>(c)); })) {
+      throw FileError(label_, static_cast<int>(i + 1),
+                      "文字でない制御コードがあります（ファイルが壊れているか、別の種類のファイルです）");
+    }
+  }
+}
+
 double LineSource::Num(const RecordFields& r, int field) const {
   const std::string& text = r[field];
   if (TrimBlanks(text).empty()) return 0;
-  if (!basic::IsNumeric(text)) Fail(std::to_string(field) + "番目の値 " + text + " は数値ではありません");
+  if (!basic::IsNumeric(text)) Fail(FieldShown(field, text) + "は数値ではありません");
   try {
     return basic::Val(text);
   } catch (const basic::RuntimeError&) {

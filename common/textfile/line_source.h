@@ -105,14 +105,24 @@ class LineSource {
   // Where the source stands, to go back to it (a reader that looks ahead).
   std::size_t Position() const { return next_; }
   void Rewind(std::size_t position) { next_ = position; }
+  // The lines given back, for a caller that keeps them after they were read
+  // (a report of a million lines is not copied for its reading); the source
+  // then holds none.
+  std::vector<std::string> TakeLines() && { return std::move(lines_); }
 
   // Refuses the file at the line read last.
   [[noreturn]] void Fail(const std::string& cause) const;
+  // Refuses, at the first line that holds one, a control character other
+  // than the tab, which no text file of the programs holds (a picture, a
+  // program, a compressed file, or a damaged one). The refusal says so in
+  // words: a line's bytes are never quoted in a message.
+  void RefuseControlCharacters() const;
 
   // A numeric field: the number its text holds (blanks around it allowed);
   // an empty field is 0. A field that is anything but one number ("NaN",
   // "abc", "6000abc") or a number beyond the range of a double is refused
-  // at the current line.
+  // at the current line; the refusal quotes the field's text, or says in
+  // words that it holds bytes that are no characters.
   double Num(const RecordFields& r, int field) const;
   // A text field that the programs read by its leading number wherever they
   // use it: the lenient scan, a text without a leading number gives 0.

@@ -25,6 +25,8 @@ inline constexpr char32_t kKeptByteBase = 0xF700;
 
 // CP932 bytes to UTF-8, with the bytes that are no CP932 character kept.
 std::string FromCp932(std::string_view bytes);
+// The same, appended to out.
+void AppendFromCp932(std::string_view bytes, std::string& out);
 // UTF-8 to CP932 bytes. A kept byte is written as that byte; any other
 // character that CP932 cannot hold becomes "?", as the Windows conversion
 // did.
@@ -58,6 +60,14 @@ std::vector<std::string> ReadLines(const std::string& path);
 // The lines of a text, cut the way ReadLines cuts a file.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// Whether a file written whole is flushed to disk before it is put in
+// place. Every file is, but for the work files of a calculation that the
+// program writes and reads back while it runs: the next start removes what
+// a crash left of them, so that waiting for the disk (a second for a report
+// of some hundred megabytes) would keep nothing. Either way a reader never
+// meets half a file.
+enum class Durability { Flushed, WorkFile };
+
 // Writes UTF-8 text as CP932, atomically; the text is written as it stands
 // (the caller puts the line ends). Throws FileError when it cannot be
 // written, basic::RuntimeError when the text cannot be converted.
@@ -65,7 +75,8 @@ void WriteTextFile(const std::string& path, std::string_view utf8);
 // The lines with CR LF after each, the way WriteLines writes them.
 std::string JoinLines(const std::vector<std::string>& lines);
 // Writes the lines as CP932 with CR LF after each, atomically.
-void WriteLines(const std::string& path, const std::vector<std::string>& lines);
+void WriteLines(const std::string& path, const std::vector<std::string>& lines,
+                Durability durability = Durability::Flushed);
 
 // Writes bytes to path through a temporary file in the same folder, flushed
 // to disk, then renamed over the target. On failure the target is unchanged,
@@ -77,7 +88,7 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines);
 // that is a symbolic link writes the file the link names, beside it, and
 // the link stays. Temporary files that saves killed half way left in the
 // folder are removed first (RemoveStaleTempFiles).
-void WriteFileAtomic(const std::string& path, std::string_view bytes);
+void WriteFileAtomic(const std::string& path, std::string_view bytes, Durability durability = Durability::Flushed);
 
 // The same for a file too large to hold in memory: the bytes are written
 // a block at a time to the temporary file, and Commit puts the file in place.
@@ -86,16 +97,17 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes);
 // FileError on failure.
 class AtomicFileWriter {
  public:
-  explicit AtomicFileWriter(const std::string& path);
+  explicit AtomicFileWriter(const std::string& path, Durability durability = Durability::Flushed);
   ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   void Write(std::string_view bytes);
-  // Flushes the temporary file to disk and closes it with the mode the
-  // target will keep; the target is still as it was. Commit then only puts
-  // it in place, so several files prepared first are put in place in quick
-  // succession, none of them half written (WriteFileSet).
+  // Flushes the temporary file to disk (not a work file's) and closes it
+  // with the mode the target will keep; the target is still as it was.
+  // Commit then only puts it in place, so several files prepared first are
+  // put in place in quick succession, none of them half written
+  // (WriteFileSet).
   void Prepare();
   void Commit();
 

@@ -1,5 +1,6 @@
 #include "common/xlsx/sheet_book.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,11 @@
 #include "common/xlsx/xlsx_file.h"
 
 namespace xlsx {
+
+namespace {
+// The name of every workbook a paste writes begins so.
+constexpr char kSheetBookPrefix[] = "エクセル貼り付け_";
+}  // namespace
 
 std::optional<SheetCellPos> ParseSheetCell(std::string_view cell) {
   std::size_t i = 0;
@@ -218,10 +224,19 @@ void WritePatternWorkbook(const std::string& path, const std::vector<PatternShee
   book.Write(path);
 }
 
+bool IsSheetBookName(std::string_view fileName) {
+  const std::string_view prefix = kSheetBookPrefix, suffix = ".xlsx";
+  if (fileName.size() <= prefix.size() + suffix.size() || !fileName.starts_with(prefix) || !fileName.ends_with(suffix)) {
+    return false;
+  }
+  const std::string_view stamp = fileName.substr(prefix.size(), fileName.size() - prefix.size() - suffix.size());
+  return std::all_of(stamp.begin(), stamp.end(), [](char c) { return (c >= '0' && c <= '9') || c == '_'; });
+}
+
 std::string NewSheetBookPath(const std::string& folder, const std::tm& now) {
   char stamp[32];
   const std::size_t n = std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", &now);
-  const std::string base = (std::filesystem::path(folder) / ("エクセル貼り付け_" + std::string(stamp, n))).string();
+  const std::string base = (std::filesystem::path(folder) / (std::string(kSheetBookPrefix) + std::string(stamp, n))).string();
   std::string path = base + ".xlsx";
   std::error_code error;
   for (int k = 2; std::filesystem::exists(path, error); ++k) path = base + "_" + std::to_string(k) + ".xlsx";

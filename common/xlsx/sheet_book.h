@@ -158,5 +158,8 @@ std::string WriteIntoBook(std::optional<KeptSheetBook>& kept, const std::string&
 // "エクセル貼り付け_YYYYMMDD_HHMMSS.xlsx", with "_2", "_3", ... before the
 // extension while a file of that name exists.
 std::string NewSheetBookPath(const std::string& folder, const std::tm& now);
+// True for a file name NewSheetBookPath gives (the name alone, no folder):
+// "エクセル貼り付け_" and ".xlsx" around digits and underscores.
+bool IsSheetBookName(std::string_view fileName);
 
 }  // namespace xlsx

@@ -1,6 +1,7 @@
 #include "launcher/ui/launcher_command_table.h"
 
 #include <string>
+#include <utility>
 
 #include "common/ui/commands/command_actions.h"
 #include "launcher/commands/program_start.h"
@@ -29,19 +30,28 @@ std::string ProgramCommand(const ProgramButton& b) {
 }  // namespace
 
 commands::Registry LauncherCommands(ZenkMenu* window) {
+  using commands::Command;
   using commands::Do;
-  using commands::Row;
   commands::Registry registry;
+  // Each command is its button's: it runs while the button is enabled (a
+  // program button is greyed while its start runs).
+  const auto add = [&registry, window](Command c) {
+    commands::EnableWithItsButton(c, window);
+    registry.Add(std::move(c));
+  };
   for (const ProgramButton& b : ProgramButtons()) {
-    registry.Add(Row(ProgramCommand(b), "", platform::IndexedName("PicCmd", b.PicIndex), 0, "", "",
-                     Do(window, &PicCmd, b.PicIndex)));
+    add(Command{.Id = ProgramCommand(b),
+                .Button = platform::IndexedName("PicCmd", b.PicIndex),
+                .Run = Do(window, &PicCmd, b.PicIndex)});
   }
-  registry.Add(Row("help.version", "", platform::IndexedName("PicCmd", kVersionButton), 0, "", "",
-                   Do(window, &PicCmd, kVersionButton)));
-  registry.Add(Row("help.tutorial", "", platform::IndexedName("PicCmd", kTutorialButton), 0, "", "",
-                   Do(window, &PicCmd, kTutorialButton)));
-  registry.Add(Row("cad.browse", "", "BtnCadBrowse", 0, "", "", Do(window, &CadBrowse)));
-  registry.Add(Row("help.web_info", "", "BtnWebInfo", 0, "", "", Do(window, &WebInfo)));
+  add(Command{.Id = "help.version",
+              .Button = platform::IndexedName("PicCmd", kVersionButton),
+              .Run = Do(window, &PicCmd, kVersionButton)});
+  add(Command{.Id = "help.tutorial",
+              .Button = platform::IndexedName("PicCmd", kTutorialButton),
+              .Run = Do(window, &PicCmd, kTutorialButton)});
+  add(Command{.Id = "cad.browse", .Button = "BtnCadBrowse", .Run = Do(window, &CadBrowse)});
+  add(Command{.Id = "help.web_info", .Button = "BtnWebInfo", .Run = Do(window, &WebInfo)});
   commands::CatchCommandFailures(registry, "ZenkMenu12");
   return registry;
 }

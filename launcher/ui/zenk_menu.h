@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "common/commands/command_registry.h"
 #include "common/env/app_env.h"
@@ -87,6 +88,8 @@ class ZenkMenu : public QWidget {  // the design's form ZenkMenu
   const UpdateSettings& Update() const { return update_; }
   bool WebSuppressed() const { return webSuppressed_; }
   platform::FormKit& Kit() { return kit_; }
+  // A control by its name; nullptr for a name the window has no control of.
+  QWidget* FindControl(std::string_view name) const { return kit_.FindControl(name); }
   // Every command of the window, declared once (launcher_command_table.cpp):
   // the buttons run them by identifier.
   const commands::Registry& Commands() const { return commands_; }

@@ -136,22 +136,7 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
 
 Vesnor12::~Vesnor12() = default;
 
-void Vesnor12::BuildMenus() {
-  for (int m = 0; m < SectionMenuCount(); ++m) {
-    const SectionMenu menu = SectionMenuAt(m);
-    QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(menu.Caption));
-    for (int i = 0; i < menu.Count; ++i) {
-      const std::string id = menu.Entries[i];
-      if (id == "-") {
-        qmenu->addSeparator();
-        continue;
-      }
-      // An entry of a command that would not run now is shown disabled
-      // when its menu opens.
-      commands::AddCommandEntry(qmenu, QString::fromStdString(id), commands_, id);
-    }
-  }
-}
+void Vesnor12::BuildMenus() { commands::BuildMenus(menuBar(), this, SectionMenuLayout(), commands_); }
 
 PicturePage Vesnor12::Page() { return static_cast<PicturePage>(std::clamp(Tab1->currentIndex(), 0, 2)); }
 

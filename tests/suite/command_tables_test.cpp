@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -223,6 +224,66 @@ TEST(CommandTables, NoTableDeclaresARowTypeOfItsOwn) {
     ASSERT_TRUE(in.good());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_FALSE(std::regex_search(text, ownType));
+  }
+}
+
+std::string SourceText(const std::string& path) {
+  std::ifstream in(std::filesystem::path(testsupport::SourceDir()) / path);
+  EXPECT_TRUE(in.good()) << path;
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The sources that say which command stands where: every program's table
+// and menu layout.
+const std::vector<std::string>& MenuSources() {
+  static const std::vector<std::string> sources = {
+      "frame/ui/commands/frame_command_table.cpp", "frame/ui/bar/menu_bar.cpp",
+      "beam/ui/commands/beam_command_table.cpp",   "beam/ui/bar/menu_bar.cpp",
+      "section/ui/commands/section_command_table.cpp", "vibration/ui/mode/mode_command_table.cpp",
+      "vibration/ui/resp/resp_command_table.cpp",  "launcher/ui/launcher_command_table.cpp"};
+  return sources;
+}
+
+// A command several programs have is named by the suite's identifier
+// wherever a table or a menu layout names it, never by its text again.
+TEST(CommandTables, TheSharedIdentifiersAreNamedNotSpelledAgain) {
+  // The identifiers as the header defines them, not as its comments cite
+  // a program's own.
+  std::string ids;
+  {
+    std::istringstream lines(SourceText("common/commands/command_ids.h"));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("//") == std::string::npos) ids += line + "\n";
+    }
+  }
+  const std::regex defined(R"re("([a-z_]+\.[a-z_.]+)")re");
+  std::set<std::string> shared;
+  for (auto it = std::sregex_iterator(ids.begin(), ids.end(), defined); it != std::sregex_iterator(); ++it) {
+    shared.insert((*it)[1]);
+  }
+  const std::regex literal(R"re("([a-z_]+\.[a-z_.]+)")re");
+  ASSERT_GT(shared.size(), 60u);
+  for (const std::string& source : MenuSources()) {
+    SCOPED_TRACE(source);
+    const std::string text = SourceText(source);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) {
+      EXPECT_EQ(shared.count((*it)[1]), 0u) << (*it)[1] << " is commands::id's";
+    }
+  }
+}
+
+// Every program's menus are built from its layout by the suite's one
+// builder: no program makes a menu or a command entry of its own.
+TEST(CommandTables, EveryMenuBarIsBuiltFromItsLayout) {
+  const std::vector<std::string> ownMenu = {"addMenu(", "addSeparator(", "AddCommandEntry(", "new QMenu("};
+  for (const char* program : {"frame", "beam", "section", "vibration", "launcher"}) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(testsupport::SourceDir()) / program)) {
+      if (entry.path().extension() != ".cpp") continue;
+      std::ifstream in(entry.path());
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (const std::string& call : ownMenu) EXPECT_EQ(text.find(call), std::string::npos) << entry.path().string();
+    }
   }
 }
 

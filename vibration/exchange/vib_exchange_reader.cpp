@@ -238,6 +238,7 @@ void ReadMassesAndTexts(LineSource& in, VibStructTables& t) {
 }  // namespace
 
 VibReadOutcome ReadVibTmp(LineSource& in, VibStructTables& tables, const VibReadOptions& options) {
+  in.RefuseControlCharacters();
   if (in.Eof()) return VibReadOutcome::OpenCommand;
   const std::size_t start = in.Position();
   if (in.Next() == kVibOpenCommand) return VibReadOutcome::OpenCommand;

@@ -37,6 +37,8 @@ enum class VibReadOutcome {
   OpenCommand,  // the file asks to open a saved result (or holds no lines); the tables are untouched
 };
 
+// A file that is no text (a control character in a line) is refused at
+// that line, as is every truncation, wrong count and bad number.
 VibReadOutcome ReadVibTmp(textfile::LineSource& in, VibStructTables& tables, const VibReadOptions& options = {});
 
 // Reads the file at path (code page 932) as ReadVibTmp does.

@@ -42,11 +42,10 @@ CriticalDampingRun RunCriticalDamping(const ModeModel& model, bool omitSwitch, c
   out.Run = RunModeEngine(model, input);
   if (out.Run.Status != EngineStatus::Solved) return out;
   out.Report = EigenReportLines(out.Run, head);
-  textfile::LineSource in("critical damping report", out.Report);
   ReadModeOptions options;
   options.NodeCount = model.NodeCount();
   options.OmitSpurious = true;
-  out.Modes = ReadEigenReport(in, options);
+  out.Modes = ReadEigenReportLines(out.Report, "critical damping report", options);
   out.Damping = CriticalDampingOf(out.Modes);
   return out;
 }

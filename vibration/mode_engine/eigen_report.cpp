@@ -15,6 +15,13 @@ namespace {
 using basic::WriteField;
 
 const std::string kSeparator(55, '-');
+constexpr char kMatrixFileCaption[] = "［入力データファイル］";
+
+std::string MatrixFileRecord(const std::string& path) {
+  basic::SeqWriter w;
+  w.Write({WriteField::Text(kMatrixFileCaption), WriteField::Text(path)});
+  return w.Lines().front();
+}
 constexpr char kVectorHead[] = "＜固有ベクトル＞  No.";
 constexpr char kFrequencyCaption[] = "固有振動数";
 
@@ -23,8 +30,38 @@ constexpr char kFrequencyCaption[] = "固有振動数";
 // that already reaches it gets no blank.
 template <typename Number>
 void AppendAligned(std::string& line, Number value, std::size_t nextColumn) {
-  line += basic::Str(value) + ",";
+  basic::AppendStr(line, value);
+  line += ',';
   if (line.size() < nextColumn - 1) line.append(nextColumn - 1 - line.size(), ' ');
+}
+
+// A node's line of three labelled numbers, as `Write #` puts the six
+// fields ("δX=",x,"δY=",y,"δZ=",z), in one pass.
+void LabelledTriple(std::string& line, const char* const labels[3], const double* values) {
+  line.clear();
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) line += ',';
+    line += labels[i];
+    basic::AppendPlainNumberText(line, values[i]);
+  }
+}
+
+constexpr char kNodeHead[] = "［節点番号］";
+
+// The head of a node's block as the writer puts it, without cutting the
+// line into its fields.
+bool IsNodeHead(std::string_view line) {
+  constexpr std::string_view quoted = "\"［節点番号］\"";
+  return line.starts_with(quoted) && (line.size() == quoted.size() || line[quoted.size()] == ',');
+}
+
+// The three numbers of a node's δ or θ line (fields 2, 4 and 6) read in one
+// pass; a line the writer did not write so is read field by field, and
+// refused at its field.
+void NumbersOfNodeLine(textfile::LineSource& in, const std::string& line, double* values) {
+  if (basic::PlainNumberFields(line, {2, 4, 6}, values)) return;
+  const textfile::RecordFields f = in.Split(line);
+  for (int k = 0; k < 3; ++k) values[k] = in.Num(f, 2 * k + 2);
 }
 
 }  // namespace
@@ -52,7 +89,7 @@ std::vector<std::string> EigenReportLines(const EngineRun& run, const ReportHead
   const int m = static_cast<int>(run.Lambda.size());
   w.Write({WriteField::Text(std::string("＜＜") + (damped ? "ＭＣＫ型" : "ＭＫ型") + "固有値解析の結果＞＞")});
   w.Write({WriteField::Text(head.TitleLine)});
-  w.Write({WriteField::Text("［入力データファイル］"), WriteField::Text(head.MatrixFilePath)});
+  w.PrintLine(MatrixFileRecord(head.MatrixFilePath));
   w.Write({WriteField::Text(std::string("計算方法：") +
                             (run.Iterative ? "シフト付き逆反復ランチョス法" : "一般化対称固有値解法"))});
   w.Write({WriteField::Text(std::string("固有値の小さい順の") + (damped ? "対の数" : "数")), WriteField::Integer(m)});
@@ -98,14 +135,19 @@ std::vector<std::string> EigenReportLines(const EngineRun& run, const ReportHead
     std::string check;
     AppendAligned(check, run.CheckRatio[static_cast<std::size_t>(i - 1)], 16);
     w.PrintLine(check + basic::Str(run.CheckReference[static_cast<std::size_t>(i - 1)]));
+    static const char* const kDisp[3] = {"\"δX=\",", "\"δY=\",", "\"δZ=\","};
+    static const char* const kRot[3] = {"\"θx=\",", "\"θy=\",", "\"θz=\","};
+    std::string line;
     for (int c = 1; c <= run.NodeCount; ++c) {
       double v[7] = {};
       for (int h = 1; h <= 6; ++h) v[h] = run.Component(static_cast<std::size_t>(i - 1), c, h);
-      w.Write({WriteField::Text("［節点番号］"), WriteField::Integer(c)});
-      w.Write({WriteField::Text("δX="), WriteField::Number(v[1]), WriteField::Text("δY="), WriteField::Number(v[2]),
-               WriteField::Text("δZ="), WriteField::Number(v[3])});
-      w.Write({WriteField::Text("θx="), WriteField::Number(v[4]), WriteField::Text("θy="), WriteField::Number(v[5]),
-               WriteField::Text("θz="), WriteField::Number(v[6])});
+      line = "\"［節点番号］\",";
+      line += basic::CStr(static_cast<std::int32_t>(c));
+      w.PrintLine(line);
+      LabelledTriple(line, kDisp, v + 1);
+      w.PrintLine(line);
+      LabelledTriple(line, kRot, v + 4);
+      w.PrintLine(line);
     }
     w.Write({WriteField::Text(kSeparator)});
     if (damped) {
@@ -116,6 +158,11 @@ std::vector<std::string> EigenReportLines(const EngineRun& run, const ReportHead
   }
   w.PrintLine("");
   return w.Lines();
+}
+
+void NameMatrixFile(std::vector<std::string>& reportLines, const std::string& matrixFilePath) {
+  const std::string caption = std::string("\"") + kMatrixFileCaption + "\",";
+  if (reportLines.size() >= 3 && reportLines[2].rfind(caption, 0) == 0) reportLines[2] = MatrixFileRecord(matrixFilePath);
 }
 
 ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& options) {
@@ -161,18 +208,21 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
     std::vector<NodeShape>& nodes = shape[static_cast<std::size_t>(k)];
     nodes.assign(static_cast<std::size_t>(options.NodeCount) + 1, {});
     for (int c = 1; c <= options.NodeCount; ++c) {
-      const textfile::RecordFields head = in.NextRecord();
-      if (head[1] != "［節点番号］") in.Fail("振動モードの節点の行がありません（節点数が解析モデルと違います）");
-      const textfile::RecordFields d = in.NextRecord();
-      const textfile::RecordFields t = in.NextRecord();
+      const std::string& head = in.Next();
+      if (!IsNodeHead(head) && in.Split(head)[1] != kNodeHead) {
+        in.Fail("振動モードの節点の行がありません（節点数が解析モデルと違います）");
+      }
+      double d[3], t[3];
+      NumbersOfNodeLine(in, in.Next(), d);
+      NumbersOfNodeLine(in, in.Next(), t);
       NodeShape& s = nodes[static_cast<std::size_t>(c)];
-      s.DispX = 1000 * in.Num(d, 2);
-      s.DispY = 1000 * in.Num(d, 4);
-      s.DispZ = 1000 * in.Num(d, 6);
+      s.DispX = 1000 * d[0];
+      s.DispY = 1000 * d[1];
+      s.DispZ = 1000 * d[2];
       s.DispAbs = std::sqrt(s.DispX * s.DispX + s.DispY * s.DispY + s.DispZ * s.DispZ);
-      s.RotX = in.Num(t, 2);
-      s.RotY = in.Num(t, 4);
-      s.RotZ = in.Num(t, 6);
+      s.RotX = t[0];
+      s.RotY = t[1];
+      s.RotZ = t[2];
     }
     if (r.Damped) in.Skip(3);
   }
@@ -208,6 +258,19 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
     r.Shape.push_back(std::move(shape[uk]));
   }
   return r;
+}
+
+ModeResults ReadEigenReportLines(std::vector<std::string>& lines, const std::string& label,
+                                 const ReadModeOptions& options) {
+  textfile::LineSource in(label, std::move(lines));
+  try {
+    ModeResults r = ReadEigenReport(in, options);
+    lines = std::move(in).TakeLines();
+    return r;
+  } catch (...) {
+    lines = std::move(in).TakeLines();
+    throw;
+  }
 }
 
 }  // namespace vibration::mode

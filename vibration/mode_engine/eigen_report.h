@@ -36,6 +36,12 @@ struct ReportHead {
 // The lines of the report of a solved run.
 std::vector<std::string> EigenReportLines(const EngineRun& run, const ReportHead& head);
 
+// Line 3 of a report names the matrix file of its run. A report taken from
+// a saved result names the file of the process that saved it, which is
+// gone; it is made to name the one this process writes from the result
+// (a report whose line 3 is no such record is left as it is).
+void NameMatrixFile(std::vector<std::string>& reportLines, const std::string& matrixFilePath);
+
 // Natural frequency (Hz) of an eigenvalue: √λ / 2π, 0 for λ ≤ 0.
 double NaturalFrequency(double lambda);
 
@@ -91,5 +97,10 @@ inline constexpr double kZeroEnergyRatio = 1e-13;
 // kMaxModeResults or has fewer node blocks than the model is refused with
 // textfile::FileError at its line.
 ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& options);
+// The same of the report's lines as a run leaves them, without copying
+// them: they stay the caller's (also when the report is refused). label
+// names them in a refusal.
+ModeResults ReadEigenReportLines(std::vector<std::string>& lines, const std::string& label,
+                                 const ReadModeOptions& options);
 
 }  // namespace vibration::mode

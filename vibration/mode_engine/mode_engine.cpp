@@ -235,31 +235,18 @@ double EngineRun::Component(std::size_t mode, int node, int dir) const {
   return v;
 }
 
-EngineRun RunModeEngine(const ModeModel& model, const EngineInput& input) {
-  EngineRun run;
-  run.NodeCount = model.NodeCount();
-  run.MassCoef = input.MassCoef;
-  run.StiffCoef = input.StiffCoef;
-  const EngineWatch& watch = input.Watch;
-  watch.Show(1);
-  if (model.NodeCount() < 1) {
-    run.NodeCount = 0;
-    run.Status = EngineStatus::NoFreeDof;
-    return run;
-  }
-  AssembledModel a = AssembleModel(model);
+namespace {
+
+// The run's rows and diagonals from the assembled model: the largest
+// diagonal entries of M, K and C = αM + βK and the mass diagonal.
+void TakeRows(EngineRun& run, const AssembledModel& a) {
   run.Rows = a.Rows;
   run.HeldByNothing = a.HeldByNothing;
   run.NodeDirs = a.NodeDirs;
   if (a.Status != EngineStatus::Solved) {
     run.Status = a.Status;
     run.FailedElem = a.FailedElem;
-    return run;
-  }
-  watch.Show(15);
-  if (watch.Stopped()) {
-    run.Status = EngineStatus::Stopped;
-    return run;
+    return;
   }
   const GeneralizedProblem& p = a.Problem;
   const int n = p.Order;
@@ -274,11 +261,49 @@ EngineRun RunModeEngine(const ModeModel& model, const EngineInput& input) {
     run.MassMax = std::max(run.MassMax, md[static_cast<std::size_t>(r)]);
     run.StiffMax = std::max(run.StiffMax, kd[static_cast<std::size_t>(r)]);
     if (run.Damped()) {
-      run.DampMax = std::max(run.DampMax, input.MassCoef * md[static_cast<std::size_t>(r)] + input.StiffCoef * kd[static_cast<std::size_t>(r)]);
+      run.DampMax = std::max(run.DampMax, run.MassCoef * md[static_cast<std::size_t>(r)] + run.StiffCoef * kd[static_cast<std::size_t>(r)]);
     }
   }
+  run.RowMass = std::move(md);
+}
 
-  run.RowMass = md;
+}  // namespace
+
+EngineRun RowsOfRun(const ModeModel& model, double massCoef, double stiffCoef) {
+  EngineRun run;
+  run.NodeCount = model.NodeCount();
+  run.MassCoef = massCoef;
+  run.StiffCoef = stiffCoef;
+  if (model.NodeCount() < 1) {
+    run.Status = EngineStatus::NoFreeDof;
+    return run;
+  }
+  TakeRows(run, AssembleModel(model));
+  return run;
+}
+
+EngineRun RunModeEngine(const ModeModel& model, const EngineInput& input) {
+  EngineRun run;
+  run.NodeCount = model.NodeCount();
+  run.MassCoef = input.MassCoef;
+  run.StiffCoef = input.StiffCoef;
+  const EngineWatch& watch = input.Watch;
+  watch.Show(1);
+  if (model.NodeCount() < 1) {
+    run.NodeCount = 0;
+    run.Status = EngineStatus::NoFreeDof;
+    return run;
+  }
+  const AssembledModel a = AssembleModel(model);
+  TakeRows(run, a);
+  if (run.Status != EngineStatus::Solved) return run;
+  watch.Show(15);
+  if (watch.Stopped()) {
+    run.Status = EngineStatus::Stopped;
+    return run;
+  }
+  const GeneralizedProblem& p = a.Problem;
+  const int n = p.Order;
   watch.Show(18);
   // The solution takes the bar from 18 to 88.
   const EigenSolution s = SolveLowestModes(p, std::min(input.ModeCount, n), kDenseMassRows,

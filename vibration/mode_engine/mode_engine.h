@@ -106,6 +106,12 @@ AssembledModel AssembleModel(const ModeModel& model);
 
 EngineRun RunModeEngine(const ModeModel& model, const EngineInput& input);
 
+// What a run of the model knows before it solves: its rows, the directions
+// held by nothing, the largest diagonal entries and the mass diagonal, with
+// the damping coefficients; for the matrix file of a result opened again,
+// whose run is not repeated. Status as AssembleModel's.
+EngineRun RowsOfRun(const ModeModel& model, double massCoef, double stiffCoef);
+
 // The message of a run that ends without modes, or empty for a solved run.
 std::string EngineMessage(const EngineRun& run);
 

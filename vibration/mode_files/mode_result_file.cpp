@@ -27,6 +27,7 @@ std::vector<std::string> ModeResultFileLines(const ModeResultFile& f) {
 }
 
 ModeResultFile ReadModeResultFile(textfile::LineSource& in) {
+  in.RefuseControlCharacters();
   ModeResultFile f;
   in.Next();
   f.DataFileName = in.NextRecord()[2];

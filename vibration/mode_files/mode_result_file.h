@@ -42,8 +42,9 @@ struct ModeResultFile : SavedResultBody {
 
 std::vector<std::string> ModeResultFileLines(const ModeResultFile& file);
 
-// Reads the file's lines; a file that ends before its report, or whose
-// numbers are not numbers, is refused with textfile::FileError.
+// Reads the file's lines; a file that is no text (a control character in
+// a line), that ends before its report, or whose numbers are not numbers,
+// is refused with textfile::FileError at its line.
 ModeResultFile ReadModeResultFile(textfile::LineSource& in);
 
 // A saved result opened whole: the file, the structure, the model and the

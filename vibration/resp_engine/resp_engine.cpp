@@ -672,7 +672,9 @@ RespDenseSystem Engine::Dense() {
 
 class FileSink : public RespReportSink {
  public:
-  explicit FileSink(const std::string& path) : out_(path) {}
+  // A work file of this process: not flushed to disk, as the next start
+  // removes what a crash left of it.
+  explicit FileSink(const std::string& path) : out_(path, textfile::Durability::WorkFile) {}
   void Line(std::string_view utf8) override {
     // Most lines are numbers: ASCII is the same in code page 932.
     if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {

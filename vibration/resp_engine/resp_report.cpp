@@ -14,6 +14,9 @@ namespace {
 const std::string kH55(55, '-');
 const std::string kH46(46, '-');
 
+// A record of one text, as the blocks of every step repeat it: made once.
+std::string TextRecord(const std::string& text) { return RecordLine({WriteField::QuotedText(text)}); }
+
 }  // namespace
 
 std::string RecordLine(const std::vector<WriteField>& fields) {
@@ -59,12 +62,19 @@ void RespReport::Head(const RespReportHead& h) {
 void RespReport::ForceAndDisplacements(int step, double t, bool forceActs,
                                        const std::vector<std::array<double, 7>>& applied,
                                        const DisplacementOf& displacement) {
-  sink_.Line(RecordLine({WriteField::QuotedText(kH55)}));
-  sink_.Line(RecordLine({WriteField::QuotedText("＜時間メッシュ番号、時間＞"), WriteField::Integer(step), WriteField::Number(t)}));
-  sink_.Line(RecordLine({WriteField::QuotedText("＜振動外力データ＞")}));
-  std::string line;
+  static const std::string separator = TextRecord(kH55), forces = TextRecord("＜振動外力データ＞"),
+                           forceCaption = TextRecord("時間、節点番号、各方向外力（X,Y,Z,θx,θy,θz）"),
+                           none = TextRecord("  なし"), disp = TextRecord("＜変位データ＞"),
+                           dispCaption = TextRecord("時間、節点番号、δX、δY、δZ、θx、θy、θz");
+  sink_.Line(separator);
+  std::string line = "\"＜時間メッシュ番号、時間＞\",";
+  line += basic::CStr(static_cast<std::int32_t>(step));
+  line += ',';
+  basic::AppendPlainNumberText(line, t);
+  sink_.Line(line);
+  sink_.Line(forces);
   if (forceActs) {
-    sink_.Line(RecordLine({WriteField::QuotedText("時間、節点番号、各方向外力（X,Y,Z,θx,θy,θz）")}));
+    sink_.Line(forceCaption);
     for (std::size_t j = 1; j < in_.ForceNodes.size(); ++j) {
       line.clear();
       basic::AppendStr(line, t);
@@ -81,10 +91,10 @@ void RespReport::ForceAndDisplacements(int step, double t, bool forceActs,
       sink_.Line(line);
     }
   } else {
-    sink_.Line(RecordLine({WriteField::QuotedText("  なし")}));
+    sink_.Line(none);
   }
-  sink_.Line(RecordLine({WriteField::QuotedText("＜変位データ＞")}));
-  sink_.Line(RecordLine({WriteField::QuotedText("時間、節点番号、δX、δY、δZ、θx、θy、θz")}));
+  sink_.Line(disp);
+  sink_.Line(dispCaption);
   const int nodes = in_.NodeCount();
   for (int c = 1; c <= nodes; ++c) {
     std::array<double, 7> d{};
@@ -106,10 +116,11 @@ void RespReport::ForceAndDisplacements(int step, double t, bool forceActs,
 }
 
 void RespReport::MemberForces(double t, const EndForcesOf& endForces) {
-  sink_.Line(RecordLine({WriteField::QuotedText(kH46)}));
-  sink_.Line(RecordLine({WriteField::QuotedText("＊＊ 軸力等の出力 ＊＊")}));
-  sink_.Line(RecordLine(
-      {WriteField::QuotedText("＜時間、節点番号，平均軸応力、軸力、剪断ＦyB、剪断ＦzB、捩りＭxB、曲げＭyB、曲げＭzB")}));
+  static const std::string separator = TextRecord(kH46), title = TextRecord("＊＊ 軸力等の出力 ＊＊"),
+                           caption = TextRecord("＜時間、節点番号，平均軸応力、軸力、剪断ＦyB、剪断ＦzB、捩りＭxB、曲げＭyB、曲げＭzB");
+  sink_.Line(separator);
+  sink_.Line(title);
+  sink_.Line(caption);
   std::string line;
   for (int e = 1; e <= in_.ElemCount(); ++e) {
     Vector12 f{};
@@ -118,7 +129,9 @@ void RespReport::MemberForces(double t, const EndForcesOf& endForces) {
     // The axial force of the start end turned, so that tension is positive
     // at both ends.
     f[0] = -f[0];
-    sink_.Line(RecordLine({WriteField::QuotedText("［要素番号］"), WriteField::Integer(e)}));
+    line = "\"［要素番号］\",";
+    line += basic::CStr(static_cast<std::int32_t>(e));
+    sink_.Line(line);
     for (int c = 0; c < 2; ++c) {
       const int node = c == 0 ? in_.Elems[static_cast<std::size_t>(e)].Node1 : in_.Elems[static_cast<std::size_t>(e)].Node2;
       const std::size_t g = static_cast<std::size_t>(c * 6);
@@ -166,9 +179,11 @@ void RespReport::NodalForcesAndReactions(double t, const NodalForcesOf& nodalFor
       forces_[g] = supportLoad[k][static_cast<std::size_t>(l)];
     }
   }
-  const std::string caption = RecordLine({WriteField::QuotedText("＜時間、節点番号，Ｆx、Ｆy、Ｆz、Ｍx、Ｍy、Ｍz")});
-  sink_.Line(RecordLine({WriteField::QuotedText(kH46)}));
-  sink_.Line(RecordLine({WriteField::QuotedText("＊＊ 全節点の荷重出力 ＊＊")}));
+  static const std::string caption = TextRecord("＜時間、節点番号，Ｆx、Ｆy、Ｆz、Ｍx、Ｍy、Ｍz"),
+                           separator = TextRecord(kH46), loads = TextRecord("＊＊ 全節点の荷重出力 ＊＊"),
+                           reactionsTitle = TextRecord("＊＊ 拘束節点の反力 ＊＊");
+  sink_.Line(separator);
+  sink_.Line(loads);
   sink_.Line(caption);
   std::string line;
   for (int i = 1; i <= in_.NodeCount(); ++i) {
@@ -178,8 +193,8 @@ void RespReport::NodalForcesAndReactions(double t, const NodalForcesOf& nodalFor
     for (int k = 0; k < 6; ++k) Plain(line, forces_[static_cast<std::size_t>((i - 1) * 6 + k)]);
     sink_.Line(line);
   }
-  sink_.Line(RecordLine({WriteField::QuotedText(kH46)}));
-  sink_.Line(RecordLine({WriteField::QuotedText("＊＊ 拘束節点の反力 ＊＊")}));
+  sink_.Line(separator);
+  sink_.Line(reactionsTitle);
   sink_.Line(caption);
   for (std::size_t k = 1; k < in_.Restraints.size(); ++k) {
     line.clear();

@@ -49,6 +49,7 @@ std::vector<std::string> RespResultFileLines(const RespResultFile& f) {
 }
 
 RespResultFile ReadRespResultFile(textfile::LineSource& in) {
+  in.RefuseControlCharacters();
   RespResultFile f;
   RespConditions& c = f.Conditions;
   in.Next();  // any version's head
@@ -107,9 +108,11 @@ OpenedRespResult OpenRespResult(textfile::LineSource& in, const RespResultTables
   }
   r.Model = ReaderModelOf(MakeRespCalcInput(build.Model), r.Structure);
   r.Analysis = build.Model;
-  textfile::LineSource report(in.Label(), r.File.ReportLines);
+  // The report's lines lent to its reading, not copied.
+  textfile::LineSource report(in.Label(), std::move(r.File.ReportLines));
   r.Tables = previous;
   ReadRespReport(report, r.Model, r.Tables);
+  r.File.ReportLines = std::move(report).TakeLines();
   return r;
 }
 

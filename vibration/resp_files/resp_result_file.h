@@ -44,9 +44,10 @@ struct RespResultFile : SavedResultBody {
 
 std::vector<std::string> RespResultFileLines(const RespResultFile& file);
 
-// Reads the file's lines; a file that ends before its report, whose
-// numbers are not numbers or whose counts are beyond their bounds is
-// refused with textfile::FileError.
+// Reads the file's lines; a file that is no text (a control character in
+// a line), that ends before its report, whose numbers are not numbers or
+// whose counts are beyond their bounds is refused with textfile::FileError
+// at its line.
 RespResultFile ReadRespResultFile(textfile::LineSource& in);
 
 // A saved result opened whole.

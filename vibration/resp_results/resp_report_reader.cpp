@@ -1,7 +1,6 @@
 #include "vibration/resp_results/resp_report_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -16,36 +15,6 @@ constexpr char kDispMarker[] = "＜変位データ＞";
 constexpr char kElemMarker[] = "［要素番号］";
 
 int NearestEven(double x) { return static_cast<int>(std::nearbyint(x)); }
-
-// The first `count` fields of a line of numbers (blanks around a field
-// allowed, a missing or empty field 0), without cutting the line into
-// texts: false when a field is anything but one finite number, and the
-// caller then reads the line the slow way, which names what is wrong.
-bool FastNumbers(std::string_view line, double* out, int count) {
-  std::size_t at = 0;
-  for (int k = 0; k < count; ++k) {
-    if (at > line.size()) {
-      out[k] = 0;
-      continue;
-    }
-    std::size_t end = line.find(',', at);
-    if (end == std::string_view::npos) end = line.size();
-    std::size_t b = at, e = end;
-    while (b < e && line[b] == ' ') ++b;
-    while (e > b && line[e - 1] == ' ') --e;
-    if (b == e) {
-      out[k] = 0;
-    } else {
-      const char* first = line.data() + b;
-      const char* last = line.data() + e;
-      if (*first == '"' || *first == '+') return false;
-      const std::from_chars_result r = std::from_chars(first, last, out[k]);
-      if (r.ec != std::errc() || r.ptr != last || !std::isfinite(out[k])) return false;
-    }
-    at = end + 1;
-  }
-  return true;
-}
 
 // Replaces the record of an absolute kind when |v| is strictly larger.
 void TakeAbs(RespMaxRecord& r, double v, int elem, int node, int step) {
@@ -170,7 +139,9 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
     for (int n = 1; n <= m.NodeCount; ++n) {
       double v[5];
       const std::string& line = in.Next();
-      if (!FastNumbers(line, v, 5) || !Near(v[0], r.TimeOf(t)) || v[1] != n) {
+      // The line read in one pass; one the writer did not write so is read
+      // field by field, which names what is wrong.
+      if (!basic::PlainNumberFields(line, {1, 2, 3, 4, 5}, v) || !Near(v[0], r.TimeOf(t)) || v[1] != n) {
         const textfile::RecordFields f = in.Split(line);
         checkTime(f, t);
         checkIndex(f, 2, n, "節点番号");
@@ -194,7 +165,7 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
       const std::size_t comma = head.find(',');
       if (head.find(kElemMarker) == std::string::npos) in.Fail("要素番号の行がありません。");
       double number = 0;
-      if (comma == std::string::npos || !FastNumbers(std::string_view(head).substr(comma + 1), &number, 1) ||
+      if (comma == std::string::npos || !basic::PlainNumberFields(std::string_view(head).substr(comma + 1), {1}, &number) ||
           number != k) {
         checkIndex(in.Split(head), 2, k, "要素番号");
       }
@@ -202,7 +173,8 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
         const int node = end == 1 ? m.Node1[static_cast<std::size_t>(k)] : m.Node2[static_cast<std::size_t>(k)];
         double v[9];
         const std::string& line = in.Next();
-        if (!FastNumbers(line, v, 9) || !Near(v[0], r.TimeOf(t)) || v[1] != node) {
+        if (!basic::PlainNumberFields(line, {1, 2, 3, 4, 5, 6, 7, 8, 9}, v) || !Near(v[0], r.TimeOf(t)) ||
+            v[1] != node) {
           const textfile::RecordFields f = in.Split(line);
           checkTime(f, t);
           checkIndex(f, 2, node, "要素端の節点番号");

@@ -9,6 +9,8 @@
 #include "common/exchange/vib_exchange_layout.h"
 #include "common/startup/command_line.h"
 #include "common/text/split_fields.h"
+#include "common/textfile/text_file.h"
+#include "common/xlsx/sheet_book.h"
 #include "platform/core/environment.h"
 
 namespace vibration {
@@ -18,20 +20,57 @@ namespace fs = std::filesystem;
 
 bool IsUpperHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 
+constexpr char kSheetCopiesName[] = "SheetCopies.lst";
+
+bool IsPlainFile(const fs::path& path) {
+  std::error_code kind;
+  return fs::is_regular_file(fs::symlink_status(path, kind)) && !kind;
+}
+
+// Removes the workbooks a list of the work folder names: only names of the
+// workbooks a paste writes, plain files of the folder itself.
+void RemoveListedSheetCopies(const fs::path& list) {
+  std::vector<std::string> names;
+  try {
+    names = textfile::ReadLines(list.string());
+  } catch (const std::exception&) {
+    return;
+  }
+  std::error_code ec;
+  for (const std::string& name : names) {
+    const fs::path copy = list.parent_path() / name;
+    if (xlsx::IsSheetBookName(name) && fs::path(name).filename() == name && IsPlainFile(copy)) fs::remove(copy, ec);
+  }
+}
+
+// A work file's name after the program's prefix and the process id (the
+// name is one WorkFileProcess takes).
+std::string_view NameAfterProcess(std::string_view name, const std::string& tempPrefix) {
+  name.remove_prefix(tempPrefix.size());
+  while (!name.empty() && IsUpperHex(name.front())) name.remove_prefix(1);
+  return name;
+}
+
 // Removes the regular files of the folder whose names are work files of
-// the program that `gone` says are to go.
+// the program that `gone` says are to go; a list of workbooks with them
+// when withCopies (its workbooks first), else it stays.
 template <class Gone>
-void RemoveWorkFiles(const VibWorkFiles& files, const Gone& gone) {
+void RemoveWorkFiles(const VibWorkFiles& files, const Gone& gone, bool withCopies) {
   if (files.WorkFolder.empty() || files.TempPrefix.empty()) return;
   std::error_code ec;
   std::vector<fs::path> found;
   for (fs::directory_iterator it(files.WorkFolder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::optional<std::uint32_t> pid = WorkFileProcess(it->path().filename().string(), files.TempPrefix);
+    const std::string name = it->path().filename().string();
+    const std::optional<std::uint32_t> pid = WorkFileProcess(name, files.TempPrefix);
     if (!pid || !gone(*pid)) continue;
-    std::error_code kind;
     // Only plain files of the program's making: never a folder (the film's
     // frames and the film itself), never through a link.
-    if (fs::is_regular_file(fs::symlink_status(it->path(), kind)) && !kind) found.push_back(it->path());
+    if (!IsPlainFile(it->path())) continue;
+    if (NameAfterProcess(name, files.TempPrefix) == kSheetCopiesName) {
+      if (!withCopies) continue;
+      RemoveListedSheetCopies(it->path());
+    }
+    found.push_back(it->path());
   }
   for (const fs::path& p : found) fs::remove(p, ec);
 }
@@ -62,6 +101,7 @@ VibWorkFiles WorkFilesOf(VibProgram program, const VibEnvironment& environment) 
   f.Report = (work / (prefix + (mode ? "SolverRV1V.rep" : "SolverRV2V.rep"))).string();
   f.ReportData = (work / (prefix + (mode ? "ZN3DVIB1DATA.TMP" : "ZN3DVIB2DATA.TMP"))).string();
   f.ReportPicture = (work / (prefix + (mode ? "ZN3DVIB1IMG.TMP" : "ZN3DVIB2IMG.TMP"))).string();
+  f.SheetCopies = (work / (prefix + kSheetCopiesName)).string();
   return f;
 }
 
@@ -94,11 +134,21 @@ std::optional<std::uint32_t> WorkFileProcess(const std::string& fileName, const 
 }
 
 void RemoveEndedProcessesWorkFiles(const VibWorkFiles& files) {
-  RemoveWorkFiles(files, [&](std::uint32_t pid) { return pid != files.ProcessId && !platform::ProcessRuns(pid); });
+  RemoveWorkFiles(
+      files, [&](std::uint32_t pid) { return pid != files.ProcessId && !platform::ProcessRuns(pid); }, true);
 }
 
 void RemoveOwnWorkFiles(const VibWorkFiles& files) {
-  RemoveWorkFiles(files, [&](std::uint32_t pid) { return pid == files.ProcessId; });
+  RemoveWorkFiles(files, [&](std::uint32_t pid) { return pid == files.ProcessId; }, false);
+}
+
+void KeepSheetCopy(const VibWorkFiles& files, const std::string& workbookPath) {
+  if (files.SheetCopies.empty()) return;
+  std::vector<std::string> names;
+  std::error_code ec;
+  if (fs::exists(files.SheetCopies, ec)) names = textfile::ReadLines(files.SheetCopies);
+  names.push_back(fs::path(workbookPath).filename().string());
+  textfile::WriteLines(files.SheetCopies, names);
 }
 
 std::string CutFileExt(const std::string& name) { return text::CutExtension(name); }

@@ -5,7 +5,10 @@
 // the process's own prefix, so that two windows of a program running at
 // once never write each other's solver input or report; a program removes
 // its own when it ends, and each start removes those that processes which
-// no longer run left behind.
+// no longer run left behind. The workbooks a process pasted its result
+// text into for the desktop to open are listed in a work file of its own
+// and go at the next start, after the process (and the desktop's look at
+// them) has ended: the program's end leaves them and their list.
 
 #include <cstdint>
 #include <optional>
@@ -43,6 +46,7 @@ struct VibWorkFiles {
   std::string Report;         // the result report
   std::string ReportData;     // the report's data file
   std::string ReportPicture;  // the report's picture file
+  std::string SheetCopies;    // the list of the workbooks pasted into for the desktop
 };
 
 // The mode program's files are SolverRV1.dat, SolverRV1V.dat, SolverRV1V.rep,
@@ -57,10 +61,15 @@ VibWorkFiles WorkFilesOf(VibProgram program, const VibEnvironment& environment);
 std::optional<std::uint32_t> WorkFileProcess(const std::string& fileName, const std::string& tempPrefix);
 
 // Removes the work files (regular files, never a folder) of the program's
-// processes that no longer run; this process's own stay.
+// processes that no longer run, and the workbooks their lists name; this
+// process's own stay.
 void RemoveEndedProcessesWorkFiles(const VibWorkFiles& files);
-// Removes this process's work files as the program ends.
+// Removes this process's work files as the program ends, but for the list
+// of the workbooks the desktop may still show.
 void RemoveOwnWorkFiles(const VibWorkFiles& files);
+// Adds a workbook this process wrote into the work folder to its list.
+// Throws textfile::FileError when the list cannot be written.
+void KeepSheetCopy(const VibWorkFiles& files, const std::string& workbookPath);
 
 // The program's saved result type: "ZR12" for the response program, "ZM12"
 // for the mode program.

@@ -7,99 +7,110 @@
 #include <string>
 
 #include "common/commands/command_ids.h"
-#include "common/ui/commands/command_actions.h"
+#include "common/ui/commands/menu_layout.h"
+#include "platform/qt/form_kit.h"
 
 namespace beam {
 
+namespace id = commands::id;
+using commands::Entry;
+using commands::Line;
+using commands::Submenu;
+
 namespace {
 
-void Separator(QMenu* menu, const QString& name) {
-  QAction* action = menu->addSeparator();
-  action->setObjectName(name);
-}
-
-QMenu* TopMenu(QMenuBar* bar, const QString& name, const QString& caption) {
-  QMenu* menu = bar->addMenu(caption);
-  menu->setObjectName(name);
-  menu->menuAction()->setObjectName(name);
-  return menu;
+// Which entry stands where, by the identifiers of the declared commands.
+commands::MenuLayout BeamMenuLayout() {
+  commands::MenuLayout layout;
+  layout.Bar = {
+      Submenu("MnuFile", "ファイル(&F)",
+              {Entry("MnuNew", id::FileNew), Entry("MnuRead", id::FileOpen), Entry("MnuSave", id::FileSave),
+               Line("mnukubun1"), Entry("mnuClone", id::FileClone), Line("mnukubun2"),
+               Entry("MnuPrintOut", id::OutputPrint),
+               Submenu("MnuFileOut", "ファイル出力(&F)",
+                       {Entry("MnuPdfOut", id::OutputPdf), Entry("MnuBmpOut", id::OutputBmp),
+                        Entry("MnuCsvOut", id::OutputCsv), Entry("MnuHtmlOut", id::OutputHtml),
+                        Entry("MnuDxfOut", id::OutputDxf)}),
+               Entry("MnuCadOut", id::OutputCad), Entry("MnuExcelOut", id::OutputExcel), Line("mnukubun5"),
+               Entry("MnuEnd", id::FileExit)}),
+      Submenu("MnuConfig", "環境設定(&C)",
+              {Entry("MnuClcConfig", id::SettingsCalculation), Entry("MnuOptionConfig", id::SettingsOptions),
+               Entry("MnuShortCutKeyConfig", id::SettingsShortCutKeys),
+               Entry("MnuResentDspConfig", id::SettingsRecentDialog), Line("mnukubun3"),
+               Entry("MnuImgConfig", id::SettingsImage), Entry("MnuDrawConfig", "settings.drawing_aid"),
+               Entry("MnuLayerConfig", id::SettingsLayers), Entry("MnuTmpConfig", id::SettingsOutputTemplate),
+               Entry("MnuPrintConfig", id::OutputPrintSettings), Line("mnukubun4"),
+               Entry("MnuZairyoConfig", id::SettingsReloadGrades),
+               Entry("MnuVesnorConfig", id::SettingsReloadSections)}),
+      Submenu("MnuView", "表示(&V)",
+              {Entry("MnuViewNodeNo", id::ViewMenuNodeNumbers), Entry("MnuViewZaiNo", id::ViewMenuMaterialNumbers),
+               Entry("MnuViewLoadImg", id::ViewMenuPointLoads),
+               Entry("MnuViewDistLoadImg", id::ViewMenuDistributedLoads), Entry("MnuViewMass", id::ViewMenuMassPoints),
+               Entry("MnuViewFlag", id::ViewMenuFlags),
+               Submenu("MnuViewVesDspTop", "断面形状(&K)",
+                       {commands::Array("MnuViewVesDsp", id::ViewMenuSectionShape)})}),
+      // The history and the continuous calculation stand on the bar itself.
+      Entry("MnuDataRestore", id::CalcHistory),
+      Entry("MnuBatch", id::CalcBatch),
+  };
+  layout.Popups = {
+      Submenu("mnupopup", "",
+              {commands::Array("mnuImgCmd", {id::PictureCopyImage, id::PictureBack, id::PictureFit})}),
+      Submenu("mnupopup2", "",
+              {Entry("mnuResCopy", id::ResultCopy), Entry("mnuHelpNodeConfig", "result.condition_letters")}),
+  };
+  return layout;
 }
 
 }  // namespace
 
 MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& r) {
-  using commands::AddCommandEntry;
-
-  MnuFile = TopMenu(bar, "MnuFile", "ファイル(&F)");
-  MnuNew = AddCommandEntry(MnuFile, "MnuNew", r, "file.new");
-  MnuRead = AddCommandEntry(MnuFile, "MnuRead", r, "file.open");
-  MnuSave = AddCommandEntry(MnuFile, "MnuSave", r, "file.save");
-  Separator(MnuFile, "mnukubun1");
-  mnuClone = AddCommandEntry(MnuFile, "mnuClone", r, "file.clone");
-  Separator(MnuFile, "mnukubun2");
-  MnuPrintOut = AddCommandEntry(MnuFile, "MnuPrintOut", r, commands::id::OutputPrint);
-  MnuFileOut = MnuFile->addMenu("ファイル出力(&F)");
-  MnuFileOut->setObjectName("MnuFileOut");
-  MnuFileOut->menuAction()->setObjectName("MnuFileOut");
-  MnuPdfOut = AddCommandEntry(MnuFileOut, "MnuPdfOut", r, "output.pdf");
-  MnuBmpOut = AddCommandEntry(MnuFileOut, "MnuBmpOut", r, "output.bmp");
-  MnuCsvOut = AddCommandEntry(MnuFileOut, "MnuCsvOut", r, "output.csv");
-  MnuHtmlOut = AddCommandEntry(MnuFileOut, "MnuHtmlOut", r, "output.html");
-  MnuDxfOut = AddCommandEntry(MnuFileOut, "MnuDxfOut", r, "output.dxf");
-  MnuCadOut = AddCommandEntry(MnuFile, "MnuCadOut", r, "output.cad");
-  MnuExcelOut = AddCommandEntry(MnuFile, "MnuExcelOut", r, "output.excel");
-  Separator(MnuFile, "mnukubun5");
-  MnuEnd = AddCommandEntry(MnuFile, "MnuEnd", r, "file.exit");
-
-  MnuConfig = TopMenu(bar, "MnuConfig", "環境設定(&C)");
-  MnuClcConfig = AddCommandEntry(MnuConfig, "MnuClcConfig", r, "settings.calculation");
-  MnuOptionConfig = AddCommandEntry(MnuConfig, "MnuOptionConfig", r, "settings.options");
-  MnuShortCutKeyConfig = AddCommandEntry(MnuConfig, "MnuShortCutKeyConfig", r, "settings.shortcut_keys");
-  MnuResentDspConfig = AddCommandEntry(MnuConfig, "MnuResentDspConfig", r, "settings.recent_dialog");
-  Separator(MnuConfig, "mnukubun3");
-  MnuImgConfig = AddCommandEntry(MnuConfig, "MnuImgConfig", r, "settings.image");
-  MnuDrawConfig = AddCommandEntry(MnuConfig, "MnuDrawConfig", r, "settings.drawing_aid");
-  MnuLayerConfig = AddCommandEntry(MnuConfig, "MnuLayerConfig", r, "settings.layers");
-  MnuTmpConfig = AddCommandEntry(MnuConfig, "MnuTmpConfig", r, "settings.output_template");
-  MnuPrintConfig = AddCommandEntry(MnuConfig, "MnuPrintConfig", r, "output.print_settings");
-  Separator(MnuConfig, "mnukubun4");
-  MnuZairyoConfig = AddCommandEntry(MnuConfig, "MnuZairyoConfig", r, commands::id::SettingsReloadGrades);
-  MnuVesnorConfig = AddCommandEntry(MnuConfig, "MnuVesnorConfig", r, commands::id::SettingsReloadSections);
-
-  MnuView = TopMenu(bar, "MnuView", "表示(&V)");
+  commands::BuildMenus(bar, window, BeamMenuLayout(), r);
+  const auto entry = [window](const char* name) { return commands::MenuEntryNamed(*window, name); };
+  MnuFile = commands::MenuNamed(*bar, "MnuFile");
+  MnuNew = entry("MnuNew");
+  MnuRead = entry("MnuRead");
+  MnuSave = entry("MnuSave");
+  mnuClone = entry("mnuClone");
+  MnuPrintOut = entry("MnuPrintOut");
+  MnuFileOut = commands::MenuNamed(*bar, "MnuFileOut");
+  MnuPdfOut = entry("MnuPdfOut");
+  MnuBmpOut = entry("MnuBmpOut");
+  MnuCsvOut = entry("MnuCsvOut");
+  MnuHtmlOut = entry("MnuHtmlOut");
+  MnuDxfOut = entry("MnuDxfOut");
+  MnuCadOut = entry("MnuCadOut");
+  MnuExcelOut = entry("MnuExcelOut");
+  MnuEnd = entry("MnuEnd");
+  MnuConfig = commands::MenuNamed(*bar, "MnuConfig");
+  MnuClcConfig = entry("MnuClcConfig");
+  MnuOptionConfig = entry("MnuOptionConfig");
+  MnuShortCutKeyConfig = entry("MnuShortCutKeyConfig");
+  MnuResentDspConfig = entry("MnuResentDspConfig");
+  MnuImgConfig = entry("MnuImgConfig");
+  MnuDrawConfig = entry("MnuDrawConfig");
+  MnuLayerConfig = entry("MnuLayerConfig");
+  MnuTmpConfig = entry("MnuTmpConfig");
+  MnuPrintConfig = entry("MnuPrintConfig");
+  MnuZairyoConfig = entry("MnuZairyoConfig");
+  MnuVesnorConfig = entry("MnuVesnorConfig");
+  MnuView = commands::MenuNamed(*bar, "MnuView");
   constexpr const char* kViewNames[] = {"MnuViewNodeNo", "MnuViewZaiNo", "MnuViewLoadImg",
                                         "MnuViewDistLoadImg", "MnuViewMass", "MnuViewFlag"};
-  namespace id = commands::id;
-  constexpr const char* kViewSwitches[] = {id::ViewMenuNodeNumbers,      id::ViewMenuMaterialNumbers,
-                                           id::ViewMenuPointLoads,       id::ViewMenuDistributedLoads,
-                                           id::ViewMenuMassPoints,       id::ViewMenuFlags};
-  for (int i = 0; i < 6; ++i) {
-    MnuViewSwitch[static_cast<std::size_t>(i)] = AddCommandEntry(MnuView, kViewNames[i], r, kViewSwitches[i]);
+  for (std::size_t i = 0; i < MnuViewSwitch.size(); ++i) MnuViewSwitch[i] = entry(kViewNames[i]);
+  MnuViewVesDspTop = commands::MenuNamed(*bar, "MnuViewVesDspTop");
+  for (std::size_t i = 0; i < MnuViewVesDsp.size(); ++i) {
+    MnuViewVesDsp[i] = entry(platform::IndexedName("MnuViewVesDsp", static_cast<int>(i)).c_str());
   }
-  MnuViewVesDspTop = MnuView->addMenu("断面形状(&K)");
-  MnuViewVesDspTop->setObjectName("MnuViewVesDspTop");
-  MnuViewVesDspTop->menuAction()->setObjectName("MnuViewVesDspTop");
-  for (int i = 0; i < 3; ++i) {
-    MnuViewVesDsp[static_cast<std::size_t>(i)] = AddCommandEntry(
-        MnuViewVesDspTop, QString::fromStdString("MnuViewVesDsp(" + std::to_string(i) + ")"), r, id::ViewMenuSectionShape[i]);
+  mnupopup = commands::MenuNamed(*window, "mnupopup");
+  for (std::size_t i = 0; i < mnuImgCmd.size(); ++i) {
+    mnuImgCmd[i] = entry(platform::IndexedName("mnuImgCmd", static_cast<int>(i)).c_str());
   }
-
-  // The history and the continuous calculation stand on the bar itself.
-  MnuDataRestore = AddCommandEntry(bar, "MnuDataRestore", r, id::CalcHistory);
-  MnuBatch = AddCommandEntry(bar, "MnuBatch", r, id::CalcBatch);
-
-  mnupopup = new QMenu(window);
-  mnupopup->setObjectName("mnupopup");
-  constexpr const char* kPictureCommands[] = {id::PictureCopyImage, id::PictureBack, id::PictureFit};
-  for (int i = 0; i < 3; ++i) {
-    mnuImgCmd[static_cast<std::size_t>(i)] = AddCommandEntry(
-        mnupopup, QString::fromStdString("mnuImgCmd(" + std::to_string(i) + ")"), r, kPictureCommands[i]);
-  }
-
-  mnupopup2 = new QMenu(window);
-  mnupopup2->setObjectName("mnupopup2");
-  mnuResCopy = AddCommandEntry(mnupopup2, "mnuResCopy", r, id::ResultCopy);
-  mnuHelpNodeConfig = AddCommandEntry(mnupopup2, "mnuHelpNodeConfig", r, "result.condition_letters");
+  MnuDataRestore = entry("MnuDataRestore");
+  MnuBatch = entry("MnuBatch");
+  mnupopup2 = commands::MenuNamed(*window, "mnupopup2");
+  mnuResCopy = entry("mnuResCopy");
+  mnuHelpNodeConfig = entry("mnuHelpNodeConfig");
 }
 
 void MenuBar::PopupResultMenu() { mnupopup2->popup(QCursor::pos()); }

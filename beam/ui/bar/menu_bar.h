@@ -1,7 +1,8 @@
 #pragma once
 // The menu bar of the beam window, the right-button menu of the picture
 // (mnupopup) and that of the result grid (mnupopup2). Which entry stands
-// where is said here, by the identifiers of the commands declared in
+// where is a layout of the suite's menus (common/ui/commands/menu_layout)
+// by the identifiers of the commands declared in
 // beam/ui/commands/beam_command_table; each entry shows its command's
 // caption, runs it and is enabled and marked as its rules say.
 

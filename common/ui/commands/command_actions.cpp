@@ -85,6 +85,8 @@ void RunButtonsOnClick(QObject* context, const Registry& registry,
   }
 }
 
+bool ButtonLetsRun(const QWidget* button) { return button != nullptr && button->isEnabled(); }
+
 void CatchCommandFailures(Registry& registry, const std::string& title) {
   registry.SetFailureHandler([title](const std::string& failure) {
     platform::MsgBox(failure, platform::MsgButtons::Ok, platform::MsgIcon::Error, title);

@@ -13,6 +13,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QWidget;
 
 namespace commands {
 
@@ -48,6 +49,21 @@ void ShowCommandStates(const QObject& root, const Registry& registry);
 // declared button that the form does not have.
 void RunButtonsOnClick(QObject* context, const Registry& registry,
                        const std::function<QAbstractButton*(const std::string& name)>& button);
+
+// Whether the command of a button may run: while the button is enabled. A
+// button the form does not have runs nothing, and its command neither.
+bool ButtonLetsRun(const QWidget* button);
+
+// A command that a button runs and that has no rule of its own is enabled
+// while its button is, by every way in (its menu entry, its key, a run by
+// identifier), so that a greyed button's command runs nothing. Window
+// finds its controls by name (FindControl).
+template <class Window>
+void EnableWithItsButton(Command& command, Window* window) {
+  if (command.Button.empty() || command.Enabled) return;
+  command.Enabled =
+      RuleOnWindow(window, [name = command.Button](Window& w) { return ButtonLetsRun(w.FindControl(name)); });
+}
 
 // Every declared command's handler runs inside the registry's one catch:
 // an exception the handler lets out is shown under `title` with the error

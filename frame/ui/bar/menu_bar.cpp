@@ -4,159 +4,152 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
-#include <string>
 #include <string_view>
 
-#include "common/ui/commands/command_actions.h"
+#include "common/commands/command_ids.h"
+#include "common/ui/commands/menu_layout.h"
 #include "platform/qt/form_kit.h"
 
 namespace frame {
 
-using platform::IndexedName;
+namespace id = commands::id;
+using commands::Array;
+using commands::Entry;
+using commands::kLine;
+using commands::Line;
+using commands::Submenu;
 
 namespace {
 
-// A separator is a line: a text of its own would be drawn beside it.
-QAction* Separator(QMenu* menu, const QString& name) {
-  auto* action = new QAction(menu);
-  action->setObjectName(name);
-  action->setSeparator(true);
-  menu->addAction(action);
-  return action;
+// Which entry stands where, by the identifiers of the declared commands.
+commands::MenuLayout FrameMenuLayout() {
+  commands::MenuLayout layout;
+  layout.Bar = {
+      Submenu("MnuFile", "ファイル(&F)",
+              {Array("MnuFileCmd", {id::FileNew, id::FileOpen, id::FileSave, kLine, id::FileDxfImport, kLine,
+                                    id::FileClone, kLine}),
+               Entry("MnuPrintOut", id::OutputPrint),
+               Submenu("MnuFileOut", "ファイル出力(&F)",
+                       {Array("MnuOutPut", {id::OutputPdf, id::OutputBmp, id::OutputCsv, id::OutputHtml, id::OutputDxf},
+                              1)}),
+               Entry("MnuCadOut", id::OutputCad), Entry("MnuExcelOut", id::OutputExcel), Line("mnukubun5"),
+               Entry("MnuEnd", id::FileExit)}),
+      Submenu("mnuconfigmnu", "環境設定(&C)",
+              {Array("mnuconfig", {id::SettingsCalculation, id::SettingsImage, id::OutputPrintSettings,
+                                   id::SettingsOutputTemplate, id::SettingsLayers, id::SettingsOptions,
+                                   id::SettingsShortCutKeys, id::SettingsReloadGrades, id::SettingsReloadSections,
+                                   id::SettingsRecentDialog})}),
+      Submenu("MnuView", "表示(&V)",
+              {Array("MnuViewSet", {id::ViewMenuNodeNumbers, id::ViewMenuElementNumbers, id::ViewMenuMaterialNumbers,
+                                    id::ViewMenuPointLoads, id::ViewMenuDistributedLoads, id::ViewMenuMomentLoads,
+                                    "view_menu.pattern_name", "view_menu.pattern_buttons", id::ViewMenuMassPoints,
+                                    id::ViewMenuFlags, "view_menu.acceleration", id::ViewMenuDimensions,
+                                    "view_menu.reactions"}),
+               Submenu("MnuViewSet(13)", "全体座標(&A)",
+                       {Array("MnuViewAxisG", id::ViewMenuGlobalAxes)}),
+               Entry("MnuViewAxisB", id::ViewMenuMemberAxes),
+               Submenu("MnuViewVesDspTop", "断面形状(&K)",
+                       {Array("MnuViewVesDsp", id::ViewMenuSectionShape)}),
+               Array("MnuViewSenzu",
+                     {"view_menu.my_diagram", "view_menu.mz_diagram", "view_menu.sy_diagram", "view_menu.sz_diagram"}),
+               Array("MnuZaiCol", {"view_menu.truss_colours", "view_menu.member_colours"})}),
+      Entry("MnuDataRestore", id::CalcHistory),
+      Entry("MnuBatchClc", id::CalcBatch),
+      Submenu("MnuSiten", "視点プリセット(&S)",
+              {Array("MnuSitenPreset",
+                     {"preset_menu.iso", "preset_menu.reverse_iso", "preset_menu.front", "preset_menu.right",
+                      "preset_menu.left", "preset_menu.top", "preset_menu.iso20", "preset_menu.reverse_iso20",
+                      "preset_menu.iso40", "preset_menu.reverse_iso40", "preset_menu.iso40_20", "preset_menu.iso20_40"})}),
+      Submenu("MnuTool", "ツール(&T)",
+              {Submenu("MnuToolCmd(0)", "節点番号ソート(&N)",
+                       {Array("MnuSortMode", {"tools.sort_nodes.xyz", "tools.sort_nodes.xzy", "tools.sort_nodes.yxz",
+                                              "tools.sort_nodes.yzx", "tools.sort_nodes.zxy", "tools.sort_nodes.zyx"})}),
+               Entry("MnuToolCmd(1)", "tools.sort_elements"),
+               Submenu("MnuToolCmd(2)", "設定データチェック(&W)",
+                       {Array("MnuChkData", {"check.duplicates.show", "check.duplicates.delete", kLine,
+                                             "check.short_elements.show", kLine, "check.rounding.show",
+                                             "check.rounding.fix"})}),
+               Submenu("MnuToolCmd(3)", "BMP出力用最大ｱﾆﾒｰｼｮﾝ形状(&A)",
+                       {Array("MnuAniOut", {"animation_out.my_diagram", "animation_out.mz_diagram",
+                                            "animation_out.sy_diagram", "animation_out.sz_diagram"})}),
+               Submenu("MnuToolCmd(4)", "簡易寸法線記入(&D)",
+                       {Array("MnuDim", {"dimension.length", "dimension.parallel", "dimension.move_value",
+                                         "dimension.delete_one", "dimension.delete_all", "dimension.undo",
+                                         "dimension.redo", "dimension.show"})})}),
+      Submenu("MnuDynaClc", "動解析(&D)",
+              {Array("MnuDynaCmd", {"vibration.mode_run", "vibration.mode_open", "vibration.response_run",
+                                    "vibration.response_open"}),
+               Entry("MnuDynaWeb", "vibration.web")}),
+      Submenu("MnuJuusin", "重心計算(&J)", {Array("MnuJuusinCmd", {"cog.run", "cog.show"})}),
+  };
+  layout.Popups = {
+      Submenu("mnuPopup", "ポップアップ", {Entry("mnuResCopy", id::ResultCopy)}),
+      Submenu("mnuPopup3", "ポップアップ３",
+              {Array("mnuImgCmd", {id::PictureCopyImage, "picture.rotate", id::PictureBack, id::PictureFit, kLine}),
+               Array("mnuGroupCmd", {"group.set", "group.on", "group.off", kLine}),
+               Array("mnuSelectCmd",
+                     {"select.nodes_new", "select.nodes_add", kLine, "select.elements_new", "select.elements_add"})}),
+  };
+  return layout;
 }
 
-QMenu* Submenu(QMenu* menu, const QString& name, const QString& caption) {
-  auto* sub = new QMenu(caption, menu);
-  sub->setObjectName(name);
-  sub->menuAction()->setObjectName(name);
-  menu->addMenu(sub);
-  return sub;
-}
-
-QMenu* TopMenu(QMenuBar* bar, const QString& name, const QString& caption) {
-  QMenu* menu = bar->addMenu(caption);
-  menu->setObjectName(name);
-  menu->menuAction()->setObjectName(name);
-  return menu;
-}
-
-// The entries first, first + 1, ... of a menu array, each running the
-// command of its identifier; "-" is a separator.
+// The elements of a control array of entries, by their names.
 template <std::size_t N>
-void Entries(std::array<QAction*, N>& entries, QMenu* menu, const char* name, const commands::Registry& registry,
-             std::initializer_list<const char*> ids, int first = 0) {
-  int i = first;
-  for (const char* id : ids) {
-    const QString element = QString::fromStdString(IndexedName(name, i));
-    entries.at(static_cast<std::size_t>(i)) = std::string_view(id) == "-"
-                                                  ? Separator(menu, element)
-                                                  : commands::AddCommandEntry(menu, element, registry, id);
-    ++i;
+void Elements(std::array<QAction*, N>& elements, const QObject& root, const char* name, int first = 0) {
+  for (std::size_t i = static_cast<std::size_t>(first); i < N; ++i) {
+    elements[i] = commands::MenuEntryNamed(root, platform::IndexedName(name, static_cast<int>(i)));
   }
 }
 
 }  // namespace
 
 MenuBar::MenuBar(QMenuBar* bar, QWidget* window, const commands::Registry& registry) {
-  using commands::AddCommandEntry;
-  const commands::Registry& r = registry;
-
-  // File.
-  MnuFile = TopMenu(bar, "MnuFile", "ファイル(&F)");
-  Entries(MnuFileCmd, MnuFile, "MnuFileCmd", r,
-          {"file.new", "file.open", "file.save", "-", "file.dxf_import", "-", "file.clone", "-"});
-  MnuPrintOut = AddCommandEntry(MnuFile, "MnuPrintOut", r, "output.print");
-  MnuFileOut = Submenu(MnuFile, "MnuFileOut", "ファイル出力(&F)");
-  Entries(MnuOutPut, MnuFileOut, "MnuOutPut", r, {"output.pdf", "output.bmp", "output.csv", "output.html", "output.dxf"},
-          1);
-  MnuCadOut = AddCommandEntry(MnuFile, "MnuCadOut", r, "output.cad");
-  MnuExcelOut = AddCommandEntry(MnuFile, "MnuExcelOut", r, "output.excel");
-  mnukubun5 = Separator(MnuFile, "mnukubun5");
-  MnuEnd = AddCommandEntry(MnuFile, "MnuEnd", r, "file.exit");
-
-  // Settings.
-  mnuconfigmnu = TopMenu(bar, "mnuconfigmnu", "環境設定(&C)");
-  Entries(mnuconfig, mnuconfigmnu, "mnuconfig", r,
-          {"settings.calculation", "settings.image", "output.print_settings", "settings.output_template", "settings.layers",
-           "settings.options", "settings.shortcut_keys", "settings.reload_grades", "settings.reload_sections",
-           "settings.recent_dialog"});
-
-  // View.
-  MnuView = TopMenu(bar, "MnuView", "表示(&V)");
-  Entries(MnuViewSet, MnuView, "MnuViewSet", r,
-          {"view_menu.node_numbers", "view_menu.element_numbers", "view_menu.material_numbers",
-           "view_menu.point_loads", "view_menu.distributed_loads", "view_menu.moment_loads", "view_menu.pattern_name",
-           "view_menu.pattern_buttons", "view_menu.mass_points", "view_menu.flags", "view_menu.acceleration",
-           "view_menu.dimensions", "view_menu.reactions"});
-  QMenu* axisG = Submenu(MnuView, "MnuViewSet(13)", "全体座標(&A)");
-  MnuViewSet[13] = axisG->menuAction();
-  Entries(MnuViewAxisG, axisG, "MnuViewAxisG", r,
-          {"view_menu.global_axes.hidden", "view_menu.global_axes.bottom_right", "view_menu.global_axes.bottom_left",
-           "view_menu.global_axes.top_left", "view_menu.global_axes.top_right"});
-  MnuViewAxisB = AddCommandEntry(MnuView, "MnuViewAxisB", r, "view_menu.member_axes");
-  MnuViewVesDspTop = Submenu(MnuView, "MnuViewVesDspTop", "断面形状(&K)");
-  Entries(MnuViewVesDsp, MnuViewVesDspTop, "MnuViewVesDsp", r,
-          {"view_menu.section_shape.hidden", "view_menu.section_shape.auto_scale", "view_menu.section_shape.no_scale"});
-  Entries(MnuViewSenzu, MnuView, "MnuViewSenzu", r,
-          {"view_menu.my_diagram", "view_menu.mz_diagram", "view_menu.sy_diagram", "view_menu.sz_diagram"});
-  Entries(MnuZaiCol, MnuView, "MnuZaiCol", r, {"view_menu.truss_colours", "view_menu.member_colours"});
-
-  // Commands on the bar itself.
-  MnuDataRestore = AddCommandEntry(bar, "MnuDataRestore", r, "calc.history");
-  MnuBatchClc = AddCommandEntry(bar, "MnuBatchClc", r, "calc.batch");
-
-  // View presets.
-  MnuSiten = TopMenu(bar, "MnuSiten", "視点プリセット(&S)");
-  Entries(MnuSitenPreset, MnuSiten, "MnuSitenPreset", r,
-          {"preset_menu.iso", "preset_menu.reverse_iso", "preset_menu.front", "preset_menu.right", "preset_menu.left",
-           "preset_menu.top", "preset_menu.iso20", "preset_menu.reverse_iso20", "preset_menu.iso40",
-           "preset_menu.reverse_iso40", "preset_menu.iso40_20", "preset_menu.iso20_40"});
-
-  // Tools.
-  MnuTool = TopMenu(bar, "MnuTool", "ツール(&T)");
-  QMenu* sortNodes = Submenu(MnuTool, "MnuToolCmd(0)", "節点番号ソート(&N)");
-  MnuToolCmd[0] = sortNodes->menuAction();
-  Entries(MnuSortMode, sortNodes, "MnuSortMode", r,
-          {"tools.sort_nodes.xyz", "tools.sort_nodes.xzy", "tools.sort_nodes.yxz", "tools.sort_nodes.yzx",
-           "tools.sort_nodes.zxy", "tools.sort_nodes.zyx"});
-  MnuToolCmd[1] = AddCommandEntry(MnuTool, "MnuToolCmd(1)", r, "tools.sort_elements");
-  QMenu* checks = Submenu(MnuTool, "MnuToolCmd(2)", "設定データチェック(&W)");
-  MnuToolCmd[2] = checks->menuAction();
-  Entries(MnuChkData, checks, "MnuChkData", r,
-          {"check.duplicates.show", "check.duplicates.delete", "-", "check.short_elements.show", "-",
-           "check.rounding.show", "check.rounding.fix"});
-  QMenu* aniOut = Submenu(MnuTool, "MnuToolCmd(3)", "BMP出力用最大ｱﾆﾒｰｼｮﾝ形状(&A)");
-  MnuToolCmd[3] = aniOut->menuAction();
-  Entries(MnuAniOut, aniOut, "MnuAniOut", r,
-          {"animation_out.my_diagram", "animation_out.mz_diagram", "animation_out.sy_diagram",
-           "animation_out.sz_diagram"});
-  QMenu* dims = Submenu(MnuTool, "MnuToolCmd(4)", "簡易寸法線記入(&D)");
-  MnuToolCmd[4] = dims->menuAction();
-  Entries(MnuDim, dims, "MnuDim", r,
-          {"dimension.length", "dimension.parallel", "dimension.move_value", "dimension.delete_one",
-           "dimension.delete_all", "dimension.undo", "dimension.redo", "dimension.show"});
-
-  // Vibration programs.
-  MnuDynaClc = TopMenu(bar, "MnuDynaClc", "動解析(&D)");
-  Entries(MnuDynaCmd, MnuDynaClc, "MnuDynaCmd", r,
-          {"vibration.mode_run", "vibration.mode_open", "vibration.response_run", "vibration.response_open"});
-  MnuDynaWeb = AddCommandEntry(MnuDynaClc, "MnuDynaWeb", r, "vibration.web");
-
-  // Centre of gravity.
-  MnuJuusin = TopMenu(bar, "MnuJuusin", "重心計算(&J)");
-  Entries(MnuJuusinCmd, MnuJuusin, "MnuJuusinCmd", r, {"cog.run", "cog.show"});
-
-  // Context menus, not on the bar.
-  mnuPopup = new QMenu("ポップアップ", window);
-  mnuPopup->setObjectName("mnuPopup");
-  mnuResCopy = AddCommandEntry(mnuPopup, "mnuResCopy", r, "result.copy");
-
-  mnuPopup3 = new QMenu("ポップアップ３", window);
-  mnuPopup3->setObjectName("mnuPopup3");
-  Entries(mnuImgCmd, mnuPopup3, "mnuImgCmd", r, {"picture.copy_image", "picture.rotate", "picture.back", "picture.fit", "-"});
-  Entries(mnuGroupCmd, mnuPopup3, "mnuGroupCmd", r, {"group.set", "group.on", "group.off", "-"});
-  Entries(mnuSelectCmd, mnuPopup3, "mnuSelectCmd", r,
-          {"select.nodes_new", "select.nodes_add", "-", "select.elements_new", "select.elements_add"});
+  commands::BuildMenus(bar, window, FrameMenuLayout(), registry);
+  const auto menu = [bar, window](const char* name) {
+    return std::string_view(name).rfind("mnuPopup", 0) == 0 ? commands::MenuNamed(*window, name)
+                                                            : commands::MenuNamed(*bar, name);
+  };
+  const auto entry = [bar](const char* name) { return commands::MenuEntryNamed(*bar, name); };
+  MnuFile = menu("MnuFile");
+  Elements(MnuFileCmd, *bar, "MnuFileCmd");
+  MnuPrintOut = entry("MnuPrintOut");
+  MnuFileOut = menu("MnuFileOut");
+  Elements(MnuOutPut, *bar, "MnuOutPut", 1);
+  MnuCadOut = entry("MnuCadOut");
+  MnuExcelOut = entry("MnuExcelOut");
+  mnukubun5 = entry("mnukubun5");
+  MnuEnd = entry("MnuEnd");
+  mnuconfigmnu = menu("mnuconfigmnu");
+  Elements(mnuconfig, *bar, "mnuconfig");
+  MnuView = menu("MnuView");
+  Elements(MnuViewSet, *bar, "MnuViewSet");
+  Elements(MnuViewAxisG, *bar, "MnuViewAxisG");
+  MnuViewAxisB = entry("MnuViewAxisB");
+  MnuViewVesDspTop = menu("MnuViewVesDspTop");
+  Elements(MnuViewVesDsp, *bar, "MnuViewVesDsp");
+  Elements(MnuViewSenzu, *bar, "MnuViewSenzu");
+  Elements(MnuZaiCol, *bar, "MnuZaiCol");
+  MnuDataRestore = entry("MnuDataRestore");
+  MnuBatchClc = entry("MnuBatchClc");
+  MnuSiten = menu("MnuSiten");
+  Elements(MnuSitenPreset, *bar, "MnuSitenPreset");
+  MnuTool = menu("MnuTool");
+  Elements(MnuToolCmd, *bar, "MnuToolCmd");
+  Elements(MnuSortMode, *bar, "MnuSortMode");
+  Elements(MnuChkData, *bar, "MnuChkData");
+  Elements(MnuAniOut, *bar, "MnuAniOut");
+  Elements(MnuDim, *bar, "MnuDim");
+  MnuDynaClc = menu("MnuDynaClc");
+  Elements(MnuDynaCmd, *bar, "MnuDynaCmd");
+  MnuDynaWeb = entry("MnuDynaWeb");
+  MnuJuusin = menu("MnuJuusin");
+  Elements(MnuJuusinCmd, *bar, "MnuJuusinCmd");
+  mnuPopup = menu("mnuPopup");
+  mnuResCopy = commands::MenuEntryNamed(*mnuPopup, "mnuResCopy");
+  mnuPopup3 = menu("mnuPopup3");
+  Elements(mnuImgCmd, *mnuPopup3, "mnuImgCmd");
+  Elements(mnuGroupCmd, *mnuPopup3, "mnuGroupCmd");
+  Elements(mnuSelectCmd, *mnuPopup3, "mnuSelectCmd");
 }
 
 void MenuBar::EnableFileOutMenu(bool enabled) {

@@ -1,10 +1,11 @@
 #pragma once
 // The menu bar of the window and its two context menus: which entries
-// stand where. Entries carry the names of the design as objectName
-// ("MnuFileCmd(0)"); separators are entries of their own with the caption
-// "-", as in the design. Every other entry runs a command declared in
-// frame/ui/commands/frame_command_table, whose caption it shows and whose
-// rules enable and mark it; the submenus' own states are set here.
+// stand where, as a layout of the suite's menus (common/ui/commands/
+// menu_layout) by the identifiers of the commands declared in
+// frame/ui/commands/frame_command_table. Entries carry the names of the
+// design as objectName ("MnuFileCmd(0)"), separators among them; every
+// other entry runs its command, shows its caption and is enabled and marked
+// by its rules; the submenus' own states are set here.
 
 #include <QObject>
 #include <array>

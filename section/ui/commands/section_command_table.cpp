@@ -84,100 +84,71 @@ void Dimensions(Vesnor12& w, int) { Twin(w, "ChkDim"); }
 
 using commands::Command;
 using commands::Do;
-using commands::Row;
 namespace id = commands::id;
 
 std::vector<Command> SectionCommandRows(Vesnor12* w) {
   const auto box = [w](const char* name) {
     return commands::RuleOnWindow(w, [name](Vesnor12& v) { return v.Get<QCheckBox>(name)->isChecked(); });
   };
-  constexpr bool kCheck = true;
   return {
-      Row(id::FileNew, "新規（現データの削除）(&N)", "BtnNew", 0, "", "", Do(w, &New)),
-      Row(id::FileOpen, "既存データを開く(&O)", "BtnRead", 0, "", "", Do(w, &Open)),
-      Row(id::FileSave, "現データを保存(&S)", "BtnSave", 0, "", "", Do(w, &Save)),
-      Row(id::FileDxfImport, "DXF形状データの取込(&D)", "BtnDxfIn", 0, "", "", Do(w, &DxfIn)),
-      Row(id::FileExit, "終了(&X)", "", 0, "", "", Do(w, &End)),
-      Row(id::EditUndo, "元に戻す(&U)", "BtnUndoRedo(0)", 0, "", "", Do(w, &UndoRedo, 0)),
-      Row(id::EditRedo, "やり直し(&R)", "BtnUndoRedo(1)", 0, "", "", Do(w, &UndoRedo, 1)),
-      Row("edit.generate", "", "BtnElemGen", 0, "", "", Do(w, &Generate)),
-      Row("edit.base_point", "", "BtnGetPbase", 0, "", "", Do(w, &BasePoint)),
-      Row("edit.rotate", "", "BtnRotate", 0, "", "", Do(w, &Rotate)),
-      Row("edit.build_up", "", "BtnBuild", 0, "", "", Do(w, &BuildUp)),
-      Row(id::ViewFit, "全表示(&A)", "BtnZMClr", 0, "", "", Do(w, &FullView)),
-      Row(id::ViewBack, "前画面(&B)", "BtnZMBak", 0, "", "", Do(w, &BackView)),
-      Row(id::ViewZoomMode, "", "BtnZMMode", 0, "", "", Do(w, &ZoomMode)),
-      Row(id::ViewMove, "", "", 0, "", "", Do(w, &ViewTool, 0)),
-      Row(id::ViewZoom, "", "", 0, "", "", Do(w, &ViewTool, 1)),
-      Row("view_menu.centroid", "図心位置を表示(&Z)", "", 0, "", "", Do(w, &Centroid), {}, box("ChkZusin"), kCheck),
-      Row("view_menu.corner_origin", "図心原点を図形左下(&L)", "", 0, "", "", Do(w, &CornerOrigin), {}, box("ChkGenten"),
-          kCheck),
-      Row("view_menu.counts", "節点数・要素数を表示(&K)", "", 0, "", "", Do(w, &Counts), {}, box("ChkNodeElem"), kCheck),
-      Row("view_menu.mesh", "メッシュを表示(&M)", "", 0, "", "", Do(w, &MeshShown), {}, box("ChkMesh"), kCheck),
-      Row(id::ViewMenuElementNumbers, "要素番号を表示(&E)", "", 0, "", "", Do(w, &ElementNumbers), {}, box("ChkElemNo"),
-          kCheck),
-      Row(id::ViewMenuNodeNumbers, "節点番号を表示(&N)", "", 0, "", "", Do(w, &NodeNumbers), {}, box("ChkNodeNo"), kCheck),
-      Row("view_menu.dimensions", "寸法を表示(&D)", "", 0, "", "", Do(w, &Dimensions), {}, box("ChkDim"), kCheck),
-      Row("calc.mesh", "メッシュ作成(&M)", "BtnMesh", 0, "", "", Do(w, &Mesh)),
-      Row(id::CalcRun, "計算実行(&C)", "BtnClc", 0, "", "", Do(w, &Calculate)),
-      Row("output.register", "", "BtnZaiRec", 0, "", "", Do(w, &Register)),
-      Row(id::OutputPreview, "", "BtnPreView", 0, "", "", Do(w, &PreView)),
-      Row(id::OutputPrintSettings, "印刷設定(&P)", "BtnPrintConfig", 0, "", "", Do(w, &PrintConfig)),
-      Row(id::OutputPdf, "PDF形式(&P)", "BtnPdfOut", 0, "", "", Do(w, &PdfOut)),
-      Row(id::OutputPrint, "印刷(&P)", "BtnPrintOut", 0, "", "", Do(w, &PrintOut)),
-      Row("output.panel", "", "BtnOutPutEtc", 0, "", "", Do(w, &OutputPanel)),
-      Row(id::SettingsCalculation, "計算条件・単位設定(&T)", "", 0, "", "", Do(w, &ClcConfig)),
-      Row(id::SettingsImage, "イメージ表示設定(&I)", "", 0, "", "", Do(w, &ImgConfig)),
-      Row(id::SettingsLayers, "CAD・DXF出力設定(&L)", "", 0, "", "", Do(w, &LayerConfig)),
-      Row(id::OutputClipCopy, "", "BtnClipCopy", 0, "", "", Do(w, &ClipCopy)),
-      Row(id::OutputExcel, "エクセル貼り付け(&X)", "BtnExcelOut", 0, "", "", Do(w, &ExcelOut)),
-      Row(id::OutputCad, "CAD作図(&C)", "BtnCadOut", 0, "", "", Do(w, &CadOut)),
-      Row(id::OutputDxf, "DXF形式(&D)", "BtnDxfOut", 0, "", "", Do(w, &DxfOut)),
-      Row(id::OutputHtml, "HTML形式(&H)", "BtnHtmlOut", 0, "", "", Do(w, &HtmlOut)),
-      Row(id::OutputCsv, "CSV形式(&V)", "BtnCsvOut", 0, "", "", Do(w, &CsvOut)),
-      Row(id::OutputBmp, "BMP形式(&B)", "BtnBmpOut", 0, "", "", Do(w, &BmpOut)),
+      Command{.Id = id::FileNew, .Caption = "新規（現データの削除）(&N)", .Button = "BtnNew", .Run = Do(w, &New)},
+      Command{.Id = id::FileOpen, .Caption = "既存データを開く(&O)", .Button = "BtnRead", .Run = Do(w, &Open)},
+      Command{.Id = id::FileSave, .Caption = "現データを保存(&S)", .Button = "BtnSave", .Run = Do(w, &Save)},
+      Command{.Id = id::FileDxfImport, .Caption = "DXF形状データの取込(&D)", .Button = "BtnDxfIn", .Run = Do(w, &DxfIn)},
+      Command{.Id = id::FileExit, .Caption = "終了(&X)", .Run = Do(w, &End)},
+      Command{.Id = id::EditUndo, .Caption = "元に戻す(&U)", .Button = "BtnUndoRedo(0)", .Run = Do(w, &UndoRedo, 0)},
+      Command{.Id = id::EditRedo, .Caption = "やり直し(&R)", .Button = "BtnUndoRedo(1)", .Run = Do(w, &UndoRedo, 1)},
+      Command{.Id = "edit.generate", .Button = "BtnElemGen", .Run = Do(w, &Generate)},
+      Command{.Id = "edit.base_point", .Button = "BtnGetPbase", .Run = Do(w, &BasePoint)},
+      Command{.Id = "edit.rotate", .Button = "BtnRotate", .Run = Do(w, &Rotate)},
+      Command{.Id = "edit.build_up", .Button = "BtnBuild", .Run = Do(w, &BuildUp)},
+      Command{.Id = id::ViewFit, .Caption = "全表示(&A)", .Button = "BtnZMClr", .Run = Do(w, &FullView)},
+      Command{.Id = id::ViewBack, .Caption = "前画面(&B)", .Button = "BtnZMBak", .Run = Do(w, &BackView)},
+      Command{.Id = id::ViewZoomMode, .Button = "BtnZMMode", .Run = Do(w, &ZoomMode)},
+      Command{.Id = id::ViewMove, .Run = Do(w, &ViewTool, 0)},
+      Command{.Id = id::ViewZoom, .Run = Do(w, &ViewTool, 1)},
+      Command{.Id = "view_menu.centroid", .Caption = "図心位置を表示(&Z)", .Run = Do(w, &Centroid), .Checked = box("ChkZusin"),
+          .Checkable = true},
+      Command{.Id = "view_menu.corner_origin", .Caption = "図心原点を図形左下(&L)", .Run = Do(w, &CornerOrigin),
+          .Checked = box("ChkGenten"), .Checkable = true},
+      Command{.Id = "view_menu.counts", .Caption = "節点数・要素数を表示(&K)", .Run = Do(w, &Counts),
+          .Checked = box("ChkNodeElem"), .Checkable = true},
+      Command{.Id = "view_menu.mesh", .Caption = "メッシュを表示(&M)", .Run = Do(w, &MeshShown), .Checked = box("ChkMesh"),
+          .Checkable = true},
+      Command{.Id = id::ViewMenuElementNumbers, .Caption = "要素番号を表示(&E)", .Run = Do(w, &ElementNumbers),
+          .Checked = box("ChkElemNo"), .Checkable = true},
+      Command{.Id = id::ViewMenuNodeNumbers, .Caption = "節点番号を表示(&N)", .Run = Do(w, &NodeNumbers),
+          .Checked = box("ChkNodeNo"), .Checkable = true},
+      Command{.Id = id::ViewMenuDimensions, .Caption = "寸法を表示(&D)", .Run = Do(w, &Dimensions), .Checked = box("ChkDim"),
+          .Checkable = true},
+      Command{.Id = "calc.mesh", .Caption = "メッシュ作成(&M)", .Button = "BtnMesh", .Run = Do(w, &Mesh)},
+      Command{.Id = id::CalcRun, .Caption = "計算実行(&C)", .Button = "BtnClc", .Run = Do(w, &Calculate)},
+      Command{.Id = "output.register", .Button = "BtnZaiRec", .Run = Do(w, &Register)},
+      Command{.Id = id::OutputPreview, .Button = "BtnPreView", .Run = Do(w, &PreView)},
+      Command{.Id = id::OutputPrintSettings, .Caption = "印刷設定(&P)", .Button = "BtnPrintConfig",
+          .Run = Do(w, &PrintConfig)},
+      Command{.Id = id::OutputPdf, .Caption = "PDF形式(&P)", .Button = "BtnPdfOut", .Run = Do(w, &PdfOut)},
+      Command{.Id = id::OutputPrint, .Caption = "印刷(&P)", .Button = "BtnPrintOut", .Run = Do(w, &PrintOut)},
+      Command{.Id = "output.panel", .Button = "BtnOutPutEtc", .Run = Do(w, &OutputPanel)},
+      Command{.Id = id::SettingsCalculation, .Caption = "計算条件・単位設定(&T)", .Run = Do(w, &ClcConfig)},
+      Command{.Id = id::SettingsImage, .Caption = "イメージ表示設定(&I)", .Run = Do(w, &ImgConfig)},
+      Command{.Id = id::SettingsLayers, .Caption = "CAD・DXF出力設定(&L)", .Run = Do(w, &LayerConfig)},
+      Command{.Id = id::OutputClipCopy, .Button = "BtnClipCopy", .Run = Do(w, &ClipCopy)},
+      Command{.Id = id::OutputExcel, .Caption = "エクセル貼り付け(&X)", .Button = "BtnExcelOut", .Run = Do(w, &ExcelOut)},
+      Command{.Id = id::OutputCad, .Caption = "CAD作図(&C)", .Button = "BtnCadOut", .Run = Do(w, &CadOut)},
+      Command{.Id = id::OutputDxf, .Caption = "DXF形式(&D)", .Button = "BtnDxfOut", .Run = Do(w, &DxfOut)},
+      Command{.Id = id::OutputHtml, .Caption = "HTML形式(&H)", .Button = "BtnHtmlOut", .Run = Do(w, &HtmlOut)},
+      Command{.Id = id::OutputCsv, .Caption = "CSV形式(&V)", .Button = "BtnCsvOut", .Run = Do(w, &CsvOut)},
+      Command{.Id = id::OutputBmp, .Caption = "BMP形式(&B)", .Button = "BtnBmpOut", .Run = Do(w, &BmpOut)},
   };
 }
-
-constexpr const char* kFileMenu[] = {id::FileNew,     id::FileOpen,           id::FileSave, "-", id::FileDxfImport, "-",
-                                     id::OutputPrint, id::OutputPrintSettings, "-",          id::FileExit};
-constexpr const char* kEditMenu[] = {id::EditUndo, id::EditRedo};
-constexpr const char* kViewMenu[] = {id::ViewFit,
-                                     id::ViewBack,
-                                     "-",
-                                     "view_menu.centroid",
-                                     "view_menu.corner_origin",
-                                     "view_menu.counts",
-                                     "view_menu.mesh",
-                                     id::ViewMenuElementNumbers,
-                                     id::ViewMenuNodeNumbers,
-                                     "view_menu.dimensions"};
-constexpr const char* kCalcMenu[] = {"calc.mesh", id::CalcRun};
-constexpr const char* kSettingsMenu[] = {id::SettingsCalculation, id::SettingsImage, id::SettingsLayers};
-constexpr const char* kFileOutMenu[] = {id::OutputPdf,  id::OutputCad, id::OutputDxf, id::OutputHtml,
-                                        id::OutputCsv,  id::OutputBmp, "-",           id::OutputExcel};
-
-const SectionMenu kMenus[] = {
-    {"ファイル(&F)", kFileMenu, static_cast<int>(std::size(kFileMenu))},
-    {"編集(&E)", kEditMenu, static_cast<int>(std::size(kEditMenu))},
-    {"表示(&V)", kViewMenu, static_cast<int>(std::size(kViewMenu))},
-    {"計算(&C)", kCalcMenu, static_cast<int>(std::size(kCalcMenu))},
-    {"ファイル出力(&F)", kFileOutMenu, static_cast<int>(std::size(kFileOutMenu))},
-    {"環境設定(&C)", kSettingsMenu, static_cast<int>(std::size(kSettingsMenu))},
-};
 
 }  // namespace
 
 commands::Registry SectionCommands(Vesnor12* window) {
   commands::Registry registry;
   for (Command c : SectionCommandRows(window)) {
-    // A command with a button runs while its button is enabled.
-    if (!c.Button.empty()) {
-      c.Enabled = commands::RuleOnWindow(window, [button = c.Button](Vesnor12& w) {
-        const QWidget* control = w.FindControl(button);
-        return control == nullptr || control->isEnabled();
-      });
-    }
+    commands::EnableWithItsButton(c, window);
     registry.Add(std::move(c));
   }
   commands::CatchCommandFailures(registry, "Vesnor12");
@@ -198,7 +169,29 @@ void FollowDisplaySwitches(Vesnor12& window) {
   show();
 }
 
-int SectionMenuCount() { return static_cast<int>(std::size(kMenus)); }
-SectionMenu SectionMenuAt(int index) { return kMenus[index]; }
+commands::MenuLayout SectionMenuLayout() {
+  // The entries carry their commands' identifiers as their names.
+  const auto entry = [](const char* command) { return commands::Entry(command, command); };
+  const commands::MenuItem line = commands::Line();
+  commands::MenuLayout layout;
+  layout.Bar = {
+      commands::Submenu("", "ファイル(&F)",
+                        {entry(id::FileNew), entry(id::FileOpen), entry(id::FileSave), line, entry(id::FileDxfImport),
+                         line, entry(id::OutputPrint), entry(id::OutputPrintSettings), line, entry(id::FileExit)}),
+      commands::Submenu("", "編集(&E)", {entry(id::EditUndo), entry(id::EditRedo)}),
+      commands::Submenu("", "表示(&V)",
+                        {entry(id::ViewFit), entry(id::ViewBack), line, entry("view_menu.centroid"),
+                         entry("view_menu.corner_origin"), entry("view_menu.counts"), entry("view_menu.mesh"),
+                         entry(id::ViewMenuElementNumbers), entry(id::ViewMenuNodeNumbers),
+                         entry(id::ViewMenuDimensions)}),
+      commands::Submenu("", "計算(&C)", {entry("calc.mesh"), entry(id::CalcRun)}),
+      commands::Submenu("", "ファイル出力(&F)",
+                        {entry(id::OutputPdf), entry(id::OutputCad), entry(id::OutputDxf), entry(id::OutputHtml),
+                         entry(id::OutputCsv), entry(id::OutputBmp), line, entry(id::OutputExcel)}),
+      commands::Submenu("", "環境設定(&C)",
+                        {entry(id::SettingsCalculation), entry(id::SettingsImage), entry(id::SettingsLayers)}),
+  };
+  return layout;
+}
 
 }  // namespace section

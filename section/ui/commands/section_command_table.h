@@ -7,6 +7,7 @@
 // binds each declared button to its command.
 
 #include "common/commands/command_registry.h"
+#include "common/ui/commands/menu_layout.h"
 
 namespace section {
 
@@ -18,15 +19,9 @@ class Vesnor12;
 // whose rules are false.
 commands::Registry SectionCommands(Vesnor12* window);
 
-// The menus of the window: each menu's caption and its entries' identifiers
-// in order ("-" a separator).
-struct SectionMenu {
-  const char* Caption;
-  const char* const* Entries;
-  int Count;
-};
-int SectionMenuCount();
-SectionMenu SectionMenuAt(int index);
+// The menus of the window, entries by the identifiers of the commands they
+// run (each entry named by its identifier).
+commands::MenuLayout SectionMenuLayout();
 
 // The View menu's entries of the display switches carry their boxes' state
 // as their check mark whenever a box changes, by the user, the menu or the

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/basic/basic_error.h"
+#include "tests/support/wide_numbers.h"
 
 namespace basic {
 namespace {
@@ -65,6 +66,10 @@ TEST(StrTest, FifteenDigitsAreCorrectlyRounded) {
     // Sixteen digits ending in 5: the shortest text is then a tie.
     const double tie = (static_cast<double>(bits % 9000000000000000ull + 1000000000000000ull) * 10 + 5) / 1e16;
     values.push_back(tie * std::pow(10.0, static_cast<double>(i % 20) - 10));
+    // The same below 1e-8, and any value there: the magnitudes whose
+    // product with the powers of ten is split in two.
+    values.push_back(tie * std::pow(10.0, -8.0 - static_cast<double>(i % 23)));
+    values.push_back(std::ldexp(1.0 + static_cast<double>(bits >> 12) / 4503599627370496.0, -27 - static_cast<int>(i % 74)));
   }
   for (double v : values) {
     if (v == 0 || !std::isfinite(v)) continue;
@@ -96,6 +101,99 @@ TEST(StrTest, AppendStrIsStrForEveryValue) {
     std::string appended;
     AppendStr(appended, v);
     ASSERT_EQ(appended, Str(v)) << v;
+  }
+}
+
+// The one-pass forms of the long reports give the general forms' texts
+// byte for byte over the wide table (zero of both signs, the extremes,
+// subnormals, the edges of the exponent form, ties of the 15th digit,
+// values of every decade, the values that are no numbers), and the 15
+// digits under them are printf's.
+TEST(StrTest, TheOnePassFormsAreTheGeneralFormsOverTheWideTable) {
+  for (const double v : testsupport::WideNumbers(true)) {
+    std::string plain = "x", str = "x";
+    AppendPlainNumberText(plain, v);
+    AppendStr(str, v);
+    ASSERT_EQ(plain, "x" + PlainNumberText(v)) << v;
+    ASSERT_EQ(str, "x" + Str(v)) << v;
+    if (v == 0 || !std::isfinite(v)) continue;
+    char want[64];
+    std::snprintf(want, sizeof want, "%.14e", std::fabs(v));
+    std::string digits = std::string(1, want[0]) + std::string(want + 2, 14);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const Digits15 got = ToDigits15(v);
+    ASSERT_EQ(got.digits, digits) << want;
+    ASSERT_EQ(got.exponent, std::atoi(want + 17)) << want;
+  }
+  for (const std::int32_t n : {0, 1, -1, 9, 10, -10, 32767, -32768, 2147483647, -2147483647 - 1}) {
+    std::string appended = "x";
+    AppendStr(appended, n);
+    EXPECT_EQ(appended, "x" + Str(n));
+  }
+}
+
+// The one-pass reading takes every number text this module writes, as it
+// stands and with blanks around it, into the value Val gives (bit for
+// bit, so -0 reads as 0), and refuses every other text, which then goes
+// the general way.
+TEST(ValTest, ThePlainReadingIsValForTheTextsTheWritersGive) {
+  const auto bits = [](double x) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+  };
+  for (const double v : testsupport::WideNumbers(true)) {
+    for (const std::string& text : {PlainNumberText(v), Str(v), CStr(v), " \t" + PlainNumberText(v) + "  "}) {
+      double got = 12345;
+      const bool read = ParsePlainNumber(text, got);
+      double want = 0;
+      try {
+        want = Val(text);
+      } catch (const RuntimeError&) {
+        ASSERT_FALSE(read) << text << ": beyond the range of a double";
+        continue;
+      }
+      // The 15-digit texts of finite values are all read; the forms of the
+      // values that are no numbers are not.
+      ASSERT_EQ(read, std::isfinite(v)) << text;
+      if (!read) continue;
+      ASSERT_EQ(bits(got), bits(want)) << text;
+    }
+  }
+  const char* const others[] = {"", " ", "\t", ".", "-", "-.", "E5", "1E", "1E+", "1e-", "+5", "--1", "1.2.3", "1 5",
+                                "1D5", "1d-3", "&H10", "&O17", "abc", "5x", "\"5\"", "1E400", "-1E+999", "1E-400",
+                                "1,5", "0x1p3", "inf", "nan", "1.#INF", "-1.#IND", "1e5e5"};
+  for (const char* text : others) {
+    double got = 12345;
+    EXPECT_FALSE(ParsePlainNumber(text, got)) << text;
+    EXPECT_EQ(got, 12345) << text;
+  }
+  double got = 0;
+  ASSERT_TRUE(ParsePlainNumber("5.", got));
+  EXPECT_EQ(got, Val("5."));
+  ASSERT_TRUE(ParsePlainNumber("-.05e+2", got));
+  EXPECT_EQ(got, Val("-.05e+2"));
+}
+
+TEST(ValTest, PlainNumberFieldsOfALine) {
+  struct Case {
+    const char* Line;
+    std::vector<double> Want;  // fields 2, 4 and 6; empty: refused
+  } cases[] = {
+      {"\"δX=\",1E-08,\"δY=\",-.5,\"δZ=\",0", {1e-8, -0.5, 0}},
+      {" 1,  2,  3.5,  4,  -5,  6", {2, 4, 6}},
+      {"a,1", {1, 0, 0}},            // the missing fields are 0
+      {"a,,b, ,c,\t", {0, 0, 0}},     // so are the empty and blank ones
+      {"a,1,b,2,c,\"3\"", {}},         // a number in quotes goes the general way
+      {"a,1,b,x,c,3", {}},
+      {"a,1E999,b,2,c,3", {}},
+  };
+  for (const Case& c : cases) {
+    double v[3] = {9, 9, 9};
+    const bool read = PlainNumberFields(c.Line, {2, 4, 6}, v);
+    ASSERT_EQ(read, !c.Want.empty()) << c.Line;
+    if (!read) continue;
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(v[i], c.Want[i]) << c.Line << " field " << 2 * i + 2;
   }
 }
 

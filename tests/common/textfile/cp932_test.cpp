@@ -151,3 +151,50 @@ TEST(Cp932Test, LongTextCrossesConversionBuffers) {
 
 }  // namespace
 }  // namespace textfile
+
+namespace textfile {
+namespace {
+
+// A short stretch of characters converts to the same bytes wherever and
+// however often it recurs (the conversion of the stretches met last is
+// kept): a text of such stretches in changing order, between ASCII, gives
+// the bytes of its stretches one after the other, both ways, the bytes
+// that are no character and the characters code page 932 has not among
+// them.
+TEST(Cp932Test, RecurringStretchesConvertAlikeWhereverTheyStand) {
+  struct Stretch {
+    std::string Utf8, Cp932;
+  };
+  const std::vector<Stretch> stretches = {
+      {"δX=", "\x83\xc2X="},        {"［節点番号］", "\x81\x6d\x90\xdf\x93\x5f\x94\xd4\x8d\x86\x81\x6e"},
+      {"ｱｲｳ", "\xb1\xb2\xb3"},      {"－", "\x81\x7c"},
+      {"é", "?"},                    {Kept(0x80) + Kept(0xFD), "\x80\xfd"},
+      {"θ", "\x83\xc6"},
+  };
+  std::string text, bytes;
+  std::uint32_t state = 7;
+  for (int i = 0; i < 2000; ++i) {
+    state = state * 1103515245u + 12345u;
+    const Stretch& s = stretches[(state >> 8) % stretches.size()];
+    const std::string ascii = i % 3 == 0 ? "" : ",1." + std::to_string(i);
+    text += s.Utf8 + ascii;
+    bytes += s.Cp932 + ascii;
+    if (i % 7 == 0) {
+      text += "\r\n";
+      bytes += "\r\n";
+    }
+  }
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(ToCp932(text), bytes) << round;
+    std::string appended = "a";
+    AppendCp932(text, appended);
+    EXPECT_EQ(appended, "a" + bytes) << round;
+  }
+  // Back: "é" went as "?", which reads as itself.
+  std::string back = text;
+  for (std::size_t at; (at = back.find("é")) != std::string::npos;) back.replace(at, std::string("é").size(), "?");
+  EXPECT_EQ(FromCp932(bytes), back);
+}
+
+}  // namespace
+}  // namespace textfile

@@ -216,6 +216,31 @@ TEST(LineSourceTest, NumericFieldsAreNumbersOrRefused) {
   EXPECT_EQ(RefusalOf([&] { in.Num(r, 1); }).Cause(), "1番目の値 1E+999 は数値の範囲を超えています");
 }
 
+// What is no text is refused in words: a file with a control character at
+// the line that holds it, a number field of bytes that are no characters
+// without those bytes; a tab and the text of a field that is text are
+// still what they were.
+TEST(LineSourceTest, WhatIsNoTextIsRefusedInWordsWithoutItsBytes) {
+  // The head of a PNG picture read as text: CR LF end its first line.
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\x90", 20);
+  const std::vector<std::string> lines = SplitLines(FromCp932(png));
+  ASSERT_GE(lines.size(), 2u);
+  const LineSource picture("portal.ZM12", lines);
+  const FileError e = RefusalOf([&] { picture.RefuseControlCharacters(); });
+  EXPECT_EQ(e.File(), "portal.ZM12");
+  EXPECT_EQ(e.Line(), 2);
+  EXPECT_EQ(e.Cause(), "文字でない制御コードがあります（ファイルが壊れているか、別の種類のファイルです）");
+  EXPECT_EQ(std::string(e.what()).find('\x1a'), std::string::npos);
+  EXPECT_NO_THROW(LineSource("a.ZM12", {"\"構造\"\t,1", ""}).RefuseControlCharacters());
+
+  // Bytes that are no code page 932 characters in a number field.
+  LineSource in("b.ZM12", {FromCp932("\"計算精度\",\"低\",\"精度係数\",\x80\xfd\xff")});
+  const RecordFields r = in.NextRecord();
+  const std::string cause = RefusalOf([&] { in.Num(r, 4); }).Cause();
+  EXPECT_EQ(cause, "4番目の値（文字として読めないバイトを含みます）は数値ではありません");
+  EXPECT_EQ(RefusalOf([&] { in.Int(r, 4); }).Cause(), cause);
+}
+
 // A table is refused at the first row beyond its bound, naming it.
 TEST(LineSourceTest, RowsBeyondTheBoundAreRefusedAtTheirLine) {
   LineSource in("t.ZS12", {"a", "b"});

@@ -97,6 +97,25 @@ TEST_F(TextFileTest, ReadsEveryLineEndAndKeepsInvalidBytes) {
   EXPECT_EQ(Bytes(Path("again.txt")), "a\r\nb\r\nc\r\nd\x80\r\n");
 }
 
+// A file is read line by line (each line converted on its own) into the
+// lines its whole text gives: random files of line ends of every kind,
+// ASCII, code page 932 characters, lead bytes cut off by a line end or the
+// file's end, and bytes that are no character.
+TEST_F(TextFileTest, ReadLinesIsTheWholeTextCutIntoLines) {
+  const std::string pieces[] = {"\r\n", "\n", "\r", "a,1.5", "\x82\x67", "\x81\x7c", "\xb1", "\x82", "\x80", "\xfd\xff",
+                                "\x81\x0d", "\xe0", "\x88\x9f", "\"x\"", ""};
+  std::uint32_t state = 3;
+  for (int file = 0; file < 300; ++file) {
+    std::string bytes;
+    for (int i = 0; i < file % 40; ++i) {
+      state = state * 1103515245u + 12345u;
+      bytes += pieces[(state >> 10) % std::size(pieces)];
+    }
+    Put(Path("random.txt"), bytes);
+    ASSERT_EQ(ReadLines(Path("random.txt")), SplitLines(FromCp932(bytes))) << file;
+  }
+}
+
 TEST_F(TextFileTest, ReadingMissingFileOrFolderIsRefusedForTheWholeFile) {
   fs::create_directory(Path("sub"));
   const struct {

@@ -314,6 +314,12 @@ TEST_F(SheetBookFile, AFailedWriteLeavesNoFileAndNewPathsDoNotReplaceOldFiles) {
   EXPECT_EQ(second, folder + "/エクセル貼り付け_20261207_090503_2.xlsx");
   textfile::WriteFileAtomic(second, "x");
   EXPECT_EQ(NewSheetBookPath(folder, t), folder + "/エクセル貼り付け_20261207_090503_3.xlsx");
+  // The names it gives, and only those, are a paste's workbooks.
+  for (const std::string& path : {first, second}) EXPECT_TRUE(IsSheetBookName(fs::path(path).filename().string())) << path;
+  for (const char* other : {"エクセル貼り付け_.xlsx", "エクセル貼り付け_2026.xls", "エクセル貼り付け_2026 1.xlsx",
+                            "x/エクセル貼り付け_2026.xlsx", "sample.ZS12", "エクセル貼り付け_../a.xlsx"}) {
+    EXPECT_FALSE(IsSheetBookName(other)) << other;
+  }
 }
 
 }  // namespace

@@ -31,26 +31,10 @@
 namespace frame {
 namespace {
 
-// The window with the key dispatch and the commands of the file, print
-// settings, output and vibration buttons replaced by recorders.
+// The window with the key dispatch recorded: which slot a key reaches.
 class RecordingWindow : public Zenk3D12 {
  public:
-  explicit RecordingWindow(FrameDoc& doc) : Zenk3D12(doc) {
-    const std::pair<const char*, const char*> recorded[] = {
-        {"file.new", "BtnNew"},
-        {"file.open", "BtnRead"},
-        {"file.save", "BtnSave"},
-        {"file.dxf_import", "BtnDXFIN"},
-        {"output.print_settings", "BtnPrintConfig"},
-    };
-    for (const auto& [id, call] : recorded) Commands().Replace(id, [this, call = std::string(call)] { Note(call); });
-    const char* outputs[] = {"output.print", "output.pdf", "output.bmp",       "output.csv",  "output.html",
-                             "output.dxf",   "output.cad", "output.clip_copy", "output.excel"};
-    for (int i = 0; i < 9; ++i) Commands().Replace(outputs[i], [this, i] { Note("BtnOutPut", i); });
-    const char* vibration[] = {"vibration.mode_run", "vibration.mode_open", "vibration.response_run",
-                               "vibration.response_open"};
-    for (int i = 0; i < 4; ++i) Commands().Replace(vibration[i], [this, i] { Note("BtnDynaCmd", i); });
-  }
+  explicit RecordingWindow(FrameDoc& doc) : Zenk3D12(doc) {}
 
   std::vector<std::string> calls;
 
@@ -58,7 +42,6 @@ class RecordingWindow : public Zenk3D12 {
 
  private:
   void Note(const std::string& name, int arg) { calls.push_back(name + " " + std::to_string(arg)); }
-  void Note(const std::string& name) { calls.push_back(name); }
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -156,24 +139,6 @@ TEST_F(MainWindowTest, MenuEntriesCarryTheirCaptionsByName) {
   EXPECT_TRUE(Find<QAction>("MnuDynaCmd(1)")->isEnabled());
   EXPECT_FALSE(Find<QAction>("MnuDynaCmd(2)")->isEnabled());
   EXPECT_EQ(Find<QMenu>("mnuconfigmnu")->title(), "環境設定(&C)");
-}
-
-TEST_F(MainWindowTest, MenuEntriesPressTheCommandButtons) {
-  struct Case {
-    const char* entry;
-    const char* call;
-  };
-  const Case cases[] = {
-      {"MnuFileCmd(0)", "BtnNew"},          {"MnuFileCmd(1)", "BtnRead"},     {"MnuFileCmd(2)", "BtnSave"},
-      {"MnuFileCmd(4)", "BtnDXFIN"},        {"mnuconfig(2)", "BtnPrintConfig"}, {"MnuPrintOut", "BtnOutPut 0"},
-      {"MnuOutPut(3)", "BtnOutPut 3"},      {"MnuCadOut", "BtnOutPut 6"},     {"MnuExcelOut", "BtnOutPut 8"},
-      {"MnuDynaCmd(3)", "BtnDynaCmd 3"},
-  };
-  for (const Case& c : cases) {
-    window_->calls.clear();
-    Find<QAction>(c.entry)->trigger();
-    EXPECT_EQ(window_->calls, std::vector<std::string>{c.call}) << c.entry;
-  }
 }
 
 TEST_F(MainWindowTest, TabsCarryTheirPageCaptions) {

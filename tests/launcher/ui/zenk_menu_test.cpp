@@ -12,12 +12,16 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
+#include <QAbstractButton>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/textfile/text_file.h"
 #include "launcher/ui/launcher_dialogs.h"
@@ -26,6 +30,7 @@
 #include "platform/core/process_start.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
+#include "tests/support/command_effects.h"
 #include "tests/support/temp_folder.h"
 
 namespace launcher {
@@ -457,6 +462,69 @@ TEST_F(ZenkMenuTest, TheWebPageOnlyOverHttpsInTheUsersBrowser) {
 // The support links open in the user's browser and mail program; an
 // address the installation does not give is shown as not set and opens
 // nothing.
+// Every command of the launcher given by its button, clicked with the mouse,
+// runs its real handler, seen by an effect only that command has: the
+// program it starts, the dialog or page it opens, the file dialog. A
+// button greyed while its command runs takes no click. What the effects of
+// a command are is the test support's (tests/support/command_effects.h).
+TEST_F(ZenkMenuTest, EveryButtonRunsTheRealHandlerOfItsOwnCommand) {
+  QuietStart();
+  for (const char* program : {"Zenk3D12", "Zenk2D12", "Bolk12", "Vesnor12", "QxMode12", "QxResp12"}) FakeProgram(program);
+  fs::create_directories(app_ / "tut_html");
+  textfile::WriteTextFile((app_ / "tut_html" / "tut_top.htm").string(), "<html></html>");
+  // The launcher stays after a start, so that every button is tried on it;
+  // the information pane is shown with its page's button.
+  textfile::WriteTextFile(Work("ZENK.MNU"), " 1500\r\n 900\r\n 0\r\n 1\r\n 0\r\n");
+  inputs_.Links.InfoPage = "https://example.invalid/info";
+  {
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(Load());
+  }
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  window_->ChkInfo->setChecked(true);
+  using LauncherCase = testsupport::CommandCase<ZenkMenu>;
+  const std::vector<LauncherCase> cases = {
+      {"program.bolk12", {"start " + (app_ / "Bolk12").string() + "$"}},
+      {"program.zenk2d12", {"start " + (app_ / "Zenk2D12").string() + "$"}},
+      {"program.zenk3d12", {"start " + (app_ / "Zenk3D12").string() + "$"}},
+      {"program.vesnor12", {"start " + (app_ / "Vesnor12").string() + "$"}},
+      {"program.qxmode12", {"start " + (app_ / "QxMode12").string() + "$"}},
+      {"program.qxresp12", {"start " + (app_ / "QxResp12").string() + "$"}},
+      {"help.version", {"dialog Version"}},
+      {"help.tutorial", {"open " + (app_ / "tut_html" / "tut_top.htm").string()}},
+      {"cad.browse", {"file open CADプログラムの選択"}},
+      {"help.web_info", {"open https://"}},
+  };
+  const auto waysOf = [this](const commands::Command& c) {
+    auto* button = window_->findChild<QAbstractButton*>(QString::fromStdString(c.Button));
+    return std::vector<testsupport::CommandWay>{
+        {"button " + c.Button, [button] { testsupport::ClickButton(*button); }, [button] { return !button->isHidden(); }}};
+  };
+  const auto effects = [this](const std::function<void()>& give) {
+    testsupport::CommandEffects watch(*window_);
+    watch.Begin();
+    give();
+    // A program button comes back once its start is done.
+    Settle();
+    return watch.End();
+  };
+  const testsupport::CommandCheck<ZenkMenu> check{*window_, window_->Commands(), cases, {}, waysOf, [] {}, effects};
+  EXPECT_TRUE(testsupport::ExpectEveryCommandsOwnEffects(check).empty()) << "a button the window hides";
+  // A button greyed, as while its command runs, takes no click.
+  QWidget* greyed = nullptr;
+  EXPECT_GT(testsupport::ExpectGreyedCommandsRunNothing(
+                check,
+                [&](const commands::Command& c) -> std::function<void()> {
+                  return [&, name = c.Button] {
+                    if (greyed != nullptr) greyed->setEnabled(true);
+                    greyed = window_->findChild<QAbstractButton*>(QString::fromStdString(name));
+                    greyed->setEnabled(false);
+                  };
+                }),
+            0);
+}
+
 TEST(LauncherVersionDialogTest, SupportLinks) {
   platform::ScriptedDesktop desktop;
   const auto click = [](QLabel* label) {

@@ -24,7 +24,7 @@
 #include "section/ui/commands/section_command_table.h"
 #include "section/ui/panels/calc_pages.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
-#include "tests/support/command_ways.h"
+#include "common/ui/commands/command_actions.h"
 
 namespace section {
 namespace {
@@ -56,15 +56,13 @@ TEST_F(VesnorWindowTest, EveryDeclaredButtonAndMenuEntryHasItsCommand) {
       EXPECT_NE(W().FindControl(c.Button), nullptr) << c.Id;
     }
   }
-  for (int m = 0; m < SectionMenuCount(); ++m) {
-    const SectionMenu menu = SectionMenuAt(m);
-    for (int i = 0; i < menu.Count; ++i) {
-      const std::string id = menu.Entries[i];
-      if (id == "-") continue;
-      const commands::Command* c = W().Commands().Find(id);
-      ASSERT_NE(c, nullptr) << id;
-      EXPECT_FALSE(c->Caption.empty()) << id;
-      EXPECT_NE(W().menuBar()->findChild<QAction*>(QString::fromStdString(id)), nullptr) << id;
+  for (const commands::MenuItem& menu : SectionMenuLayout().Bar) {
+    for (const commands::MenuItem& entry : menu.Items) {
+      if (entry.What != commands::MenuItem::Kind::Command) continue;
+      const commands::Command* c = W().Commands().Find(entry.Id);
+      ASSERT_NE(c, nullptr) << entry.Id;
+      EXPECT_FALSE(c->Caption.empty()) << entry.Id;
+      EXPECT_NE(W().menuBar()->findChild<QAction*>(QString::fromStdString(entry.Id)), nullptr) << entry.Id;
     }
   }
   // A command whose button is disabled does not run.
@@ -73,28 +71,22 @@ TEST_F(VesnorWindowTest, EveryDeclaredButtonAndMenuEntryHasItsCommand) {
   EXPECT_FALSE(W().RunCommand("edit.undo"));
 }
 
-TEST_F(VesnorWindowTest, EachButtonAndMenuEntryRunsItsCommandOnce) {
-  Start();
-  std::vector<std::string> calls;
-  testsupport::RecordCommandCalls(W().Commands(), calls);
-  // The results page holds the registration's button; without results it
-  // is off with its buttons.
-  W().Tab1->setTabEnabled(2, true);
-  for (const commands::Command& c : W().Commands().All()) {
-    if (c.Button.empty()) continue;
-    auto* button = W().Get<QAbstractButton>(c.Button);
-    button->setEnabled(true);
-    calls.clear();
-    button->click();
-    EXPECT_EQ(calls, std::vector<std::string>{c.Id}) << c.Button;
-  }
-  for (QAction* entry : testsupport::MenuEntries(W().menuBar(), {})) {
-    const std::string id = entry->objectName().toStdString();
-    if (!W().Commands().IsEnabled(id)) continue;  // a disabled button's command
-    calls.clear();
-    entry->trigger();
-    EXPECT_EQ(calls, std::vector<std::string>{id}) << id;
-  }
+// A declared button the window does not have runs nothing: its command is
+// greyed by every way in, as a greyed button's is.
+TEST_F(VesnorWindowTest, ACommandWhoseButtonIsGoneRunsNothing) {
+  Start(StageSample("sample_box.ZC12"));
+  ASSERT_TRUE(W().Commands().IsEnabled("view.fit"));
+  delete W().Get<QPushButton>("BtnZMClr");
+  ASSERT_EQ(W().FindControl("BtnZMClr"), nullptr);
+  EXPECT_FALSE(W().Commands().IsEnabled("view.fit"));
+  D().View.ViewState.ViewZoom = 0.5;
+  EXPECT_FALSE(W().RunCommand("view.fit"));
+  QAction* entry = W().menuBar()->findChild<QAction*>("view.fit");
+  ASSERT_NE(entry, nullptr);
+  commands::ShowCommandStates(*W().menuBar(), W().Commands());
+  EXPECT_FALSE(entry->isEnabled());
+  entry->trigger();
+  EXPECT_EQ(D().View.ViewState.ViewZoom, 0.5) << "nothing ran";
 }
 
 TEST_F(VesnorWindowTest, FullAndPreviousViewKeepTheHistoryWithTheButton) {

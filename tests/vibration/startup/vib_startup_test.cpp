@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/textfile/text_file.h"
 #include "platform/core/environment.h"
 #include "tests/support/temp_folder.h"
 
@@ -134,6 +135,57 @@ TEST(VibStartup, AStartRemovesTheWorkFilesOfEndedProcessesAndTheEndItsOwn) {
   RemoveOwnWorkFiles(own);
   for (const std::string& p : ownFiles) EXPECT_FALSE(fs::exists(p)) << p;
   for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+}
+
+// The workbooks a process pasted into for the desktop stay while it runs
+// and after it ends (the desktop may still show them); the program's next
+// start removes those its list names, and only workbooks of that list: no
+// other file, none in another folder, none of a process that still runs.
+TEST(VibStartup, TheWorkbooksOfAProcessGoAtTheNextStartAfterItEnded) {
+  testsupport::TempFolder root("vib_sheet_copies");
+  env::EnvInputs in = StartInputs(root);
+  in.ProcessId = kEndedPid;
+  VibEnvironment first;
+  ASSERT_TRUE(InitVibEnv(VibProgram::Mode, in, first).Ok);
+  const VibWorkFiles files = WorkFilesOf(VibProgram::Mode, first);
+  const fs::path work = first.Paths.WorkDir;
+  const fs::path books[] = {work / "エクセル貼り付け_20261207_090503.xlsx", work / "エクセル貼り付け_20261207_090503_2.xlsx"};
+  for (const fs::path& b : books) {
+    Touch(b);
+    KeepSheetCopy(files, b.string());
+  }
+  // Files the list must not take with it, were it to name them.
+  fs::create_directories(work / "sub");
+  const fs::path others[] = {work / "sample.ZS12", work / "sub" / "エクセル貼り付け_20261207_090504.xlsx",
+                             work / "エクセル貼り付け_20261207_090505.xlsx"};  // not this process's
+  for (const fs::path& p : others) Touch(p);
+  std::vector<std::string> listed = textfile::ReadLines(files.SheetCopies);
+  EXPECT_EQ(listed, (std::vector<std::string>{books[0].filename().string(), books[1].filename().string()}));
+  listed.insert(listed.end(), {"sample.ZS12", "sub/エクセル貼り付け_20261207_090504.xlsx", "../sample.ZS12"});
+  textfile::WriteLines(files.SheetCopies, listed);
+  // Another window of the program that still runs, with a list of its own.
+  const std::string live = env::HexProcessId(static_cast<std::uint32_t>(::getppid()));
+  const fs::path liveList = work / ("QXMODETMP_" + live + "SheetCopies.lst");
+  const fs::path liveBook = work / "エクセル貼り付け_20261207_100000.xlsx";
+  Touch(liveBook);
+  textfile::WriteLines(liveList.string(), {liveBook.filename().string()});
+
+  // The process ends: its other work files go, its workbooks and their list stay.
+  Touch(files.Report);
+  RemoveOwnWorkFiles(files);
+  EXPECT_FALSE(fs::exists(files.Report));
+  EXPECT_TRUE(fs::exists(files.SheetCopies));
+  for (const fs::path& b : books) EXPECT_TRUE(fs::exists(b)) << b;
+
+  // The next start.
+  in.ProcessId = 0x2C;
+  VibEnvironment second;
+  ASSERT_TRUE(InitVibEnv(VibProgram::Mode, in, second).Ok);
+  for (const fs::path& b : books) EXPECT_FALSE(fs::exists(b)) << b;
+  EXPECT_FALSE(fs::exists(files.SheetCopies));
+  for (const fs::path& p : others) EXPECT_TRUE(fs::exists(p)) << p;
+  EXPECT_TRUE(fs::exists(liveList));
+  EXPECT_TRUE(fs::exists(liveBook));
 }
 
 TEST(VibStartup, TheProcessOfAWorkFileIsTheWholeRunOfDigitsAfterThePrefix) {

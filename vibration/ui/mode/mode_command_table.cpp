@@ -15,7 +15,6 @@ namespace {
 
 using commands::Command;
 using commands::Do;
-using commands::Row;
 namespace id = commands::id;
 
 void Open(QxMode12& w, int) { w.Cmds().BtnRead_Click(); }
@@ -81,13 +80,12 @@ std::vector<Command> ModeCommandRows(QxMode12* w) {
   const auto sections = [w](int i) {
     return commands::RuleOnWindow(w, [i](QxMode12& m) { return m.Doc().View.Picture.SectionShapes == i; });
   };
-  constexpr bool kCheck = true, kNeedsResult = true;
   const auto result = [w](const char* identifier, const char* caption, const char* button,
                           void (*run)(QxMode12&, int)) {
-    return Row(identifier, caption, button, 0, "", "", Do(w, run), {}, {}, false, kNeedsResult);
+    return Command{.Id = identifier, .Caption = caption, .Button = button, .Run = Do(w, run), .NeedsResult = true};
   };
   std::vector<Command> rows = {
-      Row(id::FileOpen, "既存計算結果を開く(&O)", "BtnRead", 0, "", "", Do(w, &Open)),
+      Command{.Id = id::FileOpen, .Caption = "既存計算結果を開く(&O)", .Button = "BtnRead", .Run = Do(w, &Open)},
       result(id::FileSave, "現計算結果を保存(&S)", "BtnSave", &Save),
       result(id::OutputPrint, "計算書印刷(&P)", "BtnPrintOut", &PrintOut),
       result(id::OutputPdf, "PDF形式(&P)", "BtnPdfOut", &PdfOut),
@@ -97,35 +95,38 @@ std::vector<Command> ModeCommandRows(QxMode12* w) {
       result(id::OutputExcel, "エクセル貼り付け(&X)", "BtnExcelOut", &ExcelOut),
       result(id::OutputClipCopy, "", "BtnClipCopy", &ClipCopy),
       result(id::OutputPreview, "", "BtnPreView", &PreView),
-      Row(id::OutputPrintSettings, "印刷設定(&P)", "BtnPrintConfig", 0, "", "", Do(w, &PrintConfig)),
-      Row(id::FileExit, "終了(&X)", "", 0, "", "", Do(w, &End)),
-      Row(id::SettingsImage, "イメージ表示条件設定(&M)", "", 0, "", "", Do(w, &ImageSettings)),
-      Row(id::PictureImageSettings, "", "BtnDspSet", 0, "", "", Do(w, &PictureImageSettings)),
-      Row(id::CalcRun, "", "BtnClc", 0, "", "", Do(w, &Calculate)),
-      Row("damp.critical", "", "BtnCrDamp", 0, "", "", Do(w, &CriticalDamping)),
-      Row("damp.rate", "", "BtnDampRate", 0, "", "", Do(w, &DampingRate)),
-      Row("damp.copy", "", "BtnDampCopy", 0, "", "", Do(w, &DampingCopy)),
-      Row(id::ViewFit, "", "BtnZMClr", 0, "", "", Do(w, &WholeView)),
-      Row(id::ViewBack, "", "BtnZMBak", 0, "", "", Do(w, &PreviousView)),
-      Row(id::ViewZoomMode, "", "BtnZMMode", 0, "", "", Do(w, &ZoomMode)),
-      Row(id::ViewMenuNodeNumbers, "節点番号(&N)", "", 0, "", "", Do(w, &NodeNumbers), {},
-          shown(&ModePictureOptions::NodeNumbers), kCheck),
-      Row(id::ViewMenuElementNumbers, "要素番号(&E)", "", 0, "", "", Do(w, &ElemNumbers), {},
-          shown(&ModePictureOptions::ElemNumbers), kCheck),
-      Row(id::ViewMenuMaterialNumbers, "材料番号(&Z)", "", 0, "", "", Do(w, &MatNumbers), {},
-          shown(&ModePictureOptions::MatNumbers), kCheck),
+      Command{.Id = id::OutputPrintSettings, .Caption = "印刷設定(&P)", .Button = "BtnPrintConfig",
+          .Run = Do(w, &PrintConfig)},
+      Command{.Id = id::FileExit, .Caption = "終了(&X)", .Run = Do(w, &End)},
+      Command{.Id = id::SettingsImage, .Caption = "イメージ表示条件設定(&M)", .Run = Do(w, &ImageSettings)},
+      Command{.Id = id::PictureImageSettings, .Button = "BtnDspSet", .Run = Do(w, &PictureImageSettings)},
+      Command{.Id = id::CalcRun, .Button = "BtnClc", .Run = Do(w, &Calculate)},
+      Command{.Id = "damp.critical", .Button = "BtnCrDamp", .Run = Do(w, &CriticalDamping)},
+      Command{.Id = "damp.rate", .Button = "BtnDampRate", .Run = Do(w, &DampingRate)},
+      Command{.Id = "damp.copy", .Button = "BtnDampCopy", .Run = Do(w, &DampingCopy)},
+      Command{.Id = id::ViewFit, .Button = "BtnZMClr", .Run = Do(w, &WholeView)},
+      Command{.Id = id::ViewBack, .Button = "BtnZMBak", .Run = Do(w, &PreviousView)},
+      Command{.Id = id::ViewZoomMode, .Button = "BtnZMMode", .Run = Do(w, &ZoomMode)},
+      Command{.Id = id::ViewMenuNodeNumbers, .Caption = "節点番号(&N)", .Run = Do(w, &NodeNumbers),
+          .Checked = shown(&ModePictureOptions::NodeNumbers), .Checkable = true},
+      Command{.Id = id::ViewMenuElementNumbers, .Caption = "要素番号(&E)", .Run = Do(w, &ElemNumbers),
+          .Checked = shown(&ModePictureOptions::ElemNumbers), .Checkable = true},
+      Command{.Id = id::ViewMenuMaterialNumbers, .Caption = "材料番号(&Z)", .Run = Do(w, &MatNumbers),
+          .Checked = shown(&ModePictureOptions::MatNumbers), .Checkable = true},
   };
   const char* const axes[] = {"非表示(&D)", "右下(&R)", "左下(&L)", "左上(&M)", "右上(&N)"};
   for (int i = 0; i <= 4; ++i) {
     rows.push_back(
-        Row(id::ViewMenuGlobalAxes[i], axes[i], "", 0, "", "", Do(w, &GlobalAxes, i), {}, corner(i), kCheck));
+        Command{.Id = id::ViewMenuGlobalAxes[i], .Caption = axes[i], .Run = Do(w, &GlobalAxes, i), .Checked = corner(i),
+            .Checkable = true});
   }
-  rows.push_back(Row(id::ViewMenuMemberAxes, "部材座標(&B)", "", 0, "", "", Do(w, &MemberAxes), {},
-                     shown(&ModePictureOptions::MemberAxes), kCheck));
+  rows.push_back(Command{.Id = id::ViewMenuMemberAxes, .Caption = "部材座標(&B)", .Run = Do(w, &MemberAxes),
+          .Checked = shown(&ModePictureOptions::MemberAxes), .Checkable = true});
   const char* const shapes[] = {"非表示(&D)", "自動縮尺(&A)", "縮尺なし(&N)"};
   for (int i = 0; i <= 2; ++i) {
     rows.push_back(
-        Row(id::ViewMenuSectionShape[i], shapes[i], "", 0, "", "", Do(w, &SectionShapes, i), {}, sections(i), kCheck));
+        Command{.Id = id::ViewMenuSectionShape[i], .Caption = shapes[i], .Run = Do(w, &SectionShapes, i),
+            .Checked = sections(i), .Checkable = true});
   }
   rows.push_back(result(id::AnimationRunStop, "", "BtnAnimation", &Animation));
   rows.push_back(result(id::AnimationAviFile, "", "BtnGenAVI", &AnimationFilm));
@@ -133,6 +134,34 @@ std::vector<Command> ModeCommandRows(QxMode12* w) {
 }
 
 }  // namespace
+
+commands::MenuLayout ModeMenuLayout() {
+  using commands::Array;
+  using commands::Entry;
+  using commands::Line;
+  using commands::Submenu;
+  commands::MenuLayout layout;
+  layout.Bar = {
+      Submenu("MnuFile", "ファイル(&F)",
+              {Entry("MnuRead", id::FileOpen), Entry("MnuSave", id::FileSave), Line(),
+               Entry("MnuPrintOut", id::OutputPrint),
+               Submenu("MnuFileOut", "ファイル出力(&F)",
+                       {Entry("MnuPdfOut", id::OutputPdf), Entry("MnuBmpOut", id::OutputBmp),
+                        Entry("MnuCsvOut", id::OutputCsv), Entry("MnuHtmlOut", id::OutputHtml)}),
+               Entry("MnuExcelOut", id::OutputExcel), Line(), Entry("MnuEnd", id::FileExit)}),
+      Submenu("mnuconfig", "環境設定(&C)",
+              {Entry("MnuImgConfig", id::SettingsImage), Entry("MnuPrintConfig", id::OutputPrintSettings)}),
+      Submenu("MnuView", "表示(&V)",
+              {Entry("MnuViewNodeNo", id::ViewMenuNodeNumbers), Entry("MnuViewElemNo", id::ViewMenuElementNumbers),
+               Entry("MnuViewZaiNo", id::ViewMenuMaterialNumbers),
+               Submenu("MnuViewAxisGTop", "全体座標(&A)",
+                       {Array("MnuViewAxisG", id::ViewMenuGlobalAxes)}),
+               Entry("MnuViewAxisB", id::ViewMenuMemberAxes),
+               Submenu("MnuViewVesDspTop", "断面形状(&K)",
+                       {Array("MnuViewVesDsp", id::ViewMenuSectionShape)})}),
+  };
+  return layout;
+}
 
 commands::Registry ModeCommandTable(QxMode12* window) {
   commands::Registry registry;

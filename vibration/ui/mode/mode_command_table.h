@@ -8,6 +8,7 @@
 // command leaves it: it is told as the message of the command's failure.
 
 #include "common/commands/command_registry.h"
+#include "common/ui/commands/menu_layout.h"
 
 namespace vibration::mode {
 
@@ -17,5 +18,8 @@ class QxMode12;
 // a window (nullptr): the declarations alone, whose handlers do nothing and
 // whose rules are false.
 commands::Registry ModeCommandTable(QxMode12* window);
+
+// The window's menus, entries by the identifiers of the commands they run.
+commands::MenuLayout ModeMenuLayout();
 
 }  // namespace vibration::mode

@@ -15,8 +15,8 @@
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/qt/clipboard.h"
-#include "vibration/mode_files/matrix_file.h"
 #include "vibration/mode_files/mode_result_file.h"
+#include "vibration/mode_files/run_files.h"
 #include "vibration/mode_files/solver_input_file.h"
 #include "vibration/node_mass/node_mass_form.h"
 #include "vibration/ui/calc/vib_calc_window.h"
@@ -31,10 +31,13 @@ using platform::MsgIcon;
 
 namespace {
 
-// Writes a work file when the run has one of that kind.
+// Writes a work file of this process when the run has one of that kind
+// (not flushed to disk: the next start removes what a crash left of it).
 void WriteWorkFile(const std::string& path, const std::vector<std::string>& lines) {
-  if (!path.empty()) textfile::WriteLines(path, lines);
+  if (!path.empty()) textfile::WriteLines(path, lines, textfile::Durability::WorkFile);
 }
+
+RunFilePaths RunFilesOf(const VibWorkFiles& files) { return {files.MatrixEcho, files.Report}; }
 
 }  // namespace
 
@@ -118,10 +121,6 @@ bool ModeCommands::RunEngine(const char* label, std::function<void(const EngineW
       StoppedRun::LetItEnd);
 }
 
-void ModeCommands::WriteRunFiles(const ModeModel& model, const EngineRun& run, const std::vector<std::string>& report) {
-  WriteWorkFile(doc_.Session.WorkFiles.MatrixEcho, MatrixFileLines(model, run));
-  WriteWorkFile(doc_.Session.WorkFiles.Report, report);
-}
 
 void ModeCommands::BtnClc_Click() {
   host_.StopAnimation();
@@ -167,25 +166,20 @@ void ModeCommands::BtnClc_Click() {
     host_.DspPicMode();
     return;
   }
-  ReportHead head;
-  head.MatrixFilePath = d.Session.WorkFiles.MatrixEcho;
-  std::vector<std::string> report = EigenReportLines(run, head);
-  ModeResults modes;
+  RunReport report;
   try {
-    WriteRunFiles(model, run, report);
-    textfile::LineSource src(d.Session.WorkFiles.Report.empty() ? "report" : d.Session.WorkFiles.Report, report);
     ReadModeOptions options;
     options.NodeCount = model.NodeCount();
     options.OmitSpurious = c.OmitSpurious;
     options.Requested = c.ModeCount;
-    modes = ReadEigenReport(src, options);
+    report = WriteAndReadRunReport(model, run, RunFilesOf(d.Session.WorkFiles), options);
   } catch (const std::exception& e) {
     Warn(platform::MessageText(e));
     return;
   }
   d.Model.Build = std::move(*build);
-  d.Model.Modes = std::move(modes);
-  d.Model.ReportLines = std::move(report);
+  d.Model.Modes = std::move(report.Modes);
+  d.Model.ReportLines = std::move(report.Lines);
   d.Model.AddedMasses.assign(masses->begin() + (masses->empty() ? 0 : 1), masses->end());
   d.View.SelectedMode = 1;
   d.View.Sign = 1;
@@ -236,7 +230,7 @@ void ModeCommands::BtnCrDamp_Click() {
     return;
   }
   try {
-    WriteRunFiles(model, run.Run, run.Report);
+    WriteRunFiles(model, run.Run, run.Report, RunFilesOf(d.Session.WorkFiles));
   } catch (const std::exception& e) {
     Warn(platform::MessageText(e));
     return;
@@ -333,10 +327,18 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
     // showed.
     opened = OpenModeResult(in, host_.Conditions().OmitSpurious, kRequestedOfTheReport);
     // The result's structure and report become the work folder's: the
-    // exchange file and the report of this run, as a calculation leaves
-    // them (written only once the whole result has been read).
-    WriteWorkFile(d.Session.WorkFiles.ExchangeFile, opened.File.ExchangeLines);
-    WriteWorkFile(d.Session.WorkFiles.Report, opened.File.ReportLines);
+    // exchange file, the matrix file and the report of this run, as a
+    // calculation leaves them (written only once the whole result has been
+    // read). The matrix file of the process that saved the result is gone
+    // with it: the report names this one's, written again from the result.
+    const VibWorkFiles& files = d.Session.WorkFiles;
+    if (!files.MatrixEcho.empty()) NameMatrixFile(opened.File.ReportLines, files.MatrixEcho);
+    // The exchange file is the frame program's hand-over, no file of this
+    // process: flushed as every other file.
+    if (!files.ExchangeFile.empty()) textfile::WriteLines(files.ExchangeFile, opened.File.ExchangeLines);
+    const ModeModel& model = opened.Model.Model;
+    WriteRunFiles(model, RowsOfRun(model, basic::Val(opened.File.DampMass), basic::Val(opened.File.DampStiff)),
+                  opened.File.ReportLines, RunFilesOf(files));
   } catch (const std::exception& e) {
     Failed("既存計算結果の読込に失敗しました．", "既存計算結果の読込", e);
     return false;

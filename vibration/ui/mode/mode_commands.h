@@ -94,8 +94,6 @@ class ModeCommands {
   // stopped it. The work owns what it reads and writes: a stopped run goes
   // on to its next step after the command has ended.
   bool RunEngine(const char* label, std::function<void(const EngineWatch&)> work);
-  // The matrix file and the report of a solved run into the work folder.
-  void WriteRunFiles(const ModeModel& model, const EngineRun& run, const std::vector<std::string>& report);
 
   ModeCommandsHost& host_;
   ModeDoc& doc_;

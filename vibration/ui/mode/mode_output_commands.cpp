@@ -143,7 +143,7 @@ void ModeOutputCommands::BtnClipCopy_Click() {
 
 void ModeOutputCommands::BtnExcelOut_Click() {
   if (!doc_.Session.Flags.Present) return;
-  picture::PasteIntoNewBook(book_, doc_.Session.WorkFolder, ModeResultText(OutputValues()));
+  picture::PasteIntoNewBook(book_, doc_.Session.WorkFiles, ModeResultText(OutputValues()));
 }
 
 std::string ModeOutputCommands::WriteReportData() {

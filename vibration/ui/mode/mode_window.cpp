@@ -17,6 +17,7 @@
 #include "common/commands/command_ids.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
+#include "common/ui/commands/menu_layout.h"
 #include "common/ui/report/report_print.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
@@ -24,6 +25,7 @@
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/mode_drawing/mode_report_picture.h"
 #include "vibration/mode_engine/mode_animation.h"
+#include "vibration/startup/vib_closing.h"
 #include "vibration/ui/mode/mode_command_table.h"
 #include "vibration/ui/picture/vib_image_settings_fields.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
@@ -138,52 +140,7 @@ QxMode12::QxMode12(ModeDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(do
 
 QxMode12::~QxMode12() = default;
 
-void QxMode12::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  const auto menu = [](QMenu* parent, const char* name, const char* caption) {
-    QMenu* m = parent->addMenu(caption);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    return m;
-  };
-  const auto entry = [this](QMenu* m, const char* name, const char* id) {
-    commands::AddCommandEntry(m, name, registry_, id);
-  };
-  QMenu* file = bar->addMenu("ファイル(&F)");
-  file->setObjectName("MnuFile");
-  entry(file, "MnuRead", id::FileOpen);
-  entry(file, "MnuSave", id::FileSave);
-  file->addSeparator();
-  entry(file, "MnuPrintOut", id::OutputPrint);
-  QMenu* out = menu(file, "MnuFileOut", "ファイル出力(&F)");
-  entry(out, "MnuPdfOut", id::OutputPdf);
-  entry(out, "MnuBmpOut", id::OutputBmp);
-  entry(out, "MnuCsvOut", id::OutputCsv);
-  entry(out, "MnuHtmlOut", id::OutputHtml);
-  entry(file, "MnuExcelOut", id::OutputExcel);
-  file->addSeparator();
-  entry(file, "MnuEnd", id::FileExit);
-
-  QMenu* config = bar->addMenu("環境設定(&C)");
-  config->setObjectName("mnuconfig");
-  entry(config, "MnuImgConfig", id::SettingsImage);
-  entry(config, "MnuPrintConfig", id::OutputPrintSettings);
-
-  QMenu* view = bar->addMenu("表示(&V)");
-  view->setObjectName("MnuView");
-  entry(view, "MnuViewNodeNo", id::ViewMenuNodeNumbers);
-  entry(view, "MnuViewElemNo", id::ViewMenuElementNumbers);
-  entry(view, "MnuViewZaiNo", id::ViewMenuMaterialNumbers);
-  QMenu* axes = menu(view, "MnuViewAxisGTop", "全体座標(&A)");
-  for (int i = 0; i <= 4; ++i) {
-    entry(axes, platform::IndexedName("MnuViewAxisG", i).c_str(), id::ViewMenuGlobalAxes[i]);
-  }
-  entry(view, "MnuViewAxisB", id::ViewMenuMemberAxes);
-  QMenu* sections = menu(view, "MnuViewVesDspTop", "断面形状(&K)");
-  for (int i = 0; i <= 2; ++i) {
-    entry(sections, platform::IndexedName("MnuViewVesDsp", i).c_str(), id::ViewMenuSectionShape[i]);
-  }
-}
+void QxMode12::BuildMenus() { commands::BuildMenus(menuBar(), this, ModeMenuLayout(), registry_); }
 
 void QxMode12::ShowViewChecks() { commands::ShowCommandStates(*menuBar(), registry_); }
 
@@ -366,14 +323,8 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
 }
 
 bool QxMode12::Form_QueryUnload() {
-  if (!doc_.Session.Flags.Unsaved) return true;
-  const platform::MsgAnswer a = platform::MsgBox("現計算結果は未保存です。\r\n計算結果を保存しますか？", platform::MsgButtons::YesNoCancel,
-                                                 platform::MsgIcon::Warning, "終了確認");
-  if (a == platform::MsgAnswer::Yes) {
-    registry_.Execute(commands::id::FileSave);
-    return false;
-  }
-  return a == platform::MsgAnswer::No;
+  const ModeResultFlags& f = doc_.Session.Flags;
+  return MayCloseVibWindow(f.Present, f.Unsaved, [this] { registry_.Execute(commands::id::FileSave); });
 }
 
 void QxMode12::closeEvent(QCloseEvent* event) {

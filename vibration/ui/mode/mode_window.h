@@ -79,7 +79,8 @@ class QxMode12 : public QMainWindow,
   // Reads a structure exchange file into the window; what it held.
   enum class ExchangeRead { None, Structure, OpenCommand };
   ExchangeRead ReadExchangeFile(const std::string& path);
-  // The close question while results are unsaved; true when the window may close.
+  // The close question while a result that is not saved is shown; true
+  // when the window may close.
   bool Form_QueryUnload();
   // Writes the settings file (the menu's end command).
   void SaveSettings();

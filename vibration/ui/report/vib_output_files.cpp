@@ -37,17 +37,23 @@ void OfferToOpen(const std::string& path, const char* title) {
   }
 }
 
-void PasteIntoNewBook(std::optional<xlsx::KeptSheetBook>& book, const std::string& workFolder, const std::string& text) {
+void PasteIntoNewBook(std::optional<xlsx::KeptSheetBook>& book, const VibWorkFiles& files, const std::string& text) {
   bool ok = false;
   try {
     const platform::WaitCursor busy;
     platform::Clipboard::SetText(text);
     // A new workbook each time, the text pasted from its top-left cell.
     book.reset();
-    const std::string path = xlsx::WriteIntoBook(book, workFolder, report::LocalDate(), [&](xlsx::SheetBook& b) {
+    const std::string path = xlsx::WriteIntoBook(book, files.WorkFolder, report::LocalDate(), [&](xlsx::SheetBook& b) {
       b.PasteText(0, {0, 0}, text);
       b.Activate(0);
     });
+    try {
+      KeepSheetCopy(files, path);
+    } catch (const std::exception&) {
+      // Unlisted, the workbook stays in the work folder: the paste itself
+      // went through.
+    }
     ok = platform::OpenWithDesktop(path);
   } catch (const std::exception&) {
     ok = false;

@@ -11,6 +11,7 @@
 
 #include "common/html/html_page.h"
 #include "common/xlsx/sheet_book.h"
+#include "vibration/startup/vib_startup.h"
 
 namespace vibration::picture {
 
@@ -28,9 +29,10 @@ std::optional<std::string> AskOutputPath(const OutputDialog& dialog, const std::
 // A file written: the user may open it at once.
 void OfferToOpen(const std::string& path, const char* title);
 
-// The text pasted from the top-left cell of a new workbook in workFolder,
-// opened at once; a failure is told.
-void PasteIntoNewBook(std::optional<xlsx::KeptSheetBook>& book, const std::string& workFolder, const std::string& text);
+// The text pasted from the top-left cell of a new workbook in the work
+// folder, opened at once and listed among the process's workbooks, which
+// the program's next start removes; a failure is told.
+void PasteIntoNewBook(std::optional<xlsx::KeptSheetBook>& book, const VibWorkFiles& files, const std::string& text);
 
 struct VibHtmlLayout {
   std::vector<std::string> Skeleton;

@@ -17,21 +17,20 @@ namespace vibration {
 namespace {
 
 using commands::Command;
-using commands::Row;
 namespace id = commands::id;
 
 // The part's work of a row.
 std::function<void()> Run(QxResp12* window, void (*run)(QxResp12&)) { return commands::OnWindow(window, run); }
 
 std::vector<Command> RespCommandRows(QxResp12* w) {
-  constexpr bool kNeedsResult = true;
   // A command that needs a valid result shown, with its button.
   const auto result = [w](const char* identifier, const char* caption, const char* button, void (*run)(QxResp12&)) {
-    return Row(identifier, caption, button, 0, "", "", Run(w, run), {}, {}, false, kNeedsResult);
+    return Command{.Id = identifier, .Caption = caption, .Button = button, .Run = Run(w, run), .NeedsResult = true};
   };
   const auto any = [w](const char* identifier, const char* caption, const char* button, void (*run)(QxResp12&),
                        std::function<bool()> enabled = {}) {
-    return Row(identifier, caption, button, 0, "", "", Run(w, run), std::move(enabled));
+    return Command{.Id = identifier, .Caption = caption, .Button = button, .Run = Run(w, run),
+            .Enabled = std::move(enabled)};
   };
   // The calculation and the damping paste need the structure handed over.
   const auto structure = commands::RuleOnWindow(w, [](QxResp12& r) { return r.HasStructure(); });
@@ -86,44 +85,37 @@ std::vector<Command> RespCommandRows(QxResp12* w) {
   };
 }
 
-constexpr RespMenuEntry kFileMenu[] = {
-    {"MnuRead", id::FileOpen},       {"MnuSave", id::FileSave},   {"", ""},
-    {"MnuPrintOut", id::OutputPrint}, {"MnuFileOut", "", "ファイル出力(&F)", 4},
-    {"MnuPdfOut", id::OutputPdf},    {"MnuBmpOut", id::OutputBmp}, {"MnuCsvOut", id::OutputCsv},
-    {"MnuHtmlOut", id::OutputHtml},  {"MnuExcelOut", id::OutputExcel}, {"", ""},
-    {"MnuEnd", id::FileExit}};
-constexpr RespMenuEntry kConfigMenu[] = {{"MnuImgConfig", id::SettingsImage},
-                                         {"MnuPrintConfig", id::OutputPrintSettings}};
-constexpr RespMenuEntry kViewMenu[] = {
-    {"MnuViewNodeNo", id::ViewMenuNodeNumbers},
-    {"MnuViewElemNo", id::ViewMenuElementNumbers},
-    {"MnuViewZaiNo", id::ViewMenuMaterialNumbers},
-    {"MnuViewLoadImg", id::ViewMenuPointLoads},
-    {"MnuViewDistLoadImg", id::ViewMenuDistributedLoads},
-    {"MnuViewLoadMImg", id::ViewMenuMomentLoads},
-    {"MnuViewAxisGTop", "", "全体座標(&A)", 5},
-    {"MnuViewAxisG(0)", id::ViewMenuGlobalAxes[0]},
-    {"MnuViewAxisG(1)", id::ViewMenuGlobalAxes[1]},
-    {"MnuViewAxisG(2)", id::ViewMenuGlobalAxes[2]},
-    {"MnuViewAxisG(3)", id::ViewMenuGlobalAxes[3]},
-    {"MnuViewAxisG(4)", id::ViewMenuGlobalAxes[4]},
-    {"MnuViewAxisB", id::ViewMenuMemberAxes},
-    {"MnuViewVesDspTop", "", "断面形状(&K)", 3},
-    {"MnuViewVesDsp(0)", id::ViewMenuSectionShape[0]},
-    {"MnuViewVesDsp(1)", id::ViewMenuSectionShape[1]},
-    {"MnuViewVesDsp(2)", id::ViewMenuSectionShape[2]}};
-
-template <std::size_t N>
-constexpr int Count(const RespMenuEntry (&)[N]) {
-  return static_cast<int>(N);
-}
-
 }  // namespace
 
-const RespMenu kRespMenus[] = {{"ファイル(&F)", "MnuFile", kFileMenu, Count(kFileMenu)},
-                               {"環境設定(&C)", "MnuConfig", kConfigMenu, Count(kConfigMenu)},
-                               {"表示(&V)", "MnuView", kViewMenu, Count(kViewMenu)}};
-const int kRespMenuCount = 3;
+commands::MenuLayout RespMenuLayout() {
+  using commands::Array;
+  using commands::Entry;
+  using commands::Line;
+  using commands::Submenu;
+  commands::MenuLayout layout;
+  layout.Bar = {
+      Submenu("MnuFile", "ファイル(&F)",
+              {Entry("MnuRead", id::FileOpen), Entry("MnuSave", id::FileSave), Line(),
+               Entry("MnuPrintOut", id::OutputPrint),
+               Submenu("MnuFileOut", "ファイル出力(&F)",
+                       {Entry("MnuPdfOut", id::OutputPdf), Entry("MnuBmpOut", id::OutputBmp),
+                        Entry("MnuCsvOut", id::OutputCsv), Entry("MnuHtmlOut", id::OutputHtml)}),
+               Entry("MnuExcelOut", id::OutputExcel), Line(), Entry("MnuEnd", id::FileExit)}),
+      Submenu("MnuConfig", "環境設定(&C)",
+              {Entry("MnuImgConfig", id::SettingsImage), Entry("MnuPrintConfig", id::OutputPrintSettings)}),
+      Submenu("MnuView", "表示(&V)",
+              {Entry("MnuViewNodeNo", id::ViewMenuNodeNumbers), Entry("MnuViewElemNo", id::ViewMenuElementNumbers),
+               Entry("MnuViewZaiNo", id::ViewMenuMaterialNumbers), Entry("MnuViewLoadImg", id::ViewMenuPointLoads),
+               Entry("MnuViewDistLoadImg", id::ViewMenuDistributedLoads),
+               Entry("MnuViewLoadMImg", id::ViewMenuMomentLoads),
+               Submenu("MnuViewAxisGTop", "全体座標(&A)",
+                       {Array("MnuViewAxisG", id::ViewMenuGlobalAxes)}),
+               Entry("MnuViewAxisB", id::ViewMenuMemberAxes),
+               Submenu("MnuViewVesDspTop", "断面形状(&K)",
+                       {Array("MnuViewVesDsp", id::ViewMenuSectionShape)})}),
+  };
+  return layout;
+}
 
 commands::Registry RespCommands(QxResp12* window) {
   commands::Registry registry;

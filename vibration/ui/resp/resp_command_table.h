@@ -8,6 +8,7 @@
 // registry's one catch, so that no failure ends the program.
 
 #include "common/commands/command_registry.h"
+#include "common/ui/commands/menu_layout.h"
 
 namespace vibration {
 
@@ -18,24 +19,7 @@ class QxResp12;
 // whose rules are false.
 commands::Registry RespCommands(QxResp12* window);
 
-// An entry of a menu: its object name and the command it runs; an entry
-// without a command is a separator, one with a submenu title the submenu
-// (the entries below it up to the submenu's end, named by that entry).
-struct RespMenuEntry {
-  const char* Name;
-  const char* Id;              // empty: a separator or a submenu
-  const char* Submenu = "";    // the submenu's title
-  int SubmenuEntries = 0;      // how many entries follow in it
-};
-
-// A menu of the bar: its title, its object name and its entries.
-struct RespMenu {
-  const char* Title;
-  const char* Name;
-  const RespMenuEntry* Entries;
-  int Count;
-};
-extern const RespMenu kRespMenus[];
-extern const int kRespMenuCount;
+// The window's menus, entries by the identifiers of the commands they run.
+commands::MenuLayout RespMenuLayout();
 
 }  // namespace vibration

@@ -17,10 +17,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/commands/command_ids.h"
 #include "common/program_files/path_files.h"
 #include "common/report/header_line.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
+#include "common/ui/commands/menu_layout.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
@@ -31,6 +33,7 @@
 #include "vibration/resp_model/vib_model_build.h"
 #include "vibration/resp_model/wave_templates.h"
 #include "vibration/resp_results/resp_damping_paste.h"
+#include "vibration/startup/vib_closing.h"
 #include "vibration/drawing/vib_report_settings.h"
 #include "vibration/node_mass/node_mass_form.h"
 #include "vibration/ui/node_mass/node_mass_dialog.h"
@@ -121,33 +124,7 @@ QxResp12::QxResp12(QWidget* parent)
   Layout();
 }
 
-void QxResp12::BuildMenus() {
-  for (int m = 0; m < kRespMenuCount; ++m) {
-    const RespMenu& menu = kRespMenus[m];
-    QMenu* bar = menuBar()->addMenu(QString::fromUtf8(menu.Title));
-    bar->setObjectName(menu.Name);
-    QMenu* here = bar;
-    int left = 0;  // entries still to go into the submenu
-    for (int i = 0; i < menu.Count; ++i) {
-      const RespMenuEntry& e = menu.Entries[i];
-      if (left > 0 && --left == 0) here = bar;
-      if (*e.Submenu != '\0') {
-        here = bar->addMenu(QString::fromUtf8(e.Submenu));
-        here->setObjectName(e.Name);
-        left = e.SubmenuEntries + 1;
-        continue;
-      }
-      if (*e.Id == '\0') {
-        here->addSeparator();
-        continue;
-      }
-      // An entry whose command cannot run now is shown disabled when its
-      // menu opens.
-      QAction* action = commands::AddCommandEntry(here, QString::fromUtf8(e.Name), commands_, e.Id);
-      action->setData(QString::fromUtf8(e.Id));
-    }
-  }
-}
+void QxResp12::BuildMenus() { commands::BuildMenus(menuBar(), this, RespMenuLayout(), commands_); }
 
 QxResp12::~QxResp12() = default;
 
@@ -376,10 +353,12 @@ bool QxResp12::BtnClc_Click() {
     next.ExchangeLines = model.ExchangeLines;
     next.Model = ReaderModelOf(prepared.Input, next.Structure);
     next.Analysis = prepared.Model;
-    next.ReportLines = textfile::ReadLines(files.Report);
-    textfile::LineSource report(files.Report, next.ReportLines);
+    // The report read back as the engine left it, its lines kept (not
+    // copied) for a saved result.
+    textfile::LineSource report(files.Report, textfile::ReadLines(files.Report));
     next.Tables = model.Tables;
     ReadRespReport(report, next.Model, next.Tables);
+    next.ReportLines = std::move(report).TakeLines();
     static_cast<RespShownRun&>(model) = std::move(next);
   } catch (const std::exception& e) {
     ShowMessage("計算結果の読込", platform::MessageText(e), true);
@@ -583,29 +562,18 @@ void QxResp12::SaveSettingsFile() {
   if (!r.Ok) platform::MsgBox(r.Message);
 }
 
+bool QxResp12::Form_QueryUnload() {
+  const RespSession& s = doc_->Session;
+  return MayCloseVibWindow(s.ResultValid, s.ResultUnsaved, [this] { commands_.Execute(commands::id::FileSave); });
+}
+
 void QxResp12::closeEvent(QCloseEvent* event) {
   StopAnimation();
-  // Asked whenever the result or the conditions typed since are unsaved.
-  if (doc_->Session.ResultUnsaved) {
-    const platform::MsgAnswer a =
-        platform::MsgBox("現計算結果は未保存です。\r\n計算結果を保存しますか？", platform::MsgButtons::YesNoCancel,
-                         platform::MsgIcon::Warning, "終了確認");
-    if (a == platform::MsgAnswer::Yes && doc_->Session.ResultValid) {
-      BtnSave_Click();
-      event->ignore();
-      return;
-    }
-    if (a == platform::MsgAnswer::Yes) {
-      // No result a result file could hold: the conditions are kept in the
-      // settings file, as the end command keeps them, and the window closes.
-      SaveSettingsFile();
-    }
-    if (a == platform::MsgAnswer::Cancel) {
-      event->ignore();
-      return;
-    }
+  if (Form_QueryUnload()) {
+    event->accept();
+  } else {
+    event->ignore();
   }
-  event->accept();
 }
 
 }  // namespace vibration

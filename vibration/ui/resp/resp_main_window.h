@@ -116,6 +116,9 @@ class QxResp12 : public QMainWindow,
   void BtnRead_Click();
   void BtnDampPaste_Click();
   void MnuEnd_Click();
+  // The close question while a result that is not saved is shown; true
+  // when the window may close.
+  bool Form_QueryUnload();
   // A structure handed over by the frame program (an exchange file).
   bool ReadExchange(const std::string& path);
 

@@ -203,7 +203,7 @@ void RespOutputCommands::BtnClipCopy_Click() {
 
 void RespOutputCommands::BtnExcelOut_Click() {
   const bool disp = AskDisp(), stress = AskStress();
-  picture::PasteIntoNewBook(book_, doc_.Session.Env.Paths.WorkDir, RespResultText(host_.OutputValues(disp, stress)));
+  picture::PasteIntoNewBook(book_, doc_.Session.WorkFiles, RespResultText(host_.OutputValues(disp, stress)));
 }
 
 std::optional<picture::VibHtmlLayout> RespOutputCommands::LoadHtmlLayout() const {

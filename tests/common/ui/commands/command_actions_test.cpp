@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QWidget>
 #include <stdexcept>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/textfile/file_error.h"
@@ -205,6 +207,44 @@ TEST(CalcButton, ShowsTheRunAndComesBack) {
   ShowCalcRunning(&button, false);
   EXPECT_EQ(button.text(), "計算実行(&G)");
   EXPECT_TRUE(button.isEnabled());
+}
+
+// A window that finds its controls by name, as the programs' windows do.
+struct ButtonWindow {
+  std::map<std::string, QWidget*> controls;
+  QWidget* FindControl(std::string_view name) const {
+    const auto it = controls.find(std::string(name));
+    return it == controls.end() ? nullptr : it->second;
+  }
+};
+
+// A command that a button runs follows the button: enabled with it, held
+// back while it is greyed and when the form has no such button; a rule of
+// the command's own stays.
+TEST(EnableWithItsButton, TheCommandRunsOnlyWhileItsButtonIsThereAndEnabled) {
+  QPushButton save("保存");
+  ButtonWindow window{{{"BtnSave", &save}}};
+  Registry registry;
+  int runs = 0;
+  for (const char* button : {"BtnSave", "BtnGone"}) {
+    Command c{.Id = std::string("file.") + button, .Button = button, .Run = [&runs] { ++runs; }};
+    EnableWithItsButton(c, &window);
+    registry.Add(std::move(c));
+  }
+  bool own = false;
+  Command ruled{.Id = "file.ruled", .Button = "BtnSave", .Run = [&runs] { ++runs; }, .Enabled = [&own] { return own; }};
+  EnableWithItsButton(ruled, &window);
+  registry.Add(std::move(ruled));
+
+  EXPECT_TRUE(registry.Execute("file.BtnSave"));
+  save.setEnabled(false);
+  EXPECT_FALSE(registry.Execute("file.BtnSave"));
+  EXPECT_FALSE(registry.Execute("file.BtnGone")) << "a button the form lacks runs nothing";
+  EXPECT_FALSE(registry.Execute("file.ruled")) << "its own rule, not the button's";
+  own = true;
+  EXPECT_TRUE(registry.Execute("file.ruled"));
+  EXPECT_EQ(runs, 2);
+  EXPECT_FALSE(ButtonLetsRun(nullptr));
 }
 
 }  // namespace

@@ -21,46 +21,14 @@
 #include <vector>
 
 #include "tests/frame/ui/started_window_fixture.h"
+#include "tests/support/menu_dump.h"
 
 namespace frame {
 namespace {
 
-std::string Flags(bool enabled, bool visible, bool checkable, bool checked) {
-  std::string f;
-  if (!enabled) f += " [disabled]";
-  if (!visible) f += " [hidden]";
-  if (checkable) f += checked ? " [x]" : " [ ]";
-  return f;
-}
+using testsupport::MenuFlags;
 
-void DumpMenu(const QMenu* menu, int depth, std::ostringstream& out) {
-  for (const QAction* a : menu->actions()) {
-    out << std::string(static_cast<std::size_t>(depth) * 2, ' ');
-    if (a->isSeparator()) {
-      out << "----- " << a->objectName().toStdString() << "\n";
-      continue;
-    }
-    out << a->text().toStdString() << " <" << a->objectName().toStdString() << ">"
-        << Flags(a->isEnabled(), a->isVisible(), a->isCheckable(), a->isChecked());
-    if (!a->shortcut().isEmpty()) out << " {" << a->shortcut().toString().toStdString() << "}";
-    out << "\n";
-    if (a->menu() != nullptr) DumpMenu(a->menu(), depth + 1, out);
-  }
-}
-
-std::string MenuTree(Zenk3D12& w) {
-  std::ostringstream out;
-  for (const QAction* a : w.menuBar()->actions()) {
-    out << a->text().toStdString() << " <" << a->objectName().toStdString() << ">"
-        << Flags(a->isEnabled(), a->isVisible(), a->isCheckable(), a->isChecked()) << "\n";
-    if (a->menu() != nullptr) DumpMenu(a->menu(), 1, out);
-  }
-  for (const QMenu* popup : {w.Menus().mnuPopup, w.Menus().mnuPopup3}) {
-    out << popup->title().toStdString() << " <" << popup->objectName().toStdString() << ">\n";
-    DumpMenu(popup, 1, out);
-  }
-  return out.str();
-}
+std::string MenuTree(Zenk3D12& w) { return testsupport::MenuTreeOf(*w.menuBar(), {w.Menus().mnuPopup, w.Menus().mnuPopup3}); }
 
 // The buttons of the window outside the input, result and take-off pages,
 // by name.
@@ -69,7 +37,7 @@ std::string Buttons(Zenk3D12& w) {
   for (const QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
     if (b->objectName().isEmpty() || w.TabMain->isAncestorOf(b)) continue;
     lines.push_back(b->objectName().toStdString() + " \"" + b->text().toStdString() + "\"" +
-                    Flags(b->isEnabled(), b->isVisibleTo(&w), b->isCheckable(), b->isChecked()));
+                    MenuFlags(b->isEnabled(), b->isVisibleTo(&w), b->isCheckable(), b->isChecked()));
   }
   std::sort(lines.begin(), lines.end());
   std::string text;
@@ -80,7 +48,9 @@ std::string Buttons(Zenk3D12& w) {
 class MenuTreeTest : public StartedWindowTest {
  protected:
   std::string Dump(const std::string& state) {
-    return "=== " + state + "\n--- menus\n" + MenuTree(*window_) + "--- buttons\n" + Buttons(*window_);
+    std::string dump = "=== " + state + "\n--- menus\n" + MenuTree(*window_) + "--- buttons\n" + Buttons(*window_);
+    testsupport::OpenEveryMenu(*window_->menuBar(), {window_->Menus().mnuPopup, window_->Menus().mnuPopup3});
+    return dump + "--- menus opened\n" + MenuTree(*window_);
   }
 };
 
@@ -103,12 +73,7 @@ TEST_F(MenuTreeTest, MenusAndButtonsAreThoseOfTheDesign) {
   }
   dump += Dump("plane build, new model");
 
-  const std::string path = testsupport::SourceDir() + "/tests/data/menus/frame_menu_tree.txt";
-  if (std::getenv("ZENK_WRITE_MENU_TREE") != nullptr) {
-    std::ofstream(path, std::ios::binary) << dump;
-  }
-  std::ifstream in(path, std::ios::binary);
-  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string expected = testsupport::KeptMenuTree("frame_menu_tree.txt", dump);
   EXPECT_EQ(dump, expected);
 }
 

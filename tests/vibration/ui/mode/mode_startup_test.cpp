@@ -17,6 +17,7 @@
 #include "platform/core/message_box.h"
 #include "vibration/mode_files/mode_settings_file.h"
 #include "tests/vibration/ui/mode/mode_window_fixture.h"
+#include "tests/vibration/ui/vib_binary_file.h"
 
 namespace vibration::mode {
 namespace {
@@ -113,6 +114,45 @@ TEST_F(ModeStartupTest, OnlyASavedResultOnTheCommandLineIsRead) {
     EXPECT_EQ(doc_->Session.Flags.Present, c.Result) << c.Name;
     EXPECT_EQ(doc_->Session.ResultPath.empty(), !c.Result) << c.Name;
     EXPECT_TRUE(Get<QWidget>("BtnClc")->isEnabled()) << c.Name;
+  }
+}
+
+// A picture in place of a saved result or of the exchange file, by each way
+// the program reads one, is refused naming the file and the line in words.
+TEST_F(ModeStartupTest, AFileOfAnotherKindIsRefusedInWords) {
+  const fs::path picture = Data("picture.ZM12");
+  vibtest::WriteBinaryFile(picture);
+  {
+    SCOPED_TRACE("on the command line");
+    fs::remove(Work() / "ZENK3DVIB.TMP");
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(StartWith(picture.string()));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].title, "既存計算結果の読込");
+    vibtest::ExpectRefusedInWords(boxes.Shown()[0].text, picture);
+    EXPECT_FALSE(doc_->Session.Flags.Present);
+  }
+  {
+    SCOPED_TRACE("through the open dialog");
+    StageExchange();
+    QxMode12& w = Start();
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(picture.string());
+    platform::ScriptedMessageBoxes boxes;
+    w.RunCommand("file.open");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    vibtest::ExpectRefusedInWords(boxes.Shown()[0].text, picture);
+    EXPECT_TRUE(doc_->Model.HasStructure) << "the structure shown stays";
+  }
+  {
+    SCOPED_TRACE("as the exchange file");
+    const fs::path exchange = Work() / "ZENK3DVIB.TMP";
+    vibtest::WriteBinaryFile(exchange);
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(StartWith(""));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    vibtest::ExpectRefusedInWords(boxes.Shown()[0].text, exchange);
+    EXPECT_FALSE(doc_->Model.HasStructure);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -67,7 +68,7 @@ class ModeWindowBase : public ::testing::Test {
     vibration::mode::ModeStartupInputs in;
     in.CommandLine = commandLine;
     in.Env.AppDir = appDir.empty() ? (root_.Path() / "app").string() : appDir;
-    in.Env.ProcessId = 4343;
+    in.Env.ProcessId = processId_;
     in.Env.FallbackBase = Home();
     in.ScreenWidthTwips = 28800;
     in.ScreenHeightTwips = 16200;
@@ -95,6 +96,8 @@ class ModeWindowBase : public ::testing::Test {
 
   std::unique_ptr<vibration::mode::ModeDoc> doc_;
   std::unique_ptr<vibration::mode::QxMode12> window_;
+  // The process the next start is (its work files carry its id).
+  std::uint32_t processId_ = 4343;
 
  private:
   testsupport::TempFolder root_;

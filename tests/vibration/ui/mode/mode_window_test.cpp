@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <numbers>
 
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
@@ -29,16 +30,19 @@
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/files/vib_exchange_file.h"
+#include "platform/core/environment.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
+#include "tests/support/golden_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/tool_run.h"
 #include "vibration/mode_engine/damping.h"
 #include "tests/vibration/ui/mode/mode_window_fixture.h"
+#include "vibration/mode_files/mode_report_data.h"
 #include "vibration/mode_files/mode_settings_file.h"
 #include "vibration/mode_outputs/mode_outputs.h"
 #include "vibration/ui/mode/mode_window.h"
@@ -234,6 +238,110 @@ TEST_F(ModeWindowTest, SavedResultOpensAgainAndADamagedOneChangesNothing) {
   EXPECT_EQ(textfile::ReadLines(exchange), savedExchange) << "a refused file rewrites nothing";
 }
 
+// A result opened again after the process that saved it has ended (its
+// work files removed, as they are at its end): the report rewritten into
+// the work folder names this process's matrix file, which the opening
+// wrote again from the result, byte for byte the file the calculation
+// wrote.
+TEST_F(ModeWindowTest, AReopenedResultsReportNamesTheMatrixFileItWrote) {
+  StageExchange();
+  const std::string saved = Data("portal.ZM12").string();
+  std::string matrixBytes;
+  std::vector<std::string> savedReport;
+  {
+    QxMode12& w = Start();
+    w.Cmds().RunInline = true;
+    platform::ScriptedMessageBoxes boxes;
+    Get<QLineEdit>("TxtDampMass")->setText("0.5");  // a damped problem: the file ends with its coefficients
+    w.RunCommand("calc.run");
+    ASSERT_TRUE(doc_->Session.Flags.Present);
+    ASSERT_TRUE(w.Cmds().SaveResultFile(saved));
+    matrixBytes = testsupport::FileBytes(doc_->Session.WorkFiles.MatrixEcho);
+    ASSERT_FALSE(matrixBytes.empty());
+    savedReport = doc_->Model.ReportLines;
+    RemoveOwnWorkFiles(doc_->Session.WorkFiles);
+  }
+  processId_ = 0x5151;
+  Start(saved);
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  const VibWorkFiles& files = doc_->Session.WorkFiles;
+  const std::vector<std::string> report = textfile::ReadLines(files.Report);
+  ASSERT_EQ(report.size(), savedReport.size());
+  EXPECT_EQ(report[2], "\"［入力データファイル］\",\"" + files.MatrixEcho + "\"");
+  EXPECT_NE(savedReport[2], report[2]);
+  ASSERT_TRUE(fs::is_regular_file(files.MatrixEcho));
+  EXPECT_EQ(testsupport::FileBytes(files.MatrixEcho), matrixBytes);
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    if (i == 2) continue;
+    ASSERT_EQ(report[i], savedReport[i]) << "line " << i + 1;
+  }
+  EXPECT_EQ(doc_->Model.ReportLines, report) << "what a save writes again is the report of the work folder";
+}
+
+// EXL's workbooks in the work folder outlive the window (the desktop may
+// still show them) and go at the program's next start.
+TEST_F(ModeWindowTest, TheWorkbooksOfTheResultTextGoAtTheNextStart) {
+  processId_ = 0x7FFFFF00;  // no process has it once this window is gone
+  ASSERT_FALSE(platform::ProcessRuns(processId_));
+  QxMode12& w = StartCalculated();
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  std::vector<std::string> books;
+  {
+    platform::ScriptedDesktop desktop;
+    platform::ScriptedMessageBoxes boxes;
+    w.RunCommand("output.excel");
+    w.RunCommand("output.excel");
+    ASSERT_EQ(desktop.Opened().size(), 2u);
+    books = desktop.Opened();
+  }
+  EXPECT_NE(books[0], books[1]) << "one more workbook at every click";
+  RemoveOwnWorkFiles(doc_->Session.WorkFiles);  // as the program ends
+  for (const std::string& b : books) EXPECT_TRUE(fs::is_regular_file(b)) << b;
+  processId_ = 0x2C;
+  Start();
+  for (const std::string& b : books) EXPECT_FALSE(fs::exists(b)) << b;
+}
+
+// Every output's rows of the modes, against the frequencies and periods the
+// test works out from the eigenvalues of the modes shown (f = √λ / 2π,
+// T = 1 / f): a frequency and its period in each other's place, or one
+// mode's in another's row, fails in every format.
+TEST_F(ModeWindowTest, TheModeRowsOfEveryOutputAreTheModesShown) {
+  StartCalculated();
+  const ModeResults& m = doc_->Model.Modes;
+  ASSERT_GE(m.Count, 2);
+  const ModeOutputValues v = window_->Outputs().OutputValues();
+  const std::int16_t digits = v.SignificantDigits;
+  const auto has = [](const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  const std::vector<std::string> csv = ModeCsv(v).Lines();
+  const ModeReportData report =
+      MakeModeReportData(v, doc_->Model.Structure.NodeCount, 10, 10, [](std::string_view t) { return 2.0 * t.size(); });
+  std::vector<std::string> text;
+  {
+    const std::string t = ModeResultText(v);
+    for (std::size_t at = 0, end; (end = t.find("\r\n", at)) != std::string::npos; at = end + 2) text.push_back(t.substr(at, end - at));
+  }
+  const html::HtmlTableParts parts{{"<TABLE>", "<TR>", "<TD>", "</TD>", "</TR>", "</TABLE>"}};
+  const std::vector<std::string> page = ModeHtmlLines(v, {"TABLE_振動モードデータ"}, parts, "a.bmp");
+  for (int k = 1; k <= m.Count; ++k) {
+    const double lambda = m.Lambda[static_cast<std::size_t>(k)];
+    const double f = std::sqrt(lambda) / (2 * std::numbers::pi);
+    const std::string freq = format::FormatSig(f, digits), period = format::FormatSig(1 / f, digits);
+    ASSERT_NE(freq, period);
+    const std::string no = std::to_string(k);
+    EXPECT_TRUE(has(csv, "\" " + no + "\",\"" + freq + "\",\"" + period + "\"")) << k;
+    EXPECT_TRUE(has(report.Lines, "\"" + no + "\",\"" + freq + "\",\"" + period + "\"")) << k;
+    EXPECT_TRUE(has(text, " " + no + "\t" + freq + "\t" + period)) << k;
+    const auto row = std::find(page.begin(), page.end(), "<TD> " + no + "</TD>");
+    ASSERT_NE(row, page.end()) << k;
+    ASSERT_LT(row + 2, page.end());
+    EXPECT_EQ(*(row + 1), "<TD>" + freq + "</TD>") << k;
+    EXPECT_EQ(*(row + 2), "<TD>" + period + "</TD>") << k;
+  }
+}
+
 TEST_F(ModeWindowTest, TheAccuracyOfTheSettingsAndOfASavedResult) {
   StageExchange();
   // The start-up: a saved accuracy the list does not hold chooses "低" and
@@ -383,24 +491,16 @@ TEST_F(ModeWindowTest, OutputsWriteTheModesShown) {
   EXPECT_NE(textfile::ReadTextFile(picture).find(w.Picture().Caption()), std::string::npos);
 }
 
-TEST_F(ModeWindowTest, EveryDeclaredButtonRunsItsCommand) {
-  // Calculated: the commands that need results run.
+// What each button runs, by its real handler, is the effects test's
+// (mode_command_effects_test); here every declared button is the window's
+// and every command button of the window is declared.
+TEST_F(ModeWindowTest, EveryDeclaredButtonIsTheWindows) {
   QxMode12& w = StartCalculated();
-  auto& registry = const_cast<commands::Registry&>(w.Commands());
-  std::string ran;
   std::set<std::string> declared;
-  w.TabMain->setTabEnabled(1, true);  // the result page's buttons
-  for (const commands::Command& c : registry.All()) {
+  for (const commands::Command& c : w.Commands().All()) {
     if (c.Button.empty()) continue;
     declared.insert(c.Button);
-    const std::string id = c.Id;
-    registry.Replace(id, [&ran, id] { ran = id; });
-    auto* b = qobject_cast<QAbstractButton*>(w.Control(c.Button));
-    ASSERT_NE(b, nullptr) << c.Button;
-    b->setEnabled(true);
-    ran.clear();
-    b->click();
-    EXPECT_EQ(ran, id) << c.Button;
+    EXPECT_NE(qobject_cast<QAbstractButton*>(w.Control(c.Button)), nullptr) << c.Button;
   }
   for (const char* b : {"BtnClc", "BtnCrDamp", "BtnDampCopy", "BtnRead", "BtnSave", "BtnGenAVI"}) {
     EXPECT_TRUE(declared.count(b)) << b;

@@ -20,7 +20,9 @@
 #include "platform/qt/clipboard.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/user_input.h"
 #include "tests/vibration/ui/resp/resp_window_fixture.h"
+#include "tests/vibration/ui/vib_close_cases.h"
 #include "vibration/mode_engine/damping.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/modal.h"
@@ -210,47 +212,33 @@ TEST(RespMainWindow, PastesTheModeProgramsDampingRecord) {
 namespace vibration {
 namespace {
 
-TEST(RespMainWindowClose, AsksWhileAnythingIsUnsavedAndKeepsWhatItCan) {
+// The close through the window's real close path (the close event and
+// Form_QueryUnload): asked only while a result that is not saved is shown,
+// every answer doing what it says; the settings file is written only by the
+// end command.
+TEST(RespMainWindowClose, AsksOnlyWhileAResultIsUnsavedAndNoAnswerIsSwallowed) {
   testsupport::TempFolder dir("resp_main_window_close");
   const std::filesystem::path settings = dir.Path() / kRespSettingsFileName;
-  struct Case {
-    const char* What;
-    bool Calculate, ChangeAfter;
-    platform::MsgAnswer Answer;
-    bool Asked, Closed, SettingsWritten;
-  } cases[] = {
-      {"nothing changed", false, false, platform::MsgAnswer::Yes, false, true, false},
-      {"a condition typed, No", false, true, platform::MsgAnswer::No, true, true, false},
-      {"a condition typed, Yes: the conditions kept", false, true, platform::MsgAnswer::Yes, true, true, true},
-      {"a condition typed, Cancel", false, true, platform::MsgAnswer::Cancel, true, false, false},
-      {"a result unsaved, Cancel", true, false, platform::MsgAnswer::Cancel, true, false, false},
-      {"a stale result, No", true, true, platform::MsgAnswer::No, true, true, false},
-  };
-  for (const Case& c : cases) {
-    std::filesystem::remove(settings);
-    platform::ScriptedMessageBoxes boxes;
+  for (const vibtest::VibCloseCase& c : vibtest::kVibCloseCases) {
     QxResp12 w;
-    ASSERT_TRUE(w.Form_Load(resptest::SampleInputs(dir))) << c.What;
-    if (c.Calculate) {
-      resptest::ShortRun(w);
-      ASSERT_TRUE(w.BtnClc_Click()) << c.What;
+    {
+      platform::ScriptedMessageBoxes quiet;
+      platform::ScriptedFileDialogs first;
+      ASSERT_TRUE(w.Form_Load(resptest::SampleInputs(dir))) << c.What;
+      if (c.Calculated) {
+        resptest::ShortRun(w);
+        ASSERT_TRUE(w.BtnClc_Click()) << c.What;
+      }
+      if (c.ConditionTyped) testsupport::TypeOver(w.Conditions().TxtDampMass, "0.25");
+      ASSERT_EQ(w.ResultValid(), c.Calculated && !c.ConditionTyped) << c.What;
+      if (c.SavedFirst) {
+        first.QueuePath((dir.Path() / "first.ZR12").string());
+        w.RunCommand("file.save");
+        ASSERT_FALSE(w.ResultUnsaved()) << c.What;
+      }
     }
-    if (c.ChangeAfter) w.Conditions().TxtDampMass->setText("0.25");
-    boxes.Clear();
-    boxes.QueueAnswer(c.Answer);
-    const bool closed = w.close();
-    EXPECT_EQ(closed, c.Closed) << c.What;
-    EXPECT_EQ(!boxes.Shown().empty(), c.Asked) << c.What;
-    if (c.Asked && !boxes.Shown().empty()) {
-      EXPECT_EQ(boxes.Shown()[0].text, "現計算結果は未保存です。\r\n計算結果を保存しますか？") << c.What;
-      EXPECT_EQ(boxes.Shown()[0].title, "終了確認") << c.What;
-    }
-    EXPECT_EQ(std::filesystem::exists(settings), c.SettingsWritten) << c.What;
-    if (c.SettingsWritten) {
-      RespSettings back = DefaultRespSettings(dir.Path().string(), 19200, 14400);
-      ASSERT_TRUE(ReadRespSettings(settings.string(), back));
-      EXPECT_EQ(back.DampMass, "0.25") << c.What;
-    }
+    vibtest::CloseAsTheCaseAnswers(c, w, dir.Path(), "ZR12");
+    EXPECT_FALSE(std::filesystem::exists(settings)) << c.What;
   }
 }
 

@@ -32,6 +32,9 @@
 #include "platform/qt/modal.h"
 #include "tests/support/tool_run.h"
 #include "tests/vibration/ui/resp/resp_window_fixture.h"
+#include "common/format/number_format.h"
+#include "vibration/resp_files/resp_report_data_file.h"
+#include "vibration/resp_results/resp_csv.h"
 #include "vibration/resp_results/resp_result_text.h"
 #include "vibration/ui/resp/resp_output_commands.h"
 
@@ -199,6 +202,86 @@ TEST_F(RespOutputCommandsTest, PrintSettingsOfAStaleResultOpenWithoutAReport) {
   EXPECT_FALSE(fs::exists(Path("ZR12TEST_ZN3DVIB2DATA.TMP")));
 }
 
+// Every output's rows of the maxima, against values the test works out
+// from the result shown: the fifteen extremes with their times, and the
+// largest displacement of the node shown with its time, found here in the
+// node's history. A value and its time in each other's place, or one
+// kind's in another's row, fails in every format.
+TEST_F(RespOutputCommandsTest, TheMaximaRowsOfEveryOutputAreTheResultsOwn) {
+  const RespResultTables& r = w_.Shown().Tables;
+  const std::int16_t digits = static_cast<std::int16_t>(SigDigitsOf(w_.ShownConditions()));
+  const RespOutputValues v = w_.OutputValues(true, true);
+  // The node shown and its largest total displacement over the history.
+  const int node = std::stoi(v.Node);
+  ASSERT_GE(node, 1);
+  double largest = 0, when = 0;
+  for (int t = 0; t <= r.OutCount; ++t) {
+    const double d = r.N(NodeHistory::DispTotal, t, node);
+    if (d > largest) largest = d, when = t * r.OutputEvery * r.TimeStep;
+  }
+  ASSERT_GT(largest, 0);
+  const std::string nodeMax = format::FormatSig(largest, digits), nodeTime = format::FormatSig(when, digits);
+  ASSERT_NE(nodeMax, nodeTime);
+  // The largest displacement of all the nodes is the first extreme.
+  double overall = 0;
+  for (int n = 1; n <= r.NodeCount; ++n) {
+    for (int t = 0; t <= r.OutCount; ++t) overall = std::max(overall, r.N(NodeHistory::DispTotal, t, n));
+  }
+  ASSERT_EQ(format::FormatSig(r.Max[kMaxDisp].Value, digits), format::FormatSig(overall, digits));
+  struct Row {
+    std::vector<std::string> Cells;
+  };
+  std::vector<Row> maxima;
+  for (int k = 0; k < kMaxKinds; ++k) {
+    const RespMaxRecord& m = r.Max[static_cast<std::size_t>(k)];
+    maxima.push_back({{kMaxKindCaptions[static_cast<std::size_t>(k)], format::FormatSig(m.Value, digits),
+                       format::FormatSig(m.Step * r.TimeStep, digits)}});
+  }
+  const Row nodeRow{{"最大変位(mm)", nodeMax, "発生時間(sec)", nodeTime}};
+  const auto joined = [](const std::vector<std::string>& cells, const std::string& open, const std::string& between,
+                         const std::string& close) {
+    std::string line = open;
+    for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? between : "") + cells[i];
+    return line + close;
+  };
+  const auto has = [](const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  // CSV, the report data file: quoted texts; the result text: tabs.
+  const std::vector<std::string> csv = RespCsv(v).Lines();
+  RespReportOptions o;
+  const std::vector<std::string> report = MakeRespReportData(v, w_.Shown().Structure.NodeCount, o).Lines();
+  std::vector<std::string> text;
+  {
+    const std::string t = RespResultText(v);
+    for (std::size_t at = 0, end; (end = t.find("\r\n", at)) != std::string::npos; at = end + 2) text.push_back(t.substr(at, end - at));
+  }
+  for (const Row& m : maxima) {
+    EXPECT_TRUE(has(csv, joined(m.Cells, "\"", "\",\"", "\""))) << m.Cells[0];
+    EXPECT_TRUE(has(report, joined(m.Cells, "\"", "\",\"", "\""))) << m.Cells[0];
+    EXPECT_TRUE(has(text, joined(m.Cells, "", "\t", ""))) << m.Cells[0];
+  }
+  EXPECT_TRUE(has(csv, joined(nodeRow.Cells, "\"", "\",\"", "\"")));
+  EXPECT_TRUE(has(report, joined(nodeRow.Cells, "\"", "\",\"", "\",\"\"")));  // five fields in RES_DATA
+  EXPECT_TRUE(has(text, joined(nodeRow.Cells, "", "\t", "")));
+  // The HTML page: a row of cells each; the node's two values on rows of
+  // their own.
+  const html::HtmlTableParts parts{{"<TABLE>", "<TR>", "<TD>", "</TD>", "</TR>", "</TABLE>"}};
+  const std::vector<std::string> page =
+      RespHtmlLines(v, {"TABLE_最大値データ", "TABLE_変位応答データ"}, parts, "a.bmp", [](bool) { return true; });
+  const auto htmlRow = [&](const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i + cells.size() + 1 < page.size(); ++i) {
+      bool same = page[i] == "<TR>";
+      for (std::size_t c = 0; same && c < cells.size(); ++c) same = page[i + 1 + c] == "<TD>" + cells[c] + "</TD>";
+      if (same && page[i + 1 + cells.size()] == "</TR>") return true;
+    }
+    return false;
+  };
+  for (const Row& m : maxima) EXPECT_TRUE(htmlRow(m.Cells)) << m.Cells[0];
+  EXPECT_TRUE(htmlRow({"最大変位(mm)", nodeMax}));
+  EXPECT_TRUE(htmlRow({"発生時間(sec)", nodeTime}));
+}
+
 TEST_F(RespOutputCommandsTest, TheResultTextGoesToTheClipboardAndIntoAWorkbook) {
   {
     platform::ScriptedMessageBoxes boxes;
@@ -219,6 +302,9 @@ TEST_F(RespOutputCommandsTest, TheResultTextGoesToTheClipboardAndIntoAWorkbook) 
   ASSERT_EQ(desktop.Opened().size(), 1u);
   EXPECT_EQ(boxes.Shown().size(), 2u) << "the two questions, no failure";
   const std::string book = desktop.Opened()[0];
+  // Listed among the process's workbooks, which the next start removes.
+  EXPECT_EQ(textfile::ReadLines(w_.Doc().Session.WorkFiles.SheetCopies),
+            std::vector<std::string>{std::filesystem::path(book).filename().string()});
   ASSERT_TRUE(testsupport::PythonModuleInstalled("openpyxl", "python3-openpyxl"));
   const testsupport::ToolRun read = RunTool(
       "/usr/bin/python3 -c \"import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"

@@ -22,6 +22,7 @@
 #include "common/avi/avi_writer.h"
 #include "common/report/report_picture_file.h"
 #include "common/textfile/text_file.h"
+#include "common/ui/commands/command_actions.h"
 #include "common/ui/avi_dialogs.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -53,7 +54,7 @@ class RespPicturePaneTest : public ::testing::Test {
   }
   QAction* MenuEntry(const std::string& id) {
     for (QAction* a : w_.menuBar()->findChildren<QAction*>()) {
-      if (a->data().toString().toStdString() == id) return a;
+      if (commands::CommandOfEntry(a) == id) return a;
     }
     return nullptr;
   }

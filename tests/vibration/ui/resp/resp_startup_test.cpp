@@ -17,6 +17,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/window_frame.h"
 #include "tests/vibration/ui/resp/resp_window_fixture.h"
+#include "tests/vibration/ui/vib_binary_file.h"
 
 namespace vibration {
 namespace {
@@ -91,6 +92,51 @@ TEST(RespStartup, OnlyASavedResultOnTheCommandLineIsRead) {
     EXPECT_EQ(w.ResultValid(), c.Result) << c.Name;
     EXPECT_EQ(w.ResultFileName().empty(), !c.Result) << c.Name;
     EXPECT_EQ(w.Doc().Session.Settings.ResultFolder == data.Path().string(), c.FolderTaken) << c.Name;
+  }
+}
+
+// A picture in place of a saved result or of the exchange file, by each way
+// the program reads one, is refused naming the file and the line in words.
+TEST(RespStartup, AFileOfAnotherKindIsRefusedInWords) {
+  testsupport::TempFolder dir("resp_startup_binary");
+  testsupport::TempFolder data("resp_startup_binary_data");
+  const fs::path picture = data.Path() / "picture.ZR12";
+  vibtest::WriteBinaryFile(picture);
+  {
+    SCOPED_TRACE("on the command line");
+    RespStartupInputs in = resptest::SampleInputs(dir);
+    in.CommandLine = picture.string();
+    platform::ScriptedMessageBoxes boxes;
+    QxResp12 w;
+    ASSERT_TRUE(w.Form_Load(in));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].title, "既存計算結果の読込");
+    vibtest::ExpectRefusedInWords(boxes.Shown()[0].text, picture);
+    EXPECT_FALSE(w.ResultValid());
+  }
+  {
+    SCOPED_TRACE("through the open dialog");
+    platform::ScriptedMessageBoxes boxes;
+    QxResp12 w;
+    ASSERT_TRUE(w.Form_Load(resptest::SampleInputs(dir)));
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(picture.string());
+    w.RunCommand("file.open");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    vibtest::ExpectRefusedInWords(boxes.Shown()[0].text, picture);
+    EXPECT_TRUE(w.HasStructure()) << "the structure shown stays";
+  }
+  {
+    SCOPED_TRACE("as the exchange file");
+    RespStartupInputs in = resptest::SampleInputs(dir);
+    const fs::path exchange = dir.Path() / "ZENK3DVIB.TMP";
+    vibtest::WriteBinaryFile(exchange);
+    platform::ScriptedMessageBoxes boxes;
+    QxResp12 w;
+    ASSERT_TRUE(w.Form_Load(in));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    vibtest::ExpectRefusedInWords(boxes.Shown()[0].text, exchange);
+    EXPECT_FALSE(w.HasStructure());
   }
 }
 
