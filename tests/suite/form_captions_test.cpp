@@ -65,6 +65,7 @@
 #include "section/ui/panels/calc_pages.h"
 #include "tests/frame/ui/started_window_fixture.h"
 #include "tests/support/caption_checker.h"
+#include "tests/support/launcher_inputs.h"
 #include "tests/support/startup_chooser_steps.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
@@ -755,13 +756,7 @@ TEST_F(ProgramFormCaptions, TheResponseProgramsFormsShowEveryCaptionWhole) {
 }
 
 TEST_F(ProgramFormCaptions, TheLaunchersFormsShowEveryCaptionWhole) {
-  launcher::ZenkMenuInputs in;
-  in.Env = Env();
-  in.ScreenWidthTwips = 28800;
-  in.ScreenHeightTwips = 16200;
-  in.Today = launcher::Today();
-  in.ShowSplash = false;
-  in.PauseMs = 0;
+  const launcher::ZenkMenuInputs in = testsupport::QuickLauncherInputs(Env());
   launcher::ZenkMenu menu;
   // A first start brings up the update dialog.
   checker_.CheckDialogsOf([&] { ASSERT_TRUE(menu.Form_Load(in)); }, Reject);

@@ -30,6 +30,7 @@
 #include "platform/qt/modal.h"
 #include "section/document/section_doc.h"
 #include "section/ui/main_window.h"
+#include "tests/support/launcher_inputs.h"
 #include "tests/support/startup_chooser_steps.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
@@ -109,13 +110,7 @@ TEST_F(MovedProgramFolder, EveryProgramUsesTheCopyAndLeavesTheBuildFolderAlone) 
   {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue([](QDialog& d) { d.reject(); });  // the update dialog of a first start
-    launcher::ZenkMenuInputs in;
-    in.Env = Env();
-    in.ScreenWidthTwips = 28800;
-    in.ScreenHeightTwips = 16200;
-    in.Today = launcher::Today();
-    in.ShowSplash = false;
-    in.PauseMs = 0;
+    const launcher::ZenkMenuInputs in = testsupport::QuickLauncherInputs(Env());
     launcher::ZenkMenu menu;
     ASSERT_TRUE(menu.Form_Load(in));
     EXPECT_EQ(menu.Paths().AppDir, app_.string());
