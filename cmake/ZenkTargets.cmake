@@ -40,6 +40,37 @@ function(zenk_collect_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# A library's sources are compiled in batches as the test programs are (see
+# zenk_test below): each batch is one compilation of up to
+# ZENK_LIBRARY_BATCH sources of one folder, so that the headers the files
+# share and the templates they instantiate are compiled once a batch, not
+# once a file; a cold build takes a third less time. The programs are built
+# from the same batches as their tests. A source whose own helpers (its
+# anonymous namespace) share a name with another's of its folder is named in
+# cmake/ZenkLibraryAlone.cmake and compiled alone.
+# -DZENK_LIBRARY_BATCH=1 compiles every source alone.
+set(ZENK_LIBRARY_BATCH 16 CACHE STRING "Library sources compiled together in one compilation (1: each alone)")
+include(${CMAKE_CURRENT_LIST_DIR}/ZenkLibraryAlone.cmake)
+
+# The sources of library name as the library compiles them, in out: its
+# headers and the sources that compile alone as they are, the others in
+# batches.
+function(zenk_library_sources name out)
+  set(listed "")
+  set(batched "")
+  foreach(source IN LISTS ARGN)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${source})
+    if(source MATCHES "\\.cpp$" AND NOT rel IN_LIST ZENK_LIBRARY_ALONE)
+      list(APPEND batched ${source})
+    else()
+      list(APPEND listed ${source})
+    endif()
+  endforeach()
+  list(SORT batched)
+  zenk_batches(${name} ${ZENK_LIBRARY_BATCH} batches ${batched})
+  set(${out} ${listed} ${batches} PARENT_SCOPE)
+endfunction()
+
 function(zenk_logic_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
   zenk_collect_sources(sources ${ARG_DIRS})
@@ -58,6 +89,7 @@ function(zenk_logic_library name)
   endforeach()
   set(header_check ${CMAKE_CURRENT_BINARY_DIR}/${name}_headers.cpp)
   file(CONFIGURE OUTPUT ${header_check} CONTENT "${header_includes}" @ONLY)
+  zenk_library_sources(${name} sources ${sources})
   add_library(${name} STATIC ${sources} ${header_check})
   target_include_directories(${name} PUBLIC ${root})
   if(ZENK_PCH)
@@ -73,9 +105,21 @@ function(zenk_logic_library name)
   zenk_record_library(${name} ${ARG_DIRS})
 endfunction()
 
+# zenk_qt_library(name [FLAT] DIRS dir... LINKS lib...): a library of forms
+# from every source below the given folders, or with FLAT of the folders
+# themselves, their subfolders being libraries of their own.
 function(zenk_qt_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
-  zenk_collect_sources(sources ${ARG_DIRS})
+  cmake_parse_arguments(ARG "FLAT" "" "DIRS;LINKS" ${ARGN})
+  if(ARG_FLAT)
+    set(sources "")
+    foreach(dir IN LISTS ARG_DIRS)
+      file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+      list(APPEND sources ${found})
+    endforeach()
+  else()
+    zenk_collect_sources(sources ${ARG_DIRS})
+  endif()
+  zenk_library_sources(${name} sources ${sources})
   add_library(${name} STATIC ${sources})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -174,7 +218,7 @@ function(zenk_test name)
     return()
   endif()
   list(SORT sources)
-  zenk_test_batches(${name} batches ${sources})
+  zenk_batches(${name} ${ZENK_TEST_BATCH} batches ${sources})
   add_executable(${name} ${batches} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
   set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp PROPERTIES COMPILE_DEFINITIONS ZENK_TEST_SKIPPED_EXIT_CODE=${ZENK_TEST_SKIPPED_EXIT_CODE})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -197,14 +241,14 @@ function(zenk_test name)
   zenk_register_test_files(${name} ${sources})
 endfunction()
 
-# Writes the batch sources of test program name into the build tree and gives
-# them in out. A batch holds files of one folder only, so that a file added
+# Writes the batch sources of program or library name, of up to size files
+# each, into the build tree and gives them in out. A batch holds files of one folder only, so that a file added
 # or removed changes the batches of its own folder and the compiler cache
 # keeps serving the others. A batch includes its files by their path in the
 # project, not by an absolute one, so that the batches of every checkout are
 # the same text and the compiler cache serves them all.
-function(zenk_test_batches name out)
-  if(ZENK_TEST_BATCH LESS_EQUAL 1)
+function(zenk_batches name size out)
+  if(size LESS_EQUAL 1)
     set(${out} ${ARGN} PARENT_SCOPE)
     return()
   endif()
@@ -230,7 +274,7 @@ function(zenk_test_batches name out)
       string(APPEND content "#include \"${rel}\"\n")
       math(EXPR count "${count} + 1")
       math(EXPR left "${left} - 1")
-      if(count EQUAL ZENK_TEST_BATCH OR left EQUAL 0)
+      if(count EQUAL size OR left EQUAL 0)
         set(batch ${batch_dir}/${stem}_${index}.cpp)
         file(CONFIGURE OUTPUT ${batch} CONTENT "${content}" @ONLY)
         list(APPEND batches ${batch})

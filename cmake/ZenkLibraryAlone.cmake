@@ -1,0 +1,70 @@
+# The library sources that compile alone, outside their folder's batch (see
+# ZENK_LIBRARY_BATCH in ZenkTargets.cmake): each defines in its anonymous
+# namespace a name that another source of its folder defines too, which one
+# compilation of both would refuse ("redefinition of") or, for an unused
+# copy, warn of. A source is taken off this list once its own names are its
+# own.
+set(ZENK_LIBRARY_ALONE
+  beam/analysis/calc_run.cpp
+  beam/analysis/fem_engine.cpp
+  beam/export/clip_data.cpp
+  beam/export/output_tables.cpp
+  beam/report/template_editor.cpp
+  common/column_widths/column_templates.cpp
+  common/report/report_picture_replay.cpp
+  common/templates/template_slots.cpp
+  common/textfile/atomic_write.cpp
+  common/ui/avi_dialogs.cpp
+  common/ui/picture_settings/option_set_dialog.cpp
+  common/ui/picture_settings/select_dsp_color.cpp
+  common/ui/report/report_render.cpp
+  common/ui/templates/template_chooser.cpp
+  frame/analysis/equilibrium_check.cpp
+  frame/analysis/model_check.cpp
+  frame/analysis/node_order.cpp
+  frame/analysis/run_fault.cpp
+  frame/analysis/section_rows.cpp
+  frame/analysis/solve_sequence.cpp
+  frame/csv/csv_node_sections.cpp
+  frame/drawing/fault_mark.cpp
+  frame/drawing/force_diagrams.cpp
+  frame/drawing/node_layer.cpp
+  frame/files/data_file_reader.cpp
+  frame/files/data_file_writer.cpp
+  frame/files/format_zr2.cpp
+  frame/files/format_zr3.cpp
+  frame/generate/lattice.cpp
+  frame/generate/lattice_builder.cpp
+  frame/generate/structure_wizard.cpp
+  frame/html/html_result_sections.cpp
+  frame/input/material_commands.cpp
+  frame/input/material_grades.cpp
+  frame/input/pattern_commands.cpp
+  frame/input/support_picker.cpp
+  frame/report/report_result_sections.cpp
+  frame/results/member_result_grid.cpp
+  frame/tabtext/full_report_results.cpp
+  frame/tabtext/plane_detail_text.cpp
+  frame/ui/commands/calc_command.cpp
+  frame/ui/generate/node_insert_dialog.cpp
+  frame/ui/generate/structure_addition_dialog.cpp
+  frame/ui/generate/structure_wizard_dialog.cpp
+  frame/ui/input/load_page.cpp
+  frame/ui/serial_copy_dialog.cpp
+  frame/ui/settings/pre_view_set_dialog.cpp
+  frame/ui/slant_load_dialog.cpp
+  frame/ui/startup_choosers.cpp
+  platform/core/message_box.cpp
+  platform/qt/modal.cpp
+  section/buildup/buildup_templates.cpp
+  section/drawing/shape_picture.cpp
+  section/editor/pointer_tracking.cpp
+  section/editor/radius_change.cpp
+  section/editor/shape_editor.cpp
+  section/ui/commands/report_commands.cpp
+  vibration/exchange/vib_exchange_reader.cpp
+  vibration/mode_files/mode_result_file.cpp
+  vibration/resp_drawing/resp_picture.cpp
+  vibration/resp_drawing/resp_report_picture.cpp
+  vibration/ui/mode/result_page.cpp
+)
