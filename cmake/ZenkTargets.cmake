@@ -228,11 +228,20 @@ function(zenk_test name)
   if(ZENK_PCH)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ZENK_STD_PCH} ${ARG_PCH})
   endif()
-  # Test bodies are long runs of assertions that optimising and full debug
+  # Test bodies are long runs of assertions that optimising and debug
   # information make slow to compile and barely faster to run; the code under
-  # test keeps the build's own options. Line tables stay for the sanitizers'
-  # reports.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0 -g1>)
+  # test keeps the build's own options and its line tables, so that a
+  # sanitizer's report names its file and line (in a test body, its
+  # function; a failed assertion names its own file and line).
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0 -g0>)
+  # Of the undefined-behaviour checks, the test bodies keep those of values
+  # (overflow, shifts, bounds, bool and enum loads, returns) and leave out
+  # the checks of every member access (null, alignment, dynamic type), which
+  # make their compilation a quarter longer; a null access still stops the
+  # test, and the code under test keeps every check.
+  if(ZENK_SANITIZE)
+    target_compile_options(${name} PRIVATE -fno-sanitize=null,alignment,vptr)
+  endif()
   # Each test file's entry starts the whole test program. Linked at a fixed
   # address, the program's millions of pointers in the sanitizers' data are
   # set by the linker, not by the loader at every start (0.7 s of processor
