@@ -44,7 +44,8 @@ endfunction()
 # zenk_test below): each batch is one compilation of up to
 # ZENK_LIBRARY_BATCH sources of one folder, so that the headers the files
 # share and the templates they instantiate are compiled once a batch, not
-# once a file; a cold build takes a third less time. The programs are built
+# once a file: the libraries took two fifths less processor time to compile
+# (measured with 15 jobs on an empty cache). The programs are built
 # from the same batches as their tests. A source whose own helpers (its
 # anonymous namespace) share a name with another's of its folder is named in
 # cmake/ZenkLibraryAlone.cmake and compiled alone.
