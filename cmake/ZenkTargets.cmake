@@ -195,7 +195,7 @@ function(zenk_check_logic_libraries)
   endforeach()
 endfunction()
 
-# zenk_test(name DIRS dir... LINKS lib... PCH header...) builds one GoogleTest
+# zenk_test(name DIRS dir... LINKS lib...) builds one GoogleTest
 # program from every source below the given folders and registers each test
 # file as a CTest entry of its own (see zenk_register_test_files).
 #
@@ -214,8 +214,27 @@ set(ZENK_TEST_BATCH 8 CACHE STRING "Test files compiled together in one compilat
 set(ZENK_TEST_SKIPPED_EXIT_CODE 77)
 set(ZENK_TEST_SKIP_PROPERTIES SKIP_RETURN_CODE ${ZENK_TEST_SKIPPED_EXIT_CODE})
 
+# The test programs share one precompiled header too (GoogleTest, the
+# standard library's and Qt's forms' headers), compiled with the test bodies'
+# options (below): one build of it instead of one a test program. Only
+# system headers go into it: one of the project's would carry the absolute
+# path of the checkout that compiled it, and a compiler cache shared between
+# checkouts would then hand it to another checkout, where every header it
+# includes is defined twice.
+function(zenk_test_pch_holder)
+  if(TARGET zenk_pch_tests)
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/zenk_pch_tests.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Holds the precompiled header the test programs share.\n")
+  add_library(zenk_pch_tests STATIC ${source})
+  target_link_libraries(zenk_pch_tests PUBLIC GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
+  target_compile_options(zenk_pch_tests PRIVATE $<$<CONFIG:Debug>:-O0 -g0>)
+  target_precompile_headers(zenk_pch_tests PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ZENK_STD_PCH} ${ZENK_QT_PCH})
+endfunction()
+
 function(zenk_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
   zenk_collect_sources(sources ${ARG_DIRS})
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   if(NOT sources)
@@ -226,11 +245,15 @@ function(zenk_test name)
   add_executable(${name} ${batches} ${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp)
   set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp PROPERTIES COMPILE_DEFINITIONS ZENK_TEST_SKIPPED_EXIT_CODE=${ZENK_TEST_SKIPPED_EXIT_CODE})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LINKS} zenk_test_support GTest::gtest GTest::gmock)
+  # Every test program links Qt's test library: the windows' tests give
+  # their commands through it, and the shared precompiled header is built
+  # with its definitions.
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} zenk_test_support GTest::gtest GTest::gmock Qt6::Test)
   # Tests may include any header of the project.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   if(ZENK_PCH)
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ZENK_STD_PCH} ${ARG_PCH})
+    zenk_test_pch_holder()
+    target_precompile_headers(${name} REUSE_FROM zenk_pch_tests)
   endif()
   # Test bodies are long runs of assertions that optimising and debug
   # information make slow to compile and barely faster to run; the code under
@@ -238,14 +261,6 @@ function(zenk_test name)
   # sanitizer's report names its file and line (in a test body, its
   # function; a failed assertion names its own file and line).
   target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0 -g0>)
-  # Of the undefined-behaviour checks, the test bodies keep those of values
-  # (overflow, shifts, bounds, bool and enum loads, returns) and leave out
-  # the checks of every member access (null, alignment, dynamic type), which
-  # make their compilation a quarter longer; a null access still stops the
-  # test, and the code under test keeps every check.
-  if(ZENK_SANITIZE)
-    target_compile_options(${name} PRIVATE -fno-sanitize=null,alignment,vptr)
-  endif()
   # Each test file's entry starts the whole test program. Linked at a fixed
   # address, the program's millions of pointers in the sanitizers' data are
   # set by the linker, not by the loader at every start (0.7 s of processor
