@@ -101,7 +101,7 @@ function(zenk_logic_library name)
   add_library(${name} STATIC ${sources} ${header_check})
   target_include_directories(${name} PUBLIC ${root})
   if(ZENK_PCH)
-    zenk_pch_holder(zenk_pch_std "")
+    zenk_pch_holder(zenk_pch_std HEADERS ${ZENK_STD_PCH})
     target_precompile_headers(${name} REUSE_FROM zenk_pch_std)
     # The check of the headers sees only what they include themselves.
     set_source_files_properties(${header_check} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
@@ -145,24 +145,28 @@ set(ZENK_STD_PCH <algorithm> <array> <cstdint> <filesystem> <functional> <map> <
 set(ZENK_QT_PCH <QAbstractButton> <QApplication> <QCheckBox> <QComboBox> <QGroupBox> <QLabel> <QLineEdit>
   <QPushButton> <QRadioButton> <QString> <QTabWidget> <QWidget>)
 
-function(zenk_pch_holder holder links)
+# zenk_pch_holder(holder HEADERS header... [LINKS lib...] [OPTIONS option...]):
+# the target that builds one shared precompiled header, once.
+function(zenk_pch_holder holder)
   if(TARGET ${holder})
     return()
   endif()
+  cmake_parse_arguments(ARG "" "" "HEADERS;LINKS;OPTIONS" ${ARGN})
   set(source ${CMAKE_BINARY_DIR}/${holder}.cpp)
-  file(CONFIGURE OUTPUT ${source} CONTENT "// Holds the precompiled header the libraries share.\n")
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Holds a precompiled header that several targets share.\n")
   add_library(${holder} STATIC ${source})
-  if(links)
-    target_link_libraries(${holder} PUBLIC ${links})
-    target_precompile_headers(${holder} PRIVATE ${ZENK_STD_PCH} ${ZENK_QT_PCH})
-  else()
-    target_precompile_headers(${holder} PRIVATE ${ZENK_STD_PCH})
+  if(ARG_LINKS)
+    target_link_libraries(${holder} PUBLIC ${ARG_LINKS})
   endif()
+  if(ARG_OPTIONS)
+    target_compile_options(${holder} PRIVATE ${ARG_OPTIONS})
+  endif()
+  target_precompile_headers(${holder} PRIVATE ${ARG_HEADERS})
 endfunction()
 
 function(zenk_precompile_qt target)
   if(ZENK_PCH)
-    zenk_pch_holder(zenk_pch_qt "Qt6::Widgets")
+    zenk_pch_holder(zenk_pch_qt HEADERS ${ZENK_STD_PCH} ${ZENK_QT_PCH} LINKS Qt6::Widgets)
     target_precompile_headers(${target} REUSE_FROM zenk_pch_qt)
   endif()
 endfunction()
@@ -214,25 +218,6 @@ set(ZENK_TEST_BATCH 8 CACHE STRING "Test files compiled together in one compilat
 set(ZENK_TEST_SKIPPED_EXIT_CODE 77)
 set(ZENK_TEST_SKIP_PROPERTIES SKIP_RETURN_CODE ${ZENK_TEST_SKIPPED_EXIT_CODE})
 
-# The test programs share one precompiled header too (GoogleTest, the
-# standard library's and Qt's forms' headers), compiled with the test bodies'
-# options (below): one build of it instead of one a test program. Only
-# system headers go into it: one of the project's would carry the absolute
-# path of the checkout that compiled it, and a compiler cache shared between
-# checkouts would then hand it to another checkout, where every header it
-# includes is defined twice.
-function(zenk_test_pch_holder)
-  if(TARGET zenk_pch_tests)
-    return()
-  endif()
-  set(source ${CMAKE_BINARY_DIR}/zenk_pch_tests.cpp)
-  file(CONFIGURE OUTPUT ${source} CONTENT "// Holds the precompiled header the test programs share.\n")
-  add_library(zenk_pch_tests STATIC ${source})
-  target_link_libraries(zenk_pch_tests PUBLIC GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
-  target_compile_options(zenk_pch_tests PRIVATE $<$<CONFIG:Debug>:-O0 -g0>)
-  target_precompile_headers(zenk_pch_tests PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ZENK_STD_PCH} ${ZENK_QT_PCH})
-endfunction()
-
 function(zenk_test name)
   cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
   zenk_collect_sources(sources ${ARG_DIRS})
@@ -252,7 +237,15 @@ function(zenk_test name)
   # Tests may include any header of the project.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   if(ZENK_PCH)
-    zenk_test_pch_holder()
+    # The test programs share one precompiled header too (GoogleTest, the
+    # standard library's and Qt's forms' headers), compiled with the test
+    # bodies' options (below): one build of it instead of one a test
+    # program. Only system headers go into it: one of the project's would
+    # carry the absolute path of the checkout that compiled it, and a
+    # compiler cache shared between checkouts would then hand it to another
+    # checkout, where every header it includes is defined twice.
+    zenk_pch_holder(zenk_pch_tests HEADERS <gtest/gtest.h> <gmock/gmock.h> ${ZENK_STD_PCH} ${ZENK_QT_PCH}
+      LINKS GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test OPTIONS $<$<CONFIG:Debug>:-O0 -g0>)
     target_precompile_headers(${name} REUSE_FROM zenk_pch_tests)
   endif()
   # Test bodies are long runs of assertions that optimising and debug
