@@ -263,9 +263,9 @@ function(zenk_test name)
 endfunction()
 
 # Writes the batch sources of program or library name, of up to size files
-# each, into the build tree and gives them in out. A batch holds files of one folder only, so that a file added
-# or removed changes the batches of its own folder and the compiler cache
-# keeps serving the others. A batch includes its files by their path in the
+# each, into the build tree and gives them in out. A batch holds files of one
+# folder only, so that a file added or removed changes the batches of its
+# own folder and the compiler cache keeps serving the others. A batch includes its files by their path in the
 # project, not by an absolute one, so that the batches of every checkout are
 # the same text and the compiler cache serves them all.
 function(zenk_batches name size out)
