@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "beam/analysis/double_double.h"
 #include "common/engineering/unit_texts.h"
 
 namespace beam {
@@ -34,12 +35,13 @@ int RowAt(const BeamResultTables& results, double x) {
 
 // The distributed load of one span of analysis nodes lumped on them: each
 // node takes the load of the half element on either side of it,
-// length / 2 x (3 w(k) + w(neighbour)) / 4.
+// length / 2 x (3 w(k) + w(neighbour)) / 4, to all the digits of the
+// nodes' exact positions.
 //
 // The nodes the load takes are those with StartX <= x <= EndX. Its ends are
-// calculation rows, and a span's nodes lie between its rows but for the
-// rounding of their steps, so that only the nodes from the row before the
-// load's first row to the row after its last one need looking at.
+// calculation rows, and a span's nodes lie between its rows, so that only
+// the nodes from the row before the load's first row to the row after its
+// last one need looking at.
 void LumpDistributedLoad(FemModel& fem, const BeamResultTables& results, int analysisNodes, const TrapSpan& span) {
   const auto rowOf = [&results](double x) {
     const auto first = results.Rows.begin() + 1;
@@ -52,26 +54,26 @@ void LumpDistributedLoad(FemModel& fem, const BeamResultTables& results, int ana
   const int from = std::max(1, (rowOf(span.StartX) - 2) * n + 1);
   const int to = std::min(analysisNodes, rowOf(span.EndX) * n + 1);
   std::vector<int> at;
-  std::vector<double> dist;
+  std::vector<DoubleDouble> dist;
   for (int f = from; f <= to; ++f) {
     const double x = fem.NodeX[Row(f)];
     if (span.StartX <= x && x <= span.EndX) {
       at.push_back(f);
-      dist.push_back(x - span.StartX);
+      dist.push_back(fem.ExactX[Row(f)] - span.StartX);
     }
   }
   const std::size_t count = at.size();
   if (count < 2) return;
-  std::vector<double> w(count);
-  for (std::size_t k = 0; k < count; ++k)
-    w[k] = (span.EndValue - span.StartValue) / dist[count - 1] * dist[k] + span.StartValue;
+  const DoubleDouble slope = (DoubleDouble(span.EndValue) - span.StartValue) / dist[count - 1];
+  std::vector<DoubleDouble> w(count);
+  for (std::size_t k = 0; k < count; ++k) w[k] = slope * dist[k] + span.StartValue;
   // Distances become the lengths to the node before.
   for (std::size_t k = count - 1; k >= 1; --k) dist[k] = dist[k] - dist[k - 1];
   for (std::size_t k = 0; k < count; ++k) {
-    double q = 0;
-    if (k > 0) q = (w[k] - (w[k] - w[k - 1]) * 0.25) * dist[k] / 2;
-    if (k + 1 < count) q = q + (w[k] + (w[k + 1] - w[k]) * 0.25) * dist[k + 1] / 2;
-    fem.NodeLoad[Row(at[k])][2] += q;
+    DoubleDouble q;
+    if (k > 0) q = (w[k] - (w[k] - w[k - 1]) * 0.25) * dist[k] * 0.5;
+    if (k + 1 < count) q = q + (w[k] + (w[k + 1] - w[k]) * 0.25) * dist[k + 1] * 0.5;
+    fem.ExactLoadY[Row(at[k])] += q;
   }
 }
 
@@ -203,25 +205,33 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
 
   const double fF = s.ForceFactor;
   const double fL = s.LengthFactor;
+  // The beam nodes' positions and y loads to more digits than a double
+  // holds: the engine solves the beam to them; NodeX and NodeLoad are
+  // their nearest doubles.
+  fem.ExactX.assign(Row(fem.RowBound) + 1, DoubleDouble());
+  fem.ExactLoadY.assign(Row(fem.RowBound) + 1, DoubleDouble());
   std::vector<std::pair<double, int>> springList;  // constant and node
-  double grams = 0;
+  DoubleDouble grams;
   for (int i = 1; i <= rows; ++i) {
     const BeamResultRow& row = results.Rows[Row(i)];
     const int f = (i - 1) * n + 1;
     fem.EqCode[Row(f)] = CodesOf(row.SupportKind);
     if (IsSpringKind(row.SupportKind)) springList.emplace_back(row.SpringK, f);
     fem.NodeX[Row(f)] = row.X;
+    fem.ExactX[Row(f)] = row.X;
     fem.NodeY[Row(f)] = 0;
-    auto& load = fem.NodeLoad[Row(f)];
-    if (row.P != 0 || row.Mass > 0) load[2] = s.GV * row.Mass * fF + load[2] + row.P;
-    if (row.M != 0) load[3] = -row.M;
-    grams += row.Mass * 1000;
+    if (row.P != 0 || row.Mass > 0) fem.ExactLoadY[Row(f)] += DoubleDouble(s.GV) * row.Mass * fF + row.P;
+    if (row.M != 0) fem.NodeLoad[Row(f)][3] = -row.M;
+    grams += DoubleDouble(row.Mass) * 1000.0;
     if (i < rows) {
-      const double step = (results.Rows[Row(i) + 1].X - row.X) / n;
+      // Each node inside a span one n-th of the span further, from the
+      // span's start: no step's rounding adds up along the span.
+      const DoubleDouble step = (DoubleDouble(results.Rows[Row(i) + 1].X) - row.X) / static_cast<double>(n);
       for (int k = 1; k < n; ++k) {
         fem.EqCode[Row(f + k)] = {0, 1, 1, 1};
         fem.NodeY[Row(f + k)] = 0;
-        fem.NodeX[Row(f + k)] = fem.NodeX[Row(f + k - 1)] + step;
+        fem.ExactX[Row(f + k)] = step * static_cast<double>(k) + row.X;
+        fem.NodeX[Row(f + k)] = fem.ExactX[Row(f + k)].Value();
       }
     }
   }
@@ -234,12 +244,14 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
   }
 
   for (int e = 1; e <= elems; ++e) fem.ElemNode[Row(e)] = {0, e, e + 1};
-  std::vector<double> addedMass(Row(nodes) + 11, 0.0);
+  std::vector<DoubleDouble> addedMass(Row(nodes) + 11);
+  std::vector<double> area(Row(nodes) + 11, 0.0), density(Row(nodes) + 11, 0.0);
   // The mass in grams of half of element e, from its length in mm.
   const auto halfMass = [&](int e) {
-    const double h = (fem.NodeX[Row(e) + 1] - fem.NodeX[Row(e)]) / 2 / fL;
-    return h * (fem.A[Row(e)] / (fL * fL)) * fem.DensityFactor[Row(e)] + h * addedMass[Row(e)];
+    const DoubleDouble h = (fem.ExactX[Row(e) + 1] - fem.ExactX[Row(e)]) * 0.5 / fL;
+    return h * area[Row(e)] * density[Row(e)] / 1000.0 + h * addedMass[Row(e)];
   };
+  const DoubleDouble weightFactor = DoubleDouble(s.GV) / 1000.0 * fF;
   for (int i = 1; i < rows; ++i) {
     const BeamMaterial& mat = model.Materials.Rec[results.Rows[Row(i)].MaterialNo];
     for (int e = (i - 1) * n + 1; e <= i * n; ++e) {
@@ -251,18 +263,21 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
       fem.E[k] = mat.E;
       fem.BendingStrength[k] = mat.BendingStrength;
       fem.DensityFactor[k] = mat.Density / 1000;
+      area[k] = mat.A;
+      density[k] = mat.Density;
       addedMass[k] = mat.AddedMass;
-      const double both = (e > 1 ? halfMass(e - 1) : 0.0) + halfMass(e);
+      const DoubleDouble both = (e > 1 ? halfMass(e - 1) : DoubleDouble()) + halfMass(e);
       grams += both;
-      fem.NodeLoad[k][2] += both * s.GV / 1000 * fF;
+      fem.ExactLoadY[k] += both * weightFactor;
     }
   }
   if (elems >= 1) {
-    const double last = halfMass(elems);
+    const DoubleDouble last = halfMass(elems);
     grams += last;
-    fem.NodeLoad[Row(nodes)][2] += last * s.GV / 1000 * fF;
+    fem.ExactLoadY[Row(nodes)] += last * weightFactor;
   }
-  results.TotalMass = grams / 1000;
+  results.TotalMass = (grams / 1000.0).Value();
+  for (int f = 1; f <= nodes; ++f) fem.NodeLoad[Row(f)][2] = fem.ExactLoadY[Row(f)].Value();
 
   // Each spring: a vertical element of length 100 down to a node held in
   // every direction, whose EA/L is the spring constant.

@@ -160,11 +160,12 @@ CalcOutcome RunCalculation(BeamModel& model, FemModel& fem, const CalcSettings& 
   fem.ElemCount -= fem.SpringCount;
   if (state == FemResultState::ZeroLength)
     return Failed(model, state, DataFault("要素の長さが０のものがありましたので計算を中止します．", -1));
-  if (state == FemResultState::Singular)
-    return Failed(model, state,
-                  Message(MsgIcon::Error, MsgButtons::Ok, kFemError,
-                          std::string("剛性マトリックスに異常がありましたので計算を中止します．") + kNewLine +
-                              "支持条件に問題があると思われますのでチェックしてみてください．"));
+  const auto singular = [] {
+    return Message(MsgIcon::Error, MsgButtons::Ok, kFemError,
+                   std::string("剛性マトリックスに異常がありましたので計算を中止します．") + kNewLine +
+                       "支持条件に問題があると思われますのでチェックしてみてください．");
+  };
+  if (state == FemResultState::Singular) return Failed(model, state, singular());
   const BeamResultTables& results = model.Results;
   const BeamPatternResults& r = results.Patterns.at(Row(p));
   for (int i = 1; i <= results.RowCount; ++i) {
@@ -175,7 +176,14 @@ CalcOutcome RunCalculation(BeamModel& model, FemModel& fem, const CalcSettings& 
                           std::string("異常な変位がありましたので計算を中止します．") + kNewLine +
                               "荷重が過大か材料の強度が弱すぎると思われますのでチェックしてみてください．"));
   }
-  if (!PreciseEnough(fem.SolutionError, s.SigDigits)) {
+  // A mechanism the band's round-off held: the joints have no usable pivot.
+  if (!fem.JointsSolved) {
+    fem.State = FemResultState::Singular;
+    return Failed(model, fem.State, singular());
+  }
+  StoreReactions(fem, model.Results, p);
+  RefineShear(model.Results, p, &fem);
+  if (!PreciseEnough(model.Results, p, s.SigDigits)) {
     fem.State = FemResultState::Imprecise;
     return Failed(model, fem.State,
                   Message(MsgIcon::Error, MsgButtons::Ok, kFemError,
@@ -183,8 +191,6 @@ CalcOutcome RunCalculation(BeamModel& model, FemModel& fem, const CalcSettings& 
                               "桁まで求められませんので計算を中止します．" + kNewLine +
                               "計算精度の分割数を小さくしてください．"));
   }
-  StoreReactions(fem, model.Results, p);
-  RefineShear(model.Results, p, fem.ShearRounding);
   return {state, CalcRunState::Passed, std::nullopt};
 }
 
@@ -192,66 +198,151 @@ void StoreReactions(const FemModel& fem, BeamResultTables& results, int pattern)
   BeamPatternResults& r = results.Patterns.at(Row(pattern));
   const int rows = results.RowCount;
   const int n = results.Divisions;
-  const auto shear = [&r](int e, std::size_t c) {
-    return e >= 1 && Row(e) < r.EndForce.size() ? r.EndForce[Row(e)][c] : 0.0;
+  // The element shears to all their digits where the solve kept them.
+  const bool exact = !fem.ElemShear.empty();
+  const auto shear = [&](int e, std::size_t c) -> DoubleDouble {
+    if (e < 1 || Row(e) >= r.EndForce.size()) return {};
+    if (exact && Row(e) < fem.ElemShear.size()) return c == 1 ? fem.ElemShear[Row(e)] : -fem.ElemShear[Row(e)];
+    return r.EndForce[Row(e)][c];
   };
   r.Reaction.assign(Row(rows) + 1, 0.0);
   for (int i = 1; i <= rows; ++i) {
     const int node = (i - 1) * n + 1;
     const int right = i < rows ? node : 0;
     const int left = i > 1 ? node - 1 : 0;
-    const double load = Row(node) < fem.NodeLoad.size() ? fem.NodeLoad[Row(node)][2] : 0.0;
-    r.Reaction[Row(i)] = load - shear(right, 1) - shear(left, 4);
+    DoubleDouble load;
+    if (exact && Row(node) < fem.ExactLoadY.size()) {
+      load = fem.ExactLoadY[Row(node)];
+    } else if (Row(node) < fem.NodeLoad.size()) {
+      load = fem.NodeLoad[Row(node)][2];
+    }
+    const double reaction = (load - shear(right, 1) - shear(left, 4)).Value();
+    // Two shears and the load: within twice the shears' rounding it is 0.
+    r.Reaction[Row(i)] = std::fabs(reaction) <= 2 * r.Rounding.Shear ? 0.0 : reaction;
   }
 }
 
-bool PreciseEnough(double solutionError, int sigDigits) {
-  return solutionError <= 0.5 * std::pow(10.0, 1 - std::max(sigDigits, 3));
+namespace {
+
+// The number of digits a value is shown with: 3 at least.
+int ShownDigits(int sigDigits) { return std::max(sigDigits, 3); }
+
+// Whether a value is known to half a unit of the last digit it is shown
+// with, when what is left uncertain of it is `rounding`.
+bool Resolved(double value, double rounding, int digits) {
+  if (value == 0 || rounding == 0) return true;
+  const double magnitude = std::floor(std::log10(std::fabs(value)));
+  return rounding <= 0.5 * std::pow(10.0, magnitude - (digits - 1));
 }
 
-void RefineShear(BeamResultTables& results, int pattern, double shearRounding) {
+// The shear refinement on values of type T: the engine's shears of each
+// element, f2 and the stress f2 / As, turned into values at the nodes.
+template <class T>
+struct RefinedShear {
+  std::vector<T> f2, f5, s2, s3;
+};
+
+template <class T>
+void RefineSpan(int first, int last, const std::vector<T>& q, const std::vector<T>& t, RefinedShear<T>& out) {
+  // q(e) the engine's f2 of element e (its f5 is -q(e)), t(e) its sigma2
+  // (its sigma3 is t(e)).
+  for (int e = first; e <= last; ++e) {
+    const std::size_t k = Row(e);
+    if (e == first) {
+      out.f5[k] = -(q[k] + q[k + 1]) * 0.5;
+      out.f2[k] = q[k] - (q[k + 1] - q[k]) * 0.5;
+      out.s3[k] = (t[k] + t[k + 1]) * 0.5;
+      out.s2[k] = t[k] - (t[k + 1] - t[k]) * 0.5;
+    } else if (e < last) {
+      out.f5[k] = -(q[k] + q[k + 1]) * 0.5;
+      out.f2[k] = -out.f5[k - 1];
+      out.s3[k] = (t[k] + t[k + 1]) * 0.5;
+      out.s2[k] = out.s3[k - 1];
+    } else {
+      out.f2[k] = -out.f5[k - 1];
+      out.f5[k] = -q[k] * 2.0 + out.f2[k];
+      out.s2[k] = out.s3[k - 1];
+      out.s3[k] = out.s2[k] * 2.0 - out.s2[k - 1];
+    }
+  }
+}
+
+}  // namespace
+
+bool PreciseEnough(const BeamResultTables& results, int pattern, int sigDigits) {
+  const BeamPatternResults& r = results.Patterns.at(Row(pattern));
+  const ResultRounding& u = r.Rounding;
+  const int digits = ShownDigits(sigDigits);
+  const int rows = results.RowCount;
+  const int n = results.Divisions;
+  const auto ok = [digits](double v, double rounding) { return Resolved(v, rounding, digits); };
+  for (int i = 1; i <= rows; ++i) {
+    const std::size_t node = Row((i - 1) * n + 1);
+    if (node < r.Disp.size() && (!ok(r.Disp[node][1], u.Deflection) || !ok(r.Disp[node][2], u.Rotation)))
+      return false;
+    if (Row(i) < r.Reaction.size() && !ok(r.Reaction[Row(i)], 2 * u.Shear)) return false;
+    for (const std::size_t e : {node - 1, node}) {
+      if (e < 1 || e >= r.EndForce.size() || (e == node && i == rows) || (e + 1 == node && i == 1)) continue;
+      const auto& f = r.EndForce[e];
+      const auto& st = r.Stress[e];
+      if (!ok(f[1], 3 * u.Shear) || !ok(f[4], 3 * u.Shear) || !ok(f[2], u.Moment) || !ok(f[5], u.Moment) ||
+          !ok(st[1], 3 * u.ShearStress) || !ok(st[2], 3 * u.ShearStress) || !ok(st[3], u.BendingStress) ||
+          !ok(st[4], u.BendingStress))
+        return false;
+    }
+  }
+  return true;
+}
+
+void RefineShear(BeamResultTables& results, int pattern, const FemModel* fem) {
   BeamPatternResults& r = results.Patterns.at(Row(pattern));
   const int n = results.Divisions;
   const int spans = results.RowCount - 1;
   if (spans < 1 || n < 2 || r.EndForce.size() <= Row(spans * n)) return;
+  const std::size_t size = Row(spans * n) + 2;
+  // Each value is made of at most three of the engine's, weighed 3 in all:
+  // it keeps three times their rounding.
+  const double within = 3 * r.Rounding.Shear, withinStress = 3 * r.Rounding.ShearStress;
+  const auto store = [&](int e, double f2, double f5, double s2, double s3) {
+    auto& f = r.EndForce[Row(e)];
+    auto& st = r.Stress[Row(e)];
+    f[1] = std::fabs(f2) <= within ? 0.0 : f2;
+    f[4] = std::fabs(f5) <= within ? 0.0 : f5;
+    st[1] = f[1] == 0 || std::fabs(s2) <= withinStress ? 0.0 : s2;
+    st[2] = f[4] == 0 || std::fabs(s3) <= withinStress ? 0.0 : s3;
+  };
+  if (fem != nullptr && fem->ElemShear.size() >= size) {
+    // From the shears to all their digits: the extrapolation to the span's
+    // ends takes the small difference of two of them.
+    std::vector<DoubleDouble> q(size), t(size);
+    for (int e = 1; e <= spans * n; ++e) {
+      q[Row(e)] = fem->ElemShear[Row(e)];
+      const double as = fem->As[Row(e)];
+      t[Row(e)] = as != 0 ? q[Row(e)] / as : DoubleDouble();
+    }
+    RefinedShear<DoubleDouble> out{std::vector<DoubleDouble>(size), std::vector<DoubleDouble>(size),
+                                   std::vector<DoubleDouble>(size), std::vector<DoubleDouble>(size)};
+    for (int i = 1; i <= spans; ++i) RefineSpan((i - 1) * n + 1, i * n, q, t, out);
+    for (int e = 1; e <= spans * n; ++e) {
+      const std::size_t k = Row(e);
+      store(e, out.f2[k].Value(), out.f5[k].Value(), out.s2[k].Value(), out.s3[k].Value());
+    }
+    return;
+  }
   // f2 and f5 are the shear at the start and at the end of an element; the
   // shear stresses are sigma2 = f2 / As and sigma3 = -f5 / As, and keep
   // that relation through the refinement.
-  auto f2 = [&r](int e) -> double& { return r.EndForce[Row(e)][1]; };
-  auto f5 = [&r](int e) -> double& { return r.EndForce[Row(e)][4]; };
-  auto s2 = [&r](int e) -> double& { return r.Stress[Row(e)][1]; };
-  auto s3 = [&r](int e) -> double& { return r.Stress[Row(e)][2]; };
-  double largest = 0;
-  for (int e = 1; e <= spans * n; ++e) largest = std::max({largest, std::fabs(f2(e)), std::fabs(f5(e))});
-  for (int i = 1; i <= spans; ++i) {
-    const int first = (i - 1) * n + 1;
-    const int last = i * n;
-    for (int e = first; e <= last; ++e) {
-      if (e == first) {
-        f5(e) = -(f2(e) + f2(e + 1)) / 2;
-        f2(e) = f2(e) - (f2(e + 1) - f2(e)) / 2;
-        s3(e) = (s2(e) + s2(e + 1)) / 2;
-        s2(e) = s2(e) - (s2(e + 1) - s2(e)) / 2;
-      } else if (e < last) {
-        f5(e) = -(f2(e) + f2(e + 1)) / 2;
-        f2(e) = -f5(e - 1);
-        s3(e) = (s2(e) + s2(e + 1)) / 2;
-        s2(e) = s3(e - 1);
-      } else {
-        f2(e) = -f5(e - 1);
-        f5(e) = 2 * f5(e) + f2(e);
-        s2(e) = s3(e - 1);
-        s3(e) = 2 * s2(e) - s2(e - 1);
-      }
-    }
-  }
-  // Each value is made of at most three of the engine's, weighed 3 in all:
-  // it keeps three times their rounding, and the rounding of the sums.
-  constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;
-  const double within = 3 * shearRounding + 3 * (3 * kUnitRoundoff) * largest;
+  std::vector<double> q(size), t(size);
   for (int e = 1; e <= spans * n; ++e) {
-    if (std::fabs(f2(e)) <= within) f2(e) = s2(e) = 0;
-    if (std::fabs(f5(e)) <= within) f5(e) = s3(e) = 0;
+    q[Row(e)] = r.EndForce[Row(e)][1];
+    t[Row(e)] = r.Stress[Row(e)][1];
+  }
+  RefinedShear<double> out{std::vector<double>(size), std::vector<double>(size), std::vector<double>(size),
+                           std::vector<double>(size)};
+  for (int i = 1; i <= spans; ++i) RefineSpan((i - 1) * n + 1, i * n, q, t, out);
+  for (int e = 1; e <= spans * n; ++e) {
+    const std::size_t k = Row(e);
+    store(e, out.f2[k], out.f5[k], out.s2[k], out.s3[k]);
   }
 }
 

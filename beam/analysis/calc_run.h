@@ -79,9 +79,11 @@ struct CalcOutcome {
 // Runs the calculation of the current pattern once the checks have passed
 // (steps 17 to 22), with settings.Divisions as the checks gave them. On
 // success the pattern holds its results with the shear values refined and
-// its calculated flag set. A singular stiffness, an element of zero length
-// or a displacement over its limit leaves the pattern without results: its
-// calculated flag is cleared and the run state is Failed.
+// its calculated flag set. A singular stiffness (also one whose joints the
+// band's round-off alone held), an element of zero length, a displacement
+// over its limit or a value the solve cannot give to the digits shown
+// leaves the pattern without results: its calculated flag is cleared and
+// the run state is Failed.
 CalcOutcome RunCalculation(BeamModel& model, FemModel& fem, const CalcSettings& settings);
 
 // The limits beyond which a result row's displacement is abnormal.
@@ -92,20 +94,25 @@ inline constexpr double kRotationLimit = 6.28318530717958;
 // Reaction) from the solve in `fem`, before the shear values are refined:
 // the load the build put on the row's analysis node less the shear end
 // forces of the elements on either side, so that the reactions of the
-// discretised beam balance the loads it carries.
+// discretised beam balance the loads it carries. Taken from the element
+// shears and loads to all their digits where the solve kept them; a
+// reaction within the rounding of two shears is 0.
 void StoreReactions(const FemModel& fem, BeamResultTables& results, int pattern);
 
 // The shear end forces and shear stresses of `pattern` turned into values
 // at the nodes, span by span of the calculation rows: the element values
 // averaged at the inner nodes and extrapolated linearly to the span ends.
-// A value within the rounding of the engine's shears (shearRounding, below
-// which the engine stores a shear as 0) and of the averaging is 0.
-void RefineShear(BeamResultTables& results, int pattern, double shearRounding = 0);
+// With `fem` the solve's element shears to all their digits are refined,
+// else the stored ones. A value within three times the rounding of the
+// pattern's shears is 0.
+void RefineShear(BeamResultTables& results, int pattern, const FemModel* fem = nullptr);
 
-// Whether a solve whose displacements are uncertain by `solutionError` (of
-// the largest) gives the results to the significant digits shown: to half
-// a unit of the last digit (digits below 3 count as 3).
-bool PreciseEnough(double solutionError, int sigDigits);
+// Whether every value the result table shows of `pattern` (at each row its
+// deflection, rotation, reaction, and of the elements on either side the
+// moments, shears and stresses) is known to half a unit of the last of the
+// significant digits shown (digits below 3 count as 3), by what the solve
+// leaves uncertain of each kind (BeamPatternResults::Rounding).
+bool PreciseEnough(const BeamResultTables& results, int pattern, int sigDigits);
 
 // The positions of the base points when the result page was entered, to
 // which "最初に戻る" returns.

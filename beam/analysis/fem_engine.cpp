@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace beam {
 namespace {
@@ -49,71 +51,26 @@ void Assemble(FemModel& fem, int e, const ElemMatrix& k) {
   }
 }
 
-// The end forces of an element from the solution (f = k T u, local), and
-// beside each the size of the six products it is the sum of: what its
-// rounding is measured by.
-struct ElementForces {
-  ElemVector F{};
-  ElemVector Terms{};
-};
-ElementForces EndForcesOf(const FemModel& fem, int e) {
-  const ElemMatrix& t = fem.ElemT[Row(e)];
-  const ElemMatrix& k = fem.ElemK[Row(e)];
+// The end forces of an element from the solution (f = k T u, local).
+ElemVector EndForcesOf(const FemModel& fem, int e, const ElemMatrix& t, const ElemMatrix& k) {
   const auto& map = fem.ElemEq[Row(e)];
-  ElemVector global{}, local{};
+  ElemVector global{}, local{}, f{};
   for (std::size_t i = 1; i <= 6; ++i) global[i] = Solution(fem, map[i]);
   for (std::size_t i = 1; i <= 6; ++i) {
     double s = 0;
     for (std::size_t j = 1; j <= 6; ++j) s += t[i][j] * global[j];
     local[i] = s;
   }
-  ElementForces out;
   for (std::size_t i = 1; i <= 6; ++i) {
-    double s = 0, size = 0;
-    for (std::size_t j = 1; j <= 6; ++j) {
-      s += k[i][j] * local[j];
-      size += std::fabs(k[i][j] * local[j]);
-    }
-    out.F[i] = s;
-    out.Terms[i] = size;
+    double s = 0;
+    for (std::size_t j = 1; j <= 6; ++j) s += k[i][j] * local[j];
+    f[i] = s;
   }
-  return out;
+  return f;
 }
 
-// What the solve cannot tell from 0 in the end forces of a pattern. The
-// band elimination gives displacements that satisfy the equations of a
-// stiffness changed by at most gamma(b + 1) of its terms (b the band's
-// columns), and every end force adds six products: an end force is known
-// to gamma(b + 7) times the size of the products it is made of, and the
-// largest such size of the pattern bounds what is left of a force whose
-// true value is 0 (a free end's moment, the shear where it changes sign).
-// That share grows with the square of the divisions for the moments, with
-// the cube for the shears, as the elements get shorter.
-struct ForceRounding {
-  double Moment = 0, Shear = 0;
-};
-ForceRounding RoundingOf(const std::vector<ElementForces>& forces, int halfBand) {
-  constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;
-  const double n = halfBand + 7;
-  const double gamma = n * kUnitRoundoff / (1 - n * kUnitRoundoff);
-  ForceRounding r;
-  for (const ElementForces& f : forces) {
-    r.Moment = std::max({r.Moment, f.Terms[3], f.Terms[6]});
-    r.Shear = std::max({r.Shear, f.Terms[2], f.Terms[5]});
-  }
-  r.Moment *= gamma;
-  r.Shear *= gamma;
-  return r;
-}
-
-// Stores an element's end forces, those within the solve's rounding as 0,
-// and the stresses they give.
-void StoreElement(const FemModel& fem, int e, ElemVector f, const ForceRounding& rounding,
-                  BeamPatternResults& out) {
-  for (std::size_t i : {std::size_t{2}, std::size_t{5}})
-    if (std::fabs(f[i]) <= rounding.Shear) f[i] = 0;
-  for (std::size_t i : {std::size_t{3}, std::size_t{6}})
-    if (std::fabs(f[i]) <= rounding.Moment) f[i] = 0;
+// Stores an element's end forces and the stresses they give.
+void StoreElement(const FemModel& fem, int e, ElemVector f, BeamPatternResults& out) {
   f[3] *= fem.MomentSign;
   f[6] *= fem.MomentSign;
   auto& force = out.EndForce[Row(e)];
@@ -134,63 +91,335 @@ void StoreElement(const FemModel& fem, int e, ElemVector f, const ForceRounding&
   }
 }
 
-// The equations' residual f - K u at the solution, each sum taken in
-// extended precision from the elements' stiffnesses, so that it is not
-// lost in the rounding of its own products.
-std::vector<double> Residual(const FemModel& fem) {
-  std::vector<long double> r(Row(fem.EqCount) + 1, 0.0L);
-  for (int n = 1; n <= fem.NodeCount; ++n)
-    for (std::size_t dof = 1; dof <= 3; ++dof) {
-      const std::int32_t eq = fem.EqCode[Row(n)][dof];
-      if (eq != 0) r[Row(eq)] = fem.NodeLoad[Row(n)][dof];
-    }
-  for (int e = 1; e <= fem.ElemCount; ++e) {
-    const ElemMatrix k = TransElemStiff(fem.ElemT[Row(e)], fem.ElemK[Row(e)]);
-    const auto& map = fem.ElemEq[Row(e)];
-    for (std::size_t i = 1; i <= 6; ++i) {
-      if (map[i] == 0) continue;
-      long double s = 0;
-      for (std::size_t j = 1; j <= 6; ++j) s += static_cast<long double>(k[i][j]) * Solution(fem, map[j]);
-      r[Row(map[i])] -= s;
-    }
+// ---- The beam from its joints ------------------------------------------------
+
+using DD = DoubleDouble;
+
+// A little above the relative rounding of one double-double operation
+// (2^-104), for the bounds of what the statics leave uncertain.
+constexpr double kDdRounding = 1.0e-31;
+
+// The beam's part of the model: nodes 1..nodes along x joined by elements
+// 1..nodes - 1, node e to node e + 1, and after them the springs, each an
+// element from a beam node to a node held in every direction below it.
+struct BeamChain {
+  int Nodes = 0;
+  std::vector<double> Spring;  // by beam node: the constant of the spring hanging from it
+};
+
+// The beam part of `fem`, or nothing when the model is no such beam: an
+// element out of the chain, a node off the axis or loaded along it, a
+// span without bending stiffness, a spring that is not a vertical element
+// without bending stiffness down to a held node.
+std::optional<BeamChain> BeamChainOf(const FemModel& fem) {
+  BeamChain c;
+  c.Nodes = fem.NodeCount - fem.SpringCount;
+  if (c.Nodes < 2 || fem.ElemCount - fem.SpringCount != c.Nodes - 1) return std::nullopt;
+  for (int n = 1; n <= c.Nodes; ++n) {
+    if (fem.NodeY[Row(n)] != 0 || fem.NodeLoad[Row(n)][1] != 0) return std::nullopt;
+    if (n > 1 && !(fem.NodeX[Row(n)] > fem.NodeX[Row(n) - 1])) return std::nullopt;
   }
-  return {r.begin(), r.end()};
+  for (int e = 1; e < c.Nodes; ++e) {
+    const auto& ends = fem.ElemNode[Row(e)];
+    if (ends[1] != e || ends[2] != e + 1) return std::nullopt;
+    if (!(fem.E[Row(e)] > 0) || !(fem.I[Row(e)] > 0)) return std::nullopt;
+  }
+  c.Spring.assign(Row(c.Nodes) + 1, 0.0);
+  for (int s = 1; s <= fem.SpringCount; ++s) {
+    const std::size_t e = Row(c.Nodes - 1 + s);
+    const auto& ends = fem.ElemNode[e];
+    const int top = ends[1], held = ends[2];
+    if (top < 1 || top > c.Nodes || held <= c.Nodes || held > fem.NodeCount) return std::nullopt;
+    const auto& code = fem.EqCode[Row(held)];
+    if (code[1] != 0 || code[2] != 0 || code[3] != 0 || fem.I[e] != 0) return std::nullopt;
+    if (fem.NodeX[Row(held)] != fem.NodeX[Row(top)] || !(fem.NodeY[Row(held)] < 0)) return std::nullopt;
+    c.Spring[Row(top)] += fem.E[e] * fem.A[e] / -fem.NodeY[Row(held)];
+  }
+  return c;
 }
 
-double LargestOf(const std::vector<double>& v) {
-  double m = 0;
-  for (std::size_t i = 1; i < v.size(); ++i) m = std::max(m, std::fabs(v[i]));
-  return m;
+DD ExactX(const FemModel& fem, int n) {
+  return fem.ExactX.size() > Row(n) ? fem.ExactX[Row(n)] : DD(fem.NodeX[Row(n)]);
+}
+DD ExactLoad(const FemModel& fem, int n) {
+  return fem.ExactLoadY.size() > Row(n) ? fem.ExactLoadY[Row(n)] : DD(fem.NodeLoad[Row(n)][2]);
 }
 
-// The elimination's solution corrected by the solution of its residual, with
-// the same factors, while that correction shrinks and the solution still
-// takes it. The elimination loses about as many digits as the stiffness's
-// condition has (it grows with the fourth power of the divisions); while it
-// keeps some, each correction gains them again. Returns the size of the
-// last correction over the largest displacement: what is left uncertain of
-// the displacements (about 1e-16 once nothing is left to correct, near 1 when
-// the elimination kept no digit).
-double RefineSolution(FemModel& fem) {
-  constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2;
-  constexpr int kMostCorrections = 10;
-  double previous = std::numeric_limits<double>::infinity();
-  double error = 0;
-  for (int step = 0; step < kMostCorrections; ++step) {
-    std::vector<double> d = Residual(fem);
-    solver::SolveWithFactors(fem.Band, d);
-    const double size = LargestOf(d);
-    const double scale = LargestOf(fem.Rhs);
-    error = scale > 0 ? size / scale : (size > 0 ? 1.0 : 0.0);
-    if (!std::isfinite(error)) return 1.0;
-    // A correction that does not halve the last one is rounding itself,
-    // or the elimination has no digit left to build on.
-    if (!(size < previous / 2)) break;
-    for (std::size_t i = 1; i < d.size(); ++i) fem.Rhs[i] += d[i];
-    previous = size;
-    if (error <= 4 * kUnitRoundoff) break;
+// One beam between two joints: elements First..Last of one section.
+struct Segment {
+  int First = 0, Last = 0;  // elements; the joints are nodes First and Last + 1
+  DD EI, L;
+  DD K[4];                  // 12EI/L³, 6EI/L², 4EI/L, 2EI/L
+  DD Load[4];               // the loads of the inner nodes on v_A, θ_A, v_B, θ_B
+  double LoadSize = 0;      // the sum of their sizes
+};
+
+// The symmetric system of the joints' deflections and rotations, in a band
+// of four columns (each unknown meets those of its own joint and the next).
+class JointSystem {
+ public:
+  static constexpr int kWidth = 4;
+  explicit JointSystem(int n) : n_(n), k_(Row(n) * kWidth), f_(Row(n)) {}
+  int Size() const { return n_; }
+  void Add(int i, int j, DD v) {
+    if (i < 0 || j < 0) return;
+    if (j < i) std::swap(i, j);
+    k_[Row(i) * kWidth + Row(j - i)] += v;
   }
-  return error;
+  void Load(int i, DD v) {
+    if (i >= 0) f_[Row(i)] += v;
+  }
+  DD At(int i, int j) const {
+    if (j < i) std::swap(i, j);
+    return j - i < kWidth ? k_[Row(i) * kWidth + Row(j - i)] : DD();
+  }
+  // Solves K u = f by LDLt with one correction by the residual; false when
+  // a pivot is negligible beside its diagonal (a mechanism). `correction`
+  // gets the size of the correction of each unknown, which bounds what is
+  // left uncertain of it.
+  bool Solve(std::vector<DD>& u, std::vector<double>& correction) const {
+    std::vector<DD> l = k_;  // the factors in place: row i holds d_i and l_{i+k, i}
+    for (int i = 0; i < n_; ++i) {
+      const DD pivot = l[Row(i) * kWidth];
+      const double diagonal = Abs(k_[Row(i) * kWidth]);
+      if (!(Abs(pivot) > 1e-24 * diagonal) || !(pivot.hi > 0)) return false;
+      for (int a = 1; a < kWidth && i + a < n_; ++a) {
+        const DD lia = l[Row(i) * kWidth + Row(a)] / pivot;
+        for (int b = a; b < kWidth && i + b < n_; ++b)
+          l[Row(i + a) * kWidth + Row(b - a)] -= lia * l[Row(i) * kWidth + Row(b)];
+      }
+      for (int a = 1; a < kWidth && i + a < n_; ++a) l[Row(i) * kWidth + Row(a)] = l[Row(i) * kWidth + Row(a)] / pivot;
+    }
+    const auto substitute = [this, &l](std::vector<DD>& x) {
+      for (int i = 0; i < n_; ++i)
+        for (int a = 1; a < kWidth && i + a < n_; ++a) x[Row(i + a)] -= l[Row(i) * kWidth + Row(a)] * x[Row(i)];
+      for (int i = 0; i < n_; ++i) x[Row(i)] = x[Row(i)] / l[Row(i) * kWidth];
+      for (int i = n_ - 1; i >= 0; --i)
+        for (int a = 1; a < kWidth && i + a < n_; ++a) x[Row(i)] -= l[Row(i) * kWidth + Row(a)] * x[Row(i + a)];
+    };
+    u = f_;
+    substitute(u);
+    std::vector<DD> r = f_;
+    for (int i = 0; i < n_; ++i)
+      for (int j = std::max(0, i - kWidth + 1); j < std::min(n_, i + kWidth); ++j) r[Row(i)] -= At(i, j) * u[Row(j)];
+    substitute(r);
+    correction.assign(Row(n_), 0.0);
+    for (int i = 0; i < n_; ++i) {
+      u[Row(i)] += r[Row(i)];
+      correction[Row(i)] = Abs(r[Row(i)]);
+      if (!std::isfinite(u[Row(i)].hi)) return false;
+    }
+    return true;
+  }
+
+ private:
+  int n_;
+  std::vector<DD> k_, f_;
+};
+
+double Largest(double a, double b) { return std::max(a, b); }
+
+// The beam solved from its joints (see the header), its displacements, end
+// forces, stresses, element shears and the rounding of each kind of value
+// stored; false, with nothing stored, when its joint system has no usable
+// pivot.
+bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& out) {
+  const int nodes = chain.Nodes;
+  const auto free = [&fem](int n, std::size_t dof) { return fem.EqCode[Row(n)][dof] != 0; };
+  const auto sameSection = [&fem](int a, int b) {
+    return fem.E[Row(a)] == fem.E[Row(b)] && fem.I[Row(a)] == fem.I[Row(b)];
+  };
+  // The joints and the unknowns of each: v, then θ, where free.
+  std::vector<int> joint;
+  for (int n = 1; n <= nodes; ++n) {
+    const bool inner = n > 1 && n < nodes && free(n, 2) && free(n, 3) && chain.Spring[Row(n)] == 0 &&
+                       fem.NodeLoad[Row(n)][3] == 0 && sameSection(n - 1, n);
+    if (!inner) joint.push_back(n);
+  }
+  std::vector<std::array<int, 2>> unknown(joint.size());
+  int count = 0;
+  for (std::size_t j = 0; j < joint.size(); ++j) {
+    unknown[j][0] = free(joint[j], 2) ? count++ : -1;
+    unknown[j][1] = free(joint[j], 3) ? count++ : -1;
+  }
+
+  std::vector<Segment> segments(joint.size() - 1);
+  JointSystem system(count);
+  for (std::size_t s = 0; s + 1 < joint.size(); ++s) {
+    Segment& g = segments[s];
+    g.First = joint[s];
+    g.Last = joint[s + 1] - 1;
+    const DD xa = ExactX(fem, joint[s]);
+    g.L = ExactX(fem, joint[s + 1]) - xa;
+    g.EI = DD(fem.E[Row(g.First)]) * fem.I[Row(g.First)];
+    const DD l2 = g.L * g.L;
+    const DD l3 = l2 * g.L;
+    g.K[0] = g.EI * 12.0 / l3;
+    g.K[1] = g.EI * 6.0 / l2;
+    g.K[2] = g.EI * 4.0 / g.L;
+    g.K[3] = g.EI * 2.0 / g.L;
+    // A load P at a from the left joint, b from the right: its fixed-end
+    // forces are P b²(L + 2a)/L³, P a b²/L², P a²(L + 2b)/L³, -P a² b/L².
+    for (int n = g.First + 1; n <= g.Last; ++n) {
+      const DD p = ExactLoad(fem, n);
+      if (p.hi == 0) continue;
+      const DD a = ExactX(fem, n) - xa;
+      const DD b = g.L - a;
+      const DD pa = p * a, pb = p * b;
+      const DD pab = pa * b;
+      g.Load[0] += pb * b * (g.L + a * 2.0) / l3;
+      g.Load[1] += pab * b / l2;
+      g.Load[2] += pa * a * (g.L + b * 2.0) / l3;
+      g.Load[3] -= pab * a / l2;
+      g.LoadSize += Abs(p);
+    }
+    const int ids[4] = {unknown[s][0], unknown[s][1], unknown[s + 1][0], unknown[s + 1][1]};
+    // The stiffness of the segment on v_A, θ_A, v_B, θ_B.
+    const DD k[4][4] = {{g.K[0], g.K[1], -g.K[0], g.K[1]},
+                        {g.K[1], g.K[2], -g.K[1], g.K[3]},
+                        {-g.K[0], -g.K[1], g.K[0], -g.K[1]},
+                        {g.K[1], g.K[3], -g.K[1], g.K[2]}};
+    for (int a = 0; a < 4; ++a) {
+      system.Load(ids[a], g.Load[a]);
+      for (int b = a; b < 4; ++b)
+        if (ids[a] >= 0 && ids[b] >= 0) system.Add(ids[a], ids[b], k[a][b]);
+    }
+  }
+  for (std::size_t j = 0; j < joint.size(); ++j) {
+    const int n = joint[j];
+    system.Load(unknown[j][0], ExactLoad(fem, n));
+    system.Load(unknown[j][1], DD(fem.NodeLoad[Row(n)][3]));
+    if (chain.Spring[Row(n)] != 0) system.Add(unknown[j][0], unknown[j][0], DD(chain.Spring[Row(n)]));
+  }
+  std::vector<DD> u;
+  std::vector<double> correction;
+  if (!system.Solve(u, correction)) return false;
+
+  // What the joint solution leaves uncertain: its correction, twice over,
+  // and the rounding of its size.
+  double largestV = 0, largestTheta = 0, errV = 0, errTheta = 0;
+  for (std::size_t j = 0; j < joint.size(); ++j) {
+    if (unknown[j][0] >= 0) {
+      largestV = Largest(largestV, Abs(u[Row(unknown[j][0])]));
+      errV = Largest(errV, correction[Row(unknown[j][0])]);
+    }
+    if (unknown[j][1] >= 0) {
+      largestTheta = Largest(largestTheta, Abs(u[Row(unknown[j][1])]));
+      errTheta = Largest(errTheta, correction[Row(unknown[j][1])]);
+    }
+  }
+  errV = 2 * errV + kDdRounding * largestV;
+  errTheta = 2 * errTheta + kDdRounding * largestTheta;
+  const auto value = [&u](int id) { return id >= 0 ? u[Row(id)] : DD(); };
+
+  const std::size_t rows = out.Disp.size();
+  fem.ElemShear.assign(rows, DD());
+  ResultRounding rounding;
+  const double sign = fem.MomentSign;
+  for (std::size_t s = 0; s < segments.size(); ++s) {
+    const Segment& g = segments[s];
+    const DD end[4] = {value(unknown[s][0]), value(unknown[s][1]), value(unknown[s + 1][0]),
+                       value(unknown[s + 1][1])};
+    // The end forces at the left joint: the stiffness's less the fixed-end
+    // forces of the loads.
+    const DD shear = g.K[0] * (end[0] - end[2]) + g.K[1] * (end[1] + end[3]) - g.Load[0];
+    const DD moment = g.K[1] * (end[0] - end[2]) + g.K[2] * end[1] + g.K[3] * end[3] - g.Load[1];
+    const double shearTerms = Abs(g.K[0] * (end[0] - end[2])) + Abs(g.K[1] * (end[1] + end[3])) + Abs(g.Load[0]);
+    const double momentTerms = Abs(g.K[1] * (end[0] - end[2])) + Abs(g.K[2] * end[1]) + Abs(g.K[3] * end[3]) +
+                               Abs(g.Load[1]);
+    const double l = g.L.Value();
+    const double ei = g.EI.Value();
+    const double errShear = 2 * g.K[0].Value() * errV + 2 * g.K[1].Value() * errTheta +
+                            8 * kDdRounding * (shearTerms + g.LoadSize);
+    double errMoment = 2 * g.K[1].Value() * errV + (g.K[2].Value() + g.K[3].Value()) * errTheta +
+                       8 * kDdRounding * momentTerms + l * errShear;
+    // Along the segment: the shear steps by each inner node's load, the
+    // moment by the shear over each element; the rotation and deflection
+    // of each element's end follow from its start and its end forces.
+    DD v = end[0], theta = end[1], q = shear, m = moment;
+    const DD twoEI = g.EI * 2.0;
+    double shearSize = Abs(q), momentSize = Abs(m);
+    DD x = ExactX(fem, g.First);
+    for (int e = g.First; e <= g.Last; ++e) {
+      const DD next = ExactX(fem, e + 1);
+      const DD h = next - x;
+      x = next;
+      const DD qh = q * h;
+      const DD mEnd = m - qh;  // the moment at the element's end, sagging as the start's
+      auto& disp = out.Disp[Row(e)];
+      disp = {0, v.Value(), theta.Value()};
+      fem.ElemShear[Row(e)] = q;
+      auto& force = out.EndForce[Row(e)];
+      force = {0, q.Value(), sign * m.Value(), 0, -q.Value(), -sign * mEnd.Value()};
+      auto& stress = out.Stress[Row(e)];
+      const double as = fem.As[Row(e)], z = fem.Z[Row(e)];
+      stress = {0, as != 0 ? (q / as).Value() : 0.0, as != 0 ? (q / as).Value() : 0.0,
+                z != 0 ? (m / z).Value() * sign : 0.0, z != 0 ? (mEnd / z).Value() * sign : 0.0};
+      if (e < g.Last) {
+        const DD thetaNext = theta - (m * h * 2.0 - qh * h) / twoEI;
+        v = v - (m * h * h / g.EI - h * (theta * 4.0 + thetaNext * 2.0)) / 6.0;
+        theta = thetaNext;
+        m = mEnd;
+        q = q + ExactLoad(fem, e + 1);
+        shearSize += Abs(q);
+        momentSize += Abs(qh);
+      }
+    }
+    errMoment += 8 * kDdRounding * momentSize;
+    const double errShearAll = errShear + 8 * kDdRounding * shearSize;
+    // The shear of every element and the moment of every end share these
+    // bounds; the rotations and deflections inside take the moments' over
+    // the span, those at the joints the joint system's.
+    const double errRotation = errTheta + l / ei * errMoment;
+    const double errDeflection = errV + l * errTheta + l * l / ei * errMoment;
+    rounding.Shear = Largest(rounding.Shear, errShearAll);
+    rounding.Moment = Largest(rounding.Moment, errMoment);
+    rounding.Rotation = Largest(rounding.Rotation, errRotation);
+    rounding.Deflection = Largest(rounding.Deflection, errDeflection);
+    for (int e = g.First; e <= g.Last; ++e) {
+      const double as = std::fabs(fem.As[Row(e)]), z = std::fabs(fem.Z[Row(e)]);
+      if (as > 0) rounding.ShearStress = Largest(rounding.ShearStress, errShearAll / as);
+      if (z > 0) rounding.BendingStress = Largest(rounding.BendingStress, errMoment / z);
+    }
+  }
+  // The joints take the joint system's values themselves.
+  for (std::size_t j = 0; j < joint.size(); ++j) {
+    out.Disp[Row(joint[j])] = {0, value(unknown[j][0]).Value(), value(unknown[j][1]).Value()};
+  }
+  // Values within the rounding are 0.
+  for (int n = 1; n <= nodes; ++n) {
+    auto& d = out.Disp[Row(n)];
+    if (std::fabs(d[1]) <= rounding.Deflection) d[1] = 0;
+    if (std::fabs(d[2]) <= rounding.Rotation) d[2] = 0;
+  }
+  for (int e = 1; e < nodes; ++e) {
+    auto& f = out.EndForce[Row(e)];
+    auto& st = out.Stress[Row(e)];
+    if (std::fabs(f[1]) <= rounding.Shear) f[1] = f[4] = st[1] = st[2] = 0;
+    if (std::fabs(f[2]) <= rounding.Moment) f[2] = st[3] = 0;
+    if (std::fabs(f[5]) <= rounding.Moment) f[5] = st[4] = 0;
+  }
+  out.Rounding = rounding;
+
+  // The springs: the force along each is its constant times the
+  // deflection it holds.
+  for (int s = 1; s <= fem.SpringCount; ++s) {
+    const int e = nodes - 1 + s;
+    const int top = fem.ElemNode[Row(e)][1];
+    ElemMatrix t{};
+    double length = 0;
+    ClcElemLenCos(fem.NodeX[Row(top)], 0, fem.NodeX[Row(top)], fem.NodeY[Row(fem.ElemNode[Row(e)][2])], length, t);
+    const double k = fem.E[Row(e)] * fem.A[Row(e)] / length;
+    // Local x runs down the spring: the beam's deflection v moves its top
+    // end by t12 v along it, its other end is held.
+    ElemVector f{};
+    f[1] = k * (t[1][2] * out.Disp[Row(top)][1]);
+    f[4] = -f[1];
+    StoreElement(fem, e, f, out);
+    fem.Length[Row(e)] = length;
+  }
+  for (int n = nodes + 1; n <= fem.NodeCount; ++n) out.Disp[Row(n)] = {};
+  return true;
 }
 
 }  // namespace
@@ -212,9 +441,6 @@ void RedimFemArrays(FemModel& fem, int nodeCount, int elemCount, int springCount
   for (auto* v : {&fem.A, &fem.As, &fem.I, &fem.E, &fem.Z, &fem.Length, &fem.BendingStrength, &fem.DensityFactor})
     v->assign(rows, 0.0);
   fem.ElemEq.assign(rows, {});
-  // Each element's matrices are made before they are read.
-  fem.ElemT.resize(rows);
-  fem.ElemK.resize(rows);
   // The results of another node set, or arrays too short for the spring
   // nodes and elements that follow the beam's, are given up with the
   // flags that said they were there.
@@ -311,21 +537,35 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
     }
   }
   fem.HalfBand = HalfBandOf(fem);
-  fem.SolutionError = 0;
+  fem.JointsSolved = false;
+  fem.ElemShear.clear();
   solver::ClearBand(fem.Band, neq, fem.HalfBand, 1);
   fem.Rhs.assign(Row(neq) + 1, 0.0);
+  // A beam of the build needs no element's matrices after assembly.
+  const std::optional<BeamChain> chain = BeamChainOf(fem);
+  if (chain) {
+    fem.ElemT.clear();
+    fem.ElemK.clear();
+  } else {
+    fem.ElemT.resize(Row(fem.RowBound) + 1);
+    fem.ElemK.resize(Row(fem.RowBound) + 1);
+  }
 
   for (int e = 1; e <= ne; ++e) {
     const auto& ends = fem.ElemNode[Row(e)];
     const std::size_t a = Row(ends[1]), b = Row(ends[2]);
-    ElemMatrix& t = fem.ElemT[Row(e)];
+    ElemMatrix t{};
     double& length = fem.Length[Row(e)];
     if (!ClcElemLenCos(fem.NodeX[a], fem.NodeY[a], fem.NodeX[b], fem.NodeY[b], length, t)) {
       fem.State = FemResultState::ZeroLength;
       return fem.State;
     }
-    fem.ElemK[Row(e)] = MakeElemStiff(fem.A[Row(e)], length, fem.E[Row(e)], fem.I[Row(e)]);
-    Assemble(fem, e, TransElemStiff(t, fem.ElemK[Row(e)]));
+    const ElemMatrix k = MakeElemStiff(fem.A[Row(e)], length, fem.E[Row(e)], fem.I[Row(e)]);
+    Assemble(fem, e, TransElemStiff(t, k));
+    if (!chain) {
+      fem.ElemT[Row(e)] = t;
+      fem.ElemK[Row(e)] = k;
+    }
   }
   for (int n = 1; n <= nn; ++n)
     for (std::size_t dof = 1; dof <= 3; ++dof) {
@@ -339,8 +579,6 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
       fem.State = FemResultState::Singular;
       return fem.State;
     }
-    solver::SolveWithFactors(fem.Band, fem.Rhs);
-    fem.SolutionError = RefineSolution(fem);
   }
   fem.State = FemResultState::Solved;
 
@@ -348,14 +586,24 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
   out.Disp.assign(rows, {});
   out.EndForce.assign(rows, {});
   out.Stress.assign(rows, {});
-  for (int n = 1; n <= nn; ++n)
-    for (std::size_t dof = 1; dof <= 3; ++dof) out.Disp[Row(n)][dof - 1] = Solution(fem, fem.EqCode[Row(n)][dof]);
-  std::vector<ElementForces> forces(Row(ne) + 1);
-  for (int e = 1; e <= ne; ++e) forces[Row(e)] = EndForcesOf(fem, e);
-  const ForceRounding rounding = RoundingOf(forces, fem.HalfBand);
-  fem.MomentRounding = rounding.Moment;
-  fem.ShearRounding = rounding.Shear;
-  for (int e = 1; e <= ne; ++e) StoreElement(fem, e, forces[Row(e)].F, rounding, out);
+  out.Rounding = {};
+  fem.JointsSolved = chain && SolveFromJoints(fem, *chain, out);
+  if (!fem.JointsSolved) {
+    // Any other model, or a beam whose joints the band's round-off alone
+    // held: the band's solution and k T u.
+    if (neq > 0) solver::SolveWithFactors(fem.Band, fem.Rhs);
+    for (int n = 1; n <= nn; ++n)
+      for (std::size_t dof = 1; dof <= 3; ++dof) out.Disp[Row(n)][dof - 1] = Solution(fem, fem.EqCode[Row(n)][dof]);
+    for (int e = 1; e <= ne; ++e) {
+      ElemMatrix t{};
+      double length = 0;
+      const auto& ends = fem.ElemNode[Row(e)];
+      ClcElemLenCos(fem.NodeX[Row(ends[1])], fem.NodeY[Row(ends[1])], fem.NodeX[Row(ends[2])],
+                    fem.NodeY[Row(ends[2])], length, t);
+      const ElemMatrix k = chain ? MakeElemStiff(fem.A[Row(e)], length, fem.E[Row(e)], fem.I[Row(e)]) : fem.ElemK[Row(e)];
+      StoreElement(fem, e, EndForcesOf(fem, e, chain ? t : fem.ElemT[Row(e)], k), out);
+    }
+  }
   fem.RecordedNodeCount = nn - fem.SpringCount;
   target.ClcFlag = 1;
   return fem.State;

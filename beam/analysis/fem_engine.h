@@ -7,8 +7,23 @@
 // stiffnesses into the upper half of a symmetric band, eliminates it
 // without pivoting, corrects the solution by its residual and stores, for
 // the pattern solved, the node displacements, the element end forces and
-// five element stresses in the model's result tables; an end moment or
-// shear within the solve's rounding is stored as 0.
+// five element stresses in the model's result tables.
+//
+// A beam as the model build makes it (a chain of elements along x with
+// springs hanging from it, loads across it only) is solved, once the band
+// has shown it can be, from its joints: the nodes where a span starts or
+// ends, a support or a moment acts or the section changes. Between two
+// joints the elements are one beam of one section, whose stiffness and
+// fixed-end forces under the loads on its inner nodes are exact closed
+// forms; the small system of the joints is solved in double-double
+// arithmetic, and each element's end forces and displacements follow from
+// the statics of its span. That is the solution the band's elimination
+// gives in exact arithmetic, without the band's rounding: no short
+// element's stiffness multiplies a small difference of displacements, and
+// the joint system's condition does not grow with the divisions. What the
+// solve still leaves uncertain of each kind of value is measured and kept
+// with the results (BeamPatternResults::Rounding); a value within it is
+// stored as 0.
 //
 // A singular stiffness is a pivot below 1e-10 in magnitude. The element
 // stiffnesses of the beam (EA/L, 12EI/L³, ... and the springs' EA/L) make a
@@ -29,6 +44,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "beam/analysis/double_double.h"
 #include "beam/document/beam_tables.h"
 #include "common/solver/band_elimination.h"
 
@@ -69,6 +85,11 @@ struct FemModel {
   // Force along x, force along y, moment, per node; loads on restrained
   // degrees of freedom are ignored.
   std::vector<std::array<double, 4>> NodeLoad;
+  // The beam nodes' X and y loads exactly as the model build worked them
+  // out (its node positions and lumped loads carry more digits than a
+  // double holds); empty for a model made by hand, whose NodeX and
+  // NodeLoad are exact as they stand.
+  std::vector<DoubleDouble> ExactX, ExactLoadY;
   // Start node [1] and end node [2] of each element.
   std::vector<std::array<std::int32_t, 3>> ElemNode;
   std::vector<double> A, As, I, E, Z;
@@ -86,12 +107,15 @@ struct FemModel {
   std::vector<std::array<std::int32_t, 7>> ElemEq;
   int HalfBand = 0;  // columns of the band, the diagonal included
   FemResultState State = FemResultState::Solved;
-  // What is left uncertain of the displacements after the corrections of
-  // the elimination's solution, over the largest displacement.
-  double SolutionError = 0;
-  // The end forces below which the solve cannot tell a moment or a shear
-  // from 0 (they are stored as 0).
-  double MomentRounding = 0, ShearRounding = 0;
+  // Whether the last solve was the beam's from its joints (see above).
+  // False for a model that is no such beam, and for a beam whose joint
+  // system has no usable pivot although the band had one: a mechanism
+  // that the band's round-off held.
+  bool JointsSolved = false;
+  // The shear of each beam element (its start end force) of the last
+  // solve from the joints, to all its digits: the shear values at the
+  // nodes and the reactions are made of it.
+  std::vector<DoubleDouble> ElemShear;
   int RowBound = 0;  // d: the rows every array holds, 1..d
   // Analysis nodes (without spring nodes) of the last successful solve:
   // another count at the next sizing clears every pattern's results.
@@ -100,7 +124,9 @@ struct FemModel {
   // --- Work of the solve, kept so that the next solve reuses the memory.
   solver::BandFactors Band;
   std::vector<double> Rhs, PivotRow;
-  std::vector<ElemMatrix> ElemT, ElemK;  // per element, from assembly to the end forces
+  // Per element, from assembly to the end forces, for a model that is no
+  // beam of the build (the beam's end forces come from its statics).
+  std::vector<ElemMatrix> ElemT, ElemK;
 };
 
 // Sizes every input and work array of `fem` for nodeCount analysis nodes,

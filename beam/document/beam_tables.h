@@ -180,6 +180,28 @@ struct BeamResultRow {
   bool operator==(const BeamResultRow&) const = default;
 };
 
+// What a pattern's solve leaves uncertain of each kind of its values, as
+// an amount of the value's unit: a stored value within it is 0, and two
+// values closer than it (with the few units in the last place each double
+// holds) cannot be told apart where a rule takes the larger one.
+struct ResultRounding {
+  double Deflection = 0;  // a displacement
+  double Rotation = 0;
+  double Moment = 0;
+  double Shear = 0;  // a shear force or a reaction
+  double BendingStress = 0;
+  double ShearStress = 0;
+  bool operator==(const ResultRounding&) const = default;
+};
+
+// Whether a is larger than b by more than the rounding of either: a rule
+// that takes the larger of two values keeps b when they tie.
+inline bool ClearlyLarger(double a, double b, double rounding) {
+  constexpr double kUnits = 8 * 2.220446049250313e-16;  // a few units in the last place
+  const double size = (a < 0 ? -a : a) > (b < 0 ? -b : b) ? (a < 0 ? -a : a) : (b < 0 ? -b : b);
+  return a - b > rounding + kUnits * size;
+}
+
 // The results of one load pattern by analysis node and element (1-based;
 // entry 0 unused).
 struct BeamPatternResults {
@@ -192,6 +214,7 @@ struct BeamPatternResults {
   // spring the force in the spring; the reactions of a pattern balance its
   // loads.
   std::vector<double> Reaction;
+  ResultRounding Rounding;
   bool operator==(const BeamPatternResults&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "beam/analysis/double_double.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
 
@@ -21,11 +22,14 @@ const BeamPatternResults& ResultsOf(const BeamModel& model, int pattern) {
              : kNone;
 }
 
-// The search of a largest value: the first of equal ones stays.
+// The search of a largest value: the first of equal ones stays, and so
+// does the first of values the solve cannot tell apart (within its
+// rounding).
 class Largest {
  public:
+  explicit Largest(double rounding) : rounding_(rounding) {}
   void Offer(double v, int at, bool second) {
-    if (std::fabs(v) > best_.Value) best_ = {std::fabs(v), at, second};
+    if (ClearlyLarger(std::fabs(v), best_.Value, rounding_)) best_ = {std::fabs(v), at, second};
   }
   LargestValue Result() const {
     LargestValue r = best_;
@@ -34,6 +38,7 @@ class Largest {
   }
 
  private:
+  double rounding_;
   LargestValue best_{kStart, 0, false};
 };
 
@@ -54,21 +59,20 @@ double AnalysisView::XA(int n) const {
   const int k = n - NodeOfRow(i);
   double x = rows[static_cast<std::size_t>(i)].X;
   if (k == 0 || i >= rows_) return x;
-  // The nodes inside a span lie as the calculation placed them: each one
-  // step of a v-th of the span further.
-  const double step = (rows[static_cast<std::size_t>(i) + 1].X - x) / divisions_;
-  for (int j = 0; j < k; ++j) x += step;
-  return x;
+  // The nodes inside a span lie as the calculation placed them: k v-ths of
+  // the span from its start.
+  const DoubleDouble step = (DoubleDouble(rows[static_cast<std::size_t>(i) + 1].X) - x) / static_cast<double>(divisions_);
+  return (step * static_cast<double>(k) + x).Value();
 }
 
 LargestValue LargestDeflection(const AnalysisView& a) {
-  Largest l;
+  Largest l(a.Rounding().Deflection);
   for (int n = 1; n <= a.Nodes(); ++n) l.Offer(a.Deflection(n), n, false);
   return l.Result();
 }
 
 LargestValue LargestMoment(const AnalysisView& a) {
-  Largest l;
+  Largest l(a.Rounding().Moment);
   for (int e = 1; e <= a.Elements(); ++e) {
     l.Offer(a.M1(e), e, false);
     l.Offer(a.M2(e), e, true);
@@ -77,7 +81,8 @@ LargestValue LargestMoment(const AnalysisView& a) {
 }
 
 LargestValue LargestShear(const AnalysisView& a) {
-  Largest l;
+  // The shears at the nodes are made of three of the solve's.
+  Largest l(3 * a.Rounding().Shear);
   for (int e = 1; e <= a.Elements(); ++e) {
     l.Offer(a.Q1(e), e, false);
     l.Offer(a.Q2(e), e, true);
@@ -86,7 +91,7 @@ LargestValue LargestShear(const AnalysisView& a) {
 }
 
 LargestValue LargestBendingStress(const AnalysisView& a) {
-  Largest l;
+  Largest l(a.Rounding().BendingStress);
   for (int e = 1; e <= a.Elements(); ++e) {
     l.Offer(a.Sigma1(e), e, false);
     l.Offer(a.Sigma2(e), e, true);
@@ -107,7 +112,9 @@ SmallestSafety SmallestBendingSafety(const AnalysisView& a, const BeamModel& mod
       const double s = std::fabs(second ? a.Sigma2(e) : a.Sigma1(e));
       if (!(s > 1e-7)) continue;
       const double factor = fb / s;
-      if (factor < best) {
+      // A factor within what the stress's rounding makes of it ties, and
+      // the first stays.
+      if (best == kNone ? factor < best : ClearlyLarger(best, factor, factor * a.Rounding().BendingStress / s)) {
         best = factor;
         x = a.XA(second ? e + 1 : e);
       }

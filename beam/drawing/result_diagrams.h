@@ -38,6 +38,8 @@ class AnalysisView {
   double Q2(int e) const { return v_.F(e, 5); }
   double Sigma1(int e) const { return v_.S(e, 4); }
   double Sigma2(int e) const { return v_.S(e, 5); }
+  // What the solve left uncertain of each kind of value.
+  const ResultRounding& Rounding() const { return v_.Rounding(); }
   // The calculation row element e lies in (its span starts there).
   int RowOfElement(int e) const { return (e - 1) / divisions_ + 1; }
 
@@ -49,8 +51,9 @@ class AnalysisView {
 
 // A largest absolute value and where it stands: the node or element (1..),
 // and for an element whether at its second end. Found from -999 upwards, a
-// value replacing the kept one only when strictly larger (the first of
-// equal values stays); a largest value below 1e-8 is 0.
+// value replacing the kept one only when larger by more than the solve's
+// rounding (the first of equal values stays); a largest value below 1e-8
+// is 0.
 struct LargestValue {
   double Value = 0;
   int At = 0;

@@ -28,14 +28,17 @@ std::string SideFactor(double strength, double stress, double k, std::int16_t di
 // span to the left is the left one's, that of the span to the right the
 // right one's.
 std::string SafetyFactor(int r, int rows, double strengthHere, double strengthLeft, double right, double left,
-                         double k, std::int16_t digits) {
+                         double rounding, double k, std::int16_t digits) {
   if (!(strengthHere > 0)) return {};
   if (r == 1) return SideFactor(strengthHere, right, k, digits);
   if (r == rows) return SideFactor(strengthLeft, left, k, digits);
   const bool rightOn = std::fabs(right) > kNegligibleStress;
   const bool leftOn = std::fabs(left) > kNegligibleStress;
   if (rightOn && leftOn) {
-    const bool leftNotGreater = strengthHere / std::fabs(left) <= strengthHere / std::fabs(right);
+    // The ratios with the one strength order as the stresses do: the
+    // left side's is not greater unless the right stress is clearly the
+    // larger.
+    const bool leftNotGreater = !ClearlyLarger(std::fabs(right), std::fabs(left), rounding);
     return leftNotGreater ? SideFactor(strengthLeft, left, k, digits) : SideFactor(strengthHere, right, k, digits);
   }
   if (leftOn) return SideFactor(strengthLeft, left, k, digits);
@@ -106,11 +109,16 @@ ResultRowValues RowValuesOf(const BeamModel& model, const ResultTableSettings& s
     x.ShearLeft = x.ShearRight = v.F(eL, 5);
     x.ShearStress = -v.S(eL, 3);
   } else {
-    x.Moment = std::fabs(v.F(eR, 3)) > std::fabs(v.F(eL, 6)) ? v.F(eR, 3) : -v.F(eL, 6);
-    x.BendingStress = std::fabs(v.S(eL, 5)) >= std::fabs(v.S(eR, 4)) ? v.S(eL, 5) : v.S(eR, 4);
+    // The left side wins a tie, and two sides within the solve's rounding
+    // tie.
+    const ResultRounding& u = v.Rounding();
+    x.Moment = ClearlyLarger(std::fabs(v.F(eR, 3)), std::fabs(v.F(eL, 6)), u.Moment) ? v.F(eR, 3) : -v.F(eL, 6);
+    x.BendingStress =
+        ClearlyLarger(std::fabs(v.S(eR, 4)), std::fabs(v.S(eL, 5)), u.BendingStress) ? v.S(eR, 4) : v.S(eL, 5);
     x.ShearLeft = v.F(eL, 5);
     x.ShearRight = -v.F(eR, 2);
-    x.ShearStress = std::fabs(v.S(eL, 3)) >= std::fabs(v.S(eR, 2)) ? -v.S(eL, 3) : -v.S(eR, 2);
+    x.ShearStress =
+        ClearlyLarger(std::fabs(v.S(eR, 2)), std::fabs(v.S(eL, 3)), 3 * u.ShearStress) ? -v.S(eR, 2) : -v.S(eL, 3);
   }
   return x;
 }
@@ -164,8 +172,11 @@ ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
       if (right != TextOf(x, C::ShearForce)) x[kShearRightText] = std::move(right);
     }
     TextOf(x, C::ShearStress) = fmt(values.ShearStress);
-    TextOf(x, C::BendingSafety) = SafetyFactor(r, rows, fbHere, fbLeft, v.S(eR, 4), v.S(eL, 5), k, digits);
-    TextOf(x, C::ShearSafety) = SafetyFactor(r, rows, fsHere, fsLeft, v.S(eR, 2), v.S(eL, 3), k, digits);
+    const ResultRounding& u = v.Rounding();
+    TextOf(x, C::BendingSafety) =
+        SafetyFactor(r, rows, fbHere, fbLeft, v.S(eR, 4), v.S(eL, 5), u.BendingStress, k, digits);
+    TextOf(x, C::ShearSafety) =
+        SafetyFactor(r, rows, fsHere, fsLeft, v.S(eR, 2), v.S(eL, 3), 3 * u.ShearStress, k, digits);
     t.SafeRates.Bending[Row(r)] = TextOf(x, C::BendingSafety);
     t.SafeRates.Shear[Row(r)] = TextOf(x, C::ShearSafety);
     for (std::size_t c = TextColumn(C::X); c < kResultTextColumns; ++c) {

@@ -33,6 +33,8 @@ class PatternValues {
     const auto i = static_cast<std::size_t>(row);
     return row >= 1 && i < r_.Reaction.size() ? r_.Reaction[i] : 0.0;
   }
+  // What the solve left uncertain of each kind of value.
+  const ResultRounding& Rounding() const { return r_.Rounding; }
 
  private:
   template <class Rows>

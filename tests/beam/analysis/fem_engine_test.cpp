@@ -224,14 +224,18 @@ std::optional<std::vector<double>> DenseFirstUsablePivot(std::vector<std::vector
   return x;
 }
 
-// The full matrix of a solved model, from its element matrices and
+// The full matrix of a solved model, from its elements' matrices and
 // equation numbers: each lower term (w >= v) summed and put on both sides,
 // the loads in column NEQ + 1.
 std::vector<std::vector<double>> FullMatrixOf(const FemModel& fem) {
   const int n = fem.EqCount;
   std::vector<std::vector<double>> m(n + 1, std::vector<double>(n + 2, 0.0));
   for (int e = 1; e <= fem.ElemCount; ++e) {
-    const ElemMatrix k = TransElemStiff(fem.ElemT[e], fem.ElemK[e]);
+    const int a = fem.ElemNode[e][1], b = fem.ElemNode[e][2];
+    ElemMatrix t{};
+    double length = 0;
+    ClcElemLenCos(fem.NodeX[a], fem.NodeY[a], fem.NodeX[b], fem.NodeY[b], length, t);
+    const ElemMatrix k = TransElemStiff(t, MakeElemStiff(fem.A[e], length, fem.E[e], fem.I[e]));
     const auto& map = fem.ElemEq[e];
     for (int t = 1; t <= 6; ++t)
       for (int u = 1; u <= 6; ++u)
