@@ -208,6 +208,7 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
   // The beam nodes' positions and y loads to more digits than a double
   // holds: the engine solves the beam to them; NodeX and NodeLoad are
   // their nearest doubles.
+  fem.SpanDivisions = n;
   fem.ExactX.assign(Row(fem.RowBound) + 1, DoubleDouble());
   fem.ExactLoadY.assign(Row(fem.RowBound) + 1, DoubleDouble());
   std::vector<std::pair<double, int>> springList;  // constant and node
@@ -244,16 +245,15 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
   }
 
   for (int e = 1; e <= elems; ++e) fem.ElemNode[Row(e)] = {0, e, e + 1};
-  std::vector<DoubleDouble> addedMass(Row(nodes) + 11);
-  std::vector<double> area(Row(nodes) + 11, 0.0), density(Row(nodes) + 11, 0.0);
-  // The mass in grams of half of element e, from its length in mm.
-  const auto halfMass = [&](int e) {
-    const DoubleDouble h = (fem.ExactX[Row(e) + 1] - fem.ExactX[Row(e)]) * 0.5 / fL;
-    return h * area[Row(e)] * density[Row(e)] / 1000.0 + h * addedMass[Row(e)];
-  };
+  // Per element, the grams of a length unit of it: A (mm²) times the
+  // density (g/cm³ = 1/1000 g/mm³) and the added mass (kg/m = g/mm), over
+  // the length unit in mm; each of its ends takes the mass of its half.
+  const DoubleDouble perMm = DoubleDouble(1.0) / fL;
   const DoubleDouble weightFactor = DoubleDouble(s.GV) / 1000.0 * fF;
+  DoubleDouble before;  // the half mass of the element before, in grams
   for (int i = 1; i < rows; ++i) {
     const BeamMaterial& mat = model.Materials.Rec[results.Rows[Row(i)].MaterialNo];
+    const DoubleDouble perLength = (DoubleDouble(mat.A) * mat.Density / 1000.0 + mat.AddedMass) * perMm * 0.5;
     for (int e = (i - 1) * n + 1; e <= i * n; ++e) {
       const std::size_t k = Row(e);
       fem.A[k] = fL * fL * mat.A;
@@ -263,18 +263,16 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
       fem.E[k] = mat.E;
       fem.BendingStrength[k] = mat.BendingStrength;
       fem.DensityFactor[k] = mat.Density / 1000;
-      area[k] = mat.A;
-      density[k] = mat.Density;
-      addedMass[k] = mat.AddedMass;
-      const DoubleDouble both = (e > 1 ? halfMass(e - 1) : DoubleDouble()) + halfMass(e);
+      const DoubleDouble half = (fem.ExactX[k + 1] - fem.ExactX[k]) * perLength;
+      const DoubleDouble both = before + half;
+      before = half;
       grams += both;
       fem.ExactLoadY[k] += both * weightFactor;
     }
   }
   if (elems >= 1) {
-    const DoubleDouble last = halfMass(elems);
-    grams += last;
-    fem.ExactLoadY[Row(nodes)] += last * weightFactor;
+    grams += before;
+    fem.ExactLoadY[Row(nodes)] += before * weightFactor;
   }
   results.TotalMass = (grams / 1000.0).Value();
   for (int f = 1; f <= nodes; ++f) fem.NodeLoad[Row(f)][2] = fem.ExactLoadY[Row(f)].Value();

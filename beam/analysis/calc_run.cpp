@@ -231,6 +231,11 @@ int ShownDigits(int sigDigits) { return std::max(sigDigits, 3); }
 // with, when what is left uncertain of it is `rounding`.
 bool Resolved(double value, double rounding, int digits) {
   if (value == 0 || rounding == 0) return true;
+  // Half a unit of the last digit is at least a twentieth of the value's
+  // size times 10^(1 - digits): what is well below it needs no logarithm.
+  static const double kUnitOf[] = {1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9, 1e-10,
+                                   1e-11, 1e-12, 1e-13, 1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19};
+  if (digits >= 1 && digits <= 20 && rounding <= 0.05 * std::fabs(value) * kUnitOf[digits - 1]) return true;
   const double magnitude = std::floor(std::log10(std::fabs(value)));
   return rounding <= 0.5 * std::pow(10.0, magnitude - (digits - 1));
 }
@@ -315,10 +320,15 @@ void RefineShear(BeamResultTables& results, int pattern, const FemModel* fem) {
     // From the shears to all their digits: the extrapolation to the span's
     // ends takes the small difference of two of them.
     std::vector<DoubleDouble> q(size), t(size);
+    double as = 0;
+    DoubleDouble perArea;
     for (int e = 1; e <= spans * n; ++e) {
       q[Row(e)] = fem->ElemShear[Row(e)];
-      const double as = fem->As[Row(e)];
-      t[Row(e)] = as != 0 ? q[Row(e)] / as : DoubleDouble();
+      if (fem->As[Row(e)] != as) {
+        as = fem->As[Row(e)];
+        perArea = as != 0 ? DoubleDouble(1.0) / as : DoubleDouble();
+      }
+      t[Row(e)] = q[Row(e)] * perArea;
     }
     RefinedShear<DoubleDouble> out{std::vector<DoubleDouble>(size), std::vector<DoubleDouble>(size),
                                    std::vector<DoubleDouble>(size), std::vector<DoubleDouble>(size)};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -148,7 +149,7 @@ DD ExactLoad(const FemModel& fem, int n) {
 // One beam between two joints: elements First..Last of one section.
 struct Segment {
   int First = 0, Last = 0;  // elements; the joints are nodes First and Last + 1
-  DD EI, L;
+  DD EI, L, InvL;
   DD K[4];                  // 12EI/L³, 6EI/L², 4EI/L, 2EI/L
   DD Load[4];               // the loads of the inner nodes on v_A, θ_A, v_B, θ_B
   double LoadSize = 0;      // the sum of their sizes
@@ -177,12 +178,15 @@ class JointSystem {
   // a pivot is negligible beside its diagonal (a mechanism). `correction`
   // gets the size of the correction of each unknown, which bounds what is
   // left uncertain of it.
-  bool Solve(std::vector<DD>& u, std::vector<double>& correction) const {
+  bool Solve(std::vector<DD>& u, std::vector<double>& correction, double& condition) const {
     std::vector<DD> l = k_;  // the factors in place: row i holds d_i and l_{i+k, i}
+    double largestDiagonal = 0, smallestPivot = std::numeric_limits<double>::infinity();
     for (int i = 0; i < n_; ++i) {
       const DD pivot = l[Row(i) * kWidth];
       const double diagonal = Abs(k_[Row(i) * kWidth]);
       if (!(Abs(pivot) > 1e-24 * diagonal) || !(pivot.hi > 0)) return false;
+      largestDiagonal = std::max(largestDiagonal, diagonal);
+      smallestPivot = std::min(smallestPivot, Abs(pivot));
       for (int a = 1; a < kWidth && i + a < n_; ++a) {
         const DD lia = l[Row(i) * kWidth + Row(a)] / pivot;
         for (int b = a; b < kWidth && i + b < n_; ++b)
@@ -203,6 +207,9 @@ class JointSystem {
     for (int i = 0; i < n_; ++i)
       for (int j = std::max(0, i - kWidth + 1); j < std::min(n_, i + kWidth); ++j) r[Row(i)] -= At(i, j) * u[Row(j)];
     substitute(r);
+    // The largest diagonal over the smallest pivot: a lower bound of the
+    // system's condition, by which its rounding grows.
+    condition = n_ > 0 ? std::max(1.0, largestDiagonal / smallestPivot) : 1.0;
     correction.assign(Row(n_), 0.0);
     for (int i = 0; i < n_; ++i) {
       u[Row(i)] += r[Row(i)];
@@ -232,7 +239,8 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
   // The joints and the unknowns of each: v, then θ, where free.
   std::vector<int> joint;
   for (int n = 1; n <= nodes; ++n) {
-    const bool inner = n > 1 && n < nodes && free(n, 2) && free(n, 3) && chain.Spring[Row(n)] == 0 &&
+    const bool row = fem.SpanDivisions > 0 && (n - 1) % fem.SpanDivisions == 0;
+    const bool inner = n > 1 && n < nodes && !row && free(n, 2) && free(n, 3) && chain.Spring[Row(n)] == 0 &&
                        fem.NodeLoad[Row(n)][3] == 0 && sameSection(n - 1, n);
     if (!inner) joint.push_back(n);
   }
@@ -252,27 +260,31 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
     const DD xa = ExactX(fem, joint[s]);
     g.L = ExactX(fem, joint[s + 1]) - xa;
     g.EI = DD(fem.E[Row(g.First)]) * fem.I[Row(g.First)];
-    const DD l2 = g.L * g.L;
-    const DD l3 = l2 * g.L;
-    g.K[0] = g.EI * 12.0 / l3;
-    g.K[1] = g.EI * 6.0 / l2;
-    g.K[2] = g.EI * 4.0 / g.L;
-    g.K[3] = g.EI * 2.0 / g.L;
-    // A load P at a from the left joint, b from the right: its fixed-end
-    // forces are P b²(L + 2a)/L³, P a b²/L², P a²(L + 2b)/L³, -P a² b/L².
+    g.InvL = DD(1.0) / g.L;
+    const DD invL2 = g.InvL * g.InvL;
+    g.K[0] = g.EI * invL2 * g.InvL * 12.0;
+    g.K[1] = g.EI * invL2 * 6.0;
+    g.K[2] = g.EI * g.InvL * 4.0;
+    g.K[3] = g.EI * g.InvL * 2.0;
+    // A load P at x = ξL from the left joint: its fixed-end forces are
+    // P (1 - 3ξ² + 2ξ³), P L (ξ - 2ξ² + ξ³), P (3ξ² - 2ξ³), P L (ξ³ - ξ²),
+    // from the sums of P ξ^k over the inner nodes.
+    DD sum[4];
     for (int n = g.First + 1; n <= g.Last; ++n) {
       const DD p = ExactLoad(fem, n);
       if (p.hi == 0) continue;
-      const DD a = ExactX(fem, n) - xa;
-      const DD b = g.L - a;
-      const DD pa = p * a, pb = p * b;
-      const DD pab = pa * b;
-      g.Load[0] += pb * b * (g.L + a * 2.0) / l3;
-      g.Load[1] += pab * b / l2;
-      g.Load[2] += pa * a * (g.L + b * 2.0) / l3;
-      g.Load[3] -= pab * a / l2;
+      const DD xi = (ExactX(fem, n) - xa) * g.InvL;
+      const DD p1 = p * xi, p2 = p1 * xi, p3 = p2 * xi;
+      sum[0] += p;
+      sum[1] += p1;
+      sum[2] += p2;
+      sum[3] += p3;
       g.LoadSize += Abs(p);
     }
+    g.Load[0] = sum[0] - sum[2] * 3.0 + sum[3] * 2.0;
+    g.Load[1] = (sum[1] - sum[2] * 2.0 + sum[3]) * g.L;
+    g.Load[2] = sum[2] * 3.0 - sum[3] * 2.0;
+    g.Load[3] = (sum[3] - sum[2]) * g.L;
     const int ids[4] = {unknown[s][0], unknown[s][1], unknown[s + 1][0], unknown[s + 1][1]};
     // The stiffness of the segment on v_A, θ_A, v_B, θ_B.
     const DD k[4][4] = {{g.K[0], g.K[1], -g.K[0], g.K[1]},
@@ -293,10 +305,11 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
   }
   std::vector<DD> u;
   std::vector<double> correction;
-  if (!system.Solve(u, correction)) return false;
+  double condition = 1;
+  if (!system.Solve(u, correction, condition)) return false;
 
   // What the joint solution leaves uncertain: its correction, twice over,
-  // and the rounding of its size.
+  // and the rounding of its size grown by the system's condition.
   double largestV = 0, largestTheta = 0, errV = 0, errTheta = 0;
   for (std::size_t j = 0; j < joint.size(); ++j) {
     if (unknown[j][0] >= 0) {
@@ -308,13 +321,13 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
       errTheta = Largest(errTheta, correction[Row(unknown[j][1])]);
     }
   }
-  errV = 2 * errV + kDdRounding * largestV;
-  errTheta = 2 * errTheta + kDdRounding * largestTheta;
+  errV = 2 * errV + 16 * kDdRounding * condition * largestV;
+  errTheta = 2 * errTheta + 16 * kDdRounding * condition * largestTheta;
   const auto value = [&u](int id) { return id >= 0 ? u[Row(id)] : DD(); };
 
   const std::size_t rows = out.Disp.size();
   fem.ElemShear.assign(rows, DD());
-  ResultRounding rounding;
+  ResultRounding rounding, inside;
   const double sign = fem.MomentSign;
   for (std::size_t s = 0; s < segments.size(); ++s) {
     const Segment& g = segments[s];
@@ -335,71 +348,104 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
                        8 * kDdRounding * momentTerms + l * errShear;
     // Along the segment: the shear steps by each inner node's load, the
     // moment by the shear over each element; the rotation and deflection
-    // of each element's end follow from its start and its end forces.
+    // of each element's end follow from its start and its end forces. The
+    // shears are summed to all their digits (the reactions and the shear
+    // values at the nodes are made of them); the moments, rotations and
+    // deflections inside take each step in doubles into sums kept to all
+    // their digits, so that what they are uncertain by does not grow with
+    // the divisions.
     DD v = end[0], theta = end[1], q = shear, m = moment;
-    const DD twoEI = g.EI * 2.0;
-    double shearSize = Abs(q), momentSize = Abs(m);
+    // The moment at the right joint, from the joint solution as the left
+    // one's.
+    const DD momentB = g.K[1] * (end[0] - end[2]) + g.K[3] * end[1] + g.K[2] * end[3] - g.Load[3];
+    const double invEI = 1 / ei;
+    double shearSize = Abs(q), momentSteps = 0, rotationSteps = 0, deflectionSteps = 0;
     DD x = ExactX(fem, g.First);
     for (int e = g.First; e <= g.Last; ++e) {
       const DD next = ExactX(fem, e + 1);
-      const DD h = next - x;
+      const double h = (next - x).Value();
       x = next;
-      const DD qh = q * h;
-      const DD mEnd = m - qh;  // the moment at the element's end, sagging as the start's
+      const double qd = q.Value(), md = m.Value();
+      const double qh = qd * h;
+      // The moment at the element's end, turned as the start's.
+      const double mEndD = e < g.Last ? (m - qh).Value() : -momentB.Value();
       auto& disp = out.Disp[Row(e)];
       disp = {0, v.Value(), theta.Value()};
       fem.ElemShear[Row(e)] = q;
       auto& force = out.EndForce[Row(e)];
-      force = {0, q.Value(), sign * m.Value(), 0, -q.Value(), -sign * mEnd.Value()};
-      auto& stress = out.Stress[Row(e)];
+      force = {0, qd, sign * md, 0, -qd, -sign * mEndD};
+      // Each stress from its force's double, one rounding more.
       const double as = fem.As[Row(e)], z = fem.Z[Row(e)];
-      stress = {0, as != 0 ? (q / as).Value() : 0.0, as != 0 ? (q / as).Value() : 0.0,
-                z != 0 ? (m / z).Value() * sign : 0.0, z != 0 ? (mEnd / z).Value() * sign : 0.0};
+      const double shearStress = as != 0 ? qd / as : 0.0;
+      out.Stress[Row(e)] = {0, shearStress, shearStress, z != 0 ? sign * md / z : 0.0, z != 0 ? sign * mEndD / z : 0.0};
       if (e < g.Last) {
-        const DD thetaNext = theta - (m * h * 2.0 - qh * h) / twoEI;
-        v = v - (m * h * h / g.EI - h * (theta * 4.0 + thetaNext * 2.0)) / 6.0;
-        theta = thetaNext;
-        m = mEnd;
+        // θ2 = θ1 - (2 M h - Q h²) / 2EI, v2 = v1 - (h² M / EI - h (4θ1 + 2θ2)) / 6.
+        const double t1 = theta.Value();
+        const double dTheta = -(2 * md * h - qh * h) * 0.5 * invEI;
+        const double t2 = t1 + dTheta;
+        const double dV = -(md * h * h * invEI - h * (4 * t1 + 2 * t2)) / 6;
+        theta = theta + dTheta;
+        v = v + dV;
+        m = m - qh;
         q = q + ExactLoad(fem, e + 1);
         shearSize += Abs(q);
-        momentSize += Abs(qh);
+        momentSteps += std::fabs(qh);
+        rotationSteps += std::fabs(dTheta);
+        deflectionSteps += std::fabs(dV) + std::fabs(h * t1);
       }
     }
-    errMoment += 8 * kDdRounding * momentSize;
     const double errShearAll = errShear + 8 * kDdRounding * shearSize;
-    // The shear of every element and the moment of every end share these
-    // bounds; the rotations and deflections inside take the moments' over
-    // the span, those at the joints the joint system's.
-    const double errRotation = errTheta + l / ei * errMoment;
-    const double errDeflection = errV + l * errTheta + l * l / ei * errMoment;
+    // The shears and the values at the joints are known to the joint
+    // solution's bounds; the moments, rotations and deflections inside
+    // also to the rounding of each double step, and to the moments' over
+    // the span.
+    constexpr double kStep = 4 * std::numeric_limits<double>::epsilon();
+    const double errMomentInside = errMoment + kStep * momentSteps;
+    const double errRotationInside = errTheta + l * invEI * errMomentInside + kStep * rotationSteps;
+    const double errDeflectionInside =
+        errV + l * errRotationInside + l * l * invEI * errMomentInside + kStep * deflectionSteps;
     rounding.Shear = Largest(rounding.Shear, errShearAll);
     rounding.Moment = Largest(rounding.Moment, errMoment);
-    rounding.Rotation = Largest(rounding.Rotation, errRotation);
-    rounding.Deflection = Largest(rounding.Deflection, errDeflection);
+    rounding.Rotation = Largest(rounding.Rotation, errTheta);
+    rounding.Deflection = Largest(rounding.Deflection, errV);
+    inside.Shear = rounding.Shear;
+    inside.Moment = Largest(inside.Moment, errMomentInside);
+    inside.Rotation = Largest(inside.Rotation, errRotationInside);
+    inside.Deflection = Largest(inside.Deflection, errDeflectionInside);
     for (int e = g.First; e <= g.Last; ++e) {
       const double as = std::fabs(fem.As[Row(e)]), z = std::fabs(fem.Z[Row(e)]);
       if (as > 0) rounding.ShearStress = Largest(rounding.ShearStress, errShearAll / as);
-      if (z > 0) rounding.BendingStress = Largest(rounding.BendingStress, errMoment / z);
+      if (z > 0) {
+        rounding.BendingStress = Largest(rounding.BendingStress, errMoment / z);
+        inside.BendingStress = Largest(inside.BendingStress, errMomentInside / z);
+      }
     }
+    inside.ShearStress = rounding.ShearStress;
   }
   // The joints take the joint system's values themselves.
   for (std::size_t j = 0; j < joint.size(); ++j) {
     out.Disp[Row(joint[j])] = {0, value(unknown[j][0]).Value(), value(unknown[j][1]).Value()};
   }
-  // Values within the rounding are 0.
+  // Values within the rounding are 0: at the joints (and the ends of the
+  // elements there) that of the joint solution, inside the spans the
+  // larger one of the steps along them.
+  std::vector<char> isJoint(Row(nodes) + 2, 0);
+  for (const int n : joint) isJoint[Row(n)] = 1;
   for (int n = 1; n <= nodes; ++n) {
+    const ResultRounding& u = isJoint[Row(n)] ? rounding : inside;
     auto& d = out.Disp[Row(n)];
-    if (std::fabs(d[1]) <= rounding.Deflection) d[1] = 0;
-    if (std::fabs(d[2]) <= rounding.Rotation) d[2] = 0;
+    if (std::fabs(d[1]) <= u.Deflection) d[1] = 0;
+    if (std::fabs(d[2]) <= u.Rotation) d[2] = 0;
   }
   for (int e = 1; e < nodes; ++e) {
     auto& f = out.EndForce[Row(e)];
     auto& st = out.Stress[Row(e)];
     if (std::fabs(f[1]) <= rounding.Shear) f[1] = f[4] = st[1] = st[2] = 0;
-    if (std::fabs(f[2]) <= rounding.Moment) f[2] = st[3] = 0;
-    if (std::fabs(f[5]) <= rounding.Moment) f[5] = st[4] = 0;
+    if (std::fabs(f[2]) <= (isJoint[Row(e)] ? rounding : inside).Moment) f[2] = st[3] = 0;
+    if (std::fabs(f[5]) <= (isJoint[Row(e) + 1] ? rounding : inside).Moment) f[5] = st[4] = 0;
   }
   out.Rounding = rounding;
+  out.InsideRounding = inside;
 
   // The springs: the force along each is its constant times the
   // deflection it holds.
@@ -587,6 +633,7 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
   out.EndForce.assign(rows, {});
   out.Stress.assign(rows, {});
   out.Rounding = {};
+  out.InsideRounding = {};
   fem.JointsSolved = chain && SolveFromJoints(fem, *chain, out);
   if (!fem.JointsSolved) {
     // Any other model, or a beam whose joints the band's round-off alone

@@ -98,6 +98,10 @@ struct FemModel {
   // +1, or -1 when the moments are shown inverted: multiplies the stored
   // end moments.
   int MomentSign = 1;
+  // The elements of each span between calculation rows (the rows are
+  // nodes 1, 1 + SpanDivisions, ...), which the solve from the joints
+  // takes for joints; 0 for a model made by hand.
+  int SpanDivisions = 0;
 
   // --- Made by the solve.
   std::vector<double> Length;

@@ -214,7 +214,11 @@ struct BeamPatternResults {
   // spring the force in the spring; the reactions of a pattern balance its
   // loads.
   std::vector<double> Reaction;
-  ResultRounding Rounding;
+  // What the solve leaves uncertain of the values at the calculation rows
+  // (and the element ends there), which the result table shows, and of
+  // those inside the spans, which the diagrams and their largest values
+  // take too.
+  ResultRounding Rounding, InsideRounding;
   bool operator==(const BeamPatternResults&) const = default;
 };
 

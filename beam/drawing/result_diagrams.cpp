@@ -66,13 +66,13 @@ double AnalysisView::XA(int n) const {
 }
 
 LargestValue LargestDeflection(const AnalysisView& a) {
-  Largest l(a.Rounding().Deflection);
+  Largest l(a.InsideRounding().Deflection);
   for (int n = 1; n <= a.Nodes(); ++n) l.Offer(a.Deflection(n), n, false);
   return l.Result();
 }
 
 LargestValue LargestMoment(const AnalysisView& a) {
-  Largest l(a.Rounding().Moment);
+  Largest l(a.InsideRounding().Moment);
   for (int e = 1; e <= a.Elements(); ++e) {
     l.Offer(a.M1(e), e, false);
     l.Offer(a.M2(e), e, true);
@@ -82,7 +82,7 @@ LargestValue LargestMoment(const AnalysisView& a) {
 
 LargestValue LargestShear(const AnalysisView& a) {
   // The shears at the nodes are made of three of the solve's.
-  Largest l(3 * a.Rounding().Shear);
+  Largest l(3 * a.InsideRounding().Shear);
   for (int e = 1; e <= a.Elements(); ++e) {
     l.Offer(a.Q1(e), e, false);
     l.Offer(a.Q2(e), e, true);
@@ -91,7 +91,7 @@ LargestValue LargestShear(const AnalysisView& a) {
 }
 
 LargestValue LargestBendingStress(const AnalysisView& a) {
-  Largest l(a.Rounding().BendingStress);
+  Largest l(a.InsideRounding().BendingStress);
   for (int e = 1; e <= a.Elements(); ++e) {
     l.Offer(a.Sigma1(e), e, false);
     l.Offer(a.Sigma2(e), e, true);
@@ -114,7 +114,7 @@ SmallestSafety SmallestBendingSafety(const AnalysisView& a, const BeamModel& mod
       const double factor = fb / s;
       // A factor within what the stress's rounding makes of it ties, and
       // the first stays.
-      if (best == kNone ? factor < best : ClearlyLarger(best, factor, factor * a.Rounding().BendingStress / s)) {
+      if (best == kNone ? factor < best : ClearlyLarger(best, factor, factor * a.InsideRounding().BendingStress / s)) {
         best = factor;
         x = a.XA(second ? e + 1 : e);
       }

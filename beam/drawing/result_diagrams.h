@@ -39,7 +39,7 @@ class AnalysisView {
   double Sigma1(int e) const { return v_.S(e, 4); }
   double Sigma2(int e) const { return v_.S(e, 5); }
   // What the solve left uncertain of each kind of value.
-  const ResultRounding& Rounding() const { return v_.Rounding(); }
+  const ResultRounding& InsideRounding() const { return v_.InsideRounding(); }
   // The calculation row element e lies in (its span starts there).
   int RowOfElement(int e) const { return (e - 1) / divisions_ + 1; }
 

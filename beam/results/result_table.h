@@ -33,8 +33,10 @@ class PatternValues {
     const auto i = static_cast<std::size_t>(row);
     return row >= 1 && i < r_.Reaction.size() ? r_.Reaction[i] : 0.0;
   }
-  // What the solve left uncertain of each kind of value.
+  // What the solve left uncertain of each kind of value at the rows, and
+  // of those inside the spans.
   const ResultRounding& Rounding() const { return r_.Rounding; }
+  const ResultRounding& InsideRounding() const { return r_.InsideRounding; }
 
  private:
   template <class Rows>
