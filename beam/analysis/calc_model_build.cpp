@@ -33,47 +33,32 @@ int RowAt(const BeamResultTables& results, double x) {
   return 0;
 }
 
-// The distributed load of one span of analysis nodes lumped on them: each
-// node takes the load of the half element on either side of it,
-// length / 2 x (3 w(k) + w(neighbour)) / 4, to all the digits of the
-// nodes' exact positions.
-//
-// The nodes the load takes are those with StartX <= x <= EndX. Its ends are
-// calculation rows, and a span's nodes lie between its rows, so that only
-// the nodes from the row before the load's first row to the row after its
-// last one need looking at.
-void LumpDistributedLoad(FemModel& fem, const BeamResultTables& results, int analysisNodes, const TrapSpan& span) {
-  const auto rowOf = [&results](double x) {
-    const auto first = results.Rows.begin() + 1;
-    const auto last = first + results.RowCount;
-    return 1 + static_cast<int>(std::lower_bound(first, last, x, [](const BeamResultRow& r, double v) {
-                                  return r.X < v;
-                                }) - first);
-  };
+// A distributed load lumped on the analysis nodes: each node takes the
+// integral of the load over the half element on either side of it,
+// length / 2 x (3 w(k) + w(neighbour)) / 4. The load runs from one
+// calculation row to another and is linear over each span between them,
+// whose nodes are equally spaced by h: an inner node takes h w(x_k), the
+// span's first row h (3 w(x_0) + w(x_1)) / 8 and its last one
+// h (3 w(x_n) + w(x_n-1)) / 8, to all the digits of the nodes' exact
+// positions.
+void LumpDistributedLoad(FemModel& fem, const BeamResultTables& results, const TrapSpan& span) {
   const int n = results.Divisions;
-  const int from = std::max(1, (rowOf(span.StartX) - 2) * n + 1);
-  const int to = std::min(analysisNodes, rowOf(span.EndX) * n + 1);
-  std::vector<int> at;
-  std::vector<DoubleDouble> dist;
-  for (int f = from; f <= to; ++f) {
-    const double x = fem.NodeX[Row(f)];
-    if (span.StartX <= x && x <= span.EndX) {
-      at.push_back(f);
-      dist.push_back(fem.ExactX[Row(f)] - span.StartX);
+  const DoubleDouble slope = (DoubleDouble(span.EndValue) - span.StartValue) / (DoubleDouble(span.EndX) - span.StartX);
+  for (int i = 1; i < results.RowCount; ++i) {
+    const double x0 = results.Rows[Row(i)].X, x1 = results.Rows[Row(i) + 1].X;
+    if (x0 < span.StartX || x1 > span.EndX) continue;
+    const int f = (i - 1) * n + 1;
+    const DoubleDouble step = (DoubleDouble(x1) - x0) / static_cast<double>(n);
+    const DoubleDouble w0 = slope * (DoubleDouble(x0) - span.StartX) + span.StartValue;
+    const DoubleDouble dw = slope * step;
+    fem.ExactLoadY[Row(f)] += (w0 * 4.0 + dw) * step * 0.125;
+    DoubleDouble w = w0;
+    for (int k = 1; k < n; ++k) {
+      w += dw;
+      fem.ExactLoadY[Row(f + k)] += w * step;
     }
-  }
-  const std::size_t count = at.size();
-  if (count < 2) return;
-  const DoubleDouble slope = (DoubleDouble(span.EndValue) - span.StartValue) / dist[count - 1];
-  std::vector<DoubleDouble> w(count);
-  for (std::size_t k = 0; k < count; ++k) w[k] = slope * dist[k] + span.StartValue;
-  // Distances become the lengths to the node before.
-  for (std::size_t k = count - 1; k >= 1; --k) dist[k] = dist[k] - dist[k - 1];
-  for (std::size_t k = 0; k < count; ++k) {
-    DoubleDouble q;
-    if (k > 0) q = (w[k] - (w[k] - w[k - 1]) * 0.25) * dist[k] * 0.5;
-    if (k + 1 < count) q = q + (w[k] + (w[k + 1] - w[k]) * 0.25) * dist[k + 1] * 0.5;
-    fem.ExactLoadY[Row(at[k])] += q;
+    w += dw;
+    fem.ExactLoadY[Row(f + n)] += (w * 4.0 - dw) * step * 0.125;
   }
 }
 
@@ -241,20 +226,26 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
   for (int t = 1; t <= work.TrapCount; ++t) {
     TrapSpan span;
     if (TrapSpanOf(model.Nodes, work.Trap[t], span) && span.EndX > span.StartX)
-      LumpDistributedLoad(fem, results, nodes, span);
+      LumpDistributedLoad(fem, results, span);
   }
 
   for (int e = 1; e <= elems; ++e) fem.ElemNode[Row(e)] = {0, e, e + 1};
-  // Per element, the grams of a length unit of it: A (mm²) times the
-  // density (g/cm³ = 1/1000 g/mm³) and the added mass (kg/m = g/mm), over
-  // the length unit in mm; each of its ends takes the mass of its half.
+  // Per span, the grams of a length unit of it: A (mm²) times the density
+  // (g/cm³ = 1/1000 g/mm³) and the added mass (kg/m = g/mm), over the
+  // length unit in mm; each end of its equal elements takes the mass of
+  // half of one.
   const DoubleDouble perMm = DoubleDouble(1.0) / fL;
   const DoubleDouble weightFactor = DoubleDouble(s.GV) / 1000.0 * fF;
-  DoubleDouble before;  // the half mass of the element before, in grams
+  DoubleDouble before;  // the half mass of the span before's elements, in grams
   for (int i = 1; i < rows; ++i) {
     const BeamMaterial& mat = model.Materials.Rec[results.Rows[Row(i)].MaterialNo];
-    const DoubleDouble perLength = (DoubleDouble(mat.A) * mat.Density / 1000.0 + mat.AddedMass) * perMm * 0.5;
-    for (int e = (i - 1) * n + 1; e <= i * n; ++e) {
+    const int first = (i - 1) * n + 1;
+    const DoubleDouble step =
+        (DoubleDouble(results.Rows[Row(i) + 1].X) - results.Rows[Row(i)].X) / static_cast<double>(n);
+    const DoubleDouble half =
+        step * ((DoubleDouble(mat.A) * mat.Density / 1000.0 + mat.AddedMass) * perMm * 0.5);
+    const DoubleDouble inner = half * 2.0 * weightFactor;
+    for (int e = first; e <= i * n; ++e) {
       const std::size_t k = Row(e);
       fem.A[k] = fL * fL * mat.A;
       fem.As[k] = fL * fL * (s.UseShearArea ? mat.As : mat.A);
@@ -263,12 +254,10 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
       fem.E[k] = mat.E;
       fem.BendingStrength[k] = mat.BendingStrength;
       fem.DensityFactor[k] = mat.Density / 1000;
-      const DoubleDouble half = (fem.ExactX[k + 1] - fem.ExactX[k]) * perLength;
-      const DoubleDouble both = before + half;
-      before = half;
-      grams += both;
-      fem.ExactLoadY[k] += both * weightFactor;
+      fem.ExactLoadY[k] += e == first ? (before + half) * weightFactor : inner;
     }
+    grams += before + half + half * (2.0 * (n - 1));
+    before = half;
   }
   if (elems >= 1) {
     grams += before;

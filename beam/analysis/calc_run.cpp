@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -240,37 +241,37 @@ bool Resolved(double value, double rounding, int digits) {
   return rounding <= 0.5 * std::pow(10.0, magnitude - (digits - 1));
 }
 
-// The shear refinement on values of type T: the engine's shears of each
-// element, f2 and the stress f2 / As, turned into values at the nodes.
-template <class T>
-struct RefinedShear {
-  std::vector<T> f2, f5, s2, s3;
-};
-
-template <class T>
-void RefineSpan(int first, int last, const std::vector<T>& q, const std::vector<T>& t, RefinedShear<T>& out) {
-  // q(e) the engine's f2 of element e (its f5 is -q(e)), t(e) its sigma2
-  // (its sigma3 is t(e)).
+// The shear refinement of one span on values of type T: the engine's shear
+// q(e) of each of its elements (its f2; its f5 is -f2) turned into values
+// at the nodes, handed to store(e, f2, f5, sigma3 As) element by element;
+// the last element's sigma3 is made as the stresses' own rule makes it,
+// 2 sigma2(e) - sigma2(e - 1) with both refined, and given as a force
+// (times As); the others' is -f5 / As.
+template <class T, class Q, class Store>
+void RefineSpan(int first, int last, const Q& q, Store&& store) {
+  T f5Before{}, f2Before{};
   for (int e = first; e <= last; ++e) {
-    const std::size_t k = Row(e);
+    T f2, f5;
     if (e == first) {
-      out.f5[k] = -(q[k] + q[k + 1]) * 0.5;
-      out.f2[k] = q[k] - (q[k + 1] - q[k]) * 0.5;
-      out.s3[k] = (t[k] + t[k + 1]) * 0.5;
-      out.s2[k] = t[k] - (t[k + 1] - t[k]) * 0.5;
+      f5 = -(q(e) + q(e + 1)) * 0.5;
+      f2 = q(e) - (q(e + 1) - q(e)) * 0.5;
     } else if (e < last) {
-      out.f5[k] = -(q[k] + q[k + 1]) * 0.5;
-      out.f2[k] = -out.f5[k - 1];
-      out.s3[k] = (t[k] + t[k + 1]) * 0.5;
-      out.s2[k] = out.s3[k - 1];
+      f5 = -(q(e) + q(e + 1)) * 0.5;
+      f2 = -f5Before;
     } else {
-      out.f2[k] = -out.f5[k - 1];
-      out.f5[k] = -q[k] * 2.0 + out.f2[k];
-      out.s2[k] = out.s3[k - 1];
-      out.s3[k] = out.s2[k] * 2.0 - out.s2[k - 1];
+      f2 = -f5Before;
+      f5 = -q(e) * 2.0 + f2;
+      store(e, f2, f5, f2 * 2.0 - f2Before, true);
+      return;
     }
+    store(e, f2, f5, -f5, false);
+    f5Before = f5;
+    f2Before = f2;
   }
 }
+
+double ValueOf(double v) { return v; }
+double ValueOf(const DoubleDouble& v) { return v.Value(); }
 
 }  // namespace
 
@@ -308,52 +309,31 @@ void RefineShear(BeamResultTables& results, int pattern, const FemModel* fem) {
   // Each value is made of at most three of the engine's, weighed 3 in all:
   // it keeps three times their rounding.
   const double within = 3 * r.Rounding.Shear, withinStress = 3 * r.Rounding.ShearStress;
-  const auto store = [&](int e, double f2, double f5, double s2, double s3) {
+  // The shear stresses are sigma2 = f2 / As and sigma3 = -f5 / As of the
+  // refined forces (As is the span's), but for the last element's sigma3.
+  const auto store = [&](int e, const auto& f2Value, const auto& f5Value, const auto& endValue, bool last) {
     auto& f = r.EndForce[Row(e)];
     auto& st = r.Stress[Row(e)];
+    const double as = fem != nullptr ? fem->As[Row(e)] : st[1] != 0 ? f[1] / st[1] : 0.0;
+    const double f2 = ValueOf(f2Value), f5 = ValueOf(f5Value);
     f[1] = std::fabs(f2) <= within ? 0.0 : f2;
     f[4] = std::fabs(f5) <= within ? 0.0 : f5;
+    const double s2 = as != 0 ? f[1] / as : 0.0;
+    const double s3 = as != 0 ? (last ? ValueOf(endValue) : -f[4]) / as : 0.0;
     st[1] = f[1] == 0 || std::fabs(s2) <= withinStress ? 0.0 : s2;
     st[2] = f[4] == 0 || std::fabs(s3) <= withinStress ? 0.0 : s3;
   };
   if (fem != nullptr && fem->ElemShear.size() >= size) {
     // From the shears to all their digits: the extrapolation to the span's
     // ends takes the small difference of two of them.
-    std::vector<DoubleDouble> q(size), t(size);
-    double as = 0;
-    DoubleDouble perArea;
-    for (int e = 1; e <= spans * n; ++e) {
-      q[Row(e)] = fem->ElemShear[Row(e)];
-      if (fem->As[Row(e)] != as) {
-        as = fem->As[Row(e)];
-        perArea = as != 0 ? DoubleDouble(1.0) / as : DoubleDouble();
-      }
-      t[Row(e)] = q[Row(e)] * perArea;
-    }
-    RefinedShear<DoubleDouble> out{std::vector<DoubleDouble>(size), std::vector<DoubleDouble>(size),
-                                   std::vector<DoubleDouble>(size), std::vector<DoubleDouble>(size)};
-    for (int i = 1; i <= spans; ++i) RefineSpan((i - 1) * n + 1, i * n, q, t, out);
-    for (int e = 1; e <= spans * n; ++e) {
-      const std::size_t k = Row(e);
-      store(e, out.f2[k].Value(), out.f5[k].Value(), out.s2[k].Value(), out.s3[k].Value());
-    }
+    const auto q = [fem](int e) { return fem->ElemShear[Row(e)]; };
+    for (int i = 1; i <= spans; ++i) RefineSpan<DoubleDouble>((i - 1) * n + 1, i * n, q, store);
     return;
   }
-  // f2 and f5 are the shear at the start and at the end of an element; the
-  // shear stresses are sigma2 = f2 / As and sigma3 = -f5 / As, and keep
-  // that relation through the refinement.
-  std::vector<double> q(size), t(size);
-  for (int e = 1; e <= spans * n; ++e) {
-    q[Row(e)] = r.EndForce[Row(e)][1];
-    t[Row(e)] = r.Stress[Row(e)][1];
-  }
-  RefinedShear<double> out{std::vector<double>(size), std::vector<double>(size), std::vector<double>(size),
-                           std::vector<double>(size)};
-  for (int i = 1; i <= spans; ++i) RefineSpan((i - 1) * n + 1, i * n, q, t, out);
-  for (int e = 1; e <= spans * n; ++e) {
-    const std::size_t k = Row(e);
-    store(e, out.f2[k], out.f5[k], out.s2[k], out.s3[k]);
-  }
+  std::vector<double> engine(size);
+  for (int e = 1; e <= spans * n; ++e) engine[Row(e)] = r.EndForce[Row(e)][1];
+  const auto q = [&engine](int e) { return engine[Row(e)]; };
+  for (int i = 1; i <= spans; ++i) RefineSpan<double>((i - 1) * n + 1, i * n, q, store);
 }
 
 StepStartPositions RecordStepStart(const MoveNodeTable& move) { return move.BaseX; }

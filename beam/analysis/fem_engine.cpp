@@ -179,7 +179,7 @@ class JointSystem {
   // gets the size of the correction of each unknown, which bounds what is
   // left uncertain of it.
   bool Solve(std::vector<DD>& u, std::vector<double>& correction, double& condition) const {
-    std::vector<DD> l = k_;  // the factors in place: row i holds d_i and l_{i+k, i}
+    std::vector<DD> l = k_;  // the factors in place: row i holds 1 / d_i and l_{i+k, i}
     double largestDiagonal = 0, smallestPivot = std::numeric_limits<double>::infinity();
     for (int i = 0; i < n_; ++i) {
       const DD pivot = l[Row(i) * kWidth];
@@ -187,17 +187,20 @@ class JointSystem {
       if (!(Abs(pivot) > 1e-24 * diagonal) || !(pivot.hi > 0)) return false;
       largestDiagonal = std::max(largestDiagonal, diagonal);
       smallestPivot = std::min(smallestPivot, Abs(pivot));
+      // The pivot's column 0 keeps its inverse from here on.
+      const DD inverse = DD(1.0) / pivot;
       for (int a = 1; a < kWidth && i + a < n_; ++a) {
-        const DD lia = l[Row(i) * kWidth + Row(a)] / pivot;
+        const DD lia = l[Row(i) * kWidth + Row(a)] * inverse;
         for (int b = a; b < kWidth && i + b < n_; ++b)
           l[Row(i + a) * kWidth + Row(b - a)] -= lia * l[Row(i) * kWidth + Row(b)];
       }
-      for (int a = 1; a < kWidth && i + a < n_; ++a) l[Row(i) * kWidth + Row(a)] = l[Row(i) * kWidth + Row(a)] / pivot;
+      for (int a = 1; a < kWidth && i + a < n_; ++a) l[Row(i) * kWidth + Row(a)] = l[Row(i) * kWidth + Row(a)] * inverse;
+      l[Row(i) * kWidth] = inverse;
     }
     const auto substitute = [this, &l](std::vector<DD>& x) {
       for (int i = 0; i < n_; ++i)
         for (int a = 1; a < kWidth && i + a < n_; ++a) x[Row(i + a)] -= l[Row(i) * kWidth + Row(a)] * x[Row(i)];
-      for (int i = 0; i < n_; ++i) x[Row(i)] = x[Row(i)] / l[Row(i) * kWidth];
+      for (int i = 0; i < n_; ++i) x[Row(i)] = x[Row(i)] * l[Row(i) * kWidth];
       for (int i = n_ - 1; i >= 0; --i)
         for (int a = 1; a < kWidth && i + a < n_; ++a) x[Row(i)] -= l[Row(i) * kWidth + Row(a)] * x[Row(i + a)];
     };
@@ -270,16 +273,36 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
     // P (1 - 3ξ² + 2ξ³), P L (ξ - 2ξ² + ξ³), P (3ξ² - 2ξ³), P L (ξ³ - ξ²),
     // from the sums of P ξ^k over the inner nodes.
     DD sum[4];
-    for (int n = g.First + 1; n <= g.Last; ++n) {
-      const DD p = ExactLoad(fem, n);
-      if (p.hi == 0) continue;
-      const DD xi = (ExactX(fem, n) - xa) * g.InvL;
-      const DD p1 = p * xi, p2 = p1 * xi, p3 = p2 * xi;
-      sum[0] += p;
-      sum[1] += p1;
-      sum[2] += p2;
-      sum[3] += p3;
-      g.LoadSize += Abs(p);
+    const int elements = g.Last - g.First + 1;
+    if (fem.SpanDivisions == elements) {
+      // A span of the build: its nodes lie k / n of it from its start, and
+      // k, k², k³ are whole doubles.
+      for (int k = 1; k < elements; ++k) {
+        const DD p = ExactLoad(fem, g.First + k);
+        if (p.hi == 0) continue;
+        const double k1 = k, k2 = k1 * k1, k3 = k2 * k1;
+        sum[0] += p;
+        sum[1] += p * k1;
+        sum[2] += p * k2;
+        sum[3] += p * k3;
+        g.LoadSize += std::fabs(p.hi);
+      }
+      const DD perN = DD(1.0) / static_cast<double>(elements);
+      sum[1] = sum[1] * perN;
+      sum[2] = sum[2] * perN * perN;
+      sum[3] = sum[3] * perN * perN * perN;
+    } else {
+      for (int n = g.First + 1; n <= g.Last; ++n) {
+        const DD p = ExactLoad(fem, n);
+        if (p.hi == 0) continue;
+        const DD xi = (ExactX(fem, n) - xa) * g.InvL;
+        const DD p1 = p * xi, p2 = p1 * xi, p3 = p2 * xi;
+        sum[0] += p;
+        sum[1] += p1;
+        sum[2] += p2;
+        sum[3] += p3;
+        g.LoadSize += std::fabs(p.hi);
+      }
     }
     g.Load[0] = sum[0] - sum[2] * 3.0 + sum[3] * 2.0;
     g.Load[1] = (sum[1] - sum[2] * 2.0 + sum[3]) * g.L;
