@@ -344,8 +344,12 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
       errTheta = Largest(errTheta, correction[Row(unknown[j][1])]);
     }
   }
-  errV = 2 * errV + 16 * kDdRounding * condition * largestV;
-  errTheta = 2 * errTheta + 16 * kDdRounding * condition * largestTheta;
+  // The rounding of the loads' sums and of the elimination reaches the
+  // solution through the system's flexibility, which its condition does
+  // not wholly measure: a thousand units of the double-double rounding
+  // cover it (still some 1e-28 of the largest value).
+  errV = 2 * errV + 1024 * kDdRounding * condition * largestV;
+  errTheta = 2 * errTheta + 1024 * kDdRounding * condition * largestTheta;
   const auto value = [&u](int id) { return id >= 0 ? u[Row(id)] : DD(); };
 
   const std::size_t rows = out.Disp.size();
