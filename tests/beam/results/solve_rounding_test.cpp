@@ -3,7 +3,7 @@
 // symmetric span) is stored as 0 at every number of divisions, so that the
 // result table shows 0 and "*****" where it shows none, as every output
 // that copies it does; the values beside it stay what the beam's statics
-// give. Divisions so fine that the solve cannot give the digits shown are
+// give. A run whose values the solve cannot give to the digits shown is
 // refused rather than shown.
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "beam/results/result_table.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "tests/beam/beam_test_models.h"
 #include "tests/beam/export/beam_export_fixture.h"
 
 namespace beam {
@@ -143,35 +144,59 @@ TEST_P(SolveRounding, TheMiddleOfASymmetricSpanCarriesNoShear) {
 // the finest the solve still gives to the digits shown for these beams.
 INSTANTIATE_TEST_SUITE_P(Divisions, SolveRounding, ::testing::Values(4, 8, 16, 64, 8000));
 
-// The finest divisions give the numbers of the coarse ones (the solution
-// corrected by its residual keeps the digits the elimination loses); the
-// largest precision factor is refused, with no results left behind.
-TEST(SolveRounding, FineDivisionsKeepTheirDigitsOrAreRefused) {
+// The finest divisions give the numbers of the coarse ones, up to the
+// largest precision factor: the beam is solved from its joints, whose
+// system does not grow with the divisions.
+TEST(SolveRounding, FineDivisionsKeepTheirDigits) {
   const Solved coarse = Cantilevered(64);
-  const Solved fine = Cantilevered(8000);
-  ASSERT_EQ(fine.Outcome.RunState, CalcRunState::Passed);
   const ResultTable a = DspGridRes(coarse.Sample.Doc->Model, coarse.Sample.Table);
-  const ResultTable b = DspGridRes(fine.Sample.Doc->Model, fine.Sample.Table);
   const double largest = a.Maxima.Moment;
   ASSERT_GT(largest, 50);
-  for (std::size_t row = 1; row <= 5; ++row) {
-    SCOPED_TRACE(row);
-    EXPECT_NEAR(basic::Val(b.Texts[row][6]), basic::Val(a.Texts[row][6]), largest * 1e-3);
-    EXPECT_NEAR(basic::Val(b.Texts[row][5].empty() ? "0" : b.Texts[row][5]),
-                basic::Val(a.Texts[row][5].empty() ? "0" : a.Texts[row][5]), 1e-2);
+  for (const int divisions : {8000, 32767}) {
+    SCOPED_TRACE(divisions);
+    const Solved fine = Cantilevered(divisions);
+    ASSERT_EQ(fine.Outcome.RunState, CalcRunState::Passed);
+    const ResultTable b = DspGridRes(fine.Sample.Doc->Model, fine.Sample.Table);
+    for (std::size_t row = 1; row <= 5; ++row) {
+      SCOPED_TRACE(row);
+      EXPECT_NEAR(basic::Val(b.Texts[row][6]), basic::Val(a.Texts[row][6]), largest * 1e-3);
+      EXPECT_NEAR(basic::Val(b.Texts[row][5].empty() ? "0" : b.Texts[row][5]),
+                  basic::Val(a.Texts[row][5].empty() ? "0" : a.Texts[row][5]), 1e-2);
+    }
+    // The tip's shear is the point load's at every division.
+    EXPECT_EQ(Trimmed(b.Texts[5][9]), "30");
   }
+}
 
-  const Solved largestFactor = Cantilevered(32767);
-  EXPECT_EQ(largestFactor.Outcome.RunState, CalcRunState::Failed);
-  EXPECT_EQ(largestFactor.Outcome.State, FemResultState::Imprecise);
-  ASSERT_TRUE(largestFactor.Outcome.Failure.has_value());
-  EXPECT_EQ(largestFactor.Outcome.Failure->Box.title, "ＦＥＭ計算エラー");
-  EXPECT_EQ(largestFactor.Outcome.Failure->Box.text,
-            "要素の分割数が多すぎて計算結果を有効桁数4桁まで求められませんので計算を中止します．\r\n"
-            "計算精度の分割数を小さくしてください．");
-  const BeamDoc& doc = *largestFactor.Sample.Doc;
-  EXPECT_EQ(doc.Model.Patterns.Rec[1].ClcFlag, 0);
-  EXPECT_TRUE(doc.Model.Results.Patterns[1].EndForce.empty());
+// A support far stiffer than the beam makes the joints' system so badly
+// conditioned that its solution cannot be vouched for to 15 digits: the
+// run is refused with the precision message and leaves no results; to 8
+// digits it is given.
+TEST(SolveRounding, DigitsTheSolveCannotGiveAreRefused) {
+  BeamModel m = test::MakeBeam({{0, kSupportPinned}, {1000, kSupportSpring, 1e20}, {2000, kSupportPinned}});
+  test::PointLoad(m, 2, 100);
+  test::UniformLoad(m, 1, 3, 0.3);
+  for (const std::int16_t digits : {std::int16_t{15}, std::int16_t{8}}) {
+    SCOPED_TRACE(digits);
+    BeamModel run = m;
+    CalcSettings s = test::Settings(16);
+    s.SigDigits = digits;
+    FemModel fem;
+    const CalcOutcome o = RunCalculation(run, fem, s);
+    if (digits == 8) {
+      EXPECT_EQ(o.RunState, CalcRunState::Passed);
+      continue;
+    }
+    EXPECT_EQ(o.RunState, CalcRunState::Failed);
+    EXPECT_EQ(o.State, FemResultState::Imprecise);
+    ASSERT_TRUE(o.Failure.has_value());
+    EXPECT_EQ(o.Failure->Box.title, "ＦＥＭ計算エラー");
+    EXPECT_EQ(o.Failure->Box.text,
+              "要素の分割数が多すぎて計算結果を有効桁数15桁まで求められませんので計算を中止します．\r\n"
+              "計算精度の分割数を小さくしてください．");
+    EXPECT_EQ(run.Patterns.Rec[1].ClcFlag, 0);
+    EXPECT_TRUE(run.Results.Patterns[1].EndForce.empty());
+  }
 }
 
 }  // namespace
