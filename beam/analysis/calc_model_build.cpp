@@ -51,14 +51,14 @@ void LumpDistributedLoad(FemModel& fem, const BeamResultTables& results, const T
     const DoubleDouble step = (DoubleDouble(x1) - x0) / static_cast<double>(n);
     const DoubleDouble w0 = slope * (DoubleDouble(x0) - span.StartX) + span.StartValue;
     const DoubleDouble dw = slope * step;
-    fem.ExactLoadY[Row(f)] += (w0 * 4.0 + dw) * step * 0.125;
+    fem.ExactLoadY[Row(f)] += Scaled((Scaled(w0, 4) + dw) * step, 0.125);
     DoubleDouble w = w0;
     for (int k = 1; k < n; ++k) {
       w += dw;
       fem.ExactLoadY[Row(f + k)] += w * step;
     }
     w += dw;
-    fem.ExactLoadY[Row(f + n)] += (w * 4.0 - dw) * step * 0.125;
+    fem.ExactLoadY[Row(f + n)] += Scaled((Scaled(w, 4) - dw) * step, 0.125);
   }
 }
 
@@ -190,11 +190,11 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
 
   const double fF = s.ForceFactor;
   const double fL = s.LengthFactor;
-  // The beam nodes' positions and y loads to more digits than a double
-  // holds: the engine solves the beam to them; NodeX and NodeLoad are
-  // their nearest doubles.
+  // The beam nodes' y loads to more digits than a double holds: the
+  // engine solves the beam to them; NodeLoad holds their nearest doubles.
+  // The nodes inside a span stand k n-ths of it from its start, the
+  // nearest doubles of those places.
   fem.SpanDivisions = n;
-  fem.ExactX.assign(Row(fem.RowBound) + 1, DoubleDouble());
   fem.ExactLoadY.assign(Row(fem.RowBound) + 1, DoubleDouble());
   std::vector<std::pair<double, int>> springList;  // constant and node
   DoubleDouble grams;
@@ -204,7 +204,6 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
     fem.EqCode[Row(f)] = CodesOf(row.SupportKind);
     if (IsSpringKind(row.SupportKind)) springList.emplace_back(row.SpringK, f);
     fem.NodeX[Row(f)] = row.X;
-    fem.ExactX[Row(f)] = row.X;
     fem.NodeY[Row(f)] = 0;
     if (row.P != 0 || row.Mass > 0) fem.ExactLoadY[Row(f)] += DoubleDouble(s.GV) * row.Mass * fF + row.P;
     if (row.M != 0) fem.NodeLoad[Row(f)][3] = -row.M;
@@ -216,8 +215,7 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
       for (int k = 1; k < n; ++k) {
         fem.EqCode[Row(f + k)] = {0, 1, 1, 1};
         fem.NodeY[Row(f + k)] = 0;
-        fem.ExactX[Row(f + k)] = step * static_cast<double>(k) + row.X;
-        fem.NodeX[Row(f + k)] = fem.ExactX[Row(f + k)].Value();
+        fem.NodeX[Row(f + k)] = (step * static_cast<double>(k) + row.X).Value();
       }
     }
   }
@@ -243,8 +241,8 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
     const DoubleDouble step =
         (DoubleDouble(results.Rows[Row(i) + 1].X) - results.Rows[Row(i)].X) / static_cast<double>(n);
     const DoubleDouble half =
-        step * ((DoubleDouble(mat.A) * mat.Density / 1000.0 + mat.AddedMass) * perMm * 0.5);
-    const DoubleDouble inner = half * 2.0 * weightFactor;
+        step * Scaled((DoubleDouble(mat.A) * mat.Density / 1000.0 + mat.AddedMass) * perMm, 0.5);
+    const DoubleDouble inner = Scaled(half, 2) * weightFactor;
     for (int e = first; e <= i * n; ++e) {
       const std::size_t k = Row(e);
       fem.A[k] = fL * fL * mat.A;

@@ -97,6 +97,9 @@ inline DoubleDouble operator/(DoubleDouble a, DoubleDouble b) {
 
 inline DoubleDouble operator/(DoubleDouble a, double b) { return a / DoubleDouble(b); }
 
+// a times a power of two, which is exact.
+inline DoubleDouble Scaled(DoubleDouble a, double powerOfTwo) { return {a.hi * powerOfTwo, a.lo * powerOfTwo}; }
+
 inline DoubleDouble& operator+=(DoubleDouble& a, DoubleDouble b) { return a = a + b; }
 inline DoubleDouble& operator-=(DoubleDouble& a, DoubleDouble b) { return a = a - b; }
 

@@ -139,9 +139,7 @@ std::optional<BeamChain> BeamChainOf(const FemModel& fem) {
   return c;
 }
 
-DD ExactX(const FemModel& fem, int n) {
-  return fem.ExactX.size() > Row(n) ? fem.ExactX[Row(n)] : DD(fem.NodeX[Row(n)]);
-}
+DD ExactX(const FemModel& fem, int n) { return fem.NodeX[Row(n)]; }
 DD ExactLoad(const FemModel& fem, int n) {
   return fem.ExactLoadY.size() > Row(n) ? fem.ExactLoadY[Row(n)] : DD(fem.NodeLoad[Row(n)][2]);
 }
@@ -174,11 +172,10 @@ class JointSystem {
     if (j < i) std::swap(i, j);
     return j - i < kWidth ? k_[Row(i) * kWidth + Row(j - i)] : DD();
   }
-  // Solves K u = f by LDLt with one correction by the residual; false when
-  // a pivot is negligible beside its diagonal (a mechanism). `correction`
-  // gets the size of the correction of each unknown, which bounds what is
-  // left uncertain of it.
-  bool Solve(std::vector<DD>& u, std::vector<double>& correction, double& condition) const {
+  // Solves K u = f by LDLt; false when a pivot is negligible beside its
+  // diagonal (a mechanism). `condition` gets the largest diagonal over the
+  // smallest pivot, by which the solution's rounding grows.
+  bool Solve(std::vector<DD>& u, double& condition) const {
     std::vector<DD> l = k_;  // the factors in place: row i holds 1 / d_i and l_{i+k, i}
     double largestDiagonal = 0, smallestPivot = std::numeric_limits<double>::infinity();
     for (int i = 0; i < n_; ++i) {
@@ -204,21 +201,11 @@ class JointSystem {
       for (int i = n_ - 1; i >= 0; --i)
         for (int a = 1; a < kWidth && i + a < n_; ++a) x[Row(i)] -= l[Row(i) * kWidth + Row(a)] * x[Row(i + a)];
     };
+    condition = n_ > 0 ? std::max(1.0, largestDiagonal / smallestPivot) : 1.0;
     u = f_;
     substitute(u);
-    std::vector<DD> r = f_;
     for (int i = 0; i < n_; ++i)
-      for (int j = std::max(0, i - kWidth + 1); j < std::min(n_, i + kWidth); ++j) r[Row(i)] -= At(i, j) * u[Row(j)];
-    substitute(r);
-    // The largest diagonal over the smallest pivot: a lower bound of the
-    // system's condition, by which its rounding grows.
-    condition = n_ > 0 ? std::max(1.0, largestDiagonal / smallestPivot) : 1.0;
-    correction.assign(Row(n_), 0.0);
-    for (int i = 0; i < n_; ++i) {
-      u[Row(i)] += r[Row(i)];
-      correction[Row(i)] = Abs(r[Row(i)]);
       if (!std::isfinite(u[Row(i)].hi)) return false;
-    }
     return true;
   }
 
@@ -275,22 +262,25 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
     DD sum[4];
     const int elements = g.Last - g.First + 1;
     if (fem.SpanDivisions == elements) {
-      // A span of the build: its nodes lie k / n of it from its start, and
-      // k, k², k³ are whole doubles.
-      for (int k = 1; k < elements; ++k) {
+      // A span of the build: its nodes lie k / n of it from its start.
+      // Running sums from its end give sum P k, sum P k(k+1)/2 and
+      // sum P k(k+1)(k+2)/6 by additions alone.
+      DD s1, s2, s3;
+      for (int k = elements - 1; k >= 1; --k) {
         const DD p = ExactLoad(fem, g.First + k);
-        if (p.hi == 0) continue;
-        const double k1 = k, k2 = k1 * k1, k3 = k2 * k1;
         sum[0] += p;
-        sum[1] += p * k1;
-        sum[2] += p * k2;
-        sum[3] += p * k3;
+        s1 += sum[0];
+        s2 += s1;
+        s3 += s2;
         g.LoadSize += std::fabs(p.hi);
       }
+      const DD k2 = Scaled(s2, 2) - s1;                    // sum P k²
+      const DD k3 = s3 * 6.0 - k2 * 3.0 - Scaled(s1, 2);   // sum P k³
       const DD perN = DD(1.0) / static_cast<double>(elements);
-      sum[1] = sum[1] * perN;
-      sum[2] = sum[2] * perN * perN;
-      sum[3] = sum[3] * perN * perN * perN;
+      const DD perN2 = perN * perN;
+      sum[1] = s1 * perN;
+      sum[2] = k2 * perN2;
+      sum[3] = k3 * perN2 * perN;
     } else {
       for (int n = g.First + 1; n <= g.Last; ++n) {
         const DD p = ExactLoad(fem, n);
@@ -304,9 +294,9 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
         g.LoadSize += std::fabs(p.hi);
       }
     }
-    g.Load[0] = sum[0] - sum[2] * 3.0 + sum[3] * 2.0;
-    g.Load[1] = (sum[1] - sum[2] * 2.0 + sum[3]) * g.L;
-    g.Load[2] = sum[2] * 3.0 - sum[3] * 2.0;
+    g.Load[0] = sum[0] - sum[2] * 3.0 + Scaled(sum[3], 2);
+    g.Load[1] = (sum[1] - Scaled(sum[2], 2) + sum[3]) * g.L;
+    g.Load[2] = sum[2] * 3.0 - Scaled(sum[3], 2);
     g.Load[3] = (sum[3] - sum[2]) * g.L;
     const int ids[4] = {unknown[s][0], unknown[s][1], unknown[s + 1][0], unknown[s + 1][1]};
     // The stiffness of the segment on v_A, θ_A, v_B, θ_B.
@@ -327,29 +317,21 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
     if (chain.Spring[Row(n)] != 0) system.Add(unknown[j][0], unknown[j][0], DD(chain.Spring[Row(n)]));
   }
   std::vector<DD> u;
-  std::vector<double> correction;
   double condition = 1;
-  if (!system.Solve(u, correction, condition)) return false;
+  if (!system.Solve(u, condition)) return false;
 
-  // What the joint solution leaves uncertain: its correction, twice over,
-  // and the rounding of its size grown by the system's condition.
-  double largestV = 0, largestTheta = 0, errV = 0, errTheta = 0;
+  // What the joint solution leaves uncertain: the rounding of the loads'
+  // sums and of the elimination, which reaches the solution through the
+  // system's flexibility; its condition does not wholly measure that, and
+  // a thousand units of the double-double rounding grown by it cover it
+  // (still some 1e-28 of the largest value).
+  double largestV = 0, largestTheta = 0;
   for (std::size_t j = 0; j < joint.size(); ++j) {
-    if (unknown[j][0] >= 0) {
-      largestV = Largest(largestV, Abs(u[Row(unknown[j][0])]));
-      errV = Largest(errV, correction[Row(unknown[j][0])]);
-    }
-    if (unknown[j][1] >= 0) {
-      largestTheta = Largest(largestTheta, Abs(u[Row(unknown[j][1])]));
-      errTheta = Largest(errTheta, correction[Row(unknown[j][1])]);
-    }
+    if (unknown[j][0] >= 0) largestV = Largest(largestV, Abs(u[Row(unknown[j][0])]));
+    if (unknown[j][1] >= 0) largestTheta = Largest(largestTheta, Abs(u[Row(unknown[j][1])]));
   }
-  // The rounding of the loads' sums and of the elimination reaches the
-  // solution through the system's flexibility, which its condition does
-  // not wholly measure: a thousand units of the double-double rounding
-  // cover it (still some 1e-28 of the largest value).
-  errV = 2 * errV + 1024 * kDdRounding * condition * largestV;
-  errTheta = 2 * errTheta + 1024 * kDdRounding * condition * largestTheta;
+  const double errV = 1024 * kDdRounding * condition * largestV;
+  const double errTheta = 1024 * kDdRounding * condition * largestTheta;
   const auto value = [&u](int id) { return id >= 0 ? u[Row(id)] : DD(); };
 
   const std::size_t rows = out.Disp.size();
@@ -387,15 +369,22 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
     const DD momentB = g.K[1] * (end[0] - end[2]) + g.K[3] * end[1] + g.K[2] * end[3] - g.Load[3];
     const double invEI = 1 / ei;
     double shearSize = Abs(q), momentSteps = 0, rotationSteps = 0, deflectionSteps = 0;
+    // The build's spans are cut into equal elements.
+    const bool equal = fem.SpanDivisions == g.Last - g.First + 1;
+    const double step = (g.L / static_cast<double>(g.Last - g.First + 1)).Value();
     DD x = ExactX(fem, g.First);
     for (int e = g.First; e <= g.Last; ++e) {
-      const DD next = ExactX(fem, e + 1);
-      const double h = (next - x).Value();
-      x = next;
+      double h = step;
+      if (!equal) {
+        const DD next = ExactX(fem, e + 1);
+        h = (next - x).Value();
+        x = next;
+      }
       const double qd = q.Value(), md = m.Value();
       const double qh = qd * h;
       // The moment at the element's end, turned as the start's.
-      const double mEndD = e < g.Last ? (m - qh).Value() : -momentB.Value();
+      const DD mEnd = e < g.Last ? m - qh : -momentB;
+      const double mEndD = mEnd.Value();
       auto& disp = out.Disp[Row(e)];
       disp = {0, v.Value(), theta.Value()};
       fem.ElemShear[Row(e)] = q;
@@ -413,7 +402,7 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
         const double dV = -(md * h * h * invEI - h * (4 * t1 + 2 * t2)) / 6;
         theta = theta + dTheta;
         v = v + dV;
-        m = m - qh;
+        m = mEnd;
         q = q + ExactLoad(fem, e + 1);
         shearSize += Abs(q);
         momentSteps += std::fabs(qh);

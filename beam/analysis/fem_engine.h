@@ -85,11 +85,10 @@ struct FemModel {
   // Force along x, force along y, moment, per node; loads on restrained
   // degrees of freedom are ignored.
   std::vector<std::array<double, 4>> NodeLoad;
-  // The beam nodes' X and y loads exactly as the model build worked them
-  // out (its node positions and lumped loads carry more digits than a
-  // double holds); empty for a model made by hand, whose NodeX and
-  // NodeLoad are exact as they stand.
-  std::vector<DoubleDouble> ExactX, ExactLoadY;
+  // The beam nodes' y loads exactly as the model build worked them out
+  // (its lumped loads carry more digits than a double holds); empty for a
+  // model made by hand, whose NodeLoad is exact as it stands.
+  std::vector<DoubleDouble> ExactLoadY;
   // Start node [1] and end node [2] of each element.
   std::vector<std::array<std::int32_t, 3>> ElemNode;
   std::vector<double> A, As, I, E, Z;

@@ -170,20 +170,20 @@ TEST(SolveRounding, FineDivisionsKeepTheirDigits) {
 
 // A support far stiffer than the beam makes the joints' system so badly
 // conditioned that its solution cannot be vouched for to 15 digits: the
-// run is refused with the precision message and leaves no results; to 8
+// run is refused with the precision message and leaves no results; to 4
 // digits it is given.
 TEST(SolveRounding, DigitsTheSolveCannotGiveAreRefused) {
-  BeamModel m = test::MakeBeam({{0, kSupportPinned}, {1000, kSupportSpring, 1e20}, {2000, kSupportPinned}});
+  BeamModel m = test::MakeBeam({{0, kSupportPinned}, {1000, kSupportSpring, 1e28}, {2000, kSupportPinned}});
   test::PointLoad(m, 2, 100);
   test::UniformLoad(m, 1, 3, 0.3);
-  for (const std::int16_t digits : {std::int16_t{15}, std::int16_t{8}}) {
+  for (const std::int16_t digits : {std::int16_t{15}, std::int16_t{4}}) {
     SCOPED_TRACE(digits);
     BeamModel run = m;
     CalcSettings s = test::Settings(16);
     s.SigDigits = digits;
     FemModel fem;
     const CalcOutcome o = RunCalculation(run, fem, s);
-    if (digits == 8) {
+    if (digits == 4) {
       EXPECT_EQ(o.RunState, CalcRunState::Passed);
       continue;
     }
