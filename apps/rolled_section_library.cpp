@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/basic/number_text.h"
+#include "common/sections/library_lock.h"
 #include "common/sections/section_outline_dxf.h"
 #include "common/sections/section_sizes.h"
 #include "common/text/split_fields.h"
@@ -155,13 +156,17 @@ int main(int argc, char** argv) {
     fs::create_directories(folder);
     // Made anew: the shape files, pictures and drawings of the last run go,
     // once what a run stopped part way left half done is complete (it would
-    // otherwise be completed over this run's first registrations).
-    textfile::CompleteInterruptedFileSets(folder);
-    for (const auto& [code, kind] : KindFiles()) {
-      const std::string image = sections::SectionImageName(kind.file, "", false);
-      for (const std::string& name : {std::string(kind.file), image, sections::SecondSectionImageName(image),
-                                      sections::SectionDxfNameFor(kind.file)})
-        fs::remove(fs::path(folder) / name);
+    // otherwise be completed over this run's first registrations); under
+    // the folder's lock, as every registration into it is.
+    {
+      const lock::FolderLock held = sections::LockLibraryForWriting(folder);
+      textfile::CompleteInterruptedFileSets(folder);
+      for (const auto& [code, kind] : KindFiles()) {
+        const std::string image = sections::SectionImageName(kind.file, "", false);
+        for (const std::string& name : {std::string(kind.file), image, sections::SecondSectionImageName(image),
+                                        sections::SectionDxfNameFor(kind.file)})
+          fs::remove(fs::path(folder) / name);
+      }
     }
     for (const std::string& line : textfile::SplitLines(bytes)) {
       if (line.empty() || line[0] == '#') continue;

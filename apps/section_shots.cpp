@@ -6,8 +6,8 @@
 //     screen with the window as it opened (PREFIX-screen.png; the run fails
 //     when the window with its frame does not lie on the screen), the
 //     refusal of a copy of DATAFILE cut after its seventh line
-//     (-cutfile-1; the run fails when it changed the section or the
-//     title), the window with each page of Tab1 (PREFIX-Tab1_0-TabElem0.png and so on, the pages
+//     (-cutfile-1) and of one cut inside its last line (-cutline-1; the
+//     run fails when either changed the section or the title), the window with each page of Tab1 (PREFIX-Tab1_0-TabElem0.png and so on, the pages
 //     within a page one by one), the mesh page after the mesh command
 //     (-mesh) and with two of its nodes moved onto one point
 //     (-mesh-duplicate), the results page after the finite-element calculation
@@ -22,8 +22,9 @@
 //     and its PDF window (-pdf-1), the print settings (-printset-1), the
 //     image settings (-imgset-1), the CAD and DXF settings (-layset-1), the
 //     DXF import's layer question on a drawing of two layers (-dxfin-1,
-//     cancelled), the mesher's and the engine's progress windows
-//     (-progress-mesh, -progress-engine), the grid help and the
+//     cancelled), the mesher's and the engine's progress windows and the
+//     registration's wait for another one (-progress-mesh,
+//     -progress-engine, -progress-registration-wait), the grid help and the
 //     singular-point types' help (-gridhelp-1, -gridtypehelp-1), the mesh
 //     page's grid and the mesh made on it under each singular-point type
 //     (-grid-standard, -mesh-standard, -grid-A, -mesh-A, -grid-B, -mesh-B), the
@@ -60,6 +61,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -350,17 +352,26 @@ int main(int argc, char** argv) {
     const std::vector<std::string> lines = textfile::ReadLines(file);
     const std::string cut = doc->Session.Paths.WorkDir + "/cut_section.ZC12";
     textfile::WriteLines(cut, std::vector<std::string>(lines.begin(), lines.begin() + std::min<std::size_t>(7, lines.size())));
+    // And a copy cut inside its last line, without the line's end
+    // (-cutline-1).
+    const std::string cutLine = doc->Session.Paths.WorkDir + "/cut_line.ZC12";
+    const std::string bytes = textfile::ReadFileBytes(file);
+    textfile::WriteFileAtomic(cutLine, bytes.substr(0, bytes.size() > 4 ? bytes.size() - 4 : 0));
     const std::string title = window.windowTitle().toStdString();
     const section::ShapeElemTable before = doc->Model.Shape;
-    platform::ScriptedFileDialogs dialogs;
-    dialogs.QueuePath(cut);
+    const section::SectionFileSettings settings = doc->Model.FileSettings;
     const bool changed = doc->Session.DataChanged;
     doc->Session.DataChanged = false;  // no question whether to drop the changes first
-    shots::ModalShots modal("");
-    modal.Run(prefix + "-cutfile", [&] { window.RunCommand("file.open"); });
+    for (const auto& [path, name] : {std::pair{cut, "-cutfile"}, std::pair{cutLine, "-cutline"}}) {
+      platform::ScriptedFileDialogs dialogs;
+      dialogs.QueuePath(path);
+      shots::ModalShots modal("");
+      modal.Run(prefix + name, [&] { window.RunCommand("file.open"); });
+    }
     doc->Session.DataChanged = changed;
-    const bool kept = doc->Model.Shape == before && window.windowTitle().toStdString() == title;
-    if (!kept) std::fprintf(stderr, "the cut file changed the section or the title\n");
+    const bool kept = doc->Model.Shape == before && doc->Model.FileSettings == settings &&
+                      window.windowTitle().toStdString() == title;
+    if (!kept) std::fprintf(stderr, "a cut file changed the section or the title\n");
     ok &= kept;
   }
   {
@@ -414,6 +425,10 @@ int main(int argc, char** argv) {
     section::RunProgress engine(section::RunProgress::Kind::Torsion, &window);
     engine.CalcCallback()(60);
     ok &= shots::Save(*engine.Window(), prefix + "-progress-engine.png");
+    engine.Close();
+    section::RunProgress wait(section::RunProgress::Kind::LibraryWait, &window);
+    wait.LibraryWaitCallback(std::chrono::milliseconds(15000))(std::chrono::milliseconds(4000));
+    ok &= shots::Save(*wait.Window(), prefix + "-progress-registration-wait.png");
   }
   {
     // The grid help and the singular-point types' help.

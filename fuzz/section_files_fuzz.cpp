@@ -30,8 +30,8 @@ namespace {
 using section::SectionFileContent;
 using section::SectionFileKind;
 
-SectionFileContent ReadLines(const std::vector<std::string>& lines, bool withMesh) {
-  textfile::LineSource in("again", lines);
+SectionFileContent ReadLines(const std::vector<std::string>& lines, bool withMesh, bool lastLineEnded = true) {
+  textfile::LineSource in("again", lines, lastLineEnded);
   return section::ParseSectionFile(in, withMesh);
 }
 
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> lines = textfile::SplitLines(textfile::FromCp932(bytes));
   SectionFileContent c;
   try {
-    c = ReadLines(lines, plan == 0);
+    c = ReadLines(lines, plan == 0, textfile::EndsWithLineEnd(bytes));
   } catch (const textfile::FileError&) {
     return 0;
   }

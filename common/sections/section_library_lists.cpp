@@ -8,8 +8,9 @@
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/sections/library_lock.h"
 #include "common/text/split_fields.h"
-#include "common/textfile/file_set.h"
+#include "common/textfile/file_error.h"
 #include "common/textfile/line_source.h"
 
 namespace sections {
@@ -86,9 +87,11 @@ SectionLibrary ReadZaiCsvList(const std::vector<std::string>& secFolders, std::v
     // different registrations; where it cannot be (a folder the user may
     // not write), the folder is listed as it stands.
     try {
-      textfile::CompleteInterruptedFileSets(secFolders[d]);
+      CompleteInterruptedRegistration(secFolders[d]);
     } catch (const textfile::FileError&) {
     }
+    // Listed after a registration going on has ended.
+    const lock::FolderLock reading = LockLibraryForReading(secFolders[d]);
     std::vector<std::string> items;
     for (const std::string& fileName : CsvFileNames(secFolders[d])) {
       try {

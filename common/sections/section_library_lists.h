@@ -21,7 +21,8 @@ namespace sections {
 // A CSV file that cannot be read or ends before its third line is passed
 // over: its path is added to skippedFiles and the scan goes on. What a
 // registration into a folder left half done when it was stopped is
-// completed first (textfile::CompleteInterruptedFileSets), where it can be.
+// completed first (CompleteInterruptedRegistration), where it can be, and
+// the folder is read under its lock (LockLibraryForReading).
 SectionLibrary ReadZaiCsvList(const std::vector<std::string>& secFolders, std::vector<std::string>& skippedFiles);
 
 // The notice after a re-read of the library that names the files it could

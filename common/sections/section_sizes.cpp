@@ -2,6 +2,8 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/env/data_file_path.h"
+#include "common/sections/library_lock.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
@@ -19,7 +21,11 @@ std::string Unquoted(std::string text) {
 }  // namespace
 
 std::vector<SectionSizeRow> ReadSectionSizes(const std::string& path, int maxRows, SectionSizeRules rules) {
-  textfile::LineSource in = textfile::LineSource::Open(path);
+  textfile::LineSource in = [&path] {
+    // Read after a registration going on has added its row.
+    const lock::FolderLock reading = LockLibraryForReading(env::SplitAtLastSeparator(path).Folder);
+    return textfile::LineSource::Open(path);
+  }();
   in.Skip(2);
   std::vector<SectionSizeRow> rows;
   while (!in.Eof()) {

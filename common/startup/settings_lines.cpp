@@ -159,10 +159,12 @@ void SettingsFileReader::Commit() {
   for (const auto& assign : pending_) assign();
 }
 
-textfile::LineSource OpenSettingsLines(const std::string& path) {
+textfile::LineSource OpenSettingsLines(const std::string& path, CutLastLine cut) {
   std::vector<std::string> lines;
   try {
-    lines = textfile::ReadLines(path);
+    textfile::FileLines read = textfile::ReadFileLines(path);
+    lines = std::move(read.Lines);
+    if (!read.LastLineEnded && cut == CutLastLine::LeftOut) lines.pop_back();
   } catch (const textfile::FileError&) {
     lines.clear();
   }

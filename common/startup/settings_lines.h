@@ -119,11 +119,17 @@ class SettingsFileReader {
   bool damaged_ = false;
 };
 
+// What a reader does with a last line that has no line end, which the
+// writer always writes: the file was cut inside that line. Taken as it
+// stands, or left out, so that its value keeps its default rather than the
+// start of a text (a torque of 1000 cut to 10).
+enum class CutLastLine { Taken, LeftOut };
+
 // The lines of a settings file as the runtime read them: its end of file
 // came before a last empty line, so a file that ends with an empty line (as
 // one with an empty comment does) reads without it. A file that cannot be
 // opened reads as an empty one.
-textfile::LineSource OpenSettingsLines(const std::string& path);
+textfile::LineSource OpenSettingsLines(const std::string& path, CutLastLine cut = CutLastLine::Taken);
 bool SettingsFileExists(const std::string& path);
 
 // Cuts a text of lines joined by CR LF (a comment read back) after its
@@ -167,13 +173,14 @@ struct SettingsReadResult {
 
 // Reads the file, when it exists, through layout(reader) over the values
 // it visits, and takes the tail as read. lineBuf, when given, holds the
-// last line read.
+// last line read; cut says what becomes of a last line cut short.
 template <class Layout>
-SettingsReadResult ReadSettingsFile(const std::string& path, std::string* lineBuf, Layout&& layout) {
+SettingsReadResult ReadSettingsFile(const std::string& path, std::string* lineBuf, Layout&& layout,
+                                    CutLastLine cut = CutLastLine::Taken) {
   SettingsReadResult result;
   if (!SettingsFileExists(path)) return result;
   result.FileFound = true;
-  textfile::LineSource in = OpenSettingsLines(path);
+  textfile::LineSource in = OpenSettingsLines(path, cut);
   SettingsFileReader reader(in, lineBuf);
   layout(reader);
   reader.Finish();

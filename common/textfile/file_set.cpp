@@ -280,6 +280,8 @@ std::optional<std::vector<FileSetEntry>> ReadFileSetJournal(std::string_view byt
   return files;
 }
 
+bool HasFileSetJournals(const std::string& folder) { return !JournalsOfThisMachine(folder).empty(); }
+
 void CompleteInterruptedFileSets(const std::string& folder, const std::vector<std::string>& toWrite) {
   for (const std::string& name : JournalsOfThisMachine(folder)) CompleteJournal(folder, name, toWrite);
 }

@@ -59,6 +59,9 @@ void WriteFileSet(const std::string& folder, const std::vector<FileSetEntry>& fi
 // caller is about to write into the folder, the files toWrite, and says
 // what the user can do (take the journal away once the files are checked).
 void CompleteInterruptedFileSets(const std::string& folder, const std::vector<std::string>& toWrite = {});
+// True when folder holds the journal of a set a writer of this machine left
+// there, or is writing now: there may be something to complete.
+bool HasFileSetJournals(const std::string& folder);
 
 // The journal of a set, and the set a journal holds (nullopt for bytes that
 // are no journal, or that name a file outside its folder).

@@ -88,10 +88,13 @@ bool IsTagLine(std::string_view line, std::string_view tag) {
   return s == tag;
 }
 
-LineSource::LineSource(std::string label, std::vector<std::string> lines)
-    : label_(std::move(label)), lines_(std::move(lines)) {}
+LineSource::LineSource(std::string label, std::vector<std::string> lines, bool lastLineEnded)
+    : label_(std::move(label)), lines_(std::move(lines)), lastLineEnded_(lastLineEnded) {}
 
-LineSource LineSource::Open(const std::string& path) { return LineSource(path, ReadLines(path)); }
+LineSource LineSource::Open(const std::string& path) {
+  FileLines read = ReadFileLines(path);
+  return LineSource(path, std::move(read.Lines), read.LastLineEnded);
+}
 
 LineSource LineSource::OpenOptional(const std::string& path) {
   std::error_code ec;

@@ -70,8 +70,9 @@ bool IsTagLine(std::string_view line, std::string_view tag);
 
 class LineSource {
  public:
-  // label names the file in messages (usually its full path).
-  LineSource(std::string label, std::vector<std::string> lines);
+  // label names the file in messages (usually its full path);
+  // lastLineEnded as FileLines has it.
+  LineSource(std::string label, std::vector<std::string> lines, bool lastLineEnded = true);
   // Reads a code page 932 text file; a file that cannot be opened or read
   // raises FileError at line 0.
   static LineSource Open(const std::string& path);
@@ -101,6 +102,10 @@ class LineSource {
 
   // Number of the line read last (1 for the first line; 0 before any).
   int LineNo() const { return static_cast<int>(next_); }
+  int LineCount() const { return static_cast<int>(lines_.size()); }
+  // False when the file's last line stops without its line end: the file
+  // was cut inside that line (FileLines).
+  bool LastLineEnded() const { return lastLineEnded_; }
   const std::string& Label() const { return label_; }
   // Where the source stands, to go back to it (a reader that looks ahead).
   std::size_t Position() const { return next_; }
@@ -148,6 +153,7 @@ class LineSource {
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
   RecordSplit split_ = RecordSplit::Quoted;
+  bool lastLineEnded_ = true;
 };
 
 // A record whose first field is a text (a caption, a labelled value, a

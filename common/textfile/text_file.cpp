@@ -117,8 +117,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 // The bytes cut into lines first and each line converted on its own: a
 // large report is never held a second time as one text.
-std::vector<std::string> ReadLines(const std::string& path) {
-  const std::string bytes = ReadFileBytes(path);
+namespace {
+
+std::vector<std::string> LinesOfFileBytes(const std::string& path, const std::string& bytes) {
   std::vector<std::string> lines;
   lines.reserve(LineCountAtMost(bytes));
   try {
@@ -134,6 +135,17 @@ std::vector<std::string> ReadLines(const std::string& path) {
     throw FileError(path, 0, std::string("ファイルを読めません (") + e.what() + ")");
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadLines(const std::string& path) { return LinesOfFileBytes(path, ReadFileBytes(path)); }
+
+bool EndsWithLineEnd(std::string_view bytes) { return bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r'; }
+
+FileLines ReadFileLines(const std::string& path) {
+  const std::string bytes = ReadFileBytes(path);
+  return {LinesOfFileBytes(path, bytes), EndsWithLineEnd(bytes)};
 }
 
 void WriteTextFile(const std::string& path, std::string_view utf8) {

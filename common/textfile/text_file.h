@@ -57,6 +57,17 @@ std::string ReadTextFile(const std::string& path);
 // empty line).
 std::vector<std::string> ReadLines(const std::string& path);
 
+// The lines of a file as ReadLines cuts them, and whether its last line
+// has its line end. Every writer of the programs ends each line, so a last
+// line without one was cut short: the file stops inside it.
+struct FileLines {
+  std::vector<std::string> Lines;
+  bool LastLineEnded = true;  // also for an empty file
+};
+FileLines ReadFileLines(const std::string& path);
+// True when the bytes are empty or end in CR or LF.
+bool EndsWithLineEnd(std::string_view bytes);
+
 // The lines of a text, cut the way ReadLines cuts a file.
 std::vector<std::string> SplitLines(std::string_view text);
 

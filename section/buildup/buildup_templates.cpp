@@ -169,14 +169,19 @@ BuildUpDims ReadBuildUpDef(const std::string& path, BuildUpDims start) {
     if (v != std::floor(v) || v < lo || v > hi) in.Fail(what + "が " + std::to_string(lo) + "～" + std::to_string(hi) + " の整数ではありません");
     return static_cast<int>(v);
   };
-  if (in.Eof()) return start;
+  // A last line without its line end was cut inside: its value may be only
+  // the start of the one written (a thickness of 12 cut to 1), so it is
+  // left out with the lines after it, which keep their defaults.
+  const int usable = in.LineCount() - (in.LastLineEnded() ? 0 : 1);
+  auto ended = [&in, usable] { return in.LineNo() >= usable; };
+  if (ended()) return start;
   start.current = static_cast<std::int16_t>(whole(number(), 0, kBuildUpKinds - 1, "形状の番号"));
   for (int k = 0; k < kBuildUpKinds; ++k) {
     const BuildUpKind kind = BuildUpKindAt(k);
     std::vector<double>& v = start.Of(kind);
     v.resize(static_cast<std::size_t>(BuildUpValueCount(kind)), 0.0);
     for (int n = 0; n < BuildUpValueCount(kind); ++n) {
-      if (in.Eof()) return start;
+      if (ended()) return start;
       double x = number();
       if (IsBulbKind(kind) && n == BuildUpValueCount(kind) - 1) x = whole(x, -1, kBulbFlatCount - 1, "球平形鋼サイズの番号");
       v[static_cast<std::size_t>(n)] = x;

@@ -57,7 +57,8 @@ BuildUpDims DefaultBuildUpDims();
 // The file of the last inputs, one number per line: the template index, then
 // the values of every template in tab order (64 lines). Read: a missing file
 // gives the defaults; the values are taken in order as far as the file goes
-// (a shorter file leaves the rest as given by `start`); blanks around a
+// (a shorter file leaves the rest as given by `start`, and so does a last
+// line without its line end: the file was cut inside it); blanks around a
 // number are allowed. A line that is not one number, a template index
 // outside 0..9 or a list index that is not -1..3 refuses the file with its
 // name and line (textfile::FileError). Write: atomic, code page 932, CR LF.

@@ -85,17 +85,34 @@ std::int32_t InternalOfFileValue(LineSource& in, double thousandths) {
   return static_cast<std::int32_t>(v);
 }
 
+constexpr char kCutShort[] = "ファイルが途中で切れています．";
+constexpr char kCutInLine[] = "最後の行が行末の改行のないまま終わっています．ファイルがこの行の途中で切れています．";
+
+// A last line without its line end: the writer ends every line, so the
+// file was cut inside it, and what that line holds may be only its start
+// (a torque of 1000 cut to 10).
+[[noreturn]] void FailCutInLine(const LineSource& in) {
+  throw textfile::FileError(in.Label(), in.LineCount(), kCutInLine);
+}
+
+void RefuseCutLastLine(const LineSource& in) {
+  if (!in.LastLineEnded()) FailCutInLine(in);
+}
+
 // A refusal of a file that ends before what must follow: it names the
-// first line the file lacks.
+// first line the file lacks, or the last one when the cut is inside it.
 [[noreturn]] void FailAtEnd(const LineSource& in, const std::string& cause) {
+  if (!in.LastLineEnded()) FailCutInLine(in);
   throw textfile::FileError(in.Label(), in.LineNo() + 1, cause);
 }
 
 // The first three lines: the title, the type line of a kind of section
 // file and the third line of that kind. Anything else (a picture, a beam
 // data file, bytes of no text) is no section file, and nothing of it is
-// taken for a section.
-void ReadHeaderLines(LineSource& in) {
+// taken for a section. True when the title is the one this program's
+// writer puts on every kind: the file then holds every line that writer
+// writes.
+bool ReadHeaderLines(LineSource& in) {
   auto next = [&in](const char* missing) -> const std::string& {
     if (in.Eof()) FailAtEnd(in, missing);
     return in.Next();
@@ -113,6 +130,7 @@ void ReadHeaderLines(LineSource& in) {
   if (!third.empty() && third != "ゼンク３" && third != "ゼンク６データ") {
     in.Fail("断面性能計算のデータファイルではありません（3行目は空の行か「ゼンク３」「ゼンク６データ」です）．");
   }
+  return title == kSectionFileTitle;
 }
 
 // The shape records up to the block's closing line. Records of other tags
@@ -139,7 +157,7 @@ void ReadShapeBlock(LineSource& in, ShapeElemTable& shape) {
       shape.AddArc(CompleteArc(in.Num(r, 2), in.Num(r, 3), in.Num(r, 4), in.Num(r, 5), in.Num(r, 6), in.Num(r, 7)));
     }
   }
-  FailAtEnd(in, "形状データの終わり（\"KEIJO_END\"）がないままファイルが終わっています．ファイルが途中で切れています．");
+  FailAtEnd(in, std::string("形状データの終わり（\"KEIJO_END\"）がないままファイルが終わっています．") + kCutShort);
 }
 
 void ReadGridLines(LineSource& in, basic::BoundedTable<std::int32_t, kMaxGridIndex>& pos, std::int32_t& last,
@@ -170,25 +188,25 @@ DimTable ReadDimRows(LineSource& in) {
 template <class S, class V>
 void VisitSettingsBlock(S& s, V& v) {
   v.Int(s.TanniSys, 0, 1, "単位系");
-  v.Trimmed(s.SeidoText);
-  v.Trimmed(s.BunKText);
-  v.Text(s.MaterialName);
-  v.Text(s.YoungText);
-  v.Trimmed(s.TrqText);
-  v.Trimmed(s.LenText);
+  v.Trimmed(s.SeidoText, "格子の精度");
+  v.Trimmed(s.BunKText, "円・円弧の分割係数");
+  v.Text(s.MaterialName, "材料名");
+  v.Text(s.YoungText, "せん断弾性係数");
+  v.Trimmed(s.TrqText, "ねじりモーメント");
+  v.Trimmed(s.LenText, "ねじれ角の長さ");
   v.Flag(s.DspZusin, "図心位置の表示");
   v.Flag(s.GentenMode, "図心原点");
   v.Int(s.DanTanni, 0, 2, "長さの単位");
-  v.Text(s.DataReserve);
+  v.Text(s.DataReserve, "予備の値");
   v.Flag(s.ExpDsp, "指数表示");
-  v.Trimmed(s.ContourDivText);
+  v.Trimmed(s.ContourDivText, "等高線の分割数");
   v.Flag(s.DspMaxStress, "最大せん断応力の表示");
   v.Flag(s.DspNodeElem, "節点数・要素数の表示");
   v.Flag(s.DspMesh, "メッシュの表示");
   v.Flag(s.DspElemNo, "要素番号の表示");
   v.Flag(s.DspNodeNo, "節点番号の表示");
-  v.Text(s.DataTitle);
-  v.Comment(s.DataComment);
+  v.Text(s.DataTitle, "表題");
+  v.Comment(s.DataComment, "コメント");
 }
 
 // Prints the values: numbers with the blanks of a printed number, texts as
@@ -197,38 +215,45 @@ struct SettingsBlockWriter {
   basic::SeqWriter& out;
   void Int(const std::int16_t& v, int, int, const char*) { out.PrintLine(Printed(std::int32_t{v})); }
   void Flag(const bool& v, const char*) { out.PrintLine(Printed(v)); }
-  void Trimmed(const std::string& v) { out.PrintLine(OneLine(v)); }
-  void Text(const std::string& v) { out.PrintLine(OneLine(v)); }
-  void Comment(const std::string& v) {
+  void Trimmed(const std::string& v, const char*) { out.PrintLine(OneLine(v)); }
+  void Text(const std::string& v, const char*) { out.PrintLine(OneLine(v)); }
+  void Comment(const std::string& v, const char*) {
     for (const std::string& line : CommentLines(v)) out.PrintLine(line);
   }
 };
 
-// Reads the values; a file that ends early keeps the defaults of the lines
-// after its end. A number that is none, or a code outside its list, is
-// refused at its line.
+// Reads the values. A file of this program's writer holds every line of
+// the block and at least one of the comment; one that ends before them was
+// cut and is refused at the first line it lacks. A file of an older
+// edition may end after any line of the block: the lines after its end
+// keep their defaults. A number that is none, or a code outside its list,
+// is refused at its line.
 struct SettingsBlockReader {
   LineSource& in;
-  bool Ended() {
+  bool whole;
+  bool Ended(const char* what) {
+    if (!ended && in.Eof() && whole) {
+      FailAtEnd(in, std::string("設定の「") + what + "」の行がないままファイルが終わっています．" + kCutShort);
+    }
     ended = ended || in.Eof();
     return ended;
   }
   void Int(std::int16_t& v, int lo, int hi, const char* what) {
-    if (!Ended()) v = static_cast<std::int16_t>(in.Checked(LineNumber(in, what), lo, hi, what));
+    if (!Ended(what)) v = static_cast<std::int16_t>(in.Checked(LineNumber(in, what), lo, hi, what));
   }
   void Flag(bool& v, const char* what) {
-    if (!Ended()) v = LineNumber(in, what) != 0;
+    if (!Ended(what)) v = LineNumber(in, what) != 0;
   }
   // A value's text, without the blanks a printed number has around it.
-  void Trimmed(std::string& v) {
-    if (!Ended()) v = basic::Trim(in.Next());
+  void Trimmed(std::string& v, const char* what) {
+    if (!Ended(what)) v = basic::Trim(in.Next());
   }
   // A free text: the whole line, as it was typed.
-  void Text(std::string& v) {
-    if (!Ended()) v = in.Next();
+  void Text(std::string& v, const char* what) {
+    if (!Ended(what)) v = in.Next();
   }
-  void Comment(std::string& v) {
-    if (Ended()) return;
+  void Comment(std::string& v, const char* what) {
+    if (Ended(what)) return;
     v = in.Next();
     while (!in.Eof()) v += basic::kCrLf + in.Next();
   }
@@ -381,9 +406,15 @@ void WriteSectionFile(const SectionFileContent& content, const std::string& path
 SectionFileContent ParseSectionFile(LineSource& in, bool withMesh) {
   SectionFileContent c;
   c.Settings.DataReserve = "4";
-  ReadHeaderLines(in);
+  const bool whole = ReadHeaderLines(in);
+  RefuseCutLastLine(in);
   ReadShapeBlock(in, c.Shape);
-  if (in.Eof()) return c;
+  if (in.Eof()) {
+    // An older edition's file of the shape alone; this program's writer
+    // always writes the grid and what follows it.
+    if (whole) FailAtEnd(in, std::string("格子線のデータがないままファイルが終わっています．") + kCutShort);
+    return c;
+  }
 
   SectionMesh grid;
   ReadGridLines(in, grid.GridX, grid.GridNX, "縦の格子線");
@@ -411,7 +442,7 @@ SectionFileContent ParseSectionFile(LineSource& in, bool withMesh) {
     ReadMeshBlocks(in, meshFrom, dimLine, c.Mesh);
     in.Rewind(settingsFrom);
   }
-  SettingsBlockReader reader{in};
+  SettingsBlockReader reader{in, whole};
   VisitSettingsBlock(c.Settings, reader);
   return c;
 }

@@ -16,6 +16,17 @@
 // dimension block. A kind without a block leaves that block empty, so that
 // nothing of the section held before survives in the one read.
 //
+// A cut file is refused where it ends, never read with its rest lost. This
+// program's writer puts the same title on every kind and writes every line
+// of every block, the settings block's nineteen lines and at least one
+// comment line included, each with its line end: a file with that title
+// that ends before them is refused at the first line it lacks, and a file
+// whose last line has no line end at that line. An older edition's file
+// (another title) may end where that edition stopped writing: after the
+// shape block, or after any whole line of the settings block, whose later
+// lines then keep their defaults. A cut after a whole line of a comment of
+// several lines cannot be told from a shorter comment.
+//
 // Grid positions are written in thousandths of a millimetre with every
 // digit they have and read back to the internal unit they came from; the
 // texts of the settings block take the whole line, so that a title or a

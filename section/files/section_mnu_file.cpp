@@ -142,10 +142,10 @@ startup::SettingsSaveResult SaveSectionMnuFile(const SectionSession& session, co
 
 bool ReadSectionMnuFile(SectionSession& session, SectionFileSettings& file, SectionCalcSettings& calc,
                         SectionViewState& view) {
-  const bool found = startup::ReadSettingsFile(SectionMnuFilePath(session.Paths.WorkDir), &session.Paths.LineBuf,
-                                               [&](startup::SettingsFileReader& r) {
-                                                 VisitSectionMnu(session, file, calc, view, r);
-                                               })
+  const bool found = startup::ReadSettingsFile(
+                         SectionMnuFilePath(session.Paths.WorkDir), &session.Paths.LineBuf,
+                         [&](startup::SettingsFileReader& r) { VisitSectionMnu(session, file, calc, view, r); },
+                         startup::CutLastLine::LeftOut)
                          .FileFound;
   if (!(session.Settings.PreView.ComboFontSize > 0)) session.Settings.PreView.ComboFontSize = 8;
   return found;

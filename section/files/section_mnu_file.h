@@ -6,7 +6,10 @@
 // defaults. Numbers are written as the runtime writes them and read from
 // the whole line; texts take the whole line, so that a title with a comma
 // comes back whole. A value missing because the file ends early, or not a
-// number of its type, keeps its default; nothing is refused.
+// number of its type, keeps its default; nothing is refused: the file keeps
+// the last run's conveniences, and the program starts without them. A last
+// line without its line end, which the writer always writes, was cut
+// inside: it is left out, and its value keeps its default too.
 
 #include <string>
 

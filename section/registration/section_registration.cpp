@@ -197,10 +197,14 @@ std::string RegistrationDxfText(const ShapeElemTable& shape, const cad::DxfStyle
 
 void WriteRegistration(const RegistrationRequest& request, const LibraryValues& values, const ShapeElemTable& shape,
                        const RegistrationImages& images, const cad::DxfStyle& style,
-                       const textfile::FileSetStep& afterStep) {
+                       const textfile::FileSetStep& afterStep, const RegistrationWait& wait) {
   LibraryValues v = values;
   v.Ay = request.shearAreaY;
   v.Az = request.shearAreaZ;
+  // The folder is ours from before the shape file is read until the file
+  // with the row added is in place: another registration in between would
+  // add its row to the file as it was, and one of the two rows would go.
+  const lock::FolderLock held = sections::LockLibraryForWriting(request.folder, wait.Limit, wait.Waiting);
   // The shape file a row is added to is read only once what an earlier
   // registration left half done is complete.
   std::vector<std::string> names;
@@ -210,6 +214,18 @@ void WriteRegistration(const RegistrationRequest& request, const LibraryValues& 
   names.push_back(request.fileName);
   textfile::CompleteInterruptedFileSets(request.folder, names);
   const std::string csvPath = InFolder(request.folder, request.fileName);
+  // The questions were asked of the folder as it was then; a registration
+  // since may have made the shape file this one would make anew.
+  if (!request.append && FileExists(csvPath)) {
+    throw textfile::FileError(csvPath, 0,
+                              "このファイルは，登録内容を確かめた後に別の登録で作られました．何も書き込んでいません．"
+                              "もう一度登録してください（行はこのファイルに追加されます）．");
+  }
+  if (request.append && !FileExists(csvPath)) {
+    throw textfile::FileError(csvPath, 0,
+                              "データを追加するファイルが，登録内容を確かめた後になくなりました．何も書き込んでいません．"
+                              "もう一度登録してください．");
+  }
   std::vector<textfile::FileSetEntry> files;
   if (request.writeImage) files.push_back({request.imageName, images.shape});
   if (request.writeSecondImage) files.push_back({sections::SecondSectionImageName(request.imageName), images.second});
@@ -217,7 +233,7 @@ void WriteRegistration(const RegistrationRequest& request, const LibraryValues& 
     if (!request.dxfName.empty()) files.push_back({request.dxfName, textfile::ToCp932(RegistrationDxfText(shape, style))});
     // The shape file last: what the readers list changes with the last step.
     const std::string row = sections::SectionSizeLine(request.size, v.RowValues());
-    files.push_back({request.fileName, request.append && FileExists(csvPath)
+    files.push_back({request.fileName, request.append
                                            ? sections::AppendedSectionFileBytes(textfile::ReadFileBytes(csvPath), row)
                                            : sections::NewSectionFileBytes(request.shapeName, row)});
   } catch (const basic::RuntimeError& e) {
@@ -229,7 +245,7 @@ void WriteRegistration(const RegistrationRequest& request, const LibraryValues& 
 void CompleteInterruptedRegistrations(const std::vector<std::string>& folders) {
   for (const std::string& folder : folders) {
     try {
-      textfile::CompleteInterruptedFileSets(folder);
+      sections::CompleteInterruptedRegistration(folder);
     } catch (const textfile::FileError&) {
       // WriteRegistration completes the folder again and names the fault.
     }

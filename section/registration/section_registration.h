@@ -10,11 +10,14 @@
 // display drawing beside it) are laid out in common/sections/section_sizes.h,
 // beside their reader.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/cad/cad_records.h"
+#include "common/lock/folder_lock.h"
+#include "common/sections/library_lock.h"
 #include "common/sections/section_sizes.h"
 #include "common/textfile/file_set.h"
 #include "section/document/section_model.h"
@@ -121,21 +124,36 @@ struct RegistrationImages {
 // kind in table order, in mm.
 std::string RegistrationDxfText(const ShapeElemTable& shape, const cad::DxfStyle& style);
 
+// How a registration waits for another one into the same folder: at most
+// Limit, calling Waiting (a progress window) meanwhile, which may stop the
+// wait.
+struct RegistrationWait {
+  std::chrono::milliseconds Limit = sections::kRegistrationWait;
+  lock::FolderLockWaiting Waiting;
+};
+
 // Writes the registration: the shape file (a new one with shape name,
 // header and row; or the row appended to the existing file, whose lines
 // stay as they are), the images the request names and the display drawing,
-// as one change (textfile::WriteFileSet), the shape file last. A
-// registration into the folder that an earlier run left half done is
-// completed first. A read-only file among them is refused before anything
-// is written, and every file replaced keeps its mode. When any step fails
-// every file is as it was before and textfile::FileError names the file
-// and why. afterStep is the file set's (a test stops the writing there).
+// as one change (textfile::WriteFileSet), the shape file last. The folder
+// is held for it alone (sections::LockLibraryForWriting) from before the
+// shape file is read until its last file is in place, so that the row of
+// every registration is kept; one that cannot have the folder within the
+// wait is refused, nothing written. A registration into the folder that an
+// earlier run left half done is completed first. The shape file must still
+// be as the questions found it: one that another registration made since
+// (or that went since the question to add to it) refuses the registration,
+// so that no row of the other is replaced. A read-only file among them is
+// refused before anything is written, and every file replaced keeps its
+// mode. When any step fails every file is as it was before and
+// textfile::FileError names the file and why. afterStep is the file set's
+// (a test stops the writing there).
 void WriteRegistration(const RegistrationRequest& request, const LibraryValues& values, const ShapeElemTable& shape,
                        const RegistrationImages& images, const cad::DxfStyle& style = {},
-                       const textfile::FileSetStep& afterStep = {});
+                       const textfile::FileSetStep& afterStep = {}, const RegistrationWait& wait = {});
 
 // Completes in each library folder what an earlier registration, stopped
-// part way, left half done (textfile::CompleteInterruptedFileSets); a
+// part way, left half done (sections::CompleteInterruptedRegistration); a
 // folder where that fails is left for the registration to refuse.
 void CompleteInterruptedRegistrations(const std::vector<std::string>& folders);
 

@@ -96,11 +96,6 @@ std::set<int> Every(int first, int last) {
   return s;
 }
 
-std::set<int> With(std::set<int> s, int k) {
-  s.insert(k);
-  return s;
-}
-
 const std::vector<Sample>& Samples() {
   // The older layouts end in optional parts: the frame's ZR2 and Z3D after
   // their tables, with a trailer (title, comment, self-weight) that is read
@@ -128,13 +123,14 @@ const std::vector<Sample>& Samples() {
       {"beam", "fuzz/corpus/beam_data_file_fuzz/sample.Z9B.seed", "sample.Z9B", &kBeam, {}},
       {"beam", "fuzz/corpus/beam_data_file_fuzz/sample.Z6B.seed", "sample.Z6B", &kBeam, {}},
       {"beam", "fuzz/corpus/beam_data_file_fuzz/oldest.ZN1.seed", "oldest.ZN1", &kBeam, {27, 28, 29, 32, 33, 34, 35}},
-      // A section file may end right after its shape block (the shape
-      // alone) and anywhere in its settings block after the dimension
-      // lines, whose lines an older writer may not have written.
-      {"section", "bin/Sample/sample_h.ZC12", "sample_h.ZC12", &kSection, With(Every(33, 53), 20)},
-      {"section", "bin/Sample/sample_pipe.ZC12", "sample_pipe.ZC12", &kSection, With(Every(18, 37), 6)},
-      {"section", "bin/Sample/sample_box.ZC12", "sample_box.ZC12", &kSection, With(Every(25, 44), 12)},
-      {"section", "bin/Sample/sample_angle.ZC12", "sample_angle.ZC12", &kSection, With(Every(25, 44), 13)},
+      // A section file of the program's own writer holds every line of its
+      // settings block and the first line of its comment; the comment, the
+      // rest of the file, may end after any of its lines (sample_h's has
+      // two).
+      {"section", "bin/Sample/sample_h.ZC12", "sample_h.ZC12", &kSection, {53}},
+      {"section", "bin/Sample/sample_pipe.ZC12", "sample_pipe.ZC12", &kSection, {}},
+      {"section", "bin/Sample/sample_box.ZC12", "sample_box.ZC12", &kSection, {}},
+      {"section", "bin/Sample/sample_angle.ZC12", "sample_angle.ZC12", &kSection, {}},
       // An empty exchange file asks to open a saved result, as the one-line
       // file does.
       {"vibration", "bin/Sample/ZENK3DVIB_sample.TMP", "ZENK3DVIB.TMP", &kExchange, {0}},

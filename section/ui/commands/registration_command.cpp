@@ -15,6 +15,7 @@
 #include "section/files/section_mnu_file.h"
 #include "section/outputs/result_panel.h"
 #include "section/ui/dialogs/registration_dialog.h"
+#include "section/ui/dialogs/run_progress.h"
 #include "section/ui/panels/page_rows.h"
 
 namespace section {
@@ -90,8 +91,12 @@ void RegistrationCommand::BtnZaiRec_Click() {
   try {
     const platform::WaitCursor busy;
     std::filesystem::create_directories(request.folder);
+    // While another registration (of this program or another one) holds
+    // the folder, the wait is shown, and may be ended, in a progress window.
+    RunProgress waiting(RunProgress::Kind::LibraryWait, window_);
+    const RegistrationWait wait{sections::kRegistrationWait, waiting.LibraryWaitCallback(sections::kRegistrationWait)};
     WriteRegistration(request, v, doc.Model.Shape, {RegistrationImageBytes(dialog.ShapeImage()), RegistrationImageBytes(dialog.SecondImage())},
-                      cad::DxfStyle{doc.Session.CadLayerName, doc.Session.CadLayerColour});
+                      cad::DxfStyle{doc.Session.CadLayerName, doc.Session.CadLayerColour}, {}, wait);
   } catch (const std::exception& e) {
     // The file at fault by its name and why (a read-only shape file, a
     // full disk); the library is as it was.

@@ -14,14 +14,14 @@ RunProgress::~RunProgress() { Close(); }
 
 void RunProgress::Show(int percent) {
   if (!window_) {
-    const bool mesh = kind_ == Kind::Mesh;
-    window_ = std::make_unique<progress::frmProgress>(progress::ProgressRun{stop_, batchMode_, batchStep_},
-                                                      mesh ? kMeshProgressTitle : kTorsionProgressTitle, parent_);
+    const char* title = kind_ == Kind::Mesh ? kMeshProgressTitle : kind_ == Kind::Torsion ? kTorsionProgressTitle : kLibraryWaitTitle;
+    const char* text = kind_ == Kind::Mesh ? kMeshProgressText : kind_ == Kind::Torsion ? kTorsionProgressText : kLibraryWaitText;
+    window_ = std::make_unique<progress::frmProgress>(progress::ProgressRun{stop_, batchMode_, batchStep_}, title, parent_);
     window_->Form_Load();
-    window_->Label2->setText(mesh ? kMeshProgressText : kTorsionProgressText);
+    window_->Label2->setText(text);
     window_->Label2->adjustSize();
     // The engine runs to its end: its window has no stop button.
-    if (!mesh) window_->BtnStop->hide();
+    if (kind_ == Kind::Torsion) window_->BtnStop->hide();
     window_->show();
   }
   window_->ShowProgress(percent);
@@ -50,6 +50,15 @@ MeshProgress RunProgress::MeshCallback() {
 
 CalcProgress RunProgress::CalcCallback() {
   return [this](int percent) { Show(percent); };
+}
+
+lock::FolderLockWaiting RunProgress::LibraryWaitCallback(std::chrono::milliseconds limit) {
+  return [this, limit](std::chrono::milliseconds waited) {
+    if (stop_ != 0) return false;
+    Show(limit.count() > 0 ? static_cast<int>(waited.count() * 100 / limit.count()) : 100);
+    // The stop button is heard while the events run in Show.
+    return stop_ == 0;
+  };
 }
 
 void RunProgress::Close() {

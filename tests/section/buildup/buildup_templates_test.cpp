@@ -281,6 +281,15 @@ TEST(BuildUpTemplates, InputsFileRoundTripAndRefusal) {
   shortRead.Of(BuildUpKind::T1)[0] = 1;
   shortRead.Of(BuildUpKind::T1)[1] = 2;
   EXPECT_EQ(ReadBuildUpDef(path), shortRead);
+  {
+    // Cut inside its third line: a value of 25 would read as 2; it keeps
+    // its default instead.
+    std::ofstream(path, std::ios::binary) << "2\r\n 1\r\n 2";
+  }
+  BuildUpDims cutRead = shortRead;
+  cutRead.Of(BuildUpKind::T1)[1] = DefaultBuildUpDims().Of(BuildUpKind::T1)[1];
+  ASSERT_NE(cutRead.Of(BuildUpKind::T1)[1], 2);
+  EXPECT_EQ(ReadBuildUpDef(path), cutRead);
   struct Bad {
     std::string text;
     int line;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/textfile/file_error.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "section/files/section_data_file.h"
@@ -22,6 +23,10 @@ SectionFileContent ParseText(const std::vector<std::string>& lines, bool withMes
   textfile::LineSource in("test.ZC12", lines);
   return ParseSectionFile(in, withMesh);
 }
+
+// The title of a file an older edition wrote, which may end before the
+// lines this program's writer always writes.
+constexpr char kOlderTitle[] = "VORMINDゼンク構造解析10－断面性能計算";
 
 // Arcs come back from their three points: radius and angles within
 // round-off of the 15 digits the file keeps; the rest exactly.
@@ -145,13 +150,13 @@ TEST(SectionDataFile, TheLinesOfASmallSection) {
 TEST(SectionDataFile, GridPositionsKeepTheInternalUnit) {
   // 2469.12 thousandths of a millimetre are 123456 internal units; the
   // fraction is not cut off on reading.
-  const SectionFileContent c = ParseText({kSectionFileTitle, "ZC10", "", "\"KEIJO_END\"", " 1 ", "0", "2469.12", " 1 ", "-7.5", "0.02"}, false);
+  const SectionFileContent c = ParseText({kOlderTitle, "ZC10", "", "\"KEIJO_END\"", " 1 ", "0", "2469.12", " 1 ", "-7.5", "0.02"}, false);
   EXPECT_EQ(c.Mesh.GridNX, 1);
   EXPECT_EQ(c.Mesh.GridX[1], 123456);
   EXPECT_EQ(c.Mesh.GridY[0], -375);
   EXPECT_EQ(c.Mesh.GridY[1], 1);
   // A grid of one direction only is no grid.
-  const SectionFileContent half = ParseText({kSectionFileTitle, "ZC10", "", "\"KEIJO_END\"", " 1 ", "0", "10", " 0 ", "0"}, false);
+  const SectionFileContent half = ParseText({kOlderTitle, "ZC10", "", "\"KEIJO_END\"", " 1 ", "0", "10", " 0 ", "0"}, false);
   EXPECT_EQ(half.Mesh.GridNX, 0);
   EXPECT_EQ(half.Mesh.GridNY, 0);
 }
@@ -185,14 +190,24 @@ TEST(SectionDataFile, ReadingRulesOfArcsNodesAndTheSettingsBlock) {
   EXPECT_FALSE(c.Settings.GentenMode);
 }
 
-TEST(SectionDataFile, AFileEndingAfterTheShapeTakesEveryDefault) {
-  const SectionFileContent c = ParseText({kSectionFileTitle, "ZC12", "", "\"L\",0,0,1,1", "\"KEIJO_END\""}, true);
+// An older edition's file of the shape alone takes every default; this
+// program's writer always writes the grid and the settings after the
+// shape, so a file of its title that ends there was cut.
+TEST(SectionDataFile, AnOlderFileEndingAfterTheShapeTakesEveryDefault) {
+  const SectionFileContent c = ParseText({kOlderTitle, "ZC12", "", "\"L\",0,0,1,1", "\"KEIJO_END\""}, true);
   EXPECT_EQ(c.Shape.LineCount, 1);
   EXPECT_EQ(c.Mesh, SectionMesh{});
   EXPECT_EQ(c.Dims, DimTable{});
   SectionFileSettings defaults;
   defaults.DataReserve = "4";
   EXPECT_EQ(c.Settings, defaults);
+  try {
+    ParseText({kSectionFileTitle, "ZC12", "", "\"L\",0,0,1,1", "\"KEIJO_END\""}, true);
+    ADD_FAILURE() << "a file of this program's writer cut after its shape was read";
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.Line(), 6);
+    EXPECT_NE(std::string(e.what()).find("格子線"), std::string::npos) << e.what();
+  }
 }
 
 TEST(SectionDataFile, SaveRoundsTheOutlineToAThousandth) {

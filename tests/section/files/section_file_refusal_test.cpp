@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/textfile/file_error.h"
@@ -133,54 +134,151 @@ TEST(SectionFileRefusal, FilesThatAreNoSectionFilesAreRefused) {
   }
 }
 
-// The line after which a file of the lines of a whole one may end: right
-// after the shape block (the shape alone), and anywhere in the settings
-// block, whose lines an older writer may not have written. Everywhere else
-// the file was cut before what must follow.
-bool MayEndAfter(const std::vector<std::string>& lines, std::size_t count, bool withMesh) {
-  std::size_t shapeEnd = 0, settingsFrom = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (shapeEnd == 0 && textfile::IsTagLine(lines[i], "KEIJO_END")) shapeEnd = i + 1;
-    if (withMesh && textfile::IsTagLine(lines[i], "DIM_DATA_END")) settingsFrom = i + 1;
+// The line a refusal of a file cut to these bytes names: the line the cut
+// is in, or, where the cut follows a line end, the first line it lacks.
+// Either is the number of line ends before the cut plus one.
+int LineOfCut(std::string_view bytes) {
+  int ends = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++ends;
   }
-  if (!withMesh) {  // the two grid counts, each with its positions
-    std::size_t at = shapeEnd;
-    for (int d = 0; d < 2; ++d) at += 2 + static_cast<std::size_t>(std::stoi(lines[at]));
-    settingsFrom = at;
-  }
-  return count == shapeEnd || count >= settingsFrom;
+  return ends + 1;
 }
 
-// Every shipped sample, as shipped and written as an older kind without the
-// mesh block, cut after each of its lines: the cut file is refused at the
-// line where it ends, or it is a whole file of a layout that may end there
-// and gives what the whole file holds up to that line.
-TEST(SectionFileRefusal, ASampleCutAfterAnyLineIsRefusedWhereItEndsOrReadWhole) {
-  for (const char* sample : {"sample_h.ZC12", "sample_pipe.ZC12", "sample_angle.ZC12", "sample_box.ZC12"}) {
+// A read of a cut file is the whole file, or a cut after a whole line of a
+// comment of several lines, which no reader can tell from a shorter
+// comment: then everything else is the whole file's and the comment is
+// its first lines. The fault, or empty.
+std::string WholeOrCommentCut(const SectionFileContent& read, const SectionFileContent& whole) {
+  if (read == whole) return {};
+  SectionFileContent rest = read;
+  rest.Settings.DataComment = whole.Settings.DataComment;
+  if (!(rest == whole)) return "read in part";
+  if (whole.Settings.DataComment.rfind(read.Settings.DataComment + "\r\n", 0) != 0) {
+    return "the comment \"" + read.Settings.DataComment + "\" is not the whole comment's first lines";
+  }
+  return {};
+}
+
+// The fault of a refusal of the file at path cut so that its refusal
+// names `line`, or empty.
+std::string RefusedAt(const textfile::FileError& e, const std::string& path, int line) {
+  if (e.File() != path || e.Line() != line) {
+    return "refused at " + e.File() + " line " + std::to_string(e.Line()) + ", not line " + std::to_string(line) + ": " + e.what();
+  }
+  return {};
+}
+
+const char* const kSamples[] = {"sample_h.ZC12", "sample_pipe.ZC12", "sample_angle.ZC12", "sample_box.ZC12"};
+
+// Every shipped sample, as the program folder holds it, cut after each of
+// its bytes (so after each of its lines too, and inside each): the cut file
+// is refused with its path and the line where it ends, or it reads as the
+// whole file.
+TEST(SectionFileRefusal, EveryByteCutOfEveryShippedSampleIsRefusedWhereItEndsOrReadWhole) {
+  testsupport::TempFolder dir("section_byte_cuts");
+  for (const char* sample : kSamples) {
+    const std::string bytes = textfile::ReadFileBytes(testsupport::ProgramDir() + "/Sample/" + sample);
     const SectionFileContent whole = ReadSectionFile(testsupport::ProgramDir() + "/Sample/" + sample);
-    for (const SectionFileKind kind : {SectionFileKind::ZC12, SectionFileKind::ZC10}) {
-      const bool withMesh = kind == SectionFileKind::ZC12;
-      const std::vector<std::string> lines = SectionFileText(whole, kind).Lines();
-      int refused = 0;
-      for (std::size_t count = 0; count <= lines.size(); ++count) {
-        SCOPED_TRACE(std::string(sample) + (withMesh ? "" : " as ZC10") + " cut after line " + std::to_string(count));
-        textfile::LineSource in("cut.ZC12", std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)));
-        try {
-          const SectionFileContent read = ParseSectionFile(in, withMesh);
-          EXPECT_TRUE(MayEndAfter(lines, count, withMesh)) << "read in part";
-          EXPECT_EQ(read.Shape, whole.Shape);
-          if (withMesh && count > 0 && !textfile::IsTagLine(lines[count - 1], "KEIJO_END")) {
-            EXPECT_EQ(read.Dims, whole.Dims);
-          }
-        } catch (const textfile::FileError& e) {
-          ++refused;
-          EXPECT_FALSE(MayEndAfter(lines, count, withMesh)) << e.what();
-          EXPECT_EQ(e.File(), "cut.ZC12");
-          EXPECT_EQ(e.Line(), static_cast<int>(count) + 1) << e.what();
-        }
+    ASSERT_GT(whole.Shape.TotalCount(), 0) << sample;
+    ASSERT_FALSE(whole.Settings.DataTitle.empty()) << sample;
+    const std::string path = (dir.Path() / sample).string();
+    int faults = 0;
+    for (std::size_t n = 0; n < bytes.size() && faults < 5; ++n) {
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, n);
+      std::string fault;
+      try {
+        fault = WholeOrCommentCut(ReadSectionFile(path), whole);
+      } catch (const textfile::FileError& e) {
+        fault = RefusedAt(e, path, LineOfCut(std::string_view(bytes).substr(0, n)));
       }
-      EXPECT_GT(refused, 3);
+      if (!fault.empty()) {
+        ++faults;
+        ADD_FAILURE() << sample << " cut after byte " << n << " of " << bytes.size() << ": " << fault;
+      }
     }
+  }
+}
+
+// Each sample written by the program in every kind it writes is cut after
+// each of its lines: the writer writes every line in every kind, so the
+// cut file is refused at the first line it lacks, or it is the whole file.
+TEST(SectionFileRefusal, ASampleInEveryKindCutAfterAnyLineIsRefusedWhereItEndsOrReadWhole) {
+  const SectionFileKind kinds[] = {SectionFileKind::ZC12, SectionFileKind::ZC11, SectionFileKind::ZC10, SectionFileKind::Z9C,
+                                   SectionFileKind::Z8C,  SectionFileKind::ZC3,  SectionFileKind::ZC2,  SectionFileKind::Snapshot};
+  for (const char* sample : kSamples) {
+    const SectionFileContent shipped = ReadSectionFile(testsupport::ProgramDir() + "/Sample/" + sample);
+    for (const SectionFileKind kind : kinds) {
+      const std::vector<std::string> lines = SectionFileText(shipped, kind).Lines();
+      const bool withMesh = kind == SectionFileKind::ZC12 || kind == SectionFileKind::ZC11 || kind == SectionFileKind::Snapshot;
+      textfile::LineSource all("whole", lines);
+      const SectionFileContent whole = ParseSectionFile(all, withMesh);
+      for (std::size_t count = 0; count < lines.size(); ++count) {
+        SCOPED_TRACE(std::string(sample) + " as " + lines[1] + " cut after line " + std::to_string(count));
+        textfile::LineSource in("cut", std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)));
+        std::string fault;
+        try {
+          fault = WholeOrCommentCut(ParseSectionFile(in, withMesh), whole);
+        } catch (const textfile::FileError& e) {
+          fault = RefusedAt(e, "cut", static_cast<int>(count) + 1);
+        }
+        EXPECT_EQ(fault, "");
+      }
+    }
+  }
+}
+
+// A file of an older edition (its own title) may end where that edition
+// stopped writing: right after the shape block, or after any whole line of
+// the settings block, the lines after its end at their defaults. Inside a
+// block, or inside a line, it is refused where it ends.
+TEST(SectionFileRefusal, AnOlderEditionsFileMayEndAfterItsShapeOrAnySettingsLine) {
+  const SectionFileContent shipped = ReadSectionFile(testsupport::ProgramDir() + "/Sample/sample_h.ZC12");
+  std::vector<std::string> lines = SectionFileText(shipped, SectionFileKind::Z9C).Lines();
+  lines[0] = "VORMINDゼンク構造解析９－断面性能計算";
+  std::size_t shapeEnd = 0;
+  while (!textfile::IsTagLine(lines[shapeEnd], "KEIJO_END")) ++shapeEnd;
+  const std::size_t settingsFrom = shapeEnd + 5;  // the two grid counts of 0, each with one position
+  SectionFileSettings defaults;
+  defaults.DataReserve = "4";
+  for (std::size_t count = 0; count <= lines.size(); ++count) {
+    SCOPED_TRACE("cut after line " + std::to_string(count));
+    textfile::LineSource in("old.Z9C", std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)));
+    const bool mayEnd = count == shapeEnd + 1 || count >= settingsFrom;
+    try {
+      const SectionFileContent read = ParseSectionFile(in, false);
+      EXPECT_TRUE(mayEnd) << "read in part";
+      EXPECT_EQ(read.Shape, shipped.Shape);
+      if (count <= settingsFrom) {
+        EXPECT_EQ(read.Settings, defaults);
+      }
+    } catch (const textfile::FileError& e) {
+      EXPECT_FALSE(mayEnd) << e.what();
+      EXPECT_EQ(e.Line(), static_cast<int>(count) + 1) << e.what();
+    }
+  }
+  // The torque and the length read, the lines after them at their defaults.
+  {
+    textfile::LineSource in("old.Z9C", std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(settingsFrom + 6)));
+    const SectionFileSettings read = ParseSectionFile(in, false).Settings;
+    EXPECT_EQ(read.TrqText, "1000");
+    EXPECT_EQ(read.YoungText, "79000");
+    EXPECT_EQ(read.MaterialName, "任意");
+    EXPECT_TRUE(read.GentenMode);
+    EXPECT_EQ(read.ContourDivText, "20");
+    EXPECT_EQ(read.DataTitle, "");
+  }
+  // Its torque line cut from 1000 to 10, without its line end.
+  std::vector<std::string> cut(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(settingsFrom + 6));
+  ASSERT_EQ(cut.back(), "1000");
+  cut.back() = "10";
+  textfile::LineSource in("old.Z9C", cut, false);
+  try {
+    ParseSectionFile(in, false);
+    ADD_FAILURE() << "a torque cut short was read";
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.Line(), static_cast<int>(cut.size()));
+    EXPECT_NE(std::string(e.what()).find("途中で切れています"), std::string::npos) << e.what();
   }
 }
 

@@ -126,6 +126,23 @@ TEST(SectionMnuFile, AFileCutShortKeepsTheLaterDefaults) {
   EXPECT_TRUE(b.Model.FileSettings.DspZusin);  // line 26 is gone
   EXPECT_EQ(b.View.ViewState.FontSize, 8);
   EXPECT_EQ(b.Session.Settings.PreView.ComboFontSize, 8);
+
+  // Cut inside the torque line, "2500" cut to "25" without its line end:
+  // the torque keeps its default, the lines before it are read.
+  a.Model.FileSettings.YoungText = "81000";
+  a.Model.FileSettings.TrqText = "2500";
+  ASSERT_TRUE(SaveSectionMnuFile(a.Session, a.Model.FileSettings, a.Model.CalcSettings, a.View.ViewState).Ok);
+  lines = textfile::ReadLines(path);
+  ASSERT_EQ(lines[23], "2500");
+  text.clear();
+  for (int i = 0; i < 23; ++i) text += lines[static_cast<std::size_t>(i)] + "\r\n";
+  textfile::WriteFileAtomic(path, text + "25");
+  SectionDoc c;
+  DefaultsOf(c, dir.Path().string());
+  ASSERT_TRUE(ReadSectionMnuFile(c.Session, c.Model.FileSettings, c.Model.CalcSettings, c.View.ViewState));
+  EXPECT_EQ(c.Model.FileSettings.YoungText, "81000");
+  EXPECT_EQ(c.Model.FileSettings.TrqText, "1000");
+  EXPECT_EQ(c.Model.FileSettings.LenText, "1000");
 }
 
 // A line holding a number too large for the runtime is no value of its

@@ -2,17 +2,30 @@
 // registered, then read back with the library readers the frame and beam
 // programs use (the shape list, the size row as they split it, the outline
 // drawing); the questions asked before anything is written; a failure part
-// way leaving the library as it was; the values refused or completed.
+// way leaving the library as it was; the values refused or completed; two
+// registrations at once from two processes keeping every row, one that
+// cannot have the folder refused with nothing written, and a reader that
+// waits for a registration going on.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "common/basic/number_text.h"
+#include "common/sections/library_lock.h"
 #include "common/sections/section_library_lists.h"
 #include "common/sections/section_outline_dxf.h"
 #include "common/sections/section_sizes.h"
@@ -244,7 +257,7 @@ TEST(SectionRegistration, AFailurePartWayLeavesTheLibraryAsItWas) {
   EXPECT_EQ(RegSlurp(dir.Path() / "box.bmp"), "old image");
   EXPECT_FALSE(fs::exists(dir.Path() / "Znt_box.bmp"));
   std::size_t files = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.Path())) ++files;
+  for (const auto& e : fs::directory_iterator(dir.Path())) files += e.path().filename() != sections::kLibraryLockName;
   EXPECT_EQ(files, 3u);  // no temporary file left
 }
 
@@ -353,6 +366,208 @@ TEST(SectionRegistration, AKillAtAnyStepLeavesTheOldRegistrationOrTheNewOneWhole
   // Killed before the change was decided, and after.
   EXPECT_GT(oldSeen, 0);
   EXPECT_GT(newSeen, 0);
+}
+
+// The request of a registration with every question answered yes, or
+// none (for a child process, which reports no test failure of its own).
+std::optional<RegistrationRequest> RegAnswered(const RegistrationInput& in) {
+  RegistrationQuestions q(in);
+  RegistrationStep s = q.Start();
+  while (s.kind == RegistrationStep::Kind::Question) s = q.Answer(RegistrationReply::Yes);
+  if (s.kind != RegistrationStep::Kind::Ready) return std::nullopt;
+  return q.Request();
+}
+
+bool RegMadeSince(const textfile::FileError& e) { return std::string(e.what()).find("別の登録で作られました") != std::string::npos; }
+
+// Two programs registering into one shape file at the same moment, each
+// from a process of its own: each registers its sizes one after the other
+// as fast as it can, both starting together; the first size of each may
+// meet the shape file the other has just made, and is then registered
+// again, as the engineer told so does. Every size reported as registered
+// is a row of the file, once, and every size is registered. Without the
+// folder's lock the two read, add to and replace the file over each other
+// and rows go while both report success.
+TEST(SectionRegistration, TwoRegistrationsAtOnceFromTwoProcessesKeepEveryRow) {
+  SectionModel model = RegCalculated(BuildUpKind::T1);
+  const LibraryValues values = *RegistrationValuesOf(model).values;
+  constexpr int kRounds = 12;
+  constexpr int kEach = 8;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    testsupport::TempFolder dir("section_registration_two");
+    const std::string folder = dir.Path().string();
+    int start[2], results[2];
+    ASSERT_EQ(pipe(start), 0);
+    ASSERT_EQ(pipe(results), 0);
+    std::vector<pid_t> children;
+    for (const char program : {'a', 'b'}) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(start[1]);
+        close(results[0]);
+        char c;
+        (void)!read(start[0], &c, 1);  // returns when the parent closes its end: both start together
+        std::string report;
+        for (int i = 0; i < kEach; ++i) {
+          const std::string size = std::string(1, program) + std::to_string(i);
+          for (int attempt = 0; attempt < 3; ++attempt) {
+            const std::optional<RegistrationRequest> request = RegAnswered({folder, "box", "箱", size, false, true, "", ""});
+            if (!request) break;
+            try {
+              WriteRegistration(*request, values, model.Shape, {"shape " + size, "second " + size});
+              report += size + "\n";
+              break;
+            } catch (const textfile::FileError& e) {
+              if (!RegMadeSince(e)) {
+                report += std::string("! ") + e.what() + "\n";
+                break;
+              }
+            }
+          }
+        }
+        (void)!write(results[1], report.data(), report.size());
+        _exit(0);
+      }
+      children.push_back(child);
+    }
+    close(start[0]);
+    close(results[1]);
+    close(start[1]);  // go
+    std::string reported;
+    char buf[4096];
+    for (ssize_t n; (n = read(results[0], buf, sizeof buf)) > 0;) reported.append(buf, static_cast<std::size_t>(n));
+    close(results[0]);
+    for (const pid_t child : children) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::vector<std::string> registered = textfile::SplitLines(reported);
+    std::vector<std::string> rows;
+    for (const sections::SectionSizeRow& row : sections::ReadSectionSizes((dir.Path() / "box.csv").string(), 1000)) {
+      rows.push_back(row.Name);
+    }
+    std::sort(registered.begin(), registered.end());
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, registered) << "the rows of the file are not the sizes registered";
+    EXPECT_EQ(registered.size(), 2u * kEach) << reported;
+    EXPECT_EQ(textfile::ReadLines((dir.Path() / "box.csv").string()).front(), "箱");
+  }
+}
+
+// Another program's registration holding a library folder: a child process
+// that has the folder's lock and keeps it until it is killed, as a program
+// may end.
+class RegOtherHolder {
+ public:
+  explicit RegOtherHolder(const std::string& folder) {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ready[0]);
+      char got = 'o';
+      lock::FolderLock held;
+      try {
+        held = sections::LockLibraryForWriting(folder, std::chrono::milliseconds(0));
+        got = 'L';
+      } catch (...) {
+      }
+      (void)!write(ready[1], &got, 1);
+      for (;;) pause();
+    }
+    close(ready[1]);
+    if (pid_ > 0 && read(ready[0], &got_, 1) != 1) got_ = 0;
+    close(ready[0]);
+  }
+  ~RegOtherHolder() { Kill(); }
+  RegOtherHolder(const RegOtherHolder&) = delete;
+  RegOtherHolder& operator=(const RegOtherHolder&) = delete;
+  bool Holds() const { return got_ == 'L'; }
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  char got_ = 0;
+};
+
+// While another process holds the folder, a registration waits for it and,
+// after its wait, or when its waiting is stopped, is refused in words with
+// nothing written; the readers read the folder as it stands meanwhile. The
+// holder killed, the folder is free at once. Nothing here rests on file
+// permissions, so that it holds as root too.
+TEST(SectionRegistration, ARegistrationThatCannotHaveTheFolderIsRefusedWithNothingWritten) {
+  testsupport::TempFolder dir("section_registration_held");
+  const std::string folder = dir.Path().string();
+  SectionModel model = RegCalculated(BuildUpKind::T1);
+  const LibraryValues values = *RegistrationValuesOf(model).values;
+  WriteRegistration(RegReady({folder, "box", "箱", "s1", false, true, "", ""}), values, model.Shape, {"one", "one2"});
+  const RegFolderState before = RegStateOf(dir.Path());
+  const RegistrationRequest request = RegReady({folder, "box", "", "s2", false, true, "", ""});
+  ASSERT_TRUE(request.append && request.writeImage);
+
+  RegOtherHolder other(folder);
+  ASSERT_TRUE(other.Holds());
+  try {
+    WriteRegistration(request, values, model.Shape, {"two", "two2"}, {}, {}, {std::chrono::milliseconds(300), {}});
+    ADD_FAILURE() << "registered while another held the folder";
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.File(), folder);
+    EXPECT_NE(std::string(e.what()).find("別の登録がこのフォルダに書き込んでいます．1秒待っても終わらないため，登録をやめました．何も書き込んでいません．"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(RegStateOf(dir.Path()), before);
+
+  // The waiting is told each time it looks again, and may stop the wait.
+  std::vector<std::chrono::milliseconds> told;
+  const lock::FolderLockWaiting waiting = [&told](std::chrono::milliseconds waited) {
+    told.push_back(waited);
+    return told.size() < 4;
+  };
+  try {
+    WriteRegistration(request, values, model.Shape, {"two", "two2"}, {}, {}, {sections::kRegistrationWait, waiting});
+    ADD_FAILURE() << "registered while another held the folder";
+  } catch (const textfile::FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("待たずに，登録をやめました．何も書き込んでいません．"), std::string::npos) << e.what();
+  }
+  ASSERT_EQ(told.size(), 4u);
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+  EXPECT_GT(told.back(), told.front());
+  EXPECT_EQ(RegStateOf(dir.Path()), before);
+  // A reader is not kept from the library by a registration that hangs.
+  EXPECT_EQ(sections::ReadSectionSizes((dir.Path() / "box.csv").string(), 100).size(), 1u);
+
+  other.Kill();
+  WriteRegistration(request, values, model.Shape, {"two", "two2"}, {}, {}, {std::chrono::milliseconds(0), {}});
+  EXPECT_EQ(sections::ReadSectionSizes((dir.Path() / "box.csv").string(), 100).size(), 2u);
+  EXPECT_EQ(RegSlurp(dir.Path() / "box.bmp"), "two");
+}
+
+// A reader started while a registration holds the folder reads the shape
+// file once the registration has put its row in.
+TEST(SectionRegistration, AReaderWaitsForTheRegistrationGoingOn) {
+  testsupport::TempFolder dir("section_registration_reader");
+  const std::string folder = dir.Path().string();
+  const fs::path csv = dir.Path() / "box.csv";
+  textfile::WriteLines(csv.string(), {"箱", sections::kSectionSizeHeader, "s1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0"});
+  lock::FolderLock registering = sections::LockLibraryForWriting(folder);
+  std::size_t rows = 0;
+  std::thread reader([&] { rows = sections::ReadSectionSizes(csv.string(), 100).size(); });
+  // Time for the reader to meet the lock; a reader that does not respect it
+  // has read the file of one row by now.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  textfile::WriteLines(csv.string(), {"箱", sections::kSectionSizeHeader, "s1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0", "s2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0"});
+  registering.Release();
+  reader.join();
+  EXPECT_EQ(rows, 2u);
 }
 
 TEST(SectionRegistration, ValuesRefusedOrCompleted) {

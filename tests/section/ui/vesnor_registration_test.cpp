@@ -6,6 +6,7 @@
 // shape file named in the failure, and a registration left half done
 // completed before the questions.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -14,17 +15,22 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <filesystem>
 
 #include "common/basic/number_text.h"
+#include "common/sections/library_lock.h"
 #include "common/sections/section_library_lists.h"
 #include "common/sections/section_outline_dxf.h"
 #include "common/sections/section_sizes.h"
 #include "common/textfile/file_set.h"
 #include "common/textfile/temp_file_beside.h"
 #include "section/ui/commands/registration_command.h"
+#include "common/ui/progress/progress_window.h"
 #include "section/ui/dialogs/registration_dialog.h"
+#include "section/ui/dialogs/run_progress.h"
 #include "section/ui/panels/calc_pages.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
 #include "tests/support/killed_writer.h"
@@ -211,6 +217,61 @@ TEST_F(VesnorRegistrationTest, ARegistrationLeftHalfDoneIsCompletedBeforeTheQues
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[2].substr(0, 6), "first,");
   EXPECT_EQ(lines[3].substr(0, 6), "200x9,");
+}
+
+// Another registration holds the library folder (another window, another
+// program): the registration waits in its progress window "他の登録が終わ
+// るのを待っています。"; its stop button ends the wait, and the
+// registration is refused in words with nothing written. Once the other
+// lets go, a registration waiting goes on, its window closes, and the row
+// is added.
+TEST_F(VesnorRegistrationTest, ARegistrationWaitsInItsProgressWindowForAnotherOne) {
+  StartCalculated();
+  const fs::path folder = fs::path(D().Session.Paths.WorkDir) / "Zairyo12";
+  fs::create_directories(folder);
+  const fs::path csv = folder / "boxes.csv";
+  textfile::WriteLines(csv.string(), OneSizeLines());
+  lock::FolderLock other = sections::LockLibraryForWriting(folder.string());
+  // The progress window shown while the registration waits, at the first
+  // events it lets run.
+  auto waitWindow = [] () -> progress::frmProgress* {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* p = qobject_cast<progress::frmProgress*>(w);
+      if (p != nullptr && p->isVisible()) return p;
+    }
+    return nullptr;
+  };
+  std::string title, text;
+  QTimer::singleShot(0, [&] {
+    progress::frmProgress* window = waitWindow();
+    if (window == nullptr) return;
+    title = window->windowTitle().toStdString();
+    text = window->Label2->text().toStdString();
+    QTest::mouseClick(window->BtnStop, Qt::LeftButton);
+  });
+  std::vector<platform::MsgShown> shown = AddSizeToBoxes("200x9");
+  EXPECT_EQ(title, kLibraryWaitTitle);
+  EXPECT_EQ(text, kLibraryWaitText);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].text.rfind("断面データの登録に失敗しました．\n" + folder.string() + ": ", 0), 0u) << shown[1].text;
+  EXPECT_NE(shown[1].text.find("何も書き込んでいません"), std::string::npos) << shown[1].text;
+  EXPECT_EQ(textfile::ReadLines(csv.string()).size(), 3u);
+  EXPECT_FALSE(fs::exists(folder / "boxes.bmp"));
+  EXPECT_EQ(waitWindow(), nullptr);
+
+  bool waited = false;
+  QTimer::singleShot(0, [&] {
+    waited = waitWindow() != nullptr;
+    other.Release();
+  });
+  shown = AddSizeToBoxes("300x9");
+  EXPECT_TRUE(waited);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].text, csv.string() + "に断面データの登録が完了しました．");
+  EXPECT_EQ(waitWindow(), nullptr);
+  const std::vector<std::string> lines = textfile::ReadLines(csv.string());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[3].substr(0, 6), "300x9,");
 }
 
 }  // namespace section

@@ -15,10 +15,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
+#include "common/textfile/line_source.h"
 #include "section/files/section_files.h"
 #include "section/ui/commands/file_commands.h"
 #include "section/ui/commands/section_command_table.h"
@@ -162,15 +164,28 @@ TEST_F(VesnorWindowTest, RectangleByTypedCoordinatesHoleByMouseUndoAndRedo) {
   EXPECT_EQ(D().View.Edit.GenKind, "L");
 }
 
-// A file that is no section file, or one cut before its shape block is
-// closed, is refused with the file and the line; the section that was open
-// stays whole, under its name and title.
+// A file that is no section file, or one cut anywhere (before its shape
+// block is closed, right after it, inside its torque line), is refused with
+// the file and the line; the section that was open stays whole, under its
+// name and title, with its torque and its comment. The open is asked for as
+// the user does: the button "開く" clicked, or the menu's entry.
 TEST_F(VesnorWindowTest, AFailedOpenChangesNothing) {
   const std::string sample = StageSample("sample_box.ZC12");
   Start(sample);
   const std::string angle = StageSample("sample_angle.ZC12");
   std::vector<std::string> cut = textfile::ReadLines(angle);
   cut.resize(7);
+  // sample_h cut right after its shape block, and inside its torque line
+  // ("1000" cut to "10", the line without its end).
+  const std::vector<std::string> h = textfile::ReadLines(StageSample("sample_h.ZC12"));
+  std::size_t shapeEnd = 0, dimEnd = 0;
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    if (shapeEnd == 0 && textfile::IsTagLine(h[i], "KEIJO_END")) shapeEnd = i + 1;
+    if (textfile::IsTagLine(h[i], "DIM_DATA_END")) dimEnd = i + 1;
+  }
+  const std::size_t torqueLine = dimEnd + 6;
+  ASSERT_EQ(h[torqueLine - 1], "1000");
+  std::vector<std::string> beforeTorque(h.begin(), h.begin() + static_cast<std::ptrdiff_t>(torqueLine - 1));
   const struct {
     const char* name;
     std::string bytes;
@@ -180,16 +195,33 @@ TEST_F(VesnorWindowTest, AFailedOpenChangesNothing) {
       {"photo.ZC12", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 1},
       {"beam.ZC12", textfile::ReadFileBytes(testsupport::ProgramDir() + "/Sample/sample.ZB12"), 1},
       {"cut.ZC12", textfile::ToCp932(textfile::JoinLines(cut)), 8},
+      {"h_shape_only.ZC12",
+       textfile::ToCp932(textfile::JoinLines(std::vector<std::string>(h.begin(), h.begin() + static_cast<std::ptrdiff_t>(shapeEnd)))),
+       static_cast<int>(shapeEnd) + 1},
+      {"h_torque.ZC12", textfile::ToCp932(textfile::JoinLines(beforeTorque) + "10"), static_cast<int>(torqueLine)},
   };
+  D().Model.FileSettings.TrqText = "2500";
+  D().Model.FileSettings.DataComment = "開いている断面";
+  W().ShowModel();
   const ShapeElemTable before = D().Model.Shape;
   const SectionFileSettings settings = D().Model.FileSettings;
+  bool byMenu = false;
   for (const auto& f : files) {
     SCOPED_TRACE(f.name);
     textfile::WriteFileAtomic(Data(f.name).string(), f.bytes);
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedFileDialogs dialogs;
     dialogs.QueuePath(Data(f.name).string());
-    W().RunCommand("file.open");
+    if (byMenu) {
+      QAction* entry = W().menuBar()->findChild<QAction*>("file.open");
+      ASSERT_NE(entry, nullptr);
+      commands::ShowCommandStates(*W().menuBar(), W().Commands());
+      entry->trigger();
+    } else {
+      QTest::mouseClick(W().Get<QPushButton>("BtnRead"), Qt::LeftButton);
+    }
+    byMenu = !byMenu;
+    ASSERT_EQ(dialogs.Requests().size(), 1u) << "the open dialog was not asked";
     ASSERT_EQ(boxes.Shown().size(), 1u);
     const std::string& text = boxes.Shown()[0].text;
     EXPECT_EQ(text.rfind(kReadFailed, 0), 0u) << text;
@@ -200,6 +232,7 @@ TEST_F(VesnorWindowTest, AFailedOpenChangesNothing) {
     EXPECT_EQ(D().Session.CurFileName, "sample_box.ZC12");
     EXPECT_EQ(D().Session.Paths.DataDir, Data("").parent_path().string());
     EXPECT_EQ(Caption(), "断面性能計算 - [sample_box.ZC12]");
+    EXPECT_EQ(W().Get<QLineEdit>("TxtTrq")->text().toStdString(), "2500");
     EXPECT_EQ(D().Session.FileLock.DataFilePath(), sample);
   }
 }
