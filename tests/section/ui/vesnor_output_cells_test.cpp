@@ -140,17 +140,31 @@ constexpr const char* kLength = "3000";    // mm
 constexpr const char* kShear = "79000";    // N/mm2
 constexpr const char* kComment = "一行目\r\n二行目";
 
+// The settings a user chooses for what the results show: the unit system
+// (0 N, 1 kgf), the length unit (0 mm, 1 cm, 2 m) and the exponent form.
+struct Units {
+  int system = 0, length = 0;
+  bool exponent = false;
+  std::string L() const { return length == 0 ? "mm" : length == 1 ? "cm" : "m"; }
+  double Factor() const { return length == 0 ? 1 : length == 1 ? 10 : 1000; }  // mm in the unit
+  std::string Stress() const { return system == 0 ? "N/mm^2" : "kgf/mm^2"; }
+  std::string Moment() const { return system == 0 ? "N･mm" : "kgf･mm"; }
+  std::string Name() const { return Moment() + ", " + L() + (exponent ? ", exponent" : ""); }
+};
+
 // A data file of the section program whose outline is the plates' outer
 // edge, the centroid measured from the lower left corner.
-std::string DataFile(const std::vector<std::array<double, 4>>& lines, const std::string& title) {
+std::string DataFile(const std::vector<std::array<double, 4>>& lines, const std::string& title, const Units& u) {
   std::string t = "VORMINDゼンク構造解析12－断面性能計算\nZC12\n\n";
   auto n = [](double v) { return basic::CStr(v); };
   for (const auto& l : lines) t += "\"L\"," + n(l[0]) + "," + n(l[1]) + "," + n(l[2]) + "," + n(l[3]) + "\n";
   t += "\"KEIJO_END\"\n 0 \n0\n 0 \n0\n\"NODE_DATA\"\n\"NODE_DATA_END\"\n\"ELEM_DATA\"\n\"ELEM_DATA_END\"\n";
   t += "\"DIM_DATA\"\n 0 \n\"DIM_DATA_END\"\n";
-  // Units N and mm, accuracy 3, mesh 3, any material of that shear modulus,
-  // the torque and length, centroid shown and measured from the corner.
-  t += std::string(" 0 \n3\n3\n任意\n") + kShear + "\n" + kTorque + "\n" + kLength + "\n 1 \n 1 \n 0 \n4\n 0 \n20\n";
+  // The unit system, accuracy 3, mesh 3, any material of that shear
+  // modulus, the torque and length, centroid shown and measured from the
+  // corner, the length unit, the exponent form.
+  t += " " + std::to_string(u.system) + " \n3\n3\n任意\n" + kShear + "\n" + kTorque + "\n" + kLength + "\n 1 \n 1 \n " +
+       std::to_string(u.length) + " \n4\n " + (u.exponent ? "-1" : "0") + " \n20\n";
   t += " 0 \n 0 \n 0 \n 0 \n 0 \n" + title + "\nコメント\n";
   return t;
 }
@@ -181,8 +195,10 @@ struct Expected {
 class VesnorOutputCellsTest : public VesnorWindowTest {
  protected:
   // The window started on a data file of the outline, named name.
-  void Load(const std::string& name, const std::vector<std::array<double, 4>>& outline, const std::string& title) {
-    textfile::WriteLines(Data(name).string(), textfile::SplitLines(DataFile(outline, title)));
+  void Load(const std::string& name, const std::vector<std::array<double, 4>>& outline, const std::string& title,
+            const Units& units) {
+    window_.reset();
+    textfile::WriteLines(Data(name).string(), textfile::SplitLines(DataFile(outline, title, units)));
     Start(Data(name).string());
     title_ = title;
     name_ = name;
@@ -379,151 +395,156 @@ class VesnorOutputCellsTest : public VesnorWindowTest {
   std::string title_, name_;
 };
 
-// The unequal angle L-90×150×12 without fillets, by the line integral.
+// The material and torsion rows: the inputs as typed, then the torsion
+// results (none by the line integral).
+std::vector<WantRow> MaterialRows(const Units& u, Want tau, Want twist, Want radius) {
+  return {{T("材質"), T("任意")},
+          {T("横弾性係数(" + u.Stress() + ")"), T(kShear)},
+          {T("ねじりモーメント(" + u.Moment() + ")"), T(kTorque)},
+          {T("ねじり角算出用長さ(mm)"), T(kLength)},
+          {T("最大せん断応力τmax(" + u.Stress() + ")"), std::move(tau)},
+          {T(std::string("ねじり角(L=") + kLength + ")(ﾟ)"), std::move(twist)},
+          {T("回転半径 ｒ (mm)"), std::move(radius)}};
+}
+
+// The rows of the properties in the standard and in the JIS layout, the
+// principal rows after them, from the values in mm; the second moduli only
+// where they differ from the first. tol: the tolerance of each row by its
+// panel row (the shown digits unless given).
+struct PanelValues {
+  double cx, cy, area, ix, iy, zy, zz, zy2, zz2, j, zt, shearY, shearZ, iu, iv, angle;
+  bool secondModuli;
+  std::map<int, double> tol;
+};
+Expected ExpectedOf(const PanelValues& v, const Units& u) {
+  const double f = u.Factor();
+  const std::string L = "(" + u.L() + ")", S = "(" + u.L() + "2)", I = "(" + u.L() + "4)", Z = "(" + u.L() + "3)";
+  auto n = [&v](int row, double value) { return N(value, v.tol.contains(row) ? v.tol.at(row) : kShown); };
+  Expected e;
+  e.properties = {{T("図心座標 Ｘ" + L), n(0, v.cx / f)},
+                  {T("図心座標 Ｙ" + L), n(1, v.cy / f)},
+                  {T("断面積 Ａ" + S), n(2, v.area / (f * f))},
+                  {T("断面２次ﾓｰﾒﾝﾄ IyB" + I), n(3, v.ix / std::pow(f, 4))},
+                  {T("断面２次ﾓｰﾒﾝﾄ IzB" + I), n(4, v.iy / std::pow(f, 4))},
+                  {T("断面２次半径 iyB" + L), n(5, std::sqrt(v.ix / v.area) / f)},
+                  {T("断面２次半径 izB" + L), n(6, std::sqrt(v.iy / v.area) / f)},
+                  {T("断面係数 ZyB" + Z), n(7, v.zy / std::pow(f, 3))},
+                  {T("断面係数 ZzB" + Z), n(8, v.zz / std::pow(f, 3))}};
+  // The JIS names: the area first, the panel's y and z the JIS x and y.
+  e.jis = {{T("断面積 ａ" + S), n(2, v.area / (f * f))},
+           {T("重心位置 Ｃx" + L), n(1, v.cy / f)},
+           {T("重心位置 Ｃy" + L), n(0, v.cx / f)},
+           {T("断面２次ﾓｰﾒﾝﾄ Ｉx" + I), n(3, v.ix / std::pow(f, 4))},
+           {T("断面２次ﾓｰﾒﾝﾄ Ｉy" + I), n(4, v.iy / std::pow(f, 4))},
+           {T("断面２次半径 ｉx" + L), n(5, std::sqrt(v.ix / v.area) / f)},
+           {T("断面２次半径 ｉy" + L), n(6, std::sqrt(v.iy / v.area) / f)},
+           {T("断面係数 Ｚx" + Z), n(7, v.zy / std::pow(f, 3))},
+           {T("断面係数 Ｚy" + Z), n(8, v.zz / std::pow(f, 3))}};
+  if (v.secondModuli) {
+    e.properties.push_back({T("断面係数 ZyB’" + Z), n(9, v.zy2 / std::pow(f, 3))});
+    e.properties.push_back({T("断面係数 ZzB’" + Z), n(10, v.zz2 / std::pow(f, 3))});
+    e.jis.push_back({T("断面係数 Ｚx'" + Z), n(9, v.zy2 / std::pow(f, 3))});
+    e.jis.push_back({T("断面係数 Ｚy'" + Z), n(10, v.zz2 / std::pow(f, 3))});
+  }
+  const std::vector<WantRow> rest{{T("有効断面２次極ﾓｰﾒﾝﾄ IxB’" + I), n(11, v.j / std::pow(f, 4))},
+                                  {T("有効極断面係数 ZxB’" + Z), n(12, v.zt / std::pow(f, 3))},
+                                  {T("Ｙ方向せん断有効断面積" + S), n(16, v.shearY / (f * f))},
+                                  {T("Ｚ方向せん断有効断面積" + S), n(17, v.shearZ / (f * f))}};
+  e.properties.insert(e.properties.end(), rest.begin(), rest.end());
+  e.jis.push_back({T("有効断面２次極ﾓｰﾒﾝﾄ Ｉp'" + I), n(11, v.j / std::pow(f, 4))});
+  e.jis.push_back({T("有効極断面係数 Ｚp'" + Z), n(12, v.zt / std::pow(f, 3))});
+  e.jis.push_back({T("Ｘ方向せん断有効断面積" + S), n(16, v.shearY / (f * f))});
+  e.jis.push_back({T("Ｙ方向せん断有効断面積" + S), n(17, v.shearZ / (f * f))});
+  // The angle's text has two decimals.
+  e.principal = {{T("最大断面２次半径iuB" + L), n(18, v.iu / f)},
+                 {T("最小断面２次半径ivB" + L), n(18, v.iv / f)},
+                 {T("主軸の傾き（°）"), v.angle == 0 ? N(0, 0) : N(v.angle, 0.006 / std::abs(v.angle))}};
+  e.properties.insert(e.properties.end(), e.principal.begin(), e.principal.end());
+  e.reportPrincipal = v.angle != 0;
+  return e;
+}
+
+// The unequal angle L-90×150×12 without fillets, by the line integral, in
+// every length unit with and without the exponent form.
 TEST_F(VesnorOutputCellsTest, AnAngleByTheLineIntegral) {
   const double b = 90, h = 150, t = 12;
-  Load("angle.ZC12", Polygon({{0, 0}, {b, 0}, {b, t}, {t, t}, {t, h}, {0, h}}), "不等辺山形");
-  Calculate(false);
   const Props p = PropsOf({{0, 0, b, t}, {0, t, t, h}});
   const double ix = p.ixx, iy = p.iyy;
+  PanelValues v{};
+  v.cx = p.cx, v.cy = p.cy, v.area = p.area, v.ix = ix, v.iy = iy;
   // Moduli to the farther edge, then the nearer.
-  const double zy = ix / std::max(p.yMax - p.cy, p.cy - p.yMin), zy2 = ix / std::min(p.yMax - p.cy, p.cy - p.yMin);
-  const double zz = iy / std::max(p.xMax - p.cx, p.cx - p.xMin), zz2 = iy / std::min(p.xMax - p.cx, p.cx - p.xMin);
+  v.zy = ix / std::max(p.yMax - p.cy, p.cy - p.yMin), v.zy2 = ix / std::min(p.yMax - p.cy, p.cy - p.yMin);
+  v.zz = iy / std::max(p.xMax - p.cx, p.cx - p.xMin), v.zz2 = iy / std::min(p.xMax - p.cx, p.cx - p.xMin);
+  v.secondModuli = true;
   // The equivalent rectangle of the mean depth (area over width) and the
   // mean width (area over depth), scaled by the area's share of it.
   const double meanH = p.area / b, meanB = p.area / h;
   const double ra = std::max(meanH, meanB), rb = std::min(meanH, meanB), k = p.area / (ra * rb);
-  const double j = rb * rb * rb * ra * (1.0 / 3 - 0.21 * rb / ra * (1 - std::pow(rb / ra, 4) / 12)) * k;
-  const double zt = rb * rb * ra / (1.8 * rb / ra + 3) * k;
-  // The principal axes: the second moment about the axis at phi is
-  // (ix + iy) / 2 + (ix - iy) / 2 cos 2phi - ixy sin 2phi.
-  const double mean = (ix + iy) / 2, radius = std::hypot((ix - iy) / 2, p.ixy);
-  const double phi = std::atan(-p.ixy / ((ix - iy) / 2)) / 2 * 180 / std::numbers::pi;
-  ASSERT_GT(std::abs(phi), 1);
+  v.j = rb * rb * rb * ra * (1.0 / 3 - 0.21 * rb / ra * (1 - std::pow(rb / ra, 4) / 12)) * k;
+  v.zt = rb * rb * ra / (1.8 * rb / ra + 3) * k;
   // Shear areas: the plates along the shear, the leg of the width b for the
   // horizontal (Y) and the leg of the depth h for the vertical (Z); the
   // sums of thin strips come within a strip of them.
-  const double strips = 5e-3;
-  const std::vector<WantRow> principal{{T("最大断面２次半径iuB(mm)"), N(std::sqrt((mean + radius) / p.area), kShown)},
-                                       {T("最小断面２次半径ivB(mm)"), N(std::sqrt((mean - radius) / p.area), kShown)},
-                                       {T("主軸の傾き（°）"), N(phi, 0.006 / std::abs(phi))}};
-  Expected e;
-  e.properties = {
-      {T("図心座標 Ｘ(mm)"), N(p.cx, kShown)},
-      {T("図心座標 Ｙ(mm)"), N(p.cy, kShown)},
-      {T("断面積 Ａ(mm2)"), N(p.area, kShown)},
-      {T("断面２次ﾓｰﾒﾝﾄ IyB(mm4)"), N(ix, kShown)},
-      {T("断面２次ﾓｰﾒﾝﾄ IzB(mm4)"), N(iy, kShown)},
-      {T("断面２次半径 iyB(mm)"), N(std::sqrt(ix / p.area), kShown)},
-      {T("断面２次半径 izB(mm)"), N(std::sqrt(iy / p.area), kShown)},
-      {T("断面係数 ZyB(mm3)"), N(zy, kShown)},
-      {T("断面係数 ZzB(mm3)"), N(zz, kShown)},
-      {T("断面係数 ZyB’(mm3)"), N(zy2, kShown)},
-      {T("断面係数 ZzB’(mm3)"), N(zz2, kShown)},
-      {T("有効断面２次極ﾓｰﾒﾝﾄ IxB’(mm4)"), N(j, kShown)},
-      {T("有効極断面係数 ZxB’(mm3)"), N(zt, kShown)},
-      {T("Ｙ方向せん断有効断面積(mm2)"), N(b * t, strips)},
-      {T("Ｚ方向せん断有効断面積(mm2)"), N(h * t, strips)},
-  };
-  e.properties.insert(e.properties.end(), principal.begin(), principal.end());
-  e.principal = principal;
-  e.reportPrincipal = true;
-  // The JIS names: the area first, the panel's y and z the JIS x and y.
-  e.jis = {
-      {T("断面積 ａ(mm2)"), N(p.area, kShown)},
-      {T("重心位置 Ｃx(mm)"), N(p.cy, kShown)},
-      {T("重心位置 Ｃy(mm)"), N(p.cx, kShown)},
-      {T("断面２次ﾓｰﾒﾝﾄ Ｉx(mm4)"), N(ix, kShown)},
-      {T("断面２次ﾓｰﾒﾝﾄ Ｉy(mm4)"), N(iy, kShown)},
-      {T("断面２次半径 ｉx(mm)"), N(std::sqrt(ix / p.area), kShown)},
-      {T("断面２次半径 ｉy(mm)"), N(std::sqrt(iy / p.area), kShown)},
-      {T("断面係数 Ｚx(mm3)"), N(zy, kShown)},
-      {T("断面係数 Ｚy(mm3)"), N(zz, kShown)},
-      {T("断面係数 Ｚx'(mm3)"), N(zy2, kShown)},
-      {T("断面係数 Ｚy'(mm3)"), N(zz2, kShown)},
-      {T("有効断面２次極ﾓｰﾒﾝﾄ Ｉp'(mm4)"), N(j, kShown)},
-      {T("有効極断面係数 Ｚp'(mm3)"), N(zt, kShown)},
-      {T("Ｘ方向せん断有効断面積(mm2)"), N(b * t, strips)},
-      {T("Ｙ方向せん断有効断面積(mm2)"), N(h * t, strips)},
-  };
-  // The line integral gives no torsion results of its own: the inputs as
-  // typed, the three torsion rows empty.
-  e.material = {{T("材質"), T("任意")},
-                {T("横弾性係数(N/mm^2)"), T(kShear)},
-                {T("ねじりモーメント(N･mm)"), T(kTorque)},
-                {T("ねじり角算出用長さ(mm)"), T(kLength)},
-                {T("最大せん断応力τmax(N/mm^2)"), T("")},
-                {T(std::string("ねじり角(L=") + kLength + ")(ﾟ)"), T("")},
-                {T("回転半径 ｒ (mm)"), T("")}};
-  ExpectEveryOutput(e);
+  v.shearY = b * t, v.shearZ = h * t;
+  v.tol = {{16, 5e-3}, {17, 5e-3}};
+  // The principal axes: the second moment about the axis at phi is
+  // (ix + iy) / 2 + (ix - iy) / 2 cos 2phi - ixy sin 2phi.
+  const double mean = (ix + iy) / 2, radius = std::hypot((ix - iy) / 2, p.ixy);
+  v.iu = std::sqrt((mean + radius) / p.area), v.iv = std::sqrt((mean - radius) / p.area);
+  v.angle = std::atan(-p.ixy / ((ix - iy) / 2)) / 2 * 180 / std::numbers::pi;
+  ASSERT_GT(std::abs(v.angle), 1);
+  for (const int length : {0, 1, 2}) {
+    for (const bool exponent : {false, true}) {
+      const Units u{0, length, exponent};
+      SCOPED_TRACE(u.Name());
+      Load("angle.ZC12", Polygon({{0, 0}, {b, 0}, {b, t}, {t, t}, {t, h}, {0, h}}), "不等辺山形", u);
+      Calculate(false);
+      Expected e = ExpectedOf(v, u);
+      // The line integral gives no torsion results of its own.
+      e.material = MaterialRows(u, T(""), T(""), T(""));
+      ExpectEveryOutput(e);
+    }
+  }
 }
 
-// The rectangle 60 wide and 150 deep, by the finite elements.
+// The rectangle 60 wide and 150 deep, by the finite elements, in both unit
+// systems.
 TEST_F(VesnorOutputCellsTest, ARectangleByTheFiniteElements) {
   const double b = 60, h = 150;
-  Load("rect.ZC12", Polygon({{0, 0}, {b, 0}, {b, h}, {0, h}}), "長方形");
-  Calculate(true);
-  const double area = b * h, ix = b * h * h * h / 12, iy = h * b * b * b / 12;
+  PanelValues v{};
+  v.cx = b / 2, v.cy = h / 2, v.area = b * h, v.ix = b * h * h * h / 12, v.iy = h * b * b * b / 12;
+  v.zy = v.ix / (h / 2), v.zz = v.iy / (b / 2);
+  v.secondModuli = false;
+  v.iu = std::sqrt(v.ix / v.area), v.iv = std::sqrt(v.iy / v.area), v.angle = 0;
   // Saint-Venant's torsion of the rectangle, the short side b: the torsion
   // constant, the largest stress at the middle of the long sides, and the
-  // twist over the length.
+  // twist over the length, in whatever force unit the torque is typed.
   double sumJ = 0, sumTau = 0;
   for (int n = 1; n < 200; n += 2) {
     sumJ += std::tanh(n * std::numbers::pi * h / (2 * b)) / std::pow(n, 5);
     sumTau += 1 / (n * n * std::cosh(n * std::numbers::pi * h / (2 * b)));
   }
   const double torque = std::atof(kTorque), length = std::atof(kLength), g = std::atof(kShear);
-  const double j = h * b * b * b / 3 * (1 - 192 / std::pow(std::numbers::pi, 5) * b / h * sumJ);
-  const double tauMax = torque * b / j * (1 - 8 / (std::numbers::pi * std::numbers::pi) * sumTau);
-  const double twist = torque * length / (g * j) * 180 / std::numbers::pi;
-  const std::vector<WantRow> principal{{T("最大断面２次半径iuB(mm)"), N(std::sqrt(ix / area), kShown)},
-                                       {T("最小断面２次半径ivB(mm)"), N(std::sqrt(iy / area), kShown)},
-                                       {T("主軸の傾き（°）"), N(0, 0)}};
-  // The elements' torsion: the constant and the twist within 1 %, the
-  // largest nodal stress within 3 %; the modulus is the torque over a high
-  // percentile of the nodal stresses, so at most 15 % above T / tauMax.
-  Expected e;
-  e.properties = {
-      {T("図心座標 Ｘ(mm)"), N(b / 2, kShown)},
-      {T("図心座標 Ｙ(mm)"), N(h / 2, kShown)},
-      {T("断面積 Ａ(mm2)"), N(area, kShown)},
-      {T("断面２次ﾓｰﾒﾝﾄ IyB(mm4)"), N(ix, kShown)},
-      {T("断面２次ﾓｰﾒﾝﾄ IzB(mm4)"), N(iy, kShown)},
-      {T("断面２次半径 iyB(mm)"), N(std::sqrt(ix / area), kShown)},
-      {T("断面２次半径 izB(mm)"), N(std::sqrt(iy / area), kShown)},
-      {T("断面係数 ZyB(mm3)"), N(ix / (h / 2), kShown)},
-      {T("断面係数 ZzB(mm3)"), N(iy / (b / 2), kShown)},
-      {T("有効断面２次極ﾓｰﾒﾝﾄ IxB’(mm4)"), N(j, 0.01)},
-      {T("有効極断面係数 ZxB’(mm3)"), N(torque / tauMax * 1.075, 0.075)},
-      {T("Ｙ方向せん断有効断面積(mm2)"), N(area, 5e-3)},
-      {T("Ｚ方向せん断有効断面積(mm2)"), N(area, 5e-3)},
-  };
-  e.properties.insert(e.properties.end(), principal.begin(), principal.end());
-  e.principal = principal;
-  e.reportPrincipal = false;  // the axes are not turned
-  e.jis = {
-      {T("断面積 ａ(mm2)"), N(area, kShown)},
-      {T("重心位置 Ｃx(mm)"), N(h / 2, kShown)},
-      {T("重心位置 Ｃy(mm)"), N(b / 2, kShown)},
-      {T("断面２次ﾓｰﾒﾝﾄ Ｉx(mm4)"), N(ix, kShown)},
-      {T("断面２次ﾓｰﾒﾝﾄ Ｉy(mm4)"), N(iy, kShown)},
-      {T("断面２次半径 ｉx(mm)"), N(std::sqrt(ix / area), kShown)},
-      {T("断面２次半径 ｉy(mm)"), N(std::sqrt(iy / area), kShown)},
-      {T("断面係数 Ｚx(mm3)"), N(ix / (h / 2), kShown)},
-      {T("断面係数 Ｚy(mm3)"), N(iy / (b / 2), kShown)},
-      {T("有効断面２次極ﾓｰﾒﾝﾄ Ｉp'(mm4)"), N(j, 0.01)},
-      {T("有効極断面係数 Ｚp'(mm3)"), N(torque / tauMax * 1.075, 0.075)},
-      {T("Ｘ方向せん断有効断面積(mm2)"), N(area, 5e-3)},
-      {T("Ｙ方向せん断有効断面積(mm2)"), N(area, 5e-3)},
-  };
-  e.material = {{T("材質"), T("任意")},
-                {T("横弾性係数(N/mm^2)"), T(kShear)},
-                {T("ねじりモーメント(N･mm)"), T(kTorque)},
-                {T("ねじり角算出用長さ(mm)"), T(kLength)},
-                {T("最大せん断応力τmax(N/mm^2)"), N(tauMax, 0.03)},
-                {T(std::string("ねじり角(L=") + kLength + ")(ﾟ)"), N(twist, 0.01)},
-                {T("回転半径 ｒ (mm)"), N(std::sqrt((b * b + h * h) / 12), kShown)}};
-  ExpectEveryOutput(e);
+  v.j = h * b * b * b / 3 * (1 - 192 / std::pow(std::numbers::pi, 5) * b / h * sumJ);
+  const double tauMax = torque * b / v.j * (1 - 8 / (std::numbers::pi * std::numbers::pi) * sumTau);
+  const double twist = torque * length / (g * v.j) * 180 / std::numbers::pi;
+  // The modulus is the torque over a high percentile of the nodal
+  // stresses: at most 15 % above T / tauMax.
+  v.zt = torque / tauMax * 1.075;
+  v.shearY = v.shearZ = v.area;
+  // The elements' torsion constant within 1 %; the shear strips within a
+  // strip.
+  v.tol = {{11, 0.01}, {12, 0.075}, {16, 5e-3}, {17, 5e-3}};
+  for (const int system : {0, 1}) {
+    const Units u{system, 0, false};
+    SCOPED_TRACE(u.Name());
+    Load("rect.ZC12", Polygon({{0, 0}, {b, 0}, {b, h}, {0, h}}), "長方形", u);
+    Calculate(true);
+    Expected e = ExpectedOf(v, u);
+    // The largest nodal stress within 3 %, the twist within 1 %.
+    e.material = MaterialRows(u, N(tauMax, 0.03), N(twist, 0.01), N(std::sqrt((b * b + h * h) / 12), kShown));
+    ExpectEveryOutput(e);
+  }
 }
 
 }  // namespace
