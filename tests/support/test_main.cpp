@@ -4,7 +4,8 @@
 // ZENK_TEST_SKIPPED_EXIT_CODE, which the CMake of the tests gives every
 // entry as its SKIP_RETURN_CODE, so that CTest reports the entry as skipped
 // instead of passed. A run with a failure stays a failure, skipped tests or
-// not. A run asked to run the disabled tests too has left none out.
+// not. A run asked to run the disabled tests too has left none out, and a
+// listing of the tests runs none.
 //
 // Every outside tool a test needs is installed by scripts/install-deps, so
 // a skip is a check that did not run; scripts/test fails on any, and a
@@ -22,7 +23,7 @@ bool Disabled(std::string_view name) { return name.starts_with("DISABLED_"); }
 // Names on the error output each disabled test of the run's filter, so that
 // the log says which checks were left out; gives their number.
 int ReportDisabledTests(const ::testing::UnitTest& run) {
-  if (GTEST_FLAG_GET(also_run_disabled_tests)) return 0;
+  if (GTEST_FLAG_GET(also_run_disabled_tests) || GTEST_FLAG_GET(list_tests)) return 0;
   int count = 0;
   for (int i = 0; i < run.total_test_suite_count(); ++i) {
     const ::testing::TestSuite& suite = *run.GetTestSuite(i);
