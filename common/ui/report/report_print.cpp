@@ -371,15 +371,14 @@ std::unique_ptr<QPrinter> ReportPrinter(const ReportSettings& settings) {
   // A print goes to the printer the settings name or to none.
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   ApplyReportPrinter(*printer, settings);
-  if (settings.PrinterName.empty()) {
-    printer->setPrinterName(QString());  // a PDF printer without a file: none
-  } else if (printer->printerName().toStdString() != settings.PrinterName) {
-    printer = std::make_unique<MissingPrinter>(settings.PrinterName);
-    printer->setPrinterName(QString());
-    ReportSettings paperOnly = settings;
-    paperOnly.PrinterName.clear();
-    ApplyReportPrinter(*printer, paperOnly);
-  }
+  if (!settings.PrinterName.empty() && printer->printerName().toStdString() == settings.PrinterName) return printer;
+  // None named, or one the system does not have: a PDF printer without a
+  // file, which prints nowhere, on the settings' paper.
+  if (!settings.PrinterName.empty()) printer = std::make_unique<MissingPrinter>(settings.PrinterName);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  ReportSettings paperOnly = settings;
+  paperOnly.PrinterName.clear();
+  ApplyReportPrinter(*printer, paperOnly);
   return printer;
 }
 
