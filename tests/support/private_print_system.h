@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,7 +39,7 @@ class PrivatePrintSystem {
   };
 
   PrivatePrintSystem() {
-    if (!Installed("cupsd", "cups-daemon") || !Installed("lpadmin", "cups-client")) {
+    if (!Installed(kSbin + "cupsd", "cups-daemon") || !Installed(kSbin + "lpadmin", "cups-client")) {
       ADD_FAILURE() << "no CUPS scheduler to start";
       return;
     }
@@ -64,10 +65,12 @@ class PrivatePrintSystem {
                                              << "/spool\nAccessLog " << r << "/log/access_log\nErrorLog " << r
                                              << "/log/error_log\nPageLog " << r << "/log/page_log\nPrintcap " << r
                                              << "/printcap\nFileDevice Yes\n";
-    const std::string conf = r + "/cupsd.conf", files = r + "/cups-files.conf";
+    const std::string conf = r + "/cupsd.conf", files = r + "/cups-files.conf", cupsd = kSbin + "cupsd";
     pid_ = ::fork();
     if (pid_ == 0) {
-      ::execlp("cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), static_cast<char*>(nullptr));
+      // The scheduler ends with the test, also with one that crashes.
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+      ::execl(cupsd.c_str(), "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
     if (pid_ < 0) {
@@ -136,7 +139,12 @@ class PrivatePrintSystem {
   }
 
  private:
-  ToolRun Cups(const std::string& command) const { return RunTool("CUPS_SERVER='" + socket_ + "' " + command); }
+  // The administration tools lie in the system's folder, which an
+  // ordinary user's search path may leave out.
+  ToolRun Cups(const std::string& command) const {
+    return RunTool("PATH=" + kSbin + ":$PATH CUPS_SERVER='" + socket_ + "' " + command);
+  }
+  inline static const std::string kSbin = "/usr/sbin/";
   ::testing::AssertionResult Admin(const std::string& command) const {
     const ToolRun run = Cups(command);
     if (run.status == 0) return ::testing::AssertionSuccess();
