@@ -532,17 +532,17 @@ TEST_F(VesnorOutputCellsTest, ARectangleByTheFiniteElements) {
   // stresses: at most 15 % above T / tauMax.
   v.zt = torque / tauMax * 1.075;
   v.shearY = v.shearZ = v.area;
-  // The elements' torsion constant within 1 %; the shear strips within a
+  // The elements' torsion constant within 0.1 %; the shear strips within a
   // strip.
-  v.tol = {{11, 0.01}, {12, 0.075}, {16, 5e-3}, {17, 5e-3}};
+  v.tol = {{11, 1e-3}, {12, 0.075}, {16, 5e-3}, {17, 5e-3}};
   for (const int system : {0, 1}) {
     const Units u{system, 0, false};
     SCOPED_TRACE(u.Name());
     Load("rect.ZC12", Polygon({{0, 0}, {b, 0}, {b, h}, {0, h}}), "長方形", u);
     Calculate(true);
     Expected e = ExpectedOf(v, u);
-    // The largest nodal stress within 3 %, the twist within 1 %.
-    e.material = MaterialRows(u, N(tauMax, 0.03), N(twist, 0.01), N(std::sqrt((b * b + h * h) / 12), kShown));
+    // The largest nodal stress within 3 %, the twist within 0.1 %.
+    e.material = MaterialRows(u, N(tauMax, 0.03), N(twist, 1e-3), N(std::sqrt((b * b + h * h) / 12), kShown));
     ExpectEveryOutput(e);
   }
 }
