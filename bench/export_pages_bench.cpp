@@ -7,7 +7,8 @@
 // templates. The detail and plane views share their grids, so each is
 // filled again before its page, as the window does when it is shown: the
 // figure is what the user waits on when he exports the pages one by one.
-// The aim is under 500 ms for all ten files.
+// The aim is under 500 ms for all ten files, and under 500 ms for the five
+// HTML pages alone (HtmlPages), what the HTML command of each page costs.
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +95,47 @@ void ExportAllPages(benchmark::State& state) {
 }
 
 BENCHMARK(ExportAllPages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The five HTML pages alone, each built and written as the HTML command
+// writes it.
+void HtmlPages(benchmark::State& state) {
+  auto doc = benchreport::CalculatedFrame(state, WorkDir());
+  if (!doc) return;
+  doc->View.ResultPages.Sel.selZaiNo = 1;
+  frame::FillMaterialResultGrid(doc->Model, doc->Session, doc->View, 1);
+  frame::CheckTakeOffData(doc->Model, doc->Session.Settings.MainPage, doc->View,
+                          [](const platform::MsgShown&) { return platform::MsgAnswer::Ok; });
+  frame::FillTakeOffGrid(doc->Model, doc->Session.Settings.MainPage, doc->View, frame::TakeOffChoices{});
+  const auto read = frame::ReadHtmlTemplates({ZENK_BENCH_PROGRAM_DIR});
+  if (!std::holds_alternative<frame::HtmlTemplates>(read)) {
+    state.SkipWithError("the HTML templates were not read");
+    return;
+  }
+  const frame::HtmlTemplates& templates = std::get<frame::HtmlTemplates>(read);
+  for (const Page& p : kPages) {
+    ShowPage(*doc, p);
+    if (frame::HtmlPageRefusal(doc->View, p.shown, true)) {
+      state.SkipWithError((std::string("refused: ") + p.name).c_str());
+      return;
+    }
+  }
+  const std::filesystem::path dir(WorkDir());
+  for (auto _ : state) {
+    for (const Page& p : kPages) {
+      ShowPage(*doc, p);
+      frame::HtmlExportInputs html;
+      html.Window = benchreport::FullReportInputs();
+      html.Window.Pages = p.shown;
+      html.Window.ZaiBetuText = "1";
+      html.ResultShown = true;
+      const std::string path = (dir / (std::string(p.name) + ".htm")).string();
+      html.ImageName = html::HtmlImageName(path);
+      html::SaveHtmlPage(path, frame::BuildHtmlPage(doc->Model, doc->Session, doc->View, templates, html));
+    }
+  }
+}
+
+BENCHMARK(HtmlPages)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

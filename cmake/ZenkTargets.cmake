@@ -211,8 +211,9 @@ endfunction()
 # its folder. -DZENK_TEST_BATCH=1 compiles every file alone.
 set(ZENK_TEST_BATCH 8 CACHE STRING "Test files compiled together in one compilation (1: each alone)")
 
-# The exit code of a test program whose run skipped a test and failed none
-# (tests/support/test_main.cpp): every entry takes it as its
+# The exit code of a test program whose run skipped a test, or left a
+# disabled one out, and failed none (tests/support/test_main.cpp): every
+# entry takes it as its
 # SKIP_RETURN_CODE, so that CTest lists a skipped check as skipped, never as
 # passed, and scripts/test fails on it.
 set(ZENK_TEST_SKIPPED_EXIT_CODE 77)
@@ -320,7 +321,10 @@ endfunction()
 # only its own file and ctest -j spreads the files over the processors. The
 # entry is named after the file's path below tests/ and labelled with the
 # program's name (ctest -L frame_tests runs them all); a run that skipped a
-# test and failed none is reported as skipped. A suite defined in two files
+# test or left a disabled one out and failed none is reported as skipped. A
+# file named in ZENK_PLANTED_TEST_FILES holds disabled tests that another
+# entry runs one by one as planted runs: it gets no entry of its own, where
+# its disabled tests would fail the run. A suite defined in two files
 # fails the configure step, since its entry would run both; the entry
 # <name>_suites_have_files checks that every suite of the program belongs to
 # a file and every file's suite is in the program.
@@ -348,6 +352,10 @@ function(zenk_register_test_files name)
       set_property(GLOBAL PROPERTY ZENK_TEST_SUITE_${name}_${suite} ${rel})
     endforeach()
     list(APPEND all_suites ${suites})
+    # The planted runs of another entry have no entry of their own.
+    if(source IN_LIST ZENK_PLANTED_TEST_FILES)
+      continue()
+    endif()
     # A suite's tests, its parameterised instantiations (Prefix/Suite.Test/N).
     list(TRANSFORM suites REPLACE "(.+)" "\\1.*:*/\\1.*" OUTPUT_VARIABLE patterns)
     list(JOIN patterns ":" filter)

@@ -1,6 +1,7 @@
 #include "platform/qt/form_kit.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +28,43 @@ namespace {
 
 // The dynamic property that keeps a control's designed rectangle.
 constexpr const char* kTwipsProperty = "designTwips";
+// The dynamic property that keeps the whole path a path label shows.
+constexpr const char* kPathProperty = "shownPath";
+
+// The width a label gives its text: its contents less its margin and, for
+// text on the left or the right, its indent.
+double TextRoom(const QLabel& label) {
+  double room = label.contentsRect().width() - 2.0 * label.margin();
+  if (label.indent() > 0 && (label.alignment() & (Qt::AlignLeft | Qt::AlignRight))) room -= label.indent();
+  return std::max(0.0, room);
+}
+
+void FitPath(QLabel* label) {
+  const QString path = label->property(kPathProperty).toString();
+  label->setText(QFontMetricsF(label->font()).elidedText(path, Qt::ElideMiddle, TextRoom(*label)));
+}
+
+// Shortens a path label's text anew when its width or its font changes.
+class PathFitter : public QObject {
+ public:
+  explicit PathFitter(QLabel* label) : QObject(label), label_(label) {
+    setObjectName(kName);
+    label->installEventFilter(this);
+  }
+  static constexpr const char* kName = "PathFitter";
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type t = event->type();
+    if (watched == label_ && (t == QEvent::Resize || t == QEvent::FontChange || t == QEvent::StyleChange)) {
+      FitPath(label_);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QLabel* label_;
+};
 
 // The tab control whose page holds the control directly, if any.
 QTabWidget* TabOfPage(const QWidget* control) {
@@ -129,6 +167,17 @@ std::optional<TwipsRect> TwipsOf(const QWidget* control) {
 void SetFixedTwipsSize(QWidget* form, double width, double height) {
   form->setFixedSize(TwipsToWholePixels(width), TwipsToWholePixels(height));
 }
+
+void ShowPath(QLabel* label, const std::string& path) {
+  const QString whole = QString::fromStdString(path);
+  label->setProperty(kPathProperty, whole);
+  label->setTextFormat(Qt::PlainText);  // a folder may be named "<b>"
+  label->setToolTip(whole);
+  if (label->findChild<QObject*>(PathFitter::kName, Qt::FindDirectChildrenOnly) == nullptr) new PathFitter(label);
+  FitPath(label);
+}
+
+std::string ShownPath(const QLabel* label) { return label->property(kPathProperty).toString().toStdString(); }
 
 std::string IndexedName(std::string_view name, int index) {
   return std::string(name) + "(" + std::to_string(index) + ")";

@@ -57,6 +57,16 @@ inline constexpr double kDialogFrameHeight = 510;
 // The name of element index of a control array: "OptElemImg(3)".
 std::string IndexedName(std::string_view name, int index);
 
+// A label that shows a file's or a folder's path: the whole path when it
+// fits the label's width, else the path shortened in its middle ("…"), so
+// that its start and its file name stay; the whole path is the label's tip,
+// and the label shortens it anew whenever its width or font changes. An
+// empty path clears the label and its tip.
+void ShowPath(QLabel* label, const std::string& path);
+// The whole path a label shows (ShowPath), whatever part of it the label's
+// width lets through.
+std::string ShownPath(const QLabel* label);
+
 enum class ControlKind {
   Label,          // QLabel showing the caption
   TextBox,        // QLineEdit; the caption is its first text

@@ -6,23 +6,33 @@
 #                separated by blanks)
 #   -DCTEST=ctest  -DSKIPS=scripts/ctest-skips  -DWORK_DIR=a folder of its own
 #
-# Three planted entries with the test entries' skip properties run in a
+# Four planted entries with the test entries' skip properties run in a
 # CTest file of their own: a run that skipped a test, one that also failed
-# one, and one that passed. CTest must list the first as skipped, the second
-# as failed and the third as passed, and scripts/ctest-skips, which
-# scripts/test runs over its ctest output, must fail naming the first alone.
+# one, one that passed, and one whose only test is disabled and so left out
+# (a test renamed DISABLED_ to silence it). CTest must list the first and
+# the fourth as skipped, the second as failed and the third as passed, and
+# scripts/ctest-skips, which scripts/test runs over its ctest output, must
+# fail naming the first and the fourth alone.
 
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(entries "")
-foreach(entry IN ITEMS "skipped|Skips:SkipReport.DISABLED_Passes" "failed_beside_a_skip|Skips:SkipReport.DISABLED_FailsBesideASkip"
-                       "passed|Passes")
+# Each entry: its name, the planted tests it runs, and whether the run is
+# asked to run disabled tests too (all) or not (enabled only).
+foreach(entry IN ITEMS "skipped|Skips:SkipReport.DISABLED_Passes|all"
+                       "failed_beside_a_skip|Skips:SkipReport.DISABLED_FailsBesideASkip|all" "passed|Passes|all"
+                       "disabled|Passes|enabled")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
-  list(GET parts 1 filter)
-  string(APPEND entries "add_test(planted/${name} \"${PROGRAM}\" --gtest_also_run_disabled_tests \"--gtest_filter=SkipReport.DISABLED_${filter}\")\n"
+  list(GET parts 1 test)
+  list(GET parts 2 which)
+  set(also "")
+  if(which STREQUAL "all")
+    set(also "--gtest_also_run_disabled_tests")
+  endif()
+  string(APPEND entries "add_test(planted/${name} \"${PROGRAM}\" ${also} \"--gtest_filter=SkipReport.DISABLED_${test}\")\n"
     "set_tests_properties(planted/${name} PROPERTIES ${PROPERTIES})\n")
 endforeach()
 file(WRITE ${WORK_DIR}/CTestTestfile.cmake "${entries}")
@@ -31,7 +41,7 @@ execute_process(COMMAND ${CTEST} --test-dir ${WORK_DIR} OUTPUT_VARIABLE out ERRO
 file(WRITE ${WORK_DIR}/ctest-run.log "${out}${err}")
 set(faults "")
 foreach(expected IN ITEMS "planted/skipped [.]+[*]+Skipped" "planted/failed_beside_a_skip [.]+[*]+Failed"
-                          "planted/passed [.]+ +Passed")
+                          "planted/passed [.]+ +Passed" "planted/disabled [.]+[*]+Skipped")
   if(NOT out MATCHES "${expected}")
     string(APPEND faults "  ctest did not report ${expected}\n")
   endif()
@@ -41,8 +51,9 @@ execute_process(COMMAND ${SKIPS} ${WORK_DIR}/ctest-run.log RESULT_VARIABLE code 
 if(code EQUAL 0)
   string(APPEND faults "  scripts/ctest-skips passed a run that skipped a test\n")
 endif()
-if(NOT said MATCHES "\n  planted/skipped\n" OR said MATCHES "failed_beside_a_skip|planted/passed")
-  string(APPEND faults "  scripts/ctest-skips must name planted/skipped alone:\n${said}\n")
+if(NOT said MATCHES "\n  planted/skipped\n" OR NOT said MATCHES "\n  planted/disabled\n" OR
+   said MATCHES "failed_beside_a_skip|planted/passed")
+  string(APPEND faults "  scripts/ctest-skips must name planted/skipped and planted/disabled alone:\n${said}\n")
 endif()
 if(faults)
   message(FATAL_ERROR "A skipped test must fail the run:\n${faults}ctest said:\n${out}${err}")

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/qt/caption_check.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
 #include "tests/support/user_input.h"
@@ -352,6 +354,50 @@ TEST_F(FormKitTest, TabClickTellsThePageShownBeforeAndPressSkipsADisabledButton)
   button->setEnabled(false);
   Press(button);
   EXPECT_EQ(clicks, 1);
+}
+
+// A path label shows a path that does not fit cut in its middle, so that
+// the start and the file name stay, and shows it whole again when it is
+// given the room; the whole path stays its tip and is read back whole. The
+// caption check then finds the label whole at any path length.
+TEST_F(FormKitTest, APathLabelShortensALongPathInItsMiddleAndKeepsItWhole) {
+  auto* label = static_cast<QLabel*>(kit_.Build(ControlRow{"LblPath", K::Label, "", {120, 5400, 3000, 270}}));
+  form_.resize(6000, 6000);
+  form_.show();  // a hidden label hears of its new width only when shown
+  const QFontMetricsF fm(label->font());
+  const std::string start = "/tmp/", file = "結果<b>.pdf";
+  for (const std::size_t middle : {std::size_t{0}, std::size_t{40}, std::size_t{400}}) {
+    const std::string path = start + std::string(middle, 'x') + "/" + file;
+    SCOPED_TRACE(path.size());
+    ShowPath(label, path);
+    const QString shown = label->text();
+    EXPECT_EQ(label->toolTip().toStdString(), path);
+    EXPECT_EQ(ShownPath(label), path);
+    EXPECT_LE(fm.horizontalAdvance(shown), label->contentsRect().width());
+    for (const CaptionFinding& f : CheckCaptions(form_)) EXPECT_NE(f.Control, "LblPath") << Describe(f);
+    if (fm.horizontalAdvance(QString::fromStdString(path)) <= label->contentsRect().width()) {
+      EXPECT_EQ(shown.toStdString(), path) << "a path that fits shows whole";
+      continue;
+    }
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QString::fromStdString(start))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromStdString(file))) << shown.toStdString();
+  }
+  // Room enough: the whole path again; a narrow label: shortened anew.
+  const std::string path = start + std::string(60, 'y') + "/" + file;
+  ShowPath(label, path);
+  EXPECT_NE(label->text().toStdString(), path);
+  SetTwips(label, {120, 5400, 5800 * 15, 270});
+  EXPECT_EQ(label->text().toStdString(), path);
+  SetTwips(label, {120, 5400, 1500, 270});
+  EXPECT_LE(fm.horizontalAdvance(label->text()), label->contentsRect().width());
+  EXPECT_TRUE(label->text().contains(QChar(0x2026)) && label->text().endsWith(".pdf")) << label->text().toStdString();
+  EXPECT_EQ(label->textFormat(), Qt::PlainText) << "a folder named <b> is no markup";
+  // An empty path clears the label, its tip and what it gives back.
+  ShowPath(label, "");
+  EXPECT_EQ(label->text(), "");
+  EXPECT_EQ(label->toolTip(), "");
+  EXPECT_EQ(ShownPath(label), "");
 }
 
 }  // namespace

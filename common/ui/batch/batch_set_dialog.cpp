@@ -178,7 +178,7 @@ void BatchSetDialog::Form_Load() {
                                    ? *binding_.Folders[static_cast<std::size_t>(i)]
                                    : std::string();
     if (!folder.empty()) {
-      LblOutPath[static_cast<std::size_t>(i)]->setText(Q(folder));
+      platform::ShowPath(LblOutPath[static_cast<std::size_t>(i)], folder);
     } else {
       ChkOutPut[static_cast<std::size_t>(i + 1)]->setEnabled(false);
     }
@@ -309,7 +309,7 @@ void BatchSetDialog::BtnSelectFolder_Click(int Index) {
     return;
   }
   *slot = folder;
-  LblOutPath[static_cast<std::size_t>(Index)]->setText(Q(folder));
+  platform::ShowPath(LblOutPath[static_cast<std::size_t>(Index)], folder);
   MarkExistingFiles();
 }
 

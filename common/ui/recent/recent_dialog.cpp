@@ -82,7 +82,8 @@ std::array<QLabel*, N> EntryLabels(platform::FormKit& kit, std::string_view fram
 // Entry k (from 1) of a list; empty past its end.
 std::string Entry(const std::vector<std::string>& list, std::size_t k) { return k <= list.size() ? list[k - 1] : ""; }
 
-std::string Text(const QLabel* label) { return label->text().toStdString(); }
+// The whole path an entry label shows, however much of it its width lets through.
+std::string Text(const QLabel* label) { return platform::ShownPath(label); }
 
 bool IsExistingFile(const std::string& path) {
   std::error_code ec;
@@ -207,10 +208,8 @@ void frmRecent::FillRecentLists() {
   const bool sorted = ChkSort->isChecked();
   const std::vector<std::string> paths = sorted ? SortedRecentEntries(recent.RecentPaths) : recent.RecentPaths;
   const std::vector<std::string> files = sorted ? SortedRecentEntries(recent.RecentFiles) : recent.RecentFiles;
-  for (int k = 1; k <= kPathLabels; ++k) LblPath[k - 1]->setText(QString::fromStdString(Entry(paths, k)));
-  for (int k = 1; k <= kFileLabels; ++k) LblFile[k - 1]->setText(QString::fromStdString(Entry(files, k)));
-  for (QLabel* label : LblPath) label->setToolTip(label->text());
-  for (QLabel* label : LblFile) label->setToolTip(label->text());
+  for (int k = 1; k <= kPathLabels; ++k) platform::ShowPath(LblPath[k - 1], Entry(paths, k));
+  for (int k = 1; k <= kFileLabels; ++k) platform::ShowPath(LblFile[k - 1], Entry(files, k));
 }
 
 void frmRecent::ChkSort_Click() { FillRecentLists(); }
@@ -296,15 +295,14 @@ void frmRecent::FrmFile_MouseMove() {
 void frmRecent::LblPath_MouseMove(int Index) {
   ClearHighlight();
   QLabel* label = LblPath.at(Index);
-  if (!label->text().isEmpty()) SetHighlight(label, true);
+  if (!Text(label).empty()) SetHighlight(label, true);
 }
 
 void frmRecent::LblFile_MouseMove(int Index) {
   QLabel* label = LblFile.at(Index);
   const std::string path = Text(label);
   if (!IsExistingFile(path)) {
-    label->clear();
-    label->setToolTip(QString());
+    platform::ShowPath(label, "");
     return;
   }
   if (Highlighted(label)) {
@@ -365,12 +363,12 @@ void frmRecent::LblFile_Click(int Index) {
 }
 
 void frmRecent::BtnClr_Click() {
-  for (QLabel* label : LblPath) label->clear(), label->setToolTip(QString());
-  for (QLabel* label : LblFile) label->clear(), label->setToolTip(QString());
+  for (QLabel* label : LblPath) platform::ShowPath(label, "");
+  for (QLabel* label : LblFile) platform::ShowPath(label, "");
 }
 
 void frmRecent::BtnSkip_Click() {
-  if (LblPath[0]->text().isEmpty() && LblFile[0]->text().isEmpty()) {
+  if (Text(LblPath[0]).empty() && Text(LblFile[0]).empty()) {
     recent_.RecentPaths.clear();
     recent_.RecentFiles.clear();
   }

@@ -53,12 +53,34 @@ const char* SourceName(int source) {
 }
 
 // A job for one of the system's printers goes through its print queue; one
-// for a file (a PDF printer, the scripted output) is written there. While a
-// ScriptedPrintQueue lives, a printer without a file is taken for one of
-// the system's.
+// for a file (a PDF printer, the scripted output) is written there. Which
+// way a job goes is the printer's alone: a scripted print queue stands in
+// for the system's below the hand-off and changes nothing here.
 bool GoesToQueue(const QPrinter& printer) {
   if (ScriptedPrintOutput::Current() != nullptr || !printer.outputFileName().isEmpty()) return false;
-  return printer.outputFormat() == QPrinter::NativeFormat || platform::ScriptedPrintQueue::Current() != nullptr;
+  return printer.outputFormat() == QPrinter::NativeFormat;
+}
+
+// A report printer for a printer the settings name but the system does not
+// have: it prints nowhere, and says which printer it stood for.
+class MissingPrinter : public QPrinter {
+ public:
+  explicit MissingPrinter(std::string name) : QPrinter(QPrinter::HighResolution), name_(std::move(name)) {}
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+};
+
+// Why a printer that is neither one of the system's nor a file cannot
+// print: Qt would hand such a job to a printer it picks itself, or to none
+// without a word.
+std::string NoPrinterText(const QPrinter& printer) {
+  const std::string choose = "プリンタ設定でプリンタを選んでください．";
+  if (const auto* missing = dynamic_cast<const MissingPrinter*>(&printer)) {
+    return "プリンタ " + missing->Name() + " がありません．" + choose;
+  }
+  return "印刷するプリンタがありません．" + choose;
 }
 
 // The queue of a printer: its name without the instance after "/".
@@ -106,7 +128,11 @@ class QPrinterTarget : public PrintTarget {
 
   void StartJob(const std::string& name) override {
     printer_.setDocName(QString::fromStdString(name));
-    if (GoesToQueue(printer_)) Spool();
+    if (GoesToQueue(printer_)) {
+      Spool();
+    } else if (ScriptedPrintOutput::Current() == nullptr && printer_.outputFileName().isEmpty()) {
+      throw std::runtime_error(NoPrinterText(printer_));
+    }
     if (!printer_.isValid()) throw std::runtime_error("プリンタが使用できません．");
   }
 
@@ -331,8 +357,8 @@ ScriptedPrintOutput::~ScriptedPrintOutput() { g_scripted = previous_; }
 ScriptedPrintOutput* ScriptedPrintOutput::Current() { return g_scripted; }
 
 std::unique_ptr<QPrinter> ReportPrinter(const ReportSettings& settings) {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   if (ScriptedPrintOutput* scripted = ScriptedPrintOutput::Current()) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     ReportSettings paperOnly = settings;
     paperOnly.PrinterName.clear();
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -340,7 +366,19 @@ std::unique_ptr<QPrinter> ReportPrinter(const ReportSettings& settings) {
     ApplyReportPrinter(*printer, paperOnly);
     return printer;
   }
+  // A new printer is the system's default, or without one the first of its
+  // printers; and it stays so when given a name the system does not have.
+  // A print goes to the printer the settings name or to none.
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   ApplyReportPrinter(*printer, settings);
+  if (!settings.PrinterName.empty() && printer->printerName().toStdString() == settings.PrinterName) return printer;
+  // None named, or one the system does not have: a PDF printer without a
+  // file, which prints nowhere, on the settings' paper.
+  if (!settings.PrinterName.empty()) printer = std::make_unique<MissingPrinter>(settings.PrinterName);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  ReportSettings paperOnly = settings;
+  paperOnly.PrinterName.clear();
+  ApplyReportPrinter(*printer, paperOnly);
   return printer;
 }
 

@@ -137,7 +137,9 @@ class ScriptedPrintOutput {
 };
 
 // The printer a report print goes to: the one the settings name, or the
-// scripted PDF file.
+// scripted PDF file. Settings that name no printer, or one the system does
+// not have, give a printer that prints nowhere: its print fails at its
+// start with the reason, never going to a printer the system picks itself.
 std::unique_ptr<QPrinter> ReportPrinter(const ReportSettings& settings);
 
 }  // namespace report

@@ -97,7 +97,7 @@ DxfImportDialog::DxfImportDialog(DxfImportSettings& settings, const DxfDialogSet
   platform::OnClick(this, BtnOK, [this](int i) { BtnOK_Click(i); });
   platform::OnClick(this, btnCancel, [this] { reject(); });
 
-  LblFile->setText(Q(setup.Path));
+  platform::ShowPath(LblFile, setup.Path);
   OptDxfType[settings_.OptDxfType == 1 ? 1 : 0]->setChecked(true);
   const int plane = std::clamp<int>(settings_.OptDxfType2, 0, 2);
   OptDxfType2[static_cast<std::size_t>(plane)]->setChecked(true);

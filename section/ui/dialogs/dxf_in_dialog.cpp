@@ -40,11 +40,7 @@ FrmDxfIn::FrmDxfIn(const std::string& path, const std::vector<std::string>& laye
   BtnOK = kit_.Get<QPushButton>("BtnOK");
   BtnCancel = kit_.Get<QPushButton>("BtnCancel");
 
-  // A long path is shortened in its middle to the label's width; the
-  // whole path is the label's tip.
-  const QString full = QString::fromStdString(path);
-  LblFile->setToolTip(full);
-  LblFile->setText(LblFile->fontMetrics().elidedText(full, Qt::ElideMiddle, LblFile->width()));
+  platform::ShowPath(LblFile, path);
   std::vector<std::string> items{kAllLayers};
   items.insert(items.end(), layers.begin(), layers.end());
   platform::SetComboItems(ComboLayer, items);

@@ -19,7 +19,9 @@
 #include "beam/shell/mnu_file.h"
 #include "beam/ui/report/report_commands.h"
 #include "common/ui/report/report_print.h"
+#include "platform/qt/print_queue.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
+#include "tests/support/private_print_system.h"
 
 namespace beam {
 namespace {
@@ -266,6 +268,45 @@ TEST_F(BolkStartupTest, TheReportsStartOnTheSystemsDefaultPrinter) {
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, std::string(c.name) + "で印刷を実行してもよろしいですか？");
   }
+}
+
+// On a print system whose printers have no default the reports start on
+// no printer: the print asks for "（プリンタなし）" and refuses with the
+// print core's reason, handing no printer the job (Qt would take the first
+// one); once the settings name a printer, the job goes to that one.
+TEST_F(BolkStartupTest, WithoutADefaultPrinterThePrintGoesToNoPrinterItWasNotTold) {
+  testsupport::PrivatePrintSystem system;
+  ASSERT_TRUE(system.Ok());
+  ASSERT_TRUE(system.AddQueue("annex"));
+  ASSERT_TRUE(system.AddQueue("office"));
+  platform::ScriptedPrintQueue queue;
+  window_.reset();
+  ASSERT_TRUE(StartOnSample());
+  platform::ScriptedMessageBoxes boxes;
+  window_->Bar().BtnClc->click();
+  ASSERT_TRUE(doc_->Session.ResultShown);
+  report::ReportSettings& settings = doc_->Session.Settings.PreView;
+  EXPECT_EQ(settings.PrinterName, "");
+
+  boxes.Clear();
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  window_->Bar().BtnPrintOut->click();
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[0].text, "（プリンタなし）で印刷を実行してもよろしいですか？");
+  EXPECT_EQ(boxes.Shown()[1].title, "印刷実行 ");
+  EXPECT_EQ(boxes.Shown()[1].text,
+            "印刷に失敗しました.err=2（プリンタの準備）\n印刷するプリンタがありません．プリンタ設定でプリンタを選んでください．");
+  EXPECT_TRUE(queue.Jobs().empty()) << "handed to " << queue.Jobs().front().Printer;
+
+  settings.PrinterName = "office";  // as the printer set-up leaves it
+  boxes.Clear();
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  window_->Bar().BtnPrintOut->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown().back().text;
+  EXPECT_EQ(boxes.Shown()[0].text, "officeで印刷を実行してもよろしいですか？");
+  ASSERT_EQ(queue.Jobs().size(), 1u);
+  EXPECT_EQ(queue.Jobs()[0].Printer, "office");
+  EXPECT_TRUE(system.Jobs("annex").empty());
 }
 
 }  // namespace

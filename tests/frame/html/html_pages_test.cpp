@@ -1,14 +1,13 @@
 // Every HTML page of a solved model at the table bounds (999 members),
 // expanded from the shipped templates, written to disk and read back by
-// Python's HTML parser; the time the five pages take is recorded. And every
-// page of both sample models, read by the same checker, which holds each to
-// html5lib's strict parser.
+// Python's HTML parser (the time they take is export_pages_bench's). And
+// every page of both sample models, read by the same checker, which holds
+// each to html5lib's strict parser.
 
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QStringList>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +47,7 @@ std::string CheckedPage(const std::string& path) {
   return checker.readAllStandardOutput().toStdString();
 }
 
-TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
+TEST(HtmlPagesAtTheBounds, EveryPageParsesWithItsTitleEscaped) {
   testsupport::TempFolder work("html_bounds");
   auto doc = test::ReportDoc(work.Path().string());
   std::unique_ptr<FrameDoc> frame = benchframe::BuildFrame({2, 4, 27});
@@ -67,7 +66,6 @@ TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
   ASSERT_TRUE(std::holds_alternative<HtmlTemplates>(read));
   const HtmlTemplates& templates = std::get<HtmlTemplates>(read);
 
-  std::chrono::steady_clock::duration total{};
   for (const Page& p : kPages) {
     SCOPED_TRACE(p.name);
     if (p.pages.TabPost == 2) {
@@ -80,19 +78,10 @@ TEST(HtmlPagesAtTheBounds, EveryPageParsesAndTheExportIsRecorded) {
     in.ResultShown = true;
     in.ImageName = std::string(p.name) + ".bmp";
     const std::string path = (work.Path() / (std::string(p.name) + ".htm")).string();
-    const auto start = std::chrono::steady_clock::now();
     html::SaveHtmlPage(path, BuildHtmlPage(doc->Model, doc->Session, doc->View, templates, in));
-    total += std::chrono::steady_clock::now() - start;
-
     const std::string out = CheckedPage(path);
     EXPECT_NE(out.find("h1 <script>alert(1)</script>"), std::string::npos) << out;
   }
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(total).count();
-  RecordProperty("html_pages_ms", static_cast<int>(ms));
-  std::printf("five HTML pages of a 999-member model: %lld ms\n", static_cast<long long>(ms));
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-  EXPECT_LT(ms, 500);
-#endif
 }
 
 TEST(HtmlPagesOfTheSamples, EveryPageParsesWithoutErrors) {

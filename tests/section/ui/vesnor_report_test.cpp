@@ -19,6 +19,7 @@
 #include "common/report/page_composer.h"
 #include "common/ui/report/report_settings_panel.h"
 #include "platform/qt/picture_box.h"
+#include "platform/qt/print_queue.h"
 #include "section/files/section_mnu_file.h"
 #include "section/report/section_picture_file.h"
 #include "section/report/section_report.h"
@@ -26,6 +27,7 @@
 #include "section/ui/commands/report_commands.h"
 #include "section/ui/panels/calc_pages.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
+#include "tests/support/private_print_system.h"
 #include "tests/support/tool_run.h"
 
 namespace section {
@@ -109,6 +111,40 @@ TEST_F(VesnorReportTest, TheReportPrinterIsTheSystemsAtStartUp) {
   EXPECT_EQ(D().Session.Settings.PreView.PrinterName, "");
   EXPECT_EQ(report::PrinterInfoOf(D().Session.Settings.PreView).Paper, "A4");
   EXPECT_EQ(D().Session.Settings.PreView.PaperOrient, 1);
+}
+
+// On a print system whose printers have no default the report starts on
+// no printer: the print asks for "（プリンタなし）" and refuses with the
+// print core's reason, handing no printer the job (Qt would take the first
+// one); once the settings name a printer, the job goes to that one.
+TEST_F(VesnorReportTest, WithoutADefaultPrinterThePrintGoesToNoPrinterItWasNotTold) {
+  testsupport::PrivatePrintSystem system;
+  ASSERT_TRUE(system.Ok());
+  ASSERT_TRUE(system.AddQueue("annex"));
+  ASSERT_TRUE(system.AddQueue("office"));
+  platform::ScriptedPrintQueue queue;
+  StartCalculated();
+  report::ReportSettings& settings = D().Session.Settings.PreView;
+  EXPECT_EQ(settings.PrinterName, "");
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  W().RunCommand("output.print");
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[0].text, "（プリンタなし）で印刷を実行してもよろしいですか？");
+  EXPECT_EQ(boxes.Shown()[1].title, "印刷実行 ");
+  EXPECT_EQ(boxes.Shown()[1].text,
+            "印刷に失敗しました.err=2（プリンタの準備）\n印刷するプリンタがありません．プリンタ設定でプリンタを選んでください．");
+  EXPECT_TRUE(queue.Jobs().empty()) << "handed to " << queue.Jobs().front().Printer;
+
+  settings.PrinterName = "office";  // as the printer set-up leaves it
+  boxes.Clear();
+  boxes.QueueAnswer(platform::MsgAnswer::Ok);
+  W().RunCommand("output.print");
+  ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown().back().text;
+  EXPECT_EQ(boxes.Shown()[0].text, "officeで印刷を実行してもよろしいですか？");
+  ASSERT_EQ(queue.Jobs().size(), 1u);
+  EXPECT_EQ(queue.Jobs()[0].Printer, "office");
+  EXPECT_TRUE(system.Jobs("annex").empty());
 }
 
 TEST_F(VesnorReportTest, PdfAndPrintHoldTheResults) {

@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "common/basic/number_text.h"
 #include "common/report/header_line.h"
@@ -295,9 +296,8 @@ void ModeOutputCommands::BtnPrintOut_Click() {
   }
   const std::optional<report::ReportPages> pages = MakeReport("印刷実行");
   if (!pages) return;
-  QPrinter printer;
-  report::ApplyReportPrinter(printer, report_);
-  report::PrintReport(*pages, printer, report_.OptPrintMode, report_.PrintJobName, report_.PrinterName, true,
+  const std::unique_ptr<QPrinter> printer = report::ReportPrinter(report_);
+  report::PrintReport(*pages, *printer, report_.OptPrintMode, report_.PrintJobName, report_.PrinterName, true,
                       host_.Window());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -134,17 +135,24 @@ TEST_F(RecentDialogTest, ListsInOrderOfUseOrSortedWithoutRegardToCase) {
   EXPECT_EQ(recent_.RecentPaths.size(), 3u);  // skip without clearing keeps the lists
 }
 
+// A path longer than its label shows shortened in its middle and whole in
+// its tip; a click takes the whole path.
 TEST_F(RecentDialogTest, ClickingAFileSplitsItAfterTheLastSeparator) {
-  fs::create_directories(folder_.Path() / "A.ZS12");
-  const std::string file = Path("A.ZS12/A.ZS12");
+  const std::string deep = std::string(150, 'f') + "/" + std::string(150, 'g') + "/A.ZS12";
+  fs::create_directories(folder_.Path() / deep);
+  const std::string file = Path(deep + "/A.ZS12");
   recent_.RecentPaths = {folder_.Path().string()};
   recent_.RecentFiles = {file};
   const std::optional<RecentChoice> chosen = Run([&](frmRecent& d) {
+    const QLabel* label = d.LblFile[0];
+    EXPECT_EQ(label->toolTip().toStdString(), file);
+    EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()), label->contentsRect().width());
+    EXPECT_TRUE(label->text().contains(QChar(0x2026)) && label->text().endsWith("/A.ZS12")) << label->text().toStdString();
     d.ChkRecentDiaDsp->click();
     // A real click on the label.
     testsupport::LeftClickAt(d.LblFile[0], QPointF(5, 5));
   });
-  EXPECT_EQ(chosen, (RecentChoice{Path("A.ZS12") + "/", "A.ZS12"}));
+  EXPECT_EQ(chosen, (RecentChoice{Path(deep) + "/", "A.ZS12"}));
   EXPECT_EQ(hide_, 1);
 
   EXPECT_EQ(SplitRecentFile("/data/"), (std::pair<std::string, std::string>{"/data/", ""}));

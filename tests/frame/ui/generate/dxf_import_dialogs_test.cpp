@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,21 @@ TEST(DxfOptionsDialog, ShowsTheKeptSettingsAndWritesThemOnOk) {
   EXPECT_EQ(kept.TxtZahyo, 120.5);
   EXPECT_EQ(kept.ComboLayer, "");
   EXPECT_EQ(kept.ChkKijun, 1);
+}
+
+// A drawing's path longer than its label: shortened in its middle, so that
+// the file's name shows, and whole in the label's tip.
+TEST(DxfOptionsDialog, ALongPathShowsShortenedWithTheWholeInItsTip) {
+  DxfImportSettings kept;
+  DxfDialogSetup setup = Opening();
+  setup.Path = "/data/" + std::string(80, 'd') + "/frame.dxf";
+  DxfImportDialog d(kept, setup);
+  d.show();
+  const QString shown = d.LblFile->text();
+  EXPECT_EQ(d.LblFile->toolTip().toStdString(), setup.Path);
+  EXPECT_LE(QFontMetricsF(d.LblFile->font()).horizontalAdvance(shown), d.LblFile->contentsRect().width());
+  EXPECT_TRUE(shown.startsWith("/data/") && shown.contains(QChar(0x2026)) && shown.endsWith("/frame.dxf"))
+      << shown.toStdString();
 }
 
 TEST(DxfOptionsDialog, ALayerNotInTheFileShowsAllLayers) {

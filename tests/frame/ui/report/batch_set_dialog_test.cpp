@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/form_kit.h"
 #include "tests/support/temp_folder.h"
 
 namespace frame {
@@ -141,7 +143,8 @@ TEST_F(BatchSetDialogTest, FoldersDecideWhichOutputsCanBeTicked) {
   doc_.Session.Settings.BatchSet.ChkOutPut = {1, 1, 1, 1, 1, 1};
   auto set = Open();
   EXPECT_TRUE(set->ChkOutPut[1]->isEnabled());
-  EXPECT_EQ(set->LblOutPath[0]->text().toStdString(), doc_.Session.Settings.Folders.PdfDir);
+  EXPECT_EQ(platform::ShownPath(set->LblOutPath[0]), doc_.Session.Settings.Folders.PdfDir);
+  EXPECT_EQ(set->LblOutPath[0]->toolTip().toStdString(), doc_.Session.Settings.Folders.PdfDir);
   EXPECT_FALSE(set->ChkOutPut[2]->isEnabled());  // no bitmap folder
   EXPECT_FALSE(set->ChkOutPut[4]->isEnabled());
   // Hidden and unticked while the spreadsheet buttons are hidden.
@@ -167,7 +170,9 @@ TEST_F(BatchSetDialogTest, AFolderThatCannotBeWrittenIsRefused) {
     EXPECT_EQ(doc_.Session.Settings.Folders.BmpDir, before);
   }
   {
-    const std::string bmp = (tmp_.Path() / "bmp").string();
+    // A folder longer than the label: shown shortened in its middle, whole
+    // in its tip.
+    const std::string bmp = (tmp_.Path() / std::string(60, 'b') / "bmp").string();
     fs::create_directories(bmp);
     platform::ScriptedFileDialogs files;
     files.QueuePath(bmp + "/");
@@ -175,7 +180,11 @@ TEST_F(BatchSetDialogTest, AFolderThatCannotBeWrittenIsRefused) {
     set->BtnSelectFolder[1]->click();
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_EQ(doc_.Session.Settings.Folders.BmpDir, bmp);
-    EXPECT_EQ(set->LblOutPath[1]->text().toStdString(), bmp);
+    QLabel* label = set->LblOutPath[1];
+    EXPECT_EQ(platform::ShownPath(label), bmp);
+    EXPECT_EQ(label->toolTip().toStdString(), bmp);
+    EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()), label->contentsRect().width());
+    EXPECT_TRUE(label->text().contains(QChar(0x2026)) && label->text().endsWith("/bmp")) << label->text().toStdString();
     EXPECT_TRUE(fs::is_empty(bmp));  // the write test left nothing behind
     // Disabled at opening, it stays so for this opening.
     EXPECT_FALSE(set->ChkOutPut[2]->isEnabled());
