@@ -177,8 +177,11 @@ class Painter {
 
 void Painter::ClearText(double x, double y, const std::string& text, bool anywhereAcross) {
   const TextBox at = BoxOf(x, y, text);
+  // Nor across the beam line.
+  const TextBox beam{f_.XMin, f_.XMax, f_.BeamY, f_.BeamY};
   const auto clear = [&](const TextBox& b) {
-    return std::none_of(texts_.begin(), texts_.end(), [&](const TextBox& t) { return t.Overlaps(b); });
+    return !b.Overlaps(beam) &&
+           std::none_of(texts_.begin(), texts_.end(), [&](const TextBox& t) { return t.Overlaps(b); });
   };
   const double height = at.Top - at.Bottom, width = at.Right - at.Left;
   if (clear(at) || !(height > 0) || !(width > 0) || pic_.ScaleWidth() == 0 || pic_.ScaleHeight() == 0) {
@@ -206,9 +209,11 @@ void Painter::ClearText(double x, double y, const std::string& text, bool anywhe
   double chosenX = x, chosenY = y;
   for (int i = -rows; i <= rows; ++i) {
     for (int j = -cols; j <= cols; ++j) {
-      // The nearest place; of two as near, the one towards the beam line,
-      // then the one straight above or below.
-      const double distance = i * i + j * j + (i * towardBeam < 0 ? 0.25 : 0) + (j != 0 ? 0.125 : 0);
+      // The nearest place, a step away from the beam line counting twice
+      // (the label stays between its mark and the beam where it can); of
+      // two as near, the one straight above or below.
+      const double up = i * towardBeam < 0 ? 2.0 * i : i;
+      const double distance = up * up + j * j + (j != 0 ? 0.125 : 0);
       if (distance >= best) continue;
       const double dx = j * stepX, dy = i * stepY;
       const TextBox moved{at.Left + dx, at.Right + dx, at.Bottom + dy, at.Top + dy};
