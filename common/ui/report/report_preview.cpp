@@ -35,6 +35,7 @@
 #include "platform/core/system_error_text.h"
 #include "platform/core/twips.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/screen.h"
 
 namespace report {
 namespace {
@@ -268,7 +269,19 @@ void ReportPreview::SetMode(PreviewMode mode) {
   // The full preview fits the page width; the settings modes show the whole page.
   fit_ = full ? Fit::Width : Fit::Page;
   zoomList_->setCurrentIndex(full ? 0 : 1);
+  // The full preview's tools make the bar longer.
+  WidenForTools();
   Redraw();
+}
+
+void ReportPreview::WidenForTools() {
+  if (mode_ == PreviewMode::PrintSettings || !isVisible()) return;
+  platform::WindowRect outer = platform::OuterRectOf(*this);
+  const QMargins frame = platform::FrameMarginsOf(*this);
+  const int needed = std::max(tools_->sizeHint().width(), minimumSizeHint().width()) + frame.left() + frame.right();
+  outer.Width = std::max(outer.Width, static_cast<float>(platform::PixelsToTwips(needed)));
+  // Within the screen's usable area, frame and all.
+  platform::PlaceOnScreen(*this, outer);
 }
 
 void ReportPreview::ShowPdfSettings() {
@@ -441,6 +454,12 @@ void ReportPreview::MultiPage() {
 
 void ReportPreview::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The size kept may be that of the narrower settings windows, or one
+  // kept on another screen.
+  if (!placed_) {
+    placed_ = true;
+    WidenForTools();
+  }
   // Fitted again once the window has its size on the screen.
   QTimer::singleShot(0, this, [this] {
     if (fit_ != Fit::Free) Redraw();
