@@ -276,11 +276,20 @@ void ReportPreview::SetMode(PreviewMode mode) {
 
 void ReportPreview::WidenForTools() {
   if (mode_ == PreviewMode::PrintSettings || !isVisible()) return;
+  // The least size of the windows with the page: a window narrower than
+  // 11565 twips becomes 12060 wide and one lower than its design height
+  // takes that height (both with its frame); never narrower than its tool
+  // bar shown whole; then within the usable area of its screen.
+  constexpr float kNarrowTwips = 11565, kWideTwips = 12060, kDesignHeightTwips = 8520;
   platform::WindowRect outer = platform::OuterRectOf(*this);
+  const platform::WindowRect was = outer;
+  if (outer.Width < kNarrowTwips) outer.Width = kWideTwips;
+  outer.Height = std::max(outer.Height, kDesignHeightTwips);
   const QMargins frame = platform::FrameMarginsOf(*this);
-  const int needed = std::max(tools_->sizeHint().width(), minimumSizeHint().width()) + frame.left() + frame.right();
-  outer.Width = std::max(outer.Width, static_cast<float>(platform::PixelsToTwips(needed)));
-  // Within the screen's usable area, frame and all.
+  const int bar = std::max(tools_->sizeHint().width(), minimumSizeHint().width()) + frame.left() + frame.right();
+  outer.Width = std::max(outer.Width, static_cast<float>(platform::PixelsToTwips(bar)));
+  if (outer == was && placed_) return;
+  placed_ = true;
   platform::PlaceOnScreen(*this, outer);
 }
 
@@ -456,10 +465,7 @@ void ReportPreview::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The size kept may be that of the narrower settings windows, or one
   // kept on another screen.
-  if (!placed_) {
-    placed_ = true;
-    WidenForTools();
-  }
+  if (!placed_) WidenForTools();
   // Fitted again once the window has its size on the screen.
   QTimer::singleShot(0, this, [this] {
     if (fit_ != Fit::Free) Redraw();
@@ -468,6 +474,8 @@ void ReportPreview::showEvent(QShowEvent* event) {
 
 void ReportPreview::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
+  // A window made smaller than its least size takes that size again.
+  if (placed_) QTimer::singleShot(0, this, [this] { WidenForTools(); });
   // The fit follows the page area, which the layout sizes first.
   if (layout() != nullptr) layout()->activate();
   if (fit_ != Fit::Free) Redraw();

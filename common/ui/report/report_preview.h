@@ -185,7 +185,7 @@ class ReportPreview : public QDialog {
  private:
   enum class Fit { Width, Page, Free };
   void SetMode(PreviewMode mode);
-  // The shown window widened, where it is narrower, to its tool bar shown
+  // The shown window at least its least size, which shows its tool bar
   // whole, within the usable area of its screen.
   void WidenForTools();
   void Redraw();

@@ -1,7 +1,7 @@
 // The preview's tool bar shows whole: the full preview opens at least as
-// wide as its tools, also after the narrower print or PDF settings window
-// kept its size, and the switch to the full preview from them widens the
-// window; the window stays within the screen. Run on the least screen the
+// wide as its tools and its least size, also after the narrower print or
+// PDF settings window kept its size, and the switch to the full preview
+// from them widens the window; the window stays within the screen. Run on the least screen the
 // suite is laid out for and on a large one (two entries of this file).
 
 #include "common/ui/report/report_preview.h"
@@ -59,6 +59,10 @@ class ReportPreviewTools : public ::testing::Test {
     const QRect area = preview.screen()->availableGeometry();
     const QRect outer = preview.frameGeometry();
     EXPECT_TRUE(area.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << " x " << outer.height();
+    // The least size of the window with the page: 12060 twips wide once
+    // narrower than 11565, as high as its design's 8520 twips.
+    EXPECT_GE(outer.width() * 15, 11565);
+    EXPECT_GE(outer.height() * 15, 8520);
   }
 
   platform::ScriptedMessageBoxes boxes_;
@@ -94,6 +98,13 @@ TEST_F(ReportPreviewTools, TheFullPreviewShowsItsWholeToolBarWhateverSizeWasKept
   Open(PreviewMode::Print)->reject();
   kept_.Left = static_cast<float>((screen.width() - 100) * 15);
   ExpectWholeBar(*Open(PreviewMode::Full));
+  // Made smaller by the user than its least size, it takes that size again.
+  std::unique_ptr<ReportPreview> preview = Open(PreviewMode::Full);
+  preview->resize(300, 200);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(preview->frameGeometry().width() * 15, 12060);
+  ExpectWholeBar(*preview);
 }
 
 }  // namespace
