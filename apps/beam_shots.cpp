@@ -8,7 +8,11 @@
 //     pattern-name template chooser (-templates-1), the section-shape dialog
 //     (-section-1, and with the built-in pipe chosen -section-pipe-1), then
 //     calculates the current load pattern and saves it with the result
-//     page (PREFIX-calculated.png). The picture alone before and after the
+//     page (PREFIX-calculated.png), in the grid's other fonts
+//     (-calculated-font1, -font2), the window at its least size with the
+//     largest font (-least, its picture alone -least-picture) and the
+//     bitmap of the first size of the bitmap output (-bitmap). The picture
+//     alone before and after the
 //     calculation: -picture-model (every display switch of the model on and
 //     the section figures,
 //     the value labels with units), -picture-deflection, -picture-moment and
@@ -82,6 +86,8 @@
 #include "beam/ui/input/move_page.h"
 #include "beam/ui/input/node_page.h"
 #include "beam/ui/report/template_commands.h"
+#include "beam/ui/results/result_page.h"
+#include "platform/core/twips.h"
 #include "beam/ui/main_window.h"
 #include "beam/ui/report/template_editor_dialog.h"
 #include "common/ui/animation_player.h"
@@ -324,6 +330,31 @@ int main(int argc, char** argv) {
   window.Calc().BtnClc_Click();
   shots::PrintMessages(*boxes);
   if (!doc->Session.ResultShown || !shots::Save(window, prefix + "-calculated.png")) return 1;
+  {
+    // The result grid in its other two fonts, then the window at its least
+    // size with the largest font, its picture alone, and the bitmap of the
+    // size the bitmap output starts with.
+    beam::ResultPage& results = window.Results();
+    bool shown = true;
+    for (int font : {1, 2}) {
+      results.OptResFontSize[static_cast<std::size_t>(font)]->click();
+      shown &= shots::Save(window, prefix + "-calculated-font" + std::to_string(font) + ".png");
+    }
+    const QSize size = window.size();
+    window.resize(window.minimumSize());
+    QApplication::processEvents();
+    shown &= shots::Save(window, prefix + "-least.png");
+    shown &= SavePicture(window, prefix + "-least-picture.png");
+    window.resize(size);
+    results.OptResFontSize[0]->click();
+    QApplication::processEvents();
+    picture_settings::BmpSizeSettings first = doc->Session.Settings.BmpSize;
+    beam::TakeInitialBitmapSize(first, doc->Session.TemplateDir);
+    if (const std::optional<picture_settings::PixelSize> pixels = beam::BeamBitmapSize(first, platform::kTwipsPerPixel)) {
+      shown &= window.PictureImage(pixels->Width, pixels->Height).save(QString::fromStdString(prefix + "-bitmap.png"));
+    }
+    if (!shown) return 1;
+  }
 
   struct Diagram {
     const char* name;

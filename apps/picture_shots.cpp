@@ -90,6 +90,7 @@
 #include "frame/generate/structure_addition.h"
 #include "frame/ui/generate/generator_commands.h"
 #include "frame/ui/generate/structure_addition_dialog.h"
+#include "frame/ui/bar/menu_bar.h"
 #include "frame/ui/main_window.h"
 #include "common/ui/report/report_preview.h"
 #include "common/ui/report/report_settings_panel.h"
@@ -116,7 +117,9 @@ using shots::PrintMessages;
 using shots::Save;
 using shots::SavePage;
 
-// The moment animation a few frames in (PREFIX-animation.png), the AVI
+// The moment animation a few frames in (PREFIX-animation.png), in the space
+// build the centre of gravity calculated while the deformed shape swings
+// and the picture two and four seconds after (-animation-juusin-1, -2), the AVI
 // settings dialog as the first build shows it (PREFIX-avi-settings.png) and
 // frame 60 of a 100-frame AVI of that diagram (PREFIX-avi-frame.png).
 bool SaveAnimationShots(frame::Zenk3D12& window, frame::FrameDoc& doc, const std::string& prefix) {
@@ -133,6 +136,24 @@ bool SaveAnimationShots(frame::Zenk3D12& window, frame::FrameDoc& doc, const std
   const bool running = Save(window, prefix + "-animation.png");
   pane.BtnAnimation->click();
   if (!running) return false;
+
+  // The centre of gravity asked for while the deformed shape swings (the
+  // space build's menu): the picture after it and two seconds later.
+  if (!doc.Session.Build.PlaneBuild) {
+    pane.ComboAnimationType->setCurrentIndex(0);
+    pane.BtnAnimation->click();
+    clock.restart();
+    while (pane.Player().FramesDrawn() < 20 && clock.elapsed() < 5000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    window.Menus().MnuJuusinCmd[0]->trigger();
+    for (const char* name : {"-animation-juusin-1.png", "-animation-juusin-2.png"}) {
+      clock.restart();
+      while (clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+      if (!Save(window, prefix + name)) return false;
+    }
+    if (pane.Player().Running()) pane.BtnAnimation->click();
+  }
 
   pane.Animation().PrepareAviSettings();
   doc.Session.Avi.ImageComment = "荷重ケース1";
@@ -428,6 +449,9 @@ int main(int argc, char** argv) {
     shots.Run(prefix + "-printconfig-cancel", [&] { window.Outputs().BtnPrintConfig_Click(); });
     shots.Prepare = nullptr;
     shots.Run(prefix + "-printconfig-aftercancel", [&] { window.Outputs().BtnPrintConfig_Click(); });
+    // The full preview as its command opens it after the print settings
+    // kept their narrower window: its whole tool bar.
+    shots.Run(prefix + "-preview", [&] { window.Outputs().BtnPreView_Click(); });
     // The open dialog on the program folder in its detail view: the folder
     // rows with their type.
     shots.Prepare = [](QWidget& w) {

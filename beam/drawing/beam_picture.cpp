@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "beam/analysis/calc_model_build.h"
 #include "beam/document/beam_units.h"
@@ -103,11 +104,32 @@ class Painter {
     pic_.SetFontSize(points);
     if (rec_) rec_->FontSize(points);
   }
+  // A text's extent on the picture, its top left corner at (x, y).
+  struct TextBox {
+    double Left = 0, Right = 0, Bottom = 0, Top = 0;
+    bool Overlaps(const TextBox& o) const {
+      return Left < o.Right && o.Left < Right && Bottom < o.Top && o.Bottom < Top;
+    }
+  };
+  TextBox BoxOf(double x, double y, const std::string& text) const {
+    const double w = pic_.TextWidth(text), h = pic_.TextHeight(text);
+    return {std::min(x, x + w), std::max(x, x + w), std::min(y, y + h), std::max(y, y + h)};
+  }
   void Text(double x, double y, const std::string& text) {
     pic_.SetCurrentX(x);
     pic_.SetCurrentY(y);
     pic_.Print(text);
+    texts_.push_back(BoxOf(x, y, text));
   }
+  // A label whose place is a choice of the picture's (a largest value's,
+  // the precision's) rather than a point it marks: where it is given when
+  // it is clear there of every text drawn before it, else at the nearest
+  // place that is, towards the beam line first, without leaving the
+  // picture more than it would have. On a small picture the texts take
+  // more of its height and would otherwise be drawn over each other.
+  // A label that marks a value keeps within its own width of where it is
+  // given; one that marks none (the precision) may go anywhere across.
+  void ClearText(double x, double y, const std::string& text, bool anywhereAcross = false);
   double LabelDX() const { return (10 - 0.35 * fl_) * 0.5 * f_.Zoom * factors_.Length; }
   // The moving conditions' labels stand as far from their loads as the
   // nodes' do: the offset is 5 mm in whatever unit the lengths are shown,
@@ -150,7 +172,59 @@ class Painter {
   const LoadMaxima maxima_;
   const bool report_;
   ReportPenRecords* const rec_;
+  std::vector<TextBox> texts_;  // every text drawn so far
 };
+
+void Painter::ClearText(double x, double y, const std::string& text, bool anywhereAcross) {
+  const TextBox at = BoxOf(x, y, text);
+  // Nor across the beam line.
+  const TextBox beam{f_.XMin, f_.XMax, f_.BeamY, f_.BeamY};
+  const auto clear = [&](const TextBox& b) {
+    return !b.Overlaps(beam) &&
+           std::none_of(texts_.begin(), texts_.end(), [&](const TextBox& t) { return t.Overlaps(b); });
+  };
+  const double height = at.Top - at.Bottom, width = at.Right - at.Left;
+  if (clear(at) || !(height > 0) || !(width > 0) || pic_.ScaleWidth() == 0 || pic_.ScaleHeight() == 0) {
+    Text(x, y, text);
+    return;
+  }
+  const double left = std::min(pic_.ScaleLeft(), pic_.ScaleLeft() + pic_.ScaleWidth());
+  const double right = std::max(pic_.ScaleLeft(), pic_.ScaleLeft() + pic_.ScaleWidth());
+  const double bottom = std::min(pic_.ScaleTop(), pic_.ScaleTop() + pic_.ScaleHeight());
+  const double top = std::max(pic_.ScaleTop(), pic_.ScaleTop() + pic_.ScaleHeight());
+  const auto outside = [&](const TextBox& b) {
+    return std::max(0.0, b.Top - top) + std::max(0.0, bottom - b.Bottom) + std::max(0.0, b.Right - right) +
+           std::max(0.0, left - b.Left);
+  };
+  const double limit = outside(at);
+  // Steps of a quarter of the text's height, as many pixels across as up;
+  // up and down over the picture, and sideways as far as it may go.
+  const double stepY = height / 4;
+  const double pixelsX = pic_.WidthPixels() / (right - left), pixelsY = pic_.HeightPixels() / (top - bottom);
+  const double stepX = stepY * pixelsY / pixelsX;
+  const int rows = static_cast<int>(std::ceil((top - bottom) / stepY));
+  const int cols = static_cast<int>(std::ceil((anywhereAcross ? right - left : width) / stepX));
+  const double towardBeam = (at.Top + at.Bottom) / 2 > f_.BeamY ? -1 : 1;
+  double best = std::numeric_limits<double>::infinity();
+  double chosenX = x, chosenY = y;
+  for (int i = -rows; i <= rows; ++i) {
+    for (int j = -cols; j <= cols; ++j) {
+      // The nearest place, a step away from the beam line counting twice
+      // (the label stays between its mark and the beam where it can); of
+      // two as near, the one straight above or below.
+      const double up = i * towardBeam < 0 ? 2.0 * i : i;
+      const double distance = up * up + j * j + (j != 0 ? 0.125 : 0);
+      if (distance >= best) continue;
+      const double dx = j * stepX, dy = i * stepY;
+      const TextBox moved{at.Left + dx, at.Right + dx, at.Bottom + dy, at.Top + dy};
+      if (outside(moved) > limit || !clear(moved)) continue;
+      best = distance;
+      chosenX = x + dx;
+      chosenY = y + dy;
+    }
+  }
+  Text(chosenX, chosenY, text);
+}
 
 void Painter::Grid() {
   if (report_ || !GridShown(in_.Grid, in_.CurrentTab)) return;
@@ -481,11 +555,11 @@ void Painter::ReportTitleLines() {
     Text(left, top, "荷重パターン:" + in_.PatternCaption);
     NumberPen(5);
     FontRecord(ReportPoints(kReportPrecisionPoints, fl_, labels));
-    Text(left, top - 32 * f_.Zoom - 0.175 * fl_, precision);
+    ClearText(left, top - 32 * f_.Zoom - 0.175 * fl_, precision, true);
   } else {
     NumberPen(5);
     FontRecord(ReportPoints(kReportNamePoints, fl_, labels));
-    Text(left, top, precision);
+    ClearText(left, top, precision, true);
   }
   FontRecord(labels);
 }
@@ -517,8 +591,8 @@ void Painter::Deflection(const AnalysisView& a, BeamPictureOutcome& out, BeamPic
       const double offset = -a.Deflection(d.At) * s;
       pic_.Circle(x, f_.Y(offset), f_.PicUnit * f_.Zoom);
       const double y = offset < 0 && On(img_.ChkDispMaxPos) ? f_.BeamY - 11.5 * f_.Zoom : f_.BeamY + 14 * f_.Zoom;
-      Text(x - 4 * f_.PicUnit * f_.Zoom, y,
-           Label(a.Deflection(d.At) * fd, On(img_.ChkHenniTanDsp), captions_.Deflection, "δmax="));
+      ClearText(x - 4 * f_.PicUnit * f_.Zoom, y,
+                Label(a.Deflection(d.At) * fd, On(img_.ChkHenniTanDsp), captions_.Deflection, "δmax="));
     }
   }
   if (d.Value > 0) {
@@ -562,8 +636,8 @@ void Painter::MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels) {
     // below the beam.
     const double below = report_ ? 12 : 11.5;
     const double y = c < 0 && On(img_.ChkMomentMaxPos) ? f_.BeamY - below * f_.Zoom : f_.BeamY + 16 * f_.Zoom;
-    Text(x - (report_ ? 6 : 4) * f_.PicUnit * f_.Zoom, y,
-         Label(mm, On(img_.ChkMomentTanDsp), captions_.Moment, "Mmax="));
+    ClearText(x - (report_ ? 6 : 4) * f_.PicUnit * f_.Zoom, y,
+              Label(mm, On(img_.ChkMomentTanDsp), captions_.Moment, "Mmax="));
   }
   if (!On(img_.ChkValLineCol)) {
     pic_.SetForeColor(kBlack);
@@ -651,8 +725,8 @@ void Painter::PrecisionCaption() {
   pic_.SetFontSize(std::max(1.0, size - 2));
   const double top = pic_.ScaleTop();
   const double y = On(img_.ChkPloadName) ? top - 32 * f_.Zoom - 0.35 * fl_ : top;
-  Text(pic_.ScaleLeft(), y,
-       "計算精度=" + in_.Accuracy.AccuracyName + "(" + PlainText(in_.Accuracy.PrecisionFactor) + ")");
+  ClearText(pic_.ScaleLeft(), y,
+            "計算精度=" + in_.Accuracy.AccuracyName + "(" + PlainText(in_.Accuracy.PrecisionFactor) + ")", true);
   pic_.SetFontSize(size);
 }
 

@@ -26,6 +26,20 @@ bool Valid(const BeamTrapLoad& t) {
   return t.StartNode != 0 && t.EndNode != 0 && t.StartNode != t.EndNode && (t.StartValue != 0 || t.EndValue != 0);
 }
 
+// The node an end at x lies on: the node it is on when that one still
+// lies there, else the last node at x, else 0. While two nodes share an X
+// (a node just added as a copy of the last, one inserted before the first,
+// one typed onto another's X) the end stays on its own node, so that a
+// later change of the other node's X does not carry the load with it.
+std::int16_t AnchorNode(const BeamNodeTable& nodes, std::int16_t current, double x) {
+  if (current >= 1 && current <= nodes.Count && std::abs(x - nodes.Rec[current].X) < kAnchorTolerance) return current;
+  std::int16_t found = 0;
+  for (int j = 1; j <= nodes.Count; ++j) {
+    if (std::abs(x - nodes.Rec[j].X) < kAnchorTolerance) found = static_cast<std::int16_t>(j);
+  }
+  return found;
+}
+
 }  // namespace
 
 bool RebuildTrapLoads(BeamLoadSet& loads, const BeamNodeTable& nodes) {
@@ -34,18 +48,10 @@ bool RebuildTrapLoads(BeamLoadSet& loads, const BeamNodeTable& nodes) {
   int kept = 0;
   for (int i = 1; i <= count; ++i) {
     BeamTrapLoad t = loads.Trap[i];
-    t.StartNode = t.EndNode = 0;
-    for (int j = 1; j <= nodes.Count; ++j) {
-      const double x = nodes.Rec[j].X;
-      if (std::abs(t.StartX - x) < kAnchorTolerance) {
-        t.StartNode = static_cast<std::int16_t>(j);
-        t.StartX = x;
-      }
-      if (std::abs(t.EndX - x) < kAnchorTolerance) {
-        t.EndNode = static_cast<std::int16_t>(j);
-        t.EndX = x;
-      }
-    }
+    t.StartNode = AnchorNode(nodes, t.StartNode, t.StartX);
+    t.EndNode = AnchorNode(nodes, t.EndNode, t.EndX);
+    if (t.StartNode != 0) t.StartX = nodes.Rec[t.StartNode].X;
+    if (t.EndNode != 0) t.EndX = nodes.Rec[t.EndNode].X;
     if (!Valid(t)) continue;
     if (t.EndNode < t.StartNode) {
       std::swap(t.StartNode, t.EndNode);

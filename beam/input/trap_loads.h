@@ -7,7 +7,8 @@
 // document's SetNodeX) the loads
 // of every pattern are found again on the nodes at those X (DspGridLoadTD
 // for every pattern), so that each load stays where it is on the beam, and
-// a load whose X no longer carries a node goes. A load without one of its
+// a load whose X no longer carries a node goes. Where two nodes share the
+// X an end stays on the node it was on. A load without one of its
 // nodes, on one node only or with both values 0 is dropped; one whose end
 // node lies before its start node is turned round (its ends and values
 // exchanged), the same load on the beam, so that no load is silently left

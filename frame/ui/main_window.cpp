@@ -536,6 +536,7 @@ void Zenk3D12::InsertNodeOnMember(int member, const QPoint& corner) {
   RunNodeInsertion(doc_, *this, member, true, this, &corner);
 }
 void Zenk3D12::EndPicking() { input_->EndPicking(); }
+void Zenk3D12::EndAnimation() { picture_->EndAnimation(); }
 void Zenk3D12::EndNodePicking() { input_->Node().EndPicking(); }
 void Zenk3D12::LockWorkingPlane() { input_->Node().LockWorkingPlane(); }
 void Zenk3D12::ShowDrawingRegion() { input_->Node().ShowDrawingRegion(); }

@@ -229,6 +229,7 @@ class Zenk3D12 : public QMainWindow,
   bool Close_Get_Data_Box() override;
   void InsertNodeOnMember(int member, const QPoint& corner) override;
   void EndPicking() override;
+  void EndAnimation() override;
   void EndNodePicking() override;
   void LockWorkingPlane() override;
   void ShowDrawingRegion() override;

@@ -1,5 +1,6 @@
 #include "platform/qt/flex_grid.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -158,6 +159,23 @@ bool FlexGrid::TextFits(int row, int col) const {
   const QRect area = TextArea(PixelRect(t));
   const QRect needed = fontMetrics().boundingRect(area, TextFlags(row, col), QString::fromStdString(text));
   return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+int FlexGrid::TextColWidth(int col, int fromRow) const {
+  int widest = 0;
+  for (int r = std::max(0, fromRow); r < model_.Rows(); ++r) {
+    const std::string& text = model_.TextMatrix(r, col);
+    if (text.empty()) continue;
+    QFont f = font();
+    f.setBold(model_.CellFontBold(r, col));
+    const QRect needed = QFontMetrics(f).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::TextSingleLine,
+                                                       QString::fromStdString(text));
+    widest = std::max(widest, needed.width());
+  }
+  if (widest == 0) return 0;
+  // The text area lies within the padding and the grid line; one pixel
+  // more takes up what the rounding of the column's edges may lose.
+  return static_cast<int>(PixelsToTwips(widest + 2 * kTextPadding + 1 + 1 + 1));
 }
 
 void FlexGrid::paintEvent(QPaintEvent*) {

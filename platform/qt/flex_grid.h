@@ -35,6 +35,10 @@ class FlexGrid : public QAbstractScrollArea {
   // one line within the cell's width, or, with WordWrap, on as many lines
   // as its height holds. An empty or hidden cell has nothing to cut.
   bool TextFits(int row, int col) const;
+  // The least column width, in twips, at which every text of the column
+  // from row fromRow on shows whole on one line in the grid's font,
+  // wherever the column starts; 0 for a column without texts there.
+  int TextColWidth(int col, int fromRow) const;
 
  signals:
   void Click();

@@ -92,7 +92,11 @@ NodePage::NodePage(QWidget* page, platform::FormKit& kit, BeamDoc& doc, InputHos
           {TxtPos, 450}, {ComboSup, 1770}, {TxtBaneK, 3090}, {TxtMass, 4410}, {ComboFlag, 5730}},
       this);
   editor_->Redraw = [this] { host_.DspPicBolk(); };
-  editor_->Append = [this] { BtnNodeCmd_Click(0); };
+  // Enter on the last row appends a copy of it, whose X is then typed. A
+  // last row whose X already repeats another node's is a slip to resolve,
+  // not a row to copy: the order check runs instead, with its one message,
+  // and no second node at that X is added.
+  editor_->Append = [this] { BtnNodeCmd_Click(EditRowRepeatsX() ? 3 : 0); };
   ShowCounts();
 }
 
@@ -133,6 +137,17 @@ NodeValues NodePage::EditRowValues() const {
   v.Mass = number(TxtMass);
   v.Flag = basic::Trim(ComboFlag->currentText().toStdString());
   return v;
+}
+
+bool NodePage::EditRowRepeatsX() const {
+  if (!editor_->IsOpen()) return false;
+  const int open = editor_->Editor().EditKey();
+  const double x = EditRowValues().X;
+  const BeamNodeTable& nodes = doc_.Model.Nodes;
+  for (int i = 1; i <= nodes.Count; ++i) {
+    if (i != open && nodes.Rec[i].X == x) return true;
+  }
+  return false;
 }
 
 // Every command is one undoable step: the snapshot first; a refusal at the

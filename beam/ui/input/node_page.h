@@ -53,6 +53,8 @@ class NodePage : public InputPage {
 
  private:
   NodeValues EditRowValues() const;
+  // Whether the open row's X equals the X of another node.
+  bool EditRowRepeatsX() const;
 
   NodeRows rows_;
   std::unique_ptr<grid_edit::GridRowEditor> editor_;

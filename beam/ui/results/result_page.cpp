@@ -144,6 +144,7 @@ void ResultPage::DspGridRes() {
       m.SetCellBackColor(r, c, back);
     }
   }
+  FitColumns();
 }
 
 std::string SelectedRowsText(const platform::FlexGridModel& grid, int from, int to) {
@@ -183,6 +184,7 @@ void ResultPage::OptResFontSize_Click(int Index) {
   font.setPixelSize(static_cast<int>(std::lround(platform::PointsToPixels(ResultFontPoints(Index)))));
   GridRes->setFont(font);
   gridModel_->SetRowHeight(0, static_cast<int>(platform::PixelsToTwips(2 * QFontMetrics(font).height() + 4)));
+  FitColumns();
   GridRes->viewport()->update();
   host_.FocusPicture();
 }
@@ -261,14 +263,20 @@ void ResultPage::ShowTemplateTitles(const std::array<std::string, kResultColumnT
   }
 }
 
-ResultColumnWidths ResultPage::ColumnWidths() const {
-  ResultColumnWidths widths{};
-  for (int c = 0; c < kResultColumnCount; ++c) widths[static_cast<std::size_t>(c)] = gridModel_->ColWidth(c);
-  return widths;
-}
+ResultColumnWidths ResultPage::ColumnWidths() const { return widths_; }
 
 void ResultPage::SetColumnWidths(const ResultColumnWidths& widths) {
-  for (int c = 0; c < kResultColumnCount; ++c) gridModel_->SetColWidth(c, widths[static_cast<std::size_t>(c)]);
+  widths_ = widths;
+  FitColumns();
+}
+
+void ResultPage::FitColumns() {
+  for (int c = 0; c < kResultColumnCount; ++c) {
+    const int kept = widths_[static_cast<std::size_t>(c)];
+    // A column of no width is hidden, and stays so.
+    const int needed = GridRes != nullptr && kept > 0 ? GridRes->TextColWidth(c, gridModel_->FixedRows()) : 0;
+    gridModel_->SetColWidth(c, std::max(kept, needed));
+  }
 }
 
 }  // namespace beam

@@ -79,6 +79,8 @@ class ResultPage : public QObject {
   int FontSizeIndex() const { return fontSize_; }
   // Selects the stored font size (its click sets the font).
   void ShowFontSize(int index);
+  // The widths the settings and the templates keep; a column is shown at
+  // least as wide as its numbers need in the font chosen (FitColumns).
   ResultColumnWidths ColumnWidths() const;
   void SetColumnWidths(const ResultColumnWidths& widths);
 
@@ -108,6 +110,11 @@ class ResultPage : public QObject {
   ResultPageHost& host_;
   // The grid widget shows this model; the page deletes the widget before it.
   std::unique_ptr<platform::FlexGridModel> gridModel_;
+  ResultColumnWidths widths_ = kDefaultResultColumnWidths;
+  // Each shown column widened where its numbers would be cut in the
+  // grid's font: at the larger fonts the designed widths cut the last
+  // digit of the wider texts.
+  void FitColumns();
   ResultTable shown_;
   int fontSize_ = 0;
   // A template's option shown as chosen without reading it again.

@@ -35,6 +35,7 @@
 #include "platform/core/system_error_text.h"
 #include "platform/core/twips.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/screen.h"
 
 namespace report {
 namespace {
@@ -268,7 +269,28 @@ void ReportPreview::SetMode(PreviewMode mode) {
   // The full preview fits the page width; the settings modes show the whole page.
   fit_ = full ? Fit::Width : Fit::Page;
   zoomList_->setCurrentIndex(full ? 0 : 1);
+  // The full preview's tools make the bar longer.
+  WidenForTools();
   Redraw();
+}
+
+void ReportPreview::WidenForTools() {
+  if (mode_ == PreviewMode::PrintSettings || !isVisible()) return;
+  // The least size of the windows with the page: a window narrower than
+  // 11565 twips becomes 12060 wide and one lower than its design height
+  // takes that height (both with its frame); never narrower than its tool
+  // bar shown whole; then within the usable area of its screen.
+  constexpr float kNarrowTwips = 11565, kWideTwips = 12060, kDesignHeightTwips = 8520;
+  platform::WindowRect outer = platform::OuterRectOf(*this);
+  const platform::WindowRect was = outer;
+  if (outer.Width < kNarrowTwips) outer.Width = kWideTwips;
+  outer.Height = std::max(outer.Height, kDesignHeightTwips);
+  const QMargins frame = platform::FrameMarginsOf(*this);
+  const int bar = std::max(tools_->sizeHint().width(), minimumSizeHint().width()) + frame.left() + frame.right();
+  outer.Width = std::max(outer.Width, static_cast<float>(platform::PixelsToTwips(bar)));
+  if (outer == was && placed_) return;
+  placed_ = true;
+  platform::PlaceOnScreen(*this, outer);
 }
 
 void ReportPreview::ShowPdfSettings() {
@@ -441,6 +463,9 @@ void ReportPreview::MultiPage() {
 
 void ReportPreview::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The size kept may be that of the narrower settings windows, or one
+  // kept on another screen.
+  if (!placed_) WidenForTools();
   // Fitted again once the window has its size on the screen.
   QTimer::singleShot(0, this, [this] {
     if (fit_ != Fit::Free) Redraw();
@@ -449,6 +474,8 @@ void ReportPreview::showEvent(QShowEvent* event) {
 
 void ReportPreview::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
+  // A window made smaller than its least size takes that size again.
+  if (placed_) QTimer::singleShot(0, this, [this] { WidenForTools(); });
   // The fit follows the page area, which the layout sizes first.
   if (layout() != nullptr) layout()->activate();
   if (fit_ != Fit::Free) Redraw();

@@ -185,6 +185,9 @@ class ReportPreview : public QDialog {
  private:
   enum class Fit { Width, Page, Free };
   void SetMode(PreviewMode mode);
+  // The shown window at least its least size, which shows its tool bar
+  // whole, within the usable area of its screen.
+  void WidenForTools();
   void Redraw();
   void ApplyPasswordRule();
   void PanelChanged(bool refreshNow);
@@ -206,6 +209,7 @@ class ReportPreview : public QDialog {
   std::vector<std::function<void()>> restores_;
   bool refreshPending_ = false;
   bool loading_ = true;
+  bool placed_ = false;  // placed on its screen as it was first shown
   int page_ = 0;
   Fit fit_ = Fit::Width;
   double zoom_ = 0;  // pixels per twip while the fit is free

@@ -103,6 +103,8 @@ progress::frmProgress& CalcCommand::ShowBatchProgress() {
 void CalcCommand::BtnClc_Click() {
   DataCheckRefusal.reset();
   if (running_) return;
+  // No frame is drawn from the results while the run makes them anew.
+  host_.EndAnimation();
   AnalysisRunState& run = RunState;
   ModelTables& m = doc_.Model.Model;
   ClcSettings& clc = doc_.Model.ClcSet;
@@ -269,6 +271,9 @@ void CalcCommand::BtnClc_Click() {
 // The centre of gravity: 0 computes it from the masses of the model, 1
 // shows or hides it in the node grid and the picture.
 void CalcCommand::MnuJuusinCmd_Click(int Index) {
+  // The centre and the redraw that shows it end a running animation
+  // rather than leave its frames piled over the new picture.
+  host_.EndAnimation();
   if (Index == 0) {
     std::optional<platform::MsgShown> refusal;
     try {

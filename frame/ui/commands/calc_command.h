@@ -41,6 +41,9 @@ class CalcCommandHost {
   virtual void CommitEditorsForRun() = 0;
   // Node and member picking end.
   virtual void EndPicking() = 0;
+  // A running animation ends at once, before a command changes the
+  // results its frames are drawn from.
+  virtual void EndAnimation() = 0;
   // The material page's switch that makes every member a truss.
   virtual bool AllMembersTruss() = 0;
   // The accelerations of the self weight in the load page's boxes.

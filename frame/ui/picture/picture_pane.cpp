@@ -183,6 +183,11 @@ DrawInputs PicturePane::PictureInputs() {
 }
 
 PassStatus PicturePane::Dsp_Pic() {
+  // A redraw while the animation runs would make the still picture the
+  // frames' background and the frames themselves lasting, each over the
+  // one before: the animation ends first, and the picture shows what the
+  // command that redraws it made.
+  EndAnimation();
   ShowViewCommands();
   SetPLoadScrollList();
   const DrawInputs in = PictureInputs();
@@ -566,6 +571,8 @@ void PicturePane::ComboImgTemplate_Click() {
 void PicturePane::StopAnimation() {
   player_->RequestStop();
 }
+
+void PicturePane::EndAnimation() { player_->StopNow(); }
 
 void PicturePane::EndPictureMode() {
   if (doc_.View.Pick.PicMode <= 0) return;

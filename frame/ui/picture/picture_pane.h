@@ -131,6 +131,9 @@ class PicturePane : public QObject {
 
   // The animation loop ends at its next frame.
   void StopAnimation();
+  // The animation ends at once, its play picture shown, and the picture
+  // drawn as it stands from then on (the caller redraws it).
+  void EndAnimation();
   // Back to the model view from a full-extent diagram picture; false when
   // none is shown.
   bool LeaveDiagramPicture();

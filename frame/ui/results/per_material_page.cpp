@@ -40,18 +40,26 @@ PerMaterialPage::PerMaterialPage(QWidget* page, platform::FormKit& kit, FrameDoc
     : ResultPage(page, kit, doc, host) {
   ComboZaiBetu = kit_.Make<QComboBox>(page, "ComboZaiBetu", {120, 480, 1200, 330});
   MakeCopyButtons(page, 14, {4200, 480, 1095, 360});
-  // The material's name, grade and section size on the left, where the
-  // short captions leave their values the most room; its group, section
-  // name and truss kind on the right.
-  const char* headerCaptions[] = {"材料名称", "材質ｸﾞﾙｰﾌﾟ", "材質名称", "断面名称", "サイズ", "トラス部材の設定"};
-  const double captionWidth[] = {900, 1440};
-  const double valueWidth[] = {1680, 1095};
-  for (int i = 0; i < 6; ++i) {
-    const int side = i % 2;
-    const double left = side == 0 ? 120.0 : 2760.0, top = 900.0 + (i / 2) * 360;
-    kit_.MakeLabel(page, headerCaptions[i], {left, top, captionWidth[side], 300});
-    LblZaiBetu[12 + i] = kit_.Make<QLabel>(page, IndexedName("LblZaiBetu", 12 + i),
-                                           {left + captionWidth[side], top, valueWidth[side], 300}, "");
+  // The material's name and grade group, its section name and truss kind,
+  // its section size, and last its grade on a row of its own across the
+  // page: a grade of the grade list reads with the list's description of
+  // it, the longest of the values.
+  struct Header {
+    int Index;  // of LblZaiBetu
+    const char* Caption;
+    TwipsRect CaptionRect, ValueRect;
+  };
+  const Header headers[] = {
+      {12, "材料名称", {120, 900, 900, 270}, {1020, 900, 1680, 270}},
+      {13, "材質ｸﾞﾙｰﾌﾟ", {2760, 900, 1440, 270}, {4200, 900, 1095, 270}},
+      {15, "断面名称", {120, 1170, 900, 270}, {1020, 1170, 1680, 270}},
+      {17, "トラス部材の設定", {2760, 1170, 1440, 270}, {4200, 1170, 1095, 270}},
+      {16, "サイズ", {120, 1440, 900, 270}, {1020, 1440, 4275, 270}},
+      {14, "材質名称", {120, 1710, 900, 270}, {1020, 1710, 4275, 270}},
+  };
+  for (const Header& h : headers) {
+    kit_.MakeLabel(page, h.Caption, h.CaptionRect);
+    LblZaiBetu[static_cast<std::size_t>(h.Index)] = kit_.Make<QLabel>(page, IndexedName("LblZaiBetu", h.Index), h.ValueRect, "");
   }
 
   SSTab2 = kit_.Make<QTabWidget>(page, "SSTab2", {120, 2040, 5175, 2400});

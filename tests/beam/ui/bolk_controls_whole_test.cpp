@@ -2,7 +2,7 @@
 // captions whole: the load-pattern selector, shown once two patterns are
 // calculated, covers no control of any page nor the picture's tools; the
 // material page's unit of the added mass is clear of the spreadsheet
-// button; the result grid's headings fit their cells at each font size;
+// button; the result grid's cells show whole at each font and window size;
 // the preview button's picture stands beside its caption, whether the
 // button is enabled or not.
 
@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "beam/ui/input/input_pages.h"
 #include "beam/ui/input/load_page.h"
 #include "beam/ui/picture/picture_pane.h"
+#include "beam/shell/main_layout.h"
 #include "beam/ui/results/result_page.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
@@ -90,19 +92,41 @@ TEST_F(BolkControlsWholeTest, TheAddedMassUnitIsClearOfTheSpreadsheetButton) {
   }
 }
 
-TEST_F(BolkControlsWholeTest, TheResultHeadingsFitTheirCellsAtEveryFontSize) {
+// Every cell, the headings and the numbers alike, at each font size, at the
+// least and at a large window size, with the digits of the default and the
+// most the settings allow: at the largest font the designed widths cut the
+// last digit of the shear column.
+TEST_F(BolkControlsWholeTest, TheResultCellsShowWholeAtEveryFontAndWindowSize) {
   platform::ScriptedMessageBoxes boxes;
-  window_->Bar().BtnClc->click();
-  ASSERT_TRUE(doc_->Session.ResultShown);
   ResultPage& results = window_->Results();
-  for (int size = 0; size < 3; ++size) {
-    SCOPED_TRACE(size);
-    results.OptResFontSize[static_cast<std::size_t>(size)]->click();
-    QApplication::processEvents();
-    for (int c = 0; c < results.GridModel().Cols(); ++c) {
-      EXPECT_TRUE(results.GridRes->TextFits(0, c)) << results.GridModel().TextMatrix(0, c);
+  const ResultColumnWidths kept = results.ColumnWidths();
+  for (const std::int16_t digits : {std::int16_t{4}, std::int16_t{15}}) {
+    SCOPED_TRACE(digits);
+    doc_->Session.ClcSet.SigDigits = digits;
+    window_->Bar().BtnClc->click();
+    ASSERT_TRUE(doc_->Session.ResultShown);
+    ASSERT_GE(results.GridModel().Rows(), 6);
+    window_->TabMain->setCurrentIndex(kResultPage);
+    for (const QSize size : {window_->minimumSize(), QSize(1600, 1000)}) {
+      SCOPED_TRACE(size.width());
+      window_->resize(size);
+      QApplication::processEvents();
+      for (int font = 0; font < 3; ++font) {
+        SCOPED_TRACE(font);
+        results.OptResFontSize[static_cast<std::size_t>(font)]->click();
+        QApplication::processEvents();
+        const platform::FlexGridModel& grid = results.GridModel();
+        for (int r = 0; r < grid.Rows(); ++r) {
+          for (int c = 0; c < grid.Cols(); ++c) {
+            EXPECT_TRUE(results.GridRes->TextFits(r, c)) << r << "," << c << " \"" << grid.TextMatrix(r, c) << "\"";
+          }
+        }
+      }
     }
   }
+  // The widths kept for the settings and the templates stay the chosen
+  // ones; only the grid shows its columns wider.
+  EXPECT_EQ(results.ColumnWidths(), kept);
 }
 
 TEST_F(BolkControlsWholeTest, ThePreviewButtonsPictureStandsBesideItsCaption) {

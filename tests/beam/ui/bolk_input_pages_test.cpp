@@ -9,15 +9,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "beam/document/beam_model_ops.h"
 #include "beam/export/clip_data.h"
 #include "beam/input/beam_edits.h"
 #include "beam/input/clip_texts.h"
+#include "beam/input/node_commands.h"
 #include "beam/input/pattern_commands.h"
 #include "common/basic/string_functions.h"
 #include "beam/ui/input/input_pages.h"
@@ -104,6 +108,76 @@ TEST_F(BolkInputPagesTest, ANodeInsertedByItsButtonKeepsEveryPatternsLoadsAtThei
   Click("BtnUndoRedo(0)");
   EXPECT_EQ(doc_->Model.Nodes, before.Nodes);
   EXPECT_EQ(doc_->Model.Patterns.Rec[7].Loads.P[3], 7);
+}
+
+// A node added and given the X of another node by a slip, through the
+// node page's buttons and real keys: the order check removes it with one
+// message and the distributed load stays over the X it had (0 to 16000),
+// now on the renumbered nodes; the node at the repeated X takes the values
+// of the last node that had it, the added copy of the free end. Enter in
+// the added row's X box adds no second node at that X; Enter after an X of
+// its own appends the next row as before.
+TEST_F(BolkInputPagesTest, ANodeAddedAtAnotherNodesXGoesWithOneMessageAndTheLoadsKeepTheirX) {
+  struct Slip {
+    const char* typed;
+    bool enter;
+    std::vector<double> xs;  // the nodes after the update
+  } slips[] = {
+      {"6000", false, {0, 6000, 14000, 16000}},
+      {"6000", true, {0, 6000, 14000, 16000}},
+      {"10000", true, {0, 6000, 10000, 14000, 16000}},
+  };
+  for (const Slip& slip : slips) {
+    SCOPED_TRACE(std::string(slip.typed) + (slip.enter ? " Enter" : ""));
+    BeamModel m = test::MakeBeam({{0, kSupportPinned}, {6000, kSupportPinned}, {14000, kSupportPinned}, {16000, kSupportFree}});
+    m.Nodes.Rec[2].Mass = 250;
+    test::UniformLoad(m, 1, 4, 15);
+    doc_->Model = m;
+    window_->DspGridNode();
+    window_->TabMain->setCurrentIndex(0);
+    NodePage& nodes = Input().Nodes();
+    ASSERT_FALSE(nodes.Editor().IsOpen());
+    platform::ScriptedMessageBoxes boxes;
+    QTest::mouseClick(nodes.BtnNodeCmd[0], Qt::LeftButton);
+    ASSERT_TRUE(nodes.Editor().IsOpen());
+    ASSERT_EQ(doc_->Model.Nodes.Count, 5);
+    testsupport::TypeOver(nodes.TxtPos, slip.typed);
+    ASSERT_EQ(doc_->Model.Nodes.Rec[5].X, std::stod(slip.typed));
+    if (slip.enter) {
+      testsupport::PressKey(nodes.TxtPos, Qt::Key_Return);
+      // At most the one slip beside the node that had the X.
+      int atX = 0;
+      for (int i = 1; i <= doc_->Model.Nodes.Count; ++i) atX += doc_->Model.Nodes.Rec[i].X == std::stod(slip.typed);
+      EXPECT_LE(atX, 2);
+    }
+    QTest::mouseClick(nodes.BtnNodeCmd[3], Qt::LeftButton);
+
+    const BeamNodeTable& after = doc_->Model.Nodes;
+    std::vector<double> xs;
+    for (int i = 1; i <= after.Count; ++i) xs.push_back(after.Rec[i].X);
+    EXPECT_EQ(xs, slip.xs);
+    const bool duplicate = std::string(slip.typed) == "6000";
+    ASSERT_EQ(boxes.Shown().size(), 1u) << "one message for the one slip";
+    EXPECT_EQ(boxes.Shown()[0].text, kDuplicateNodeMessage);
+    EXPECT_EQ(boxes.Shown()[0].title, kDuplicateNodeTitle);
+    EXPECT_EQ(nodes.GridModel.Rows(), after.Count);
+    if (duplicate) {
+      // The values of the added copy of node 4, which had the X last.
+      EXPECT_EQ(after.Rec[2].SupportKind, kSupportFree);
+      EXPECT_EQ(after.Rec[2].Mass, 0);
+    }
+    const int last = after.Count;
+    for (const BeamLoadSet* loads : {&doc_->Model.LoadWork, &doc_->Model.Patterns.Rec[1].Loads}) {
+      ASSERT_EQ(loads->TrapCount, 1);
+      const BeamTrapLoad& t = loads->Trap[1];
+      EXPECT_EQ(t.StartNode, 1);
+      EXPECT_EQ(t.EndNode, last);
+      EXPECT_EQ(t.StartX, 0);
+      EXPECT_EQ(t.EndX, 16000);
+      EXPECT_EQ(t.StartValue, 15);
+      EXPECT_EQ(t.EndValue, 15);
+    }
+  }
 }
 
 TEST_F(BolkInputPagesTest, APasteFromTheClipboardTakesTheTableOrRefusesAndChangesNothing) {

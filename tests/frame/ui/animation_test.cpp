@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -27,6 +28,8 @@
 #include "common/ui/avi_dialogs.h"
 #include "common/ui/animation_player.h"
 #include "frame/ui/animation/frame_animation.h"
+#include "frame/ui/bar/command_bar.h"
+#include "frame/ui/bar/menu_bar.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/main_window.h"
 #include "frame/ui/picture/picture_pane.h"
@@ -133,6 +136,64 @@ TEST_F(Animation, AViewChangeStopsItAtTheNextFrame) {
   platform::ScriptedMessageBoxes boxes;
   Pane().BtnDspSet->click();
   ExpectIdle();
+}
+
+// A command that calculates anew or redraws from the results while the
+// animation runs, through its menu entry or button: the animation ends
+// with its play picture, and the picture is the still one drawn anew, with
+// no frame over it then or later (before, the redraw made the frames
+// lasting: every frame piled up over the picture while the stop picture
+// said it ran).
+TEST_F(Animation, ACommandThatRedrawsFromTheResultsEndsItAndLeavesTheStillPicture) {
+  struct Way {
+    const char* name;
+    std::function<void(platform::ScriptedMessageBoxes&)> run;
+  } ways[] = {
+      {"重心計算実行", [&](platform::ScriptedMessageBoxes&) { window_->Menus().MnuJuusinCmd[0]->trigger(); }},
+      {"重心表示切替", [&](platform::ScriptedMessageBoxes&) { window_->Menus().MnuJuusinCmd[1]->trigger(); }},
+      {"計算実行", [&](platform::ScriptedMessageBoxes&) { window_->Bar().BtnClc->click(); }},
+      {"計算履歴", [&](platform::ScriptedMessageBoxes& boxes) {
+         // The question before edits are read over, should it come.
+         boxes.QueueAnswer(platform::MsgAnswer::No);
+         platform::ScriptedModalDialogs dialogs;
+         dialogs.Queue([](QDialog& d) {
+           auto* ok = d.findChild<QPushButton*>("BtnOK(0)");
+           ASSERT_NE(ok, nullptr);
+           ok->click();
+         });
+         window_->Menus().MnuDataRestore->trigger();
+         EXPECT_EQ(dialogs.PendingActions(), 0u);
+         EXPECT_FALSE(window_->Files().restoredHistoryFile.empty());
+       }},
+  };
+  // A copy of the calculated model in the calculation history (the
+  // calculation keeps one of a model edited since it was read).
+  doc_->Model.ClcSet.HistAutoSave = 1;
+  doc_->Session.DataChanged = true;
+  {
+    platform::ScriptedMessageBoxes boxes;
+    window_->Calc().BtnClc_Click();
+  }
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    if (!doc_->Session.ResultShown) {
+      platform::ScriptedMessageBoxes boxes;
+      window_->Calc().BtnClc_Click();
+    }
+    StartRunning(0);
+    platform::ScriptedMessageBoxes boxes;
+    way.run(boxes);
+    ExpectIdle();
+    const int drawn = Player().FramesDrawn();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(Player().FramesDrawn(), drawn) << "no frame after the command";
+    const QImage shown = Pane().Pic1->Canvas().ScreenImage().copy();
+    EXPECT_TRUE(shown == Pane().Pic1->Canvas().Image()) << "nothing drawn over the picture";
+    Pane().Dsp_Pic();
+    EXPECT_TRUE(shown == Pane().Pic1->Canvas().Image()) << "the still picture as a redraw makes it";
+  }
 }
 
 TEST_F(Animation, TheStopWorksWhateverTheResultsFlagSays) {

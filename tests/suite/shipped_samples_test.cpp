@@ -1,0 +1,85 @@
+// The frame samples the installation ships are files as the program writes
+// them: each opened in its build from the built program folder, with the
+// grades of the shipped grade file, and saved again without a change gives
+// back the shipped file byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/textfile/text_file.h"
+#include "frame/document/frame_doc.h"
+#include "frame/shell/build_constants.h"
+#include "frame/ui/main_window.h"
+#include "frame/ui/startup_choosers.h"
+#include "frame/ui/startup_inputs.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/modal.h"
+#include "tests/frame/ui/model_file_steps.h"
+#include "tests/support/startup_chooser_steps.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ShippedSamples, EachOpensAndSavesUnchangedByteForByte) {
+  struct Case {
+    const char* plane;
+    const char* sample;
+  };
+  for (const Case& c : {Case{"", "sample.ZS12"}, Case{"2D", "sample.ZP12"}}) {
+    SCOPED_TRACE(c.sample);
+    const testsupport::TempFolder tmp(std::string("zenk_shipped_") + c.sample);
+    const fs::path shipped = fs::path(testsupport::ProgramDir()) / "Sample" / c.sample;
+    // Opened from a copy: the lock the open takes beside its file stays out
+    // of the program folder.
+    fs::create_directories(tmp.Path() / "data");
+    fs::create_directories(tmp.Path() / "home");
+    const fs::path opened = tmp.Path() / "data" / c.sample;
+    fs::copy_file(shipped, opened);
+    const fs::path saved = tmp.Path() / "data" / (std::string("saved") + fs::path(c.sample).extension().string());
+
+    frame::FrameDoc doc;
+    doc.Model.FramePlane = c.plane;
+    doc.Session.Build = frame::MakeBuildConstants(c.plane);
+    frame::Zenk3D12 window(doc);
+    platform::ScriptedMessageBoxes boxes;
+    {
+      platform::ScriptedModalDialogs dialogs;
+      dialogs.Queue(testsupport::PressStartButton(static_cast<int>(frame::StartChoice::New)));
+      frame::StartupInputs in;
+      in.Env.AppDir = testsupport::ProgramDir();
+      in.Env.ProcessId = 4848;
+      in.Env.OsMajorVersion = 10;
+      in.Env.FallbackBase = (tmp.Path() / "home").string() + "/";
+      in.ScreenWidthTwips = 28800;
+      in.ScreenHeightTwips = 16200;
+      ASSERT_TRUE(window.Form_Load(in));
+    }
+    ASSERT_FALSE(doc.Session.Zaisitu.ZaisituFiles.empty()) << "the shipped grade file is in the list";
+    frame::OpenFile(window, opened.string());
+    ASSERT_EQ(doc.Session.Paths.DataFileName, c.sample);
+    EXPECT_FALSE(doc.Session.DataChanged);
+    frame::SaveAs(window, saved.string());
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string expected = textfile::ReadFileBytes(shipped.string());
+    const std::string written = textfile::ReadFileBytes(saved.string());
+    ASSERT_FALSE(expected.empty());
+    if (written != expected) {
+      // The first line that differs, to say where.
+      const auto a = textfile::ReadLines(shipped.string()), b = textfile::ReadLines(saved.string());
+      std::size_t line = 0;
+      while (line < a.size() && line < b.size() && a[line] == b[line]) ++line;
+      ADD_FAILURE() << "line " << line + 1 << ": shipped \"" << (line < a.size() ? a[line] : "") << "\", saved \""
+                    << (line < b.size() ? b[line] : "") << "\"";
+    }
+    for (const platform::MsgShown& m : boxes.Shown()) {
+      EXPECT_NE(m.icon, platform::MsgIcon::Error) << m.title << ": " << m.text;
+    }
+  }
+}
+
+}  // namespace
