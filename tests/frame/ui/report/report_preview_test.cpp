@@ -8,7 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <chrono>
+#include <vector>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -108,22 +108,27 @@ TEST_F(ReportPreviewCommands, PreviewPagesZoomsAndWritesTheQuickPdf) {
   EXPECT_EQ(window_->Outputs().OutputName(), "sample");
 }
 
-TEST_F(ReportPreviewCommands, PageTurnsAreQuick) {
+// The time of a page turn is the benchmark's (PreviewPageTurn); here every
+// page of the report is turned to once, and the last one holds.
+TEST_F(ReportPreviewCommands, EveryPageIsTurnedToAndTheLastHolds) {
   platform::ScriptedModalDialogs dialogs;
-  double slowest = 0;
+  std::vector<int> seen;
+  int pages = 0;
   dialogs.Queue([&](QDialog& d) {
     auto& preview = dynamic_cast<report::ReportPreview&>(d);
-    for (int i = 0; i + 1 < preview.PageCount(); ++i) {
-      const auto start = std::chrono::steady_clock::now();
+    pages = preview.PageCount();
+    seen.push_back(preview.PageIndex());
+    for (int i = 0; i < pages; ++i) {
       preview.NextPage();
-      slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      seen.push_back(preview.PageIndex());
     }
     d.reject();
   });
   window_->Outputs().BtnPreView_Click();
-  // A loose bound for a debug build under sanitizers; the benchmark records
-  // the figure of a release build.
-  EXPECT_LT(slowest, 1000);
+  ASSERT_GE(pages, 2);
+  ASSERT_EQ(seen.size(), static_cast<std::size_t>(pages) + 1);
+  for (int i = 0; i < pages; ++i) EXPECT_EQ(seen[i], i);
+  EXPECT_EQ(seen[pages], pages - 1) << "a turn past the last page stays on it";
 }
 
 TEST_F(ReportPreviewCommands, PdfCommandWritesAProtectedPdfAfterTheConfirmation) {
