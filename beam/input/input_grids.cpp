@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "beam/document/beam_units.h"
+#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/engineering/section_units.h"
@@ -16,7 +17,16 @@ namespace {
 
 std::string Num(int value) { return std::to_string(value); }
 
-std::string Sig(double value, const RefillSettings& s) { return format::FormatSig(value, s.SigDigits); }
+// A value whose rounding to the digits would leave the range of doubles
+// (a coordinate of 1E+308 taken to 4 decimals) is shown as it is stored.
+std::string Sig(double value, const RefillSettings& s) {
+  try {
+    return format::FormatSig(value, s.SigDigits);
+  } catch (const basic::RuntimeError& e) {
+    if (e.code() != basic::ErrorCode::Overflow || !std::isfinite(value)) throw;
+    return basic::Str(value);
+  }
+}
 
 bool IsSpring(const std::string& kind) { return kind == kSupportSpring; }
 

@@ -105,7 +105,6 @@ class SectionPick : public sections::SectionDialogFlow<kSectionBoxes> {
   BoxValues LibraryValues(const sections::SectionSizeRow& size) const override;
   std::optional<BoxValues> BuiltInValues(sections::BuiltInShape shape, double first, double second) const override;
   sections::SectionSizeRules SizeRules() const override { return sections::SectionSizeRules::Checked; }
-  void LibraryRefused(const std::string& why) override { view_.LibraryFault = why; }
   void AfterChoice() override { ArrangeShearBoxes(); }
   std::string KindPicture() const override;
   std::string SizePicture() const override;

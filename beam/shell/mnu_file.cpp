@@ -44,8 +44,7 @@ void ColumnWidth(V& v, T& width) {
 
 // The gravity factor's box: its text is written; what is read is taken as a
 // number and put back as that number's text ("1.50" gives "1.5"). A number
-// whose text would not read back (the largest doubles' 15 digits round up
-// past them) is no number for the box either.
+// whose text would not read back is no number for the box either.
 template <class V, class T>
 void GravityText(V& v, T& text) {
   startup::CustomValue(

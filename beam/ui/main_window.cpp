@@ -337,6 +337,8 @@ void Bolk::InitShortCutTable() {
 
 void Bolk::RunCommand(std::string_view id) { commands_.Execute(id); }
 
+void Bolk::RunCaught(const std::function<void()>& work) { commands_.RunCaught(work); }
+
 ResultTableSettings Bolk::ResultSettings() { return ResultSettingsOf(doc_.Model, doc_.Session); }
 
 QImage Bolk::PictureImage(int widthPixels, int heightPixels) {

@@ -138,6 +138,7 @@ class Bolk : public QMainWindow,
 
   // ---- The parts' calls, handed to the part that owns them ---------------
   void RunCommand(std::string_view id) override;
+  void RunCaught(const std::function<void()>& work) override;
   // Results.
   ResultTableSettings ResultSettings() override;
   QImage PictureImage(int widthPixels, int heightPixels) override;

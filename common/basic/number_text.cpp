@@ -165,11 +165,31 @@ RawDigits Digits15Of(double value) {
   return out;
 }
 
+// The magnitudes nearest the largest double round to 15 digits as
+// 1.79769313486232E+308, which lies beyond it: no reader takes that text
+// back. From these digits on (at exponent 308) a text keeps the shortest
+// digits that read back as its value instead.
+constexpr std::string_view kFirstDigitsBeyondRange = "179769313486232";
+
+RawDigits ShortestDigits(double value) {
+  char buf[32];
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+  const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+  const std::size_t e = text.find('e');
+  RawDigits out;
+  out.d[out.n++] = text[0];
+  for (std::size_t i = 2; i < e; ++i) out.d[out.n++] = text[i];
+  std::from_chars(text.data() + e + 2, text.data() + text.size(), out.exponent);
+  if (text[e + 1] == '-') out.exponent = -out.exponent;
+  return out;
+}
+
 // The 15-digit text of |value| (value not zero) into out (at least 32
 // characters); leading_zero puts "0" before the point of a fraction.
 // Returns its length.
 std::size_t MagnitudeChars(double value, bool leading_zero, char* out) {
-  const RawDigits g = Digits15Of(value);
+  RawDigits g = Digits15Of(value);
+  if (g.exponent == 308 && std::string_view(g.d, g.n) >= kFirstDigitsBeyondRange) g = ShortestDigits(value);
   const int e = g.exponent;
   std::size_t n = 0;
   auto put = [&](char c) { out[n++] = c; };

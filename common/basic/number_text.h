@@ -60,7 +60,11 @@ std::int32_t CLng(std::string_view text);
 // decimal separator; exponent form ("1E+15", "1.5E-05") when the decimal
 // exponent of the first significant digit is below -4 or at least 15; a
 // fraction loses the zero before its point (".5", "-.05"); zero is "0"; a
-// non-negative value gets one leading blank.
+// non-negative value gets one leading blank. The magnitudes whose 15 digits
+// would lie beyond the largest double (from 1.797693134862315E+308 on) keep
+// the shortest digits that read back as them ("1.7976931348623157E+308"),
+// so that every text written is read back as a number; the other forms
+// below do the same.
 std::string Str(double value);
 std::string Str(std::int32_t value);
 // Str(value) appended to out, for the writers of long reports.

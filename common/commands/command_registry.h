@@ -87,6 +87,12 @@ class Registry {
   // leaves Execute.
   void SetFailureHandler(std::function<void(const std::string& message)> failed);
 
+  // Runs work inside that same catch: for the ways into a program that are
+  // no command of its table (the file start-up opens, a choice of the
+  // start-up chooser), so that what fails there is said as a command's
+  // failure is and the program goes on.
+  void RunCaught(const std::function<void()>& work) const;
+
   const std::vector<Command>& All() const { return commands_; }
   // nullptr for an identifier or number no command has.
   const Command* Find(std::string_view id) const;

@@ -88,7 +88,8 @@ class SectionDialogFlow : public SectionDialogLogic {
           view_.Sizes.clear();
           rowCount_ = shape != BuiltInShape::None ? 1 : 0;
           if (shape != BuiltInShape::None) view_.Sizes.push_back(kFreeSection);
-          LibraryRefused(e.what());
+          // The window says it once (TakeLibraryFault).
+          view_.LibraryFault = e.what();
         }
       }
       if (read) {
@@ -247,8 +248,6 @@ class SectionDialogFlow : public SectionDialogLogic {
   virtual std::optional<BoxValues> BuiltInValues(BuiltInShape shape, double first, double second) const = 0;
   // How the kind's library file is read.
   virtual SectionSizeRules SizeRules() const { return SectionSizeRules::Lenient; }
-  // The refusal of the kind's library file, after its sizes were cleared.
-  virtual void LibraryRefused(const std::string&) {}
   // What follows the choice of a kind or a size.
   virtual void AfterChoice() {}
   virtual std::string KindPicture() const = 0;

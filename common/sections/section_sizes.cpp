@@ -1,5 +1,6 @@
 #include "common/sections/section_sizes.h"
 
+#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/env/data_file_path.h"
@@ -39,7 +40,13 @@ std::vector<SectionSizeRow> ReadSectionSizes(const std::string& path, int maxRow
       if (rules == SectionSizeRules::Checked && !basic::Trim(field).empty() && !basic::IsNumeric(field)) {
         in.Fail("断面「" + row.Name + "」の" + std::to_string(k + 2) + "番目の値「" + field + "」は数値ではありません");
       }
-      row.Values[k] = basic::ValOrZero(field);
+      // A number beyond the range of doubles is no value a section has: it
+      // would be taken for 0.
+      try {
+        row.Values[k] = basic::Val(field);
+      } catch (const basic::RuntimeError&) {
+        in.Fail("断面「" + row.Name + "」の" + std::to_string(k + 2) + "番目の値「" + field + "」は数値の範囲を超えています");
+      }
     }
   }
   return rows;

@@ -16,8 +16,10 @@ struct FrameSession;
 // Reads the outline file dxfName (no folder) for material 0..200 from the
 // current folder or the folder list. When at least one segment was read the
 // material's segments are replaced; otherwise the outline is left as it is.
-// Throws textfile::FileError for a malformed file and std::out_of_range for
-// a material number outside 0..200.
+// The drawing is read in pairs of group code and value up to the ENDSEC of
+// its entities. Throws textfile::FileError for a malformed file (one that
+// ends before that ENDSEC among them) and std::out_of_range for a material
+// number outside 0..200.
 void ReadSecDxf(const std::string& dxfName, int materialNo, const std::string& currentFolder,
                 const std::vector<std::string>& folders, SectionOutlines& outlines);
 

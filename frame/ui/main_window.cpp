@@ -609,6 +609,8 @@ void Zenk3D12::ShowViewMenuStates() {
 }
 void Zenk3D12::RunCommand(std::string_view id) { commands_.Execute(id); }
 
+void Zenk3D12::RunCaught(const std::function<void()>& work) { commands_.RunCaught(work); }
+
 // Commands that span parts.
 void Zenk3D12::mnuconfig_Click(int Index) { settings_->mnuconfig_Click(Index); }
 void Zenk3D12::ApplyOutTemplate() { outputs_->ApplyOutTemplate(); }

@@ -270,6 +270,7 @@ class Zenk3D12 : public QMainWindow,
   // Every menu entry as its command's rules say now.
   void ShowMenuStates() override;
   void RunCommand(std::string_view id) override;
+  void RunCaught(const std::function<void()>& work) override;
   // Commands that span parts.
   void mnuconfig_Click(int Index) override;
   void ApplyOutTemplate() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 #include <stdexcept>
 
 #include "common/basic/number_text.h"
@@ -133,6 +134,13 @@ bool ReadHeaderLines(LineSource& in) {
   return title == kSectionFileTitle;
 }
 
+// An arc's or circle's points and length come from its centre and radius:
+// a circle reaching beyond the largest double (its centre plus its radius,
+// or its circumference) would give points and lengths no number holds.
+bool CircleWithinRange(double cx, double cy, double r) {
+  return std::isfinite(std::fabs(cx) + r) && std::isfinite(std::fabs(cy) + r) && std::isfinite(2 * std::numbers::pi * r);
+}
+
 // The shape records up to the block's closing line. Records of other tags
 // are passed over, as the older writers' own lines in the block were; a
 // file that ends before the closing line is refused, for the shape would
@@ -150,11 +158,15 @@ void ReadShapeBlock(LineSource& in, ShapeElemTable& shape) {
     } else if (tag == "C") {
       if (r.Count() < 4) in.Fail("円要素の値が足りません．");
       in.CheckRoom(shape.CircleCount, kMaxShapeElems, "円要素");
-      shape.AddCircle(in.Num(r, 2), in.Num(r, 3), in.Num(r, 4));
+      const double cx = in.Num(r, 2), cy = in.Num(r, 3), radius = in.Num(r, 4);
+      if (!CircleWithinRange(cx, cy, std::fabs(radius))) in.Fail("円要素の中心と半径が大きすぎます（円周が数値の範囲を超えます）．");
+      shape.AddCircle(cx, cy, radius);
     } else if (tag == "A") {
       if (r.Count() < 7) in.Fail("円弧要素の座標が足りません．");
       in.CheckRoom(shape.ArcCount, kMaxShapeElems, "円弧要素");
-      shape.AddArc(CompleteArc(in.Num(r, 2), in.Num(r, 3), in.Num(r, 4), in.Num(r, 5), in.Num(r, 6), in.Num(r, 7)));
+      const ShapeArc arc = CompleteArc(in.Num(r, 2), in.Num(r, 3), in.Num(r, 4), in.Num(r, 5), in.Num(r, 6), in.Num(r, 7));
+      if (!CircleWithinRange(arc.cx, arc.cy, arc.r)) in.Fail("円弧要素の中心と半径が大きすぎます（円周が数値の範囲を超えます）．");
+      shape.AddArc(arc);
     }
   }
   FailAtEnd(in, std::string("形状データの終わり（\"KEIJO_END\"）がないままファイルが終わっています．") + kCutShort);
@@ -188,8 +200,8 @@ DimTable ReadDimRows(LineSource& in) {
 template <class S, class V>
 void VisitSettingsBlock(S& s, V& v) {
   v.Int(s.TanniSys, 0, 1, "単位系");
-  v.Trimmed(s.SeidoText, "格子の精度");
-  v.Trimmed(s.BunKText, "円・円弧の分割係数");
+  v.NumberText(s.SeidoText, "格子の精度");
+  v.NumberText(s.BunKText, "円・円弧の分割係数");
   v.Text(s.MaterialName, "材料名");
   v.Text(s.YoungText, "せん断弾性係数");
   v.Trimmed(s.TrqText, "ねじりモーメント");
@@ -216,6 +228,7 @@ struct SettingsBlockWriter {
   void Int(const std::int16_t& v, int, int, const char*) { out.PrintLine(Printed(std::int32_t{v})); }
   void Flag(const bool& v, const char*) { out.PrintLine(Printed(v)); }
   void Trimmed(const std::string& v, const char*) { out.PrintLine(OneLine(v)); }
+  void NumberText(const std::string& v, const char*) { out.PrintLine(OneLine(v)); }
   void Text(const std::string& v, const char*) { out.PrintLine(OneLine(v)); }
   void Comment(const std::string& v, const char*) {
     for (const std::string& line : CommentLines(v)) out.PrintLine(line);
@@ -247,6 +260,13 @@ struct SettingsBlockReader {
   // A value's text, without the blanks a printed number has around it.
   void Trimmed(std::string& v, const char* what) {
     if (!Ended(what)) v = basic::Trim(in.Next());
+  }
+  // The text of a scroll bar's value, which the window takes as a number:
+  // a number beyond the range of a double is refused at its line.
+  void NumberText(std::string& v, const char* what) {
+    if (Ended(what)) return;
+    v = basic::Trim(in.Next());
+    (void)in.LeadingNumberOf(v, 1);
   }
   // A free text: the whole line, as it was typed.
   void Text(std::string& v, const char* what) {
@@ -459,7 +479,12 @@ DimTable ReadDimData(const std::string& path) {
 }
 
 void RoundShapeForSave(ShapeElemTable& shape) {
-  auto round = [](double& v) { v = std::floor(v * 1000 + 0.5) / 1000; };
+  // From 2^52 thousandths on, doubles are no finer than a thousandth:
+  // there is nothing to round, and the product would leave the range of
+  // doubles near its edge.
+  auto round = [](double& v) {
+    if (std::fabs(v) * 1000 < 0x1p52) v = std::floor(v * 1000 + 0.5) / 1000;
+  };
   for (int i = 1; i <= shape.LineCount; ++i) {
     ShapeLine& l = shape.Lines[i];
     for (double* v : {&l.x1, &l.y1, &l.x2, &l.y2}) round(*v);

@@ -367,10 +367,13 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   show();
   // Where the settings file left the window, on the screen it opens on.
   platform::PlaceOnScreen(*this, doc_.Session.Settings.MainWindow);
+  // The file named on the command line and the chooser's ways are opened
+  // as the commands open them: what fails there is said and the program
+  // goes on.
   bool opened = false;
   if (!inputs.DataFile.empty()) {
     const std::filesystem::path p(inputs.DataFile);
-    opened = files_->OpenDataFile(p.parent_path().string(), p.filename().string(), true);
+    commands_.RunCaught([&] { opened = files_->OpenDataFile(p.parent_path().string(), p.filename().string(), true); });
   }
   if (!opened && !RunStartUpChooser()) return false;
   AfterEdit();
@@ -390,10 +393,10 @@ bool Vesnor12::RunStartUpChooser() {
     const std::optional<int> mode = startup::ShowStartUp(buttons, this);
     if (!mode) return false;
     switch (*mode) {
-      case kDxfImport: dxfIn_->BtnDxfIn_Click(); break;
-      case kOpenExisting: files_->BtnRead_Click(); break;
+      case kDxfImport: commands_.RunCaught([&] { dxfIn_->BtnDxfIn_Click(); }); break;
+      case kOpenExisting: commands_.RunCaught([&] { files_->BtnRead_Click(); }); break;
       case kBuiltUp:
-        build_->BtnBuild_Click();
+        commands_.RunCaught([&] { build_->BtnBuild_Click(); });
         if (!doc_.Session.CurFileName.empty()) editor_->OptSnapDsp[1]->setChecked(true);
         break;
       default:

@@ -8,7 +8,8 @@
 // The samples: the programs' shipped samples, the fixtures of tests/data,
 // the older beam layouts of the beam reader's fuzz seeds and the frame
 // sample's exchange file that the build writes with the frame program's
-// writer. Each file is read by the reader its program opens it with.
+// writer, and the outline drawings of the section library the build makes.
+// Each file is read by the reader its program opens it with.
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,16 @@
 #include <string>
 #include <vector>
 
+#include "beam/drawing/section_figures.h"
 #include "beam/files/beam_files.h"
 #include "common/env/cad_list.h"
+#include "common/sections/section_outline_dxf.h"
 #include "common/textfile/file_error.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_file_types.h"
+#include "frame/files/material_outlines.h"
 #include "frame/files/model_files.h"
 #include "section/files/section_data_file.h"
 #include "tests/support/temp_folder.h"
@@ -81,12 +85,23 @@ const Reader kCadList = [](const std::string& path) {
   if (read.Damaged) throw *read.Fault;
 };
 
+// An outline drawing as the frame reads a material's outline, and as the
+// beam and vibration programs read their figures (their segment limit).
+const Reader kFrameOutline = [](const std::string& path) {
+  frame::SectionOutlines outlines;
+  frame::ReadSecDxf(fs::path(path).filename().string(), 1, fs::path(path).parent_path().string(), {}, outlines);
+};
+const Reader kBeamOutline = [](const std::string& path) {
+  (void)sections::ReadOutlineSegments(path, {beam::kMaxFigureSegments, true});
+};
+
 struct Sample {
   const char* program;
   std::string file;     // below the source folder, or the program folder for "bin/"
   const char* name;     // the name the cut files get (the reader goes by it)
   const Reader* read;
   std::set<int> endings;  // line counts after which the layout may end, besides the whole file
+  int optionalTail = 0;   // the last lines of the file that may be missing
 };
 
 // Every line count from first to last.
@@ -139,7 +154,18 @@ const std::vector<Sample>& Samples() {
       // The list may end after any of its entries.
       {"launcher", "tests/data/launcher/PLOTWAY.INI", "PLOTWAY.INI", &kCadList, Every(1, 3)},
   };
-  return samples;
+  // A drawing's entities end at their ENDSEC: the "  0" and "EOF" after it
+  // add nothing to the outline.
+  static const std::vector<Sample> withOutlines = [] {
+    std::vector<Sample> all = samples;
+    for (const char* drawing : {"CHANNEL.dxf", "H_SHAPE.dxf", "I_SHAPE.dxf", "EQUAL_ANGLE.dxf", "UNEQUAL_ANGLE.dxf",
+                                "ROUND_PIPE.dxf", "SQUARE_TUBE.dxf"}) {
+      all.push_back({"frame", std::string("bin/Zairyo12/") + drawing, drawing, &kFrameOutline, {}, 2});
+      all.push_back({"beam", std::string("bin/Zairyo12/") + drawing, drawing, &kBeamOutline, {}, 2});
+    }
+    return all;
+  }();
+  return withOutlines;
 }
 
 std::string SamplePath(const std::string& file) {
@@ -182,7 +208,7 @@ TEST_P(ReaderCuts, ACutFileIsRefusedAtItsLineOrIsAWholeFileOfItsLayout) {
   for (int keep = 0; keep <= whole && faults < 10; ++keep) {
     if (keep > 0) bytes += lines[static_cast<std::size_t>(keep - 1)];
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    const bool mayEnd = keep == whole || s.endings.count(keep) > 0;
+    const bool mayEnd = keep >= whole - s.optionalTail || s.endings.count(keep) > 0;
     const auto fault = [&](const std::string& what) {
       ++faults;
       ADD_FAILURE() << s.file << " cut after line " << keep << " of " << whole << ": " << what;

@@ -112,22 +112,27 @@ bool StartupShutdown::Form_Load(const BeamStartupInputs& inputs) {
   SetCaption(kWindowTitle);
   doc_.Session.DataChanged = false;
 
+  // The file named on the command line is opened as the open command opens
+  // one: what fails after the read is said and the program goes on, with
+  // the start-up chooser when the beam was not shown.
   bool opened = false;
   const startup::CommandLineFile file = ParseBeamCommandLine(inputs.CommandLine);
   if (file.Kind != startup::StartFileKind::None) {
-    const StartFileOpened start =
-        OpenBeamCommandLineFile(doc_.Model, doc_.Session, doc_.View, file, [](const platform::MsgShown& question) {
-          return platform::MsgBox(question) == platform::MsgAnswer::Ok;
-        });
-    if (start.Opened) {
-      opened = true;
-      if (start.ShiftWindow) host_.ShiftWindowForClone();
-      SetCaption(start.Caption);
-      host_.ShowUnitCaptions();
-      host_.DspGridNode();
-      host_.DspPicBolk();
-    }
-    ShowAll(start.Messages);
+    host_.RunCaught([&] {
+      const StartFileOpened start =
+          OpenBeamCommandLineFile(doc_.Model, doc_.Session, doc_.View, file, [](const platform::MsgShown& question) {
+            return platform::MsgBox(question) == platform::MsgAnswer::Ok;
+          });
+      if (start.Opened) {
+        if (start.ShiftWindow) host_.ShiftWindowForClone();
+        SetCaption(start.Caption);
+        host_.ShowUnitCaptions();
+        host_.DspGridNode();
+        host_.DspPicBolk();
+        opened = true;
+      }
+      ShowAll(start.Messages);
+    });
   }
   if (!opened && !RunStartUpChooser()) return false;
 
@@ -163,7 +168,7 @@ bool StartupShutdown::RunStartUpChooser() {
         host_.RunCommand(commands::id::FileOpen);
         if (!doc_.Session.Paths.DataFileName.empty()) return true;
         continue;
-      case kContinueLast:
+      case kContinueLast: {
         try {
           ReadExitCopy(doc_.Model, doc_.Session, doc_.View);
         } catch (const std::exception& e) {
@@ -171,10 +176,13 @@ bool StartupShutdown::RunStartUpChooser() {
                            platform::MsgButtons::Ok, platform::MsgIcon::Error, "スタートアップ");
           continue;
         }
-        host_.ShowUnitCaptions();
-        host_.DspGridNode();
-        host_.DspPicBolk();
+        host_.RunCaught([&] {
+          host_.ShowUnitCaptions();
+          host_.DspGridNode();
+          host_.DspPicBolk();
+        });
         return true;
+      }
       default: return true;
     }
   }

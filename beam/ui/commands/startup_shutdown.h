@@ -8,6 +8,7 @@
 // continue from. The steps that are logic are beam/shell's (beam_startup);
 // this part runs them in their order and shows what they return.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,8 @@ class StartupShutdownHost {
   virtual void FocusPicture() = 0;
   virtual void SaveMnuFile() = 0;
   virtual void RunCommand(std::string_view id) = 0;
+  // Runs work inside the catch of the window's commands.
+  virtual void RunCaught(const std::function<void()>& work) = 0;
 
  protected:
   ~StartupShutdownHost() = default;

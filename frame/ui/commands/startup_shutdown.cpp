@@ -128,7 +128,9 @@ bool StartupShutdown::LoadSteps(const StartupInputs& in) {
   doc_.Session.DataChanged = false;
 
   wait.Restore();
-  OpenCommandLineFile(in.CommandLine);
+  // The file named on the command line is opened as the open command opens
+  // one: what fails after the read is said and the program goes on.
+  host_.RunCaught([&] { OpenCommandLineFile(in.CommandLine); });
   if (doc_.Session.Paths.DataFileName.empty() && !RunStartUpChooser()) return false;
 
   doc_.Session.DataChanged = false;

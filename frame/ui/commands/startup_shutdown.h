@@ -11,6 +11,7 @@
 // damaged settings, path, template or colour file never stops start-up (each
 // file's own checks decide what is used).
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,8 @@ class StartupShutdownHost {
   // Runs a command the window declares (frame/ui/commands/frame_command_table)
   // as its button or menu entry runs it: nothing while it is disabled.
   virtual void RunCommand(std::string_view id) = 0;
+  // Runs work inside the catch of the window's commands.
+  virtual void RunCaught(const std::function<void()>& work) = 0;
 
  protected:
   ~StartupShutdownHost() = default;

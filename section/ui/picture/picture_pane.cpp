@@ -5,7 +5,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
+#include <stdexcept>
 
+#include "platform/core/canvas.h"
 #include "platform/core/message_box.h"
 #include "platform/core/recording_canvas.h"
 #include "platform/qt/form_events.h"
@@ -77,7 +79,14 @@ void PicturePane::Redraw() {
   const PicturePage page = host_.Page();
   options.SnapDots = page == PicturePage::Shape && host_.SnapDotsShown();
   options.NodeDots = doc.View.Edit.MeshEditKind == "NodeMove";
-  RedrawSectionPicture(Pic1->Canvas(), doc.Model, doc.View, page, doc.Session.ShapeErrState, options);
+  // A section whose coordinates lie beyond what a picture can take (a scale
+  // beyond the range of doubles, a point beyond the device) stays drawn as
+  // far as it was; the section itself stays as it was read.
+  try {
+    RedrawSectionPicture(Pic1->Canvas(), doc.Model, doc.View, page, doc.Session.ShapeErrState, options);
+  } catch (const platform::CanvasOverflow&) {
+  } catch (const std::invalid_argument&) {
+  }
   Pic1->update();
   ShowZoomBack();
 }

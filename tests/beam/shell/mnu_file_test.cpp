@@ -167,6 +167,9 @@ TEST_F(MnuFileTest, EachLineReachesItsSetting) {
       {136, "2", [](const BeamDoc& d) { return d.Session.Settings.OptResFontSize == 2; }},
       {137, "1", [](const BeamDoc& d) { return d.Session.Settings.ChkZaiCol == 1; }},
       {141, "1.50", [](const BeamDoc& d) { return d.Session.Settings.TxtGV == "1.5"; }},
+      // The largest double's text reads back as it: a number for the box.
+      {141, "-1.7976931348623157E+308",
+       [](const BeamDoc& d) { return d.Session.Settings.TxtGV == "-1.7976931348623157E+308"; }},
       {143, "高", [](const BeamDoc& d) { return d.Session.ClcSet.AccuracyName == "高"; }},
       {144, "8", [](const BeamDoc& d) { return d.Session.ClcSet.PrecisionFactor == 8; }},
       {145, "5", [](const BeamDoc& d) { return d.Session.ClcSet.SigDigits == 5; }},
@@ -197,10 +200,10 @@ TEST_F(MnuFileTest, DamagedValuesKeepTheirDefaults) {
     std::string text;
   };
   // Not a number, beyond its type, or a width that is no number; a gravity
-  // factor whose number's text would not read back.
+  // factor beyond the range of doubles.
   const std::vector<Case> cases = {
       {3, "wide"},  {17, "99999"}, {19, "1e400"}, {30, "1e39"},  {38, "x1"}, {141, "one"}, {141, "1e400"},
-      {141, "-1.7976931348623157E+308"},        {145, ""},      {170, "abc"}, {171, "3e10"}, {172, "1e400"},
+      {141, "-1.797693134862316E+308"},        {145, ""},      {170, "abc"}, {171, "3e10"}, {172, "1e400"},
   };
   for (const Case& c : cases) {
     WriteWithLine(c.line, c.text);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -205,6 +206,55 @@ TEST(StrTest, TrimmedAndCStrForms) {
   EXPECT_EQ(CStr(1e15), "1E+15");
   EXPECT_EQ(Str(std::int32_t{7}), " 7");
   EXPECT_EQ(Str(std::int32_t{-7}), "-7");
+}
+
+// Every number text this module writes reads back as a number: the
+// largest double and its neighbours, whose 15 digits (1.79769313486232E+308)
+// would lie beyond the range, keep their shortest digits and read back
+// exactly; the others keep their 15 digits, the first of them below
+// (1.797693134862315E+308) included; the smallest normal and the subnormals
+// read back within their own spacing.
+TEST(StrTest, EveryTextWrittenReadsBackAsANumber) {
+  struct Top {
+    double value;
+    const char* text;  // PlainNumberText
+  };
+  const Top tops[] = {
+      {1.7976931348623157e308, "1.7976931348623157E+308"}, {1.7976931348623155e308, "1.7976931348623155E+308"},
+      {1.7976931348623153e308, "1.7976931348623153E+308"}, {1.7976931348623151e308, "1.7976931348623151E+308"},
+      {1.797693134862315e308, "1.79769313486231E+308"},     {1.7976931348623147e308, "1.79769313486231E+308"},
+  };
+  for (const Top& t : tops) {
+    for (const double v : {t.value, -t.value}) {
+      const std::string plain = (v < 0 ? "-" : "") + std::string(t.text);
+      EXPECT_EQ(PlainNumberText(v), plain);
+      EXPECT_EQ(Str(v), (v < 0 ? "" : " ") + plain);
+      EXPECT_EQ(CStr(v), plain);
+      std::string appended;
+      AppendPlainNumberText(appended, v);
+      EXPECT_EQ(appended, plain);
+      if (std::string(t.text).size() > 21) {
+        EXPECT_EQ(Val(plain), v) << plain;
+      }
+    }
+  }
+  std::vector<double> values = testsupport::WideNumbers();
+  using L = std::numeric_limits<double>;
+  for (double v = L::max(); v > 1.7976931348623e308; v = std::nextafter(v, 0.0)) {
+    values.push_back(v);
+    values.push_back(-v);
+  }
+  for (const double v : {1e-320, -1e-320, L::min(), std::nextafter(L::min(), 1.0), std::nextafter(L::min(), 0.0)}) {
+    values.push_back(v);
+  }
+  for (const double v : values) {
+    for (const std::string& text : {PlainNumberText(v), Str(v), CStr(v)}) {
+      double read = 0;
+      ASSERT_NO_THROW(read = Val(text)) << text;
+      ASSERT_TRUE(ParsePlainNumber(text, read)) << text;
+      ASSERT_LE(std::fabs(read - v), 5.1e-15 * std::fabs(v) + L::denorm_min()) << text;
+    }
+  }
 }
 
 TEST(ValTest, LeadingNumberTable) {

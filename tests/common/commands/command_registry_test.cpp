@@ -151,6 +151,16 @@ TEST(CommandRegistry, FailureHandlerCatchesEveryHandlerAlsoAReplacedOne) {
   ASSERT_EQ(failures.size(), 2u);
   EXPECT_EQ(failures[0], "保存できません");
   EXPECT_EQ(failures[1], platform::kInternalErrorText);
+  // The ways in that are no command (the file start-up opens) go through
+  // the same catch; work that does not fail is done and says nothing.
+  bool done = false;
+  r.RunCaught([&done] { done = true; });
+  EXPECT_TRUE(done);
+  r.RunCaught([] { throw std::overflow_error("オーバーフローしました"); });
+  ASSERT_EQ(failures.size(), 3u);
+  EXPECT_EQ(failures[2], "オーバーフローしました");
+  Registry bare;
+  EXPECT_THROW(bare.RunCaught([] { throw std::runtime_error("x"); }), std::runtime_error) << "no catch set";
 }
 
 ShortCutScheme SmallScheme() {

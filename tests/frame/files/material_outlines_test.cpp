@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "frame/document/frame_doc.h"
 #include "tests/support/outline_dxf_text.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
 
 namespace frame {
 namespace {
@@ -53,6 +55,38 @@ TEST_F(MaterialOutlinesTest, ReadWithoutSegmentsOrWithFailureLeavesTheOutline) {
   ReadSecDxf("E.dxf", 3, dir_.Path().string(), {}, outlines);
   ReadSecDxf("none.dxf", 3, dir_.Path().string(), {}, outlines);
   EXPECT_THROW(ReadSecDxf("Z.dxf", 3, dir_.Path().string(), {}, outlines), textfile::FileError);
+  EXPECT_EQ(outlines, before);
+}
+
+// The library's channel drawing cut after 42 of its lines, inside its
+// third entity: refused at the line after the cut, the material's outline
+// left as it was, where a reading field by field drew two of its segments.
+// The whole drawing gives every segment.
+TEST_F(MaterialOutlinesTest, ADrawingCutBeforeTheEndOfItsEntitiesIsRefusedAfterTheCut) {
+  std::ifstream whole(testsupport::ProgramDir() + "/Zairyo12/CHANNEL.dxf", std::ios::binary);
+  std::string text, line;
+  int lines = 0, entities = 0;
+  while (std::getline(whole, line)) {
+    if (lines < 42) text += line + "\n";
+    ++lines;
+    if (line.find("LINE") != std::string::npos || line.find("ARC") != std::string::npos) ++entities;
+  }
+  ASSERT_GT(lines, 42);
+  Write("C.dxf", text, dir_.Path());
+  fs::copy_file(testsupport::ProgramDir() + "/Zairyo12/CHANNEL.dxf", dir_.Path() / "W.dxf");
+  SectionOutlines outlines;
+  ReadSecDxf("W.dxf", 1, dir_.Path().string(), {}, outlines);
+  EXPECT_GE(outlines.Material[1].Segments.size(), static_cast<std::size_t>(entities));
+  outlines.Material[2].Segments = {{0.5, 0.5, -0.5, -0.5}};
+  const SectionOutlines before = outlines;
+  try {
+    ReadSecDxf("C.dxf", 2, dir_.Path().string(), {}, outlines);
+    ADD_FAILURE() << "the cut drawing was read";
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.Line(), 43) << e.what();
+    EXPECT_EQ(e.Cause(), "図形の途中でファイルが終わっています");
+    EXPECT_EQ(fs::path(e.File()).filename(), "C.dxf");
+  }
   EXPECT_EQ(outlines, before);
 }
 
