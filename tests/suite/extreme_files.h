@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -56,15 +57,17 @@ inline const std::vector<ExtremeValue>& ExtremeValues() {
 
 // A file's lines as its bytes stand (code page 932), without their CR LF.
 inline std::vector<std::string> ReadFileLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < bytes.size();) {
     std::size_t end = bytes.find('\n', at);
     if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
+    std::size_t stop = end;
+    if (stop > at && bytes[stop - 1] == '\r') --stop;
+    lines.emplace_back(bytes, at, stop - at);
     at = end + 1;
   }
   return lines;
@@ -90,32 +93,44 @@ inline std::vector<Field> SplitFields(const std::string& line) {
   std::vector<Field> out;
   Field f;
   bool inQuotes = false;
-  for (std::size_t i = 0; i <= line.size(); ++i) {
-    if (i == line.size() || (!inQuotes && line[i] == ',')) {
-      f.End = i;
-      out.push_back(f);
-      f = Field{};
-      f.Begin = i + 1;
+  for (std::size_t i = 0;;) {
+    if (inQuotes) {
+      const std::size_t q = line.find('"', i);
+      if (q == std::string::npos) {
+        f.Text.append(line, i, std::string::npos);
+        f.End = line.size();
+        out.push_back(std::move(f));
+        return out;
+      }
+      f.Text.append(line, i, q - i);
+      if (q + 1 < line.size() && line[q + 1] == '"') {
+        f.Text += '"';
+        i = q + 2;
+      } else {
+        inQuotes = false;
+        i = q + 1;
+      }
       continue;
     }
-    const char c = line[i];
-    if (inQuotes) {
-      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-        f.Text += '"';
-        ++i;
-      } else if (c == '"') {
-        inQuotes = false;
-      } else {
-        f.Text += c;
-      }
-    } else if (c == '"') {
+    const std::size_t p = line.find_first_of(",\"", i);
+    if (p == std::string::npos) {
+      f.Text.append(line, i, std::string::npos);
+      f.End = line.size();
+      out.push_back(std::move(f));
+      return out;
+    }
+    f.Text.append(line, i, p - i);
+    if (line[p] == ',') {
+      f.End = p;
+      out.push_back(std::move(f));
+      f = Field{};
+      f.Begin = p + 1;
+    } else {
       inQuotes = true;
       f.Quoted = true;
-    } else {
-      f.Text += c;
     }
+    i = p + 1;
   }
-  return out;
 }
 
 // A decimal number as the writers write it, blanks around it allowed.
