@@ -35,6 +35,9 @@ enum class MemberFault {
   ENotPositive,
   PoissonTooLow,  // ν ≤ −1: no positive shear modulus
   OutOfRange,     // a stiffness or the mass overflows the numbers
+  LengthOutOfRange,  // its length overflows the numbers (its nodes' coordinates)
+  TooSmall,       // E, the area or a stiffness below the numbers' normal range: the
+                  // displacement a load gives is no number
 };
 
 // How much shorter than the structure's longest member a member may be: a

@@ -47,8 +47,10 @@ void WriteSavedResultBody(basic::SeqWriter& w, const SavedResultBody& b, std::st
   w.Write({Q("COM_DATA_END")});
 }
 
-SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view reportMarker) {
+SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view reportMarker,
+                                    SavedResultPlaces* places) {
   SavedResultBody b;
+  SavedResultPlaces where;
   const int masses = in.Checked(in.Num(in.NextRecord(), 2), 0, kMaxVibNodes, "集中質量設定数");
   for (int i = 1; i <= masses; ++i) b.AddedMasses.push_back(in.Num(in.NextRecord(), 4));
   in.Skip(2);
@@ -57,22 +59,26 @@ SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view r
     b.ModelNodeCount = in.Long(r, 1);
     b.ModelElemCount = in.Long(r, 2);
   }
+  where.Exchange = {{0, in.LineNo() + 1}};
   while (true) {
     if (in.Eof()) in.Fail("計算結果の区分 " + std::string(reportMarker) + " がありません");
     const std::string& line = in.Next();
     if (Contains(line, reportMarker)) break;
     b.ExchangeLines.push_back(line);
   }
+  where.Report = {{0, in.LineNo() + 1}};
   while (!in.Eof()) {
     const std::string& line = in.Next();
     if (Contains(line, "TITLE_DATA")) {
       // The title and comment blocks belong to the exchange lines again.
+      where.Exchange.push_back({b.ExchangeLines.size(), in.LineNo()});
       b.ExchangeLines.push_back(line);
       while (!in.Eof()) b.ExchangeLines.push_back(in.Next());
       break;
     }
     b.ReportLines.push_back(line);
   }
+  if (places != nullptr) *places = std::move(where);
   return b;
 }
 

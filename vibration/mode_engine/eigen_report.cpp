@@ -55,6 +55,21 @@ bool IsNodeHead(std::string_view line) {
   return line.starts_with(quoted) && (line.size() == quoted.size() || line[quoted.size()] == ',');
 }
 
+// A number of the eigenvalue table or of a verification line: one number,
+// never left empty (an empty field would list the mode at 0 Hz).
+double TableNumber(const textfile::LineSource& in, const textfile::RecordFields& f, int field) {
+  if (f[field].find_first_not_of(" \t") == std::string::npos) in.Fail(std::to_string(field) + "番目の値がありません");
+  return in.Num(f, field);
+}
+
+// A natural frequency as the mode list shows it, with its period 1/f.
+void CheckFrequency(const textfile::LineSource& in, double freq, int field) {
+  if (freq < 0) in.Fail(std::to_string(field) + "番目の固有振動数 " + basic::CStr(freq) + " が負です");
+  if (freq > 0 && !std::isfinite(1 / freq)) {
+    in.Fail(std::to_string(field) + "番目の固有振動数 " + basic::CStr(freq) + " では固有周期が数値の範囲を超えます");
+  }
+}
+
 // The three numbers of a node's δ or θ line (fields 2, 4 and 6) read in one
 // pass; a line the writer did not write so is read field by field, and
 // refused at its field.
@@ -179,8 +194,16 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
       break;
     }
     const textfile::RecordFields f = in.Split(line);
+    // The largest terms set the bound of the modes of no energy, their
+    // ratio as a number.
     if (f[1] == "Ｍ行列要素の最大値") r.MassMax = in.Num(f, 2);
-    if (f[1] == "Ｋ行列要素の最大値") r.StiffMax = in.Num(f, 2);
+    if (f[1] == "Ｋ行列要素の最大値") {
+      r.StiffMax = in.Num(f, 2);
+      if (r.MassMax > 0 && !std::isfinite(kZeroEnergyRatio * r.StiffMax / r.MassMax)) {
+        in.Fail("Ｋ行列要素の最大値 " + basic::CStr(r.StiffMax) + " とＭ行列要素の最大値 " + basic::CStr(r.MassMax) +
+                " の比が数値の範囲を超えています");
+      }
+    }
   }
   std::vector<double> lambda(static_cast<std::size_t>(count) + 1, 0), freq = lambda, ratio = lambda;
   std::vector<bool> knowsLambda(static_cast<std::size_t>(count) + 1, true);
@@ -188,23 +211,26 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
     const auto uk = static_cast<std::size_t>(k);
     if (!r.Damped) {
       const textfile::RecordFields f = in.NextRecord();
-      lambda[uk] = in.LeadingNumberOf(f[2], 2);
-      freq[uk] = in.LeadingNumberOf(f[3], 3);
+      lambda[uk] = TableNumber(in, f, 2);
+      freq[uk] = TableNumber(in, f, 3);
+      CheckFrequency(in, freq[uk], 3);
     } else {
       in.Next();
       const textfile::RecordFields f = in.NextRecord();
-      const double re = in.LeadingNumberOf(f[2], 2), im = in.LeadingNumberOf(f[3], 3);
+      const double re = TableNumber(in, f, 2), im = TableNumber(in, f, 3);
       // An underdamped pair's modulus is √λ; an overdamped one does not
       // give λ back without the damping coefficients.
       knowsLambda[uk] = im != 0;
       lambda[uk] = re * re + im * im;
-      freq[uk] = in.LeadingNumberOf(f[5], 5);
+      if (!std::isfinite(lambda[uk])) in.Fail("固有値の実数部と虚数部が数値の範囲を超えています");
+      freq[uk] = TableNumber(in, f, 5);
+      CheckFrequency(in, freq[uk], 5);
     }
   }
   std::vector<std::vector<NodeShape>> shape(static_cast<std::size_t>(count) + 1);
   for (int k = 1; k <= count; ++k) {
     in.Skip(3);
-    ratio[static_cast<std::size_t>(k)] = in.LeadingNumberOf(in.NextRecord()[1], 1);
+    ratio[static_cast<std::size_t>(k)] = TableNumber(in, in.NextRecord(), 1);
     std::vector<NodeShape>& nodes = shape[static_cast<std::size_t>(k)];
     nodes.assign(static_cast<std::size_t>(options.NodeCount) + 1, {});
     for (int c = 1; c <= options.NodeCount; ++c) {
@@ -214,12 +240,16 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
       }
       double d[3], t[3];
       NumbersOfNodeLine(in, in.Next(), d);
-      NumbersOfNodeLine(in, in.Next(), t);
       NodeShape& s = nodes[static_cast<std::size_t>(c)];
       s.DispX = 1000 * d[0];
       s.DispY = 1000 * d[1];
       s.DispZ = 1000 * d[2];
       s.DispAbs = std::sqrt(s.DispX * s.DispX + s.DispY * s.DispY + s.DispZ * s.DispZ);
+      // Squares beyond the range: the length without them.
+      if (!std::isfinite(s.DispAbs)) s.DispAbs = std::hypot(s.DispX, s.DispY, s.DispZ);
+      // The translations are shown ×1000 and drawn by their length.
+      if (!std::isfinite(s.DispAbs)) in.Fail("振動モードの変位が大きすぎて表示できません（×1000 で数値の範囲を超えます）");
+      NumbersOfNodeLine(in, in.Next(), t);
       s.RotX = t[0];
       s.RotY = t[1];
       s.RotZ = t[2];

@@ -45,7 +45,7 @@ std::vector<std::string> ModeResultFileLines(const ModeResultFile& file);
 // Reads the file's lines; a file that is no text (a control character in
 // a line), that ends before its report, or whose numbers are not numbers,
 // is refused with textfile::FileError at its line.
-ModeResultFile ReadModeResultFile(textfile::LineSource& in);
+ModeResultFile ReadModeResultFile(textfile::LineSource& in, SavedResultPlaces* places = nullptr);
 
 // A saved result opened whole: the file, the structure, the model and the
 // modes of its report.

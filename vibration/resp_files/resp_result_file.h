@@ -48,7 +48,7 @@ std::vector<std::string> RespResultFileLines(const RespResultFile& file);
 // a line), that ends before its report, whose numbers are not numbers or
 // whose counts are beyond their bounds is refused with textfile::FileError
 // at its line.
-RespResultFile ReadRespResultFile(textfile::LineSource& in);
+RespResultFile ReadRespResultFile(textfile::LineSource& in, SavedResultPlaces* places = nullptr);
 
 // A saved result opened whole.
 struct OpenedRespResult {

@@ -1,6 +1,7 @@
 #include "vibration/resp_results/resp_report_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -115,6 +116,9 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
   in.Skip(7);
 
   std::vector<double> scratchS(static_cast<std::size_t>(m.ElemCount) + 1), scratchE(scratchS.size());
+  // The lines of the step's element ends, for what is made of them after
+  // the whole step was read (the evened shears, the stresses).
+  std::vector<std::array<int, 3>> endLine(scratchS.size());
   const double timeTolerance = 1e-9 * std::max(r.TotalTime, r.TimeStep);
   auto Near = [timeTolerance](double a, double b) { return std::abs(a - b) <= timeTolerance; };
   auto checkTime = [&](const textfile::RecordFields& f, int t) {
@@ -152,6 +156,10 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
       r.N(NodeHistory::DispY, t, n) = y;
       r.N(NodeHistory::DispZ, t, n) = z;
       const double total = std::sqrt(x * x + y * y + z * z);
+      // The grids and the picture show the displacements in mm.
+      if (!std::isfinite(total)) {
+        in.Fail("節点 " + std::to_string(n) + " の変位が大きすぎて表示できません（mm で数値の範囲を超えます）。");
+      }
       r.N(NodeHistory::DispTotal, t, n) = total;
       if (total > maxDisp.Value) {
         maxDisp.Value = total;
@@ -180,6 +188,11 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
           checkIndex(f, 2, node, "要素端の節点番号");
           for (int i = 0; i < 9; ++i) v[i] = in.Num(f, i + 1);
         }
+        endLine[static_cast<std::size_t>(k)][static_cast<std::size_t>(end)] = in.LineNo();
+        // The moments are shown in N·mm.
+        if (!std::isfinite(1000 * v[6]) || !std::isfinite(1000 * v[7]) || !std::isfinite(1000 * v[8])) {
+          in.Fail("要素 " + std::to_string(k) + " のモーメントが大きすぎて表示できません（N·mm で数値の範囲を超えます）。");
+        }
         const double sign = end == 1 ? -1 : 1;
         r.E(ElemHistory::ForceN, t, k, end) = sign * v[3];
         r.E(ElemHistory::ForceQy, t, k, end) = -sign * v[4];
@@ -190,6 +203,14 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
       }
     }
     SmoothShears(r, m, t, scratchS, scratchE);
+    for (int k = 1; k <= m.ElemCount; ++k) {
+      for (int end = 1; end <= 2; ++end) {
+        if (!std::isfinite(r.E(ElemHistory::ForceQy, t, k, end)) || !std::isfinite(r.E(ElemHistory::ForceQz, t, k, end))) {
+          in.FailAt(endLine[static_cast<std::size_t>(k)][static_cast<std::size_t>(end)],
+                    "要素 " + std::to_string(k) + " のせん断力が大きすぎて部材に沿ってならせません（数値の範囲を超えます）。");
+        }
+      }
+    }
 
     for (int k = 1; k <= m.ElemCount; ++k) {
       for (int end = 1; end <= 2; ++end) {
@@ -223,6 +244,12 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
         const double sQy = r.E(ElemHistory::StressQy, t, k, end) = over(r.E(ElemHistory::ForceQy, t, k, end), m.A[ai]);
         const double sQz = r.E(ElemHistory::StressQz, t, k, end) = over(r.E(ElemHistory::ForceQz, t, k, end), m.A[ai]);
         const double sN = r.E(ElemHistory::StressN, t, k, end) = over(r.E(ElemHistory::ForceN, t, k, end), m.A[ai]);
+        if (!std::isfinite(sMx) || !std::isfinite(sMy) || !std::isfinite(sMz) || !std::isfinite(sQy) || !std::isfinite(sQz) ||
+            !std::isfinite(sN)) {
+          in.FailAt(endLine[static_cast<std::size_t>(k)][static_cast<std::size_t>(end)],
+                    "要素 " + std::to_string(k) + " の応力が数値の範囲を超えます（材料 " + std::to_string(a) +
+                        " の断面積・断面係数を確認してください）。");
+        }
         TakeAbs(r.Max[kMaxStressMy], sMy, k, node, step);
         TakeAbs(r.Max[kMaxStressMz], sMz, k, node, step);
         TakeAbs(r.Max[kMaxStressMx], sMx, k, node, step);

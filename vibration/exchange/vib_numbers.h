@@ -1,0 +1,27 @@
+#pragma once
+// The numbers of a structure as the vibration programs read them: 0, or a
+// value within the normal range of a double. A value nearer to 0 than that
+// (1E-320) is no value of any structure, and what the programs make of it
+// is no number: the inverse of a stiffness made with such a modulus is
+// infinite, and so is every displacement under it.
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/textfile/line_source.h"
+
+namespace vibration {
+
+// A numeric field of a structure's record (LineSource::Num), refused at the
+// current line when it lies below the normal range without being 0.
+inline double StructureNumber(const textfile::LineSource& in, const textfile::RecordFields& r, int field) {
+  const double v = in.Num(r, field);
+  if (v != 0 && std::fabs(v) < std::numeric_limits<double>::min()) {
+    in.Fail(std::to_string(field) + "番目の値 " + r[field] +
+            " は 0 に近すぎて計算に使えません（0 か、絶対値が 2.2E-308 以上の値にしてください）");
+  }
+  return v;
+}
+
+}  // namespace vibration
