@@ -32,14 +32,16 @@ bool Registry::IsEnabled(const Command& c) const {
   return !c.Enabled || c.Enabled();
 }
 
-void Registry::Run(const Command& c) const {
+void Registry::Run(const Command& c) const { RunCaught(c.Run); }
+
+void Registry::RunCaught(const std::function<void()>& work) const {
   if (!failed_) {
-    c.Run();
+    work();
     return;
   }
   std::string failure;
   try {
-    c.Run();
+    work();
     return;
   } catch (const std::exception& e) {
     failure = platform::MessageText(e);

@@ -107,6 +107,10 @@ class Registry {
   // Runs the command the table assigns to a key slot; false for a slot
   // without a command.
   bool ExecuteShortCut(const ShortCutTable& table, int slot) const;
+  // Runs work inside the same catch as every command's handler: a start-up
+  // step that does what a command does (a file named on the command line
+  // opened, a program's hand-over read) fails as the command would.
+  void RunCaught(const std::function<void()>& work) const;
 
   // The shortcut commands in their numbers' order. Refuses
   // (std::invalid_argument) numbers that do not run 1, 2, ... without a gap:

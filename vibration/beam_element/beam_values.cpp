@@ -37,6 +37,7 @@ std::optional<MemberFault> MemberFaultOf(const MemberValues& v, double longestLe
   if (!(v.A > 0)) return MemberFault::AreaNotPositive;
   if (!(v.E > 0)) return MemberFault::ENotPositive;
   if (!(v.Nu > -1)) return MemberFault::PoissonTooLow;
+  if (v.Iy < 0 || v.Iz < 0 || v.J < 0) return MemberFault::NegativeSection;
   // The largest terms of the element's stiffness and mass.
   const double g = v.E / (2 * (1 + v.Nu));
   const double bending = 12 * v.E * std::max(v.Iy, v.Iz) / (L * L * L);

@@ -78,7 +78,10 @@ SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view r
     }
     b.ReportLines.push_back(line);
   }
-  if (places != nullptr) *places = std::move(where);
+  if (places != nullptr) {
+    places->Exchange = std::move(where.Exchange);
+    places->Report = std::move(where.Report);
+  }
   return b;
 }
 

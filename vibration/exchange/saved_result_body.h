@@ -36,6 +36,8 @@ void WriteSavedResultBody(basic::SeqWriter& w, const SavedResultBody& body, std:
 struct SavedResultPlaces {
   std::vector<textfile::LineRun> Exchange{textfile::LineRun{}};
   std::vector<textfile::LineRun> Report{textfile::LineRun{}};
+  // The line of the head's member divisions, which the model is built with.
+  int Divisions = 0;
 };
 
 // Reads the body from the line after the program's head; a file without the

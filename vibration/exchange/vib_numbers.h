@@ -24,4 +24,12 @@ inline double StructureNumber(const textfile::LineSource& in, const textfile::Re
   return v;
 }
 
+// The largest magnitude of a result the windows show: their lists round
+// a value to as many as 15 significant digits (the value × 10^15 must stay
+// a number), and a larger one is no result of any structure.
+inline constexpr double kLargestShown = 1e292;
+
+// A figure a window shows: a number no larger than kLargestShown.
+inline bool IsShown(double v) { return std::fabs(v) <= kLargestShown; }
+
 }  // namespace vibration

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/basic/number_text.h"
+#include "common/textfile/file_error.h"
 #include "vibration/exchange/vib_support_kinds.h"
 
 namespace vibration {
@@ -23,6 +24,7 @@ std::string FaultText(MemberFault f) {
     case MemberFault::AreaNotPositive: return "の断面積Aが0以下です。";
     case MemberFault::ENotPositive: return "のヤング係数Eが0以下です。";
     case MemberFault::PoissonTooLow: return "のポアソン比が-1以下です。";
+    case MemberFault::NegativeSection: return "の断面２次モーメントかねじり定数が負です。";
     case MemberFault::OutOfRange: return "の値が大きすぎて計算できません（ヤング係数・断面の値・密度を確認してください）。";
     case MemberFault::LengthOutOfRange: return "の長さが大きすぎて計算できません（節点の座標を確認してください）。";
     case MemberFault::TooSmall: return "の値が小さすぎて計算できません（ヤング係数・断面の値を確認してください）。";
@@ -94,12 +96,27 @@ std::vector<MemberProblem> FindMemberProblems(const VibStructTables& t, MembersW
     const bool ofLength =
         *fault == MemberFault::NoLength || *fault == MemberFault::TooShort || *fault == MemberFault::LengthOutOfRange;
     const std::string tiny = *fault == MemberFault::TooSmall ? TinyValueOf(t.Mats[el.Mat]) : "";
-    const std::string text =
+    std::string text =
         who + " " + (ofLength ? "" : "の材料" + std::to_string(el.Mat) + " ") +
         (tiny.empty() ? FaultText(*fault) : "の" + tiny + " が小さすぎて計算できません（剛性が数値の範囲を下回ります）。");
+    // A length is made of its end nodes' rows: where they stand.
+    if (ofLength && t.NodeLine[el.Node1] > 0 && t.NodeLine[el.Node2] > 0) {
+      text += "（節点" + std::to_string(el.Node1) + "：" + std::to_string(t.NodeLine[el.Node1]) + "行目、節点" +
+              std::to_string(el.Node2) + "：" + std::to_string(t.NodeLine[el.Node2]) + "行目）";
+    }
     problems.push_back({std::move(text), ofLength ? t.ElemLine[e] : t.MatLine[el.Mat]});
   }
   return problems;
+}
+
+std::string MemberProblemsText(const std::vector<MemberProblem>& problems, const std::string& file, std::size_t most) {
+  std::string text;
+  for (std::size_t i = 0; i < problems.size() && i < most; ++i) {
+    if (!text.empty()) text += "\r\n";
+    text += file.empty() ? problems[i].Text : textfile::FileError(file, problems[i].Line, problems[i].Text).what();
+  }
+  if (problems.size() > most) text += "\r\nほか " + std::to_string(problems.size() - most) + " 件";
+  return text;
 }
 
 }  // namespace vibration

@@ -39,4 +39,9 @@ struct MemberProblem {
 };
 std::vector<MemberProblem> FindMemberProblems(const VibStructTables& t, MembersWithoutMaterial withoutMaterial);
 
+// The first `most` problems as a refusal shows them, one a line, each at
+// the line of the file the structure was read from ("file (30行目): 部材1
+// ..."; the text alone without a file), and how many more there are.
+std::string MemberProblemsText(const std::vector<MemberProblem>& problems, const std::string& file, std::size_t most = 10);
+
 }  // namespace vibration

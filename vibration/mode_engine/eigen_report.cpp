@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
 #include "common/basic/string_functions.h"
+#include "vibration/exchange/vib_numbers.h"
 
 namespace vibration::mode {
 namespace {
@@ -62,12 +64,19 @@ double TableNumber(const textfile::LineSource& in, const textfile::RecordFields&
   return in.Num(f, field);
 }
 
+// The largest term of a matrix the engine assembled: a number above 0.
+double LargestTerm(const textfile::LineSource& in, const textfile::RecordFields& f) {
+  const double v = TableNumber(in, f, 2);
+  if (!(v > 0)) in.Fail(f[1] + " " + basic::CStr(v) + " が正ではありません");
+  return v;
+}
+
 // A natural frequency as the mode list shows it, with its period 1/f.
 void CheckFrequency(const textfile::LineSource& in, double freq, int field) {
-  if (freq < 0) in.Fail(std::to_string(field) + "番目の固有振動数 " + basic::CStr(freq) + " が負です");
-  if (freq > 0 && !std::isfinite(1 / freq)) {
-    in.Fail(std::to_string(field) + "番目の固有振動数 " + basic::CStr(freq) + " では固有周期が数値の範囲を超えます");
-  }
+  const std::string what = std::to_string(field) + "番目の固有振動数 " + basic::CStr(freq);
+  if (freq < 0) in.Fail(what + " が負です");
+  if (!IsShown(freq)) in.Fail(what + " は大きすぎて表示できません");
+  if (freq > 0 && !IsShown(1 / freq)) in.Fail(what + " では固有周期が大きすぎて表示できません");
 }
 
 // The three numbers of a node's δ or θ line (fields 2, 4 and 6) read in one
@@ -185,7 +194,7 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
   in.SetRecordSplit(textfile::RecordSplit::EveryComma);
   ModeResults r;
   in.Skip(4);
-  const int count = in.Checked(in.Num(in.NextRecord(), 2), 0, kMaxModeResults, "固有値の数");
+  const int count = in.Checked(TableNumber(in, in.NextRecord(), 2), 0, kMaxModeResults, "固有値の数");
   r.ReportCount = count;
   while (true) {
     const std::string& line = in.Next();
@@ -196,9 +205,14 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
     const textfile::RecordFields f = in.Split(line);
     // The largest terms set the bound of the modes of no energy, their
     // ratio as a number.
-    if (f[1] == "Ｍ行列要素の最大値") r.MassMax = in.Num(f, 2);
+    if (f[1] == "Ｍ行列要素の最大値") {
+      r.MassMax = LargestTerm(in, f);
+      if (!(r.MassMax >= std::numeric_limits<double>::min())) {
+        in.Fail("Ｍ行列要素の最大値 " + basic::CStr(r.MassMax) + " は 0 に近すぎます");
+      }
+    }
     if (f[1] == "Ｋ行列要素の最大値") {
-      r.StiffMax = in.Num(f, 2);
+      r.StiffMax = LargestTerm(in, f);
       if (r.MassMax > 0 && !std::isfinite(kZeroEnergyRatio * r.StiffMax / r.MassMax)) {
         in.Fail("Ｋ行列要素の最大値 " + basic::CStr(r.StiffMax) + " とＭ行列要素の最大値 " + basic::CStr(r.MassMax) +
                 " の比が数値の範囲を超えています");
@@ -228,6 +242,8 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
     }
   }
   std::vector<std::vector<NodeShape>> shape(static_cast<std::size_t>(count) + 1);
+  const std::string modelNote = options.ModelNote.empty() ? "" : "。" + options.ModelNote;
+  const auto misfit = [&in, &modelNote] { in.Fail("振動モードの節点の行がありません（節点数が解析モデルと違います" + modelNote + "）"); };
   for (int k = 1; k <= count; ++k) {
     in.Skip(3);
     ratio[static_cast<std::size_t>(k)] = TableNumber(in, in.NextRecord(), 1);
@@ -235,9 +251,7 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
     nodes.assign(static_cast<std::size_t>(options.NodeCount) + 1, {});
     for (int c = 1; c <= options.NodeCount; ++c) {
       const std::string& head = in.Next();
-      if (!IsNodeHead(head) && in.Split(head)[1] != kNodeHead) {
-        in.Fail("振動モードの節点の行がありません（節点数が解析モデルと違います）");
-      }
+      if (!IsNodeHead(head) && in.Split(head)[1] != kNodeHead) misfit();
       double d[3], t[3];
       NumbersOfNodeLine(in, in.Next(), d);
       NodeShape& s = nodes[static_cast<std::size_t>(c)];
@@ -253,6 +267,15 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
       s.RotX = t[0];
       s.RotY = t[1];
       s.RotZ = t[2];
+    }
+    // A node more than the model has: the report is of another model.
+    if (!in.Eof()) {
+      const std::size_t after = in.Position();
+      const std::string& next = in.Next();
+      if (IsNodeHead(next) || in.Split(next)[1] == kNodeHead) {
+        in.Fail("振動モードの節点の行が解析モデルの節点数より多くあります（節点数が解析モデルと違います" + modelNote + "）");
+      }
+      in.Rewind(after);
     }
     if (r.Damped) in.Skip(3);
   }

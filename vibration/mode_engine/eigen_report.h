@@ -86,6 +86,9 @@ struct ReadModeOptions {
   // has no rotation at all); the ones left out are listed in Dropped.
   bool OmitSpurious = false;
   int Requested = 0;           // modes to keep at most; 0: all; kRequestedOfTheReport
+  // What the refusal of a report whose node blocks do not fit the model
+  // says of the model (where it was built from).
+  std::string ModelNote;
 };
 // The modes the Calculate that wrote the report asked for: with the omit
 // switch on it computed twice as many as asked (the spurious ones among

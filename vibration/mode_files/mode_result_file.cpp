@@ -37,6 +37,7 @@ ModeResultFile ReadModeResultFile(textfile::LineSource& in, SavedResultPlaces* p
     const textfile::RecordFields r = in.NextRecord();
     f.AccuracyName = r[2];
     f.Divisions = in.Int(r, 4);
+    if (places != nullptr) places->Divisions = in.LineNo();
   }
   // The boxes' texts, read by their leading numbers where they are used: a
   // number beyond the range is refused at its line.
@@ -87,6 +88,8 @@ OpenedModeResult OpenModeResult(textfile::LineSource& in, bool omitSpurious, int
   options.NodeCount = r.Model.Model.NodeCount();
   options.OmitSpurious = omitSpurious;
   options.Requested = requested;
+  options.ModelNote = "解析モデルは構造データと精度係数 " + std::to_string(r.File.Divisions) + "（" +
+                      std::to_string(places.Divisions) + "行目）から組み立てた " + std::to_string(options.NodeCount) + " 節点です";
   r.Modes = ReadEigenReport(report, options);
   return r;
 }

@@ -64,6 +64,7 @@ RespResultFile ReadRespResultFile(textfile::LineSource& in, SavedResultPlaces* p
     const textfile::RecordFields r = in.NextRecord();
     c.AccuracyIndex = IndexOf(kAccuracyNames, r[2], 2);
     c.Divisions = basic::CStr(static_cast<std::int32_t>(in.Int(r, 4)));
+    if (places != nullptr) places->Divisions = in.LineNo();
   }
   // The boxes' texts, read by their leading numbers where they are used: a
   // number beyond the range is refused at its line.
@@ -126,7 +127,10 @@ OpenedRespResult OpenRespResult(textfile::LineSource& in, const RespResultTables
   // The report's lines lent to its reading, not copied.
   textfile::LineSource report(in.Label(), std::move(r.File.ReportLines), places.Report);
   r.Tables = previous;
-  ReadRespReport(report, r.Model, r.Tables);
+  const std::string note = "解析モデルは構造データと精度係数 " + r.File.Conditions.Divisions + "（" +
+                           std::to_string(places.Divisions) + "行目）から組み立てた " + std::to_string(r.Model.NodeCount) +
+                           " 節点 " + std::to_string(r.Model.ElemCount) + " 要素です";
+  ReadRespReport(report, r.Model, r.Tables, note);
   r.File.ReportLines = std::move(report).TakeLines();
   return r;
 }

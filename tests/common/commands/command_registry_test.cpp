@@ -151,6 +151,14 @@ TEST(CommandRegistry, FailureHandlerCatchesEveryHandlerAlsoAReplacedOne) {
   ASSERT_EQ(failures.size(), 2u);
   EXPECT_EQ(failures[0], "保存できません");
   EXPECT_EQ(failures[1], platform::kInternalErrorText);
+  // A start-up step run as a command runs goes to the same catch.
+  r.RunCaught([] { throw std::runtime_error("開けません"); });
+  ASSERT_EQ(failures.size(), 3u);
+  EXPECT_EQ(failures[2], "開けません");
+  bool ran = false;
+  r.RunCaught([&ran] { ran = true; });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(failures.size(), 3u);
 }
 
 ShortCutScheme SmallScheme() {
