@@ -113,6 +113,16 @@ inline std::vector<Damage> NumberFieldDamages(const std::vector<std::string>& li
   return damages;
 }
 
+// The number (1-based) of the first line from `from` on that holds text;
+// a test's failure and 0 when none does.
+inline int LineWith(const std::vector<std::string>& lines, const std::string& text, int from = 1) {
+  for (int n = from; n <= static_cast<int>(lines.size()); ++n) {
+    if (lines[static_cast<std::size_t>(n - 1)].find(text) != std::string::npos) return n;
+  }
+  ADD_FAILURE() << "no line holds " << text;
+  return 0;
+}
+
 inline std::vector<std::string> Damaged(const std::vector<std::string>& lines, const Damage& d) {
   if (d.Field == 0) return {lines.begin(), lines.begin() + (d.Line - 1)};
   std::vector<std::string> out = lines;
@@ -164,11 +174,17 @@ inline constexpr char kPartsMisfit[] = "が解析モデルと違います";
 // member's row names its nodes' rows), or, for a value its field may hold,
 // where the file's parts stop fitting together; for a cut file any line up
 // to the cut (or none: the file as a whole).
-inline void ExpectRefusedAt(const platform::ScriptedMessageBoxes& boxes, const std::string& path, const Damage& d) {
+// A saved result's refusal is told under this title, its text led by
+// this sentence.
+inline constexpr char kOpenFailedTitle[] = "既存計算結果の読込";
+inline constexpr char kOpenFailedText[] = "既存計算結果の読込に失敗しました．";
+
+inline void ExpectRefusedAt(const platform::ScriptedMessageBoxes& boxes, const std::string& path, const Damage& d,
+                            const std::string& title = kOpenFailedTitle, const std::string& lead = kOpenFailedText) {
   ASSERT_EQ(boxes.Shown().size(), 1u);
   const platform::MsgShown& m = boxes.Shown()[0];
-  EXPECT_EQ(m.title, "既存計算結果の読込");
-  EXPECT_EQ(m.text.rfind("既存計算結果の読込に失敗しました．", 0), 0u) << m.text;
+  EXPECT_EQ(m.title, title);
+  EXPECT_EQ(m.text.rfind(lead, 0), 0u) << m.text;
   if (d.Field != 0) {
     const std::string line = std::to_string(d.Line) + "行目";
     const bool atItsLine = m.text.find(path + " (" + line + "): ") != std::string::npos;
