@@ -197,6 +197,11 @@ double LineSource::Num(const RecordFields& r, int field) const {
   }
 }
 
+double LineSource::RequiredNum(const RecordFields& r, int field) const {
+  if (TrimBlanks(r[field]).empty()) Fail(std::to_string(field) + "番目の値がありません");
+  return Num(r, field);
+}
+
 double LineSource::LeadingNumber(const RecordFields& r, int field) { return basic::Val(r[field]); }
 
 double LineSource::LeadingNumberOf(const std::string& text, int field) const {

@@ -145,6 +145,9 @@ class LineSource {
   // at the current line; the refusal quotes the field's text, or says in
   // words that it holds bytes that are no characters.
   double Num(const RecordFields& r, int field) const;
+  // Num of a field that must hold a number (a count, a value that has no
+  // default): an empty or blank one is refused too.
+  double RequiredNum(const RecordFields& r, int field) const;
   // A text field that the programs read by its leading number wherever they
   // use it: the lenient scan, a text without a leading number gives 0.
   static double LeadingNumber(const RecordFields& r, int field);

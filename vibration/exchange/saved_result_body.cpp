@@ -51,9 +51,17 @@ SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view r
                                     SavedResultPlaces* places) {
   SavedResultBody b;
   SavedResultPlaces where;
-  const int masses = in.Checked(in.Num(in.NextRecord(), 2), 0, kMaxVibNodes, "集中質量設定数");
-  for (int i = 1; i <= masses; ++i) b.AddedMasses.push_back(in.Num(in.NextRecord(), 4));
-  in.Skip(2);
+  const int masses = in.Checked(in.RequiredNum(in.NextRecord(), 2), 0, kMaxVibNodes, "集中質量設定数");
+  // As many mass rows as the count says, then the structure's tag.
+  for (int i = 1; i <= masses; ++i) {
+    const textfile::RecordFields r = in.NextRecord();
+    if (r[1] != "節点No") in.Fail("集中質量の行が集中質量設定数 " + std::to_string(masses) + " より少なくあります");
+    b.AddedMasses.push_back(in.RequiredNum(r, 4));
+  }
+  if (!textfile::IsTagLine(in.Next(), "立体構造データ")) {
+    in.Fail("集中質量の行が集中質量設定数 " + std::to_string(masses) + " より多くあるか、立体構造データの区分がありません");
+  }
+  in.Skip(1);
   {
     const textfile::RecordFields r = in.NextRecord();
     b.ModelNodeCount = in.Long(r, 1);

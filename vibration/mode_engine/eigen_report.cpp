@@ -60,8 +60,7 @@ bool IsNodeHead(std::string_view line) {
 // A number of the eigenvalue table or of a verification line: one number,
 // never left empty (an empty field would list the mode at 0 Hz).
 double TableNumber(const textfile::LineSource& in, const textfile::RecordFields& f, int field) {
-  if (f[field].find_first_not_of(" \t") == std::string::npos) in.Fail(std::to_string(field) + "番目の値がありません");
-  return in.Num(f, field);
+  return in.RequiredNum(f, field);
 }
 
 // The largest term of a matrix the engine assembled: a number above 0.

@@ -123,6 +123,19 @@ inline int LineWith(const std::vector<std::string>& lines, const std::string& te
   return 0;
 }
 
+// A saved result's lines with a mass added at each of the structure's
+// nodes (a file as one saved with the masses checked), so that a sweep
+// reaches the mass rows.
+inline std::vector<std::string> WithAddedMasses(std::vector<std::string> lines, int nodes) {
+  const int count = LineWith(lines, "\"集中質量設定数\"");
+  lines[static_cast<std::size_t>(count - 1)] = "\"集中質量設定数\"," + std::to_string(nodes);
+  for (int i = nodes; i >= 1; --i) {
+    lines.insert(lines.begin() + count,
+                 "\"節点No\"," + std::to_string(i) + ",\"集中質量(kg)\"," + std::to_string(250 * i));
+  }
+  return lines;
+}
+
 inline std::vector<std::string> Damaged(const std::vector<std::string>& lines, const Damage& d) {
   if (d.Field == 0) return {lines.begin(), lines.begin() + (d.Line - 1)};
   std::vector<std::string> out = lines;

@@ -363,7 +363,7 @@ void QxMode12::SaveSettings() {
   s.Window = {static_cast<float>(at.x() * 15), static_cast<float>(at.y() * 15), static_cast<float>(width() * 15),
               static_cast<float>(height() * 15)};
   const startup::SettingsSaveResult r = SaveModeSettings((fs::path(doc_.Session.WorkFolder) / kModeSettingsFileName).string(), s);
-  if (!r.Ok) platform::MsgBox(r.Message);
+  if (!r.Ok) platform::MsgBox(SettingsSaveFailure(r));
 }
 
 }  // namespace vibration::mode

@@ -408,8 +408,9 @@ bool QxResp12::SaveResultTo(const std::string& path) {
   f.Comment = model.Structure.StructComment;
   try {
     textfile::WriteLines(path, RespResultFileLines(f));
-  } catch (const std::exception&) {
-    ShowMessage("現計算結果の保存", "計算結果の保存に失敗しました．", true);
+  } catch (const std::exception& e) {
+    // The file and why it could not be written.
+    ShowMessage("現計算結果の保存", std::string("計算結果の保存に失敗しました．\n") + platform::MessageText(e), true);
     return false;
   }
   session.ResultFileName = std::filesystem::path(path).filename().string();
@@ -608,7 +609,7 @@ void QxResp12::SaveSettingsFile() {
   for (int c = 0; c < kNodeGridColumns; ++c) s.NodeGridWidths[static_cast<std::size_t>(c)] = results_->GridNodeModel.ColWidth(c);
   const startup::SettingsSaveResult r =
       SaveRespSettings((std::filesystem::path(session.Env.Paths.WorkDir) / kRespSettingsFileName).string(), s);
-  if (!r.Ok) platform::MsgBox(r.Message);
+  if (!r.Ok) platform::MsgBox(SettingsSaveFailure(r));
 }
 
 bool QxResp12::Form_QueryUnload() {

@@ -39,10 +39,13 @@ class ModeDamagedResults : public modetest::ModeWindowBase {
 // every extreme, and the file cut before each of those lines.
 TEST_F(ModeDamagedResults, EveryNumberFieldIsShownOrRefusedAtItsLineThroughTheOpenCommand) {
   const std::string good = Data("sample.ZM12").string(), damaged = Data("damaged.ZM12").string();
-  const std::vector<std::string> lines = SaveSample(good);
+  // With masses at the nodes, whose rows are swept too.
+  const std::vector<std::string> lines = vibtest::WithAddedMasses(SaveSample(good), 4);
+  textfile::WriteLines(good, lines);
   platform::ScriptedMessageBoxes startBoxes;
   QxMode12& w = Start(good);
   ASSERT_TRUE(doc_->Session.Flags.Present);
+  ASSERT_EQ(doc_->Model.AddedMasses.size(), 4u);
   const std::vector<Damage> damages = vibtest::NumberFieldDamages(lines, 1, static_cast<int>(lines.size()));
   // Every part of the file is swept: the head, the structure, the report.
   ASSERT_GT(damages.front().Line, 0);
@@ -50,7 +53,8 @@ TEST_F(ModeDamagedResults, EveryNumberFieldIsShownOrRefusedAtItsLineThroughTheOp
   EXPECT_GT(damages.back().Line, LineWith(lines, "＜固有ベクトル＞"));
   for (const Damage& d : damages) {
     SCOPED_TRACE(vibtest::Describe(d));
-    textfile::WriteLines(damaged, vibtest::Damaged(lines, d));
+    // The test's own file, not flushed to the disk at every damage.
+    textfile::WriteLines(damaged, vibtest::Damaged(lines, d), textfile::Durability::WorkFile);
     const std::vector<std::string> before = vibtest::WindowState(w);
     const QImage picture = w.PictureImage();
     platform::ScriptedFileDialogs files;
@@ -105,7 +109,7 @@ TEST_F(ModeDamagedResults, EachDamageIsRefusedAtItsLineByEveryWayIn) {
   const std::vector<std::string> empty = vibtest::WindowState(*window_);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    textfile::WriteLines(damaged, vibtest::Damaged(lines, c.Where));
+    textfile::WriteLines(damaged, vibtest::Damaged(lines, c.Where), textfile::Durability::WorkFile);
     {
       SCOPED_TRACE("named on the command line");
       fs::remove(Work() / "ZENK3DVIB.TMP");
@@ -151,7 +155,7 @@ TEST_F(ModeDamagedResults, EveryNumberFieldOfAHandedOverStructureIsShownOrRefuse
   ASSERT_TRUE(doc_->Model.HasStructure);
   for (const Damage& d : vibtest::NumberFieldDamages(lines, 1, static_cast<int>(lines.size()))) {
     SCOPED_TRACE(vibtest::Describe(d));
-    textfile::WriteLines(exchange, vibtest::Damaged(lines, d));
+    textfile::WriteLines(exchange, vibtest::Damaged(lines, d), textfile::Durability::WorkFile);
     const std::vector<std::string> before = vibtest::WindowState(w);
     platform::ScriptedMessageBoxes boxes;
     const QxMode12::ExchangeRead read = w.ReadExchangeFile(exchange);

@@ -44,16 +44,20 @@ std::vector<std::string> SaveSample(const testsupport::TempFolder& work, const s
 TEST(RespDamagedResults, EveryNumberFieldIsShownOrRefusedAtItsLineThroughTheOpenCommand) {
   testsupport::TempFolder work("resp_damaged_sweep"), data("resp_damaged_sweep_data");
   const std::string good = (data.Path() / "sample.ZR12").string(), damaged = (data.Path() / "damaged.ZR12").string();
-  const std::vector<std::string> lines = SaveSample(work, good);
+  // With masses at the nodes, whose rows are swept too.
+  const std::vector<std::string> lines = vibtest::WithAddedMasses(SaveSample(work, good), 4);
+  textfile::WriteLines(good, lines);
   RespStartupInputs in = resptest::SampleInputs(work);
   in.CommandLine = good;
   platform::ScriptedMessageBoxes startBoxes;
   QxResp12 w;
   ASSERT_TRUE(w.Form_Load(in));
   ASSERT_TRUE(w.ResultValid());
+  ASSERT_TRUE(w.Conditions().Read().LumpedMasses);
   for (const Damage& d : vibtest::NumberFieldDamages(lines, 1, static_cast<int>(lines.size()))) {
     SCOPED_TRACE(vibtest::Describe(d));
-    textfile::WriteLines(damaged, vibtest::Damaged(lines, d));
+    // The test's own file, not flushed to the disk at every damage.
+    textfile::WriteLines(damaged, vibtest::Damaged(lines, d), textfile::Durability::WorkFile);
     const std::vector<std::string> before = vibtest::WindowState(w);
     const QImage picture = w.PictureShown();
     platform::ScriptedFileDialogs files;
@@ -110,7 +114,7 @@ TEST(RespDamagedResults, EachDamageIsRefusedAtItsLineByEveryWayIn) {
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    textfile::WriteLines(damaged, vibtest::Damaged(lines, c.Where));
+    textfile::WriteLines(damaged, vibtest::Damaged(lines, c.Where), textfile::Durability::WorkFile);
     {
       SCOPED_TRACE("named on the command line");
       RespStartupInputs in = bare;
@@ -169,7 +173,7 @@ TEST(RespDamagedResults, EveryNumberFieldOfAHandedOverStructureIsShownOrRefusedA
   ASSERT_TRUE(w.HasStructure());
   for (const Damage& d : vibtest::NumberFieldDamages(lines, 1, static_cast<int>(lines.size()))) {
     SCOPED_TRACE(vibtest::Describe(d));
-    textfile::WriteLines(exchange, vibtest::Damaged(lines, d));
+    textfile::WriteLines(exchange, vibtest::Damaged(lines, d), textfile::Durability::WorkFile);
     const std::vector<std::string> before = vibtest::WindowState(w);
     platform::ScriptedMessageBoxes boxes;
     if (w.ReadExchange(exchange)) {
