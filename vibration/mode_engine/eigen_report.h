@@ -97,8 +97,11 @@ inline constexpr int kRequestedOfTheReport = -1;
 inline constexpr double kZeroEnergyRatio = 1e-13;
 
 // Reads the report; a report that ends early, names more modes than
-// kMaxModeResults or has fewer node blocks than the model is refused with
-// textfile::FileError at its line.
+// kMaxModeResults, has other node blocks than the model, holds anything but
+// a number where the eigenvalue table or a verification line has one (an
+// empty field included), or gives a figure the window cannot show (a
+// negative frequency, a period 1/f beyond what is shown, a translation
+// that is no number × 1000) is refused with textfile::FileError at its line.
 ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& options);
 // The same of the report's lines as a run leaves them, without copying
 // them: they stay the caller's (also when the report is refused). label
