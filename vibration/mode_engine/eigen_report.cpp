@@ -71,11 +71,12 @@ double LargestTerm(const textfile::LineSource& in, const textfile::RecordFields&
 }
 
 // A natural frequency as the mode list shows it, with its period 1/f.
-void CheckFrequency(const textfile::LineSource& in, double freq, int field) {
-  const std::string what = std::to_string(field) + "番目の固有振動数 " + basic::CStr(freq);
-  if (freq < 0) in.Fail(what + " が負です");
-  if (!IsShown(freq)) in.Fail(what + " は大きすぎて表示できません");
-  if (freq > 0 && !IsShown(1 / freq)) in.Fail(what + " では固有周期が大きすぎて表示できません");
+void CheckFrequency(const textfile::LineSource& in, const textfile::RecordFields& f, double freq, int field) {
+  const std::size_t at = f[field].find_first_not_of(' ');
+  const std::string what = std::to_string(field) + "番目の値 " + f[field].substr(at == std::string::npos ? 0 : at) + "（固有振動数）";
+  if (freq < 0) in.Fail(what + "が負です");
+  if (!IsShown(freq)) in.Fail(what + "は大きすぎて表示できません");
+  if (freq > 0 && !IsShown(1 / freq)) in.Fail(what + "では固有周期が大きすぎて表示できません");
 }
 
 // The three numbers of a node's δ or θ line (fields 2, 4 and 6) read in one
@@ -226,7 +227,7 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
       const textfile::RecordFields f = in.NextRecord();
       lambda[uk] = TableNumber(in, f, 2);
       freq[uk] = TableNumber(in, f, 3);
-      CheckFrequency(in, freq[uk], 3);
+      CheckFrequency(in, f, freq[uk], 3);
     } else {
       in.Next();
       const textfile::RecordFields f = in.NextRecord();
@@ -237,7 +238,7 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
       lambda[uk] = re * re + im * im;
       if (!std::isfinite(lambda[uk])) in.Fail("固有値の実数部と虚数部が数値の範囲を超えています");
       freq[uk] = TableNumber(in, f, 5);
-      CheckFrequency(in, freq[uk], 5);
+      CheckFrequency(in, f, freq[uk], 5);
     }
   }
   std::vector<std::vector<NodeShape>> shape(static_cast<std::size_t>(count) + 1);

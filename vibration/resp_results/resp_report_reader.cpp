@@ -180,7 +180,10 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
       // Squares beyond the range: the length without them.
       if (!std::isfinite(total)) total = std::hypot(x, y, z);
       // The grids and the picture show the displacements in mm.
-      if (!IsShown(total)) in.Fail("節点 " + std::to_string(n) + " の変位が大きすぎて表示できません（mm の値）。");
+      if (!IsShown(total)) {
+        in.Fail("節点 " + std::to_string(n) + " の変位 (" + basic::CStr(v[2]) + ", " + basic::CStr(v[3]) + ", " +
+                basic::CStr(v[4]) + ") m が大きすぎて表示できません（mm の値）。");
+      }
       r.N(NodeHistory::DispTotal, t, n) = total;
       if (total > maxDisp.Value) {
         maxDisp.Value = total;
@@ -216,10 +219,12 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
         endLine[static_cast<std::size_t>(k)][static_cast<std::size_t>(end)] = in.LineNo();
         // The forces are shown as they stand, the moments in N·mm.
         if (!IsShown(v[3]) || !IsShown(v[4]) || !IsShown(v[5])) {
-          in.Fail("要素 " + std::to_string(k) + " の力が大きすぎて表示できません。");
+          in.Fail("要素 " + std::to_string(k) + " の力 (" + basic::CStr(v[3]) + ", " + basic::CStr(v[4]) + ", " +
+                  basic::CStr(v[5]) + ") が大きすぎて表示できません。");
         }
         if (!IsShown(1000 * v[6]) || !IsShown(1000 * v[7]) || !IsShown(1000 * v[8])) {
-          in.Fail("要素 " + std::to_string(k) + " のモーメントが大きすぎて表示できません（N·mm の値）。");
+          in.Fail("要素 " + std::to_string(k) + " のモーメント (" + basic::CStr(v[6]) + ", " + basic::CStr(v[7]) + ", " +
+                  basic::CStr(v[8]) + ") N·m が大きすぎて表示できません（N·mm の値）。");
         }
         const double sign = end == 1 ? -1 : 1;
         r.E(ElemHistory::ForceN, t, k, end) = sign * v[3];
