@@ -75,7 +75,9 @@ SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view r
     b.ExchangeLines.push_back(line);
   }
   where.Report = {{0, in.LineNo() + 1}};
-  while (!in.Eof()) {
+  while (true) {
+    // The title and comment blocks always follow the report: a file that
+    // ends before them was cut.
     const std::string& line = in.Next();
     if (Contains(line, "TITLE_DATA")) {
       // The title and comment blocks belong to the exchange lines again.

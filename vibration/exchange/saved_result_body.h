@@ -41,8 +41,10 @@ struct SavedResultPlaces {
 };
 
 // Reads the body from the line after the program's head; a file without the
-// report's marker, or with more masses than nodes can have, fails at its line.
-// places, when given, gets where the blocks stand in the file.
+// report's marker, with other mass rows than its count or more masses than
+// nodes can have, or that ends before the title block after the report (a
+// file cut short) fails at its line. places, when given, gets where the
+// blocks stand in the file.
 SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view reportMarker,
                                     SavedResultPlaces* places = nullptr);
 

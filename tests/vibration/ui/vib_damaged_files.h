@@ -185,8 +185,9 @@ inline constexpr char kPartsMisfit[] = "が解析モデルと違います";
 // A refusal of path under the title of a failed open, naming the damaged
 // line: as its place, or in its cause (a member's length refused at the
 // member's row names its nodes' rows), or, for a value its field may hold,
-// where the file's parts stop fitting together; for a cut file any line up
-// to the cut (or none: the file as a whole).
+// where the file's parts stop fitting together; for a cut file where it
+// ends (its last line, or the first one missing; or none: the file as a
+// whole).
 // A saved result's refusal is told under this title, its text led by
 // this sentence.
 inline constexpr char kOpenFailedTitle[] = "既存計算結果の読込";
@@ -212,8 +213,9 @@ inline void ExpectRefusedAt(const platform::ScriptedMessageBoxes& boxes, const s
     EXPECT_NE(m.text.find(path + ": "), std::string::npos) << m.text;
     return;
   }
+  // Where the file ends: its last line, or the first one missing.
   const int named = std::atoi(m.text.c_str() + at + path.size() + 2);
-  EXPECT_GE(named, 1) << m.text;
+  EXPECT_GE(named, d.Line - 1) << m.text;
   EXPECT_LE(named, d.Line) << m.text;
 }
 
