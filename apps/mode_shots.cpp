@@ -347,6 +347,15 @@ int main(int argc, char** argv) {
   // the save.
   boxes.reset();
   shots::ShootRefusalOfAPicture([&] { window.RunCommand("file.open"); }, prefix, "ZM12");
+  // A result whose first frequency is 1E-320 (its period no number),
+  // refused at its line; the window keeps the result shown, unsaved.
+  ok = shots::ShootRefusalOfADamagedResult(
+           [&](const std::string& path) {
+             window.Cmds().SaveResultFile(path);
+             doc->Session.Flags.Unsaved = true;
+           },
+           [&] { window.RunCommand("file.open"); }, prefix, "ZM12", "＜固有値＞", " 1,  ", 3, " 1E-320") &&
+       ok;
   ok = shots::ShootClosing(window, prefix, "ZM12") && ok;
   return ok ? 0 : 1;
 }

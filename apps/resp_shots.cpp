@@ -258,6 +258,15 @@ int main(int argc, char** argv) {
   // question of the result not saved, answered Yes, and the close after
   // the save.
   shots::ShootRefusalOfAPicture([&] { w.RunCommand("file.open"); }, prefix, "ZR12");
+  // A result whose node 2 moves 1E+308 m at the first step (no number in
+  // mm), refused at its line; the window keeps the result shown, unsaved.
+  ok = shots::ShootRefusalOfADamagedResult(
+           [&](const std::string& path) {
+             w.SaveResultTo(path);
+             w.Doc().Session.ResultUnsaved = true;
+           },
+           [&] { w.RunCommand("file.open"); }, prefix, "ZR12", "＜変位データ＞", " 0,   2,", 3, "   1E+308") &&
+       ok;
   ok = shots::ShootClosing(w, prefix, "ZR12") && ok;
   return ok ? 0 : 1;
 }

@@ -9,8 +9,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "common/textfile/text_file.h"
 #include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
 #include "platform/qt/desktop.h"
 
 namespace shots {
@@ -158,6 +162,51 @@ void ShootRefusalOfAPicture(const std::function<void()>& openCommand, const std:
   ModalShots modal("");
   modal.Answers = {platform::MsgAnswer::Ok};
   modal.Run(prefix + "-refusal", openCommand);
+}
+
+bool ShootRefusalOfADamagedResult(const std::function<void(const std::string& path)>& save,
+                                  const std::function<void()>& openCommand, const std::string& prefix,
+                                  const std::string& resultType, const std::string& after,
+                                  const std::string& lineHolding, int field, const std::string& text) {
+  const std::string saved = std::filesystem::absolute(prefix + "-saved." + resultType).string();
+  const std::string damaged = std::filesystem::absolute(prefix + "-damaged." + resultType).string();
+  {
+    platform::ScriptedMessageBoxes quiet;
+    save(saved);
+  }
+  std::vector<std::string> lines = textfile::ReadLines(saved);
+  bool found = false;
+  bool past = after.empty();
+  for (std::string& line : lines) {
+    if (!past) {
+      past = line.find(after) != std::string::npos;
+      continue;
+    }
+    if (line.find(lineHolding) == std::string::npos) continue;
+    std::size_t start = 0;
+    std::string changed;
+    for (int f = 1;; ++f) {
+      const std::size_t comma = line.find(',', start);
+      const std::string piece = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      changed += (f == 1 ? "" : ",") + (f == field ? text : piece);
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    line = changed;
+    found = true;
+    break;
+  }
+  if (!found) {
+    std::fprintf(stderr, "no line of %s holds %s\n", saved.c_str(), lineHolding.c_str());
+    return false;
+  }
+  textfile::WriteLines(damaged, lines);
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(damaged);
+  ModalShots modal("");
+  modal.Answers = {platform::MsgAnswer::Ok};
+  modal.Run(prefix + "-refusal-damaged", openCommand);
+  return true;
 }
 
 bool ShootClosing(QWidget& window, const std::string& prefix, const std::string& resultType) {

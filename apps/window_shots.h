@@ -77,6 +77,21 @@ class ModalShots {
   std::set<QWidget*> saved_;
 };
 
+// A saved result damaged in one field, as a user's disk or editor may leave
+// it, opened through a vibration window's open command: the result's lines
+// (saved at prefix + "-saved." + resultType by save, which may show its
+// message) with the text of field `field` (1-based, fields cut at commas)
+// of the first line holding `lineHolding` (after the first holding `after`,
+// when it is not empty) replaced by `text`, written to
+// prefix + "-damaged." + resultType and chosen in the open dialog (the
+// question before an unsaved result is read over answered OK); the
+// refusal saved as prefix + "-refusal-damaged-N.png". False when the line
+// is not there.
+bool ShootRefusalOfADamagedResult(const std::function<void(const std::string& path)>& save,
+                                  const std::function<void()>& openCommand, const std::string& prefix,
+                                  const std::string& resultType, const std::string& after,
+                                  const std::string& lineHolding, int field, const std::string& text);
+
 // A file of another kind opened through a vibration window's open command:
 // the head of a PNG picture written to prefix + "-picture." + resultType
 // and chosen in the open dialog (the question before an unsaved result is

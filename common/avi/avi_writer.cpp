@@ -12,6 +12,7 @@
 #include <numeric>
 
 #include "common/textfile/text_file.h"
+#include "platform/core/message_text.h"
 
 namespace avi {
 namespace {
@@ -212,6 +213,11 @@ std::uint64_t AviFileBytes(std::int32_t frameCount, std::uint32_t frameBytes, st
 
 void WriteAviFromBitmaps(AviSettings& s, WriteProgress& progress) {
   s.Status = WriteStatus::Done;
+  s.Failure.clear();
+  const auto unreadableFrame = [&s](std::size_t k) {
+    s.Status = WriteStatus::Other;
+    s.Failure = s.FrameFiles[k] + ": フレームの画像を読めません";
+  };
   progress.ShowStatus(kWritingStatus);
   if (s.FrameCount <= 0) {
     s.Status = WriteStatus::NoFrames;
@@ -227,7 +233,7 @@ void WriteAviFromBitmaps(AviSettings& s, WriteProgress& progress) {
   }
   const std::optional<BitmapHeader> frame0 = ReadFrameHeader(s.FrameFiles[0]);
   if (!frame0) {
-    s.Status = WriteStatus::Other;
+    unreadableFrame(0);
     return;
   }
   const std::uint32_t frameBytes = frame0->SizeImage;
@@ -242,15 +248,17 @@ void WriteAviFromBitmaps(AviSettings& s, WriteProgress& progress) {
   std::optional<textfile::AtomicFileWriter> out;
   try {
     out.emplace(path);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     s.Status = WriteStatus::OpenFailed;
+    s.Failure = platform::MessageText(e);
     return;
   }
   // Leaving this function without Commit removes the unfinished file.
   try {
     out->Write(HeaderBytes(*frame0, frameBytes, s.FrameCount, timing, fileBytes));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     s.Status = WriteStatus::StreamFailed;
+    s.Failure = platform::MessageText(e);
     return;
   }
 
@@ -267,14 +275,14 @@ void WriteAviFromBitmaps(AviSettings& s, WriteProgress& progress) {
     std::ifstream in(s.FrameFiles[static_cast<std::size_t>(i)], std::ios::binary);
     const std::string start = in ? ReadPrefix(in, kFileHeaderBytes) : std::string();
     if (start.size() < kFileHeaderBytes || start[0] != 'B' || start[1] != 'M') {
-      s.Status = WriteStatus::Other;
+      unreadableFrame(static_cast<std::size_t>(i));
       return;
     }
     // The pixels come from this frame's own offset, in frame 0's size.
     in.seekg(U32(start, 10));
     in.read(pixels.data(), static_cast<std::streamsize>(frameBytes));
     if (!in || static_cast<std::uint32_t>(in.gcount()) != frameBytes) {
-      s.Status = WriteStatus::Other;
+      unreadableFrame(static_cast<std::size_t>(i));
       return;
     }
     Bytes chunk;
@@ -284,8 +292,9 @@ void WriteAviFromBitmaps(AviSettings& s, WriteProgress& progress) {
       out->Write(chunk.s);
       out->Write(pixels);
       if (frameBytes & 1) out->Write(std::string_view("\0", 1));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       s.Status = WriteStatus::WriteFailed;
+      s.Failure = platform::MessageText(e);
       return;
     }
     index.Tag("00db");
@@ -297,8 +306,9 @@ void WriteAviFromBitmaps(AviSettings& s, WriteProgress& progress) {
   try {
     out->Write(index.s);
     out->Commit();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     s.Status = WriteStatus::WriteFailed;
+    s.Failure = platform::MessageText(e);
   }
 }
 

@@ -36,6 +36,9 @@ struct AviSettings {
   std::int32_t PlayTime = 0;     // seconds
   std::int16_t StopRequest = 0;  // -1 once the user has confirmed a stop
   WriteStatus Status = WriteStatus::Done;
+  // What failed, in the words of the file's error (the file and the system's
+  // reason) or naming the frame that could not be read; empty when done.
+  std::string Failure;
   std::vector<std::string> FrameFiles;  // full path of frame k at k
   std::int32_t FrameCount = 0;          // 1..kMaxFrames
   std::string BmpFolder;                // folder of the frame bitmaps

@@ -91,6 +91,23 @@ bool IsTagLine(std::string_view line, std::string_view tag) {
 LineSource::LineSource(std::string label, std::vector<std::string> lines, bool lastLineEnded)
     : label_(std::move(label)), lines_(std::move(lines)), lastLineEnded_(lastLineEnded) {}
 
+LineSource::LineSource(std::string label, std::vector<std::string> lines, std::vector<LineRun> runs)
+    : label_(std::move(label)), lines_(std::move(lines)), runs_(std::move(runs)) {
+  if (!runs_.empty() && runs_.front().From != 0) runs_.insert(runs_.begin(), LineRun{0, 1});
+}
+
+int LineSource::FileLineOf(std::size_t index) const {
+  if (runs_.empty()) return static_cast<int>(index) + 1;
+  // The last run that starts at or before the index (runs are few: the
+  // blocks of a file a reader handed on).
+  const LineRun* run = &runs_.front();
+  for (const LineRun& r : runs_) {
+    if (r.From > index) break;
+    run = &r;
+  }
+  return run->FileLine + static_cast<int>(index - run->From);
+}
+
 LineSource LineSource::Open(const std::string& path) {
   FileLines read = ReadFileLines(path);
   return LineSource(path, std::move(read.Lines), read.LastLineEnded);
@@ -110,7 +127,7 @@ LineSource LineSource::OpenOptional(const std::string& path) {
 
 const std::string& LineSource::Next() {
   if (Eof()) {
-    throw FileError(label_, LineNo() + 1, "ファイルが途中で終わっています");
+    throw FileError(label_, next_ == 0 ? FileLineOf(0) : FileLineOf(next_ - 1) + 1, "ファイルが途中で終わっています");
   }
   return lines_[next_++];
 }
@@ -134,6 +151,8 @@ bool LineSource::SearchContaining(std::string_view text) {
 }
 
 void LineSource::Fail(const std::string& cause) const { throw FileError(label_, LineNo(), cause); }
+
+void LineSource::FailAt(int line, const std::string& cause) const { throw FileError(label_, line, cause); }
 
 namespace {
 
@@ -164,7 +183,7 @@ void LineSource::RefuseControlCharacters() const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const std::string& line = lines_[i];
     if (std::any_of(line.begin(), line.end(), [](char c) { return IsControl(static_cast<unsigned char>(c)); })) {
-      throw FileError(label_, static_cast<int>(i + 1),
+      throw FileError(label_, FileLineOf(i),
                       "文字でない制御コードがあります（ファイルが壊れているか、別の種類のファイルです）");
     }
   }
@@ -179,6 +198,11 @@ double LineSource::Num(const RecordFields& r, int field) const {
   } catch (const basic::RuntimeError&) {
     Fail(std::to_string(field) + "番目の値 " + text + " は数値の範囲を超えています");
   }
+}
+
+double LineSource::RequiredNum(const RecordFields& r, int field) const {
+  if (TrimBlanks(r[field]).empty()) Fail(std::to_string(field) + "番目の値がありません");
+  return Num(r, field);
 }
 
 double LineSource::LeadingNumber(const RecordFields& r, int field) { return basic::Val(r[field]); }

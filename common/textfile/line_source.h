@@ -68,11 +68,25 @@ enum class RecordSplit {
 // bare), blanks around it allowed.
 bool IsTagLine(std::string_view line, std::string_view tag);
 
+// Where a run of a source's lines stands in the file they were taken from:
+// the source's lines from index From (0 for its first) on are the file's
+// lines from FileLine on, up to the next run.
+struct LineRun {
+  std::size_t From = 0;
+  int FileLine = 1;
+  bool operator==(const LineRun&) const = default;
+};
+
 class LineSource {
  public:
   // label names the file in messages (usually its full path);
   // lastLineEnded as FileLines has it.
   LineSource(std::string label, std::vector<std::string> lines, bool lastLineEnded = true);
+  // A source over a block of a file's lines (a part a reader of the whole
+  // file handed on): runs say which lines of the file they are, so that a
+  // refusal names the line of the file (the first run starts at index 0;
+  // none: the lines are the file's from its first).
+  LineSource(std::string label, std::vector<std::string> lines, std::vector<LineRun> runs);
   // Reads a code page 932 text file; a file that cannot be opened or read
   // raises FileError at line 0.
   static LineSource Open(const std::string& path);
@@ -100,8 +114,11 @@ class LineSource {
   // file (nothing more to read).
   bool SearchContaining(std::string_view text);
 
-  // Number of the line read last (1 for the first line; 0 before any).
-  int LineNo() const { return static_cast<int>(next_); }
+  // Number of the line read last (1 for the first line; 0 before any), in
+  // the file the lines were taken from.
+  int LineNo() const { return next_ == 0 ? FileLineOf(0) - 1 : FileLineOf(next_ - 1); }
+  // The file's number of the source's line at index (0 for its first).
+  int FileLineOf(std::size_t index) const;
   int LineCount() const { return static_cast<int>(lines_.size()); }
   // False when the file's last line stops without its line end: the file
   // was cut inside that line (FileLines).
@@ -117,6 +134,10 @@ class LineSource {
 
   // Refuses the file at the line read last.
   [[noreturn]] void Fail(const std::string& cause) const;
+  // Refuses the file at a line read before (a number LineNo gave), for a
+  // value found wrong only once the lines after it were read; line 0 for
+  // the file as a whole.
+  [[noreturn]] void FailAt(int line, const std::string& cause) const;
   // Refuses, at the first line that holds one, a control character other
   // than the tab, which no text file of the programs holds (a picture, a
   // program, a compressed file, or a damaged one). The refusal says so in
@@ -129,6 +150,9 @@ class LineSource {
   // at the current line; the refusal quotes the field's text, or says in
   // words that it holds bytes that are no characters.
   double Num(const RecordFields& r, int field) const;
+  // Num of a field that must hold a number (a count, a value that has no
+  // default): an empty or blank one is refused too.
+  double RequiredNum(const RecordFields& r, int field) const;
   // A text field that the programs read by its leading number wherever they
   // use it: the lenient scan, a text without a leading number gives 0.
   static double LeadingNumber(const RecordFields& r, int field);
@@ -154,6 +178,7 @@ class LineSource {
   std::size_t next_ = 0;
   RecordSplit split_ = RecordSplit::Quoted;
   bool lastLineEnded_ = true;
+  std::vector<LineRun> runs_;  // empty: the file's lines from its first
 };
 
 // A record whose first field is a text (a caption, a labelled value, a

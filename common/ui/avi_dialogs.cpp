@@ -24,6 +24,7 @@
 #include "common/ui/number_boxes.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
 #include "platform/core/twips.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/key_codes.h"
@@ -394,8 +395,9 @@ void RenderAviFilm(avi::AviSettings& s, QWidget* parent, const platform::CanvasF
       SaveBitmapFile(canvas.Image(), path);
     }
     if (s.StopRequest == 0) avi::WriteAviFromBitmaps(s, progress.window);
-  } catch (const std::exception&) {
-    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kTitle, "予期せぬエラーが発生しました．"));
+  } catch (const std::exception& e) {
+    // A frame's bitmap that could not be written names its file and why.
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kTitle, "予期せぬエラーが発生しました．\n" + platform::MessageText(e)));
     return;
   }
   const std::string aviPath = (std::filesystem::path(s.AviFolder) / s.AviFileName).string();
@@ -403,7 +405,8 @@ void RenderAviFilm(avi::AviSettings& s, QWidget* parent, const platform::CanvasF
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kTitle, "ＡＶＩファイルの作成を中止しました．"));
   } else if (s.Status != avi::WriteStatus::Done) {
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kTitle,
-                   "ＡＶＩファイルの作成に失敗しました．(err=" + std::to_string(static_cast<int>(s.Status)) + ")"));
+                   "ＡＶＩファイルの作成に失敗しました．(err=" + std::to_string(static_cast<int>(s.Status)) + ")" +
+                       (s.Failure.empty() ? "" : "\n" + s.Failure)));
   } else if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, kTitle,
                             aviPath + "にＡＶＩファイルを出力しました．" + AviPlayedText(s) + "ファイルを開きますか？")) ==
              platform::MsgAnswer::Yes) {

@@ -2,6 +2,9 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QMimeType>
+#include <QProcess>
 #include <QUrl>
 
 #include "platform/core/web_address.h"
@@ -28,6 +31,20 @@ bool OpenWithDesktop(const std::string& fileOrAddress) {
   const QFileInfo file(text);
   if (!file.exists()) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+bool DesktopHasProgramFor(const std::string& file) {
+  if (scripted) return scripted->HasProgram();
+  const QMimeType type = QMimeDatabase().mimeTypeForFile(QString::fromStdString(file));
+  // The desktop's own answer, as its open command finds the program.
+  QProcess query;
+  query.start("xdg-mime", {"query", "default", type.name()});
+  if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
+    query.kill();
+    query.waitForFinished(1000);
+    return true;
+  }
+  return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 ScriptedDesktop::ScriptedDesktop() : previous_(scripted) { scripted = this; }

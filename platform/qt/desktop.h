@@ -14,6 +14,12 @@ namespace platform {
 // exist is refused.
 bool OpenWithDesktop(const std::string& fileOrAddress);
 
+// Whether the desktop names a program that opens the file's kind (its MIME
+// type's default application): the desktop's open of a kind without one
+// is accepted and then opens nothing. True when the desktop cannot be
+// asked (the open itself then tells).
+bool DesktopHasProgramFor(const std::string& file);
+
 class ScriptedDesktop {
  public:
   ScriptedDesktop();
@@ -24,13 +30,17 @@ class ScriptedDesktop {
   const std::vector<std::string>& Opened() const { return opened_; }
   // The answer given to every request (true unless set).
   void SetResult(bool ok) { result_ = ok; }
+  // Whether the desktop has a program for every file kind (true unless set).
+  void SetHasProgram(bool has) { hasProgram_ = has; }
 
   bool Open(const std::string& fileOrAddress);
+  bool HasProgram() const { return hasProgram_; }
 
  private:
   ScriptedDesktop* previous_;
   std::vector<std::string> opened_;
   bool result_ = true;
+  bool hasProgram_ = true;
 };
 
 }  // namespace platform

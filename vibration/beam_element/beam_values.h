@@ -34,7 +34,11 @@ enum class MemberFault {
   AreaNotPositive,
   ENotPositive,
   PoissonTooLow,  // ν ≤ −1: no positive shear modulus
+  NegativeSection,  // a second moment or the torsion constant below 0
   OutOfRange,     // a stiffness or the mass overflows the numbers
+  LengthOutOfRange,  // its length overflows the numbers (its nodes' coordinates)
+  TooSmall,       // E, the area or a stiffness below the numbers' normal range: the
+                  // displacement a load gives is no number
 };
 
 // How much shorter than the structure's longest member a member may be: a

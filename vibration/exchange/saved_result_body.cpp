@@ -47,31 +47,50 @@ void WriteSavedResultBody(basic::SeqWriter& w, const SavedResultBody& b, std::st
   w.Write({Q("COM_DATA_END")});
 }
 
-SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view reportMarker) {
+SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view reportMarker,
+                                    SavedResultPlaces* places) {
   SavedResultBody b;
-  const int masses = in.Checked(in.Num(in.NextRecord(), 2), 0, kMaxVibNodes, "集中質量設定数");
-  for (int i = 1; i <= masses; ++i) b.AddedMasses.push_back(in.Num(in.NextRecord(), 4));
-  in.Skip(2);
+  SavedResultPlaces where;
+  const int masses = in.Checked(in.RequiredNum(in.NextRecord(), 2), 0, kMaxVibNodes, "集中質量設定数");
+  // As many mass rows as the count says, then the structure's tag.
+  for (int i = 1; i <= masses; ++i) {
+    const textfile::RecordFields r = in.NextRecord();
+    if (r[1] != "節点No") in.Fail("集中質量の行が集中質量設定数 " + std::to_string(masses) + " より少なくあります");
+    b.AddedMasses.push_back(in.RequiredNum(r, 4));
+  }
+  if (!textfile::IsTagLine(in.Next(), "立体構造データ")) {
+    in.Fail("集中質量の行が集中質量設定数 " + std::to_string(masses) + " より多くあるか、立体構造データの区分がありません");
+  }
+  in.Skip(1);
   {
     const textfile::RecordFields r = in.NextRecord();
     b.ModelNodeCount = in.Long(r, 1);
     b.ModelElemCount = in.Long(r, 2);
   }
+  where.Exchange = {{0, in.LineNo() + 1}};
   while (true) {
     if (in.Eof()) in.Fail("計算結果の区分 " + std::string(reportMarker) + " がありません");
     const std::string& line = in.Next();
     if (Contains(line, reportMarker)) break;
     b.ExchangeLines.push_back(line);
   }
-  while (!in.Eof()) {
+  where.Report = {{0, in.LineNo() + 1}};
+  while (true) {
+    // The title and comment blocks always follow the report: a file that
+    // ends before them was cut.
     const std::string& line = in.Next();
     if (Contains(line, "TITLE_DATA")) {
       // The title and comment blocks belong to the exchange lines again.
+      where.Exchange.push_back({b.ExchangeLines.size(), in.LineNo()});
       b.ExchangeLines.push_back(line);
       while (!in.Eof()) b.ExchangeLines.push_back(in.Next());
       break;
     }
     b.ReportLines.push_back(line);
+  }
+  if (places != nullptr) {
+    places->Exchange = std::move(where.Exchange);
+    places->Report = std::move(where.Report);
   }
   return b;
 }

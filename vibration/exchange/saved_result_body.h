@@ -29,8 +29,23 @@ struct SavedResultBody {
 void WriteSavedResultBody(basic::SeqWriter& w, const SavedResultBody& body, std::string_view reportMarker,
                           const basic::WriteField& title, const std::string& comment);
 
+// Where the body's blocks stand in the file read: the exchange lines (up
+// to the report's marker, then the title and comment blocks after the
+// report) and the report's lines, so that a reader over a block names the
+// file's lines.
+struct SavedResultPlaces {
+  std::vector<textfile::LineRun> Exchange{textfile::LineRun{}};
+  std::vector<textfile::LineRun> Report{textfile::LineRun{}};
+  // The line of the head's member divisions, which the model is built with.
+  int Divisions = 0;
+};
+
 // Reads the body from the line after the program's head; a file without the
-// report's marker, or with more masses than nodes can have, fails at its line.
-SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view reportMarker);
+// report's marker, with other mass rows than its count or more masses than
+// nodes can have, or that ends before the title block after the report (a
+// file cut short) fails at its line. places, when given, gets where the
+// blocks stand in the file.
+SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view reportMarker,
+                                    SavedResultPlaces* places = nullptr);
 
 }  // namespace vibration

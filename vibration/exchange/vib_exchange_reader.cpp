@@ -4,6 +4,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "vibration/exchange/vib_numbers.h"
 
 namespace vibration {
 
@@ -54,7 +55,7 @@ void ReadRowsToEnd(LineSource& in, const std::string& tag, int bound, const std:
 }
 
 int NodeNumber(const LineSource& in, const RecordFields& r, int field, int nodeCount, const std::string& what) {
-  return in.Checked(in.Num(r, field), 1, nodeCount, what + "の節点番号");
+  return in.Checked(StructureNumber(in, r, field), 1, nodeCount, what + "の節点番号");
 }
 
 void ReadUnits(LineSource& in, VibStructTables& t, const VibReadOptions& options) {
@@ -79,9 +80,10 @@ void ReadNodes(LineSource& in, VibStructTables& t) {
   FindSection(in, exchange::kNodeSection);
   ReadRowsToEnd(in, exchange::kNodeSection, kMaxVibNodes, "節点", t.NodeCount, [&](const RecordFields& r, int i) {
     VibNodeRow& n = t.Nodes[i];
-    n.X = in.Num(r, 2);
-    n.Y = in.Num(r, 3);
-    n.Z = in.Num(r, 4);
+    t.NodeLine[i] = in.LineNo();
+    n.X = StructureNumber(in, r, 2);
+    n.Y = StructureNumber(in, r, 3);
+    n.Z = StructureNumber(in, r, 4);
     n.Support = r[5];
   });
 }
@@ -93,7 +95,7 @@ void ReadSprings(LineSource& in, const std::string& tag, const std::string& what
   ReadRowsToEnd(in, tag, kMaxVibRows, what, count, [&](const RecordFields& r, int i) {
     const int node = NodeNumber(in, r, 1, nodeCount, what);
     rowNode[i] = static_cast<std::int16_t>(node);
-    for (int d = 1; d <= 3; ++d) k[node][d] = in.Num(r, d + 1);
+    for (int d = 1; d <= 3; ++d) k[node][d] = StructureNumber(in, r, d + 1);
   });
 }
 
@@ -105,7 +107,7 @@ void ReadKyousei(LineSource& in, VibStructTables& t) {
     for (int d = 1; d <= 6; ++d) {
       // A component given keeps its number's own text (1.50 as 1.5); one
       // left empty is not prescribed.
-      if (!IsBlank(r[d + 1])) t.KyouseiText[node][d] = basic::CStr(in.Num(r, d + 1));
+      if (!IsBlank(r[d + 1])) t.KyouseiText[node][d] = basic::CStr(StructureNumber(in, r, d + 1));
     }
   });
 }
@@ -116,9 +118,9 @@ void ReadJoints(LineSource& in, VibStructTables& t) {
     VibJointRow& j = t.Setugou[i];
     j.Node1 = static_cast<std::int16_t>(NodeNumber(in, r, 1, t.NodeCount, "接合"));
     j.Node2 = static_cast<std::int16_t>(NodeNumber(in, r, 2, t.NodeCount, "接合"));
-    j.X = in.Num(r, 3);
-    j.Y = in.Num(r, 4);
-    j.Z = in.Num(r, 5);
+    j.X = StructureNumber(in, r, 3);
+    j.Y = StructureNumber(in, r, 4);
+    j.Z = StructureNumber(in, r, 5);
     j.Cond = r[6];
   });
 }
@@ -127,11 +129,12 @@ void ReadElems(LineSource& in, VibStructTables& t) {
   FindSection(in, exchange::kMemberSection);
   ReadRowsToEnd(in, exchange::kMemberSection, kMaxVibElems, "部材", t.ElemCount, [&](const RecordFields& r, int i) {
     VibElemRow& e = t.Elems[i];
+    t.ElemLine[i] = in.LineNo();
     e.Node1 = static_cast<std::int16_t>(NodeNumber(in, r, 2, t.NodeCount, "部材"));
     e.Node2 = static_cast<std::int16_t>(NodeNumber(in, r, 3, t.NodeCount, "部材"));
     // Material 0 (no material) is kept: the model build reports it.
-    e.Mat = static_cast<std::int16_t>(in.Checked(in.Num(r, 4), 0, kMaxVibMaterials, "部材の材料番号"));
-    e.Angle = in.Num(r, 5);
+    e.Mat = static_cast<std::int16_t>(in.Checked(StructureNumber(in, r, 4), 0, kMaxVibMaterials, "部材の材料番号"));
+    e.Angle = StructureNumber(in, r, 5);
   });
 }
 
@@ -149,24 +152,25 @@ void ReadMaterials(LineSource& in, VibStructTables& t) {
     }
     in.CheckRoom(t.MatCount, kMaxVibMaterials, "材料");
     VibMaterialRow& m = t.Mats[++t.MatCount];
+    t.MatLine[t.MatCount] = in.LineNo();
     m.Name = r[2];
     m.Grade = r[3];
-    m.E = in.Num(r, 4);
-    m.Nu = in.Num(r, 5);
-    m.Density = in.Num(r, 6);
-    for (int k = 1; k <= 5; ++k) m.Strength[k] = in.Num(r, 6 + k);
+    m.E = StructureNumber(in, r, 4);
+    m.Nu = StructureNumber(in, r, 5);
+    m.Density = StructureNumber(in, r, 6);
+    for (int k = 1; k <= 5; ++k) m.Strength[k] = StructureNumber(in, r, 6 + k);
     m.SecName = r[12];
     m.SecSize = r[13];
-    m.A = in.Num(r, 14);
-    m.Ay = in.Num(r, 15);
-    m.Az = in.Num(r, 16);
-    m.IyB = in.Num(r, 17);
-    m.IzB = in.Num(r, 18);
-    m.IxB = in.Num(r, 19);
-    m.ZyB = in.Num(r, 20);
-    m.ZzB = in.Num(r, 21);
-    m.ZxB = in.Num(r, 22);
-    m.Ie = in.Num(r, 23);
+    m.A = StructureNumber(in, r, 14);
+    m.Ay = StructureNumber(in, r, 15);
+    m.Az = StructureNumber(in, r, 16);
+    m.IyB = StructureNumber(in, r, 17);
+    m.IzB = StructureNumber(in, r, 18);
+    m.IxB = StructureNumber(in, r, 19);
+    m.ZyB = StructureNumber(in, r, 20);
+    m.ZzB = StructureNumber(in, r, 21);
+    m.ZxB = StructureNumber(in, r, 22);
+    m.Ie = StructureNumber(in, r, 23);
     m.TrussKind = in.Int(r, 24);
     m.DxfName = r[25];
     for (int c = 0; c < 3; ++c) m.Color[c] = in.Int(r, 26 + c);
@@ -179,15 +183,15 @@ void ReadLoads(LineSource& in, VibStructTables& t) {
   for (int i = 1; i <= t.NodeCount; ++i) {
     const RecordFields r = textfile::NextCountedRow(in, "節点荷重", i, t.NodeCount);
     for (int d = 1; d <= 3; ++d) {
-      t.LoadF[i][d] = in.Num(r, d + 1);
-      t.LoadM[i][d] = in.Num(r, d + 4);
+      t.LoadF[i][d] = StructureNumber(in, r, d + 1);
+      t.LoadM[i][d] = StructureNumber(in, r, d + 4);
     }
   }
   FindSection(in, exchange::kMemberLoadSection);
   in.Next();  // caption
   for (int i = 1; i <= t.ElemCount; ++i) {
     const RecordFields r = textfile::NextCountedRow(in, "部材分布荷重", i, t.ElemCount);
-    for (int d = 1; d <= 3; ++d) t.LoadD[i][d] = in.Num(r, d + 1);
+    for (int d = 1; d <= 3; ++d) t.LoadD[i][d] = StructureNumber(in, r, d + 1);
   }
   const RecordFields basis = textfile::NextLabelled(in, "傾斜要素対象長さ");
   t.InclinedLengthBasis = in.Int(basis, 2);
@@ -197,7 +201,7 @@ void ReadLoads(LineSource& in, VibStructTables& t) {
     VibTrapRow& td = t.Td[i];
     td.Node1 = static_cast<std::int16_t>(NodeNumber(in, r, 1, t.NodeCount, "台形分布荷重"));
     td.Node2 = static_cast<std::int16_t>(NodeNumber(in, r, 2, t.NodeCount, "台形分布荷重"));
-    for (int k = 1; k <= 6; ++k) td.Load[k] = in.Num(r, k + 2);
+    for (int k = 1; k <= 6; ++k) td.Load[k] = StructureNumber(in, r, k + 2);
   });
 }
 
@@ -206,14 +210,19 @@ void ReadMassesAndTexts(LineSource& in, VibStructTables& t) {
   in.Next();  // caption
   for (int i = 1; i <= t.NodeCount; ++i) {
     const RecordFields r = textfile::NextCountedRow(in, "節点質量", i, t.NodeCount);
-    t.NodeMass[i] = in.Num(r, 2);
+    t.NodeMass[i] = StructureNumber(in, r, 2);
     t.NodeFlag[i] = r[3];
   }
   FindSection(in, exchange::kSelfWeightSection);
   in.Next();  // caption
   const RecordFields r = in.NextRecord();
   t.JijuFlag = in.Int(r, 1);
-  for (int k = 1; k <= 3; ++k) t.JijuFactor[k] = r[k + 1];
+  for (int k = 1; k <= 3; ++k) {
+    // Kept as their texts, read by their leading numbers where they are
+    // used: a number beyond the range is refused here.
+    in.LeadingNumberOf(r[k + 1], k + 1);
+    t.JijuFactor[k] = r[k + 1];
+  }
 
   FindSection(in, exchange::kTitleSection);
   t.StructTitle.clear();

@@ -10,8 +10,11 @@
 // was read. Nothing is dropped silently: a file that ends inside or before
 // a section, a section with fewer rows than the structure's counts, a row
 // beyond a table's bound, a node, member or material number outside its
-// table, or a field that is not a number where a number belongs is refused
-// with textfile::FileError at the file's line.
+// table, a field that is not a number where a number belongs, or a number
+// the programs cannot work with (StructureNumber: nearer to 0 than the
+// normal range, or beyond what the windows show) is refused with
+// textfile::FileError at the file's line. The tables keep the line of each
+// node, member and material row.
 
 #include <string>
 

@@ -19,6 +19,14 @@
 
 namespace vibration {
 
+// What a settings file that could not be written is told with: the file,
+// and what the system said of it.
+inline platform::MsgShown SettingsSaveFailure(const startup::SettingsSaveResult& r) {
+  platform::MsgShown m = r.Message;
+  if (!r.Error.empty()) m.text += "\r\n" + r.Error;
+  return m;
+}
+
 struct VibSettingsCommon {
   std::array<float, 4> Window{};   // left, top, width, height (twips)
   std::array<float, 4> Preview{};  // the print preview's

@@ -107,6 +107,12 @@ struct VibStructTables {
 
   std::string StructTitle;
   std::string StructComment;  // lines joined with CR LF
+
+  // The file's line of each node, member and material row (0 for tables
+  // not read from a file), so that what a row makes can be refused at it.
+  basic::BoundedTable<int, kMaxVibNodes> NodeLine;
+  basic::BoundedTable<int, kMaxVibElems> ElemLine;
+  basic::BoundedTable<int, kMaxVibMaterials> MatLine;
 };
 
 }  // namespace vibration

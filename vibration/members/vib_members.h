@@ -30,4 +30,18 @@ enum class MembersWithoutMaterial { Pass, Refuse };
 // Poisson ratio of −1 or less, values beyond the numbers' range.
 std::vector<std::string> MemberProblems(const VibStructTables& t, MembersWithoutMaterial withoutMaterial);
 
+// The same with the file's line of the row at fault: the material's for a
+// fault of its values, the member's for the others (0 for tables not read
+// from a file). A value too small for the numbers is named with its text.
+struct MemberProblem {
+  std::string Text;
+  int Line = 0;
+};
+std::vector<MemberProblem> FindMemberProblems(const VibStructTables& t, MembersWithoutMaterial withoutMaterial);
+
+// The first `most` problems as a refusal shows them, one a line, each at
+// the line of the file the structure was read from ("file (30行目): 部材1
+// ..."; the text alone without a file), and how many more there are.
+std::string MemberProblemsText(const std::vector<MemberProblem>& problems, const std::string& file, std::size_t most = 10);
+
 }  // namespace vibration

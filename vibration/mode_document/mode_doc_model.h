@@ -26,6 +26,10 @@ struct ModeDocModel {
   std::vector<std::string> ReportLines;
   std::vector<double> AddedMasses;  // the masses the modes were computed with (kg, nodes 1..)
   std::optional<CriticalDampingRun> Critical;
+  // The user's file the structure was read from (the exchange file handed
+  // over, or the saved result opened): what a refusal of the structure
+  // names.
+  std::string StructureFile;
 };
 
 }  // namespace vibration::mode

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
 #include "common/basic/string_functions.h"
+#include "vibration/exchange/vib_numbers.h"
 
 namespace vibration::mode {
 namespace {
@@ -53,6 +55,28 @@ constexpr char kNodeHead[] = "［節点番号］";
 bool IsNodeHead(std::string_view line) {
   constexpr std::string_view quoted = "\"［節点番号］\"";
   return line.starts_with(quoted) && (line.size() == quoted.size() || line[quoted.size()] == ',');
+}
+
+// A number of the eigenvalue table or of a verification line: one number,
+// never left empty (an empty field would list the mode at 0 Hz).
+double TableNumber(const textfile::LineSource& in, const textfile::RecordFields& f, int field) {
+  return in.RequiredNum(f, field);
+}
+
+// The largest term of a matrix the engine assembled: a number above 0.
+double LargestTerm(const textfile::LineSource& in, const textfile::RecordFields& f) {
+  const double v = TableNumber(in, f, 2);
+  if (!(v > 0)) in.Fail(f[1] + " " + basic::CStr(v) + " が正ではありません");
+  return v;
+}
+
+// A natural frequency as the mode list shows it, with its period 1/f.
+void CheckFrequency(const textfile::LineSource& in, const textfile::RecordFields& f, double freq, int field) {
+  const std::size_t at = f[field].find_first_not_of(' ');
+  const std::string what = std::to_string(field) + "番目の値 " + f[field].substr(at == std::string::npos ? 0 : at) + "（固有振動数）";
+  if (freq < 0) in.Fail(what + "が負です");
+  if (!IsShown(freq)) in.Fail(what + "は大きすぎて表示できません");
+  if (freq > 0 && !IsShown(1 / freq)) in.Fail(what + "では固有周期が大きすぎて表示できません");
 }
 
 // The three numbers of a node's δ or θ line (fields 2, 4 and 6) read in one
@@ -170,7 +194,7 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
   in.SetRecordSplit(textfile::RecordSplit::EveryComma);
   ModeResults r;
   in.Skip(4);
-  const int count = in.Checked(in.Num(in.NextRecord(), 2), 0, kMaxModeResults, "固有値の数");
+  const int count = in.Checked(TableNumber(in, in.NextRecord(), 2), 0, kMaxModeResults, "固有値の数");
   r.ReportCount = count;
   while (true) {
     const std::string& line = in.Next();
@@ -179,8 +203,21 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
       break;
     }
     const textfile::RecordFields f = in.Split(line);
-    if (f[1] == "Ｍ行列要素の最大値") r.MassMax = in.Num(f, 2);
-    if (f[1] == "Ｋ行列要素の最大値") r.StiffMax = in.Num(f, 2);
+    // The largest terms set the bound of the modes of no energy, their
+    // ratio as a number.
+    if (f[1] == "Ｍ行列要素の最大値") {
+      r.MassMax = LargestTerm(in, f);
+      if (!(r.MassMax >= std::numeric_limits<double>::min())) {
+        in.Fail("Ｍ行列要素の最大値 " + basic::CStr(r.MassMax) + " は 0 に近すぎます");
+      }
+    }
+    if (f[1] == "Ｋ行列要素の最大値") {
+      r.StiffMax = LargestTerm(in, f);
+      if (r.MassMax > 0 && !std::isfinite(kZeroEnergyRatio * r.StiffMax / r.MassMax)) {
+        in.Fail("Ｋ行列要素の最大値 " + basic::CStr(r.StiffMax) + " とＭ行列要素の最大値 " + basic::CStr(r.MassMax) +
+                " の比が数値の範囲を超えています");
+      }
+    }
   }
   std::vector<double> lambda(static_cast<std::size_t>(count) + 1, 0), freq = lambda, ratio = lambda;
   std::vector<bool> knowsLambda(static_cast<std::size_t>(count) + 1, true);
@@ -188,41 +225,57 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
     const auto uk = static_cast<std::size_t>(k);
     if (!r.Damped) {
       const textfile::RecordFields f = in.NextRecord();
-      lambda[uk] = in.LeadingNumberOf(f[2], 2);
-      freq[uk] = in.LeadingNumberOf(f[3], 3);
+      lambda[uk] = TableNumber(in, f, 2);
+      freq[uk] = TableNumber(in, f, 3);
+      CheckFrequency(in, f, freq[uk], 3);
     } else {
       in.Next();
       const textfile::RecordFields f = in.NextRecord();
-      const double re = in.LeadingNumberOf(f[2], 2), im = in.LeadingNumberOf(f[3], 3);
+      const double re = TableNumber(in, f, 2), im = TableNumber(in, f, 3);
       // An underdamped pair's modulus is √λ; an overdamped one does not
       // give λ back without the damping coefficients.
       knowsLambda[uk] = im != 0;
       lambda[uk] = re * re + im * im;
-      freq[uk] = in.LeadingNumberOf(f[5], 5);
+      if (!std::isfinite(lambda[uk])) in.Fail("固有値の実数部と虚数部が数値の範囲を超えています");
+      freq[uk] = TableNumber(in, f, 5);
+      CheckFrequency(in, f, freq[uk], 5);
     }
   }
   std::vector<std::vector<NodeShape>> shape(static_cast<std::size_t>(count) + 1);
+  const std::string modelNote = options.ModelNote.empty() ? "" : "。" + options.ModelNote;
+  const auto misfit = [&in, &modelNote] { in.Fail("振動モードの節点の行がありません（節点数が解析モデルと違います" + modelNote + "）"); };
   for (int k = 1; k <= count; ++k) {
     in.Skip(3);
-    ratio[static_cast<std::size_t>(k)] = in.LeadingNumberOf(in.NextRecord()[1], 1);
+    ratio[static_cast<std::size_t>(k)] = TableNumber(in, in.NextRecord(), 1);
     std::vector<NodeShape>& nodes = shape[static_cast<std::size_t>(k)];
     nodes.assign(static_cast<std::size_t>(options.NodeCount) + 1, {});
     for (int c = 1; c <= options.NodeCount; ++c) {
       const std::string& head = in.Next();
-      if (!IsNodeHead(head) && in.Split(head)[1] != kNodeHead) {
-        in.Fail("振動モードの節点の行がありません（節点数が解析モデルと違います）");
-      }
+      if (!IsNodeHead(head) && in.Split(head)[1] != kNodeHead) misfit();
       double d[3], t[3];
       NumbersOfNodeLine(in, in.Next(), d);
-      NumbersOfNodeLine(in, in.Next(), t);
       NodeShape& s = nodes[static_cast<std::size_t>(c)];
       s.DispX = 1000 * d[0];
       s.DispY = 1000 * d[1];
       s.DispZ = 1000 * d[2];
       s.DispAbs = std::sqrt(s.DispX * s.DispX + s.DispY * s.DispY + s.DispZ * s.DispZ);
+      // Squares beyond the range: the length without them.
+      if (!std::isfinite(s.DispAbs)) s.DispAbs = std::hypot(s.DispX, s.DispY, s.DispZ);
+      // The translations are shown ×1000 and drawn by their length.
+      if (!std::isfinite(s.DispAbs)) in.Fail("振動モードの変位が大きすぎて表示できません（×1000 で数値の範囲を超えます）");
+      NumbersOfNodeLine(in, in.Next(), t);
       s.RotX = t[0];
       s.RotY = t[1];
       s.RotZ = t[2];
+    }
+    // A node more than the model has: the report is of another model.
+    if (!in.Eof()) {
+      const std::size_t after = in.Position();
+      const std::string& next = in.Next();
+      if (IsNodeHead(next) || in.Split(next)[1] == kNodeHead) {
+        in.Fail("振動モードの節点の行が解析モデルの節点数より多くあります（節点数が解析モデルと違います" + modelNote + "）");
+      }
+      in.Rewind(after);
     }
     if (r.Damped) in.Skip(3);
   }

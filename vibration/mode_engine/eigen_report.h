@@ -86,6 +86,9 @@ struct ReadModeOptions {
   // has no rotation at all); the ones left out are listed in Dropped.
   bool OmitSpurious = false;
   int Requested = 0;           // modes to keep at most; 0: all; kRequestedOfTheReport
+  // What the refusal of a report whose node blocks do not fit the model
+  // says of the model (where it was built from).
+  std::string ModelNote;
 };
 // The modes the Calculate that wrote the report asked for: with the omit
 // switch on it computed twice as many as asked (the spurious ones among
@@ -94,8 +97,11 @@ inline constexpr int kRequestedOfTheReport = -1;
 inline constexpr double kZeroEnergyRatio = 1e-13;
 
 // Reads the report; a report that ends early, names more modes than
-// kMaxModeResults or has fewer node blocks than the model is refused with
-// textfile::FileError at its line.
+// kMaxModeResults, has other node blocks than the model, holds anything but
+// a number where the eigenvalue table or a verification line has one (an
+// empty field included), or gives a figure the window cannot show (a
+// negative frequency, a period 1/f beyond what is shown, a translation
+// that is no number × 1000) is refused with textfile::FileError at its line.
 ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& options);
 // The same of the report's lines as a run leaves them, without copying
 // them: they stay the caller's (also when the report is refused). label

@@ -2,6 +2,7 @@
 
 #include "common/basic/seq_file.h"
 #include "vibration/exchange/vib_exchange_reader.h"
+#include "vibration/members/vib_members.h"
 
 namespace vibration::mode {
 namespace {
@@ -26,7 +27,7 @@ std::vector<std::string> ModeResultFileLines(const ModeResultFile& f) {
   return w.Lines();
 }
 
-ModeResultFile ReadModeResultFile(textfile::LineSource& in) {
+ModeResultFile ReadModeResultFile(textfile::LineSource& in, SavedResultPlaces* places) {
   in.RefuseControlCharacters();
   ModeResultFile f;
   in.Next();
@@ -36,26 +37,36 @@ ModeResultFile ReadModeResultFile(textfile::LineSource& in) {
     const textfile::RecordFields r = in.NextRecord();
     f.AccuracyName = r[2];
     f.Divisions = in.Int(r, 4);
+    if (places != nullptr) places->Divisions = in.LineNo();
   }
+  // The boxes' texts, read by their leading numbers where they are used: a
+  // number beyond the range is refused at its line.
   const auto pair = [&in](std::string& a, std::string& b) {
     const textfile::RecordFields r = in.NextRecord();
+    in.LeadingNumberOf(r[2], 2);
+    in.LeadingNumberOf(r[4], 4);
     a = r[2];
     b = r[4];
   };
   pair(f.DampMass, f.DampStiff);
   pair(f.CrDampMass, f.CrDampStiff);
   pair(f.DampMassRate, f.DampStiffRate);
-  static_cast<SavedResultBody&>(f) = ReadSavedResultBody(in, kReportMarker);
+  static_cast<SavedResultBody&>(f) = ReadSavedResultBody(in, kReportMarker, places);
   return f;
 }
 
 OpenedModeResult OpenModeResult(textfile::LineSource& in, bool omitSpurious, int requested) {
   OpenedModeResult r;
-  r.File = ReadModeResultFile(in);
-  textfile::LineSource exchange(in.Label(), r.File.ExchangeLines);
+  SavedResultPlaces places;
+  r.File = ReadModeResultFile(in, &places);
+  // The structure and the report are read over their own lines, each line
+  // named by its place in the file.
+  textfile::LineSource exchange(in.Label(), r.File.ExchangeLines, places.Exchange);
   if (ReadVibTmp(exchange, r.Structure, {3.141592653589793}) != VibReadOutcome::Structure) {
-    in.Fail("計算結果に構造データがありません");
+    in.FailAt(places.Exchange.front().FileLine, "計算結果に構造データがありません");
   }
+  // A member the element cannot take is refused at the row at fault.
+  for (const MemberProblem& p : FindMemberProblems(r.Structure, MembersWithoutMaterial::Pass)) in.FailAt(p.Line, p.Text);
   r.File.Title = r.Structure.StructTitle;
   r.File.Comment = r.Structure.StructComment;
   ModeModelSettings settings;
@@ -65,17 +76,20 @@ OpenedModeResult OpenModeResult(textfile::LineSource& in, bool omitSpurious, int
     settings.NodeMasses.insert(settings.NodeMasses.end(), r.File.AddedMasses.begin(), r.File.AddedMasses.end());
   }
   r.Model = BuildModeModel(r.Structure, settings);
+  // What the structure as a whole lacks belongs to no line.
   switch (r.Model.Status) {
     case ModelStatus::Built: break;
-    case ModelStatus::NoSupports: in.Fail(kNoSupportsMessage);
-    case ModelStatus::TooLarge: in.Fail(kTooLargeMessage);
-    case ModelStatus::BadMembers: in.Fail(r.Model.Messages.front());
+    case ModelStatus::NoSupports: in.FailAt(0, kNoSupportsMessage);
+    case ModelStatus::TooLarge: in.FailAt(0, kTooLargeMessage);
+    case ModelStatus::BadMembers: in.FailAt(0, r.Model.Messages.front());
   }
-  textfile::LineSource report(in.Label(), r.File.ReportLines);
+  textfile::LineSource report(in.Label(), r.File.ReportLines, places.Report);
   ReadModeOptions options;
   options.NodeCount = r.Model.Model.NodeCount();
   options.OmitSpurious = omitSpurious;
   options.Requested = requested;
+  options.ModelNote = "解析モデルは構造データと精度係数 " + std::to_string(r.File.Divisions) + "（" +
+                      std::to_string(places.Divisions) + "行目）から組み立てた " + std::to_string(options.NodeCount) + " 節点です";
   r.Modes = ReadEigenReport(report, options);
   return r;
 }

@@ -44,8 +44,9 @@ std::vector<std::string> ModeResultFileLines(const ModeResultFile& file);
 
 // Reads the file's lines; a file that is no text (a control character in
 // a line), that ends before its report, or whose numbers are not numbers,
-// is refused with textfile::FileError at its line.
-ModeResultFile ReadModeResultFile(textfile::LineSource& in);
+// is refused with textfile::FileError at its line. places, when given, gets
+// where the structure's and the report's lines stand in the file.
+ModeResultFile ReadModeResultFile(textfile::LineSource& in, SavedResultPlaces* places = nullptr);
 
 // A saved result opened whole: the file, the structure, the model and the
 // modes of its report.
@@ -57,9 +58,12 @@ struct OpenedModeResult {
 };
 
 // Reads and rebuilds everything; throws textfile::FileError when any part
-// cannot be read (the structure, a model without supports, a report that
-// does not fit the model). omitSpurious and requested as the mode list
-// reads them (ReadModeOptions).
+// cannot be read (the structure, a member the element cannot take, a model
+// without supports, a report that does not fit the model, a figure the
+// window could not show), each refusal at the line of the file: the
+// structure and the report are read over their own lines, numbered as the
+// file numbers them. omitSpurious and requested as the mode list reads
+// them (ReadModeOptions).
 OpenedModeResult OpenModeResult(textfile::LineSource& in, bool omitSpurious, int requested);
 
 }  // namespace vibration::mode

@@ -32,6 +32,10 @@ struct RespDocModel : RespShownRun {
   // The frame program's data file ("NO_NAME" when it had none): from the
   // exchange file or from the saved result opened.
   std::string DataFileName = "NO_NAME";
+  // The user's file the structure was read from (the exchange file handed
+  // over, or the saved result opened): what a refusal of the structure
+  // names.
+  std::string StructureFile;
 };
 
 }  // namespace vibration

@@ -17,6 +17,7 @@
 #include "platform/core/message_text.h"
 #include "vibration/beam_element/beam_element.h"
 #include "vibration/beam_element/beam_values.h"
+#include "vibration/exchange/vib_numbers.h"
 #include "vibration/resp_engine/resp_report.h"
 
 namespace vibration {
@@ -110,6 +111,13 @@ class Engine {
   double ForceRow(int component, int row) const;
   void ApplyForce(int step, Vec& f);
   void OutputBlock(RespReport& report, int step, double t);
+  // Refuses the run, naming the node or element, when a figure of the
+  // output step at t is one the windows cannot show (a displacement in mm,
+  // an end force, a moment in N·mm): the structure's values make no result.
+  bool CheckShownDisplacements(double t);
+  bool RefuseUnshown(double t, const std::string& what, double v);
+  // The first end force of element e beyond what is shown, or none.
+  static std::optional<double> UnshownEndForce(const Vector12& ends, double area);
   // An element's end displacements: the static state and the dynamic part.
   Vector12 TotalDisplacements(const ElemData& d) const {
     Vector12 u{};
@@ -499,6 +507,31 @@ void Engine::OutputBlock(RespReport& report, int step, double t) {
   });
 }
 
+bool Engine::RefuseUnshown(double t, const std::string& what, double v) {
+  return Refuse("時間 " + basic::CStr(t) + " の" + what + " " + basic::CStr(v) +
+                " が大きすぎて計算結果を表示できません（ヤング係数・断面の値・質量・荷重を確認してください）。");
+}
+
+bool Engine::CheckShownDisplacements(double t) {
+  for (int node = 1; node <= nodes_; ++node) {
+    for (int dir = 1; dir <= 6; ++dir) {
+      const int g = (node - 1) * 6 + dir - 1;
+      const int e = eq_[static_cast<std::size_t>(g)];
+      const double v = (d0_[g] + (e >= 0 ? d_[e] : 0)) * (dir <= 3 ? 1000 : 1);
+      if (!IsShown(v)) return RefuseUnshown(t, "節点" + std::to_string(node) + " の変位", v);
+    }
+  }
+  return true;
+}
+
+std::optional<double> Engine::UnshownEndForce(const Vector12& ends, double area) {
+  for (int i = 0; i < 12; ++i) {
+    const double v = ends[static_cast<std::size_t>(i)] * (i % 6 >= 3 ? 1000 : 1);
+    if (!IsShown(v) || (i % 6 == 0 && !IsShown(v / area))) return v;
+  }
+  return std::nullopt;
+}
+
 bool Engine::Integrate(RespReport& report) {
   const double T = in_.CalcTime;
   const double eps = 0.01 * dt_;
@@ -564,12 +597,23 @@ bool Engine::Integrate(RespReport& report) {
     ++result_.Steps;
     const bool last = t >= T;
     if (s == 0 || s % in_.OutputEvery == 0 || last) {
+      if (!CheckShownDisplacements(t)) return false;
       OutputBlock(report, s, t);
+      int unshownElem = 0;
+      double unshown = 0;
       report.MemberForces(t, [&](int e, Vector12& ends, double& area) {
         const ElemData& d = el_[static_cast<std::size_t>(e)];
         ends = Apply(d.KT, TotalDisplacements(d));
         area = d.Area;
+        if (unshownElem == 0) {
+          if (const std::optional<double> v = UnshownEndForce(ends, area)) {
+            unshownElem = e;
+            unshown = *v;
+          }
+        }
       });
+      // The report is never put in place: the run ends here.
+      if (unshownElem != 0) return RefuseUnshown(t, "要素" + std::to_string(unshownElem) + " の端部の力", unshown);
       report.NodalForcesAndReactions(t, [&](std::vector<double>& r) {
         r.assign(static_cast<std::size_t>(dofs_), 0);
         for (int e = 1; e <= elems_; ++e) {

@@ -5,6 +5,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
 #include "vibration/exchange/vib_exchange_reader.h"
+#include "vibration/members/vib_members.h"
 #include "vibration/resp_model/vib_model_build.h"
 
 namespace vibration {
@@ -48,7 +49,7 @@ std::vector<std::string> RespResultFileLines(const RespResultFile& f) {
   return w.Lines();
 }
 
-RespResultFile ReadRespResultFile(textfile::LineSource& in) {
+RespResultFile ReadRespResultFile(textfile::LineSource& in, SavedResultPlaces* places) {
   in.RefuseControlCharacters();
   RespResultFile f;
   RespConditions& c = f.Conditions;
@@ -63,55 +64,73 @@ RespResultFile ReadRespResultFile(textfile::LineSource& in) {
     const textfile::RecordFields r = in.NextRecord();
     c.AccuracyIndex = IndexOf(kAccuracyNames, r[2], 2);
     c.Divisions = basic::CStr(static_cast<std::int32_t>(in.Int(r, 4)));
+    if (places != nullptr) places->Divisions = in.LineNo();
   }
+  // The boxes' texts, read by their leading numbers where they are used: a
+  // number beyond the range is refused at its line.
+  const auto boxText = [&in](const textfile::RecordFields& r, int field) {
+    in.LeadingNumberOf(r[field], field);
+    return r[field];
+  };
   {
     const textfile::RecordFields r = in.NextRecord();
-    c.DampMass = r[2];
-    c.DampStiff = r[4];
+    c.DampMass = boxText(r, 2);
+    c.DampStiff = boxText(r, 4);
   }
   c.Page = static_cast<ForcePage>(in.Checked(in.Num(in.NextRecord(), 1), 0, 2, "解析条件のページ"));
   {
     const textfile::RecordFields r = in.NextRecord();
-    c.CalcTime[0] = r[2];
-    c.StepCount = r[4];
-    c.ForceRatio = r[6];
+    c.CalcTime[0] = boxText(r, 2);
+    c.StepCount = boxText(r, 4);
+    c.ForceRatio = boxText(r, 6);
     c.WaveKind = IndexOf(kWaveNames, r[8], 0);
   }
   {
     const textfile::RecordFields r = in.NextRecord();
-    c.CalcTime[1] = r[2];
+    c.CalcTime[1] = boxText(r, 2);
     c.LoadPatternName = r[4];
   }
   {
     const textfile::RecordFields r = in.NextRecord();
-    c.CalcTime[2] = r[2];
+    c.CalcTime[2] = boxText(r, 2);
     c.AccePatternName = r[4];
     c.NsAngle = basic::CStr(in.Num(r, 6));
   }
-  static_cast<SavedResultBody&>(f) = ReadSavedResultBody(in, kRespReportMarker);
+  static_cast<SavedResultBody&>(f) = ReadSavedResultBody(in, kRespReportMarker, places);
   c.LumpedMasses = !f.AddedMasses.empty();
   return f;
 }
 
 OpenedRespResult OpenRespResult(textfile::LineSource& in, const RespResultTables& previous) {
   OpenedRespResult r;
-  r.File = ReadRespResultFile(in);
-  textfile::LineSource exchange(in.Label(), r.File.ExchangeLines);
-  if (ReadVibTmp(exchange, r.Structure) != VibReadOutcome::Structure) in.Fail("計算結果に構造データがありません");
+  SavedResultPlaces places;
+  r.File = ReadRespResultFile(in, &places);
+  // The structure and the report are read over their own lines, each line
+  // named by its place in the file.
+  textfile::LineSource exchange(in.Label(), r.File.ExchangeLines, places.Exchange);
+  if (ReadVibTmp(exchange, r.Structure) != VibReadOutcome::Structure) {
+    in.FailAt(places.Exchange.front().FileLine, "計算結果に構造データがありません");
+  }
+  // A member the element cannot take is refused at the row at fault.
+  for (const MemberProblem& p : FindMemberProblems(r.Structure, MembersWithoutMaterial::Refuse)) in.FailAt(p.Line, p.Text);
   r.File.Title = r.Structure.StructTitle;
   r.File.Comment = r.Structure.StructComment;
   VibModelConditions conditions;
   conditions.Divisions = SettingsOf(r.File.Conditions, {}).Divisions;
   const VibModelBuild build = BuildVibModel(r.Structure, conditions);
+  // What the structure as a whole lacks belongs to no line.
   if (build.Status != VibModelStatus::Ok) {
-    in.Fail(build.Messages.empty() ? std::string(kNoSupportsMessage) : build.Messages.front());
+    in.FailAt(0, build.Messages.empty() ? std::string(kNoSupportsMessage) : build.Messages.front());
   }
   r.Model = ReaderModelOf(MakeRespCalcInput(build.Model), r.Structure);
   r.Analysis = build.Model;
   // The report's lines lent to its reading, not copied.
-  textfile::LineSource report(in.Label(), std::move(r.File.ReportLines));
+  textfile::LineSource report(in.Label(), std::move(r.File.ReportLines), places.Report);
   r.Tables = previous;
-  ReadRespReport(report, r.Model, r.Tables);
+  const std::string note = "解析モデルは構造データと精度係数 " + r.File.Conditions.Divisions + "（" +
+                           std::to_string(places.Divisions) + "行目）から組み立てた " + std::to_string(r.Model.NodeCount) +
+                           " 節点 " + std::to_string(r.Model.ElemCount) + " 要素です";
+  ReadRespReport(report, r.Model, r.Tables, note);
   r.File.ReportLines = std::move(report).TakeLines();
   return r;
 }

@@ -47,8 +47,9 @@ std::vector<std::string> RespResultFileLines(const RespResultFile& file);
 // Reads the file's lines; a file that is no text (a control character in
 // a line), that ends before its report, whose numbers are not numbers or
 // whose counts are beyond their bounds is refused with textfile::FileError
-// at its line.
-RespResultFile ReadRespResultFile(textfile::LineSource& in);
+// at its line. places, when given, gets where the structure's and the
+// report's lines stand in the file.
+RespResultFile ReadRespResultFile(textfile::LineSource& in, SavedResultPlaces* places = nullptr);
 
 // A saved result opened whole.
 struct OpenedRespResult {
@@ -60,9 +61,12 @@ struct OpenedRespResult {
 };
 
 // Reads and rebuilds everything; throws textfile::FileError when any part
-// cannot be read (the structure, a model the build refuses, a report that
-// does not fit the model). previous: the tables shown now (where the
-// extremes of a structure at rest are taken from).
+// cannot be read (the structure, a member the element cannot take, a model
+// the build refuses, a report that does not fit the model, a figure the
+// window could not show), each refusal at the line of the file: the
+// structure and the report are read over their own lines, numbered as the
+// file numbers them. previous: the tables shown now (where the extremes of
+// a structure at rest are taken from).
 OpenedRespResult OpenRespResult(textfile::LineSource& in, const RespResultTables& previous);
 
 }  // namespace vibration

@@ -1,11 +1,13 @@
 #include "vibration/resp_results/resp_report_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
 
 #include "common/basic/number_text.h"
+#include "vibration/exchange/vib_numbers.h"
 
 namespace vibration {
 
@@ -91,8 +93,18 @@ RespReaderModel ReaderModelOf(const RespCalcInput& input, const VibStructTables&
   return m;
 }
 
-void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResultTables& out) {
+void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResultTables& out, const std::string& modelNote) {
   RespResultTables r;
+  const std::string note = modelNote.empty() ? "" : "。" + modelNote;
+  // A line where the model has a node or element row and the report none,
+  // or the other way round: the report was computed for another model.
+  const auto misfit = [&in, &note](const char* what) {
+    in.Fail(std::string(what) + "の数が解析モデルと違います" + note + "。");
+  };
+  const auto isRow = [&in](const std::string& line) {
+    const textfile::RecordFields f = in.Split(line);
+    return f.Count() > 1 && basic::IsNumeric(f[1]);
+  };
   r.OutputEvery = out.OutputEvery < 1 ? 1 : out.OutputEvery;
   r.InputNodeCount = m.InputNodeCount;
   // Where and when the extremes occur carries over from the last reading
@@ -104,17 +116,29 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
 
   in.Skip(4);
   r.TotalTime = in.Num(in.NextRecord(), 2);
+  const int totalLine = in.LineNo();
+  if (!(r.TotalTime >= 0)) in.Fail("計算打切り時間が負です。");
+  // The times of the steps are shown.
+  if (!IsShown(r.TotalTime)) in.Fail("計算打切り時間 " + basic::CStr(r.TotalTime) + " は大きすぎて表示できません。");
   r.TimeStep = in.Num(in.NextRecord(), 2);
-  if (!(r.TimeStep > 0) || !(r.TotalTime >= 0)) in.Fail("計算時間間隔が正ではありません。");
+  if (!(r.TimeStep > 0)) in.Fail("計算時間間隔が正ではありません。");
   const double steps = std::nearbyint(r.TotalTime / r.TimeStep);
   const double outs = std::nearbyint(steps / r.OutputEvery);
   const double values = (outs + 1) * (4.0 * (m.NodeCount + 1) + 36.0 * (m.ElemCount + 1));
-  if (!(values <= kMaxResultValues)) in.Fail("出力ステップ数が多すぎて結果を保持できません。");
+  if (!(values <= kMaxResultValues)) {
+    in.Fail("計算打切り時間 " + basic::CStr(r.TotalTime) + "（" + std::to_string(totalLine) + "行目）と計算時間間隔 " +
+            basic::CStr(r.TimeStep) + " では出力ステップ数が多すぎて結果を保持できません。");
+  }
   r.StepCount = static_cast<int>(steps);
   r.Size(NearestEven(outs), m.NodeCount, m.ElemCount);
+  // An extreme carried over lies within this run's steps.
+  for (RespMaxRecord& rec : r.Max) rec.Step = std::clamp(rec.Step, 0, r.StepCount);
   in.Skip(7);
 
   std::vector<double> scratchS(static_cast<std::size_t>(m.ElemCount) + 1), scratchE(scratchS.size());
+  // The lines of the step's element ends, for what is made of them after
+  // the whole step was read (the evened shears, the stresses).
+  std::vector<std::array<int, 3>> endLine(scratchS.size());
   const double timeTolerance = 1e-9 * std::max(r.TotalTime, r.TimeStep);
   auto Near = [timeTolerance](double a, double b) { return std::abs(a - b) <= timeTolerance; };
   auto checkTime = [&](const textfile::RecordFields& f, int t) {
@@ -139,6 +163,7 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
     for (int n = 1; n <= m.NodeCount; ++n) {
       double v[5];
       const std::string& line = in.Next();
+      if (line.empty() || line[0] == '"') misfit("節点");
       // The line read in one pass; one the writer did not write so is read
       // field by field, which names what is wrong.
       if (!basic::PlainNumberFields(line, {1, 2, 3, 4, 5}, v) || !Near(v[0], r.TimeOf(t)) || v[1] != n) {
@@ -151,7 +176,14 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
       r.N(NodeHistory::DispX, t, n) = x;
       r.N(NodeHistory::DispY, t, n) = y;
       r.N(NodeHistory::DispZ, t, n) = z;
-      const double total = std::sqrt(x * x + y * y + z * z);
+      double total = std::sqrt(x * x + y * y + z * z);
+      // Squares beyond the range: the length without them.
+      if (!std::isfinite(total)) total = std::hypot(x, y, z);
+      // The grids and the picture show the displacements in mm.
+      if (!IsShown(total)) {
+        in.Fail("節点 " + std::to_string(n) + " の変位 (" + basic::CStr(v[2]) + ", " + basic::CStr(v[3]) + ", " +
+                basic::CStr(v[4]) + ") m が大きすぎて表示できません（mm の値）。");
+      }
       r.N(NodeHistory::DispTotal, t, n) = total;
       if (total > maxDisp.Value) {
         maxDisp.Value = total;
@@ -159,11 +191,15 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
         maxDisp.Step = step;
       }
     }
-    in.Skip(3);
+    if (!in.Eof() && isRow(in.Next())) misfit("節点");
+    in.Skip(2);
     for (int k = 1; k <= m.ElemCount; ++k) {
       const std::string& head = in.Next();
       const std::size_t comma = head.find(',');
-      if (head.find(kElemMarker) == std::string::npos) in.Fail("要素番号の行がありません。");
+      if (head.find(kElemMarker) == std::string::npos) {
+        if (k > 1 && head.rfind("\"---", 0) == 0) misfit("要素");
+        in.Fail("要素番号の行がありません。");
+      }
       double number = 0;
       if (comma == std::string::npos || !basic::PlainNumberFields(std::string_view(head).substr(comma + 1), {1}, &number) ||
           number != k) {
@@ -180,6 +216,16 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
           checkIndex(f, 2, node, "要素端の節点番号");
           for (int i = 0; i < 9; ++i) v[i] = in.Num(f, i + 1);
         }
+        endLine[static_cast<std::size_t>(k)][static_cast<std::size_t>(end)] = in.LineNo();
+        // The forces are shown as they stand, the moments in N·mm.
+        if (!IsShown(v[3]) || !IsShown(v[4]) || !IsShown(v[5])) {
+          in.Fail("要素 " + std::to_string(k) + " の力 (" + basic::CStr(v[3]) + ", " + basic::CStr(v[4]) + ", " +
+                  basic::CStr(v[5]) + ") が大きすぎて表示できません。");
+        }
+        if (!IsShown(1000 * v[6]) || !IsShown(1000 * v[7]) || !IsShown(1000 * v[8])) {
+          in.Fail("要素 " + std::to_string(k) + " のモーメント (" + basic::CStr(v[6]) + ", " + basic::CStr(v[7]) + ", " +
+                  basic::CStr(v[8]) + ") N·m が大きすぎて表示できません（N·mm の値）。");
+        }
         const double sign = end == 1 ? -1 : 1;
         r.E(ElemHistory::ForceN, t, k, end) = sign * v[3];
         r.E(ElemHistory::ForceQy, t, k, end) = -sign * v[4];
@@ -189,7 +235,16 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
         r.E(ElemHistory::ForceMz, t, k, end) = 1000 * v[8];
       }
     }
+    if (!in.Eof() && in.Next().find(kElemMarker) != std::string::npos) misfit("要素");
     SmoothShears(r, m, t, scratchS, scratchE);
+    for (int k = 1; k <= m.ElemCount; ++k) {
+      for (int end = 1; end <= 2; ++end) {
+        if (!IsShown(r.E(ElemHistory::ForceQy, t, k, end)) || !IsShown(r.E(ElemHistory::ForceQz, t, k, end))) {
+          in.FailAt(endLine[static_cast<std::size_t>(k)][static_cast<std::size_t>(end)],
+                    "要素 " + std::to_string(k) + " のせん断力が大きすぎて部材に沿ってならすと表示できません。");
+        }
+      }
+    }
 
     for (int k = 1; k <= m.ElemCount; ++k) {
       for (int end = 1; end <= 2; ++end) {
@@ -223,6 +278,11 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
         const double sQy = r.E(ElemHistory::StressQy, t, k, end) = over(r.E(ElemHistory::ForceQy, t, k, end), m.A[ai]);
         const double sQz = r.E(ElemHistory::StressQz, t, k, end) = over(r.E(ElemHistory::ForceQz, t, k, end), m.A[ai]);
         const double sN = r.E(ElemHistory::StressN, t, k, end) = over(r.E(ElemHistory::ForceN, t, k, end), m.A[ai]);
+        if (!IsShown(sMx) || !IsShown(sMy) || !IsShown(sMz) || !IsShown(sQy) || !IsShown(sQz) || !IsShown(sN)) {
+          in.FailAt(endLine[static_cast<std::size_t>(k)][static_cast<std::size_t>(end)],
+                    "要素 " + std::to_string(k) + " の応力が大きすぎて表示できません（材料 " + std::to_string(a) +
+                        " の断面積・断面係数を確認してください）。");
+        }
         TakeAbs(r.Max[kMaxStressMy], sMy, k, node, step);
         TakeAbs(r.Max[kMaxStressMz], sMz, k, node, step);
         TakeAbs(r.Max[kMaxStressMx], sMx, k, node, step);

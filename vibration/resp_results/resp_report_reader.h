@@ -12,6 +12,7 @@
 // number where a number belongs is refused with the line that is wrong
 // (textfile::FileError), and the tables handed in are left as they were.
 
+#include <string>
 #include <vector>
 
 #include "common/textfile/line_source.h"
@@ -37,7 +38,13 @@ RespReaderModel ReaderModelOf(const RespCalcInput& input, const VibStructTables&
 // for more is refused before anything is sized.
 inline constexpr double kMaxResultValues = 4.0e8;
 
-// Reads the report into out (replacing it whole on success only).
-void ReadRespReport(textfile::LineSource& in, const RespReaderModel& model, RespResultTables& out);
+// Reads the report into out (replacing it whole on success only). Every
+// figure the windows show of it (the displacements in mm, the forces, the
+// moments in N·mm, the evened shears, the stresses, the times) must be one
+// they can show (IsShown); one that is not is refused at the line it is
+// made of. modelNote is what the refusal of a report whose blocks do not
+// fit the model says of the model.
+void ReadRespReport(textfile::LineSource& in, const RespReaderModel& model, RespResultTables& out,
+                    const std::string& modelNote = "");
 
 }  // namespace vibration

@@ -27,19 +27,38 @@ bool IsPlainFile(const fs::path& path) {
   return fs::is_regular_file(fs::symlink_status(path, kind)) && !kind;
 }
 
-// Removes the workbooks a list of the work folder names: only names of the
-// workbooks a paste writes, plain files of the folder itself.
+// A workbook as the program left it: its size and its time of writing.
+// The list names each workbook with them; a user who saved the workbook
+// in place changed them, and the workbook is the user's.
+std::string StampOf(const fs::path& book) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(book, ec);
+  if (ec) return "";
+  const fs::file_time_type written = fs::last_write_time(book, ec);
+  if (ec) return "";
+  return std::to_string(size) + "\t" + std::to_string(written.time_since_epoch().count());
+}
+
+// Removes the workbooks a list of the work folder names that are as the
+// program left them: only names of the workbooks a paste writes, plain
+// files of the folder itself, whose size and time of writing are the
+// listed ones. A workbook changed since (saved by the user in its
+// spreadsheet), or listed without them, stays.
 void RemoveListedSheetCopies(const fs::path& list) {
-  std::vector<std::string> names;
+  std::vector<std::string> rows;
   try {
-    names = textfile::ReadLines(list.string());
+    rows = textfile::ReadLines(list.string());
   } catch (const std::exception&) {
     return;
   }
   std::error_code ec;
-  for (const std::string& name : names) {
+  for (const std::string& row : rows) {
+    const std::size_t tab = row.find('\t');
+    if (tab == std::string::npos) continue;
+    const std::string name = row.substr(0, tab);
     const fs::path copy = list.parent_path() / name;
-    if (xlsx::IsSheetBookName(name) && fs::path(name).filename() == name && IsPlainFile(copy)) fs::remove(copy, ec);
+    if (!xlsx::IsSheetBookName(name) || fs::path(name).filename() != name || !IsPlainFile(copy)) continue;
+    if (StampOf(copy) == row.substr(tab + 1)) fs::remove(copy, ec);
   }
 }
 
@@ -144,11 +163,16 @@ void RemoveOwnWorkFiles(const VibWorkFiles& files) {
 
 void KeepSheetCopy(const VibWorkFiles& files, const std::string& workbookPath) {
   if (files.SheetCopies.empty()) return;
-  std::vector<std::string> names;
+  std::vector<std::string> rows;
   std::error_code ec;
-  if (fs::exists(files.SheetCopies, ec)) names = textfile::ReadLines(files.SheetCopies);
-  names.push_back(fs::path(workbookPath).filename().string());
-  textfile::WriteLines(files.SheetCopies, names);
+  if (fs::exists(files.SheetCopies, ec)) rows = textfile::ReadLines(files.SheetCopies);
+  const std::string name = fs::path(workbookPath).filename().string();
+  // A workbook written again in place is listed as it is now.
+  std::erase_if(rows, [&name](const std::string& row) { return row.substr(0, row.find('\t')) == name; });
+  const std::string stamp = StampOf(workbookPath);
+  // Without its stamp the workbook is listed as one that stays.
+  rows.push_back(stamp.empty() ? name : name + "\t" + stamp);
+  textfile::WriteLines(files.SheetCopies, rows);
 }
 
 std::string CutFileExt(const std::string& name) { return text::CutExtension(name); }

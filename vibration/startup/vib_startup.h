@@ -6,9 +6,11 @@
 // once never write each other's solver input or report; a program removes
 // its own when it ends, and each start removes those that processes which
 // no longer run left behind. The workbooks a process pasted its result
-// text into for the desktop to open are listed in a work file of its own
-// and go at the next start, after the process (and the desktop's look at
-// them) has ended: the program's end leaves them and their list.
+// text into for the desktop to open are listed in a work file of its own,
+// each with its size and time of writing, and go at the next start, after
+// the process (and the desktop's look at them) has ended, when they are
+// as the program wrote them: a workbook the user saved in its spreadsheet
+// is the user's and stays. The program's end leaves them and their list.
 
 #include <cstdint>
 #include <optional>
@@ -61,14 +63,15 @@ VibWorkFiles WorkFilesOf(VibProgram program, const VibEnvironment& environment);
 std::optional<std::uint32_t> WorkFileProcess(const std::string& fileName, const std::string& tempPrefix);
 
 // Removes the work files (regular files, never a folder) of the program's
-// processes that no longer run, and the workbooks their lists name; this
-// process's own stay.
+// processes that no longer run, and the workbooks their lists name that
+// nobody changed since; this process's own stay.
 void RemoveEndedProcessesWorkFiles(const VibWorkFiles& files);
 // Removes this process's work files as the program ends, but for the list
 // of the workbooks the desktop may still show.
 void RemoveOwnWorkFiles(const VibWorkFiles& files);
-// Adds a workbook this process wrote into the work folder to its list.
-// Throws textfile::FileError when the list cannot be written.
+// Adds a workbook this process wrote into the work folder to its list, as
+// it is now (its size and time of writing). Throws textfile::FileError
+// when the list cannot be written.
 void KeepSheetCopy(const VibWorkFiles& files, const std::string& workbookPath);
 
 // The program's saved result type: "ZR12" for the response program, "ZM12"

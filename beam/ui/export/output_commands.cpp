@@ -17,6 +17,7 @@
 #include "beam/export/csv_export.h"
 #include "beam/export/html_export.h"
 #include "beam/shell/bmp_templates.h"
+#include "common/ui/pasted_workbook.h"
 #include "common/report/header_line.h"
 #include "common/html/html_files.h"
 #include "common/report/output_names.h"
@@ -309,17 +310,20 @@ constexpr char kExcelFailure[] =
 // reported once. A workbook not kept is let go of.
 void PasteIntoBook(std::optional<xlsx::KeptSheetBook>& kept, bool keep, const std::string& folder,
                    const std::function<void(xlsx::SheetBook&)>& fill) {
-  bool ok = false;
+  std::string path;
   try {
     const platform::WaitCursor busy;
-    const std::string path = xlsx::WriteIntoBook(kept, folder, report::LocalDate(), fill);
+    path = xlsx::WriteIntoBook(kept, folder, report::LocalDate(), fill);
     kept->Shown = true;
-    ok = platform::OpenWithDesktop(path);
   } catch (const std::exception&) {
-    ok = false;
+    if (!keep) kept.reset();
+    platform::MsgBox(kExcelFailure, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kExcelTitle);
+    return;
   }
   if (!keep) kept.reset();
-  if (!ok) platform::MsgBox(kExcelFailure, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kExcelTitle);
+  // A written file that cannot be opened stays for the user to open: the
+  // message names it.
+  ui::OpenPastedWorkbook(path, kExcelFailure);
 }
 
 }  // namespace
@@ -357,9 +361,7 @@ void OutputCommands::BatchSpreadsheet(int ordinal) {
 void OutputCommands::OpenBatchSpreadsheet() {
   if (!outBook_ || outBook_->Path.empty()) return;
   outBook_->Shown = true;
-  if (!platform::OpenWithDesktop(outBook_->Path)) {
-    platform::MsgBox(kExcelFailure, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kExcelTitle);
-  }
+  ui::OpenPastedWorkbook(outBook_->Path, kExcelFailure);
 }
 
 void OutputCommands::BtnCsvOut_Click() {

@@ -15,6 +15,7 @@
 #include "common/report/print_job.h"
 #include "common/text/split_fields.h"
 #include "common/ui/cad/cad_drawing_command.h"
+#include "common/ui/pasted_workbook.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/report/report_print.h"
 #include "common/ui/report/report_render.h"
@@ -228,18 +229,19 @@ std::string OutputCommands::WriteIntoBook(std::optional<KeptSheetBook>& kept,
 
 bool OutputCommands::PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep,
                                    const std::function<void(xlsx::SheetBook&)>& fill) {
-  bool ok = false;
+  std::string written;
   try {
-    const std::string written = WriteIntoBook(kept, fill);
+    written = WriteIntoBook(kept, fill);
     if (kept) kept->Shown = true;
-    // A written file that cannot be opened stays for the user to open.
-    ok = platform::OpenWithDesktop(written);
   } catch (const std::exception&) {
-    ok = false;
+    if (!keep) kept.reset();
+    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kExcelTitle, kExcelFailure));
+    return false;
   }
   if (!keep) kept.reset();
-  if (!ok) MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kExcelTitle, kExcelFailure));
-  return ok;
+  // A written file that cannot be opened stays for the user to open: the
+  // message names it.
+  return ui::OpenPastedWorkbook(written, kExcelFailure);
 }
 
 void OutputCommands::BtnCopyExcel_Click(int Index) {
@@ -316,9 +318,7 @@ void OutputCommands::ExcelBatchStep(int ordinal) {
 void OutputCommands::OpenExcelOutput() {
   if (!outBook_ || outBook_->Path.empty()) return;
   outBook_->Shown = true;
-  if (!platform::OpenWithDesktop(outBook_->Path)) {
-    MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kExcelTitle, kExcelFailure));
-  }
+  ui::OpenPastedWorkbook(outBook_->Path, kExcelFailure);
 }
 
 void OutputCommands::BtnClipCopy_Click(int Index) {

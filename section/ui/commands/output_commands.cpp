@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "common/ui/pasted_workbook.h"
 #include "common/report/header_line.h"
 #include "common/text/split_fields.h"
 #include "common/textfile/file_error.h"
@@ -159,7 +160,9 @@ void OutputCommands::BtnExcelOut_Click() {
     }
     // Every paste starts a workbook of its own, as a new spreadsheet would.
     book_.reset();
-    if (!platform::OpenWithDesktop(path)) throw std::runtime_error(path);
+    // A written file that cannot be opened stays for the user to open: the
+    // message names it.
+    ui::OpenPastedWorkbook(path, "エクセルへの貼り付けに失敗しました.");
   } catch (const std::exception&) {
     book_.reset();
     platform::MsgBox("エクセルへの貼り付けに失敗しました.", MsgButtons::Ok, MsgIcon::Warning, "エクセルへ貼り付け");

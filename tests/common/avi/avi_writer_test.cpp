@@ -289,20 +289,24 @@ TEST_F(AviWriterTest, HeaderFieldsIndexAndFramesAsWritten) {
 }
 
 TEST_F(AviWriterTest, StatusCodesAndTheOldFileKeptOnEveryFailure) {
+  // What the failure names: the frame that could not be read, or the film
+  // with the system's reason (none for a film that was never begun).
   struct Case {
     const char* what;
     std::function<void(AviSettings&)> spoil;
     WriteStatus status;
+    std::string failureNames;
   };
+  const auto frame = [this](int k) { return (dir_ / FrameFileName("Test", k)).string(); };
   const std::vector<Case> cases = {
-      {"no frames", [](AviSettings& s) { s.FrameCount = 0; }, WriteStatus::NoFrames},
-      {"no play time", [](AviSettings& s) { s.PlayTime = 0; }, WriteStatus::NoPlayTime},
-      {"frame 0 missing", [](AviSettings& s) { fs::remove(s.FrameFiles[0]); }, WriteStatus::Other},
-      {"a later frame missing", [](AviSettings& s) { fs::remove(s.FrameFiles[2]); }, WriteStatus::Other},
+      {"no frames", [](AviSettings& s) { s.FrameCount = 0; }, WriteStatus::NoFrames, ""},
+      {"no play time", [](AviSettings& s) { s.PlayTime = 0; }, WriteStatus::NoPlayTime, ""},
+      {"frame 0 missing", [](AviSettings& s) { fs::remove(s.FrameFiles[0]); }, WriteStatus::Other, frame(0)},
+      {"a later frame missing", [](AviSettings& s) { fs::remove(s.FrameFiles[2]); }, WriteStatus::Other, frame(2)},
       {"a later frame cut short", [](AviSettings& s) { WriteBytes(s.FrameFiles[3], Bitmap(4, 4, 0).substr(0, 60)); },
-       WriteStatus::Other},
-      {"too few frame files", [](AviSettings& s) { s.FrameFiles.resize(3); }, WriteStatus::Other},
-      {"no folder", [](AviSettings& s) { s.AviFolder += "/missing"; }, WriteStatus::OpenFailed},
+       WriteStatus::Other, frame(3)},
+      {"too few frame files", [](AviSettings& s) { s.FrameFiles.resize(3); }, WriteStatus::Other, ""},
+      {"no folder", [](AviSettings& s) { s.AviFolder += "/missing"; }, WriteStatus::OpenFailed, "/missing/"},
   };
   for (const Case& c : cases) {
     WriteBytes(Avi(), "old film");
@@ -311,6 +315,11 @@ TEST_F(AviWriterTest, StatusCodesAndTheOldFileKeptOnEveryFailure) {
     NoWindow window;
     WriteAviFromBitmaps(s, window);
     EXPECT_EQ(s.Status, c.status) << c.what;
+    if (c.failureNames.empty()) {
+      EXPECT_EQ(s.Failure, "") << c.what;
+    } else {
+      EXPECT_NE(s.Failure.find(c.failureNames), std::string::npos) << c.what << ": " << s.Failure;
+    }
     EXPECT_EQ(ReadBytes(Avi()), "old film") << c.what;
     for (const auto& e : fs::directory_iterator(dir_)) {
       EXPECT_NE(e.path().filename().string().front(), '.') << c.what << ": a temporary file left";

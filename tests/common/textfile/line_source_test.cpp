@@ -166,6 +166,34 @@ TEST(LineSourceTest, RefusalsNameTheLine) {
   EXPECT_EQ(ended.Cause(), "ファイルが途中で終わっています");
 }
 
+// A source over blocks of a file a reader handed on names the file's lines:
+// the block's first line is the file's line of its run, a second run (the
+// lines after a part left out) goes on from its own line, and the end of
+// the block is the line after its last.
+TEST(LineSourceTest, ABlockOfAFileNamesTheFilesLines) {
+  LineSource in("r.ZM12", {"a", "b", "x,1", "c", "y,NaN"}, {{0, 21}, {3, 401}});
+  EXPECT_EQ(in.LineNo(), 20);
+  in.Skip(2);
+  EXPECT_EQ(in.LineNo(), 22);
+  const RecordFields r = in.NextRecord();
+  EXPECT_EQ(RefusalOf([&] { in.Fail("壊れています"); }).Line(), 23);
+  EXPECT_EQ(RefusalOf([&] { in.FailAt(21, "前の行"); }).Line(), 21);
+  EXPECT_EQ(RefusalOf([&] { in.FailAt(0, "全体"); }).what(), std::string("r.ZM12: 全体"));
+  EXPECT_EQ(in.Num(r, 2), 1);
+  in.Next();
+  EXPECT_EQ(in.LineNo(), 401);
+  const RecordFields bad = in.NextRecord();
+  EXPECT_EQ(RefusalOf([&] { in.Num(bad, 2); }).Line(), 402);
+  EXPECT_EQ(RefusalOf([&] { in.Next(); }).Line(), 403);
+  // A block that does not start at the file's first line refuses its
+  // control characters at the file's line too.
+  const LineSource control("r.ZM12", {"ok", "b\x01d"}, {{0, 30}});
+  EXPECT_EQ(RefusalOf([&] { control.RefuseControlCharacters(); }).Line(), 31);
+  // An empty block ends at its first line.
+  LineSource empty("r.ZM12", {}, {{0, 7}});
+  EXPECT_EQ(RefusalOf([&] { empty.Next(); }).Line(), 7);
+}
+
 // A numeric field is one number, or empty (0); whatever else it holds is
 // refused at its line rather than read as 0 or as its leading number. A
 // text field the programs read by its leading number keeps the lenient scan.

@@ -45,6 +45,14 @@ TEST(VibMembers, BothProgramsRefuseTheMembersTheElementCannotTakeByName) {
       {"Poisson ratio of -1", 2, [](VibMaterialRow& m) { m.Nu = -1; }, 1,
        {"部材1 の材料1 のポアソン比が-1以下です。", "部材2 の材料1 のポアソン比が-1以下です。"}, {}},
       {"a material the tables do not hold", 2, keep, 3, {"部材2 の材料番号3 の材料データがありません。"}, {}},
+      // A modulus nearer to 0 than the numbers' normal range: every
+      // displacement under its stiffness would be infinite.
+      {"E of 1E-320", 2, [](VibMaterialRow& m) { m.E = 1e-320; }, 1,
+       {"部材1 の材料1 のヤング係数 9.99988867182683E-321 が小さすぎて計算できません（剛性が数値の範囲を下回ります）。",
+        "部材2 の材料1 のヤング係数 9.99988867182683E-321 が小さすぎて計算できません（剛性が数値の範囲を下回ります）。"}, {}},
+      {"a negative second moment", 2, [](VibMaterialRow& m) { m.IyB = -1; }, 1,
+       {"部材1 の材料1 の断面２次モーメントかねじり定数が負です。", "部材2 の材料1 の断面２次モーメントかねじり定数が負です。"}, {}},
+      {"a length beyond the numbers", 1e200, keep, 1, {"部材2 の長さが大きすぎて計算できません（節点の座標を確認してください）。"}, {}},
   };
   for (const DegenerateCase& c : cases) {
     mode::test::TablesBuilder b;

@@ -49,8 +49,9 @@ std::vector<double> ReportValues() {
 // (its rotations no rows), every other node free: 351 rows, their
 // components, the eigenvalues (one of them 0, one negative) and the
 // largest entries taken from the values in turn.
-EngineRun MadeUpRun(bool damped) {
-  const std::vector<double> values = ReportValues();
+EngineRun MadeUpRun(bool damped, double largest = 1.79769313486231e308) {
+  std::vector<double> values = ReportValues();
+  std::erase_if(values, [largest](double x) { return std::fabs(x) > largest; });
   std::size_t next = 0;
   const auto take = [&] { return values[next++ % values.size()]; };
   EngineRun run;
@@ -122,7 +123,13 @@ double FieldValue(const std::string& line, int field) {
 TEST(EigenReportBytes, TheModesReadBackAreTheGeneralReadingOfEachField) {
   for (const bool damped : {false, true}) {
     SCOPED_TRACE(damped ? "damped" : "undamped");
-    const std::vector<std::string> lines = EigenReportLines(MadeUpRun(damped), kHead);
+    // The translations as the window shows them (×1000, and their length)
+    // within the numbers: a larger one is refused.
+    // So are the damped pairs: the largest eigenvalue one whose roots the
+    // numbers hold.
+    EngineRun run = MadeUpRun(damped, 1e305);
+    run.Lambda.back() = 7.5e99;
+    const std::vector<std::string> lines = EigenReportLines(run, kHead);
     textfile::LineSource in("SolverRV1V.rep", lines);
     ReadModeOptions options;
     options.NodeCount = 60;

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -160,8 +161,15 @@ TEST(VibStartup, TheWorkbooksOfAProcessGoAtTheNextStartAfterItEnded) {
                              work / "エクセル貼り付け_20261207_090505.xlsx"};  // not this process's
   for (const fs::path& p : others) Touch(p);
   std::vector<std::string> listed = textfile::ReadLines(files.SheetCopies);
-  EXPECT_EQ(listed, (std::vector<std::string>{books[0].filename().string(), books[1].filename().string()}));
-  listed.insert(listed.end(), {"sample.ZS12", "sub/エクセル貼り付け_20261207_090504.xlsx", "../sample.ZS12"});
+  ASSERT_EQ(listed.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(listed[i].substr(0, listed[i].find('\t')), books[i].filename().string());
+  // Names a damaged list might hold, each with the stamp of an untouched
+  // file, and a workbook listed without one (as by an older list).
+  const std::string stamp = listed[0].substr(listed[0].find('\t'));
+  const fs::path unstamped = work / "エクセル貼り付け_20261207_090506.xlsx";
+  Touch(unstamped);
+  listed.insert(listed.end(), {"sample.ZS12" + stamp, "sub/エクセル貼り付け_20261207_090504.xlsx" + stamp,
+                               "../sample.ZS12" + stamp, unstamped.filename().string()});
   textfile::WriteLines(files.SheetCopies, listed);
   // Another window of the program that still runs, with a list of its own.
   const std::string live = env::HexProcessId(static_cast<std::uint32_t>(::getppid()));
@@ -184,8 +192,53 @@ TEST(VibStartup, TheWorkbooksOfAProcessGoAtTheNextStartAfterItEnded) {
   for (const fs::path& b : books) EXPECT_FALSE(fs::exists(b)) << b;
   EXPECT_FALSE(fs::exists(files.SheetCopies));
   for (const fs::path& p : others) EXPECT_TRUE(fs::exists(p)) << p;
+  EXPECT_TRUE(fs::exists(unstamped)) << "nobody can tell it is untouched: it stays";
   EXPECT_TRUE(fs::exists(liveList));
   EXPECT_TRUE(fs::exists(liveBook));
+}
+
+// A workbook the user changed after the paste wrote it (saved in place in
+// the spreadsheet) is the user's: its size or its time of writing is no
+// longer the listed one, and the next start leaves it.
+TEST(VibStartup, AWorkbookChangedAfterItWasWrittenStaysOverTheNextStart) {
+  struct Case {
+    const char* What;
+    void (*Change)(const fs::path& book);
+    bool Stays;
+  };
+  const Case cases[] = {
+      {"untouched", [](const fs::path&) {}, false},
+      {"saved longer", [](const fs::path& b) {
+         const fs::file_time_type at = fs::last_write_time(b);
+         std::ofstream(b, std::ios::app) << "more";
+         fs::last_write_time(b, at);
+       }, true},
+      {"saved later, as long", [](const fs::path& b) {
+         fs::last_write_time(b, fs::last_write_time(b) + std::chrono::seconds(2));
+       }, true},
+      {"saved earlier, as long", [](const fs::path& b) {
+         fs::last_write_time(b, fs::last_write_time(b) - std::chrono::hours(24));
+       }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    testsupport::TempFolder root("vib_sheet_edited");
+    env::EnvInputs in = StartInputs(root);
+    in.ProcessId = kEndedPid;
+    VibEnvironment first;
+    ASSERT_TRUE(InitVibEnv(VibProgram::Response, in, first).Ok);
+    const VibWorkFiles files = WorkFilesOf(VibProgram::Response, first);
+    const fs::path book = fs::path(first.Paths.WorkDir) / "エクセル貼り付け_20261207_090503.xlsx";
+    Touch(book);
+    KeepSheetCopy(files, book.string());
+    c.Change(book);
+    RemoveOwnWorkFiles(files);
+    in.ProcessId = 0x2C;
+    VibEnvironment second;
+    ASSERT_TRUE(InitVibEnv(VibProgram::Response, in, second).Ok);
+    EXPECT_EQ(fs::exists(book), c.Stays);
+    EXPECT_FALSE(fs::exists(files.SheetCopies)) << "the list goes with the process";
+  }
 }
 
 TEST(VibStartup, TheProcessOfAWorkFileIsTheWholeRunOfDigitsAfterThePrefix) {

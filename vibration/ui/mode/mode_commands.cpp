@@ -15,6 +15,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/qt/clipboard.h"
+#include "vibration/members/vib_members.h"
 #include "vibration/mode_files/mode_result_file.h"
 #include "vibration/mode_files/run_files.h"
 #include "vibration/mode_files/solver_input_file.h"
@@ -63,13 +64,11 @@ std::optional<ModelBuild> ModeCommands::BuildForRun(const ModeConditions& c, con
     case ModelStatus::Built: break;
     case ModelStatus::NoSupports: Warn(kNoSupportsMessage, kNoSupportsTitle); return std::nullopt;
     case ModelStatus::TooLarge: Warn(kTooLargeMessage); return std::nullopt;
-    case ModelStatus::BadMembers: {
-      std::string text;
-      for (std::size_t i = 0; i < build.Messages.size() && i < 10; ++i) text += build.Messages[i] + "\r\n";
-      if (build.Messages.size() > 10) text += "ほか " + std::to_string(build.Messages.size() - 10) + " 件";
-      Warn(text, kBadMembersTitle);
+    case ModelStatus::BadMembers:
+      // Each member or material at fault at its line of the user's file.
+      Warn(MemberProblemsText(FindMemberProblems(doc_.Model.Structure, MembersWithoutMaterial::Pass), doc_.Model.StructureFile),
+           kBadMembersTitle);
       return std::nullopt;
-    }
   }
   if (!build.Warnings.empty()) {
     std::string text;
@@ -343,7 +342,44 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
     Failed("既存計算結果の読込に失敗しました．", "既存計算結果の読込", e);
     return false;
   }
+  // What the window shows now, to come back to when the result cannot be
+  // shown: it is taken in whole or not at all.
+  struct Shown {
+    ModeDocModel Model;
+    std::string ResultPath, DialogFileName, ResultFolder;
+    ModeConditions Conditions;
+    std::array<std::string, 2> Critical;
+    ModeResultFlags Flags;
+    int SelectedMode = 0, Sign = 1;
+  } before{std::move(d.Model), d.Session.ResultPath, d.Session.DialogFileName, d.Session.Settings.ResultFolder,
+           host_.Conditions(), host_.CriticalDampingShown(), d.Session.Flags, d.View.SelectedMode, d.View.Sign};
+  try {
+    AdoptOpenedResult(path, opened);
+  } catch (const std::exception& e) {
+    host_.StopAnimation();
+    d.Model = std::move(before.Model);
+    d.Session.ResultPath = before.ResultPath;
+    d.Session.DialogFileName = before.DialogFileName;
+    d.Session.Settings.ResultFolder = before.ResultFolder;
+    d.Session.Flags = before.Flags;
+    d.View.SelectedMode = before.SelectedMode;
+    d.View.Sign = before.Sign;
+    d.View.Outlines.ToRead = true;
+    host_.SetConditions(before.Conditions, ConditionPage::UnknownAccuracy::KeepChoice);
+    host_.ShowCriticalDamping(before.Critical[0], before.Critical[1]);
+    host_.ShowCaption();
+    host_.ShowResults();
+    host_.DspPicMode();
+    Failed("既存計算結果の読込に失敗しました．", "既存計算結果の読込", e);
+    return false;
+  }
+  return true;
+}
+
+void ModeCommands::AdoptOpenedResult(const std::string& path, OpenedModeResult& opened) {
+  ModeDoc& d = doc_;
   host_.StopAnimation();
+  d.Model = ModeDocModel{};
   d.Model.HasStructure = true;
   d.Model.Structure = std::move(opened.Structure);
   d.View.Outlines.ToRead = true;
@@ -353,6 +389,7 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
   d.Model.ReportLines = opened.File.ReportLines;
   d.Model.AddedMasses = opened.File.AddedMasses;
   d.Model.Critical.reset();
+  d.Model.StructureFile = path;
   d.Session.ResultPath = path;
   d.Session.DialogFileName = fs::path(path).filename().string();
   d.Session.Settings.ResultFolder = fs::path(path).parent_path().string();
@@ -383,7 +420,6 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
   host_.ShowResults();
   host_.ShowResultTab();
   host_.DspPicMode();
-  return true;
 }
 
 bool ModeCommands::BtnRead_Click() {

@@ -5,6 +5,7 @@
 // its stop), the coefficients from damping ratios, the damping record on
 // the clipboard, and the result file saved and opened.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "vibration/mode_document/mode_doc.h"
+#include "vibration/mode_files/mode_result_file.h"
 #include "vibration/ui/mode/condition_page.h"
 #include "vibration/ui/mode/mode_messages.h"
 
@@ -32,8 +34,9 @@ class ModeCommandsHost {
   // The conditions' boxes set from a saved result.
   virtual void SetConditions(const ModeConditions& c, ConditionPage::UnknownAccuracy unknown) = 0;
   // The critical coefficients' labels (empty: none, and no coefficients
-  // from ratios until a critical run gives them).
+  // from ratios until a critical run gives them), and what they show.
   virtual void ShowCriticalDamping(const std::string& mass, const std::string& stiff) = 0;
+  virtual std::array<std::string, 2> CriticalDampingShown() = 0;
   // The damping coefficients' boxes, as if typed.
   virtual void SetDampingTexts(const std::string& mass, const std::string& stiff) = 0;
   virtual void StopAnimation() = 0;
@@ -67,8 +70,9 @@ class ModeCommands {
   bool BtnRead_Click();
 
   // Opens a saved result and writes its structure and report into the work
-  // folder as the files of this run; false (and nothing changed) when it
-  // cannot be read.
+  // folder as the files of this run; false (and the window as it was) when
+  // it cannot be read or shown, after the message naming the file and the
+  // line.
   bool ReadResultFile(const std::string& path);
   // Saves the result; false when it could not be written.
   bool SaveResultFile(const std::string& path);
@@ -94,6 +98,8 @@ class ModeCommands {
   // stopped it. The work owns what it reads and writes: a stopped run goes
   // on to its next step after the command has ended.
   bool RunEngine(const char* label, std::function<void(const EngineWatch&)> work);
+  // A result read whole, taken into the window and shown.
+  void AdoptOpenedResult(const std::string& path, OpenedModeResult& opened);
 
   ModeCommandsHost& host_;
   ModeDoc& doc_;

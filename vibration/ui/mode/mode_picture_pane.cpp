@@ -80,7 +80,9 @@ void ModePicturePane::DspPicMode() {
   frameFactor_ = 1;
   try {
     DrawFrame(strip_->Pic1->Canvas(), 1, "");
-  } catch (const platform::CanvasOverflow&) {
+  } catch (const std::exception&) {
+    // Coordinates beyond the picture's numbers (a scale of no width among
+    // them): told, and the window goes on without the picture.
     platform::MsgBox("イメージのスケール設定に異常がありました。座標の桁数が多い場合は単位を変更してください．", platform::MsgButtons::Ok,
                      platform::MsgIcon::Warning, kTitle);
   }

@@ -229,6 +229,7 @@ QxMode12::ExchangeRead QxMode12::ReadExchangeFile(const std::string& path) {
   doc_.Model.HasStructure = true;
   doc_.Model.Structure = std::move(t);
   doc_.Model.ExchangeLines = std::move(lines);
+  doc_.Model.StructureFile = path;
   doc_.View.Outlines.ToRead = true;
   doc_.Session.Flags.Present = false;
   doc_.View.SelectedMode = 0;
@@ -297,20 +298,28 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
 
   // A saved result named on the command line is opened; any other file
   // named there is no file of this program and is passed over.
+  // Every way a file comes in at the start runs inside the commands' catch:
+  // what cannot be opened is told as the command tells it, and the program
+  // goes on (or ends, when the frame program asked for a result and none
+  // was opened).
   const VibCommandLine arg = ReadVibCommandLine(VibProgram::Mode, inputs.CommandLine);
   if (arg.SavedResult) {
     show();
-    commands_->ReadResultFile((fs::path(arg.Folder) / arg.FileName).string());
+    registry_.RunCaught([&] { commands_->ReadResultFile((fs::path(arg.Folder) / arg.FileName).string()); });
   } else {
     // The structure the frame program left in the work folder, or its
     // request to open a saved result: the open dialog at once, and the
     // end of the program when no result is opened.
     std::error_code ec;
     const bool handedOver = fs::is_regular_file(s.WorkFiles.ExchangeFile, ec);
-    if (handedOver && ReadExchangeFile(s.WorkFiles.ExchangeFile) == ExchangeRead::OpenCommand) {
+    ExchangeRead handed = ExchangeRead::None;
+    if (handedOver) registry_.RunCaught([&] { handed = ReadExchangeFile(s.WorkFiles.ExchangeFile); });
+    if (handed == ExchangeRead::OpenCommand) {
       s.Flags.Unsaved = false;
       show();
-      if (!commands_->BtnRead_Click()) return false;
+      bool opened = false;
+      registry_.RunCaught([&] { opened = commands_->BtnRead_Click(); });
+      if (!opened) return false;
     }
   }
   s.Flags.Held = false;
@@ -354,7 +363,7 @@ void QxMode12::SaveSettings() {
   s.Window = {static_cast<float>(at.x() * 15), static_cast<float>(at.y() * 15), static_cast<float>(width() * 15),
               static_cast<float>(height() * 15)};
   const startup::SettingsSaveResult r = SaveModeSettings((fs::path(doc_.Session.WorkFolder) / kModeSettingsFileName).string(), s);
-  if (!r.Ok) platform::MsgBox(r.Message);
+  if (!r.Ok) platform::MsgBox(SettingsSaveFailure(r));
 }
 
 }  // namespace vibration::mode

@@ -18,6 +18,7 @@
 // Every part builds its controls through the window's FormKit, so that
 // Control("...") finds each by the design's name.
 
+#include <QLabel>
 #include <QMainWindow>
 #include <memory>
 #include <string>
@@ -95,6 +96,9 @@ class QxMode12 : public QMainWindow,
   }
   void ShowCriticalDamping(const std::string& mass, const std::string& stiff) override {
     conditions_->ShowCriticalDamping(mass, stiff);
+  }
+  std::array<std::string, 2> CriticalDampingShown() override {
+    return {conditions_->LblCrDampMass->text().toStdString(), conditions_->LblCrDampStiff->text().toStdString()};
   }
   void SetDampingTexts(const std::string& mass, const std::string& stiff) override {
     conditions_->SetDampingTexts(mass, stiff);

@@ -4,8 +4,10 @@
 
 #include "common/html/html_files.h"
 #include "common/report/header_line.h"
+#include "common/ui/pasted_workbook.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/core/message_text.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/wait_cursor.h"
@@ -38,27 +40,30 @@ void OfferToOpen(const std::string& path, const char* title) {
 }
 
 void PasteIntoNewBook(std::optional<xlsx::KeptSheetBook>& book, const VibWorkFiles& files, const std::string& text) {
-  bool ok = false;
+  constexpr char kFailure[] = "エクセルへの貼り付けに失敗しました.";
+  std::string path;
   try {
     const platform::WaitCursor busy;
     platform::Clipboard::SetText(text);
     // A new workbook each time, the text pasted from its top-left cell.
     book.reset();
-    const std::string path = xlsx::WriteIntoBook(book, files.WorkFolder, report::LocalDate(), [&](xlsx::SheetBook& b) {
+    path = xlsx::WriteIntoBook(book, files.WorkFolder, report::LocalDate(), [&](xlsx::SheetBook& b) {
       b.PasteText(0, {0, 0}, text);
       b.Activate(0);
     });
-    try {
-      KeepSheetCopy(files, path);
-    } catch (const std::exception&) {
-      // Unlisted, the workbook stays in the work folder: the paste itself
-      // went through.
-    }
-    ok = platform::OpenWithDesktop(path);
-  } catch (const std::exception&) {
-    ok = false;
+  } catch (const std::exception& e) {
+    // Where the workbook was to go, and why it could not.
+    MsgBox(std::string(kFailure) + "\r\n" + files.WorkFolder + ": " + platform::MessageText(e), MsgButtons::Ok,
+           MsgIcon::Warning, ui::kPasteTitle);
+    return;
   }
-  if (!ok) MsgBox("エクセルへの貼り付けに失敗しました.", MsgButtons::Ok, MsgIcon::Warning, "エクセルへ貼り付け");
+  try {
+    KeepSheetCopy(files, path);
+  } catch (const std::exception&) {
+    // Unlisted, the workbook stays in the work folder: the paste itself
+    // went through.
+  }
+  ui::OpenPastedWorkbook(path, kFailure);
 }
 
 std::optional<VibHtmlLayout> LoadVibHtmlLayout(const std::vector<std::string>& folders, const char* templateName,

@@ -29,6 +29,7 @@
 #include "platform/core/twips.h"
 #include "platform/qt/clipboard.h"
 #include "vibration/exchange/vib_exchange_reader.h"
+#include "vibration/members/vib_members.h"
 #include "vibration/resp_files/resp_result_file.h"
 #include "vibration/resp_model/vib_model_build.h"
 #include "vibration/resp_model/wave_templates.h"
@@ -244,10 +245,14 @@ bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
   // A saved result named on the command line is opened; the folder of any
   // other file named there becomes the result folder, and the file itself
   // is passed over.
+  // Every way a file comes in at the start runs inside the commands' catch:
+  // what cannot be opened is told as the command tells it, and the program
+  // goes on (or ends, when the frame program asked for a result and none
+  // was opened).
   const VibCommandLine arg = ReadVibCommandLine(VibProgram::Response, inputs.CommandLine);
   if (!arg.Folder.empty()) session.Settings.ResultFolder = arg.Folder;
   if (arg.SavedResult) {
-    OpenResult((std::filesystem::path(arg.Folder) / arg.FileName).string());
+    commands_.RunCaught([&] { OpenResult((std::filesystem::path(arg.Folder) / arg.FileName).string()); });
     return true;
   }
   // The frame program's exchange file in the work folder: its structure,
@@ -268,11 +273,11 @@ bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
     return true;
   }
   if (!lines.empty() && lines.front() != kVibOpenCommand) {
-    ReadExchange(exchange);
+    commands_.RunCaught([&] { ReadExchange(exchange); });
     return true;
   }
   session.ResultUnsaved = false;
-  BtnRead_Click();
+  commands_.RunCaught([&] { BtnRead_Click(); });
   return session.ResultValid;
 }
 
@@ -288,6 +293,7 @@ bool QxResp12::ReadExchange(const std::string& path) {
     model.ExchangeLines = std::move(lines);
     model.HasStructure = true;
     model.DataFileName = model.Structure.SourceDataName.empty() ? "NO_NAME" : model.Structure.SourceDataName;
+    model.StructureFile = path;
     doc_->Session.ResultValid = false;
     doc_->Session.ResultUnsaved = false;
     ShowValidity();
@@ -330,10 +336,20 @@ bool QxResp12::BtnClc_Click() {
   }
   if (!ConfirmNodeMasses(c)) return false;
   const RespCalcPrepared prepared = PrepareRespCalc(model.Structure, s, plan);
+  // A refusal of the structure names the user's file it came from, and the
+  // line of each member or material at fault.
+  const auto inFile = [&model](const std::string& text) {
+    return model.StructureFile.empty() ? text : model.StructureFile + ": " + text;
+  };
   if (prepared.Status != VibModelStatus::Ok) {
     std::string text;
-    for (const std::string& m : prepared.Messages) text += (text.empty() ? "" : "\n") + m;
-    ShowMessage("計算条件チェック", text.empty() ? kNoSupportsMessage : text, true);
+    if (prepared.Status == VibModelStatus::BadMembers) {
+      text = MemberProblemsText(FindMemberProblems(model.Structure, MembersWithoutMaterial::Refuse), model.StructureFile);
+    } else {
+      for (const std::string& m : prepared.Messages) text += (text.empty() ? "" : "\n") + m;
+      text = inFile(text.empty() ? kNoSupportsMessage : text);
+    }
+    ShowMessage("計算条件チェック", text, true);
     return false;
   }
   // The result is no longer the one shown until this run has been read.
@@ -344,7 +360,8 @@ bool QxResp12::BtnClc_Click() {
   const RespRunResult run =
       RunRespCalculation(*window, prepared.Input, RespRunFiles{files.SolverInput, files.MatrixEcho, files.Report});
   if (run.Status != RespRunStatus::Completed) {
-    if (run.Status != RespRunStatus::Stopped) ShowMessage("計算", run.Message, true);
+    if (run.Status == RespRunStatus::Refused) ShowMessage("計算", inFile(run.Message), true);
+    if (run.Status == RespRunStatus::Failed) ShowMessage("計算", run.Message, true);
     return false;
   }
   try {
@@ -391,8 +408,9 @@ bool QxResp12::SaveResultTo(const std::string& path) {
   f.Comment = model.Structure.StructComment;
   try {
     textfile::WriteLines(path, RespResultFileLines(f));
-  } catch (const std::exception&) {
-    ShowMessage("現計算結果の保存", "計算結果の保存に失敗しました．", true);
+  } catch (const std::exception& e) {
+    // The file and why it could not be written.
+    ShowMessage("現計算結果の保存", std::string("計算結果の保存に失敗しました．\n") + platform::MessageText(e), true);
     return false;
   }
   session.ResultFileName = std::filesystem::path(path).filename().string();
@@ -416,31 +434,63 @@ bool QxResp12::OpenResult(const std::string& path) {
     ShowMessage("既存計算結果の読込", std::string("既存計算結果の読込に失敗しました．\n") + platform::MessageText(e), true);
     return false;
   }
-  RespShownRun next;
-  next.Structure = std::move(opened.Structure);
-  for (std::size_t i = 0; i < opened.File.AddedMasses.size(); ++i) {
-    next.Structure.NodeMass[static_cast<int>(i) + 1] = opened.File.AddedMasses[i];
+  // What the window shows now, to come back to when the result cannot be
+  // shown: it is taken in whole or not at all.
+  struct Shown {
+    RespDocModel Model;
+    RespConditions Conditions;
+    std::string ResultFileName, CaptionFileName, ResultFolder;
+    bool ResultValid, ResultUnsaved;
+    int Tab;
+  } before{std::move(model), conditions_->Read(), session.ResultFileName, session.CaptionFileName,
+           session.Settings.ResultFolder, session.ResultValid, session.ResultUnsaved, TabMain->currentIndex()};
+  try {
+    StopAnimation();
+    RespShownRun next;
+    next.Structure = std::move(opened.Structure);
+    for (std::size_t i = 0; i < opened.File.AddedMasses.size(); ++i) {
+      next.Structure.NodeMass[static_cast<int>(i) + 1] = opened.File.AddedMasses[i];
+    }
+    next.ExchangeLines = std::move(opened.File.ExchangeLines);
+    next.Model = std::move(opened.Model);
+    next.Tables = std::move(opened.Tables);
+    next.ReportLines = std::move(opened.File.ReportLines);
+    next.Analysis = std::move(opened.Analysis);
+    model = RespDocModel{};
+    static_cast<RespShownRun&>(model) = std::move(next);
+    model.HasStructure = true;
+    model.DataFileName = opened.File.DataFileName;
+    model.StructureFile = path;
+    conditions_->Show(opened.File.Conditions);
+    session.ResultFileName = std::filesystem::path(path).filename().string();
+    session.CaptionFileName = session.ResultFileName;
+    session.Settings.ResultFolder = std::filesystem::path(path).parent_path().string();
+    ShowCaption();
+    results_->ShowRun(SigDigitsOf(opened.File.Conditions));
+    session.ResultValid = true;
+    session.ResultUnsaved = false;
+    ShowValidity();
+    TabMain->setCurrentIndex(kResultTab);
+    picture_->ReadOutlinesAgain();
+    DspPicVib();
+  } catch (const std::exception& e) {
+    StopAnimation();
+    model = std::move(before.Model);
+    conditions_->Show(before.Conditions);
+    session.ResultFileName = before.ResultFileName;
+    session.CaptionFileName = before.CaptionFileName;
+    session.Settings.ResultFolder = before.ResultFolder;
+    session.ResultValid = before.ResultValid;
+    session.ResultUnsaved = before.ResultUnsaved;
+    ShowCaption();
+    if (session.ResultValid) results_->ShowRun(SigDigitsOf(before.Conditions));
+    ShowValidity();
+    TabMain->setCurrentIndex(before.Tab);
+    picture_->ReadOutlinesAgain();
+    DspPicVib();
+    ShowMessage("既存計算結果の読込", std::string("既存計算結果の読込に失敗しました．\n") + platform::MessageText(e), true);
+    return false;
   }
-  next.ExchangeLines = std::move(opened.File.ExchangeLines);
-  next.Model = std::move(opened.Model);
-  next.Tables = std::move(opened.Tables);
-  next.ReportLines = std::move(opened.File.ReportLines);
-  next.Analysis = std::move(opened.Analysis);
-  static_cast<RespShownRun&>(model) = std::move(next);
-  model.HasStructure = true;
-  model.DataFileName = opened.File.DataFileName;
-  conditions_->Show(opened.File.Conditions);
-  session.ResultFileName = std::filesystem::path(path).filename().string();
-  session.CaptionFileName = session.ResultFileName;
-  session.Settings.ResultFolder = std::filesystem::path(path).parent_path().string();
-  ShowCaption();
-  results_->ShowRun(SigDigitsOf(opened.File.Conditions));
-  session.ResultValid = true;
-  session.ResultUnsaved = false;
-  ShowValidity();
-  TabMain->setCurrentIndex(kResultTab);
-  picture_->ReadOutlinesAgain();
-  DspPicVib();
   ShowMessage("既存データ読込", path + "の読込が完了しました．", false);
   return true;
 }
@@ -559,7 +609,7 @@ void QxResp12::SaveSettingsFile() {
   for (int c = 0; c < kNodeGridColumns; ++c) s.NodeGridWidths[static_cast<std::size_t>(c)] = results_->GridNodeModel.ColWidth(c);
   const startup::SettingsSaveResult r =
       SaveRespSettings((std::filesystem::path(session.Env.Paths.WorkDir) / kRespSettingsFileName).string(), s);
-  if (!r.Ok) platform::MsgBox(r.Message);
+  if (!r.Ok) platform::MsgBox(SettingsSaveFailure(r));
 }
 
 bool QxResp12::Form_QueryUnload() {

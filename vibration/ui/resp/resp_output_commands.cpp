@@ -34,6 +34,10 @@ using platform::MsgIcon;
 
 void Failed(const char* title, const std::string& text) { MsgBox(text, MsgButtons::Ok, MsgIcon::Error, title); }
 
+// An output's failure with what went wrong: the file and the system's
+// reason, as the file's error says them.
+std::string WithCause(const char* text, const std::exception& e) { return std::string(text) + "\n" + platform::MessageText(e); }
+
 }  // namespace
 
 RespOutputCommands::RespOutputCommands(RespDoc& doc, RespOutputHost& host) : doc_(doc), host_(host) {
@@ -212,10 +216,10 @@ std::optional<picture::VibHtmlLayout> RespOutputCommands::LoadHtmlLayout() const
   try {
     return picture::LoadVibHtmlLayout({doc_.Session.Env.Paths.WorkDir, doc_.Session.Env.Paths.AppDir},
                                       kRespHtmlTemplateFile, kRespHtmlTableFile);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // A layout file that is there but cannot be read ends the command
     // before anything is asked or written.
-    Failed("HTML出力", "HTML出力に失敗しました．");
+    Failed("HTML出力", WithCause("HTML出力に失敗しました．", e));
     return std::nullopt;
   }
 }
@@ -230,8 +234,8 @@ bool RespOutputCommands::WriteHtml(const std::string& path) {
     const RespOutputValues v = host_.OutputValues(false, false);
     html::SaveHtmlPage(path, RespHtmlLines(v, layout->Skeleton, layout->Parts, image,
                                            [](bool disp) { return disp ? AskDisp() : AskStress(); }));
-  } catch (const std::exception&) {
-    Failed("HTML出力", "HTML出力に失敗しました．");
+  } catch (const std::exception& e) {
+    Failed("HTML出力", WithCause("HTML出力に失敗しました．", e));
     return false;
   }
   return true;
@@ -240,8 +244,8 @@ bool RespOutputCommands::WriteHtml(const std::string& path) {
 bool RespOutputCommands::WriteCsv(const std::string& path, bool withDisp, bool withStress) {
   try {
     RespCsv(host_.OutputValues(withDisp, withStress)).SaveAs(path);
-  } catch (const std::exception&) {
-    Failed("CSV出力", "CSV出力に失敗しました．");
+  } catch (const std::exception& e) {
+    Failed("CSV出力", WithCause("CSV出力に失敗しました．", e));
     return false;
   }
   return true;
@@ -275,8 +279,7 @@ bool RespOutputCommands::WriteBitmap(const std::string& path) {
     if (picture.isNull()) throw std::runtime_error("表示中の図がありません．");
     ui::SaveBitmapFile(picture, path);
   } catch (const std::exception& e) {
-    (void)e;
-    Failed("BMPイメージ出力", "BMP出力に失敗しました．");
+    Failed("BMPイメージ出力", WithCause("BMP出力に失敗しました．", e));
     return false;
   }
   return true;

@@ -273,14 +273,31 @@ TEST_F(ExcelOutput, AWorkbookThatCannotBeWrittenOrOpenedIsReportedOnce) {
     doc_->Session.Paths.WorkDir = workDir;
   }
   {
-    // No program for the file: the file is written and the failure shown.
+    // The desktop refuses the file: the file is written, and the failure
+    // shown names it.
     desktop.SetResult(false);
     platform::ScriptedMessageBoxes boxes;
     PressPasteButton(0);
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, kInstallFailure);
     ASSERT_EQ(desktop.Opened().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, std::string(kInstallFailure) + "\r\n" + desktop.Opened()[0]);
     EXPECT_TRUE(std::filesystem::exists(desktop.Opened()[0]));
+  }
+  {
+    // No spreadsheet program at all: the desktop is not asked, and the
+    // message says so and names the workbook written.
+    desktop.SetResult(true);
+    desktop.SetHasProgram(false);
+    platform::ScriptedMessageBoxes boxes;
+    const std::size_t opened = desktop.Opened().size();
+    PressPasteButton(0);
+    EXPECT_EQ(desktop.Opened().size(), opened);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].title, "エクセルへ貼り付け");
+    const std::string lead = "ブックを開く表計算ソフトが見つからないため、貼り付けたブックを開けませんでした．\r\n"
+                             "ブックは次のファイルに保存されています：\r\n";
+    ASSERT_EQ(boxes.Shown()[0].text.rfind(lead, 0), 0u) << boxes.Shown()[0].text;
+    EXPECT_TRUE(std::filesystem::is_regular_file(boxes.Shown()[0].text.substr(lead.size())));
   }
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "common/textfile/text_file.h"
 #include "common/ui/avi_dialogs.h"
 #include "common/ui/report/report_settings_panel.h"
+#include "common/xlsx/sheet_book.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/files/vib_exchange_file.h"
@@ -280,26 +282,124 @@ TEST_F(ModeWindowTest, AReopenedResultsReportNamesTheMatrixFileItWrote) {
 
 // EXL's workbooks in the work folder outlive the window (the desktop may
 // still show them) and go at the program's next start.
-TEST_F(ModeWindowTest, TheWorkbooksOfTheResultTextGoAtTheNextStart) {
+// The workbooks the result text was pasted into go at the next start, as
+// the program left them; one the user saved in place in its spreadsheet is
+// the user's and stays, with what the user saved.
+TEST_F(ModeWindowTest, TheUntouchedWorkbooksGoAtTheNextStartAndAnEditedOneStays) {
   processId_ = 0x7FFFFF00;  // no process has it once this window is gone
   ASSERT_FALSE(platform::ProcessRuns(processId_));
-  QxMode12& w = StartCalculated();
+  StartCalculated();
   ASSERT_TRUE(doc_->Session.Flags.Present);
   std::vector<std::string> books;
   {
     platform::ScriptedDesktop desktop;
     platform::ScriptedMessageBoxes boxes;
-    w.RunCommand("output.excel");
-    w.RunCommand("output.excel");
+    Get<QPushButton>("BtnExcelOut")->click();
+    Get<QPushButton>("BtnExcelOut")->click();
     ASSERT_EQ(desktop.Opened().size(), 2u);
+    EXPECT_TRUE(boxes.Shown().empty());
     books = desktop.Opened();
   }
   EXPECT_NE(books[0], books[1]) << "one more workbook at every click";
   RemoveOwnWorkFiles(doc_->Session.WorkFiles);  // as the program ends
   for (const std::string& b : books) EXPECT_TRUE(fs::is_regular_file(b)) << b;
+  // The second saved in place after an edit: more bytes, a later time.
+  std::ofstream(books[1], std::ios::app) << "edited";
+  fs::last_write_time(books[1], fs::last_write_time(books[1]) + std::chrono::seconds(5));
+  const std::string edited = textfile::ReadFileBytes(books[1]);
   processId_ = 0x2C;
   Start();
-  for (const std::string& b : books) EXPECT_FALSE(fs::exists(b)) << b;
+  EXPECT_FALSE(fs::exists(books[0])) << "as the program wrote it";
+  ASSERT_TRUE(fs::is_regular_file(books[1])) << "the user's";
+  EXPECT_EQ(textfile::ReadFileBytes(books[1]), edited);
+}
+
+// Without a spreadsheet program the desktop opens nothing: the paste says
+// so and names the workbook, which stays in the work folder.
+TEST_F(ModeWindowTest, WithoutASpreadsheetProgramThePasteNamesTheWorkbook) {
+  QxMode12& w = StartCalculated();
+  platform::ScriptedDesktop desktop;
+  desktop.SetHasProgram(false);
+  platform::ScriptedMessageBoxes boxes;
+  w.RunCommand("output.excel");
+  EXPECT_TRUE(desktop.Opened().empty());
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "エクセルへ貼り付け");
+  const std::string& text = boxes.Shown()[0].text;
+  const std::string lead = "ブックを開く表計算ソフトが見つからないため、貼り付けたブックを開けませんでした．\r\n"
+                           "ブックは次のファイルに保存されています：\r\n";
+  ASSERT_EQ(text.rfind(lead, 0), 0u) << text;
+  const fs::path book = text.substr(lead.size());
+  EXPECT_EQ(book.parent_path(), fs::path(doc_->Session.WorkFolder));
+  EXPECT_TRUE(xlsx::IsSheetBookName(book.filename().string())) << book;
+  EXPECT_TRUE(fs::is_regular_file(book));
+  // A desktop that has a program but refuses the file: the paste's failure
+  // and the file.
+  desktop.SetHasProgram(true);
+  desktop.SetResult(false);
+  boxes.Clear();
+  w.RunCommand("output.excel");
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text.rfind("エクセルへの貼り付けに失敗しました.\r\n" + doc_->Session.WorkFolder + "/", 0), 0u)
+      << boxes.Shown()[0].text;
+}
+
+// What the writer of a file says when it cannot write there: the file and
+// the system's reason.
+std::string WriteRefusal(const std::string& path) {
+  try {
+    textfile::WriteLines(path, {"x"});
+  } catch (const textfile::FileError& e) {
+    EXPECT_FALSE(e.Reason().empty()) << e.what();
+    return e.what();
+  }
+  ADD_FAILURE() << path << " was written";
+  return "";
+}
+
+// A save that cannot write its file says which file and why, for the
+// result, the settings and each output. A read-only folder stops no root:
+// the file is asked for below a regular file, and the settings file's
+// place is taken by a folder.
+TEST_F(ModeWindowTest, EveryFailedSaveNamesTheFileAndWhy) {
+  QxMode12& w = StartCalculated();
+  std::ofstream(Data("ファイル")) << "x";
+  const std::string under = Data("ファイル").string();
+  struct Case {
+    const char* Command;
+    std::string Path;
+    const char* Title;
+    const char* Failure;
+  };
+  const Case cases[] = {
+      {"file.save", under + "/結果.ZM12", "現計算結果の保存", "計算結果の保存に失敗しました．"},
+      {"output.csv", under + "/表.csv", "CSV出力", "CSV出力に失敗しました．"},
+      {"output.bmp", under + "/図.bmp", "BMPイメージ出力", "BMP出力に失敗しました．"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Command);
+    const std::string refusal = WriteRefusal(c.Path);
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(c.Path);
+    w.RunCommand(c.Command);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].title, c.Title);
+    EXPECT_EQ(boxes.Shown()[0].text, std::string(c.Failure) + "\r\n" + refusal);
+  }
+  EXPECT_TRUE(doc_->Session.Flags.Unsaved) << "a result that could not be saved is not saved";
+  // The settings file, whose place a folder takes.
+  const fs::path settings = fs::path(doc_->Session.WorkFolder) / kModeSettingsFileName;
+  fs::remove(settings);
+  fs::create_directories(settings / "sub");
+  platform::ScriptedMessageBoxes boxes;
+  w.SaveSettings();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  const std::string& text = boxes.Shown()[0].text;
+  EXPECT_NE(text.find("（" + settings.string() + "）を保存できませんでした。"), std::string::npos) << text;
+  const std::size_t cause = text.find("\r\n");
+  ASSERT_NE(cause, std::string::npos) << text;
+  EXPECT_NE(text.find(settings.string(), cause), std::string::npos) << "the cause names the file: " << text;
 }
 
 // Every output's rows of the modes, against the frequencies and periods the

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QPainter>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "common/textfile/text_file.h"
@@ -302,9 +303,13 @@ TEST_F(RespOutputCommandsTest, TheResultTextGoesToTheClipboardAndIntoAWorkbook) 
   ASSERT_EQ(desktop.Opened().size(), 1u);
   EXPECT_EQ(boxes.Shown().size(), 2u) << "the two questions, no failure";
   const std::string book = desktop.Opened()[0];
-  // Listed among the process's workbooks, which the next start removes.
-  EXPECT_EQ(textfile::ReadLines(w_.Doc().Session.WorkFiles.SheetCopies),
-            std::vector<std::string>{std::filesystem::path(book).filename().string()});
+  // Listed among the process's workbooks, which the next start removes
+  // while they are as written: by name, size and time of writing.
+  const std::vector<std::string> listed = textfile::ReadLines(w_.Doc().Session.WorkFiles.SheetCopies);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].substr(0, listed[0].find('\t')), std::filesystem::path(book).filename().string());
+  EXPECT_EQ(listed[0].substr(listed[0].find('\t') + 1, listed[0].rfind('\t') - listed[0].find('\t') - 1),
+            std::to_string(fs::file_size(book)));
   ASSERT_TRUE(testsupport::PythonModuleInstalled("openpyxl", "python3-openpyxl"));
   const testsupport::ToolRun read = RunTool(
       "/usr/bin/python3 -c \"import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
@@ -405,6 +410,83 @@ TEST_F(RespOutputCommandsTest, TheHeaderLineNamesTheDataFileUntilAResultIsSaved)
   EXPECT_NE(w_.Outputs().LastReportData().Lines().at(0).find("\"[保存.ZR12]-"), std::string::npos);
 }
 
+// What the writer of a file says when it cannot write there: the file and
+// the system's reason.
+std::string WriteRefusal(const std::string& path) {
+  try {
+    textfile::WriteLines(path, {"x"});
+  } catch (const textfile::FileError& e) {
+    EXPECT_FALSE(e.Reason().empty()) << e.what();
+    return e.what();
+  }
+  ADD_FAILURE() << path << " was written";
+  return "";
+}
+
+// A save that cannot write its file says which file and why, for the
+// result, the settings and each output. A read-only folder stops no root:
+// the file is asked for below a regular file, and the settings file's
+// place is taken by a folder.
+TEST_F(RespOutputCommandsTest, EveryFailedSaveNamesTheFileAndWhy) {
+  std::ofstream(Path("ファイル")) << "x";
+  const std::string under = Path("ファイル");
+  struct Case {
+    const char* Command;
+    std::string Path;
+    const char* Title;
+    const char* Failure;
+    int Questions;  // asked before the file is written
+  };
+  const Case cases[] = {
+      {"file.save", under + "/結果.ZR12", "現計算結果の保存", "計算結果の保存に失敗しました．", 0},
+      {"output.csv", under + "/表.csv", "CSV出力", "CSV出力に失敗しました．", 2},
+      {"output.bmp", under + "/図.bmp", "BMPイメージ出力", "BMP出力に失敗しました．", 0},
+  };
+  w_.Outputs().PictureImage = [] { return TestPicture(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Command);
+    const std::string refusal = WriteRefusal(c.Path);
+    platform::ScriptedMessageBoxes boxes;
+    for (int i = 0; i < c.Questions; ++i) boxes.QueueAnswer(MsgAnswer::No);
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(c.Path);
+    w_.RunCommand(c.Command);
+    ASSERT_EQ(boxes.Shown().size(), static_cast<std::size_t>(c.Questions) + 1);
+    const platform::MsgShown& shown = boxes.Shown().back();
+    EXPECT_EQ(shown.title, c.Title);
+    EXPECT_EQ(shown.text, std::string(c.Failure) + "\n" + refusal);
+    EXPECT_NE(shown.text.find(c.Path), std::string::npos);
+  }
+  EXPECT_TRUE(w_.ResultUnsaved()) << "a result that could not be saved is not saved";
+  // The HTML page, its layout files in the work folder.
+  textfile::WriteLines(Path(kRespHtmlTemplateFile), {"<HTML>", "画像ファイル名", "</HTML>"});
+  textfile::WriteLines(Path(kRespHtmlTableFile), {"<TABLE>", "<TR>", "<TD>", "</TD>", "</TR>", "</TABLE>"});
+  {
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(under + "/頁.htm");
+    w_.RunCommand("output.html");
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown().back().title, "HTML出力");
+    EXPECT_EQ(boxes.Shown().back().text.rfind("HTML出力に失敗しました．\n" + under + "/", 0), 0u) << boxes.Shown().back().text;
+  }
+  // The settings file, whose place a folder takes.
+  const fs::path settings = dir_.Path() / kRespSettingsFileName;
+  fs::remove(settings);
+  fs::create_directories(settings / "sub");
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(MsgAnswer::Ok);
+  boxes.QueueAnswer(MsgAnswer::Cancel);  // the close question: the window stays
+  w_.MnuEnd_Click();
+  ASSERT_FALSE(boxes.Shown().empty());
+  const platform::MsgShown& shown = boxes.Shown().front();
+  EXPECT_EQ(shown.title, "起動時デフォルトデータ保存");
+  EXPECT_NE(shown.text.find("（" + settings.string() + "）を保存できませんでした。"), std::string::npos) << shown.text;
+  const std::size_t cause = shown.text.find("\r\n");
+  ASSERT_NE(cause, std::string::npos) << shown.text;
+  EXPECT_NE(shown.text.find(settings.string(), cause), std::string::npos) << "the cause names the file: " << shown.text;
+}
+
 TEST_F(RespOutputCommandsTest, TheBitmapIsThePictureShownAndWithoutOneTheCommandFails) {
   // A window whose picture has nothing to give.
   w_.Outputs().PictureImage = [] { return QImage(); };
@@ -413,7 +495,7 @@ TEST_F(RespOutputCommandsTest, TheBitmapIsThePictureShownAndWithoutOneTheCommand
   files.QueuePath(Path("図.bmp"));
   w_.RunCommand("output.bmp");
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text, "BMP出力に失敗しました．");
+  EXPECT_EQ(boxes.Shown()[0].text, "BMP出力に失敗しました．\n表示中の図がありません．");
   EXPECT_EQ(boxes.Shown()[0].title, "BMPイメージ出力");
   EXPECT_FALSE(fs::exists(Path("図.bmp")));
 
