@@ -43,10 +43,18 @@ struct SweepOutcome {
 };
 
 // The model of one case in `work`: the traced model with the accuracy and
-// division factor set (an assignment into a model of the same tables
-// copies them without making them anew).
+// division factor set. An assignment into a model of the same tables
+// copies them without making them anew; a work model that holds the same
+// outline already needs only its grid and mesh dropped, for the mesh
+// command to lay the grid afresh.
 inline void PrepareCase(SectionModel& work, const SectionModel& traced, int accuracy, int factor) {
-  work = traced;
+  if (!(work.Shape == traced.Shape)) {
+    work = traced;
+  } else {
+    work.Mesh.Clear();
+    work.Tors.Clear();
+    work.Result = traced.Result;
+  }
   work.FileSettings.SeidoText = std::to_string(accuracy);
   work.FileSettings.BunKText = std::to_string(factor);
 }

@@ -65,14 +65,23 @@ void ForEachOnEveryProcessor(std::size_t count, const std::function<void(std::si
   });
 }
 
-// Runs the cases, the finest first so that the longest runs start at once.
+// Runs the cases, the finest first so that the longest runs start at once,
+// those of one shape and accuracy one after the other on one processor.
 std::vector<SweepOutcome> RunAll(std::vector<Case>& cases, bool calculate) {
   const Sweep& s = TheSweep();
-  std::stable_sort(cases.begin(), cases.end(), [](const Case& a, const Case& b) { return a.accuracy > b.accuracy; });
+  std::stable_sort(cases.begin(), cases.end(), [](const Case& a, const Case& b) {
+    return a.accuracy != b.accuracy ? a.accuracy > b.accuracy : a.shape < b.shape;
+  });
+  std::vector<std::size_t> groups;  // where each shape and accuracy begins
+  for (std::size_t k = 0; k < cases.size(); ++k)
+    if (k == 0 || cases[k].shape != cases[k - 1].shape || cases[k].accuracy != cases[k - 1].accuracy) groups.push_back(k);
+  groups.push_back(cases.size());
   std::vector<SweepOutcome> out(cases.size());
-  ForEachOnEveryProcessor(cases.size(), [&](std::size_t k, SectionModel& work) {
-    const Case& c = cases[k];
-    out[k] = sweep::RunSweepCase(work, *s.traced[c.shape], c.accuracy, c.factor, c.type, calculate);
+  ForEachOnEveryProcessor(groups.size() - 1, [&](std::size_t g, SectionModel& work) {
+    for (std::size_t k = groups[g]; k < groups[g + 1]; ++k) {
+      const Case& c = cases[k];
+      out[k] = sweep::RunSweepCase(work, *s.traced[c.shape], c.accuracy, c.factor, c.type, calculate);
+    }
   });
   return out;
 }
