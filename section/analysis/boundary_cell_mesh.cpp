@@ -8,7 +8,6 @@
 #include "common/geometry/plane_geometry.h"
 #include "common/geometry/space_geometry.h"
 #include "section/analysis/torsion_engine.h"
-#include "section/geometry/section_geometry.h"
 
 namespace section {
 namespace {
@@ -333,7 +332,6 @@ int Choose(const SectionMesh& m, const Neighbours& n) {
   if (c2) return 1;
   return -1;
 }
-
 
 // The smallest angle of the triangle a, b, c (radians).
 double SmallestAngle(const ChainPoint& a, const ChainPoint& b, const ChainPoint& c) {
