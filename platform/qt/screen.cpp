@@ -55,11 +55,12 @@ void FitWhole(QWidget& window, const QMargins& frame) {
 // A window manager puts its frame (title bar and borders) round a window
 // some time after it was shown, or only when the manager itself starts
 // later; until then the window knows no frame, and a place chosen for it
-// was its client area's. The watch looks at the frame whenever the window
-// shows, moves or is sized, and every little while as long as it has no
-// frame: each time the frame is given anew, the window is brought whole
-// onto its screen with it. Moves and sizes the user makes under an
-// unchanged frame are left alone.
+// was its client area's, and a manager that frames a window in place
+// sends it no move. The watch looks at the frame whenever the window shows,
+// moves or is sized, and every little while as long as it is shown (the
+// platform keeps the frame, so a look costs nothing): each time the frame
+// is given anew, the window is brought whole onto its screen with it. Moves
+// and sizes the user makes under an unchanged frame are left alone.
 class FrameWatch : public QObject {
  public:
   explicit FrameWatch(QWidget& window) : QObject(&window), window_(&window) {
@@ -108,15 +109,11 @@ class FrameWatch : public QObject {
       timer_.stop();
       return;
     }
+    if (!timer_.isActive()) timer_.start();
     const QMargins frame = FrameMarginsOf(*window_);
-    if (frame.isNull()) {
-      seen_ = frame;
-      if (!timer_.isActive()) timer_.start();
-      return;
-    }
-    timer_.stop();
     if (frame == seen_) return;
     seen_ = frame;
+    if (frame.isNull()) return;
     if (wanted_) {
       const WindowRect wanted = *wanted_;
       wanted_.reset();
@@ -185,12 +182,17 @@ bool TakesAFrame(const QWidget& window) {
          !window.windowFlags().testAnyFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
 }
 
-void KeepWindowsWholeOnScreen() {
-  static WholeWindows* installed = nullptr;
-  if (installed != nullptr || QCoreApplication::instance() == nullptr) return;
-  installed = new WholeWindows;
-  installed->setParent(QCoreApplication::instance());
-  QCoreApplication::instance()->installEventFilter(installed);
+void KeepWindowsWholeOnScreen(bool keep) {
+  static QPointer<WholeWindows> installed;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr || keep == !installed.isNull()) return;
+  if (keep) {
+    installed = new WholeWindows;
+    installed->setParent(app);
+    app->installEventFilter(installed);
+  } else {
+    delete installed.data();
+  }
 }
 
 WindowRect OuterRectOf(const QWidget& window) {

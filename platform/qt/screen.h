@@ -28,8 +28,9 @@ void PlaceOnScreen(QWidget& window, const WindowRect& wanted);
 // shows framed, when the manager frames it some time after it was shown,
 // also when the manager starts only after it, and when its frame changes.
 // A window that lies whole there stays where it is. Programs call it once
-// after creating their application (InstallQtBackends does).
-void KeepWindowsWholeOnScreen();
+// after creating their application (InstallQtBackends does); false ends
+// it for the windows shown from then on.
+void KeepWindowsWholeOnScreen(bool keep = true);
 // A top-level window or dialog that a window manager frames: not a popup,
 // a tool tip or a frameless window.
 bool TakesAFrame(const QWidget& window);
