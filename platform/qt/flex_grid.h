@@ -35,6 +35,10 @@ class FlexGrid : public QAbstractScrollArea {
   // one line within the cell's width, or, with WordWrap, on as many lines
   // as its height holds. An empty or hidden cell has nothing to cut.
   bool TextFits(int row, int col) const;
+  // Where a cell is drawn, in pixels of the grid widget (inside its border),
+  // as it stands at the grid's scroll position: an editor laid over the
+  // cell covers it exactly.
+  QRect CellGeometry(int row, int col) const;
 
  signals:
   void Click();

@@ -309,6 +309,12 @@ void Vesnor12::CalculationDone() { outputs_->OfferRegistration(); }
 
 QImage Vesnor12::PictureImage() { return picture_->Pic1->Canvas().Image(); }
 
+std::optional<QRect> Vesnor12::PictureTitleRect() {
+  const std::optional<QRect> title = picture_->TitleRect();
+  if (!title) return std::nullopt;
+  return title->translated(picture_->Pic1->mapTo(this, QPoint(0, 0)));
+}
+
 TypedCoordinates Vesnor12::TypedBoxes() { return editor_->Boxes(); }
 
 void Vesnor12::ShowTypedBoxes(const TypedCoordinates& boxes) { editor_->SetBoxes(boxes); }
