@@ -160,10 +160,11 @@ void GridRowEditor::Place() {
     const int line = std::min(editor_.EditRow() + c.LineOffset, model.Rows() - 1);
     const QRect cell = grid_->CellGeometry(line, fields[i].Column);
     platform::TwipsRect r = kit_.TwipsGeometry(c.Widget);
-    if (cell.width() > 0 && c.Widget->parentWidget() != nullptr) {
-      const QPoint at = c.Widget->parentWidget()->mapFromGlobal(grid_->mapToGlobal(cell.topLeft()));
-      r = {platform::PixelsToTwips(at.x()), platform::PixelsToTwips(at.y()), platform::PixelsToTwips(cell.width()),
-           platform::PixelsToTwips(cell.height())};
+    if (cell.width() > 0) {
+      // The controls share the grid's container: placed in its twips, as
+      // the grid is, at the cell's offset from the grid's corner.
+      r = {grid.Left + platform::PixelsToTwips(cell.x()), grid.Top + platform::PixelsToTwips(cell.y()),
+           platform::PixelsToTwips(cell.width()), platform::PixelsToTwips(cell.height())};
     } else {
       r.Left = grid.Left + c.LeftTwips;
       r.Top = grid.Top + model.CellRect(line, fields[i].Column).top;
