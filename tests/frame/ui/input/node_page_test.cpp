@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -116,6 +117,10 @@ TEST_F(NodePageTest, SupportPickerSetsTheKindOfTheRowBeingEdited) {
 }
 
 TEST_F(NodePageTest, ClickingARowOpensItsEditorOverTheRowAndChangesNothing) {
+  // Shown, as the user sees it: the frames the grid lies in laid out in
+  // their style.
+  form_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
   Click(2, 2);
   ASSERT_TRUE(Node().RowEditorOpen());
   EXPECT_EQ(Node().SettenEditor().Editor().EditKey(), 2);
