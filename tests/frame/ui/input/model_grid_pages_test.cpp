@@ -397,11 +397,18 @@ TEST_F(ModelGridPageTest, ThePatternListShowsItsEntryInTheRoomOfItsBox) {
   list->setCurrentIndex(1);
   testsupport::ChooseInDropDown(list, 0);
   ASSERT_EQ(doc_.Model.Model.Patterns.Current, 1);
-  for (const char* name : {"鉛直荷重＋水平荷重", "lateral load X", "W"}) {
-    SCOPED_TRACE(name);
-    testsupport::TypeOver(input_.Load().TxtPLoadName, QString::fromUtf8(name));
+  // Names of every length up to well beyond the box, in wide and narrow
+  // characters, and a mixed one.
+  std::vector<QString> names = {QString::fromUtf8("鉛直荷重＋水平荷重 lateral X")};
+  for (int n = 1; n <= 24; ++n) {
+    names.push_back(QString(n, QChar(0x925B)));  // 鉛
+    names.push_back(QString(n, QChar('W')));
+  }
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    testsupport::TypeOver(input_.Load().TxtPLoadName, name);
     const QString entry = list->currentText();
-    ASSERT_EQ(entry, "  1 " + QString::fromUtf8(name));
+    ASSERT_EQ(entry, "  1 " + name);
     const QString shown = list->ShownText();
     EXPECT_LE(list->fontMetrics().horizontalAdvance(shown), list->TextRoom().width());
     EXPECT_GT(list->TextRoom().width(), 0);
