@@ -636,9 +636,16 @@ void Engine::WriteEcho(RespReportSink& sink, const std::string& solverInputPath)
     sink.Line(line);
   }
   record({WriteField::QuotedText(heading)});
+  // A long table (a step of the excitation a line): each line made in one
+  // buffer.
+  std::string line;
   for (int i = 0; i <= meshCount_; ++i) {
-    std::string line = basic::Str(i);
-    for (int l = 1; l <= components; ++l) line += ",  " + basic::Str(ForceRow(l, i));
+    line.clear();
+    basic::AppendStr(line, static_cast<std::int32_t>(i));
+    for (int l = 1; l <= components; ++l) {
+      line += ",  ";
+      basic::AppendStr(line, ForceRow(l, i));
+    }
     sink.Line(line);
   }
 }
@@ -677,7 +684,7 @@ class FileSink : public RespReportSink {
   explicit FileSink(const std::string& path) : out_(path, textfile::Durability::WorkFile) {}
   void Line(std::string_view utf8) override {
     // Most lines are numbers: ASCII is the same in code page 932.
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (textfile::IsAscii(utf8)) {
       buffer_.append(utf8);
     } else {
       textfile::AppendCp932(utf8, buffer_);
