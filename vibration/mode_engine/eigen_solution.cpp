@@ -110,6 +110,15 @@ Partition Split(const GeneralizedProblem& p) {
     }
   }
   const int nm = static_cast<int>(s.massRows.size()), ns = static_cast<int>(s.freeRows.size());
+  if (ns == 0) {
+    // Every row carries mass: the blocks of the rows with mass are the
+    // whole matrices (the same entries in the same order).
+    s.Kmm = s.K;
+    s.Mmm = s.M;
+    s.Kms.resize(nm, 0);
+    s.Kss.resize(0, 0);
+    return s;
+  }
   s.Kmm = Block(s.K, s.massPos, nm, s.massPos, nm);
   s.Kms = Block(s.K, s.massPos, nm, s.freePos, ns);
   s.Kss = Block(s.K, s.freePos, ns, s.freePos, ns);
@@ -174,23 +183,37 @@ class ShiftInvertOp {
  public:
   using Scalar = double;
   ShiftInvertOp(const Partition& s, const Eigen::SimplicialLDLT<SpMat>& shifted, const Eigen::SimplicialLLT<SpMat>& mass)
-      : s_(s), shifted_(shifted), mass_(mass), L_(mass.matrixL()) {}
+      : s_(s), shifted_(shifted), mass_(mass), L_(mass.matrixL()) {
+    // Where each row of G's columns (the mass factor's order) stands in the
+    // shifted factor's order, through the row of the whole problem:
+    // P_K [z padded with zeros] for z = P_M⁻¹ w. A permutation moves
+    // numbers and computes nothing, so one scatter before the solution and
+    // one gather after it give what the permutations one by one give.
+    const auto indexOf = [](const auto& permutation, int i) {
+      return permutation.size() > 0 ? permutation.indices()[i] : i;
+    };
+    const int rows = static_cast<int>(s.massRows.size());
+    at_.resize(static_cast<std::size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+      const int row = s.massRows[static_cast<std::size_t>(indexOf(mass.permutationPinv(), i))];
+      at_[static_cast<std::size_t>(i)] = indexOf(shifted.permutationP(), row);
+    }
+    work_ = Vec::Zero(s.n);
+  }
   Eigen::Index rows() const { return static_cast<Eigen::Index>(s_.massRows.size()); }
   Eigen::Index cols() const { return rows(); }
+  // y = Gᵀ (K − σM)⁻¹ G x, with the solution's own steps on the permuted
+  // vector (as its solve takes them between its two permutations).
   void perform_op(const double* xIn, double* yOut) const {
     const Eigen::Map<const Vec> x(xIn, rows());
-    const Vec z = mass_.permutationPinv() * (L_ * x);
-    Vec y = Solve(z);
-    Eigen::Map<Vec>(yOut, rows()) = L_.transpose() * (mass_.permutationP() * y);
-  }
-  // The rows with mass of (K − σM)⁻¹ [z; 0].
-  Vec Solve(const Vec& z) const {
-    Vec b = Vec::Zero(s_.n);
-    for (std::size_t i = 0; i < s_.massRows.size(); ++i) b[s_.massRows[i]] = z[static_cast<Eigen::Index>(i)];
-    const Vec full = shifted_.solve(b);
-    Vec out(rows());
-    for (std::size_t i = 0; i < s_.massRows.size(); ++i) out[static_cast<Eigen::Index>(i)] = full[s_.massRows[i]];
-    return out;
+    gx_.noalias() = L_ * x;
+    work_.setZero();
+    for (std::size_t i = 0; i < at_.size(); ++i) work_[at_[i]] = gx_[static_cast<Eigen::Index>(i)];
+    shifted_.matrixL().solveInPlace(work_);
+    work_ = shifted_.vectorD().asDiagonal().inverse() * work_;
+    shifted_.matrixU().solveInPlace(work_);
+    for (std::size_t i = 0; i < at_.size(); ++i) gx_[static_cast<Eigen::Index>(i)] = work_[at_[i]];
+    Eigen::Map<Vec>(yOut, rows()).noalias() = L_.transpose() * gx_;
   }
   // φ_m of an eigenvector u of C: G⁻ᵀ u.
   Vec MassPart(const Vec& u) const {
@@ -203,6 +226,8 @@ class ShiftInvertOp {
   const Eigen::SimplicialLDLT<SpMat>& shifted_;
   const Eigen::SimplicialLLT<SpMat>& mass_;
   SpMat L_;
+  std::vector<int> at_;   // the row of G's order i in the shifted factor's order
+  mutable Vec gx_, work_;  // the steps' vectors, kept from one product to the next
 };
 
 using Progress = std::function<void(double share)>;
