@@ -514,11 +514,6 @@ std::string TrimBlanks(std::string_view text) {
 
 namespace {
 
-// True when the eight bytes of w are all decimal digits.
-bool EightAreDigits(std::uint64_t w) {
-  return (((w + 0x4646464646464646ull) | (w - 0x3030303030303030ull)) & 0x8080808080808080ull) == 0;
-}
-
 // The number of eight digits, the first in the lowest byte: pairs of digits
 // joined, then pairs of those, then the two halves, all lanes at once.
 std::uint32_t EightDigitsValue(std::uint64_t w) {
@@ -531,15 +526,29 @@ std::uint32_t EightDigitsValue(std::uint64_t w) {
   return static_cast<std::uint32_t>(w);
 }
 
-// The digits from p on added to whole (eight at a time while there are
-// eight); returns where they end.
+// The digits from p on added to whole, eight bytes at a time while eight
+// are left: the digits that lead a word are found at once (a byte that is
+// no digit carries into none below it), and those of a word that has fewer
+// than eight are read as the last digits of eight with zeros before them.
+// Returns where the digits end.
 const char* TakeDigits(const char* p, const char* last, std::uint64_t& whole) {
+  static constexpr std::uint64_t kPow10[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
   while (last - p >= 8) {
     std::uint64_t w;
     std::memcpy(&w, p, 8);
-    if (!EightAreDigits(w)) break;
-    whole = whole * 100000000 + EightDigitsValue(w);
-    p += 8;
+    const std::uint64_t notDigits = ((w + 0x4646464646464646ull) | (w - 0x3030303030303030ull)) & 0x8080808080808080ull;
+    if (notDigits == 0) {
+      whole = whole * 100000000 + EightDigitsValue(w);
+      p += 8;
+      continue;
+    }
+    const int digits = std::countr_zero(notDigits) / 8;
+    if (digits > 0) {
+      const int rest = 8 - digits;
+      const std::uint64_t padded = (w << (8 * rest)) | (0x3030303030303030ull >> (8 * digits));
+      whole = whole * kPow10[digits] + EightDigitsValue(padded);
+    }
+    return p + digits;
   }
   while (p < last && IsDigit(*p)) whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
   return p;
