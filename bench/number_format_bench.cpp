@@ -147,4 +147,54 @@ void ReadReportNumbersByFromChars(benchmark::State& state) {
 }
 BENCHMARK(ReadReportNumbersByFromChars);
 
+// The readers' way: the numbers of a report's text lines (a member end's
+// time, node and seven values, ",  " between them) read in place.
+std::vector<std::string> ReportLines() {
+  const std::vector<double> values = ReportValues();
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i + 9 <= values.size(); i += 9) {
+    std::string line;
+    for (std::size_t k = 0; k < 9; ++k) {
+      if (k > 0) line += ",  ";
+      basic::AppendStr(line, values[i + k]);
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+void ReadReportLineFields(benchmark::State& state) {
+  const std::vector<std::string> lines = ReportLines();
+  for (auto _ : state) {
+    double sum = 0;
+    for (const std::string& line : lines) {
+      double v[9];
+      basic::PlainNumberFields(line, {1, 2, 3, 4, 5, 6, 7, 8, 9}, v);
+      sum += v[8];
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(lines.size()) * 9);
+}
+BENCHMARK(ReadReportLineFields);
+
+// The reference: strtod over the same fields (each ends at its comma).
+void ReadReportLineFieldsByStrtod(benchmark::State& state) {
+  const std::vector<std::string> lines = ReportLines();
+  for (auto _ : state) {
+    double sum = 0;
+    for (const std::string& line : lines) {
+      const char* p = line.c_str();
+      for (int k = 0; k < 9; ++k) {
+        char* end = nullptr;
+        sum += std::strtod(p, &end);
+        p = end + (*end == ',' ? 1 : 0);
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(lines.size()) * 9);
+}
+BENCHMARK(ReadReportLineFieldsByStrtod);
+
 }  // namespace

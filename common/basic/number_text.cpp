@@ -526,16 +526,24 @@ std::uint32_t EightDigitsValue(std::uint64_t w) {
   return static_cast<std::uint32_t>(w);
 }
 
-// The digits from p on added to whole, eight bytes at a time while eight
-// are left: the digits that lead a word are found at once (a byte that is
-// no digit carries into none below it), and those of a word that has fewer
-// than eight are read as the last digits of eight with zeros before them.
-// Returns where the digits end.
-const char* TakeDigits(const char* p, const char* last, std::uint64_t& whole) {
+// The digits from p on (before last) added to whole, eight bytes at a time:
+// the digits that lead a word are found at once (a byte that is no digit
+// carries into none below it), and those of a word that has fewer than
+// eight are read as the last digits of eight with zeros before them. Near
+// the end the word is the eight bytes before last, when they lie after
+// floor, shifted down to p. Returns where the digits end.
+const char* TakeDigits(const char* p, const char* last, const char* floor, std::uint64_t& whole) {
   static constexpr std::uint64_t kPow10[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-  while (last - p >= 8) {
+  while (p < last) {
     std::uint64_t w;
-    std::memcpy(&w, p, 8);
+    if (last - p >= 8) {
+      std::memcpy(&w, p, 8);
+    } else if (last - floor >= 8) {
+      std::memcpy(&w, last - 8, 8);
+      w >>= 8 * (8 - (last - p));  // the bytes from p on, zeros above them
+    } else {
+      break;
+    }
     const std::uint64_t notDigits = ((w + 0x4646464646464646ull) | (w - 0x3030303030303030ull)) & 0x8080808080808080ull;
     if (notDigits == 0) {
       whole = whole * 100000000 + EightDigitsValue(w);
@@ -568,11 +576,11 @@ const char* ScanPlainNumber(const char* p, const char* last, double& value) {
   // and the power of ten that scales it.
   std::uint64_t whole = 0;
   const char* const intFirst = p;
-  p = TakeDigits(p, last, whole);
+  p = TakeDigits(p, last, first, whole);
   std::ptrdiff_t digits = p - intFirst, fractionDigits = 0;
   if (p < last && *p == '.') {
     const char* const fractionFirst = ++p;
-    p = TakeDigits(p, last, whole);
+    p = TakeDigits(p, last, first, whole);
     fractionDigits = p - fractionFirst;
     digits += fractionDigits;
   }
