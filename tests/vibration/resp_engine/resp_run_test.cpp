@@ -10,6 +10,7 @@
 
 #include "common/basic/string_functions.h"
 #include "common/textfile/text_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
 
@@ -150,6 +151,27 @@ TEST(RespRun, AStopLeavesTheEarlierReportAndNoPartialFile) {
   BeginRun(flags);
   EndRun(flags, RespRunStatus::Completed);
   EXPECT_TRUE(flags.ResultValid && flags.Unsaved);
+}
+
+// A report the disk cannot hold (the space left runs out while the run goes
+// on and its pieces are written beside it) ends the run as failed in words
+// that name the report, and leaves the earlier report as it was and no part
+// of the new one.
+TEST(RespRun, AReportTheDiskCannotHoldFailsTheRunAndLeavesTheEarlierReport) {
+  testsupport::TempFolder dir("resp_full");
+  const RespRunFiles files{"in.dat", "", (dir.Path() / "out.rep").string()};
+  textfile::WriteLines(files.Report, {"the earlier run's report"});
+  std::atomic<bool> stop{false};
+  RespRunResult r;
+  {
+    const testsupport::FileSizeLimit full(std::size_t{3} << 20);  // room for three pieces of the report
+    r = RunResponse(StepColumn(60000), files, stop);
+  }
+  EXPECT_EQ(r.Status, RespRunStatus::Failed);
+  EXPECT_NE(r.Message.find(files.Report), std::string::npos) << r.Message;
+  EXPECT_LT(r.Steps, 60001);
+  EXPECT_EQ(textfile::ReadLines(files.Report), std::vector<std::string>{"the earlier run's report"});
+  EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"out.rep"});
 }
 
 TEST(RespRun, ARunStopsWhenAskedFromAnotherThreadAndLeavesNoReport) {
