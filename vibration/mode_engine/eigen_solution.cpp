@@ -7,11 +7,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <exception>
 #include <numeric>
 #include <utility>
 
+#include "common/solver/worker_pool.h"
+
 namespace vibration::mode {
 namespace {
+
+// Rows from which the independent steps of a solution run at once.
+constexpr int kRowsForThreads = 5000;
+
+// Runs task(0) .. task(count - 1), each a computation of its own on data
+// the others do not write, at once on the threads of a pool for a problem
+// of `rows` rows that is worth it; the first failure is raised when all are
+// done.
+void AllAtOnce(int rows, int count, const std::function<void(int)>& task) {
+  std::vector<std::exception_ptr> failures(static_cast<std::size_t>(count));
+  const std::function<void(std::int64_t)> run = [&](std::int64_t k) {
+    try {
+      task(static_cast<int>(k));
+    } catch (...) {
+      failures[static_cast<std::size_t>(k)] = std::current_exception();
+    }
+  };
+  const int threads = rows >= kRowsForThreads ? std::min(count, solver::WorkerPool::HardwareThreads()) : 1;
+  if (threads > 1) {
+    solver::WorkerPool(threads).Run(count, run);
+  } else {
+    for (int k = 0; k < count; ++k) run(k);
+  }
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+}
 
 using SpMat = Eigen::SparseMatrix<double>;
 using Vec = Eigen::VectorXd;
@@ -92,8 +123,13 @@ struct Partition {
 Partition Split(const GeneralizedProblem& p) {
   Partition s;
   s.n = p.Order;
-  s.K = FullSymmetric(p.Stiffness, s.n);
-  s.M = FullSymmetric(p.Mass, s.n);
+  AllAtOnce(s.n, 2, [&](int k) {
+    if (k == 0) {
+      s.K = FullSymmetric(p.Stiffness, s.n);
+    } else {
+      s.M = FullSymmetric(p.Mass, s.n);
+    }
+  });
   std::vector<bool> hasMass(s.n, false);
   for (int k = 0; k < s.M.outerSize(); ++k) {
     for (SpMat::InnerIterator it(s.M, k); it; ++it) hasMass[it.row()] = true;
@@ -145,13 +181,21 @@ double Rayleigh(const Partition& s, const Vec& phi) {
 }
 
 void Finish(const Partition& s, std::vector<std::pair<double, Vec>>& pairs, EigenSolution& out) {
-  for (auto& [lambda, phi] : pairs) lambda = Rayleigh(s, phi);
+  const int count = static_cast<int>(pairs.size());
+  AllAtOnce(s.n, count, [&](int k) {
+    auto& [lambda, phi] = pairs[static_cast<std::size_t>(k)];
+    lambda = Rayleigh(s, phi);
+  });
   std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [lambda, phi] : pairs) {
+  const std::size_t first = out.Lambda.size();
+  out.Lambda.resize(first + pairs.size());
+  out.Vectors.resize(first + pairs.size());
+  AllAtOnce(s.n, count, [&](int k) {
+    auto& [lambda, phi] = pairs[static_cast<std::size_t>(k)];
     Normalise(phi);
-    out.Lambda.push_back(lambda);
-    out.Vectors.emplace_back(phi.data(), phi.data() + phi.size());
-  }
+    out.Lambda[first + static_cast<std::size_t>(k)] = lambda;
+    out.Vectors[first + static_cast<std::size_t>(k)].assign(phi.data(), phi.data() + phi.size());
+  });
 }
 
 // Row of the first non-positive pivot of the unpivoted Cholesky
@@ -290,24 +334,31 @@ double LambdaScale(const Partition& s) {
 void SolveIterative(const Partition& s, int modeCount, EigenSolution& out, const Progress& progress) {
   out.Iterative = true;
   const int nm = static_cast<int>(s.massRows.size());
-  Eigen::SimplicialLLT<SpMat> mass(s.Mmm);
+  // The factor of M_mm and that of K − σM, each on its own.
+  Eigen::SimplicialLLT<SpMat> mass;
+  // σ = 0 when K is positive definite; a model that can move without
+  // straining (a mechanism) needs a shift below zero.
+  Eigen::SimplicialLDLT<SpMat> shifted;
+  double sigma = 0;
+  int weak = 0;
+  AllAtOnce(s.n, 2, [&](int k) {
+    if (k == 0) {
+      mass.compute(s.Mmm);
+      return;
+    }
+    for (const double shift : {0.0, -1e-8, -1e-4}) {
+      sigma = shift * LambdaScale(s);
+      shifted.compute(SpMat(s.K - sigma * s.M));
+      weak = shifted.info() == Eigen::Success ? FirstWeakPivot(shifted) : 0;
+      if (weak < 0) break;
+    }
+  });
   if (mass.info() != Eigen::Success) {
     Eigen::SimplicialLDLT<SpMat> where(s.Mmm);
     const int bad = where.info() == Eigen::Success ? FirstWeakPivot(where) : -1;
     out.Status = EigenStatus::MassNotPositive;
     out.FailedRow = s.massRows[static_cast<std::size_t>(bad >= 0 ? bad : 0)];
     return;
-  }
-  // σ = 0 when K is positive definite; a model that can move without
-  // straining (a mechanism) needs a shift below zero.
-  Eigen::SimplicialLDLT<SpMat> shifted;
-  double sigma = 0;
-  int weak = 0;
-  for (const double shift : {0.0, -1e-8, -1e-4}) {
-    sigma = shift * LambdaScale(s);
-    shifted.compute(SpMat(s.K - sigma * s.M));
-    weak = shifted.info() == Eigen::Success ? FirstWeakPivot(shifted) : 0;
-    if (weak < 0) break;
   }
   if (weak >= 0) {
     out.Status = EigenStatus::StiffnessSingular;
@@ -327,8 +378,9 @@ void SolveIterative(const Partition& s, int modeCount, EigenSolution& out, const
   }
   const Vec theta = eigs.eigenvalues();
   const Mat u = eigs.eigenvectors();
-  std::vector<std::pair<double, Vec>> pairs;
-  for (Eigen::Index k = 0; k < theta.size(); ++k) {
+  // The modes' whole vectors, each on its own.
+  std::vector<std::pair<double, Vec>> pairs(static_cast<std::size_t>(theta.size()));
+  AllAtOnce(s.n, static_cast<int>(theta.size()), [&](int k) {
     const double lambda = sigma + 1 / theta[k];
     const Vec phiM = op.MassPart(u.col(k));
     // The whole vector from (K − σM) φ = (λ − σ) M φ, whose right side has
@@ -337,8 +389,8 @@ void SolveIterative(const Partition& s, int modeCount, EigenSolution& out, const
     const Vec mphi = s.Mmm * phiM;
     for (std::size_t i = 0; i < s.massRows.size(); ++i) rhs[s.massRows[i]] = mphi[static_cast<Eigen::Index>(i)];
     Vec phi = shifted.solve(rhs) * (lambda - sigma);
-    pairs.emplace_back(lambda, std::move(phi));
-  }
+    pairs[static_cast<std::size_t>(k)] = {lambda, std::move(phi)};
+  });
   Finish(s, pairs, out);
 }
 
