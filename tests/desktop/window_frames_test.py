@@ -44,8 +44,12 @@ class Display:
 
     def __init__(self):
         read, write = os.pipe()
+        # -noreset: the server otherwise resets whenever its last client
+        # leaves (between two programs, once the manager is stopped), and
+        # while it rebuilds its keymap on a loaded machine the next
+        # program's connection is refused and the program ends.
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset"],
             pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         number = b""
