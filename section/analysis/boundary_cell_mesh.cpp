@@ -7,6 +7,7 @@
 
 #include "common/geometry/plane_geometry.h"
 #include "common/geometry/space_geometry.h"
+#include "section/analysis/key_index.h"
 #include "section/analysis/torsion_engine.h"
 
 namespace section {
@@ -446,12 +447,8 @@ NodesByPoint::NodesByPoint(std::size_t nodes) : next_(nodes + 1, 0), prev_(nodes
 }
 
 std::size_t NodesByPoint::Slot(std::uint64_t point) const {
-  std::uint64_t h = point;
-  h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
-  h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
-  h ^= h >> 31;
   const std::size_t mask = points_.size() - 1;
-  std::size_t s = static_cast<std::size_t>(h) & mask;
+  std::size_t s = static_cast<std::size_t>(SpreadKey(point)) & mask;
   while (used_[s] != 0 && points_[s] != point) s = (s + 1) & mask;
   return s;
 }

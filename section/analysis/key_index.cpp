@@ -11,12 +11,8 @@ KeyIndex::KeyIndex(std::size_t expected) {
 }
 
 std::size_t KeyIndex::Slot(std::uint64_t key) const {
-  std::uint64_t h = key;
-  h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
-  h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
-  h ^= h >> 31;
   const std::size_t mask = keys_.size() - 1;
-  std::size_t s = static_cast<std::size_t>(h) & mask;
+  std::size_t s = static_cast<std::size_t>(SpreadKey(key)) & mask;
   while (used_[s] != 0 && keys_[s] != key) s = (s + 1) & mask;
   return s;
 }

@@ -10,6 +10,15 @@
 
 namespace section {
 
+// A whole-number key spread over all 64 bits (the finaliser of splitmix64),
+// so that neighbouring points and node pairs land in distant slots of an
+// open-addressed table.
+inline std::uint64_t SpreadKey(std::uint64_t key) {
+  key = (key ^ (key >> 30)) * 0xbf58476d1ce4e5b9ull;
+  key = (key ^ (key >> 27)) * 0x94d049bb133111ebull;
+  return key ^ (key >> 31);
+}
+
 class KeyIndex {
  public:
   // Room for about `expected` keys before the table grows.
