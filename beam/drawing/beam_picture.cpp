@@ -149,17 +149,16 @@ class Painter {
   bool OnReportTitleLine(double y) const {
     return report_ && std::fabs(y - pic_.ScaleTop()) * pic_.HeightPixels() < std::fabs(pic_.ScaleHeight());
   }
-  // Every text of the window's picture: where it is given when it is
-  // clear there of every text drawn before it and whole inside the
-  // picture; else at the nearest place that is,
-  // towards the beam line first and not across it. On a small picture or in
-  // a large font the texts take more of its room and would otherwise be
-  // drawn over each other or cut at its edges. A text given left or right
-  // of the picture (a node out of a magnified view) stays where it is
-  // given; one given above or below it (the value of a load or a diagram
-  // that reaches beyond its edge) comes in. A text with no such place
-  // within its reach is left out: over another it would be read as
-  // neither, or as a number it is not.
+  // Every text of the window's picture: where it is given when it is clear
+  // there of every text drawn before it and whole inside the picture; else
+  // at the nearest place that is, towards the beam line first and not
+  // across it. On a small picture or in a large font the texts take more of
+  // its room and would otherwise be drawn over each other or cut at its
+  // edges. A text given left or right of the picture (a node out of a
+  // magnified view) stays where it is given; one given above or below it
+  // (the value of a load or a diagram that reaches beyond its edge) comes
+  // in. A text with no such place within its reach is left out: over
+  // another it would be read as neither, or as a number it is not.
   // The report moves its chosen labels alone and draws its other texts
   // where they are given; a chosen label with no clear place stays where it
   // is given. Its texts are measured as its page prints them (its canvas
@@ -238,8 +237,9 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
   };
   // The window shows whole every text of a point in view.
   const bool whole = !report_ && left <= x && x <= right;
-  // A rounding's width of slack at the edges.
-  const double limit = (whole ? 0 : outside(at)) + 1e-9 * (right - left + top - bottom);
+  // How far out of the picture it may go: a rounding's width when whole,
+  // else no further than where it is given.
+  const double limit = whole ? 1e-9 * (right - left + top - bottom) : outside(at);
   const TextBox beam{f_.XMin, f_.XMax, f_.BeamY, f_.BeamY};
   const auto covers = [&](const TextBox& box) {
     return std::any_of(texts_.begin(), texts_.end(), [&](const TextBox& t) { return t.Overlaps(box); });
@@ -355,7 +355,8 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
     std::vector<std::size_t> byRow(is.size());
     for (std::size_t a = 0; a < is.size(); ++a) byRow[a] = a;
     const auto rowLeast = [&](std::size_t a) { return upOf(is[a]) * upOf(is[a]); };
-    std::stable_sort(byRow.begin(), byRow.end(), [&](std::size_t p, std::size_t q) { return rowLeast(p) < rowLeast(q); });
+    std::stable_sort(byRow.begin(), byRow.end(),
+                     [&](std::size_t p, std::size_t q) { return rowLeast(p) < rowLeast(q); });
     for (const std::size_t a : byRow) {
       if (beyond(rowLeast(a), best)) break;
       for (const std::size_t b : byColumn) {
@@ -543,7 +544,7 @@ void Painter::PointLoad(double x, double p, VbColor colour, bool moving) {
   // moving conditions'; the report lifts both alike.
   const double shift = moving || report_ ? 0.35 : 0.25;
   Place(x + (moving ? MvLabelDX() : LabelDX()), 2 - (0.75 - u_.LoadH * a + shift * fl_) * f_.Zoom,
-       LoadText(p, captions_.Force));
+        LoadText(p, captions_.Force));
 }
 
 void Painter::Moment(double x, double m, VbColor colour, bool moving) {
@@ -553,7 +554,7 @@ void Painter::Moment(double x, double m, VbColor colour, bool moving) {
   DrawMomentCouple(pic_, x, a, f_, u_);
   if (!On(img_.ChkLoadValDsp)) return;
   Place(x + (moving ? MvLabelDX() : LabelDX()), 2 - (0.75 - 0.5 * u_.LoadH * a + 0.35 * fl_) * f_.Zoom,
-       (report_ ? " " : "") + LoadText(m, captions_.Moment));
+        (report_ ? " " : "") + LoadText(m, captions_.Moment));
 }
 
 void Painter::NodeSupportsAndLoads() {
@@ -847,8 +848,8 @@ void Painter::MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels) {
     // below the beam.
     const double below = report_ ? 12 : 11.5;
     const double y = c < 0 && On(img_.ChkMomentMaxPos) ? f_.BeamY - below * f_.Zoom : f_.BeamY + 16 * f_.Zoom;
-    Place(x - (report_ ? 6 : 4) * f_.PicUnit * f_.Zoom, y, Label(mm, On(img_.ChkMomentTanDsp), captions_.Moment, "Mmax="),
-          {.Chosen = true});
+    Place(x - (report_ ? 6 : 4) * f_.PicUnit * f_.Zoom, y,
+          Label(mm, On(img_.ChkMomentTanDsp), captions_.Moment, "Mmax="), {.Chosen = true});
   }
   if (!On(img_.ChkValLineCol)) {
     pic_.SetForeColor(kBlack);

@@ -402,7 +402,8 @@ TEST_F(BolkPictureTextsTest, EveryTextOfTheSampleStandsWholeAndClearOfTheOthers)
   // pictures where texts had to move.
   EXPECT_GT(t.Unmoved, t.Pictures / 10);
   EXPECT_LT(t.Unmoved, t.Pictures);
-  std::printf("%d pictures, %d with every text where it is given; %zu window pictures and the bitmaps left %d texts out\n",
+  std::printf("%d pictures, %d with every text where it is given; %zu window pictures and the bitmaps left %d "
+              "texts out\n",
               t.Pictures, t.Unmoved, t.LeftOut.size(), t.TextsLeftOut);
 }
 
