@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "beam/analysis/calc_model_build.h"
@@ -42,6 +43,27 @@ double ReportPoints(const double (&sizes)[12], int fontLevel, double current) {
   return fontLevel < -6 || fontLevel > 5 ? current : sizes[fontLevel + 6];
 }
 
+// A text's extent on the picture, in its user scale.
+struct TextBox {
+  double Left = 0, Right = 0, Bottom = 0, Top = 0;
+  bool Overlaps(const TextBox& o) const {
+    return Left < o.Right && o.Left < Right && Bottom < o.Top && o.Bottom < Top;
+  }
+};
+
+// How a text may move when where it is given it would cover another text
+// or be cut by the picture's edge.
+struct Placing {
+  // A caption, which marks no point (the pattern's name, the precision):
+  // anywhere across the picture. Any other text keeps within its own width
+  // of where it is given.
+  bool AnywhereAcross = false;
+  // A label whose place is a choice of the picture's (a largest value's,
+  // the precision's) rather than a point it marks: not even where it is
+  // given may it lie across the beam line. The report moves these alone.
+  bool Chosen = false;
+};
+
 // One redraw: the picture, its mapping and what the passes share.
 class Painter {
  public:
@@ -75,6 +97,9 @@ class Painter {
   void MoveNodeLoads();
   void Figures();
   void Masses();
+  // The window's pattern name heads the picture: its place is taken before
+  // any other text's, though it is drawn after the masses as ever.
+  void TakePatternCaptionPlace();
   void PatternCaption();
   void Results(BeamPictureOutcome& out);
   // The report's pattern name and precision (or the precision alone) at
@@ -105,13 +130,6 @@ class Painter {
     pic_.SetFontSize(points);
     if (rec_) rec_->FontSize(points);
   }
-  // A text's extent on the picture, its top left corner at (x, y).
-  struct TextBox {
-    double Left = 0, Right = 0, Bottom = 0, Top = 0;
-    bool Overlaps(const TextBox& o) const {
-      return Left < o.Right && o.Left < Right && Bottom < o.Top && o.Bottom < Top;
-    }
-  };
   TextBox BoxOf(double x, double y, const std::string& text) const {
     const double w = pic_.TextWidth(text), h = pic_.TextHeight(text);
     return {std::min(x, x + w), std::max(x, x + w), std::min(y, y + h), std::max(y, y + h)};
@@ -131,23 +149,35 @@ class Painter {
   bool OnReportTitleLine(double y) const {
     return report_ && std::fabs(y - pic_.ScaleTop()) * pic_.HeightPixels() < std::fabs(pic_.ScaleHeight());
   }
-  // A label whose place is a choice of the picture's (a largest value's,
-  // the precision's) rather than a point it marks: where it is given when
-  // it is clear there of every text drawn before it, else at the nearest
-  // place that is, towards the beam line first, without leaving the
-  // picture more than it would have. On a small picture the texts take
-  // more of its height and would otherwise be drawn over each other.
-  // A label that marks a value keeps within its own width of where it is
-  // given; one that marks none (the precision) may go anywhere across. The
-  // report's labels are measured as its page prints them (its canvas
+  // Every text of the window's picture: where it is given when it is clear
+  // there of every text drawn before it and whole inside the picture; else
+  // at the nearest place that is, towards the beam line first and not
+  // across it. On a small picture or in a large font the texts take more of
+  // its room and would otherwise be drawn over each other or cut at its
+  // edges. A text given left or right of the picture (a node out of a
+  // magnified view) stays where it is given; one given above or below it
+  // (the value of a load or a diagram that reaches beyond its edge) comes
+  // in. A text with no such place within its reach is left out: over
+  // another it would be read as neither, or as a number it is not.
+  // The report moves its chosen labels alone and draws its other texts
+  // where they are given; a chosen label with no clear place stays where it
+  // is given. Its texts are measured as its page prints them (its canvas
   // measures so) and keep off its title line, where the page would take
   // them out of the picture.
-  void ClearText(double x, double y, const std::string& text, bool anywhereAcross = false);
+  void Place(double x, double y, const std::string& text, const Placing& how = Placing()) {
+    if (const std::optional<TextPlace> at = PlaceOf(x, y, text, how)) Text(at->X, at->Y, text);
+  }
+  // Where Place draws a text; none when it leaves it out.
+  struct TextPlace {
+    double X = 0, Y = 0;
+  };
+  std::optional<TextPlace> PlaceOf(double x, double y, const std::string& text, const Placing& how) const;
   double LabelDX() const { return (10 - 0.35 * fl_) * 0.5 * f_.Zoom * factors_.Length; }
   // The moving conditions' labels stand as far from their loads as the
   // nodes' do: the offset is 5 mm in whatever unit the lengths are shown,
   // never 5 m when they are shown in m.
   double MvLabelDX() const { return LabelDX(); }
+  std::string PatternCaptionText() const { return "荷重パターン:" + in_.PatternCaption; }
   std::string LoadText(double v, const std::string& unit) const {
     return PlainText(v) + (On(img_.ChkLoadTanDsp) ? unit : std::string());
   }
@@ -185,21 +215,17 @@ class Painter {
   const LoadMaxima maxima_;
   const bool report_;
   ReportPenRecords* const rec_;
-  std::vector<TextBox> texts_;  // every text drawn so far
+  std::vector<TextBox> texts_;  // every text drawn so far, and the pattern name's
+  std::optional<TextPlace> caption_;  // where the pattern name stands
 };
 
-void Painter::ClearText(double x, double y, const std::string& text, bool anywhereAcross) {
+std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std::string& text,
+                                                   const Placing& how) const {
   const TextBox at = BoxOf(x, y, text);
-  // Nor across the beam line.
-  const TextBox beam{f_.XMin, f_.XMax, f_.BeamY, f_.BeamY};
-  const auto clear = [&](const TextBox& b) {
-    return !b.Overlaps(beam) &&
-           std::none_of(texts_.begin(), texts_.end(), [&](const TextBox& t) { return t.Overlaps(b); });
-  };
   const double height = at.Top - at.Bottom, width = at.Right - at.Left;
-  if (clear(at) || !(height > 0) || !(width > 0) || pic_.ScaleWidth() == 0 || pic_.ScaleHeight() == 0) {
-    Text(x, y, text);
-    return;
+  if ((report_ && !how.Chosen) || !(height > 0) || !(width > 0) || pic_.ScaleWidth() == 0 ||
+      pic_.ScaleHeight() == 0) {
+    return TextPlace{x, y};
   }
   const double left = std::min(pic_.ScaleLeft(), pic_.ScaleLeft() + pic_.ScaleWidth());
   const double right = std::max(pic_.ScaleLeft(), pic_.ScaleLeft() + pic_.ScaleWidth());
@@ -209,64 +235,195 @@ void Painter::ClearText(double x, double y, const std::string& text, bool anywhe
     return std::max(0.0, b.Top - top) + std::max(0.0, bottom - b.Bottom) + std::max(0.0, b.Right - right) +
            std::max(0.0, left - b.Left);
   };
-  const double limit = outside(at);
+  // The window shows whole every text of a point in view.
+  const bool whole = !report_ && left <= x && x <= right;
+  // How far out of the picture it may go: a rounding's width when whole,
+  // else no further than where it is given.
+  const double limit = whole ? 1e-9 * (right - left + top - bottom) : outside(at);
+  const TextBox beam{f_.XMin, f_.XMax, f_.BeamY, f_.BeamY};
+  const auto covers = [&](const TextBox& box) {
+    return std::any_of(texts_.begin(), texts_.end(), [&](const TextBox& t) { return t.Overlaps(box); });
+  };
+  if (outside(at) <= limit && !(how.Chosen && at.Overlaps(beam)) && !covers(at)) return TextPlace{x, y};
+  // A window's text that marks a point out of view, over another.
+  if (!report_ && !whole) return std::nullopt;
   // Steps of a quarter of the text's height, as many pixels across as up;
-  // up and down over the picture, and sideways as far as it may go.
+  // sideways as far as it may go. The report's labels and the window's
+  // largest values and captions may go up and down over the whole picture;
+  // any other text of the window within three of its lines of the nearest
+  // place inside the picture, where it is still seen to mark its point.
   const double stepY = height / 4;
   const double pixelsX = pic_.WidthPixels() / (right - left), pixelsY = pic_.HeightPixels() / (top - bottom);
   const double stepX = stepY * pixelsY / pixelsX;
-  const int rows = static_cast<int>(std::ceil((top - bottom) / stepY));
-  const int cols = static_cast<int>(std::ceil((anywhereAcross ? right - left : width) / stepX));
-  const double towardBeam = (at.Top + at.Bottom) / 2 > f_.BeamY ? -1 : 1;
-  double best = std::numeric_limits<double>::infinity();
-  double chosenX = x, chosenY = y;
+  const int cols = static_cast<int>(std::ceil((how.AnywhereAcross ? right - left : width) / stepX));
+  int lowest = -static_cast<int>(std::ceil((top - bottom) / stepY)), highest = -lowest;
+  if (!report_ && !how.Chosen && !how.AnywhereAcross) {
+    const double in = at.Top > top ? (top - at.Top) / stepY : at.Bottom < bottom ? (bottom - at.Bottom) / stepY : 0;
+    lowest = static_cast<int>(std::floor(in)) - 12;
+    highest = static_cast<int>(std::ceil(in)) + 12;
+  }
+  // The texts it may meet: the report's every one; the window's those
+  // within its reach.
+  std::vector<const TextBox*> near;
+  for (const TextBox& t : texts_) {
+    if (report_ || (t.Right > at.Left - cols * stepX && t.Left < at.Right + cols * stepX &&
+                    t.Top > at.Bottom + lowest * stepY && t.Bottom < at.Top + highest * stepY)) {
+      near.push_back(&t);
+    }
+  }
+  // The one gap between a text and the picture's edge or the beam line may
+  // be narrower than a step: the text also tries the places a pixel off
+  // the beam line and the picture's edges (the report two off its top,
+  // which is the title line's), in the rows and columns of those places.
+  // The report's page prints its texts large beside its picture, where the
+  // one gap between two rows of texts may be narrower than a step too: its
+  // labels also try the places a pixel off each text.
+  std::vector<double> is, js;
+  for (int i = lowest; i <= highest; ++i) is.push_back(i);
+  for (int j = -cols; j <= cols; ++j) js.push_back(j);
+  std::vector<double> offIs, offJs;
+  // Above, below, right of and left of t, gapBelow pixels below it.
+  const auto offsets = [&](const TextBox& t, double gapBelow) {
+    offIs.push_back((t.Top + 1 / pixelsY - at.Bottom) / stepY);
+    offIs.push_back((t.Bottom - gapBelow / pixelsY - at.Top) / stepY);
+    offJs.push_back((t.Right + 1 / pixelsX - at.Left) / stepX);
+    offJs.push_back((t.Left - 1 / pixelsX - at.Right) / stepX);
+  };
+  if (report_) {
+    for (const TextBox* t : near) offsets(*t, 1);
+  }
+  offsets(beam, 1);
+  if (report_) {
+    offsets({right, left, top, bottom}, 2);
+  } else {
+    // Whole inside the picture: at its edges.
+    offIs.push_back((bottom - at.Bottom) / stepY);
+    offIs.push_back((top - at.Top) / stepY);
+    offJs.push_back((left - at.Left) / stepX);
+    offJs.push_back((right - at.Right) / stepX);
+  }
+  std::erase_if(offIs, [&](double i) { return i < lowest || i > highest; });
+  std::erase_if(offJs, [&](double j) { return std::fabs(j) > cols; });
+  const std::size_t gridIs = is.size(), gridJs = js.size();
+  is.insert(is.end(), offIs.begin(), offIs.end());
+  js.insert(js.end(), offJs.begin(), offJs.end());
   // The nearest place, a step away from the beam line counting twice (the
   // label stays between its mark and the beam where it can); of two as
-  // near, the one straight above or below. Offsets in steps.
-  const auto consider = [&](double i, double j) {
-    const double up = i * towardBeam < 0 ? 2.0 * i : i;
-    const double distance = up * up + j * j + (j != 0 ? 0.125 : 0);
-    if (distance >= best) return;
-    const double dx = j * stepX, dy = i * stepY;
-    const TextBox moved{at.Left + dx, at.Right + dx, at.Bottom + dy, at.Top + dy};
-    if (outside(moved) > limit || !clear(moved) || OnReportTitleLine(y + dy)) return;
-    best = distance;
-    chosenX = x + dx;
-    chosenY = y + dy;
+  // near, the one straight above or below, and of two as near as that, the
+  // one tried first: every row of whole steps with every column of whole
+  // steps, then each row a pixel off with every column, then each column a
+  // pixel off with the rows of whole steps. Offsets in steps.
+  const double towardBeam = (at.Top + at.Bottom) / 2 > f_.BeamY ? -1 : 1;
+  const auto upOf = [&](double i) { return i * towardBeam < 0 ? 2.0 * i : i; };
+  const auto distanceOf = [&](double i, double j) {
+    const double up = upOf(i);
+    return up * up + j * j + (j != 0 ? 0.125 : 0);
   };
-  for (int i = -rows; i <= rows; ++i) {
-    for (int j = -cols; j <= cols; ++j) consider(i, j);
-  }
+  const auto tried = [&](std::size_t a, std::size_t b) {
+    if (a < gridIs && b < gridJs) return a * gridJs + b;
+    const std::size_t pixelRows = gridIs * gridJs;
+    if (a >= gridIs) return pixelRows + (a - gridIs) * js.size() + b;
+    return pixelRows + offIs.size() * js.size() + (b - gridJs) * gridIs + a;
+  };
+  const auto clearAt = [&](std::size_t a, std::size_t b) {
+    const double dx = js[b] * stepX, dy = is[a] * stepY;
+    const TextBox moved{at.Left + dx, at.Right + dx, at.Bottom + dy, at.Top + dy};
+    if (outside(moved) > limit || moved.Overlaps(beam) || OnReportTitleLine(y + dy)) return false;
+    return std::none_of(near.begin(), near.end(), [&](const TextBox* t) { return t->Overlaps(moved); });
+  };
+  // The columns nearest first, so that the search ends once no place left
+  // can be nearer than the one found; a rounding's margin on the bounds.
+  std::vector<std::size_t> byColumn(js.size());
+  for (std::size_t b = 0; b < js.size(); ++b) byColumn[b] = b;
+  const auto columnLeast = [&](std::size_t b) { return js[b] * js[b] + (js[b] != 0 ? 0.125 : 0); };
+  std::stable_sort(byColumn.begin(), byColumn.end(),
+                   [&](std::size_t p, std::size_t q) { return columnLeast(p) < columnLeast(q); });
+  const auto beyond = [](double least, double best) { return least > best + 1e-9 * (1 + best); };
+  double best = std::numeric_limits<double>::infinity();
+  std::size_t bestTried = 0;
+  double chosenX = x, chosenY = y;
+  const auto take = [&](std::size_t a, std::size_t b) {
+    const double distance = distanceOf(is[a], js[b]);
+    if (distance > best || (distance == best && tried(a, b) > bestTried) || !clearAt(a, b)) return;
+    best = distance;
+    bestTried = tried(a, b);
+    chosenX = x + js[b] * stepX;
+    chosenY = y + is[a] * stepY;
+  };
   if (report_) {
-    // The report's page prints its texts large beside its picture: the one
-    // gap between two rows of texts may be narrower than a step. There the
-    // label also tries the places a pixel off each text, the beam line and
-    // the picture's edges (two off the top, which is the title line's).
-    std::vector<double> is, js;
-    // Above, below, right of and left of t, gapBelow pixels below it.
-    const auto offsets = [&](const TextBox& t, double gapBelow) {
-      is.push_back((t.Top + 1 / pixelsY - at.Bottom) / stepY);
-      is.push_back((t.Bottom - gapBelow / pixelsY - at.Top) / stepY);
-      js.push_back((t.Right + 1 / pixelsX - at.Left) / stepX);
-      js.push_back((t.Left - 1 / pixelsX - at.Right) / stepX);
-    };
-    for (const TextBox& t : texts_) offsets(t, 1);
-    offsets(beam, 1);
-    // The picture's edges: inside them.
-    offsets({right, left, top, bottom}, 2);
-    for (const double i : is) {
-      if (std::fabs(i) > rows) continue;
-      for (int j = -cols; j <= cols; ++j) consider(i, j);
-      for (const double j : js) {
-        if (std::fabs(j) <= cols) consider(i, j);
+    // Every place, the rows nearest first too.
+    std::vector<std::size_t> byRow(is.size());
+    for (std::size_t a = 0; a < is.size(); ++a) byRow[a] = a;
+    const auto rowLeast = [&](std::size_t a) { return upOf(is[a]) * upOf(is[a]); };
+    std::stable_sort(byRow.begin(), byRow.end(),
+                     [&](std::size_t p, std::size_t q) { return rowLeast(p) < rowLeast(q); });
+    for (const std::size_t a : byRow) {
+      if (beyond(rowLeast(a), best)) break;
+      for (const std::size_t b : byColumn) {
+        if (beyond(rowLeast(a) + columnLeast(b), best)) break;
+        take(a, b);
       }
     }
-    for (const double j : js) {
-      if (std::fabs(j) > cols) continue;
-      for (int i = -rows; i <= rows; ++i) consider(i, j);
+  } else {
+    // A text that shows whole: column by column, only the rows inside the
+    // picture that lie between the column's texts and off the beam line,
+    // each text of the column as the rows it stands in the way of, in
+    // steps; the rows within a rounding's margin of their ends are measured
+    // against every text. A window full of texts tries many places for each
+    // of its last ones, and it can take few of them.
+    constexpr double kMargin = 1e-6;
+    const double lowestInside = (bottom - limit - at.Bottom) / stepY - kMargin;
+    const double highestInside = (top + limit - at.Top) / stepY + kMargin;
+    std::vector<std::pair<double, double>> spans;
+    // Each text's rows, in order of their lower ends, so that each column's
+    // spans come in order.
+    struct Rows {
+      double Left, Right;
+      std::pair<double, double> Span;
+    };
+    std::vector<Rows> upwards;
+    for (const TextBox* t : near) {
+      upwards.push_back({t->Left, t->Right, {(t->Bottom - at.Top) / stepY, (t->Top - at.Bottom) / stepY}});
+    }
+    std::stable_sort(upwards.begin(), upwards.end(),
+                     [](const Rows& p, const Rows& q) { return p.Span.first < q.Span.first; });
+    for (const std::size_t b : byColumn) {
+      if (beyond(columnLeast(b), best)) break;
+      const double l = at.Left + js[b] * stepX, r = at.Right + js[b] * stepX;
+      if (std::max(0.0, r - right) + std::max(0.0, left - l) > limit) continue;
+      spans.clear();
+      for (const Rows& t : upwards) {
+        if (t.Right > l && t.Left < r) spans.push_back(t.Span);
+      }
+      if (beam.Left < r && l < beam.Right) {
+        const std::pair<double, double> line((beam.Bottom - at.Top) / stepY, (beam.Top - at.Bottom) / stepY);
+        spans.insert(std::upper_bound(spans.begin(), spans.end(), line,
+                                      [](const auto& p, const auto& q) { return p.first < q.first; }),
+                     line);
+      }
+      const auto gap = [&](double from, double to) {
+        from = std::max(from, lowestInside);
+        to = std::min(to, highestInside);
+        if (from > to) return;
+        const int first = std::max(lowest, static_cast<int>(std::ceil(from)));
+        const int last = std::min(highest, static_cast<int>(std::floor(to)));
+        for (int i = first; i <= last; ++i) take(static_cast<std::size_t>(i - lowest), b);
+        for (std::size_t p = 0; p < offIs.size(); ++p) {
+          if (from <= offIs[p] && offIs[p] <= to) take(gridIs + p, b);
+        }
+      };
+      // The spans in order of their lower ends: a gap runs from the highest
+      // end so far to the next lower end.
+      double from = -std::numeric_limits<double>::infinity();
+      for (const auto& span : spans) {
+        gap(from, span.first + kMargin);
+        from = std::max(from, span.second - kMargin);
+      }
+      gap(from, std::numeric_limits<double>::infinity());
     }
   }
-  Text(chosenX, chosenY, text);
+  if (!report_ && best == std::numeric_limits<double>::infinity()) return std::nullopt;
+  return TextPlace{chosenX, chosenY};
 }
 
 void Painter::Grid() {
@@ -316,7 +473,7 @@ void Painter::Flags() {
     pic_.Line(x, y, x + 0.75 * fw, y + 6 * fh);
     pic_.Line(x + 0.5 * fw, y + 4 * fh, x + 3 * fw, y + 5 * fh);
     pic_.Line(x + 0.75 * fw, y + 6 * fh, x + 3 * fw, y + 5 * fh);
-    Text(x + 3 * fw, y + 6.5 * fh, node.Flag);
+    Place(x + 3 * fw, y + 6.5 * fh, node.Flag);
   }
 }
 
@@ -343,7 +500,7 @@ void Painter::NodeNumbers() {
     }
     std::string label = std::to_string(k);
     if (On(img_.ChkNodePos)) label += PositionText(x);
-    Text(x - f_.PicUnit * f_.Zoom, y, label);
+    Place(x - f_.PicUnit * f_.Zoom, y, label);
     previous = label;
     if (!report_ && in_.EditedNode == k) {
       pic_.SetDrawWidth(3);
@@ -362,7 +519,7 @@ void Painter::MaterialNumbers() {
     const double x1 = nodes.Rec[i].X, x2 = nodes.Rec[i + 1].X;
     if (!(x2 - x1 > 0)) continue;
     const std::string number = std::to_string(nodes.Rec[i].MaterialNo);
-    Text(x1 + (x2 - x1) / 2 - f_.PicUnit * f_.Zoom, y, report_ ? number : " " + number + " ");
+    Place(x1 + (x2 - x1) / 2 - f_.PicUnit * f_.Zoom, y, report_ ? number : " " + number + " ");
   }
 }
 
@@ -386,8 +543,8 @@ void Painter::PointLoad(double x, double p, VbColor colour, bool moving) {
   // The screen lifts the nodes' labels by less a font level than the
   // moving conditions'; the report lifts both alike.
   const double shift = moving || report_ ? 0.35 : 0.25;
-  Text(x + (moving ? MvLabelDX() : LabelDX()), 2 - (0.75 - u_.LoadH * a + shift * fl_) * f_.Zoom,
-       LoadText(p, captions_.Force));
+  Place(x + (moving ? MvLabelDX() : LabelDX()), 2 - (0.75 - u_.LoadH * a + shift * fl_) * f_.Zoom,
+        LoadText(p, captions_.Force));
 }
 
 void Painter::Moment(double x, double m, VbColor colour, bool moving) {
@@ -396,8 +553,8 @@ void Painter::Moment(double x, double m, VbColor colour, bool moving) {
   const double a = drawing::GetArrowRatio(m, maxima_.Moment, On(img_.ChkLoadScale));
   DrawMomentCouple(pic_, x, a, f_, u_);
   if (!On(img_.ChkLoadValDsp)) return;
-  Text(x + (moving ? MvLabelDX() : LabelDX()), 2 - (0.75 - 0.5 * u_.LoadH * a + 0.35 * fl_) * f_.Zoom,
-       (report_ ? " " : "") + LoadText(m, captions_.Moment));
+  Place(x + (moving ? MvLabelDX() : LabelDX()), 2 - (0.75 - 0.5 * u_.LoadH * a + 0.35 * fl_) * f_.Zoom,
+        (report_ ? " " : "") + LoadText(m, captions_.Moment));
 }
 
 void Painter::NodeSupportsAndLoads() {
@@ -455,8 +612,8 @@ void Painter::DistributedLoads() {
     const double hs = span.StartValue * k, he = span.EndValue * k;
     DrawTrapezoid(pic_, span.StartX, span.EndX, hs, he, f_, u_);
     if (!On(img_.ChkLoadValDsp)) continue;
-    Text(span.StartX + LabelDX(), f_.Y(hs), LoadText(span.StartValue, captions_.PerLength));
-    Text(span.EndX + LabelDX(), f_.Y(he), LoadText(span.EndValue, captions_.PerLength));
+    Place(span.StartX + LabelDX(), f_.Y(hs), LoadText(span.StartValue, captions_.PerLength));
+    Place(span.EndX + LabelDX(), f_.Y(he), LoadText(span.EndValue, captions_.PerLength));
   }
 }
 
@@ -470,7 +627,7 @@ void Painter::MoveNodeNumbers() {
     const double x = MoveNodePosition(move, j);
     std::string label = "m" + std::to_string(j);
     if (On(img_.ChkNodePos)) label += PositionText(x);
-    Text(x - f_.PicUnit * f_.Zoom, y, label);
+    Place(x - f_.PicUnit * f_.Zoom, y, label);
     if (!report_ && in_.EditedMoveNode == j) {
       pic_.SetDrawWidth(3);
       pic_.Circle(x, f_.BeamY, f_.PicUnit, SettingColor(img_.TxtHiCol));
@@ -532,13 +689,13 @@ void Painter::Mass(double x, double mass, const std::string& massUnit) {
   if (!report_) pic_.SetDrawWidth(std::max(1, static_cast<int>(std::nearbyint(basic::ValOrZero(img_.TxtMassMax) + 2))));
   pic_.PSet(x, y);
   if (!On(img_.ChkMassLoad)) {
-    if (On(img_.ChkMassValDsp)) Text(x, y - 0.25 * f_.Zoom, MassText(mass, massUnit));
+    if (On(img_.ChkMassValDsp)) Place(x, y - 0.25 * f_.Zoom, MassText(mass, massUnit));
     return;
   }
   const double kg = m_.Nodes.Mass == MassUnit::Kg ? mass : mass / engineering::kGravity;
   const double w = kg * gv * factors_.Force;
   if (w == 0) {
-    if (On(img_.ChkMassValDsp)) Text(x, y - 0.25 * f_.Zoom, MassText(w, captions_.Force));
+    if (On(img_.ChkMassValDsp)) Place(x, y - 0.25 * f_.Zoom, MassText(w, captions_.Force));
     return;
   }
   const double r = drawing::GetArrowRatio(w, maxima_.Point, On(img_.ChkLoadScale));
@@ -548,7 +705,7 @@ void Painter::Mass(double x, double mass, const std::string& massUnit) {
   pic_.Line(x, y, x, tip);
   pic_.Line(x, tip, x - u_.LoadW * r * f_.Zoom, y - 0.7 * u_.LoadH * r * f_.Zoom);
   pic_.Line(x, tip, x + u_.LoadW * r * f_.Zoom, y - 0.7 * u_.LoadH * r * f_.Zoom);
-  if (On(img_.ChkMassValDsp)) Text(x, tip, MassText(w, captions_.Force));
+  if (On(img_.ChkMassValDsp)) Place(x, tip, MassText(w, captions_.Force));
 }
 
 void Painter::Masses() {
@@ -572,6 +729,16 @@ void Painter::Masses() {
   }
 }
 
+void Painter::TakePatternCaptionPlace() {
+  if (report_ || !On(img_.ChkPloadName)) return;
+  const double size = pic_.FontSize();
+  pic_.SetFontSize(std::max(1.0, size - 2));
+  const std::string caption = PatternCaptionText();
+  caption_ = PlaceOf(pic_.ScaleLeft(), pic_.ScaleTop(), caption, {.AnywhereAcross = true});
+  if (caption_) texts_.push_back(BoxOf(caption_->X, caption_->Y, caption));
+  pic_.SetFontSize(size);
+}
+
 void Painter::PatternCaption() {
   if (report_) {
     ReportTitleLines();
@@ -580,8 +747,8 @@ void Painter::PatternCaption() {
   if (On(img_.ChkPloadName)) {
     pic_.SetForeColor(kBlack);
     const double size = pic_.FontSize();
-    pic_.SetFontSize(report_ ? ReportPoints(kReportNamePoints, fl_, size) : std::max(1.0, size - 2));
-    Text(pic_.ScaleLeft(), pic_.ScaleTop(), "荷重パターン:" + in_.PatternCaption);
+    pic_.SetFontSize(std::max(1.0, size - 2));
+    if (caption_) Print(caption_->X, caption_->Y, PatternCaptionText());
     pic_.SetFontSize(size);
   }
   pic_.SetDrawWidth(1);
@@ -596,10 +763,10 @@ void Painter::ReportTitleLines() {
   if (On(img_.ChkPloadName)) {
     NumberPen(7);
     FontRecord(ReportPoints(kReportNamePoints, fl_, labels));
-    Print(left, top, "荷重パターン:" + in_.PatternCaption);
+    Print(left, top, PatternCaptionText());
     NumberPen(5);
     FontRecord(ReportPoints(kReportPrecisionPoints, fl_, labels));
-    ClearText(left, top - 32 * f_.Zoom - 0.175 * fl_, precision, true);
+    Place(left, top - 32 * f_.Zoom - 0.175 * fl_, precision, {.AnywhereAcross = true, .Chosen = true});
   } else {
     NumberPen(5);
     FontRecord(ReportPoints(kReportNamePoints, fl_, labels));
@@ -635,8 +802,9 @@ void Painter::Deflection(const AnalysisView& a, BeamPictureOutcome& out, BeamPic
       const double offset = -a.Deflection(d.At) * s;
       pic_.Circle(x, f_.Y(offset), f_.PicUnit * f_.Zoom);
       const double y = offset < 0 && On(img_.ChkDispMaxPos) ? f_.BeamY - 11.5 * f_.Zoom : f_.BeamY + 14 * f_.Zoom;
-      ClearText(x - 4 * f_.PicUnit * f_.Zoom, y,
-                Label(a.Deflection(d.At) * fd, On(img_.ChkHenniTanDsp), captions_.Deflection, "δmax="));
+      Place(x - 4 * f_.PicUnit * f_.Zoom, y,
+            Label(a.Deflection(d.At) * fd, On(img_.ChkHenniTanDsp), captions_.Deflection, "δmax="),
+            {.Chosen = true});
     }
   }
   if (d.Value > 0) {
@@ -653,7 +821,7 @@ void Painter::Deflection(const AnalysisView& a, BeamPictureOutcome& out, BeamPic
     const int n = a.NodeOfRow(i);
     const double v = a.Deflection(n);
     if (v == 0 || (On(img_.ChkDispMax) && n == d.At)) continue;
-    Text(a.XA(n), f_.BeamY - v * s * f_.Zoom, Label(v * fd, On(img_.ChkHenniTanDsp), captions_.Deflection, "δ="));
+    Place(a.XA(n), f_.BeamY - v * s * f_.Zoom, Label(v * fd, On(img_.ChkHenniTanDsp), captions_.Deflection, "δ="));
   }
 }
 
@@ -680,8 +848,8 @@ void Painter::MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels) {
     // below the beam.
     const double below = report_ ? 12 : 11.5;
     const double y = c < 0 && On(img_.ChkMomentMaxPos) ? f_.BeamY - below * f_.Zoom : f_.BeamY + 16 * f_.Zoom;
-    ClearText(x - (report_ ? 6 : 4) * f_.PicUnit * f_.Zoom, y,
-              Label(mm, On(img_.ChkMomentTanDsp), captions_.Moment, "Mmax="));
+    Place(x - (report_ ? 6 : 4) * f_.PicUnit * f_.Zoom, y,
+          Label(mm, On(img_.ChkMomentTanDsp), captions_.Moment, "Mmax="), {.Chosen = true});
   }
   if (!On(img_.ChkValLineCol)) {
     pic_.SetForeColor(kBlack);
@@ -695,7 +863,7 @@ void Painter::MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels) {
     if (a.Elements() < 1) continue;
     const double v = n <= a.Elements() ? g * a.M1(n) : -g * a.M2(a.Elements());
     if (v == 0 || (On(img_.ChkMomentMax) && n == labelled)) continue;
-    Text(a.XA(n), f_.BeamY + v / m.Value * h * f_.Zoom, Label(v, On(img_.ChkMomentTanDsp), captions_.Moment, "Bm="));
+    Place(a.XA(n), f_.BeamY + v / m.Value * h * f_.Zoom, Label(v, On(img_.ChkMomentTanDsp), captions_.Moment, "Bm="));
   }
 }
 
@@ -718,13 +886,13 @@ void Painter::ShearDiagram(const AnalysisView& a) {
     if (n > a.Elements()) continue;
     const double v = -a.Q1(n);
     if (v == 0) continue;
-    Text(a.XA(n), f_.BeamY + (v / q.Value * h + 2.1 - 0.35 * fl_) * f_.Zoom, Label(v, unit, captions_.Force, "Sf="));
+    Place(a.XA(n), f_.BeamY + (v / q.Value * h + 2.1 - 0.35 * fl_) * f_.Zoom, Label(v, unit, captions_.Force, "Sf="));
   }
   for (int i = 2; i <= a.Rows(); ++i) {
     const int n = a.NodeOfRow(i) - 1;
     const double v = a.Q2(n);
     if (v == 0) continue;
-    Text(a.XA(n + 1), f_.BeamY + v / q.Value * h * f_.Zoom, Label(v, unit, captions_.Force, "Sf="));
+    Place(a.XA(n + 1), f_.BeamY + v / q.Value * h * f_.Zoom, Label(v, unit, captions_.Force, "Sf="));
   }
 }
 
@@ -757,8 +925,8 @@ void Painter::Reactions() {
       DrawSupportOfKind(pic_, row.SupportKind, row.X, f_, u_);
     }
     if (values) {
-      Text(row.X, f_.BeamY - (0.34 * u_.SupH + 0.3) * f_.Zoom,
-           Label(r, On(img_.ChkReForceTanDsp), captions_.Force, "Rf="));
+      Place(row.X, f_.BeamY - (0.34 * u_.SupH + 0.3) * f_.Zoom,
+            Label(r, On(img_.ChkReForceTanDsp), captions_.Force, "Rf="));
     }
   }
 }
@@ -769,8 +937,9 @@ void Painter::PrecisionCaption() {
   pic_.SetFontSize(std::max(1.0, size - 2));
   const double top = pic_.ScaleTop();
   const double y = On(img_.ChkPloadName) ? top - 32 * f_.Zoom - 0.35 * fl_ : top;
-  ClearText(pic_.ScaleLeft(), y,
-            "計算精度=" + in_.Accuracy.AccuracyName + "(" + PlainText(in_.Accuracy.PrecisionFactor) + ")", true);
+  Place(pic_.ScaleLeft(), y,
+        "計算精度=" + in_.Accuracy.AccuracyName + "(" + PlainText(in_.Accuracy.PrecisionFactor) + ")",
+        {.AnywhereAcross = true, .Chosen = true});
   pic_.SetFontSize(size);
 }
 
@@ -844,6 +1013,7 @@ BeamPictureOutcome DrawBeamPicture(platform::Canvas& pic, const BeamPictureInput
   }
 
   Painter p(pic, in, *frame);
+  if (!in.ReportPens) p.TakePatternCaptionPlace();
   p.Grid();
   p.Spans();
   p.Flags();

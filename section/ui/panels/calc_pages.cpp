@@ -47,8 +47,11 @@ constexpr ControlRow kCalcControls[] = {
     {"TabClc", ControlKind::TabControl, "", {60, kTabTop + 5580, 4320, 2880}},
     {"TabClc0", ControlKind::TabPage, "TabClc", {}, "有限要素法"},
     {"TabClc1", ControlKind::TabPage, "TabClc", {}, "線積分方式"},
-    {"ComboZaisituPath", ControlKind::ComboBox, "TabClc0", {120, kTabTop + 90, 1740, 330}},
-    {"ComboZai", ControlKind::ComboBox, "TabClc0", {1920, kTabTop + 90, 2160, 330}},
+    // The material-grade files' list as wide as the shipped file's name
+    // "付属材質データ（鋼材）" needs in the forms' font; the materials' list
+    // beside it as wide as the longest grade before its description.
+    {"ComboZaisituPath", ControlKind::ComboBox, "TabClc0", {120, kTabTop + 90, 2400, 330}},
+    {"ComboZai", ControlKind::ComboBox, "TabClc0", {2580, kTabTop + 90, 1680, 330}},
     {"LblYoungNote", ControlKind::Label, "TabClc0", {120, kTabTop + 450, 4140, 480},
      "材質で任意を選択すると横弾性係数が入力できるようになります。"},
     {"", ControlKind::Label, "TabClc0", {120, kTabTop + 1035, 2100, 255}, "横弾性係数"},
