@@ -51,6 +51,58 @@ struct TextBox {
   }
 };
 
+// The texts drawn so far, by the columns of the picture they reach across:
+// a text looks for the texts in its way among those of its own columns,
+// not among every text of the picture (a beam at its table bounds has
+// thousands). A text beyond the picture's sides is filed in the column at
+// that side, so that it is still met.
+class TextColumns {
+ public:
+  void Add(const TextBox& box, double left, double right) {
+    if (columns_.empty()) {
+      origin_ = left;
+      width_ = (right - left) / kColumns;
+      columns_.resize(kColumns + 2);
+    }
+    const auto [first, last] = ColumnsOf(box.Left, box.Right);
+    for (std::size_t c = first; c <= last; ++c) columns_[c].push_back(boxes_.size());
+    boxes_.push_back(box);
+    seen_.push_back(0);
+  }
+  // Every text, in the order drawn.
+  const std::vector<TextBox>& All() const { return boxes_; }
+  // Calls f once with each text that reaches into left..right.
+  template <class F>
+  void ForEachAcross(double left, double right, F&& f) const {
+    if (boxes_.empty()) return;
+    ++stamp_;
+    const auto [first, last] = ColumnsOf(left, right);
+    for (std::size_t c = first; c <= last; ++c) {
+      for (const std::size_t t : columns_[c]) {
+        if (seen_[t] == stamp_) continue;
+        seen_[t] = stamp_;
+        f(boxes_[t]);
+      }
+    }
+  }
+
+ private:
+  static constexpr int kColumns = 256;
+  std::pair<std::size_t, std::size_t> ColumnsOf(double l, double r) const {
+    if (!(width_ > 0) || !std::isfinite(width_)) return {0, 0};
+    const auto column = [&](double v) {
+      const double c = std::floor((v - origin_) / width_) + 1;
+      return static_cast<std::size_t>(std::clamp(std::isnan(c) ? 0.0 : c, 0.0, double(kColumns + 1)));
+    };
+    return {column(l), column(r)};
+  }
+  double origin_ = 0, width_ = 0;
+  std::vector<std::vector<std::size_t>> columns_;
+  std::vector<TextBox> boxes_;
+  mutable std::vector<unsigned> seen_;
+  mutable unsigned stamp_ = 0;
+};
+
 // How a text may move when where it is given it would cover another text
 // or be cut by the picture's edge.
 struct Placing {
@@ -136,7 +188,11 @@ class Painter {
   }
   void Text(double x, double y, const std::string& text) {
     Print(x, y, text);
-    texts_.push_back(BoxOf(x, y, text));
+    AddText(BoxOf(x, y, text));
+  }
+  void AddText(const TextBox& box) {
+    texts_.Add(box, std::min(pic_.ScaleLeft(), pic_.ScaleLeft() + pic_.ScaleWidth()),
+                 std::max(pic_.ScaleLeft(), pic_.ScaleLeft() + pic_.ScaleWidth()));
   }
   void Print(double x, double y, const std::string& text) {
     pic_.SetCurrentX(x);
@@ -215,7 +271,7 @@ class Painter {
   const LoadMaxima maxima_;
   const bool report_;
   ReportPenRecords* const rec_;
-  std::vector<TextBox> texts_;  // every text drawn so far, and the pattern name's
+  TextColumns texts_;  // every text drawn so far, and the pattern name's
   std::optional<TextPlace> caption_;  // where the pattern name stands
 };
 
@@ -242,7 +298,9 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
   const double limit = whole ? 1e-9 * (right - left + top - bottom) : outside(at);
   const TextBox beam{f_.XMin, f_.XMax, f_.BeamY, f_.BeamY};
   const auto covers = [&](const TextBox& box) {
-    return std::any_of(texts_.begin(), texts_.end(), [&](const TextBox& t) { return t.Overlaps(box); });
+    bool found = false;
+    texts_.ForEachAcross(box.Left, box.Right, [&](const TextBox& t) { found = found || t.Overlaps(box); });
+    return found;
   };
   if (outside(at) <= limit && !(how.Chosen && at.Overlaps(beam)) && !covers(at)) return TextPlace{x, y};
   // A window's text that marks a point out of view, over another.
@@ -264,12 +322,17 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
   }
   // The texts it may meet: the report's every one; the window's those
   // within its reach.
+  // The report's offsets come from its texts in the order they were drawn.
   std::vector<const TextBox*> near;
-  for (const TextBox& t : texts_) {
-    if (report_ || (t.Right > at.Left - cols * stepX && t.Left < at.Right + cols * stepX &&
-                    t.Top > at.Bottom + lowest * stepY && t.Bottom < at.Top + highest * stepY)) {
-      near.push_back(&t);
-    }
+  if (report_) {
+    for (const TextBox& t : texts_.All()) near.push_back(&t);
+  } else {
+    texts_.ForEachAcross(at.Left - cols * stepX, at.Right + cols * stepX, [&](const TextBox& t) {
+      if (t.Right > at.Left - cols * stepX && t.Left < at.Right + cols * stepX &&
+          t.Top > at.Bottom + lowest * stepY && t.Bottom < at.Top + highest * stepY) {
+        near.push_back(&t);
+      }
+    });
   }
   // The one gap between a text and the picture's edge or the beam line may
   // be narrower than a step: the text also tries the places a pixel off
@@ -735,7 +798,7 @@ void Painter::TakePatternCaptionPlace() {
   pic_.SetFontSize(std::max(1.0, size - 2));
   const std::string caption = PatternCaptionText();
   caption_ = PlaceOf(pic_.ScaleLeft(), pic_.ScaleTop(), caption, {.AnywhereAcross = true});
-  if (caption_) texts_.push_back(BoxOf(caption_->X, caption_->Y, caption));
+  if (caption_) AddText(BoxOf(caption_->X, caption_->Y, caption));
   pic_.SetFontSize(size);
 }
 
