@@ -58,9 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0: ReadViewerBlock(data, size, plan >> 2); break;
     case 1:
       try {
-        // Both ways of reading a drawing, the programs' segment limits.
-        sections::ReadOutlineSegments(WriteInput(data, size),
-                                      {(plan & 4) != 0 ? 200 : sections::kMaxOutlineSegments, (plan & 8) != 0});
+        // A drawing at the programs' segment limits.
+        sections::ReadOutlineSegments(WriteInput(data, size), (plan & 4) != 0 ? 200 : sections::kMaxOutlineSegments);
       } catch (const textfile::FileError&) {
       }
       break;
