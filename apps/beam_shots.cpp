@@ -423,7 +423,7 @@ int main(int argc, char** argv) {
     modal.Run(prefix + "-clcset", [&] { window.Picture().BtnClcSet_Click(); });
   }
   for (int page = 0; page < 3; ++page) {
-    beam::BeamOptionsDialog dialog(doc->Session.Settings.Options, &window);
+    beam::OptionSet dialog(doc->Session.Settings.Options, &window);
     dialog.SSTab1->setCurrentIndex(page);
     ok &= SaveDialog(dialog, prefix + "-optionset-" + std::to_string(page) + ".png");
   }

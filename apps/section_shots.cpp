@@ -14,7 +14,8 @@
 //     (-results: the stress contours, the result frames with the torsion
 //     frame and the display tab) and after the line integral
 //     (-results-line: the outline's own display frame), with the output
-//     buttons' panel opened (-outputs).
+//     buttons' panel opened (-outputs, and over the contour picture
+//     -results-outputs).
 //     The radius dialog (-radius), the built-up dialog on each of its ten
 //     templates (-buildup-T1 ... -buildup-B2, and -buildup-error with the
 //     dimensions that make no shape), the registration dialog (-register),
@@ -301,6 +302,10 @@ int main(int argc, char** argv) {
   window.Results().ChkFillColor->click();
   ok &= shots::Save(window, prefix + "-results-filled.png");
   window.Results().ChkFillColor->click();
+  // The output panel over the contour picture, clear of its title.
+  window.RunCommand("output.panel");
+  ok &= shots::Save(window, prefix + "-results-outputs.png");
+  window.RunCommand("output.panel");
   window.Tab1->setCurrentIndex(0);
   window.Calc().TabClc->setCurrentIndex(1);
   ok &= window.Calc().BtnClc_Click() && shots::Save(window, prefix + "-results-line.png");

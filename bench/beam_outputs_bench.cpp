@@ -160,8 +160,10 @@ struct OutputBench {
     return in;
   }
 
+  report::PageSettings Page() const { return report::PageSettingsOf(Doc->Session.Settings.PreView, kWindowTitle); }
+
   report::ReportPicture ReportPicture() {
-    return BeamReportPicture(PictureInput(), kWidth, kHeight, Screen.Font(), Doc->Session.Settings.LaySet);
+    return BeamReportPicture(PictureInput(), kWidth, kHeight, Screen.Font(), Doc->Session.Settings.LaySet, Page());
   }
 
   BeamReportDataOptions ReportOptions() const { return ReportOptionsOf(Doc->Session.Settings.PreView); }
@@ -178,7 +180,7 @@ struct OutputBench {
     const report::ReportPicture picture = ReportPicture();
     report::WriteReportPicture(WorkFile(kBeamReportPictureName), picture);
     return LayoutBeamReport(BeamReportDataRecords(doc.Model, view, doc.Session.OutTemplate, options), doc.Session.OutTemplate,
-                            report::PageSettingsOf(doc.Session.Settings.PreView, kWindowTitle), doc.Model.MoveNodes.Count, picture);
+                            Page(), doc.Model.MoveNodes.Count, picture);
   }
 };
 

@@ -14,7 +14,9 @@
 //   writes it, every step (about 100 MB); ThreeStoreySpace the same storeys
 //   over one bay each way (16 nodes, 24 members, about 270 MB). Each then
 //   reads the report back into the result tables as the window does
-//   (read_s), and calc_s is what Calculate takes, the run and the reading.
+//   (read_s), and calc_s is what Calculate takes, the run and the reading;
+//   beside them the file system's own part: the same bytes written as a
+//   work file (file_write_s) and read (file_read_s).
 //
 // Time per step and peak memory (the process's maximum resident set: run
 // one benchmark per process, --benchmark_filter, to read it for that one)
@@ -111,6 +113,14 @@ void ThreeStoreyRun(benchmark::State& state, int nx, int ny, int members) {
     benchmark::DoNotOptimize(tables.Max[0].Value);
     state.counters["read_s"] = readSeconds;
     state.counters["calc_s"] = s + readSeconds;
+    // The references: the report's bytes handed to the file system as the
+    // run writes them (a work file, not flushed), and read back from it.
+    const auto fileRead = std::chrono::steady_clock::now();
+    const std::string bytes = textfile::ReadFileBytes(files.Report);
+    state.counters["file_read_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - fileRead).count();
+    const auto fileWrite = std::chrono::steady_clock::now();
+    textfile::WriteFileAtomic((dir / "copy.rep").string(), bytes, textfile::Durability::WorkFile);
+    state.counters["file_write_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - fileWrite).count();
   }
   std::filesystem::remove_all(dir);
 }

@@ -7,15 +7,29 @@
 // process's maximum resident set: run one benchmark per process
 // (--benchmark_filter) to read it for that one.
 //
+// The mesh sweep: every outline of the tests' sweep (mesh_sweep_shapes.h)
+// at every accuracy (1..20), division factor (1..5) and grid type, meshed
+// by the mesh command and checked as the calculation's first step checks
+// a mesh, on every processor; the counters tell how many cases meshed, met
+// the node or the element limit, or were refused. SweepCalculate runs the
+// full finite-element calculation instead of the check.
+//
 //   build/run/bin/section_mesh_bench --benchmark_filter=DefaultMesh
+//   build/run/bin/section_mesh_bench --benchmark_filter=SweepMesh
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "common/solver/worker_pool.h"
 #include "section/analysis/section_calculation.h"
+#include "tests/section/analysis/mesh_sweep_case.h"
+#include "tests/section/analysis/mesh_sweep_shapes.h"
 
 namespace {
 
@@ -99,8 +113,49 @@ void DefaultMesh(benchmark::State& state) {
 
 void LimitMesh(benchmark::State& state) { Run(state, LimitFineness()); }
 
+// Every case of the sweep, every factor for every outline.
+void Sweep(benchmark::State& state, bool calculate) {
+  const std::vector<sweep::SweepShape> shapes = sweep::SweepShapes(ZENK_BENCH_PROGRAM_DIR);
+  std::vector<std::unique_ptr<SectionModel>> traced;
+  for (const sweep::SweepShape& s : shapes) traced.push_back(sweep::TracedModel(s.table));
+  struct Case {
+    std::size_t shape;
+    int accuracy;
+  };
+  std::vector<Case> groups;
+  for (int accuracy = 20; accuracy >= 1; --accuracy)
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+      if (traced[i]) groups.push_back({i, accuracy});
+  std::atomic<std::int64_t> kinds[5] = {0, 0, 0, 0, 0};
+  for (auto _ : state) {
+    for (auto& k : kinds) k = 0;
+    solver::WorkerPool pool(solver::WorkerPool::HardwareThreads());
+    pool.Run(static_cast<std::int64_t>(groups.size()), [&](std::int64_t g) {
+      thread_local std::unique_ptr<SectionModel> work;
+      if (!work) work = std::make_unique<SectionModel>();
+      const Case& c = groups[static_cast<std::size_t>(g)];
+      for (int factor = 1; factor <= 5; ++factor)
+        for (GridType type : {GridType::A, GridType::B, GridType::Standard}) {
+          const sweep::SweepOutcome o = sweep::RunSweepCase(*work, *traced[c.shape], c.accuracy, factor, type, calculate);
+          ++kinds[static_cast<int>(o.kind)];
+        }
+    });
+  }
+  state.counters["shapes"] = static_cast<double>(shapes.size());
+  state.counters["cases"] = static_cast<double>(groups.size() * 15);
+  state.counters["meshed"] = static_cast<double>(kinds[0] + kinds[1]);
+  state.counters["node_limit"] = static_cast<double>(kinds[2]);
+  state.counters["element_limit"] = static_cast<double>(kinds[3]);
+  state.counters["refused"] = static_cast<double>(kinds[4]);
+}
+
+void SweepMesh(benchmark::State& state) { Sweep(state, false); }
+void SweepCalculate(benchmark::State& state) { Sweep(state, true); }
+
 BENCHMARK(DefaultMesh)->Unit(benchmark::kMillisecond);
 BENCHMARK(LimitMesh)->Unit(benchmark::kMillisecond);
+BENCHMARK(SweepMesh)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(SweepCalculate)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "beam/analysis/calc_model_build.h"
 #include "beam/document/beam_units.h"
@@ -116,10 +117,19 @@ class Painter {
     return {std::min(x, x + w), std::max(x, x + w), std::min(y, y + h), std::max(y, y + h)};
   }
   void Text(double x, double y, const std::string& text) {
+    Print(x, y, text);
+    texts_.push_back(BoxOf(x, y, text));
+  }
+  void Print(double x, double y, const std::string& text) {
     pic_.SetCurrentX(x);
     pic_.SetCurrentY(y);
     pic_.Print(text);
-    texts_.push_back(BoxOf(x, y, text));
+  }
+  // The report page sets the texts at the picture's top edge on a line of
+  // their own above the picture: none of them stands in the way of a text
+  // in the picture, nor one of those in theirs.
+  bool OnReportTitleLine(double y) const {
+    return report_ && std::fabs(y - pic_.ScaleTop()) * pic_.HeightPixels() < std::fabs(pic_.ScaleHeight());
   }
   // A label whose place is a choice of the picture's (a largest value's,
   // the precision's) rather than a point it marks: where it is given when
@@ -128,7 +138,10 @@ class Painter {
   // picture more than it would have. On a small picture the texts take
   // more of its height and would otherwise be drawn over each other.
   // A label that marks a value keeps within its own width of where it is
-  // given; one that marks none (the precision) may go anywhere across.
+  // given; one that marks none (the precision) may go anywhere across. The
+  // report's labels are measured as its page prints them (its canvas
+  // measures so) and keep off its title line, where the page would take
+  // them out of the picture.
   void ClearText(double x, double y, const std::string& text, bool anywhereAcross = false);
   double LabelDX() const { return (10 - 0.35 * fl_) * 0.5 * f_.Zoom * factors_.Length; }
   // The moving conditions' labels stand as far from their loads as the
@@ -207,20 +220,50 @@ void Painter::ClearText(double x, double y, const std::string& text, bool anywhe
   const double towardBeam = (at.Top + at.Bottom) / 2 > f_.BeamY ? -1 : 1;
   double best = std::numeric_limits<double>::infinity();
   double chosenX = x, chosenY = y;
+  // The nearest place, a step away from the beam line counting twice (the
+  // label stays between its mark and the beam where it can); of two as
+  // near, the one straight above or below. Offsets in steps.
+  const auto consider = [&](double i, double j) {
+    const double up = i * towardBeam < 0 ? 2.0 * i : i;
+    const double distance = up * up + j * j + (j != 0 ? 0.125 : 0);
+    if (distance >= best) return;
+    const double dx = j * stepX, dy = i * stepY;
+    const TextBox moved{at.Left + dx, at.Right + dx, at.Bottom + dy, at.Top + dy};
+    if (outside(moved) > limit || !clear(moved) || OnReportTitleLine(y + dy)) return;
+    best = distance;
+    chosenX = x + dx;
+    chosenY = y + dy;
+  };
   for (int i = -rows; i <= rows; ++i) {
-    for (int j = -cols; j <= cols; ++j) {
-      // The nearest place, a step away from the beam line counting twice
-      // (the label stays between its mark and the beam where it can); of
-      // two as near, the one straight above or below.
-      const double up = i * towardBeam < 0 ? 2.0 * i : i;
-      const double distance = up * up + j * j + (j != 0 ? 0.125 : 0);
-      if (distance >= best) continue;
-      const double dx = j * stepX, dy = i * stepY;
-      const TextBox moved{at.Left + dx, at.Right + dx, at.Bottom + dy, at.Top + dy};
-      if (outside(moved) > limit || !clear(moved)) continue;
-      best = distance;
-      chosenX = x + dx;
-      chosenY = y + dy;
+    for (int j = -cols; j <= cols; ++j) consider(i, j);
+  }
+  if (report_) {
+    // The report's page prints its texts large beside its picture: the one
+    // gap between two rows of texts may be narrower than a step. There the
+    // label also tries the places a pixel off each text, the beam line and
+    // the picture's edges (two off the top, which is the title line's).
+    std::vector<double> is, js;
+    // Above, below, right of and left of t, gapBelow pixels below it.
+    const auto offsets = [&](const TextBox& t, double gapBelow) {
+      is.push_back((t.Top + 1 / pixelsY - at.Bottom) / stepY);
+      is.push_back((t.Bottom - gapBelow / pixelsY - at.Top) / stepY);
+      js.push_back((t.Right + 1 / pixelsX - at.Left) / stepX);
+      js.push_back((t.Left - 1 / pixelsX - at.Right) / stepX);
+    };
+    for (const TextBox& t : texts_) offsets(t, 1);
+    offsets(beam, 1);
+    // The picture's edges: inside them.
+    offsets({right, left, top, bottom}, 2);
+    for (const double i : is) {
+      if (std::fabs(i) > rows) continue;
+      for (int j = -cols; j <= cols; ++j) consider(i, j);
+      for (const double j : js) {
+        if (std::fabs(j) <= cols) consider(i, j);
+      }
+    }
+    for (const double j : js) {
+      if (std::fabs(j) > cols) continue;
+      for (int i = -rows; i <= rows; ++i) consider(i, j);
     }
   }
   Text(chosenX, chosenY, text);
@@ -549,17 +592,18 @@ void Painter::ReportTitleLines() {
   const std::string precision =
       "計算精度=" + in_.Accuracy.AccuracyName + "(" + PlainText(in_.Accuracy.PrecisionFactor) + ")";
   const double left = pic_.ScaleLeft(), top = pic_.ScaleTop();
+  // The first line goes to the page's title line, clear of the picture.
   if (On(img_.ChkPloadName)) {
     NumberPen(7);
     FontRecord(ReportPoints(kReportNamePoints, fl_, labels));
-    Text(left, top, "荷重パターン:" + in_.PatternCaption);
+    Print(left, top, "荷重パターン:" + in_.PatternCaption);
     NumberPen(5);
     FontRecord(ReportPoints(kReportPrecisionPoints, fl_, labels));
     ClearText(left, top - 32 * f_.Zoom - 0.175 * fl_, precision, true);
   } else {
     NumberPen(5);
     FontRecord(ReportPoints(kReportNamePoints, fl_, labels));
-    ClearText(left, top, precision, true);
+    Print(left, top, precision);
   }
   FontRecord(labels);
 }

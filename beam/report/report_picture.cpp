@@ -27,10 +27,12 @@ class CanvasPenRecords : public ReportPenRecords {
 
 report::ReportPicture BeamReportPicture(const BeamPictureInput& in, int widthPixels, int heightPixels,
                                         const platform::CanvasFont& font,
-                                        const picture_settings::LayerSettings<kBeamLayerItems>& layers) {
+                                        const picture_settings::LayerSettings<kBeamLayerItems>& layers,
+                                        const report::PageSettings& page) {
   if (widthPixels < 1 || heightPixels < 1) throw std::invalid_argument("the picture has no area");
   report::ReportPictureCanvas canvas(widthPixels, heightPixels);
   canvas.SetFont(font);
+  canvas.MeasureTextsAsPrinted(report::PictureWidthOnPage(page) / widthPixels);
   CanvasPenRecords records(canvas);
   BeamPictureInput report = in;
   BeamReportPens& pens = report.ReportPens.emplace();

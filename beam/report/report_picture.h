@@ -11,6 +11,7 @@
 
 #include "beam/document/beam_last_run_settings.h"
 #include "beam/drawing/beam_picture.h"
+#include "common/report/page_composer.h"
 #include "common/report/report_picture_file.h"
 #include "platform/core/canvas.h"
 
@@ -25,10 +26,14 @@ inline constexpr char kBeamReportPictureName[] = "BOLKIMG.TMP";
 // colour numbers of the drawing files' layers as their texts' values (the
 // replay draws a number its colour table does not hold in black); every
 // TEXT record carries the size of two symbol units (a fiftieth of the
-// beam's length). A beam of fewer than two nodes or of no length has no
+// beam's length). The labels the picture places clear of the other texts
+// are placed as the report page prints them: the page of the settings
+// given draws the picture at the size of its picture scale and its texts
+// at their points. A beam of fewer than two nodes or of no length has no
 // picture: std::invalid_argument (its window would have no width).
 report::ReportPicture BeamReportPicture(const BeamPictureInput& in, int widthPixels, int heightPixels,
                                         const platform::CanvasFont& font,
-                                        const picture_settings::LayerSettings<kBeamLayerItems>& layers);
+                                        const picture_settings::LayerSettings<kBeamLayerItems>& layers,
+                                        const report::PageSettings& page);
 
 }  // namespace beam

@@ -352,10 +352,10 @@ QImage Bolk::PictureImage(int widthPixels, int heightPixels) {
 
 QImage Bolk::ShownPicture() { return picture_->PicBolk->Canvas().Image().copy(); }
 
-report::ReportPicture Bolk::ReportPicture() {
+report::ReportPicture Bolk::ReportPicture(const report::PageSettings& page) {
   const platform::QImageCanvas& screen = picture_->PicBolk->Canvas();
   return BeamReportPicture(picture_->PictureInput(), screen.WidthPixels(), screen.HeightPixels(), screen.Font(),
-                           doc_.Session.Settings.LaySet);
+                           doc_.Session.Settings.LaySet, page);
 }
 
 BeamCompositionInput Bolk::CompositionInput() {

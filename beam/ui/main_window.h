@@ -144,7 +144,7 @@ class Bolk : public QMainWindow,
   QImage PictureImage(int widthPixels, int heightPixels) override;
   BeamCompositionInput CompositionInput() override;
   QImage ShownPicture() override;
-  report::ReportPicture ReportPicture() override;
+  report::ReportPicture ReportPicture(const report::PageSettings& page) override;
   platform::VbColor MaxCellColor() override;
   void FocusPicture() override;
   void PopupResultMenu() override;

@@ -39,6 +39,9 @@ class SeqWriter {
   void PrintLine(std::string_view line);
 
   const std::vector<std::string>& Lines() const { return lines_; }
+  // The lines given over to a caller that keeps them (the writer then holds
+  // none).
+  std::vector<std::string> TakeLines() && { return std::move(lines_); }
   // The whole text with CR LF after every line (UTF-8).
   std::string Text() const;
   // Writes the text as code page 932 to path through a temporary file in the

@@ -66,6 +66,9 @@ PictureTitle FindPictureTitle(const ReportPicture& picture, const PictureScale& 
 // letters.
 constexpr double kTwipsPerPoint = 20;
 constexpr double kLineOfPoints = 1.25;
+// The height the report's font prints its letters in, from the top of its
+// line to the bottom of its descenders, in ems: a little over one.
+constexpr double kPrintedLineEms = 1.08;
 
 // Where the picture's view window lands on the page: the box x0 .. x1,
 // y0 .. y1 in twips, each axis scaled on its own.
@@ -316,6 +319,12 @@ PageFrame FrameOf(const PageSettings& s) {
   return f;
 }
 
+double PictureWidthOnPage(const PageSettings& s) { return FrameOf(s).PrintWidth * s.ImgScale / 100; }
+
+PrintedExtent PrintedTextExtent(std::string_view text, double points) {
+  return {TextTwips(text, points), points * kTwipsPerPoint * kPrintedLineEms};
+}
+
 PageSettings PageSettingsOf(const ReportSettings& p, const std::string& programLabel) {
   PageSettings s;
   s.MarginTop = p.MarginTop;
@@ -462,10 +471,10 @@ std::optional<double> PageComposer::Picture(const ReportPicture& picture, double
   }
   const double band = top_ + kLabelHeight;
   const double cx = (left_ + right_) / 2;
-  const double u = (right_ - left_) / 2 / 100;
-  box.X0 = cx - s_.ImgScale * u;
-  box.X1 = cx + s_.ImgScale * u;
-  const double height = (right_ - left_) / sc.WidthTwips * sc.HeightTwips / 100 * s_.ImgScale;
+  const double width = PictureWidthOnPage(s_);
+  box.X0 = cx - width / 2;
+  box.X1 = cx + width / 2;
+  const double height = width / sc.WidthTwips * sc.HeightTwips;
   if (!(box.X1 > box.X0) || !(height > 0) || !std::isfinite(height)) return std::nullopt;
   box.Black = s_.ImgBlack;
 

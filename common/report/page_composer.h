@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/report/report_page.h"
@@ -67,6 +68,18 @@ struct PageFrame {
   double PaperWidth = 0, PaperHeight = 0, PrintWidth = 0, WidthRatio = 1;
 };
 PageFrame FrameOf(const PageSettings& s);
+
+// The width in twips the report header gives its recorded picture: the
+// picture scale's share of the printable width (0 or less: no picture).
+double PictureWidthOnPage(const PageSettings& s);
+
+// The room a text takes where the page prints it, in twips: as wide as it
+// is set in the fixed-pitch font, and as high as that font's line (its
+// ascent and descent).
+struct PrintedExtent {
+  double Width = 0, Height = 0;
+};
+PrintedExtent PrintedTextExtent(std::string_view text, double points);
 
 // Column geometry of a table in millimetres of a 210 mm wide layout:
 // widths and left edges of columns 1 .. n, and the left edge of the filler

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/basic/string_functions.h"
+#include "common/report/page_composer.h"
 #include "platform/core/twips.h"
 
 namespace report {
@@ -32,6 +33,12 @@ ReportPicture ReportPictureCanvas::Picture(double widthTwips, double heightTwips
 }
 
 platform::Canvas::TextExtent ReportPictureCanvas::DeviceTextExtent(std::string_view line) const {
+  if (printedTwipsPerPixel_ > 0) {
+    // With the twip by which the page's rounding of the positions to whole
+    // twips may bring two texts closer.
+    const PrintedExtent printed = PrintedTextExtent(line, FontSize());
+    return {(printed.Width + 1) / printedTwipsPerPixel_, (printed.Height + 1) / printedTwipsPerPixel_};
+  }
   const double height = platform::PointsToPixels(FontSize());
   return {static_cast<double>(basic::Len(line)) * height / 2, height};
 }

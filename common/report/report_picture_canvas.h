@@ -50,10 +50,17 @@ class ReportPictureCanvas : public platform::DevicelessCanvas {
   // records in picture units (while set, in place of the font's height).
   void SetRecordWidth(std::optional<double> width) { recordWidth_ = width; }
   void SetTextHeight(std::optional<double> height) { textHeight_ = height; }
+  // Texts measured as the report page prints them (PrintedTextExtent), for
+  // a page that gives each pixel of this picture twipsPerPixel twips: the
+  // page prints the texts at their points whatever size it gives the
+  // picture, so a drawer that places texts clear of each other must measure
+  // them so. Not above 0: the measure below.
+  void MeasureTextsAsPrinted(double twipsPerPixel) { printedTwipsPerPixel_ = twipsPerPixel; }
 
  protected:
   // A line of text is as high as its font in pixels and half that wide a
-  // character; only its height goes into the file, which no reader uses.
+  // character, unless measured as printed; only its height goes into the
+  // file, which no reader uses.
   TextExtent DeviceTextExtent(std::string_view line) const override;
   void Note(const platform::CanvasRecord& record) override;
   bool KeepsRecords() const override { return true; }
@@ -67,6 +74,7 @@ class ReportPictureCanvas : public platform::DevicelessCanvas {
   std::optional<platform::VbColor> color_;
   std::optional<double> width_, recordWidth_, textHeight_;
   std::optional<double> firstFont_, font_;
+  double printedTwipsPerPixel_ = 0;
   bool ownPens_ = false;
 };
 

@@ -7,6 +7,8 @@
 
 #include <errno.h>
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <iconv.h>
 #include <optional>
@@ -81,7 +83,7 @@ void ConvertRun(iconv_t cd, std::string_view in, std::size_t begin, std::size_t 
 // the same bytes.
 class RunCache {
  public:
-  static constexpr std::size_t kLongest = 32;
+  static constexpr std::size_t kLongest = 128;
   const std::string* Find(std::string_view run) const {
     const Entry& e = entries_[Slot(run)];
     return e.Used && e.Run == run ? &e.Converted : nullptr;
@@ -111,12 +113,28 @@ class RunCache {
 // iconv (a short one once, then from the cache). char_length gives the
 // bytes of the character at pos, so that a stretch never ends inside a
 // character (a code page 932 trail byte may lie in the ASCII range).
+// Where the ASCII from pos on ends: the first byte above 0x7F, or the end;
+// eight bytes at a time.
+std::size_t AsciiEnd(std::string_view in, std::size_t pos) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  for (; pos + 8 <= in.size(); pos += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, in.data() + pos, 8);
+    if ((word & kHigh) != 0) {
+      static_assert(std::endian::native == std::endian::little);
+      return pos + static_cast<std::size_t>(std::countr_zero(word & kHigh) / 8);
+    }
+  }
+  while (pos < in.size() && static_cast<unsigned char>(in[pos]) < 0x80) ++pos;
+  return pos;
+}
+
+template <std::size_t (*char_length)(std::string_view, std::size_t)>
 void Convert(const Converter& converter, RunCache& cache, std::string_view in, std::string& out,
-             RefusedHandler refused, std::size_t (*char_length)(std::string_view, std::size_t)) {
+             RefusedHandler refused) {
   std::size_t pos = 0;
   while (pos < in.size()) {
-    std::size_t ascii = pos;
-    while (ascii < in.size() && static_cast<unsigned char>(in[ascii]) < 0x80) ++ascii;
+    const std::size_t ascii = AsciiEnd(in, pos);
     out.append(in.data() + pos, ascii - pos);
     std::size_t end = ascii;
     while (end < in.size() && static_cast<unsigned char>(in[end]) >= 0x80) {
@@ -198,7 +216,7 @@ std::size_t WriteRefusedUtf8(std::string_view in, std::size_t pos, std::string& 
 void AppendFromCp932(std::string_view bytes, std::string& out) {
   thread_local const Converter converter("UTF-8", "CP932");
   thread_local RunCache cache;
-  Convert(converter, cache, bytes, out, KeepRefusedCp932, Cp932CharLength);
+  Convert<Cp932CharLength>(converter, cache, bytes, out, KeepRefusedCp932);
 }
 
 std::string FromCp932(std::string_view bytes) {
@@ -211,7 +229,7 @@ std::string FromCp932(std::string_view bytes) {
 void AppendCp932(std::string_view utf8, std::string& out) {
   thread_local const Converter converter("CP932", "UTF-8");
   thread_local RunCache cache;
-  Convert(converter, cache, utf8, out, WriteRefusedUtf8, Utf8Byte);
+  Convert<Utf8Byte>(converter, cache, utf8, out, WriteRefusedUtf8);
 }
 
 std::string ToCp932(std::string_view utf8) {

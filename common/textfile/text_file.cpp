@@ -38,24 +38,41 @@ class ReadDescriptor {
 
 }  // namespace
 
-std::string ReadFileBytes(const std::string& path) {
+namespace {
+
+// The open descriptor of a file to read, and its size (0 when unknown); a
+// file that cannot be opened, or a folder, raises FileError.
+int OpenToRead(const std::string& path, std::size_t& size) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) Fail(basic::ErrorCode::FileNotFound, path, kCannotOpen, errno);
-  const ReadDescriptor file(fd);
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) Fail(basic::ErrorCode::FileNotFound, path, kCannotOpen, EISDIR);
-  std::string bytes;
-  if (info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail(basic::ErrorCode::FileAccess, path, "ファイルを読めません", errno);
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
+  const bool known = ::fstat(fd, &info) == 0;
+  if (known && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    Fail(basic::ErrorCode::FileNotFound, path, kCannotOpen, EISDIR);
   }
+  size = known && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  return fd;
+}
+
+// Reads up to n bytes into to; 0 at the end of the file.
+std::size_t ReadSome(int fd, const std::string& path, char* to, std::size_t n) {
+  for (;;) {
+    const ssize_t got = ::read(fd, to, n);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) Fail(basic::ErrorCode::FileAccess, path, "ファイルを読めません", errno);
+  }
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path) {
+  std::size_t size = 0;
+  const ReadDescriptor file(OpenToRead(path, size));
+  std::string bytes;
+  if (size > 0) bytes.reserve(size);
+  char buffer[65536];
+  while (const std::size_t n = ReadSome(file.get(), path, buffer, sizeof buffer)) bytes.append(buffer, n);
   return bytes;
 }
 
@@ -100,53 +117,104 @@ void ForEachLine(std::string_view text, const Take& take) {
   }
 }
 
-// The lines a text will have at most, for the room of the list.
-std::size_t LineCountAtMost(std::string_view text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
-                                  std::count(text.begin(), text.end(), '\r')) + 1;
+// The lines of a text ended by line feeds, for the room of the list (a
+// text whose lines end in CR alone makes the list grow as it is filled).
+// The bytes are searched, not counted one by one: a report of a million
+// lines is read at the speed of the search.
+std::size_t LineCountOf(std::string_view text) {
+  std::size_t count = 1;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    if (lf == nullptr) break;
+    ++count;
+    p = static_cast<const char*>(lf) + 1;
+  }
+  return count;
 }
 
 }  // namespace
 
+bool IsAscii(std::string_view text) { return IsAscii(text.data(), text.data() + text.size()); }
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  lines.reserve(LineCountAtMost(text));
+  lines.reserve(LineCountOf(text));
   ForEachLine(text, [&lines](std::string_view line, bool) { lines.emplace_back(line); });
   return lines;
 }
 
-// The bytes cut into lines first and each line converted on its own: a
-// large report is never held a second time as one text.
 namespace {
 
-std::vector<std::string> LinesOfFileBytes(const std::string& path, const std::string& bytes) {
-  std::vector<std::string> lines;
-  lines.reserve(LineCountAtMost(bytes));
-  try {
-    ForEachLine(bytes, [&lines](std::string_view line, bool ascii) {
-      // ASCII is the same in both encodings.
-      if (ascii) {
-        lines.emplace_back(line);
-      } else {
-        AppendFromCp932(line, lines.emplace_back());
-      }
-    });
-  } catch (const basic::RuntimeError& e) {
-    throw FileError(path, 0, std::string("ファイルを読めません (") + e.what() + ")");
+// The lines of text that are complete, cut as ForEachLine cuts them, while
+// more text may follow: a line without its end yet, or ended by a CR that
+// may be the first half of a CR LF, waits. Returns the bytes taken.
+template <class Take>
+std::size_t ForEachCompleteLine(std::string_view text, const Take& take) {
+  const char* const begin = text.data();
+  const char* p = begin;
+  const char* const end = p + text.size();
+  while (p < end) {
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>((lf ? lf : end) - p)));
+    const char* q = cr != nullptr ? cr : lf;
+    if (q == nullptr || (*q == '\r' && q + 1 == end)) break;
+    take(std::string_view(p, static_cast<std::size_t>(q - p)), IsAscii(p, q));
+    p = q + (*q == '\r' && q[1] == '\n' ? 2 : 1);
   }
-  return lines;
+  return static_cast<std::size_t>(p - begin);
 }
 
 }  // namespace
 
-std::vector<std::string> ReadLines(const std::string& path) { return LinesOfFileBytes(path, ReadFileBytes(path)); }
+// The file read a piece at a time and cut into lines as it comes, each line
+// converted on its own: a large report is never held a second time as one
+// text, and the one piece read into is used again and again.
+FileLines ReadFileLines(const std::string& path) {
+  std::size_t size = 0;
+  const ReadDescriptor file(OpenToRead(path, size));
+  std::vector<std::string> lines;
+  const auto take = [&lines](std::string_view line, bool ascii) {
+    // ASCII is the same in both encodings.
+    if (ascii) {
+      lines.emplace_back(line);
+    } else {
+      AppendFromCp932(line, lines.emplace_back());
+    }
+  };
+  // The whole of a small file (with room to see its end), else a piece of
+  // 1 MiB.
+  std::vector<char> piece(std::clamp<std::size_t>(size + 1, 4096, std::size_t{1} << 20));
+  std::size_t held = 0, read = 0;  // bytes in the piece, bytes of the file read
+  char lastByte = '\n';           // the file's last byte: an empty file has no line cut short
+  try {
+    for (;;) {
+      if (held == piece.size()) piece.resize(2 * piece.size());  // one line longer than the piece
+      const std::size_t n = ReadSome(file.get(), path, piece.data() + held, piece.size() - held);
+      if (n == 0) {
+        ForEachLine(std::string_view(piece.data(), held), take);
+        break;
+      }
+      lastByte = piece[held + n - 1];
+      held += n;
+      const bool first = read == 0;
+      read += n;
+      const std::size_t taken = ForEachCompleteLine(std::string_view(piece.data(), held), take);
+      // The room of the list from the lines of the first piece.
+      if (first && size > read && taken > 0) lines.reserve(lines.size() * (size / taken) + lines.size() / 8 + 16);
+      std::memmove(piece.data(), piece.data() + taken, held - taken);
+      held -= taken;
+    }
+  } catch (const basic::RuntimeError& e) {
+    throw FileError(path, 0, std::string("ファイルを読めません (") + e.what() + ")");
+  }
+  return {std::move(lines), lastByte == '\n' || lastByte == '\r'};
+}
+
+std::vector<std::string> ReadLines(const std::string& path) { return ReadFileLines(path).Lines; }
 
 bool EndsWithLineEnd(std::string_view bytes) { return bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r'; }
-
-FileLines ReadFileLines(const std::string& path) {
-  const std::string bytes = ReadFileBytes(path);
-  return {LinesOfFileBytes(path, bytes), EndsWithLineEnd(bytes)};
-}
 
 void WriteTextFile(const std::string& path, std::string_view utf8) {
   WriteFileAtomic(path, ToCp932(utf8));

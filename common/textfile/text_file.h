@@ -36,6 +36,9 @@ std::string ToCp932(std::string_view utf8);
 bool HoldsKeptBytes(std::string_view utf8);
 // The same, appended to out.
 void AppendCp932(std::string_view utf8, std::string& out);
+// True when the text holds no byte above 0x7F: ASCII, the same in both
+// encodings, which a writer of long reports copies as it stands.
+bool IsAscii(std::string_view text);
 
 // The characters of a UTF-8 text that a code page 932 file cannot give back
 // as they stand, each once, in the order they first occur: those ToCp932

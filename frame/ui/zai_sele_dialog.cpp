@@ -11,7 +11,9 @@ const sections::SectionDialogDesign& FrameSectionDesign() {
           {kPropAz, "Ｚ方向せん断有効断面積", "LblVesSTan", 3, 0},
           {kPropIyB, "断面２次ﾓｰﾒﾝﾄIyB", "LblVes2Tan", 0, 1},
           {kPropIzB, "断面２次ﾓｰﾒﾝﾄIzB", "LblVes2Tan", 1, 1},
-          {kPropIxB, "有効断面２次極ﾓｰﾒﾝﾄIxB’", "", 0, 0},
+          // Its unit too: the value follows the unit chosen below, as the
+          // other second moments do.
+          {kPropIxB, "有効断面２次極ﾓｰﾒﾝﾄIxB’", "LblVes2Tan", 2, 1},
           {kPropIe, "最小断面２次半径ie", "LblVesSTan", 1, 3},
           {kPropZyB, "断面係数ZyB", "LblVesZTan", 0, 2},
           {kPropZzB, "断面係数ZzB", "LblVesZTan", 1, 2},

@@ -102,6 +102,10 @@ void FlexGrid::resizeEvent(QResizeEvent* event) {
   UpdateScrollBars();
 }
 
+QRect FlexGrid::CellGeometry(int row, int col) const {
+  return PixelRect(model_.CellRect(row, col)).translated(viewport()->geometry().topLeft());
+}
+
 QRect FlexGrid::PixelRect(const FlexCellRect& t) const {
   const QPoint topLeft(TwipsToWholePixels(t.left), TwipsToWholePixels(t.top));
   const QPoint bottomRight(TwipsToWholePixels(t.left + t.width) - 1, TwipsToWholePixels(t.top + t.height) - 1);

@@ -39,6 +39,10 @@ class FlexGrid : public QAbstractScrollArea {
   // from row fromRow on shows whole on one line in the grid's font,
   // wherever the column starts; 0 for a column without texts there.
   int TextColWidth(int col, int fromRow) const;
+  // Where a cell is drawn, in pixels of the grid widget (inside its border),
+  // as it stands at the grid's scroll position: an editor laid over the
+  // cell covers it exactly.
+  QRect CellGeometry(int row, int col) const;
 
  signals:
   void Click();

@@ -15,6 +15,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/screen.h"
 
 namespace platform {
 namespace {
@@ -182,6 +183,7 @@ QtFileDialogs qt_file_dialogs;
 
 void InstallQtBackends() {
   InstallJapaneseUi();
+  KeepWindowsWholeOnScreen();
   SetMsgBoxBackend(&qt_message_boxes);
   SetFileDialogBackend(&qt_file_dialogs);
 }

@@ -7,7 +7,7 @@
 
 #include "common/geometry/plane_geometry.h"
 #include "common/geometry/space_geometry.h"
-#include "section/geometry/section_geometry.h"
+#include "section/analysis/torsion_engine.h"
 
 namespace section {
 namespace {
@@ -18,11 +18,11 @@ using std::size_t;
 
 // The fixed capacities of the lists of one cell: a list that would pass
 // one ends the run as a failure of the cell (a finer or shifted grid
-// resolves it).
-constexpr size_t kMaxCellNodes = 100;
-constexpr size_t kMaxChainPoints = 100;
-constexpr size_t kMaxTriangles = 100;
-constexpr size_t kMaxRayCrossings = 500;
+// resolves it). An outline of many short lines (a curve from a drawing)
+// puts a few hundred nodes into one cell of a coarse grid.
+constexpr size_t kMaxCellNodes = 1000;
+constexpr size_t kMaxChainPoints = 1000;
+constexpr size_t kMaxTriangles = 1000;
 
 std::int64_t RoundHalfEven(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
 
@@ -80,49 +80,6 @@ struct CellNode {
   bool reached = false;   // reached along the outline (the piece that ends here is traced)
   bool touching = false;  // the outline only touches the cell here, both its neighbours outside
 };
-
-// The crossings above (cx, cy) of the vertical ray with the outline's
-// lines, arcs and circles, merged where two coincide: odd means inside.
-// The count is -1 when the list would pass its capacity.
-int RayCrossings(const OutlineShape& shape, double cx, double cy) {
-  std::vector<std::array<double, 2>> points;
-  auto add = [&](double x, double y) {
-    if (y > cy) points.push_back({x, y});
-  };
-  for (const OutlineLine& l : shape.lines) {
-    const PointCrossing c = CrossLineX(cx, l.x1, l.y1, l.x2, l.y2);
-    if (c.flag == 2) add(c.x, c.y);
-  }
-  for (const OutlineArc& a : shape.arcs) {
-    const TwoPointCrossing c = CrossArcLine(cx, a.cx, a.cy, a.r, a.ang1, a.ang2);
-    if (c.flag >= 1) add(c.x1, c.y1);
-    if (c.flag == 2) add(c.x2, c.y2);
-  }
-  // The outer circle of a round bar or a pipe stays a circle element in
-  // this program (it is not cut into lines before meshing): its crossings
-  // count as those of any other element of the outline.
-  for (const OutlineCircle& o : shape.circles) {
-    const TwoPointCrossing c = CrossCircleX(cx, o.cx, o.cy, o.r);
-    if (c.flag == 2) {
-      add(c.x1, c.y1);
-      add(c.x2, c.y2);
-    }
-  }
-  if (points.size() > kMaxRayCrossings) return -1;
-  // A ray through a point where two elements meet finds it twice.
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (size_t a = 0; a < points.size() && !merged; ++a)
-      for (size_t b = a + 1; b < points.size() && !merged; ++b) {
-        if (std::fabs(points[a][0] - points[b][0]) < 1e-10 && std::fabs(points[a][1] - points[b][1]) < 1e-10) {
-          if (points.size() <= 2) return 0;
-          points.erase(points.begin() + static_cast<std::ptrdiff_t>(b));
-          merged = true;
-        }
-      }
-  }
-  return static_cast<int>(points.size());
-}
 
 // The trace of one chain in the cell.
 class CellTrace {
@@ -376,19 +333,189 @@ int Choose(const SectionMesh& m, const Neighbours& n) {
   return -1;
 }
 
+// The smallest angle of the triangle a, b, c (radians).
+double SmallestAngle(const ChainPoint& a, const ChainPoint& b, const ChainPoint& c) {
+  auto at = [](const ChainPoint& p, const ChainPoint& q, const ChainPoint& r) {
+    const double ux = static_cast<double>(q.x) - p.x, uy = static_cast<double>(q.y) - p.y;
+    const double vx = static_cast<double>(r.x) - p.x, vy = static_cast<double>(r.y) - p.y;
+    return std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy);
+  };
+  return std::min({at(a, b, c), at(b, c, a), at(c, a, b)});
+}
+
+// Whether the ear a, b, c of the ring (its points once each, not closed)
+// turns left and holds no other point of the ring inside or on the side
+// a-c that the cut makes.
+bool RingEarIsClear(const std::vector<ChainPoint>& ring, const ChainPoint& a, const ChainPoint& b, const ChainPoint& c) {
+  if (Cross(a, b, c) <= 0) return false;
+  for (const ChainPoint& p : ring) {
+    if (SamePoint(p, a) || SamePoint(p, b) || SamePoint(p, c)) continue;
+    if (Cross(a, b, p) > 0 && Cross(b, c, p) > 0 && Cross(c, a, p) >= 0) return false;
+  }
+  return true;
+}
+
+// The points of a closed chain once each, without the repeated first, and
+// without the points where it turns straight back (a spike of no area: a
+// chain that starts where the outline runs along the cell's border with
+// the material outside goes up that border and comes down it again).
+std::vector<ChainPoint> RingOf(const std::vector<ChainPoint>& chain) {
+  std::vector<ChainPoint> ring;
+  for (const ChainPoint& p : chain)
+    if (ring.empty() || !SamePoint(ring.back(), p)) ring.push_back(p);
+  while (ring.size() >= 2 && SamePoint(ring.front(), ring.back())) ring.pop_back();
+  for (bool dropped = true; dropped && ring.size() >= 3;) {
+    dropped = false;
+    const size_t n = ring.size();
+    for (size_t k = 0; k < n; ++k) {
+      const ChainPoint& a = ring[(k + n - 1) % n];
+      const ChainPoint& b = ring[k];
+      const ChainPoint& c = ring[(k + 1) % n];
+      const Int128 back = static_cast<Int128>(static_cast<int64_t>(b.x) - a.x) * (static_cast<int64_t>(c.x) - b.x) +
+                          static_cast<Int128>(static_cast<int64_t>(b.y) - a.y) * (static_cast<int64_t>(c.y) - b.y);
+      if (SamePoint(a, c) || (Cross(a, b, c) == 0 && back < 0)) {
+        ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(k));
+        // The points beside it may now coincide.
+        for (size_t q = 0; ring.size() >= 2 && q < ring.size();) {
+          if (SamePoint(ring[q], ring[(q + 1) % ring.size()])) ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(q));
+          else ++q;
+        }
+        dropped = true;
+        break;
+      }
+    }
+  }
+  return ring;
+}
+
+// Twice the signed area of the triangle of three nodes, exactly.
+Int128 NodeCross(const SectionMesh& m, int32_t a, int32_t b, int32_t c) {
+  const MeshNode& p = m.Nodes[a];
+  const MeshNode& q = m.Nodes[b];
+  const MeshNode& r = m.Nodes[c];
+  return static_cast<Int128>(static_cast<int64_t>(q.x) - p.x) * (static_cast<int64_t>(r.y) - p.y) -
+         static_cast<Int128>(static_cast<int64_t>(q.y) - p.y) * (static_cast<int64_t>(r.x) - p.x);
+}
+
+// Whether the quadrilateral turns strictly left at every corner.
+bool StrictlyConvex(const SectionMesh& m, const std::array<int32_t, 4>& q) {
+  for (size_t k = 0; k < 4; ++k)
+    if (NodeCross(m, q[k], q[(k + 1) % 4], q[(k + 2) % 4]) <= 0) return false;
+  return true;
+}
+
+// Whether side k (corner k to corner k + 1) of a triangle lies on the
+// outline: both corners on it, their numbers (own or alternative) one
+// apart, and not a loop's closing node beside the next loop's first.
+bool SideOnOutline(const MeshRunState& run, const ChainTriangle& t, size_t k) {
+  const size_t l = (k + 1) % 3;
+  if (!t.onOutline[k] || !t.onOutline[l] || t.node[k] <= 0 || t.node[l] <= 0) return false;
+  const int32_t p[2] = {t.node[k], run.AlternativeNumber(t.node[k])};
+  const int32_t q[2] = {t.node[l], run.AlternativeNumber(t.node[l])};
+  for (int32_t a : p)
+    for (int32_t b : q)
+      if (std::abs(a - b) == 1 && !run.IsClosingNumber(std::min(a, b))) return true;
+  return false;
+}
+
 }  // namespace
+
+bool MeshElementFolds(const SectionMesh& mesh, const std::array<std::int32_t, 4>& corners) {
+  std::array<TorsionNode, 8> nodes;
+  for (size_t k = 0; k < 4; ++k) {
+    const MeshNode& p = mesh.Nodes[corners[k]];
+    const MeshNode& q = mesh.Nodes[corners[(k + 1) % 4]];
+    nodes[2 * k] = {p.x / kIntScale, p.y / kIntScale};
+    nodes[2 * k + 1] = {std::nearbyint(static_cast<double>(static_cast<int64_t>(p.x) + q.x) / 2) / kIntScale,
+                        std::nearbyint(static_cast<double>(static_cast<int64_t>(p.y) + q.y) / 2) / kIntScale};
+  }
+  return !MapsEveryGaussPoint(nodes);
+}
 
 int WholeDirection(double dx, double dy) {
   return static_cast<int>(RoundHalfEven(geometry::GetAngleXY2(dx, dy)));
 }
 
-MeshRunState::MeshRunState(SectionMesh& mesh, const OutlineShape& shape, double sameTol)
-    : m_(mesh), shape_(shape), sameTol_(sameTol) {
+NodesByPoint::NodesByPoint(std::size_t nodes) : next_(nodes + 1, 0), prev_(nodes + 1, 0) {
+  std::size_t slots = 16;
+  while (slots < 2 * (nodes + 1)) slots *= 2;
+  used_.assign(slots, 0);
+  points_.assign(slots, 0);
+  head_.assign(slots, 0);
+  tail_.assign(slots, 0);
+}
+
+std::size_t NodesByPoint::Slot(std::uint64_t point) const {
+  std::uint64_t h = point;
+  h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
+  h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
+  h ^= h >> 31;
+  const std::size_t mask = points_.size() - 1;
+  std::size_t s = static_cast<std::size_t>(h) & mask;
+  while (used_[s] != 0 && points_[s] != point) s = (s + 1) & mask;
+  return s;
+}
+
+void NodesByPoint::Add(std::uint64_t point, std::int32_t n) {
+  std::size_t s = Slot(point);
+  if (used_[s] == 0) {
+    // A point met for the first time; more than half the slots taken
+    // (nodes taken back and made again elsewhere leave their points
+    // behind): twice the slots.
+    if (2 * (++usedCount_ + 1) > points_.size()) {
+      NodesByPoint grown(0);
+      grown.next_.swap(next_);
+      grown.prev_.swap(prev_);
+      const std::size_t slots = 2 * points_.size();
+      grown.used_.assign(slots, 0);
+      grown.points_.assign(slots, 0);
+      grown.head_.assign(slots, 0);
+      grown.tail_.assign(slots, 0);
+      grown.usedCount_ = usedCount_;
+      for (std::size_t q = 0; q < points_.size(); ++q) {
+        if (used_[q] == 0) continue;
+        const std::size_t t = grown.Slot(points_[q]);
+        grown.used_[t] = 1;
+        grown.points_[t] = points_[q];
+        grown.head_[t] = head_[q];
+        grown.tail_[t] = tail_[q];
+      }
+      *this = std::move(grown);
+      s = Slot(point);
+    }
+    used_[s] = 1;
+    points_[s] = point;
+  }
+  const auto un = static_cast<std::size_t>(n);
+  next_[un] = 0;
+  prev_[un] = tail_[s];
+  if (tail_[s] != 0) next_[static_cast<std::size_t>(tail_[s])] = n;
+  else head_[s] = n;
+  tail_[s] = n;
+}
+
+void NodesByPoint::DropLast(std::uint64_t point, std::int32_t n) {
+  const std::size_t s = Slot(point);
+  if (used_[s] == 0 || tail_[s] != n) return;
+  const std::int32_t before = prev_[static_cast<std::size_t>(n)];
+  tail_[s] = before;
+  if (before != 0) next_[static_cast<std::size_t>(before)] = 0;
+  else head_[s] = 0;
+  next_[static_cast<std::size_t>(n)] = prev_[static_cast<std::size_t>(n)] = 0;
+}
+
+std::int32_t NodesByPoint::First(std::uint64_t point) const {
+  const std::size_t s = Slot(point);
+  return used_[s] != 0 ? head_[s] : 0;
+}
+
+MeshRunState::MeshRunState(SectionMesh& mesh, double sameTol)
+    : m_(mesh), sameTol_(sameTol), interior_(kMaxMeshNodes), live_(kMaxMeshNodes) {
   for (int32_t n = 1; n <= m_.NodeCnt; ++n) {
     const MeshNode& node = m_.Nodes[n];
     const std::uint64_t k = MeshPointKey(node.x, node.y);
-    if (node.no > 0) liveAt_[k].push_back(n);
-    if (n > m_.BndNodeCnt && node.no > 0) interiorAt_[k].push_back(n);
+    if (node.no > 0) live_.Add(k, n);
+    if (n > m_.BndNodeCnt && node.no > 0) interior_.Add(k, n);
     if (n <= m_.BndNodeCnt && node.no < 0) closingAt_.emplace(k, -node.no);
   }
   // Each loop: first .. last, then its closing node on the first.
@@ -401,6 +528,7 @@ MeshRunState::MeshRunState(SectionMesh& mesh, const OutlineShape& shape, double 
     for (int32_t k = first; k <= last; ++k) {
       before_[static_cast<std::size_t>(k)] = k == first ? last : k - 1;
       after_[static_cast<std::size_t>(k)] = k == last ? first : k + 1;
+      sides_.push_back({k, k == last ? first : k + 1});
     }
     first = n + 1;
   }
@@ -414,8 +542,8 @@ std::int32_t MeshRunState::NewNode(std::int64_t x, std::int64_t y) {
   }
   const int32_t n = ++m_.NodeCnt;
   m_.Nodes[n] = {static_cast<int32_t>(x), static_cast<int32_t>(y), n};
-  interiorAt_[MeshPointKey(x, y)].push_back(n);
-  liveAt_[MeshPointKey(x, y)].push_back(n);
+  interior_.Add(MeshPointKey(x, y), n);
+  live_.Add(MeshPointKey(x, y), n);
   return n;
 }
 
@@ -444,21 +572,38 @@ void MeshRunState::DropNodesAfter(std::int32_t count) {
   for (int32_t n = m_.NodeCnt; n > count; --n) {
     const MeshNode& node = m_.Nodes[n];
     const std::uint64_t k = MeshPointKey(node.x, node.y);
-    interiorAt_[k].pop_back();
-    liveAt_[k].pop_back();
+    interior_.DropLast(k, n);
+    live_.DropLast(k, n);
     m_.Nodes[n] = {};
   }
   m_.NodeCnt = std::min(m_.NodeCnt, count);
 }
 
-std::int32_t MeshRunState::InteriorNodeAt(std::int64_t x, std::int64_t y) const {
-  const auto it = interiorAt_.find(MeshPointKey(x, y));
-  return it == interiorAt_.end() || it->second.empty() ? 0 : it->second.front();
+void MeshRunState::DropElementsAfter(std::int32_t count) {
+  for (int32_t e = m_.ElemCnt; e > count; --e) m_.Elems[e] = {};
+  m_.ElemCnt = std::min(m_.ElemCnt, count);
 }
 
-const std::vector<std::int32_t>* MeshRunState::LiveNodesAt(std::int64_t x, std::int64_t y) const {
-  const auto it = liveAt_.find(MeshPointKey(x, y));
-  return it == liveAt_.end() ? nullptr : &it->second;
+bool MeshRunState::InsideOutline(std::int64_t x2, std::int64_t y2) const {
+  // A ray from the point towards +x, each side taken with its lower end
+  // and without its upper end.
+  bool inside = false;
+  for (const auto& side : sides_) {
+    const MeshNode& p = m_.Nodes[side[0]];
+    const MeshNode& q = m_.Nodes[side[1]];
+    const std::int64_t py = 2 * static_cast<std::int64_t>(p.y), qy = 2 * static_cast<std::int64_t>(q.y);
+    if ((py > y2) == (qy > y2)) continue;
+    const std::int64_t px = 2 * static_cast<std::int64_t>(p.x), qx = 2 * static_cast<std::int64_t>(q.x);
+    // The side crosses the ray's line; right of the point when the point
+    // lies on the side's left going upwards (or its right going down).
+    const Int128 cross = static_cast<Int128>(qx - px) * (y2 - py) - static_cast<Int128>(qy - py) * (x2 - px);
+    if ((qy > py) ? cross > 0 : cross < 0) inside = !inside;
+  }
+  return inside;
+}
+
+std::int32_t MeshRunState::InteriorNodeAt(std::int64_t x, std::int64_t y) const {
+  return interior_.First(MeshPointKey(x, y));
 }
 
 bool MeshRunState::IsClosingNumber(std::int32_t number) const {
@@ -543,7 +688,7 @@ bool CutIntoTriangles(std::vector<ChainPoint> chain, std::vector<ChainTriangle>&
   return true;
 }
 
-bool PairTriangles(MeshRunState& run, std::vector<ChainTriangle>& tris) {
+PairOutcome PairTriangles(MeshRunState& run, std::vector<ChainTriangle>& tris) {
   SectionMesh& m = run.Mesh();
   for (ChainTriangle& t : tris) t.code = BoundaryCode(run, t);
   // Three triangles of which one lies on the outline: that one is split at
@@ -555,7 +700,7 @@ bool PairTriangles(MeshRunState& run, std::vector<ChainTriangle>& tris) {
     int32_t o = 0, a = 0, b = 0;
     SideOf(t, o, a, b);
     const int32_t mid = run.NewMidNode(a, b);
-    if (mid == 0) return false;
+    if (mid == 0) return PairOutcome::Ended;
     const std::array<bool, 3> on = t.onOutline;
     const size_t oc = static_cast<size_t>(t.code - 1);
     t = {{o, a, mid}, {on[oc], on[(oc + 1) % 3], false}, false, 1};
@@ -569,7 +714,7 @@ bool PairTriangles(MeshRunState& run, std::vector<ChainTriangle>& tris) {
     if (tris[t].paired || tris[t].code != 0) continue;
     const Neighbours n = FindNeighbours(tris, t, any);
     if (n.count != 1 || !Convex(m, QuadOf(n.first))) continue;
-    if (!element(QuadOf(n.first))) return false;
+    if (!element(QuadOf(n.first))) return PairOutcome::Ended;
     tris[t].paired = tris[n.first.u].paired = true;
   }
   // Second pass: every triangle off the outline is joined, with a node at
@@ -578,17 +723,14 @@ bool PairTriangles(MeshRunState& run, std::vector<ChainTriangle>& tris) {
     if (tris[t].paired || tris[t].code != 0) continue;
     Neighbours n = FindNeighbours(tris, t, [](const ChainTriangle& u) { return u.code == 0; });
     if (n.count == 0) n = FindNeighbours(tris, t, [](const ChainTriangle& u) { return u.code != 0; });
-    if (n.count == 0) {
-      run.Fail(MeshStatus::Failed);
-      return false;
-    }
+    if (n.count == 0) return PairOutcome::NoNeighbour;
     const int chosen = Choose(m, n);
     const Neighbour& c = chosen == 1 ? n.second : n.first;
     if (chosen >= 0) {
-      if (!element(QuadOf(c))) return false;
+      if (!element(QuadOf(c))) return PairOutcome::Ended;
     } else {
       const int32_t mid = run.NewMidNode(c.a, c.b);
-      if (mid == 0 || !element({c.a, mid, c.b, c.c}) || !element({c.a, c.w, c.b, mid})) return false;
+      if (mid == 0 || !element({c.a, mid, c.b, c.c}) || !element({c.a, c.w, c.b, mid})) return PairOutcome::Ended;
     }
     tris[t].paired = tris[c.u].paired = true;
   }
@@ -600,20 +742,216 @@ bool PairTriangles(MeshRunState& run, std::vector<ChainTriangle>& tris) {
     const int chosen = Choose(m, n);
     if (chosen < 0) continue;
     const Neighbour& c = chosen == 1 ? n.second : n.first;
-    if (!element(QuadOf(c))) return false;
+    if (!element(QuadOf(c))) return PairOutcome::Ended;
     tris[t].paired = tris[c.u].paired = true;
   }
   // A triangle left on the outline becomes a quadrilateral with a node at
   // the middle of its outline side.
+  bool unpaired = false;
   for (ChainTriangle& t : tris) {
-    if (t.paired || t.code == 0) continue;
+    if (t.paired) continue;
+    if (t.code == 0) {
+      unpaired = true;
+      continue;
+    }
     int32_t o = 0, a = 0, b = 0;
     SideOf(t, o, a, b);
     const int32_t mid = run.NewMidNode(a, b);
-    if (mid == 0 || !element({o, a, mid, b})) return false;
+    if (mid == 0 || !element({o, a, mid, b})) return PairOutcome::Ended;
     t.paired = true;
   }
+  return unpaired ? PairOutcome::Unpaired : PairOutcome::Done;
+}
+
+
+
+bool CutIntoFan(std::vector<ChainPoint> chain, std::size_t apex, std::vector<ChainTriangle>& triangles) {
+  triangles.clear();
+  const std::vector<ChainPoint> ring = RingOf(chain);
+  const size_t n = ring.size();
+  if (n < 3 || apex >= n) return false;
+  const ChainPoint& a = ring[apex];
+  for (size_t k = 1; k + 1 < n; ++k) {
+    const ChainPoint& b = ring[(apex + k) % n];
+    const ChainPoint& c = ring[(apex + k + 1) % n];
+    if (a.node < 0 || b.node < 0 || c.node < 0 || !RingEarIsClear(ring, b, c, a) || triangles.size() >= kMaxTriangles)
+      return false;
+    triangles.push_back({{a.node, b.node, c.node}, {a.onOutline, b.onOutline, c.onOutline}});
+  }
   return true;
+}
+
+bool CutIntoTrianglesExactly(std::vector<ChainPoint> chain, std::vector<ChainTriangle>& triangles) {
+  triangles.clear();
+  const std::vector<ChainPoint> ring = RingOf(chain);
+  const size_t n = ring.size();
+  if (n < 3 || n - 2 > kMaxTriangles) return false;
+  // The ring as a linked list; each point's ear (it and its two
+  // neighbours) and that ear's smallest angle, -1 when it may not be cut.
+  // A cut changes only the ears of the two points beside it: taking a
+  // point away takes nothing away from the others' clearance.
+  std::vector<size_t> prev(n), next(n);
+  for (size_t k = 0; k < n; ++k) prev[k] = (k + n - 1) % n, next[k] = (k + 1) % n;
+  std::vector<bool> cutAway(n, false);
+  std::vector<double> quality(n, -1);
+  auto judge = [&](size_t k) {
+    const ChainPoint &a = ring[prev[k]], &b = ring[k], &c = ring[next[k]];
+    quality[k] = -1;
+    if (Cross(a, b, c) <= 0) return;
+    // No point left inside the ear or on the side a-c that the cut makes.
+    for (size_t q = 0; q < n; ++q) {
+      const ChainPoint& p = ring[q];
+      if (cutAway[q] || SamePoint(p, a) || SamePoint(p, b) || SamePoint(p, c)) continue;
+      if (Cross(a, b, p) > 0 && Cross(b, c, p) > 0 && Cross(c, a, p) >= 0) return;
+    }
+    quality[k] = SmallestAngle(a, b, c);
+  };
+  for (size_t k = 0; k < n; ++k) judge(k);
+  for (size_t remaining = n; remaining > 3; --remaining) {
+    size_t best = n;
+    for (size_t k = 0; k < n; ++k)
+      if (!cutAway[k] && quality[k] >= 0 && (best == n || quality[k] > quality[best])) best = k;
+    if (best == n) return false;
+    const size_t a = prev[best], c = next[best];
+    triangles.push_back({{ring[a].node, ring[best].node, ring[c].node},
+                         {ring[a].onOutline, ring[best].onOutline, ring[c].onOutline}});
+    cutAway[best] = true;
+    next[a] = c;
+    prev[c] = a;
+    judge(a);
+    judge(c);
+  }
+  size_t k = 0;
+  while (cutAway[k]) ++k;
+  const ChainPoint &a = ring[prev[k]], &b = ring[k], &c = ring[next[k]];
+  if (Cross(a, b, c) <= 0) return false;
+  triangles.push_back({{a.node, b.node, c.node}, {a.onOutline, b.onOutline, c.onOutline}});
+  for (const ChainTriangle& t : triangles)
+    for (int32_t v : t.node)
+      if (v < 0) return false;
+  return true;
+}
+
+PairOutcome PairTrianglesFully(MeshRunState& run, const std::vector<ChainTriangle>& tris) {
+  SectionMesh& m = run.Mesh();
+  const size_t n = tris.size();
+  // The triangle across each side (-1 none) and the sides on the outline.
+  std::vector<std::array<int, 3>> across(n, {-1, -1, -1});
+  std::vector<std::array<bool, 3>> outline(n, {false, false, false});
+  std::vector<bool> coded(n, false);
+  auto key = [](int32_t a, int32_t b) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
+  };
+  std::unordered_map<std::uint64_t, int> side;
+  for (size_t t = 0; t < n; ++t)
+    for (size_t k = 0; k < 3; ++k) side.emplace(key(tris[t].node[k], tris[t].node[(k + 1) % 3]), static_cast<int>(t));
+  for (size_t t = 0; t < n; ++t)
+    for (size_t k = 0; k < 3; ++k) {
+      const auto it = side.find(key(tris[t].node[(k + 1) % 3], tris[t].node[k]));
+      if (it != side.end() && it->second != static_cast<int>(t)) across[t][k] = it->second;
+      else outline[t][k] = SideOnOutline(run, tris[t], k);
+      coded[t] = coded[t] || outline[t][k];
+    }
+  // Each tree walked from its first triangle; the leaves first.
+  std::vector<int> parent(n, -2), order;
+  for (size_t r = 0; r < n; ++r) {
+    if (parent[r] != -2) continue;
+    parent[r] = -1;
+    order.push_back(static_cast<int>(r));
+    for (size_t q = order.size() - 1; q < order.size(); ++q) {
+      const auto v = static_cast<size_t>(order[q]);
+      for (int u : across[v])
+        if (u >= 0 && parent[static_cast<size_t>(u)] == -2) {
+          parent[static_cast<size_t>(u)] = static_cast<int>(v);
+          order.push_back(u);
+        }
+    }
+  }
+  // A triangle off the outline left open needs its parent; one on the
+  // outline takes in every open child (and its parent where that asks).
+  std::vector<int> partner(n, -1);
+  std::vector<std::vector<int>> takes(n);
+  std::vector<bool> open(n, false);
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const auto v = static_cast<size_t>(*it);
+    std::vector<int> openChildren;
+    int codedChild = -1;
+    for (int u : across[v]) {
+      if (u < 0 || u == parent[v]) continue;
+      if (open[static_cast<size_t>(u)]) openChildren.push_back(u);
+      else if (coded[static_cast<size_t>(u)] && codedChild < 0) codedChild = u;
+    }
+    if (coded[v]) {
+      for (int u : openChildren) takes[v].push_back(u), open[static_cast<size_t>(u)] = false;
+    } else if (openChildren.size() >= 2) {
+      return PairOutcome::NoNeighbour;
+    } else if (openChildren.size() == 1) {
+      partner[v] = openChildren[0];
+      partner[static_cast<size_t>(openChildren[0])] = static_cast<int>(v);
+      open[static_cast<size_t>(openChildren[0])] = false;
+    } else if (codedChild >= 0) {
+      takes[static_cast<size_t>(codedChild)].push_back(static_cast<int>(v));
+    } else {
+      open[v] = true;
+    }
+  }
+  for (size_t t = 0; t < n; ++t)
+    if (open[t]) return PairOutcome::NoNeighbour;
+
+  auto third = [&tris](int t, int32_t a, int32_t b) { return ThirdCorner(tris[static_cast<size_t>(t)], a, b); };
+  // The triangle (a, b, c) and the one beyond its side a -> b, whose third
+  // corner is w.
+  auto join = [&](int32_t a, int32_t b, int32_t c, int32_t w) {
+    const std::array<int32_t, 4> quad = {a, w, b, c};
+    if (StrictlyConvex(m, quad) && !MeshElementFolds(m, quad)) return run.NewElement(a, w, b, c);
+    const int32_t mid = run.NewMidNode(a, b);
+    return mid != 0 && run.NewElement(a, mid, b, c) && run.NewElement(a, w, b, mid);
+  };
+  auto sideTo = [&across](size_t t, int u) {
+    for (size_t k = 0; k < 3; ++k)
+      if (across[t][k] == u) return k;
+    return size_t{0};
+  };
+  for (size_t t = 0; t < n; ++t) {
+    const ChainTriangle& tt = tris[t];
+    auto corner = [&tt](size_t k) { return tt.node[k % 3]; };
+    if (!coded[t]) {
+      if (partner[t] < static_cast<int>(t)) continue;  // made with its partner
+      const size_t k = sideTo(t, partner[t]);
+      if (!join(corner(k), corner(k + 1), corner(k + 2), third(partner[t], corner(k), corner(k + 1))))
+        return PairOutcome::Ended;
+      continue;
+    }
+    if (takes[t].size() == 1) {
+      const size_t k = sideTo(t, takes[t][0]);
+      if (!join(corner(k), corner(k + 1), corner(k + 2), third(takes[t][0], corner(k), corner(k + 1))))
+        return PairOutcome::Ended;
+      continue;
+    }
+    // The outline side: the only one when two neighbours are taken in,
+    // else the longest.
+    size_t k = 3;
+    double longest = -1;
+    for (size_t s = 0; s < 3; ++s) {
+      if (!outline[t][s]) continue;
+      const MeshNode& p = m.Nodes[corner(s)];
+      const MeshNode& q = m.Nodes[corner(s + 1)];
+      const double len = std::hypot(static_cast<double>(q.x) - p.x, static_cast<double>(q.y) - p.y);
+      if (len > longest) longest = len, k = s;
+    }
+    const int32_t a = corner(k), b = corner(k + 1), o = corner(k + 2);
+    const int32_t mid = run.NewMidNode(a, b);
+    if (mid == 0) return PairOutcome::Ended;
+    if (takes[t].empty()) {
+      if (!run.NewElement(o, a, mid, b)) return PairOutcome::Ended;
+      continue;
+    }
+    // Two: the halves (o, a, mid) and (mid, b, o), each joined with the
+    // neighbour beyond its side from the opposite corner.
+    const int beyondOA = across[t][(k + 2) % 3], beyondBO = across[t][(k + 1) % 3];
+    if (!join(o, a, mid, third(beyondOA, o, a)) || !join(b, o, mid, third(beyondBO, b, o))) return PairOutcome::Ended;
+  }
+  return PairOutcome::Done;
 }
 
 bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const std::vector<std::int32_t>& collected,
@@ -638,6 +976,7 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
   }
   CellTrace trace(run, nodes, x0, y0, x1, y1);
   int polygons = 0;
+  bool outside = false;  // a chain closed as the whole cell, which lies outside
   while (true) {
     // A node where the outline only touches the cell starts no part while
     // the outline crosses the cell elsewhere: a walk round the border from
@@ -647,7 +986,7 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
     for (CellNode& n : nodes)
       if (!n.taken && n.no > 0 && n.no < best && !(crossed && n.touching)) best = n.no, start = &n;
     if (start == nullptr || nodes.size() < 2) {
-      cellState = polygons > 0 ? 1 : 0;
+      cellState = polygons > 0 || outside ? 1 : 0;
       return true;
     }
     const int32_t remembered = m.NodeCnt;
@@ -675,34 +1014,65 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
     if (abandoned) continue;
     if (chain.size() == 5) {
       // Four corners: the whole cell, or a cell wholly outside whose
-      // border the outline runs along. A ray from the middle tells.
+      // border the outline runs along. Whether its middle lies inside the
+      // polygon of the boundary nodes tells, exactly: a ray through the
+      // shape's elements in floating point miscounts where it runs along
+      // a side or through a point where two sides meet (a re-entrant
+      // corner straight above the middle).
       double sx = 0, sy = 0;
       for (size_t k = 0; k < 4; ++k) sx += chain[k].x, sy += chain[k].y;
       const double cx = sx / 4 / kIntScale, cy = sy / 4 / kIntScale;
       const double midX = (static_cast<double>(x0) + x1) / 2 / kIntScale, midY = (static_cast<double>(y0) + y1) / 2 / kIntScale;
-      if (geometry::Dist3(cx, cy, 0, midX, midY, 0) < run.SameTol()) {
-        const int crossings = RayCrossings(run.Shape(), cx, cy);
-        if (crossings < 0) {
-          run.Fail(MeshStatus::Failed);
-          return false;
-        }
-        if (crossings % 2 == 0) {
-          run.DropNodesAfter(remembered);
-          if (crossings > 0) {
-            cellState = 1;
-            return true;
-          }
-          continue;
-        }
+      if (geometry::Dist3(cx, cy, 0, midX, midY, 0) < run.SameTol() &&
+          !run.InsideOutline(static_cast<int64_t>(x0) + x1, static_cast<int64_t>(y0) + y1)) {
+        // Outside: no part here, and never filled as an inner cell; other
+        // parts of the cell may still start at its other nodes.
+        run.DropNodesAfter(remembered);
+        outside = true;
+        continue;
       }
     }
     if (chain.size() < 4) continue;
     std::vector<ChainTriangle> triangles;
-    if (!CutIntoTriangles(chain, triangles)) {
+    const int32_t nodesBefore = m.NodeCnt, elemsBefore = m.ElemCnt;
+    // A pairing that made an element folding in the calculation is no
+    // mesh of the part.
+    auto folds = [&] {
+      for (int32_t e = elemsBefore + 1; e <= m.ElemCnt; ++e) {
+        const auto& c = m.Elems[e].node;
+        if (MeshElementFolds(m, {c[1], c[2], c[3], c[4]})) return true;
+      }
+      return false;
+    };
+    auto checked = [&](PairOutcome r) {
+      if (r == PairOutcome::Done && folds()) r = PairOutcome::Folded;
+      if (r != PairOutcome::Done && r != PairOutcome::Ended) {
+        run.DropElementsAfter(elemsBefore);
+        run.DropNodesAfter(nodesBefore);
+      }
+      return r;
+    };
+    const bool cut = CutIntoTriangles(chain, triangles);
+    PairOutcome paired = cut ? checked(PairTriangles(run, triangles)) : PairOutcome::NoNeighbour;
+    // Whole degrees cannot tell the turns of a thin part or of many short
+    // sides in one cell, and the passes join the first neighbours they
+    // meet: where they leave a triangle out or make an element that folds,
+    // what they made is taken back and the chain is cut by exact turns and
+    // every triangle joined; failing that, the cut in whole degrees, then
+    // a fan from each of its points in turn, each of whose triangles has a
+    // side of the chain.
+    std::vector<ChainTriangle> other;
+    if (paired != PairOutcome::Done && paired != PairOutcome::Ended && CutIntoTrianglesExactly(chain, other))
+      paired = checked(PairTrianglesFully(run, other));
+    if (paired != PairOutcome::Done && paired != PairOutcome::Ended && cut && CutIntoTriangles(chain, other))
+      paired = checked(PairTrianglesFully(run, other));
+    for (size_t apex = 0; paired != PairOutcome::Done && paired != PairOutcome::Ended && apex + 1 < chain.size(); ++apex)
+      if (CutIntoFan(chain, apex, other)) paired = checked(PairTrianglesFully(run, other));
+    if (paired == PairOutcome::Ended) return false;
+    if (paired != PairOutcome::Done) {
       run.Fail(MeshStatus::Failed);
       return false;
     }
-    if (!PairTriangles(run, triangles)) return false;
     ++polygons;
   }
 }

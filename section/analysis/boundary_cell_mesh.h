@@ -7,6 +7,13 @@
 // nodes inserted at the middle of a side where no pairing gives a convex
 // quadrilateral. Cells that no outline touches are left to phase 2.
 //
+// The cut and the pairing work in whole degrees; where they find no ear,
+// leave a triangle out or make an element that would fold in the
+// calculation, the part is cut and paired again by exact turns (whole-unit
+// cross products) with a pairing that takes every triangle in. So a thin
+// part beside a grid line, a point where the outline touches one, and many
+// short sides in one cell are meshed as well.
+//
 // Angles are whole degrees: the direction of a vector is GetAngleXY2
 // rounded to the nearest integer (halves to even), and the turn at a
 // vertex is the direction of the side going out minus that of the side
@@ -24,14 +31,42 @@ namespace section {
 // The direction of (dx, dy) in whole degrees, (-180, 180].
 int WholeDirection(double dx, double dy);
 
+// Whether the element of the four nodes (counter-clockwise) would fold
+// in the calculation: det J <= 0 at one of its Gauss points, its mid-side
+// nodes rounded to the unit as the calculation adds them.
+bool MeshElementFolds(const SectionMesh& mesh, const std::array<std::int32_t, 4>& corners);
+
+// Nodes by their point: at each point the nodes in the order they were
+// added, in one open-addressed table and two links per node, so that a
+// run of thousands of nodes allocates nothing per node.
+class NodesByPoint {
+ public:
+  // Room for the node numbers 1..nodes.
+  explicit NodesByPoint(std::size_t nodes);
+  // Adds node n (above every node added before it) at the point.
+  void Add(std::uint64_t point, std::int32_t n);
+  // Takes away node n, the last added at the point.
+  void DropLast(std::uint64_t point, std::int32_t n);
+  // The first node at the point, 0 for none; then Next until 0.
+  std::int32_t First(std::uint64_t point) const;
+  std::int32_t Next(std::int32_t n) const { return next_[static_cast<std::size_t>(n)]; }
+
+ private:
+  std::size_t Slot(std::uint64_t point) const;  // the point's slot, or the unused one where it goes
+  std::vector<char> used_;
+  std::vector<std::uint64_t> points_;
+  std::vector<std::int32_t> head_, tail_;  // per slot: the point's first and last node, 0 none
+  std::vector<std::int32_t> next_, prev_;  // per node: the next and the one before at its point
+  std::size_t usedCount_ = 0;
+};
+
 // The working state of one MakeMesh run over the mesh tables.
 class MeshRunState {
  public:
-  MeshRunState(SectionMesh& mesh, const OutlineShape& shape, double sameTol);
+  MeshRunState(SectionMesh& mesh, double sameTol);
 
   SectionMesh& Mesh() { return m_; }
   const SectionMesh& Mesh() const { return m_; }
-  const OutlineShape& Shape() const { return shape_; }
   double SameTol() const { return sameTol_; }
 
   // The run ends with this status (limits and failures); Done while it
@@ -53,16 +88,29 @@ class MeshRunState {
   // Drops the nodes made after NodeCnt was `count` (a cell part that
   // turned out to lie outside).
   void DropNodesAfter(std::int32_t count);
+  // Drops the elements made after ElemCnt was `count`.
+  void DropElementsAfter(std::int32_t count);
 
   // The first interior node (BndNodeCnt+1..NodeCnt) at the point; 0 for none.
   std::int32_t InteriorNodeAt(std::int64_t x, std::int64_t y) const;
-  // The live nodes (NodeNo > 0) at the point, in ascending order.
-  const std::vector<std::int32_t>* LiveNodesAt(std::int64_t x, std::int64_t y) const;
+  // Calls f with each live node (NodeNo > 0) at the point, in ascending
+  // order.
+  template <class F>
+  void ForLiveNodesAt(std::int64_t x, std::int64_t y, F&& f) const {
+    for (std::int32_t n = live_.First(MeshPointKey(x, y)); n != 0; n = live_.Next(n)) f(n);
+  }
   // The absolute NodeNo of the first loop-closing node at the node's point,
   // else the node's own number.
   std::int32_t AlternativeNumber(std::int32_t node) const;
   // Whether the number is that of a loop-closing node.
   bool IsClosingNumber(std::int32_t number) const;
+  // Whether the point (2x, 2y), given in doubled internal units so that a
+  // cell's middle is whole, lies inside the mesh's own outline: the
+  // polygon of the boundary nodes, loop by loop, holes clockwise. Exact
+  // (whole numbers throughout); a point on the polygon counts as outside
+  // below or left of it and inside above or right of it, so that two
+  // loops meeting at the point, or a ray along a side, count once.
+  bool InsideOutline(std::int64_t x2, std::int64_t y2) const;
   // The boundary nodes before and after boundary node n along its loop
   // (the loop's last node before its first).
   std::int32_t OutlineBefore(std::int32_t n) const { return before_[static_cast<std::size_t>(n)]; }
@@ -70,13 +118,13 @@ class MeshRunState {
 
  private:
   SectionMesh& m_;
-  const OutlineShape& shape_;
   double sameTol_;
   MeshStatus status_ = MeshStatus::Done;
-  std::unordered_map<std::uint64_t, std::vector<std::int32_t>> interiorAt_;
-  std::unordered_map<std::uint64_t, std::vector<std::int32_t>> liveAt_;
+  NodesByPoint interior_, live_;
   std::unordered_map<std::uint64_t, std::int32_t> closingAt_;
   std::vector<std::int32_t> before_, after_;
+  // The loops' sides as the node numbers of their ends.
+  std::vector<std::array<std::int32_t, 2>> sides_;
 };
 
 // Traces, cuts and pairs cell (i, j), given the boundary nodes that lie in
@@ -107,8 +155,42 @@ struct ChainTriangle {
 // triangle with a negative node number).
 bool CutIntoTriangles(std::vector<ChainPoint> chain, std::vector<ChainTriangle>& triangles);
 
-// Pairs the triangles of one chain into elements; false when the run ends
-// (the second pass found no neighbour: Failed; or a limit).
-bool PairTriangles(MeshRunState& run, std::vector<ChainTriangle>& triangles);
+// Cuts the same chain by exact turns (whole-number cross products) where
+// the cut in whole degrees finds no ear: each time the ear whose smallest
+// angle is largest among those that turn left and hold no other point of
+// the chain. False when no such ear is left (a chain that turns right, or
+// one of no area), or a triangle holds a negative node number.
+bool CutIntoTrianglesExactly(std::vector<ChainPoint> chain, std::vector<ChainTriangle>& triangles);
+
+// The chain cut as a fan from its point `apex` (0-based among its points
+// once each): false unless every triangle turns left and holds no other
+// point of the chain.
+bool CutIntoFan(std::vector<ChainPoint> chain, std::size_t apex, std::vector<ChainTriangle>& triangles);
+
+enum class PairOutcome : std::uint8_t {
+  Done,
+  NoNeighbour,  // the second pass found a triangle off the outline with no neighbour left
+  Unpaired,     // a triangle off the outline is left without an element
+  Folded,       // an element made folds at a Gauss point of the calculation
+  Ended,        // a limit ended the run
+};
+
+// Pairs the triangles of one chain into elements by the three passes.
+// After NoNeighbour and Unpaired the elements and nodes made so far stay;
+// the caller takes them back before another way.
+PairOutcome PairTriangles(MeshRunState& run, std::vector<ChainTriangle>& triangles);
+
+// Pairs the triangles of one chain so that every one becomes part of an
+// element, where the passes leave one out: the triangles form a tree over
+// their common sides, and a triangle with a side on the outline can take
+// in any of its neighbours (two by a node at the middle of that side, one
+// each side of it), so one walk from the leaves joins each triangle off
+// the outline with a neighbour that needs it or with one on the outline.
+// Two triangles make one element where their quadrilateral turns strictly
+// left at every corner (exact turns), else two with a node at the middle of
+// their common side; a triangle on the outline left alone gets a node at
+// the middle of its outline side. Done, NoNeighbour when a triangle off
+// the outline finds none (nothing made then), or Ended.
+PairOutcome PairTrianglesFully(MeshRunState& run, const std::vector<ChainTriangle>& triangles);
 
 }  // namespace section

@@ -25,7 +25,7 @@ DxfImportResult ImportDxfOutline(SectionModel& model, SectionSession& session, c
     res.message = "形状の要素がありません．";
     return res;
   }
-  RecordSectionChange(model, session, kUndoShape);
+  RecordSectionChange(model, session, UndoKind::Shape);
   res.moved = outline.moved;
   ApplyDxfOutline(model, outline);
   session.DataChanged = true;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <set>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "common/basic/number_text.h"
 #include "section/analysis/boundary_cell_mesh.h"
 #include "section/geometry/section_geometry.h"
 
@@ -70,37 +72,73 @@ double AreaRatio(double a, double b) {
 template <class Stop>
 bool Even(SectionMesh& m, std::vector<double>& area, double largest, Stop&& stop) {
   const int32_t count = m.ElemCnt;
+  auto at = [](const std::array<int32_t, 11>& n, int k) { return n[static_cast<size_t>((k - 1 + 8) % 4 + 1)]; };
+  // The elements at each node: an element's neighbours are found among
+  // those at its corners, in ascending order as a look at every element
+  // would meet them, instead of by that look (the square of the count).
+  std::vector<std::vector<int32_t>> atNode(static_cast<size_t>(std::max(m.NodeCnt, 0)) + 1);
+  auto attach = [&](int32_t e) {
+    for (int k = 1; k <= 4; ++k) {
+      auto& list = atNode[static_cast<size_t>(m.Elems[e].node[static_cast<size_t>(k)])];
+      if (std::find(list.begin(), list.end(), e) == list.end()) list.push_back(e);
+    }
+  };
+  auto detach = [&](int32_t e) {
+    for (int k = 1; k <= 4; ++k) {
+      auto& list = atNode[static_cast<size_t>(m.Elems[e].node[static_cast<size_t>(k)])];
+      list.erase(std::remove(list.begin(), list.end(), e), list.end());
+    }
+  };
+  for (int32_t e = 1; e <= count; ++e) attach(e);
+  std::vector<int32_t> near;
   for (int32_t w = 1; w <= count; ++w) {
     if (largest / area[static_cast<size_t>(w)] > kEvenRatio) {
-      for (int32_t v = 1; v <= count; ++v) {
-        if (v == w) continue;
-        auto& W = m.Elems[w].node;
-        auto& V = m.Elems[v].node;
-        auto at = [](const std::array<int32_t, 11>& n, int k) { return n[static_cast<size_t>((k - 1 + 8) % 4 + 1)]; };
-        int p = 0, q = 0;
-        for (int pp = 1; pp <= 4 && p == 0; ++pp)
-          for (int qq = 1; qq <= 4; ++qq)
-            if (at(W, pp) == at(V, qq) && at(W, pp + 1) == at(V, qq - 1)) {
-              p = pp, q = qq;
-              break;
-            }
-        if (p == 0) continue;
-        if (!(area[static_cast<size_t>(v)] / area[static_cast<size_t>(w)] > kEvenRatio)) continue;
-        const int32_t H[7] = {0, at(W, p), at(V, q + 1), at(V, q + 2), at(W, p + 1), at(W, p + 2), at(W, p + 3)};
-        if (!(TurnAt(m, H[6], H[1], H[2]) > 0 && TurnAt(m, H[3], H[4], H[5]) > 0)) continue;
-        const double aw = QuadArea(m, H[1], H[2], H[5], H[6]), av = QuadArea(m, H[2], H[3], H[4], H[5]);
-        const double bw = QuadArea(m, H[1], H[2], H[3], H[6]), bv = QuadArea(m, H[3], H[4], H[5], H[6]);
-        const double ra = AreaRatio(aw, av), rb = AreaRatio(bw, bv);
-        if (ra < rb && ra < kEvenRatio) {
-          W = {0, H[1], H[2], H[5], H[6]};
-          V = {0, H[2], H[3], H[4], H[5]};
-          area[static_cast<size_t>(w)] = aw;
-          area[static_cast<size_t>(v)] = av;
-        } else if (rb < ra && rb < kEvenRatio) {
-          W = {0, H[1], H[2], H[3], H[6]};
-          V = {0, H[3], H[4], H[5], H[6]};
-          area[static_cast<size_t>(w)] = bw;
-          area[static_cast<size_t>(v)] = bv;
+      // The elements beside w numbered above `after`, gathered anew after
+      // every re-cut of w.
+      for (int32_t after = 0; after >= 0;) {
+        near.clear();
+        for (int k = 1; k <= 4; ++k)
+          for (int32_t e : atNode[static_cast<size_t>(m.Elems[w].node[static_cast<size_t>(k)])])
+            if (e > after && e != w) near.push_back(e);
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        after = -1;
+        for (int32_t v : near) {
+          auto& W = m.Elems[w].node;
+          auto& V = m.Elems[v].node;
+          int p = 0, q = 0;
+          for (int pp = 1; pp <= 4 && p == 0; ++pp)
+            for (int qq = 1; qq <= 4; ++qq)
+              if (at(W, pp) == at(V, qq) && at(W, pp + 1) == at(V, qq - 1)) {
+                p = pp, q = qq;
+                break;
+              }
+          if (p == 0) continue;
+          if (!(area[static_cast<size_t>(v)] / area[static_cast<size_t>(w)] > kEvenRatio)) continue;
+          const int32_t H[7] = {0, at(W, p), at(V, q + 1), at(V, q + 2), at(W, p + 1), at(W, p + 2), at(W, p + 3)};
+          if (!(TurnAt(m, H[6], H[1], H[2]) > 0 && TurnAt(m, H[3], H[4], H[5]) > 0)) continue;
+          const double aw = QuadArea(m, H[1], H[2], H[5], H[6]), av = QuadArea(m, H[2], H[3], H[4], H[5]);
+          const double bw = QuadArea(m, H[1], H[2], H[3], H[6]), bv = QuadArea(m, H[3], H[4], H[5], H[6]);
+          const double ra = AreaRatio(aw, av), rb = AreaRatio(bw, bv);
+          const bool a = ra < rb && ra < kEvenRatio, b = !a && rb < ra && rb < kEvenRatio;
+          if (!a && !b) continue;
+          detach(w);
+          detach(v);
+          if (a) {
+            W = {0, H[1], H[2], H[5], H[6]};
+            V = {0, H[2], H[3], H[4], H[5]};
+            area[static_cast<size_t>(w)] = aw;
+            area[static_cast<size_t>(v)] = av;
+          } else {
+            W = {0, H[1], H[2], H[3], H[6]};
+            V = {0, H[3], H[4], H[5], H[6]};
+            area[static_cast<size_t>(w)] = bw;
+            area[static_cast<size_t>(v)] = bv;
+          }
+          attach(w);
+          attach(v);
+          after = v;
+          break;
         }
       }
     }
@@ -145,6 +183,47 @@ bool NearStraightWay(const MeshNode& a, const std::pair<int32_t, int32_t>& p, co
   return std::hypot(px - t * dx, py - t * dy) < within;
 }
 
+
+// Where a cell lies, for a message: its grid lines in mm.
+std::string CellPlace(const std::vector<int32_t>& gx, const std::vector<int32_t>& gy, int32_t i, int32_t j) {
+  auto mm = [](int32_t v) { return basic::CStr(std::round(v / kIntScale * 1000.0) / 1000.0); };
+  const auto ui = static_cast<size_t>(i), uj = static_cast<size_t>(j);
+  return "\n場所：X=" + mm(gx[ui]) + "～" + mm(gx[ui + 1]) + "mm、Y=" + mm(gy[uj]) + "～" + mm(gy[uj + 1]) + "mmの区画";
+}
+
+// Twice the area of the material inside the cell [x0, x1] x [y0, y1]: the
+// polygon of the boundary nodes with every node brought into the cell.
+// That is the polygon clipped to the cell, because no side between two
+// boundary nodes crosses a grid line (every crossing is a node): the part
+// of a loop outside the cell collapses onto its border.
+Int128 MaterialInCell(const SectionMesh& m, int64_t x0, int64_t x1, int64_t y0, int64_t y1) {
+  Int128 twice = 0;
+  for (int32_t n = 1; n < m.BndNodeCnt; ++n) {
+    if (m.Nodes[n].no < 0) continue;
+    const int64_t px = std::clamp<int64_t>(m.Nodes[n].x, x0, x1), py = std::clamp<int64_t>(m.Nodes[n].y, y0, y1);
+    const int64_t qx = std::clamp<int64_t>(m.Nodes[n + 1].x, x0, x1), qy = std::clamp<int64_t>(m.Nodes[n + 1].y, y0, y1);
+    twice += static_cast<Int128>(px) * qy - static_cast<Int128>(qx) * py;
+  }
+  return twice;
+}
+
+// The cell whose elements (each in the cell it was made in) differ most
+// from the material inside it.
+std::pair<int32_t, int32_t> WorstCoveredCell(const SectionMesh& m, const std::vector<int32_t>& gx,
+                                            const std::vector<int32_t>& gy, const std::vector<int64_t>& cellOf) {
+  const auto ny = static_cast<int64_t>(gy.size()) - 1;
+  std::vector<Int128> meshed(static_cast<size_t>((static_cast<int64_t>(gx.size()) - 1) * ny), 0);
+  for (int32_t e = 1; e <= m.ElemCnt; ++e) meshed[static_cast<size_t>(cellOf[static_cast<size_t>(e)])] += TwiceArea(m, &m.Elems[e].node[1], 4);
+  std::pair<int32_t, int32_t> worst{0, 0};
+  Int128 most = -1;
+  for (size_t c = 0; c < meshed.size(); ++c) {
+    const auto i = static_cast<size_t>(static_cast<int64_t>(c) / ny), j = static_cast<size_t>(static_cast<int64_t>(c) % ny);
+    const Int128 gap = MaterialInCell(m, gx[i], gx[i + 1], gy[j], gy[j + 1]) - meshed[c];
+    const Int128 size = gap < 0 ? -gap : gap;
+    if (size > most) most = size, worst = {static_cast<int32_t>(i), static_cast<int32_t>(j)};
+  }
+  return worst;
+}
 }  // namespace
 
 double MeshElemArea(const SectionMesh& mesh, std::int32_t e) {
@@ -169,6 +248,7 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
     return best;
   };
   int32_t i = 0;
+  std::vector<std::pair<int32_t, int32_t>> list, points;
   auto append = [&](int32_t x, int32_t y, bool closing) {
     if (i >= kMaxMeshNodes) {
       m.MeshErr = 1;
@@ -181,7 +261,7 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
   for (int32_t k = 1; k <= m.OutlinePtCnt - 1; ++k) {
     if (m.Outline[k].link <= 0) continue;
     const OutlinePoint p1 = m.Outline[k], p2 = m.Outline[k + 1];
-    std::vector<std::pair<int32_t, int32_t>> list;
+    list.clear();
     // The crossings with the grid lines between the segment's ends, the
     // ends included.
     auto range = [](const std::vector<int32_t>& lines, int32_t a, int32_t b) {
@@ -209,7 +289,7 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
       return;
     }
     // A crossing at a grid corner is found by both directions: one node.
-    std::vector<std::pair<int32_t, int32_t>> points;
+    points.clear();
     for (const auto& p : list)
       if (std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
     auto squared = [&p1](const std::pair<int32_t, int32_t>& p) {
@@ -264,21 +344,36 @@ MeshRun MakeMesh(SectionMesh& m, const OutlineShape& shape, double sameTol, cons
     run.status = MeshStatus::Stopped;
     return true;
   };
-  auto ended = [&](const MeshRunState& state, int32_t i, int32_t j) {
-    run.status = state.Status();
-    run.message = run.status == MeshStatus::NodeLimit      ? kNodeLimitMessage
-                  : run.status == MeshStatus::ElementLimit ? kElementLimitMessage
-                                                           : kMeshFaultMessage;
+  if (stop(0)) return run;
+  m.NodeCnt = m.BndNodeCnt;
+  m.ElemCnt = 0;
+  MeshRunState state(m, sameTol);
+  const int32_t nx = m.GridNX, ny = m.GridNY;
+  const std::vector<int32_t> gx = LinesOf(m.GridX, nx), gy = LinesOf(m.GridY, ny);
+  // A failure of the mesher is told with the cell where it arose, so that
+  // the grid can be changed there.
+  auto failedAt = [&](MeshStatus status, const char* text, int32_t i, int32_t j) {
+    run.status = status;
+    run.message = text + CellPlace(gx, gy, i, j);
     run.cellI = i;
     run.cellJ = j;
     return run;
   };
-  if (stop(0)) return run;
-  m.NodeCnt = m.BndNodeCnt;
-  m.ElemCnt = 0;
-  MeshRunState state(m, shape, sameTol);
-  const int32_t nx = m.GridNX, ny = m.GridNY;
-  const std::vector<int32_t> gx = LinesOf(m.GridX, nx), gy = LinesOf(m.GridY, ny);
+  auto ended = [&](const MeshRunState& state, int32_t i, int32_t j) {
+    if (state.Status() == MeshStatus::Failed) return failedAt(MeshStatus::Failed, kMeshFaultMessage, i, j);
+    run.status = state.Status();
+    run.message = run.status == MeshStatus::NodeLimit ? kNodeLimitMessage : kElementLimitMessage;
+    return run;
+  };
+  // The cell each element was made in (column x rows + row).
+  std::vector<int64_t> cellOf(1, 0);
+  auto madeIn = [&](int32_t i, int32_t j) {
+    cellOf.resize(static_cast<size_t>(m.ElemCnt) + 1, static_cast<int64_t>(i) * ny + j);
+  };
+  auto failedIn = [&](MeshStatus status, const char* text, int32_t e) {
+    const int64_t c = cellOf[static_cast<size_t>(e)];
+    return failedAt(status, text, static_cast<int32_t>(c / ny), static_cast<int32_t>(c % ny));
+  };
 
   // The boundary nodes of every cell (closed cells: a node on a grid line
   // belongs to the cells on both sides), column by column, in node order.
@@ -304,23 +399,31 @@ MeshRun MakeMesh(SectionMesh& m, const OutlineShape& shape, double sameTol, cons
   };
 
   // Phase 1: the cells the outline touches.
+  std::vector<int32_t> collected;
   for (int32_t i = 0; i < nx; ++i) {
     const auto& col = columns[static_cast<size_t>(i)];
     for (size_t a = 0; a < col.size();) {
       size_t b = a;
-      std::vector<int32_t> collected;
+      collected.clear();
       while (b < col.size() && col[b].first == col[a].first) collected.push_back(col[b++].second);
       const int32_t j = col[a].first;
       a = b;
       if (collected.size() < 2) continue;
       if (!MeshBoundaryCell(state, i, j, collected, stateOf(i, j))) return ended(state, i, j);
+      madeIn(i, j);
     }
     if (stop(20.0 / nx * i)) return run;
   }
 
   // Phase 2: the cells wholly inside, from the interior nodes on their
   // corners, always the first such cell in column order.
-  std::set<int64_t> eligible;
+  // The cells to fill, smallest index (column by column) first; a cell met
+  // again after it was filled is passed over.
+  std::vector<int64_t> eligible;
+  auto push = [&eligible](int64_t cell) {
+    eligible.push_back(cell);
+    std::push_heap(eligible.begin(), eligible.end(), std::greater<>());
+  };
   auto around = [&](int32_t node) {
     const MeshNode& p = m.Nodes[node];
     const auto kx = std::lower_bound(gx.begin(), gx.end(), p.x);
@@ -330,12 +433,14 @@ MeshRun MakeMesh(SectionMesh& m, const OutlineShape& shape, double sameTol, cons
     for (int32_t ci = k - 1; ci <= k; ++ci)
       for (int32_t cj = l - 1; cj <= l; ++cj)
         if (ci >= 0 && ci < nx && cj >= 0 && cj < ny && stateOf(ci, cj) == 0)
-          eligible.insert(static_cast<int64_t>(ci) * ny + cj);
+          push(static_cast<int64_t>(ci) * ny + cj);
   };
   for (int32_t n = m.BndNodeCnt + 1; n <= m.NodeCnt; ++n) around(n);
+  std::vector<std::pair<int32_t, int>> matches;
   while (!eligible.empty()) {
-    const int64_t index = *eligible.begin();
-    eligible.erase(eligible.begin());
+    std::pop_heap(eligible.begin(), eligible.end(), std::greater<>());
+    const int64_t index = eligible.back();
+    eligible.pop_back();
     const auto i = static_cast<int32_t>(index / ny), j = static_cast<int32_t>(index % ny);
     if (stateOf(i, j) != 0) continue;
     stateOf(i, j) = 2;
@@ -343,10 +448,9 @@ MeshRun MakeMesh(SectionMesh& m, const OutlineShape& shape, double sameTol, cons
     const int64_t cy[4] = {gy[static_cast<size_t>(j)], gy[static_cast<size_t>(j)], gy[static_cast<size_t>(j) + 1], gy[static_cast<size_t>(j) + 1]};
     // The live nodes at the corners, as one scan in node order that ends
     // at its fourth match, a later node at a corner overwriting an earlier.
-    std::vector<std::pair<int32_t, int>> matches;
+    matches.clear();
     for (int c = 0; c < 4; ++c)
-      if (const std::vector<int32_t>* at = state.LiveNodesAt(cx[c], cy[c]))
-        for (int32_t n : *at) matches.push_back({n, c});
+      state.ForLiveNodesAt(cx[c], cy[c], [&matches, c](int32_t n) { matches.push_back({n, c}); });
     std::sort(matches.begin(), matches.end());
     int32_t corner[4] = {0, 0, 0, 0};
     for (size_t k = 0; k < matches.size() && k < 4; ++k) corner[matches[k].second] = matches[k].first;
@@ -357,6 +461,7 @@ MeshRun MakeMesh(SectionMesh& m, const OutlineShape& shape, double sameTol, cons
       around(corner[c]);
     }
     if (!state.NewElement(corner[0], corner[1], corner[2], corner[3])) return ended(state, i, j);
+    madeIn(i, j);
     const double value = 50.0 / nx * i + 20;
     if (value > bar && stop(value)) return run;
   }
@@ -366,12 +471,15 @@ MeshRun MakeMesh(SectionMesh& m, const OutlineShape& shape, double sameTol, cons
   double largest = 0;
   for (int32_t e = 1; e <= m.ElemCnt; ++e) {
     area[static_cast<size_t>(e)] = MeshElemArea(m, e);
-    if (area[static_cast<size_t>(e)] == 0) {
-      run.status = MeshStatus::ZeroArea;
-      run.message = kZeroAreaMessage;
-      return run;
-    }
+    if (area[static_cast<size_t>(e)] == 0) return failedIn(MeshStatus::ZeroArea, kZeroAreaMessage, e);
     if (area[static_cast<size_t>(e)] > largest) largest = area[static_cast<size_t>(e)];
+  }
+  // A part of a cell that the trace left out, or one meshed twice, would
+  // be material missing or counted twice in every property: told with the
+  // cell whose elements differ most from the material in it.
+  if (!FillsTheOutline(m)) {
+    const auto [i, j] = WorstCoveredCell(m, gx, gy, cellOf);
+    return failedAt(MeshStatus::Incomplete, kMeshFaultMessage, i, j);
   }
 
   // Phase 3: very small elements evened out with a large neighbour.
@@ -380,11 +488,12 @@ MeshRun MakeMesh(SectionMesh& m, const OutlineShape& shape, double sameTol, cons
   bar = 100;
   if (progress) progress(100);
   for (int32_t e = 1; e <= m.ElemCnt; ++e) m.SetElemCentre(e);
-  // A part of a cell that the trace left out, or one meshed twice, would
-  // be material missing or counted twice in every property.
+  // The evening keeps the area of every pair it re-cuts; an element it
+  // turned over is named by its cell.
   if (!FillsTheOutline(m)) {
-    run.status = MeshStatus::Incomplete;
-    run.message = kMeshFaultMessage;
+    int32_t turned = 1;
+    while (turned < m.ElemCnt && TwiceArea(m, &m.Elems[turned].node[1], 4) > 0) ++turned;
+    return failedIn(MeshStatus::Incomplete, kMeshFaultMessage, turned);
   }
   return run;
 }

@@ -58,8 +58,12 @@ enum class MeshStatus : std::uint8_t {
 
 struct MeshRun {
   MeshStatus status = MeshStatus::Done;
-  std::string message;  // ready for a dialog when not Done
-  // The cell where phase 1 failed (0-based column and row), else -1.
+  // Ready for a dialog when not Done. The mesher's own failures (Failed,
+  // ZeroArea, Incomplete) add on a line of its own the place of the cell
+  // where they arose, its grid lines in mm, so that the grid can be
+  // changed there.
+  std::string message;
+  // That cell (0-based column and row), else -1.
   std::int32_t cellI = -1, cellJ = -1;
 };
 
@@ -70,11 +74,12 @@ struct MeshRun {
 // Nothing happens for a shape without elements.
 void MakeBndNodes(SectionMesh& mesh, const OutlineShape& shape, double sameTol);
 
-// The mesh on the boundary nodes of MakeBndNodes. shape: the outline's
-// elements in mm, for the ray test of a cell that its chain closes as a
-// whole; sameTol the coincident-point tolerance in mm. After a limit, a
-// stop or a failure the nodes and elements made so far stay in the tables
-// (the caller discards them); after Done the centres are set.
+// The mesh on the boundary nodes of MakeBndNodes (shape: the outline's
+// elements, of which there must be some; sameTol the coincident-point
+// tolerance in mm). A cell whose chain closes as the whole cell is judged
+// inside or outside by the polygon of the boundary nodes itself. After a
+// limit, a stop or a failure the nodes and elements made so far stay in
+// the tables (the caller discards them); after Done the centres are set.
 MeshRun MakeMesh(SectionMesh& mesh, const OutlineShape& shape, double sameTol, const MeshProgress& progress = {});
 
 // Phase 3 on the mesh as it stands: each element smaller than a tenth of

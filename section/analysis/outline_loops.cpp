@@ -176,9 +176,15 @@ TraceResult TraceOutline(const OutlineShape& input, double tol) {
       res.lineUsed.push_back(false);
       continue;
     }
+    // Two points within the tolerance differ by less than it in each
+    // coordinate: that cheap test first, for an outline of thousands of
+    // short lines.
+    const auto near = [tol](double ax, double ay, double bx, double by) {
+      return std::abs(ax - bx) < tol && std::abs(ay - by) < tol && Dist({ax, ay}, {bx, by}) < tol;
+    };
     const bool repeat = std::any_of(out.shape.lines.begin(), out.shape.lines.end(), [&](const OutlineLine& m) {
-      return (Dist({l.x1, l.y1}, {m.x1, m.y1}) < tol && Dist({l.x2, l.y2}, {m.x2, m.y2}) < tol) ||
-             (Dist({l.x1, l.y1}, {m.x2, m.y2}) < tol && Dist({l.x2, l.y2}, {m.x1, m.y1}) < tol);
+      return (near(l.x1, l.y1, m.x1, m.y1) && near(l.x2, l.y2, m.x2, m.y2)) ||
+             (near(l.x1, l.y1, m.x2, m.y2) && near(l.x2, l.y2, m.x1, m.y1));
     });
     if (!repeat) out.shape.lines.push_back(l);
     res.lineUsed.push_back(!repeat);

@@ -139,9 +139,11 @@ MeshSettings MeshSettingsOf(const SectionModel& model, GridType type) {
   return s;
 }
 
-MeshCommandResult PlaceModelGrid(SectionModel& model, GridType type) {
+namespace {
+
+// The grid over the traced outline (PlaceModelGrid).
+MeshCommandResult PlaceGridOver(SectionModel& model, const TraceResult& tr, GridType type) {
   MeshCommandResult res;
-  const TraceResult tr = TraceModelOutline(model);
   if (RefusedOutline(tr, res)) return res;
   const GridPlacement placed = SetGridPos(tr.outline, ShapeExtentOf(model.Shape), MeshSettingsOf(model, type));
   switch (placed.status) {
@@ -172,6 +174,12 @@ MeshCommandResult PlaceModelGrid(SectionModel& model, GridType type) {
   return res;
 }
 
+}  // namespace
+
+MeshCommandResult PlaceModelGrid(SectionModel& model, GridType type) {
+  return PlaceGridOver(model, TraceModelOutline(model), type);
+}
+
 bool HasPlacedGrid(const SectionMesh& m) { return m.GridNX > 0 && m.GridNY > 0 && m.OutlinePtCnt > 0; }
 
 MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshProgress& progress) {
@@ -182,11 +190,13 @@ MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshPr
   m.DiscardMesh();
   m.DupNodeWarned = 0;
   m.MeshErr = 0;
+  // The outline is traced once, for the grid (when none is laid) and the
+  // mesh.
+  const TraceResult tr = TraceModelOutline(model);
   if (!HasPlacedGrid(m)) {
-    res = PlaceModelGrid(model, type);
+    res = PlaceGridOver(model, tr, type);
     if (res.status != MeshCommandStatus::Done) return res;
   }
-  const TraceResult tr = TraceModelOutline(model);
   if (RefusedOutline(tr, res)) return res;
   res.manyCells = static_cast<double>(m.GridNX) * static_cast<double>(m.GridNY) > kManyGridCells;
   // On the grid as it stands, with the lines the user moved or deleted.

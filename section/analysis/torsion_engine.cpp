@@ -111,13 +111,35 @@ ElementGauss GaussPointsOf(const TorsionMesh& mesh, const TorsionElement& e) {
   return out;
 }
 
+bool MapsEveryGaussPoint(const std::array<TorsionNode, 8>& nodes) {
+  // The shape functions' derivatives at the nine points, once.
+  static const std::array<Shape, 9> shapes = [] {
+    std::array<Shape, 9> s;
+    const std::array<double, 3> g = {-kG3, 0.0, kG3};
+    for (std::size_t a = 0; a < 3; ++a)
+      for (std::size_t b = 0; b < 3; ++b) s[3 * a + b] = ShapeAt(g[a], g[b]);
+    return s;
+  }();
+  for (const Shape& s : shapes) {
+    double j11 = 0, j12 = 0, j21 = 0, j22 = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+      j11 += s.dxi[i] * nodes[i].x;
+      j12 += s.dxi[i] * nodes[i].y;
+      j21 += s.deta[i] * nodes[i].x;
+      j22 += s.deta[i] * nodes[i].y;
+    }
+    if (!(j11 * j22 - j12 * j21 > 0)) return false;
+  }
+  return true;
+}
+
 std::int32_t FirstFoldedElement(const TorsionMesh& mesh) {
   // Every Gauss point of every element must map with a positive Jacobian:
   // an element folded over itself would add negative area to every sum.
   for (std::size_t e = 0; e < mesh.elements.size(); ++e) {
-    const ElementGauss g = GaussPointsOf(mesh, mesh.elements[e]);
-    for (double det : g.det)
-      if (!(det > 0)) return static_cast<std::int32_t>(e);
+    std::array<TorsionNode, 8> nodes;
+    for (std::size_t i = 0; i < 8; ++i) nodes[i] = mesh.nodes[static_cast<std::size_t>(mesh.elements[e][i])];
+    if (!MapsEveryGaussPoint(nodes)) return static_cast<std::int32_t>(e);
   }
   return -1;
 }

@@ -98,6 +98,10 @@ struct ElementGauss {
   std::array<double, 9> x{}, y{}, weight{}, det{};
 };
 ElementGauss GaussPointsOf(const TorsionMesh& mesh, const TorsionElement& e);
+// Whether the element of these eight nodes (in element order) maps every
+// Gauss point with det J > 0, as a solution needs: the one test of both
+// the solution and the mesher, which keeps such elements out of the mesh.
+bool MapsEveryGaussPoint(const std::array<TorsionNode, 8>& nodes);
 // The first element (0-based) that maps one of its Gauss points with
 // det J <= 0, which a solution refuses; -1 when there is none.
 std::int32_t FirstFoldedElement(const TorsionMesh& mesh);

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstddef>
 #include <numeric>
-#include <unordered_map>
 
 #include "common/basic/number_text.h"
+#include "section/analysis/key_index.h"
 
 namespace section {
 namespace {
@@ -26,19 +26,19 @@ TorsionRunStatus BuildSolverModel(const CornerMesh& mesh, SolverModel& out, Tors
   }
   const auto corners = static_cast<int32_t>(mesh.nodes.size());
   // Two corner nodes at one point.
-  std::unordered_map<std::uint64_t, int32_t> at;
+  KeyIndex at(3 * static_cast<size_t>(corners));
   for (int32_t i = 0; i < corners; ++i) {
     const IntPoint p = mesh.nodes[static_cast<size_t>(i)];
-    const auto [it, fresh] = at.emplace(MeshPointKey(p.x, p.y), i);
+    const auto [first, fresh] = at.Emplace(MeshPointKey(p.x, p.y), i);
     if (!fresh) {
-      run.nodeA = it->second;
+      run.nodeA = first;
       run.nodeB = i;
-      run.message = DuplicateText(it->second, i);
+      run.message = DuplicateText(first, i);
       return TorsionRunStatus::DuplicateNode;
     }
   }
   // Mid-side nodes, one per side, shared by the two elements of a side.
-  std::unordered_map<std::uint64_t, int32_t> mid;
+  KeyIndex mid(2 * mesh.elements.size());
   std::vector<std::array<int32_t, 8>> full(mesh.elements.size());
   for (size_t e = 0; e < mesh.elements.size(); ++e) {
     const auto& c = mesh.elements[e];
@@ -51,8 +51,8 @@ TorsionRunStatus BuildSolverModel(const CornerMesh& mesh, SolverModel& out, Tors
       }
       const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::min(a, b))) << 32) |
                                 static_cast<std::uint32_t>(std::max(a, b));
-      auto it = mid.find(key);
-      if (it == mid.end()) {
+      int32_t id = mid.Find(key, -1);
+      if (id < 0) {
         if (corners + static_cast<int32_t>(out.midNodes.size()) >= kMaxMeshNodes) {
           run.message = kNodeLimitMessage;
           return TorsionRunStatus::NodeLimit;
@@ -60,19 +60,19 @@ TorsionRunStatus BuildSolverModel(const CornerMesh& mesh, SolverModel& out, Tors
         const IntPoint pa = mesh.nodes[static_cast<size_t>(a)], pb = mesh.nodes[static_cast<size_t>(b)];
         const IntPoint m{static_cast<std::int64_t>(std::nearbyint(static_cast<double>(pa.x + pb.x) / 2)),
                          static_cast<std::int64_t>(std::nearbyint(static_cast<double>(pa.y + pb.y) / 2))};
-        const int32_t id = corners + static_cast<int32_t>(out.midNodes.size());
-        const auto [other, fresh] = at.emplace(MeshPointKey(m.x, m.y), id);
+        id = corners + static_cast<int32_t>(out.midNodes.size());
+        const auto [other, fresh] = at.Emplace(MeshPointKey(m.x, m.y), id);
         if (!fresh) {
-          run.nodeA = other->second;
+          run.nodeA = other;
           run.nodeB = id;
           run.element = static_cast<int32_t>(e);
-          run.message = DuplicateText(other->second, id);
+          run.message = DuplicateText(other, id);
           return TorsionRunStatus::DuplicateNode;
         }
         out.midNodes.push_back(m);
-        it = mid.emplace(key, id).first;
+        mid.Emplace(key, id);
       }
-      full[e][2 * w + 1] = it->second;
+      full[e][2 * w + 1] = id;
     }
   }
   auto pointOf = [&](int32_t id) {

@@ -526,8 +526,12 @@ void DrawResultPicture(platform::Canvas& pic, const SectionModel& model, Section
   }
   const double size = pic.FontSize();
   pic.SetFontSize(size * 2);
-  PrintAt(pic, v.WinLeft + 0.35 * width, v.WinTop, "せん断応力等値線図");
+  PrintAt(pic, v.WinLeft + kContourTitleAt * width, v.WinTop, kContourTitle);
   pic.SetFontSize(size);
+}
+
+bool ShowsContourTitle(const SectionModel& model, PicturePage page, int shapeErrState) {
+  return shapeErrState == 0 && page == PicturePage::Results && model.Result.Valid && model.ClcMethod != 1;
 }
 
 void DrawShapePreview(platform::Canvas& pic, const SectionModel& model, SectionViewState& view) {

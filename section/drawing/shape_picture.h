@@ -107,6 +107,14 @@ void TriangleBandPieces(const platform::CanvasPoint p[3], const double v[3], con
 // or mesh, 2 the results.
 enum class PicturePage { Shape = 0, Mesh = 1, Results = 2 };
 
+// The title of the contour picture, at the picture's top edge and this
+// share of its width from its left edge, in twice the picture's font size.
+inline constexpr char kContourTitle[] = "せん断応力等値線図";
+inline constexpr double kContourTitleAt = 0.35;
+// Whether the picture of the page carries that title: the results page
+// after a finite-element calculation, of a valid outline.
+bool ShowsContourTitle(const SectionModel& model, PicturePage page, int shapeErrState);
+
 // ReDraw: the picture of the page; with an invalid outline only the shape.
 void RedrawSectionPicture(platform::Canvas& pic, const SectionModel& model, SectionView& view, PicturePage page,
                           int shapeErrState, const ShapePictureOptions& options);

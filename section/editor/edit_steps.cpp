@@ -4,9 +4,9 @@
 
 namespace section {
 
-bool SessionEditRecorder::RecordOutlineStep() { return RecordSectionChange(model_, session_, kUndoShape); }
+bool SessionEditRecorder::RecordOutlineStep() { return RecordSectionChange(model_, session_, UndoKind::Shape); }
 
-bool SessionEditRecorder::RecordDimStep() { return RecordSectionChange(model_, session_, kUndoDims); }
+bool SessionEditRecorder::RecordDimStep() { return RecordSectionChange(model_, session_, UndoKind::Dims); }
 
 undo::UndoMark SessionEditRecorder::Mark() const { return undo::MarkUndo(session_.Undo); }
 

@@ -18,7 +18,7 @@ undo::SnapshotReader SectionSnapshotReader(SectionModel& model, SectionSession& 
                                            const AdoptSteps& steps) {
   return [&model, &session, &view, steps](const std::string& path) {
     const undo::UndoEntry& entry = session.Undo.UndoEntries.at(static_cast<std::size_t>(session.Undo.UndoPos));
-    if (basic::Val(entry.Kind) == kUndoDims) {
+    if (basic::Val(entry.Kind) == KindNumber(UndoKind::Dims)) {
       model.Dims = ReadDimData(path);
       return;
     }
@@ -26,10 +26,10 @@ undo::SnapshotReader SectionSnapshotReader(SectionModel& model, SectionSession& 
   };
 }
 
-bool RecordSectionChange(const SectionModel& model, SectionSession& session, std::int16_t kind,
+bool RecordSectionChange(const SectionModel& model, SectionSession& session, UndoKind kind,
                          const std::string& oldText, const std::string& newText) {
   const undo::UndoMark before = undo::MarkUndo(session.Undo);
-  undo::AddUndoLog(session.Undo, kind, 0, oldText, newText, SectionUndoFiles(session), SectionSnapshotWriter(model));
+  undo::AddUndoLog(session.Undo, KindNumber(kind), 0, oldText, newText, SectionUndoFiles(session), SectionSnapshotWriter(model));
   const undo::UndoMark after = undo::MarkUndo(session.Undo);
   return after.Pos != before.Pos;
 }

@@ -14,21 +14,11 @@
 #include "section/document/section_session.h"
 #include "section/document/section_view.h"
 #include "section/files/section_files.h"
+#include "section/files/undo_kinds.h"
 
 namespace section {
 
 inline constexpr char kSectionTempPrefix[] = "VESNOR12TMP_";
-// The undo kinds: the tabs Tab1, TabElem and TabClc switched, the material
-// chosen, the torsional moment and the length typed (their texts before and
-// after), and the two whose step holds a snapshot.
-inline constexpr std::int16_t kUndoTab1 = 1;
-inline constexpr std::int16_t kUndoTabElem = 2;
-inline constexpr std::int16_t kUndoTabClc = 3;
-inline constexpr std::int16_t kUndoMaterial = 11;
-inline constexpr std::int16_t kUndoTorque = 12;
-inline constexpr std::int16_t kUndoLength = 13;
-inline constexpr std::int16_t kUndoShape = 90;
-inline constexpr std::int16_t kUndoDims = 91;
 
 undo::UndoFiles SectionUndoFiles(const SectionSession& session);
 // Writes the whole section as a snapshot; the document's file names stay.
@@ -39,12 +29,12 @@ undo::SnapshotWriter SectionSnapshotWriter(const SectionModel& model);
 undo::SnapshotReader SectionSnapshotReader(SectionModel& model, SectionSession& session, SectionViewState& view,
                                            const AdoptSteps& steps);
 
-// Records a change about to be made (kind 90 or 91, or a text change of a
+// Records a change about to be made (a snapshot kind, or a text change of a
 // box with its old and new text) in the session's undo log: the snapshot
 // holds the model as it is now. Nothing is recorded while recording is off
 // (false). Throws textfile::FileError, leaving the history as it was, when
 // the snapshot cannot be written.
-bool RecordSectionChange(const SectionModel& model, SectionSession& session, std::int16_t kind,
+bool RecordSectionChange(const SectionModel& model, SectionSession& session, UndoKind kind,
                          const std::string& oldText = "0", const std::string& newText = "1");
 
 // One step back ("U") or forward (any other direction). The caller replays

@@ -165,7 +165,7 @@ void Vesnor12::Tab1_Click(int previous) {
     ReDraw();
   }
   if (recording) {
-    RecordSectionChange(doc_.Model, doc_.Session, kUndoTab1, std::to_string(previous), std::to_string(Tab1->currentIndex()));
+    RecordSectionChange(doc_.Model, doc_.Session, UndoKind::PicturePage, std::to_string(previous), std::to_string(Tab1->currentIndex()));
     ShowUndoRedo();
   }
 }
@@ -263,18 +263,19 @@ void Vesnor12::UndoRedo(const std::string& direction, bool endModes) {
 
 void Vesnor12::ReplayUndoStep(const undo::UndoReplay& replay) {
   const int tab = static_cast<int>(basic::Val(replay.Text));
-  switch (replay.Kind) {
-    case kUndoTab1:
+  const auto kind = static_cast<UndoKind>(replay.Kind);
+  switch (kind) {
+    case UndoKind::PicturePage:
       // The results page only while there are results to show.
       if (tab != static_cast<int>(PicturePage::Results) || doc_.Model.Result.Valid) Tab1->setCurrentIndex(tab);
       break;
-    case kUndoTabElem: editor_->TabElem->setCurrentIndex(tab); break;
-    case kUndoTabClc:
+    case UndoKind::EditorPage: editor_->TabElem->setCurrentIndex(tab); break;
+    case UndoKind::MethodPage:
       if (calc_->TabClc->isTabEnabled(tab)) calc_->TabClc->setCurrentIndex(tab);
       break;
-    case kUndoMaterial: calc_->ChooseMaterial(replay.Text); break;
-    case kUndoTorque:
-    case kUndoLength: calc_->ReplayInput(replay.Kind, replay.Text); break;
+    case UndoKind::Material: calc_->ChooseMaterial(replay.Text); break;
+    case UndoKind::Torque:
+    case UndoKind::Length: calc_->ReplayInput(kind, replay.Text); break;
     default: break;
   }
 }
@@ -307,6 +308,12 @@ void Vesnor12::WithdrawRegistration() { outputs_->WithdrawRegistration(); }
 void Vesnor12::CalculationDone() { outputs_->OfferRegistration(); }
 
 QImage Vesnor12::PictureImage() { return picture_->Pic1->Canvas().Image(); }
+
+std::optional<QRect> Vesnor12::PictureTitleRect() {
+  const std::optional<QRect> title = picture_->TitleRect();
+  if (!title) return std::nullopt;
+  return title->translated(picture_->Pic1->mapTo(this, QPoint(0, 0)));
+}
 
 TypedCoordinates Vesnor12::TypedBoxes() { return editor_->Boxes(); }
 

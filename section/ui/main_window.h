@@ -173,6 +173,7 @@ class Vesnor12 : public QMainWindow,
   // and the keyboard to the picture.
   void ShowEditMode(std::string_view kept) override;
   QImage PictureImage() override;
+  std::optional<QRect> PictureTitleRect() override;
   // After an edit: the snap points of the shape and the snap lattice
   // rebuilt, the picture redrawn, undo buttons and results refreshed.
   void AfterEdit() override;

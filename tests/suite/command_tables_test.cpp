@@ -227,6 +227,22 @@ TEST(CommandTables, NoTableDeclaresARowTypeOfItsOwn) {
   }
 }
 
+// Every row names its fields where it is declared: no table hands its rows'
+// values to a helper of its own that fills a row by their order (a
+// caption and a button swapped there would pass the compiler).
+TEST(CommandTables, EveryRowNamesItsFieldsWhereItIsDeclared) {
+  const std::regex builtElsewhere(R"(return\s+(commands::)?Command\s*\{)");
+  const std::regex row(R"(\bCommand\s*\{\s*\.Id\s*=)");
+  for (const ProgramTable& t : Tables()) {
+    SCOPED_TRACE(t.source);
+    std::ifstream in(std::filesystem::path(testsupport::SourceDir()) / t.source);
+    ASSERT_TRUE(in.good());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(std::regex_search(text, builtElsewhere));
+    EXPECT_TRUE(std::regex_search(text, row)) << "the check reads the table's rows";
+  }
+}
+
 std::string SourceText(const std::string& path) {
   std::ifstream in(std::filesystem::path(testsupport::SourceDir()) / path);
   EXPECT_TRUE(in.good()) << path;

@@ -228,7 +228,7 @@ constexpr TreeForm kTreeForms[] = {
     {"ui::CalcSettingsDialog", "Zenk3D12"},
     {"frame::StartUp_2D", "Zenk2D12"},
     {"beam::Bolk", "Bolk12"},
-    {"beam::BeamOptionsDialog", "Bolk12"},
+    {"beam::OptionSet", "Bolk12"},
     {"beam::BeamTemplateEditor", "Bolk12"},
     {"beam::ConditionLettersWindow", "Bolk12"},
     {"beam::SerialCopyDialog", "Bolk12"},

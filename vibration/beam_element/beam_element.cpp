@@ -83,6 +83,30 @@ Matrix12 Transformation(const MemberAxes& axes) {
   return t;
 }
 
+namespace {
+
+Matrix12 Transposed(const Matrix12& a) {
+  Matrix12 t{};
+  for (int i = 0; i < 12; ++i) {
+    for (int j = 0; j < 12; ++j) At(t, j, i) = At(a, i, j);
+  }
+  return t;
+}
+
+// True when t is zero outside its four 3 × 3 diagonal blocks and every
+// entry of t and m is finite.
+bool BlockRotationOf(const Matrix12& t, const Matrix12& m) {
+  for (int i = 0; i < 12; ++i) {
+    for (int j = 0; j < 12; ++j) {
+      if (!std::isfinite(At(t, i, j)) || !std::isfinite(At(m, i, j))) return false;
+      if (i / 3 != j / 3 && At(t, i, j) != 0) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 Matrix12 Product(const Matrix12& a, const Matrix12& b) {
   Matrix12 c{};
   for (int i = 0; i < 12; ++i) {
@@ -95,13 +119,33 @@ Matrix12 Product(const Matrix12& a, const Matrix12& b) {
   return c;
 }
 
+// tᵀ × local × t summed in the order of the full products, but of a
+// transformation by blocks (as Transformation makes it) without the terms
+// of the zeros outside its blocks: a sum that starts at +0 never becomes
+// -0, and adding a ±0 term to any other sum leaves it as it is, so for
+// finite entries the result is the full products' to the bit, at a
+// quarter of their multiplications.
 Matrix12 ToGlobal(const Matrix12& local, const Matrix12& t) {
-  const Matrix12 kt = Product(local, t);
-  Matrix12 g{};
+  if (!BlockRotationOf(t, local)) return Product(Transposed(t), Product(local, t));
+  Matrix12 kt{};
   for (int i = 0; i < 12; ++i) {
     for (int j = 0; j < 12; ++j) {
+      const int b = j / 3 * 3;
       double s = 0;
-      for (int k = 0; k < 12; ++k) s += At(t, k, i) * At(kt, k, j);
+      s += At(local, i, b) * At(t, b, j);
+      s += At(local, i, b + 1) * At(t, b + 1, j);
+      s += At(local, i, b + 2) * At(t, b + 2, j);
+      At(kt, i, j) = s;
+    }
+  }
+  Matrix12 g{};
+  for (int i = 0; i < 12; ++i) {
+    const int b = i / 3 * 3;
+    for (int j = 0; j < 12; ++j) {
+      double s = 0;
+      s += At(t, b, i) * At(kt, b, j);
+      s += At(t, b + 1, i) * At(kt, b + 1, j);
+      s += At(t, b + 2, i) * At(kt, b + 2, j);
       At(g, i, j) = s;
     }
   }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <numbers>
 
@@ -10,6 +14,7 @@
 #include "common/basic/seq_file.h"
 #include "common/basic/string_functions.h"
 #include "vibration/exchange/vib_numbers.h"
+#include "common/solver/worker_pool.h"
 
 namespace vibration::mode {
 namespace {
@@ -88,6 +93,42 @@ void NumbersOfNodeLine(textfile::LineSource& in, const std::string& line, double
   for (int k = 0; k < 3; ++k) values[k] = in.Num(f, 2 * k + 2);
 }
 
+// The vector block of mode i (from 1) and, when damped, its partner's.
+std::vector<std::string> VectorBlockLines(const EngineRun& run, int i) {
+  basic::SeqWriter w;
+  const bool damped = run.Damped();
+  w.Write({WriteField::Text(kVectorHead), WriteField::Integer(damped ? 2 * i - 1 : i)});
+  w.Write({WriteField::Text("検証誤差比、基準要素絶対値")});
+  std::string check;
+  AppendAligned(check, run.CheckRatio[static_cast<std::size_t>(i - 1)], 16);
+  w.PrintLine(check + basic::Str(run.CheckReference[static_cast<std::size_t>(i - 1)]));
+  static const char* const kDisp[3] = {"\"δX=\",", "\"δY=\",", "\"δZ=\","};
+  static const char* const kRot[3] = {"\"θx=\",", "\"θy=\",", "\"θz=\","};
+  std::string line;
+  for (int c = 1; c <= run.NodeCount; ++c) {
+    double v[7] = {};
+    for (int h = 1; h <= 6; ++h) v[h] = run.Component(static_cast<std::size_t>(i - 1), c, h);
+    line = "\"［節点番号］\",";
+    line += basic::CStr(static_cast<std::int32_t>(c));
+    w.PrintLine(line);
+    LabelledTriple(line, kDisp, v + 1);
+    w.PrintLine(line);
+    LabelledTriple(line, kRot, v + 4);
+    w.PrintLine(line);
+  }
+  w.Write({WriteField::Text(kSeparator)});
+  if (damped) {
+    w.Write({WriteField::Text(kVectorHead), WriteField::Integer(2 * i)});
+    w.Write({WriteField::Text("  前記ベクトルと同じ")});
+    w.Write({WriteField::Text(kSeparator)});
+  }
+  return std::move(w).TakeLines();
+}
+
+// Node lines of all modes from which the blocks are made on several
+// threads (below, starting them would cost more than they save).
+constexpr std::int64_t kNodeLinesForThreads = 20000;
+
 }  // namespace
 
 double NaturalFrequency(double lambda) { return lambda > 0 ? std::sqrt(lambda) / (2 * std::numbers::pi) : 0; }
@@ -153,35 +194,34 @@ std::vector<std::string> EigenReportLines(const EngineRun& run, const ReportHead
   }
   w.Write({WriteField::Text(kSeparator)});
 
-  for (int i = 1; i <= m; ++i) {
-    w.Write({WriteField::Text(kVectorHead), WriteField::Integer(damped ? 2 * i - 1 : i)});
-    w.Write({WriteField::Text("検証誤差比、基準要素絶対値")});
-    std::string check;
-    AppendAligned(check, run.CheckRatio[static_cast<std::size_t>(i - 1)], 16);
-    w.PrintLine(check + basic::Str(run.CheckReference[static_cast<std::size_t>(i - 1)]));
-    static const char* const kDisp[3] = {"\"δX=\",", "\"δY=\",", "\"δZ=\","};
-    static const char* const kRot[3] = {"\"θx=\",", "\"θy=\",", "\"θz=\","};
-    std::string line;
-    for (int c = 1; c <= run.NodeCount; ++c) {
-      double v[7] = {};
-      for (int h = 1; h <= 6; ++h) v[h] = run.Component(static_cast<std::size_t>(i - 1), c, h);
-      line = "\"［節点番号］\",";
-      line += basic::CStr(static_cast<std::int32_t>(c));
-      w.PrintLine(line);
-      LabelledTriple(line, kDisp, v + 1);
-      w.PrintLine(line);
-      LabelledTriple(line, kRot, v + 4);
-      w.PrintLine(line);
+  // The vector blocks of the modes, each made on its own (its texts depend
+  // on its numbers alone) and several at once: a ring of 8 000 nodes has
+  // half a million of their lines. They follow the head in mode order.
+  std::vector<std::vector<std::string>> blocks(static_cast<std::size_t>(m));
+  std::vector<std::exception_ptr> failures(blocks.size());
+  const std::function<void(std::int64_t)> make = [&](std::int64_t k) {
+    try {
+      blocks[static_cast<std::size_t>(k)] = VectorBlockLines(run, static_cast<int>(k) + 1);
+    } catch (...) {
+      failures[static_cast<std::size_t>(k)] = std::current_exception();
     }
-    w.Write({WriteField::Text(kSeparator)});
-    if (damped) {
-      w.Write({WriteField::Text(kVectorHead), WriteField::Integer(2 * i)});
-      w.Write({WriteField::Text("  前記ベクトルと同じ")});
-      w.Write({WriteField::Text(kSeparator)});
-    }
+  };
+  const int threads = std::min(m, solver::WorkerPool::HardwareThreads());
+  if (threads > 1 && static_cast<std::int64_t>(run.NodeCount) * m >= kNodeLinesForThreads) {
+    solver::WorkerPool(threads).Run(m, make);
+  } else {
+    for (int k = 0; k < m; ++k) make(k);
   }
-  w.PrintLine("");
-  return w.Lines();
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+  std::vector<std::string> lines = std::move(w).TakeLines();
+  std::size_t count = lines.size() + 1;
+  for (const auto& block : blocks) count += block.size();
+  lines.reserve(count);
+  for (auto& block : blocks) std::move(block.begin(), block.end(), std::back_inserter(lines));
+  lines.emplace_back();
+  return lines;
 }
 
 void NameMatrixFile(std::vector<std::string>& reportLines, const std::string& matrixFilePath) {

@@ -7,11 +7,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <exception>
 #include <numeric>
 #include <utility>
 
+#include "common/solver/worker_pool.h"
+
 namespace vibration::mode {
 namespace {
+
+// Rows from which the independent steps of a solution run at once.
+constexpr int kRowsForThreads = 5000;
+
+// Runs task(0) .. task(count - 1), each a computation of its own on data
+// the others do not write, at once on the threads of a pool for a problem
+// of `rows` rows that is worth it; the first failure is raised when all are
+// done.
+void AllAtOnce(int rows, int count, const std::function<void(int)>& task) {
+  std::vector<std::exception_ptr> failures(static_cast<std::size_t>(count));
+  const std::function<void(std::int64_t)> run = [&](std::int64_t k) {
+    try {
+      task(static_cast<int>(k));
+    } catch (...) {
+      failures[static_cast<std::size_t>(k)] = std::current_exception();
+    }
+  };
+  const int threads = rows >= kRowsForThreads ? std::min(count, solver::WorkerPool::HardwareThreads()) : 1;
+  if (threads > 1) {
+    solver::WorkerPool(threads).Run(count, run);
+  } else {
+    for (int k = 0; k < count; ++k) run(k);
+  }
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+}
 
 using SpMat = Eigen::SparseMatrix<double>;
 using Vec = Eigen::VectorXd;
@@ -92,8 +123,13 @@ struct Partition {
 Partition Split(const GeneralizedProblem& p) {
   Partition s;
   s.n = p.Order;
-  s.K = FullSymmetric(p.Stiffness, s.n);
-  s.M = FullSymmetric(p.Mass, s.n);
+  AllAtOnce(s.n, 2, [&](int k) {
+    if (k == 0) {
+      s.K = FullSymmetric(p.Stiffness, s.n);
+    } else {
+      s.M = FullSymmetric(p.Mass, s.n);
+    }
+  });
   std::vector<bool> hasMass(s.n, false);
   for (int k = 0; k < s.M.outerSize(); ++k) {
     for (SpMat::InnerIterator it(s.M, k); it; ++it) hasMass[it.row()] = true;
@@ -110,6 +146,15 @@ Partition Split(const GeneralizedProblem& p) {
     }
   }
   const int nm = static_cast<int>(s.massRows.size()), ns = static_cast<int>(s.freeRows.size());
+  if (ns == 0) {
+    // Every row carries mass: the blocks of the rows with mass are the
+    // whole matrices (the same entries in the same order).
+    s.Kmm = s.K;
+    s.Mmm = s.M;
+    s.Kms.resize(nm, 0);
+    s.Kss.resize(0, 0);
+    return s;
+  }
   s.Kmm = Block(s.K, s.massPos, nm, s.massPos, nm);
   s.Kms = Block(s.K, s.massPos, nm, s.freePos, ns);
   s.Kss = Block(s.K, s.freePos, ns, s.freePos, ns);
@@ -136,13 +181,21 @@ double Rayleigh(const Partition& s, const Vec& phi) {
 }
 
 void Finish(const Partition& s, std::vector<std::pair<double, Vec>>& pairs, EigenSolution& out) {
-  for (auto& [lambda, phi] : pairs) lambda = Rayleigh(s, phi);
+  const int count = static_cast<int>(pairs.size());
+  AllAtOnce(s.n, count, [&](int k) {
+    auto& [lambda, phi] = pairs[static_cast<std::size_t>(k)];
+    lambda = Rayleigh(s, phi);
+  });
   std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [lambda, phi] : pairs) {
+  const std::size_t first = out.Lambda.size();
+  out.Lambda.resize(first + pairs.size());
+  out.Vectors.resize(first + pairs.size());
+  AllAtOnce(s.n, count, [&](int k) {
+    auto& [lambda, phi] = pairs[static_cast<std::size_t>(k)];
     Normalise(phi);
-    out.Lambda.push_back(lambda);
-    out.Vectors.emplace_back(phi.data(), phi.data() + phi.size());
-  }
+    out.Lambda[first + static_cast<std::size_t>(k)] = lambda;
+    out.Vectors[first + static_cast<std::size_t>(k)].assign(phi.data(), phi.data() + phi.size());
+  });
 }
 
 // Row of the first non-positive pivot of the unpivoted Cholesky
@@ -174,23 +227,37 @@ class ShiftInvertOp {
  public:
   using Scalar = double;
   ShiftInvertOp(const Partition& s, const Eigen::SimplicialLDLT<SpMat>& shifted, const Eigen::SimplicialLLT<SpMat>& mass)
-      : s_(s), shifted_(shifted), mass_(mass), L_(mass.matrixL()) {}
+      : s_(s), shifted_(shifted), mass_(mass), L_(mass.matrixL()) {
+    // Where each row of G's columns (the mass factor's order) stands in the
+    // shifted factor's order, through the row of the whole problem:
+    // P_K [z padded with zeros] for z = P_M⁻¹ w. A permutation moves
+    // numbers and computes nothing, so one scatter before the solution and
+    // one gather after it give what the permutations one by one give.
+    const auto indexOf = [](const auto& permutation, int i) {
+      return permutation.size() > 0 ? permutation.indices()[i] : i;
+    };
+    const int rows = static_cast<int>(s.massRows.size());
+    at_.resize(static_cast<std::size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+      const int row = s.massRows[static_cast<std::size_t>(indexOf(mass.permutationPinv(), i))];
+      at_[static_cast<std::size_t>(i)] = indexOf(shifted.permutationP(), row);
+    }
+    work_ = Vec::Zero(s.n);
+  }
   Eigen::Index rows() const { return static_cast<Eigen::Index>(s_.massRows.size()); }
   Eigen::Index cols() const { return rows(); }
+  // y = Gᵀ (K − σM)⁻¹ G x, with the solution's own steps on the permuted
+  // vector (as its solve takes them between its two permutations).
   void perform_op(const double* xIn, double* yOut) const {
     const Eigen::Map<const Vec> x(xIn, rows());
-    const Vec z = mass_.permutationPinv() * (L_ * x);
-    Vec y = Solve(z);
-    Eigen::Map<Vec>(yOut, rows()) = L_.transpose() * (mass_.permutationP() * y);
-  }
-  // The rows with mass of (K − σM)⁻¹ [z; 0].
-  Vec Solve(const Vec& z) const {
-    Vec b = Vec::Zero(s_.n);
-    for (std::size_t i = 0; i < s_.massRows.size(); ++i) b[s_.massRows[i]] = z[static_cast<Eigen::Index>(i)];
-    const Vec full = shifted_.solve(b);
-    Vec out(rows());
-    for (std::size_t i = 0; i < s_.massRows.size(); ++i) out[static_cast<Eigen::Index>(i)] = full[s_.massRows[i]];
-    return out;
+    gx_.noalias() = L_ * x;
+    work_.setZero();
+    for (std::size_t i = 0; i < at_.size(); ++i) work_[at_[i]] = gx_[static_cast<Eigen::Index>(i)];
+    shifted_.matrixL().solveInPlace(work_);
+    work_ = shifted_.vectorD().asDiagonal().inverse() * work_;
+    shifted_.matrixU().solveInPlace(work_);
+    for (std::size_t i = 0; i < at_.size(); ++i) gx_[static_cast<Eigen::Index>(i)] = work_[at_[i]];
+    Eigen::Map<Vec>(yOut, rows()).noalias() = L_.transpose() * gx_;
   }
   // φ_m of an eigenvector u of C: G⁻ᵀ u.
   Vec MassPart(const Vec& u) const {
@@ -203,6 +270,8 @@ class ShiftInvertOp {
   const Eigen::SimplicialLDLT<SpMat>& shifted_;
   const Eigen::SimplicialLLT<SpMat>& mass_;
   SpMat L_;
+  std::vector<int> at_;   // the row of G's order i in the shifted factor's order
+  mutable Vec gx_, work_;  // the steps' vectors, kept from one product to the next
 };
 
 using Progress = std::function<void(double share)>;
@@ -265,24 +334,31 @@ double LambdaScale(const Partition& s) {
 void SolveIterative(const Partition& s, int modeCount, EigenSolution& out, const Progress& progress) {
   out.Iterative = true;
   const int nm = static_cast<int>(s.massRows.size());
-  Eigen::SimplicialLLT<SpMat> mass(s.Mmm);
+  // The factor of M_mm and that of K − σM, each on its own.
+  Eigen::SimplicialLLT<SpMat> mass;
+  // σ = 0 when K is positive definite; a model that can move without
+  // straining (a mechanism) needs a shift below zero.
+  Eigen::SimplicialLDLT<SpMat> shifted;
+  double sigma = 0;
+  int weak = 0;
+  AllAtOnce(s.n, 2, [&](int k) {
+    if (k == 0) {
+      mass.compute(s.Mmm);
+      return;
+    }
+    for (const double shift : {0.0, -1e-8, -1e-4}) {
+      sigma = shift * LambdaScale(s);
+      shifted.compute(SpMat(s.K - sigma * s.M));
+      weak = shifted.info() == Eigen::Success ? FirstWeakPivot(shifted) : 0;
+      if (weak < 0) break;
+    }
+  });
   if (mass.info() != Eigen::Success) {
     Eigen::SimplicialLDLT<SpMat> where(s.Mmm);
     const int bad = where.info() == Eigen::Success ? FirstWeakPivot(where) : -1;
     out.Status = EigenStatus::MassNotPositive;
     out.FailedRow = s.massRows[static_cast<std::size_t>(bad >= 0 ? bad : 0)];
     return;
-  }
-  // σ = 0 when K is positive definite; a model that can move without
-  // straining (a mechanism) needs a shift below zero.
-  Eigen::SimplicialLDLT<SpMat> shifted;
-  double sigma = 0;
-  int weak = 0;
-  for (const double shift : {0.0, -1e-8, -1e-4}) {
-    sigma = shift * LambdaScale(s);
-    shifted.compute(SpMat(s.K - sigma * s.M));
-    weak = shifted.info() == Eigen::Success ? FirstWeakPivot(shifted) : 0;
-    if (weak < 0) break;
   }
   if (weak >= 0) {
     out.Status = EigenStatus::StiffnessSingular;
@@ -302,8 +378,9 @@ void SolveIterative(const Partition& s, int modeCount, EigenSolution& out, const
   }
   const Vec theta = eigs.eigenvalues();
   const Mat u = eigs.eigenvectors();
-  std::vector<std::pair<double, Vec>> pairs;
-  for (Eigen::Index k = 0; k < theta.size(); ++k) {
+  // The modes' whole vectors, each on its own.
+  std::vector<std::pair<double, Vec>> pairs(static_cast<std::size_t>(theta.size()));
+  AllAtOnce(s.n, static_cast<int>(theta.size()), [&](int k) {
     const double lambda = sigma + 1 / theta[k];
     const Vec phiM = op.MassPart(u.col(k));
     // The whole vector from (K − σM) φ = (λ − σ) M φ, whose right side has
@@ -312,8 +389,8 @@ void SolveIterative(const Partition& s, int modeCount, EigenSolution& out, const
     const Vec mphi = s.Mmm * phiM;
     for (std::size_t i = 0; i < s.massRows.size(); ++i) rhs[s.massRows[i]] = mphi[static_cast<Eigen::Index>(i)];
     Vec phi = shifted.solve(rhs) * (lambda - sigma);
-    pairs.emplace_back(lambda, std::move(phi));
-  }
+    pairs[static_cast<std::size_t>(k)] = {lambda, std::move(phi)};
+  });
   Finish(s, pairs, out);
 }
 

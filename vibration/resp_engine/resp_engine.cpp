@@ -7,7 +7,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
@@ -680,9 +685,16 @@ void Engine::WriteEcho(RespReportSink& sink, const std::string& solverInputPath)
     sink.Line(line);
   }
   record({WriteField::QuotedText(heading)});
+  // A long table (a step of the excitation a line): each line made in one
+  // buffer.
+  std::string line;
   for (int i = 0; i <= meshCount_; ++i) {
-    std::string line = basic::Str(i);
-    for (int l = 1; l <= components; ++l) line += ",  " + basic::Str(ForceRow(l, i));
+    line.clear();
+    basic::AppendStr(line, static_cast<std::int32_t>(i));
+    for (int l = 1; l <= components; ++l) {
+      line += ",  ";
+      basic::AppendStr(line, ForceRow(l, i));
+    }
     sink.Line(line);
   }
 }
@@ -714,33 +726,99 @@ RespDenseSystem Engine::Dense() {
   return s;
 }
 
+// The report file. The lines are gathered a megabyte at a time and each
+// such piece is handed to the file system on a thread of its own while the
+// next one is made, the pieces in their order; a failure to write is raised
+// at the next hand-over or at the commit.
 class FileSink : public RespReportSink {
  public:
   // A work file of this process: not flushed to disk, as the next start
   // removes what a crash left of it.
-  explicit FileSink(const std::string& path) : out_(path, textfile::Durability::WorkFile) {}
+  explicit FileSink(const std::string& path) : out_(path, textfile::Durability::WorkFile) {
+    try {
+      writer_ = std::thread([this] { WriteInTurn(); });
+    } catch (const std::system_error&) {
+      // No thread to be had: each piece is written where it is made.
+    }
+  }
+  ~FileSink() override {
+    if (!writer_.joinable()) return;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    writer_.join();
+  }
+  FileSink(const FileSink&) = delete;
+  FileSink& operator=(const FileSink&) = delete;
+
   void Line(std::string_view utf8) override {
     // Most lines are numbers: ASCII is the same in code page 932.
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (textfile::IsAscii(utf8)) {
       buffer_.append(utf8);
     } else {
       textfile::AppendCp932(utf8, buffer_);
     }
     buffer_ += "\r\n";
-    if (buffer_.size() > (1u << 20)) Flush();
+    if (buffer_.size() > (1u << 20)) Hand();
   }
   void Commit() {
-    Flush();
+    Hand();
+    WaitForWriter();
     out_.Commit();
   }
 
  private:
-  void Flush() {
-    out_.Write(buffer_);
+  // Gives the piece made to the writer, once the one before is written.
+  void Hand() {
+    if (!writer_.joinable()) {
+      out_.Write(buffer_);
+      buffer_.clear();
+      return;
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return !writing_; });
+    if (failure_) std::rethrow_exception(failure_);
+    std::swap(buffer_, piece_);
     buffer_.clear();
+    writing_ = true;
+    lock.unlock();
+    wake_.notify_all();
   }
+  void WaitForWriter() {
+    if (!writer_.joinable()) return;
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return !writing_; });
+    if (failure_) std::rethrow_exception(failure_);
+  }
+  void WriteInTurn() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return writing_ || stopping_; });
+      if (!writing_) return;
+      lock.unlock();
+      std::exception_ptr failure;
+      try {
+        out_.Write(piece_);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      lock.lock();
+      if (failure && !failure_) failure_ = failure;
+      writing_ = false;
+      idle_.notify_all();
+    }
+  }
+
   textfile::AtomicFileWriter out_;
-  std::string buffer_;
+  std::string buffer_;  // the piece being made
+  std::string piece_;   // the piece the writer writes
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  bool writing_ = false, stopping_ = false;
+  std::exception_ptr failure_;
+  std::thread writer_;
 };
 
 RespRunResult Run(const RespCalcInput& input, RespReportSink* sink, const RespRunFiles* files,

@@ -1,6 +1,14 @@
 #include "vibration/resp_engine/resp_report.h"
 
 #include <cmath>
+#include <string_view>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <initializer_list>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
@@ -33,9 +41,225 @@ void PadTo(std::string& line, std::size_t column) {
   if (length < column) line.append(column - length, ' ');
 }
 
-void RespReport::Plain(std::string& line, double value) const {
-  line += ",  ";
-  basic::AppendStr(line, value);
+// The output steps gathered for the line maker: for each line what it is
+// and where its numbers stand.
+struct RespReport::Steps {
+  enum class Kind : std::uint8_t {
+    Text,     // a record made once (text)
+    StepHead, // "＜時間メッシュ番号、時間＞", the step (number) and its time (one value)
+    ElemHead, // "［要素番号］" and the element (number)
+    Numbers,  // number values joined by ",  ", each with its leading blank
+  };
+  struct Line {
+    Kind kind = Kind::Text;
+    std::int32_t number = 0;  // the step or element; the values of a Numbers line
+    const std::string* text = nullptr;
+  };
+  std::vector<Line> lines;
+  std::vector<double> values;
+
+  void Text(const std::string& record) { lines.push_back({Kind::Text, 0, &record}); }
+  // A plain line of the values that follow it.
+  void Numbers(std::initializer_list<double> first, const double* rest = nullptr, int restCount = 0) {
+    lines.push_back({Kind::Numbers, static_cast<std::int32_t>(first.size()) + restCount, nullptr});
+    values.insert(values.end(), first);
+    if (rest != nullptr) values.insert(values.end(), rest, rest + restCount);
+  }
+  bool Empty() const { return lines.empty(); }
+  void Clear() {
+    lines.clear();
+    values.clear();
+  }
+  // The lines into text, one after the other, and where each ends.
+  void MakeText(std::string& text, std::vector<std::size_t>& ends) const {
+    text.clear();
+    ends.clear();
+    std::size_t v = 0;
+    for (const Line& l : lines) {
+      switch (l.kind) {
+        case Kind::Text:
+          text += *l.text;
+          break;
+        case Kind::StepHead:
+          text += "\"＜時間メッシュ番号、時間＞\",";
+          text += basic::CStr(l.number);
+          text += ',';
+          basic::AppendPlainNumberText(text, values[v++]);
+          break;
+        case Kind::ElemHead:
+          text += "\"［要素番号］\",";
+          text += basic::CStr(l.number);
+          break;
+        case Kind::Numbers:
+          basic::AppendStr(text, values[v++]);
+          for (std::int32_t k = 1; k < l.number; ++k) {
+            text += ",  ";
+            basic::AppendStr(text, values[v++]);
+          }
+          break;
+      }
+      ends.push_back(text.size());
+    }
+  }
+};
+
+namespace {
+
+// The lines made of a set of steps, given to the sink one by one.
+void GiveLines(RespReportSink& sink, const std::string& text, const std::vector<std::size_t>& ends) {
+  std::size_t from = 0;
+  for (const std::size_t end : ends) {
+    sink.Line(std::string_view(text).substr(from, end - from));
+    from = end;
+  }
+}
+
+}  // namespace
+
+// Makes the lines of the sets of steps handed to it on threads of its own,
+// a set each in turn, and gives them to the sink in the order the sets came
+// while the next ones are gathered. Without a thread to be had it makes
+// them at once.
+class RespReport::LineMaker {
+ public:
+  LineMaker(RespReportSink& sink, int threads) : sink_(sink), workers_(static_cast<std::size_t>(threads)) {
+    try {
+      for (Worker& w : workers_) w.thread = std::thread([this, &w] { MakeInTurn(w); });
+    } catch (const std::system_error&) {
+      Stop();
+      workers_.clear();
+    }
+  }
+  ~LineMaker() { Stop(); }
+  LineMaker(const LineMaker&) = delete;
+  LineMaker& operator=(const LineMaker&) = delete;
+
+  // Takes the steps (leaving an emptied set in their place) for the next
+  // thread in turn once it is free; raises a failure of the sink met so far.
+  void Take(std::unique_ptr<Steps>& steps) {
+    if (workers_.empty()) {
+      steps->MakeText(text_, ends_);
+      GiveLines(sink_, text_, ends_);
+      steps->Clear();
+      return;
+    }
+    Worker& w = workers_[static_cast<std::size_t>(handed_ % workers_.size())];
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&w] { return !w.busy; });
+    if (failure_) std::rethrow_exception(failure_);
+    std::swap(steps, w.steps);
+    steps->Clear();
+    w.ticket = handed_++;
+    w.busy = true;
+    lock.unlock();
+    changed_.notify_all();
+  }
+  // Waits until the lines of every set taken are given; raises a failure
+  // of the sink.
+  void Finish() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return given_ == handed_; });
+    if (failure_) std::rethrow_exception(failure_);
+  }
+  bool Failed() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return failure_ != nullptr;
+  }
+
+ private:
+  struct Worker {
+    std::unique_ptr<Steps> steps = std::make_unique<Steps>();
+    std::uint64_t ticket = 0;  // the set's place in the order
+    bool busy = false;
+    std::string text;
+    std::vector<std::size_t> ends;
+    std::thread thread;
+  };
+  void Stop() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    for (Worker& w : workers_) {
+      if (w.thread.joinable()) w.thread.join();
+    }
+  }
+  void MakeInTurn(Worker& w) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return w.busy || stopping_; });
+      if (!w.busy) return;
+      lock.unlock();
+      std::exception_ptr failure;
+      try {
+        w.steps->MakeText(w.text, w.ends);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      lock.lock();
+      // The sets are given in their order; after a failure none is.
+      changed_.wait(lock, [&] { return given_ == w.ticket; });
+      if (failure && !failure_) failure_ = failure;
+      if (!failure_) {
+        lock.unlock();
+        try {
+          GiveLines(sink_, w.text, w.ends);
+        } catch (...) {
+          failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure && !failure_) failure_ = failure;
+      }
+      ++given_;
+      w.busy = false;
+      changed_.notify_all();
+    }
+  }
+
+  RespReportSink& sink_;
+  std::vector<Worker> workers_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::uint64_t handed_ = 0, given_ = 0;  // sets handed over, sets whose lines are given
+  bool stopping_ = false;
+  std::exception_ptr failure_;
+  std::string text_;  // without threads
+  std::vector<std::size_t> ends_;
+};
+
+namespace {
+
+// The threads that make the lines: most of a run's time goes into the
+// number texts, a few threads keep up with the calculation.
+int LineMakerThreads() {
+  const unsigned hardware = std::thread::hardware_concurrency();
+  return hardware >= 4 ? 3 : 1;
+}
+
+}  // namespace
+
+// Numbers of the steps gathered before they are handed over: a few
+// output steps of a small model, a part of one of a large model.
+constexpr std::size_t kValuesToHandOver = std::size_t{1} << 15;
+
+RespReport::RespReport(const RespCalcInput& input, RespReportSink& sink)
+    : in_(input),
+      sink_(sink),
+      steps_(std::make_unique<Steps>()),
+      maker_(std::make_unique<LineMaker>(sink, LineMakerThreads())) {}
+
+RespReport::~RespReport() {
+  try {
+    if (!steps_->Empty() && !maker_->Failed()) maker_->Take(steps_);
+    maker_->Finish();
+  } catch (...) {
+    // The run ends with what failed first; nothing more is said.
+  }
+}
+
+void RespReport::HandOver() {
+  if (!steps_->Empty()) maker_->Take(steps_);
 }
 
 void RespReport::Head(const RespReportHead& h) {
@@ -66,45 +290,35 @@ void RespReport::ForceAndDisplacements(int step, double t, bool forceActs,
                            forceCaption = TextRecord("時間、節点番号、各方向外力（X,Y,Z,θx,θy,θz）"),
                            none = TextRecord("  なし"), disp = TextRecord("＜変位データ＞"),
                            dispCaption = TextRecord("時間、節点番号、δX、δY、δZ、θx、θy、θz");
-  sink_.Line(separator);
-  std::string line = "\"＜時間メッシュ番号、時間＞\",";
-  line += basic::CStr(static_cast<std::int32_t>(step));
-  line += ',';
-  basic::AppendPlainNumberText(line, t);
-  sink_.Line(line);
-  sink_.Line(forces);
+  Steps& s = *steps_;
+  s.Text(separator);
+  s.lines.push_back({Steps::Kind::StepHead, static_cast<std::int32_t>(step), nullptr});
+  s.values.push_back(t);
+  s.Text(forces);
   if (forceActs) {
-    sink_.Line(forceCaption);
+    s.Text(forceCaption);
     for (std::size_t j = 1; j < in_.ForceNodes.size(); ++j) {
-      line.clear();
-      basic::AppendStr(line, t);
-      Plain(line, in_.ForceNodes[j].Node);
+      s.Numbers({t, static_cast<double>(in_.ForceNodes[j].Node)}, applied[j].data() + 1, 6);
       for (int k = 1; k <= 6; ++k) {
         const double v = applied[j][static_cast<std::size_t>(k)];
-        Plain(line, v);
         if (std::abs(v) > std::abs(forceMax_[static_cast<std::size_t>(k)])) {
           forceMax_[static_cast<std::size_t>(k)] = v;
           forceMaxNode_[static_cast<std::size_t>(k)] = in_.ForceNodes[j].Node;
           forceMaxTime_[static_cast<std::size_t>(k)] = t;
         }
       }
-      sink_.Line(line);
     }
   } else {
-    sink_.Line(none);
+    s.Text(none);
   }
-  sink_.Line(disp);
-  sink_.Line(dispCaption);
+  s.Text(disp);
+  s.Text(dispCaption);
   const int nodes = in_.NodeCount();
   for (int c = 1; c <= nodes; ++c) {
     std::array<double, 7> d{};
     for (int k = 1; k <= 6; ++k) d[static_cast<std::size_t>(k)] = displacement(c, k);
     d[0] = std::sqrt(d[1] * d[1] + d[2] * d[2] + d[3] * d[3]);
-    line.clear();
-      basic::AppendStr(line, t);
-    Plain(line, c);
-    for (int k = 1; k <= 6; ++k) Plain(line, d[static_cast<std::size_t>(k)]);
-    sink_.Line(line);
+    s.Numbers({t, static_cast<double>(c)}, d.data() + 1, 6);
     for (std::size_t i = 0; i <= 6; ++i) {
       if (std::abs(d[i]) > std::abs(dispMax_[i])) {
         dispMax_[i] = d[i];
@@ -113,15 +327,16 @@ void RespReport::ForceAndDisplacements(int step, double t, bool forceActs,
       }
     }
   }
+  if (s.values.size() >= kValuesToHandOver) HandOver();
 }
 
 void RespReport::MemberForces(double t, const EndForcesOf& endForces) {
   static const std::string separator = TextRecord(kH46), title = TextRecord("＊＊ 軸力等の出力 ＊＊"),
                            caption = TextRecord("＜時間、節点番号，平均軸応力、軸力、剪断ＦyB、剪断ＦzB、捩りＭxB、曲げＭyB、曲げＭzB");
-  sink_.Line(separator);
-  sink_.Line(title);
-  sink_.Line(caption);
-  std::string line;
+  Steps& s = *steps_;
+  s.Text(separator);
+  s.Text(title);
+  s.Text(caption);
   for (int e = 1; e <= in_.ElemCount(); ++e) {
     Vector12 f{};
     double area = 0;
@@ -129,20 +344,14 @@ void RespReport::MemberForces(double t, const EndForcesOf& endForces) {
     // The axial force of the start end turned, so that tension is positive
     // at both ends.
     f[0] = -f[0];
-    line = "\"［要素番号］\",";
-    line += basic::CStr(static_cast<std::int32_t>(e));
-    sink_.Line(line);
+    s.lines.push_back({Steps::Kind::ElemHead, static_cast<std::int32_t>(e), nullptr});
     for (int c = 0; c < 2; ++c) {
       const int node = c == 0 ? in_.Elems[static_cast<std::size_t>(e)].Node1 : in_.Elems[static_cast<std::size_t>(e)].Node2;
       const std::size_t g = static_cast<std::size_t>(c * 6);
       std::array<double, 7> b{};
       b[0] = f[g] / area;
       for (std::size_t i = 1; i <= 6; ++i) b[i] = f[g + i - 1];
-      line.clear();
-      basic::AppendStr(line, t);
-      Plain(line, node);
-      for (double v : b) Plain(line, v);
-      sink_.Line(line);
+      s.Numbers({t, static_cast<double>(node)}, b.data(), 7);
       for (std::size_t i = 0; i <= 6; ++i) {
         if (!memberSeen_) {
           memMax_[i] = memMin_[i] = b[i];
@@ -164,6 +373,7 @@ void RespReport::MemberForces(double t, const EndForcesOf& endForces) {
       memberSeen_ = true;
     }
   }
+  if (s.values.size() >= kValuesToHandOver) HandOver();
 }
 
 void RespReport::NodalForcesAndReactions(double t, const NodalForcesOf& nodalForces,
@@ -182,30 +392,26 @@ void RespReport::NodalForcesAndReactions(double t, const NodalForcesOf& nodalFor
   static const std::string caption = TextRecord("＜時間、節点番号，Ｆx、Ｆy、Ｆz、Ｍx、Ｍy、Ｍz"),
                            separator = TextRecord(kH46), loads = TextRecord("＊＊ 全節点の荷重出力 ＊＊"),
                            reactionsTitle = TextRecord("＊＊ 拘束節点の反力 ＊＊");
-  sink_.Line(separator);
-  sink_.Line(loads);
-  sink_.Line(caption);
-  std::string line;
+  Steps& s = *steps_;
+  s.Text(separator);
+  s.Text(loads);
+  s.Text(caption);
   for (int i = 1; i <= in_.NodeCount(); ++i) {
-    line.clear();
-      basic::AppendStr(line, t);
-    Plain(line, i);
-    for (int k = 0; k < 6; ++k) Plain(line, forces_[static_cast<std::size_t>((i - 1) * 6 + k)]);
-    sink_.Line(line);
+    s.Numbers({t, static_cast<double>(i)}, forces_.data() + static_cast<std::size_t>((i - 1) * 6), 6);
   }
-  sink_.Line(separator);
-  sink_.Line(reactionsTitle);
-  sink_.Line(caption);
+  s.Text(separator);
+  s.Text(reactionsTitle);
+  s.Text(caption);
   for (std::size_t k = 1; k < in_.Restraints.size(); ++k) {
-    line.clear();
-      basic::AppendStr(line, t);
-    Plain(line, in_.Restraints[k].Node);
-    for (int l = 1; l <= 6; ++l) Plain(line, reactions[k][static_cast<std::size_t>(l)]);
-    sink_.Line(line);
+    s.Numbers({t, static_cast<double>(in_.Restraints[k].Node)}, reactions[k].data() + 1, 6);
   }
+  if (s.values.size() >= kValuesToHandOver) HandOver();
 }
 
 void RespReport::Maxima() {
+  // The steps' lines first, all of them.
+  HandOver();
+  maker_->Finish();
   auto text = [&](const std::string& s) { sink_.Line(RecordLine({WriteField::QuotedText(s)})); };
   text(kH55);
   text("＜振動外力と変位の最大値データ＞");

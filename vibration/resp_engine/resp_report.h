@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,19 @@ struct RespReportHead {
   double MaxM = 0, MaxC = 0, MaxK = 0;
 };
 
+// The lines of the output steps are made from their numbers on a thread of
+// the report's own while the calculation goes on, and given to the sink
+// there in their order; the head and the maxima are given to it on the
+// caller's thread, before and after them. A failure of the sink is raised
+// on the caller's thread, at the next output step or at the maxima.
 class RespReport {
  public:
-  RespReport(const RespCalcInput& input, RespReportSink& sink) : in_(input), sink_(sink) {}
+  RespReport(const RespCalcInput& input, RespReportSink& sink);
+  // Gives the steps not yet given to the sink (a stopped run's report ends
+  // after its last output step) unless the sink failed.
+  ~RespReport();
+  RespReport(const RespReport&) = delete;
+  RespReport& operator=(const RespReport&) = delete;
 
   void Head(const RespReportHead& head);
   // The total displacement of a node in a direction (1..6).
@@ -57,10 +68,15 @@ class RespReport {
   void Maxima();
 
  private:
-  void Plain(std::string& line, double value) const;
+  struct Steps;
+  class LineMaker;
+  // The output steps gathered so far go to the line maker.
+  void HandOver();
 
   const RespCalcInput& in_;
   RespReportSink& sink_;
+  std::unique_ptr<Steps> steps_;  // the output steps being gathered
+  std::unique_ptr<LineMaker> maker_;
   std::vector<double> forces_;
   // Largest magnitudes with their sign: forces by direction 1..6,
   // displacements 0 resultant, 1..6.

@@ -63,7 +63,7 @@ constexpr ControlRow kOptionSetControls[] = {
 
 }  // namespace
 
-BeamOptionsDialog::BeamOptionsDialog(const BeamOptions& current, QWidget* parent)
+OptionSet::OptionSet(const BeamOptions& current, QWidget* parent)
     : picture_settings::OptionSetDialog(
           {kOptionSetControls, 8280, 4680, {kOptionSetCheckNames.begin(), kOptionSetCheckNames.end()}, false},
           OptionSetForm(current), parent) {
@@ -73,7 +73,7 @@ BeamOptionsDialog::BeamOptionsDialog(const BeamOptions& current, QWidget* parent
 }
 
 std::optional<BeamOptions> ShowOptionSet(const BeamOptions& current, QWidget* parent) {
-  BeamOptionsDialog dialog(current, parent);
+  OptionSet dialog(current, parent);
   const std::optional<picture_settings::OptionSetChoice> choice = picture_settings::ShowOptionSet(dialog);
   if (!choice) return std::nullopt;
   return OptionSetForm::ValuesOf(*choice, current);

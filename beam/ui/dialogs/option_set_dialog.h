@@ -16,11 +16,11 @@ class QCheckBox;
 
 namespace beam {
 
-class BeamOptionsDialog : public picture_settings::OptionSetDialog {  // the design's form OptionSet
+class OptionSet : public picture_settings::OptionSetDialog {
   Q_OBJECT
 
  public:
-  explicit BeamOptionsDialog(const BeamOptions& current, QWidget* parent = nullptr);
+  explicit OptionSet(const BeamOptions& current, QWidget* parent = nullptr);
 
   QCheckBox* ChkExcelNotDsp = nullptr;
   QCheckBox* ChkExcelSameBook = nullptr;

@@ -18,6 +18,7 @@
 #include "beam/export/beam_composition.h"
 #include "beam/export/html_export.h"
 #include "beam/export/output_view.h"
+#include "common/report/page_composer.h"
 #include "common/report/report_picture_file.h"
 #include "common/xlsx/sheet_book.h"
 
@@ -41,9 +42,9 @@ class OutputCommandsHost {
   virtual BeamCompositionInput CompositionInput() = 0;
   // The picture as the screen shows it now.
   virtual QImage ShownPicture() = 0;
-  // The picture as the report's header shows it (throws when the beam has
-  // no picture).
-  virtual report::ReportPicture ReportPicture() = 0;
+  // The picture as the report's header shows it on a page of these
+  // settings (throws when the beam has no picture).
+  virtual report::ReportPicture ReportPicture(const report::PageSettings& page) = 0;
   // Commits the rows being edited in the input grids.
   virtual void CommitEditors() = 0;
 
@@ -112,7 +113,7 @@ class OutputCommands {
   // window's captions and the file-name and date line of today.
   BeamOutputView View();
   // The report's picture of the window's picture now.
-  report::ReportPicture ReportPicture() { return host_.ReportPicture(); }
+  report::ReportPicture ReportPicture(const report::PageSettings& page) { return host_.ReportPicture(page); }
 
   // The name the outputs' dialogs propose (with the pattern's name added):
   // the data file's until an output chose another, the data file's again

@@ -73,12 +73,14 @@ report::ReportPages ReportCommands::BatchPages() {
       throw ReportRefused{std::move(*refused)};
     }
     step = "計算書イメージの作成";
-    const report::ReportPicture picture = outputs_.ReportPicture();
+    // The picture's labels are placed for the page it is printed on.
+    const report::PageSettings page = report::PageSettingsOf(pre, kWindowTitle);
+    const report::ReportPicture picture = outputs_.ReportPicture(page);
     step = "計算書イメージファイルの書き込み";
     report::WriteReportPicture(PicturePath(), picture);
     step = "レイアウト";
     return LayoutBeamReport(BeamReportDataRecords(doc_.Model, view, doc_.Session.OutTemplate, options), doc_.Session.OutTemplate,
-                            report::PageSettingsOf(pre, kWindowTitle), doc_.Model.MoveNodes.Count, picture);
+                            page, doc_.Model.MoveNodes.Count, picture);
   } catch (const ReportRefused&) {
     throw;
   } catch (const ReportStepError&) {

@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "common/format/number_format.h"
+#include "platform/core/twips.h"
 #include "platform/core/message_box.h"
 #include "platform/core/system_error_text.h"
 #include "platform/qt/clipboard.h"
@@ -146,8 +147,10 @@ void GridRowEditor::Set(int Mode) {
   if (open) Focus();
 }
 
-// Each control lies over its cell of the edited line, from its left edge
-// to the cell's right edge.
+// Each control covers its cell of the edited line exactly, as the grid
+// draws it (inside the grid's border, at its scroll position): no part of
+// the cell's own text shows beside the box. A column the grid hides keeps
+// the control at its designed left edge.
 void GridRowEditor::Place() {
   const platform::TwipsRect grid = kit_.TwipsGeometry(grid_);
   const platform::FlexGridModel& model = grid_->Model();
@@ -155,11 +158,17 @@ void GridRowEditor::Place() {
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
     const int line = std::min(editor_.EditRow() + c.LineOffset, model.Rows() - 1);
-    const platform::FlexCellRect cell = model.CellRect(line, fields[i].Column);
+    const QRect cell = grid_->CellGeometry(line, fields[i].Column);
     platform::TwipsRect r = kit_.TwipsGeometry(c.Widget);
-    r.Left = grid.Left + c.LeftTwips;
-    r.Top = grid.Top + cell.top;
-    if (cell.left + cell.width > c.LeftTwips) r.Width = cell.left + cell.width - c.LeftTwips;
+    if (cell.width() > 0) {
+      // The controls share the grid's container: placed in its twips, as
+      // the grid is, at the cell's offset from the grid's corner.
+      r = {grid.Left + platform::PixelsToTwips(cell.x()), grid.Top + platform::PixelsToTwips(cell.y()),
+           platform::PixelsToTwips(cell.width()), platform::PixelsToTwips(cell.height())};
+    } else {
+      r.Left = grid.Left + c.LeftTwips;
+      r.Top = grid.Top + model.CellRect(line, fields[i].Column).top;
+    }
     kit_.SetTwipsGeometry(c.Widget, r);
     c.Widget->raise();
   }

@@ -56,6 +56,10 @@ class GridRowEditor : public QObject {
   bool IsOpen() const { return editor_.IsOpen(); }
   InCellEditor& Editor() { return editor_; }
   const InCellEditor& Editor() const { return editor_; }
+  // The controls in the order of the editor's fields, and the grid they
+  // are laid over.
+  const std::vector<Control>& Controls() const { return controls_; }
+  platform::FlexGrid& Grid() const { return *grid_; }
 
   // What the grid's events and Enter run to open or close the editor: the
   // page's Set_Txt_* (Set until the page says otherwise).

@@ -80,7 +80,7 @@ std::optional<LaySetValues> SettingsMenu::ShowLaySet(const LaySetValues& current
 // The chosen program becomes the program of the CAD drawing export, and the
 // list is written back with only its choice changed.
 std::optional<OptionSetValues> SettingsMenu::ShowOptionSet(const OptionSetValues& current) {
-  return ShowOptionSetDialog(current, !doc_.Model.FramePlane.empty(), kit_.Form());
+  return frame::ShowOptionSet(current, !doc_.Model.FramePlane.empty(), kit_.Form());
 }
 void SettingsMenu::ShowShortCutKeySet() {
   if (shortCuts_ != nullptr) commands::RunShortCutKeySet(FrameShortCutScheme(), *shortCuts_, doc_.Session.Paths.WorkDir, kit_.Form());

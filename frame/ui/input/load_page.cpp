@@ -34,6 +34,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/core/system_error_text.h"
+#include "platform/qt/eliding_combo.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
@@ -81,7 +82,9 @@ LoadPage::LoadPage(QWidget* page, platform::FormKit& kit, FrameDoc& doc, InputHo
       distRows_(doc.Model),
       momentRows_(doc.Model, NodeLoadRows::Kind::Moments),
       trapRows_(doc.Model) {
-  ComboPLoadScroll = kit_.Make<QComboBox>(page, "ComboPLoadScroll", {120, 480, 900, 330});
+  // A pattern's name is longer than the box: it shows cut at a whole
+  // character, the whole name in the list and the tool tip.
+  ComboPLoadScroll = kit_.Make<platform::ElidingComboBox>(page, "ComboPLoadScroll", {120, 480, 900, 330});
   platform::OnChoose(this, ComboPLoadScroll, [this] { ComboPLoadScroll_Click(); });
   MakeCopyButtons(page, 13, {4200, 480, 1095, 360});
   MakeCopyExcel(page, 9, {3060, 480, 1095, 360});

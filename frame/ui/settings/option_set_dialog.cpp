@@ -124,7 +124,7 @@ OptionSet::OptionSet(const OptionSetValues& current, bool planeBuild, QWidget* p
   Kit().Control(planeBuild ? "Lbl3D" : "Lbl2D")->hide();
 }
 
-std::optional<OptionSetValues> ShowOptionSetDialog(const OptionSetValues& current, bool planeBuild, QWidget* parent) {
+std::optional<OptionSetValues> ShowOptionSet(const OptionSetValues& current, bool planeBuild, QWidget* parent) {
   OptionSet dialog(current, planeBuild, parent);
   const std::optional<picture_settings::OptionSetChoice> choice = picture_settings::ShowOptionSet(dialog);
   if (!choice) return std::nullopt;

@@ -28,7 +28,7 @@ class OptionSet : public picture_settings::OptionSetDialog {
   std::array<QCheckBox*, 3> ChkForceXSet{};
 };
 
-std::optional<OptionSetValues> ShowOptionSetDialog(const OptionSetValues& current, bool planeBuild,
+std::optional<OptionSetValues> ShowOptionSet(const OptionSetValues& current, bool planeBuild,
                                                    QWidget* parent = nullptr);
 
 }  // namespace frame

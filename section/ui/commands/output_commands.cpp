@@ -16,6 +16,7 @@
 #include "common/textfile/text_file.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/core/twips.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/form_kit.h"
@@ -37,9 +38,10 @@ using platform::ControlRow;
 
 // The output buttons' panel lies below its button, over the picture and the
 // tabs, closed until the button opens it.
+constexpr platform::TwipsRect kOutputPanelPlace{8790, 500, 5820, 540};
 constexpr ControlRow kOutputControls[] = {
     {"BtnOutPutEtc", ControlKind::CommandButton, "", {13470, 60, 1140, 420}, "ﾌｧｲﾙ出力"},
-    {"PicOutPutBtn", ControlKind::Panel, "", {8790, 500, 5820, 540}},
+    {"PicOutPutBtn", ControlKind::Panel, "", kOutputPanelPlace},
     {"BtnExcelOut", ControlKind::CommandButton, "PicOutPutBtn", {60, 60, 780, 420}, "E&XL"},
     {"BtnClipCopy", ControlKind::CommandButton, "PicOutPutBtn", {880, 60, 780, 420}, "COP&Y"},
     {"BtnCadOut", ControlKind::CommandButton, "PicOutPutBtn", {1700, 60, 780, 420}, "C&AD"},
@@ -105,8 +107,23 @@ void OutputCommands::OfferRegistration() { registrationOffered_ = true; }
 
 void OutputCommands::BtnOutPutEtc_Click() {
   QWidget* panel = kit_.Control("PicOutPutBtn");
+  if (panel->isHidden()) PlacePanel();
   panel->setVisible(panel->isHidden());
   if (panel->isVisible()) panel->raise();
+}
+
+// The panel opens below its button, lowered below the picture's title
+// where it would cover it.
+void OutputCommands::PlacePanel() {
+  QWidget* panel = kit_.Control("PicOutPutBtn");
+  platform::TwipsRect place = kOutputPanelPlace;
+  kit_.SetTwipsGeometry(panel, place);
+  const std::optional<QRect> title = host_.PictureTitleRect();
+  if (!title || panel->parentWidget() == nullptr) return;
+  const QRect titleInParent(panel->parentWidget()->mapFrom(window_, title->topLeft()), title->size());
+  if (!panel->geometry().intersects(titleInParent)) return;
+  place.Top = platform::PixelsToTwips(titleInParent.bottom() + 1);
+  kit_.SetTwipsGeometry(panel, place);
 }
 
 void OutputCommands::SetPrintBtn() {

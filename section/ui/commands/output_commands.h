@@ -6,6 +6,7 @@
 // what the result panel shows (section/outputs); every file is written
 // whole or not at all and a failure is told with its cause.
 
+#include <QRect>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,9 @@ class OutputCommandsHost {
   virtual QImage PictureImage() = 0;
   // The report commands follow whether results exist.
   virtual void ShowReportButtons(bool results) = 0;
+  // Where the picture's title stands, in the window's pixels, while the
+  // picture shows one: the output panel keeps clear of it.
+  virtual std::optional<QRect> PictureTitleRect() = 0;
 
  protected:
   ~OutputCommandsHost() = default;
@@ -68,6 +72,7 @@ class OutputCommands {
   std::string HeaderText() const;
 
  private:
+  void PlacePanel();
   // The save dialog of an output; the chosen path (the folder kept), none
   // when cancelled.
   std::optional<std::string> AskPath(const char* title, const char* filter, const char* suffix, std::string& folder);

@@ -314,7 +314,7 @@ void CalcPages::ComboZai_Click(bool byUser) {
   const int i = ComboZai->currentIndex();
   if (i < 0) return;
   const std::string chosen = ComboZai->itemText(i).toStdString();
-  if (byUser) RecordSectionChange(doc.Model, doc.Session, kUndoMaterial, doc.Model.FileSettings.MaterialName, chosen);
+  if (byUser) RecordSectionChange(doc.Model, doc.Session, UndoKind::Material, doc.Model.FileSettings.MaterialName, chosen);
   doc.Model.FileSettings.MaterialName = chosen;
   doc.Session.Settings.LastMaterial = chosen;
   if (i >= static_cast<int>(materials_.materials.size())) {
@@ -687,15 +687,15 @@ void CalcPages::ToleranceChanged() {
 }
 
 void CalcPages::TabClc_Click(int previous) {
-  RecordSectionChange(doc_.Model, doc_.Session, kUndoTabClc, std::to_string(previous), std::to_string(TabClc->currentIndex()));
+  RecordSectionChange(doc_.Model, doc_.Session, UndoKind::MethodPage, std::to_string(previous), std::to_string(TabClc->currentIndex()));
   host_.ShowUndoRedo();
 }
 
-void CalcPages::TxtTrq_Change() { InputChanged(TxtTrq, kUndoTorque, doc_.Model.FileSettings.TrqText); }
+void CalcPages::TxtTrq_Change() { InputChanged(TxtTrq, UndoKind::Torque, doc_.Model.FileSettings.TrqText); }
 
-void CalcPages::TxtLen_Change() { InputChanged(TxtLen, kUndoLength, doc_.Model.FileSettings.LenText); }
+void CalcPages::TxtLen_Change() { InputChanged(TxtLen, UndoKind::Length, doc_.Model.FileSettings.LenText); }
 
-void CalcPages::InputChanged(const QLineEdit* box, std::int16_t undoKind, std::string& kept) {
+void CalcPages::InputChanged(const QLineEdit* box, UndoKind undoKind, std::string& kept) {
   if (filling_) return;
   SectionDoc& doc = doc_;
   const std::string before = kept;
@@ -723,8 +723,8 @@ void CalcPages::InputsChanged() {
   host_.ReDraw();
 }
 
-void CalcPages::ReplayInput(std::int16_t kind, const std::string& text) {
-  QLineEdit* box = kind == kUndoTorque ? TxtTrq : TxtLen;
+void CalcPages::ReplayInput(UndoKind kind, const std::string& text) {
+  QLineEdit* box = kind == UndoKind::Torque ? TxtTrq : TxtLen;
   box->setText(QString::fromStdString(text));
   box->setFocus();
 }

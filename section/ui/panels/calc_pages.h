@@ -16,6 +16,7 @@
 #include "section/analysis/material_list.h"
 #include "section/document/section_doc.h"
 #include "section/drawing/shape_picture.h"
+#include "section/files/undo_kinds.h"
 
 class QCheckBox;
 class QComboBox;
@@ -167,9 +168,9 @@ class CalcPages {
   void TxtTrq_Change();
   void TxtLen_Change();
   void TxtYoung_Change();
-  // An undo or redo step of the moment (kind 12) or the length (kind 13):
-  // its text back in the box, which takes the focus.
-  void ReplayInput(std::int16_t kind, const std::string& text);
+  // An undo or redo step of the moment or the length: its text back in the
+  // box, which takes the focus.
+  void ReplayInput(UndoKind kind, const std::string& text);
   // A switch of the method tab: an undo step; the method counts at the
   // next calculation.
   void TabClc_Click(int previous);
@@ -194,7 +195,7 @@ class CalcPages {
 
  private:
   void ReplaceGrid(bool topology);
-  void InputChanged(const QLineEdit* box, std::int16_t undoKind, std::string& kept);
+  void InputChanged(const QLineEdit* box, UndoKind undoKind, std::string& kept);
   void InputsChanged();
   void ShowMaterialChoice();
   // The entry of the material list whose text is text, else "任意" (the last).

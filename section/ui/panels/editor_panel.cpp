@@ -163,7 +163,7 @@ void EditorPanel::TabElem_Click(int previous) {
     host_.ReDraw();
   }
   if (recording) {
-    RecordSectionChange(doc.Model, doc.Session, kUndoTabElem, std::to_string(previous), std::to_string(TabElem->currentIndex()));
+    RecordSectionChange(doc.Model, doc.Session, UndoKind::EditorPage, std::to_string(previous), std::to_string(TabElem->currentIndex()));
     host_.ShowUndoRedo();
   }
 }

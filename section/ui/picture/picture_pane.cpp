@@ -1,5 +1,6 @@
 #include "section/ui/picture/picture_pane.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include "platform/qt/form_kit.h"
 #include "platform/qt/form_values.h"
 #include "platform/qt/picture_box.h"
+#include "platform/qt/qimage_canvas.h"
 #include "section/drawing/picture_scale.h"
 #include "section/editor/edit_steps.h"
 #include "section/editor/edit_options.h"
@@ -89,6 +91,16 @@ void PicturePane::Redraw() {
   }
   Pic1->update();
   ShowZoomBack();
+}
+
+std::optional<QRect> PicturePane::TitleRect() const {
+  if (!ShowsContourTitle(doc_.Model, host_.Page(), doc_.Session.ShapeErrState)) return std::nullopt;
+  platform::CanvasFont font = Pic1->Canvas().Font();
+  font.size *= 2;
+  const QFontMetrics metrics(platform::QImageCanvas::QtFont(font));
+  const QString title = QString::fromUtf8(kContourTitle);
+  return QRect(static_cast<int>(std::lround(kContourTitleAt * Pic1->width())), 0, metrics.horizontalAdvance(title),
+               metrics.height());
 }
 
 void PicturePane::ShowZoomBack() { BtnZMBak->setEnabled(HasPreviousView(doc_.View.ViewState)); }

@@ -6,7 +6,9 @@
 // window shows of it (the prompt, the coordinate boxes, the preview of the
 // element being made, the redraw) is this part's.
 
+#include <QRect>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -79,6 +81,9 @@ class PicturePane {
 
   // The picture drawn anew for the page shown.
   void Redraw();
+  // Where the contour picture's title stands, in pixels of Pic1, while the
+  // picture shows it.
+  std::optional<QRect> TitleRect() const;
   // The previous-view button follows the history.
   void ShowZoomBack();
 

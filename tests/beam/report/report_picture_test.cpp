@@ -60,7 +60,7 @@ TEST(BeamReportPicture, TheScreensWindowAndTheBeamLine) {
   BeamPictureInput in;
   in.Model = &m;
   in.Img = &img;
-  const report::ReportPicture p = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers());
+  const report::ReportPicture p = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers(), report::PageSettings{});
   const report::PictureScale s = report::ScaleOf(p);
   // The beam with a fifth of its length as margin, at zoom 1 and no pan;
   // 16 picture units above the height 2 and 18 below it.
@@ -99,7 +99,7 @@ TEST(BeamReportPicture, TheResultsCarryTheirLargestMomentAtMidspan) {
   in.Img = &img;
   in.ResultShown = true;
   in.Results = &table;
-  const report::ReportPicture p = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers());
+  const report::ReportPicture p = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers(), report::PageSettings{});
   // The marker circle of the largest moment wL²/8 stands at L/2; the label
   // beside it says the value.
   int circlesAtMidspan = 0;
@@ -136,7 +136,7 @@ TEST(BeamReportPicture, TheLastNodesMomentIsLabelledWithTheLastElementsEndMoment
   in.ResultShown = true;
   in.Results = &table;
   std::vector<std::pair<double, double>> labels;  // x, value
-  for (const report::PictureRecord& r : BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers()).Records) {
+  for (const report::PictureRecord& r : BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers(), report::PageSettings{}).Records) {
     if (r.Kind == PictureRecordKind::Text && r.Text.rfind("Bm=", 0) == 0) {
       labels.emplace_back(r.Values[0], std::stod(r.Text.substr(3)));
     }
@@ -199,7 +199,7 @@ TEST(BeamReportPicture, ThePensAreTheLayersColoursInTheReportsOrder) {
 
   testsupport::TempFolder tmp("beam_report_picture_pens");
   const std::string path = (tmp.Path() / kBeamReportPictureName).string();
-  report::WriteReportPicture(path, BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers()));
+  report::WriteReportPicture(path, BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers(), report::PageSettings{}));
   const report::ReportPicture p = report::ReadReportPicture(path);
   ASSERT_GE(p.Records.size(), 3u);
   EXPECT_EQ(p.Records[0].Kind, PictureRecordKind::Scale);
@@ -270,7 +270,7 @@ TEST(BeamReportPicture, ThePensAreTheLayersColoursInTheReportsOrder) {
   // At font level 2 the name takes 6 points and the precision 4.5, below
   // the window's top by 32 units and 0.175 a level.
   img.ComboFontSize = 2;
-  const report::ReportPicture small = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers());
+  const report::ReportPicture small = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers(), report::PageSettings{});
   const report::PictureScale window = report::ScaleOf(small);
   std::vector<double> titlePoints;
   double precisionY = 0;
@@ -356,7 +356,7 @@ TEST(BeamReportPicture, EveryPassWritesItsPensWhetherOrNotItDraws) {
 
   testsupport::TempFolder tmp("beam_report_picture_all_off");
   const std::string path = (tmp.Path() / kBeamReportPictureName).string();
-  report::WriteReportPicture(path, BeamReportPicture(in, 1000, 240, Font(), layers));
+  report::WriteReportPicture(path, BeamReportPicture(in, 1000, 240, Font(), layers, report::PageSettings{}));
   const std::vector<std::string> expected = {
       "F9",                              // the labels' size first
       "C12", "W2", "L",                  // the beam
@@ -416,7 +416,7 @@ TEST(BeamReportPicture, TheReportsOwnMassPensLoadLabelsAndTextSize) {
   for (const auto& c : masses) {
     SCOPED_TRACE(c.reference);
     img.TxtMassMax = c.reference;
-    const std::vector<std::string> trace = Trace(BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers()));
+    const std::vector<std::string> trace = Trace(BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers(), report::PageSettings{}));
     const auto at = std::find(trace.begin(), trace.end(), "rgb 1.5,2,300");
     ASSERT_NE(at, trace.end());
     ASSERT_GE(std::distance(at, trace.end()), 7);
@@ -428,7 +428,7 @@ TEST(BeamReportPicture, TheReportsOwnMassPensLoadLabelsAndTextSize) {
     EXPECT_EQ(masses, (std::vector<std::string>{"P", "W2", "LP", "W2", "L", "C5"}));
   }
 
-  const report::ReportPicture p = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers());
+  const report::ReportPicture p = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers(), report::PageSettings{});
   std::vector<report::PictureRecord> texts;
   for (const report::PictureRecord& r : p.Records) {
     if (r.Kind != PictureRecordKind::Text) continue;
@@ -480,7 +480,7 @@ TEST(BeamReportPicture, TheSamplesPictureCarriesTheResultTablesReactionsAndIsPin
   in.PatternCaption = "  1 " + doc.Model.Patterns.Rec[1].Name;
   testsupport::TempFolder tmp("beam_report_picture_sample");
   const std::string path = (tmp.Path() / kBeamReportPictureName).string();
-  report::WriteReportPicture(path, BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers()));
+  report::WriteReportPicture(path, BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers(), report::PageSettings{}));
   const report::ReportPicture p = report::ReadReportPicture(path);
 
   std::vector<std::pair<double, double>> shown;  // x, value
@@ -528,7 +528,7 @@ TEST(BeamReportPicture, TheSamplesLastReactionIsPrintedWholeOnThePage) {
   SampleWithReactions sample(true);
   const BeamDoc& doc = *sample.Sample.Doc;
   const BeamPictureInput& in = sample.In;
-  const report::ReportPicture picture = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers());
+  const report::ReportPicture picture = BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers(), report::PageSettings{});
   const report::PageSettings settings;  // A4, 10 mm margins, the picture at full width
   const report::ReportPages pages = LayoutBeamReport({}, doc.Session.OutTemplate, settings, doc.Model.MoveNodes.Count, picture);
   ASSERT_FALSE(pages.Pages.empty());
@@ -556,8 +556,8 @@ TEST(BeamReportPicture, ABeamWithoutLengthHasNoPicture) {
   BeamPictureInput in;
   in.Model = &m;
   in.Img = &img;
-  EXPECT_THROW(BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers()), std::invalid_argument);
-  EXPECT_THROW(BeamReportPicture(in, 0, 240, Font(), ReportPictureLayers()), std::invalid_argument);
+  EXPECT_THROW(BeamReportPicture(in, 1000, 240, Font(), ReportPictureLayers(), report::PageSettings{}), std::invalid_argument);
+  EXPECT_THROW(BeamReportPicture(in, 0, 240, Font(), ReportPictureLayers(), report::PageSettings{}), std::invalid_argument);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(BolkOptionSetDialogTest, ARowOfZeroIsRefusedAndTheDialogStaysOpen) {
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedModalDialogs script;
   script.Queue([&](QDialog& d) {
-    auto& dialog = static_cast<BeamOptionsDialog&>(d);
+    auto& dialog = static_cast<OptionSet&>(d);
     EXPECT_EQ(d.windowTitle(), "オプション設定");
     EXPECT_EQ(dialog.SSTab1->currentIndex(), 1);
     EXPECT_EQ(dialog.SSTab1->tabText(2), "計算結果エクセル出力設定");

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -195,6 +196,42 @@ TEST(ValTest, PlainNumberFieldsOfALine) {
     ASSERT_EQ(read, !c.Want.empty()) << c.Line;
     if (!read) continue;
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(v[i], c.Want[i]) << c.Line << " field " << 2 * i + 2;
+  }
+}
+
+// The fields of a line read in place are the fields cut at its commas and
+// each read alone: lines of the report's texts, blanks around them, empty
+// fields, and fields a number only begins ("1.5x", "1 5", "2E", "\"3\"").
+TEST(ValTest, PlainNumberFieldsAreTheFieldsReadOneByOne) {
+  const std::vector<double> numbers = testsupport::WideNumbers();
+  const char* const others[] = {"", "  ", "\t", "1.5x", "1 5", "2E", "\"3\"", "-", ".", "7e+", "x"};
+  std::mt19937_64 random(5);
+  for (int i = 0; i < 20000; ++i) {
+    std::vector<std::string> fields;
+    const int count = 1 + static_cast<int>(random() % 9);
+    for (int k = 0; k < count; ++k) {
+      const double v = numbers[random() % numbers.size()];
+      std::string text = random() % 3 == 0 ? Str(v) : PlainNumberText(v);
+      if (random() % 4 == 0) text = "  " + text + " ";
+      if (random() % 25 == 0) text = others[random() % std::size(others)];
+      fields.push_back(text);
+    }
+    std::string line;
+    for (std::size_t k = 0; k < fields.size(); ++k) line += (k > 0 ? "," : "") + fields[k];
+    // Every field, and one past the last.
+    double got[10] = {};
+    const bool read = PlainNumberFields(line, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, got);
+    bool want = true;
+    for (std::size_t k = 0; k < 10 && want; ++k) {
+      double v = 0;
+      if (k < fields.size() && fields[k].find_first_not_of(" \t") != std::string::npos) {
+        want = ParsePlainNumber(fields[k], v);
+      }
+      if (want && read) {
+        ASSERT_EQ(got[k], v) << line << " field " << k + 1;
+      }
+    }
+    ASSERT_EQ(read, want) << line;
   }
 }
 

@@ -116,6 +116,31 @@ TEST_F(TextFileTest, ReadLinesIsTheWholeTextCutIntoLines) {
   }
 }
 
+// A large file is read a piece of 1 MiB at a time: every kind of line end
+// (CR LF, LF, CR, CR CR LF) and code page 932 characters placed on each
+// side of the first piece's edge; lines of every length over the edges of
+// later pieces, a line longer than two pieces and a last line without its
+// end: read into the lines the whole text gives.
+TEST_F(TextFileTest, ALargeFileReadsAsItsWholeTextAcrossThePiecesItIsReadIn) {
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  const std::string ends[] = {"\r\n", "\n", "\r", "\r\r\n", "\n\r", "\x82\x67\r\n", "\r\x82\x67"};
+  for (const std::string& end : ends) {
+    for (std::size_t shift = 0; shift < 6; ++shift) {
+      // The line end starts from 3 bytes before the edge to 2 after it.
+      const std::string bytes = std::string(kPiece - 3 + shift, 'a') + end + "b,1.5\r\n\x88\x9f" + end + "c";
+      Put(Path("edge.txt"), bytes);
+      ASSERT_EQ(ReadLines(Path("edge.txt")), SplitLines(FromCp932(bytes))) << "end " << end.size() << " shift " << shift;
+    }
+  }
+  std::string bytes;
+  for (std::size_t n = 1, k = 0; bytes.size() < 2 * kPiece + 100; n = n % 300 + 1, ++k) {
+    bytes += std::string(n, 'c') + ends[k % std::size(ends)];
+  }
+  bytes += std::string(2 * kPiece + 5, 'd') + "\r\n\x88\x9f" + "last";
+  Put(Path("large.txt"), bytes);
+  EXPECT_EQ(ReadLines(Path("large.txt")), SplitLines(FromCp932(bytes)));
+}
+
 TEST_F(TextFileTest, ReadingMissingFileOrFolderIsRefusedForTheWholeFile) {
   fs::create_directory(Path("sub"));
   const struct {

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
@@ -90,6 +92,33 @@ TEST_F(ZaiSeleTest, CaptionsOfTheForm) {
     d.BtnCancel->click();
   });
   EXPECT_EQ(title_, "断面形状 12 選択");
+}
+
+// Every property row shows its unit beside its box, in the unit chosen:
+// the label the user reads to the right of the box on its line.
+TEST_F(ZaiSeleTest, EveryPropertyRowShowsItsUnitBesideItsBox) {
+  // TxtData's order: A, IyB, IzB, ie, ZyB, ZzB, IxB', ZxB', Ay, Az.
+  const char* powers[kSectionPropCount] = {"2", "4", "4", "", "3", "3", "4", "3", "2", "2"};
+  Run(SectionRequest{}, [&](SectionChoiceDialog& d) {
+    for (const char* unit : {"mm", "cm", "m"}) {
+      SCOPED_TRACE(unit);
+      Choose(d.ComboVesTan, unit);
+      for (int k = 0; k < kSectionPropCount; ++k) {
+        SCOPED_TRACE(d.Label3[k]->text().toStdString());
+        const QRect box = d.TxtData[k]->geometry();
+        std::vector<std::string> beside;
+        for (const QLabel* label : d.findChildren<QLabel*>()) {
+          if (!label->isVisibleTo(&d) || label->parentWidget() != d.TxtData[k]->parentWidget()) continue;
+          const QRect r = label->geometry();
+          if (r.left() >= box.right() && r.center().y() >= box.top() && r.center().y() <= box.bottom()) {
+            beside.push_back(label->text().toStdString());
+          }
+        }
+        EXPECT_EQ(beside, std::vector<std::string>{std::string("(") + unit + powers[k] + ")"});
+      }
+    }
+    d.BtnCancel->click();
+  });
 }
 
 TEST_F(ZaiSeleTest, APipeTypedByItsDimensionsAndTheUnitShown) {

@@ -1,9 +1,11 @@
 // Mesh generation on the mesh tables, against meshes worked out by hand
 // from the steps (boundary nodes, each boundary cell's trace with its
-// border walk, dropped points and whole-cell ray test, the ear cutting,
-// the pairing passes, the inner fill, the evening of small elements); the
-// mesh that the trace cannot complete refused; the limits and the stop;
-// and random outlines whose elements fill the outline exactly.
+// border walk, dropped points and whole-cell test, the ear cutting, the
+// pairing passes, the inner fill, the evening of small elements); the
+// exact cut and the pairing that takes every triangle in, where the steps
+// in whole degrees fail; the elements that would fold; the failures named
+// with their cell; the limits and the stop; and random outlines whose
+// elements fill the outline exactly.
 //
 // The hand-worked outlines lie on a 1 mm grid with every coordinate a
 // multiple of 0.25 mm; node and element numbers are those of the tables.
@@ -15,8 +17,10 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +32,7 @@ namespace section {
 namespace {
 
 using Loop = std::vector<std::pair<double, double>>;
+__extension__ typedef __int128 Int128Like;
 
 std::int32_t Units(double mm) { return static_cast<std::int32_t>(std::lround(mm * kIntScale)); }
 
@@ -200,20 +205,38 @@ TEST(MeshGeneration, HandWorkedVNotchWithTwoPartsInOneCell) {
   EXPECT_DOUBLE_EQ(AreaMm2(m), 6 - 0.5);
 }
 
-// A square (0, 0)..(1, 1) under a roof with its ridge at (0.5, 2), on the
-// grid lines x = 0, 1 and y = 0, 1, 2. The square's cell traces as a whole
-// cell, and the ray from its middle meets the two roof lines at the ridge:
-// one point found twice, which the ray test takes as none, so the cell is
-// judged outside. No inner node stands on its corners for the second phase
-// to fill it from: the mesh would lack the square, and it is refused.
-TEST(MeshGeneration, AMeshThatLeavesOutAPartIsRefused) {
-  HandMesh h = Tables({{{0, 0}, {1, 0}, {1, 1}, {0.5, 2}, {0, 1}}}, {0, 1}, {0, 1, 2});
-  SectionMesh& m = *h.m;
-  MakeBndNodes(m, h.shape, 0.001);
-  const MeshRun run = MakeMesh(m, h.shape, 0.001);
-  EXPECT_EQ(run.status, MeshStatus::Incomplete);
-  EXPECT_EQ(run.message, kMeshFaultMessage);
-  EXPECT_DOUBLE_EQ(AreaMm2(m), 0.5);  // the roof alone
+// A cell whose chain closes as the whole cell is judged by whether its
+// middle lies inside the polygon of the boundary nodes, exactly. A ray
+// through the outline's elements counted two points where one side meets
+// another straight above the middle (the ridge of a roof over a square;
+// a re-entrant corner and the end of the top side above it, as in a sharp
+// angle) and left the cell out; a cell in a hole stays outside.
+TEST(MeshGeneration, AWholeCellIsJudgedByTheOutlineItself) {
+  struct Case {
+    const char* name;
+    std::vector<Loop> loops;
+    std::vector<double> gx, gy;
+    double area;
+  };
+  const Case cases[] = {
+      {"a square under a roof", {{{0, 0}, {1, 0}, {1, 1}, {0.5, 2}, {0, 1}}}, {0, 1}, {0, 1, 2}, 1.5},
+      {"a notch's corner above the middle",
+       {{{0, 0}, {4, 0}, {4, 1.5}, {2, 1.5}, {2, 4}, {0, 4}}},
+       {0, 1, 3, 4},
+       {0, 1, 1.5, 4},
+       4 * 1.5 + 2 * 2.5},
+      {"a square hole on the grid lines", {{{0, 0}, {3, 0}, {3, 3}, {0, 3}}, {{1, 1}, {1, 2}, {2, 2}, {2, 1}}}, {0, 1, 2, 3},
+       {0, 1, 2, 3}, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HandMesh h = Tables(c.loops, c.gx, c.gy);
+    SectionMesh& m = *h.m;
+    MakeBndNodes(m, h.shape, 0.001);
+    const MeshRun run = MakeMesh(m, h.shape, 0.001);
+    ASSERT_EQ(run.status, MeshStatus::Done) << run.message;
+    EXPECT_DOUBLE_EQ(AreaMm2(m), c.area);
+  }
 }
 
 // The area of the loops (holes clockwise, negative), mm2.
@@ -294,6 +317,238 @@ TEST(MeshGeneration, ATraceWalkedClockwiseFailsTheEarCutting) {
   EXPECT_EQ(triangles.size(), 2u);
 }
 
+// Twice the signed area of a triangle of the cut, from the chain's points.
+Int128Like TwiceTriangle(const std::vector<ChainPoint>& chain, const ChainTriangle& t) {
+  std::array<const ChainPoint*, 3> p{};
+  for (size_t k = 0; k < 3; ++k)
+    for (const ChainPoint& q : chain)
+      if (q.node == t.node[k]) p[k] = &q;
+  for (const ChainPoint* q : p)
+    if (q == nullptr) return 0;
+  return (static_cast<Int128Like>(p[1]->x) - p[0]->x) * (static_cast<Int128Like>(p[2]->y) - p[0]->y) -
+         (static_cast<Int128Like>(p[1]->y) - p[0]->y) * (static_cast<Int128Like>(p[2]->x) - p[0]->x);
+}
+
+// Twice the area of the closed chain (last point = first).
+Int128Like TwiceChain(const std::vector<ChainPoint>& chain) {
+  Int128Like twice = 0;
+  for (size_t k = 0; k + 1 < chain.size(); ++k)
+    twice += static_cast<Int128Like>(chain[k].x) * chain[k + 1].y - static_cast<Int128Like>(chain[k + 1].x) * chain[k].y;
+  return twice;
+}
+
+TEST(MeshGeneration, APartThatWholeDegreesCannotCutIsCutByExactTurns) {
+  struct Case {
+    const char* name;
+    std::vector<ChainPoint> chain;
+    std::vector<ChainPoint> part;  // the chain without what has no area
+  };
+  // The sliver of the pipe 318.5 x 6.9 at accuracy 15 and factor 4 between
+  // the grid line through its hole's leftmost point and the hole's chords,
+  // 0 to 0.04 mm wide: its sides run within a degree of the vertical, and
+  // no ear is ever cut in whole degrees.
+  const std::vector<ChainPoint> sliver = {{-7615523, -173125, 1829, true}, {-7616348, -132453, 1830, true},
+                                          {-7616988, -88305, 1831, true},  {-7617372, -44153, 1832, true},
+                                          {-7617500, 0, 1833, true},       {-7617500, -173125, 3013, false},
+                                          {-7615523, -173125, 1829, true}};
+  // The pipe 60.5 x 3.2 at accuracy 18 and factor 5: the hole's chords run
+  // along the cell's left side (within the tolerance of its grid line) and
+  // then off it; the chain starts on that side, where the material lies
+  // outside the cell, and comes back down it: a spike of no area.
+  const std::int32_t x0 = -1352500;
+  const std::vector<ChainPoint> spike = {{x0, 5591, 2381, true},         {x0, 11181, 2382, true},
+                                         {x0 + 104, 16772, 2383, true},  {x0 + 185, 22362, 2384, true},
+                                         {x0 + 282, 27602, 2385, true},  {x0, 27602, 3828, false},
+                                         {x0, 11181, 2382, true},        {x0, 5591, 2381, true}};
+  const Case cases[] = {{"a sliver beside a grid line", sliver, sliver},
+                        {"a spike up and down the border", spike,
+                         {spike[1], spike[2], spike[3], spike[4], spike[5], spike[1]}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<ChainTriangle> triangles;
+    EXPECT_FALSE(CutIntoTriangles(c.chain, triangles));
+    ASSERT_TRUE(CutIntoTrianglesExactly(c.chain, triangles));
+    EXPECT_EQ(triangles.size(), c.part.size() - 3);
+    Int128Like twice = 0;
+    for (const ChainTriangle& t : triangles) {
+      EXPECT_GT(TwiceTriangle(c.part, t), 0);
+      twice += TwiceTriangle(c.part, t);
+    }
+    EXPECT_TRUE(twice == TwiceChain(c.part));
+  }
+}
+
+// The lower-left cell of the ellipse 200 x 100 of 720 lines at accuracy 1
+// (x 0..28.57, y 0..25 mm): 30 boundary nodes along the curve and the
+// cell's top-right corner. The cut in whole degrees makes a fan of fans,
+// and the pairing passes join its triangles off the outline two by two
+// until one is left whose neighbours are all taken. Here the boundary
+// nodes are numbered 1..30, the corner node 31.
+struct FanCell {
+  std::unique_ptr<SectionMesh> m = std::make_unique<SectionMesh>();
+  std::vector<ChainPoint> chain;
+};
+FanCell EllipseCell() {
+  static constexpr std::int32_t xy[][2] = {
+      {669873, 1250000},  {691854, 1231154},  {714163, 1212405},  {736799, 1193754},  {759760, 1175202},
+      {783043, 1156751},  {806647, 1138402},  {830571, 1120158},  {854812, 1102018},  {879369, 1083984},
+      {904240, 1066059},  {929422, 1048243},  {954915, 1030537},  {980716, 1012943},  {1006822, 995462},
+      {1033233, 978096},  {1059946, 960846},  {1086959, 943713},  {1114270, 926699},  {1141877, 909804},
+      {1169778, 893031},  {1197970, 876380},  {1226452, 859852},  {1255221, 843450},  {1284276, 827173},
+      {1313613, 811024},  {1343231, 795004},  {1373128, 779114},  {1403301, 763354},  {1428571, 750384},
+      {1428571, 1250000}};
+  FanCell c;
+  for (std::int32_t n = 1; n <= 31; ++n) {
+    c.m->Nodes[n] = {xy[n - 1][0], xy[n - 1][1], n};
+    c.chain.push_back({xy[n - 1][0], xy[n - 1][1], n, n <= 30});
+  }
+  c.chain.push_back(c.chain.front());
+  c.m->BndNodeCnt = 30;
+  c.m->NodeCnt = 31;
+  return c;
+}
+
+// Every element of the tables turns left at every corner (none folds in
+// the calculation); twice their area.
+Int128Like CheckedTwiceArea(const SectionMesh& m) {
+  Int128Like twice = 0;
+  for (std::int32_t e = 1; e <= m.ElemCnt; ++e) {
+    const auto& n = m.Elems[e].node;
+    EXPECT_FALSE(MeshElementFolds(m, {n[1], n[2], n[3], n[4]})) << "element " << e;
+    for (int k = 1; k <= 4; ++k) {
+      const MeshNode& p = m.Nodes[n[static_cast<size_t>(k)]];
+      const MeshNode& q = m.Nodes[n[static_cast<size_t>(k % 4 + 1)]];
+      twice += static_cast<Int128Like>(p.x) * q.y - static_cast<Int128Like>(q.x) * p.y;
+    }
+  }
+  return twice;
+}
+
+TEST(MeshGeneration, EveryTriangleOfAPartBecomesPartOfAnElement) {
+  FanCell c = EllipseCell();
+  SectionMesh& m = *c.m;
+  MeshRunState run(m, 0.001);
+  std::vector<ChainTriangle> triangles;
+  ASSERT_TRUE(CutIntoTriangles(c.chain, triangles));
+  ASSERT_EQ(triangles.size(), 29u);
+  EXPECT_EQ(PairTriangles(run, triangles), PairOutcome::NoNeighbour);
+  run.DropElementsAfter(0);
+  run.DropNodesAfter(31);
+  // The exact cut, by the largest smallest angle, joins points of the
+  // curve by sides off the outline, and two of its triangles off the
+  // outline both need the same third: it cannot be paired whole, and
+  // nothing is made. The fan of fans and the fan from the corner can.
+  std::vector<ChainTriangle> exact;
+  ASSERT_TRUE(CutIntoTrianglesExactly(c.chain, exact));
+  EXPECT_EQ(PairTrianglesFully(run, exact), PairOutcome::NoNeighbour);
+  EXPECT_EQ(m.ElemCnt, 0);
+  EXPECT_EQ(m.NodeCnt, 31);
+  std::vector<std::vector<ChainTriangle>> cuts(2);
+  ASSERT_TRUE(CutIntoTriangles(c.chain, cuts[0]));
+  ASSERT_TRUE(CutIntoFan(c.chain, 30, cuts[1]));
+  // A node put at the middle of an outline side is rounded to the unit:
+  // it moves off the side by less than a unit, which changes twice the area
+  // by less than the side's length.
+  double curve = 0;
+  for (size_t k = 0; k + 1 < 30; ++k)
+    curve += std::hypot(static_cast<double>(c.chain[k + 1].x) - c.chain[k].x, static_cast<double>(c.chain[k + 1].y) - c.chain[k].y);
+  for (const auto& cut : cuts) {
+    ASSERT_EQ(PairTrianglesFully(run, cut), PairOutcome::Done);
+    EXPECT_LE(std::abs(static_cast<double>(CheckedTwiceArea(m) - TwiceChain(c.chain))), curve);
+    EXPECT_GE(m.ElemCnt, 15);  // 29 triangles, at most two to an element
+    run.DropElementsAfter(0);
+    run.DropNodesAfter(31);
+  }
+}
+
+TEST(MeshGeneration, ATriangleOnTheOutlineTakesInANeighbourOnEachSide) {
+  // The triangle (1, 2, 10) on the outline side 1-2 between two corners
+  // of the cell whose triangles have no side on the outline: it is split at
+  // the middle of its outline side and each half joined with one of them.
+  //
+  //   12 (0, 4)      11 (4, 4)
+  //       \   10 (2, 2)   /
+  //        1 (0, 0) -- 2 (4, 0)
+  auto mesh = std::make_unique<SectionMesh>();
+  SectionMesh& m = *mesh;
+  const std::int32_t xy[][3] = {{1, 0, 0}, {2, 400000, 0}, {10, 200000, 200000}, {11, 400000, 400000}, {12, 0, 400000}};
+  for (const auto& p : xy) m.Nodes[p[0]] = {p[1], p[2], p[0]};
+  m.BndNodeCnt = 2;
+  m.NodeCnt = 12;
+  MeshRunState run(m, 0.001);
+  const std::vector<ChainTriangle> tris = {{{1, 2, 10}, {true, true, false}},
+                                           {{2, 11, 10}, {true, false, false}},
+                                           {{1, 10, 12}, {true, false, false}}};
+  ASSERT_EQ(PairTrianglesFully(run, tris), PairOutcome::Done);
+  ASSERT_EQ(m.NodeCnt, 13);
+  EXPECT_EQ(m.Nodes[13].x, 200000);
+  EXPECT_EQ(m.Nodes[13].y, 0);
+  // Each half with its neighbour makes a convex quadrilateral.
+  ExpectElements(m, {{10, 12, 1, 13}, {2, 11, 10, 13}});
+  // The part: the square 8 x 8 mm less the notch down to (4, 4) mm.
+  EXPECT_TRUE(CheckedTwiceArea(m) == 2 * (Int128Like{400000} * 400000 - Int128Like{400000} * 200000 / 2));
+
+  // A triangle off the outline with two corner triangles beyond two of its
+  // sides: one of them can be joined with it, the other with nothing.
+  auto other = std::make_unique<SectionMesh>();
+  SectionMesh& o = *other;
+  const std::int32_t pts[][3] = {{1, 0, 0}, {2, 400000, 0}, {20, 200000, 100000}, {21, 300000, 300000},
+                                 {22, 100000, 300000}, {23, 400000, 400000}, {24, 0, 400000}};
+  for (const auto& p : pts) o.Nodes[p[0]] = {p[1], p[2], p[0]};
+  o.BndNodeCnt = 2;
+  o.NodeCnt = 24;
+  MeshRunState orun(o, 0.001);
+  const std::vector<ChainTriangle> star = {{{20, 21, 22}, {false, false, false}},
+                                           {{21, 23, 22}, {false, false, false}},
+                                           {{22, 24, 20}, {false, false, false}},
+                                           {{1, 2, 20}, {true, true, false}},
+                                           {{20, 2, 21}, {false, true, false}}};
+  EXPECT_EQ(PairTrianglesFully(orun, star), PairOutcome::NoNeighbour);
+  EXPECT_EQ(o.ElemCnt, 0);
+  EXPECT_EQ(o.NodeCnt, 24);
+}
+
+TEST(MeshGeneration, AnElementThatFoldsInTheCalculationIsKnown) {
+  // The element the pipe 165.2 x 4.5 at factor 2 and accuracy 10 was
+  // refused for: the hole's chords bulge into a four-corner part of a cell
+  // 0.05 mm wide, which whole degrees took as convex.
+  auto mesh = std::make_unique<SectionMesh>();
+  SectionMesh& m = *mesh;
+  const std::int32_t xy[][2] = {{-3904405, -68152}, {-3905000, 0}, {-3905000, -134655}, {-3902664, -134655},
+                                {0, 0}, {100000, 0}, {100000, 100000}, {0, 100000}};
+  for (std::int32_t n = 1; n <= 8; ++n) m.Nodes[n] = {xy[n - 1][0], xy[n - 1][1], n};
+  m.NodeCnt = 8;
+  EXPECT_TRUE(MeshElementFolds(m, {1, 2, 3, 4}));
+  EXPECT_FALSE(MeshElementFolds(m, {5, 6, 7, 8}));
+  // A quadrilateral with a corner on its opposite side's line (the
+  // elements made with a node at a side's middle) does not fold.
+  m.Nodes[7] = {50000, 0, 7};
+  EXPECT_FALSE(MeshElementFolds(m, {8, 5, 7, 6}));
+}
+
+TEST(MeshGeneration, ACellOfTwoHundredBoundaryNodesIsMeshed) {
+  // A quarter disc of radius 30 mm drawn as 200 lines in one cell, as a
+  // curve of a drawing of thousands of lines puts 140 or more boundary
+  // nodes into a cell of the coarsest grid.
+  Loop quarter = {{0, 0}};
+  for (int k = 0; k <= 200; ++k)
+    quarter.push_back({30 * std::cos(k * std::numbers::pi / 400), 30 * std::sin(k * std::numbers::pi / 400)});
+  HandMesh h = Tables({quarter}, {0, 30}, {0, 30});
+  SectionMesh& m = *h.m;
+  MakeBndNodes(m, h.shape, 0.001);
+  ASSERT_EQ(m.BndNodeCnt, 203);
+  const MeshRun run = MakeMesh(m, h.shape, 0.001);
+  ASSERT_EQ(run.status, MeshStatus::Done) << run.message;
+  // The points are rounded to the unit, and so are the nodes put at the
+  // middle of the curve's sides: half a unit along the outline (60 mm of
+  // straight sides, 47.1 mm of curve) and along the curve once more.
+  EXPECT_NEAR(AreaMm2(m), LoopsAreaMm2({quarter}), 0.5 * (60 + 2 * 47.13) / kIntScale);
+  for (std::int32_t e = 1; e <= m.ElemCnt; ++e) {
+    const auto& n = m.Elems[e].node;
+    EXPECT_FALSE(MeshElementFolds(m, {n[1], n[2], n[3], n[4]})) << "element " << e;
+  }
+}
+
 // Two elements of the tables side by side over the side (10, 0)-(10, 10).
 std::unique_ptr<SectionMesh> Pair(const std::vector<std::pair<std::int32_t, std::int32_t>>& pts,
                                   std::array<std::int32_t, 4> w, std::array<std::int32_t, 4> v) {
@@ -337,18 +592,21 @@ TEST(MeshGeneration, SmallElementsEvenedOutWithALargeNeighbour) {
 }
 
 // A rectangle whose bottom and top edges are cut by `lines` vertical grid
-// lines a unit apart, split into segments of 400 units.
+// lines two units apart (each side's middle a whole unit, so that no
+// element folds where the calculation adds its mid-side nodes), split into
+// segments of 800 units.
 HandMesh Comb(std::int32_t lines, std::int32_t rows) {
   HandMesh h;
   SectionMesh& m = *h.m;
-  for (std::int32_t k = 0; k < lines; ++k) m.GridX[k] = k;
+  for (std::int32_t k = 0; k < lines; ++k) m.GridX[k] = 2 * k;
   m.GridNX = lines - 1;
   for (std::int32_t k = 0; k <= rows; ++k) m.GridY[k] = 1000 * k / rows;
   m.GridNY = rows;
+  const std::int32_t right = 2 * (lines - 1);
   std::vector<std::pair<std::int32_t, std::int32_t>> loop;
-  for (std::int32_t x = 0; x < lines - 1; x += 400) loop.push_back({x, 0});
-  loop.push_back({lines - 1, 0});
-  for (std::int32_t x = lines - 1; x > 0; x -= 400) loop.push_back({x, 1000});
+  for (std::int32_t x = 0; x < right; x += 800) loop.push_back({x, 0});
+  loop.push_back({right, 0});
+  for (std::int32_t x = right; x > 0; x -= 800) loop.push_back({x, 1000});
   loop.push_back({0, 1000});
   std::int32_t k = 0;
   for (size_t i = 0; i <= loop.size(); ++i) {
@@ -357,7 +615,7 @@ HandMesh Comb(std::int32_t lines, std::int32_t rows) {
   }
   m.OutlinePtCnt = k;
   m.LoopCnt = 1;
-  const double l = (lines - 1) / kIntScale, t = 1000 / kIntScale;
+  const double l = right / kIntScale, t = 1000 / kIntScale;
   h.shape.lines = {{0, 0, l, 0}, {l, 0, l, t}, {l, t, 0, t}, {0, t, 0, 0}};
   return h;
 }
@@ -554,8 +812,35 @@ TEST(MeshGeneration, AnElementOfNoAreaEndsTheRun) {
   MakeBndNodes(m, h.shape, 0.001);
   const MeshRun run = MakeMesh(m, h.shape, 0.001);
   EXPECT_EQ(run.status, MeshStatus::ZeroArea);
-  EXPECT_EQ(run.message, kZeroAreaMessage);
+  // The first such cell filled, the lowest of the column x = 0..1.
+  EXPECT_EQ(run.message, std::string(kZeroAreaMessage) + "\n場所：X=0～1mm、Y=1～1mmの区画");
+  EXPECT_EQ(run.cellI, 0);
+  EXPECT_EQ(run.cellJ, 1);
   EXPECT_EQ(m.MeshErr, 0);
+}
+
+TEST(MeshGeneration, AFailureOfACellNamesThatCell) {
+  // A hole closed only within the tolerance: its closing node stands 0.25
+  // mm beside its first, and a triangle of the cell that holds it keeps
+  // the closing node's negative number, which no cut can take.
+  HandMesh h = Tables({{{0, 0}, {3, 0}, {3, 3}, {0, 3}}, {{1, 1}, {1, 2}, {2, 2}, {2, 1}}}, {0, 1, 2, 3}, {0, 1, 2, 3});
+  SectionMesh& m = *h.m;
+  m.Outline[m.OutlinePtCnt].x = Units(1.25);
+  MakeBndNodes(m, h.shape, 0.001);
+  const MeshRun run = MakeMesh(m, h.shape, 0.001);
+  ASSERT_EQ(run.status, MeshStatus::Failed);
+  // The cell named holds the closing node, and the message names its grid
+  // lines after the text.
+  ASSERT_GE(run.cellI, 0);
+  ASSERT_GE(run.cellJ, 0);
+  const std::int32_t x0 = m.GridX[run.cellI], x1 = m.GridX[run.cellI + 1];
+  const std::int32_t y0 = m.GridY[run.cellJ], y1 = m.GridY[run.cellJ + 1];
+  const MeshNode& closing = m.Nodes[m.BndNodeCnt];
+  ASSERT_LT(closing.no, 0);
+  EXPECT_TRUE(x0 <= closing.x && closing.x <= x1 && y0 <= closing.y && closing.y <= y1);
+  auto mm = [](std::int32_t v) { return std::to_string(v / 50000); };
+  EXPECT_EQ(run.message, std::string(kMeshFaultMessage) + "\n場所：X=" + mm(x0) + "～" + mm(x1) + "mm、Y=" + mm(y0) + "～" +
+                             mm(y1) + "mmの区画");
 }
 
 TEST(MeshGeneration, ACrossingBesideAGridCornerIsOneNodeThere) {
@@ -586,24 +871,22 @@ TEST(MeshGeneration, ACrossingBesideAGridCornerIsOneNodeThere) {
 }
 
 TEST(MeshGeneration, TheMeshCommandKeepsNoMeshAfterAFailure) {
-  // The roof of the refused case, its grid laid by the program and then
-  // edited by hand to the grid of that case: the mesh is refused and none
-  // is kept.
+  // A 2 x 2 mm square, its grid laid by the program and then edited by
+  // hand to hold the line y = 1 twice (the case of no area above): the
+  // mesh is refused, the cell named, and none is kept.
   auto model = std::make_unique<SectionModel>();
-  AddPoly(*model, {{0, 0}, {1, 0}, {1, 1}, {0.5, 2}, {0, 1}});
+  AddPoly(*model, {{0, 0}, {2, 0}, {2, 2}, {0, 2}});
   model->FileSettings.SeidoText = "1";
   ASSERT_EQ(PlaceModelGrid(*model, GridType::Standard).status, MeshCommandStatus::Done);
-  SectionMesh& m = model->Mesh;
-  m.GridX[0] = 0;
-  m.GridX[1] = Units(1);
-  m.GridNX = 1;
-  m.GridY[0] = 0;
-  m.GridY[1] = Units(1);
-  m.GridY[2] = Units(2);
-  m.GridNY = 2;
+  SectionMesh& m = *&model->Mesh;
+  const double xs[] = {0, 1, 2}, ys[] = {0, 1, 1, 2};
+  for (int k = 0; k < 3; ++k) m.GridX[k] = Units(xs[k]);
+  for (int k = 0; k < 4; ++k) m.GridY[k] = Units(ys[k]);
+  m.GridNX = 2;
+  m.GridNY = 3;
   const MeshCommandResult r = MakeModelMesh(*model, GridType::Standard);
   EXPECT_EQ(r.status, MeshCommandStatus::Failed);
-  EXPECT_EQ(r.message, kMeshFaultMessage);
+  EXPECT_EQ(r.message, std::string(kZeroAreaMessage) + "\n場所：X=0～1mm、Y=1～1mmの区画");
   EXPECT_EQ(m.ElemCnt, 0);
   EXPECT_EQ(m.NodeCnt, 0);
   EXPECT_TRUE(HasPlacedGrid(m));

@@ -15,7 +15,7 @@ TEST(SectionNewSection, NothingOfTheSectionBeforeStays) {
   test::EditorDoc t;
   SectionDoc& d = t.doc;
   d.Model.Shape.AddLine(0, 0, 1, 1);
-  ASSERT_TRUE(RecordSectionChange(d.Model, d.Session, kUndoShape));
+  ASSERT_TRUE(RecordSectionChange(d.Model, d.Session, UndoKind::Shape));
   const std::filesystem::path snapshot = undo::UndoSnapshotPath(SectionUndoFiles(d.Session), 'U', 1);
   ASSERT_TRUE(std::filesystem::exists(snapshot));
   d.Model.Dims.Add(DimLine{0, 0, 1, 0, 0, -1, 1, -1, "L", "1"});
@@ -59,7 +59,7 @@ TEST(SectionNewSection, ABuiltUpSectionStartsAFreshHistory) {
   test::EditorDoc t;
   SectionDoc& d = t.doc;
   d.Model.Shape.AddLine(0, 0, 1, 1);
-  ASSERT_TRUE(RecordSectionChange(d.Model, d.Session, kUndoShape));
+  ASSERT_TRUE(RecordSectionChange(d.Model, d.Session, UndoKind::Shape));
   d.Model.Dims.Add(DimLine{0, 0, 1, 0, 0, -1, 1, -1, "L", "1"});
   d.Model.Mesh.GridNX = 4;
   d.Model.Mesh.ElemCnt = 2;

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <type_traits>
 
 #include "common/env/app_env.h"
 #include "platform/core/environment.h"
@@ -48,9 +50,9 @@ class SectionUndoFilesTest : public ::testing::Test {
 
 TEST_F(SectionUndoFilesTest, ShapeStepsWalkBackAndForthThroughTheSnapshots) {
   Lines(1);
-  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, kUndoShape));
+  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, UndoKind::Shape));
   Lines(2);
-  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, kUndoShape));
+  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, UndoKind::Shape));
   Lines(3);
   EXPECT_TRUE(undo::SetUndoRedoBtn(doc_.Session.Undo).Undo);
   EXPECT_FALSE(undo::SetUndoRedoBtn(doc_.Session.Undo).Redo);
@@ -71,14 +73,14 @@ TEST_F(SectionUndoFilesTest, ShapeStepsWalkBackAndForthThroughTheSnapshots) {
   EXPECT_EQ(doc_.Session.DataFileName, "mine.ZC12");
   // After an undo a new change leaves nothing to redo.
   Step("U");
-  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, kUndoShape));
+  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, UndoKind::Shape));
   EXPECT_FALSE(undo::SetUndoRedoBtn(doc_.Session.Undo).Redo);
 }
 
 TEST_F(SectionUndoFilesTest, DimensionStepsPutBackTheDimensionsAlone) {
   Lines(1);
   doc_.Model.Dims.Add(DimLine{0, 0, 10, 0, 0, -2, 10, -2, "L", "10"});
-  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, kUndoDims));
+  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, UndoKind::Dims));
   doc_.Model.Dims.Add(DimLine{0, 0, 0, 1, -2, 0, -2, 1, "L", "1"});
   Lines(4);  // a change the dimension step does not cover
   Step("U");
@@ -92,11 +94,11 @@ TEST_F(SectionUndoFilesTest, DimensionStepsPutBackTheDimensionsAlone) {
 }
 
 TEST_F(SectionUndoFilesTest, NothingIsRecordedWhileOffOrForEqualTexts) {
-  EXPECT_FALSE(RecordSectionChange(doc_.Model, doc_.Session, 12, "10", " 10 "));
+  EXPECT_FALSE(RecordSectionChange(doc_.Model, doc_.Session, UndoKind::Torque, "10", " 10 "));
   doc_.Session.Undo.UndoSwitches[1] = false;
-  EXPECT_FALSE(RecordSectionChange(doc_.Model, doc_.Session, kUndoShape));
+  EXPECT_FALSE(RecordSectionChange(doc_.Model, doc_.Session, UndoKind::Shape));
   doc_.Session.Undo.UndoSwitches[1] = true;
-  EXPECT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, 12, "10", "20"));
+  EXPECT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, UndoKind::Torque, "10", "20"));
   const undo::UndoReplay r = SectionUndoRedo(doc_.Model, doc_.Session, doc_.View.ViewState, "U", steps_);
   EXPECT_TRUE(r.Done);
   EXPECT_EQ(r.Kind, 12);
@@ -104,9 +106,34 @@ TEST_F(SectionUndoFilesTest, NothingIsRecordedWhileOffOrForEqualTexts) {
   EXPECT_FALSE(r.Swapped);
 }
 
+// A change is recorded by its kind, never by a bare number; each kind's
+// entry carries the number the undo list has always held for it, and the
+// replay hands it back.
+static_assert(!std::is_invocable_v<decltype(&RecordSectionChange), const SectionModel&, SectionSession&, std::int16_t,
+                                   const std::string&, const std::string&>);
+TEST_F(SectionUndoFilesTest, EveryKindIsRecordedUnderItsNumber) {
+  const struct {
+    UndoKind kind;
+    int number;
+  } kinds[] = {{UndoKind::PicturePage, 1}, {UndoKind::EditorPage, 2}, {UndoKind::MethodPage, 3},
+               {UndoKind::Material, 11},   {UndoKind::Torque, 12},    {UndoKind::Length, 13},
+               {UndoKind::Shape, 90},      {UndoKind::Dims, 91}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.number);
+    InitSectionUndo(doc_.Session);
+    ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, k.kind, "0", "1"));
+    EXPECT_EQ(doc_.Session.Undo.UndoEntries.at(static_cast<std::size_t>(doc_.Session.Undo.UndoPos)).Kind,
+              std::to_string(k.number));
+    const undo::UndoReplay r = SectionUndoRedo(doc_.Model, doc_.Session, doc_.View.ViewState, "U", steps_);
+    ASSERT_TRUE(r.Done);
+    EXPECT_EQ(r.Kind, k.number);
+    undo::FinishUndoRedo(doc_.Session.Undo);
+  }
+}
+
 TEST_F(SectionUndoFilesTest, TheResetLeavesARunningInstancesSnapshots) {
   Lines(2);
-  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, kUndoShape));
+  ASSERT_TRUE(RecordSectionChange(doc_.Model, doc_.Session, UndoKind::Shape));
   const std::filesystem::path mine = undo::UndoSnapshotPath(SectionUndoFiles(doc_.Session), 'U', 1);
   ASSERT_TRUE(std::filesystem::exists(mine));
   // Process 1 runs as long as the system does; a number near the top of the

@@ -4,6 +4,7 @@
 // ImageMagick and the HTML page by html5lib's strict parser; the copy on
 // the clipboard; the outputs offered only while results exist.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
@@ -210,6 +211,56 @@ TEST_F(VesnorOutputsTest, BitmapAndHtmlPageWithItsPicture) {
   if (at != std::string::npos) {
     EXPECT_DOUBLE_EQ(basic::Val(out.substr(at + 5)), kBoxArea);
   }
+}
+
+}  // namespace section
+
+namespace section {
+
+// The output panel, opened over the contour picture of a finite-element
+// calculation, leaves the picture's title "せん断応力等値線図" in sight: the
+// title's glyphs, found on the picture as drawn, lie outside the panel, on
+// a window wide enough that the panel's place below its button would cover
+// them.
+TEST_F(VesnorOutputsTest, ThePanelLeavesThePicturesTitleInSight) {
+  Start(StageSample("sample_box.ZC12"));
+  W().resize(1600, 960);
+  platform::ScriptedMessageBoxes boxes;
+  W().Calc().TabClc->setCurrentIndex(0);
+  ASSERT_TRUE(W().RunCommand("calc.run"));
+  ASSERT_TRUE(D().Model.Result.Valid);
+  ASSERT_NE(D().Model.ClcMethod, 1);
+  W().Tab1->setCurrentIndex(static_cast<int>(PicturePage::Results));
+  QApplication::processEvents();
+  W().RunCommand("output.panel");
+  QWidget* panel = W().Control("PicOutPutBtn");
+  ASSERT_FALSE(panel->isHidden());
+
+  // The title: the dark pixels of the picture's top band, from the top row
+  // down to the first row without any, in the middle of its width.
+  const QImage picture = W().PictureImage();
+  const auto dark = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
+  QRect title;
+  for (int y = 0; y < picture.height() / 4; ++y) {
+    bool any = false;
+    for (int x = picture.width() / 4; x < picture.width() * 3 / 4; ++x) {
+      if (!dark(x, y)) continue;
+      any = true;
+      title |= QRect(x, y, 1, 1);
+    }
+    if (!any && !title.isEmpty()) break;
+  }
+  ASSERT_FALSE(title.isEmpty()) << "the picture shows its title";
+  const QRect onWindow = title.translated(W().Picture().Pic1->mapTo(&W(), QPoint(0, 0)));
+  const QRect panelOnWindow(panel->mapTo(&W(), QPoint(0, 0)), panel->size());
+  EXPECT_FALSE(panelOnWindow.intersects(onWindow))
+      << "title " << onWindow.x() << "," << onWindow.y() << " " << onWindow.width() << "x" << onWindow.height()
+      << ", panel " << panelOnWindow.x() << "," << panelOnWindow.y() << " " << panelOnWindow.width() << "x"
+      << panelOnWindow.height();
+  // Closed and opened again, it keeps clear of it.
+  W().RunCommand("output.panel");
+  W().RunCommand("output.panel");
+  EXPECT_FALSE(QRect(panel->mapTo(&W(), QPoint(0, 0)), panel->size()).intersects(onWindow));
 }
 
 }  // namespace section

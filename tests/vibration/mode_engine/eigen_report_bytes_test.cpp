@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "tests/support/wide_numbers.h"
 #include "vibration/mode_engine/eigen_report.h"
 #include "vibration/mode_files/matrix_file.h"
+#include "vibration/mode_files/run_files.h"
 
 namespace vibration::mode {
 namespace {
@@ -161,6 +165,74 @@ TEST(EigenReportBytes, TheModesReadBackAreTheGeneralReadingOfEachField) {
       }
       if (damped) at += 3;  // the partner's three lines
     }
+  }
+}
+
+// A run of 4 000 free nodes and six modes, each component a value of its
+// own: a report large enough that its blocks are made several at a time and
+// its file a stretch of lines at a time.
+EngineRun LargeRun(bool damped) {
+  EngineRun run;
+  run.NodeCount = 4000;
+  run.NodeDirs.assign(6 * 4000, {});
+  for (int node = 1; node <= 4000; ++node) {
+    for (int dir = 1; dir <= 6; ++dir) {
+      run.NodeDirs[static_cast<std::size_t>(6 * (node - 1) + dir - 1)] = {{static_cast<int>(run.Rows.size()), 1.0}};
+      run.Rows.push_back({node, dir});
+      run.RowMass.push_back(1 + dir);
+    }
+  }
+  for (int m = 0; m < 6; ++m) {
+    run.Lambda.push_back(10.0 * (m + 1) * (m + 1));
+    std::vector<double> vector;
+    for (std::size_t r = 0; r < run.Rows.size(); ++r) vector.push_back(std::sin(0.37 * static_cast<double>(r) + m) * std::pow(10.0, -static_cast<double>(r % 9)));
+    run.Vectors.push_back(vector);
+    run.CheckRatio.push_back(1e-12 * (m + 1));
+    run.CheckReference.push_back(1e6 + m);
+  }
+  run.MassMax = 7;
+  run.StiffMax = 1e9;
+  if (damped) run.MassCoef = 0.25;
+  return run;
+}
+
+// The value a 15-digit text of v reads back as, by the C library.
+double Read15(double v) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.14e", v);
+  return std::strtod(text, nullptr);
+}
+
+// The modes of a large report read back in their order, node by node, as
+// their 15-digit values; and its work file holds the bytes of its lines
+// written one by one.
+TEST(EigenReportBytes, ALargeReportHoldsEveryModeInOrderAndItsFileItsLinesBytes) {
+  for (const bool damped : {false, true}) {
+    SCOPED_TRACE(damped ? "damped" : "undamped");
+    const EngineRun run = LargeRun(damped);
+    const std::vector<std::string> lines = EigenReportLines(run, kHead);
+    textfile::LineSource in("SolverRV1V.rep", lines);
+    ReadModeOptions options;
+    options.NodeCount = 4000;
+    const ModeResults r = ReadEigenReport(in, options);
+    ASSERT_EQ(r.Count, 6);
+    for (int k = 1; k <= 6; ++k) {
+      EXPECT_EQ(r.CheckRatio[static_cast<std::size_t>(k)], Read15(1e-12 * k));
+      for (int c = 1; c <= 4000; ++c) {
+        const NodeShape& s = r.Shape[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)];
+        const auto component = [&](int dir) { return Read15(run.Component(static_cast<std::size_t>(k - 1), c, dir)); };
+        ASSERT_EQ(s.DispX, 1000 * component(1)) << k << " " << c;
+        ASSERT_EQ(s.DispZ, 1000 * component(3)) << k << " " << c;
+        ASSERT_EQ(s.RotY, component(5)) << k << " " << c;
+      }
+    }
+    testsupport::TempFolder dir("eigen_report_bytes_large");
+    const RunFilePaths paths{"", (dir.Path() / "SolverRV1V.rep").string()};
+    WriteRunFiles(ModeModel{}, run, lines, paths);
+    const std::string got = testsupport::FileBytes(paths.ReportFile), want = WrittenBytes(lines);
+    const auto differ = std::mismatch(got.begin(), got.end(), want.begin(), want.end());
+    ASSERT_TRUE(got == want) << "the bytes differ from " << (differ.first - got.begin()) << " on, of " << got.size()
+                             << " and " << want.size();
   }
 }
 

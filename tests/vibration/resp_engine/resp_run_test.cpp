@@ -9,9 +9,13 @@
 #include <filesystem>
 
 #include "common/basic/string_functions.h"
+#include "common/basic/number_text.h"
+#include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
+#include "vibration/resp_results/resp_report_reader.h"
 
 namespace vibration {
 namespace {
@@ -150,6 +154,54 @@ TEST(RespRun, AStopLeavesTheEarlierReportAndNoPartialFile) {
   BeginRun(flags);
   EndRun(flags, RespRunStatus::Completed);
   EXPECT_TRUE(flags.ResultValid && flags.Unsaved);
+}
+
+// A report the disk cannot hold (the space left runs out while the run goes
+// on and its pieces are written beside it) ends the run as failed in words
+// that name the report, and leaves the earlier report as it was and no part
+// of the new one.
+TEST(RespRun, AReportTheDiskCannotHoldFailsTheRunAndLeavesTheEarlierReport) {
+  testsupport::TempFolder dir("resp_full");
+  const RespRunFiles files{"in.dat", "", (dir.Path() / "out.rep").string()};
+  textfile::WriteLines(files.Report, {"the earlier run's report"});
+  std::atomic<bool> stop{false};
+  RespRunResult r;
+  {
+    const testsupport::FileSizeLimit full(std::size_t{3} << 20);  // room for three pieces of the report
+    r = RunResponse(StepColumn(60000), files, stop);
+  }
+  EXPECT_EQ(r.Status, RespRunStatus::Failed);
+  EXPECT_NE(r.Message.find(files.Report), std::string::npos) << r.Message;
+  EXPECT_LT(r.Steps, 60001);
+  EXPECT_EQ(textfile::ReadLines(files.Report), std::vector<std::string>{"the earlier run's report"});
+  EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"out.rep"});
+}
+
+// A long run's report (its lines made a set of steps at a time on several
+// threads) holds its output steps in their order, each whole: the step
+// records count up with their times, and the report reads back step by
+// step, the reader checking each line's time and node.
+TEST(RespRun, ALongRunsReportHoldsItsOutputStepsInOrder) {
+  constexpr int kSteps = 6000;
+  const RespCalcInput in = StepColumn(kSteps);
+  resptest::MemorySink sink;
+  ASSERT_EQ(resptest::RunToMemory(in, sink).Status, RespRunStatus::Completed);
+  const std::string head = "\"＜時間メッシュ番号、時間＞\",";
+  int step = -1;
+  for (const std::string& line : sink.lines) {
+    if (line.rfind(head, 0) != 0) continue;
+    const textfile::RecordFields f = textfile::SplitRecordAtEveryComma(line);
+    ASSERT_EQ(f.Count(), 3) << line;
+    ASSERT_EQ(basic::Val(f[2]), step + 1) << line;
+    ASSERT_NEAR(basic::Val(f[3]), 0.01 * (step + 1), 1e-9) << line;
+    ++step;
+  }
+  EXPECT_EQ(step, kSteps);
+  textfile::LineSource report("out.rep", sink.lines);
+  RespResultTables tables;
+  vibration::VibStructTables t = resptest::ColumnTables(1000);
+  ReadRespReport(report, ReaderModelOf(in, t), tables);
+  EXPECT_EQ(tables.OutCount, kSteps);
 }
 
 TEST(RespRun, ARunStopsWhenAskedFromAnotherThreadAndLeavesNoReport) {

@@ -80,21 +80,24 @@ std::vector<Command> ModeCommandRows(QxMode12* w) {
   const auto sections = [w](int i) {
     return commands::RuleOnWindow(w, [i](QxMode12& m) { return m.Doc().View.Picture.SectionShapes == i; });
   };
-  const auto result = [w](const char* identifier, const char* caption, const char* button,
-                          void (*run)(QxMode12&, int)) {
-    return Command{.Id = identifier, .Caption = caption, .Button = button, .Run = Do(w, run), .NeedsResult = true};
-  };
   std::vector<Command> rows = {
       Command{.Id = id::FileOpen, .Caption = "既存計算結果を開く(&O)", .Button = "BtnRead", .Run = Do(w, &Open)},
-      result(id::FileSave, "現計算結果を保存(&S)", "BtnSave", &Save),
-      result(id::OutputPrint, "計算書印刷(&P)", "BtnPrintOut", &PrintOut),
-      result(id::OutputPdf, "PDF形式(&P)", "BtnPdfOut", &PdfOut),
-      result(id::OutputBmp, "BMP形式(&B)", "BtnBmpOut", &BmpOut),
-      result(id::OutputCsv, "CSV形式(&V)", "BtnCsvOut", &CsvOut),
-      result(id::OutputHtml, "HTML形式(&H)", "BtnHtmlOut", &HtmlOut),
-      result(id::OutputExcel, "エクセル貼り付け(&X)", "BtnExcelOut", &ExcelOut),
-      result(id::OutputClipCopy, "", "BtnClipCopy", &ClipCopy),
-      result(id::OutputPreview, "", "BtnPreView", &PreView),
+      Command{.Id = id::FileSave, .Caption = "現計算結果を保存(&S)", .Button = "BtnSave",
+          .Run = Do(w, &Save), .NeedsResult = true},
+      Command{.Id = id::OutputPrint, .Caption = "計算書印刷(&P)", .Button = "BtnPrintOut",
+          .Run = Do(w, &PrintOut), .NeedsResult = true},
+      Command{.Id = id::OutputPdf, .Caption = "PDF形式(&P)", .Button = "BtnPdfOut",
+          .Run = Do(w, &PdfOut), .NeedsResult = true},
+      Command{.Id = id::OutputBmp, .Caption = "BMP形式(&B)", .Button = "BtnBmpOut",
+          .Run = Do(w, &BmpOut), .NeedsResult = true},
+      Command{.Id = id::OutputCsv, .Caption = "CSV形式(&V)", .Button = "BtnCsvOut",
+          .Run = Do(w, &CsvOut), .NeedsResult = true},
+      Command{.Id = id::OutputHtml, .Caption = "HTML形式(&H)", .Button = "BtnHtmlOut",
+          .Run = Do(w, &HtmlOut), .NeedsResult = true},
+      Command{.Id = id::OutputExcel, .Caption = "エクセル貼り付け(&X)", .Button = "BtnExcelOut",
+          .Run = Do(w, &ExcelOut), .NeedsResult = true},
+      Command{.Id = id::OutputClipCopy, .Button = "BtnClipCopy", .Run = Do(w, &ClipCopy), .NeedsResult = true},
+      Command{.Id = id::OutputPreview, .Button = "BtnPreView", .Run = Do(w, &PreView), .NeedsResult = true},
       Command{.Id = id::OutputPrintSettings, .Caption = "印刷設定(&P)", .Button = "BtnPrintConfig",
           .Run = Do(w, &PrintConfig)},
       Command{.Id = id::FileExit, .Caption = "終了(&X)", .Run = Do(w, &End)},
@@ -128,8 +131,10 @@ std::vector<Command> ModeCommandRows(QxMode12* w) {
         Command{.Id = id::ViewMenuSectionShape[i], .Caption = shapes[i], .Run = Do(w, &SectionShapes, i),
             .Checked = sections(i), .Checkable = true});
   }
-  rows.push_back(result(id::AnimationRunStop, "", "BtnAnimation", &Animation));
-  rows.push_back(result(id::AnimationAviFile, "", "BtnGenAVI", &AnimationFilm));
+  rows.push_back(Command{.Id = id::AnimationRunStop, .Button = "BtnAnimation",
+      .Run = Do(w, &Animation), .NeedsResult = true});
+  rows.push_back(Command{.Id = id::AnimationAviFile, .Button = "BtnGenAVI",
+      .Run = Do(w, &AnimationFilm), .NeedsResult = true});
   return rows;
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/report/header_line.h"
+#include "common/report/report_step_error.h"
 #include "common/report/report_picture_file.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/bitmap_file.h"
@@ -230,8 +231,7 @@ std::optional<report::ReportPages> ModeOutputCommands::MakeReport(const char* ti
     return picture::LayoutVibReport(picture::ReadVibReportData(textfile::ReadLines(data), kind), kind,
                                     report::PageSettingsOf(report_, kind.ProgramLabel), picture);
   } catch (const std::exception& e) {
-    MsgBox(std::string("計算書を作成できませんでした．（") + step + "）\r\n" + platform::MessageText(e), MsgButtons::Ok,
-           MsgIcon::Error, title);
+    MsgBox(report::ReportStepFailure(report::ReportStepError(step, platform::MessageText(e)), title));
     return std::nullopt;
   }
 }

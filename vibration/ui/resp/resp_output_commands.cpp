@@ -7,6 +7,7 @@
 
 #include "common/html/html_files.h"
 #include "common/report/header_line.h"
+#include "common/report/report_step_error.h"
 #include "common/report/page_composer.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/bitmap_file.h"
@@ -107,7 +108,7 @@ std::optional<report::ReportPages> RespOutputCommands::MakeReport(const char* ti
     return picture::LayoutVibReport(picture::ReadVibReportData(textfile::ReadLines(data), kind), kind,
                                     report::PageSettingsOf(report_, kind.ProgramLabel), picture);
   } catch (const std::exception& e) {
-    Failed(title, std::string("計算書を作成できませんでした．（") + step + "）\n" + platform::MessageText(e));
+    MsgBox(report::ReportStepFailure(report::ReportStepError(step, platform::MessageText(e)), title));
     return std::nullopt;
   }
 }

@@ -16,6 +16,7 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/frame/ui/started_window_fixture.h"
+#include "tests/support/grid_cells.h"
 #include "tests/support/user_input.h"
 
 namespace frame {
@@ -147,10 +148,10 @@ TEST_F(LoadGridsWindowTest, TheTrapezoidEditorWorksByLoads) {
   EXPECT_EQ(Load().ComboTDStNo->currentText(), "2");
   EXPECT_EQ(Load().ComboTDEndNo->currentText(), "3");
   EXPECT_EQ(Load().TxtLoadTD[5]->text(), "-2");
-  // The end controls lie over the end line.
-  const platform::TwipsRect gridRect = window_->Kit().TwipsGeometry(Load().GridLoadTD);
-  EXPECT_EQ(window_->Kit().TwipsGeometry(Load().TxtLoadTD[4]).Top, gridRect.Top + grid.CellRect(4, 3).top);
-  EXPECT_EQ(window_->Kit().TwipsGeometry(Load().ComboTDEndNo).Top, gridRect.Top + grid.CellRect(4, 1).top);
+  // The end controls lie over the end line, each over its cell.
+  testsupport::ExpectEveryControlOverItsCell(Load().LoadTDEditor());
+  EXPECT_EQ(testsupport::ScreenRectOf(*Load().ComboTDEndNo),
+            testsupport::ScreenRectOfCell(*Load().GridLoadTD, grid, 4, 1));
   EXPECT_FALSE(doc_->Session.DataChanged);
 
   Load().ComboTDEndNo->setCurrentText("1");

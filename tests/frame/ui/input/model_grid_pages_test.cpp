@@ -16,9 +16,11 @@
 #include "frame/ui/input/input_pages.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/eliding_combo.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_kit.h"
 #include "tests/frame/ui/input/recording_input_host.h"
+#include "tests/support/grid_cells.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/user_input.h"
 
@@ -105,14 +107,11 @@ TEST_F(ElementPageTest, ClickingARowOpensItsEditorOverTheRowAndChangesNothing) {
   EXPECT_EQ(Elem().ComboEndNo->currentText(), "3");
   EXPECT_EQ(Elem().ComboZaiNo->currentText(), "5");
   EXPECT_EQ(Elem().TxtRotAng->text(), "22.5");
-  const platform::TwipsRect grid = kit_.TwipsGeometry(Elem().GridZenk);
-  const std::pair<QWidget*, double> lefts[] = {
-      {Elem().ComboStNo, 500}, {Elem().ComboEndNo, 1200}, {Elem().ComboZaiNo, 1900}, {Elem().TxtRotAng, 2600}};
-  for (const auto& [control, left] : lefts) {
-    EXPECT_FALSE(control->isHidden()) << left;
-    EXPECT_EQ(kit_.TwipsGeometry(control).Left, grid.Left + left);
-    EXPECT_EQ(kit_.TwipsGeometry(control).Top, grid.Top + Grid().CellRect(2, 0).top);
+  for (QWidget* control : {static_cast<QWidget*>(Elem().ComboStNo), static_cast<QWidget*>(Elem().ComboEndNo),
+                           static_cast<QWidget*>(Elem().ComboZaiNo), static_cast<QWidget*>(Elem().TxtRotAng)}) {
+    EXPECT_FALSE(control->isHidden()) << control->objectName().toStdString();
   }
+  testsupport::ExpectEveryControlOverItsCell(Elem().ZenkEditor());
   Click(3, 4);
   EXPECT_EQ(EditKey(), 3);
   EXPECT_EQ(Elem().ComboZaiNo->currentText(), "200");
@@ -288,10 +287,7 @@ TEST_F(MassFlagPageTest, ClickingARowOpensItsEditorAndChangesNothing) {
   EXPECT_EQ(EditKey(), 2);
   EXPECT_EQ(Mass().TxtMass->text(), "12.5");
   EXPECT_EQ(Mass().ComboFlag->currentText(), "A");
-  const platform::TwipsRect grid = kit_.TwipsGeometry(Mass().GridMassFlag);
-  EXPECT_EQ(kit_.TwipsGeometry(Mass().TxtMass).Left, grid.Left + 3000);
-  EXPECT_EQ(kit_.TwipsGeometry(Mass().ComboFlag).Left, grid.Left + 3850);
-  EXPECT_EQ(kit_.TwipsGeometry(Mass().ComboFlag).Top, grid.Top + Grid().CellRect(2, 0).top);
+  testsupport::ExpectEveryControlOverItsCell(Mass().MassFlagEditor());
   EXPECT_FALSE(Mass().TxtMass->isHidden());
   EXPECT_FALSE(Mass().ComboFlag->isHidden());
   Click(3, 5);
@@ -378,6 +374,53 @@ TEST_F(MassFlagPageTest, EnterMovesRowsAndWrapsOnTheLastRow) {
   Enter(Mass().ComboFlag);
   EXPECT_EQ(EditKey(), 1);
   EXPECT_EQ(doc_.Model.Model.Nodes.Count, 6);
+}
+
+}  // namespace
+}  // namespace frame
+
+namespace frame {
+namespace {
+
+// ---- the load-pattern list ------------------------------------------------------------
+
+// The closed list shows the current pattern's number and name in the room
+// its box has, measured in the list's font: a name too long for it is cut
+// at a whole character with "…" (never a glyph cut through at the edge),
+// the whole entry then the box's tool tip; a name that fits shows whole.
+TEST_F(ModelGridPageTest, ThePatternListShowsItsEntryInTheRoomOfItsBox) {
+  ShowPage(InputPages::kLoadPage);
+  auto* list = dynamic_cast<platform::ElidingComboBox*>(input_.Load().ComboPLoadScroll);
+  ASSERT_NE(list, nullptr);
+  // The list as a new model fills it, pattern 1 chosen.
+  input_.Init_Input_Ctrl();
+  list->setCurrentIndex(1);
+  testsupport::ChooseInDropDown(list, 0);
+  ASSERT_EQ(doc_.Model.Model.Patterns.Current, 1);
+  // Names of every length up to well beyond the box, in wide and narrow
+  // characters, and a mixed one.
+  std::vector<QString> names = {QString::fromUtf8("鉛直荷重＋水平荷重 lateral X")};
+  for (int n = 1; n <= 24; ++n) {
+    names.push_back(QString(n, QChar(0x925B)));  // 鉛
+    names.push_back(QString(n, QChar('W')));
+  }
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    testsupport::TypeOver(input_.Load().TxtPLoadName, name);
+    const QString entry = list->currentText();
+    ASSERT_EQ(entry, "  1 " + name);
+    const QString shown = list->ShownText();
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(shown), list->TextRoom().width());
+    EXPECT_GT(list->TextRoom().width(), 0);
+    if (list->fontMetrics().horizontalAdvance(entry) <= list->TextRoom().width()) {
+      EXPECT_EQ(shown, entry);
+      EXPECT_EQ(list->TipText(), list->toolTip());
+    } else {
+      ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+      EXPECT_TRUE(entry.startsWith(shown.chopped(1))) << shown.toStdString();
+      EXPECT_EQ(list->TipText(), entry);
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,7 @@
 #include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/ui/input/recording_input_host.h"
+#include "tests/support/grid_cells.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/user_input.h"
 
@@ -115,17 +117,19 @@ TEST_F(NodePageTest, SupportPickerSetsTheKindOfTheRowBeingEdited) {
 }
 
 TEST_F(NodePageTest, ClickingARowOpensItsEditorOverTheRowAndChangesNothing) {
+  // Shown, as the user sees it: the frames the grid lies in laid out in
+  // their style.
+  form_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
   Click(2, 2);
   ASSERT_TRUE(Node().RowEditorOpen());
   EXPECT_EQ(Node().SettenEditor().Editor().EditKey(), 2);
   const char* texts[] = {"6000", "1500", "3000"};
-  const platform::TwipsRect grid = kit_.TwipsGeometry(Node().GridSetten);
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(Box(i)->isHidden()) << i;
     EXPECT_EQ(Box(i)->text().toStdString(), texts[i]);
-    EXPECT_EQ(kit_.TwipsGeometry(Box(i)).Top, grid.Top + Grid().CellRect(2, 0).top);
   }
-  EXPECT_EQ(kit_.TwipsGeometry(Box(1)).Left, grid.Left + 1590);
+  testsupport::ExpectEveryControlOverItsCell(Node().SettenEditor());
   EXPECT_FALSE(Node().ComboSup->isHidden());
   EXPECT_EQ(Node().ComboSup->currentText().toStdString(), "自由");
   EXPECT_EQ(Count("Dsp_Pic"), 1);

@@ -25,6 +25,7 @@
 #include "platform/qt/form_kit.h"
 #include "platform/qt/modal.h"
 #include "frame/ui/tyuukyaku_dialog.h"
+#include "tests/support/grid_cells.h"
 #include "tests/support/temp_folder.h"
 #include "tests/frame/ui/input/recording_input_host.h"
 
@@ -116,15 +117,13 @@ TEST_F(SupportPagesTest, TheTwoSpringEditorsOpenOverTheirRowsAndChangeNothing) {
   Click(page.GridSpring, 2, 2);
   ASSERT_TRUE(page.SpringEditor().IsOpen());
   EXPECT_EQ(page.SpringEditor().Editor().EditKey(), 2);
-  const platform::TwipsRect grid = kit_.TwipsGeometry(page.GridSpring);
   const char* texts[] = {"400", "500", "600"};
   for (int j = 0; j < 3; ++j) {
     QLineEdit* box = page.TxtSpK[static_cast<std::size_t>(j)];
     EXPECT_FALSE(box->isHidden()) << j;
     EXPECT_EQ(box->text().toStdString(), texts[j]);
-    EXPECT_EQ(kit_.TwipsGeometry(box).Left, grid.Left + 590 + 1300 * j);
-    EXPECT_EQ(kit_.TwipsGeometry(box).Top, grid.Top + page.GridSpring->Model().CellRect(2, 0).top);
   }
+  testsupport::ExpectEveryControlOverItsCell(page.SpringEditor());
   EXPECT_FALSE(page.BtnColumnBaseCalc->isEnabled());
   EXPECT_TRUE(page.TxtRotSpK[0]->isHidden());
 
@@ -132,6 +131,7 @@ TEST_F(SupportPagesTest, TheTwoSpringEditorsOpenOverTheirRowsAndChangeNothing) {
   Click(page.GridRotSpring, 1, 3);
   EXPECT_TRUE(page.SpringEditor().IsOpen());
   ASSERT_TRUE(page.RotSpringEditor().IsOpen());
+  testsupport::ExpectEveryControlOverItsCell(page.RotSpringEditor());
   EXPECT_EQ(page.TxtRotSpK[2]->text(), "30000000000");
   EXPECT_TRUE(page.BtnColumnBaseCalc->isEnabled());
   page.Set_Txt_RotSpring(0);
@@ -234,12 +234,10 @@ TEST_F(SupportPagesTest, AnEmptiedForcedDisplacementBoxPrescribesNothing) {
   Click(page.GridKyousei, 1, 3);
   ASSERT_TRUE(page.RowEditorOpen());
   const char* texts[] = {"0", "", "-5", "", "", ""};
-  const platform::TwipsRect grid = kit_.TwipsGeometry(page.GridKyousei);
-  const double lefts[] = {480, 1185, 1890, 2609, 3217, 3825};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(page.TxtKyousei[static_cast<std::size_t>(i)]->text().toStdString(), texts[i]) << i;
-    EXPECT_EQ(kit_.TwipsGeometry(page.TxtKyousei[static_cast<std::size_t>(i)]).Left, grid.Left + lefts[i]) << i;
   }
+  testsupport::ExpectEveryControlOverItsCell(page.KyouseiEditor());
   // Ctrl+X empties the box: DfX is no longer prescribed.
   platform::Clipboard::SetText("");
   Key(page.TxtKyousei[0], Qt::Key_X, QString(QChar(24)), Qt::ControlModifier);
