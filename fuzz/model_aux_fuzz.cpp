@@ -1,8 +1,8 @@
 // Any bytes as the other files the frame program reads beside its data
 // files: the result block of a viewer file, a section outline drawing (read
-// field by field or in pairs of code and value, as the beam program reads
-// it) and a data file seen by the recent-files preview. The first byte
-// chooses which.
+// in pairs of code and value, at the beam program's segment limit or the
+// library's) and a data file seen by the recent-files preview. The first
+// byte chooses which.
 // A read must either succeed or raise its own error; any other exception, a
 // hang or a sanitizer report is a fault.
 
