@@ -1,8 +1,8 @@
 // Any bytes as the other files the frame program reads beside its data
 // files: the result block of a viewer file, a section outline drawing (read
-// field by field or in pairs of code and value, as the beam program reads
-// it) and a data file seen by the recent-files preview. The first byte
-// chooses which.
+// in pairs of code and value, at the beam program's segment limit or the
+// library's) and a data file seen by the recent-files preview. The first
+// byte chooses which.
 // A read must either succeed or raise its own error; any other exception, a
 // hang or a sanitizer report is a fault.
 
@@ -58,9 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0: ReadViewerBlock(data, size, plan >> 2); break;
     case 1:
       try {
-        // Both ways of reading a drawing, the programs' segment limits.
-        sections::ReadOutlineSegments(WriteInput(data, size),
-                                      {(plan & 4) != 0 ? 200 : sections::kMaxOutlineSegments, (plan & 8) != 0});
+        // A drawing at the programs' segment limits.
+        sections::ReadOutlineSegments(WriteInput(data, size), (plan & 4) != 0 ? 200 : sections::kMaxOutlineSegments);
       } catch (const textfile::FileError&) {
       }
       break;

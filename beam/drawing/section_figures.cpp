@@ -19,7 +19,6 @@ bool AlongX(const BeamMaterial& m) { return m.Orientation == kAlongX; }
 std::vector<std::string> ReloadSectionFigures(const BeamModel& model, const FigureSource& source,
                                               SectionFigureTable& table) {
   std::vector<std::string> failures;
-  const sections::OutlineReadRules rules{kMaxFigureSegments, true};
   for (int m = 1; m <= kMaxMaterials; ++m) {
     SectionFigure& figure = table.Material[static_cast<std::size_t>(m)];
     figure = SectionFigure{};
@@ -31,7 +30,7 @@ std::vector<std::string> ReloadSectionFigures(const BeamModel& model, const Figu
       const std::string path = sections::FindSectionFile(figure.DxfName, source.CurrentFolder, source.Folders);
       if (path.empty()) continue;
       try {
-        std::vector<sections::OutlineSegment> segments = sections::ReadOutlineSegments(path, rules);
+        std::vector<sections::OutlineSegment> segments = sections::ReadOutlineSegments(path, kMaxFigureSegments);
         if (!segments.empty()) figure.Segments = std::move(segments);
       } catch (const std::exception& e) {
         // The material is drawn without this figure.

@@ -115,7 +115,10 @@ void WriteMoveRow(const BeamModel& model, int condition, const RefillSettings& s
   grid.SetTextMatrix(row, 0, MoveLabel(condition));
   grid.SetTextMatrix(row, 1, Num(c.BaseNo));
   grid.SetTextMatrix(row, 2, number(c.Distance));
-  grid.SetTextMatrix(row, 3, format::FormatAutoTrim(model.MoveNodes.BaseX[static_cast<std::size_t>(base)] + c.Distance));
+  // The position from the base point: a sum beyond a double's range (a
+  // base and a distance near the largest double) shows as nothing.
+  const double at = model.MoveNodes.BaseX[static_cast<std::size_t>(base)] + c.Distance;
+  grid.SetTextMatrix(row, 3, std::isfinite(at) ? format::FormatAutoTrim(at) : std::string());
   grid.SetTextMatrix(row, 4, c.SupportKind);
   grid.SetTextMatrix(row, 5, IsSpring(c.SupportKind) ? number(c.SpringK) : std::string());
   grid.SetTextMatrix(row, 6, number(c.P));

@@ -379,7 +379,7 @@ BeamCompositionInput Bolk::CompositionInput() {
 
 platform::VbColor Bolk::MaxCellColor() {
   const auto part = [](const std::string& text) {
-    return static_cast<int>(std::clamp(basic::Val(text), 0.0, 255.0));
+    return static_cast<int>(std::clamp(basic::ValOrZero(text), 0.0, 255.0));
   };
   const ColorTexts& c = doc_.Session.Settings.ImgSet.TxtMaxCellCol;
   return platform::RGB(part(c[0]), part(c[1]), part(c[2]));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -177,8 +178,19 @@ int WholeValue(std::string_view text, int lo, int hi) {
   return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
 }
 
+double ValOrLargest(std::string_view text) {
+  try {
+    return basic::Val(text);
+  } catch (const basic::RuntimeError&) {
+    // Val skips these before the sign.
+    const std::size_t first = text.find_first_not_of(" \t\n");
+    const double largest = std::numeric_limits<double>::max();
+    return first != std::string_view::npos && text[first] == '-' ? -largest : largest;
+  }
+}
+
 std::string BoundedBoxText(std::string_view text, int lo, int hi) {
-  const double value = basic::Val(text);
+  const double value = ValOrLargest(text);
   if (value > hi) return std::to_string(hi);
   if (value < lo) return std::to_string(lo);
   return std::string(text);

@@ -80,13 +80,20 @@ struct NumKeyCheck {
 // sign is about to be replaced).
 std::string KeyFilterText(const std::string& text, const std::string& selectedText);
 
+// The leading number of a box's text as basic::Val reads it, where a number
+// beyond a double's range (a pasted "1E+400") reads as the largest double of
+// its sign instead of raising Overflow: beyond every bound a box is checked
+// against.
+[[nodiscard]] double ValOrLargest(std::string_view text);
+
 // The leading number of a box's text as a whole value: rounded, halves to
 // the even neighbour, 0 for none and for one beyond a double's range, then
 // brought into lo..hi.
 [[nodiscard]] int WholeValue(std::string_view text, int lo, int hi);
 
 // A box's text after an edit: a value above hi becomes hi's text, one below
-// lo lo's text; other texts (empty text included) stay as they are.
+// lo lo's text (a number beyond a double's range counts as beyond the bound
+// on its side); other texts stay as they are.
 [[nodiscard]] std::string BoundedBoxText(std::string_view text, int lo, int hi);
 
 }  // namespace format

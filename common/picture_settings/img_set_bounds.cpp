@@ -7,7 +7,9 @@
 namespace picture_settings {
 
 std::string BoundedReferenceText(const std::string& text) {
-  if (format::WholeValue(text, 0, kMaxImgReference + 1) > kMaxImgReference) return std::to_string(kMaxImgReference);
+  // Rounded as a whole value is (halves to the even one); a number beyond a
+  // double's range is beyond the bound too.
+  if (format::ValOrLargest(text) >= kMaxImgReference + 0.5) return std::to_string(kMaxImgReference);
   return text;
 }
 

@@ -7,6 +7,7 @@
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/format/number_format.h"
 
 namespace picture_settings {
 
@@ -20,13 +21,9 @@ const std::vector<std::string>& SheetColumnItems() {
 }
 
 std::int16_t DigitsBoxValue(std::string_view text) {
-  double value = 0;
-  try {
-    value = basic::Val(text);
-  } catch (const basic::RuntimeError&) {
-    // An exponent beyond a double is larger than any box can mean.
-    value = std::numeric_limits<std::int16_t>::max();
-  }
+  // An exponent beyond a double is larger than any box can mean, on its
+  // side of zero.
+  double value = format::ValOrLargest(text);
   if (!std::isfinite(value)) return 0;
   value = std::nearbyint(value);
   value = std::clamp<double>(value, std::numeric_limits<std::int16_t>::min(),

@@ -11,7 +11,6 @@
 
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
-#include "common/basic/seq_file.h"
 #include "common/basic/string_functions.h"
 #include "common/geometry/plane_geometry.h"
 #include "common/textfile/file_error.h"
@@ -58,7 +57,6 @@ class SegmentStore {
     if (Count() >= max_) throw std::logic_error("outline segment table is full");
     segs_.push_back({x1, y1, x2, y2});
   }
-  OutlineSegment& Last() { return segs_.back(); }
   std::vector<OutlineSegment>& Segments() { return segs_; }
 
  private:
@@ -66,122 +64,9 @@ class SegmentStore {
   std::vector<OutlineSegment> segs_;
 };
 
-// The entity section of a drawing as a stream of fields. The reader does
-// not pair group codes with their values: any field equal to a searched code
-// or keyword is taken for it.
-class DxfTokens {
- public:
-  DxfTokens(basic::SeqReader& in, const std::string& path) : in_(in), path_(path) {}
-
-  bool Eof() const { return in_.Eof(); }
-  const std::string& Current() const { return tok_; }
-  const std::string& Next() {
-    tok_ = Field();
-    return tok_;
-  }
-  // Reads until the current field is code (the current one is tested first).
-  void Search(const char* code) {
-    while (tok_ != code) Next();
-  }
-  // As Search; false when an "ENDSEC" comes first.
-  bool SearchBeforeEndsec(const char* code) {
-    while (tok_ != code) {
-      if (tok_ == "ENDSEC") return false;
-      Next();
-    }
-    return true;
-  }
-  double Value() {
-    try {
-      return in_.InputNumber();
-    } catch (const basic::RuntimeError& e) {
-      throw Failure(e);
-    }
-  }
-  std::int16_t Flag() {
-    try {
-      return in_.InputInteger();
-    } catch (const basic::RuntimeError& e) {
-      throw Failure(e);
-    }
-  }
-  // The layer name after code 8: read and not used.
-  void Layer() { Field(); }
-  // The code between two values read ("20", "21", "51"); it becomes the
-  // current field, so that the next search starts after it.
-  void SkipField() { Next(); }
-  // After a coordinate code: X, the Y code, Y.
-  void Point(double& x, double& y) {
-    x = Value();
-    SkipField();
-    y = Value();
-  }
-
- private:
-  std::string Field() {
-    try {
-      return in_.InputText();
-    } catch (const basic::RuntimeError& e) {
-      throw Failure(e);
-    }
-  }
-  // A field past the end is missing on the line after the last one read.
-  textfile::FileError Failure(const basic::RuntimeError& e) const {
-    if (e.code() == basic::ErrorCode::InputPastEnd) {
-      return textfile::FileError(path_, in_.LineNo() + 1, "図形の途中でファイルが終わっています");
-    }
-    return textfile::FileError(path_, in_.LineNo(), "数値を読めません (" + std::string(e.what()) + ")");
-  }
-
-  basic::SeqReader& in_;
-  const std::string& path_;
-  std::string tok_;
-};
-
 void ArcPoint(double cx, double cy, double r, double deg, double& x, double& y) {
   x = cx + r * geometry::CosDeg(deg);
   y = cy + r * geometry::SinDeg(deg);
-}
-
-// Each entity reader starts on the entity's keyword; false when an "ENDSEC"
-// met in the entity ends the reading.
-bool ReadLineEntity(DxfTokens& t, SegmentStore& s) {
-  if (!t.SearchBeforeEndsec("8")) return false;
-  t.Layer();  // every layer is taken
-  double x1, y1, x2, y2;
-  t.Search("10");
-  t.Point(x1, y1);
-  t.Search("11");
-  t.Point(x2, y2);
-  s.Add(x1, y1, x2, y2);
-  return true;
-}
-
-bool ReadPolylineEntity(DxfTokens& t, SegmentStore& s, bool lightweight) {
-  if (!t.SearchBeforeEndsec("8")) return false;
-  t.Layer();
-  while (t.Current() != "VERTEX" && t.Current() != "70") t.Next();
-  const std::int16_t flag = t.Current() == "70" ? t.Flag() : 0;
-  if (!t.SearchBeforeEndsec("10")) return false;
-  double firstX, firstY, x, y;
-  t.Point(firstX, firstY);
-  t.Search("10");
-  t.Point(x, y);
-  s.Add(firstX, firstY, x, y);
-  // Bulges and widths are not read: curved parts become chords.
-  for (;;) {
-    const std::string& tok = t.Next();
-    if (tok == "10" && s.Count() < s.Max()) {
-      const double fromX = x, fromY = y;
-      t.Point(x, y);
-      s.Add(fromX, fromY, x, y);
-      continue;
-    }
-    if (tok == "10" || tok == "SEQEND" || tok == "ENDSEC" || (lightweight && tok == "0")) break;
-  }
-  // Only the plain closed flag closes the outline.
-  if (flag == 1 && s.Count() < s.Max()) s.Add(x, y, firstX, firstY);
-  return t.Current() != "ENDSEC";
 }
 
 void AddArcChords(SegmentStore& s, double cx, double cy, double r, double start, double step, int chords) {
@@ -192,60 +77,6 @@ void AddArcChords(SegmentStore& s, double cx, double cy, double r, double start,
     s.Add(x1, y1, x2, y2);
   }
 }
-
-bool ReadCircleEntity(DxfTokens& t, SegmentStore& s) {
-  if (!t.SearchBeforeEndsec("8")) return false;
-  t.Layer();
-  double cx, cy;
-  t.Search("10");
-  t.Point(cx, cy);
-  t.Search("40");
-  const double r = t.Value();
-  if (s.Count() < s.Max() - kCircleSegments) AddArcChords(s, cx, cy, r, 0, kChordDegrees, kCircleSegments);
-  return true;
-}
-
-bool ReadArcEntity(DxfTokens& t, SegmentStore& s) {
-  if (!t.SearchBeforeEndsec("8")) return false;
-  t.Layer();
-  double cx, cy, start, end;
-  t.Search("10");
-  t.Point(cx, cy);
-  t.Search("40");
-  const double r = t.Value();
-  t.Search("50");
-  t.Point(start, end);
-  if (end < start) end += 360;
-  const double chordCount = std::floor((end - start) / kChordDegrees + 0.5);
-  // An arc too long for the table is not drawn at all.
-  if (!(chordCount < s.Max())) return true;
-  const int m = chordCount == 0 ? 1 : static_cast<int>(chordCount);
-  if (s.Count() < s.Max() - m) AddArcChords(s, cx, cy, r, start, (end - start) / m, m);
-  return true;
-}
-
-// Reads the entities after the "ENTITIES" line into s.
-void ReadEntities(DxfTokens& t, SegmentStore& s) {
-  while (!t.Eof()) {
-    const std::string tok = t.Current();
-    const bool room = s.Count() < s.Max();
-    bool goOn;
-    if (tok == "LINE" && room) {
-      goOn = ReadLineEntity(t, s);
-    } else if ((tok == "POLYLINE" || tok == "LWPOLYLINE") && room) {
-      goOn = ReadPolylineEntity(t, s, tok == "LWPOLYLINE");
-    } else if (tok == "CIRCLE") {
-      goOn = ReadCircleEntity(t, s);
-    } else if (tok == "ARC") {
-      goOn = ReadArcEntity(t, s);
-    } else {
-      goOn = t.Next() != "ENDSEC";
-    }
-    if (!goOn) return;
-  }
-}
-
-// ---- A drawing read as pairs of group code and value ------------------------
 
 // One group of the drawing: its code, its value line and where that stands.
 struct Group {
@@ -259,14 +90,17 @@ class DxfGroups {
  public:
   explicit DxfGroups(textfile::LineSource& in) : in_(in) {}
 
-  // The next group; false at the end of the file. A code line without its
-  // value line, or a code that is no whole number, is refused.
-  bool Next(Group& g) {
+  // The next group; false at the end of the file. A code that is no whole
+  // number is refused, and so is a code line without its value line once
+  // the entity section has begun (before it, the file simply ends without
+  // one).
+  bool Next(Group& g, bool inSection = true) {
     if (in_.Eof()) return false;
     const std::string code = basic::Trim(in_.Next());
     const double c = CodeValue(code);
     if (c != std::floor(c) || c < 0 || c > 1071) in_.Fail("グループコード " + code + " を読めません");
     if (in_.Eof()) {
+      if (!inSection) return false;
       throw textfile::FileError(in_.Label(), in_.LineNo() + 1, "図形の途中でファイルが終わっています");
     }
     g.Code = static_cast<int>(c);
@@ -355,7 +189,7 @@ void AddPolyline(SegmentStore& s, const std::vector<std::array<double, 2>>& v, s
   if (flags == 1 && s.Count() < s.Max()) s.Add(v.back()[0], v.back()[1], v.front()[0], v.front()[1]);
 }
 
-void AddPairedArc(SegmentStore& s, const EntityGroups& e) {
+void AddArc(SegmentStore& s, const EntityGroups& e) {
   const double cx = e.Value(10), cy = e.Value(20), r = e.Value(40);
   const double start = e.Value(50);
   double end = e.Value(51);
@@ -369,11 +203,11 @@ void AddPairedArc(SegmentStore& s, const EntityGroups& e) {
 
 // The entities of the ENTITIES section, read as groups; the section ends
 // at its ENDSEC (or EOF) group, and a file that ends before it is refused.
-void ReadPairedEntities(textfile::LineSource& in, SegmentStore& s) {
+void ReadEntities(textfile::LineSource& in, SegmentStore& s) {
   DxfGroups groups(in);
   Group g;
   for (;;) {
-    if (!groups.Next(g)) throw textfile::FileError(in.Label(), in.LineNo(), "\"ENTITIES\" が見つかりません");
+    if (!groups.Next(g, false)) throw textfile::FileError(in.Label(), in.LineNo(), "\"ENTITIES\" が見つかりません");
     if (g.Code == 2 && g.Value == "ENTITIES") break;
   }
   // The polyline whose VERTEX entities are being read.
@@ -415,7 +249,7 @@ void ReadPairedEntities(textfile::LineSource& in, SegmentStore& s) {
       const double cx = e.Value(10), cy = e.Value(20), r = e.Value(40);
       if (s.Count() < s.Max() - kCircleSegments) AddArcChords(s, cx, cy, r, 0, kChordDegrees, kCircleSegments);
     } else if (kind == "ARC") {
-      AddPairedArc(s, e);
+      AddArc(s, e);
     }
   }
   endPolyline();
@@ -451,28 +285,15 @@ std::string FindSectionFile(const std::string& dxfName, const std::string& curre
   return path;
 }
 
-std::vector<OutlineSegment> ReadOutlineSegments(const std::string& path, const OutlineReadRules& rules) {
-  if (rules.MaxSegments < 1 || rules.MaxSegments > kMaxOutlineSegments) {
-    throw std::invalid_argument("outline segment limit " + std::to_string(rules.MaxSegments));
+std::vector<OutlineSegment> ReadOutlineSegments(const std::string& path, int maxSegments) {
+  if (maxSegments < 1 || maxSegments > kMaxOutlineSegments) {
+    throw std::invalid_argument("outline segment limit " + std::to_string(maxSegments));
   }
-  SegmentStore store(rules.MaxSegments);
-  int endLine = 0;
-  if (rules.PairedGroups) {
-    textfile::LineSource in = textfile::LineSource::Open(path);
-    ReadPairedEntities(in, store);
-    endLine = in.LineNo();
-  } else {
-    basic::SeqReader in = basic::SeqReader::Open(path);
-    for (;;) {
-      if (in.Eof()) throw textfile::FileError(path, in.LineNo(), "\"ENTITIES\" が見つかりません");
-      if (in.LineInput() == "ENTITIES") break;
-    }
-    DxfTokens tokens(in, path);
-    ReadEntities(tokens, store);
-    endLine = in.LineNo();
-  }
+  SegmentStore store(maxSegments);
+  textfile::LineSource in = textfile::LineSource::Open(path);
+  ReadEntities(in, store);
   std::vector<OutlineSegment>& segs = store.Segments();
-  if (!segs.empty()) Normalise(segs, path, endLine);
+  if (!segs.empty()) Normalise(segs, path, in.LineNo());
   return std::move(segs);
 }
 

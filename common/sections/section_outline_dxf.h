@@ -18,28 +18,19 @@ namespace sections {
 std::string FindSectionFile(const std::string& dxfName, const std::string& currentFolder,
                             const std::vector<std::string>& folders);
 
-// How a program reads its outline drawings.
-struct OutlineReadRules {
-  // The most segments one drawing gives (1..kMaxOutlineSegments): a line or
-  // polyline met when they are all taken is left out, a polyline is cut
-  // there, and an arc or circle that does not fit whole is left out whole.
-  int MaxSegments = kMaxOutlineSegments;
-  // Read the drawing as it is written, in pairs of lines: a group code,
-  // then its value, so that a value that looks like a code (an X of 10, a
-  // layer named "8") is never taken for one. Otherwise the lines after the
-  // ENTITIES line are read field by field and any field equal to a code
-  // looked for is taken for it, as the older drawings were read.
-  bool PairedGroups = false;
-};
-
 // The segments of the drawing at path, already normalised; empty when the
-// drawing holds no segment. A file that cannot be read as a drawing is
-// refused with textfile::FileError naming its line: no ENTITIES section,
-// the file ending inside an entity (read in pairs: before the section's
-// ENDSEC, or between a code and its value), a number or a group code that
-// is not one, or an outline of zero width or height (at the line where the
-// entities ended).
-std::vector<OutlineSegment> ReadOutlineSegments(const std::string& path, const OutlineReadRules& rules = {});
+// drawing holds no segment. The drawing is read as it is written, in pairs
+// of lines: a group code, then its value, so that a value that looks like a
+// code (an X of 10, a layer named "8") is never taken for one. maxSegments
+// (1..kMaxOutlineSegments) is the most segments one drawing gives: a line
+// or polyline met when they are all taken is left out, a polyline is cut
+// there, and an arc or circle that does not fit whole is left out whole.
+// A file that cannot be read as a drawing is refused with
+// textfile::FileError naming its line: no ENTITIES section, the file ending
+// inside the section (before its ENDSEC, or between a code and its value),
+// a number or a group code that is not one, or an outline of zero width or
+// height (at the line where the entities ended).
+std::vector<OutlineSegment> ReadOutlineSegments(const std::string& path, int maxSegments = kMaxOutlineSegments);
 
 // The library file name with its last three letters replaced by "dxf".
 std::string SectionDxfNameFor(const std::string& libraryFile);

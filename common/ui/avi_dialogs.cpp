@@ -20,6 +20,7 @@
 #include <filesystem>
 
 #include "common/basic/number_text.h"
+#include "common/format/number_format.h"
 #include "common/ui/file_text_boxes.h"
 #include "common/ui/number_boxes.h"
 #include "platform/core/file_dialog.h"
@@ -88,10 +89,14 @@ constexpr const char* kBadName = "ＡＶＩファイル名が不正です．";
 void SetText(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
+// The number in a box; a pasted number beyond a double's range reads as the
+// largest double of its sign, beyond every bound the dialog checks.
+double BoxNumber(const QLineEdit* box) { return format::ValOrLargest(box->text().toStdString()); }
+
 // The number of a box rounded to a whole number (halves to the even one),
 // within the 32-bit range.
 std::int32_t WholeNumber(const QLineEdit* box) {
-  const double v = NumberInBox(box);
+  const double v = BoxNumber(box);
   if (!(std::fabs(v) < 2e9)) return v > 0 ? 2000000000 : 0;
   return basic::CLng(v);
 }
@@ -113,7 +118,9 @@ std::string Decimal(double v) {
 }  // namespace
 
 int CmToPixels(double cm) {
-  return static_cast<int>(std::lround(cm * kTwipsPerCm / platform::kTwipsPerPixel));
+  // Within the int range before rounding: a size far beyond any screen
+  // stays far beyond it.
+  return static_cast<int>(std::lround(std::clamp(cm * kTwipsPerCm / platform::kTwipsPerPixel, -2e9, 2e9)));
 }
 
 FramePixels FrameSizeInPixels(const avi::AviSettings& s) {
@@ -159,7 +166,7 @@ AviSettingsDialog::AviSettingsDialog(const avi::AviSettings& settings, QWidget* 
   connect(TxtW, &QLineEdit::textChanged, this, [this] { SizeChanged(); });
   connect(TxtH, &QLineEdit::textChanged, this, [this] { SizeChanged(); });
   connect(TxtFrameCnt, &QLineEdit::textChanged, this, [this] {
-    if (NumberInBox(TxtFrameCnt) > avi::kMaxFrames) SetText(TxtFrameCnt, std::to_string(avi::kMaxFrames));
+    if (BoxNumber(TxtFrameCnt) > avi::kMaxFrames) SetText(TxtFrameCnt, std::to_string(avi::kMaxFrames));
     ShowPlayed();
   });
   connect(TxtPlayTime, &QLineEdit::textChanged, this, [this] { ShowPlayed(); });
@@ -183,8 +190,8 @@ void AviSettingsDialog::OptBmpMode_Click(int Index) {
 }
 
 void AviSettingsDialog::SizeChanged() {
-  (unit_ == 1 ? widthPx_ : widthCm_) = NumberInBox(TxtW);
-  (unit_ == 1 ? heightPx_ : heightCm_) = NumberInBox(TxtH);
+  (unit_ == 1 ? widthPx_ : widthCm_) = BoxNumber(TxtW);
+  (unit_ == 1 ? heightPx_ : heightCm_) = BoxNumber(TxtH);
 }
 
 // What the film will play: the frames over the play time, at most 30 a
@@ -247,8 +254,8 @@ void AviSettingsDialog::BtnOK_Click() {
 
   avi::AviSettings s = settings_;
   s.SizeMode = unit_;
-  s.WidthPx = static_cast<std::int16_t>(std::clamp(std::lround(widthPx_), -1L, 32767L));
-  s.HeightPx = static_cast<std::int16_t>(std::clamp(std::lround(heightPx_), -1L, 32767L));
+  s.WidthPx = static_cast<std::int16_t>(std::lround(std::clamp(widthPx_, -1.0, 32767.0)));
+  s.HeightPx = static_cast<std::int16_t>(std::lround(std::clamp(heightPx_, -1.0, 32767.0)));
   s.WidthCm = widthCm_;
   s.HeightCm = heightCm_;
   const bool sizeGiven = unit_ == 1 ? widthPx_ > 0 && heightPx_ > 0 : widthCm_ > 0 && heightCm_ > 0;

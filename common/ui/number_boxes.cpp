@@ -9,7 +9,7 @@
 
 namespace ui {
 
-double NumberInBox(const QLineEdit* box) { return basic::Val(box->text().toStdString()); }
+double NumberInBox(const QLineEdit* box) { return basic::ValOrZero(box->text().toStdString()); }
 
 bool RefuseNumericKey(const QLineEdit* box, int keyAscii, int mode) {
   const format::NumKeyCheck check =

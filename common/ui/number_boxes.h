@@ -8,7 +8,8 @@ class QLineEdit;
 namespace ui {
 
 // The number in a box: the leading number of its text, 0 when the text
-// does not begin with one.
+// does not begin with one, and also when that number lies beyond a
+// double's range (a pasted "1E+400").
 double NumberInBox(const QLineEdit* box);
 
 // The numeric key filter of a box: true when the key (KeyAscii) is refused

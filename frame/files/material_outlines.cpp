@@ -18,11 +18,9 @@ void ReadSecDxf(const std::string& dxfName, int materialNo, const std::string& c
   }
   const std::string path = sections::FindSectionFile(dxfName, currentFolder, folders);
   if (path.empty()) return;
-  // In pairs of code and value, as the other programs read the same
-  // drawings: a drawing cut before the end of its entities is refused, not
-  // drawn in part.
-  std::vector<sections::OutlineSegment> segs =
-      sections::ReadOutlineSegments(path, {sections::kMaxOutlineSegments, /*PairedGroups=*/true});
+  // A drawing cut before the end of its entities is refused, not drawn in
+  // part.
+  std::vector<sections::OutlineSegment> segs = sections::ReadOutlineSegments(path);
   if (!segs.empty()) outlines.Material[static_cast<std::size_t>(materialNo)].Segments = std::move(segs);
 }
 

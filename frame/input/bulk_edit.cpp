@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "common/basic/number_text.h"
+#include "common/grid_edit/row_editor.h"
 #include "frame/input/grid_layouts.h"
 
 namespace frame {
@@ -74,8 +76,9 @@ bool ApplyNodeBulk(ModelTables& model, const FlexGridModel& grid, const std::str
     NodeRecord& r = model.Nodes.Rec[n];
     if (kind) r.SupportKind = supportKind;
     double* coords[] = {&r.X, &r.Y, &r.Z};
+    // A number beyond a double's range changes nothing, as in the grid.
     for (std::size_t i = 0; i < 3; ++i) {
-      if (!xyz[i].empty()) *coords[i] = basic::Val(xyz[i]);
+      if (!xyz[i].empty()) (void)grid_edit::StoreNumber(*coords[i], xyz[i]);
     }
   });
   return true;
@@ -95,14 +98,15 @@ bool ApplyElemBulk(ModelTables& model, const FlexGridModel& grid, int row, int r
   const int last = range ? std::max(row, rowSel) : grid.Rows() - 1;
   // A material number is a whole number; one beyond the field's range
   // cannot be stored and is left out (the calculation's data check reports
-  // numbers outside the material table).
-  const double mat = std::nearbyint(basic::Val(material));
-  const bool setMaterial = !material.empty() && mat >= std::numeric_limits<std::int16_t>::min() &&
+  // numbers outside the material table), and so is one beyond a double's.
+  const std::optional<double> read = grid_edit::NumberReading(material);
+  const double mat = read ? std::nearbyint(*read) : 0;
+  const bool setMaterial = !material.empty() && read && mat >= std::numeric_limits<std::int16_t>::min() &&
                            mat <= std::numeric_limits<std::int16_t>::max();
   ForRecords(grid, elem_col::kKey, model.Elems.Count, first, last, [&](int e) {
     ElemRecord& r = model.Elems.Rec[e];
     if (setMaterial) r.Material = static_cast<std::int16_t>(mat);
-    if (!angle.empty()) r.Angle = basic::Val(angle);
+    if (!angle.empty()) (void)grid_edit::StoreNumber(r.Angle, angle);
   });
   return true;
 }
@@ -117,21 +121,24 @@ std::array<std::string, 3> LoadBulkTexts(const FlexGridModel& grid, BulkLoad kin
 void ApplyLoadBulk(ModelTables& model, const FlexGridModel& grid, BulkLoad kind,
                    const std::array<std::string, 3>& values) {
   const LoadGrid g = LoadGridOf(model, kind);
-  const std::array<double, 3> v{basic::Val(values[0]), basic::Val(values[1]), basic::Val(values[2])};
+  // A component beyond a double's range keeps what each record holds.
+  const auto put = [&values](std::array<double, 3>& load) {
+    for (std::size_t i = 0; i < 3; ++i) (void)grid_edit::StoreNumber(load[i], values[i]);
+  };
   PatternLoads* tables[] = {&model.PLoadWork.Loads, &model.Patterns.Rec[model.Patterns.Current].Loads};
   ForAllRecords(grid, g.KeyCol, g.Count, [&](int r) {
     for (PatternLoads* loads : tables) {
-      if (g.NodeTable) (loads->*g.NodeTable)[r] = v;
-      if (g.ElemTable) (loads->*g.ElemTable)[r] = v;
+      if (g.NodeTable) put((loads->*g.NodeTable)[r]);
+      if (g.ElemTable) put((loads->*g.ElemTable)[r]);
     }
   });
 }
 
 void ApplyMassFlagBulk(ModelTables& model, const FlexGridModel& grid, const std::string& mass,
                        const std::string& flag) {
-  const double m = basic::Val(mass);
   ForAllRecords(grid, mass_col::kKey, model.Nodes.Count, [&](int n) {
-    model.Nodes.Rec[n].Mass = m;
+    // A mass beyond a double's range keeps the node's.
+    (void)grid_edit::StoreNumber(model.Nodes.Rec[n].Mass, mass);
     if (flag != kNoChange) model.Nodes.Rec[n].Flag = flag;
   });
 }

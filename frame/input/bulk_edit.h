@@ -26,7 +26,8 @@ std::string CommonColumnText(const platform::FlexGridModel& grid, int col);
 // The node grid: X, Y and Z common to all rows, for the dialog's boxes.
 std::array<std::string, 3> NodeBulkTexts(const platform::FlexGridModel& grid);
 // Support kind (unless kNoChange) and the coordinates whose text is not
-// empty go into every node shown. False, with nothing written, when the
+// empty go into every node shown (a number beyond a double's range, as the
+// grid takes it, changes nothing). False, with nothing written, when the
 // answer changes nothing.
 bool ApplyNodeBulk(ModelTables& model, const platform::FlexGridModel& grid, const std::string& supportKind,
                    const std::array<std::string, 3>& xyz);
@@ -38,7 +39,8 @@ std::string ElemBulkNote(int row, int rowSel);
 std::string ElemBulkAngleText(const platform::FlexGridModel& grid);
 // Material number and rotation angle where their texts are not empty go
 // into the members of the rows between row and rowSel (every data row when
-// they are equal). False, with nothing written, when both are empty.
+// they are equal); a number beyond a double's range changes nothing. False,
+// with nothing written, when both are empty.
 bool ApplyElemBulk(ModelTables& model, const platform::FlexGridModel& grid, int row, int rowSel,
                    const std::string& material, const std::string& angle);
 
@@ -47,12 +49,14 @@ enum class BulkLoad { Point, Distributed, Moment };
 // The three values of the prefill row, for the dialog's boxes.
 std::array<std::string, 3> LoadBulkTexts(const platform::FlexGridModel& grid, BulkLoad kind, int prefillRow);
 // The three values (an empty text is 0) go into every record shown, in the
-// working copy and in the current pattern alike.
+// working copy and in the current pattern alike; one beyond a double's
+// range keeps what each record holds.
 void ApplyLoadBulk(ModelTables& model, const platform::FlexGridModel& grid, BulkLoad kind,
                    const std::array<std::string, 3>& values);
 
-// The mass grid: the mass (an empty text is 0) and the flag (unless
-// kNoChange) go into every node shown.
+// The mass grid: the mass (an empty text is 0; one beyond a double's range
+// keeps each node's) and the flag (unless kNoChange) go into every node
+// shown.
 void ApplyMassFlagBulk(ModelTables& model, const platform::FlexGridModel& grid, const std::string& mass,
                        const std::string& flag);
 

@@ -1,5 +1,6 @@
 #include "frame/results/result_options.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/basic/number_text.h"
@@ -9,7 +10,10 @@
 namespace frame {
 namespace {
 
-int ColourPart(const std::string& text) { return static_cast<int>(basic::ValOrZero(text)); }
+// A colour component of its text, its fraction cut off. A colour takes a
+// component beyond 0..255 as the nearest bound, so the number is brought
+// there before the cut, where an int holds any number a file gives.
+int ColourPart(const std::string& text) { return static_cast<int>(std::clamp(basic::ValOrZero(text), 0.0, 255.0)); }
 
 bool InGroup(const std::array<std::int16_t, 1000>* members, int i) {
   return members != nullptr && i >= 0 && i < static_cast<int>(members->size()) && (*members)[static_cast<std::size_t>(i)] != 0;

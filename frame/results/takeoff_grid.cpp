@@ -7,6 +7,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/engineering/calc_settings_form.h"
 #include "common/format/number_format.h"
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_settings.h"
@@ -34,12 +35,15 @@ Unit UnitOf(const std::array<Unit, N>& units, int index, double fallback) {
 }
 
 // The digit count typed in the box: its value as a whole number, 0 (the
-// formatter's own form) when it is empty, not a number, negative or beyond
-// a 16-bit count.
+// formatter's own form) when it is empty, not a number or negative, and 15
+// when it is more: a double holds no more digits, and the rounding step of
+// a larger count leaves the double's range, which would leave the grid
+// without its rows.
 std::int16_t DigitsOf(const std::string& text) {
   if (!basic::IsNumeric(text)) return 0;
-  const double v = basic::CDbl(text);
-  if (!(v >= 0 && v < 32767.5)) return 0;
+  const double v = format::ValOrLargest(text);
+  if (!(v >= 0)) return 0;
+  if (v > engineering::kMaxSigDigits) return engineering::kMaxSigDigits;
   return basic::CInt(v);
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "common/basic/number_text.h"
+#include "common/format/number_format.h"
 #include "common/textfile/file_error.h"
 #include "section/analysis/shape_topology.h"
 #include "section/analysis/solver_files.h"
@@ -85,12 +86,12 @@ void FinishResult(SectionResult& r, const Outline& outline, const PrincipalAxes&
   r.NejiriKaku = r.NejiriKakuUnit * in.length;
   r.iyB = std::sqrt(r.IyB / r.Area);
   r.izB = std::sqrt(r.IzB / r.Area);
-  const double accuracy = std::clamp(basic::Val(model.FileSettings.SeidoText), 1.0, 20.0);
+  const int accuracy = GridSettingOf(model.FileSettings.SeidoText, kMinGridAccuracy, kMaxGridAccuracy);
   const double fitHalf = 1.2 * std::max(outline.xMax - outline.xMin, outline.yMax - outline.yMin) / 2;
   const double meanH = r.Area / (outline.xMax - outline.xMin);
   const double meanB = r.Area / (outline.yMax - outline.yMin);
   const ShearStrips strips =
-      ShearStripSums(outline, fitHalf / (std::floor(accuracy) * 1000), model.CalcSettings.ShearStripRatio, meanH, meanB);
+      ShearStripSums(outline, fitHalf / (accuracy * 1000.0), model.CalcSettings.ShearStripRatio, meanH, meanB);
   r.ShearAreaY = strips.sumY;
   r.ShearAreaZ = strips.sumZ;
   r.ivB = principal.rMin;
@@ -121,8 +122,15 @@ OutlineShape ShapeOf(const ShapeElemTable& shape) {
   return s;
 }
 
+int GridSettingOf(const std::string& text, int lo, int hi) {
+  // Brought into the range before the cut to a whole number, so that any
+  // number read stays one an int holds.
+  return static_cast<int>(std::clamp(format::ValOrLargest(text), static_cast<double>(lo), static_cast<double>(hi)));
+}
+
 double SameTolOf(const SectionCalcSettings& settings) {
-  const double tol = basic::Val(settings.SameTolText);
+  // A number no double holds counts as none.
+  const double tol = basic::ValOrZero(settings.SameTolText);
   return tol > 0 ? tol : 0.001;
 }
 
@@ -132,8 +140,8 @@ TraceResult TraceModelOutline(const SectionModel& model) {
 
 MeshSettings MeshSettingsOf(const SectionModel& model, GridType type) {
   MeshSettings s;
-  s.accuracy = std::clamp(static_cast<int32_t>(basic::Val(model.FileSettings.SeidoText)), 1, 20);
-  s.arcFactor = std::clamp(static_cast<int32_t>(basic::Val(model.FileSettings.BunKText)), 1, 5);
+  s.accuracy = GridSettingOf(model.FileSettings.SeidoText, kMinGridAccuracy, kMaxGridAccuracy);
+  s.arcFactor = GridSettingOf(model.FileSettings.BunKText, kMinArcFactor, kMaxArcFactor);
   s.gridType = type;
   s.tol = SameTolOf(model.CalcSettings);
   return s;

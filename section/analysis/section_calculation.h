@@ -28,6 +28,16 @@ double SameTolOf(const SectionCalcSettings& settings);
 // The outline of the model's shape, traced and checked.
 TraceResult TraceModelOutline(const SectionModel& model);
 
+// The grid pitch accuracy and the circle and arc division factor the grid
+// is laid with, as their scroll bars offer them.
+inline constexpr int kMinGridAccuracy = 1, kMaxGridAccuracy = 20;
+inline constexpr int kMinArcFactor = 1, kMaxArcFactor = 5;
+
+// A grid setting's text as the whole number the grid takes: its fraction
+// cut off, then brought into lo..hi; a text without a number counts as 0
+// and one beyond a double's range as beyond the bound on its side.
+int GridSettingOf(const std::string& text, int lo, int hi);
+
 // The mesh settings from the data file's accuracy and division factor, the
 // singular-point type and the tolerance.
 MeshSettings MeshSettingsOf(const SectionModel& model, GridType type);

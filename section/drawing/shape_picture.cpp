@@ -316,7 +316,9 @@ LegendPlace PlaceLegend(double winRight, double winWidth, double pictureTwips, d
 }
 
 int ContourBandCount(const std::string& text) {
-  const double v = basic::Val(text);
+  // A pasted or stored number beyond a double's range is beyond the bound
+  // on its side.
+  const double v = format::ValOrLargest(text);
   const double whole = std::isfinite(v) ? std::floor(v) : 0;
   return static_cast<int>(std::clamp(whole, 10.0, 100.0));
 }

@@ -92,7 +92,7 @@ const Reader kFrameOutline = [](const std::string& path) {
   frame::ReadSecDxf(fs::path(path).filename().string(), 1, fs::path(path).parent_path().string(), {}, outlines);
 };
 const Reader kBeamOutline = [](const std::string& path) {
-  (void)sections::ReadOutlineSegments(path, {beam::kMaxFigureSegments, true});
+  (void)sections::ReadOutlineSegments(path, beam::kMaxFigureSegments);
 };
 
 struct Sample {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/basic/number_text.h"
+#include "common/format/number_format.h"
 #include "common/drawing/member_axes.h"
 
 namespace vibration::picture {
@@ -20,7 +22,9 @@ std::string NumberText(int n) { return " " + std::to_string(n); }
 
 }  // namespace
 
-int RoundedValue(const std::string& text) { return static_cast<int>(std::nearbyint(basic::Val(text))); }
+int RoundedValue(const std::string& text) {
+  return format::WholeValue(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
 
 platform::VbColor ColourOfTexts(const std::array<std::string, 3>& rgb) {
   const auto part = [&](std::size_t i) { return std::clamp(RoundedValue(rgb[i]), 0, 255); };
@@ -102,7 +106,7 @@ void PrintAt(platform::Canvas& pic, double x, double y, const std::string& text)
 
 drawing::SupportStyle PictureSupportStyle(double unit, const std::string& sizeText, double fitCentreY, double fitHalf,
                                           bool keepBelow, double zoom) {
-  const double size = std::max(1.0, basic::Val(sizeText));
+  const double size = std::max(1.0, basic::ValOrZero(sizeText));
   drawing::SupportStyle style;
   style.Unit = unit * size / 5;
   style.ThinWidth = 1;

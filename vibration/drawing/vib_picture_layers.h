@@ -23,7 +23,8 @@ namespace vibration::picture {
 using drawing::PicturePoint;
 
 // The leading number of a settings text rounded to an integer (halves to
-// even), and a colour of three such texts, each held to 0..255.
+// even) within the range of an int, 0 for none and for one beyond a
+// double's range, and a colour of three such texts, each held to 0..255.
 int RoundedValue(const std::string& text);
 platform::VbColor ColourOfTexts(const std::array<std::string, 3>& rgb);
 

@@ -5,6 +5,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/basic_error.h"
+#include "common/format/number_format.h"
 
 namespace vibration::picture {
 
@@ -202,7 +203,7 @@ std::vector<int> VibColumnPositions(const std::vector<std::string>& widthTexts) 
   x.push_back(0);
   double sum = 0;
   for (std::size_t c = 1; c < widthTexts.size(); ++c) {
-    sum = std::nearbyint(std::clamp(sum + basic::Val(widthTexts[c - 1]), -1e9, 1e9));
+    sum = std::nearbyint(std::clamp(sum + format::ValOrLargest(widthTexts[c - 1]), -1e9, 1e9));
     x.push_back(static_cast<int>(sum));
   }
   return x;

@@ -14,8 +14,6 @@ std::vector<std::string> RefreshOutlines(VibOutlines& outlines, const VibStructT
                                          const std::vector<std::string>& folders, int displayMode) {
   std::vector<std::string> failures;
   if (!outlines.ToRead) return failures;
-  sections::OutlineReadRules rules;
-  rules.PairedGroups = true;
   const int mats = std::min(s.MatCount, kMaxVibMaterials);
   for (int m = 1; m <= kMaxVibMaterials; ++m) {
     const auto k = static_cast<std::size_t>(m);
@@ -34,7 +32,7 @@ std::vector<std::string> RefreshOutlines(VibOutlines& outlines, const VibStructT
       const std::string path = sections::FindSectionFile(outlines.File[k], "", folders);
       if (path.empty()) continue;
       try {
-        outlines.Segments[k] = sections::ReadOutlineSegments(path, rules);
+        outlines.Segments[k] = sections::ReadOutlineSegments(path);
       } catch (const textfile::FileError& e) {
         const std::string message = e.what();
         if (std::find(failures.begin(), failures.end(), message) == failures.end()) failures.push_back(message);

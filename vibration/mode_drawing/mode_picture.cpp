@@ -69,7 +69,7 @@ ModePictureGeometry DrawModePicture(platform::Canvas& pic, const VibStructTables
   if (report) records->SetTextHeight(2 * u0);
 
   if (const std::optional<PicturePoint> origin = picture::TriadOrigin(pic, o.GlobalAxes)) {
-    picture::DrawAxisTriad(pic, g.Terms, *origin, pic.ScaleWidth() * 0.1 * basic::Val(o.AxesSize) / 5);
+    picture::DrawAxisTriad(pic, g.Terms, *origin, pic.ScaleWidth() * 0.1 * basic::ValOrZero(o.AxesSize) / 5);
   }
 
   // Nodes: dots and numbers (the nodes of joints carry the joints' labels).
@@ -79,7 +79,7 @@ ModePictureGeometry DrawModePicture(platform::Canvas& pic, const VibStructTables
   labels.ReportPlacement = report;
   if (report && labels.Dots) {
     // The report's dots are 0.6 of their size wide, not made whole.
-    records->SetRecordWidth(0.6 * basic::Val(o.NodeDotSize));
+    records->SetRecordWidth(0.6 * basic::ValOrZero(o.NodeDotSize));
     for (int i = 1; i <= n; ++i) pic.PSet(g.NodePic[static_cast<std::size_t>(i)].X, g.NodePic[static_cast<std::size_t>(i)].Y, labels.DotColour);
     records->SetRecordWidth(std::nullopt);
     pic.SetDrawWidth(1);
@@ -113,7 +113,7 @@ ModePictureGeometry DrawModePicture(platform::Canvas& pic, const VibStructTables
   // always shows the structure's own.
   const std::vector<double>* added = !report && ShapeShown(shape) ? shape.AddedMasses : nullptr;
   const bool edited = added != nullptr && static_cast<int>(added->size()) == n;
-  const double massSize = basic::Val(o.MassSize);
+  const double massSize = basic::ValOrZero(o.MassSize);
   if (report) records->SetRecordWidth(massSize >= 3 ? massSize - 1 : 1);
   picture::DrawMassPoints(
       pic, g.NodePic, [&s, added, edited](int i) { return edited ? (*added)[static_cast<std::size_t>(i - 1)] : s.NodeMass[i]; },
@@ -125,13 +125,13 @@ ModePictureGeometry DrawModePicture(platform::Canvas& pic, const VibStructTables
 
   // The members' local axes and their section outlines.
   if (o.MemberAxes) {
-    picture::DrawMemberAxes(pic, s, g.Terms, g.NodePic, pic.ScaleWidth() * 0.05 * basic::Val(o.MemberAxesSize) / 5,
+    picture::DrawMemberAxes(pic, s, g.Terms, g.NodePic, pic.ScaleWidth() * 0.05 * basic::ValOrZero(o.MemberAxesSize) / 5,
                             o.StrongAxisThick && !report);
     pic.SetDrawWidth(1);
   }
   if (outlines != nullptr && o.SectionShapes >= 1 && o.SectionShapes <= 2) {
     picture::DrawSectionOutlines(pic, s, g.Terms, *outlines,
-                                 picture::OutlineSizes(*outlines, s, o.SectionShapes, u0, basic::Val(o.SectionSize)),
+                                 picture::OutlineSizes(*outlines, s, o.SectionShapes, u0, basic::ValOrZero(o.SectionSize)),
                                  picture::ColourOfTexts(o.SectionColour));
   }
 
@@ -143,7 +143,7 @@ ModePictureGeometry DrawModePicture(platform::Canvas& pic, const VibStructTables
   const int an = std::min<int>(m.NodeCount(), static_cast<int>(modeShape.size()) - 1);
   double dMax = 0;
   for (int k = 1; k <= an; ++k) dMax = std::max(dMax, modeShape[static_cast<std::size_t>(k)].DispAbs);
-  double f = basic::Val(o.ModeSize);
+  double f = basic::ValOrZero(o.ModeSize);
   if (f == 0 && !report) f = 1;
   g.DMax = dMax;
   const double toUnit = m.LengthToMetre > 0 ? 1 / m.LengthToMetre : 1;

@@ -52,7 +52,8 @@ CriticalDampingRun RunCriticalDamping(const ModeModel& model, bool omitSwitch, c
 
 std::string DampingCoefText(const std::string& ratioPercent, const std::string& critical) {
   std::int16_t digits = 5;
-  return format::FormatSigN(basic::Val(ratioPercent) * basic::Val(critical) / 100, digits);
+  // A ratio no double holds is none, as a coefficient is.
+  return format::FormatSigN(basic::ValOrZero(ratioPercent) * basic::ValOrZero(critical) / 100, digits);
 }
 
 std::string DampingRecord(const DampingTexts& t) {

@@ -6,6 +6,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/format/number_format.h"
 
 namespace vibration::mode {
 
@@ -41,7 +42,8 @@ std::vector<double> AviFrameFactors(int frames) {
 }
 
 int FrameDelayMs(const std::string& text) {
-  const double v = basic::Val(text);
+  // A delay beyond a double's range is beyond the longest one.
+  const double v = format::ValOrLargest(text);
   if (!(v > 0)) return 0;
   return static_cast<int>(std::min<double>(std::nearbyint(v), kMaxFrameDelayMs));
 }

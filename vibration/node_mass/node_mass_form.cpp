@@ -28,12 +28,14 @@ std::string NodeMassForm::EditorText() const { return editor_; }
 
 void NodeMassForm::EditorChanged(const std::string& text) {
   editor_ = text;
-  if (editNode_ > 0) masses_[static_cast<std::size_t>(editNode_)] = basic::Val(text);
+  // A pasted number no double holds reads as 0, as a text that is no
+  // number does; the cell shows what was taken once the editor moves on.
+  if (editNode_ > 0) masses_[static_cast<std::size_t>(editNode_)] = basic::ValOrZero(text);
 }
 
 void NodeMassForm::MoveMassEdit(bool show, int gridRow) {
   if (Count() == 0) return;
-  if (editNode_ > 0) SetMass(editNode_, basic::Val(editor_));
+  if (editNode_ > 0) SetMass(editNode_, basic::ValOrZero(editor_));
   if (!show) {
     editNode_ = 0;
     return;
@@ -61,7 +63,7 @@ void NodeMassForm::ClearAll() {
 
 std::vector<double> NodeMassForm::Confirm() {
   MoveMassEdit(false, 0);
-  for (int i = 1; i <= Count(); ++i) masses_[static_cast<std::size_t>(i)] = basic::Val(CellText(i));
+  for (int i = 1; i <= Count(); ++i) masses_[static_cast<std::size_t>(i)] = basic::ValOrZero(CellText(i));
   return masses_;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/drawing/support_symbols.h"
+#include "common/format/number_format.h"
 
 namespace vibration {
 namespace {
@@ -46,8 +47,9 @@ void DrawFrameMembers(platform::Canvas& pic, const VibStructTables& s, const Res
 
 AnimationPace AnimationPaceOf(const std::string& delayText, const std::string& stepText, int calcSteps) {
   AnimationPace p;
-  p.DelayMs = std::clamp(Rounded(basic::Val(delayText)), 1, kMaxAnimationDelayMs);
-  p.Step = std::max(1, Rounded(basic::Val(stepText)));
+  // A number beyond a double's range is beyond the bound on its side.
+  p.DelayMs = std::clamp(Rounded(format::ValOrLargest(delayText)), 1, kMaxAnimationDelayMs);
+  p.Step = std::max(1, Rounded(format::ValOrLargest(stepText)));
   if (calcSteps / 10.0 < p.Step) p.Step = std::max(1, Rounded(calcSteps / 10.0));
   return p;
 }

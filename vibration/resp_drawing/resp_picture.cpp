@@ -30,7 +30,7 @@ bool OnOnePoint(const drawing::FitBox& box) {
 }
 
 // A settings number raised to 1 when below, and the widths it gives.
-double SizeOf(const std::string& text) { return std::max(1.0, basic::Val(text)); }
+double SizeOf(const std::string& text) { return std::max(1.0, basic::ValOrZero(text)); }
 
 struct LoadMaxima {
   double Point = 0, Moment = 0, Dist = 0;
@@ -276,12 +276,12 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
 
   // 1: triad, attention flags, node dots and numbers, joint labels.
   if (const std::optional<PicturePoint> origin = picture::TriadOrigin(pic, o.TriadCorner)) {
-    picture::DrawAxisTriad(pic, g.Terms, *origin, pic.ScaleWidth() * 0.1 * basic::Val(o.TriadSize) / 5);
+    picture::DrawAxisTriad(pic, g.Terms, *origin, pic.ScaleWidth() * 0.1 * basic::ValOrZero(o.TriadSize) / 5);
   }
   // (The report writes these first layers with pens of its own:
   // resp_report_picture.)
   if (o.Flags) {
-    picture::DrawAttentionFlags(pic, s, g.NodePic, basic::Val(o.FlagSize) / 5 * u, picture::ColourOfTexts(o.FlagColour));
+    picture::DrawAttentionFlags(pic, s, g.NodePic, basic::ValOrZero(o.FlagSize) / 5 * u, picture::ColourOfTexts(o.FlagColour));
   }
   g.Joints = picture::MakeJointLabels(s, "r", " ");
   picture::DrawNodeDotsAndNumbers(pic, g.NodePic, g.Joints,
@@ -324,7 +324,7 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
   if (o.Masses) {
     std::function<double(int)> massOf = in.MassOf;
     if (!massOf) massOf = [&s](int i) { return s.NodeMass[i]; };
-    const double massSize = basic::Val(o.MassSize);
+    const double massSize = basic::ValOrZero(o.MassSize);
     const int massWidth = o.ReportCopy ? (massSize >= 3 ? static_cast<int>(std::nearbyint(massSize - 1)) : 1)
                                        : static_cast<int>(std::nearbyint(massSize + 2));
     if (records != nullptr) records->SetRecordWidth(massSize >= 3 ? massSize - 1 : 1);
@@ -336,7 +336,7 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
   picture::DrawMemberNumbers(pic, s, g.NodePic, o.ElemNumbers, o.MatNumbers, u, z, o.ReportCopy);
   if (o.MemberAxes) {
     // The report draws every axis 2 wide.
-    picture::DrawMemberAxes(pic, s, g.Terms, g.NodePic, pic.ScaleWidth() * 0.05 * basic::Val(o.AxisSize) / 5,
+    picture::DrawMemberAxes(pic, s, g.Terms, g.NodePic, pic.ScaleWidth() * 0.05 * basic::ValOrZero(o.AxisSize) / 5,
                             o.StrongAxisThick && !o.ReportCopy);
   }
 
@@ -344,15 +344,17 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
   if (o.SectionDisplay >= 1 && o.SectionDisplay <= 2 && in.Outlines != nullptr) {
     picture::DrawSectionOutlines(
         pic, s, g.Terms, *in.Outlines,
-        picture::OutlineSizes(*in.Outlines, s, o.SectionDisplay, u, basic::Val(o.SectionSize)),
+        picture::OutlineSizes(*in.Outlines, s, o.SectionDisplay, u, basic::ValOrZero(o.SectionSize)),
         picture::ColourOfTexts(o.SectionColour));
   }
 
   // 13, 14: the displaced shape and the time label. The report's copy
   // shows the shape of the run's last result whenever it had a
   // displacement, without the ring, and the time also at step 0.
+  // A size no double holds (a settings file edited by hand) draws the
+  // shape undisplaced, as a size that is no number does.
   if (o.ReportCopy) {
-    g.DeformFactor = basic::Val(o.DeformSize);
+    g.DeformFactor = basic::ValOrZero(o.DeformSize);
     const RespStepShape* shape = in.Shape;
     if (shape != nullptr && shape->Model != nullptr && shape->DMax > 0) DrawDisplacedShape(pic, *shape, o, g);
     pic.SetForeColor(kBlack);
@@ -362,7 +364,7 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
     return g;
   }
   if (!in.ResultsPresent) return g;
-  g.DeformFactor = basic::Val(o.DeformSize);
+  g.DeformFactor = basic::ValOrZero(o.DeformSize);
   const RespStepShape* shape = in.Shape;
   if (in.ResultTabShown && shape != nullptr && shape->Model != nullptr && shape->DMax > 0) {
     DrawDisplacedShape(pic, *shape, o, g);

@@ -43,7 +43,7 @@ class HeadRecords {
     const double width = w.Right - w.Left, height = w.Bottom - w.Top;
     const bool right = corner == 1 || corner == 4, bottom = corner == 1 || corner == 2;
     const double x = w.Left + (right ? 0.88 : 0.12) * width, y = w.Top + (bottom ? 0.95 : 0.12) * height;
-    const double length = width * 0.1 * basic::Val(sizeText) / 5;
+    const double length = width * 0.1 * basic::ValOrZero(sizeText) / 5;
     const struct {
       double X, Y, Z;
       int Pen;
@@ -59,10 +59,10 @@ class HeadRecords {
   }
 
   void Flags(const VibStructTables& s, const std::string& sizeText, const std::array<std::string, 3>& colour) {
-    const double f = basic::Val(sizeText) / 5 * g_.Unit;
+    const double f = basic::ValOrZero(sizeText) / 5 * g_.Unit;
     for (int i = 1; i <= s.NodeCount; ++i) {
       Width(1);
-      Rgb(basic::Val(colour[0]), basic::Val(colour[1]), basic::Val(colour[2]));
+      Rgb(basic::ValOrZero(colour[0]), basic::ValOrZero(colour[1]), basic::ValOrZero(colour[2]));
       const std::string& flag = s.NodeFlag[i];
       if (flag.empty()) continue;
       const drawing::PicturePoint& p = g_.NodePic[static_cast<std::size_t>(i)];
@@ -77,7 +77,7 @@ class HeadRecords {
     const double zu = g_.Zoom * g_.Unit;
     for (int i = 1; i <= s.NodeCount; ++i) {
       const drawing::PicturePoint& p = g_.NodePic[static_cast<std::size_t>(i)];
-      Width(0.6 * basic::Val(o.NodeDotSize));
+      Width(0.6 * basic::ValOrZero(o.NodeDotSize));
       if (o.NodeDots) {
         Pen(o.MemberColouring != 0 ? kGrey : kBlack);
         Point(p.X, p.Y);

@@ -1,5 +1,6 @@
 #include "vibration/resp_model/resp_calc_plan.h"
 
+#include "common/basic/basic_error.h"
 #include "common/textfile/file_error.h"
 #include "platform/core/message_text.h"
 #include "vibration/resp_model/wave_templates.h"
@@ -40,6 +41,12 @@ RespCalcPlan PlanRespCalc(const VibStructTables& tables, const RespCalcSettings&
       }
     }
   } catch (const textfile::FileError& e) {
+    plan.Refusal = platform::MessageText(e);
+    plan.RefusalTitle = "計算実行";
+    return plan;
+  } catch (const basic::RuntimeError& e) {
+    // A step count beyond what the calculation counts in (a typed
+    // 99999999999) is refused in the runtime's words, naming the value.
     plan.Refusal = platform::MessageText(e);
     plan.RefusalTitle = "計算実行";
     return plan;

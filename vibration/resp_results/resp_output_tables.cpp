@@ -73,7 +73,7 @@ RespOutputRows RespConditionRows(const RespOutputValues& v) {
   rows.push_back(Whole(Accelerations("静加速度条件", c.StaticG)));
   if (c.Page != ForcePage::AccelTemplate) rows.push_back(Whole(Accelerations("動加速度条件", c.DynamicG)));
   rows.push_back(Whole({Cell::Of("計算精度"), Cell::Of(kAccuracyNames[U(std::clamp(c.AccuracyIndex, 0, 4))]),
-                        Cell::Of("精度係数"), Cell::Integer(basic::CInt(BoxNumber(c.Divisions)))}));
+                        Cell::Of("精度係数"), Cell::Integer(format::WholeValue(c.Divisions, -32768, 32767))}));
   rows.push_back(Whole({Cell::Of("質量比例減衰係数"), Cell::Real(BoxNumber(c.DampMass)), Cell::Of("剛性比例減衰係数"),
                         Cell::Real(BoxNumber(c.DampStiff))}));
   // The report's records hold four fields: the step time on a row of its own.

@@ -90,7 +90,8 @@ void SerialCopyDialog::BtnOK_Click() {
     Warn("コピー元の終わりの荷重パターン番号が始めより前です．", "コピー条件チェック");
     return;
   }
-  choice.Factor = basic::Val(TxtLoadKeisuu->text().toStdString());
+  // A pasted number no double holds is none: refused as one.
+  choice.Factor = basic::ValOrZero(TxtLoadKeisuu->text().toStdString());
   if (!(choice.Factor > 0)) {
     Warn("荷重係数は０より大きい数値を入力してください．", "コピー条件チェック");
     return;

@@ -31,7 +31,9 @@ InputPages::~InputPages() = default;
 
 void InputPages::InitBolkData() {
   CommitEditors();
-  const double gv = basic::Val(doc_.Session.Settings.TxtGV);
+  // A settings file edited by hand may hold a number no double holds:
+  // taken as none, as a text that is no number.
+  const double gv = basic::ValOrZero(doc_.Session.Settings.TxtGV);
   beam::InitBolkData(doc_.Model, doc_.Session.KeepMaterials, gv, MaterialOfFirstGrade(doc_.Session.Grades, UnitFactorsOf(doc_.Model.Units)));
   doc_.Session.ResultShown = false;
   doc_.Session.DataChanged = false;

@@ -185,10 +185,11 @@ void MaterialNamesColoursDialog::FillPage() {
 }
 
 void MaterialNamesColoursDialog::ShowSwatch(int row) {
-  // The swatch shows what the boxes hold; an empty box counts as 0.
+  // The swatch shows what the boxes hold; an empty box counts as 0, and so
+  // does a pasted number no double holds, as the row's colour takes it.
   int rgb[3];
   for (int c = 0; c < 3; ++c) {
-    rgb[c] = ColourComponent(basic::Val(ColourBox(c, row)->text().toStdString()));
+    rgb[c] = ColourComponent(basic::ValOrZero(ColourBox(c, row)->text().toStdString()));
   }
   QLabel* swatch = PicZaiCol[static_cast<std::size_t>(row)];
   QPalette palette = swatch->palette();

@@ -70,7 +70,9 @@ constexpr ControlRow kControls[] = {
     {"BtnCancel", ControlKind::CommandButton, "", {4020, 5760, 1380, 450}, "ｷｬﾝｾﾙ"},
 };
 
-std::string Fat(double v) { return format::FormatAutoTrim(v); }
+// A figure no double holds (a pasted length of 1E+308 scaled along the
+// member) is shown as nothing; OK refuses such a position in words.
+std::string Fat(double v) { return std::isfinite(v) ? format::FormatAutoTrim(v) : std::string(); }
 double TextNumber(const QString& text) { return Number(text.toStdString()); }
 
 }  // namespace

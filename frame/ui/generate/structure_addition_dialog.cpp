@@ -17,6 +17,7 @@
 
 #include "common/basic/number_text.h"
 #include "frame/document/frame_model.h"
+#include "frame/generate/generate_numbers.h"
 #include "frame/input/pattern_commands.h"
 #include "frame/ui/number_box_keys.h"
 #include "platform/core/file_dialog.h"
@@ -101,7 +102,8 @@ void Message(const std::string& text, platform::MsgIcon icon, const std::string&
   platform::MsgBox(text, platform::MsgButtons::Ok, icon, title);
 }
 
-double Number(const QString& text) { return basic::Val(text.toStdString()); }
+// As the other generators read their boxes: a number no double holds is 0.
+double Number(const QString& text) { return frame::Number(text.toStdString()); }
 
 std::string PatternEntry(int p, const std::string& name) {
   char number[16];
@@ -175,7 +177,7 @@ StructureAdditionDialog::StructureAdditionDialog(const FrameDoc& model, AddDialo
   ChkSupType->setChecked(memory_.KeepSupports);
   ChkLoadType->setChecked(memory_.KeepLoads);
   ChkNodeMarge->setChecked(memory_.MergeNodes);
-  TxtRotZ->setText(QString::fromStdString(basic::Val(memory_.RotText) == 0 ? "30" : memory_.RotText));
+  TxtRotZ->setText(QString::fromStdString(frame::Number(memory_.RotText) == 0 ? "30" : memory_.RotText));
   if (memory_.TargetIndex < ComboHaitiNode->count()) ComboHaitiNode->setCurrentIndex(memory_.TargetIndex);
   if (memory_.OffsetIndex < ComboZaiOffset->count()) ComboZaiOffset->setCurrentIndex(memory_.OffsetIndex);
   for (std::size_t i = 0; i < 3; ++i) {

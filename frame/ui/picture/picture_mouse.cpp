@@ -17,6 +17,7 @@
 #include "common/basic/number_text.h"
 #include "common/commands/command_ids.h"
 #include "common/drawing/dim_history.h"
+#include "common/format/number_format.h"
 #include "frame/document/frame_doc.h"
 #include "frame/drawing/model_view_pass.h"
 #include "frame/files/model_files.h"
@@ -30,6 +31,7 @@
 #include "frame/picking/multi_select.h"
 #include "frame/picking/view_drag.h"
 #include "frame/picking/working_plane.h"
+#include "frame/shell/img_set_form.h"
 #include "frame/ui/page_numbers.h"
 #include "frame/view/view_history.h"
 #include "platform/core/message_box.h"
@@ -147,7 +149,8 @@ int PictureMouse::NodePageMode() const {
 bool PictureMouse::NodeModeAllowed() {
   RyoikiRecord& region = doc_.Model.Ryoiki;
   auto* pitchBox = Get<QLineEdit>("TxtSnapPit");
-  region.SnapPit = basic::Val(pitchBox->text().toStdString());
+  // A pasted number no double holds counts as none: the pitch is asked for.
+  region.SnapPit = basic::ValOrZero(pitchBox->text().toStdString());
   if (!(region.SnapPit > 0)) {
     Warn(kSnapPitchMissing, kSnapPitchTitle);
     pitchBox->setFocus();
@@ -283,7 +286,7 @@ void PictureMouse::OptSagyoPlane_Click(int Index) {
 void PictureMouse::BtnSnapPit_Click(int Index) {
   auto* pitchBox = Get<QLineEdit>("TxtSnapPit");
   const double pitch =
-      StepSnapPitch(basic::Val(pitchBox->text().toStdString()), Index == 1, doc_.Model.Model.Units.Length);
+      StepSnapPitch(basic::ValOrZero(pitchBox->text().toStdString()), Index == 1, doc_.Model.Model.Units.Length);
   const int mode = NodePageMode();
   {
     const QSignalBlocker quiet(pitchBox);
@@ -299,11 +302,13 @@ void PictureMouse::BtnSnapPit_Click(int Index) {
 void PictureMouse::RegionBox_Change() {
   if (NodePageMode() != kNodeOff) platform::SetOptionValue(Get<QRadioButton>("OptNodeImg(0)"), true);
   RyoikiRecord& r = doc_.Model.Ryoiki;
+  // A pasted number no double holds counts as no number: 0.
+  const auto number = [this](const std::string& box) { return basic::ValOrZero(Get<QLineEdit>(box.c_str())->text().toStdString()); };
   for (int i = 0; i < 3; ++i) {
-    r.Kijun[static_cast<std::size_t>(i)] = basic::Val(Get<QLineEdit>(Indexed("TxtRyoikiKijun", i).c_str())->text().toStdString());
-    r.Len[static_cast<std::size_t>(i)] = basic::Val(Get<QLineEdit>(Indexed("TxtRyoikiLen", i).c_str())->text().toStdString());
+    r.Kijun[static_cast<std::size_t>(i)] = number(Indexed("TxtRyoikiKijun", i));
+    r.Len[static_cast<std::size_t>(i)] = number(Indexed("TxtRyoikiLen", i));
   }
-  r.SnapPit = basic::Val(Get<QLineEdit>("TxtSnapPit")->text().toStdString());
+  r.SnapPit = number("TxtSnapPit");
   host_.Dsp_Pic();
 }
 
@@ -840,8 +845,11 @@ void PictureMouse::ContextMenu(double X, double Y) {
 
 void PictureMouse::DragStart(int Button, double X, double Y) {
   ViewState& view = doc_.Session.Settings.View;
-  view.ViewClickAngle = static_cast<std::int16_t>(basic::Val(doc_.Session.Settings.ImgSet.TxtZMAng) + 0.5);
-  view.ViewFitOffset = static_cast<std::int16_t>(basic::Val(doc_.Session.Settings.ImgSet.TxtZMoff));
+  // The angles as the image settings keep them: whole degrees within a
+  // turn, whatever a settings file edited by hand holds.
+  const ImgSetSettings& img = doc_.Session.Settings.ImgSet;
+  view.ViewClickAngle = static_cast<std::int16_t>(format::WholeValue(img.TxtZMAng, 0, kMaxImgAngle));
+  view.ViewFitOffset = static_cast<std::int16_t>(format::WholeValue(img.TxtZMoff, -kMaxImgAngle, kMaxImgAngle));
   Push_View_Rireki();
   if (Button == kRight) {
     host_.ClearPictureModes(3);

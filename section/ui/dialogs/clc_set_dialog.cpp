@@ -96,8 +96,9 @@ void ClcSetDialog::TxtYuko_Change() {
 void ClcSetDialog::BtnOK_Click() {
   const std::string tolerance = ComboKyoyouti->currentText().toStdString();
   // Every coincidence test divides its distances by this value: a text that
-  // is no positive number is refused and the dialog stays open.
-  if (!(basic::Val(tolerance) > 0)) {
+  // is no positive number (or one no double holds) is refused and the
+  // dialog stays open.
+  if (!(basic::ValOrZero(tolerance) > 0)) {
     platform::MsgBox("同一点許容値には０より大きい数値を入力してください．", platform::MsgButtons::Ok,
                      platform::MsgIcon::Warning, "同一点許容値チェック");
     ComboKyoyouti->setFocus();

@@ -49,7 +49,8 @@ ArcRadiusDialog::ArcRadiusDialog(const RadiusAsk& ask, QWidget* parent) : QDialo
 }
 
 void ArcRadiusDialog::BtnOK_Click() {
-  const double v = basic::Val(TxtArcR->text().toStdString());
+  // A pasted radius beyond a double's range is beyond the limit too.
+  const double v = format::ValOrLargest(TxtArcR->text().toStdString());
   const bool tooLarge = ask_.Inclusive ? v > ask_.Limit : v >= ask_.Limit;
   if (tooLarge) {
     platform::MsgBox(kRadiusTooLarge, platform::MsgButtons::Ok, platform::MsgIcon::Warning, "半径値チェック");

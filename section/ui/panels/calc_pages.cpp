@@ -181,9 +181,9 @@ CalcPages::CalcPages(QWidget* shapePage, QWidget* meshPage, platform::FormKit& k
   BtnMesh = kit.Get<QPushButton>("BtnMesh");
   QWidget* gridFrame = kit.Control("FrmGrid");
   HScrSeido = kit.Make<QScrollBar>(gridFrame, "HScrSeido", {1920, 315, 1740, 255}, Qt::Horizontal);
-  HScrSeido->setRange(1, 20);
+  HScrSeido->setRange(kMinGridAccuracy, kMaxGridAccuracy);
   HScrBunK = kit.Make<QScrollBar>(gridFrame, "HScrBunK", {1920, 675, 1740, 255}, Qt::Horizontal);
-  HScrBunK->setRange(1, 5);
+  HScrBunK->setRange(kMinArcFactor, kMaxArcFactor);
   for (QScrollBar* bar : {HScrSeido, HScrBunK}) {
     bar->setSingleStep(1);
     bar->setPageStep(1);

@@ -218,9 +218,10 @@ void EditorPanel::TxtElemGenZahyo_KeyDown(bool x, int row) {
 void EditorPanel::TxtSnapSet_Change() {
   if (filling_) return;
   ShapeEditState& e = doc_.View.Edit;
-  e.OriginX = basic::Val(BoxText(TxtSnapSet[0]));
-  e.OriginY = basic::Val(BoxText(TxtSnapSet[1]));
-  e.SnapPitch = basic::Val(BoxText(TxtSnapSet[2]));
+  // A pasted number no double holds counts as no number: 0.
+  e.OriginX = basic::ValOrZero(BoxText(TxtSnapSet[0]));
+  e.OriginY = basic::ValOrZero(BoxText(TxtSnapSet[1]));
+  e.SnapPitch = basic::ValOrZero(BoxText(TxtSnapSet[2]));
   host_.CalcSnapPos(true);
   host_.ReDraw();
 }

@@ -8,6 +8,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/engineering/section_units.h"
+#include "common/format/number_format.h"
 #include "common/ui/number_box_keys.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/frame_control.h"
@@ -167,11 +168,12 @@ void ResultPage::BuildDisplaySwitches(QWidget* page) {
   platform::OnCheck(root, ChkGenten2, [this] {
     if (!filling_) ChkGenten->setChecked(ChkGenten2->isChecked());
   });
-  // Digits only; a count above 10000 becomes 10000.
+  // Digits only; a count above 10000 becomes 10000 (a pasted one beyond any
+  // number too).
   (new ui::NumberBoxKeys(0, root))->Watch(TxtBai);
   platform::OnChange(root, TxtBai, [this] {
     if (filling_) return;
-    if (basic::Val(TxtBai->text().toStdString()) > 10000) {
+    if (format::ValOrLargest(TxtBai->text().toStdString()) > 10000) {
       TxtBai->setText("10000");
       return;
     }

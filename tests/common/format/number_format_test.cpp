@@ -292,6 +292,9 @@ TEST(BoxValueTest, BoundedBoxTextKeepsWhatLiesWithin) {
   const Case cases[] = {
       {"150", 0, 100, "100"}, {"100", 0, 100, "100"}, {"100.5", 0, 100, "100"}, {"007", 0, 100, "007"},
       {"", 0, 100, ""},       {"-3", 0, 100, "0"},    {"2.5", 0, 999, "2.5"},    {"1000", 0, 999, "999"},
+      // Beyond a double's range on either side, and a magnitude too small
+      // for one (read as 0).
+      {"1E+400", 3, 15, "15"}, {" -1D+999", 3, 15, "3"}, {"1E-400", 3, 15, "3"},
   };
   for (const Case& c : cases) EXPECT_EQ(format::BoundedBoxText(c.text, c.lo, c.hi), c.bounded) << c.text;
 }

@@ -28,7 +28,8 @@ TEST(ImgSetBounds, BoxTextsAsTheDialogsKeepThem) {
       {"99999", "32767", "255", "99999"},
       {"-3", "-3", "0", "-3"},
       {"254.5", "254.5", "254", "254.5"},
-      {"1e400", "1e400", "0", "1e400"},
+      {"1e400", "32767", "0", "1e400"},
+      {"-1e400", "-1e400", "0", "-1e400"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BoundedReferenceText(c.text), c.reference) << c.text;

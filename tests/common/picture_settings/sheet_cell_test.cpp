@@ -39,7 +39,7 @@ TEST(SheetCell, JoinTrimsAndKeepsTheColumnInTheList) {
 TEST(SheetCell, DigitsBoxValueRoundsAndStaysWithinSixteenBits) {
   const std::pair<const char*, std::int16_t> cases[] = {
       {"12", 12}, {"12.5", 12}, {"13.5", 14}, {" 7x", 7}, {"", 0}, {"abc", 0}, {"-3", -3},
-      {"40000", 32767}, {"-40000", -32768}, {"1e400", 32767},
+      {"40000", 32767}, {"-40000", -32768}, {"1e400", 32767}, {"-1e400", -32768},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(DigitsBoxValue(text), value) << text;
 }

@@ -60,12 +60,14 @@ TEST_F(SectionDxfTest, PolylineVerticesRunToSeqendAndAZeroCodeDoesNotEndThem) {
   ExpectOutlineSegment(segs[2], 1, 1, -1, 1);
 }
 
-TEST_F(SectionDxfTest, BareZeroEndsTheVertexListOfALwPolyline) {
-  // The bulge value 0 after the third vertex ends the list: the fourth
-  // vertex is not read.
+TEST_F(SectionDxfTest, ABulgeOfZeroDoesNotEndTheVertexListOfALwPolyline) {
+  // The bulge value 0 after the third vertex is the value of its group 42,
+  // not the start of an entity: the fourth vertex is read, the open
+  // polyline gives three segments, the last back along the top edge.
   const std::vector<OutlineSegment> segs = ReadOutlineSegments(kFixtures + "lwpolyline_bare_zero.dxf");
-  ASSERT_EQ(segs.size(), 2u);
+  ASSERT_EQ(segs.size(), 3u);
   ExpectOutlineSegment(segs[1], 1, -1, 1, 1);
+  ExpectOutlineSegment(segs[2], 1, 1, -1, 1);
 }
 
 TEST_F(SectionDxfTest, CircleGivesTwentyFourChordsThroughTheAxes) {

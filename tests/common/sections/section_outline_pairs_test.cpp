@@ -1,7 +1,7 @@
-// The outline reader in its paired mode: every group is a code line and a
-// value line, so values that look like codes stay values, the segment limit
-// is the program's, and a file that ends early, has a group code that is
-// none or a value that is no number is refused naming its line.
+// The outline reader over drawings written here: every group is a code line
+// and a value line, so values that look like codes stay values, the segment
+// limit is the program's, and a file that ends early, has a group code that
+// is none or a value that is no number is refused naming its line.
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,13 @@ using testsupport::OutlineLine;
 using testsupport::OutlineLines;
 using testsupport::OutlineSquare;
 
-constexpr OutlineReadRules kPaired{200, true};
+// The beam program's limit, below the library's.
+constexpr int kFigureLimit = 200;
 
 class OutlinePairsTest : public ::testing::Test {
  protected:
-  std::vector<OutlineSegment> Read(const std::string& text, const OutlineReadRules& rules = kPaired) {
-    return ReadOutlineSegments(testsupport::WriteOutlineFile(dir_.Path(), "p.dxf", text), rules);
+  std::vector<OutlineSegment> Read(const std::string& text) {
+    return ReadOutlineSegments(testsupport::WriteOutlineFile(dir_.Path(), "p.dxf", text), kFigureLimit);
   }
   // The line a text is refused at, with its cause; -1 when it is read.
   int RefusedAt(const std::string& text, std::string* cause = nullptr) {
@@ -46,17 +47,12 @@ class OutlinePairsTest : public ::testing::Test {
 };
 
 TEST_F(OutlinePairsTest, ValuesThatLookLikeCodesStayValues) {
-  // A line of colour number 10 (group 62) from (5, 20): read field by
-  // field, the colour would be taken for the X code and the X code for X.
-  const std::string line = "  0\nLINE\n  8\n0\n 62\n10\n 10\n5\n 20\n20\n 11\n30\n 21\n40\n";
-  const std::vector<OutlineSegment> paired = Read(OutlineDxf(line + OutlineLine(0, 0, 40, 40)));
-  ASSERT_EQ(paired.size(), 2u);
-  ExpectOutlineSegment(paired[0], -0.75, 0, 0.5, 1);
-  // The same drawing read field by field goes wrong: the point of the
-  // first line is read from the layer on.
-  const std::vector<OutlineSegment> tokens = Read(OutlineDxf(line + OutlineLine(0, 0, 40, 40)), {200, false});
-  ASSERT_EQ(tokens.size(), 2u);
-  EXPECT_NE(tokens[0], paired[0]);
+  // A line on layer "10" of colour number 10 (group 62) from (5, 20) to
+  // (30, 40): neither value is taken for the X code, nor the X code for X.
+  const std::string line = "  0\nLINE\n  8\n10\n 62\n10\n 10\n5\n 20\n20\n 11\n30\n 21\n40\n";
+  const std::vector<OutlineSegment> segs = Read(OutlineDxf(line + OutlineLine(0, 0, 40, 40)));
+  ASSERT_EQ(segs.size(), 2u);
+  ExpectOutlineSegment(segs[0], -0.75, 0, 0.5, 1);
 
   // A polyline vertex whose X is written "0" does not end the vertex list.
   const std::string zeroX = "  0\nLWPOLYLINE\n  8\n0\n 70\n1\n 10\n0\n 20\n0\n 10\n10\n 20\n0\n 10\n10\n 20\n10\n"

@@ -60,7 +60,7 @@ TEST_F(MaterialOutlinesTest, ReadWithoutSegmentsOrWithFailureLeavesTheOutline) {
 
 // The library's channel drawing cut after 42 of its lines, inside its
 // third entity: refused at the line after the cut, the material's outline
-// left as it was, where a reading field by field drew two of its segments.
+// left as it was rather than drawn in part (two of its segments).
 // The whole drawing gives every segment.
 TEST_F(MaterialOutlinesTest, ADrawingCutBeforeTheEndOfItsEntitiesIsRefusedAfterTheCut) {
   std::ifstream whole(testsupport::ProgramDir() + "/Zairyo12/CHANNEL.dxf", std::ios::binary);

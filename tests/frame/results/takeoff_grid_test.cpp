@@ -134,6 +134,9 @@ TEST_F(TakeOffGrid, DigitsAsTheFormatterTakesThem) {
   } cases[] = {
       {"4", 4, " 1235"}, {"1", 3, " 1230"}, {"2", 3, " 1230"}, {"6", 6, " 1234.57"},
       {"", 0, " 1234.568"}, {"abc", 0, " 1234.568"}, {"-3", 0, " 1234.568"},
+      // Beyond the digits a double holds: 15, and the rows stay.
+      {"15", 15, " 1234.5678"}, {"16", 15, " 1234.5678"}, {"400", 15, " 1234.5678"}, {"99999", 15, " 1234.5678"},
+      {"1E+400", 15, " 1234.5678"},
   };
   for (const auto& c : cases) {
     FillTakeOffGrid(doc.Model, doc.Session.Settings.MainPage, doc.View, TakeOffChoices{1, false, 2, 0, c.typed});

@@ -109,17 +109,15 @@ TEST(SectionRegistration, RegisteredSectionReadsBackThroughTheLibraryReaders) {
   EXPECT_EQ(RegSlurp(dir.Path() / "tees.bmp"), "BM-shape");
   EXPECT_EQ(RegSlurp(dir.Path() / "Znt_tees.bmp"), "BM-second");
   const std::string dxf = folder + "/" + sections::SectionDxfNameFor("tees.csv");
-  for (bool paired : {true, false}) {
-    const std::vector<sections::OutlineSegment> segs = sections::ReadOutlineSegments(dxf, {sections::kMaxOutlineSegments, paired});
-    ASSERT_EQ(segs.size(), 8u);
-    for (int k = 1; k <= 8; ++k) {
-      const ShapeLine& l = model.Shape.Lines[k];
-      const sections::OutlineSegment s{(l.x1 - 250) / 250, (l.y1 - 325) / 325, (l.x2 - 250) / 250, (l.y2 - 325) / 325};
-      EXPECT_NEAR(segs[static_cast<std::size_t>(k - 1)].X1, s.X1, 1e-9);
-      EXPECT_NEAR(segs[static_cast<std::size_t>(k - 1)].Y1, s.Y1, 1e-9);
-      EXPECT_NEAR(segs[static_cast<std::size_t>(k - 1)].X2, s.X2, 1e-9);
-      EXPECT_NEAR(segs[static_cast<std::size_t>(k - 1)].Y2, s.Y2, 1e-9);
-    }
+  const std::vector<sections::OutlineSegment> segs = sections::ReadOutlineSegments(dxf);
+  ASSERT_EQ(segs.size(), 8u);
+  for (int k = 1; k <= 8; ++k) {
+    const ShapeLine& l = model.Shape.Lines[k];
+    const sections::OutlineSegment s{(l.x1 - 250) / 250, (l.y1 - 325) / 325, (l.x2 - 250) / 250, (l.y2 - 325) / 325};
+    EXPECT_NEAR(segs[static_cast<std::size_t>(k - 1)].X1, s.X1, 1e-9);
+    EXPECT_NEAR(segs[static_cast<std::size_t>(k - 1)].Y1, s.Y1, 1e-9);
+    EXPECT_NEAR(segs[static_cast<std::size_t>(k - 1)].X2, s.X2, 1e-9);
+    EXPECT_NEAR(segs[static_cast<std::size_t>(k - 1)].Y2, s.Y2, 1e-9);
   }
 
   // A second size appended: line 1 stays whatever name is typed now.
@@ -152,7 +150,7 @@ TEST(SectionRegistration, ArcsOfABulbFlatInTheDrawing) {
   EXPECT_TRUE(fs::exists(dir.Path() / "bulb.CSV"));
   EXPECT_TRUE(fs::exists(dir.Path() / "Znt_bulb-B1.bmp"));
   // The arcs come back as chords, within the drawing's extent.
-  const auto segs = sections::ReadOutlineSegments((dir.Path() / "bulb.dxf").string(), {sections::kMaxOutlineSegments, true});
+  const auto segs = sections::ReadOutlineSegments((dir.Path() / "bulb.dxf").string());
   EXPECT_GT(segs.size(), 9u);
   for (const auto& s : segs) {
     EXPECT_LE(std::abs(s.X1), 1 + 1e-12);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/textfile/text_file.h"
 #include "section/analysis/section_calculation.h"
 #include "section/ui/dialogs/grid_help_dialog.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
@@ -86,6 +87,44 @@ TEST_F(VesnorGridTest, AGridOfMoreThan4500CellsIsLaidWithAWarning) {
   c.HScrSeido->setValue(8);
   ASSERT_LE(static_cast<double>(D().Model.Mesh.GridNX) * D().Model.Mesh.GridNY, 4500);
   EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// A data file edited by hand may hold any number for the accuracy and the
+// division factor: the grid is laid with it cut to a whole number within
+// its scroll bar's range, and the calculation takes the same.
+TEST_F(VesnorGridTest, AnAccuracyOrDivisionFactorOfAnySizeInTheFileIsTakenWithinItsScrollBar) {
+  struct Case {
+    const char* Accuracy;
+    const char* Factor;
+    int AccuracyShown, FactorShown;
+  } cases[] = {
+      {"1E+300", "-1E+300", 20, 1}, {"-1E+300", "1E+300", 1, 5}, {"NaN", "NaN", 1, 1}, {"7.9", "2.5", 7, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Accuracy);
+    const std::string path = StageSample("sample_box.ZC12");
+    std::vector<std::string> lines = textfile::ReadLines(path);
+    // The two lines after the dimension block's end and the unit system.
+    ASSERT_GT(lines.size(), 28u);
+    ASSERT_EQ(lines[24], "\"DIM_DATA_END\"");
+    lines[26] = c.Accuracy;
+    lines[27] = c.Factor;
+    textfile::WriteLines(path, lines);
+    Start(path);
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_EQ(D().Model.FileSettings.SeidoText, c.Accuracy);
+    EnterMeshPage();
+    CalcPages& p = W().Calc();
+    EXPECT_EQ(p.HScrSeido->value(), c.AccuracyShown);
+    EXPECT_EQ(p.LblSeido->text().toStdString(), std::to_string(c.AccuracyShown));
+    EXPECT_EQ(p.HScrBunK->value(), c.FactorShown);
+    EXPECT_EQ(p.LblBunK->text().toStdString(), std::to_string(c.FactorShown));
+    EXPECT_TRUE(HasPlacedGrid(D().Model.Mesh));
+    // The line integral's shear strips are laid at the same accuracy.
+    p.TabClc->setCurrentIndex(1);
+    ASSERT_TRUE(W().RunCommand("calc.run"));
+    EXPECT_TRUE(D().Model.Result.Valid);
+  }
 }
 
 // Message boxes as a user meets them: each stays open for a while (its own

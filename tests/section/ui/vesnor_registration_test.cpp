@@ -128,7 +128,7 @@ TEST_F(VesnorRegistrationTest, RegisteredSectionIsOfferedByTheLibraryReaders) {
   }
   EXPECT_NEAR(sizes[0].Values[0], 200.0 * 200 - 182.0 * 182, 1e-9);
   const std::vector<sections::OutlineSegment> outline = sections::ReadOutlineSegments(
-      (folder / sections::SectionDxfNameFor("boxes.csv")).string(), {sections::kMaxOutlineSegments, true});
+      (folder / sections::SectionDxfNameFor("boxes.csv")).string());
   EXPECT_EQ(outline.size(), 8u);
   for (const char* image : {"boxes.bmp", "Znt_boxes.bmp"}) {
     const QImage picture(QString::fromStdString((folder / image).string()));

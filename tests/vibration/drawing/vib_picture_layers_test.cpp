@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "common/drawing/member_axes.h"
 #include "platform/core/recording_canvas.h"
@@ -23,6 +24,19 @@ namespace fs = std::filesystem;
 using platform::CanvasOp;
 using platform::CanvasRecord;
 using platform::RecordingCanvas;
+
+// A settings file edited by hand may hold any number for a dot size or a
+// colour component: a whole number an int holds, or 0 where no double
+// holds it, and a colour within 0..255.
+TEST(VibPictureLayers, SettingsTextsOfAnySizeGiveWholeNumbers) {
+  const std::pair<const char*, int> cases[] = {
+      {"7.5", 8},   {"6.5", 6}, {"-2.5", -2}, {"1E+300", std::numeric_limits<int>::max()},
+      {"-1E+300", std::numeric_limits<int>::min()}, {"NaN", 0}, {"1E+400", 0}, {"", 0},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(RoundedValue(text), value) << text;
+  EXPECT_EQ(ColourOfTexts({"1E+300", "-1E+300", "NaN"}), platform::RGB(255, 0, 0));
+  EXPECT_EQ(PictureNodeLabels(true, "1E+300", 0, false, false, 1, 1).DotWidth, std::numeric_limits<int>::max());
+}
 
 TEST(VibPictureLayers, JointLabelsJoinAtOnePlaceAndMarkTheirKind) {
   VibStructTables t = vibtest::Empty();

@@ -119,6 +119,15 @@ TEST(RespCalcPlan, ConditionsAreCheckedInTheCommandsOrder) {
   s.CalcTime = 2;
   s.StepCountValue = 19;
   EXPECT_EQ(PlanRespCalc(t, s).Refusal, "解析ステップ数は20以上にして下さい.");
+  // A count beyond the 32 bits the calculation counts steps in (typed in
+  // its box, which takes any number) is refused, not thrown out.
+  for (const double beyond : {1e20, -1e20, 2147483648.0}) {
+    s.StepCountValue = beyond;
+    const RespCalcPlan refused = PlanRespCalc(t, s);
+    ASSERT_TRUE(refused.Refusal) << beyond;
+    EXPECT_EQ(refused.Refusal->rfind("オーバーフローしました（", 0), 0u) << *refused.Refusal;
+    EXPECT_EQ(refused.RefusalTitle, "計算実行");
+  }
   s.StepCountValue = 20;
   RespCalcPlan p = PlanRespCalc(t, s);
   EXPECT_FALSE(p.Refusal);

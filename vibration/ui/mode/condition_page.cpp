@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
-#include "common/basic/number_text.h"
+#include "common/engineering/calc_settings_form.h"
+#include "common/format/number_format.h"
 #include "common/ui/number_box_keys.h"
 #include "platform/qt/form_values.h"
 
@@ -20,7 +23,17 @@ using platform::TwipsRect;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-int Rounded(const std::string& text) { return static_cast<int>(std::nearbyint(basic::Val(text))); }
+// The division count of the box, within the 16 bits the settings and
+// result files keep it in; a text that is no number reads as 0.
+int DivisionsOf(const std::string& text) {
+  return format::WholeValue(text, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+}
+
+// The significant digits of the box, within the counts the results can be
+// written with.
+int DigitsOf(const std::string& text) {
+  return format::WholeValue(text, engineering::kMinSigDigits, engineering::kMaxSigDigits);
+}
 
 }  // namespace
 
@@ -87,8 +100,12 @@ ConditionPage::ConditionPage(ConditionPageHost& host, platform::FormKit& kit, QW
   connect(ComboClcMode, &QComboBox::currentIndexChanged, this, [this] { ConditionChanged(); });
   connect(ChkMassSet, &QCheckBox::clicked, this, [this] { ConditionChanged(); });
   connect(TxtFnYuko, &QLineEdit::editingFinished, this, [this] {
-    if (basic::Val(S(TxtFnYuko->text())) < 3) TxtFnYuko->setText("3");
-    host_.DigitsChanged(Rounded(S(TxtFnYuko->text())));
+    // A count below 3 becomes 3, and one beyond the digits a double holds
+    // (or beyond any number) 15: the box shows the count the lists use.
+    const std::string typed = S(TxtFnYuko->text());
+    const std::string bounded = format::BoundedBoxText(typed, engineering::kMinSigDigits, engineering::kMaxSigDigits);
+    if (bounded != typed) TxtFnYuko->setText(Q(bounded));
+    host_.DigitsChanged(DigitsOf(bounded));
   });
   ComboSeido->setCurrentIndex(1);
   setting_ = true;
@@ -119,8 +136,8 @@ void ConditionPage::ConditionChanged() {
 ModeConditions ConditionPage::Conditions() const {
   ModeConditions c;
   c.AccuracyName = heldAccuracy_ ? heldAccuracy_->first : S(ComboSeido->currentText());
-  c.Divisions = heldAccuracy_ ? heldAccuracy_->second : Rounded(S(TxtBunkatu->text()));
-  c.SignificantDigits = std::max(3, Rounded(S(TxtFnYuko->text())));
+  c.Divisions = heldAccuracy_ ? heldAccuracy_->second : DivisionsOf(S(TxtBunkatu->text()));
+  c.SignificantDigits = DigitsOf(S(TxtFnYuko->text()));
   c.ModeCount = ComboClcMode->currentIndex() + 1;
   c.AddMasses = ChkMassSet->isChecked();
   c.OmitSpurious = ChkAbOmit->isChecked();

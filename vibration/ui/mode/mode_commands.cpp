@@ -131,8 +131,10 @@ void ModeCommands::BtnClc_Click() {
   ModelBuild* build = &start->Build;
   EngineInput in;
   in.ModeCount = EngineModeCount(c.ModeCount, c.OmitSpurious, build->Model.NodeCount() * 6);
-  in.MassCoef = basic::Val(c.DampMass);
-  in.StiffCoef = basic::Val(c.DampStiff);
+  // A coefficient no double holds is none, as the response program takes
+  // its boxes.
+  in.MassCoef = basic::ValOrZero(c.DampMass);
+  in.StiffCoef = basic::ValOrZero(c.DampStiff);
   struct Job {
     ModeModel Model;
     EngineInput Input;
@@ -336,7 +338,7 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
     // process: flushed as every other file.
     if (!files.ExchangeFile.empty()) textfile::WriteLines(files.ExchangeFile, opened.File.ExchangeLines);
     const ModeModel& model = opened.Model.Model;
-    WriteRunFiles(model, RowsOfRun(model, basic::Val(opened.File.DampMass), basic::Val(opened.File.DampStiff)),
+    WriteRunFiles(model, RowsOfRun(model, basic::ValOrZero(opened.File.DampMass), basic::ValOrZero(opened.File.DampStiff)),
                   opened.File.ReportLines, RunFilesOf(files));
   } catch (const std::exception& e) {
     Failed("既存計算結果の読込に失敗しました．", "既存計算結果の読込", e);
@@ -407,11 +409,11 @@ void ModeCommands::AdoptOpenedResult(const std::string& path, OpenedModeResult& 
   host_.ShowCriticalDamping(opened.File.CrDampMass, opened.File.CrDampStiff);
   if (!opened.File.CrDampMass.empty()) {
     CriticalDampingRun cr;
-    cr.Damping.Found = basic::Val(opened.File.CrDampMass) > 0;
+    cr.Damping.Found = basic::ValOrZero(opened.File.CrDampMass) > 0;
     cr.Damping.MassText = opened.File.CrDampMass;
     cr.Damping.StiffText = opened.File.CrDampStiff;
-    cr.Damping.MassCoef = basic::Val(opened.File.CrDampMass);
-    cr.Damping.StiffCoef = basic::Val(opened.File.CrDampStiff);
+    cr.Damping.MassCoef = basic::ValOrZero(opened.File.CrDampMass);
+    cr.Damping.StiffCoef = basic::ValOrZero(opened.File.CrDampStiff);
     d.Model.Critical = std::move(cr);
   }
   d.View.SelectedMode = 1;

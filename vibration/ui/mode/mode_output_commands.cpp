@@ -81,8 +81,9 @@ ModeOutputValues ModeOutputCommands::OutputValues() const {
   v.DataFileName = d.Model.Structure.SourceDataName;
   v.AccuracyName = c.AccuracyName;
   v.Divisions = static_cast<std::int16_t>(c.Divisions);
-  v.MassCoef = basic::Val(c.DampMass);
-  v.StiffCoef = basic::Val(c.DampStiff);
+  // As the calculation took them.
+  v.MassCoef = basic::ValOrZero(c.DampMass);
+  v.StiffCoef = basic::ValOrZero(c.DampStiff);
   if (d.Model.Critical && d.Model.Critical->Damping.Found) {
     v.CrMassText = d.Model.Critical->Damping.MassText;
     v.CrMassCoef = d.Model.Critical->Damping.MassCoef;

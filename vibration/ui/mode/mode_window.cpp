@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "common/commands/command_ids.h"
+#include "common/engineering/calc_settings_form.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
 #include "common/ui/commands/menu_layout.h"
@@ -278,6 +279,10 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
   s.WorkFiles = WorkFilesOf(VibProgram::Mode, environment);
   s.Settings = DefaultModeSettings(s.WorkFolder, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
   ReadModeSettings((fs::path(s.WorkFolder) / kModeSettingsFileName).string(), s.Settings);
+  // A settings file edited by hand may name any count: the lists write
+  // their numbers with 3 to 15 digits.
+  s.Settings.SignificantDigits =
+      std::clamp(s.Settings.SignificantDigits, engineering::kMinSigDigits, engineering::kMaxSigDigits);
   doc_.View.Picture = PictureOptionsOf(s.Settings);
   ReadSectionLibrary();
   report::TakeSystemPrinter(outputs_->Report());

@@ -10,16 +10,15 @@
 #include <cstdint>
 #include <string>
 
-#include "common/basic/number_text.h"
-
+#include "common/format/number_format.h"
 #include "vibration/drawing/vib_image_settings.h"
 
 namespace vibration::picture {
 
 // A box's text as a 16-bit whole number: its leading number rounded, held
-// within the type's range.
+// within the type's range (a number beyond a double's is beyond it).
 inline std::int16_t WholeOfText(const std::string& text) {
-  return static_cast<std::int16_t>(std::clamp(std::nearbyint(basic::Val(text)), -32768.0, 32767.0));
+  return static_cast<std::int16_t>(std::clamp(std::nearbyint(format::ValOrLargest(text)), -32768.0, 32767.0));
 }
 
 template <class Settings>

@@ -25,7 +25,12 @@ constexpr double kMiddle = 3300, kMiddleWidth = 3600, kRight = 7000, kWidth = 10
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QLineEdit* box) { return box->text().toStdString(); }
 
-int Component(const QLineEdit* box) { return std::clamp(static_cast<int>(basic::Val(S(box))), 0, 255); }
+// A colour component of its box for the swatch, its fraction cut off; a
+// text that is no number (or none a double holds) reads as 0.
+int Component(const QLineEdit* box) {
+  const double v = basic::ValOrZero(S(box));
+  return v >= 255 ? 255 : v <= 0 ? 0 : static_cast<int>(v);
+}
 
 // The check boxes and text boxes and the settings they show; a control the
 // dialog's version has not is passed over.

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/basic/number_text.h"
+#include "common/format/number_format.h"
 #include "common/ui/number_box_keys.h"
 #include "common/ui/report/report_preview.h"
 #include "common/ui/report/report_settings_panel.h"
@@ -114,7 +115,7 @@ void VibPreviewTabs::Edited() {
 void VibPreviewTabs::Store() const {
   for (std::size_t t = 0; t < tables_.size(); ++t) {
     for (std::size_t c = 0; c < boxes_[t].size(); ++c) {
-      const double v = std::nearbyint(std::clamp(basic::Val(Text(boxes_[t][c])), 0.0, 32767.0));
+      const double v = std::nearbyint(std::clamp(format::ValOrLargest(Text(boxes_[t][c])), 0.0, 32767.0));
       tables_[t].Widths[c] = static_cast<std::int16_t>(v);
     }
   }

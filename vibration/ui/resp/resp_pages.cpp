@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/basic/number_text.h"
+#include "common/engineering/calc_settings_form.h"
 #include "common/format/number_format.h"
 #include "common/ui/animation_player.h"
 #include "common/ui/number_box_keys.h"
@@ -168,8 +169,15 @@ RespConditionsPage::RespConditionsPage(platform::FormKit& kit, QWidget* page, Re
                          TxtGD[0], TxtGD[1], TxtGD[2], TxtClcTime[0], TxtClcTime[1], TxtClcTime[2]}) {
     platform::OnChange(this, box, [this] { Changed(); });
   }
-  // The digits change no result.
+  // The digits change no result. A count beyond the digits a double holds
+  // (or beyond any number) shows 15 once it is entered, the count the
+  // outputs are written with.
   platform::OnChange(this, TxtFnYuko, [this] { TxtFnYuko_Change(); });
+  connect(TxtFnYuko, &QLineEdit::editingFinished, this, [this] {
+    const std::string typed = TxtFnYuko->text().toStdString();
+    const std::string bounded = format::BoundedBoxText(typed, engineering::kMinSigDigits, engineering::kMaxSigDigits);
+    if (bounded != typed) TxtFnYuko->setText(QString::fromStdString(bounded));
+  });
   platform::OnChange(this, TxtClcTime[1], [this] { ShowStepCount(0); });
   platform::OnChange(this, TxtClcTime[2], [this] { ShowStepCount(1); });
   // The key filters: whole numbers, decimals, signed decimals.
@@ -214,7 +222,8 @@ void RespConditionsPage::ShowExclusions() {
 }
 
 void RespConditionsPage::TxtFnYuko_Change() {
-  if (BoxNumber(TxtFnYuko->text().toStdString()) < 3) TxtFnYuko->setText("3");
+  // A number no double holds is beyond 15, not below 3.
+  if (format::ValOrLargest(TxtFnYuko->text().toStdString()) < engineering::kMinSigDigits) TxtFnYuko->setText("3");
 }
 
 void RespConditionsPage::ShowStepCount(int i) {

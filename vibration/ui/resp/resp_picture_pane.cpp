@@ -312,7 +312,7 @@ FrameStyle RespPicturePane::StyleOfFrames() const {
   f.TriadCorner = s.GlobalAxes;
   f.MemberColouring = s.ElemColour;
   f.KeepSupportsBelow = s.SupportFlipOff == 1;
-  f.DeformFactor = basic::Val(s.MaxSize);
+  f.DeformFactor = basic::ValOrZero(s.MaxSize);  // as the still picture takes it
   return f;
 }
 

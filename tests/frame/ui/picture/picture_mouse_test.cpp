@@ -178,6 +178,31 @@ TEST_F(PictureMouseTest, ALeftDragInThePanModeMovesTheViewAndRedraws) {
   EXPECT_DOUBLE_EQ(view.ViewPanY, 20);
 }
 
+// A drag takes the click angle and the offset of the image settings as
+// whole degrees within a turn, whatever a settings file edited by hand
+// holds for them.
+TEST_F(PictureMouseTest, ADragTakesTheSettingsAnglesOfAnySizeWithinATurn) {
+  Mouse();
+  doc_.View.Pick.PicMode = 1;
+  struct Case {
+    const char* Angle;
+    const char* Offset;
+    int ClickAngle, FitOffset;
+  } cases[] = {
+      {"45", "-20", 45, -20},        {"30.5", "7.5", 30, 8},       {"1E+300", "-1E+300", 360, -360},
+      {"-1E+300", "1E+300", 0, 360}, {"NaN", "1E+400", 0, 0},      {"99999", "-99999", 360, -360},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Angle);
+    doc_.Session.Settings.ImgSet.TxtZMAng = c.Angle;
+    doc_.Session.Settings.ImgSet.TxtZMoff = c.Offset;
+    Send(QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, QPoint(100, 100), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(doc_.Session.Settings.View.ViewClickAngle, c.ClickAngle);
+    EXPECT_EQ(doc_.Session.Settings.View.ViewFitOffset, c.FitOffset);
+  }
+}
+
 // A half-made member (its start picked) is taken back on a right click:
 // the window undoes its step through the UNDO command.
 TEST_F(PictureMouseTest, ARightClickAfterTheStartOfANewMemberUndoesItThroughTheCommand) {

@@ -1,0 +1,37 @@
+// The highlight colour the result grids take from the image settings: each
+// component text's number with its fraction cut off, within 0..255,
+// whatever a settings file edited by hand holds.
+
+#include "frame/results/result_options.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "frame/document/frame_model.h"
+#include "frame/document/frame_settings.h"
+
+namespace frame {
+namespace {
+
+TEST(ResultOptions, TheHighlightColourOfAnyComponentTexts) {
+  const auto model = std::make_unique<FrameModel>();
+  const auto settings = std::make_unique<FrameSettings>();
+  struct Case {
+    ColorTexts Texts;
+    platform::VbColor Colour;
+  } cases[] = {
+      {{"255", "200", "200"}, platform::RGB(255, 200, 200)},
+      {{"12.9", "-0.5", "abc"}, platform::RGB(12, 0, 0)},
+      {{"1E+300", "-1E+300", "NaN"}, platform::RGB(255, 0, 0)},
+      {{"2147483648", "1E+400", "-1E+400"}, platform::RGB(255, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Texts[0] + " " + c.Texts[1] + " " + c.Texts[2]);
+    settings->ImgSet.TxtMaxCellCol = c.Texts;
+    EXPECT_EQ(DisplayOptionsOf(*model, *settings).HighlightColour, c.Colour);
+  }
+}
+
+}  // namespace
+}  // namespace frame

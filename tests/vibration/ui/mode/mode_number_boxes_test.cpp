@@ -1,0 +1,167 @@
+// The mode window's number boxes, and those of the dialogs it opens, given
+// what a user can type or paste: nothing stops the window, and the
+// significant digits stay within the counts the lists can be written with.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "common/commands/command_ids.h"
+#include "platform/core/message_box.h"
+#include "tests/support/box_probe.h"
+#include "tests/support/user_input.h"
+#include "tests/vibration/ui/mode/mode_window_fixture.h"
+#include "platform/qt/flex_grid.h"
+#include "vibration/mode_files/mode_settings_file.h"
+#include "vibration/ui/node_mass/node_mass_dialog.h"
+
+namespace vibration::mode {
+namespace {
+
+// The node mass dialog with the first node's mass cell chosen.
+void ChooseFirstMass(QDialog& d) {
+  auto* dialog = dynamic_cast<NodeMassDialog*>(&d);
+  ASSERT_NE(dialog, nullptr) << d.objectName().toStdString();
+  dialog->GridMass->Model().SetCurrentCell(0, 1);
+  dialog->GridMass_RowColChange();
+}
+
+class ModeNumberBoxesTest : public modetest::ModeWindowBase {
+ protected:
+  // The window calculated with the accuracy "任意" (its division box
+  // open), shown, and made ready again before each box.
+  QxMode12& Ready() {
+    QxMode12& w = StartCalculated();
+    EXPECT_TRUE(doc_->Session.Flags.Present);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    return w;
+  }
+  void Recalculate() {
+    auto* accuracy = Get<QComboBox>("ComboSeido");
+    if (accuracy->currentIndex() != 4) {
+      testsupport::ChooseInDropDown(accuracy, 4);
+      Get<QLineEdit>("TxtBunkatu")->setText("2");
+    }
+    if (!doc_->Session.Flags.Present) window_->RunCommand("calc.run");
+    ASSERT_TRUE(doc_->Session.Flags.Present) << (boxes_.Shown().empty() ? "" : boxes_.Shown().back().text);
+  }
+  // The frequency and period texts of mode 1 with n significant digits,
+  // worked out with the C library: a value of a few Hz needs no more
+  // decimals than digits, so the count of digits alone decides the text.
+  static std::string WithDigits(double v, int n) {
+    char text[64];
+    std::snprintf(text, sizeof text, " %.*g", n, v);
+    return text;
+  }
+
+  platform::ScriptedMessageBoxes boxes_;
+};
+
+TEST_F(ModeNumberBoxesTest, NoTextTypedOrPastedInAnyBoxStopsTheWindowOrItsDialogs) {
+  QxMode12& w = Ready();
+  testsupport::BoxProbeHooks hooks;
+  hooks.Prepare = [this] { Recalculate(); };
+  // The animation takes the delay when it starts.
+  hooks.After = [&](QLineEdit* box) {
+    if (box->objectName() != "TxtDelay") return;
+    auto* play = Get<QPushButton>("BtnAnimation");
+    play->click();
+    w.Picture().NextFrame();
+    play->click();
+  };
+  // The calculation and the clipboard's report take the conditions; the
+  // critical damping's ratios make the coefficients.
+  hooks.Use = [&] {
+    w.RunCommand("calc.run");
+    w.RunCommand(commands::id::OutputClipCopy);
+    w.RunCommand("damp.critical");
+    w.RunCommand("damp.rate");
+  };
+  const testsupport::BoxProbeReport main = testsupport::ProbeNumberBoxes(&w, testsupport::ExtremeBoxTexts(), hooks);
+  testsupport::ExpectNothingEscapes(main);
+  const std::set<std::string> probed(main.Probed.begin(), main.Probed.end());
+  for (const char* box : {"TxtBunkatu", "TxtFnYuko", "TxtDampMass", "TxtDampStiff", "TxtDampMassRate",
+                          "TxtDampStiffRate", "TxtDelay"}) {
+    EXPECT_TRUE(probed.count(box)) << box << " was not reached";
+  }
+
+  // The dialogs: the film's settings, the image settings, the report's
+  // preview with its settings and column widths, and the node masses that
+  // Calculate shows first while masses are added, each opened on the
+  // calculated structure.
+  testsupport::ProbeDialogs({
+      {"film", [&] { w.Picture().BtnGenAVI_Click(); }},
+      {"image settings", [&] { w.MnuImgConfig_Click(); }},
+      // The preview's settings and column widths beside the page.
+      {"preview", [&] { w.Outputs().BtnPreView_Click(); }, testsupport::ShowPrintSettings, false},
+      // A node's mass cell chosen: its editor opens over it.
+      {"node masses",
+       [&] {
+         Get<QCheckBox>("ChkMassSet")->setChecked(true);
+         w.RunCommand("calc.run");
+       },
+       ChooseFirstMass},
+  }, [this] { Recalculate(); });
+}
+
+TEST_F(ModeNumberBoxesTest, TheSignificantDigitsStayWithinThreeToFifteen) {
+  QxMode12& w = Ready();
+  auto* digits = Get<QLineEdit>("TxtFnYuko");
+  const double f = doc_->Model.Modes.Freq[1], t = doc_->Model.Modes.Period[1];
+  struct Case {
+    const char* Text;
+    bool Paste;
+    const char* Kept;
+    int Digits;
+  };
+  const Case cases[] = {
+      {"7", false, "7", 7},          {"15", false, "15", 15},     {"16", false, "15", 15},
+      {"400", false, "15", 15},      {"99999", false, "15", 15},  {"99999999999999999999", true, "15", 15},
+      {"1E+308", true, "15", 15},    {"1E+400", true, "15", 15},  {"2", false, "3", 3},
+      {"0", false, "3", 3},          {"", false, "3", 3},         {"-99999", true, "3", 3},
+      {"-1E+400", true, "3", 3},     {"abc", true, "3", 3},       {"4", false, "4", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Paste ? "pasted " : "typed ") + c.Text);
+    testsupport::EnterInBox(digits, c.Text, c.Paste, &w);
+    EXPECT_EQ(digits->text().toStdString(), c.Kept);
+    EXPECT_EQ(Text("LblFreq(1)"), WithDigits(f, c.Digits));
+    EXPECT_EQ(Text("LblCycle(1)"), WithDigits(t, c.Digits));
+  }
+  // The count typed stands in the next calculation and in the settings the
+  // end command saves.
+  testsupport::EnterInBox(digits, "400", false, &w);
+  w.RunCommand("calc.run");
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  EXPECT_EQ(Text("LblFreq(1)"), WithDigits(doc_->Model.Modes.Freq[1], 15));
+  EXPECT_EQ(doc_->Session.Settings.SignificantDigits, 15);
+}
+
+TEST_F(ModeNumberBoxesTest, ASettingsFileOfAnyCountStartsTheWindowWithinThreeToFifteen) {
+  for (const int saved : {400, -31073, 1, 9}) {
+    SCOPED_TRACE(saved);
+    ModeSettings s = DefaultModeSettings(Work().string(), 28800, 16200);
+    s.SignificantDigits = static_cast<std::int16_t>(saved);
+    ASSERT_TRUE(SaveModeSettings((Work() / kModeSettingsFileName).string(), s).Ok);
+    const int shown = saved > 15 ? 15 : saved < 3 ? 3 : saved;
+    QxMode12& w = StartCalculated();
+    ASSERT_TRUE(doc_->Session.Flags.Present);
+    EXPECT_EQ(Get<QLineEdit>("TxtFnYuko")->text().toStdString(), std::to_string(shown));
+    EXPECT_EQ(Text("LblFreq(1)"), WithDigits(doc_->Model.Modes.Freq[1], shown));
+    (void)w;
+  }
+}
+
+}  // namespace
+}  // namespace vibration::mode
