@@ -103,6 +103,14 @@ class TextColumns {
   mutable unsigned stamp_ = 0;
 };
 
+// A count of steps as a whole number: a text given far beyond the picture
+// (a load of 1E+300 drawn to scale) is as many steps away as no picture
+// holds, and stays out of it.
+long long WholeSteps(double steps) {
+  if (std::isnan(steps)) return 0;
+  return static_cast<long long>(std::clamp(steps, -1e15, 1e15));
+}
+
 // How a text may move when where it is given it would cover another text
 // or be cut by the picture's edge.
 struct Placing {
@@ -313,12 +321,12 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
   const double stepY = height / 4;
   const double pixelsX = pic_.WidthPixels() / (right - left), pixelsY = pic_.HeightPixels() / (top - bottom);
   const double stepX = stepY * pixelsY / pixelsX;
-  const int cols = static_cast<int>(std::ceil((how.AnywhereAcross ? right - left : width) / stepX));
-  int lowest = -static_cast<int>(std::ceil((top - bottom) / stepY)), highest = -lowest;
+  const long long cols = WholeSteps(std::ceil((how.AnywhereAcross ? right - left : width) / stepX));
+  long long lowest = -WholeSteps(std::ceil((top - bottom) / stepY)), highest = -lowest;
   if (!report_ && !how.Chosen && !how.AnywhereAcross) {
     const double in = at.Top > top ? (top - at.Top) / stepY : at.Bottom < bottom ? (bottom - at.Bottom) / stepY : 0;
-    lowest = static_cast<int>(std::floor(in)) - 12;
-    highest = static_cast<int>(std::ceil(in)) + 12;
+    lowest = WholeSteps(std::floor(in)) - 12;
+    highest = WholeSteps(std::ceil(in)) + 12;
   }
   // The texts it may meet: the report's every one; the window's those
   // within its reach.
@@ -342,7 +350,7 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
   // one gap between two rows of texts may be narrower than a step too: its
   // labels also try the places a pixel off each text.
   std::vector<double> is, js;
-  for (int i = lowest; i <= highest; ++i) is.push_back(i);
+  for (long long i = lowest; i <= highest; ++i) is.push_back(static_cast<double>(i));
   for (int j = -cols; j <= cols; ++j) js.push_back(j);
   std::vector<double> offIs, offJs;
   // Above, below, right of and left of t, gapBelow pixels below it.
@@ -468,9 +476,9 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
         from = std::max(from, lowestInside);
         to = std::min(to, highestInside);
         if (from > to) return;
-        const int first = std::max(lowest, static_cast<int>(std::ceil(from)));
-        const int last = std::min(highest, static_cast<int>(std::floor(to)));
-        for (int i = first; i <= last; ++i) take(static_cast<std::size_t>(i - lowest), b);
+        const long long first = std::max(lowest, WholeSteps(std::ceil(from)));
+        const long long last = std::min(highest, WholeSteps(std::floor(to)));
+        for (long long i = first; i <= last; ++i) take(static_cast<std::size_t>(i - lowest), b);
         for (std::size_t p = 0; p < offIs.size(); ++p) {
           if (from <= offIs[p] && offIs[p] <= to) take(gridIs + p, b);
         }
@@ -749,7 +757,10 @@ void Painter::Mass(double x, double mass, const std::string& massUnit) {
                         : 0;
   const double y = f_.BeamY;
   // The report's pen is set once for all the masses (Masses).
-  if (!report_) pic_.SetDrawWidth(std::max(1, static_cast<int>(std::nearbyint(basic::ValOrZero(img_.TxtMassMax) + 2))));
+  if (!report_) {
+    const double width = std::nearbyint(basic::ValOrZero(img_.TxtMassMax) + 2);
+    pic_.SetDrawWidth(width >= 1 ? static_cast<int>(std::min(width, 32767.0)) : 1);
+  }
   pic_.PSet(x, y);
   if (!On(img_.ChkMassLoad)) {
     if (On(img_.ChkMassValDsp)) Place(x, y - 0.25 * f_.Zoom, MassText(mass, massUnit));
