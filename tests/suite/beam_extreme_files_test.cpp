@@ -20,6 +20,7 @@
 #include "common/ui/recent/recent_dialog.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 #include "tests/suite/extreme_files.h"
+#include "tests/support/recent_dialog_steps.h"
 
 namespace beam {
 namespace {
@@ -140,11 +141,7 @@ TEST_F(BeamExtremeFiles, TheRecentFilesDialogShowsOrRefusesEveryFieldKindAtItsLi
     doc_->Session.RecentOpts.RecentDlgHide = 0;
     const std::string before = doc_->Session.Paths.DataFileName;
     platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue([](QDialog& d) {
-      auto& recent = dynamic_cast<recent::frmRecent&>(d);
-      recent.LblFile_MouseMove(0);
-      recent.LblFile_Click(0);
-    });
+    testsupport::QueueFirstFilePicked(dialogs);
     platform::ScriptedMessageBoxes boxes;
     window_->RunCommand(commands::id::FileOpen);
     return extremes::Judge(boxes.Shown(), name, doc_->Session.Paths.DataFileName == name,

@@ -14,6 +14,7 @@
 #include "common/commands/command_ids.h"
 #include "common/ui/recent/recent_dialog.h"
 #include "tests/suite/frame_extreme_fixture.h"
+#include "tests/support/recent_dialog_steps.h"
 
 namespace frame {
 namespace {
@@ -49,11 +50,7 @@ TEST_F(FrameExtremeStarts, TheRecentFilesDialogShowsOrRefusesEveryFieldKindAtIts
         doc_->Session.Settings.RecentDlgHide = 0;
         const std::string before = doc_->Session.Paths.DataFileName;
         platform::ScriptedModalDialogs dialogs;
-        dialogs.Queue([](QDialog& d) {
-          auto& recent = dynamic_cast<recent::frmRecent&>(d);
-          recent.LblFile_MouseMove(0);
-          recent.LblFile_Click(0);
-        });
+        testsupport::QueueFirstFilePicked(dialogs);
         platform::ScriptedMessageBoxes boxes;
         window_->Commands().Execute(commands::id::FileOpen);
         return extremes::Judge(boxes.Shown(), name, doc_->Session.Paths.DataFileName == name,

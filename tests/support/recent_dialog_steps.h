@@ -77,4 +77,14 @@ inline void ExpectATallerWindowShowsEveryFile(recent::frmRecent& d) {
   EXPECT_NEAR(platform::PixelsToTwips(d.FrmButton->y()), 13590 - 1335, 15);
 }
 
+// The next recent-files dialog shown picks its first file as the user does:
+// the pointer over the entry, then a click.
+inline void QueueFirstFilePicked(platform::ScriptedModalDialogs& dialogs) {
+  dialogs.Queue([](QDialog& d) {
+    auto& recent = dynamic_cast<recent::frmRecent&>(d);
+    recent.LblFile_MouseMove(0);
+    recent.LblFile_Click(0);
+  });
+}
+
 }  // namespace testsupport
