@@ -41,8 +41,20 @@ LineSource OpenBeamDataFile(const std::string& path) {
   return LineSource(path, std::move(lines));
 }
 
+// A number field as the runtime reads it (blanks between digits passed
+// over, as older writers left them), but only when it is a number: a text
+// such as "abc", "NaN" or "12abc" would otherwise read as its leading
+// number, 0 or 12, and be shown as a value the file does not hold.
 double NumField(const LineSource& in, const RecordFields& r, int field) {
-  return in.LeadingNumberOf(r[field], field);
+  const std::string& text = r[field];
+  std::string packed;
+  for (const char c : text) {
+    if (c != ' ' && c != '\t') packed += c;
+  }
+  if (!packed.empty() && !basic::IsNumeric(packed)) {
+    in.Fail(std::to_string(field) + "番目の値 " + text + " は数値ではありません");
+  }
+  return in.LeadingNumberOf(text, field);
 }
 
 std::int16_t IntField(const LineSource& in, const RecordFields& r, int field) {

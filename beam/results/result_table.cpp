@@ -58,6 +58,13 @@ Digits CountNumDigits(const std::string& t) {
   return {static_cast<int>(point), static_cast<int>(t.size() - point - 1)};
 }
 
+// A text with no point to align on: a whole number. A number in the
+// exponent form has none either, but a ".0" after its exponent would make
+// it no number at all.
+bool TakesPointZero(const std::string& t) {
+  return !t.empty() && t.find_first_of(".Ee") == std::string::npos;
+}
+
 double AbsOfText(const std::string& t) { return t.empty() ? 0.0 : std::fabs(basic::Val(t)); }
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
@@ -202,7 +209,7 @@ ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
   // integer part.
   const auto aligned = [&most](std::string text, std::size_t column, bool noFactorRule) {
     const Digits d = CountNumDigits(text);
-    if (text.find('.') == std::string::npos && most[column].decimals > 0 && !text.empty()) {
+    if (TakesPointZero(text) && most[column].decimals > 0) {
       text += ".0";
       if (noFactorRule && text == std::string(kNoFactor) + ".0") text = kNoFactor;
     }
@@ -230,7 +237,7 @@ ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
                                          : Blanks(decimals - static_cast<int>(left.size() - point - 1));
       std::string right = x[kShearRightText];
       const Digits d = CountNumDigits(right);
-      if (right.find('.') == std::string::npos && decimals > 0) {
+      if (TakesPointZero(right) && decimals > 0) {
         right += ".0";
         x[kShearRightText] = right;
       }

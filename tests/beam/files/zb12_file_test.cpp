@@ -218,14 +218,11 @@ TEST(ZB12Compatibility, NumbersAsTheRuntimeReadsThem) {
     double x;
     const char* support;  // what the next field holds then
   } cases[] = {
-      {"1,000", 1, "000"},     // a thousands comma ends the number: the fields shift
       {"\"1 000\"", 1000, "支持"},
       {"1D3", 1000, "支持"},
       {"-2.5E+2", -250, "支持"},
       {".5", 0.5, "支持"},
-      {"12abc", 12, "支持"},
-      {"abc", 0, "支持"},  // a field without a number is 0
-      {"", 0, "支持"},
+      {"", 0, "支持"},  // an empty field is 0
       {"&H10", 16, "支持"},
   };
   for (const Case& c : cases) {
@@ -234,6 +231,30 @@ TEST(ZB12Compatibility, NumbersAsTheRuntimeReadsThem) {
     const BeamModel m = ParseZb12Lines(lines);
     EXPECT_EQ(m.Nodes.Rec[1].X, c.x) << c.field;
     EXPECT_EQ(m.Nodes.Rec[1].SupportKind, c.support) << c.field;
+  }
+  // A text that is no number is refused at its line, never read as its
+  // leading number (0, or 12 for "12abc").
+  // A thousands comma ends the number and shifts the fields: the support
+  // kind's text then stands in the spring constant's place (field 4).
+  struct Refused {
+    std::string field;
+    const char* where;
+  };
+  std::vector<Refused> refused = {{"1,000", "4番目の値"}};
+  for (const char* text : {"abc", "NaN", "inf", "-inf", "12abc", "\"1.2.3\"", "1e", "0x1p3", "１"}) {
+    refused.push_back({text, "2番目の値"});
+  }
+  for (const Refused& c : refused) {
+    std::vector<std::string> lines = OlderWriterFile();
+    lines[8] = "1," + c.field + ",\"支持\",0,1,0,\"\"";
+    try {
+      ParseZb12Lines(lines);
+      ADD_FAILURE() << c.field << " was read";
+    } catch (const textfile::FileError& e) {
+      EXPECT_EQ(e.Line(), 9) << c.field;
+      EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("は数値ではありません"), std::string::npos) << e.what();
+    }
   }
 }
 

@@ -142,6 +142,37 @@ TEST(ResultTable, CellsAlignedOnTheDecimalPoint) {
   EXPECT_EQ(t.Cells[1][1], "S  ");
 }
 
+// A value in the exponent form has no point to align on: it keeps its
+// text, for a ".0" after its exponent would be no number ("5E-08.0"), on
+// either side of a shear jump; the whole numbers beside it still get theirs.
+TEST(ResultTable, ExponentTextsGetNoPointZero) {
+  BeamModel m = HandTable();
+  BeamPatternResults& p = m.Results.Patterns[1];
+  p.EndForce[1][1] = -5e-8;  // the shear at row 1
+  p.EndForce[3][1] = 2e-8;   // the right side of the jump at row 2
+  ResultTableSettings s = TableSettings();
+  // From 8 significant digits on, where such small values keep a digit.
+  for (const std::int16_t digits : {8, 11, 15}) {
+    s.SigDigits = digits;
+    const ResultTable t = DspGridRes(m, s);
+    const std::string tip = t.Cells[1][9];
+    const std::string jump = t.Cells[2][9];
+    SCOPED_TRACE(digits);
+    EXPECT_EQ(tip.substr(tip.find_first_not_of(' ')), "5E-08") << tip;
+    ASSERT_NE(jump.find(':'), std::string::npos) << jump;
+    const std::string right = jump.substr(jump.find(':') + 1);
+    EXPECT_EQ(right.substr(right.find_first_not_of(' ')), "-2E-08") << jump;
+    EXPECT_EQ(t.Texts[2][10], "-2E-08");
+    // Every cell of the column still reads as the number it shows.
+    for (int r = 1; r <= 3; ++r) {
+      for (const char* bad : {"E-08.0", "E+", ".0.0"}) EXPECT_EQ(t.Cells[r][9].find(bad), std::string::npos);
+    }
+    EXPECT_EQ(t.Cells[3][9].substr(t.Cells[3][9].find_first_not_of(' ')), "-7.25");
+    const std::string left = jump.substr(0, jump.find(':'));
+    EXPECT_EQ(left.substr(left.find_first_not_of(' '), 3), "5.0") << jump;
+  }
+}
+
 TEST(ResultTable, ShortTermPatternsAllowOneAndAHalfTimes) {
   BeamModel m = HandTable();
   m.Patterns.Rec[1].SafetyClass = 1;
