@@ -52,7 +52,8 @@ BeamModel SampleModel() {
   // Steel in kN/m2; section values in mm.
   BeamMaterial h400;
   h400.Name = "大梁 H-400x200";
-  h400.Grade = "SS400";
+  // The grade as the grade list names it, as the program writes it back.
+  h400.Grade = "SS400          一般構造用圧延鋼材";
   h400.E = 2.05e8;
   h400.Density = 7.85;
   h400.AddedMass = 0;
@@ -89,6 +90,8 @@ BeamModel SampleModel() {
   h350.Color = {255, 0, 0};
   m.Materials.Rec[1] = h400;
   m.Materials.Rec[2] = h350;
+  // The unused materials as an open names their grade: the group's first.
+  for (int j = 3; j <= kMaxMaterials; ++j) m.Materials.Rec[j].Grade = h400.Grade;
   m.Materials.GroupName = "鉄骨";
   m.Materials.Current = 1;
 

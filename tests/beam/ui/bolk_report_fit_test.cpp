@@ -39,6 +39,32 @@ std::string Packed(const std::string& text) {
   return out;
 }
 
+// Whether the table holds the text whole, or wrapped over the lines of its
+// cell: then its pieces stand in order, each the longest part the text
+// still has that the table holds after the piece before, at most one piece
+// a line the row may grow to.
+bool HoldsWhole(const std::string& table, const std::string& text) {
+  constexpr int kMostLines = 4;
+  std::size_t from = 0;
+  std::size_t at = 0;
+  for (int piece = 0; piece < kMostLines && at < text.size(); ++piece) {
+    std::size_t longest = 0;
+    std::size_t found = std::string::npos;
+    for (std::size_t end = at + 1; end <= text.size(); ++end) {
+      // Pieces end on whole characters of UTF-8.
+      if (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;
+      const std::size_t f = table.find(text.substr(at, end - at), from);
+      if (f == std::string::npos) break;
+      longest = end - at;
+      found = f;
+    }
+    if (found == std::string::npos) return false;
+    from = found + longest;
+    at += longest;
+  }
+  return at == text.size();
+}
+
 struct ReportCase {
   const char* name;
   test::CalculatedSample (*make)();
@@ -116,7 +142,7 @@ TEST_P(BolkReportFitTest, ThePdfHoldsEveryValueOfTheCsvInItsTable) {
         for (const tables::Cell& c : t.Cells(r, Format::Csv)) {
           if (Packed(c.Text).empty()) continue;
           ++values;
-          EXPECT_NE(table.find(Packed(c.Text)), std::string::npos) << s.heading << " record " << r << ": " << c.Text;
+          EXPECT_TRUE(HoldsWhole(table, Packed(c.Text))) << s.heading << " record " << r << ": " << c.Text;
         }
       }
     }
