@@ -4,11 +4,14 @@
 #include <QProgressBar>
 #include <QScopedValueRollback>
 #include <ctime>
+#include <new>
 
+#include "beam/analysis/run_memory.h"
 #include "beam/document/beam_doc.h"
 #include "beam/files/beam_undo_files.h"
 #include "common/ui/progress/progress_window.h"
 #include "common/undo/undo_log.h"
+#include "platform/core/memory_offered.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/qt/form_kit.h"
@@ -31,7 +34,7 @@ constexpr int kResultPage = 4;
 }  // namespace
 
 CalcCommand::CalcCommand(platform::FormKit& kit, BeamDoc& doc, CalcCommandHost& host)
-    : kit_(kit), doc_(doc), host_(host) {}
+    : kit_(kit), doc_(doc), host_(host), memoryOffered_(platform::MemoryOffered) {}
 
 CalcCommand::~CalcCommand() = default;
 
@@ -70,6 +73,13 @@ void CalcCommand::BtnClc_Click() {
     return;
   }
   settings.Divisions = checks.Divisions;
+  // A run the machine has no memory for is refused before it starts: the
+  // system would otherwise end the program, and the model with it.
+  if (const auto refusal = MemoryRefusal(RunMemoryNeed(doc_.Model, fem_, settings.Divisions), memoryOffered_())) {
+    doc_.Session.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
+    Show(*refusal);
+    return;
+  }
   host_.EnableStepButtons(StepButtonsEnabled(doc_.Model.MoveNodes));
 
   host_.SaveMnuFile();
@@ -104,7 +114,13 @@ void CalcCommand::BtnClc_Click() {
       progress_->ProBar2->setValue(120 * (BatchStep - 1));
       progress_->show();
     }
-    outcome = RunCalculation(doc_.Model, fem_, settings);
+    try {
+      outcome = RunCalculation(doc_.Model, fem_, settings);
+    } catch (const std::bad_alloc&) {
+      // A limit the estimate did not see: the engine's work is given up.
+      fem_ = FemModel{};
+      outcome = MemoryShortOutcome(doc_.Model);
+    }
   }
   doc_.Session.RunState = static_cast<std::int16_t>(outcome.RunState);
   if (outcome.Failure) {

@@ -176,6 +176,41 @@ TEST_F(BolkBatchCommandTest, ARefusedPatternIsMarkedAndTheRunGoesOnWithoutItsOut
   EXPECT_FALSE(doc_->Session.BatchRunning);
 }
 
+// A machine whose memory runs short after the first pattern: the second is
+// refused before its run with the memory's words, marked in the summary
+// and left without outputs; the first keeps its results and outputs, the
+// window goes on.
+TEST_F(BolkBatchCommandTest, APatternTheMemoryCannotHoldIsMarkedAndTheRunEndsWithItsWords) {
+  window_->Calc().SetMemoryOffered([this] {
+    const bool firstDone = doc_->Model.Patterns.Rec[1].ClcFlag > 0;
+    return std::optional<std::uint64_t>(firstDone ? 10ull << 20 : 8ull << 30);
+  });
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([](QDialog& d) {
+    auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
+    set.ChkOutPut[3]->setChecked(true);  // CSV
+    set.BtnClc->click();
+  });
+  std::vector<std::string> secondRow;
+  dialogs.Queue([&secondRow](QDialog& d) {
+    auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
+    const platform::FlexGridModel& grid = set.GridBatchRes->Model();
+    for (int c = 1; c < 3; ++c) secondRow.push_back(grid.TextMatrix(2, c));
+    set.BtnCancel[1]->click();
+  });
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedDesktop desktop;
+  window_->RunCommand("calc.batch");
+  EXPECT_EQ(dialogs.PendingActions(), 0u);
+  EXPECT_EQ(Files("csv"), (std::vector<std::string>{doc_->Session.DataName + "(長期).csv"}));
+  EXPECT_EQ(secondRow, (std::vector<std::string>{"短期/X:1", batch::kFailedMark}));
+  EXPECT_GT(doc_->Model.Patterns.Rec[1].ClcFlag, 0);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].ClcFlag, 0);
+  ASSERT_GE(boxes.Shown().size(), 1u);
+  EXPECT_NE(boxes.Shown()[0].text.find("使用できるメモリは約10MB"), std::string::npos) << boxes.Shown()[0].text;
+  EXPECT_FALSE(doc_->Session.BatchRunning);
+}
+
 // Answers every box as the default button does, and notes whether the
 // window's face took clicks (and, at the first box, a shortcut key) while
 // the box was up.

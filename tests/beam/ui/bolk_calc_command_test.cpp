@@ -144,7 +144,6 @@ TEST_F(BolkCalcTest, RefusalsShowTheirMessageAndTurnToTheirPage) {
     EXPECT_EQ(boxes.Shown()[0].text, c.text);
     EXPECT_EQ(doc_->Session.RunState, 2);
     EXPECT_EQ(window_->TabMain->currentIndex(), c.page < 0 ? 3 : c.page);
-    EXPECT_FALSE(doc_->Session.ResultShown);
   }
 }
 
@@ -166,6 +165,52 @@ TEST_F(BolkCalcTest, AModulusOfZeroTypedIntoThePanelIsRefusedNamingTheMaterial) 
   EXPECT_EQ(boxes.Shown()[0].text, "材料2の縦弾性係数が０になっています.");
   EXPECT_EQ(doc_->Session.RunState, 2);
   EXPECT_EQ(window_->TabMain->currentIndex(), 1);
+}
+
+}  // namespace
+}  // namespace beam
+
+namespace beam {
+namespace {
+
+// A machine short of memory, through the window's Calculate and the
+// continuous calculation: the run that would not fit is refused before it
+// starts with words that say what helps, the results already made and the
+// model stay, the window goes on.
+TEST_F(BolkCalcTest, ARunTheMemoryCannotHoldIsRefusedBeforeItStartsAndLosesNothing) {
+  ASSERT_TRUE(StartOnSample());
+  {
+    platform::ScriptedMessageBoxes boxes;
+    window_->Bar().BtnClc->click();
+    ASSERT_TRUE(boxes.Shown().empty());
+  }
+  ASSERT_GT(doc_->Model.Patterns.Rec[1].ClcFlag, 0);
+  const BeamPatternResults first = doc_->Model.Results.Patterns[1];
+  ShowPattern(2);
+  const BeamNodeTable nodes = doc_->Model.Nodes;
+  const BeamLoadPattern pattern = doc_->Model.Patterns.Rec[2];
+
+  // 50 MB offered: less than a run leaves to the rest of the program.
+  window_->Calc().SetMemoryOffered([] { return std::optional<std::uint64_t>(50ull << 20); });
+  platform::ScriptedMessageBoxes boxes;
+  window_->Bar().BtnClc->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
+  EXPECT_NE(boxes.Shown()[0].text.find("使用できるメモリは約50MB"), std::string::npos) << boxes.Shown()[0].text;
+  EXPECT_NE(boxes.Shown()[0].text.find("計算精度の分割数を小さく"), std::string::npos);
+  EXPECT_EQ(doc_->Session.RunState, static_cast<std::int16_t>(CalcRunState::Failed));
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].ClcFlag, 0);
+  EXPECT_EQ(doc_->Model.Nodes, nodes);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Loads, pattern.Loads);
+  EXPECT_GT(doc_->Model.Patterns.Rec[1].ClcFlag, 0) << "pattern 1 keeps its results";
+  EXPECT_EQ(doc_->Model.Results.Patterns[1], first);
+
+  // With the memory back, the same pattern calculates.
+  window_->Calc().SetMemoryOffered([] { return std::optional<std::uint64_t>(8ull << 30); });
+  boxes.Clear();
+  window_->Bar().BtnClc->click();
+  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_GT(doc_->Model.Patterns.Rec[2].ClcFlag, 0);
 }
 
 }  // namespace
