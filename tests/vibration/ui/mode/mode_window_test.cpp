@@ -277,7 +277,20 @@ TEST_F(ModeWindowTest, AReopenedResultsReportNamesTheMatrixFileItWrote) {
     if (i == 2) continue;
     ASSERT_EQ(report[i], savedReport[i]) << "line " << i + 1;
   }
-  EXPECT_EQ(doc_->Model.ReportLines, report) << "what a save writes again is the report of the work folder";
+  EXPECT_EQ(doc_->Model.ReportLines, savedReport) << "the result keeps its report as it was read";
+
+  // Saved again, the file is the one that was opened, byte for byte, and
+  // so after another opening and saving.
+  platform::ScriptedMessageBoxes saves;
+  const std::string again = Data("portal-again.ZM12").string();
+  ASSERT_TRUE(window_->Cmds().SaveResultFile(again));
+  EXPECT_EQ(testsupport::FileBytes(again), testsupport::FileBytes(saved));
+  processId_ = 0x5252;
+  Start(again);
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  const std::string third = Data("portal-third.ZM12").string();
+  ASSERT_TRUE(window_->Cmds().SaveResultFile(third));
+  EXPECT_EQ(testsupport::FileBytes(third), testsupport::FileBytes(saved));
 }
 
 // EXL's workbooks in the work folder outlive the window (the desktop may
