@@ -327,9 +327,12 @@ TEST_F(ModeWindowTest, TheUntouchedWorkbooksGoAtTheNextStartAndAnEditedOneStays)
   EXPECT_EQ(textfile::ReadFileBytes(books[1]), edited);
 }
 
-// Without a spreadsheet program the desktop opens nothing: the paste says
-// so and names the workbook, which stays in the work folder.
+// Without a spreadsheet program the desktop opens nothing, and a desktop
+// without an opener opens nothing either: the paste says so and names the
+// workbook it wrote, which stays in the work folder, at later starts too.
 TEST_F(ModeWindowTest, WithoutASpreadsheetProgramThePasteNamesTheWorkbook) {
+  processId_ = 0x7FFFFF00;  // no process has it once this window is gone
+  ASSERT_FALSE(platform::ProcessRuns(processId_));
   QxMode12& w = StartCalculated();
   platform::ScriptedDesktop desktop;
   desktop.SetHasProgram(false);
@@ -353,8 +356,21 @@ TEST_F(ModeWindowTest, WithoutASpreadsheetProgramThePasteNamesTheWorkbook) {
   boxes.Clear();
   w.RunCommand("output.excel");
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text.rfind("エクセルへの貼り付けに失敗しました.\r\n" + doc_->Session.WorkFolder + "/", 0), 0u)
-      << boxes.Shown()[0].text;
+  const std::string lead2 = "貼り付けたブックは次のファイルに書き込みましたが、デスクトップでこのファイルを開けませんでした．\r\n";
+  const std::string& text2 = boxes.Shown()[0].text;
+  ASSERT_EQ(text2.rfind(lead2 + doc_->Session.WorkFolder + "/", 0), 0u) << text2;
+  const fs::path book2 = text2.substr(lead2.size(), text2.find("\r\n", lead2.size()) - lead2.size());
+  EXPECT_TRUE(fs::is_regular_file(book2)) << book2;
+  ASSERT_EQ(desktop.Opened().size(), 1u);
+  EXPECT_EQ(fs::path(desktop.Opened()[0]), book2);
+
+  // Both books were named to the user as kept: a later start of the
+  // program leaves them where they are.
+  RemoveOwnWorkFiles(doc_->Session.WorkFiles);  // as the program ends
+  processId_ = 0x2D;
+  Start();
+  EXPECT_TRUE(fs::is_regular_file(book));
+  EXPECT_TRUE(fs::is_regular_file(book2));
 }
 
 // What the writer of a file says when it cannot write there: the file and
