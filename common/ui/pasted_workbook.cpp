@@ -11,13 +11,18 @@ std::string NoSpreadsheetText(const std::string& path) {
          path;
 }
 
-bool OpenPastedWorkbook(const std::string& path, const std::string& failure) {
+std::string NotOpenedText(const std::string& path) {
+  return "貼り付けたブックは次のファイルに書き込みましたが、デスクトップでこのファイルを開けませんでした．\r\n" + path +
+         "\r\nこのファイルを表計算ソフトで開いてください．";
+}
+
+bool OpenPastedWorkbook(const std::string& path) {
   if (!platform::DesktopHasProgramFor(path)) {
     platform::MsgBox(NoSpreadsheetText(path), platform::MsgButtons::Ok, platform::MsgIcon::Warning, kPasteTitle);
     return false;
   }
   if (platform::OpenWithDesktop(path)) return true;
-  platform::MsgBox(failure + "\r\n" + path, platform::MsgButtons::Ok, platform::MsgIcon::Warning, kPasteTitle);
+  platform::MsgBox(NotOpenedText(path), platform::MsgButtons::Ok, platform::MsgIcon::Warning, kPasteTitle);
   return false;
 }
 

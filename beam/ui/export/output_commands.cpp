@@ -323,7 +323,7 @@ void PasteIntoBook(std::optional<xlsx::KeptSheetBook>& kept, bool keep, const st
   if (!keep) kept.reset();
   // A written file that cannot be opened stays for the user to open: the
   // message names it.
-  ui::OpenPastedWorkbook(path, kExcelFailure);
+  ui::OpenPastedWorkbook(path);
 }
 
 }  // namespace
@@ -361,7 +361,7 @@ void OutputCommands::BatchSpreadsheet(int ordinal) {
 void OutputCommands::OpenBatchSpreadsheet() {
   if (!outBook_ || outBook_->Path.empty()) return;
   outBook_->Shown = true;
-  ui::OpenPastedWorkbook(outBook_->Path, kExcelFailure);
+  ui::OpenPastedWorkbook(outBook_->Path);
 }
 
 void OutputCommands::BtnCsvOut_Click() {

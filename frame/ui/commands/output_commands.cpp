@@ -241,7 +241,7 @@ bool OutputCommands::PasteIntoBook(std::optional<KeptSheetBook>& kept, bool keep
   if (!keep) kept.reset();
   // A written file that cannot be opened stays for the user to open: the
   // message names it.
-  return ui::OpenPastedWorkbook(written, kExcelFailure);
+  return ui::OpenPastedWorkbook(written);
 }
 
 void OutputCommands::BtnCopyExcel_Click(int Index) {
@@ -318,7 +318,7 @@ void OutputCommands::ExcelBatchStep(int ordinal) {
 void OutputCommands::OpenExcelOutput() {
   if (!outBook_ || outBook_->Path.empty()) return;
   outBook_->Shown = true;
-  ui::OpenPastedWorkbook(outBook_->Path, kExcelFailure);
+  ui::OpenPastedWorkbook(outBook_->Path);
 }
 
 void OutputCommands::BtnClipCopy_Click(int Index) {

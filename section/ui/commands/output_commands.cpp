@@ -179,7 +179,7 @@ void OutputCommands::BtnExcelOut_Click() {
     book_.reset();
     // A written file that cannot be opened stays for the user to open: the
     // message names it.
-    ui::OpenPastedWorkbook(path, "エクセルへの貼り付けに失敗しました.");
+    ui::OpenPastedWorkbook(path);
   } catch (const std::exception&) {
     book_.reset();
     platform::MsgBox("エクセルへの貼り付けに失敗しました.", MsgButtons::Ok, MsgIcon::Warning, "エクセルへ貼り付け");

@@ -331,15 +331,18 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
     // exchange file, the matrix file and the report of this run, as a
     // calculation leaves them (written only once the whole result has been
     // read). The matrix file of the process that saved the result is gone
-    // with it: the report names this one's, written again from the result.
+    // with it: the work folder's report names this one's, written again
+    // from the result. The result itself keeps its report as it was read,
+    // so that a save writes back the file that was opened.
     const VibWorkFiles& files = d.Session.WorkFiles;
-    if (!files.MatrixEcho.empty()) NameMatrixFile(opened.File.ReportLines, files.MatrixEcho);
+    std::vector<std::string> workReport = opened.File.ReportLines;
+    if (!files.MatrixEcho.empty()) NameMatrixFile(workReport, files.MatrixEcho);
     // The exchange file is the frame program's hand-over, no file of this
     // process: flushed as every other file.
     if (!files.ExchangeFile.empty()) textfile::WriteLines(files.ExchangeFile, opened.File.ExchangeLines);
     const ModeModel& model = opened.Model.Model;
     WriteRunFiles(model, RowsOfRun(model, basic::ValOrZero(opened.File.DampMass), basic::ValOrZero(opened.File.DampStiff)),
-                  opened.File.ReportLines, RunFilesOf(files));
+                  workReport, RunFilesOf(files));
   } catch (const std::exception& e) {
     Failed("既存計算結果の読込に失敗しました．", "既存計算結果の読込", e);
     return false;

@@ -9,6 +9,7 @@
 #include "common/ui/animation_player.h"
 #include "common/ui/number_box_keys.h"
 #include "platform/qt/form_values.h"
+#include "platform/qt/whole_text.h"
 
 namespace vibration::mode {
 
@@ -70,8 +71,11 @@ void ResultPage::Show() {
   for (int i = 1; i <= kListedModes; ++i) {
     const bool shown = present && i <= m.Count;
     OptMode[i]->setEnabled(shown);
-    LblFreq[i]->setText(shown ? Q(FrequencyText(i)) : QString());
-    LblCycle[i]->setText(shown ? Q(format::FormatSig(m.Period[static_cast<std::size_t>(i)], digits)) : QString());
+    // At the most digits a value may be wider than its column: it is set
+    // smaller to stand whole.
+    platform::SetWholeText(LblFreq[i], shown ? Q(FrequencyText(i)) : QString());
+    platform::SetWholeText(LblCycle[i],
+                           shown ? Q(format::FormatSig(m.Period[static_cast<std::size_t>(i)], digits)) : QString());
   }
   if (present && doc.View.SelectedMode >= 1 && doc.View.SelectedMode <= kListedModes) {
     platform::SetOptionValue(OptMode[doc.View.SelectedMode], true);

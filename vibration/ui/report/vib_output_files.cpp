@@ -57,13 +57,17 @@ void PasteIntoNewBook(std::optional<xlsx::KeptSheetBook>& book, const VibWorkFil
            MsgIcon::Warning, ui::kPasteTitle);
     return;
   }
+  // A workbook the desktop did not take is named to the user as kept in
+  // the work folder: it is the user's then, and stays there. Only one
+  // handed to the spreadsheet program is listed, to go at a later start
+  // if it is still as the program left it.
+  if (!ui::OpenPastedWorkbook(path)) return;
   try {
     KeepSheetCopy(files, path);
   } catch (const std::exception&) {
     // Unlisted, the workbook stays in the work folder: the paste itself
     // went through.
   }
-  ui::OpenPastedWorkbook(path, kFailure);
 }
 
 std::optional<VibHtmlLayout> LoadVibHtmlLayout(const std::vector<std::string>& folders, const char* templateName,

@@ -273,14 +273,16 @@ TEST_F(ExcelOutput, AWorkbookThatCannotBeWrittenOrOpenedIsReportedOnce) {
     doc_->Session.Paths.WorkDir = workDir;
   }
   {
-    // The desktop refuses the file: the file is written, and the failure
-    // shown names it.
+    // The desktop refuses the file: the file is written, and the message
+    // says so and names it.
     desktop.SetResult(false);
     platform::ScriptedMessageBoxes boxes;
     PressPasteButton(0);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     ASSERT_EQ(desktop.Opened().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text, std::string(kInstallFailure) + "\r\n" + desktop.Opened()[0]);
+    EXPECT_EQ(boxes.Shown()[0].text,
+              "貼り付けたブックは次のファイルに書き込みましたが、デスクトップでこのファイルを開けませんでした．\r\n" +
+                  desktop.Opened()[0] + "\r\nこのファイルを表計算ソフトで開いてください．");
     EXPECT_TRUE(std::filesystem::exists(desktop.Opened()[0]));
   }
   {

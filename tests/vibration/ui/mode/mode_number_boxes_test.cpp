@@ -11,17 +11,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <string>
 
 #include "common/commands/command_ids.h"
+#include "common/format/number_format.h"
 #include "platform/core/message_box.h"
 #include "tests/support/box_probe.h"
 #include "tests/support/user_input.h"
 #include "tests/vibration/ui/mode/mode_window_fixture.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/whole_text.h"
 #include "vibration/mode_files/mode_settings_file.h"
 #include "vibration/ui/node_mass/node_mass_dialog.h"
 
@@ -146,6 +150,40 @@ TEST_F(ModeNumberBoxesTest, TheSignificantDigitsStayWithinThreeToFifteen) {
   ASSERT_TRUE(doc_->Session.Flags.Present);
   EXPECT_EQ(Text("LblFreq(1)"), WithDigits(doc_->Model.Modes.Freq[1], 15));
   EXPECT_EQ(doc_->Session.Settings.SignificantDigits, 15);
+}
+
+// Every frequency and period of the list stands whole in its label at
+// every digit setting, for values of every size a structure gives
+// (generated, from a thousandth of a hertz to ten thousand): the text is
+// the value's text at the digits set, whole, and fits the label in the
+// font it is shown in.
+TEST_F(ModeNumberBoxesTest, TheModeListShowsEveryValueWholeAtEveryDigitSetting) {
+  QxMode12& w = StartCalculated();
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  std::mt19937 rng(79);
+  std::uniform_real_distribution<double> exponent(-3, 4);
+  ModeResults& m = doc_->Model.Modes;
+  m.Count = std::max(m.Count, 1);
+  for (int digits = 3; digits <= 15; ++digits) {
+    doc_->Session.Settings.SignificantDigits = static_cast<std::int16_t>(digits);
+    for (int round = 0; round < 4; ++round) {
+      for (int i = 1; i <= m.Count; ++i) {
+        const double f = std::pow(10.0, exponent(rng)) * (round % 2 ? -1 : 1) * (round == 0 ? 1 : 1.0 / 3);
+        m.Freq[static_cast<std::size_t>(i)] = std::fabs(f);
+        m.Period[static_cast<std::size_t>(i)] = 1 / std::fabs(f);
+      }
+      w.Results().Show();
+      for (int i = 1; i <= m.Count; ++i) {
+        SCOPED_TRACE(testing::Message() << digits << " digits, mode " << i);
+        for (const auto& [name, value] :
+             {std::pair{"LblFreq", m.Freq[static_cast<std::size_t>(i)]}, {"LblCycle", m.Period[static_cast<std::size_t>(i)]}}) {
+          auto* label = Get<QLabel>(platform::IndexedName(name, i).c_str());
+          EXPECT_EQ(label->text().toStdString(), format::FormatSig(value, static_cast<std::int16_t>(digits))) << name;
+          EXPECT_TRUE(platform::ShowsWhole(label)) << name << " " << label->text().toStdString();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ModeNumberBoxesTest, ASettingsFileOfAnyCountStartsTheWindowWithinThreeToFifteen) {

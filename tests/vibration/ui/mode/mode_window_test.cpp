@@ -277,7 +277,20 @@ TEST_F(ModeWindowTest, AReopenedResultsReportNamesTheMatrixFileItWrote) {
     if (i == 2) continue;
     ASSERT_EQ(report[i], savedReport[i]) << "line " << i + 1;
   }
-  EXPECT_EQ(doc_->Model.ReportLines, report) << "what a save writes again is the report of the work folder";
+  EXPECT_EQ(doc_->Model.ReportLines, savedReport) << "the result keeps its report as it was read";
+
+  // Saved again, the file is the one that was opened, byte for byte, and
+  // so after another opening and saving.
+  platform::ScriptedMessageBoxes saves;
+  const std::string again = Data("portal-again.ZM12").string();
+  ASSERT_TRUE(window_->Cmds().SaveResultFile(again));
+  EXPECT_EQ(testsupport::FileBytes(again), testsupport::FileBytes(saved));
+  processId_ = 0x5252;
+  Start(again);
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  const std::string third = Data("portal-third.ZM12").string();
+  ASSERT_TRUE(window_->Cmds().SaveResultFile(third));
+  EXPECT_EQ(testsupport::FileBytes(third), testsupport::FileBytes(saved));
 }
 
 // EXL's workbooks in the work folder outlive the window (the desktop may
@@ -314,9 +327,12 @@ TEST_F(ModeWindowTest, TheUntouchedWorkbooksGoAtTheNextStartAndAnEditedOneStays)
   EXPECT_EQ(textfile::ReadFileBytes(books[1]), edited);
 }
 
-// Without a spreadsheet program the desktop opens nothing: the paste says
-// so and names the workbook, which stays in the work folder.
+// Without a spreadsheet program the desktop opens nothing, and a desktop
+// without an opener opens nothing either: the paste says so and names the
+// workbook it wrote, which stays in the work folder, at later starts too.
 TEST_F(ModeWindowTest, WithoutASpreadsheetProgramThePasteNamesTheWorkbook) {
+  processId_ = 0x7FFFFF00;  // no process has it once this window is gone
+  ASSERT_FALSE(platform::ProcessRuns(processId_));
   QxMode12& w = StartCalculated();
   platform::ScriptedDesktop desktop;
   desktop.SetHasProgram(false);
@@ -340,8 +356,21 @@ TEST_F(ModeWindowTest, WithoutASpreadsheetProgramThePasteNamesTheWorkbook) {
   boxes.Clear();
   w.RunCommand("output.excel");
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].text.rfind("エクセルへの貼り付けに失敗しました.\r\n" + doc_->Session.WorkFolder + "/", 0), 0u)
-      << boxes.Shown()[0].text;
+  const std::string lead2 = "貼り付けたブックは次のファイルに書き込みましたが、デスクトップでこのファイルを開けませんでした．\r\n";
+  const std::string& text2 = boxes.Shown()[0].text;
+  ASSERT_EQ(text2.rfind(lead2 + doc_->Session.WorkFolder + "/", 0), 0u) << text2;
+  const fs::path book2 = text2.substr(lead2.size(), text2.find("\r\n", lead2.size()) - lead2.size());
+  EXPECT_TRUE(fs::is_regular_file(book2)) << book2;
+  ASSERT_EQ(desktop.Opened().size(), 1u);
+  EXPECT_EQ(fs::path(desktop.Opened()[0]), book2);
+
+  // Both books were named to the user as kept: a later start of the
+  // program leaves them where they are.
+  RemoveOwnWorkFiles(doc_->Session.WorkFiles);  // as the program ends
+  processId_ = 0x2D;
+  Start();
+  EXPECT_TRUE(fs::is_regular_file(book));
+  EXPECT_TRUE(fs::is_regular_file(book2));
 }
 
 // What the writer of a file says when it cannot write there: the file and
