@@ -101,6 +101,15 @@ struct FemModel {
   // nodes 1, 1 + SpanDivisions, ...), which the solve from the joints
   // takes for joints; 0 for a model made by hand.
   int SpanDivisions = 0;
+  // The sections of each span between calculation rows (1..rows - 1) in
+  // the model's units to all their digits (the unit factors' decimals
+  // taken exactly, which the doubles of A, I, Z are not): the beam's
+  // stiffness and stresses are made of them. Empty for a model made by
+  // hand, whose doubles are exact as they stand.
+  struct SpanSection {
+    DoubleDouble EI, Z, As;
+  };
+  std::vector<SpanSection> Sections;
 
   // --- Made by the solve.
   std::vector<double> Length;
@@ -119,6 +128,17 @@ struct FemModel {
   // solve from the joints, to all its digits: the shear values at the
   // nodes and the reactions are made of it.
   std::vector<DoubleDouble> ElemShear;
+  // The largest deflection, moment and bending stress in size over the
+  // beam's nodes and element ends of the last solve from the joints, to
+  // all their digits: the picture shows them.
+  struct Largest {
+    DoubleDouble Deflection, Moment, BendingStress;
+  };
+  Largest LargestValues;
+  // What the element shears of each span between calculation rows
+  // (1..rows - 1) are uncertain by, for the shears at the nodes and the
+  // reactions made of them.
+  std::vector<double> SpanShearErr;
   int RowBound = 0;  // d: the rows every array holds, 1..d
   // Analysis nodes (without spring nodes) of the last successful solve:
   // another count at the next sizing clears every pattern's results.
