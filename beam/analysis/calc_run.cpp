@@ -317,6 +317,7 @@ void RefineSpanExactly(const FemModel& fem, int i, int n, BeamPatternResults& r)
   const double within = 3 * (Row(i) < fem.SpanShearErr.size() ? fem.SpanShearErr[Row(i)] : r.Rounding.Shear);
   const DoubleDouble as = Row(i) < fem.Sections.size() ? fem.Sections[Row(i)].As : DoubleDouble(fem.As[Row(first)]);
   const bool hasAs = as.hi != 0;
+  const DoubleDouble invAs = hasAs ? DoubleDouble(1.0) / as : DoubleDouble();
   const double withinStress = hasAs ? within / Abs(as) * (1 + 1e-15) : 0.0;
   const auto q = [&fem](int e) { return fem.ElemShear[Row(e)]; };
   const auto zero = [](DoubleDouble v, double err) { return Abs(v) <= err ? DoubleDouble() : v; };
@@ -327,8 +328,8 @@ void RefineSpanExactly(const FemModel& fem, int i, int n, BeamPatternResults& r)
     f5 = zero(f5, within);
     f[1] = ShownDouble(f2);
     f[4] = ShownDouble(f5);
-    const DoubleDouble s2 = hasAs && f2.hi != 0 ? zero(f2 / as, withinStress) : DoubleDouble();
-    const DoubleDouble s3 = hasAs && f5.hi != 0 ? zero((isLast ? endValue : -f5) / as, withinStress) : DoubleDouble();
+    const DoubleDouble s2 = hasAs && f2.hi != 0 ? zero(f2 * invAs, withinStress) : DoubleDouble();
+    const DoubleDouble s3 = hasAs && f5.hi != 0 ? zero((isLast ? endValue : -f5) * invAs, withinStress) : DoubleDouble();
     st[1] = ShownDouble(s2);
     st[2] = ShownDouble(s3);
     if (e == first && Row(i) < r.RowValues.size()) {

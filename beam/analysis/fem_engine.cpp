@@ -472,10 +472,14 @@ InsideErr ValuesInside(FemModel& fem, const Segment& g, const SegmentEnds& ends,
   const bool equal = EqualElements(fem, g);
   const DD step = g.L / static_cast<double>(elements);
   const DD invEI = DD(1.0) / g.EI;
+  const DD third = DD(1.0) / 3.0;
   const bool hasAs = g.As.hi != 0, hasZ = g.Z.hi != 0;
   const DD invAs = hasAs ? DD(1.0) / g.As : DD(), invZ = hasZ ? DD(1.0) / g.Z : DD();
   DD v = ends.V[0], theta = ends.Theta[0], q = ends.Shear, m = ends.Moment;
   DD x = ExactX(fem, g.First);
+  // The moment and bending stress at an element's end are those at the
+  // next one's start.
+  double shownM = ShownDouble(m), shownSigma = hasZ ? ShownDouble(m * invZ) : 0.0;
   double shearSize = 0, momentSize = 0, slopeSize = 0, deflectionSize = 0;
   for (int e = g.First; e <= g.Last; ++e) {
     DD h = step;
@@ -487,16 +491,23 @@ InsideErr ValuesInside(FemModel& fem, const Segment& g, const SegmentEnds& ends,
     const bool last = e == g.Last;
     const DD mEnd = last ? -ends.MomentB : m - q * h;
     fem.ElemShear[Row(e)] = q;
-    out.Disp[Row(e)] = {0, ShownDouble(v, true), ShownDouble(theta)};
-    const double shownQ = ShownDouble(q);
-    out.EndForce[Row(e)] = {0, shownQ, sign * ShownDouble(m), 0, -shownQ, -sign * ShownDouble(mEnd)};
-    const double shearStress = hasAs ? ShownDouble(q * invAs) : 0.0;
-    out.Stress[Row(e)] = {0, shearStress, shearStress, hasZ ? sign * ShownDouble(m * invZ) : 0.0,
-                          hasZ ? sign * ShownDouble(mEnd * invZ) : 0.0};
+    out.Disp[Row(e)] = {0, ShownDouble(v), ShownDouble(theta)};
+    // The shears and shear stresses as the elements carry them, which the
+    // calculation then turns into values at the nodes from ElemShear.
+    const double qd = q.Value();
+    const double shownMEnd = ShownDouble(mEnd), shownSigmaEnd = hasZ ? ShownDouble(mEnd * invZ) : 0.0;
+    out.EndForce[Row(e)] = {0, qd, sign * shownM, 0, -qd, -sign * shownMEnd};
+    const double shearStress = hasAs ? (q * invAs).Value() : 0.0;
+    out.Stress[Row(e)] = {0, shearStress, shearStress, sign * shownSigma, sign * shownSigmaEnd};
+    shownM = shownMEnd;
+    shownSigma = shownSigmaEnd;
     shearSize += Abs(q);
     momentSize += Abs(m) + Abs(q * h);
     FemModel::Largest& top = fem.LargestValues;
-    if (Abs(v) > Abs(top.Deflection)) top.Deflection = v;
+    if (Abs(v) > Abs(top.Deflection)) {
+      top.Deflection = v;
+      top.DeflectionNode = e;
+    }
     for (const DD& end : {m, mEnd}) {
       if (Abs(end) > Abs(top.Moment)) top.Moment = end;
       if (hasZ && Abs(end * invZ) > Abs(top.BendingStress)) top.BendingStress = end * invZ;
@@ -504,7 +515,7 @@ InsideErr ValuesInside(FemModel& fem, const Segment& g, const SegmentEnds& ends,
     // θ2 = θ1 - (M h - Q h²/2) / EI, v2 = v1 + h (2θ1 + θ2) / 3 - h² M / 6EI.
     const DD dTheta = -(m * h - Scaled(q * h * h, 0.5)) * invEI;
     const DD t2 = theta + dTheta;
-    const DD dV = (h * (Scaled(theta, 2) + t2) - Scaled(h * h * m * invEI, 0.5)) / 3.0;
+    const DD dV = (h * (Scaled(theta, 2) + t2) - Scaled(h * h * m * invEI, 0.5)) * third;
     slopeSize += Abs(theta) + Abs(dTheta);
     deflectionSize += Abs(v) + Abs(dV);
     theta = t2;
@@ -630,6 +641,14 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
     out.Disp[Row(joints.Node[k])] = {0, ShownDouble(ZeroWithin(value(id[0]), err(id[0])), true),
                                      ShownDouble(ZeroWithin(value(id[1]), err(id[1])))};
   }
+  // The deflections are shown in another unit than they are held in (mm
+  // of a beam in m): those the picture labels, at the rows and the
+  // largest one, stand clear of their places' edges, so that their
+  // products with the unit's factor show as they do.
+  FemModel::Largest& top = fem.LargestValues;
+  auto& largest = out.Disp[Row(top.DeflectionNode)][1];
+  if (top.DeflectionNode >= 1 && largest != 0 && !std::binary_search(joints.Node.begin(), joints.Node.end(), top.DeflectionNode))
+    largest = ShownDouble(top.Deflection, true);
   out.Rounding = rounding;
   out.InsideRounding = inside;
   return true;

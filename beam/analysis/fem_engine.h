@@ -133,6 +133,7 @@ struct FemModel {
   // all their digits: the picture shows them.
   struct Largest {
     DoubleDouble Deflection, Moment, BendingStress;
+    int DeflectionNode = 0;  // the first node of the largest deflection
   };
   Largest LargestValues;
   // What the element shears of each span between calculation rows

@@ -1,6 +1,7 @@
 #include "beam/analysis/shown_values.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -32,6 +33,14 @@ DoubleDouble TimesPowerOfTen(DoubleDouble a, int k) {
 
 constexpr double kHalfWithin = 1e-9;
 
+// The exponent of a positive double's first decimal digit, or one below
+// it, from its binary exponent.
+int FirstDigitBelow(double magnitude) {
+  const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF);
+  if (biased == 0) return static_cast<int>(std::floor(std::log10(magnitude)));  // below the normal range
+  return ((biased - 1023) * 78913) >> 18;
+}
+
 // A value's place among the 15-digit numbers: N x 10^(E - 14) with
 // 10^14 <= N < 10^15 (N = 0 for zero), as the program's conversion to 15
 // digits takes it, halves to the even neighbour.
@@ -47,12 +56,13 @@ Place15 PlaceOf(DoubleDouble x) {
   if (x.hi == 0 || !std::isfinite(x.hi)) return p;
   p.Negative = x.hi < 0;
   const DoubleDouble a = p.Negative ? -x : x;
-  int e = static_cast<int>(std::floor(std::log10(a.hi)));
+  int e = FirstDigitBelow(a.hi);
   DoubleDouble y = TimesPowerOfTen(a, 14 - e);
-  if (y.hi >= 1e15) {
+  while (y.hi >= 1e15) {
     ++e;
     y = TimesPowerOfTen(a, 14 - e);
-  } else if (y.hi < 1e14) {
+  }
+  while (y.hi < 1e14) {
     --e;
     y = TimesPowerOfTen(a, 14 - e);
   }
@@ -104,8 +114,11 @@ double Ulp(double v) { return std::nextafter(std::fabs(v), std::numeric_limits<d
 
 }  // namespace
 
-DoubleDouble ExactDecimal(double v) {
-  if (v == 0 || !std::isfinite(v)) return v;
+namespace {
+
+// The decimal of the shortest text of v, to all the digits of a
+// DoubleDouble.
+DoubleDouble DecimalOf(double v) {
   char text[40];
   const std::to_chars_result r = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific);
   DoubleDouble mantissa;
@@ -128,6 +141,28 @@ DoubleDouble ExactDecimal(double v) {
   return negative ? -value : value;
 }
 
+}  // namespace
+
+DoubleDouble ExactDecimal(double v) {
+  if (v == 0 || !std::isfinite(v)) return v;
+  // The unit factors come again and again: the last few are kept.
+  struct Kept {
+    double Of = 0;
+    DoubleDouble Decimal;
+  };
+  thread_local std::array<Kept, 4> kept{};
+  thread_local std::size_t next = 0;
+  for (const Kept& k : kept)
+    if (k.Of == v) return k.Decimal;
+  Kept& k = kept[next];
+  next = (next + 1) % kept.size();
+  k = {v, DecimalOf(v)};
+  return k.Decimal;
+}
+
+
+namespace {
+
 // Whether the double nearest x lies in x's 15-digit place, `ulps` units in
 // its last place or more from the place's edges, decided from one product
 // with a power of ten where that is clear: false where it is not.
@@ -143,14 +178,17 @@ bool ClearlyInPlace(DoubleDouble x, double nearest, double ulps) {
     y = k >= 0 ? magnitude * kPowersOfTen[k] : magnitude / kPowersOfTen[-k];
   }
   const double fraction = y - std::floor(y);
-  // The product's rounding, the value's part below the double and the
-  // units asked for, all as parts of the last of 15 digits (which y's
+  // The product's rounding (half a unit in y's last place), the value's
+  // part below the double and the units asked for, all as parts of the
+  // last of 15 digits (which y's
   // whole numbers count; below 10^14, y's digits are finer still).
   constexpr double kUnit = 2.220446049250313e-16;
   const double scale = k >= 0 ? kPowersOfTen[k] : 1 / kPowersOfTen[-k];
-  const double reach = y * kUnit * (ulps + 1.5) + std::fabs(x.lo) * scale * 1.01;
+  const double reach = y * kUnit * (ulps + 0.51) + std::fabs(x.lo) * scale * 1.01;
   return std::fabs(fraction - 0.5) > reach + 1e-9 && y < 1e15;
 }
+
+}  // namespace
 
 double ShownDouble(DoubleDouble x, bool clearOfEdges) {
   const double nearest = x.hi + x.lo;
@@ -188,6 +226,8 @@ std::string ShownText(DoubleDouble x, std::int16_t digits) {
 
 bool Decided(DoubleDouble x, double err, std::int16_t digits) {
   if (!(err > 0)) return true;
+  // Values in one 15-digit place show one text at every digit count.
+  if (PlaceOf(x - err) == PlaceOf(x + err)) return true;
   if (ShownText(x - err, digits) == ShownText(x + err, digits)) return true;
   // Within a part of its 15th digit that small the value is the half it
   // is taken for (see PlaceOf).
