@@ -107,7 +107,10 @@ constexpr double kDdRounding = 1.0e-31;
 // element from a beam node to a node held in every direction below it.
 struct BeamChain {
   int Nodes = 0;
-  std::vector<double> Spring;  // by beam node: the constant of the spring hanging from it
+  // By beam node: the constant of the spring hanging from it, EA/L of its
+  // element to all its digits (the build's A and L of 100 give back the
+  // constant itself, which a product and a quotient in doubles may not).
+  std::vector<DD> Spring;
 };
 
 // The beam part of `fem`, or nothing when the model is no such beam: an
@@ -127,7 +130,7 @@ std::optional<BeamChain> BeamChainOf(const FemModel& fem) {
     if (ends[1] != e || ends[2] != e + 1) return std::nullopt;
     if (!(fem.E[Row(e)] > 0) || !(fem.I[Row(e)] > 0)) return std::nullopt;
   }
-  c.Spring.assign(Row(c.Nodes) + 1, 0.0);
+  c.Spring.assign(Row(c.Nodes) + 1, DD());
   for (int s = 1; s <= fem.SpringCount; ++s) {
     const std::size_t e = Row(c.Nodes - 1 + s);
     const auto& ends = fem.ElemNode[e];
@@ -136,7 +139,7 @@ std::optional<BeamChain> BeamChainOf(const FemModel& fem) {
     const auto& code = fem.EqCode[Row(held)];
     if (code[1] != 0 || code[2] != 0 || code[3] != 0 || fem.I[e] != 0) return std::nullopt;
     if (fem.NodeX[Row(held)] != fem.NodeX[Row(top)] || !(fem.NodeY[Row(held)] < 0)) return std::nullopt;
-    c.Spring[Row(top)] += fem.E[e] * fem.A[e] / -fem.NodeY[Row(held)];
+    c.Spring[Row(top)] += DD(fem.E[e]) * fem.A[e] / -fem.NodeY[Row(held)];
   }
   return c;
 }
@@ -168,7 +171,7 @@ Joints JointsOf(const FemModel& fem, const BeamChain& chain) {
   Joints j;
   for (int n = 1; n <= nodes; ++n) {
     const bool row = fem.SpanDivisions > 0 && (n - 1) % fem.SpanDivisions == 0;
-    const bool inner = n > 1 && n < nodes && !row && free(n, 2) && free(n, 3) && chain.Spring[Row(n)] == 0 &&
+    const bool inner = n > 1 && n < nodes && !row && free(n, 2) && free(n, 3) && chain.Spring[Row(n)].hi == 0 &&
                        fem.NodeLoad[Row(n)][3] == 0 && sameSection(n - 1, n);
     if (!inner) j.Node.push_back(n);
   }
@@ -291,13 +294,10 @@ class JointSystem {
   // diagonal or not positive (a mechanism).
   bool Factor() {
     l_ = k_;  // row i holds 1 / d_i and l_{i+k, i}
-    double largestDiagonal = 0, smallestPivot = std::numeric_limits<double>::infinity();
     for (int i = 0; i < n_; ++i) {
       const DD pivot = l_[Row(i) * kWidth];
       const double diagonal = Abs(k_[Row(i) * kWidth]);
       if (!(Abs(pivot) > 1e-24 * diagonal) || !(pivot.hi > 0)) return false;
-      largestDiagonal = std::max(largestDiagonal, diagonal);
-      smallestPivot = std::min(smallestPivot, Abs(pivot));
       const DD inverse = DD(1.0) / pivot;
       for (int a = 1; a < kWidth && i + a < n_; ++a) {
         const DD lia = l_[Row(i) * kWidth + Row(a)] * inverse;
@@ -307,7 +307,6 @@ class JointSystem {
       for (int a = 1; a < kWidth && i + a < n_; ++a) l_[Row(i) * kWidth + Row(a)] = l_[Row(i) * kWidth + Row(a)] * inverse;
       l_[Row(i) * kWidth] = inverse;
     }
-    condition_ = n_ > 0 ? std::max(1.0, largestDiagonal / smallestPivot) : 1.0;
     return true;
   }
   // x = K^-1 x by the factors.
@@ -325,13 +324,10 @@ class JointSystem {
       for (int j = std::max(0, i - kWidth + 1); j < std::min(n_, i + kWidth); ++j) r[Row(i)] -= At(i, j) * u[Row(j)];
     return r;
   }
-  // The largest diagonal over the smallest pivot.
-  double Condition() const { return condition_; }
 
  private:
   int n_;
   std::vector<DD> k_, f_, l_;
-  double condition_ = 1;
 };
 
 // The stiffness of a segment on v_A, θ_A, v_B, θ_B.
@@ -367,7 +363,7 @@ JointSystem JointSystemOf(const FemModel& fem, const BeamChain& chain, const Joi
     const int n = j.Node[k];
     system.Load(j.Unknown[k][0], ExactLoad(fem, n));
     system.Load(j.Unknown[k][1], DD(fem.NodeLoad[Row(n)][3]));
-    if (chain.Spring[Row(n)] != 0) system.Add(j.Unknown[k][0], j.Unknown[k][0], DD(chain.Spring[Row(n)]));
+    if (chain.Spring[Row(n)].hi != 0) system.Add(j.Unknown[k][0], j.Unknown[k][0], chain.Spring[Row(n)]);
   }
   return system;
 }
@@ -523,11 +519,11 @@ InsideErr ValuesInside(FemModel& fem, const Segment& g, const SegmentEnds& ends,
     m = mEnd;
     if (!last) q = q + ExactLoad(fem, e + 1);
   }
-  // The steps' own rounding (a thirtieth of a unit in 10^30 each), the
-  // joints' bounds carried along the segment, and how far the steps
+  // The steps' own rounding (a few units of 2^-104 of each step's terms),
+  // the joints' bounds carried along the segment, and how far the steps
   // landed from the right joint's values.
   const double l = g.L.Value(), invEi = invEI.Value();
-  const double round = 64 * kDdRounding;
+  const double round = 16 * kDdRounding;
   InsideErr err;
   err.Shear = ends.ErrShear + round * shearSize;
   err.Moment = ends.ErrMoment + l * err.Shear + round * momentSize;
@@ -584,6 +580,60 @@ void StoreRowEnds(const FemModel& fem, const Segment& g, const SegmentEnds& ends
   b.BendingLeft = stress(mB, ends.ErrMoment);
 }
 
+// Whether each unknown of the joints is a deflection (0) or a rotation (1).
+std::vector<std::size_t> UnknownKinds(const Joints& joints) {
+  std::vector<std::size_t> kinds(Row(joints.Count));
+  for (const std::array<int, 2>& id : joints.Unknown)
+    for (std::size_t kind = 0; kind < 2; ++kind)
+      if (id[kind] >= 0) kinds[Row(id[kind])] = kind;
+  return kinds;
+}
+
+// The joints (the last node among them) take the joint solution's values.
+// Their deflections stand clear of their places' edges: the picture labels
+// them in the deflection's unit (mm of a beam in m), and their products
+// with the unit's factor must show as they do.
+void StoreJointValues(const Joints& joints, const JointSolution& solution, BeamPatternResults& out) {
+  const auto value = [&solution](int id) { return id >= 0 ? solution.U[Row(id)] : DD(); };
+  const auto err = [&solution](int id) { return id >= 0 ? solution.Err[Row(id)] : 0.0; };
+  for (std::size_t k = 0; k < joints.Node.size(); ++k) {
+    const std::array<int, 2>& id = joints.Unknown[k];
+    out.Disp[Row(joints.Node[k])] = {0, ShownDouble(ZeroWithin(value(id[0]), err(id[0])), true),
+                                     ShownDouble(ZeroWithin(value(id[1]), err(id[1])))};
+  }
+}
+
+// So does the largest deflection inside a span, which the picture labels
+// too.
+void KeepLargestDeflectionClear(const FemModel& fem, const Joints& joints, BeamPatternResults& out) {
+  const FemModel::Largest& top = fem.LargestValues;
+  if (top.DeflectionNode < 1 || std::binary_search(joints.Node.begin(), joints.Node.end(), top.DeflectionNode)) return;
+  double& largest = out.Disp[Row(top.DeflectionNode)][1];
+  if (largest != 0) largest = ShownDouble(top.Deflection, true);
+}
+
+// The pattern's bounds of each kind of value, at the rows and inside the
+// spans, grown by a segment's: what the table's ties and the picture's
+// largest values go by.
+void AddBounds(const Segment& g, const SegmentEnds& ends, const InsideErr& err, ResultRounding& rounding,
+               ResultRounding& inside) {
+  rounding.Shear = std::max(rounding.Shear, err.Shear);
+  rounding.Moment = std::max(rounding.Moment, ends.ErrMoment);
+  rounding.Rotation = std::max({rounding.Rotation, ends.ErrTheta[0], ends.ErrTheta[1]});
+  rounding.Deflection = std::max({rounding.Deflection, ends.ErrV[0], ends.ErrV[1]});
+  inside.Shear = rounding.Shear;
+  inside.Moment = std::max(inside.Moment, err.Moment);
+  inside.Rotation = std::max(inside.Rotation, err.Rotation);
+  inside.Deflection = std::max(inside.Deflection, err.Deflection);
+  const double as = Abs(g.As), z = Abs(g.Z);
+  if (as > 0) rounding.ShearStress = std::max(rounding.ShearStress, err.Shear / as * (1 + 1e-15));
+  if (z > 0) {
+    rounding.BendingStress = std::max(rounding.BendingStress, ends.ErrMoment / z * (1 + 1e-15));
+    inside.BendingStress = std::max(inside.BendingStress, err.Moment / z * (1 + 1e-15));
+  }
+  inside.ShearStress = rounding.ShearStress;
+}
+
 // The beam solved from its joints (see the header): the joints and their
 // unknowns, each span's fixed-end forces, the joint system and its
 // solution, each segment's end forces, the values inside the spans; its
@@ -597,11 +647,7 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
     segments.push_back(SegmentOf(fem, joints.Node[s], joints.Node[s + 1]));
   JointSystem system = JointSystemOf(fem, chain, joints, segments);
   JointSolution solution;
-  std::vector<std::size_t> kinds(Row(joints.Count));
-  for (const std::array<int, 2>& id : joints.Unknown)
-    for (std::size_t kind = 0; kind < 2; ++kind)
-      if (id[kind] >= 0) kinds[Row(id[kind])] = kind;
-  if (!SolveJoints(system, kinds, solution)) return false;
+  if (!SolveJoints(system, UnknownKinds(joints), solution)) return false;
 
   fem.ElemShear.assign(out.Disp.size(), DD());
   fem.LargestValues = {};
@@ -617,38 +663,10 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
       const std::size_t span = Row((g.First - 1) / fem.SpanDivisions + 1);
       if (span < fem.SpanShearErr.size()) fem.SpanShearErr[span] = err.Shear;
     }
-    rounding.Shear = std::max(rounding.Shear, err.Shear);
-    rounding.Moment = std::max(rounding.Moment, ends.ErrMoment);
-    rounding.Rotation = std::max({rounding.Rotation, ends.ErrTheta[0], ends.ErrTheta[1]});
-    rounding.Deflection = std::max({rounding.Deflection, ends.ErrV[0], ends.ErrV[1]});
-    inside.Shear = rounding.Shear;
-    inside.Moment = std::max(inside.Moment, err.Moment);
-    inside.Rotation = std::max(inside.Rotation, err.Rotation);
-    inside.Deflection = std::max(inside.Deflection, err.Deflection);
-    const double as = Abs(g.As), z = Abs(g.Z);
-    if (as > 0) rounding.ShearStress = std::max(rounding.ShearStress, err.Shear / as * (1 + 1e-15));
-    if (z > 0) {
-      rounding.BendingStress = std::max(rounding.BendingStress, ends.ErrMoment / z * (1 + 1e-15));
-      inside.BendingStress = std::max(inside.BendingStress, err.Moment / z * (1 + 1e-15));
-    }
-    inside.ShearStress = rounding.ShearStress;
+    AddBounds(g, ends, err, rounding, inside);
   }
-  // The last node and the joints take the joint solution's values.
-  for (std::size_t k = 0; k < joints.Node.size(); ++k) {
-    const auto value = [&solution](int id) { return id >= 0 ? solution.U[Row(id)] : DD(); };
-    const auto err = [&solution](int id) { return id >= 0 ? solution.Err[Row(id)] : 0.0; };
-    const std::array<int, 2>& id = joints.Unknown[k];
-    out.Disp[Row(joints.Node[k])] = {0, ShownDouble(ZeroWithin(value(id[0]), err(id[0])), true),
-                                     ShownDouble(ZeroWithin(value(id[1]), err(id[1])))};
-  }
-  // The deflections are shown in another unit than they are held in (mm
-  // of a beam in m): those the picture labels, at the rows and the
-  // largest one, stand clear of their places' edges, so that their
-  // products with the unit's factor show as they do.
-  FemModel::Largest& top = fem.LargestValues;
-  auto& largest = out.Disp[Row(top.DeflectionNode)][1];
-  if (top.DeflectionNode >= 1 && largest != 0 && !std::binary_search(joints.Node.begin(), joints.Node.end(), top.DeflectionNode))
-    largest = ShownDouble(top.Deflection, true);
+  StoreJointValues(joints, solution, out);
+  KeepLargestDeflectionClear(fem, joints, out);
   out.Rounding = rounding;
   out.InsideRounding = inside;
   return true;

@@ -5,9 +5,9 @@
 // cut into short elements along x, every spring support an extra vertical
 // element. The engine numbers the equations, assembles the element
 // stiffnesses into the upper half of a symmetric band, eliminates it
-// without pivoting, corrects the solution by its residual and stores, for
-// the pattern solved, the node displacements, the element end forces and
-// five element stresses in the model's result tables.
+// without pivoting and stores, for the pattern solved, the node
+// displacements, the element end forces and five element stresses in the
+// model's result tables.
 //
 // A beam as the model build makes it (a chain of elements along x with
 // springs hanging from it, loads across it only) is solved, once the band
@@ -16,14 +16,19 @@
 // joints the elements are one beam of one section, whose stiffness and
 // fixed-end forces under the loads on its inner nodes are exact closed
 // forms; the small system of the joints is solved in double-double
-// arithmetic, and each element's end forces and displacements follow from
-// the statics of its span. That is the solution the band's elimination
-// gives in exact arithmetic, without the band's rounding: no short
-// element's stiffness multiplies a small difference of displacements, and
-// the joint system's condition does not grow with the divisions. What the
-// solve still leaves uncertain of each kind of value is measured and kept
-// with the results (BeamPatternResults::Rounding); a value within it is
-// stored as 0.
+// arithmetic and corrected once by its residual, and each element's end
+// forces and displacements follow from the statics of its span, step by
+// step in double-double. That is the solution the band's elimination gives
+// in exact arithmetic, without the band's rounding: no short element's
+// stiffness multiplies a small difference of displacements, and the joint
+// system's condition does not grow with the divisions. Each step keeps a
+// bound of what it leaves uncertain beside it (the correction's effect on
+// the joints and the end forces, the steps' own rounding along the spans,
+// how far the steps land from the right joint's values); the values at the
+// calculation rows are kept to all their digits with their bounds
+// (BeamPatternResults::RowValues), every value is stored as the double
+// that shows as it does (ShownDouble), and a value within its bound of 0
+// is stored as 0.
 //
 // A singular stiffness is a pivot below 1e-10 in magnitude. The element
 // stiffnesses of the beam (EA/L, 12EI/L³, ... and the springs' EA/L) make a

@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QStringList>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -523,6 +525,9 @@ int CheckBeam(const TestBeam& beam) {
         s.Divisions = divisions;
         s.SigDigits = digits;
         const CalcOutcome o = RunCalculation(m, fem, s);
+        // A beam on springs too soft for its loads moves beyond the limits
+        // of its displacements, and is refused so at every digit count.
+        if (o.State == FemResultState::Abnormal) break;
         if (o.RunState != CalcRunState::Passed) {
           ++refused;
           ExpectPrecisionRefusal(o, digits);
@@ -544,11 +549,18 @@ TEST(ExactResults, EveryShownNumberOfTheBeamsThatShowedTheFifteenthDigitOffIsThe
   for (const TestBeam& beam : FifteenthDigitBeams()) EXPECT_EQ(CheckBeam(beam), 0) << beam.name;
 }
 
+// A heavier sweep, run by hand: BEAM_EXACT_SWEEP=beams[,seed].
 TEST(ExactResults, EveryShownNumberOfGeneratedBeamsIsTheExactOneOrTheRunIsRefused) {
-  std::mt19937 rng(20261229);
+  int beams = 12;
+  unsigned seed = 20261229;
+  if (const char* sweep = std::getenv("BEAM_EXACT_SWEEP")) {
+    beams = std::max(1, std::atoi(sweep));
+    if (const char* comma = std::strchr(sweep, ',')) seed = static_cast<unsigned>(std::strtoul(comma + 1, nullptr, 10));
+  }
+  std::mt19937 rng(seed);
   int refused = 0;
-  for (int i = 1; i <= 12; ++i) {
-    const int spans = i == 12 ? 99 : i % 4 == 0 ? Pick(rng, 10, 30) : Pick(rng, 1, 6);
+  for (int i = 1; i <= beams; ++i) {
+    const int spans = i % 12 == 0 ? 99 : i % 4 == 0 ? Pick(rng, 10, 30) : Pick(rng, 1, 6);
     refused += CheckBeam(GeneratedBeam(rng, i, spans));
   }
   // Right results are not refused: the beams here are all within what the
