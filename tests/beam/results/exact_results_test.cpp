@@ -417,6 +417,15 @@ std::vector<TestBeam> FifteenthDigitBeams() {
     test::PointLoad(m, 2, 20);
     beams.push_back({"ShortStiffSpanBesideLongOnesAndASpring", m, SettingsOf(m), {2, 4, 30, 1000, 32767}});
   }
+  {
+    // A spring whose constant a product by the spring element's area and a
+    // quotient by its length in doubles do not give back (2718.2818 x 100
+    // / 100 is a unit in its last place off).
+    BeamModel m = InKiloNewtonMetres({{0, kSupportFixed}, {3.7, kSupportSpring, 2718.2818}, {5.2, kSupportFree}});
+    test::UniformLoad(m, 1, 3, 6.25);
+    test::PointLoad(m, 3, 14);
+    beams.push_back({"SpringConstantOfManyDigits", m, SettingsOf(m), {2, 4, 40, 2500}});
+  }
   return beams;
 }
 
