@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "beam/analysis/double_double.h"
+#include "beam/analysis/shown_values.h"
 #include "common/engineering/unit_texts.h"
 
 namespace beam {
@@ -190,6 +191,9 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
 
   const double fF = s.ForceFactor;
   const double fL = s.LengthFactor;
+  // The factors are decimals (0.001 m to the mm, 9.80665 N to the kgf):
+  // what is made of them takes them to all their digits.
+  const DoubleDouble exactF = ExactDecimal(fF), exactL = ExactDecimal(fL);
   // The beam nodes' y loads to more digits than a double holds: the
   // engine solves the beam to them; NodeLoad holds their nearest doubles.
   // The nodes inside a span stand k n-ths of it from its start, the
@@ -205,7 +209,7 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
     if (IsSpringKind(row.SupportKind)) springList.emplace_back(row.SpringK, f);
     fem.NodeX[Row(f)] = row.X;
     fem.NodeY[Row(f)] = 0;
-    if (row.P != 0 || row.Mass > 0) fem.ExactLoadY[Row(f)] += DoubleDouble(s.GV) * row.Mass * fF + row.P;
+    if (row.P != 0 || row.Mass > 0) fem.ExactLoadY[Row(f)] += exactF * s.GV * row.Mass + row.P;
     if (row.M != 0) fem.NodeLoad[Row(f)][3] = -row.M;
     grams += DoubleDouble(row.Mass) * 1000.0;
     if (i < rows) {
@@ -232,11 +236,14 @@ void BuildCalcModel(BeamModel& model, FemModel& fem, const CalcBuildSettings& s)
   // (g/cm³ = 1/1000 g/mm³) and the added mass (kg/m = g/mm), over the
   // length unit in mm; each end of its equal elements takes the mass of
   // half of one.
-  const DoubleDouble perMm = DoubleDouble(1.0) / fL;
-  const DoubleDouble weightFactor = DoubleDouble(s.GV) / 1000.0 * fF;
+  const DoubleDouble perMm = DoubleDouble(1.0) / exactL;
+  const DoubleDouble weightFactor = exactF * s.GV / 1000.0;
+  const DoubleDouble l2 = exactL * exactL, l3 = l2 * exactL, l4 = l2 * l2;
+  fem.Sections.assign(Row(std::max(rows, 1)), {});
   DoubleDouble before;  // the half mass of the span before's elements, in grams
   for (int i = 1; i < rows; ++i) {
     const BeamMaterial& mat = model.Materials.Rec[results.Rows[Row(i)].MaterialNo];
+    fem.Sections[Row(i)] = {l4 * mat.I * mat.E, l3 * mat.Z, l2 * (s.UseShearArea ? mat.As : mat.A)};
     const int first = (i - 1) * n + 1;
     const DoubleDouble step =
         (DoubleDouble(results.Rows[Row(i) + 1].X) - results.Rows[Row(i)].X) / static_cast<double>(n);

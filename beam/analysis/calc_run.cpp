@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "beam/analysis/row_cells.h"
+#include "beam/analysis/shown_values.h"
 #include "beam/document/beam_model_ops.h"
 #include "common/basic/number_text.h"
 
@@ -14,6 +16,7 @@ namespace beam {
 namespace {
 
 using platform::MsgButtons;
+constexpr double kDdRounding = 1.0e-31;
 using platform::MsgIcon;
 
 constexpr char kDataCheck[] = "データチェック";
@@ -101,6 +104,35 @@ CalcOutcome Failed(BeamModel& model, FemResultState state, CalcMessage message) 
   return {state, CalcRunState::Failed, std::move(message)};
 }
 
+// The number of digits a value is shown with: 3 at least.
+int ShownDigits(int sigDigits) { return std::max(sigDigits, 3); }
+
+// Whether the pattern calculated again with two elements a span shows its
+// numbers at `digits`; the model and the results of every pattern stay as
+// they are.
+bool FewerDivisionsHelp(const BeamModel& model, const CalcSettings& s, int digits) {
+  if (s.Divisions <= 2) return false;
+  BeamModel probe;
+  probe.Units = model.Units;
+  probe.Nodes = model.Nodes;
+  probe.Materials = model.Materials;
+  probe.Patterns = model.Patterns;
+  probe.LoadWork = model.LoadWork;
+  probe.MoveNodes = model.MoveNodes;
+  FemModel fem;
+  CalcSettings fewer = s;
+  fewer.Divisions = 2;
+  const int p = probe.Patterns.Current;
+  fem.MomentSign = s.InvertMoment ? -1 : 1;
+  BuildCalcModel(probe, fem, {fewer.Divisions, s.UseShearArea, s.GV, s.Factors.Force, s.Factors.Length});
+  if (ClcBeamFem(fem, probe.Results, probe.Patterns, p) != FemResultState::Solved || !fem.JointsSolved) return false;
+  fem.NodeCount -= fem.SpringCount;
+  fem.ElemCount -= fem.SpringCount;
+  StoreReactions(fem, probe.Results, p);
+  RefineShear(probe.Results, p, &fem);
+  return PreciseEnough(probe, fem, p, digits);
+}
+
 }  // namespace
 
 CalcChecks CheckCalcData(const BeamModel& model, const CalcSettings& s) {
@@ -184,16 +216,28 @@ CalcOutcome RunCalculation(BeamModel& model, FemModel& fem, const CalcSettings& 
   }
   StoreReactions(fem, model.Results, p);
   RefineShear(model.Results, p, &fem);
-  if (!PreciseEnough(model.Results, p, s.SigDigits)) {
+  const int digits = ShownDigits(s.SigDigits);
+  if (!PreciseEnough(model, fem, p, digits)) {
     fem.State = FemResultState::Imprecise;
-    return Failed(model, fem.State,
-                  Message(MsgIcon::Error, MsgButtons::Ok, kFemError,
-                          "要素の分割数が多すぎて計算結果を有効桁数" + N(std::max<int>(s.SigDigits, 3)) +
-                              "桁まで求められませんので計算を中止します．" + kNewLine +
-                              "計算精度の分割数を小さくしてください．"));
+    return Failed(model, fem.State, PrecisionRefusal(model, fem, s, digits));
   }
   return {state, CalcRunState::Passed, std::nullopt};
 }
+
+CalcMessage PrecisionRefusal(const BeamModel& model, const FemModel& fem, const CalcSettings& s, int digits) {
+  const auto message = [](const std::string& first, const std::string& second) {
+    return Message(MsgIcon::Error, MsgButtons::Ok, kFemError, first + kNewLine + second);
+  };
+  if (FewerDivisionsHelp(model, s, digits))
+    return message("要素の分割数が多すぎて計算結果を有効桁数" + N(digits) + "桁まで求められませんので計算を中止します．",
+                   "計算精度の分割数を小さくしてください．");
+  int fewer = digits - 1;
+  while (fewer >= 3 && !PreciseEnough(model, fem, model.Patterns.Current, fewer)) --fewer;
+  const std::string first = "この梁の計算結果は有効桁数" + N(digits) + "桁まで求められませんので計算を中止します．";
+  if (fewer < 3) return message(first, "支持条件と断面をチェックしてみてください．");
+  return message(first, "計算設定の有効桁数を" + N(fewer) + "桁以下にしてください．");
+}
+
 
 void StoreReactions(const FemModel& fem, BeamResultTables& results, int pattern) {
   BeamPatternResults& r = results.Patterns.at(Row(pattern));
@@ -206,6 +250,9 @@ void StoreReactions(const FemModel& fem, BeamResultTables& results, int pattern)
     if (exact && Row(e) < fem.ElemShear.size()) return c == 1 ? fem.ElemShear[Row(e)] : -fem.ElemShear[Row(e)];
     return r.EndForce[Row(e)][c];
   };
+  const auto spanErr = [&](int span) {
+    return Row(span) < fem.SpanShearErr.size() ? fem.SpanShearErr[Row(span)] : r.Rounding.Shear;
+  };
   r.Reaction.assign(Row(rows) + 1, 0.0);
   for (int i = 1; i <= rows; ++i) {
     const int node = (i - 1) * n + 1;
@@ -217,29 +264,16 @@ void StoreReactions(const FemModel& fem, BeamResultTables& results, int pattern)
     } else if (Row(node) < fem.NodeLoad.size()) {
       load = fem.NodeLoad[Row(node)][2];
     }
-    const double reaction = (load - shear(right, 1) - shear(left, 4)).Value();
-    // Two shears and the load: within twice the shears' rounding it is 0.
-    r.Reaction[Row(i)] = std::fabs(reaction) <= 2 * r.Rounding.Shear ? 0.0 : reaction;
+    DoubleDouble reaction = load - shear(right, 1) - shear(left, 4);
+    // Two shears and the load: within their bounds it is 0.
+    const double err = (i < rows ? spanErr(i) : 0.0) + (i > 1 ? spanErr(i - 1) : 0.0) + 4 * kDdRounding * Abs(load);
+    if (Abs(reaction) <= err) reaction = {};
+    r.Reaction[Row(i)] = ShownDouble(reaction);
+    if (Row(i) < r.RowValues.size()) r.RowValues[Row(i)].Reaction = {reaction.hi, reaction.lo, err};
   }
 }
 
 namespace {
-
-// The number of digits a value is shown with: 3 at least.
-int ShownDigits(int sigDigits) { return std::max(sigDigits, 3); }
-
-// Whether a value is known to half a unit of the last digit it is shown
-// with, when what is left uncertain of it is `rounding`.
-bool Resolved(double value, double rounding, int digits) {
-  if (value == 0 || rounding == 0) return true;
-  // Half a unit of the last digit is at least a twentieth of the value's
-  // size times 10^(1 - digits): what is well below it needs no logarithm.
-  static const double kUnitOf[] = {1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9, 1e-10,
-                                   1e-11, 1e-12, 1e-13, 1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19};
-  if (digits >= 1 && digits <= 20 && rounding <= 0.05 * std::fabs(value) * kUnitOf[digits - 1]) return true;
-  const double magnitude = std::floor(std::log10(std::fabs(value)));
-  return rounding <= 0.5 * std::pow(10.0, magnitude - (digits - 1));
-}
 
 // The shear refinement of one span on values of type T: the engine's shear
 // q(e) of each of its elements (its f2; its f5 is -f2) turned into values
@@ -271,33 +305,66 @@ void RefineSpan(int first, int last, const Q& q, Store&& store) {
 }
 
 double ValueOf(double v) { return v; }
-double ValueOf(const DoubleDouble& v) { return v.Value(); }
+
+// The shear refinement of span i from the solve's element shears to all
+// their digits (the extrapolation to the span's ends takes the small
+// difference of two of them), each value and its stress stored as the
+// double that shows as it does, and the span's ends kept to all their
+// digits for the result table. Each value is made of at most three of the
+// solve's, weighed 3 in all: it is uncertain by three times their bound.
+void RefineSpanExactly(const FemModel& fem, int i, int n, BeamPatternResults& r) {
+  const int first = (i - 1) * n + 1, last = i * n;
+  const double within = 3 * (Row(i) < fem.SpanShearErr.size() ? fem.SpanShearErr[Row(i)] : r.Rounding.Shear);
+  const DoubleDouble as = Row(i) < fem.Sections.size() ? fem.Sections[Row(i)].As : DoubleDouble(fem.As[Row(first)]);
+  const bool hasAs = as.hi != 0;
+  const DoubleDouble invAs = hasAs ? DoubleDouble(1.0) / as : DoubleDouble();
+  const double withinStress = hasAs ? within / Abs(as) * (1 + 1e-15) : 0.0;
+  const auto q = [&fem](int e) { return fem.ElemShear[Row(e)]; };
+  const auto zero = [](DoubleDouble v, double err) { return Abs(v) <= err ? DoubleDouble() : v; };
+  const auto store = [&](int e, DoubleDouble f2, DoubleDouble f5, DoubleDouble endValue, bool isLast) {
+    auto& f = r.EndForce[Row(e)];
+    auto& st = r.Stress[Row(e)];
+    f2 = zero(f2, within);
+    f5 = zero(f5, within);
+    f[1] = ShownDouble(f2);
+    f[4] = ShownDouble(f5);
+    const DoubleDouble s2 = hasAs && f2.hi != 0 ? zero(f2 * invAs, withinStress) : DoubleDouble();
+    const DoubleDouble s3 = hasAs && f5.hi != 0 ? zero((isLast ? endValue : -f5) * invAs, withinStress) : DoubleDouble();
+    st[1] = ShownDouble(s2);
+    st[2] = ShownDouble(s3);
+    if (e == first && Row(i) < r.RowValues.size()) {
+      r.RowValues[Row(i)].ShearRight = {f2.hi, f2.lo, within};
+      r.RowValues[Row(i)].ShearStressRight = {s2.hi, s2.lo, withinStress};
+    }
+    if (isLast && Row(i) + 1 < r.RowValues.size()) {
+      r.RowValues[Row(i) + 1].ShearLeft = {f5.hi, f5.lo, within};
+      r.RowValues[Row(i) + 1].ShearStressLeft = {s3.hi, s3.lo, withinStress};
+    }
+  };
+  RefineSpan<DoubleDouble>(first, last, q, store);
+}
 
 }  // namespace
 
-bool PreciseEnough(const BeamResultTables& results, int pattern, int sigDigits) {
-  const BeamPatternResults& r = results.Patterns.at(Row(pattern));
-  const ResultRounding& u = r.Rounding;
-  const int digits = ShownDigits(sigDigits);
-  const int rows = results.RowCount;
-  const int n = results.Divisions;
-  const auto ok = [digits](double v, double rounding) { return Resolved(v, rounding, digits); };
-  for (int i = 1; i <= rows; ++i) {
-    const std::size_t node = Row((i - 1) * n + 1);
-    if (node < r.Disp.size() && (!ok(r.Disp[node][1], u.Deflection) || !ok(r.Disp[node][2], u.Rotation)))
+bool PreciseEnough(const BeamModel& model, const FemModel& fem, int pattern, int digits) {
+  const BeamResultTables& results = model.Results;
+  const auto shown = static_cast<std::int16_t>(digits);
+  const auto ok = [shown](const RowCell& c) { return Decided(c.Value, c.Err, shown); };
+  const auto okFactor = [&ok](const SafetyCell& c) { return !c.Shown || c.NoFactor || ok(c.Factor); };
+  for (int i = 1; i <= results.RowCount; ++i) {
+    const std::optional<RowCells> c = RowCellsOf(model, pattern, i);
+    if (!c) return true;
+    if (!ok(c->Deflection) || !ok(c->Rotation) || (c->HasReaction && !ok(c->Reaction)) || !ok(c->Moment) ||
+        !ok(c->BendingStress) || !ok(c->ShearLeft) || !ok(c->ShearRight) || !ok(c->ShearStress) ||
+        !okFactor(c->BendingSafety) || !okFactor(c->ShearSafety))
       return false;
-    if (Row(i) < r.Reaction.size() && !ok(r.Reaction[Row(i)], 2 * u.Shear)) return false;
-    for (const std::size_t e : {node - 1, node}) {
-      if (e < 1 || e >= r.EndForce.size() || (e == node && i == rows) || (e + 1 == node && i == 1)) continue;
-      const auto& f = r.EndForce[e];
-      const auto& st = r.Stress[e];
-      if (!ok(f[1], 3 * u.Shear) || !ok(f[4], 3 * u.Shear) || !ok(f[2], u.Moment) || !ok(f[5], u.Moment) ||
-          !ok(st[1], 3 * u.ShearStress) || !ok(st[2], 3 * u.ShearStress) || !ok(st[3], u.BendingStress) ||
-          !ok(st[4], u.BendingStress))
-        return false;
-    }
   }
-  return true;
+  // The largest values beside the picture, wherever they stand.
+  const ResultRounding& inside = results.Patterns.at(Row(pattern)).InsideRounding;
+  const FemModel::Largest& top = fem.LargestValues;
+  const DoubleDouble fd = ExactDecimal(UnitFactorsOf(model.Units).Deflection);
+  return Decided(top.Deflection * fd, inside.Deflection * std::fabs(fd.Value()) * (1 + 1e-15), shown) &&
+         Decided(top.Moment, inside.Moment, shown) && Decided(top.BendingStress, inside.BendingStress, shown);
 }
 
 void RefineShear(BeamResultTables& results, int pattern, const FemModel* fem) {
@@ -324,10 +391,7 @@ void RefineShear(BeamResultTables& results, int pattern, const FemModel* fem) {
     st[2] = f[4] == 0 || std::fabs(s3) <= withinStress ? 0.0 : s3;
   };
   if (fem != nullptr && fem->ElemShear.size() >= size) {
-    // From the shears to all their digits: the extrapolation to the span's
-    // ends takes the small difference of two of them.
-    const auto q = [fem](int e) { return fem->ElemShear[Row(e)]; };
-    for (int i = 1; i <= spans; ++i) RefineSpan<DoubleDouble>((i - 1) * n + 1, i * n, q, store);
+    for (int i = 1; i <= spans; ++i) RefineSpanExactly(*fem, i, n, r);
     return;
   }
   std::vector<double> engine(size);

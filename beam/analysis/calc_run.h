@@ -107,12 +107,17 @@ void StoreReactions(const FemModel& fem, BeamResultTables& results, int pattern)
 // pattern's shears is 0.
 void RefineShear(BeamResultTables& results, int pattern, const FemModel* fem = nullptr);
 
-// Whether every value the result table shows of `pattern` (at each row its
-// deflection, rotation, reaction, and of the elements on either side the
-// moments, shears and stresses) is known to half a unit of the last of the
-// significant digits shown (digits below 3 count as 3), by what the solve
-// leaves uncertain of each kind (BeamPatternResults::Rounding).
-bool PreciseEnough(const BeamResultTables& results, int pattern, int sigDigits);
+// Whether every number the result table shows of `pattern` (RowCellsOf),
+// and the largest deflection, moment and bending stress beside the
+// picture, shows the same text with `digits` significant digits for every
+// value within what the calculation leaves it uncertain by.
+bool PreciseEnough(const BeamModel& model, const FemModel& fem, int pattern, int digits);
+
+// The refusal of a run of the current pattern whose numbers are not
+// decided at `digits`: "計算精度の分割数を小さくしてください．" where the same
+// pattern with two elements a span gives them, else the most digits this
+// beam's results are decided at ("計算設定の有効桁数をN桁以下にしてください．").
+CalcMessage PrecisionRefusal(const BeamModel& model, const FemModel& fem, const CalcSettings& settings, int digits);
 
 // The positions of the base points when the result page was entered, to
 // which "最初に戻る" returns.

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "beam/analysis/shown_values.h"
+
 namespace beam {
 namespace {
 
@@ -97,7 +99,7 @@ void StoreElement(const FemModel& fem, int e, ElemVector f, BeamPatternResults& 
 using DD = DoubleDouble;
 
 // A little above the relative rounding of one double-double operation
-// (2^-104), for the bounds of what the statics leave uncertain.
+// (2^-104), for the bounds of what the arithmetic leaves uncertain.
 constexpr double kDdRounding = 1.0e-31;
 
 // The beam's part of the model: nodes 1..nodes along x joined by elements
@@ -105,7 +107,10 @@ constexpr double kDdRounding = 1.0e-31;
 // element from a beam node to a node held in every direction below it.
 struct BeamChain {
   int Nodes = 0;
-  std::vector<double> Spring;  // by beam node: the constant of the spring hanging from it
+  // By beam node: the constant of the spring hanging from it, EA/L of its
+  // element to all its digits (the build's A and L of 100 give back the
+  // constant itself, which a product and a quotient in doubles may not).
+  std::vector<DD> Spring;
 };
 
 // The beam part of `fem`, or nothing when the model is no such beam: an
@@ -125,7 +130,7 @@ std::optional<BeamChain> BeamChainOf(const FemModel& fem) {
     if (ends[1] != e || ends[2] != e + 1) return std::nullopt;
     if (!(fem.E[Row(e)] > 0) || !(fem.I[Row(e)] > 0)) return std::nullopt;
   }
-  c.Spring.assign(Row(c.Nodes) + 1, 0.0);
+  c.Spring.assign(Row(c.Nodes) + 1, DD());
   for (int s = 1; s <= fem.SpringCount; ++s) {
     const std::size_t e = Row(c.Nodes - 1 + s);
     const auto& ends = fem.ElemNode[e];
@@ -134,7 +139,7 @@ std::optional<BeamChain> BeamChainOf(const FemModel& fem) {
     const auto& code = fem.EqCode[Row(held)];
     if (code[1] != 0 || code[2] != 0 || code[3] != 0 || fem.I[e] != 0) return std::nullopt;
     if (fem.NodeX[Row(held)] != fem.NodeX[Row(top)] || !(fem.NodeY[Row(held)] < 0)) return std::nullopt;
-    c.Spring[Row(top)] += fem.E[e] * fem.A[e] / -fem.NodeY[Row(held)];
+    c.Spring[Row(top)] += DD(fem.E[e]) * fem.A[e] / -fem.NodeY[Row(held)];
   }
   return c;
 }
@@ -144,14 +149,126 @@ DD ExactLoad(const FemModel& fem, int n) {
   return fem.ExactLoadY.size() > Row(n) ? fem.ExactLoadY[Row(n)] : DD(fem.NodeLoad[Row(n)][2]);
 }
 
+PreciseValue Precise(DD v, double err) { return {v.hi, v.lo, err}; }
+
+// The joints, and the unknowns of each: its deflection and its rotation
+// where they are free (-1 where held). A joint is a node where a span
+// starts or ends, a support, a spring or a moment acts or the section
+// changes: between two joints the beam is one beam of one section loaded
+// at its nodes only.
+struct Joints {
+  std::vector<int> Node;
+  std::vector<std::array<int, 2>> Unknown;
+  int Count = 0;
+};
+
+Joints JointsOf(const FemModel& fem, const BeamChain& chain) {
+  const int nodes = chain.Nodes;
+  const auto free = [&fem](int n, std::size_t dof) { return fem.EqCode[Row(n)][dof] != 0; };
+  const auto sameSection = [&fem](int a, int b) {
+    return fem.E[Row(a)] == fem.E[Row(b)] && fem.I[Row(a)] == fem.I[Row(b)];
+  };
+  Joints j;
+  for (int n = 1; n <= nodes; ++n) {
+    const bool row = fem.SpanDivisions > 0 && (n - 1) % fem.SpanDivisions == 0;
+    const bool inner = n > 1 && n < nodes && !row && free(n, 2) && free(n, 3) && chain.Spring[Row(n)].hi == 0 &&
+                       fem.NodeLoad[Row(n)][3] == 0 && sameSection(n - 1, n);
+    if (!inner) j.Node.push_back(n);
+  }
+  j.Unknown.resize(j.Node.size());
+  for (std::size_t k = 0; k < j.Node.size(); ++k) {
+    j.Unknown[k][0] = free(j.Node[k], 2) ? j.Count++ : -1;
+    j.Unknown[k][1] = free(j.Node[k], 3) ? j.Count++ : -1;
+  }
+  return j;
+}
+
 // One beam between two joints: elements First..Last of one section.
 struct Segment {
   int First = 0, Last = 0;  // elements; the joints are nodes First and Last + 1
-  DD EI, L, InvL;
+  DD EI, L, InvL, Z, As;    // Z and As 0 where the section has none
   DD K[4];                  // 12EI/L³, 6EI/L², 4EI/L, 2EI/L
-  DD Load[4];               // the loads of the inner nodes on v_A, θ_A, v_B, θ_B
-  double LoadSize = 0;      // the sum of their sizes
+  DD Load[4];               // the fixed-end forces of the inner nodes' loads on v_A, θ_A, v_B, θ_B
+  double LoadSize = 0;      // the sum of the inner loads' sizes
 };
+
+// The section of the span element e lies in, to all its digits.
+FemModel::SpanSection SectionOf(const FemModel& fem, int e) {
+  if (fem.SpanDivisions > 0) {
+    const std::size_t span = Row((e - 1) / fem.SpanDivisions + 1);
+    if (span < fem.Sections.size()) return fem.Sections[span];
+  }
+  return {DD(fem.E[Row(e)]) * fem.I[Row(e)], DD(fem.Z[Row(e)]), DD(fem.As[Row(e)])};
+}
+
+bool EqualElements(const FemModel& fem, const Segment& g) { return fem.SpanDivisions == g.Last - g.First + 1; }
+
+// The sums of P ξ^k (k = 0..3) over the segment's inner nodes, ξ the
+// node's place along it as a part of its length.
+void InnerLoadSums(const FemModel& fem, Segment& g, DD sum[4]) {
+  const int elements = g.Last - g.First + 1;
+  if (EqualElements(fem, g)) {
+    // A span of the build: its nodes lie k / n of it from its start.
+    // Running sums from its end give sum P k, sum P k(k+1)/2 and
+    // sum P k(k+1)(k+2)/6 by additions alone.
+    DD s1, s2, s3;
+    for (int k = elements - 1; k >= 1; --k) {
+      const DD p = ExactLoad(fem, g.First + k);
+      sum[0] += p;
+      s1 += sum[0];
+      s2 += s1;
+      s3 += s2;
+      g.LoadSize += std::fabs(p.hi);
+    }
+    const DD k2 = Scaled(s2, 2) - s1;                   // sum P k²
+    const DD k3 = s3 * 6.0 - k2 * 3.0 - Scaled(s1, 2);  // sum P k³
+    const DD perN = DD(1.0) / static_cast<double>(elements);
+    const DD perN2 = perN * perN;
+    sum[1] = s1 * perN;
+    sum[2] = k2 * perN2;
+    sum[3] = k3 * perN2 * perN;
+    return;
+  }
+  const DD xa = ExactX(fem, g.First);
+  for (int n = g.First + 1; n <= g.Last; ++n) {
+    const DD p = ExactLoad(fem, n);
+    if (p.hi == 0) continue;
+    const DD xi = (ExactX(fem, n) - xa) * g.InvL;
+    const DD p1 = p * xi, p2 = p1 * xi, p3 = p2 * xi;
+    sum[0] += p;
+    sum[1] += p1;
+    sum[2] += p2;
+    sum[3] += p3;
+    g.LoadSize += std::fabs(p.hi);
+  }
+}
+
+// Each span's stiffness and the fixed-end forces of the loads on its
+// inner nodes: a load P at x = ξL from the left joint holds the ends with
+// P (1 - 3ξ² + 2ξ³), P L (ξ - 2ξ² + ξ³), P (3ξ² - 2ξ³), P L (ξ³ - ξ²).
+Segment SegmentOf(const FemModel& fem, int from, int to) {
+  Segment g;
+  g.First = from;
+  g.Last = to - 1;
+  const FemModel::SpanSection section = SectionOf(fem, g.First);
+  g.EI = section.EI;
+  g.Z = section.Z;
+  g.As = section.As;
+  g.L = ExactX(fem, to) - ExactX(fem, from);
+  g.InvL = DD(1.0) / g.L;
+  const DD invL2 = g.InvL * g.InvL;
+  g.K[0] = g.EI * invL2 * g.InvL * 12.0;
+  g.K[1] = g.EI * invL2 * 6.0;
+  g.K[2] = g.EI * g.InvL * 4.0;
+  g.K[3] = g.EI * g.InvL * 2.0;
+  DD sum[4];
+  InnerLoadSums(fem, g, sum);
+  g.Load[0] = sum[0] - sum[2] * 3.0 + Scaled(sum[3], 2);
+  g.Load[1] = (sum[1] - Scaled(sum[2], 2) + sum[3]) * g.L;
+  g.Load[2] = sum[2] * 3.0 - Scaled(sum[3], 2);
+  g.Load[3] = (sum[3] - sum[2]) * g.L;
+  return g;
+}
 
 // The symmetric system of the joints' deflections and rotations, in a band
 // of four columns (each unknown meets those of its own joint and the next).
@@ -168,319 +285,390 @@ class JointSystem {
   void Load(int i, DD v) {
     if (i >= 0) f_[Row(i)] += v;
   }
+  const std::vector<DD>& Loads() const { return f_; }
   DD At(int i, int j) const {
     if (j < i) std::swap(i, j);
     return j - i < kWidth ? k_[Row(i) * kWidth + Row(j - i)] : DD();
   }
-  // Solves K u = f by LDLt; false when a pivot is negligible beside its
-  // diagonal (a mechanism). `condition` gets the largest diagonal over the
-  // smallest pivot, by which the solution's rounding grows.
-  bool Solve(std::vector<DD>& u, double& condition) const {
-    std::vector<DD> l = k_;  // the factors in place: row i holds 1 / d_i and l_{i+k, i}
-    double largestDiagonal = 0, smallestPivot = std::numeric_limits<double>::infinity();
+  // The factors K = L D Lt; false when a pivot is negligible beside its
+  // diagonal or not positive (a mechanism).
+  bool Factor() {
+    l_ = k_;  // row i holds 1 / d_i and l_{i+k, i}
     for (int i = 0; i < n_; ++i) {
-      const DD pivot = l[Row(i) * kWidth];
+      const DD pivot = l_[Row(i) * kWidth];
       const double diagonal = Abs(k_[Row(i) * kWidth]);
       if (!(Abs(pivot) > 1e-24 * diagonal) || !(pivot.hi > 0)) return false;
-      largestDiagonal = std::max(largestDiagonal, diagonal);
-      smallestPivot = std::min(smallestPivot, Abs(pivot));
-      // The pivot's column 0 keeps its inverse from here on.
       const DD inverse = DD(1.0) / pivot;
       for (int a = 1; a < kWidth && i + a < n_; ++a) {
-        const DD lia = l[Row(i) * kWidth + Row(a)] * inverse;
+        const DD lia = l_[Row(i) * kWidth + Row(a)] * inverse;
         for (int b = a; b < kWidth && i + b < n_; ++b)
-          l[Row(i + a) * kWidth + Row(b - a)] -= lia * l[Row(i) * kWidth + Row(b)];
+          l_[Row(i + a) * kWidth + Row(b - a)] -= lia * l_[Row(i) * kWidth + Row(b)];
       }
-      for (int a = 1; a < kWidth && i + a < n_; ++a) l[Row(i) * kWidth + Row(a)] = l[Row(i) * kWidth + Row(a)] * inverse;
-      l[Row(i) * kWidth] = inverse;
+      for (int a = 1; a < kWidth && i + a < n_; ++a) l_[Row(i) * kWidth + Row(a)] = l_[Row(i) * kWidth + Row(a)] * inverse;
+      l_[Row(i) * kWidth] = inverse;
     }
-    const auto substitute = [this, &l](std::vector<DD>& x) {
-      for (int i = 0; i < n_; ++i)
-        for (int a = 1; a < kWidth && i + a < n_; ++a) x[Row(i + a)] -= l[Row(i) * kWidth + Row(a)] * x[Row(i)];
-      for (int i = 0; i < n_; ++i) x[Row(i)] = x[Row(i)] * l[Row(i) * kWidth];
-      for (int i = n_ - 1; i >= 0; --i)
-        for (int a = 1; a < kWidth && i + a < n_; ++a) x[Row(i)] -= l[Row(i) * kWidth + Row(a)] * x[Row(i + a)];
-    };
-    condition = n_ > 0 ? std::max(1.0, largestDiagonal / smallestPivot) : 1.0;
-    u = f_;
-    substitute(u);
-    for (int i = 0; i < n_; ++i)
-      if (!std::isfinite(u[Row(i)].hi)) return false;
     return true;
+  }
+  // x = K^-1 x by the factors.
+  void Substitute(std::vector<DD>& x) const {
+    for (int i = 0; i < n_; ++i)
+      for (int a = 1; a < kWidth && i + a < n_; ++a) x[Row(i + a)] -= l_[Row(i) * kWidth + Row(a)] * x[Row(i)];
+    for (int i = 0; i < n_; ++i) x[Row(i)] = x[Row(i)] * l_[Row(i) * kWidth];
+    for (int i = n_ - 1; i >= 0; --i)
+      for (int a = 1; a < kWidth && i + a < n_; ++a) x[Row(i)] -= l_[Row(i) * kWidth + Row(a)] * x[Row(i + a)];
+  }
+  // f - K u.
+  std::vector<DD> Residual(const std::vector<DD>& u) const {
+    std::vector<DD> r = f_;
+    for (int i = 0; i < n_; ++i)
+      for (int j = std::max(0, i - kWidth + 1); j < std::min(n_, i + kWidth); ++j) r[Row(i)] -= At(i, j) * u[Row(j)];
+    return r;
   }
 
  private:
   int n_;
-  std::vector<DD> k_, f_;
+  std::vector<DD> k_, f_, l_;
 };
 
-double Largest(double a, double b) { return std::max(a, b); }
+// The stiffness of a segment on v_A, θ_A, v_B, θ_B.
+using SegmentMatrix = std::array<std::array<DD, 4>, 4>;
+SegmentMatrix StiffnessOf(const Segment& g) {
+  return {{{g.K[0], g.K[1], -g.K[0], g.K[1]},
+           {g.K[1], g.K[2], -g.K[1], g.K[3]},
+           {-g.K[0], -g.K[1], g.K[0], -g.K[1]},
+           {g.K[1], g.K[3], -g.K[1], g.K[2]}}};
+}
 
-// The beam solved from its joints (see the header), its displacements, end
-// forces, stresses, element shears and the rounding of each kind of value
-// stored; false, with nothing stored, when its joint system has no usable
-// pivot.
-bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& out) {
-  const int nodes = chain.Nodes;
-  const auto free = [&fem](int n, std::size_t dof) { return fem.EqCode[Row(n)][dof] != 0; };
-  const auto sameSection = [&fem](int a, int b) {
-    return fem.E[Row(a)] == fem.E[Row(b)] && fem.I[Row(a)] == fem.I[Row(b)];
-  };
-  // The joints and the unknowns of each: v, then θ, where free.
-  std::vector<int> joint;
-  for (int n = 1; n <= nodes; ++n) {
-    const bool row = fem.SpanDivisions > 0 && (n - 1) % fem.SpanDivisions == 0;
-    const bool inner = n > 1 && n < nodes && !row && free(n, 2) && free(n, 3) && chain.Spring[Row(n)] == 0 &&
-                       fem.NodeLoad[Row(n)][3] == 0 && sameSection(n - 1, n);
-    if (!inner) joint.push_back(n);
-  }
-  std::vector<std::array<int, 2>> unknown(joint.size());
-  int count = 0;
-  for (std::size_t j = 0; j < joint.size(); ++j) {
-    unknown[j][0] = free(joint[j], 2) ? count++ : -1;
-    unknown[j][1] = free(joint[j], 3) ? count++ : -1;
-  }
+// The unknowns of the joints at either end of segment s.
+std::array<int, 4> EndUnknowns(const Joints& j, std::size_t s) {
+  return {j.Unknown[s][0], j.Unknown[s][1], j.Unknown[s + 1][0], j.Unknown[s + 1][1]};
+}
 
-  std::vector<Segment> segments(joint.size() - 1);
-  JointSystem system(count);
-  for (std::size_t s = 0; s + 1 < joint.size(); ++s) {
-    Segment& g = segments[s];
-    g.First = joint[s];
-    g.Last = joint[s + 1] - 1;
-    const DD xa = ExactX(fem, joint[s]);
-    g.L = ExactX(fem, joint[s + 1]) - xa;
-    g.EI = DD(fem.E[Row(g.First)]) * fem.I[Row(g.First)];
-    g.InvL = DD(1.0) / g.L;
-    const DD invL2 = g.InvL * g.InvL;
-    g.K[0] = g.EI * invL2 * g.InvL * 12.0;
-    g.K[1] = g.EI * invL2 * 6.0;
-    g.K[2] = g.EI * g.InvL * 4.0;
-    g.K[3] = g.EI * g.InvL * 2.0;
-    // A load P at x = ξL from the left joint: its fixed-end forces are
-    // P (1 - 3ξ² + 2ξ³), P L (ξ - 2ξ² + ξ³), P (3ξ² - 2ξ³), P L (ξ³ - ξ²),
-    // from the sums of P ξ^k over the inner nodes.
-    DD sum[4];
-    const int elements = g.Last - g.First + 1;
-    if (fem.SpanDivisions == elements) {
-      // A span of the build: its nodes lie k / n of it from its start.
-      // Running sums from its end give sum P k, sum P k(k+1)/2 and
-      // sum P k(k+1)(k+2)/6 by additions alone.
-      DD s1, s2, s3;
-      for (int k = elements - 1; k >= 1; --k) {
-        const DD p = ExactLoad(fem, g.First + k);
-        sum[0] += p;
-        s1 += sum[0];
-        s2 += s1;
-        s3 += s2;
-        g.LoadSize += std::fabs(p.hi);
-      }
-      const DD k2 = Scaled(s2, 2) - s1;                    // sum P k²
-      const DD k3 = s3 * 6.0 - k2 * 3.0 - Scaled(s1, 2);   // sum P k³
-      const DD perN = DD(1.0) / static_cast<double>(elements);
-      const DD perN2 = perN * perN;
-      sum[1] = s1 * perN;
-      sum[2] = k2 * perN2;
-      sum[3] = k3 * perN2 * perN;
-    } else {
-      for (int n = g.First + 1; n <= g.Last; ++n) {
-        const DD p = ExactLoad(fem, n);
-        if (p.hi == 0) continue;
-        const DD xi = (ExactX(fem, n) - xa) * g.InvL;
-        const DD p1 = p * xi, p2 = p1 * xi, p3 = p2 * xi;
-        sum[0] += p;
-        sum[1] += p1;
-        sum[2] += p2;
-        sum[3] += p3;
-        g.LoadSize += std::fabs(p.hi);
-      }
-    }
-    g.Load[0] = sum[0] - sum[2] * 3.0 + Scaled(sum[3], 2);
-    g.Load[1] = (sum[1] - Scaled(sum[2], 2) + sum[3]) * g.L;
-    g.Load[2] = sum[2] * 3.0 - Scaled(sum[3], 2);
-    g.Load[3] = (sum[3] - sum[2]) * g.L;
-    const int ids[4] = {unknown[s][0], unknown[s][1], unknown[s + 1][0], unknown[s + 1][1]};
-    // The stiffness of the segment on v_A, θ_A, v_B, θ_B.
-    const DD k[4][4] = {{g.K[0], g.K[1], -g.K[0], g.K[1]},
-                        {g.K[1], g.K[2], -g.K[1], g.K[3]},
-                        {-g.K[0], -g.K[1], g.K[0], -g.K[1]},
-                        {g.K[1], g.K[3], -g.K[1], g.K[2]}};
-    for (int a = 0; a < 4; ++a) {
+// The joint system: every segment's stiffness and fixed-end forces, the
+// loads and moments at the joints and the springs under them.
+JointSystem JointSystemOf(const FemModel& fem, const BeamChain& chain, const Joints& j,
+                          const std::vector<Segment>& segments) {
+  JointSystem system(j.Count);
+  for (std::size_t s = 0; s < segments.size(); ++s) {
+    const Segment& g = segments[s];
+    const std::array<int, 4> ids = EndUnknowns(j, s);
+    const SegmentMatrix k = StiffnessOf(g);
+    for (std::size_t a = 0; a < 4; ++a) {
       system.Load(ids[a], g.Load[a]);
-      for (int b = a; b < 4; ++b)
+      for (std::size_t b = a; b < 4; ++b)
         if (ids[a] >= 0 && ids[b] >= 0) system.Add(ids[a], ids[b], k[a][b]);
     }
   }
-  for (std::size_t j = 0; j < joint.size(); ++j) {
-    const int n = joint[j];
-    system.Load(unknown[j][0], ExactLoad(fem, n));
-    system.Load(unknown[j][1], DD(fem.NodeLoad[Row(n)][3]));
-    if (chain.Spring[Row(n)] != 0) system.Add(unknown[j][0], unknown[j][0], DD(chain.Spring[Row(n)]));
+  for (std::size_t k = 0; k < j.Node.size(); ++k) {
+    const int n = j.Node[k];
+    system.Load(j.Unknown[k][0], ExactLoad(fem, n));
+    system.Load(j.Unknown[k][1], DD(fem.NodeLoad[Row(n)][3]));
+    if (chain.Spring[Row(n)].hi != 0) system.Add(j.Unknown[k][0], j.Unknown[k][0], chain.Spring[Row(n)]);
   }
-  std::vector<DD> u;
-  double condition = 1;
-  if (!system.Solve(u, condition)) return false;
+  return system;
+}
 
-  // What the joint solution leaves uncertain: the rounding of the loads'
-  // sums and of the elimination, which reaches the solution through the
-  // system's flexibility; its condition does not wholly measure that, and
-  // a thousand units of the double-double rounding grown by it cover it
-  // (still some 1e-28 of the largest value).
-  double largestV = 0, largestTheta = 0;
-  for (std::size_t j = 0; j < joint.size(); ++j) {
-    if (unknown[j][0] >= 0) largestV = Largest(largestV, Abs(u[Row(unknown[j][0])]));
-    if (unknown[j][1] >= 0) largestTheta = Largest(largestTheta, Abs(u[Row(unknown[j][1])]));
+// The joints' deflections and rotations, and what each is uncertain by.
+struct JointSolution {
+  std::vector<DD> U;
+  // By how much one correction by the residual moved each unknown: what
+  // the first solution was off by, far more than what the corrected one
+  // is; its effect on every value made of the unknowns bounds theirs.
+  std::vector<DD> Correction;
+  std::vector<double> Err;
+};
+
+// The joint system solved by its factors and corrected once by its
+// residual, both in double-double; false when it has no usable pivot.
+// kinds: 0 for a deflection, 1 for a rotation, by unknown.
+bool SolveJoints(JointSystem& system, const std::vector<std::size_t>& kinds, JointSolution& s) {
+  if (!system.Factor()) return false;
+  s.U = system.Loads();
+  system.Substitute(s.U);
+  s.Correction = system.Residual(s.U);
+  system.Substitute(s.Correction);
+  // The corrected solution is off by far less than the correction: twice
+  // the largest correction of each kind of unknown (deflections,
+  // rotations) bounds it, with some units of its own rounding.
+  double largest[2] = {0, 0};
+  for (std::size_t i = 0; i < s.U.size(); ++i) {
+    s.U[i] += s.Correction[i];
+    if (!std::isfinite(s.U[i].hi)) return false;
+    const std::size_t kind = kinds[i];
+    largest[kind] = std::max(largest[kind], Abs(s.Correction[i]));
   }
-  const double errV = 1024 * kDdRounding * condition * largestV;
-  const double errTheta = 1024 * kDdRounding * condition * largestTheta;
-  const auto value = [&u](int id) { return id >= 0 ? u[Row(id)] : DD(); };
+  s.Err.assign(s.U.size(), 0.0);
+  for (std::size_t i = 0; i < s.U.size(); ++i) s.Err[i] = 2 * largest[kinds[i]] + 16 * kDdRounding * Abs(s.U[i]);
+  return true;
+}
 
-  const std::size_t rows = out.Disp.size();
-  fem.ElemShear.assign(rows, DD());
-  ResultRounding rounding, inside;
+// The values at the ends of a segment from the joint solution, and what
+// they are uncertain by.
+struct SegmentEnds {
+  DD V[2], Theta[2];  // at the left and the right joint
+  double ErrV[2] = {0, 0}, ErrTheta[2] = {0, 0};
+  // The end forces at the left joint (the stiffness's less the fixed-end
+  // forces of the loads) and the moment at the right one, turned as the
+  // left one's.
+  DD Shear, Moment, MomentB;
+  double ErrShear = 0, ErrMoment = 0;
+};
+
+// Each element's end forces start from the segment's: those at its left
+// joint, with the moment at its right one.
+SegmentEnds EndForcesOf(const Segment& g, const Joints& j, std::size_t s, const JointSolution& solution) {
+  const std::array<int, 4> ids = EndUnknowns(j, s);
+  DD u[4], d[4];
+  double err[4] = {0, 0, 0, 0};
+  for (std::size_t a = 0; a < 4; ++a) {
+    if (ids[a] < 0) continue;
+    u[a] = solution.U[Row(ids[a])];
+    d[a] = solution.Correction[Row(ids[a])];
+    err[a] = solution.Err[Row(ids[a])];
+  }
+  SegmentEnds e;
+  e.V[0] = u[0], e.Theta[0] = u[1], e.V[1] = u[2], e.Theta[1] = u[3];
+  e.ErrV[0] = err[0], e.ErrTheta[0] = err[1], e.ErrV[1] = err[2], e.ErrTheta[1] = err[3];
+  const auto shear = [&g](const DD* x) { return g.K[0] * (x[0] - x[2]) + g.K[1] * (x[1] + x[3]); };
+  const auto momentA = [&g](const DD* x) { return g.K[1] * (x[0] - x[2]) + g.K[2] * x[1] + g.K[3] * x[3]; };
+  const auto momentB = [&g](const DD* x) { return g.K[1] * (x[0] - x[2]) + g.K[3] * x[1] + g.K[2] * x[3]; };
+  e.Shear = shear(u) - g.Load[0];
+  e.Moment = momentA(u) - g.Load[1];
+  e.MomentB = momentB(u) - g.Load[3];
+  // The correction's effect on them bounds what the joints leave; the
+  // terms' rounding adds a few units of theirs.
+  const double shearTerms = Abs(g.K[0] * (u[0] - u[2])) + Abs(g.K[1] * (u[1] + u[3])) + Abs(g.Load[0]);
+  const double momentTerms = Abs(g.K[1] * (u[0] - u[2])) + Abs(g.K[2] * u[1]) + Abs(g.K[3] * u[1]) +
+                             Abs(g.K[2] * u[3]) + Abs(g.K[3] * u[3]) + Abs(g.Load[1]) + Abs(g.Load[3]);
+  e.ErrShear = 2 * Abs(shear(d)) + 16 * kDdRounding * (shearTerms + g.LoadSize);
+  e.ErrMoment = 2 * std::max(Abs(momentA(d)), Abs(momentB(d))) + 16 * kDdRounding * momentTerms;
+  return e;
+}
+
+// The shown double of a value within its bound of 0 is 0: the value is
+// taken for the 0 it is within the rounding of.
+DD ZeroWithin(DD v, double err) { return Abs(v) <= err ? DD() : v; }
+
+// What the values inside a segment are uncertain by.
+struct InsideErr {
+  double Shear = 0, Moment = 0, Rotation = 0, Deflection = 0;
+};
+
+// The values inside a segment, element by element from its left joint:
+// the shear steps by each inner node's load, the moment by the shear over
+// each element, the rotation and deflection of each element's end follow
+// from its start and its end forces, all to all their digits, so that
+// what they are uncertain by does not grow with the divisions. The last
+// element's end takes the right joint's values; how far the steps land
+// from them measures the steps. Each value is stored as the double that
+// shows as it does.
+InsideErr ValuesInside(FemModel& fem, const Segment& g, const SegmentEnds& ends, BeamPatternResults& out) {
   const double sign = fem.MomentSign;
-  for (std::size_t s = 0; s < segments.size(); ++s) {
-    const Segment& g = segments[s];
-    const DD end[4] = {value(unknown[s][0]), value(unknown[s][1]), value(unknown[s + 1][0]),
-                       value(unknown[s + 1][1])};
-    // The end forces at the left joint: the stiffness's less the fixed-end
-    // forces of the loads.
-    const DD shear = g.K[0] * (end[0] - end[2]) + g.K[1] * (end[1] + end[3]) - g.Load[0];
-    const DD moment = g.K[1] * (end[0] - end[2]) + g.K[2] * end[1] + g.K[3] * end[3] - g.Load[1];
-    const double shearTerms = Abs(g.K[0] * (end[0] - end[2])) + Abs(g.K[1] * (end[1] + end[3])) + Abs(g.Load[0]);
-    const double momentTerms = Abs(g.K[1] * (end[0] - end[2])) + Abs(g.K[2] * end[1]) + Abs(g.K[3] * end[3]) +
-                               Abs(g.Load[1]);
-    const double l = g.L.Value();
-    const double ei = g.EI.Value();
-    const double errShear = 2 * g.K[0].Value() * errV + 2 * g.K[1].Value() * errTheta +
-                            8 * kDdRounding * (shearTerms + g.LoadSize);
-    double errMoment = 2 * g.K[1].Value() * errV + (g.K[2].Value() + g.K[3].Value()) * errTheta +
-                       8 * kDdRounding * momentTerms + l * errShear;
-    // Along the segment: the shear steps by each inner node's load, the
-    // moment by the shear over each element; the rotation and deflection
-    // of each element's end follow from its start and its end forces. The
-    // shears are summed to all their digits (the reactions and the shear
-    // values at the nodes are made of them); the moments, rotations and
-    // deflections inside take each step in doubles into sums kept to all
-    // their digits, so that what they are uncertain by does not grow with
-    // the divisions.
-    DD v = end[0], theta = end[1], q = shear, m = moment;
-    // The moment at the right joint, from the joint solution as the left
-    // one's.
-    const DD momentB = g.K[1] * (end[0] - end[2]) + g.K[3] * end[1] + g.K[2] * end[3] - g.Load[3];
-    const double invEI = 1 / ei;
-    double shearSize = Abs(q), momentSteps = 0, rotationSteps = 0, deflectionSteps = 0;
-    // The build's spans are cut into equal elements.
-    const bool equal = fem.SpanDivisions == g.Last - g.First + 1;
-    const double step = (g.L / static_cast<double>(g.Last - g.First + 1)).Value();
-    DD x = ExactX(fem, g.First);
-    for (int e = g.First; e <= g.Last; ++e) {
-      double h = step;
-      if (!equal) {
-        const DD next = ExactX(fem, e + 1);
-        h = (next - x).Value();
-        x = next;
-      }
-      const double qd = q.Value(), md = m.Value();
-      const double qh = qd * h;
-      // The moment at the element's end, turned as the start's.
-      const DD mEnd = e < g.Last ? m - qh : -momentB;
-      const double mEndD = mEnd.Value();
-      auto& disp = out.Disp[Row(e)];
-      disp = {0, v.Value(), theta.Value()};
-      fem.ElemShear[Row(e)] = q;
-      auto& force = out.EndForce[Row(e)];
-      force = {0, qd, sign * md, 0, -qd, -sign * mEndD};
-      // Each stress from its force's double, one rounding more.
-      const double as = fem.As[Row(e)], z = fem.Z[Row(e)];
-      const double shearStress = as != 0 ? qd / as : 0.0;
-      out.Stress[Row(e)] = {0, shearStress, shearStress, z != 0 ? sign * md / z : 0.0, z != 0 ? sign * mEndD / z : 0.0};
-      if (e < g.Last) {
-        // θ2 = θ1 - (2 M h - Q h²) / 2EI, v2 = v1 - (h² M / EI - h (4θ1 + 2θ2)) / 6.
-        const double t1 = theta.Value();
-        const double dTheta = -(2 * md * h - qh * h) * 0.5 * invEI;
-        const double t2 = t1 + dTheta;
-        const double dV = -(md * h * h * invEI - h * (4 * t1 + 2 * t2)) / 6;
-        theta = theta + dTheta;
-        v = v + dV;
-        m = mEnd;
-        q = q + ExactLoad(fem, e + 1);
-        shearSize += Abs(q);
-        momentSteps += std::fabs(qh);
-        rotationSteps += std::fabs(dTheta);
-        deflectionSteps += std::fabs(dV) + std::fabs(h * t1);
-      }
+  const int elements = g.Last - g.First + 1;
+  const bool equal = EqualElements(fem, g);
+  const DD step = g.L / static_cast<double>(elements);
+  const DD invEI = DD(1.0) / g.EI;
+  const DD third = DD(1.0) / 3.0;
+  const bool hasAs = g.As.hi != 0, hasZ = g.Z.hi != 0;
+  const DD invAs = hasAs ? DD(1.0) / g.As : DD(), invZ = hasZ ? DD(1.0) / g.Z : DD();
+  DD v = ends.V[0], theta = ends.Theta[0], q = ends.Shear, m = ends.Moment;
+  DD x = ExactX(fem, g.First);
+  // The moment and bending stress at an element's end are those at the
+  // next one's start.
+  double shownM = ShownDouble(m), shownSigma = hasZ ? ShownDouble(m * invZ) : 0.0;
+  double shearSize = 0, momentSize = 0, slopeSize = 0, deflectionSize = 0;
+  for (int e = g.First; e <= g.Last; ++e) {
+    DD h = step;
+    if (!equal) {
+      const DD next = ExactX(fem, e + 1);
+      h = next - x;
+      x = next;
     }
-    const double errShearAll = errShear + 8 * kDdRounding * shearSize;
-    // The shears and the values at the joints are known to the joint
-    // solution's bounds; the moments, rotations and deflections inside
-    // also to the rounding of each double step, and to the moments' over
-    // the span.
-    constexpr double kStep = 4 * std::numeric_limits<double>::epsilon();
-    const double errMomentInside = errMoment + kStep * momentSteps;
-    const double errRotationInside = errTheta + l * invEI * errMomentInside + kStep * rotationSteps;
-    const double errDeflectionInside =
-        errV + l * errRotationInside + l * l * invEI * errMomentInside + kStep * deflectionSteps;
-    rounding.Shear = Largest(rounding.Shear, errShearAll);
-    rounding.Moment = Largest(rounding.Moment, errMoment);
-    rounding.Rotation = Largest(rounding.Rotation, errTheta);
-    rounding.Deflection = Largest(rounding.Deflection, errV);
-    inside.Shear = rounding.Shear;
-    inside.Moment = Largest(inside.Moment, errMomentInside);
-    inside.Rotation = Largest(inside.Rotation, errRotationInside);
-    inside.Deflection = Largest(inside.Deflection, errDeflectionInside);
-    for (int e = g.First; e <= g.Last; ++e) {
-      const double as = std::fabs(fem.As[Row(e)]), z = std::fabs(fem.Z[Row(e)]);
-      if (as > 0) rounding.ShearStress = Largest(rounding.ShearStress, errShearAll / as);
-      if (z > 0) {
-        rounding.BendingStress = Largest(rounding.BendingStress, errMoment / z);
-        inside.BendingStress = Largest(inside.BendingStress, errMomentInside / z);
-      }
+    const bool last = e == g.Last;
+    const DD mEnd = last ? -ends.MomentB : m - q * h;
+    fem.ElemShear[Row(e)] = q;
+    out.Disp[Row(e)] = {0, ShownDouble(v), ShownDouble(theta)};
+    // The shears and shear stresses as the elements carry them, which the
+    // calculation then turns into values at the nodes from ElemShear.
+    const double qd = q.Value();
+    const double shownMEnd = ShownDouble(mEnd), shownSigmaEnd = hasZ ? ShownDouble(mEnd * invZ) : 0.0;
+    out.EndForce[Row(e)] = {0, qd, sign * shownM, 0, -qd, -sign * shownMEnd};
+    const double shearStress = hasAs ? (q * invAs).Value() : 0.0;
+    out.Stress[Row(e)] = {0, shearStress, shearStress, sign * shownSigma, sign * shownSigmaEnd};
+    shownM = shownMEnd;
+    shownSigma = shownSigmaEnd;
+    shearSize += Abs(q);
+    momentSize += Abs(m) + Abs(q * h);
+    FemModel::Largest& top = fem.LargestValues;
+    if (Abs(v) > Abs(top.Deflection)) {
+      top.Deflection = v;
+      top.DeflectionNode = e;
     }
-    inside.ShearStress = rounding.ShearStress;
+    for (const DD& end : {m, mEnd}) {
+      if (Abs(end) > Abs(top.Moment)) top.Moment = end;
+      if (hasZ && Abs(end * invZ) > Abs(top.BendingStress)) top.BendingStress = end * invZ;
+    }
+    // θ2 = θ1 - (M h - Q h²/2) / EI, v2 = v1 + h (2θ1 + θ2) / 3 - h² M / 6EI.
+    const DD dTheta = -(m * h - Scaled(q * h * h, 0.5)) * invEI;
+    const DD t2 = theta + dTheta;
+    const DD dV = (h * (Scaled(theta, 2) + t2) - Scaled(h * h * m * invEI, 0.5)) * third;
+    slopeSize += Abs(theta) + Abs(dTheta);
+    deflectionSize += Abs(v) + Abs(dV);
+    theta = t2;
+    v = v + dV;
+    m = mEnd;
+    if (!last) q = q + ExactLoad(fem, e + 1);
   }
-  // The joints take the joint system's values themselves.
-  for (std::size_t j = 0; j < joint.size(); ++j) {
-    out.Disp[Row(joint[j])] = {0, value(unknown[j][0]).Value(), value(unknown[j][1]).Value()};
-  }
-  // Values within the rounding are 0: at the joints (and the ends of the
-  // elements there) that of the joint solution, inside the spans the
-  // larger one of the steps along them.
-  std::vector<char> isJoint(Row(nodes) + 2, 0);
-  for (const int n : joint) isJoint[Row(n)] = 1;
-  for (int n = 1; n <= nodes; ++n) {
-    const ResultRounding& u = isJoint[Row(n)] ? rounding : inside;
-    auto& d = out.Disp[Row(n)];
-    if (std::fabs(d[1]) <= u.Deflection) d[1] = 0;
-    if (std::fabs(d[2]) <= u.Rotation) d[2] = 0;
-  }
-  for (int e = 1; e < nodes; ++e) {
+  // The steps' own rounding (a few units of 2^-104 of each step's terms),
+  // the joints' bounds carried along the segment, and how far the steps
+  // landed from the right joint's values.
+  const double l = g.L.Value(), invEi = invEI.Value();
+  const double round = 16 * kDdRounding;
+  InsideErr err;
+  err.Shear = ends.ErrShear + round * shearSize;
+  err.Moment = ends.ErrMoment + l * err.Shear + round * momentSize;
+  const double jointTheta = std::max(ends.ErrTheta[0], ends.ErrTheta[1]);
+  const double jointV = std::max(ends.ErrV[0], ends.ErrV[1]);
+  err.Rotation = jointTheta + l * invEi * err.Moment + round * slopeSize + 2 * Abs(theta - ends.Theta[1]);
+  err.Deflection = jointV + l * err.Rotation + round * deflectionSize + 2 * Abs(v - ends.V[1]);
+  return err;
+}
+
+// The values within their bounds are 0: at the segment's joints (and the
+// element ends there) the joint solution's, inside the larger ones of the
+// steps along it.
+void ZeroWithinBounds(const Segment& g, const SegmentEnds& ends, const InsideErr& inside, BeamPatternResults& out) {
+  for (int e = g.First; e <= g.Last; ++e) {
+    auto& d = out.Disp[Row(e)];
+    const bool joint = e == g.First;
+    if (std::fabs(d[1]) <= (joint ? ends.ErrV[0] : inside.Deflection)) d[1] = 0;
+    if (std::fabs(d[2]) <= (joint ? ends.ErrTheta[0] : inside.Rotation)) d[2] = 0;
     auto& f = out.EndForce[Row(e)];
     auto& st = out.Stress[Row(e)];
-    if (std::fabs(f[1]) <= rounding.Shear) f[1] = f[4] = st[1] = st[2] = 0;
-    if (std::fabs(f[2]) <= (isJoint[Row(e)] ? rounding : inside).Moment) f[2] = st[3] = 0;
-    if (std::fabs(f[5]) <= (isJoint[Row(e) + 1] ? rounding : inside).Moment) f[5] = st[4] = 0;
+    if (std::fabs(f[1]) <= inside.Shear) f[1] = f[4] = st[1] = st[2] = 0;
+    if (std::fabs(f[2]) <= (joint ? ends.ErrMoment : inside.Moment)) f[2] = st[3] = 0;
+    if (std::fabs(f[5]) <= (e == g.Last ? ends.ErrMoment : inside.Moment)) f[5] = st[4] = 0;
   }
+}
+
+// The values of the calculation rows at either end of a segment that is a
+// span of the build, to all their digits with their bounds: the joint's
+// deflection and rotation, and the moments and bending stresses of the
+// span's ends (its shears and the reactions follow from the refined
+// shears).
+void StoreRowEnds(const FemModel& fem, const Segment& g, const SegmentEnds& ends, BeamPatternResults& out) {
+  if (!EqualElements(fem, g)) return;
+  const std::size_t left = Row((g.First - 1) / fem.SpanDivisions + 1);
+  if (left + 1 >= out.RowValues.size()) return;
+  const double sign = fem.MomentSign;
+  const auto stress = [&g](DD moment, double err) {
+    return g.Z.hi != 0 ? Precise(moment / g.Z, err / Abs(g.Z) + 4 * kDdRounding * Abs(moment / g.Z))
+                       : PreciseValue{};
+  };
+  for (std::size_t side = 0; side < 2; ++side) {
+    RowResults& r = out.RowValues[left + side];
+    r.Deflection = Precise(ZeroWithin(ends.V[side], ends.ErrV[side]), ends.ErrV[side]);
+    r.Rotation = Precise(ZeroWithin(ends.Theta[side], ends.ErrTheta[side]), ends.ErrTheta[side]);
+  }
+  const DD mA = ZeroWithin(ends.Moment, ends.ErrMoment) * sign;
+  const DD mB = ZeroWithin(-ends.MomentB, ends.ErrMoment) * sign;
+  RowResults& a = out.RowValues[left];
+  a.MomentRight = Precise(mA, ends.ErrMoment);
+  a.BendingRight = stress(mA, ends.ErrMoment);
+  RowResults& b = out.RowValues[left + 1];
+  b.MomentLeft = Precise(-mB, ends.ErrMoment);
+  b.BendingLeft = stress(mB, ends.ErrMoment);
+}
+
+// Whether each unknown of the joints is a deflection (0) or a rotation (1).
+std::vector<std::size_t> UnknownKinds(const Joints& joints) {
+  std::vector<std::size_t> kinds(Row(joints.Count));
+  for (const std::array<int, 2>& id : joints.Unknown)
+    for (std::size_t kind = 0; kind < 2; ++kind)
+      if (id[kind] >= 0) kinds[Row(id[kind])] = kind;
+  return kinds;
+}
+
+// The joints (the last node among them) take the joint solution's values.
+// Their deflections stand clear of their places' edges: the picture labels
+// them in the deflection's unit (mm of a beam in m), and their products
+// with the unit's factor must show as they do.
+void StoreJointValues(const Joints& joints, const JointSolution& solution, BeamPatternResults& out) {
+  const auto value = [&solution](int id) { return id >= 0 ? solution.U[Row(id)] : DD(); };
+  const auto err = [&solution](int id) { return id >= 0 ? solution.Err[Row(id)] : 0.0; };
+  for (std::size_t k = 0; k < joints.Node.size(); ++k) {
+    const std::array<int, 2>& id = joints.Unknown[k];
+    out.Disp[Row(joints.Node[k])] = {0, ShownDouble(ZeroWithin(value(id[0]), err(id[0])), true),
+                                     ShownDouble(ZeroWithin(value(id[1]), err(id[1])))};
+  }
+}
+
+// So does the largest deflection inside a span, which the picture labels
+// too.
+void KeepLargestDeflectionClear(const FemModel& fem, const Joints& joints, BeamPatternResults& out) {
+  const FemModel::Largest& top = fem.LargestValues;
+  if (top.DeflectionNode < 1 || std::binary_search(joints.Node.begin(), joints.Node.end(), top.DeflectionNode)) return;
+  double& largest = out.Disp[Row(top.DeflectionNode)][1];
+  if (largest != 0) largest = ShownDouble(top.Deflection, true);
+}
+
+// The pattern's bounds of each kind of value, at the rows and inside the
+// spans, grown by a segment's: what the table's ties and the picture's
+// largest values go by.
+void AddBounds(const Segment& g, const SegmentEnds& ends, const InsideErr& err, ResultRounding& rounding,
+               ResultRounding& inside) {
+  rounding.Shear = std::max(rounding.Shear, err.Shear);
+  rounding.Moment = std::max(rounding.Moment, ends.ErrMoment);
+  rounding.Rotation = std::max({rounding.Rotation, ends.ErrTheta[0], ends.ErrTheta[1]});
+  rounding.Deflection = std::max({rounding.Deflection, ends.ErrV[0], ends.ErrV[1]});
+  inside.Shear = rounding.Shear;
+  inside.Moment = std::max(inside.Moment, err.Moment);
+  inside.Rotation = std::max(inside.Rotation, err.Rotation);
+  inside.Deflection = std::max(inside.Deflection, err.Deflection);
+  const double as = Abs(g.As), z = Abs(g.Z);
+  if (as > 0) rounding.ShearStress = std::max(rounding.ShearStress, err.Shear / as * (1 + 1e-15));
+  if (z > 0) {
+    rounding.BendingStress = std::max(rounding.BendingStress, ends.ErrMoment / z * (1 + 1e-15));
+    inside.BendingStress = std::max(inside.BendingStress, err.Moment / z * (1 + 1e-15));
+  }
+  inside.ShearStress = rounding.ShearStress;
+}
+
+// The beam solved from its joints (see the header): the joints and their
+// unknowns, each span's fixed-end forces, the joint system and its
+// solution, each segment's end forces, the values inside the spans; its
+// displacements, end forces, stresses, element shears, row values and the
+// bounds of each kind of value stored. False, with nothing stored, when
+// its joint system has no usable pivot.
+bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& out) {
+  const Joints joints = JointsOf(fem, chain);
+  std::vector<Segment> segments;
+  for (std::size_t s = 0; s + 1 < joints.Node.size(); ++s)
+    segments.push_back(SegmentOf(fem, joints.Node[s], joints.Node[s + 1]));
+  JointSystem system = JointSystemOf(fem, chain, joints, segments);
+  JointSolution solution;
+  if (!SolveJoints(system, UnknownKinds(joints), solution)) return false;
+
+  fem.ElemShear.assign(out.Disp.size(), DD());
+  fem.LargestValues = {};
+  fem.SpanShearErr.assign(out.RowValues.size(), 0.0);
+  ResultRounding rounding, inside;
+  for (std::size_t s = 0; s < segments.size(); ++s) {
+    const Segment& g = segments[s];
+    const SegmentEnds ends = EndForcesOf(g, joints, s, solution);
+    const InsideErr err = ValuesInside(fem, g, ends, out);
+    ZeroWithinBounds(g, ends, err, out);
+    StoreRowEnds(fem, g, ends, out);
+    if (EqualElements(fem, g)) {
+      const std::size_t span = Row((g.First - 1) / fem.SpanDivisions + 1);
+      if (span < fem.SpanShearErr.size()) fem.SpanShearErr[span] = err.Shear;
+    }
+    AddBounds(g, ends, err, rounding, inside);
+  }
+  StoreJointValues(joints, solution, out);
+  KeepLargestDeflectionClear(fem, joints, out);
   out.Rounding = rounding;
   out.InsideRounding = inside;
-
-  // The springs: the force along each is its constant times the
-  // deflection it holds.
-  for (int s = 1; s <= fem.SpringCount; ++s) {
-    const int e = nodes - 1 + s;
-    const int top = fem.ElemNode[Row(e)][1];
-    ElemMatrix t{};
-    double length = 0;
-    ClcElemLenCos(fem.NodeX[Row(top)], 0, fem.NodeX[Row(top)], fem.NodeY[Row(fem.ElemNode[Row(e)][2])], length, t);
-    const double k = fem.E[Row(e)] * fem.A[Row(e)] / length;
-    // Local x runs down the spring: the beam's deflection v moves its top
-    // end by t12 v along it, its other end is held.
-    ElemVector f{};
-    f[1] = k * (t[1][2] * out.Disp[Row(top)][1]);
-    f[4] = -f[1];
-    StoreElement(fem, e, f, out);
-    fem.Length[Row(e)] = length;
-  }
-  for (int n = nodes + 1; n <= fem.NodeCount; ++n) out.Disp[Row(n)] = {};
   return true;
 }
 
@@ -571,26 +759,22 @@ ElemMatrix TransElemStiff(const ElemMatrix& t, const ElemMatrix& k) {
   return g;
 }
 
-FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatternTable& patterns, int pattern) {
-  const int nn = fem.NodeCount;
-  const int ne = fem.ElemCount;
-  if (nn > fem.RowBound || ne > fem.RowBound || results.RowBound < std::max(nn, ne))
-    throw std::logic_error("the analysis model outgrows the arrays sized for it");
-  BeamPatternResults& out = results.Patterns.at(Row(pattern));
-  BeamLoadPattern& target = patterns.Rec[pattern];
+namespace {
 
-  // Equations node by node, x, y, rotation, skipping restrained ones.
+// Equations node by node, x, y, rotation, skipping restrained ones, and
+// each element's six equation numbers.
+void NumberEquations(FemModel& fem) {
   int neq = 0;
-  for (int n = 1; n <= nn; ++n)
+  for (int n = 1; n <= fem.NodeCount; ++n)
     for (std::size_t dof = 1; dof <= 3; ++dof) {
       std::int32_t& code = fem.EqCode[Row(n)][dof];
       if (code != 0) code = ++neq;
     }
   fem.EqCount = neq;
-  for (int e = 1; e <= ne; ++e) {
+  for (int e = 1; e <= fem.ElemCount; ++e) {
     const auto& ends = fem.ElemNode[Row(e)];
     for (std::size_t end = 1; end <= 2; ++end)
-      if (ends[end] < 1 || ends[end] > nn)
+      if (ends[end] < 1 || ends[end] > fem.NodeCount)
         throw std::out_of_range("element " + std::to_string(e) + " names node " + std::to_string(ends[end]));
     auto& map = fem.ElemEq[Row(e)];
     for (std::size_t dof = 1; dof <= 3; ++dof) {
@@ -598,11 +782,88 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
       map[dof + 3] = fem.EqCode[Row(ends[2])][dof];
     }
   }
+}
+
+// Every element's stiffness into the band, and the loads of the free
+// degrees of freedom into the right-hand side; false for an element of
+// length 0. A model that is no beam of the build keeps each element's
+// matrices for its end forces.
+bool AssembleBand(FemModel& fem, bool keepMatrices) {
+  for (int e = 1; e <= fem.ElemCount; ++e) {
+    const auto& ends = fem.ElemNode[Row(e)];
+    const std::size_t a = Row(ends[1]), b = Row(ends[2]);
+    ElemMatrix t{};
+    double& length = fem.Length[Row(e)];
+    if (!ClcElemLenCos(fem.NodeX[a], fem.NodeY[a], fem.NodeX[b], fem.NodeY[b], length, t)) return false;
+    const ElemMatrix k = MakeElemStiff(fem.A[Row(e)], length, fem.E[Row(e)], fem.I[Row(e)]);
+    Assemble(fem, e, TransElemStiff(t, k));
+    if (keepMatrices) {
+      fem.ElemT[Row(e)] = t;
+      fem.ElemK[Row(e)] = k;
+    }
+  }
+  for (int n = 1; n <= fem.NodeCount; ++n)
+    for (std::size_t dof = 1; dof <= 3; ++dof) {
+      const std::int32_t eq = fem.EqCode[Row(n)][dof];
+      if (eq != 0) fem.Rhs[Row(eq)] = fem.NodeLoad[Row(n)][dof];
+    }
+  return true;
+}
+
+// The band eliminated; false when a pivot is below kSmallestPivot.
+bool EliminateBand(FemModel& fem) {
+  if (fem.EqCount == 0) return true;
+  const std::int64_t failed = solver::EliminateRowByRow(fem.Band, fem.PivotRow, {}, kSmallestPivot);
+  return failed == 0 && solver::UsablePivot(fem.Band.At(fem.EqCount, 1), kSmallestPivot);
+}
+
+// The band's solution and each element's k T u: any other model than a
+// beam of the build, or a beam whose joints the band's round-off alone
+// held.
+void StoreBandSolution(FemModel& fem, bool chain, BeamPatternResults& out) {
+  if (fem.EqCount > 0) solver::SolveWithFactors(fem.Band, fem.Rhs);
+  for (int n = 1; n <= fem.NodeCount; ++n)
+    for (std::size_t dof = 1; dof <= 3; ++dof) out.Disp[Row(n)][dof - 1] = Solution(fem, fem.EqCode[Row(n)][dof]);
+  for (int e = 1; e <= fem.ElemCount; ++e) {
+    ElemMatrix t{};
+    double length = 0;
+    const auto& ends = fem.ElemNode[Row(e)];
+    ClcElemLenCos(fem.NodeX[Row(ends[1])], fem.NodeY[Row(ends[1])], fem.NodeX[Row(ends[2])],
+                  fem.NodeY[Row(ends[2])], length, t);
+    const ElemMatrix k = chain ? MakeElemStiff(fem.A[Row(e)], length, fem.E[Row(e)], fem.I[Row(e)]) : fem.ElemK[Row(e)];
+    StoreElement(fem, e, EndForcesOf(fem, e, chain ? t : fem.ElemT[Row(e)], k), out);
+  }
+}
+
+// The pattern's result arrays, cleared, for the rows of `results`.
+void ClearPatternResults(const FemModel& fem, const BeamResultTables& results, BeamPatternResults& out) {
+  const std::size_t rows = Row(results.RowBound) + 1;
+  out.Disp.assign(rows, {});
+  out.EndForce.assign(rows, {});
+  out.Stress.assign(rows, {});
+  out.Reaction.clear();
+  out.Rounding = {};
+  out.InsideRounding = {};
+  const int beamNodes = fem.NodeCount - fem.SpringCount;
+  const int calcRows = fem.SpanDivisions > 0 ? (beamNodes - 1) / fem.SpanDivisions + 1 : 0;
+  out.RowValues.assign(calcRows > 0 ? Row(calcRows) + 1 : 0, {});
+}
+
+}  // namespace
+
+FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatternTable& patterns, int pattern) {
+  const int nn = fem.NodeCount;
+  const int ne = fem.ElemCount;
+  if (nn > fem.RowBound || ne > fem.RowBound || results.RowBound < std::max(nn, ne))
+    throw std::logic_error("the analysis model outgrows the arrays sized for it");
+  BeamPatternResults& out = results.Patterns.at(Row(pattern));
+
+  NumberEquations(fem);
   fem.HalfBand = HalfBandOf(fem);
   fem.JointsSolved = false;
   fem.ElemShear.clear();
-  solver::ClearBand(fem.Band, neq, fem.HalfBand, 1);
-  fem.Rhs.assign(Row(neq) + 1, 0.0);
+  solver::ClearBand(fem.Band, fem.EqCount, fem.HalfBand, 1);
+  fem.Rhs.assign(Row(fem.EqCount) + 1, 0.0);
   // A beam of the build needs no element's matrices after assembly.
   const std::optional<BeamChain> chain = BeamChainOf(fem);
   if (chain) {
@@ -612,63 +873,18 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
     fem.ElemT.resize(Row(fem.RowBound) + 1);
     fem.ElemK.resize(Row(fem.RowBound) + 1);
   }
-
-  for (int e = 1; e <= ne; ++e) {
-    const auto& ends = fem.ElemNode[Row(e)];
-    const std::size_t a = Row(ends[1]), b = Row(ends[2]);
-    ElemMatrix t{};
-    double& length = fem.Length[Row(e)];
-    if (!ClcElemLenCos(fem.NodeX[a], fem.NodeY[a], fem.NodeX[b], fem.NodeY[b], length, t)) {
-      fem.State = FemResultState::ZeroLength;
-      return fem.State;
-    }
-    const ElemMatrix k = MakeElemStiff(fem.A[Row(e)], length, fem.E[Row(e)], fem.I[Row(e)]);
-    Assemble(fem, e, TransElemStiff(t, k));
-    if (!chain) {
-      fem.ElemT[Row(e)] = t;
-      fem.ElemK[Row(e)] = k;
-    }
-  }
-  for (int n = 1; n <= nn; ++n)
-    for (std::size_t dof = 1; dof <= 3; ++dof) {
-      const std::int32_t eq = fem.EqCode[Row(n)][dof];
-      if (eq != 0) fem.Rhs[Row(eq)] = fem.NodeLoad[Row(n)][dof];
-    }
-
-  if (neq > 0) {
-    const std::int64_t failed = solver::EliminateRowByRow(fem.Band, fem.PivotRow, {}, kSmallestPivot);
-    if (failed != 0 || !solver::UsablePivot(fem.Band.At(neq, 1), kSmallestPivot)) {
-      fem.State = FemResultState::Singular;
-      return fem.State;
-    }
-  }
+  if (!AssembleBand(fem, !chain)) return fem.State = FemResultState::ZeroLength;
+  if (!EliminateBand(fem)) return fem.State = FemResultState::Singular;
   fem.State = FemResultState::Solved;
 
-  const std::size_t rows = Row(results.RowBound) + 1;
-  out.Disp.assign(rows, {});
-  out.EndForce.assign(rows, {});
-  out.Stress.assign(rows, {});
-  out.Rounding = {};
-  out.InsideRounding = {};
+  ClearPatternResults(fem, results, out);
   fem.JointsSolved = chain && SolveFromJoints(fem, *chain, out);
   if (!fem.JointsSolved) {
-    // Any other model, or a beam whose joints the band's round-off alone
-    // held: the band's solution and k T u.
-    if (neq > 0) solver::SolveWithFactors(fem.Band, fem.Rhs);
-    for (int n = 1; n <= nn; ++n)
-      for (std::size_t dof = 1; dof <= 3; ++dof) out.Disp[Row(n)][dof - 1] = Solution(fem, fem.EqCode[Row(n)][dof]);
-    for (int e = 1; e <= ne; ++e) {
-      ElemMatrix t{};
-      double length = 0;
-      const auto& ends = fem.ElemNode[Row(e)];
-      ClcElemLenCos(fem.NodeX[Row(ends[1])], fem.NodeY[Row(ends[1])], fem.NodeX[Row(ends[2])],
-                    fem.NodeY[Row(ends[2])], length, t);
-      const ElemMatrix k = chain ? MakeElemStiff(fem.A[Row(e)], length, fem.E[Row(e)], fem.I[Row(e)]) : fem.ElemK[Row(e)];
-      StoreElement(fem, e, EndForcesOf(fem, e, chain ? t : fem.ElemT[Row(e)], k), out);
-    }
+    out.RowValues.clear();
+    StoreBandSolution(fem, chain.has_value(), out);
   }
   fem.RecordedNodeCount = nn - fem.SpringCount;
-  target.ClcFlag = 1;
+  patterns.Rec[pattern].ClcFlag = 1;
   return fem.State;
 }
 

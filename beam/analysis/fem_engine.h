@@ -5,9 +5,9 @@
 // cut into short elements along x, every spring support an extra vertical
 // element. The engine numbers the equations, assembles the element
 // stiffnesses into the upper half of a symmetric band, eliminates it
-// without pivoting, corrects the solution by its residual and stores, for
-// the pattern solved, the node displacements, the element end forces and
-// five element stresses in the model's result tables.
+// without pivoting and stores, for the pattern solved, the node
+// displacements, the element end forces and five element stresses in the
+// model's result tables.
 //
 // A beam as the model build makes it (a chain of elements along x with
 // springs hanging from it, loads across it only) is solved, once the band
@@ -16,14 +16,19 @@
 // joints the elements are one beam of one section, whose stiffness and
 // fixed-end forces under the loads on its inner nodes are exact closed
 // forms; the small system of the joints is solved in double-double
-// arithmetic, and each element's end forces and displacements follow from
-// the statics of its span. That is the solution the band's elimination
-// gives in exact arithmetic, without the band's rounding: no short
-// element's stiffness multiplies a small difference of displacements, and
-// the joint system's condition does not grow with the divisions. What the
-// solve still leaves uncertain of each kind of value is measured and kept
-// with the results (BeamPatternResults::Rounding); a value within it is
-// stored as 0.
+// arithmetic and corrected once by its residual, and each element's end
+// forces and displacements follow from the statics of its span, step by
+// step in double-double. That is the solution the band's elimination gives
+// in exact arithmetic, without the band's rounding: no short element's
+// stiffness multiplies a small difference of displacements, and the joint
+// system's condition does not grow with the divisions. Each step keeps a
+// bound of what it leaves uncertain beside it (the correction's effect on
+// the joints and the end forces, the steps' own rounding along the spans,
+// how far the steps land from the right joint's values); the values at the
+// calculation rows are kept to all their digits with their bounds
+// (BeamPatternResults::RowValues), every value is stored as the double
+// that shows as it does (ShownDouble), and a value within its bound of 0
+// is stored as 0.
 //
 // A singular stiffness is a pivot below 1e-10 in magnitude. The element
 // stiffnesses of the beam (EA/L, 12EI/L³, ... and the springs' EA/L) make a
@@ -101,6 +106,15 @@ struct FemModel {
   // nodes 1, 1 + SpanDivisions, ...), which the solve from the joints
   // takes for joints; 0 for a model made by hand.
   int SpanDivisions = 0;
+  // The sections of each span between calculation rows (1..rows - 1) in
+  // the model's units to all their digits (the unit factors' decimals
+  // taken exactly, which the doubles of A, I, Z are not): the beam's
+  // stiffness and stresses are made of them. Empty for a model made by
+  // hand, whose doubles are exact as they stand.
+  struct SpanSection {
+    DoubleDouble EI, Z, As;
+  };
+  std::vector<SpanSection> Sections;
 
   // --- Made by the solve.
   std::vector<double> Length;
@@ -119,6 +133,18 @@ struct FemModel {
   // solve from the joints, to all its digits: the shear values at the
   // nodes and the reactions are made of it.
   std::vector<DoubleDouble> ElemShear;
+  // The largest deflection, moment and bending stress in size over the
+  // beam's nodes and element ends of the last solve from the joints, to
+  // all their digits: the picture shows them.
+  struct Largest {
+    DoubleDouble Deflection, Moment, BendingStress;
+    int DeflectionNode = 0;  // the first node of the largest deflection
+  };
+  Largest LargestValues;
+  // What the element shears of each span between calculation rows
+  // (1..rows - 1) are uncertain by, for the shears at the nodes and the
+  // reactions made of them.
+  std::vector<double> SpanShearErr;
   int RowBound = 0;  // d: the rows every array holds, 1..d
   // Analysis nodes (without spring nodes) of the last successful solve:
   // another count at the next sizing clears every pattern's results.

@@ -202,6 +202,27 @@ inline bool ClearlyLarger(double a, double b, double rounding) {
   return a - b > rounding + kUnits * size;
 }
 
+// A value to more digits than a double holds, the sum Hi + Lo, and what
+// the calculation leaves it uncertain by.
+struct PreciseValue {
+  double Hi = 0, Lo = 0, Err = 0;
+  bool operator==(const PreciseValue&) const = default;
+};
+
+// What the result table shows of a calculation row, to more digits than
+// the element arrays hold, so that a value made of it (a deflection in
+// another unit, a rotation in degrees, a safety factor) keeps its last
+// digit: at the row's node the deflection, the rotation and the reaction;
+// of the element to its right the start's moment, bending stress, shear
+// and shear stress (f3, σ4, f2 and σ2 as EndForce and Stress hold them),
+// of the element to its left the end's (f6, σ5, f5 and σ3).
+struct RowResults {
+  PreciseValue Deflection, Rotation, Reaction;
+  PreciseValue MomentRight, BendingRight, ShearRight, ShearStressRight;
+  PreciseValue MomentLeft, BendingLeft, ShearLeft, ShearStressLeft;
+  bool operator==(const RowResults&) const = default;
+};
+
 // The results of one load pattern by analysis node and element (1-based;
 // entry 0 unused).
 struct BeamPatternResults {
@@ -214,6 +235,8 @@ struct BeamPatternResults {
   // spring the force in the spring; the reactions of a pattern balance its
   // loads.
   std::vector<double> Reaction;
+  // By calculation row (1..RowCount), where the solve kept them.
+  std::vector<RowResults> RowValues;
   // What the solve leaves uncertain of the values at the calculation rows
   // (and the element ends there), which the result table shows, and of
   // those inside the spans, which the diagrams and their largest values

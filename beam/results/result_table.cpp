@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
+
+#include "beam/analysis/row_cells.h"
+#include "beam/analysis/shown_values.h"
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
@@ -11,7 +15,6 @@
 namespace beam {
 namespace {
 
-constexpr double kNegligibleStress = 1e-8;
 constexpr char kNoFactor[] = "*****";
 
 std::size_t Row(int i) { return static_cast<std::size_t>(i); }
@@ -88,7 +91,33 @@ ResultGridRow ResultHeadings(const BeamUnitCaptions& c) {
   return h;
 }
 
+namespace {
+
+// The values of a row made of its cells to all their digits.
+ResultRowValues ShownValuesOf(const RowCells& c) {
+  ResultRowValues x;
+  x.Deflection = ShownDouble(c.Deflection.Value);
+  x.Rotation = ShownDouble(c.Rotation.Value);
+  x.HasReaction = c.HasReaction;
+  if (c.HasReaction) x.Reaction = ShownDouble(c.Reaction.Value);
+  x.Moment = ShownDouble(c.Moment.Value);
+  x.BendingStress = ShownDouble(c.BendingStress.Value);
+  x.ShearLeft = ShownDouble(c.ShearLeft.Value);
+  x.ShearRight = ShownDouble(c.ShearRight.Value);
+  x.ShearStress = ShownDouble(c.ShearStress.Value);
+  return x;
+}
+
+std::string FactorText(const SafetyCell& c, std::int16_t digits) {
+  if (!c.Shown) return {};
+  if (c.NoFactor) return kNoFactor;
+  return format::FormatSig(ShownDouble(c.Factor.Value), digits);
+}
+
+}  // namespace
+
 ResultRowValues RowValuesOf(const BeamModel& model, const ResultTableSettings& s, int r) {
+  if (const std::optional<RowCells> cells = RowCellsOf(model, model.Patterns.Current, r)) return ShownValuesOf(*cells);
   const BeamResultTables& results = model.Results;
   const PatternValues v(results.Patterns.at(Row(model.Patterns.Current)));
   const int rows = results.RowCount;
@@ -180,10 +209,15 @@ ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
     }
     TextOf(x, C::ShearStress) = fmt(values.ShearStress);
     const ResultRounding& u = v.Rounding();
-    TextOf(x, C::BendingSafety) =
-        SafetyFactor(r, rows, fbHere, fbLeft, v.S(eR, 4), v.S(eL, 5), u.BendingStress, k, digits);
-    TextOf(x, C::ShearSafety) =
-        SafetyFactor(r, rows, fsHere, fsLeft, v.S(eR, 2), v.S(eL, 3), 3 * u.ShearStress, k, digits);
+    if (const std::optional<RowCells> cells = RowCellsOf(model, p, r)) {
+      TextOf(x, C::BendingSafety) = FactorText(cells->BendingSafety, digits);
+      TextOf(x, C::ShearSafety) = FactorText(cells->ShearSafety, digits);
+    } else {
+      TextOf(x, C::BendingSafety) =
+          SafetyFactor(r, rows, fbHere, fbLeft, v.S(eR, 4), v.S(eL, 5), u.BendingStress, k, digits);
+      TextOf(x, C::ShearSafety) =
+          SafetyFactor(r, rows, fsHere, fsLeft, v.S(eR, 2), v.S(eL, 3), 3 * u.ShearStress, k, digits);
+    }
     t.SafeRates.Bending[Row(r)] = TextOf(x, C::BendingSafety);
     t.SafeRates.Shear[Row(r)] = TextOf(x, C::ShearSafety);
     for (std::size_t c = TextColumn(C::X); c < kResultTextColumns; ++c) {

@@ -69,6 +69,14 @@ bool AsksUnitChangeQuestion(const BeamModel& model, const BeamSession& session, 
   return undoable && UnitsOtherThanPascalDiffer(model.Units, chosen.Units);
 }
 
+bool TakeSigDigits(BeamModel& model, BeamSession& session, std::int16_t digits) {
+  if (session.ClcSet.SigDigits == digits) return false;
+  session.ClcSet.SigDigits = digits;
+  ClearClcFlag(model, 0);
+  session.ResultShown = false;
+  return true;
+}
+
 ClcSetApplied ApplyClcSet(BeamModel& model, BeamSession& session, const ClcSetValues& chosen) {
   ClcSetApplied applied;
   applied.UnitsChanged = UnitsOtherThanPascalDiffer(model.Units, chosen.Units);

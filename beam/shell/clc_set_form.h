@@ -56,6 +56,13 @@ platform::MsgShown UnitChangeQuestion();
 // and a unit other than the Pa display changes.
 bool AsksUnitChangeQuestion(const BeamModel& model, const BeamSession& session, const ClcSetValues& chosen);
 
+// The significant digits the dialog chose, taken even when the unit
+// question is then declined. The results of every pattern were checked at
+// the digits of their run, to which alone they are known: another count
+// marks every pattern not calculated and the results not shown. Returns
+// whether the count changed.
+bool TakeSigDigits(BeamModel& model, BeamSession& session, std::int16_t digits);
+
 struct ClcSetApplied {
   bool UnitsChanged = false;  // the model was converted and the undo history emptied
   bool ResultsStale = false;  // the calculated flags of every pattern were cleared

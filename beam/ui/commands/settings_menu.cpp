@@ -26,16 +26,15 @@ void SettingsMenu::MnuClcConfig_Click() {
   doc_.View.GridRefreshLock = false;
   const std::optional<ClcSetValues> chosen = ShowClcSet(ClcSetValuesOf(doc_.Model, doc_.Session), kit_.Form());
   if (!chosen) return;
-  // The significant digits are taken even when the unit question is then
-  // declined.
-  doc_.Session.ClcSet.SigDigits = chosen->ClcSet.SigDigits;
+  const bool digitsChanged = TakeSigDigits(doc_.Model, doc_.Session, chosen->ClcSet.SigDigits);
   if (AsksUnitChangeQuestion(doc_.Model, doc_.Session, *chosen) &&
       platform::MsgBox(UnitChangeQuestion()) != platform::MsgAnswer::Ok) {
+    if (digitsChanged) host_.DspPicBolk();
     return;
   }
   const ClcSetApplied applied = ApplyClcSet(doc_.Model, doc_.Session, *chosen);
   if (applied.UnitsChanged) host_.ShowUndoRedo(undo::SetUndoRedoBtn(doc_.Session.Undo));
-  if (!applied.AnyChange) return;
+  if (!applied.AnyChange && !digitsChanged) return;
   host_.ShowUnitCaptions();
   host_.DspGridNode();
   host_.DspPicBolk();

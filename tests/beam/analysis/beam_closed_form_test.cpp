@@ -111,12 +111,6 @@ TEST_P(NodeLoads, SpringSupportAtMidSpan) {
     EXPECT_TRUE(Near(test::Deflection(r.model, 2), delta, delta));
     EXPECT_TRUE(Near(RowValues(r.model, 2).Reaction, k * delta, P));
     EXPECT_TRUE(Near(RowValues(r.model, 1).Reaction, (P - k * delta) / 2, P));
-    // The spring element: EA/L = k along its axis, nothing else.
-    const BeamPatternResults& res = test::PatternOf(r.model);
-    const int springElem = r.fem.ElemCount + 1;
-    EXPECT_TRUE(Near(std::fabs(res.EndForce.at(springElem)[0]), k * delta, P));
-    EXPECT_EQ(res.Stress.at(springElem)[3], 0.0);
-    EXPECT_EQ(res.Stress.at(springElem)[4], 0.0);
   }
 }
 

@@ -5,9 +5,14 @@ The beam comes as its calculation rows, one item a line (numbers as the
 doubles the program holds, which Fraction takes exactly):
 
     divisions N                     elements per span
-    factors FORCE LENGTH            force units per kgf, length units per mm
+    factors FORCE LENGTH DEFLECTION force units per kgf, length units per mm,
+                                    deflection units per length unit
     gv G                            gravity factor of masses and self weight
-    material NO E A I Z AS RHO ADDED    sections in mm units, RHO g/cm3, ADDED kg/m
+    shown SIGN ANGLE K              moment sign (+1, or -1 shown inverted), 1 for
+                                    rotations in radians (else degrees), the
+                                    safety factor's class factor (1 or 1.5)
+    material NO E A I Z AS RHO ADDED FB FS  sections in mm units, RHO g/cm3,
+                                    ADDED kg/m, the bending and shear strengths
     row X SUPPORT K P M MASS MAT    support 0 free, 1 fixed, 2 pinned, 3 spring
                                     (constant K); point load, moment, mass in kg,
                                     the material of the span to its right
@@ -25,18 +30,22 @@ slope-deflection stiffness with the fixed-end forces of its point loads
 the moments and deflections inside a span by statics and the double
 integral of the curvature -M/EI, each in closed form in the node number.
 
-The sections in the calculation's length unit are the products the
-program forms of the stored mm values, in doubles (that is how the model
-holds them); everything after that is exact.
+The numbers of the data are the doubles the program holds, taken
+exactly; the unit factors are the decimals they stand for (a metre is
+1000 mm exactly, a kgf 9.80665 N), and so are the degrees of a radian
+with the program's pi of 15 digits, 180 / 3.14159265358979.
 
-Printed, per row: "row I V THETA R F2 F3 S2 S4 F5 F6 S3 S5" - the
-deflection and rotation (the solve's degrees of freedom), the reaction,
-and of the element to the right of the row its start shear (refined to the
-row), start moment, start shear stress (refined) and start bending stress,
-then of the element to the left its end values; "x" where there is no
-such element. Then "maxdefl V NODE X", "maxmoment M NODE X", "maxbstress
-S NODE X" (the first largest of each, as the picture scans for it) and
-"load TOTAL". Numbers are decimals of 40 significant digits.
+Printed, per row: "row I DEFL ROT REACT MOMENT BSTRESS SHEARL SHEARR
+SSTRESS BSAFETY SSAFETY" - the numbers the result table shows of the row:
+the deflection in its unit, the rotation in its unit, the reaction ("x" at
+a free node), the moment and bending stress of the side the table takes
+(the larger, the left on a tie), the shears left and right of the row
+(refined to the row), the shear stress of the side with the larger one,
+the safety factors of the side with the larger stress ("*****" where the
+stress is at most 1e-8, "x" without a strength). Then "maxdefl V NODE X"
+(in the deflection unit), "maxmoment M NODE X", "maxbstress S NODE X" (the
+first largest of each, as the picture scans for it) and "load TOTAL".
+Numbers are decimals of 40 significant digits.
 """
 import sys
 from decimal import Decimal, getcontext
@@ -50,6 +59,15 @@ FREE, FIXED, PINNED, SPRING = 0, 1, 2, 3
 
 def num(s):
     return F(float(s))
+
+
+def decimal(s):
+    """The decimal a double's shortest text stands for."""
+    return F(repr(float(s)))
+
+
+PI_DEGREES = F(180) / F("3.14159265358979")
+NEGLIGIBLE_STRESS = F(1, 10 ** 8)
 
 
 def text(x):
@@ -116,7 +134,9 @@ def read(path):
             if w[0] == "divisions":
                 beam["counts"] = [int(v) for v in w[1:]]
             elif w[0] == "factors":
-                beam["fF"], beam["fL"] = float(w[1]), float(w[2])
+                beam["fF"], beam["fL"], beam["fD"] = decimal(w[1]), decimal(w[2]), decimal(w[3])
+            elif w[0] == "shown":
+                beam["sign"], beam["radians"], beam["k"] = int(w[1]), int(w[2]) == 1, F(w[3])
             elif w[0] == "gv":
                 beam["gv"] = num(w[1])
             elif w[0] == "material":
@@ -134,16 +154,16 @@ def solve(beam):
     n, gv, rows = beam["n"], beam["gv"], beam["rows"]
     fF, fL = beam["fF"], beam["fL"]
     spans = []
-    load = [r["P"] + r["mass"] * gv * F(fF) for r in rows]
+    load = [r["P"] + r["mass"] * gv * fF for r in rows]
     for i in range(len(rows) - 1):
         a, b = rows[i], rows[i + 1]
-        e, area, inertia, z, shear_area, rho, added = beam["materials"][a["mat"]]
-        # The sections as the program holds them in its length unit.
-        s = dict(x0=a["x"], L=b["x"] - a["x"], E=F(e), I=F(fL * fL * fL * fL * inertia), Z=F(fL * fL * fL * z),
-                 As=F(fL * fL * shear_area))
+        e, area, inertia, z, shear_area, rho, added = beam["materials"][a["mat"]][:7]
+        # The sections in the length unit.
+        s = dict(x0=a["x"], L=b["x"] - a["x"], E=F(e), I=F(inertia) * fL ** 4, Z=F(z) * fL ** 3,
+                 As=F(shear_area) * fL ** 2)
         s["h"] = s["L"] / n
         # w(x) = W0 + beta (x - x0) over the span.
-        weight = (F(area) * F(rho) / 1000 + F(added)) / F(fL) * gv / 1000 * F(fF)
+        weight = (F(area) * F(rho) / 1000 + F(added)) / fL * gv / 1000 * fF
         w0, beta = weight, F(0)
         for xs, xe, ws, we in beam["traps"]:
             if xs <= a["x"] and b["x"] <= xe:
@@ -204,16 +224,22 @@ def solve(beam):
                 K[v][v] += r["k"]
         if t is not None:
             f[t] += -r["M"]
-    # Gauss-Jordan in rationals.
+    # Gaussian elimination in rationals within the band (each unknown meets
+    # those of its own joint and the next: four on either side at most).
+    band = 4
     A = [row[:] + [f[i]] for i, row in enumerate(K)]
     for c in range(count):
-        p = next(r for r in range(c, count) if A[r][c] != 0)
-        A[c], A[p] = A[p], A[c]
-        for r in range(count):
-            if r != c and A[r][c] != 0:
+        last = min(count, c + band)
+        for r in range(c + 1, last):
+            if A[r][c] != 0:
                 factor = A[r][c] / A[c][c]
-                A[r] = [x - factor * y for x, y in zip(A[r], A[c])]
-    u = [A[i][count] / A[i][i] for i in range(count)]
+                for j in range(c, last):
+                    A[r][j] -= factor * A[c][j]
+                A[r][count] -= factor * A[c][count]
+    u = [F(0)] * count
+    for c in range(count - 1, -1, -1):
+        acc = A[c][count] - sum(A[c][j] * u[j] for j in range(c + 1, min(count, c + band)))
+        u[c] = acc / A[c][c]
     disp = [(u[v] if v is not None else F(0), u[t] if t is not None else F(0)) for v, t in ids]
 
     out = []
@@ -250,23 +276,61 @@ def solve(beam):
 
     total = sum(load) + sum(s["inner"] for s in spans)
     reactions = []
+    sign, k = beam["sign"], beam["k"]
+    fD = beam["fD"]
+    count = len(rows)
     for i, r in enumerate(rows):
         right = spans[i] if i < len(spans) else None
         left = spans[i - 1] if i > 0 else None
         R = load[i] - (right["VA"] if right else 0) - (left["VB"] if left else 0)
         reactions.append(R)
-        vals = [disp[i][0], disp[i][1], R]
+        # As the element arrays hold them: f3, s4, f2, s2 of the element to
+        # the right, f6 (turned: -f6), s5, f5, s3 of the one to the left.
         if right:
-            vals += [right["f2_first"], right["MA"], right["s2_first"], right["MA"] / right["Z"]]
-        else:
-            vals += [None] * 4
+            mR, bR, qR, tR = sign * right["MA"], sign * right["MA"] / right["Z"], right["f2_first"], right["s2_first"]
         if left:
-            vals += [left["f5_last"], left["MB"], left["s3_last"], -left["MB"] / left["Z"]]
+            mL, bL, qL, tL = -sign * left["MB"], -sign * left["MB"] / left["Z"], left["f5_last"], left["s3_last"]
+        if i == 0:
+            moment, bending, shears, tau = mR, bR, (-qR, -qR), -tR
+        elif i == count - 1:
+            moment, bending, shears, tau = mL, bL, (qL, qL), -tL
         else:
-            vals += [None] * 4
-        out.append("row %d %s" % (i + 1, " ".join(text(v) for v in vals)))
+            moment = mR if abs(mR) > abs(mL) else mL
+            bending = bR if abs(bR) > abs(bL) else bL
+            shears = (qL, -qR)
+            tau = -tR if abs(tR) > abs(tL) else -tL
 
-    maxima(spans, disp, n, out)
+        def factor(strength, stress):
+            return "*****" if abs(stress) <= NEGLIGIBLE_STRESS else text(strength * k / abs(stress))
+
+        def safety(here, before, sR, sL):
+            if not here > 0:
+                return "x"
+            if i == 0:
+                return factor(here, sR)
+            if i == count - 1:
+                return factor(before, sL)
+            on_r, on_l = abs(sR) > NEGLIGIBLE_STRESS, abs(sL) > NEGLIGIBLE_STRESS
+            if on_r and on_l:
+                return factor(here, sR) if abs(sR) > abs(sL) else factor(before, sL)
+            if on_l:
+                return factor(before, sL)
+            if on_r:
+                return factor(here, sR)
+            return "*****"
+
+        # The strengths of the row's own material and of the row before's.
+        here = beam["materials"][r["mat"]]
+        before = beam["materials"][rows[i - 1]["mat"]] if i > 0 else here
+        theta = -disp[i][1]
+        vals = [text(disp[i][0] * fD), text(theta if beam["radians"] else theta * PI_DEGREES),
+                text(R) if r["sup"] != FREE else "x", text(moment), text(bending), text(shears[0]), text(shears[1]),
+                text(tau),
+                safety(F(here[7]), F(before[7]), bR if right else 0, bL if left else 0),
+                safety(F(here[8]), F(before[8]), tR if right else 0, tL if left else 0)]
+        out.append("row %d %s" % (i + 1, " ".join(vals)))
+
+    maxima(spans, disp, n, out, sign, fD)
     out.append("load " + text(total))
     out.append("reactions " + text(sum(reactions)))
     print("\n".join(out))
@@ -284,7 +348,7 @@ def deflection_poly_value(s, vA, tA, k):
     return vA + tA * k * h - h * h / ei * total
 
 
-def maxima(spans, disp, n, out):
+def maxima(spans, disp, n, out, sign, fD):
     # Deflection: every node once, the first of equal largest values.
     best = None
     for si, s in enumerate(spans):
@@ -309,7 +373,7 @@ def maxima(spans, disp, n, out):
             node = si * n + k + 1
             if best is None or abs(v) > abs(best[0]) or (abs(v) == abs(best[0]) and node < best[1]):
                 best = (v, node, s["x0"] + k * s["h"])
-    out.append("maxdefl %s %d %s" % (text(best[0]), best[1], text(best[2])))
+    out.append("maxdefl %s %d %s" % (text(best[0] * fD), best[1], text(best[2])))
     # Moments and bending stresses at the element ends, element by element,
     # the start then the end.
     for name, scale in (("maxmoment", lambda s: 1), ("maxbstress", lambda s: 1 / s["Z"])):
@@ -323,7 +387,7 @@ def maxima(spans, disp, n, out):
         for si, s in enumerate(spans):
             for k in np.flatnonzero(s["mf"] >= top * (1 - 1e-9)):
                 k = int(k)
-                v = poly_value(s["mu"], k) * scale(s)
+                v = poly_value(s["mu"], k) * scale(s) * sign
                 # The scan meets node k of the span as the end of element k
                 # (k >= 1) before the start of element k + 1.
                 order = 2 * (si * n + k) if k >= 1 else 2 * si * n + 1

@@ -168,34 +168,45 @@ TEST(SolveRounding, FineDivisionsKeepTheirDigits) {
   }
 }
 
-// A support far stiffer than the beam makes the joints' system so badly
-// conditioned that its solution cannot be vouched for to 15 digits: the
-// run is refused with the precision message and leaves no results; to 4
-// digits it is given.
-TEST(SolveRounding, DigitsTheSolveCannotGiveAreRefused) {
-  BeamModel m = test::MakeBeam({{0, kSupportPinned}, {1000, kSupportSpring, 1e28}, {2000, kSupportPinned}});
+// A run whose numbers the calculation cannot decide at the digits shown
+// is refused with what helps: fewer divisions where the same pattern with
+// two elements a span is decided, else the most digits the results are
+// decided at. The bounds are made wider by hand here (no beam the input
+// allows leaves the solve that uncertain).
+TEST(SolveRounding, ARefusalSaysWhatHelps) {
+  BeamModel m = test::MakeBeam({{0, kSupportPinned}, {1000, kSupportFree}, {2000, kSupportPinned}});
   test::PointLoad(m, 2, 100);
   test::UniformLoad(m, 1, 3, 0.3);
-  for (const std::int16_t digits : {std::int16_t{15}, std::int16_t{4}}) {
-    SCOPED_TRACE(digits);
+  for (const int divisions : {2, 64}) {
+    SCOPED_TRACE(divisions);
     BeamModel run = m;
-    CalcSettings s = test::Settings(16);
-    s.SigDigits = digits;
+    CalcSettings s = test::Settings(divisions);
+    s.SigDigits = 15;
     FemModel fem;
-    const CalcOutcome o = RunCalculation(run, fem, s);
-    if (digits == 4) {
-      EXPECT_EQ(o.RunState, CalcRunState::Passed);
+    ASSERT_EQ(RunCalculation(run, fem, s).RunState, CalcRunState::Passed);
+    EXPECT_TRUE(PreciseEnough(run, fem, 1, 15));
+    // The mid-span moment (the table takes its left side) uncertain by a
+    // millionth of itself: 6 digits decided at most.
+    PreciseValue& moment = run.Results.Patterns[1].RowValues.at(2).MomentLeft;
+    moment.Err = std::fabs(moment.Hi) * 1e-6;
+    EXPECT_FALSE(PreciseEnough(run, fem, 1, 15));
+    const CalcMessage refusal = PrecisionRefusal(run, fem, s, 15);
+    EXPECT_EQ(refusal.Box.title, "ＦＥＭ計算エラー");
+    if (divisions > 2) {
+      EXPECT_EQ(refusal.Box.text,
+                "要素の分割数が多すぎて計算結果を有効桁数15桁まで求められませんので計算を中止します．\r\n"
+                "計算精度の分割数を小さくしてください．");
       continue;
     }
-    EXPECT_EQ(o.RunState, CalcRunState::Failed);
-    EXPECT_EQ(o.State, FemResultState::Imprecise);
-    ASSERT_TRUE(o.Failure.has_value());
-    EXPECT_EQ(o.Failure->Box.title, "ＦＥＭ計算エラー");
-    EXPECT_EQ(o.Failure->Box.text,
-              "要素の分割数が多すぎて計算結果を有効桁数15桁まで求められませんので計算を中止します．\r\n"
-              "計算精度の分割数を小さくしてください．");
-    EXPECT_EQ(run.Patterns.Rec[1].ClcFlag, 0);
-    EXPECT_TRUE(run.Results.Patterns[1].EndForce.empty());
+    const std::string first = "この梁の計算結果は有効桁数15桁まで求められませんので計算を中止します．\r\n計算設定の有効桁数を";
+    ASSERT_EQ(refusal.Box.text.rfind(first, 0), 0u) << refusal.Box.text;
+    const std::string rest = refusal.Box.text.substr(first.size());
+    const int fewer = std::stoi(rest);
+    EXPECT_EQ(rest, std::to_string(fewer) + "桁以下にしてください．");
+    EXPECT_GE(fewer, 3);
+    EXPECT_LE(fewer, 6);
+    EXPECT_TRUE(PreciseEnough(run, fem, 1, fewer));
+    EXPECT_FALSE(PreciseEnough(run, fem, 1, fewer + 1));
   }
 }
 

@@ -119,6 +119,20 @@ TEST_F(ClcSetCommandTest, AUnitChangeConvertsTheModelAndEmptiesTheUndoHistory) {
   EXPECT_EQ(q.icon, platform::MsgIcon::Warning);
 }
 
+// The results were checked at the digits of their run: shown with more
+// they would show digits nothing vouches for, so another count leaves
+// every pattern to be calculated again; the same count keeps them.
+TEST_F(ClcSetCommandTest, AnotherDigitCountLeavesTheResultsToBeCalculatedAgain) {
+  const std::int16_t digits = doc_.Session.ClcSet.SigDigits;
+  EXPECT_FALSE(TakeSigDigits(doc_.Model, doc_.Session, digits));
+  EXPECT_EQ(doc_.Model.Patterns.Rec[4].ClcFlag, 1);
+  EXPECT_TRUE(doc_.Session.ResultShown);
+  EXPECT_TRUE(TakeSigDigits(doc_.Model, doc_.Session, static_cast<std::int16_t>(digits + 7)));
+  EXPECT_EQ(doc_.Session.ClcSet.SigDigits, digits + 7);
+  EXPECT_EQ(doc_.Model.Patterns.Rec[4].ClcFlag, 0);
+  EXPECT_FALSE(doc_.Session.ResultShown);
+}
+
 TEST_F(ClcSetCommandTest, ConfirmingUnchangedChangesNothing) {
   doc_.Session.Undo.UndoPos = 2;
   const BeamModel before = doc_.Model;

@@ -1,0 +1,40 @@
+#pragma once
+// The numbers of the results as they are shown. The result table, the
+// picture and the outputs write a double with a number of significant
+// digits (format::FormatSig): the double is first taken to 15 digits, its
+// halves to the even neighbour, and those digits are then rounded to the
+// digits shown, halves away from zero. A value the calculation holds to
+// more digits than a double (DoubleDouble) is stored as a double that
+// shows, at every digit count up to 15, what the value itself shows, and a
+// value whose uncertainty reaches across a rounding of the digits shown is
+// not decided at them.
+
+#include <cstdint>
+#include <string>
+
+#include "beam/analysis/double_double.h"
+
+namespace beam {
+
+// The decimal a double stands for: its shortest text that reads back as
+// it, to all the digits of a DoubleDouble (1000 for the double nearest
+// 0.001, the factor of a unit; 9.80665 for the standard gravity).
+DoubleDouble ExactDecimal(double v);
+
+// A double that shows as `x` does at every digit count up to 15: the
+// nearest one in the same 15-digit place as `x`. clearOfEdges asks for one
+// two units in its last place or more from the place's edges where there
+// is one, so that its product with a unit factor (1000 for a deflection
+// shown in mm of one held in m) still shows as the value times the factor
+// does.
+double ShownDouble(DoubleDouble x, bool clearOfEdges = false);
+
+// The text `x` shows with `digits` significant digits (FormatSig of the
+// exact value, with the program's rounding).
+std::string ShownText(DoubleDouble x, std::int16_t digits);
+
+// Whether every value within `err` of `x` shows the same text with
+// `digits` significant digits.
+bool Decided(DoubleDouble x, double err, std::int16_t digits);
+
+}  // namespace beam
