@@ -19,7 +19,8 @@ constexpr std::uint64_t kShareLeftPercent = 10;
 
 std::uint64_t Bytes(const BeamPatternResults& r) {
   return r.Disp.capacity() * sizeof(r.Disp[0]) + r.EndForce.capacity() * sizeof(r.EndForce[0]) +
-         r.Stress.capacity() * sizeof(r.Stress[0]) + r.Reaction.capacity() * sizeof(double);
+         r.Stress.capacity() * sizeof(r.Stress[0]) + r.Reaction.capacity() * sizeof(double) +
+         r.RowValues.capacity() * sizeof(RowResults);
 }
 
 std::string Megabytes(std::uint64_t bytes) { return std::to_string((bytes + kMegabyte - 1) / kMegabyte); }
@@ -64,7 +65,10 @@ std::uint64_t RunMemoryNeed(const BeamModel& model, const FemModel& fem, int div
     for (const BeamPatternResults& r : held.Patterns) givenUp += Bytes(r);
   }
   const BeamPatternResults& mine = held.Patterns.at(static_cast<std::size_t>(model.Patterns.Current));
-  const std::uint64_t pattern = sameNodes && !mine.Disp.empty() ? 0 : bound * ResultBytesPerRow();
+  // The values of each calculation row as the table shows them, beside
+  // those of every analysis row.
+  const std::uint64_t rowValues = static_cast<std::uint64_t>(rows + 1) * (sizeof(RowResults) + sizeof(double));
+  const std::uint64_t pattern = sameNodes && !mine.Disp.empty() ? 0 : bound * ResultBytesPerRow() + rowValues;
   // Every run's own work beside them, given back when it ends: the exact
   // shears and loads of the spans' statics.
   const std::uint64_t work = bound * 2 * sizeof(DoubleDouble);
