@@ -127,7 +127,8 @@ bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in
   if (!solved.solved) return false;
   // A solve that lost the digits of its softer members ends without a sign
   // of trouble; its results do not balance, and are never shown.
-  const EquilibriumCheck balance = CheckEquilibrium(an, doc.Results.Of(in.curPattern), run);
+  const EquilibriumCheck balance =
+      CheckEquilibrium(an, rows, doc.Results.Of(in.curPattern), run, Zenk3D_Engine::WorkspaceOf(doc).remaining);
   if (!balance.Balanced()) {
     run.runState = RunStateCode::Unbalanced;
     doc.Fault = UnbalancedFault(model, in, state, an, rows, balance);
