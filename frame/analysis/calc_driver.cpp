@@ -102,6 +102,7 @@ bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in
   for (int j = 1; j <= model.Joints.Count && j < static_cast<int>(firstLink.size()); ++j) {
     model.Joints.Rec[j].FirstLinkElem = firstLink[static_cast<std::size_t>(j)];
   }
+  HoldOutOfPlane(an, doc.FramePlane);
   if (std::string fault = FirstNonFiniteInput(model, in, state, an); !fault.empty()) {
     run.runState = RunStateCode::NotFinite;
     state.error = std::move(fault);
