@@ -1,8 +1,10 @@
 #include "frame/analysis/analysis_supports.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
@@ -158,6 +160,40 @@ bool BuildSupports(const ModelTables& m, CalcRun& state, AnalysisModel& an, Anal
     }
   }
   return true;
+}
+
+int HoldOutOfPlane(AnalysisModel& an, const std::string& framePlane) {
+  if (framePlane != "XY" && framePlane != "XZ" && framePlane != "YZ") return 0;
+  // The axis across the plane: its translation, and the rotations about
+  // the two axes in the plane.
+  const std::size_t across = framePlane.find('X') == std::string::npos ? 0 : framePlane.find('Y') == std::string::npos ? 1 : 2;
+  Flags outOfPlane{};
+  outOfPlane[across] = 1;
+  for (std::size_t axis = 0; axis < 3; ++axis)
+    if (axis != across) outOfPlane[3 + axis] = 1;
+
+  const auto nodes = static_cast<std::size_t>(std::max(an.anNodeCount, 0));
+  std::vector<Flags> held(nodes + 1, Flags{});
+  for (std::int32_t s = 1; s <= an.SupportCount(); ++s) {
+    const auto node = static_cast<std::size_t>(an.anSupportNode.at(static_cast<std::size_t>(s)));
+    if (node < 1 || node > nodes) continue;
+    for (std::size_t j = 0; j < 6; ++j) held[node][j] = held[node][j] || an.anSupportFlag[static_cast<std::size_t>(s)][j + 1] > 0;
+  }
+  int added = 0;
+  for (std::size_t n = 1; n <= nodes; ++n) {
+    // A link node of a joint has its equations in the axes of its link.
+    if (n < an.anNodeFrame.size() && an.anNodeFrame[n] != 0) continue;
+    Flags flags{};
+    bool any = false;
+    for (std::size_t j = 0; j < 6; ++j) {
+      flags[j] = outOfPlane[j] == 1 && held[n][j] == 0 ? 1 : 0;
+      any = any || flags[j] == 1;
+    }
+    if (!any) continue;
+    AppendSupport(an, static_cast<int>(n), flags);
+    ++added;
+  }
+  return added;
 }
 
 }  // namespace frame

@@ -33,4 +33,17 @@ std::array<std::int32_t, 6> OrdinarySupportFlags(const std::string& kind);
 // and returns false: the run must end.
 bool BuildSupports(const ModelTables& m, CalcRun& state, AnalysisModel& an, AnalysisRunState& run);
 
+// The plane build: a frame in the plane `framePlane` ("XY", "XZ" or "YZ")
+// moves in that plane only. Its loads lie in the plane, so out of it statics
+// gives nothing: no translation across the plane and no rotation about an
+// axis in it. A truss there is held across its plane by nothing but the
+// next-to-nothing bending of its members, and a solve of that would show
+// its own rounding as displacements. So every node in global axes (input
+// nodes, the points inside members, the link nodes of pin supports) has
+// those three degrees of freedom held at 0, as a plane frame has none of
+// them; the entries come after the supports of the model and hold only what
+// no support of the node holds already. Returns the number of entries
+// added; nothing for any other plane text (the space build, "2D").
+int HoldOutOfPlane(AnalysisModel& an, const std::string& framePlane);
+
 }  // namespace frame

@@ -416,19 +416,35 @@ std::string SingularPlace(const RunFault& fault) {
          "で見つかりました．";
 }
 
+// "Ｘ方向の力", "Ｙ軸回りのモーメント", ... for 1..6; "力" otherwise.
+std::string ForceText(int dof) {
+  static const std::array<const char*, 6> kNames{"Ｘ方向の力", "Ｙ方向の力", "Ｚ方向の力",
+                                                 "Ｘ軸回りのモーメント", "Ｙ軸回りのモーメント", "Ｚ軸回りのモーメント"};
+  return dof >= 1 && dof <= 6 ? kNames[static_cast<std::size_t>(dof - 1)] : "力";
+}
+
+// What failed: the balance of the whole, the solve, or the forces at a place.
+std::string WhatFailed(const RunFault& fault) {
+  if (fault.TotalDirection >= 1) return "構造全体で支点反力と荷重の" + ForceText(fault.TotalDirection) + "がつり合っていません．";
+  const std::string place = FaultPlaceText(fault);
+  if (fault.Unfinished) {
+    return (place.empty() ? std::string() : place + "のまわりで") + "剛性の差が大きく、変位を必要な桁数まで求められません．";
+  }
+  return place.empty() ? std::string() : place + "で" + ForceText(fault.Direction) + "がつり合っていません．";
+}
+
 // What results that did not balance tell the user: the member whose
-// stiffness is far beyond the others, or the place where they failed.
+// stiffness is far beyond the others, and what failed.
 std::string UnbalancedCause(const RunFault& fault) {
   const std::string crlf = basic::kCrLf;
+  const std::string failed = WhatFailed(fault);
   if (fault.StiffMember >= 1) {
     const std::string member = "構造要素(" + No(fault.StiffMember) + ")";
     return crlf + member + "の剛性が他の部材に比べて大きすぎ(最も柔らかい部材の約" +
            basic::Trim(format::FormatSigDigits(fault.StiffnessRatio, 3, 1)) + "倍)、計算の精度が保てません．" + crlf +
-           member + "の断面性能と長さ、計算精度の分割数をチェックしてみてください．";
+           member + "の断面性能と長さ、計算精度の分割数をチェックしてみてください．" + (failed.empty() ? "" : crlf + failed);
   }
-  const std::string place = FaultPlaceText(fault);
-  return (place.empty() ? "" : crlf + place + "で力がつり合っていません．") + crlf +
-         "剛性が極端に大きい部材か接合部がないかチェックしてみてください．";
+  return (failed.empty() ? "" : crlf + failed) + crlf + "剛性が極端に大きい部材か接合部がないかチェックしてみてください．";
 }
 
 }  // namespace

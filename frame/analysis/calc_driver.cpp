@@ -102,6 +102,7 @@ bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in
   for (int j = 1; j <= model.Joints.Count && j < static_cast<int>(firstLink.size()); ++j) {
     model.Joints.Rec[j].FirstLinkElem = firstLink[static_cast<std::size_t>(j)];
   }
+  HoldOutOfPlane(an, doc.FramePlane);
   if (std::string fault = FirstNonFiniteInput(model, in, state, an); !fault.empty()) {
     run.runState = RunStateCode::NotFinite;
     state.error = std::move(fault);
@@ -127,7 +128,8 @@ bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in
   if (!solved.solved) return false;
   // A solve that lost the digits of its softer members ends without a sign
   // of trouble; its results do not balance, and are never shown.
-  const EquilibriumCheck balance = CheckEquilibrium(an, doc.Results.Of(in.curPattern), run);
+  const EquilibriumCheck balance =
+      CheckEquilibrium(an, rows, doc.Results.Of(in.curPattern), run, Zenk3D_Engine::WorkspaceOf(doc).remaining);
   if (!balance.Balanced()) {
     run.runState = RunStateCode::Unbalanced;
     doc.Fault = UnbalancedFault(model, in, state, an, rows, balance);

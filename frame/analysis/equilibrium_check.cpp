@@ -15,6 +15,9 @@ using Six = std::array<double, 6>;
 
 std::size_t Idx(std::int32_t i) { return static_cast<std::size_t>(i); }
 
+// The unit of rounding of a double.
+constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon();
+
 double Norm(const Vec3& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 Vec3 Cross(const Vec3& a, const Vec3& b) {
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
@@ -32,17 +35,21 @@ double Share(double value, double scale) {
 
 class Balance {
  public:
-  Balance(const AnalysisModel& an, const PatternResults& results, const AnalysisRunState& run)
-      : an_(an), p_(results), run_(run), nodes_(Idx(an.anNodeCount) + 1) {}
+  Balance(const AnalysisModel& an, const SectionRows& rows, const PatternResults& results, const AnalysisRunState& run,
+          const std::vector<double>& remaining)
+      : an_(an), rows_(rows), p_(results), run_(run), remaining_(remaining), nodes_(Idx(an.anNodeCount) + 1) {}
 
   EquilibriumCheck Run() {
     AddMemberForces();
+    AddMemberTerms();
     AddSupportsSpringsAndLoads();
     SumExternalForces();
     EquilibriumCheck c;
     FindNodeResiduals(c);
     c.TotalForce = Share(Norm(totalForce_), forceScale_);
     c.TotalMoment = Share(Norm(totalMoment_), momentScale_);
+    FindTotalExcess(c);
+    FindRemainingCorrection(c);
     return c;
   }
 
@@ -51,6 +58,7 @@ class Balance {
     Six members{};  // what the member ends take from the node, global axes
     Six load{};     // the loads applied at the node
     Six springs{};  // what its springs give it
+    Six terms{};    // the magnitudes of every term summed into the node's forces
     std::array<bool, 6> held{};
     bool supported = false;  // a support or spring entry: its nodal force less its load is a reaction
   };
@@ -78,6 +86,68 @@ class Balance {
     }
   }
 
+  Six Displacements(std::int32_t n) const {
+    const NodeResult& d = p_.Node[Idx(n)];
+    return {d.Dx, d.Dy, d.Dz, d.Rx, d.Ry, d.Rz};
+  }
+
+  // The magnitudes of the terms each end force of every element sums, k
+  // times the displacements along the element's axes, turned onto the global
+  // axes of its nodes: what the rounding of the end forces, of the nodal
+  // forces K.d and of the solve's residual is made of.
+  void AddMemberTerms() {
+    for (std::int32_t e = 1; e <= an_.anElemCount; ++e) {
+      const std::int32_t row = an_.anElemSection[Idx(e)];
+      if (row < 0 || row >= kSectionRowCount) continue;
+      const std::array<Vec3, 3> axes{an_.anAxisX[Idx(e)], an_.anAxisY[Idx(e)], an_.anAxisZ[Idx(e)]};
+      const auto& ends = an_.anElemNode[Idx(e)];
+      std::array<double, 12> along{};  // |axes| . |d| of both ends
+      for (std::size_t end = 0; end < 2; ++end) {
+        const Six d = Displacements(ends[end]);
+        for (std::size_t half = 0; half < 2; ++half)
+          for (std::size_t r = 0; r < 3; ++r)
+            for (std::size_t c = 0; c < 3; ++c)
+              along[end * 6 + half * 3 + r] += std::fabs(axes[r][c]) * std::fabs(d[half * 3 + c]);
+      }
+      const std::array<double, 12> terms = StiffnessTerms(rows_.secRow[Idx(row)], Length(e), along);
+      for (std::size_t end = 0; end < 2; ++end) {
+        Six& sum = nodes_[Idx(ends[end])].terms;
+        for (std::size_t half = 0; half < 2; ++half)
+          for (std::size_t c = 0; c < 3; ++c)
+            for (std::size_t r = 0; r < 3; ++r) sum[half * 3 + c] += std::fabs(axes[r][c]) * terms[end * 6 + half * 3 + r];
+      }
+    }
+  }
+
+  double Length(std::int32_t e) const {
+    const auto [a, b] = an_.anElemNode[Idx(e)];
+    return Norm({an_.anNodeX[Idx(b)] - an_.anNodeX[Idx(a)], an_.anNodeY[Idx(b)] - an_.anNodeY[Idx(a)],
+                 an_.anNodeZ[Idx(b)] - an_.anNodeZ[Idx(a)]});
+  }
+
+  // |k| . m for the local stiffness k of a space beam of length L: the
+  // magnitudes of the terms of each of its twelve end forces.
+  static std::array<double, 12> StiffnessTerms(const SectionRow& s, double L, const std::array<double, 12>& m) {
+    std::array<double, 12> t{};
+    if (!(L > 0)) return t;
+    const double E = std::fabs(s.E), G = E / std::fabs(2 * (1 + s.Poisson));
+    const double ea = E * std::fabs(s.A) / L, gj = G * std::fabs(s.J) / L;
+    t[0] = t[6] = ea * (m[0] + m[6]);
+    t[3] = t[9] = gj * (m[3] + m[9]);
+    // Bending in the local x-y plane (y translations 1, 7; z rotations 5,
+    // 11) and in the local x-z plane (z translations 2, 8; y rotations 4, 10).
+    const auto bend = [&](double I, std::size_t v, std::size_t r) {
+      const double k12 = 12 * E * I / (L * L * L), k6 = 6 * E * I / (L * L), k4 = 4 * E * I / L, k2 = 2 * E * I / L;
+      const double shear = k12 * (m[v] + m[v + 6]) + k6 * (m[r] + m[r + 6]);
+      t[v] = t[v + 6] = shear;
+      t[r] = k6 * (m[v] + m[v + 6]) + k4 * m[r] + k2 * m[r + 6];
+      t[r + 6] = k6 * (m[v] + m[v + 6]) + k2 * m[r] + k4 * m[r + 6];
+    };
+    bend(std::fabs(s.Iz), 1, 5);
+    bend(std::fabs(s.Iy), 2, 4);
+    return t;
+  }
+
   void AddSupportsSpringsAndLoads() {
     for (std::int32_t s = 1; s <= an_.SupportCount(); ++s) {
       NodeSums& n = nodes_[Idx(an_.anSupportNode[Idx(s)])];
@@ -91,12 +161,17 @@ class Balance {
       const NodeResult& d = p_.Node[Idx(node)];
       const Six u{d.Dx, d.Dy, d.Dz, d.Rx, d.Ry, d.Rz};
       // The table holds each spring constant negated.
-      for (std::size_t j = 0; j < 6; ++j)
+      for (std::size_t j = 0; j < 6; ++j) {
         n.springs[j] += an_.anSpringRhs[Idx(s)][j + 1] + an_.anSpringK[Idx(s)][j + 1] * u[j];
+        n.terms[j] += std::fabs(an_.anSpringRhs[Idx(s)][j + 1]) + std::fabs(an_.anSpringK[Idx(s)][j + 1] * u[j]);
+      }
     }
     for (std::int32_t l = 1; l <= an_.LoadEntryCount(); ++l) {
-      Six& load = nodes_[Idx(an_.anLoadEntryNode[Idx(l)])].load;
-      for (std::size_t j = 0; j < 6; ++j) load[j] += an_.anLoadEntryValue[Idx(l)][j + 1];
+      NodeSums& n = nodes_[Idx(an_.anLoadEntryNode[Idx(l)])];
+      for (std::size_t j = 0; j < 6; ++j) {
+        n.load[j] += an_.anLoadEntryValue[Idx(l)][j + 1];
+        n.terms[j] += std::fabs(an_.anLoadEntryValue[Idx(l)][j + 1]);
+      }
     }
   }
 
@@ -124,6 +199,15 @@ class Balance {
         totalForce_[c] += external[c];
         totalMoment_[c] += m[c] + external[c + 3];
       }
+      // Every node's terms reach the whole: a reaction is its nodal force
+      // K.d, and a free node's residual is what the whole misses by.
+      const Six& t = s.terms;
+      const Vec3 a{std::fabs(arm[0]), std::fabs(arm[1]), std::fabs(arm[2])};
+      const Vec3 armTerms{a[1] * t[2] + a[2] * t[1], a[2] * t[0] + a[0] * t[2], a[0] * t[1] + a[1] * t[0]};
+      for (std::size_t c = 0; c < 3; ++c) {
+        totalTerms_[c] += t[c];
+        totalTerms_[c + 3] += armTerms[c] + t[c + 3];
+      }
       const double f = Norm(Forces(s.load)) + Norm(Forces(reaction));
       forces += f;
       arms += Norm(arm) * f;
@@ -136,16 +220,21 @@ class Balance {
   }
 
   void FindNodeResiduals(EquilibriumCheck& c) const {
-    double worst = 0;
     for (std::int32_t n = 1; n <= an_.anNodeCount; ++n) {
       const NodeSums& s = nodes_[Idx(n)];
       for (std::size_t j = 0; j < 6; ++j) {
         if (s.held[j]) continue;
-        const double share = Share(s.load[j] + s.springs[j] - s.members[j], j < 3 ? forceScale_ : momentScale_);
+        const double unbalanced = s.load[j] + s.springs[j] - s.members[j];
+        const double share = Share(unbalanced, j < 3 ? forceScale_ : momentScale_);
         double& largest = j < 3 ? c.NodeForce : c.NodeMoment;
+        if (share > std::max(c.NodeForce, c.NodeMoment)) {
+          c.WorstShareNode = n;
+          c.WorstShareDof = static_cast<int>(j) + 1;
+        }
         largest = std::max(largest, share);
-        if (share > worst) {
-          worst = share;
+        const double excess = Share(unbalanced, Rounding(s.terms[j] + (j < 3 ? forceScale_ : momentScale_)));
+        if (excess > c.NodeExcess) {
+          c.NodeExcess = excess;
           c.WorstNode = n;
           c.WorstDof = static_cast<int>(j) + 1;
         }
@@ -153,11 +242,95 @@ class Balance {
     }
   }
 
+  void FindTotalExcess(EquilibriumCheck& c) const {
+    for (std::size_t j = 0; j < 6; ++j) {
+      const double unbalanced = j < 3 ? totalForce_[j] : totalMoment_[j - 3];
+      const double excess = Share(unbalanced, Rounding(totalTerms_[j] + (j < 3 ? forceScale_ : momentScale_)));
+      if (excess > c.TotalExcess) {
+        c.TotalExcess = excess;
+        c.WorstTotalDof = static_cast<int>(j) + 1;
+      }
+    }
+  }
+
+  // The correction the solve's refinement would still make: the largest
+  // translation it corrects, as a share of the largest translation, and the
+  // largest change it makes to a member end force, as a share of the forces
+  // (or moments) of the structure. The refinement ends once its corrections
+  // fall below the rounding of the displacements or stop shrinking; beside
+  // a member far stiffer than its neighbours they stop shrinking where the
+  // rounding of the stiff member's terms hides the soft members' share, and
+  // what is left is the error of the displacements and of the forces with
+  // them. A degree of freedom held by next to nothing (across a plane truss
+  // turned in plan) may be corrected at will: it moves no force.
+  void FindRemainingCorrection(EquilibriumCheck& c) const {
+    if (remaining_.size() < Idx(an_.anNodeCount) * 6 + 1) return;
+    double largest = 0, left = 0;
+    for (std::int32_t n = 1; n <= an_.anNodeCount; ++n) {
+      const Six u = Displacements(n);
+      const double* d = remaining_.data() + (Idx(n) - 1) * 6 + 1;
+      for (std::size_t j = 0; j < 3; ++j) {
+        largest = std::max(largest, std::fabs(u[j]));
+        if (!(std::fabs(d[j]) <= left)) left = std::fabs(d[j]);
+      }
+    }
+    c.RemainingCorrection = Share(left, largest);
+    for (std::int32_t e = 1; e <= an_.anElemCount; ++e) {
+      const std::int32_t row = an_.anElemSection[Idx(e)];
+      if (row < 0 || row >= kSectionRowCount) continue;
+      const std::array<Vec3, 3> axes{an_.anAxisX[Idx(e)], an_.anAxisY[Idx(e)], an_.anAxisZ[Idx(e)]};
+      const auto& ends = an_.anElemNode[Idx(e)];
+      std::array<double, 12> change{};
+      for (std::size_t end = 0; end < 2; ++end) {
+        const double* d = remaining_.data() + (Idx(ends[end]) - 1) * 6 + 1;
+        for (std::size_t half = 0; half < 2; ++half)
+          for (std::size_t r = 0; r < 3; ++r)
+            for (std::size_t k = 0; k < 3; ++k) change[end * 6 + half * 3 + r] += axes[r][k] * d[half * 3 + k];
+      }
+      const std::array<double, 12> forces = StiffnessTimes(rows_.secRow[Idx(row)], Length(e), change);
+      for (std::size_t r = 0; r < 12; ++r) {
+        const double share = Share(forces[r], r % 6 >= 3 ? momentScale_ : forceScale_);
+        if (share > c.RemainingForceChange) {
+          c.RemainingForceChange = share;
+          c.RemainingElement = e;
+        }
+      }
+    }
+  }
+
+  // k . v for the local stiffness k of a space beam of length L.
+  static std::array<double, 12> StiffnessTimes(const SectionRow& s, double L, const std::array<double, 12>& v) {
+    std::array<double, 12> f{};
+    if (!(L > 0)) return f;
+    const double E = s.E, G = E / ((s.Poisson + 1) * 2);
+    f[0] = s.E * s.A / L * (v[0] - v[6]);
+    f[6] = -f[0];
+    f[3] = G * s.J / L * (v[3] - v[9]);
+    f[9] = -f[3];
+    const double kz12 = 12 * E * s.Iz / (L * L * L), kz6 = 6 * E * s.Iz / (L * L), kz4 = 4 * E * s.Iz / L, kz2 = 2 * E * s.Iz / L;
+    f[1] = kz12 * (v[1] - v[7]) + kz6 * (v[5] + v[11]);
+    f[7] = -f[1];
+    f[5] = kz6 * (v[1] - v[7]) + kz4 * v[5] + kz2 * v[11];
+    f[11] = kz6 * (v[1] - v[7]) + kz2 * v[5] + kz4 * v[11];
+    const double ky12 = 12 * E * s.Iy / (L * L * L), ky6 = 6 * E * s.Iy / (L * L), ky4 = 4 * E * s.Iy / L, ky2 = 2 * E * s.Iy / L;
+    f[2] = ky12 * (v[2] - v[8]) - ky6 * (v[4] + v[10]);
+    f[8] = -f[2];
+    f[4] = -ky6 * (v[2] - v[8]) + ky4 * v[4] + ky2 * v[10];
+    f[10] = -ky6 * (v[2] - v[8]) + ky2 * v[4] + ky4 * v[10];
+    return f;
+  }
+
+  // What a sum of terms of these magnitudes may miss by in doubles.
+  static double Rounding(double terms) { return kRoundingMultiple * kUnitRoundoff * terms; }
+
   const AnalysisModel& an_;
+  const SectionRows& rows_;
   const PatternResults& p_;
   const AnalysisRunState& run_;
+  const std::vector<double>& remaining_;
   std::vector<NodeSums> nodes_;
   Vec3 totalForce_{}, totalMoment_{};
+  Six totalTerms_{};
   double forceScale_ = 0, momentScale_ = 0;
 };
 
@@ -179,12 +352,19 @@ double Stiffness(const AnalysisModel& an, const SectionRows& rows, std::int32_t 
 }  // namespace
 
 bool EquilibriumCheck::Balanced() const {
-  return NodeForce <= kNodeBalanceTolerance && NodeMoment <= kNodeBalanceTolerance &&
-         TotalForce <= kTotalBalanceTolerance && TotalMoment <= kTotalBalanceTolerance;
+  return NodeExcess <= 1 && TotalExcess <= 1 && NodeForce <= kNodeShareLimit && NodeMoment <= kNodeShareLimit &&
+         !SolveUnfinished();
 }
 
-EquilibriumCheck CheckEquilibrium(const AnalysisModel& an, const PatternResults& results, const AnalysisRunState& run) {
-  return Balance(an, results, run).Run();
+bool EquilibriumCheck::SolveUnfinished() const {
+  return RemainingCorrection > kSolvePrecision && RemainingForceChange > kSolvePrecision;
+}
+
+bool EquilibriumCheck::TotalFails() const { return TotalExcess > 1 && TotalExcess >= NodeExcess; }
+
+EquilibriumCheck CheckEquilibrium(const AnalysisModel& an, const SectionRows& rows, const PatternResults& results,
+                                  const AnalysisRunState& run, const std::vector<double>& remaining) {
+  return Balance(an, rows, results, run, remaining).Run();
 }
 
 StiffestAtNode StiffestElementAt(const AnalysisModel& an, const SectionRows& rows, std::int32_t node) {

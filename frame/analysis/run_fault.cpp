@@ -31,6 +31,32 @@ RunFault FaultAt(const ModelTables& m, const CalcInputs& in, const CalcRun& stat
   return f;
 }
 
+// The member joined at solver node `node` that is stiffest against the
+// softest member, named in the fault.
+StiffestAtNode NameStiffMember(const AnalysisModel& an, const SectionRows& rows, std::int32_t node, RunFault& f) {
+  const StiffestAtNode stiffest = StiffestElementAt(an, rows, node);
+  if (stiffest.Element >= 1 && Idx(stiffest.Element) < an.anElemSource.size()) {
+    f.StiffMember = an.anElemSource[Idx(stiffest.Element)];
+    f.StiffnessRatio = stiffest.Ratio;
+  }
+  return stiffest;
+}
+
+// A solve whose remaining error moves the results most at element e: the
+// place is that end of e where the stiffest member joins.
+RunFault UnfinishedFault(const ModelTables& m, const CalcInputs& in, const CalcRun& state, const AnalysisModel& an,
+                         const SectionRows& rows, std::int32_t e) {
+  std::int32_t node = 0;
+  if (e >= 1 && Idx(e) < an.anElemNode.size()) {
+    const auto [a, b] = an.anElemNode[Idx(e)];
+    node = StiffestElementAt(an, rows, a).Ratio >= StiffestElementAt(an, rows, b).Ratio ? a : b;
+  }
+  RunFault f = FaultAt(m, in, state, an, node);
+  f.Unfinished = true;
+  NameStiffMember(an, rows, node, f);
+  return f;
+}
+
 }  // namespace
 
 RunModelOutline OutlineOf(const ModelTables& m) {
@@ -56,13 +82,17 @@ RunFault SingularFault(const ModelTables& m, const CalcInputs& in, const CalcRun
 
 RunFault UnbalancedFault(const ModelTables& m, const CalcInputs& in, const CalcRun& state, const AnalysisModel& an,
                          const SectionRows& rows, const EquilibriumCheck& check) {
-  RunFault f = FaultAt(m, in, state, an, check.WorstNode);
-  f.Direction = check.WorstDof;
-  const StiffestAtNode stiffest = StiffestElementAt(an, rows, check.WorstNode);
-  if (stiffest.Element >= 1 && Idx(stiffest.Element) < an.anElemSource.size()) {
-    f.StiffMember = an.anElemSource[Idx(stiffest.Element)];
-    f.StiffnessRatio = stiffest.Ratio;
+  if (check.SolveUnfinished()) return UnfinishedFault(m, in, state, an, rows, check.RemainingElement);
+  if (check.TotalFails()) {
+    RunFault f = FaultAt(m, in, state, an, 0);
+    f.TotalDirection = check.WorstTotalDof;
+    return f;
   }
+  const bool rounding = check.NodeExcess > 1;
+  const std::int32_t node = rounding ? check.WorstNode : check.WorstShareNode;
+  RunFault f = FaultAt(m, in, state, an, node);
+  f.Direction = rounding ? check.WorstDof : check.WorstShareDof;
+  NameStiffMember(an, rows, node, f);
   return f;
 }
 

@@ -91,6 +91,9 @@ class SolverWorkspace {
   // right-hand side (then the displacements, then K.d), the loads and
   // spring terms before the supports, and K.d.
   std::vector<double> pivotRow, rhs, load, kd;
+  // After a solve: the correction its refinement would still add to the
+  // displacements (equation order, global axes), the error left in them.
+  std::vector<double> remaining;
 
   // Forgets the factors and sizes the band for eqCount equations and the
   // half-band, all zero (solver::ClearBand), the zeros written by

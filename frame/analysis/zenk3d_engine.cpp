@@ -539,6 +539,11 @@ void Solver::SolveDisplacements() {
   RefineSolution(ws_.factors, stiffness, ws_.load, Rhs());
   for (Index i = 1; i <= anEqCount_; ++i)
     if (!std::isfinite(Rhs()[static_cast<std::size_t>(i)])) Singular(i);
+  // What a further correction would still change: the error left in the
+  // displacements, in global axes like them.
+  ws_.remaining = Correction(ws_.factors, stiffness, ws_.load, Rhs());
+  for (Index n = 1; n <= an_.anNodeCount; ++n)
+    ToGlobal(an_, static_cast<std::int32_t>(n), ws_.remaining.data() + (n - 1) * 6 + 1);
 }
 
 // Stores the displacements of every node and checks the limits. Returns
@@ -687,22 +692,54 @@ ElementStiffness::ElementStiffness(const AnalysisModel& an, const SectionRows& r
 // into global axes, all in extended precision: a stiff element multiplies
 // only the small difference of its end displacements along its axes, so the
 // rounding of its large stiffness terms never meets the whole displacements.
+// Where both ends share their axes the forces are formed from the start
+// end's displacements and the difference of the ends' (exact in extended
+// precision): k.(a, a + d) = (kL + kR).a + kR.d, whose translation columns
+// of kL + kR are exact zeros. So the far end of a long chain, which moves by
+// the sum of every member's rotation before it, is no larger in its
+// members' forces than their own deformation: the residual of a chain of a
+// thousand members keeps the digits of each member.
 std::vector<long double> ElementStiffness::Product(const std::vector<double>& u) const {
   std::vector<long double> ku(static_cast<std::size_t>(EqCount()) + 1, 0.0L);
   MemberWork m;
   std::array<long double, 13> local{}, force{};
   for (Index e = 1; e <= an_.anElemCount; ++e) {
     MakeMember(an_, rows_, e, lengths_[static_cast<std::size_t>(e)], false, m);
-    for (std::size_t a = 1; a <= 12; ++a) {
-      long double s = 0;
-      for (std::size_t b = 1; b <= 12; ++b)
-        s += static_cast<long double>(m.memT[a][b]) * u[static_cast<std::size_t>(m.memEq[b])];
-      local[a] = s;
-    }
-    for (std::size_t a = 1; a <= 12; ++a) {
-      long double s = 0;
-      for (std::size_t b = 1; b <= 12; ++b) s += static_cast<long double>(m.memK[a][b]) * local[b];
-      force[a] = s;
+    const auto& ends = an_.anElemNode[static_cast<std::size_t>(e)];
+    if (FrameOf(an_, ends[0]) == FrameOf(an_, ends[1])) {
+      // local 1..6: the start end in element axes; 7..12: the difference.
+      for (std::size_t a = 1; a <= 6; ++a) {
+        long double start = 0, difference = 0;
+        for (std::size_t b = 1; b <= 6; ++b) {
+          const long double t = m.memT[a][b];
+          const long double ua = u[static_cast<std::size_t>(m.memEq[b])];
+          const long double ub = u[static_cast<std::size_t>(m.memEq[b + 6])];
+          start += t * ua;
+          difference += t * (ub - ua);
+        }
+        local[a] = start;
+        local[a + 6] = difference;
+      }
+      for (std::size_t a = 1; a <= 12; ++a) {
+        long double s = 0;
+        for (std::size_t b = 1; b <= 6; ++b) {
+          s += (static_cast<long double>(m.memK[a][b]) + static_cast<long double>(m.memK[a][b + 6])) * local[b];
+          s += static_cast<long double>(m.memK[a][b + 6]) * local[b + 6];
+        }
+        force[a] = s;
+      }
+    } else {
+      for (std::size_t a = 1; a <= 12; ++a) {
+        long double s = 0;
+        for (std::size_t b = 1; b <= 12; ++b)
+          s += static_cast<long double>(m.memT[a][b]) * u[static_cast<std::size_t>(m.memEq[b])];
+        local[a] = s;
+      }
+      for (std::size_t a = 1; a <= 12; ++a) {
+        long double s = 0;
+        for (std::size_t b = 1; b <= 12; ++b) s += static_cast<long double>(m.memK[a][b]) * local[b];
+        force[a] = s;
+      }
     }
     for (std::size_t b = 1; b <= 12; ++b) {
       long double s = 0;

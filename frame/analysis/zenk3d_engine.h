@@ -27,9 +27,12 @@ namespace frame::Zenk3D_Engine {
 
 // Largest rotation in radians a node may have.
 constexpr double kRotationLimit = 3.14;
-// Refinement steps after the solve; each is kept only when it makes the
-// residual smaller.
-constexpr int kMaxRefinementSteps = 2;
+// Refinement steps after the solve; each is kept only when it is smaller
+// than the one before. A long chain cut finely, or a stiff member beside
+// soft ones, needs a few; a solve whose corrections stop shrinking before
+// they reach the rounding of the displacements leaves an error the balance
+// of its results shows.
+constexpr int kMaxRefinementSteps = 40;
 
 struct SolveCaseOutcome {
   // The case was solved and every result of the pattern written (runState 0,

@@ -246,6 +246,8 @@ struct RunFault {
   int Direction = 0;                 // 1..6: X, Y, Z, rotation about X, Y, Z; 0 none to name
   std::int32_t StiffMember = 0;      // results that did not balance: the member far stiffer than the others
   double StiffnessRatio = 0;         // ... its stiffness over that of the softest member
+  int TotalDirection = 0;            // 1..6: the reactions and loads of the whole did not balance along or about X, Y, Z
+  bool Unfinished = false;           // the solve's error left moved its results
   RunModelOutline Outline;
 
   bool Holds(int pattern) const { return Pattern != 0 && Pattern == pattern; }

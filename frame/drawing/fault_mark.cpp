@@ -48,6 +48,8 @@ void DrawRunFault(DrawContext& ctx) {
   const RunFault& fault = ctx.Doc.Fault;
   const ModelTables& m = ctx.Doc.Model;
   if (!fault.Holds(m.Patterns.Current) || !OutlineFitsModel(fault.Outline, m)) return;
+  // A balance of the whole has no place to mark.
+  if (fault.Node == 0 && fault.Member == 0 && fault.Joint == 0) return;
   platform::Canvas& pic = ctx.Pic;
   const double unit = ctx.Zoom() * ctx.View().ViewSymbolUnit;
   const PicturePoint at = ctx.P(fault.At[0], fault.At[1], fault.At[2]);

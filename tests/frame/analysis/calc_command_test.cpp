@@ -400,12 +400,31 @@ TEST(CalcRunMessages, EachStateHasItsMessage) {
   EXPECT_EQ(RunStateMessage(RunStateCode::Unbalanced, "", stiff)->text,
             "計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n"
             "構造要素(2)の剛性が他の部材に比べて大きすぎ(最も柔らかい部材の約1.23E+11倍)、計算の精度が保てません．\r\n"
-            "構造要素(2)の断面性能と長さ、計算精度の分割数をチェックしてみてください．");
+            "構造要素(2)の断面性能と長さ、計算精度の分割数をチェックしてみてください．\r\n"
+            "節点No3で力がつり合っていません．");
   stiff.StiffMember = 0;
   EXPECT_EQ(RunStateMessage(RunStateCode::Unbalanced, "", stiff)->text,
             "計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n"
             "節点No3で力がつり合っていません．\r\n"
             "剛性が極端に大きい部材か接合部がないかチェックしてみてください．");
+  // Each names what failed: a force or moment at the place, the balance of
+  // the whole, or a solve beside a stiff member that could not be finished.
+  stiff.Direction = 5;
+  EXPECT_EQ(RunStateMessage(RunStateCode::Unbalanced, "", stiff)->text,
+            "計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n"
+            "節点No3でＹ軸回りのモーメントがつり合っていません．\r\n"
+            "剛性が極端に大きい部材か接合部がないかチェックしてみてください．");
+  EXPECT_EQ(RunStateMessage(RunStateCode::Unbalanced, "", RunFault{.Pattern = 1, .TotalDirection = 1, .Outline = {}})->text,
+            "計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n"
+            "構造全体で支点反力と荷重のＸ方向の力がつり合っていません．\r\n"
+            "剛性が極端に大きい部材か接合部がないかチェックしてみてください．");
+  const RunFault unfinished{.Pattern = 1, .Node = 4, .StiffMember = 2, .StiffnessRatio = 5e12, .Unfinished = true,
+                            .Outline = {}};
+  EXPECT_EQ(RunStateMessage(RunStateCode::Unbalanced, "", unfinished)->text,
+            "計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n"
+            "構造要素(2)の剛性が他の部材に比べて大きすぎ(最も柔らかい部材の約5.00E+12倍)、計算の精度が保てません．\r\n"
+            "構造要素(2)の断面性能と長さ、計算精度の分割数をチェックしてみてください．\r\n"
+            "節点No4のまわりで剛性の差が大きく、変位を必要な桁数まで求められません．");
 
   // The cause follows the message; memory is named only for a failed
   // allocation, which has no cause of its own to add.

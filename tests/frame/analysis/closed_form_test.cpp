@@ -1238,14 +1238,16 @@ TEST(ClosedForm, FarStifferStubIsSolvedRightOrRefused) {
           continue;
         }
         ExpectSolvedCleanly(f);
-        ExpectVector(Translation(f.NodeRes(tip)), StubbedCantileverTip(f, place.at, P, stub), 1e-9, "tip");
+        // Results are shown when the solve leaves less than 1e-8 of them to
+        // correct: eight digits.
+        ExpectVector(Translation(f.NodeRes(tip)), StubbedCantileverTip(f, place.at, P, stub), 1e-8, "tip");
         const NodeResult& root = f.NodeRes(1);
         const NodeRecord& end = f.doc.Model.Model.Nodes.Rec[tip];
         const Vec3 moment = Cross({end.X, end.Y, end.Z}, P);
-        ExpectVector({root.Reaction[1], root.Reaction[2], root.Reaction[3]}, {-P[0], -P[1], -P[2]}, 1e-9,
+        ExpectVector({root.Reaction[1], root.Reaction[2], root.Reaction[3]}, {-P[0], -P[1], -P[2]}, 1e-8,
                      "reaction force");
         ExpectVector({root.Reaction[4], root.Reaction[5], root.Reaction[6]}, {-moment[0], -moment[1], -moment[2]},
-                     1e-9, "reaction moment");
+                     1e-8, "reaction moment");
       }
     }
   }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "tests/frame/analysis/analysis_hand_model.h"
 
@@ -48,7 +50,7 @@ TEST(EquilibriumCheck, SoundResultsBalance) {
   h.run.runMySign = -1;
   h.run.runMzSign = -1;
   ASSERT_TRUE(h.BuildAndSolve().solved) << static_cast<int>(h.run.runState);
-  const EquilibriumCheck c = CheckEquilibrium(h.an, h.results.Of(h.in.curPattern), h.run);
+  const EquilibriumCheck c = CheckEquilibrium(h.an, h.rows, h.results.Of(h.in.curPattern), h.run);
   EXPECT_LT(c.NodeForce, 1e-13);
   EXPECT_LT(c.NodeMoment, 1e-13);
   EXPECT_LT(c.TotalForce, 1e-13);
@@ -59,8 +61,16 @@ TEST(EquilibriumCheck, SoundResultsBalance) {
 // A cantilever along X of length L, fixed at node 1, P along Z at node 2.
 // Its forces: the load P and the reaction P, and the reaction moment PL
 // through the arm of L/2 from the centre: 2P + (PL + PL) / (L/2) = 6P.
-TEST(EquilibriumCheck, ForcesOutOfBalanceAreFoundAsShares) {
+// The terms of the tip's Z balance: the shear of the member,
+// 12EI/L^3 . PL^3/3EI + 6EI/L^2 . PL^2/2EI = 7P, and the load P; those of
+// the root's the same shear 7P. A balance may miss by 16 units of rounding
+// of its terms and of the forces of the structure: at the tip
+// 16 eps (8P + 6P), over the whole along Z 16 eps (7P + 8P + 6P).
+TEST(EquilibriumCheck, ForcesOutOfBalanceAreFoundAgainstTheRoundingOfTheirTerms) {
   constexpr double L = 3000, P = 1000;
+  constexpr double eps = std::numeric_limits<double>::epsilon();
+  const double atTip = 16 * eps * (8 * P + 6 * P);
+  const double overAll = 16 * eps * (7 * P + 8 * P + 6 * P);
   HandModel h;
   h.Node(0, 0, 0, "全固定");
   h.Node(L, 0, 0);
@@ -70,26 +80,64 @@ TEST(EquilibriumCheck, ForcesOutOfBalanceAreFoundAsShares) {
   ASSERT_TRUE(h.BuildAndSolve().solved);
   PatternResults& p = h.results.Writable(h.in.curPattern);
   const PatternResults sound = p;
+  EXPECT_TRUE(CheckEquilibrium(h.an, h.rows, p, h.run).Balanced());
 
-  // The member takes 2 % too much from the tip along Z.
-  p.Elem[1][2].EndForce[3] += 6 * P * 2e-2;
-  EquilibriumCheck c = CheckEquilibrium(h.an, p, h.run);
-  EXPECT_NEAR(c.NodeForce, 2e-2, 1e-12);
+  // The member takes three roundings too much from the tip along Z.
+  p.Elem[1][2].EndForce[3] += 3 * atTip;
+  EquilibriumCheck c = CheckEquilibrium(h.an, h.rows, p, h.run);
+  EXPECT_NEAR(c.NodeExcess, 3, 0.05);  // with the sound solve's own rounding
+  EXPECT_NEAR(c.NodeForce, 3 * atTip / (6 * P), 0.01 * atTip / P);
   EXPECT_EQ(c.WorstNode, h.an.anRenumNew[2]);
   EXPECT_EQ(c.WorstDof, 3);
-  EXPECT_LT(c.TotalForce, 1e-13);
   EXPECT_FALSE(c.Balanced());
   p = sound;
-  p.Elem[1][2].EndForce[3] += 6 * P * 0.5e-2;
-  EXPECT_TRUE(CheckEquilibrium(h.an, p, h.run).Balanced());
+  p.Elem[1][2].EndForce[3] += 0.5 * atTip;
+  EXPECT_TRUE(CheckEquilibrium(h.an, h.rows, p, h.run).Balanced());
 
-  // A reaction short of the load by a share of 1e-9: the sums fail.
+  // A reaction short of the load by three roundings of the whole: the sums
+  // fail, along Z.
   p = sound;
-  p.Node[static_cast<std::size_t>(h.an.anRenumNew[1])].Reaction[3] += 6 * P * 1e-9;
-  c = CheckEquilibrium(h.an, p, h.run);
-  EXPECT_NEAR(c.TotalForce, 1e-9, 1e-15);
-  EXPECT_NEAR(c.TotalMoment, 1e-9, 1e-15);  // its arm L/2 against 3PL
+  p.Node[static_cast<std::size_t>(h.an.anRenumNew[1])].Reaction[3] += 3 * overAll;
+  c = CheckEquilibrium(h.an, h.rows, p, h.run);
+  EXPECT_NEAR(c.TotalExcess, 3, 0.05);
+  EXPECT_EQ(c.WorstTotalDof, 3);
+  EXPECT_TRUE(c.TotalFails());
   EXPECT_FALSE(c.Balanced());
+  p = sound;
+  p.Node[static_cast<std::size_t>(h.an.anRenumNew[1])].Reaction[3] += 0.5 * overAll;
+  EXPECT_TRUE(CheckEquilibrium(h.an, h.rows, p, h.run).Balanced());
+
+  // Whatever the rounding, a node may not miss by a hundredth of the forces.
+  p = sound;
+  p.Elem[1][2].EndForce[3] += 6 * P * 2e-2;
+  EXPECT_NEAR(CheckEquilibrium(h.an, h.rows, p, h.run).NodeForce, 2e-2, 1e-12);
+}
+
+// The correction a solve would still make: a tip displacement known only
+// to 1e-7 of itself, moving the member's forces, is an unfinished solve;
+// one of 1e-9 is not.
+TEST(EquilibriumCheck, ASolveWhoseCorrectionWouldStillMoveItsForcesIsUnfinished) {
+  constexpr double L = 3000, P = 1000;
+  HandModel h;
+  h.Node(0, 0, 0, "全固定");
+  h.Node(L, 0, 0);
+  h.Elem(1, 2);
+  h.Fix(1);
+  h.an.anNodeLoad[2] = {0, 0, P, 0, 0, 0};
+  ASSERT_TRUE(h.BuildAndSolve().solved);
+  const PatternResults& p = h.results.Of(h.in.curPattern);
+  const double tip = p.Node[static_cast<std::size_t>(h.an.anRenumNew[2])].Dz;
+  std::vector<double> remaining(static_cast<std::size_t>(h.an.anNodeCount) * 6 + 1, 0.0);
+  const std::size_t tipZ = static_cast<std::size_t>(h.an.anRenumNew[2] - 1) * 6 + 3;
+  remaining[tipZ] = 1e-7 * tip;
+  EquilibriumCheck c = CheckEquilibrium(h.an, h.rows, p, h.run, remaining);
+  EXPECT_NEAR(c.RemainingCorrection, 1e-7, 1e-11);
+  // The shear it makes, 12EI/L^3 . 1e-7 PL^3/3EI = 4e-7 P, against 6P.
+  EXPECT_NEAR(c.RemainingForceChange, 4e-7 / 6, 1e-11);
+  EXPECT_TRUE(c.SolveUnfinished());
+  EXPECT_FALSE(c.Balanced());
+  remaining[tipZ] = 1e-9 * tip;
+  EXPECT_TRUE(CheckEquilibrium(h.an, h.rows, p, h.run, remaining).Balanced());
 }
 
 }  // namespace
