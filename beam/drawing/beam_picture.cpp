@@ -89,7 +89,7 @@ class TextColumns {
   }
 
  private:
-  static constexpr int kColumns = 256;
+  static constexpr int kColumns = 64;
   std::pair<std::size_t, std::size_t> ColumnsOf(double l, double r) const {
     if (!(width_ > 0) || !std::isfinite(width_)) return {0, 0};
     const auto column = [&](double v) {
@@ -335,7 +335,7 @@ class Painter {
   TextColumns texts_;  // every text drawn so far, and the pattern name's
   // The search's working rows, kept from one text to the next.
   struct Scratch {
-    std::vector<std::uint64_t> Masks, Open;
+    std::vector<std::uint64_t> Masks, Open, Columns64;
     std::vector<const TextBox*> Near;
     std::vector<double> Rows, Columns, OffRows, OffColumns;
   };
@@ -584,6 +584,8 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
       return t.Right > at.Left + js[b] * stepX && t.Left < at.Right + js[b] * stepX;
     };
     const long long lastGridColumn = static_cast<long long>(gridJs) - 1;
+    std::vector<std::uint64_t>& its = scratch_.Open;
+    its.resize(words);
     const auto inTheWay = [&](const TextBox& t) {
       // The grid's columns from the estimate, its ends set by the test
       // itself.
@@ -593,14 +595,17 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
       while (from <= to && !across(t, static_cast<std::size_t>(from))) ++from;
       while (to < lastGridColumn && across(t, static_cast<std::size_t>(to + 1))) ++to;
       while (to >= from && !across(t, static_cast<std::size_t>(to))) --to;
-      // Its rows: strictly inside its span, less the margin at either end.
+      // Its columns as bits, put into each of its rows: strictly inside its
+      // span, less the margin at either end.
+      std::fill(its.begin(), its.end(), 0);
+      if (from <= to) close(its.data(), static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+      for (std::size_t b = gridJs; b < columns; ++b) {
+        if (across(t, b)) close(its.data(), b, b);
+      }
       const double first = (t.Bottom - at.Top) / stepY + kMargin, last = (t.Top - at.Bottom) / stepY - kMargin;
       const auto closeRow = [&](std::size_t a) {
         std::uint64_t* row = closed.data() + a * words;
-        if (from <= to) close(row, static_cast<std::size_t>(from), static_cast<std::size_t>(to));
-        for (std::size_t b = gridJs; b < columns; ++b) {
-          if (across(t, b)) close(row, b, b);
-        }
+        for (std::size_t w = 0; w < words; ++w) row[w] |= its[w];
       };
       const double lo = std::max(static_cast<double>(lowest), std::floor(first) + 1);
       const double hi = std::min(static_cast<double>(highest), std::ceil(last) - 1);
@@ -612,7 +617,7 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
     inTheWay(beam);
     for (const TextBox* t : near) inTheWay(*t);
     const std::size_t centre = static_cast<std::size_t>(std::clamp(cols, 0LL, lastGridColumn));
-    std::vector<std::uint64_t>& open = scratch_.Open;
+    std::vector<std::uint64_t>& open = scratch_.Columns64;
     open.resize(words);
     const auto isOpen = [&](std::size_t b) { return (open[b / 64] >> (b % 64)) & 1; };
     for (std::size_t a = 0; a < rows; ++a) {
