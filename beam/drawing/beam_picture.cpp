@@ -620,10 +620,10 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
     std::vector<std::uint64_t>& open = scratch_.Columns64;
     open.resize(words);
     const auto isOpen = [&](std::size_t b) { return (open[b / 64] >> (b % 64)) & 1; };
-    for (std::size_t a = 0; a < rows; ++a) {
-      if (is[a] < lowestInside || is[a] > highestInside) continue;
-      const std::uint64_t* row = closed.data() + a * words;
-      for (std::size_t w = 0; w < words; ++w) open[w] = ~(row[w] | outOfPicture[w]);
+    const auto row = [&](std::size_t a) {
+      if (is[a] < lowestInside || is[a] > highestInside) return;
+      const std::uint64_t* closedRow = closed.data() + a * words;
+      for (std::size_t w = 0; w < words; ++w) open[w] = ~(closedRow[w] | outOfPicture[w]);
       // The open columns of whole steps nearest where the text is given,
       // left and right, are the row's nearest; the others only where one
       // of those is not clear after all.
@@ -640,6 +640,23 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
       for (std::size_t b = gridJs; b < columns; ++b) {
         if (isOpen(b)) take(a, b);
       }
+    };
+    // The rows of whole steps nearest first, down and up from where the
+    // text is given, until no row left can be nearer than the place found;
+    // then the rows a pixel off.
+    const auto rowLeast = [&](std::size_t a) { return upOf(is[a]) * upOf(is[a]); };
+    const long long givenRow = std::clamp(-lowest, 0LL, static_cast<long long>(gridIs) - 1);
+    long long down = givenRow, up = givenRow + 1;
+    const long long gridRows = static_cast<long long>(gridIs);
+    while (down >= 0 || up < gridRows) {
+      const bool below = down >= 0 && (up >= gridRows || rowLeast(static_cast<std::size_t>(down)) <=
+                                                            rowLeast(static_cast<std::size_t>(up)));
+      const std::size_t a = static_cast<std::size_t>(below ? down-- : up++);
+      if (beyond(rowLeast(a), best)) break;
+      row(a);
+    }
+    for (std::size_t a = gridIs; a < rows; ++a) {
+      if (!beyond(rowLeast(a), best)) row(a);
     }
   }
   if (!report_ && best == std::numeric_limits<double>::infinity()) return std::nullopt;
