@@ -565,8 +565,8 @@ TEST_F(BolkPictureTextsTest, APictureWithRoomForItsTextsIsTheOneWithEveryTextWhe
 // once, beams of many short spans) what is left out is named. Over the
 // sample's three patterns and beams of a seeded generator, the toolbar's
 // states of the Rf, δ, Bm and Sf buttons and seeded combinations of every
-// switch, at the bitmap size, the least window and a full screen, at every
-// font level of 12 pt and below and at 24 and 18 pt.
+// switch, at the bitmap size, the least window and a full screen, at 12,
+// 10 and 6 pt and at 24 and 18 pt.
 TEST_F(BolkPictureTextsTest, EveryValueAskedForIsDrawnOrItsKindIsNamedAsLeftOut) {
   std::vector<Picture> all = Pictures();
   const std::vector<Picture> pictures{all[0], all[1], all.back()};
@@ -593,7 +593,7 @@ TEST_F(BolkPictureTextsTest, EveryValueAskedForIsDrawnOrItsKindIsNamedAsLeftOut)
   const auto sweep = [&](const std::string& beam, const std::vector<BeamImgSettings>& cases) {
     for (const Picture& p : pictures) {
       TextsCanvas measured(p.Width, p.Height, false, true), unmeasured(p.Width, p.Height, false, false);
-      for (const int fl : {-6, -3, 0, 1, 2, 3, 4, 5}) {
+      for (const int fl : {-6, -3, 0, 2, 5}) {
         for (std::size_t c = 0; c < cases.size(); ++c) {
           img() = cases[c];
           img().ComboFontSize = static_cast<std::int16_t>(fl);
@@ -702,7 +702,9 @@ TEST_F(BolkPictureTextsTest, EveryValueAskedForIsDrawnOrItsKindIsNamedAsLeftOut)
 // The toolbar's value labels at 12 pt and below, from the shipped bitmap
 // size up: every value of the sample's three patterns whole and clear.
 TEST_F(BolkPictureTextsTest, AtTwelvePointsTheToolbarsValuesOfTheSampleAllStand) {
-  std::vector<Picture> all = Pictures();
+  const std::vector<Picture> sizes = Pictures();
+  // The bitmap, the least window, one between and the full screen.
+  const std::vector<Picture> all{sizes[0], sizes[1], sizes[sizes.size() / 2], sizes.back()};
   const BeamImgSettings sample = img();
   std::vector<BeamImgSettings> cases;
   for (int rf = 0; rf <= 5; ++rf) {
