@@ -1,7 +1,9 @@
 #include "beam/drawing/beam_picture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -87,7 +89,7 @@ class TextColumns {
   }
 
  private:
-  static constexpr int kColumns = 256;
+  static constexpr int kColumns = 64;
   std::pair<std::size_t, std::size_t> ColumnsOf(double l, double r) const {
     if (!(width_ > 0) || !std::isfinite(width_)) return {0, 0};
     const auto column = [&](double v) {
@@ -123,6 +125,26 @@ struct Placing {
   // given may it lie across the beam line. The report moves these alone.
   bool Chosen = false;
 };
+
+// What a text of the window's picture is, for the notice of the texts it
+// leaves out.
+enum class TextKind {
+  Flag,
+  NodeNumber,
+  MaterialNumber,
+  Load,
+  Mass,
+  DeflectionMax,
+  Deflection,
+  MomentMax,
+  Moment,
+  Shear,
+  Reaction,
+  Precision,
+};
+constexpr const char* kLeftOutCaption = "省略した表示: ";
+constexpr const char* kTextKindNames[] = {"注目フラグ", "節点番号", "材料番号", "荷重値", "質量値", "δmax",
+                                          "δ",          "Mmax",     "Bm",       "Sf",     "Rf",     "計算精度"};
 
 // One redraw: the picture, its mapping and what the passes share.
 class Painter {
@@ -228,14 +250,45 @@ class Painter {
   // is given. Its texts are measured as its page prints them (its canvas
   // measures so) and keep off its title line, where the page would take
   // them out of the picture.
-  void Place(double x, double y, const std::string& text, const Placing& how = Placing()) {
-    if (const std::optional<TextPlace> at = PlaceOf(x, y, text, how)) Text(at->X, at->Y, text);
+  // The window's texts are placed once every pass has given its own: first
+  // those that stand clear where they are given, then the others around
+  // them, so that a text moved out of the way takes no other's own place;
+  // then all are drawn in the order given. A window that had to leave texts
+  // out says which kinds in the picture (LeftOutNotice).
+  void Place(double x, double y, const std::string& text, TextKind kind, const Placing& how = Placing()) {
+    if (!report_) {
+      given_.push_back({x, y, text, pic_.FontSize(), pic_.ForeColor(), how, kind});
+    } else if (const std::optional<TextPlace> at = PlaceOf(x, y, text, how)) {
+      Text(at->X, at->Y, text);
+    }
   }
   // Where Place draws a text; none when it leaves it out.
   struct TextPlace {
     double X = 0, Y = 0;
   };
   std::optional<TextPlace> PlaceOf(double x, double y, const std::string& text, const Placing& how) const;
+  // Whether a text is whole and clear where it is given.
+  bool StandsWhereGiven(double x, double y, const std::string& text, const Placing& how) const;
+
+ public:
+  // The window's texts placed and drawn; the kinds left out, by their
+  // names, in the order of TextKind.
+  std::vector<std::string> PlaceAndDrawTexts();
+
+ private:
+  struct GivenText {
+    double X, Y;
+    std::string Text;
+    double FontSize;
+    VbColor Colour;
+    Placing How;
+    TextKind Kind;
+  };
+  std::vector<GivenText> given_;
+  // The notice of the kinds left out, along the picture's lower edge; where
+  // it finds no clear place, the texts in its way at the lower left corner
+  // give it theirs (and are named in it).
+  void LeftOutNotice(std::vector<std::optional<TextPlace>>& at, std::vector<bool>& leftOut);
   double LabelDX() const { return (10 - 0.35 * fl_) * 0.5 * f_.Zoom * factors_.Length; }
   // The moving conditions' labels stand as far from their loads as the
   // nodes' do: the offset is 5 mm in whatever unit the lengths are shown,
@@ -280,58 +333,113 @@ class Painter {
   const bool report_;
   ReportPenRecords* const rec_;
   TextColumns texts_;  // every text drawn so far, and the pattern name's
+  // The search's working rows, kept from one text to the next.
+  struct Scratch {
+    std::vector<std::uint64_t> Masks, Open, Columns64;
+    std::vector<const TextBox*> Near;
+    std::vector<double> Rows, Columns, OffRows, OffColumns;
+  };
+  mutable Scratch scratch_;
   std::optional<TextPlace> caption_;  // where the pattern name stands
 };
 
-std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std::string& text,
-                                                   const Placing& how) const {
+// The picture's extent in its user scale.
+struct Bounds {
+  double Left, Right, Bottom, Top;
+};
+Bounds BoundsOf(const platform::Canvas& pic) {
+  return {std::min(pic.ScaleLeft(), pic.ScaleLeft() + pic.ScaleWidth()),
+          std::max(pic.ScaleLeft(), pic.ScaleLeft() + pic.ScaleWidth()),
+          std::min(pic.ScaleTop(), pic.ScaleTop() + pic.ScaleHeight()),
+          std::max(pic.ScaleTop(), pic.ScaleTop() + pic.ScaleHeight())};
+}
+
+// How far a box reaches out of the picture.
+double Outside(const TextBox& b, const Bounds& p) {
+  return std::max(0.0, b.Top - p.Top) + std::max(0.0, p.Bottom - b.Bottom) + std::max(0.0, b.Right - p.Right) +
+         std::max(0.0, p.Left - b.Left);
+}
+
+// The highest set bit at or below b, and the lowest at or above b and
+// below end, of bits kept 64 to a word; kNoBit where there is none.
+constexpr std::size_t kNoBit = std::numeric_limits<std::size_t>::max();
+std::size_t OpenAtOrBelow(const std::vector<std::uint64_t>& bits, std::size_t b) {
+  std::size_t w = b / 64;
+  std::uint64_t word = bits[w] & (b % 64 == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (b % 64 + 1)) - 1);
+  while (true) {
+    if (word != 0) return w * 64 + 63 - static_cast<std::size_t>(std::countl_zero(word));
+    if (w == 0) return kNoBit;
+    word = bits[--w];
+  }
+}
+std::size_t OpenAtOrAbove(const std::vector<std::uint64_t>& bits, std::size_t b, std::size_t end) {
+  if (b >= end) return kNoBit;
+  std::size_t w = b / 64;
+  std::uint64_t word = bits[w] & (~std::uint64_t{0} << (b % 64));
+  while (true) {
+    if (word != 0) {
+      const std::size_t found = w * 64 + static_cast<std::size_t>(std::countr_zero(word));
+      return found < end ? found : kNoBit;
+    }
+    if (++w >= bits.size() || w * 64 >= end) return kNoBit;
+    word = bits[w];
+  }
+}
+
+bool Painter::StandsWhereGiven(double x, double y, const std::string& text, const Placing& how) const {
   const TextBox at = BoxOf(x, y, text);
   const double height = at.Top - at.Bottom, width = at.Right - at.Left;
   if ((report_ && !how.Chosen) || !(height > 0) || !(width > 0) || pic_.ScaleWidth() == 0 ||
       pic_.ScaleHeight() == 0) {
-    return TextPlace{x, y};
+    return true;
   }
-  const double left = std::min(pic_.ScaleLeft(), pic_.ScaleLeft() + pic_.ScaleWidth());
-  const double right = std::max(pic_.ScaleLeft(), pic_.ScaleLeft() + pic_.ScaleWidth());
-  const double bottom = std::min(pic_.ScaleTop(), pic_.ScaleTop() + pic_.ScaleHeight());
-  const double top = std::max(pic_.ScaleTop(), pic_.ScaleTop() + pic_.ScaleHeight());
-  const auto outside = [&](const TextBox& b) {
-    return std::max(0.0, b.Top - top) + std::max(0.0, bottom - b.Bottom) + std::max(0.0, b.Right - right) +
-           std::max(0.0, left - b.Left);
-  };
+  const Bounds p = BoundsOf(pic_);
+  // The window shows whole every text of a point in view; one of a point
+  // out of view may reach out of the picture as far as where it is given.
+  const bool whole = !report_ && p.Left <= x && x <= p.Right;
+  const double limit = whole ? 1e-9 * (p.Right - p.Left + p.Top - p.Bottom) : Outside(at, p);
+  const TextBox beam{f_.XMin, f_.XMax, f_.BeamY, f_.BeamY};
+  if (Outside(at, p) > limit || (how.Chosen && at.Overlaps(beam))) return false;
+  bool covered = false;
+  texts_.ForEachAcross(at.Left, at.Right, [&](const TextBox& t) { covered = covered || t.Overlaps(at); });
+  return !covered;
+}
+
+std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std::string& text,
+                                                   const Placing& how) const {
+  if (StandsWhereGiven(x, y, text, how)) return TextPlace{x, y};
+  const TextBox at = BoxOf(x, y, text);
+  const double height = at.Top - at.Bottom, width = at.Right - at.Left;
+  const Bounds bounds = BoundsOf(pic_);
+  const double left = bounds.Left, right = bounds.Right, bottom = bounds.Bottom, top = bounds.Top;
+  const auto outside = [&](const TextBox& b) { return Outside(b, bounds); };
   // The window shows whole every text of a point in view.
   const bool whole = !report_ && left <= x && x <= right;
   // How far out of the picture it may go: a rounding's width when whole,
   // else no further than where it is given.
   const double limit = whole ? 1e-9 * (right - left + top - bottom) : outside(at);
   const TextBox beam{f_.XMin, f_.XMax, f_.BeamY, f_.BeamY};
-  const auto covers = [&](const TextBox& box) {
-    bool found = false;
-    texts_.ForEachAcross(box.Left, box.Right, [&](const TextBox& t) { found = found || t.Overlaps(box); });
-    return found;
-  };
-  if (outside(at) <= limit && !(how.Chosen && at.Overlaps(beam)) && !covers(at)) return TextPlace{x, y};
   // A window's text that marks a point out of view, over another.
   if (!report_ && !whole) return std::nullopt;
   // Steps of a quarter of the text's height, as many pixels across as up;
-  // sideways as far as it may go. The report's labels and the window's
-  // largest values and captions may go up and down over the whole picture;
-  // any other text of the window within three of its lines of the nearest
-  // place inside the picture, where it is still seen to mark its point.
+  // sideways as far as it may go, up and down over the whole picture: a
+  // text of the window that marks a point stays in its point's column,
+  // however far it has to go up or down there to stand clear.
   const double stepY = height / 4;
   const double pixelsX = pic_.WidthPixels() / (right - left), pixelsY = pic_.HeightPixels() / (top - bottom);
   const double stepX = stepY * pixelsY / pixelsX;
   const long long cols = WholeSteps(std::ceil((how.AnywhereAcross ? right - left : width) / stepX));
   long long lowest = -WholeSteps(std::ceil((top - bottom) / stepY)), highest = -lowest;
-  if (!report_ && !how.Chosen && !how.AnywhereAcross) {
-    const double in = at.Top > top ? (top - at.Top) / stepY : at.Bottom < bottom ? (bottom - at.Bottom) / stepY : 0;
-    lowest = WholeSteps(std::floor(in)) - 12;
-    highest = WholeSteps(std::ceil(in)) + 12;
+  if (!report_) {
+    // Every row inside the picture, wherever the text is given.
+    lowest = WholeSteps(std::floor((bottom - at.Bottom) / stepY)) - 1;
+    highest = WholeSteps(std::ceil((top - at.Top) / stepY)) + 1;
   }
   // The texts it may meet: the report's every one; the window's those
   // within its reach.
   // The report's offsets come from its texts in the order they were drawn.
-  std::vector<const TextBox*> near;
+  std::vector<const TextBox*>& near = scratch_.Near;
+  near.clear();
   if (report_) {
     for (const TextBox& t : texts_.All()) near.push_back(&t);
   } else {
@@ -349,10 +457,14 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
   // The report's page prints its texts large beside its picture, where the
   // one gap between two rows of texts may be narrower than a step too: its
   // labels also try the places a pixel off each text.
-  std::vector<double> is, js;
+  std::vector<double>&is = scratch_.Rows, &js = scratch_.Columns;
+  is.clear();
+  js.clear();
   for (long long i = lowest; i <= highest; ++i) is.push_back(static_cast<double>(i));
-  for (int j = -cols; j <= cols; ++j) js.push_back(j);
-  std::vector<double> offIs, offJs;
+  for (long long j = -cols; j <= cols; ++j) js.push_back(static_cast<double>(j));
+  std::vector<double>&offIs = scratch_.OffRows, &offJs = scratch_.OffColumns;
+  offIs.clear();
+  offJs.clear();
   // Above, below, right of and left of t, gapBelow pixels below it.
   const auto offsets = [&](const TextBox& t, double gapBelow) {
     offIs.push_back((t.Top + 1 / pixelsY - at.Bottom) / stepY);
@@ -404,22 +516,28 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
   };
   // The columns nearest first, so that the search ends once no place left
   // can be nearer than the one found; a rounding's margin on the bounds.
-  std::vector<std::size_t> byColumn(js.size());
-  for (std::size_t b = 0; b < js.size(); ++b) byColumn[b] = b;
+  std::vector<std::size_t> byColumn;
   const auto columnLeast = [&](std::size_t b) { return js[b] * js[b] + (js[b] != 0 ? 0.125 : 0); };
-  std::stable_sort(byColumn.begin(), byColumn.end(),
-                   [&](std::size_t p, std::size_t q) { return columnLeast(p) < columnLeast(q); });
+  if (report_) {
+    for (std::size_t b = 0; b < js.size(); ++b) byColumn.push_back(b);
+    std::stable_sort(byColumn.begin(), byColumn.end(),
+                     [&](std::size_t p, std::size_t q) { return columnLeast(p) < columnLeast(q); });
+  }
   const auto beyond = [](double least, double best) { return least > best + 1e-9 * (1 + best); };
   double best = std::numeric_limits<double>::infinity();
   std::size_t bestTried = 0;
   double chosenX = x, chosenY = y;
+  // Takes a place nearer than the best so far; false when it would have
+  // been taken but is not clear.
   const auto take = [&](std::size_t a, std::size_t b) {
     const double distance = distanceOf(is[a], js[b]);
-    if (distance > best || (distance == best && tried(a, b) > bestTried) || !clearAt(a, b)) return;
+    if (distance > best || (distance == best && tried(a, b) > bestTried)) return true;
+    if (!clearAt(a, b)) return false;
     best = distance;
     bestTried = tried(a, b);
     chosenX = x + js[b] * stepX;
     chosenY = y + is[a] * stepY;
+    return true;
   };
   if (report_) {
     // Every place, the rows nearest first too.
@@ -436,65 +554,233 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
       }
     }
   } else {
-    // A text that shows whole: column by column, only the rows inside the
-    // picture that lie between the column's texts and off the beam line,
-    // each text of the column as the rows it stands in the way of, in
-    // steps; the rows within a rounding's margin of their ends are measured
-    // against every text. A window full of texts tries many places for each
-    // of its last ones, and it can take few of them.
+    // A text that shows whole: row by row, the columns where it would
+    // stand clear of every text and off the beam line. Each text in the way
+    // closes a block of rows and columns, as bits over the columns of each
+    // row; a row or column within a rounding's margin of a block's ends is
+    // measured against every text. Then each row's open columns nearest
+    // where the text is given are tried. A window full of texts tries every
+    // place for each of its last ones, and finds few.
     constexpr double kMargin = 1e-6;
     const double lowestInside = (bottom - limit - at.Bottom) / stepY - kMargin;
     const double highestInside = (top + limit - at.Top) / stepY + kMargin;
-    std::vector<std::pair<double, double>> spans;
-    // Each text's rows, in order of their lower ends, so that each column's
-    // spans come in order.
-    struct Rows {
-      double Left, Right;
-      std::pair<double, double> Span;
+    const std::size_t rows = is.size(), columns = js.size(), words = (columns + 63) / 64;
+    std::vector<std::uint64_t>& closed = scratch_.Masks;
+    closed.assign((rows + 1) * words, 0);
+    std::uint64_t* const outOfPicture = closed.data() + rows * words;
+    // Bits from..to of a row, a word at a time.
+    const auto close = [](std::uint64_t* row, std::size_t from, std::size_t to) {
+      for (std::size_t w = from / 64; w <= to / 64; ++w) {
+        const std::size_t lo = w == from / 64 ? from % 64 : 0, hi = w == to / 64 ? to % 64 : 63;
+        row[w] |= (hi == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (hi + 1)) - 1) & (~std::uint64_t{0} << lo);
+      }
     };
-    std::vector<Rows> upwards;
-    for (const TextBox* t : near) {
-      upwards.push_back({t->Left, t->Right, {(t->Bottom - at.Top) / stepY, (t->Top - at.Bottom) / stepY}});
-    }
-    std::stable_sort(upwards.begin(), upwards.end(),
-                     [](const Rows& p, const Rows& q) { return p.Span.first < q.Span.first; });
-    for (const std::size_t b : byColumn) {
-      if (beyond(columnLeast(b), best)) break;
+    for (std::size_t b = 0; b < columns; ++b) {
       const double l = at.Left + js[b] * stepX, r = at.Right + js[b] * stepX;
-      if (std::max(0.0, r - right) + std::max(0.0, left - l) > limit) continue;
-      spans.clear();
-      for (const Rows& t : upwards) {
-        if (t.Right > l && t.Left < r) spans.push_back(t.Span);
+      if (std::max(0.0, r - right) + std::max(0.0, left - l) > limit) close(outOfPicture, b, b);
+    }
+    // Whether a place's column reaches into t across.
+    const auto across = [&](const TextBox& t, std::size_t b) {
+      return t.Right > at.Left + js[b] * stepX && t.Left < at.Right + js[b] * stepX;
+    };
+    const long long lastGridColumn = static_cast<long long>(gridJs) - 1;
+    std::vector<std::uint64_t>& its = scratch_.Open;
+    its.resize(words);
+    const auto inTheWay = [&](const TextBox& t) {
+      // The grid's columns from the estimate, its ends set by the test
+      // itself.
+      long long from = std::clamp(WholeSteps(std::ceil((t.Left - at.Right) / stepX)) + cols, 0LL, lastGridColumn);
+      long long to = std::clamp(WholeSteps(std::floor((t.Right - at.Left) / stepX)) + cols, 0LL, lastGridColumn);
+      while (from > 0 && across(t, static_cast<std::size_t>(from - 1))) --from;
+      while (from <= to && !across(t, static_cast<std::size_t>(from))) ++from;
+      while (to < lastGridColumn && across(t, static_cast<std::size_t>(to + 1))) ++to;
+      while (to >= from && !across(t, static_cast<std::size_t>(to))) --to;
+      // Its columns as bits, put into each of its rows: strictly inside its
+      // span, less the margin at either end.
+      std::fill(its.begin(), its.end(), 0);
+      if (from <= to) close(its.data(), static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+      for (std::size_t b = gridJs; b < columns; ++b) {
+        if (across(t, b)) close(its.data(), b, b);
       }
-      if (beam.Left < r && l < beam.Right) {
-        const std::pair<double, double> line((beam.Bottom - at.Top) / stepY, (beam.Top - at.Bottom) / stepY);
-        spans.insert(std::upper_bound(spans.begin(), spans.end(), line,
-                                      [](const auto& p, const auto& q) { return p.first < q.first; }),
-                     line);
-      }
-      const auto gap = [&](double from, double to) {
-        from = std::max(from, lowestInside);
-        to = std::min(to, highestInside);
-        if (from > to) return;
-        const long long first = std::max(lowest, WholeSteps(std::ceil(from)));
-        const long long last = std::min(highest, WholeSteps(std::floor(to)));
-        for (long long i = first; i <= last; ++i) take(static_cast<std::size_t>(i - lowest), b);
-        for (std::size_t p = 0; p < offIs.size(); ++p) {
-          if (from <= offIs[p] && offIs[p] <= to) take(gridIs + p, b);
-        }
+      const double first = (t.Bottom - at.Top) / stepY + kMargin, last = (t.Top - at.Bottom) / stepY - kMargin;
+      const auto closeRow = [&](std::size_t a) {
+        std::uint64_t* row = closed.data() + a * words;
+        for (std::size_t w = 0; w < words; ++w) row[w] |= its[w];
       };
-      // The spans in order of their lower ends: a gap runs from the highest
-      // end so far to the next lower end.
-      double from = -std::numeric_limits<double>::infinity();
-      for (const auto& span : spans) {
-        gap(from, span.first + kMargin);
-        from = std::max(from, span.second - kMargin);
+      const double lo = std::max(static_cast<double>(lowest), std::floor(first) + 1);
+      const double hi = std::min(static_cast<double>(highest), std::ceil(last) - 1);
+      for (long long i = WholeSteps(lo); i <= WholeSteps(hi); ++i) closeRow(static_cast<std::size_t>(i - lowest));
+      for (std::size_t a = gridIs; a < rows; ++a) {
+        if (first < is[a] && is[a] < last) closeRow(a);
       }
-      gap(from, std::numeric_limits<double>::infinity());
+    };
+    inTheWay(beam);
+    for (const TextBox* t : near) inTheWay(*t);
+    const std::size_t centre = static_cast<std::size_t>(std::clamp(cols, 0LL, lastGridColumn));
+    std::vector<std::uint64_t>& open = scratch_.Columns64;
+    open.resize(words);
+    const auto isOpen = [&](std::size_t b) { return (open[b / 64] >> (b % 64)) & 1; };
+    const auto row = [&](std::size_t a) {
+      if (is[a] < lowestInside || is[a] > highestInside) return;
+      const std::uint64_t* closedRow = closed.data() + a * words;
+      for (std::size_t w = 0; w < words; ++w) open[w] = ~(closedRow[w] | outOfPicture[w]);
+      // The open columns of whole steps nearest where the text is given,
+      // left and right, are the row's nearest; the others only where one
+      // of those is not clear after all.
+      bool clear = true;
+      if (gridJs > 0) {
+        if (const std::size_t b = OpenAtOrBelow(open, centre); b != kNoBit) clear = take(a, b) && clear;
+        if (const std::size_t b = OpenAtOrAbove(open, centre, gridJs); b != kNoBit) clear = take(a, b) && clear;
+      }
+      if (!clear) {
+        for (std::size_t b = 0; b < gridJs; ++b) {
+          if (isOpen(b)) take(a, b);
+        }
+      }
+      for (std::size_t b = gridJs; b < columns; ++b) {
+        if (isOpen(b)) take(a, b);
+      }
+    };
+    // The rows of whole steps nearest first, down and up from where the
+    // text is given, until no row left can be nearer than the place found;
+    // then the rows a pixel off.
+    const auto rowLeast = [&](std::size_t a) { return upOf(is[a]) * upOf(is[a]); };
+    const long long givenRow = std::clamp(-lowest, 0LL, static_cast<long long>(gridIs) - 1);
+    long long down = givenRow, up = givenRow + 1;
+    const long long gridRows = static_cast<long long>(gridIs);
+    while (down >= 0 || up < gridRows) {
+      const bool below = down >= 0 && (up >= gridRows || rowLeast(static_cast<std::size_t>(down)) <=
+                                                            rowLeast(static_cast<std::size_t>(up)));
+      const std::size_t a = static_cast<std::size_t>(below ? down-- : up++);
+      if (beyond(rowLeast(a), best)) break;
+      row(a);
+    }
+    for (std::size_t a = gridIs; a < rows; ++a) {
+      if (!beyond(rowLeast(a), best)) row(a);
     }
   }
   if (!report_ && best == std::numeric_limits<double>::infinity()) return std::nullopt;
   return TextPlace{chosenX, chosenY};
+}
+
+std::vector<std::string> Painter::PlaceAndDrawTexts() {
+  const double size = pic_.FontSize();
+  const VbColor colour = pic_.ForeColor();
+  std::vector<std::optional<TextPlace>> at(given_.size());
+  for (std::size_t i = 0; i < given_.size(); ++i) {
+    const GivenText& g = given_[i];
+    pic_.SetFontSize(g.FontSize);
+    if (!StandsWhereGiven(g.X, g.Y, g.Text, g.How)) continue;
+    at[i] = TextPlace{g.X, g.Y};
+    AddText(BoxOf(g.X, g.Y, g.Text));
+  }
+  std::vector<bool> leftOut(given_.size(), false);
+  for (std::size_t i = 0; i < given_.size(); ++i) {
+    const GivenText& g = given_[i];
+    if (at[i]) continue;
+    pic_.SetFontSize(g.FontSize);
+    at[i] = PlaceOf(g.X, g.Y, g.Text, g.How);
+    if (at[i]) {
+      AddText(BoxOf(at[i]->X, at[i]->Y, g.Text));
+    } else {
+      leftOut[i] = true;
+    }
+  }
+  // A few texts with no place left make room in a smaller font, a point
+  // at a time down to 6 points (a picture without room for many is too
+  // full for smaller ones too, and says so).
+  constexpr std::ptrdiff_t kFewLeftOut = 16;
+  if (std::count(leftOut.begin(), leftOut.end(), true) <= kFewLeftOut) {
+    for (std::size_t i = 0; i < given_.size(); ++i) {
+      GivenText& g = given_[i];
+      for (double points = g.FontSize - 1; leftOut[i] && points >= 6; points -= 1) {
+        pic_.SetFontSize(points);
+        at[i] = PlaceOf(g.X, g.Y, g.Text, g.How);
+        if (!at[i]) continue;
+        g.FontSize = points;
+        AddText(BoxOf(at[i]->X, at[i]->Y, g.Text));
+        leftOut[i] = false;
+      }
+    }
+  }
+  pic_.SetFontSize(size);
+  if (std::find(leftOut.begin(), leftOut.end(), true) != leftOut.end()) LeftOutNotice(at, leftOut);
+  for (std::size_t i = 0; i < given_.size(); ++i) {
+    if (!at[i]) continue;
+    pic_.SetFontSize(given_[i].FontSize);
+    pic_.SetForeColor(given_[i].Colour);
+    Print(at[i]->X, at[i]->Y, given_[i].Text);
+  }
+  pic_.SetFontSize(size);
+  pic_.SetForeColor(colour);
+  std::vector<std::string> kinds;
+  for (std::size_t k = 0; k < std::size(kTextKindNames); ++k) {
+    for (std::size_t i = 0; i < given_.size(); ++i) {
+      if (leftOut[i] && static_cast<std::size_t>(given_[i].Kind) == k) {
+        kinds.emplace_back(kTextKindNames[k]);
+        break;
+      }
+    }
+  }
+  return kinds;
+}
+
+void Painter::LeftOutNotice(std::vector<std::optional<TextPlace>>& at, std::vector<bool>& leftOut) {
+  const double size = pic_.FontSize();
+  const Bounds b = BoundsOf(pic_);
+  // The kinds' names in the order of TextKind; as small a font as it
+  // takes to go across the picture (9 points at most, 6 at least), and
+  // where even that is too wide, the last names as "ほか".
+  double points = std::max(1.0, std::min(size - 2, 9.0));
+  const auto noticeText = [&] {
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < std::size(kTextKindNames); ++k) {
+      for (std::size_t i = 0; i < given_.size(); ++i) {
+        if (leftOut[i] && static_cast<std::size_t>(given_[i].Kind) == k) {
+          names.emplace_back(kTextKindNames[k]);
+          break;
+        }
+      }
+    }
+    const auto joined = [&](std::size_t count) {
+      std::string text = kLeftOutCaption;
+      for (std::size_t n = 0; n < count; ++n) text += (n > 0 ? ", " : "") + names[n];
+      if (count < names.size()) text += " ほか";
+      return text;
+    };
+    const auto fits = [&](const std::string& text) { return std::fabs(pic_.TextWidth(text)) <= b.Right - b.Left; };
+    for (points = std::max(1.0, std::min(size - 2, 9.0));; points -= 1) {
+      pic_.SetFontSize(points);
+      if (fits(joined(names.size())) || points <= 6) break;
+    }
+    std::size_t count = names.size();
+    while (count > 1 && !fits(joined(count))) --count;
+    return joined(count);
+  };
+  std::string text = noticeText();
+  const auto corner = [&] { return b.Bottom + std::fabs(pic_.TextHeight(text)); };
+  std::optional<TextPlace> place = PlaceOf(b.Left, corner(), text, {.AnywhereAcross = true, .Chosen = true});
+  while (!place) {
+    // At the lower left corner, over the texts in its way: they go.
+    const TextBox box = BoxOf(b.Left, corner(), text);
+    bool gone = false;
+    for (std::size_t i = 0; i < given_.size(); ++i) {
+      if (!at[i]) continue;
+      pic_.SetFontSize(given_[i].FontSize);
+      const bool inTheWay = BoxOf(at[i]->X, at[i]->Y, given_[i].Text).Overlaps(box);
+      pic_.SetFontSize(points);
+      if (!inTheWay) continue;
+      at[i].reset();
+      leftOut[i] = true;
+      gone = true;
+    }
+    const std::string longer = noticeText();
+    if (!gone && longer == text) place = TextPlace{b.Left, corner()};
+    text = longer;
+  }
+  pic_.SetForeColor(kBlack);
+  Print(place->X, place->Y, text);
+  pic_.SetFontSize(size);
 }
 
 void Painter::Grid() {
@@ -544,7 +830,7 @@ void Painter::Flags() {
     pic_.Line(x, y, x + 0.75 * fw, y + 6 * fh);
     pic_.Line(x + 0.5 * fw, y + 4 * fh, x + 3 * fw, y + 5 * fh);
     pic_.Line(x + 0.75 * fw, y + 6 * fh, x + 3 * fw, y + 5 * fh);
-    Place(x + 3 * fw, y + 6.5 * fh, node.Flag);
+    Place(x + 3 * fw, y + 6.5 * fh, node.Flag, TextKind::Flag);
   }
 }
 
@@ -571,7 +857,7 @@ void Painter::NodeNumbers() {
     }
     std::string label = std::to_string(k);
     if (On(img_.ChkNodePos)) label += PositionText(x);
-    Place(x - f_.PicUnit * f_.Zoom, y, label);
+    Place(x - f_.PicUnit * f_.Zoom, y, label, TextKind::NodeNumber);
     previous = label;
     if (!report_ && in_.EditedNode == k) {
       pic_.SetDrawWidth(3);
@@ -590,7 +876,7 @@ void Painter::MaterialNumbers() {
     const double x1 = nodes.Rec[i].X, x2 = nodes.Rec[i + 1].X;
     if (!(x2 - x1 > 0)) continue;
     const std::string number = std::to_string(nodes.Rec[i].MaterialNo);
-    Place(x1 + (x2 - x1) / 2 - f_.PicUnit * f_.Zoom, y, report_ ? number : " " + number + " ");
+    Place(x1 + (x2 - x1) / 2 - f_.PicUnit * f_.Zoom, y, report_ ? number : " " + number + " ", TextKind::MaterialNumber);
   }
 }
 
@@ -615,7 +901,7 @@ void Painter::PointLoad(double x, double p, VbColor colour, bool moving) {
   // moving conditions'; the report lifts both alike.
   const double shift = moving || report_ ? 0.35 : 0.25;
   Place(x + (moving ? MvLabelDX() : LabelDX()), 2 - (0.75 - u_.LoadH * a + shift * fl_) * f_.Zoom,
-        LoadText(p, captions_.Force));
+        LoadText(p, captions_.Force), TextKind::Load);
 }
 
 void Painter::Moment(double x, double m, VbColor colour, bool moving) {
@@ -625,7 +911,7 @@ void Painter::Moment(double x, double m, VbColor colour, bool moving) {
   DrawMomentCouple(pic_, x, a, f_, u_);
   if (!On(img_.ChkLoadValDsp)) return;
   Place(x + (moving ? MvLabelDX() : LabelDX()), 2 - (0.75 - 0.5 * u_.LoadH * a + 0.35 * fl_) * f_.Zoom,
-        (report_ ? " " : "") + LoadText(m, captions_.Moment));
+        (report_ ? " " : "") + LoadText(m, captions_.Moment), TextKind::Load);
 }
 
 void Painter::NodeSupportsAndLoads() {
@@ -683,8 +969,8 @@ void Painter::DistributedLoads() {
     const double hs = span.StartValue * k, he = span.EndValue * k;
     DrawTrapezoid(pic_, span.StartX, span.EndX, hs, he, f_, u_);
     if (!On(img_.ChkLoadValDsp)) continue;
-    Place(span.StartX + LabelDX(), f_.Y(hs), LoadText(span.StartValue, captions_.PerLength));
-    Place(span.EndX + LabelDX(), f_.Y(he), LoadText(span.EndValue, captions_.PerLength));
+    Place(span.StartX + LabelDX(), f_.Y(hs), LoadText(span.StartValue, captions_.PerLength), TextKind::Load);
+    Place(span.EndX + LabelDX(), f_.Y(he), LoadText(span.EndValue, captions_.PerLength), TextKind::Load);
   }
 }
 
@@ -698,7 +984,7 @@ void Painter::MoveNodeNumbers() {
     const double x = MoveNodePosition(move, j);
     std::string label = "m" + std::to_string(j);
     if (On(img_.ChkNodePos)) label += PositionText(x);
-    Place(x - f_.PicUnit * f_.Zoom, y, label);
+    Place(x - f_.PicUnit * f_.Zoom, y, label, TextKind::NodeNumber);
     if (!report_ && in_.EditedMoveNode == j) {
       pic_.SetDrawWidth(3);
       pic_.Circle(x, f_.BeamY, f_.PicUnit, SettingColor(img_.TxtHiCol));
@@ -763,13 +1049,13 @@ void Painter::Mass(double x, double mass, const std::string& massUnit) {
   }
   pic_.PSet(x, y);
   if (!On(img_.ChkMassLoad)) {
-    if (On(img_.ChkMassValDsp)) Place(x, y - 0.25 * f_.Zoom, MassText(mass, massUnit));
+    if (On(img_.ChkMassValDsp)) Place(x, y - 0.25 * f_.Zoom, MassText(mass, massUnit), TextKind::Mass);
     return;
   }
   const double kg = m_.Nodes.Mass == MassUnit::Kg ? mass : mass / engineering::kGravity;
   const double w = kg * gv * factors_.Force;
   if (w == 0) {
-    if (On(img_.ChkMassValDsp)) Place(x, y - 0.25 * f_.Zoom, MassText(w, captions_.Force));
+    if (On(img_.ChkMassValDsp)) Place(x, y - 0.25 * f_.Zoom, MassText(w, captions_.Force), TextKind::Mass);
     return;
   }
   const double r = drawing::GetArrowRatio(w, maxima_.Point, On(img_.ChkLoadScale));
@@ -779,7 +1065,7 @@ void Painter::Mass(double x, double mass, const std::string& massUnit) {
   pic_.Line(x, y, x, tip);
   pic_.Line(x, tip, x - u_.LoadW * r * f_.Zoom, y - 0.7 * u_.LoadH * r * f_.Zoom);
   pic_.Line(x, tip, x + u_.LoadW * r * f_.Zoom, y - 0.7 * u_.LoadH * r * f_.Zoom);
-  if (On(img_.ChkMassValDsp)) Place(x, tip, MassText(w, captions_.Force));
+  if (On(img_.ChkMassValDsp)) Place(x, tip, MassText(w, captions_.Force), TextKind::Mass);
 }
 
 void Painter::Masses() {
@@ -840,7 +1126,8 @@ void Painter::ReportTitleLines() {
     Print(left, top, PatternCaptionText());
     NumberPen(5);
     FontRecord(ReportPoints(kReportPrecisionPoints, fl_, labels));
-    Place(left, top - 32 * f_.Zoom - 0.175 * fl_, precision, {.AnywhereAcross = true, .Chosen = true});
+    Place(left, top - 32 * f_.Zoom - 0.175 * fl_, precision, TextKind::Precision,
+          {.AnywhereAcross = true, .Chosen = true});
   } else {
     NumberPen(5);
     FontRecord(ReportPoints(kReportNamePoints, fl_, labels));
@@ -877,7 +1164,7 @@ void Painter::Deflection(const AnalysisView& a, BeamPictureOutcome& out, BeamPic
       pic_.Circle(x, f_.Y(offset), f_.PicUnit * f_.Zoom);
       const double y = offset < 0 && On(img_.ChkDispMaxPos) ? f_.BeamY - 11.5 * f_.Zoom : f_.BeamY + 14 * f_.Zoom;
       Place(x - 4 * f_.PicUnit * f_.Zoom, y,
-            Label(a.Deflection(d.At) * fd, On(img_.ChkHenniTanDsp), captions_.Deflection, "δmax="),
+            Label(a.Deflection(d.At) * fd, On(img_.ChkHenniTanDsp), captions_.Deflection, "δmax="), TextKind::DeflectionMax,
             {.Chosen = true});
     }
   }
@@ -895,7 +1182,8 @@ void Painter::Deflection(const AnalysisView& a, BeamPictureOutcome& out, BeamPic
     const int n = a.NodeOfRow(i);
     const double v = a.Deflection(n);
     if (v == 0 || (On(img_.ChkDispMax) && n == d.At)) continue;
-    Place(a.XA(n), f_.BeamY - v * s * f_.Zoom, Label(v * fd, On(img_.ChkHenniTanDsp), captions_.Deflection, "δ="));
+    Place(a.XA(n), f_.BeamY - v * s * f_.Zoom, Label(v * fd, On(img_.ChkHenniTanDsp), captions_.Deflection, "δ="),
+          TextKind::Deflection);
   }
 }
 
@@ -923,7 +1211,7 @@ void Painter::MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels) {
     const double below = report_ ? 12 : 11.5;
     const double y = c < 0 && On(img_.ChkMomentMaxPos) ? f_.BeamY - below * f_.Zoom : f_.BeamY + 16 * f_.Zoom;
     Place(x - (report_ ? 6 : 4) * f_.PicUnit * f_.Zoom, y,
-          Label(mm, On(img_.ChkMomentTanDsp), captions_.Moment, "Mmax="), {.Chosen = true});
+          Label(mm, On(img_.ChkMomentTanDsp), captions_.Moment, "Mmax="), TextKind::MomentMax, {.Chosen = true});
   }
   if (!On(img_.ChkValLineCol)) {
     pic_.SetForeColor(kBlack);
@@ -937,7 +1225,8 @@ void Painter::MomentDiagram(const AnalysisView& a, BeamPictureLabels& labels) {
     if (a.Elements() < 1) continue;
     const double v = n <= a.Elements() ? g * a.M1(n) : -g * a.M2(a.Elements());
     if (v == 0 || (On(img_.ChkMomentMax) && n == labelled)) continue;
-    Place(a.XA(n), f_.BeamY + v / m.Value * h * f_.Zoom, Label(v, On(img_.ChkMomentTanDsp), captions_.Moment, "Bm="));
+    Place(a.XA(n), f_.BeamY + v / m.Value * h * f_.Zoom, Label(v, On(img_.ChkMomentTanDsp), captions_.Moment, "Bm="),
+          TextKind::Moment);
   }
 }
 
@@ -960,13 +1249,13 @@ void Painter::ShearDiagram(const AnalysisView& a) {
     if (n > a.Elements()) continue;
     const double v = -a.Q1(n);
     if (v == 0) continue;
-    Place(a.XA(n), f_.BeamY + (v / q.Value * h + 2.1 - 0.35 * fl_) * f_.Zoom, Label(v, unit, captions_.Force, "Sf="));
+    Place(a.XA(n), f_.BeamY + (v / q.Value * h + 2.1 - 0.35 * fl_) * f_.Zoom, Label(v, unit, captions_.Force, "Sf="), TextKind::Shear);
   }
   for (int i = 2; i <= a.Rows(); ++i) {
     const int n = a.NodeOfRow(i) - 1;
     const double v = a.Q2(n);
     if (v == 0) continue;
-    Place(a.XA(n + 1), f_.BeamY + v / q.Value * h * f_.Zoom, Label(v, unit, captions_.Force, "Sf="));
+    Place(a.XA(n + 1), f_.BeamY + v / q.Value * h * f_.Zoom, Label(v, unit, captions_.Force, "Sf="), TextKind::Shear);
   }
 }
 
@@ -1000,7 +1289,7 @@ void Painter::Reactions() {
     }
     if (values) {
       Place(row.X, f_.BeamY - (0.34 * u_.SupH + 0.3) * f_.Zoom,
-            Label(r, On(img_.ChkReForceTanDsp), captions_.Force, "Rf="));
+            Label(r, On(img_.ChkReForceTanDsp), captions_.Force, "Rf="), TextKind::Reaction);
     }
   }
 }
@@ -1013,7 +1302,7 @@ void Painter::PrecisionCaption() {
   const double y = On(img_.ChkPloadName) ? top - 32 * f_.Zoom - 0.35 * fl_ : top;
   Place(pic_.ScaleLeft(), y,
         "計算精度=" + in_.Accuracy.AccuracyName + "(" + PlainText(in_.Accuracy.PrecisionFactor) + ")",
-        {.AnywhereAcross = true, .Chosen = true});
+        TextKind::Precision, {.AnywhereAcross = true, .Chosen = true});
   pic_.SetFontSize(size);
 }
 
@@ -1108,6 +1397,7 @@ BeamPictureOutcome DrawBeamPicture(platform::Canvas& pic, const BeamPictureInput
   // The report's pattern name stands with the results' title lines.
   if (!in.ReportPens || !in.ResultShown) p.PatternCaption();
   if (in.ResultShown) p.Results(out);
+  if (!in.ReportPens) out.LeftOut = p.PlaceAndDrawTexts();
   return out;
 }
 

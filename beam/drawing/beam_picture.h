@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "beam/document/beam_last_run_settings.h"
 #include "beam/document/beam_model.h"
@@ -108,6 +109,9 @@ struct BeamPictureOutcome {
   // the curve was drawn: the animation and the film read them.
   std::optional<double> MaxDisp;
   std::optional<double> DeflScale;
+  // The kinds of the window's texts that found no clear place and were
+  // left out ("Sf", "Rf", "節点番号", ...); the picture names them too.
+  std::vector<std::string> LeftOut;
 };
 
 // The largest absolute loads of the current pattern's working copy: point

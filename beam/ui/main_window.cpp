@@ -46,6 +46,7 @@
 #include "platform/core/twips.h"
 #include "platform/core/virtual_keys.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/form_kit.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/qimage_canvas.h"
 #include "platform/qt/form_events.h"
@@ -371,7 +372,7 @@ BeamCompositionInput Bolk::CompositionInput() {
   in.Results = pic.Results;
   in.Figures = pic.Figures;
   if (const auto* gv = qobject_cast<const QLineEdit*>(kit_.FindControl("TxtGV"))) in.GVText = gv->text().toStdString();
-  in.MMaxCaption = picture_->LblMMax->text().toStdString();
+  in.MMaxCaption = platform::ShownNumber(picture_->LblMMax);
   in.PatternCaption = pic.PatternCaption;
   in.Accuracy = doc_.Session.ClcSet;
   return in;

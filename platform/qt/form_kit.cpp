@@ -179,6 +179,76 @@ void ShowPath(QLabel* label, const std::string& path) {
 
 std::string ShownPath(const QLabel* label) { return label->property(kPathProperty).toString().toStdString(); }
 
+namespace {
+
+// The dynamic property that keeps the whole number a number label shows.
+constexpr const char* kNumberProperty = "shownNumber";
+
+void FitNumber(QLabel* label) {
+  const QString whole = label->property(kNumberProperty).toString();
+  const QFontMetricsF metrics(label->font());
+  label->setText(QString::fromStdString(
+      NumberInRoom(whole, TextRoom(*label), [&](const QString& t) { return metrics.horizontalAdvance(t); })));
+}
+
+// Shortens a number label's text anew when its width or its font changes.
+class NumberFitter : public QObject {
+ public:
+  explicit NumberFitter(QLabel* label) : QObject(label), label_(label) {
+    setObjectName(kName);
+    label->installEventFilter(this);
+  }
+  static constexpr const char* kName = "NumberFitter";
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type t = event->type();
+    if (watched == label_ && (t == QEvent::Resize || t == QEvent::FontChange || t == QEvent::StyleChange)) {
+      FitNumber(label_);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QLabel* label_;
+};
+
+}  // namespace
+
+std::string NumberInRoom(const QString& text, double room, const std::function<double(const QString&)>& width) {
+  if (width(text) <= room) return text.toStdString();
+  const QString ellipsis = QStringLiteral("…");
+  // The mantissa's point and the exponent after it, if any.
+  const qsizetype point = text.indexOf(u'.');
+  qsizetype exponent = text.indexOf(u'E', point < 0 ? 0 : point);
+  if (exponent < 0) exponent = text.indexOf(u'e', point < 0 ? 0 : point);
+  if (exponent < 0) exponent = text.size();
+  if (point >= 0 && point < exponent) {
+    const QString tail = text.mid(exponent);
+    for (qsizetype end = exponent - 1; end > point; --end) {
+      const QString shown = text.left(end) + ellipsis + tail;
+      if (width(shown) <= room) return shown.toStdString();
+    }
+    const QString bare = text.left(point + 1) + ellipsis + tail;
+    if (width(bare) <= room) return bare.toStdString();
+  }
+  return ellipsis.toStdString();
+}
+
+void ShowNumber(QLabel* label, const std::string& text) {
+  const QString whole = QString::fromStdString(text);
+  label->setProperty(kNumberProperty, whole);
+  label->setTextFormat(Qt::PlainText);
+  label->setToolTip(whole);
+  if (label->findChild<QObject*>(NumberFitter::kName, Qt::FindDirectChildrenOnly) == nullptr) new NumberFitter(label);
+  FitNumber(label);
+}
+
+std::string ShownNumber(const QLabel* label) {
+  const QVariant whole = label->property(kNumberProperty);
+  return (whole.isValid() ? whole.toString() : label->text()).toStdString();
+}
+
 std::string IndexedName(std::string_view name, int index) {
   return std::string(name) + "(" + std::to_string(index) + ")";
 }

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -66,6 +67,20 @@ void ShowPath(QLabel* label, const std::string& path);
 // The whole path a label shows (ShowPath), whatever part of it the label's
 // width lets through.
 std::string ShownPath(const QLabel* label);
+
+// A label that shows a number: the whole text when it fits the label's
+// width, else the text with its last digits after the decimal point (of
+// the mantissa, before an exponent) cut and "…" in their place, never a
+// digit before the point, so that what shows is never read as another
+// number; where not even the point fits, "…" alone. The whole text is the
+// label's tip, and the label shortens it anew whenever its width or font
+// changes. An empty text clears the label and its tip.
+void ShowNumber(QLabel* label, const std::string& text);
+// The whole text a label shows (ShowNumber), whatever part of it the
+// label's width lets through; the label's text if it was never given one.
+std::string ShownNumber(const QLabel* label);
+// The text shown in room units of width, each candidate measured by width.
+std::string NumberInRoom(const QString& text, double room, const std::function<double(const QString&)>& width);
 
 enum class ControlKind {
   Label,          // QLabel showing the caption

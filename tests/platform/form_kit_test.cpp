@@ -400,5 +400,32 @@ TEST_F(FormKitTest, APathLabelShortensALongPathInItsMiddleAndKeepsItWhole) {
   EXPECT_EQ(ShownPath(label), "");
 }
 
+// A number too long for its room keeps its digits up to the point, cuts
+// the last ones after it and shows "…" in their place, before an exponent;
+// where not even the point fits, "…" alone. Each character one unit wide.
+TEST(NumberLabel, ANumberTooLongLosesItsLastDecimalsVisibly) {
+  const auto chars = [](const QString& t) { return static_cast<double>(t.size()); };
+  struct Case {
+    const char* Text;
+    double Room;
+    const char* Shown;
+  };
+  const Case cases[] = {
+      {"-71507.7917154469", 17, "-71507.7917154469"},
+      {"-71507.7917154469", 16, "-71507.79171544…"},
+      {"-71507.7917154469", 12, "-71507.7917…"},
+      {"-71507.7917154469", 8, "-71507.…"},
+      {"-71507.7917154469", 7, "…"},
+      {" 5.2874227584741", 12, " 5.28742275…"},
+      {"-1.23456789012345E-05", 12, "-1.2345…E-05"},
+      {"12345678901234567", 10, "…"},
+      {"", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(NumberInRoom(QString::fromUtf8(c.Text), c.Room, chars), c.Shown);
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -4,7 +4,7 @@ namespace beam {
 
 const sections::SectionDialogDesign& BeamSectionDesign() {
   // Unit kinds: 0 area, 1 second moment, 2 section modulus, 3 length. The
-  // shear areas carry no unit label.
+  // shear areas carry the area's unit as the section area does.
   static const sections::SectionDialogDesign design{
       {
           {kBoxA, "断面積", "LblVesSTan", 0, 0, "LblS", 0},
@@ -13,8 +13,8 @@ const sections::SectionDialogDesign& BeamSectionDesign() {
           {kBoxIe, "最小断面２次半径", "LblVesSTan", 1, 3},
           {kBoxZx, "断面係数Ｘ", "LblVesZTan", 0, 2, "LblX", 1},
           {kBoxZy, "断面係数Ｙ", "LblVesZTan", 1, 2, "LblY", 1},
-          {kBoxAx, "X方向せん断有効断面積", "", 0, 0, "LblS", 1, true},
-          {kBoxAy, "Y方向せん断有効断面積", "", 0, 0, "LblS", 2, true},
+          {kBoxAx, "X方向せん断有効断面積", "LblVesSTan", 2, 0, "LblS", 1, true},
+          {kBoxAy, "Y方向せん断有効断面積", "LblVesSTan", 3, 0, "LblS", 2, true},
       },
       "任意材料(&N)",
       true,

@@ -107,7 +107,7 @@ BeamOutputView OutputCommands::View() {
   BeamOutputView view = OutputViewOf(doc_.Model, doc_.Session, host_.ResultSettings(), header);
   // The labels of the picture as the window shows them.
   const auto caption = [this](const char* name, std::string& to) {
-    if (const auto* label = qobject_cast<const QLabel*>(kit_.FindControl(name))) to = label->text().toStdString();
+    if (const auto* label = qobject_cast<const QLabel*>(kit_.FindControl(name))) to = platform::ShownNumber(label);
   };
   caption("LblJuryo", view.TotalMassLabel);
   caption("LblYMax", view.YMax);

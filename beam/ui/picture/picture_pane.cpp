@@ -34,6 +34,7 @@
 #include "common/sections/section_library_lists.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/form_kit.h"
 #include "platform/qt/frame_control.h"
 #include "platform/qt/form_values.h"
 #include "platform/qt/modal.h"
@@ -89,16 +90,18 @@ constexpr ControlRow kPictureControls[] = {
     {"", ControlKind::Label, "FrmImgEdit", {1440, 1470, 600, 255}, "全長"},
     {"LblZentyo", ControlKind::Label, "FrmImgEdit", {2040, 1470, 2400, 255}},
     {"", ControlKind::Label, "FrmImgEdit", {120, 1860, 1320, 255}, "最大たわみ"},
-    {"LblYMax", ControlKind::Label, "FrmImgEdit", {1440, 1860, 1320, 255}},
-    {"LblYMaxPos", ControlKind::Label, "FrmImgEdit", {2880, 1860, 1560, 255}},
+    // The largest values as wide as 15 digits with a sign and the point
+    // take; their positions, two decimals, need less.
+    {"LblYMax", ControlKind::Label, "FrmImgEdit", {1440, 1860, 1860, 255}},
+    {"LblYMaxPos", ControlKind::Label, "FrmImgEdit", {3360, 1860, 1200, 255}},
     {"", ControlKind::Label, "FrmImgEdit", {120, 2160, 1320, 255}, "最大ﾓｰﾒﾝﾄ"},
-    {"LblMMax", ControlKind::Label, "FrmImgEdit", {1440, 2160, 1320, 255}},
-    {"LblMMaxPos", ControlKind::Label, "FrmImgEdit", {2880, 2160, 1560, 255}},
+    {"LblMMax", ControlKind::Label, "FrmImgEdit", {1440, 2160, 1860, 255}},
+    {"LblMMaxPos", ControlKind::Label, "FrmImgEdit", {3360, 2160, 1200, 255}},
 };
 
 // The labels a redraw fills on the result page, when the page has them.
 void SetLabel(platform::FormKit& kit, std::string_view name, const std::string& text) {
-  if (auto* label = qobject_cast<QLabel*>(kit.FindControl(name))) label->setText(QString::fromStdString(text));
+  if (auto* label = qobject_cast<QLabel*>(kit.FindControl(name))) platform::ShowNumber(label, text);
 }
 
 std::string PatternEntry(const BeamModel& m) {
@@ -309,12 +312,12 @@ void PicturePane::ComboPLoadScroll2_Click() {
 }
 
 void PicturePane::ShowLabels(const BeamPictureOutcome& out) {
-  if (out.TotalLength) LblZentyo->setText(QString::fromStdString(*out.TotalLength));
+  if (out.TotalLength) platform::ShowNumber(LblZentyo, *out.TotalLength);
   const BeamPictureLabels labels = out.Labels.value_or(BeamPictureLabels{});
-  LblYMax->setText(QString::fromStdString(labels.LblYMax));
-  LblYMaxPos->setText(QString::fromStdString(labels.LblYMaxPos));
-  LblMMax->setText(QString::fromStdString(labels.LblMMax));
-  LblMMaxPos->setText(QString::fromStdString(labels.LblMMaxPos));
+  platform::ShowNumber(LblYMax, labels.LblYMax);
+  platform::ShowNumber(LblYMaxPos, labels.LblYMaxPos);
+  platform::ShowNumber(LblMMax, labels.LblMMax);
+  platform::ShowNumber(LblMMaxPos, labels.LblMMaxPos);
   if (out.Labels) {
     SetLabel(kit_, "LblMOMax", labels.LblMOMax);
     SetLabel(kit_, "LblMOMaxPos", labels.LblMOMaxPos);

@@ -9,13 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,7 @@
 #include "beam/shell/main_layout.h"
 #include "beam/ui/results/result_page.h"
 #include "platform/qt/flex_grid.h"
+#include "platform/qt/form_kit.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 
 namespace beam {
@@ -127,6 +131,74 @@ TEST_F(BolkControlsWholeTest, TheResultCellsShowWholeAtEveryFontAndWindowSize) {
   // The widths kept for the settings and the templates stay the chosen
   // ones; only the grid shows its columns wider.
   EXPECT_EQ(results.ColumnWidths(), kept);
+}
+
+// The labels of the largest values beside the picture and on the result
+// page show each number whole at every digit setting, in two fonts and at
+// the least and a large window size; where one is too narrow it shows the
+// number visibly shortened: its first digits to within the point, then
+// "…" (and the exponent), which reads as the same number to the digits
+// shown. What the outputs read from the labels is the whole number.
+TEST_F(BolkControlsWholeTest, TheLargestValuesShowWholeOrVisiblyShortenedAtEveryDigitSetting) {
+  platform::ScriptedMessageBoxes boxes;
+  const std::vector<QLabel*> labels{
+      window_->Picture().LblYMax,    window_->Picture().LblYMaxPos,   window_->Picture().LblMMax,
+      window_->Picture().LblMMaxPos, window_->Results().LblMOMax,     window_->Results().LblMOMaxPos,
+      window_->Results().LblMSafeMin, window_->Results().LblMSafeMinPos, window_->Results().LblJuryo,
+      window_->Picture().LblZentyo};
+  int shortened = 0, whole15 = 0;
+  for (std::int16_t digits = 4; digits <= 15; ++digits) {
+    SCOPED_TRACE(digits);
+    doc_->Session.ClcSet.SigDigits = digits;
+    window_->Bar().BtnClc->click();
+    ASSERT_TRUE(doc_->Session.ResultShown);
+    const std::optional<BeamPictureOutcome>& drawn = window_->Picture().LastDrawing();
+    ASSERT_TRUE(drawn && drawn->Labels);
+    const BeamPictureLabels& l = *drawn->Labels;
+    const std::vector<std::string> texts{l.LblYMax,   l.LblYMaxPos,  l.LblMMax,       l.LblMMaxPos, l.LblMOMax,
+                                         l.LblMOMaxPos, l.LblMSafeMin, l.LblMSafeMinPos, l.LblJuryo,
+                                         *drawn->TotalLength};
+    for (const QSize size : {window_->minimumSize(), QSize(1600, 1000)}) {
+      window_->resize(size);
+      for (const int points : {9, 12}) {
+        for (QLabel* label : labels) {
+          QFont f = label->font();
+          f.setPointSize(points);
+          label->setFont(f);
+        }
+        QApplication::processEvents();
+        for (std::size_t k = 0; k < labels.size(); ++k) {
+          QLabel* label = labels[k];
+          SCOPED_TRACE(label->objectName().toStdString() + " at " + std::to_string(points) + " pt, " +
+                       std::to_string(size.width()));
+          const std::string whole = texts[k];
+          const QString shown = label->text();
+          EXPECT_EQ(platform::ShownNumber(label), whole);
+          EXPECT_EQ(label->toolTip().toStdString(), whole);
+          const QFontMetricsF fm(label->font());
+          EXPECT_LE(fm.horizontalAdvance(shown), label->contentsRect().width()) << shown.toStdString();
+          if (shown.toStdString() == whole) {
+            if (digits == 15 && whole.size() >= 16) ++whole15;
+            continue;
+          }
+          ++shortened;
+          // Visibly shortened: a cut after the point, then "…".
+          const qsizetype cut = shown.indexOf(QChar(0x2026));
+          ASSERT_GT(cut, 0) << shown.toStdString();
+          const std::string kept = shown.left(cut).toStdString();
+          ASSERT_NE(kept.find('.'), std::string::npos) << shown.toStdString();
+          EXPECT_EQ(whole.rfind(kept, 0), 0u) << shown.toStdString() << " is not the start of " << whole;
+          // The digits shown are the number's to within their last one.
+          const double unit = std::pow(10.0, -static_cast<double>(kept.size() - kept.find('.') - 1));
+          EXPECT_LT(std::fabs(std::stod(whole) - std::stod(kept + "0")), unit) << shown.toStdString();
+        }
+      }
+    }
+  }
+  // The sweep met numbers long enough to be shortened, and the widened
+  // labels show 15 digits whole.
+  EXPECT_GT(shortened, 0);
+  EXPECT_GT(whole15, 0);
 }
 
 TEST_F(BolkControlsWholeTest, ThePreviewButtonsPictureStandsBesideItsCaption) {

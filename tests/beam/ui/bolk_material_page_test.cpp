@@ -381,6 +381,40 @@ TEST_F(BolkMaterialPageTest, TheSectionDialogShowsThePictureArrowsColourBuckling
   EXPECT_EQ(m.Color[0], 12);
 }
 
+// Every property row of the section dialog shows its unit beside its box in
+// the unit chosen, the shear areas the area's as the section area does.
+TEST_F(BolkMaterialPageTest, EverySectionPropertyRowShowsItsUnitBesideItsBox) {
+  WriteLibrary();
+  // TxtData's order: A, Ix, Iy, ie, Zx, Zy, Ax, Ay.
+  const char* powers[kSectionBoxes] = {"2", "4", "4", "", "3", "3", "2", "2"};
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& dialog) {
+    auto& d = dynamic_cast<SectionPickDialog&>(dialog);
+    for (const char* unit : {"mm", "cm", "m"}) {
+      SCOPED_TRACE(unit);
+      Choose(d.ComboVesTan, unit);
+      for (int k = 0; k < kSectionBoxes; ++k) {
+        const auto b = static_cast<std::size_t>(k);
+        SCOPED_TRACE(d.Label3[b]->text().toStdString());
+        const QRect box = d.TxtData[b]->geometry();
+        std::vector<std::string> beside;
+        for (const QLabel* label : d.findChildren<QLabel*>()) {
+          if (!label->isVisibleTo(&d) || label->parentWidget() != d.TxtData[b]->parentWidget()) continue;
+          if (label->text() == "⇒") continue;  // the arrow of a value taken
+          const QRect r = label->geometry();
+          if (r.left() >= box.right() && r.center().y() >= box.top() && r.center().y() <= box.bottom()) {
+            beside.push_back(label->text().toStdString());
+          }
+        }
+        EXPECT_EQ(beside, std::vector<std::string>{std::string("(") + unit + powers[k] + ")"});
+      }
+    }
+    d.BtnCancel->click();
+  });
+  Button("BtnZaiSele")->click();
+  EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
 TEST_F(BolkMaterialPageTest, TheSettingsMenuReadsTheGradeFileAndTheSectionLibraryAgain) {
   const std::string grades = WriteGrades("grades.csv", "溶接構造用圧延鋼材", 205000);
   Page().ShowGradeFiles({"試験"}, {grades}, 0);

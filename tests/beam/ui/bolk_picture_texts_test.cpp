@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <random>
 #include <set>
 #include <chrono>
 #include <sstream>
@@ -29,6 +31,7 @@
 #include "beam/drawing/beam_picture.h"
 #include "beam/shell/bmp_templates.h"
 #include "beam/ui/picture/picture_pane.h"
+#include "beam/view/view_commands.h"
 #include "platform/core/twips.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/qimage_canvas.h"
@@ -389,6 +392,37 @@ class BolkPictureTextsTest : public BolkWindowTest {
   }
 };
 
+// The kinds a left-out notice names, by the prefix a value carries with
+// ChkValMarkDsp on.
+constexpr std::pair<const char*, const char*> kPrefixKinds[] = {
+    {"δmax=", "δmax"}, {"δ=", "δ"}, {"Mmax=", "Mmax"}, {"Bm=", "Bm"}, {"Sf=", "Sf"}, {"Rf=", "Rf"}};
+constexpr const char kNoticeCaption[] = "省略した表示: ";
+
+// The texts asked for (every text where it is given) that the picture did
+// not draw, as often as each was asked for more than drawn.
+std::vector<std::string> MissingTexts(const std::vector<Printed>& asked, const std::vector<Printed>& drawn) {
+  std::multiset<std::string> shown;
+  for (const Printed& t : drawn) shown.insert(std::get<0>(t));
+  std::vector<std::string> missing;
+  for (const Printed& t : asked) {
+    const auto at = shown.find(std::get<0>(t));
+    if (at != shown.end()) {
+      shown.erase(at);
+    } else {
+      missing.push_back(std::get<0>(t));
+    }
+  }
+  return missing;
+}
+
+// The notice the picture printed; empty when none.
+std::string NoticeOf(const std::vector<Printed>& drawn) {
+  for (const Printed& t : drawn) {
+    if (std::get<0>(t).rfind(kNoticeCaption, 0) == 0) return std::get<0>(t);
+  }
+  return {};
+}
+
 TEST_F(BolkPictureTextsTest, EveryTextOfTheSampleStandsWholeAndClearOfTheOthers) {
   const std::vector<Picture> pictures = Pictures();
   const std::vector<Settings> cases = SettingsCases();
@@ -521,6 +555,187 @@ TEST_F(BolkPictureTextsTest, APictureWithRoomForItsTextsIsTheOneWithEveryTextWhe
   }
   // The window's default font level at every size, and more.
   EXPECT_GE(compared, static_cast<int>(pictures.size()));
+}
+
+// Every value the display switches ask for stands whole inside the picture
+// and clear of every other text, or the picture says in a notice that
+// values of its kind were left out. At 12 pt and below, from the shipped
+// bitmap size up, the sample's patterns show every value the toolbar's
+// value buttons ask for; beyond that (larger fonts, many switches at
+// once, beams of many short spans) what is left out is named. Over the
+// sample's three patterns and beams of a seeded generator, the toolbar's
+// states of the Rf, δ, Bm and Sf buttons and seeded combinations of every
+// switch, at the bitmap size, the least window and a full screen, at 12,
+// 10 and 6 pt and at 24 and 18 pt.
+TEST_F(BolkPictureTextsTest, EveryValueAskedForIsDrawnOrItsKindIsNamedAsLeftOut) {
+  std::vector<Picture> all = Pictures();
+  const std::vector<Picture> pictures{all[0], all[1], all.back()};
+  std::mt19937 random(20261229);
+  const BeamImgSettings sample = img();
+  // The value buttons' states (Rf, δ, Bm, Sf), each cycled from the
+  // sample's settings as the toolbar cycles it.
+  const auto toolbar = [&](int rf, int d, int bm, int sf) {
+    BeamImgSettings s = sample;
+    for (const auto& [button, presses] : {std::pair{6, rf}, std::pair{7, d}, std::pair{8, bm}, std::pair{9, sf}}) {
+      for (int k = 0; k < presses; ++k) BtnViewCycle(s, button);
+    }
+    return s;
+  };
+  // Seeded combinations of every switch that adds, moves or lengthens a
+  // text.
+  const auto anyCombination = [&] {
+    BeamImgSettings s = sample;
+    for (const NamedSwitch& w : kTextSwitches) s.*w.Setting = static_cast<std::int16_t>(random() % 2);
+    return s;
+  };
+  int pictures12 = 0, leftOut12 = 0, named = 0, marked = 0;
+  std::vector<std::string> faults;
+  const auto sweep = [&](const std::string& beam, const std::vector<BeamImgSettings>& cases) {
+    for (const Picture& p : pictures) {
+      TextsCanvas measured(p.Width, p.Height, false, true), unmeasured(p.Width, p.Height, false, false);
+      for (const int fl : {-6, -3, 0, 2, 5}) {
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+          img() = cases[c];
+          img().ComboFontSize = static_cast<std::int16_t>(fl);
+          const std::string where = beam + ", " + std::to_string(p.Width) + " x " + std::to_string(p.Height) +
+                                    ", font level " + std::to_string(fl) + ", case " + std::to_string(c);
+          const Drawn drawn = Draw(measured, p);
+          unmeasured.Measure(false);
+          const Drawn asked = Draw(unmeasured, p);
+          const std::vector<std::string> cut = Faults(drawn.Boxes, p.Width, p.Height);
+          if (!cut.empty()) faults.push_back(where + ": " + cut.front());
+          const std::vector<std::string> missing = MissingTexts(asked.Texts, drawn.Texts);
+          const std::string notice = NoticeOf(drawn.Texts);
+          // The notice is the one text drawn that was not asked for.
+          EXPECT_EQ(drawn.Texts.size() + missing.size(), asked.Texts.size() + (notice.empty() ? 0 : 1)) << where;
+          if (fl >= 0) {
+            ++pictures12;
+            if (!missing.empty()) ++leftOut12;
+          }
+          if (missing.empty()) {
+            EXPECT_EQ(notice, "") << where;
+            continue;
+          }
+          EXPECT_NE(notice, "") << where << ": \"" << missing.front() << "\" left out without a notice";
+          ++named;
+          for (const std::string& text : missing) {
+            const std::string trimmed = text.substr(text.find_first_not_of(' '));
+            for (const auto& [prefix, kind] : kPrefixKinds) {
+              if (trimmed.rfind(prefix, 0) != 0) continue;
+              ++marked;
+              // "δ" names the node values, "δmax" the largest: a name is
+              // found whole between the separators.
+              const std::string list = ", " + notice.substr(std::strlen(kNoticeCaption)) + ",";
+              const bool namedWhole = list.find(std::string(", ") + kind + ",") != std::string::npos ||
+                                      list.find(std::string(", ") + kind + " ほか") != std::string::npos ||
+                                      list.find(" ほか,") != std::string::npos;
+              EXPECT_TRUE(namedWhole) << where << ": \"" << text << "\" left out, the notice \"" << notice << "\"";
+              break;
+            }
+          }
+        }
+      }
+    }
+  };
+  std::vector<BeamImgSettings> buttons;
+  for (int rf = 0; rf <= 3; ++rf) {
+    for (int d = 0; d <= 4; ++d) buttons.push_back(toolbar(rf, d, d, rf % 3));
+  }
+  buttons.push_back(toolbar(2, 3, 3, 2));  // Rf with its unit, δ and Bm values, Sf with its unit
+  for (const int pattern : {1, 2, 3}) {
+    ShowPattern(pattern);
+    std::vector<BeamImgSettings> cases = buttons;
+    for (int k = 0; k < 6; ++k) {
+      BeamImgSettings s = anyCombination();
+      s.ChkValMarkDsp = 1;
+      cases.push_back(s);
+    }
+    sweep("the sample's pattern " + std::to_string(pattern), cases);
+  }
+  for (int beam = 0; beam < 6; ++beam) {
+    const int count = 3 + static_cast<int>(random() % 7);
+    std::vector<NodeRow> nodes;
+    double x = 0;
+    int supports = 0;
+    for (int n = 0; n < count; ++n) {
+      const char* kinds[] = {kSupportPinned, kSupportSpring, kSupportFree, kSupportPinned};
+      const char* kind = n == 0 ? (random() % 2 ? kSupportFixed : kSupportPinned) : kinds[random() % 4];
+      if (n == count - 1 && supports < 2 && std::strcmp(nodes.front().Kind, kSupportFixed) != 0) kind = kSupportPinned;
+      if (kind != kSupportFree) ++supports;
+      nodes.push_back({x, kind, random() % 4 == 0 ? 50.0 * (1 + random() % 5) : 0.0, random() % 5 == 0 ? "F" : ""});
+      x += 0.5 + static_cast<double>(random() % 76) / 10;
+    }
+    const std::uint32_t seed = random();
+    MakeBeam(nodes,
+             [&](BeamLoadSet& l) {
+               std::mt19937 r(seed);
+               for (int n = 1; n <= count; ++n) {
+                 if (r() % 2) l.P[n] = (r() % 2 ? 1 : -1) * (5.0 + r() % 200);
+                 if (r() % 4 == 0) l.M[n] = (r() % 2 ? 1 : -1) * (1.0 + r() % 50);
+               }
+               l.TrapCount = 1;
+               const int from = 1 + static_cast<int>(r() % (count - 1));
+               l.Trap[1] = {.StartNode = static_cast<std::int16_t>(from),
+                            .EndNode = static_cast<std::int16_t>(from + 1 + r() % (count - from)),
+                            .StartValue = 1.0 + r() % 30,
+                            .EndValue = 1.0 + r() % 30};
+             },
+             beam % 2 == 0);
+    std::vector<BeamImgSettings> cases{buttons.back(), toolbar(3, 4, 4, 2)};
+    for (int k = 0; k < 4; ++k) {
+      BeamImgSettings s = anyCombination();
+      s.ChkValMarkDsp = 1;
+      cases.push_back(s);
+    }
+    sweep("generated beam " + std::to_string(beam), cases);
+  }
+  img() = sample;
+  EXPECT_TRUE(faults.empty()) << faults.size() << " pictures with a text cut or over another, the first "
+                              << (faults.empty() ? "" : faults.front());
+  // That the sweep met pictures that had to leave values out, and named
+  // values by their prefixes.
+  EXPECT_GT(named, 0);
+  EXPECT_GT(marked, 0);
+  std::printf("%d pictures at 12 pt and below, %d left values out; %d notices\n", pictures12, leftOut12, named);
+}
+
+// The toolbar's value labels at 12 pt and below, from the shipped bitmap
+// size up: every value of the sample's three patterns whole and clear.
+TEST_F(BolkPictureTextsTest, AtTwelvePointsTheToolbarsValuesOfTheSampleAllStand) {
+  const std::vector<Picture> sizes = Pictures();
+  // The bitmap, the least window, one between and the full screen.
+  const std::vector<Picture> all{sizes[0], sizes[1], sizes[sizes.size() / 2], sizes.back()};
+  const BeamImgSettings sample = img();
+  std::vector<BeamImgSettings> cases;
+  for (int rf = 0; rf <= 5; ++rf) {
+    for (int d = 0; d <= 4; ++d) {
+      BeamImgSettings s = sample;
+      for (const auto& [button, presses] : {std::pair{6, rf}, std::pair{7, d}, std::pair{8, d}, std::pair{9, rf % 3}}) {
+        for (int k = 0; k < presses; ++k) BtnViewCycle(s, button);
+      }
+      cases.push_back(s);
+    }
+  }
+  for (const int pattern : {1, 2, 3}) {
+    ShowPattern(pattern);
+    for (const Picture& p : all) {
+      TextsCanvas measured(p.Width, p.Height, false, true), unmeasured(p.Width, p.Height, false, false);
+      for (int fl = 0; fl <= 5; ++fl) {
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+          img() = cases[c];
+          img().ComboFontSize = static_cast<std::int16_t>(fl);
+          const Drawn drawn = Draw(measured, p);
+          unmeasured.Measure(false);
+          const std::vector<std::string> missing = MissingTexts(Draw(unmeasured, p).Texts, drawn.Texts);
+          EXPECT_TRUE(missing.empty()) << "pattern " << pattern << ", " << p.Width << " x " << p.Height
+                                       << ", font level " << fl << ", case " << c << ": \"" << missing.front()
+                                       << "\" left out";
+          EXPECT_TRUE(Faults(drawn.Boxes, p.Width, p.Height).empty());
+        }
+      }
+    }
+  }
+  img() = sample;
 }
 
 }  // namespace
