@@ -666,18 +666,14 @@ bool PlainNumberFields(std::string_view line, std::initializer_list<int> fields,
       ++field;
     }
     double& v = *values++;
-    if (at == nullptr) {
-      v = 0;
-      continue;
-    }
+    // A field missing or blank holds no number: the caller's general
+    // reading decides what it means.
+    if (at == nullptr) return false;
     // The number read where the field starts: the field must hold it and
-    // blanks around it and nothing else, or nothing but blanks (then 0).
+    // blanks around it and nothing else.
     const char* p = at;
     while (p < end && IsBlankOrTab(*p)) ++p;
-    if (p == end || *p == ',') {
-      v = 0;
-      continue;
-    }
+    if (p == end || *p == ',') return false;
     double number = 0;
     p = ScanPlainNumber(p, end, number);
     if (p == nullptr) return false;

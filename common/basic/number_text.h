@@ -38,10 +38,10 @@ bool IsNumeric(std::string_view text);
 bool ParsePlainNumber(std::string_view text, double& value);
 
 // The numbers of the given fields (counted from 1, ascending) of a line of
-// fields separated by commas, each read by ParsePlainNumber; a field that
-// is empty, blank or missing is 0, as a record's reading takes it. False
-// when one of them holds anything else (a quoted field too): the caller
-// then reads the line the general way.
+// fields separated by commas, each read by ParsePlainNumber. False when one
+// of them is missing, empty or blank, or holds anything else (a quoted
+// field too): the caller then reads the line the general way, which says
+// what is wrong with it.
 bool PlainNumberFields(std::string_view line, std::initializer_list<int> fields, double* values);
 
 // CDbl of a text: the whole text must be a number (see IsNumeric), else

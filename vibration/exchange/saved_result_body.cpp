@@ -1,5 +1,10 @@
 #include "vibration/exchange/saved_result_body.h"
 
+#include <cmath>
+#include <limits>
+
+#include "common/basic/number_text.h"
+#include "vibration/exchange/vib_numbers.h"
 #include "vibration/exchange/vib_struct_tables.h"
 
 namespace vibration {
@@ -12,6 +17,38 @@ WriteField Q(std::string_view text) { return WriteField::QuotedText(std::string(
 bool Contains(const std::string& line, std::string_view text) { return line.find(text) != std::string::npos; }
 
 }  // namespace
+
+double BoxTextNumber(const textfile::LineSource& in, const std::string& text, int field, BoxRange range) {
+  const std::string what = std::to_string(field) + "番目の値";
+  if (text.find_first_not_of(" \t") == std::string::npos) in.Fail(what + "がありません");
+  double v = 0;
+  if (!basic::ParsePlainNumber(text, v) || !std::isfinite(v)) in.Fail(what + " " + text + " は数値ではありません");
+  if (v != 0 && std::fabs(v) < std::numeric_limits<double>::min()) {
+    in.Fail(what + " " + text + " は 0 に近すぎて計算に使えません");
+  }
+  if (!IsShown(v)) in.Fail(what + " " + text + " は大きすぎて扱えません");
+  if (range != BoxRange::Any && v < 0) in.Fail(what + " " + text + " が負です");
+  if (range == BoxRange::Whole && (v != std::floor(v) || v > 2147483647)) {
+    in.Fail(what + " " + text + " は整数(0～2147483647)ではありません");
+  }
+  return v;
+}
+
+void CheckModelCounts(const textfile::LineSource& in, const SavedResultBody& b, const SavedResultPlaces& places,
+                      int nodes, int elems) {
+  if (b.ModelNodeCount != nodes || b.ModelElemCount != elems) {
+    in.FailAt(places.Counts, "全節点数 " + std::to_string(b.ModelNodeCount) + "、全要素数 " + std::to_string(b.ModelElemCount) +
+                                 " が構造データから組み立てた解析モデルの " + std::to_string(nodes) + " 節点 " +
+                                 std::to_string(elems) + " 要素と合いません");
+  }
+}
+
+std::string SavedBoxText(const std::string& text) {
+  double v = 0;
+  if (basic::ParsePlainNumber(text, v) && std::isfinite(v)) return text;
+  v = basic::ValOrZero(text);
+  return basic::PlainNumberText(std::isfinite(v) ? v : 0);
+}
 
 void WriteSavedResultBody(basic::SeqWriter& w, const SavedResultBody& b, std::string_view reportMarker,
                           const WriteField& title, const std::string& comment) {
@@ -56,7 +93,7 @@ SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view r
   for (int i = 1; i <= masses; ++i) {
     const textfile::RecordFields r = in.NextRecord();
     if (r[1] != "節点No") in.Fail("集中質量の行が集中質量設定数 " + std::to_string(masses) + " より少なくあります");
-    b.AddedMasses.push_back(in.RequiredNum(r, 4));
+    b.AddedMasses.push_back(BoxTextNumber(in, r[4], 4, BoxRange::NotNegative));
   }
   if (!textfile::IsTagLine(in.Next(), "立体構造データ")) {
     in.Fail("集中質量の行が集中質量設定数 " + std::to_string(masses) + " より多くあるか、立体構造データの区分がありません");
@@ -66,6 +103,7 @@ SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view r
     const textfile::RecordFields r = in.NextRecord();
     b.ModelNodeCount = in.Long(r, 1);
     b.ModelElemCount = in.Long(r, 2);
+    where.Counts = in.LineNo();
   }
   where.Exchange = {{0, in.LineNo() + 1}};
   while (true) {
@@ -91,6 +129,7 @@ SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view r
   if (places != nullptr) {
     places->Exchange = std::move(where.Exchange);
     places->Report = std::move(where.Report);
+    places->Counts = where.Counts;
   }
   return b;
 }

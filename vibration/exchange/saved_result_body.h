@@ -6,6 +6,7 @@
 // as the exchange file holds them, so that the structure reads back
 // through the exchange reader.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +39,13 @@ struct SavedResultPlaces {
   std::vector<textfile::LineRun> Report{textfile::LineRun{}};
   // The line of the head's member divisions, which the model is built with.
   int Divisions = 0;
+  // The lines of the conditions the report was computed with: the damping
+  // coefficients, and the analysis time of each force page (the fixed
+  // page's line holds its step count too).
+  int Damping = 0;
+  // The line of the analysis model's node and element counts.
+  int Counts = 0;
+  std::array<int, 3> CalcTime{};
 };
 
 // Reads the body from the line after the program's head; a file without the
@@ -47,5 +55,10 @@ struct SavedResultPlaces {
 // blocks stand in the file.
 SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view reportMarker,
                                     SavedResultPlaces* places = nullptr);
+
+// The body's counts are those of the model rebuilt from its structure (the
+// report was computed for it); else the file is refused at their line.
+void CheckModelCounts(const textfile::LineSource& in, const SavedResultBody& body, const SavedResultPlaces& places,
+                      int nodes, int elems);
 
 }  // namespace vibration

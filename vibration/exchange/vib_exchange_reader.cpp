@@ -54,6 +54,14 @@ void ReadRowsToEnd(LineSource& in, const std::string& tag, int bound, const std:
   }
 }
 
+// A whole-number field of the structure (a unit code, a flag, a colour):
+// the writer always gives it, so an empty one is refused as no number.
+std::int16_t RequiredInt(const LineSource& in, const RecordFields& r, int field) {
+  const double v = in.RequiredNum(r, field);
+  if (v != std::floor(v)) in.Fail(std::to_string(field) + "番目の値 " + r[field] + " は整数ではありません");
+  return in.Int(r, field);
+}
+
 int NodeNumber(const LineSource& in, const RecordFields& r, int field, int nodeCount, const std::string& what) {
   return in.Checked(StructureNumber(in, r, field), 1, nodeCount, what + "の節点番号");
 }
@@ -61,10 +69,10 @@ int NodeNumber(const LineSource& in, const RecordFields& r, int field, int nodeC
 void ReadUnits(LineSource& in, VibStructTables& t, const VibReadOptions& options) {
   in.Skip(2);  // lines 3 and 4: the unit section's tag and caption
   const RecordFields r = in.NextRecord();
-  t.DispUnitCode = in.Int(r, 1);
-  t.ForceUnitCode = in.Int(r, 2);
-  t.LengthUnitCode = in.Int(r, 3);
-  t.PaDisplayFlag = in.Int(r, 4);
+  t.DispUnitCode = RequiredInt(in, r, 1);
+  t.ForceUnitCode = RequiredInt(in, r, 2);
+  t.LengthUnitCode = RequiredInt(in, r, 3);
+  t.PaDisplayFlag = RequiredInt(in, r, 4);
   in.Checked(t.DispUnitCode, 0, 3, "たわみの単位");
   in.Checked(t.ForceUnitCode, 0, 3, "荷重の単位");
   in.Checked(t.LengthUnitCode, 0, 2, "長さの単位");
@@ -146,8 +154,8 @@ void ReadMaterials(LineSource& in, VibStructTables& t) {
     const std::string& line = in.Next();
     const RecordFields r = in.Split(line);
     if (Contains(line, exchange::kAllTrussMark)) {
-      t.AllTrussFlag = in.Int(r, 2);
-      t.AngleReverseFlag = in.Int(r, 4);
+      t.AllTrussFlag = RequiredInt(in, r, 2);
+      t.AngleReverseFlag = RequiredInt(in, r, 4);
       return;
     }
     in.CheckRoom(t.MatCount, kMaxVibMaterials, "材料");
@@ -171,9 +179,9 @@ void ReadMaterials(LineSource& in, VibStructTables& t) {
     m.ZzB = StructureNumber(in, r, 21);
     m.ZxB = StructureNumber(in, r, 22);
     m.Ie = StructureNumber(in, r, 23);
-    m.TrussKind = in.Int(r, 24);
+    m.TrussKind = RequiredInt(in, r, 24);
     m.DxfName = r[25];
-    for (int c = 0; c < 3; ++c) m.Color[c] = in.Int(r, 26 + c);
+    for (int c = 0; c < 3; ++c) m.Color[c] = RequiredInt(in, r, 26 + c);
   }
 }
 
@@ -194,7 +202,7 @@ void ReadLoads(LineSource& in, VibStructTables& t) {
     for (int d = 1; d <= 3; ++d) t.LoadD[i][d] = StructureNumber(in, r, d + 1);
   }
   const RecordFields basis = textfile::NextLabelled(in, "傾斜要素対象長さ");
-  t.InclinedLengthBasis = in.Int(basis, 2);
+  t.InclinedLengthBasis = RequiredInt(in, basis, 2);
 
   FindSection(in, exchange::kTrapezoidSection);
   ReadRowsToEnd(in, exchange::kTrapezoidSection, kMaxVibRows, "台形分布荷重", t.TdCount, [&](const RecordFields& r, int i) {
@@ -216,11 +224,11 @@ void ReadMassesAndTexts(LineSource& in, VibStructTables& t) {
   FindSection(in, exchange::kSelfWeightSection);
   in.Next();  // caption
   const RecordFields r = in.NextRecord();
-  t.JijuFlag = in.Int(r, 1);
+  t.JijuFlag = RequiredInt(in, r, 1);
   for (int k = 1; k <= 3; ++k) {
-    // Kept as their texts, read by their leading numbers where they are
-    // used: a number beyond the range is refused here.
-    in.LeadingNumberOf(r[k + 1], k + 1);
+    // Kept as the frame program's box texts: empty (no factor, 0) or one
+    // number, as the calculation takes them.
+    if (!IsBlank(r[k + 1])) BoxTextNumber(in, r[k + 1], k + 1, BoxRange::Any);
     t.JijuFactor[k] = r[k + 1];
   }
 

@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+#include "common/basic/number_text.h"
 #include "common/textfile/line_source.h"
 
 namespace vibration {
@@ -23,12 +24,13 @@ inline constexpr double kLargestShown = 1e292;
 // A figure a window shows: a number no larger than kLargestShown.
 inline bool IsShown(double v) { return std::fabs(v) <= kLargestShown; }
 
-// A numeric field of a structure's record (LineSource::Num), refused at the
+// A numeric field of a structure's record (LineSource::RequiredNum: an
+// empty or missing one is refused as no number), refused at the
 // current line when it lies below the normal range without being 0, or
 // beyond what the windows show: the picture is made of the coordinates,
 // the values are listed, and the numbers made of them must stay numbers.
 inline double StructureNumber(const textfile::LineSource& in, const textfile::RecordFields& r, int field) {
-  const double v = in.Num(r, field);
+  const double v = in.RequiredNum(r, field);
   if (v != 0 && std::fabs(v) < std::numeric_limits<double>::min()) {
     in.Fail(std::to_string(field) + "番目の値 " + r[field] +
             " は 0 に近すぎて計算に使えません（0 か、絶対値が 2.2E-308 以上の値にしてください）");
@@ -38,5 +40,42 @@ inline double StructureNumber(const textfile::LineSource& in, const textfile::Re
   }
   return v;
 }
+
+// A number of a result as the reports write it: 0, or within the normal
+// range of a double up to what the windows show (no calculation writes a
+// denormal; one in a file is a damage).
+// The least normal double as 15 significant digits give it back reads a
+// little below it: such a text is taken as the normal number it stands for.
+inline bool IsResultNumber(double v) {
+  return v == 0 || (std::fabs(v) >= std::numeric_limits<double>::min() * (1 - 1e-14) && IsShown(v));
+}
+
+// The same of a field of the record read last, refused at its line.
+inline void CheckResultNumber(const textfile::LineSource& in, double v, int field) {
+  if (!IsResultNumber(v)) {
+    in.Fail(std::to_string(field) + "番目の値 " + basic::CStr(v) + " は計算結果の値ではありません（0 か、絶対値が 2.2E-308～1E+292 の値のはずです）");
+  }
+}
+
+// What a condition box of a window may hold.
+enum class BoxRange {
+  Any,          // a signed decimal (an acceleration, an angle)
+  NotNegative,  // a decimal without sign (a time, a damping value)
+  Whole,        // whole digits (a step count)
+};
+
+// The text of a condition box as a saved result keeps it, which the boxes
+// show again and the result was computed with: one number in the decimal
+// form the writers give (an exponent allowed), 0 or of a magnitude a
+// calculation can use (StructureNumber's range), within the box's range; a
+// whole number for a box of digits, up to the largest step count. Anything
+// else ("inf", "NaN", "1e", "1.2.3", a full-width digit, nothing) is
+// refused at the current line, naming the field. Gives the number.
+double BoxTextNumber(const textfile::LineSource& in, const std::string& text, int field, BoxRange range);
+
+// A box's text as a saved result writes it: the text itself when it is one
+// plain number, else the number the calculation took from it (an empty box
+// is 0), so that every file the programs write opens again.
+std::string SavedBoxText(const std::string& text);
 
 }  // namespace vibration

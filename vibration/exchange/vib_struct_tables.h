@@ -23,11 +23,15 @@ inline constexpr int kMaxVibRows = 999;
 struct VibNodeRow {
   double X = 0, Y = 0, Z = 0;
   std::string Support;  // the support kind's name ("固定", "ピン支持", "Ｘ＋固定", ...)
+
+  bool operator==(const VibNodeRow&) const = default;
 };
 
 struct VibElemRow {
   std::int16_t Node1 = 0, Node2 = 0, Mat = 0;
   double Angle = 0;  // the section Y axis's angle in degrees
+
+  bool operator==(const VibElemRow&) const = default;
 };
 
 struct VibMaterialRow {
@@ -42,17 +46,23 @@ struct VibMaterialRow {
   std::int16_t TrussKind = 0;  // 1 truss member, 2 brace, other values an ordinary member
   std::string DxfName;
   std::array<std::int16_t, 3> Color{};
+
+  bool operator==(const VibMaterialRow&) const = default;
 };
 
 struct VibJointRow {
   std::int16_t Node1 = 0, Node2 = 0;
   double X = 0, Y = 0, Z = 0;
   std::string Cond;  // "剛接合", "ピン接合", "接合無効", or position:rotation[:frame]
+
+  bool operator==(const VibJointRow&) const = default;
 };
 
 struct VibTrapRow {
   std::int16_t Node1 = 0, Node2 = 0;
   std::array<double, 7> Load{};  // 1..6 in file order: start X, Y, Z, end X, Y, Z
+
+  bool operator==(const VibTrapRow&) const = default;
 };
 
 struct VibStructTables {
@@ -113,6 +123,8 @@ struct VibStructTables {
   basic::BoundedTable<int, kMaxVibNodes> NodeLine;
   basic::BoundedTable<int, kMaxVibElems> ElemLine;
   basic::BoundedTable<int, kMaxVibMaterials> MatLine;
+
+  bool operator==(const VibStructTables&) const = default;
 };
 
 }  // namespace vibration

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <optional>
 
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
@@ -88,9 +89,27 @@ void CheckFrequency(const textfile::LineSource& in, const textfile::RecordFields
 // pass; a line the writer did not write so is read field by field, and
 // refused at its field.
 void NumbersOfNodeLine(textfile::LineSource& in, const std::string& line, double* values) {
-  if (basic::PlainNumberFields(line, {2, 4, 6}, values)) return;
-  const textfile::RecordFields f = in.Split(line);
-  for (int k = 0; k < 3; ++k) values[k] = in.Num(f, 2 * k + 2);
+  if (!basic::PlainNumberFields(line, {2, 4, 6}, values)) {
+    const textfile::RecordFields f = in.Split(line);
+    for (int k = 0; k < 3; ++k) values[k] = in.RequiredNum(f, 2 * k + 2);
+  }
+  for (int k = 0; k < 3; ++k) CheckResultNumber(in, values[k], 2 * k + 2);
+}
+
+// Two numbers the report gives of one value (a frequency it wrote beside
+// the eigenvalue it came from), each written to 15 significant digits.
+bool AgreeAsWritten(double written, double derived) {
+  return std::abs(written - derived) <= 1e-12 * std::max(std::abs(written), std::abs(derived));
+}
+
+// A largest term of a matrix as the model the report belongs to has it;
+// the report's own figure decides which modes are left out as of no energy.
+void CheckLargestTerm(const textfile::LineSource& in, const textfile::RecordFields& f, double value,
+                      const std::optional<double>& model, const std::string& note = {}) {
+  if (model && !AgreeAsWritten(value, *model)) {
+    in.Fail(f[1] + " " + basic::CStr(value) + " が構造データから組み立てた解析モデルの値 " + basic::CStr(*model) +
+            " と合いません" + note);
+  }
 }
 
 // The vector block of mode i (from 1) and, when damped, its partner's.
@@ -250,9 +269,12 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
       if (!(r.MassMax >= std::numeric_limits<double>::min())) {
         in.Fail("Ｍ行列要素の最大値 " + basic::CStr(r.MassMax) + " は 0 に近すぎます");
       }
+      CheckLargestTerm(in, f, r.MassMax, options.Model.MassMax);
     }
+    if (f[1] == "Ｃ行列要素の最大値") CheckLargestTerm(in, f, TableNumber(in, f, 2), options.Model.DampMax, options.Model.DampingNote);
     if (f[1] == "Ｋ行列要素の最大値") {
       r.StiffMax = LargestTerm(in, f);
+      CheckLargestTerm(in, f, r.StiffMax, options.Model.StiffMax);
       if (r.MassMax > 0 && !std::isfinite(kZeroEnergyRatio * r.StiffMax / r.MassMax)) {
         in.Fail("Ｋ行列要素の最大値 " + basic::CStr(r.StiffMax) + " とＭ行列要素の最大値 " + basic::CStr(r.MassMax) +
                 " の比が数値の範囲を超えています");
@@ -268,6 +290,12 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
       lambda[uk] = TableNumber(in, f, 2);
       freq[uk] = TableNumber(in, f, 3);
       CheckFrequency(in, f, freq[uk], 3);
+      // The frequency is the eigenvalue's: either one damaged shows in the
+      // other.
+      if (!AgreeAsWritten(freq[uk], NaturalFrequency(lambda[uk]))) {
+        in.Fail("固有値 " + basic::CStr(lambda[uk]) + " と固有振動数 " + basic::CStr(freq[uk]) + " が合いません（固有値からは " +
+                basic::CStr(NaturalFrequency(lambda[uk])) + " Hz です）");
+      }
     } else {
       in.Next();
       const textfile::RecordFields f = in.NextRecord();
@@ -279,6 +307,12 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
       if (!std::isfinite(lambda[uk])) in.Fail("固有値の実数部と虚数部が数値の範囲を超えています");
       freq[uk] = TableNumber(in, f, 5);
       CheckFrequency(in, f, freq[uk], 5);
+      // The modulus and the frequency are the pair's.
+      const double modulus = TableNumber(in, f, 4);
+      if (!AgreeAsWritten(modulus, std::hypot(re, im)) || !AgreeAsWritten(freq[uk], std::abs(im) / (2 * std::numbers::pi))) {
+        in.Fail("固有値の実数部 " + basic::CStr(re) + "、虚数部 " + basic::CStr(im) + "、大きさ " + basic::CStr(modulus) +
+                " と固有振動数 " + basic::CStr(freq[uk]) + " が合いません");
+      }
     }
   }
   std::vector<std::vector<NodeShape>> shape(static_cast<std::size_t>(count) + 1);
@@ -287,6 +321,7 @@ ModeResults ReadEigenReport(textfile::LineSource& in, const ReadModeOptions& opt
   for (int k = 1; k <= count; ++k) {
     in.Skip(3);
     ratio[static_cast<std::size_t>(k)] = TableNumber(in, in.NextRecord(), 1);
+    CheckResultNumber(in, ratio[static_cast<std::size_t>(k)], 1);
     std::vector<NodeShape>& nodes = shape[static_cast<std::size_t>(k)];
     nodes.assign(static_cast<std::size_t>(options.NodeCount) + 1, {});
     for (int c = 1; c <= options.NodeCount; ++c) {

@@ -17,6 +17,7 @@
 // length and the three rotations.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ DampedPair DampedPairOf(double lambda, double alpha, double beta);
 struct NodeShape {
   double DispX = 0, DispY = 0, DispZ = 0, DispAbs = 0;
   double RotX = 0, RotY = 0, RotZ = 0;
+
+  bool operator==(const NodeShape&) const = default;
 };
 
 // A mode the spurious-mode filter left out, with its number in the report.
@@ -63,6 +66,8 @@ struct DroppedMode {
   int Number = 0;
   double Lambda = 0;
   double Frequency = 0;
+
+  bool operator==(const DroppedMode&) const = default;
 };
 
 struct ModeResults {
@@ -74,6 +79,8 @@ struct ModeResults {
   std::vector<std::vector<NodeShape>> Shape;  // [mode][node], nodes 1..node count
   std::vector<DroppedMode> Dropped;
   int ReportCount = 0;  // modes the report holds
+
+  bool operator==(const ModeResults&) const = default;
 };
 
 struct ReadModeOptions {
@@ -89,6 +96,15 @@ struct ReadModeOptions {
   // What the refusal of a report whose node blocks do not fit the model
   // says of the model (where it was built from).
   std::string ModelNote;
+  // The largest diagonal terms of M, C and K of the model the report is
+  // read for (RowsOfRun), when known: the report's must be the same to the
+  // digits written, since they decide which modes are of no energy.
+  struct LargestTerms {
+    std::optional<double> MassMax, DampMax, StiffMax;
+    // Where the damping coefficients of C came from, for the refusal of a
+    // C whose largest term is not theirs.
+    std::string DampingNote;
+  } Model;
 };
 // The modes the Calculate that wrote the report asked for: with the omit
 // switch on it computed twice as many as asked (the spurious ones among

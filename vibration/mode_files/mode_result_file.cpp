@@ -1,7 +1,9 @@
 #include "vibration/mode_files/mode_result_file.h"
 
+#include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
 #include "vibration/exchange/vib_exchange_reader.h"
+#include "vibration/exchange/vib_numbers.h"
 #include "vibration/members/vib_members.h"
 
 namespace vibration::mode {
@@ -20,9 +22,9 @@ std::vector<std::string> ModeResultFileLines(const ModeResultFile& f) {
   w.Write({Q("構造データファイル名"), Q(f.DataFileName)});
   w.Write({Q("計算方法"), Q(f.CalcMethod)});
   w.Write({Q("計算精度"), Q(f.AccuracyName), Q("精度係数"), WriteField::Integer(f.Divisions)});
-  w.Write({Q("質量比例減衰係数"), Q(f.DampMass), Q("剛性比例減衰係数"), Q(f.DampStiff)});
+  w.Write({Q("質量比例減衰係数"), Q(SavedBoxText(f.DampMass)), Q("剛性比例減衰係数"), Q(SavedBoxText(f.DampStiff))});
   w.Write({Q("質量比例臨界減衰係数"), Q(f.CrDampMass), Q("剛性比例臨界減衰係数"), Q(f.CrDampStiff)});
-  w.Write({Q("質量比例減衰比"), Q(f.DampMassRate), Q("剛性比例減衰比"), Q(f.DampStiffRate)});
+  w.Write({Q("質量比例減衰比"), Q(SavedBoxText(f.DampMassRate)), Q("剛性比例減衰比"), Q(SavedBoxText(f.DampStiffRate))});
   WriteSavedResultBody(w, f, kReportMarker, WriteField::Text(f.Title), f.Comment);
   return w.Lines();
 }
@@ -36,21 +38,24 @@ ModeResultFile ReadModeResultFile(textfile::LineSource& in, SavedResultPlaces* p
   {
     const textfile::RecordFields r = in.NextRecord();
     f.AccuracyName = r[2];
-    f.Divisions = in.Int(r, 4);
+    // The model is built with these divisions: a count a member can have.
+    f.Divisions = static_cast<std::int16_t>(in.Checked(in.RequiredNum(r, 4), 1, 32767, "精度係数"));
     if (places != nullptr) places->Divisions = in.LineNo();
   }
-  // The boxes' texts, read by their leading numbers where they are used: a
-  // number beyond the range is refused at its line.
-  const auto pair = [&in](std::string& a, std::string& b) {
+  // The boxes' texts, which the boxes show again: each a number the box
+  // takes (the critical coefficients' labels are empty until computed).
+  const auto pair = [&in](std::string& a, std::string& b, bool mayBeEmpty) {
     const textfile::RecordFields r = in.NextRecord();
-    in.LeadingNumberOf(r[2], 2);
-    in.LeadingNumberOf(r[4], 4);
+    for (const int field : {2, 4}) {
+      if (!(mayBeEmpty && r[field].empty())) BoxTextNumber(in, r[field], field, BoxRange::NotNegative);
+    }
     a = r[2];
     b = r[4];
   };
-  pair(f.DampMass, f.DampStiff);
-  pair(f.CrDampMass, f.CrDampStiff);
-  pair(f.DampMassRate, f.DampStiffRate);
+  pair(f.DampMass, f.DampStiff, false);
+  if (places != nullptr) places->Damping = in.LineNo();
+  pair(f.CrDampMass, f.CrDampStiff, true);
+  pair(f.DampMassRate, f.DampStiffRate, false);
   static_cast<SavedResultBody&>(f) = ReadSavedResultBody(in, kReportMarker, places);
   return f;
 }
@@ -83,6 +88,12 @@ OpenedModeResult OpenModeResult(textfile::LineSource& in, bool omitSpurious, int
     case ModelStatus::TooLarge: in.FailAt(0, kTooLargeMessage);
     case ModelStatus::BadMembers: in.FailAt(0, r.Model.Messages.front());
   }
+  CheckModelCounts(in, r.File, places, r.Model.Model.NodeCount(), r.Model.Model.ElemCount());
+  // The model's matrices as the run that wrote the report assembled them,
+  // with the damping of the file's boxes: the report's largest terms must
+  // be theirs.
+  const double massCoef = basic::Val(r.File.DampMass), stiffCoef = basic::Val(r.File.DampStiff);
+  r.Rows = RowsOfRun(r.Model.Model, massCoef, stiffCoef);
   textfile::LineSource report(in.Label(), r.File.ReportLines, places.Report);
   ReadModeOptions options;
   options.NodeCount = r.Model.Model.NodeCount();
@@ -90,7 +101,20 @@ OpenedModeResult OpenModeResult(textfile::LineSource& in, bool omitSpurious, int
   options.Requested = requested;
   options.ModelNote = "解析モデルは構造データと精度係数 " + std::to_string(r.File.Divisions) + "（" +
                       std::to_string(places.Divisions) + "行目）から組み立てた " + std::to_string(options.NodeCount) + " 節点です";
+  if (r.Rows.Status == EngineStatus::Solved) {
+    options.Model.MassMax = r.Rows.MassMax;
+    options.Model.StiffMax = r.Rows.StiffMax;
+    if (r.Rows.Damped()) options.Model.DampMax = r.Rows.DampMax;
+    options.Model.DampingNote = "（減衰係数は" + std::to_string(places.Damping) + "行目）";
+  }
   r.Modes = ReadEigenReport(report, options);
+  // A report of damped pairs comes from damping coefficients, one of
+  // undamped modes from none: the boxes show what the modes were computed
+  // with.
+  if (r.Modes.Damped != r.Rows.Damped()) {
+    in.FailAt(places.Damping, std::string("減衰係数が計算結果と合いません（計算結果は") +
+                                  (r.Modes.Damped ? "減衰のある" : "減衰のない") + "固有値解析のものです）");
+  }
   return r;
 }
 

@@ -54,6 +54,10 @@ struct OpenedModeResult {
   ModeResultFile File;
   VibStructTables Structure;
   ModelBuild Model;
+  // What the model's run knows before it solves (RowsOfRun, with the
+  // file's damping): the matrix file of the result opened again is
+  // written from it.
+  EngineRun Rows;
   ModeResults Modes;
 };
 

@@ -1,10 +1,12 @@
 #include "vibration/resp_files/resp_result_file.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
 #include "vibration/exchange/vib_exchange_reader.h"
+#include "vibration/exchange/vib_numbers.h"
 #include "vibration/members/vib_members.h"
 #include "vibration/resp_model/vib_model_build.h"
 
@@ -23,6 +25,26 @@ int IndexOf(const auto& names, const std::string& name, int otherwise) {
   return otherwise;
 }
 
+// Two numbers of one value, each written to 15 significant digits.
+bool AgreeAsWritten(double a, double b) { return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b)); }
+
+// The conditions the boxes show are the ones the report was computed
+// with: the analysis time of the page the run took, and on the fixed
+// page the step count (a template gives the step time of its own).
+void CheckConditionsOfTheRun(const textfile::LineSource& in, const RespConditions& c, const RespResultTables& t,
+                             const SavedResultPlaces& places) {
+  const auto page = static_cast<std::size_t>(c.Page);
+  const double time = basic::Val(c.CalcTime[page]);
+  if (!AgreeAsWritten(time, t.TotalTime)) {
+    in.FailAt(places.CalcTime[page], "2番目の値 解析時間 " + c.CalcTime[page] + " が計算結果の計算打切り時間 " +
+                                         basic::CStr(t.TotalTime) + " と合いません");
+  }
+  if (c.Page == ForcePage::Fixed && basic::Val(c.StepCount) != t.StepCount) {
+    in.FailAt(places.CalcTime[0], "4番目の値 解析ステップ数 " + c.StepCount + " が計算結果のステップ数 " +
+                                      std::to_string(t.StepCount) + " と合いません");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> RespResultFileLines(const RespResultFile& f) {
@@ -36,14 +58,14 @@ std::vector<std::string> RespResultFileLines(const RespResultFile& f) {
              Q("GY"), WriteField::Number(BoxNumber((*g)[2])), Q("GZ"), WriteField::Number(BoxNumber((*g)[3]))});
   }
   w.Write({Q("計算精度"), Q(kAccuracyNames[static_cast<std::size_t>(std::clamp(c.AccuracyIndex, 0, 4))]), Q("精度係数"),
-           WriteField::Integer(basic::CInt(BoxNumber(c.Divisions)))});
-  w.Write({Q("質量比例減衰係数"), Q(c.DampMass), Q("剛性比例減衰係数"), Q(c.DampStiff)});
+           WriteField::Integer(static_cast<std::int32_t>(SettingsOf(c, {}).Divisions))});
+  w.Write({Q("質量比例減衰係数"), Q(SavedBoxText(c.DampMass)), Q("剛性比例減衰係数"), Q(SavedBoxText(c.DampStiff))});
   w.Write({WriteField::Integer(static_cast<std::int32_t>(c.Page))});
-  w.Write({Q("固定外力パターン解析時間(sec)"), Q(c.CalcTime[0]), Q("解析ステップ数"), Q(c.StepCount),
+  w.Write({Q("固定外力パターン解析時間(sec)"), Q(SavedBoxText(c.CalcTime[0])), Q("解析ステップ数"), Q(SavedBoxText(c.StepCount)),
            Q("外力作用時間割合"), Q(c.ForceRatio), Q("外力パターン"),
            Q(kWaveNames[static_cast<std::size_t>(std::clamp(c.WaveKind, 0, 6))])});
-  w.Write({Q("外力テンプレート解析時間(sec)"), Q(c.CalcTime[1]), Q("外力テンプレート"), Q(c.LoadPatternName)});
-  w.Write({Q("加速度テンプレート解析時間(sec)"), Q(c.CalcTime[2]), Q("加速度テンプレート"), Q(c.AccePatternName),
+  w.Write({Q("外力テンプレート解析時間(sec)"), Q(SavedBoxText(c.CalcTime[1])), Q("外力テンプレート"), Q(c.LoadPatternName)});
+  w.Write({Q("加速度テンプレート解析時間(sec)"), Q(SavedBoxText(c.CalcTime[2])), Q("加速度テンプレート"), Q(c.AccePatternName),
            Q("ＮＳ方向回転角(ﾟ)"), WriteField::Number(BoxNumber(c.NsAngle))});
   WriteSavedResultBody(w, f, kRespReportMarker, Q(f.Title), f.Comment);
   return w.Lines();
@@ -58,43 +80,51 @@ RespResultFile ReadRespResultFile(textfile::LineSource& in, SavedResultPlaces* p
   c.LoadKind = IndexOf(kLoadKindNames, in.NextRecord()[2], 0);
   for (auto* g : {&c.StaticG, &c.DynamicG}) {
     const textfile::RecordFields r = in.NextRecord();
-    for (int k = 1; k <= 3; ++k) (*g)[static_cast<std::size_t>(k)] = basic::CStr(in.Num(r, 2 * k + 1));
+    for (int k = 1; k <= 3; ++k) {
+      (*g)[static_cast<std::size_t>(k)] = basic::CStr(BoxTextNumber(in, r[2 * k + 1], 2 * k + 1, BoxRange::Any));
+    }
   }
   {
     const textfile::RecordFields r = in.NextRecord();
     c.AccuracyIndex = IndexOf(kAccuracyNames, r[2], 2);
-    c.Divisions = basic::CStr(static_cast<std::int32_t>(in.Int(r, 4)));
+    // The model is built with these divisions: a count a member can have.
+    c.Divisions = basic::CStr(in.Checked(in.RequiredNum(r, 4), 1, 32767, "精度係数"));
     if (places != nullptr) places->Divisions = in.LineNo();
   }
-  // The boxes' texts, read by their leading numbers where they are used: a
-  // number beyond the range is refused at its line.
-  const auto boxText = [&in](const textfile::RecordFields& r, int field) {
-    in.LeadingNumberOf(r[field], field);
+  // The boxes' texts, which the boxes show again and the result was
+  // computed with: each a number its box takes.
+  const auto boxText = [&in](const textfile::RecordFields& r, int field, BoxRange range) {
+    BoxTextNumber(in, r[field], field, range);
     return r[field];
   };
   {
     const textfile::RecordFields r = in.NextRecord();
-    c.DampMass = boxText(r, 2);
-    c.DampStiff = boxText(r, 4);
+    c.DampMass = boxText(r, 2, BoxRange::NotNegative);
+    c.DampStiff = boxText(r, 4, BoxRange::NotNegative);
   }
-  c.Page = static_cast<ForcePage>(in.Checked(in.Num(in.NextRecord(), 1), 0, 2, "解析条件のページ"));
+  c.Page = static_cast<ForcePage>(in.Checked(in.RequiredNum(in.NextRecord(), 1), 0, 2, "解析条件のページ"));
   {
     const textfile::RecordFields r = in.NextRecord();
-    c.CalcTime[0] = boxText(r, 2);
-    c.StepCount = boxText(r, 4);
-    c.ForceRatio = boxText(r, 6);
+    c.CalcTime[0] = boxText(r, 2, BoxRange::NotNegative);
+    if (places != nullptr) places->CalcTime[0] = in.LineNo();
+    c.StepCount = boxText(r, 4, BoxRange::Whole);
+    // The ratio is one of the list's items.
+    if (IndexOf(kForceRatioItems, r[6], -1) < 0) in.Fail("6番目の値 " + r[6] + " は外力作用時間割合の項目ではありません");
+    c.ForceRatio = r[6];
     c.WaveKind = IndexOf(kWaveNames, r[8], 0);
   }
   {
     const textfile::RecordFields r = in.NextRecord();
-    c.CalcTime[1] = boxText(r, 2);
+    c.CalcTime[1] = boxText(r, 2, BoxRange::NotNegative);
+    if (places != nullptr) places->CalcTime[1] = in.LineNo();
     c.LoadPatternName = r[4];
   }
   {
     const textfile::RecordFields r = in.NextRecord();
-    c.CalcTime[2] = boxText(r, 2);
+    c.CalcTime[2] = boxText(r, 2, BoxRange::NotNegative);
+    if (places != nullptr) places->CalcTime[2] = in.LineNo();
     c.AccePatternName = r[4];
-    c.NsAngle = basic::CStr(in.Num(r, 6));
+    c.NsAngle = basic::CStr(BoxTextNumber(in, r[6], 6, BoxRange::Any));
   }
   static_cast<SavedResultBody&>(f) = ReadSavedResultBody(in, kRespReportMarker, places);
   c.LumpedMasses = !f.AddedMasses.empty();
@@ -123,6 +153,7 @@ OpenedRespResult OpenRespResult(textfile::LineSource& in, const RespResultTables
     in.FailAt(0, build.Messages.empty() ? std::string(kNoSupportsMessage) : build.Messages.front());
   }
   r.Model = ReaderModelOf(MakeRespCalcInput(build.Model), r.Structure);
+  CheckModelCounts(in, r.File, places, r.Model.NodeCount, r.Model.ElemCount);
   r.Analysis = build.Model;
   // The report's lines lent to its reading, not copied.
   textfile::LineSource report(in.Label(), std::move(r.File.ReportLines), places.Report);
@@ -132,6 +163,7 @@ OpenedRespResult OpenRespResult(textfile::LineSource& in, const RespResultTables
                            " 節点 " + std::to_string(r.Model.ElemCount) + " 要素です";
   ReadRespReport(report, r.Model, r.Tables, note);
   r.File.ReportLines = std::move(report).TakeLines();
+  CheckConditionsOfTheRun(in, r.File.Conditions, r.Tables, places);
   return r;
 }
 

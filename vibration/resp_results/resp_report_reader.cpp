@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,24 @@ void SmoothShears(RespResultTables& r, const RespReaderModel& m, int t, std::vec
   }
 }
 
+// The time the report gives its output step 1: the time of the first rows
+// of its second step block, when it holds one and its first two rows agree
+// on it (a damaged row is refused at its line when the block is read). The
+// source is left where it stood.
+std::optional<double> TimeOfSecondBlock(textfile::LineSource& in) {
+  const std::size_t at = in.Position();
+  std::optional<double> time;
+  if (in.SearchContaining(kDispMarker) && in.SearchContaining(kDispMarker) && in.LineCount() - in.LineNo() >= 3) {
+    in.Skip(1);
+    double first = 0, second = 0;
+    const bool read = basic::ParsePlainNumber(in.Split(in.Next())[1], first) &&
+                      basic::ParsePlainNumber(in.Split(in.Next())[1], second);
+    if (read && first == second) time = first;
+  }
+  in.Rewind(at);
+  return time;
+}
+
 }  // namespace
 
 RespReaderModel ReaderModelOf(const RespCalcInput& input, const VibStructTables& tables) {
@@ -115,20 +134,33 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
   }
 
   in.Skip(4);
-  r.TotalTime = in.Num(in.NextRecord(), 2);
+  r.TotalTime = in.RequiredNum(in.NextRecord(), 2);
   const int totalLine = in.LineNo();
   if (!(r.TotalTime >= 0)) in.Fail("計算打切り時間が負です。");
   // The times of the steps are shown.
   if (!IsShown(r.TotalTime)) in.Fail("計算打切り時間 " + basic::CStr(r.TotalTime) + " は大きすぎて表示できません。");
-  r.TimeStep = in.Num(in.NextRecord(), 2);
+  r.TimeStep = in.RequiredNum(in.NextRecord(), 2);
   if (!(r.TimeStep > 0)) in.Fail("計算時間間隔が正ではありません。");
+  // The two parameters say how many steps the report holds; the steps it
+  // holds say which of them is wrong when they disagree: the time of its
+  // second step block is the output interval.
+  const std::optional<double> secondTime = TimeOfSecondBlock(in);
+  if (secondTime && std::abs(*secondTime - r.OutputEvery * r.TimeStep) >
+                        1e-9 * std::max(std::abs(*secondTime), r.OutputEvery * r.TimeStep)) {
+    in.Fail("計算時間間隔 " + basic::CStr(r.TimeStep) + " が結果の出力ステップ 1 の時間 " + basic::CStr(*secondTime) +
+            " と合いません。");
+  }
   const double steps = std::nearbyint(r.TotalTime / r.TimeStep);
   const double outs = std::nearbyint(steps / r.OutputEvery);
   const double values = (outs + 1) * (4.0 * (m.NodeCount + 1) + 36.0 * (m.ElemCount + 1));
   if (!(values <= kMaxResultValues)) {
-    in.Fail("計算打切り時間 " + basic::CStr(r.TotalTime) + "（" + std::to_string(totalLine) + "行目）と計算時間間隔 " +
-            basic::CStr(r.TimeStep) + " では出力ステップ数が多すぎて結果を保持できません。");
+    in.FailAt(totalLine, "計算打切り時間 " + basic::CStr(r.TotalTime) + " と計算時間間隔 " + basic::CStr(r.TimeStep) +
+                             "（" + std::to_string(in.LineNo()) + "行目）では出力ステップ数が多すぎて結果を保持できません。");
   }
+  const auto stepsHeld = [&](const std::string& what) {
+    in.FailAt(totalLine, "計算打切り時間 " + basic::CStr(r.TotalTime) + " と計算時間間隔 " + basic::CStr(r.TimeStep) +
+                             " では出力ステップは " + basic::CStr(outs) + " までですが、" + what);
+  };
   r.StepCount = static_cast<int>(steps);
   r.Size(NearestEven(outs), m.NodeCount, m.ElemCount);
   // An extreme carried over lies within this run's steps.
@@ -142,20 +174,20 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
   const double timeTolerance = 1e-9 * std::max(r.TotalTime, r.TimeStep);
   auto Near = [timeTolerance](double a, double b) { return std::abs(a - b) <= timeTolerance; };
   auto checkTime = [&](const textfile::RecordFields& f, int t) {
-    if (std::abs(in.Num(f, 1) - r.TimeOf(t)) > timeTolerance) {
+    if (std::abs(in.RequiredNum(f, 1) - r.TimeOf(t)) > timeTolerance) {
       in.Fail("時間が出力ステップ " + std::to_string(t) + " の時間 " + basic::CStr(r.TimeOf(t)) + " ではありません。");
     }
   };
   auto checkIndex = [&](const textfile::RecordFields& f, int field, int expected, const char* what) {
-    if (in.Num(f, field) != expected) {
+    if (in.RequiredNum(f, field) != expected) {
       in.Fail(std::string(what) + "が順番どおりではありません（" + std::to_string(expected) + " のはずです）。");
     }
   };
 
   for (int t = 0; t <= r.OutCount; ++t) {
     if (!in.SearchContaining(kDispMarker)) {
-      in.Fail("結果が途中で終わっています（出力ステップ " + std::to_string(t) + " / " + std::to_string(r.OutCount) +
-              " がありません）。");
+      stepsHeld("結果は出力ステップ " + std::to_string(t - 1) + " で終わっています（出力ステップ " + std::to_string(t) +
+                " 以降がありません）。");
     }
     const int step = t * r.OutputEvery;
     in.Skip(1);
@@ -170,8 +202,9 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
         const textfile::RecordFields f = in.Split(line);
         checkTime(f, t);
         checkIndex(f, 2, n, "節点番号");
-        for (int k = 0; k < 5; ++k) v[k] = in.Num(f, k + 1);
+        for (int k = 0; k < 5; ++k) v[k] = in.RequiredNum(f, k + 1);
       }
+      for (int k = 2; k < 5; ++k) CheckResultNumber(in, v[k], k + 1);
       const double x = 1000 * v[2], y = 1000 * v[3], z = 1000 * v[4];
       r.N(NodeHistory::DispX, t, n) = x;
       r.N(NodeHistory::DispY, t, n) = y;
@@ -214,8 +247,9 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
           const textfile::RecordFields f = in.Split(line);
           checkTime(f, t);
           checkIndex(f, 2, node, "要素端の節点番号");
-          for (int i = 0; i < 9; ++i) v[i] = in.Num(f, i + 1);
+          for (int i = 0; i < 9; ++i) v[i] = in.RequiredNum(f, i + 1);
         }
+        for (int i = 3; i < 9; ++i) CheckResultNumber(in, v[i], i + 1);
         endLine[static_cast<std::size_t>(k)][static_cast<std::size_t>(end)] = in.LineNo();
         // The forces are shown as they stand, the moments in N·mm.
         if (!IsShown(v[3]) || !IsShown(v[4]) || !IsShown(v[5])) {
@@ -297,6 +331,9 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
       }
     }
   }
+
+  // A step after the last one the parameters give would be left unread.
+  if (in.SearchContaining(kDispMarker)) stepsHeld("結果にはその後の出力ステップもあります。");
 
   for (RespMaxRecord& rec : r.Max) rec.Time = rec.Step * r.TimeStep;
   r.Max[kMaxDisp].Elem = 0;

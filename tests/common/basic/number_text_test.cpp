@@ -184,8 +184,10 @@ TEST(ValTest, PlainNumberFieldsOfALine) {
   } cases[] = {
       {"\"δX=\",1E-08,\"δY=\",-.5,\"δZ=\",0", {1e-8, -0.5, 0}},
       {" 1,  2,  3.5,  4,  -5,  6", {2, 4, 6}},
-      {"a,1", {1, 0, 0}},            // the missing fields are 0
-      {"a,,b, ,c,\t", {0, 0, 0}},     // so are the empty and blank ones
+      {"a,1", {}},                    // missing fields go the general way
+      {"a,,b,2,c,3", {}},             // so do empty ones
+      {"a,1,b, ,c,3", {}},            // and blank ones
+      {"a,1,b,2,c,\t", {}},
       {"a,1,b,2,c,\"3\"", {}},         // a number in quotes goes the general way
       {"a,1,b,x,c,3", {}},
       {"a,1E999,b,2,c,3", {}},
@@ -208,7 +210,8 @@ TEST(ValTest, PlainNumberFieldsAreTheFieldsReadOneByOne) {
   std::mt19937_64 random(5);
   for (int i = 0; i < 20000; ++i) {
     std::vector<std::string> fields;
-    const int count = 1 + static_cast<int>(random() % 9);
+    // Now and then a line a field short of the nine read.
+    const int count = random() % 10 == 0 ? 8 : 9;
     for (int k = 0; k < count; ++k) {
       const double v = numbers[random() % numbers.size()];
       std::string text = random() % 3 == 0 ? Str(v) : PlainNumberText(v);
@@ -218,15 +221,12 @@ TEST(ValTest, PlainNumberFieldsAreTheFieldsReadOneByOne) {
     }
     std::string line;
     for (std::size_t k = 0; k < fields.size(); ++k) line += (k > 0 ? "," : "") + fields[k];
-    // Every field, and one past the last.
-    double got[10] = {};
-    const bool read = PlainNumberFields(line, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, got);
+    double got[9] = {};
+    const bool read = PlainNumberFields(line, {1, 2, 3, 4, 5, 6, 7, 8, 9}, got);
     bool want = true;
-    for (std::size_t k = 0; k < 10 && want; ++k) {
+    for (std::size_t k = 0; k < 9 && want; ++k) {
       double v = 0;
-      if (k < fields.size() && fields[k].find_first_not_of(" \t") != std::string::npos) {
-        want = ParsePlainNumber(fields[k], v);
-      }
+      want = k < fields.size() && ParsePlainNumber(fields[k], v);
       if (want && read) {
         ASSERT_EQ(got[k], v) << line << " field " << k + 1;
       }

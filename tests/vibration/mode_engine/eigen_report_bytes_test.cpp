@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/wide_numbers.h"
+#include "vibration/exchange/vib_numbers.h"
 #include "vibration/mode_engine/eigen_report.h"
 #include "vibration/mode_files/matrix_file.h"
 #include "vibration/mode_files/run_files.h"
@@ -53,9 +56,13 @@ std::vector<double> ReportValues() {
 // (its rotations no rows), every other node free: 351 rows, their
 // components, the eigenvalues (one of them 0, one negative) and the
 // largest entries taken from the values in turn.
-EngineRun MadeUpRun(bool damped, double largest = 1.79769313486231e308) {
+// largest: the largest magnitude a value takes; normalOnly: no denormal
+// among them (a report read back holds none).
+EngineRun MadeUpRun(bool damped, double largest = 1.79769313486231e308, bool normalOnly = false) {
   std::vector<double> values = ReportValues();
-  std::erase_if(values, [largest](double x) { return std::fabs(x) > largest; });
+  std::erase_if(values, [largest, normalOnly](double x) {
+    return std::fabs(x) > largest || (normalOnly && x != 0 && std::fabs(x) < std::numeric_limits<double>::min());
+  });
   std::size_t next = 0;
   const auto take = [&] { return values[next++ % values.size()]; };
   EngineRun run;
@@ -127,11 +134,11 @@ double FieldValue(const std::string& line, int field) {
 TEST(EigenReportBytes, TheModesReadBackAreTheGeneralReadingOfEachField) {
   for (const bool damped : {false, true}) {
     SCOPED_TRACE(damped ? "damped" : "undamped");
-    // The translations as the window shows them (×1000, and their length)
-    // within the numbers: a larger one is refused.
-    // So are the damped pairs: the largest eigenvalue one whose roots the
-    // numbers hold.
-    EngineRun run = MadeUpRun(damped, 1e305);
+    // Every component a figure the window shows (0, or a normal number up
+    // to kLargestShown): a larger one, or a denormal, is refused. So are
+    // the damped pairs: the largest eigenvalue one whose roots the numbers
+    // hold.
+    EngineRun run = MadeUpRun(damped, kLargestShown, true);
     run.Lambda.back() = 7.5e99;
     const std::vector<std::string> lines = EigenReportLines(run, kHead);
     textfile::LineSource in("SolverRV1V.rep", lines);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/basic/number_text.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
 #include "frame/files/vib_exchange_file.h"
@@ -44,6 +45,9 @@ SavedSample CalculateSample() {
   const ModelBuild build = BuildModeModel(t, settings);
   EngineInput input;
   input.ModeCount = 6;
+  // The damping of the boxes below.
+  input.MassCoef = 1;
+  input.StiffCoef = 0.004;
   const EngineRun run = RunModeEngine(build.Model, input);
   EXPECT_EQ(run.Status, EngineStatus::Solved) << EngineMessage(run);
   s.Nodes = build.Model.NodeCount();
@@ -132,6 +136,84 @@ TEST(ModeResultFile, BrokenFilesAreRefusedWhole) {
 // The largest structure the frame program hands over (999 nodes and
 // members) makes more than 5000 exchange lines; its result opens again whole,
 // the masses of the last nodes included.
+// A damped result whose figures contradict each other: a pair's modulus or
+// frequency beside its real and imaginary parts, a largest term of M, C or
+// K beside the model rebuilt from the structure and the boxes' damping, or
+// boxes without damping beside a report of damped pairs. Each is refused
+// at the line that holds it (the damping named where C disagrees).
+TEST(ModeResultFile, FiguresThatContradictEachOtherAreRefusedAtTheirLine) {
+  const SavedSample saved = CalculateSample();
+  const std::vector<std::string> lines = ModeResultFileLines(saved.File);
+  const auto lineWith = [&lines](const std::string& text) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].find(text) != std::string::npos) return static_cast<int>(i) + 1;
+    }
+    ADD_FAILURE() << text;
+    return 0;
+  };
+  // The field of a line (cut at every comma) times 1.001: beyond the
+  // rounding of 15 written digits.
+  const auto scaled = [](std::string line, int field) {
+    std::vector<std::string> f{""};
+    for (const char c : line) {
+      if (c == ',') {
+        f.emplace_back();
+      } else {
+        f.back() += c;
+      }
+    }
+    f[static_cast<std::size_t>(field - 1)] = basic::PlainNumberText(1.001 * basic::Val(f[static_cast<std::size_t>(field - 1)]));
+    std::string out;
+    for (std::size_t i = 0; i < f.size(); ++i) out += (i ? "," : "") + f[i];
+    return out;
+  };
+  // The second row of the first pair is the one read.
+  const int pair = lineWith("No.、      実数部") + 2;
+  struct Case {
+    const char* Name;
+    int Line, Field;
+    std::string Cause;
+  } cases[] = {
+      {"a real part", pair, 2, "が合いません"},
+      {"an imaginary part", pair, 3, "が合いません"},
+      {"a modulus", pair, 4, "が合いません"},
+      {"a frequency", pair, 5, "が合いません"},
+      {"the largest term of M", lineWith("Ｍ行列要素の最大値"), 2, "解析モデルの値"},
+      {"the largest term of C", lineWith("Ｃ行列要素の最大値"), 2, "（減衰係数は5行目）"},
+      {"the largest term of K", lineWith("Ｋ行列要素の最大値"), 2, "解析モデルの値"},
+      {"the stiffness-proportional coefficient", 5, 4, "（減衰係数は5行目）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<std::string> damaged = lines;
+    std::string& line = damaged[static_cast<std::size_t>(c.Line - 1)];
+    if (c.Line == 5) {
+      line = "\"質量比例減衰係数\",\" 1\",\"剛性比例減衰係数\",\"0.005\"";
+    } else {
+      line = scaled(line, c.Field);
+    }
+    textfile::LineSource in("d.ZM12", damaged);
+    try {
+      (void)OpenModeResult(in, true, 0);
+      ADD_FAILURE() << "read";
+    } catch (const textfile::FileError& e) {
+      // A box's damping shows in C, whose line names the box's.
+      EXPECT_EQ(e.Line(), c.Line == 5 ? lineWith("Ｃ行列要素の最大値") : c.Line) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.Cause), std::string::npos) << e.what();
+    }
+  }
+  // Boxes without damping beside a report of damped pairs.
+  std::vector<std::string> undamped = lines;
+  undamped[4] = "\"質量比例減衰係数\",\"0\",\"剛性比例減衰係数\",\"0\"";
+  textfile::LineSource in("u.ZM12", undamped);
+  try {
+    (void)OpenModeResult(in, true, 0);
+    ADD_FAILURE() << "read";
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.Line(), 5) << e.what();
+  }
+}
+
 TEST(ModeResultFile, LargestStructuresOpenAgain) {
   frame::FrameDoc doc;
   frame::ModelTables& m = doc.Model.Model;

@@ -209,7 +209,17 @@ TEST(RespReportReader, RefusesAShortDisorderedOrDamagedReportAtItsLine) {
     std::size_t line;  // index of the line refused
   };
   const Damage damages[] = {
-      {"ends before the last step", [&](auto& l) { l.resize(lastBlock); }, lastBlock - 1},
+      // Fewer or more steps than the calculation time says: the report's
+      // time is not the one of its steps.
+      {"ends before the last step", [&](auto& l) { l.resize(lastBlock); }, 4},
+      {"no calculation time", [&](auto& l) { l[4] = "\"計算打切り時間\","; }, 4},
+      {"a calculation time of 1E-320", [&](auto& l) { l[4] = "\"計算打切り時間\",1E-320"; }, 4},
+      {"a calculation time of one step less", [&](auto& l) { l[4] = "\"計算打切り時間\",.19"; }, 4},
+      // A time step the steps' times do not have.
+      {"a time step of 1E+308", [&](auto& l) { l[5] = "\"計算時間間隔\",1E+308"; }, 5},
+      {"the largest time step", [&](auto& l) { l[5] = "\"計算時間間隔\",1.7976931348623157E+308"; }, 5},
+      {"a time step of 1E-320", [&](auto& l) { l[5] = "\"計算時間間隔\",1E-320"; }, 5},
+      {"twice the time step", [&](auto& l) { l[5] = "\"計算時間間隔\",.02"; }, 5},
       {"ends inside a block", [&](auto& l) { l.resize(disp[5] + 3); }, disp[5] + 3},
       {"nodes swapped", [&](auto& l) { std::swap(l[disp[3] + 2], l[disp[3] + 3]); }, disp[3] + 2},
       {"element ends swapped", [&](auto& l) { std::swap(l[disp[4] + 8], l[disp[4] + 9]); }, disp[4] + 8},

@@ -39,15 +39,32 @@ inline const std::vector<std::string>& ExtremeTexts() {
   return texts;
 }
 
+// The text that stands for a field taken out with every field after it
+// (a line cut after the field before).
+inline constexpr char kMissingField[] = "<missing>";
+
+// What a saved result's number fields are damaged with: nothing, a field
+// missing, texts that are no number or only begin one, the extremes of the
+// doubles and beyond them, a denormal, a hexadecimal float, an exponent
+// without digits, two points and a full-width digit.
+inline const std::vector<std::string>& SavedResultTexts() {
+  static const std::vector<std::string> texts = {
+      "", kMissingField, "abc", "NaN", "inf", "-inf", "1E+308", "-1E+308", "1.7976931348623157E+308",
+      "1.7976931348623159E+308", "1E-320", "0x1p3", "1e", "1.2.3", "\xEF\xBC\x91", "9.9x"};
+  return texts;
+}
+
 struct Damage {
   int Line = 0;   // 1 for the file's first line
   int Field = 0;  // 1 for the first field; 0: the file cut before Line
   std::string Text;
+  bool Quoted = false;  // a number the file keeps as a text in quotes
 };
 
 inline std::string Describe(const Damage& d) {
   if (d.Field == 0) return "cut before line " + std::to_string(d.Line);
-  return "line " + std::to_string(d.Line) + " field " + std::to_string(d.Field) + " = \"" + d.Text + "\"";
+  return "line " + std::to_string(d.Line) + " field " + std::to_string(d.Field) + " = " + (d.Quoted ? "quoted " : "") +
+         "\"" + d.Text + "\"";
 }
 
 // The fields of a line at its commas outside double quotes, as written.
@@ -80,8 +97,17 @@ inline bool IsNumberText(const std::string& field) {
 // before it in its section is passed over: the next row of a table. A
 // section starts at a line that is one text alone (a tag, a caption), or a
 // text and a number (a mode's or a node's head).
+inline std::string WithoutQuotes(const std::string& field) {
+  const std::size_t a = field.find_first_not_of(' ');
+  if (a == std::string::npos || field[a] != '"' || field.size() < a + 2 || field.back() != '"') return {};
+  return field.substr(a + 1, field.size() - a - 2);
+}
+
+// quotedNumbers: a text in quotes that is a number (a box's text the file
+// keeps) is swept too, its damage in quotes.
 inline std::vector<Damage> NumberFieldDamages(const std::vector<std::string>& lines, int from, int to,
-                                              const std::vector<std::string>& texts = ExtremeTexts()) {
+                                              const std::vector<std::string>& texts = ExtremeTexts(),
+                                              bool quotedNumbers = false) {
   std::vector<Damage> damages;
   std::set<std::string> seen;
   std::string section;
@@ -92,11 +118,14 @@ inline std::vector<Damage> NumberFieldDamages(const std::vector<std::string>& li
       continue;
     }
     std::string shape = section + "|";
-    std::vector<int> numbers;
+    std::vector<int> numbers, quoted;
     for (std::size_t f = 0; f < fields.size(); ++f) {
       if (IsNumberText(fields[f])) {
         numbers.push_back(static_cast<int>(f) + 1);
         shape += "#,";
+      } else if (quotedNumbers && IsNumberText(WithoutQuotes(fields[f]))) {
+        quoted.push_back(static_cast<int>(f) + 1);
+        shape += "q,";
       } else {
         // Labels before their numbers stay part of the shape ("δX=",
         // "Ｍ行列要素の最大値"), a table's texts (names, support kinds) do not.
@@ -104,10 +133,13 @@ inline std::vector<Damage> NumberFieldDamages(const std::vector<std::string>& li
         shape += label ? fields[f] + "," : "t,";
       }
     }
-    if (n < from || n > to || numbers.empty() || !seen.insert(shape).second) continue;
+    if (n < from || n > to || (numbers.empty() && quoted.empty()) || !seen.insert(shape).second) continue;
     damages.push_back({n, 0, ""});
     for (const int f : numbers) {
       for (const std::string& t : texts) damages.push_back({n, f, t});
+    }
+    for (const int f : quoted) {
+      for (const std::string& t : texts) damages.push_back({n, f, t, true});
     }
   }
   return damages;
@@ -126,12 +158,14 @@ inline int LineWith(const std::vector<std::string>& lines, const std::string& te
 // A saved result's lines with a mass added at each of the structure's
 // nodes (a file as one saved with the masses checked), so that a sweep
 // reaches the mass rows.
-inline std::vector<std::string> WithAddedMasses(std::vector<std::string> lines, int nodes) {
+// perNode: the mass of node i is perNode × i kg (0 for a result whose
+// report is checked against the masses of its model).
+inline std::vector<std::string> WithAddedMasses(std::vector<std::string> lines, int nodes, int perNode = 250) {
   const int count = LineWith(lines, "\"集中質量設定数\"");
   lines[static_cast<std::size_t>(count - 1)] = "\"集中質量設定数\"," + std::to_string(nodes);
   for (int i = nodes; i >= 1; --i) {
     lines.insert(lines.begin() + count,
-                 "\"節点No\"," + std::to_string(i) + ",\"集中質量(kg)\"," + std::to_string(250 * i));
+                 "\"節点No\"," + std::to_string(i) + ",\"集中質量(kg)\"," + std::to_string(perNode * i));
   }
   return lines;
 }
@@ -140,7 +174,11 @@ inline std::vector<std::string> Damaged(const std::vector<std::string>& lines, c
   if (d.Field == 0) return {lines.begin(), lines.begin() + (d.Line - 1)};
   std::vector<std::string> out = lines;
   std::vector<std::string> fields = FieldTexts(out[static_cast<std::size_t>(d.Line - 1)]);
-  fields[static_cast<std::size_t>(d.Field - 1)] = d.Text;
+  if (d.Text == kMissingField) {
+    fields.resize(static_cast<std::size_t>(d.Field - 1));
+  } else {
+    fields[static_cast<std::size_t>(d.Field - 1)] = d.Quoted ? "\"" + d.Text + "\"" : d.Text;
+  }
   std::string line;
   for (std::size_t f = 0; f < fields.size(); ++f) line += (f == 0 ? "" : ",") + fields[f];
   out[static_cast<std::size_t>(d.Line - 1)] = line;
@@ -192,6 +230,34 @@ inline constexpr char kPartsMisfit[] = "が解析モデルと違います";
 // this sentence.
 inline constexpr char kOpenFailedTitle[] = "既存計算結果の読込";
 inline constexpr char kOpenFailedText[] = "既存計算結果の読込に失敗しました．";
+
+// True when a refusal's text names the damaged line of path: as its place,
+// or in its cause (a member's length refused at the member's row names its
+// nodes' rows); for a cut file where it ends (its last line, or the first
+// one missing; or none: the file as a whole).
+inline bool NamesTheDamagedLine(const std::string& text, const std::string& path, const Damage& d) {
+  const std::size_t place = text.find(path + " (");
+  if (d.Field != 0) {
+    const std::string line = std::to_string(d.Line) + "行目";
+    if (text.find(path + " (" + line + "): ") != std::string::npos) return true;
+    return place != std::string::npos && text.find(line, text.find("): ", place)) != std::string::npos;
+  }
+  if (place == std::string::npos) return text.find(path + ": ") != std::string::npos;
+  const int named = std::atoi(text.c_str() + place + path.size() + 2);
+  return named >= d.Line - 1 && named <= d.Line;
+}
+
+// The damage of a line's damages (its fields' texts and the cut before it)
+// that a generated sweep takes through a window as well as through the
+// reader: one in turn, chosen by the line's number, so that every kind of
+// row and, over the rows, every text meets the window. The reader's
+// checks hold every value the window is given.
+inline bool TurnOfItsLine(const std::vector<Damage>& damages, std::size_t i) {
+  std::size_t first = i, last = i;
+  while (first > 0 && damages[first - 1].Line == damages[i].Line) --first;
+  while (last + 1 < damages.size() && damages[last + 1].Line == damages[i].Line) ++last;
+  return i - first == static_cast<std::size_t>(damages[i].Line * 7) % (last - first + 1);
+}
 
 inline void ExpectRefusedAt(const platform::ScriptedMessageBoxes& boxes, const std::string& path, const Damage& d,
                             const std::string& title = kOpenFailedTitle, const std::string& lead = kOpenFailedText) {

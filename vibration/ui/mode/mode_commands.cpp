@@ -341,8 +341,7 @@ bool ModeCommands::ReadResultFile(const std::string& path) {
     // process: flushed as every other file.
     if (!files.ExchangeFile.empty()) textfile::WriteLines(files.ExchangeFile, opened.File.ExchangeLines);
     const ModeModel& model = opened.Model.Model;
-    WriteRunFiles(model, RowsOfRun(model, basic::ValOrZero(opened.File.DampMass), basic::ValOrZero(opened.File.DampStiff)),
-                  workReport, RunFilesOf(files));
+    WriteRunFiles(model, opened.Rows, workReport, RunFilesOf(files));
   } catch (const std::exception& e) {
     Failed("既存計算結果の読込に失敗しました．", "既存計算結果の読込", e);
     return false;

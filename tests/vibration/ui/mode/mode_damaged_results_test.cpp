@@ -8,9 +8,11 @@
 
 #include <QImage>
 #include <filesystem>
+#include <set>
 #include <functional>
 
 #include "common/textfile/text_file.h"
+#include "vibration/mode_files/mode_result_file.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "tests/vibration/ui/mode/mode_window_fixture.h"
@@ -35,39 +37,91 @@ class ModeDamagedResults : public modetest::ModeWindowBase {
   }
 };
 
-// The open command over every number field of a saved result, each with
-// every extreme, and the file cut before each of those lines.
-TEST_F(ModeDamagedResults, EveryNumberFieldIsShownOrRefusedAtItsLineThroughTheOpenCommand) {
-  const std::string good = Data("sample.ZM12").string(), damaged = Data("damaged.ZM12").string();
-  // With masses at the nodes, whose rows are swept too.
-  const std::vector<std::string> lines = vibtest::WithAddedMasses(SaveSample(good), 4);
+// What a saved result reads to: everything but the lines it keeps as they
+// stand (the damaged one among them).
+void ExpectTheSameResult(OpenedModeResult& got, const OpenedModeResult& want) {
+  const ModeResultFile &g = got.File, &w = want.File;
+  EXPECT_EQ(g.DataFileName, w.DataFileName);
+  EXPECT_EQ(g.CalcMethod, w.CalcMethod);
+  EXPECT_EQ(g.AccuracyName, w.AccuracyName);
+  EXPECT_EQ(g.Divisions, w.Divisions);
+  EXPECT_EQ(std::vector<std::string>({g.DampMass, g.DampStiff, g.CrDampMass, g.CrDampStiff, g.DampMassRate, g.DampStiffRate}),
+            std::vector<std::string>({w.DampMass, w.DampStiff, w.CrDampMass, w.CrDampStiff, w.DampMassRate, w.DampStiffRate}));
+  EXPECT_EQ(g.AddedMasses, w.AddedMasses);
+  EXPECT_EQ(g.ModelNodeCount, w.ModelNodeCount);
+  EXPECT_EQ(g.ModelElemCount, w.ModelElemCount);
+  EXPECT_EQ(g.Title, w.Title);
+  EXPECT_EQ(g.Comment, w.Comment);
+  // The self-weight factors are the frame program's box texts, carried and
+  // never read by this program (an empty one is as valid as a number).
+  got.Structure.JijuFactor = want.Structure.JijuFactor;
+  EXPECT_TRUE(got.Structure == want.Structure);
+  EXPECT_TRUE(got.Modes == want.Modes);
+}
+
+// Every number field of every kind of row of every block of a saved result
+// (its head, the masses, the structure, the report's head, eigenvalues,
+// verification lines and mode vectors; the box texts in quotes too), each
+// damaged with every text, and the file cut before each of those lines: the
+// reader refuses it at the damaged line or reads exactly what the whole
+// file holds; the open command over a result shown does the same with the
+// window (every control and the picture as the whole file shows them, or
+// as they were), for one damage of each line in turn and the first of each
+// line that the reader takes.
+TEST_F(ModeDamagedResults, EveryDamageIsRefusedAtItsLineOrReadToTheWholeFilesValues) {
+  const std::string good = Data("sample.ZM12").string();
+  fs::create_directories(Data("damaged"));
+  // The same name as the whole file's: the window's caption names it.
+  const std::string damaged = (Data("damaged") / "sample.ZM12").string();
+  // With masses of 0 kg at the nodes (the report is of the model without
+  // them), whose rows are swept too.
+  const std::vector<std::string> lines = vibtest::WithAddedMasses(SaveSample(good), 4, 0);
   textfile::WriteLines(good, lines);
+  textfile::LineSource wholeIn(damaged, lines);
+  const OpenedModeResult whole = OpenModeResult(wholeIn, true, kRequestedOfTheReport);
+  ASSERT_GT(whole.Modes.Count, 0);
   platform::ScriptedMessageBoxes startBoxes;
   QxMode12& w = Start(good);
   ASSERT_TRUE(doc_->Session.Flags.Present);
   ASSERT_EQ(doc_->Model.AddedMasses.size(), 4u);
-  const std::vector<Damage> damages = vibtest::NumberFieldDamages(lines, 1, static_cast<int>(lines.size()));
+  const std::vector<std::string> shown = vibtest::WindowState(w);
+  const QImage picture = w.PictureImage();
+  const std::vector<Damage> damages =
+      vibtest::NumberFieldDamages(lines, 1, static_cast<int>(lines.size()), vibtest::SavedResultTexts(), true);
   // Every part of the file is swept: the head, the structure, the report.
   ASSERT_GT(damages.front().Line, 0);
   EXPECT_LE(damages.front().Line, 4);
   EXPECT_GT(damages.back().Line, LineWith(lines, "＜固有ベクトル＞"));
-  for (const Damage& d : damages) {
+  std::set<int> takenLines;
+  for (std::size_t i = 0; i < damages.size(); ++i) {
+    const Damage& d = damages[i];
     SCOPED_TRACE(vibtest::Describe(d));
+    textfile::LineSource in(damaged, vibtest::Damaged(lines, d));
+    bool read = false;
+    try {
+      OpenedModeResult r = OpenModeResult(in, true, kRequestedOfTheReport);
+      read = true;
+      ExpectTheSameResult(r, whole);
+    } catch (const textfile::FileError& e) {
+      EXPECT_TRUE(vibtest::NamesTheDamagedLine(e.what(), damaged, d)) << e.what();
+    }
+    // Through the window too: one damage of each line in turn, and the
+    // first of each line that the reader takes.
+    if (!vibtest::TurnOfItsLine(damages, i) && !(read && takenLines.insert(d.Line).second)) continue;
+    const std::vector<std::string> bad = std::move(in).TakeLines();
     // The test's own file, not flushed to the disk at every damage.
-    textfile::WriteLines(damaged, vibtest::Damaged(lines, d), textfile::Durability::WorkFile);
-    const std::vector<std::string> before = vibtest::WindowState(w);
-    const QImage picture = w.PictureImage();
+    textfile::WriteLines(damaged, bad, textfile::Durability::WorkFile);
     platform::ScriptedFileDialogs files;
     files.QueuePath(damaged);
     platform::ScriptedMessageBoxes boxes;
     w.RunCommand("file.open");
-    if (boxes.Shown().size() == 1 && boxes.Shown()[0].title == "既存データ読込") {
-      EXPECT_TRUE(doc_->Session.Flags.Present);
-      EXPECT_EQ(doc_->Session.ResultPath, damaged);
-      continue;
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    if (read) {
+      EXPECT_EQ(boxes.Shown()[0].title, "既存データ読込");
+    } else {
+      vibtest::ExpectRefusedAt(boxes, damaged, d);
     }
-    vibtest::ExpectRefusedAt(boxes, damaged, d);
-    EXPECT_EQ(vibtest::WindowState(w), before);
+    EXPECT_EQ(vibtest::WindowState(w), shown);
     EXPECT_TRUE(w.PictureImage() == picture);
   }
 }
@@ -102,6 +156,18 @@ TEST_F(ModeDamagedResults, EachDamageIsRefusedAtItsLineByEveryWayIn) {
       {"a modulus whose stiffness is beyond the range", {LineWith(lines, "1,\"柱・梁\""), 4, "1.7976931348623157E+308"}},
       {"the largest term of M at 0", {LineWith(lines, "Ｍ行列要素の最大値"), 2, "0"}},
       {"the file cut inside the report", {LineWith(lines, "\"＜固有ベクトル＞  No.\",2"), 0, ""}},
+      {"a mode vector's δY left empty", {node2, 4, ""}},
+      {"a mode vector's line cut after δX", {node2, 3, vibtest::kMissingField}},
+      {"a rotation of 1E-320", {node2 + 1, 2, "1E-320"}},
+      {"an eigenvalue of -1E+308 beside its frequency", {eigen, 2, "-1E+308"}},
+      {"an eigenvalue of 1E-320 beside its frequency", {eigen, 2, "1E-320"}},
+      {"the largest term of K at 1E+308", {LineWith(lines, "Ｋ行列要素の最大値"), 2, "1E+308"}},
+      {"a damping coefficient of 1e", {LineWith(lines, "\"質量比例減衰係数\""), 2, "1e", true}},
+      {"a damping coefficient of inf", {LineWith(lines, "\"質量比例減衰係数\""), 4, "inf", true}},
+      {"a damping ratio of 0x1p3", {LineWith(lines, "\"質量比例減衰比\""), 2, "0x1p3", true}},
+      {"a damping ratio of a full-width digit", {LineWith(lines, "\"質量比例減衰比\""), 4, "\xEF\xBC\x91", true}},
+      {"a critical coefficient of 1.2.3", {LineWith(lines, "\"質量比例臨界減衰係数\""), 2, "1.2.3", true}},
+      {"divisions of 1E-320", {LineWith(lines, "\"精度係数\""), 4, "1E-320"}},
   };
   // The window as a start without a file leaves it, and a result shown.
   fs::remove(Work() / "ZENK3DVIB.TMP");
@@ -171,3 +237,4 @@ TEST_F(ModeDamagedResults, EveryNumberFieldOfAHandedOverStructureIsShownOrRefuse
 
 }  // namespace
 }  // namespace vibration::mode
+

@@ -7,8 +7,10 @@
 
 #include <QImage>
 #include <filesystem>
+#include <set>
 
 #include "common/textfile/text_file.h"
+#include "vibration/resp_files/resp_result_file.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "tests/vibration/ui/resp/resp_window_fixture.h"
@@ -41,12 +43,43 @@ std::vector<std::string> SaveSample(const testsupport::TempFolder& work, const s
   return textfile::ReadLines(path);
 }
 
-TEST(RespDamagedResults, EveryNumberFieldIsShownOrRefusedAtItsLineThroughTheOpenCommand) {
+// What a saved result reads to: everything but the lines it keeps as they
+// stand (the damaged one among them).
+void ExpectTheSameResult(OpenedRespResult& got, const OpenedRespResult& want) {
+  EXPECT_EQ(got.File.DataFileName, want.File.DataFileName);
+  EXPECT_TRUE(got.File.Conditions == want.File.Conditions);
+  EXPECT_EQ(got.File.AddedMasses, want.File.AddedMasses);
+  EXPECT_EQ(got.File.ModelNodeCount, want.File.ModelNodeCount);
+  EXPECT_EQ(got.File.ModelElemCount, want.File.ModelElemCount);
+  EXPECT_EQ(got.File.Title, want.File.Title);
+  EXPECT_EQ(got.File.Comment, want.File.Comment);
+  // The self-weight factors are the frame program's box texts, carried and
+  // never read by this program (an empty one is as valid as a number).
+  got.Structure.JijuFactor = want.Structure.JijuFactor;
+  EXPECT_TRUE(got.Structure == want.Structure);
+  EXPECT_TRUE(got.Tables == want.Tables);
+}
+
+// Every number field of every kind of row of every block of a saved result
+// (its conditions, the box texts in quotes among them, the masses, the
+// structure, the report's head, its displacement and member-force rows),
+// each damaged with every text, and the file cut before each of those
+// lines: the reader refuses it at the damaged line or reads exactly what
+// the whole file holds; the open command over a result shown does the same
+// with the window (every control and the picture as the whole file shows
+// them, or as they were), for one damage of each line in turn and the first
+// of each line that the reader takes.
+TEST(RespDamagedResults, EveryDamageIsRefusedAtItsLineOrReadToTheWholeFilesValues) {
   testsupport::TempFolder work("resp_damaged_sweep"), data("resp_damaged_sweep_data");
-  const std::string good = (data.Path() / "sample.ZR12").string(), damaged = (data.Path() / "damaged.ZR12").string();
+  const std::string good = (data.Path() / "sample.ZR12").string();
+  fs::create_directories(data.Path() / "damaged");
+  // The same name as the whole file's: the window's caption names it.
+  const std::string damaged = (data.Path() / "damaged" / "sample.ZR12").string();
   // With masses at the nodes, whose rows are swept too.
   const std::vector<std::string> lines = vibtest::WithAddedMasses(SaveSample(work, good), 4);
   textfile::WriteLines(good, lines);
+  textfile::LineSource wholeIn(damaged, lines);
+  const OpenedRespResult whole = OpenRespResult(wholeIn, RespResultTables{});
   RespStartupInputs in = resptest::SampleInputs(work);
   in.CommandLine = good;
   platform::ScriptedMessageBoxes startBoxes;
@@ -54,22 +87,40 @@ TEST(RespDamagedResults, EveryNumberFieldIsShownOrRefusedAtItsLineThroughTheOpen
   ASSERT_TRUE(w.Form_Load(in));
   ASSERT_TRUE(w.ResultValid());
   ASSERT_TRUE(w.Conditions().Read().LumpedMasses);
-  for (const Damage& d : vibtest::NumberFieldDamages(lines, 1, static_cast<int>(lines.size()))) {
+  const std::vector<std::string> shown = vibtest::WindowState(w);
+  const QImage picture = w.PictureShown();
+  const std::vector<Damage> damages =
+      vibtest::NumberFieldDamages(lines, 1, static_cast<int>(lines.size()), vibtest::SavedResultTexts(), true);
+  std::set<int> takenLines;
+  for (std::size_t i = 0; i < damages.size(); ++i) {
+    const Damage& d = damages[i];
     SCOPED_TRACE(vibtest::Describe(d));
+    textfile::LineSource src(damaged, vibtest::Damaged(lines, d));
+    bool read = false;
+    try {
+      OpenedRespResult r = OpenRespResult(src, RespResultTables{});
+      read = true;
+      ExpectTheSameResult(r, whole);
+    } catch (const textfile::FileError& e) {
+      EXPECT_TRUE(vibtest::NamesTheDamagedLine(e.what(), damaged, d)) << e.what();
+    }
+    // Through the window too: one damage of each line in turn, and the
+    // first of each line that the reader takes.
+    if (!vibtest::TurnOfItsLine(damages, i) && !(read && takenLines.insert(d.Line).second)) continue;
+    const std::vector<std::string> bad = std::move(src).TakeLines();
     // The test's own file, not flushed to the disk at every damage.
-    textfile::WriteLines(damaged, vibtest::Damaged(lines, d), textfile::Durability::WorkFile);
-    const std::vector<std::string> before = vibtest::WindowState(w);
-    const QImage picture = w.PictureShown();
+    textfile::WriteLines(damaged, bad, textfile::Durability::WorkFile);
     platform::ScriptedFileDialogs files;
     files.QueuePath(damaged);
     platform::ScriptedMessageBoxes boxes;
     w.RunCommand("file.open");
-    if (boxes.Shown().size() == 1 && boxes.Shown()[0].title == "既存データ読込") {
-      EXPECT_TRUE(w.ResultValid());
-      continue;
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    if (read) {
+      EXPECT_EQ(boxes.Shown()[0].title, "既存データ読込");
+    } else {
+      vibtest::ExpectRefusedAt(boxes, damaged, d);
     }
-    vibtest::ExpectRefusedAt(boxes, damaged, d);
-    EXPECT_EQ(vibtest::WindowState(w), before);
+    EXPECT_EQ(vibtest::WindowState(w), shown);
     EXPECT_TRUE(w.PictureShown() == picture);
   }
 }
@@ -101,6 +152,22 @@ TEST(RespDamagedResults, EachDamageIsRefusedAtItsLineByEveryWayIn) {
       {"an acceleration that is no number", {vibtest::LineWith(lines, "静加速度条件"), 3, "NaN"}},
       {"a damping coefficient beyond the range", {vibtest::LineWith(lines, "\"質量比例減衰係数\""), 2, "1E+999"}},
       {"the file cut inside the report", {vibtest::LineWith(lines, "＜変位データ＞", disp + 20), 0, ""}},
+      {"a displacement's δX left empty", {disp + 1, 3, ""}},
+      {"a displacement row cut after its node number", {disp + 1, 3, vibtest::kMissingField}},
+      {"an empty axial force", {elem, 4, ""}},
+      {"a moment of 1E-320", {elem, 7, "1E-320"}},
+      {"no calculation time", {vibtest::LineWith(lines, "計算打切り時間"), 2, ""}},
+      {"a calculation time of 1E-320", {vibtest::LineWith(lines, "計算打切り時間"), 2, "1E-320"}},
+      {"a time step of 1E+308", {vibtest::LineWith(lines, "計算時間間隔"), 2, "1E+308"}},
+      {"the largest time step", {vibtest::LineWith(lines, "計算時間間隔"), 2, "1.7976931348623157E+308"}},
+      {"a step count of 1E-320", {vibtest::LineWith(lines, "解析ステップ数"), 4, "1E-320", true}},
+      {"an analysis time of 1.2.3", {vibtest::LineWith(lines, "解析ステップ数"), 2, "1.2.3", true}},
+      {"another analysis time than the report's", {vibtest::LineWith(lines, "解析ステップ数"), 2, "0.3", true}},
+      {"another step count than the report's", {vibtest::LineWith(lines, "解析ステップ数"), 4, "40", true}},
+      {"a damping coefficient of NaN", {vibtest::LineWith(lines, "\"質量比例減衰係数\""), 4, "NaN", true}},
+      {"a damping coefficient of a full-width digit", {vibtest::LineWith(lines, "\"質量比例減衰係数\""), 2, "\xEF\xBC\x91", true}},
+      {"a force ratio of 1e", {vibtest::LineWith(lines, "解析ステップ数"), 6, "1e", true}},
+      {"an angle of 0x1p3", {vibtest::LineWith(lines, "ＮＳ方向回転角"), 6, "0x1p3"}},
   };
   // The window as a start without a file leaves it.
   RespStartupInputs bare = resptest::SampleInputs(work);
@@ -187,3 +254,4 @@ TEST(RespDamagedResults, EveryNumberFieldOfAHandedOverStructureIsShownOrRefusedA
 
 }  // namespace
 }  // namespace vibration
+
