@@ -1,5 +1,7 @@
 #include "platform/qt/whole_text.h"
 
+#include "platform/qt/form_kit.h"
+
 #include <QFontMetrics>
 #include <algorithm>
 #include <QVariant>
@@ -43,7 +45,11 @@ void SetWholeText(QLabel* label, const QString& text) {
   }
   label->setFont(font);
   const bool fits = Advance(font, text) <= room;
-  label->setText(fits ? text : QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
+  const QFontMetrics metrics(font);
+  label->setText(fits ? text
+                      : QString::fromStdString(NumberInRoom(text, room, [&](const QString& t) {
+                          return metrics.horizontalAdvance(t);
+                        })));
   label->setToolTip(fits ? QString() : text);
 }
 

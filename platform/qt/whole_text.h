@@ -1,9 +1,10 @@
 #pragma once
 // A label that shows a result shows it whole: in its own font where the
 // text fits its width, else in a smaller size of that font, down to a
-// floor; a text that would not fit even then is shortened visibly ("…"),
-// never cut at the label's edge where the rest would read as another
-// number, and stands whole in the label's tool tip.
+// floor; a number that would not fit even then is shortened as ShowNumber
+// shortens it (its last decimals "…"), never cut at the label's edge where
+// the rest would read as another number, and stands whole in the label's
+// tool tip.
 
 #include <QLabel>
 #include <QString>
