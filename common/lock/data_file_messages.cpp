@@ -27,4 +27,27 @@ platform::MsgShown OpenReadOnlyQuestion(const std::string& fileName) {
       "い．");
 }
 
+std::string HoldingWindowText(const std::string& holder) {
+  return holder.empty() ? std::string("他のウィンドウ") : "他のウィンドウ（" + holder + "）";
+}
+
+// The file is not read-only: the other window has it, and lets go of it
+// when it closes it.
+platform::MsgShown OpenHeldElsewhereQuestion(const std::string& fileName, const std::string& holder) {
+  return MakeMsg(MsgIcon::Warning, MsgButtons::YesNoCancel, "既存データを開く: " + fileName,
+                 "このファイルは" + HoldingWindowText(holder) +
+                     "で開かれています。上書きは出来ませんが読み込んでもよろしいですか？\r\n\r\n"
+                     "上書きできるように開きたい場合は、そのウィンドウでこのファイルを閉じてから[いいえ］をクリックして"
+                     "\r\n\r\nファイル選択ダイアログに戻り、このファイルをもう一度選んでください．");
+}
+
+platform::MsgShown StartHeldElsewherePrompt(const std::string& path, const std::string& holder) {
+  return MakeMsg(MsgIcon::Warning, MsgButtons::OkCancel, "既存データを開く",
+                 path + "は" + HoldingWindowText(holder) + "で開かれています。上書きは出来ませんが読み込んでもよろしいですか？");
+}
+
+platform::MsgShown OpenUnwritableQuestion(const std::string& fileName, bool heldElsewhere, const std::string& holder) {
+  return heldElsewhere ? OpenHeldElsewhereQuestion(fileName, holder) : OpenReadOnlyQuestion(fileName);
+}
+
 }  // namespace lock

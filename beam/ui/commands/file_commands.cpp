@@ -98,7 +98,8 @@ FileCommands::OpenOutcome FileCommands::OpenDataFile(const std::string& folder, 
     // A file that cannot be locked for another reason (it is missing, say)
     // goes on to the read, which says what is wrong with it.
     if (taken == lock::LockResult::LockedByOther || taken == lock::LockResult::ReadOnlyFile) {
-      switch (platform::MsgBox(lock::OpenReadOnlyQuestion(name))) {
+      switch (platform::MsgBox(
+          lock::OpenUnwritableQuestion(name, taken == lock::LockResult::LockedByOther, lock.HolderText()))) {
         case MsgAnswer::Yes: readOnly = true; break;
         case MsgAnswer::No: return OpenOutcome::Restart;
         default: return OpenOutcome::Cancelled;

@@ -87,7 +87,9 @@ bool FileCommands::OpenDataFile(const std::string& folder, const std::string& na
   if (!holdsIt) {
     const lock::LockResult taken = fileLock.Acquire(path);
     if (taken == lock::LockResult::LockedByOther || taken == lock::LockResult::ReadOnlyFile) {
-      if (platform::MsgBox(lock::OpenReadOnlyQuestion(name)) != MsgAnswer::Yes) return false;
+      const platform::MsgShown question =
+          lock::OpenUnwritableQuestion(name, taken == lock::LockResult::LockedByOther, fileLock.HolderText());
+      if (platform::MsgBox(question) != MsgAnswer::Yes) return false;
       readOnly = true;
     }
   }
