@@ -210,6 +210,9 @@ class ReportPreview : public QDialog {
   bool refreshPending_ = false;
   bool loading_ = true;
   bool placed_ = false;  // placed on its screen as it was first shown
+  // Where the last window was closed, frame included (twips); taken as the
+  // window first shows, once its frame is known.
+  std::optional<platform::WindowRect> kept_;
   int page_ = 0;
   Fit fit_ = Fit::Width;
   double zoom_ = 0;  // pixels per twip while the fit is free
