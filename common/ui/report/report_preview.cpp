@@ -561,7 +561,7 @@ void ReportPreview::QuickPdf() {
   const std::string path = AskPdfPath();
   if (path.empty()) return;
   try {
-    WriteReportPdf(pages_, path, target_.Title, std::nullopt);
+    WriteReportPdf(pages_, path, *settings_.Title, std::nullopt);
     // The quick PDF never carries a password, whatever the panel shows.
     MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, "PDF出力",
                    path + " に出力が完了しました．\n（パスワードなしのPDFです．）"));
@@ -600,7 +600,7 @@ void ReportPreview::BtnPdfOut_Click() {
   }
   WipeText(password);
   try {
-    WriteReportPdf(pages_, path, target_.Title, protection);
+    WriteReportPdf(pages_, path, *settings_.Title, protection);
   } catch (const std::exception& e) {
     if (protection) WipeText(protection->Password);
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "出力実行",

@@ -71,7 +71,6 @@ struct PdfTarget {
   std::string* Folder = nullptr;
   std::string* OutputName = nullptr;
   std::string PatternName;
-  std::string Title;  // the document title of the PDF
 };
 
 // The PDF panel's options that stay for the next PDF of this run; the
@@ -84,7 +83,7 @@ struct PdfPanelState {
 // The report settings the window edits and how it makes the report anew.
 struct PreviewSettings {
   ReportSettings* Settings = nullptr;
-  std::string* Title = nullptr;    // the model's title: the report title
+  std::string* Title = nullptr;    // the model's title: the report's and its PDF's title
   std::string* Comment = nullptr;  // the model's comment
   std::string JobName;             // the name the report is printed under
   // Writes the report files again and lays the report out with the

@@ -42,7 +42,7 @@ class ReportPreviewTools : public ::testing::Test {
     ReportPages pages;
     pages.Pages.push_back({11906, 16838, {}});  // A4 upright
     PreviewSettings edit{&settings_, &title_, &comment_, "job", [] { return std::optional<ReportPages>(); }, &kept_};
-    auto preview = std::make_unique<ReportPreview>(std::move(pages), mode, PdfTarget{&folder_, &name_, "", title_},
+    auto preview = std::make_unique<ReportPreview>(std::move(pages), mode, PdfTarget{&folder_, &name_, ""},
                                                    panel_, std::move(edit), nullptr);
     preview->show();
     QApplication::processEvents();
