@@ -1,5 +1,7 @@
 #include "common/lock/data_file_messages.h"
 
+#include "common/lock/data_file_lock.h"
+
 namespace lock {
 
 using platform::MakeMsg;
@@ -39,6 +41,12 @@ platform::MsgShown OpenHeldElsewhereQuestion(const std::string& fileName, const 
                      "で開かれています。上書きは出来ませんが読み込んでもよろしいですか？\r\n\r\n"
                      "上書きできるように開きたい場合は、そのウィンドウでこのファイルを閉じてから[いいえ］をクリックして"
                      "\r\n\r\nファイル選択ダイアログに戻り、このファイルをもう一度選んでください．");
+}
+
+std::string SaveRefusalText(const std::string& path, bool sameName) {
+  if (!DataFileLock::InUseByOther(path)) return sameName ? kSameNameReadOnlyText : kOverwriteReadOnlyText;
+  return sameName ? "このファイルは他のウィンドウで開かれているので同名での保存はできません．"
+                  : "このファイルは他のウィンドウで開かれているので上書き保存はできません．";
 }
 
 platform::MsgShown StartHeldElsewherePrompt(const std::string& path, const std::string& holder) {

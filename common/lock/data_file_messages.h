@@ -32,6 +32,10 @@ platform::MsgShown StartHeldElsewherePrompt(const std::string& path, const std::
 // The question for a file the lock could not take (LockedByOther or
 // ReadOnlyFile), as the open command asks it.
 platform::MsgShown OpenUnwritableQuestion(const std::string& fileName, bool heldElsewhere, const std::string& holder);
+// The reason a save over path is refused (sameName: the file this window
+// opened read-only): the file another window holds is told as held there,
+// any other as read-only.
+std::string SaveRefusalText(const std::string& path, bool sameName);
 // "他のウィンドウ（holder）", or "他のウィンドウ" when the holder is not named.
 std::string HoldingWindowText(const std::string& holder);
 

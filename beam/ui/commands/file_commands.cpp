@@ -219,14 +219,14 @@ void FileCommands::BtnSave_Click() {
 
   const std::string current = env::DataFilePath(doc_.Session.Paths.DataDir, doc_.Session.Paths.DataFileName);
   if (target == current && doc_.Session.OpenedReadOnly) {
-    platform::MsgBox(lock::SaveRefusedMessage(lock::kSameNameReadOnlyText));
+    platform::MsgBox(lock::SaveRefusedMessage(lock::SaveRefusalText(target, true)));
     return;
   }
   const bool ours = doc_.Session.FileLock.Held() && doc_.Session.FileLock.DataFilePath() == target;
   std::error_code missing;
   if (!ours && std::filesystem::exists(target, missing) &&
       (lock::DataFileLock::IsReadOnlyFile(target) || lock::DataFileLock::InUseByOther(target))) {
-    platform::MsgBox(lock::SaveRefusedMessage(lock::kOverwriteReadOnlyText));
+    platform::MsgBox(lock::SaveRefusedMessage(lock::SaveRefusalText(target, false)));
     return;
   }
   const BeamFileFormat format = SaveFormatOf(name);

@@ -288,13 +288,13 @@ void FileCommands::BtnSave_Click() {
     return;
   }
   if (target == doc_.Session.OpenFilePath && doc_.Session.OpenedReadOnly) {
-    platform::MsgBox(SaveRefusedMessage(lock::kSameNameReadOnlyText));
+    platform::MsgBox(SaveRefusedMessage(lock::SaveRefusalText(target, true)));
     return;
   }
   const bool ours = doc_.Session.OpenFileLock.Held() && doc_.Session.OpenFileLock.DataFilePath() == target;
   if (!ours && std::filesystem::exists(target) &&
       (lock::DataFileLock::IsReadOnlyFile(target) || lock::DataFileLock::InUseByOther(target))) {
-    platform::MsgBox(SaveRefusedMessage(lock::kOverwriteReadOnlyText));
+    platform::MsgBox(SaveRefusedMessage(lock::SaveRefusalText(target, false)));
     return;
   }
   if (kind.Confirm != SaveConfirm::None &&

@@ -137,6 +137,14 @@ TEST_F(BolkFileCommandsTest, AFileHeldByAnotherWindowIsToldAsHeldThereAndAReadOn
   EXPECT_EQ(Caption(), "はりの計算 - [held.ZB12] (読み取り専用)");
   {
     platform::ScriptedFileDialogs files;
+    files.QueuePath(Data("held.ZB12").string());
+    platform::ScriptedMessageBoxes boxes;
+    window_->Files().BtnSave_Click();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "このファイルは他のウィンドウで開かれているので同名での保存はできません．");
+  }
+  {
+    platform::ScriptedFileDialogs files;
     files.QueuePath(Data("ro.ZB12").string());
     platform::ScriptedMessageBoxes boxes;
     boxes.QueueAnswer(platform::MsgAnswer::Cancel);

@@ -158,6 +158,18 @@ TEST_F(ModelFileCommands, AFileHeldByAnotherWindowIsToldAsHeldThereAndAReadOnlyF
   }
   EXPECT_TRUE(doc_->Session.OpenedReadOnly);
   EXPECT_EQ(window_->windowTitle().toStdString(), "ゼンク12－立体 - [held.ZS12] (読み取り専用)");
+  // Saved under its name, or over the read-only file: refused, each for
+  // its reason.
+  const std::string heldBytes = Bytes(Data("held.ZS12"));
+  for (const auto& [name, reason] : {std::pair{"held.ZS12", "このファイルは他のウィンドウで開かれているので同名での保存はできません．"},
+                                     std::pair{"ro.ZS12", "このファイルは読み取り専用属性になっているので上書き保存はできません．"}}) {
+    platform::ScriptedMessageBoxes boxes;
+    Save(Data(name));
+    ASSERT_EQ(boxes.Shown().size(), 1u) << name;
+    EXPECT_EQ(boxes.Shown()[0].title, "現データ保存");
+    EXPECT_EQ(boxes.Shown()[0].text, reason);
+  }
+  EXPECT_EQ(Bytes(Data("held.ZS12")), heldBytes);
   {
     platform::ScriptedMessageBoxes boxes;
     boxes.QueueAnswer(platform::MsgAnswer::Cancel);

@@ -266,6 +266,12 @@ TEST_F(VesnorWindowTest, AFileHeldByAnotherWindowIsToldAsHeldThereAndAReadOnlyFi
     }
     EXPECT_EQ(D().Session.CurFileName, "sample_box.ZC12");
   }
+  // Saved over the held file: refused as held there.
+  platform::ScriptedMessageBoxes boxes;
+  EXPECT_FALSE(W().Files().SaveDataFile(std::filesystem::path(held).parent_path().string(),
+                                        std::filesystem::path(held).filename().string()));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "このファイルは他のウィンドウで開かれているので上書き保存はできません．");
 }
 
 TEST_F(VesnorWindowTest, OpenAsksAboutUnsavedChanges) {
