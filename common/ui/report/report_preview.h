@@ -89,9 +89,9 @@ struct PreviewSettings {
   // Writes the report files again and lays the report out with the
   // settings as they are now; empty after a failure, which it has shown.
   std::function<std::optional<ReportPages>()> Rerun;
-  // Where the window stood when it was last closed, in twips; applied when
-  // it opens (its size only where the window can be sized), stored on
-  // every close. Nothing while it was never closed.
+  // Where the window stood when it was last closed, in twips, its frame
+  // included; applied when it opens (its size only where the window can be
+  // sized), stored on every close. Nothing while it was never closed.
   platform::WindowRect* Geometry = nullptr;
 };
 
