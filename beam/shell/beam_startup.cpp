@@ -11,6 +11,7 @@
 #include "common/basic/string_functions.h"
 #include "common/env/data_file_path.h"
 #include "common/lock/data_file_lock.h"
+#include "common/lock/data_file_messages.h"
 #include "common/recent/recent_files.h"
 #include "common/text/split_fields.h"
 #include "platform/core/system_error_text.h"
@@ -60,8 +61,11 @@ StartFileOpened OpenDataFile(BeamModel& model, BeamSession& session, BeamView& v
   if (session.FileLock.DataFilePath() == path) session.FileLock.Release();
   lock::DataFileLock fileLock;
   bool readOnly = false;
-  if (fileLock.Acquire(path) != lock::LockResult::Locked) {
-    if (!ask || !ask(startup::ReadOnlyPromptMessage(file.DataDir, file.DataFileName))) return r;
+  if (const lock::LockResult taken = fileLock.Acquire(path); taken != lock::LockResult::Locked) {
+    const platform::MsgShown prompt = taken == lock::LockResult::LockedByOther
+                                          ? lock::StartHeldElsewherePrompt(path, fileLock.HolderText())
+                                          : startup::ReadOnlyPromptMessage(file.DataDir, file.DataFileName);
+    if (!ask || !ask(prompt)) return r;
     readOnly = true;
   }
   try {

@@ -174,7 +174,7 @@ std::string KeyFilterText(const std::string& text, const std::string& selectedTe
 }
 
 int WholeValue(std::string_view text, int lo, int hi) {
-  const double v = std::nearbyint(basic::ValOrZero(text));
+  const double v = std::nearbyint(ValOrLargest(text));
   return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
 }
 

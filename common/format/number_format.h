@@ -87,8 +87,9 @@ std::string KeyFilterText(const std::string& text, const std::string& selectedTe
 [[nodiscard]] double ValOrLargest(std::string_view text);
 
 // The leading number of a box's text as a whole value: rounded, halves to
-// the even neighbour, 0 for none and for one beyond a double's range, then
-// brought into lo..hi.
+// the even neighbour, 0 for none, then brought into lo..hi; a number beyond
+// a double's range (a pasted "1E+400") is the bound on its side, as it is
+// beyond every bound.
 [[nodiscard]] int WholeValue(std::string_view text, int lo, int hi);
 
 // A box's text after an edit: a value above hi becomes hi's text, one below

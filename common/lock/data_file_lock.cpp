@@ -32,7 +32,10 @@ std::string HostName() {
   return buf;
 }
 
-std::string OwnLockText() { return std::to_string(platform::ProcessId()) + "\n" + HostName() + "\n"; }
+// The holder's process id, machine and program, a line each.
+std::string OwnLockText() {
+  return std::to_string(platform::ProcessId()) + "\n" + HostName() + "\n" + platform::ProgramName() + "\n";
+}
 
 std::string ReadAll(int fd) {
   std::string text;
@@ -51,8 +54,21 @@ std::string ReadAll(int fd) {
 struct LockOwner {
   bool Readable = false;
   std::uint32_t Pid = 0;
-  std::string Host;  // empty: judged on this machine
+  std::string Host;     // empty: judged on this machine
+  std::string Program;  // empty: not named (a holder of an older edition)
 };
+
+// Line `index` (from 0) of a lock text, without its line end.
+std::string LineOf(const std::string& text, int index) {
+  std::size_t from = 0;
+  for (int i = 0; i < index; ++i) {
+    const std::size_t lf = text.find('\n', from);
+    if (lf == std::string::npos) return std::string();
+    from = lf + 1;
+  }
+  const std::size_t lf = text.find('\n', from);
+  return text.substr(from, lf == std::string::npos ? std::string::npos : lf - from);
+}
 
 LockOwner ParseLockText(const std::string& text) {
   LockOwner owner;
@@ -65,10 +81,8 @@ LockOwner ParseLockText(const std::string& text) {
   }
   owner.Readable = true;
   owner.Pid = static_cast<std::uint32_t>(pid);
-  if (lf != std::string::npos) {
-    const std::size_t lf2 = text.find('\n', lf + 1);
-    owner.Host = text.substr(lf + 1, lf2 == std::string::npos ? std::string::npos : lf2 - lf - 1);
-  }
+  owner.Host = LineOf(text, 1);
+  owner.Program = LineOf(text, 2);
   return owner;
 }
 
@@ -80,8 +94,9 @@ bool IsThisProcess(const LockOwner& owner) {
 std::string HolderTextOf(const std::string& text) {
   const LockOwner owner = ParseLockText(text);
   if (!owner.Readable) return std::string();
-  std::string s = "プロセスID " + std::to_string(owner.Pid);
-  if (!owner.Host.empty()) s += "（" + owner.Host + "）";
+  std::string s = owner.Program.empty() ? std::string() : owner.Program + "、";
+  s += "プロセスID " + std::to_string(owner.Pid);
+  if (!owner.Host.empty()) s += "、マシン " + owner.Host;
   return s;
 }
 

@@ -7,8 +7,8 @@
 // step, so of any number of instances started at once exactly one holds the
 // file, and the system lets go of it when the holder ends in any way, so a
 // killed instance leaves nothing that blocks the next one. The file holds
-// the holder's process id and machine name, for the message that names who
-// has the file. The user's file itself is never changed.
+// the holder's process id, machine name and program, for the message that
+// names who has the file. The user's file itself is never changed.
 //
 // A lock file of another machine whose lock this machine cannot see (a
 // share that does not pass locks on) is respected; so is the text of a
@@ -45,7 +45,8 @@ class DataFileLock {
   const std::string& DataFilePath() const { return dataPath_; }
   const std::string& ErrorText() const { return error_; }
   // After LockedByOther: who holds the file, as its lock file names it
-  // ("プロセスID 1234（host）"); empty when the holder has not named itself.
+  // ("Zenk3D12、プロセスID 1234、マシン host"; a holder of an older edition
+  // names no program); empty when the holder has not named itself.
   const std::string& HolderText() const { return holder_; }
 
   // "." + name + ".lock" in the folder of the data file.

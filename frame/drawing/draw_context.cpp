@@ -5,6 +5,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/drawing/projection.h"
+#include "common/format/number_format.h"
 
 namespace frame {
 namespace {
@@ -24,7 +25,8 @@ bool DrawContext::ElemShown(int e) const { return ElemInDisplayGroup(Session.Set
 
 std::int16_t ColorComponent(const std::string& text) {
   // nearbyint rounds halves to the even neighbour in the default rounding mode.
-  const double v = std::nearbyint(basic::Val(text));
+  // A number beyond a double's range is beyond the bound on its side.
+  const double v = std::nearbyint(format::ValOrLargest(text));
   return static_cast<std::int16_t>(std::clamp(v, 0.0, 255.0));
 }
 

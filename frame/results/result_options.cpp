@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/basic/number_text.h"
+#include "common/format/number_format.h"
 #include "frame/document/frame_model.h"
 #include "frame/document/frame_settings.h"
 
@@ -13,7 +14,10 @@ namespace {
 // A colour component of its text, its fraction cut off. A colour takes a
 // component beyond 0..255 as the nearest bound, so the number is brought
 // there before the cut, where an int holds any number a file gives.
-int ColourPart(const std::string& text) { return static_cast<int>(std::clamp(basic::ValOrZero(text), 0.0, 255.0)); }
+// A number beyond a double's range is beyond the bound on its side.
+int ColourPart(const std::string& text) {
+  return static_cast<int>(std::clamp(format::ValOrLargest(text), 0.0, 255.0));
+}
 
 bool InGroup(const std::array<std::int16_t, 1000>* members, int i) {
   return members != nullptr && i >= 0 && i < static_cast<int>(members->size()) && (*members)[static_cast<std::size_t>(i)] != 0;

@@ -20,6 +20,13 @@ std::string ProgramFolder() {
   return exe.parent_path().string();
 }
 
+std::string ProgramName() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::string();
+  return exe.filename().string();
+}
+
 namespace {
 
 std::string WithSeparator(std::string folder) {

@@ -12,6 +12,10 @@ std::uint32_t ProcessId();
 // The folder of the running executable, without a trailing separator.
 std::string ProgramFolder();
 
+// The file name of the running executable ("Zenk3D12"); empty when the
+// system does not tell.
+std::string ProgramName();
+
 // The per-user data folder ($XDG_DATA_HOME, else $HOME/.local/share), with a
 // trailing separator; empty when neither is set.
 std::string UserDataFolder();

@@ -2,7 +2,10 @@
 // A drop-down list whose closed box shows the chosen entry cut at a whole
 // character with "…" when the entry is wider than the box, never a glyph
 // cut through at the box's edge; the whole entry shows in the list and as
-// the box's tool tip while it is cut.
+// the box's tool tip while it is cut. The blanks that line the entries up
+// in the list ("  1 name") are left out in the box, which gives their room
+// to the entry's text; a box too narrow for the number with any of the
+// name shows the name alone.
 
 #include <QComboBox>
 #include <QString>

@@ -22,8 +22,11 @@ std::string NumberText(int n) { return " " + std::to_string(n); }
 
 }  // namespace
 
+// No bound but an int's: a number no double holds reads as 0.
 int RoundedValue(const std::string& text) {
-  return format::WholeValue(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  const double v = std::nearbyint(basic::ValOrZero(text));
+  return static_cast<int>(std::clamp(v, static_cast<double>(std::numeric_limits<int>::min()),
+                                     static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 platform::VbColor ColourOfTexts(const std::array<std::string, 3>& rgb) {

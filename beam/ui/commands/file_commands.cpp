@@ -98,7 +98,8 @@ FileCommands::OpenOutcome FileCommands::OpenDataFile(const std::string& folder, 
     // A file that cannot be locked for another reason (it is missing, say)
     // goes on to the read, which says what is wrong with it.
     if (taken == lock::LockResult::LockedByOther || taken == lock::LockResult::ReadOnlyFile) {
-      switch (platform::MsgBox(lock::OpenReadOnlyQuestion(name))) {
+      switch (platform::MsgBox(
+          lock::OpenUnwritableQuestion(name, taken == lock::LockResult::LockedByOther, lock.HolderText()))) {
         case MsgAnswer::Yes: readOnly = true; break;
         case MsgAnswer::No: return OpenOutcome::Restart;
         default: return OpenOutcome::Cancelled;
@@ -218,14 +219,14 @@ void FileCommands::BtnSave_Click() {
 
   const std::string current = env::DataFilePath(doc_.Session.Paths.DataDir, doc_.Session.Paths.DataFileName);
   if (target == current && doc_.Session.OpenedReadOnly) {
-    platform::MsgBox(lock::SaveRefusedMessage(lock::kSameNameReadOnlyText));
+    platform::MsgBox(lock::SaveRefusedMessage(lock::SaveRefusalText(target, true)));
     return;
   }
   const bool ours = doc_.Session.FileLock.Held() && doc_.Session.FileLock.DataFilePath() == target;
   std::error_code missing;
   if (!ours && std::filesystem::exists(target, missing) &&
       (lock::DataFileLock::IsReadOnlyFile(target) || lock::DataFileLock::InUseByOther(target))) {
-    platform::MsgBox(lock::SaveRefusedMessage(lock::kOverwriteReadOnlyText));
+    platform::MsgBox(lock::SaveRefusedMessage(lock::SaveRefusalText(target, false)));
     return;
   }
   const BeamFileFormat format = SaveFormatOf(name);

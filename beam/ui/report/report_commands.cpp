@@ -156,7 +156,7 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
   std::string written;
   {
     report::ReportPreview preview(std::move(*pages), mode,
-                                  report::PdfTarget{&doc_.Session.Settings.Folders.PdfDir, &outputName, pattern, doc_.Model.Info.Title},
+                                  report::PdfTarget{&doc_.Session.Settings.Folders.PdfDir, &outputName, pattern},
                                   pdfPanel_, std::move(edit), kit_.Form());
     report::OutTemplateChoice* choice = templates.release();
     preview.AddTemplateChoice(choice);

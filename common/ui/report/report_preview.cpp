@@ -231,6 +231,9 @@ ReportPreview::ReportPreview(ReportPages pages, PreviewMode mode, PdfTarget targ
   SetMode(mode);
   GoToPage(0);
   if (const platform::WindowRect* g = settings_.Geometry; g != nullptr && g->Width > 0 && g->Height > 0) {
+    kept_ = *g;
+    // Until the window manager has framed the window, its client area
+    // stands for the whole window.
     const auto px = [](float twips) { return static_cast<int>(std::lround(platform::TwipsToPixels(twips))); };
     move(px(g->Left), px(g->Top));
     if (mode != PreviewMode::PrintSettings) resize(px(g->Width), px(g->Height));
@@ -239,12 +242,18 @@ ReportPreview::ReportPreview(ReportPages pages, PreviewMode mode, PdfTarget targ
   SetRefreshPending(false);
 }
 
+// The window is kept as the next one is placed: frame included. The
+// settings window alone is as large as its contents, so it keeps the size
+// of the windows with the page.
 void ReportPreview::done(int result) {
   if (platform::WindowRect* g = settings_.Geometry) {
-    const QRect r = geometry();
-    *g = {static_cast<float>(platform::PixelsToTwips(r.x())), static_cast<float>(platform::PixelsToTwips(r.y())),
-          static_cast<float>(platform::PixelsToTwips(r.width())),
-          static_cast<float>(platform::PixelsToTwips(r.height()))};
+    const platform::WindowRect outer = platform::OuterRectOf(*this);
+    if (mode_ == PreviewMode::PrintSettings && g->Width > 0 && g->Height > 0) {
+      g->Left = outer.Left;
+      g->Top = outer.Top;
+    } else {
+      *g = outer;
+    }
   }
   QDialog::done(result);
 }
@@ -271,17 +280,38 @@ void ReportPreview::SetMode(PreviewMode mode) {
   zoomList_->setCurrentIndex(full ? 0 : 1);
   // The full preview's tools make the bar longer.
   WidenForTools();
+  // The page fits the page area the new mode gives it, also when the window
+  // keeps its size: laid out first, and once more when the events of the
+  // switch are through.
+  if (layout() != nullptr) layout()->activate();
   Redraw();
+  QTimer::singleShot(0, this, [this] {
+    if (fit_ != Fit::Free) Redraw();
+  });
 }
 
 void ReportPreview::WidenForTools() {
-  if (mode_ == PreviewMode::PrintSettings || !isVisible()) return;
+  if (!isVisible()) return;
+  // First shown: where and as large as the last window was closed.
+  platform::WindowRect outer = platform::OuterRectOf(*this);
+  if (!placed_ && kept_) {
+    outer.Left = kept_->Left;
+    outer.Top = kept_->Top;
+    if (mode_ != PreviewMode::PrintSettings) {
+      outer.Width = kept_->Width;
+      outer.Height = kept_->Height;
+    }
+  }
+  if (mode_ == PreviewMode::PrintSettings) {
+    if (!placed_) platform::PlaceOnScreen(*this, outer);
+    placed_ = true;
+    return;
+  }
   // The least size of the windows with the page: a window narrower than
   // 11565 twips becomes 12060 wide and one lower than its design height
   // takes that height (both with its frame); never narrower than its tool
   // bar shown whole; then within the usable area of its screen.
   constexpr float kNarrowTwips = 11565, kWideTwips = 12060, kDesignHeightTwips = 8520;
-  platform::WindowRect outer = platform::OuterRectOf(*this);
   const platform::WindowRect was = outer;
   if (outer.Width < kNarrowTwips) outer.Width = kWideTwips;
   outer.Height = std::max(outer.Height, kDesignHeightTwips);
@@ -492,7 +522,10 @@ void ReportPreview::Redraw() {
   const ReportPage& page = *shown.front();
   // The width the shown pages share, gaps aside.
   const double across = twoPages_ ? 2 : 1;
-  const QSize area = scroll_->viewport()->size();
+  // The page area as it is without scroll bars, so that the fit does not
+  // depend on whether the page shown before needed one; the width fit
+  // leaves room for the bar the page then needs.
+  const QSize area = scroll_->maximumViewportSize();
   const double bar = scroll_->verticalScrollBar()->sizeHint().width();
   double zoom = zoom_;
   if (fit_ == Fit::Width) zoom = std::max(50.0, area.width() - bar - 12) / (across * page.WidthTwips);
@@ -528,7 +561,7 @@ void ReportPreview::QuickPdf() {
   const std::string path = AskPdfPath();
   if (path.empty()) return;
   try {
-    WriteReportPdf(pages_, path, target_.Title, std::nullopt);
+    WriteReportPdf(pages_, path, *settings_.Title, std::nullopt);
     // The quick PDF never carries a password, whatever the panel shows.
     MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::Ok, "PDF出力",
                    path + " に出力が完了しました．\n（パスワードなしのPDFです．）"));
@@ -567,7 +600,7 @@ void ReportPreview::BtnPdfOut_Click() {
   }
   WipeText(password);
   try {
-    WriteReportPdf(pages_, path, target_.Title, protection);
+    WriteReportPdf(pages_, path, *settings_.Title, protection);
   } catch (const std::exception& e) {
     if (protection) WipeText(protection->Password);
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "出力実行",

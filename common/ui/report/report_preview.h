@@ -71,7 +71,6 @@ struct PdfTarget {
   std::string* Folder = nullptr;
   std::string* OutputName = nullptr;
   std::string PatternName;
-  std::string Title;  // the document title of the PDF
 };
 
 // The PDF panel's options that stay for the next PDF of this run; the
@@ -84,15 +83,15 @@ struct PdfPanelState {
 // The report settings the window edits and how it makes the report anew.
 struct PreviewSettings {
   ReportSettings* Settings = nullptr;
-  std::string* Title = nullptr;    // the model's title: the report title
+  std::string* Title = nullptr;    // the model's title: the report's and its PDF's title
   std::string* Comment = nullptr;  // the model's comment
   std::string JobName;             // the name the report is printed under
   // Writes the report files again and lays the report out with the
   // settings as they are now; empty after a failure, which it has shown.
   std::function<std::optional<ReportPages>()> Rerun;
-  // Where the window stood when it was last closed, in twips; applied when
-  // it opens (its size only where the window can be sized), stored on
-  // every close. Nothing while it was never closed.
+  // Where the window stood when it was last closed, in twips, its frame
+  // included; applied when it opens (its size only where the window can be
+  // sized), stored on every close. Nothing while it was never closed.
   platform::WindowRect* Geometry = nullptr;
 };
 
@@ -210,6 +209,9 @@ class ReportPreview : public QDialog {
   bool refreshPending_ = false;
   bool loading_ = true;
   bool placed_ = false;  // placed on its screen as it was first shown
+  // Where the last window was closed, frame included (twips); taken as the
+  // window first shows, once its frame is known.
+  std::optional<platform::WindowRect> kept_;
   int page_ = 0;
   Fit fit_ = Fit::Width;
   double zoom_ = 0;  // pixels per twip while the fit is free

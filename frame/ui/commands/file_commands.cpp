@@ -30,7 +30,6 @@ namespace frame {
 
 namespace {
 
-using lock::OpenReadOnlyQuestion;
 using lock::ReadFailedMessage;
 using lock::SaveFailedMessage;
 using lock::SaveRefusedMessage;
@@ -169,7 +168,8 @@ FileCommands::OpenOutcome FileCommands::OpenModelFile(const std::string& folder,
     // A file that cannot be locked for another reason (it is missing, say)
     // goes on to the read, which says what is wrong with it.
     if (taken == lock::LockResult::LockedByOther || taken == lock::LockResult::ReadOnlyFile) {
-      switch (platform::MsgBox(OpenReadOnlyQuestion(name))) {
+      switch (platform::MsgBox(
+          lock::OpenUnwritableQuestion(name, taken == lock::LockResult::LockedByOther, lock.HolderText()))) {
         case platform::MsgAnswer::Yes: readOnly = true; break;
         case platform::MsgAnswer::No: return OpenOutcome::Restart;
         default: return OpenOutcome::Cancelled;
@@ -288,13 +288,13 @@ void FileCommands::BtnSave_Click() {
     return;
   }
   if (target == doc_.Session.OpenFilePath && doc_.Session.OpenedReadOnly) {
-    platform::MsgBox(SaveRefusedMessage(lock::kSameNameReadOnlyText));
+    platform::MsgBox(SaveRefusedMessage(lock::SaveRefusalText(target, true)));
     return;
   }
   const bool ours = doc_.Session.OpenFileLock.Held() && doc_.Session.OpenFileLock.DataFilePath() == target;
   if (!ours && std::filesystem::exists(target) &&
       (lock::DataFileLock::IsReadOnlyFile(target) || lock::DataFileLock::InUseByOther(target))) {
-    platform::MsgBox(SaveRefusedMessage(lock::kOverwriteReadOnlyText));
+    platform::MsgBox(SaveRefusedMessage(lock::SaveRefusalText(target, false)));
     return;
   }
   if (kind.Confirm != SaveConfirm::None &&

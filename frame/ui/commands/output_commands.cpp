@@ -743,7 +743,7 @@ std::string OutputCommands::OpenReportPreview(report::PreviewMode mode, const ch
   std::string path;
   {
     report::ReportPreview preview(std::move(*pages), mode,
-                          report::PdfTarget{&doc_.Session.Settings.Folders.PdfDir, &outputName_, pattern, doc_.Model.Model.Title},
+                          report::PdfTarget{&doc_.Session.Settings.Folders.PdfDir, &outputName_, pattern},
                           pdfPanel_, std::move(edit), kit_.Form());
     OutTemplateChoice* choice = templates.release();
     preview.AddTemplateChoice(choice);

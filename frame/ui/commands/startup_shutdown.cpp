@@ -7,6 +7,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/commands/command_ids.h"
+#include "common/lock/data_file_messages.h"
 #include "common/text/split_fields.h"
 #include "common/ui/report/report_print.h"
 #include "common/ui/startup/save_question_box.h"
@@ -269,8 +270,11 @@ void StartupShutdown::OpenDataFile(const CommandLineFile& file) {
   if (doc_.Session.OpenFileLock.DataFilePath() == path) doc_.Session.OpenFileLock.Release();
   lock::DataFileLock lock;
   bool openedReadOnly = false;
-  if (lock.Acquire(path) != lock::LockResult::Locked) {
-    if (platform::MsgBox(ReadOnlyPromptMessage(file.DataDir, file.DataFileName)) != platform::MsgAnswer::Ok) {
+  if (const lock::LockResult taken = lock.Acquire(path); taken != lock::LockResult::Locked) {
+    const platform::MsgShown prompt = taken == lock::LockResult::LockedByOther
+                                          ? lock::StartHeldElsewherePrompt(path, lock.HolderText())
+                                          : ReadOnlyPromptMessage(file.DataDir, file.DataFileName);
+    if (platform::MsgBox(prompt) != platform::MsgAnswer::Ok) {
       if (doc_.Session.OpenFilePath.empty()) doc_.Session.Paths.DataFileName.clear();
       return;
     }

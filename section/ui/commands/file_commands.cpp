@@ -87,7 +87,9 @@ bool FileCommands::OpenDataFile(const std::string& folder, const std::string& na
   if (!holdsIt) {
     const lock::LockResult taken = fileLock.Acquire(path);
     if (taken == lock::LockResult::LockedByOther || taken == lock::LockResult::ReadOnlyFile) {
-      if (platform::MsgBox(lock::OpenReadOnlyQuestion(name)) != MsgAnswer::Yes) return false;
+      const platform::MsgShown question =
+          lock::OpenUnwritableQuestion(name, taken == lock::LockResult::LockedByOther, fileLock.HolderText());
+      if (platform::MsgBox(question) != MsgAnswer::Yes) return false;
       readOnly = true;
     }
   }
@@ -130,12 +132,12 @@ bool FileCommands::SaveDataFile(const std::string& folder, const std::string& na
   const std::string target = env::DataFilePath(folder, name);
   const bool ours = doc.Session.FileLock.Held() && doc.Session.FileLock.DataFilePath() == target;
   if (ours && doc.Session.OpenedReadOnly) {
-    platform::MsgBox(lock::SaveRefusedMessage(lock::kSameNameReadOnlyText));
+    platform::MsgBox(lock::SaveRefusedMessage(lock::SaveRefusalText(target, true)));
     return false;
   }
   if (!ours && std::filesystem::exists(target) &&
       (lock::DataFileLock::IsReadOnlyFile(target) || lock::DataFileLock::InUseByOther(target))) {
-    platform::MsgBox(lock::SaveRefusedMessage(lock::kOverwriteReadOnlyText));
+    platform::MsgBox(lock::SaveRefusedMessage(lock::SaveRefusalText(target, false)));
     return false;
   }
   host_.StoreInputs();

@@ -210,7 +210,7 @@ std::string ReportCommands::OpenPreview(report::PreviewMode mode, const char* ti
   std::string written;
   {
     report::ReportPreview preview(std::move(*pages), mode,
-                                  report::PdfTarget{&doc.Session.Settings.PdfDir, &outputName_, "", doc.Model.FileSettings.DataTitle},
+                                  report::PdfTarget{&doc.Session.Settings.PdfDir, &outputName_, ""},
                                   pdfPanel_, std::move(edit), window_);
     own = new ReportSettingsFrame(doc.Session.Settings, doc.Model.FileSettings.GentenMode, preview);
     const int result = ShowPreview(preview);

@@ -15,6 +15,7 @@
 #include "common/lock/data_file_lock.h"
 #include "common/textfile/text_file.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/other_window_holding.h"
 
 namespace beam {
 namespace {
@@ -126,6 +127,21 @@ TEST_F(BeamStartupTest, AFileThatCannotBeHeldIsReadReadOnlyOrNotAtAll) {
   EXPECT_TRUE(doc_.Session.OpenedReadOnly);
   EXPECT_FALSE(doc_.Session.FileLock.Held());
   EXPECT_EQ(readOnly.Caption, "はりの計算 - [held.ZB12] (読み取り専用)");
+}
+
+// A file another window holds is told as held there, as its lock names it.
+TEST_F(BeamStartupTest, AFileAnotherWindowHoldsIsToldAsHeldThere) {
+  const std::string path = WriteBeam(Data("held.ZB12"), 3000);
+  const testsupport::OtherWindowHolding other(path);
+  ASSERT_TRUE(other.Holds());
+  const StartFileOpened opened =
+      OpenBeamCommandLineFile(doc_.Model, doc_.Session, doc_.View, ParseBeamCommandLine(path), Answers({true}));
+  ASSERT_EQ(asked_.size(), 1u);
+  EXPECT_EQ(asked_[0].title, "既存データを開く");
+  EXPECT_EQ(asked_[0].text,
+            path + "は他のウィンドウ（" + other.Named() + "）で開かれています。上書きは出来ませんが読み込んでもよろしいですか？");
+  ASSERT_TRUE(opened.Opened);
+  EXPECT_TRUE(doc_.Session.OpenedReadOnly);
 }
 
 TEST_F(BeamStartupTest, AFailedReadIsReportedAndChangesNothing) {

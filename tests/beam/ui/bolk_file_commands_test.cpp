@@ -18,6 +18,7 @@
 #include "beam/ui/input/material_page.h"
 #include "common/textfile/text_file.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
+#include "tests/support/other_window_holding.h"
 
 namespace beam {
 namespace {
@@ -107,6 +108,50 @@ TEST_F(BolkFileCommandsTest, OpenReadsAnotherFileAndMovesTheLock) {
   EXPECT_EQ(doc_->Session.FileLock.DataFilePath(), Data("other.ZB12").string());
   EXPECT_FALSE(fs::exists(lock::DataFileLock::LockFilePath(SamplePath()))) << "the old lock is given up";
   EXPECT_FALSE(doc_->Session.DataChanged);
+}
+
+// A file another window of the suite has open is told as open there, named
+// as its lock names the holder; a file that cannot be written is told as
+// read-only.
+TEST_F(BolkFileCommandsTest, AFileHeldByAnotherWindowIsToldAsHeldThereAndAReadOnlyFileAsReadOnly) {
+  ASSERT_TRUE(StartOnSample());
+  fs::copy_file(SamplePath(), Data("held.ZB12"));
+  fs::copy_file(SamplePath(), Data("ro.ZB12"));
+  fs::permissions(Data("ro.ZB12"), fs::perms(0444));
+  const testsupport::OtherWindowHolding other(Data("held.ZB12").string());
+  ASSERT_TRUE(other.Holds());
+  {
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(Data("held.ZB12").string());
+    platform::ScriptedMessageBoxes boxes;
+    boxes.QueueAnswer(platform::MsgAnswer::Yes);
+    window_->Files().BtnRead_Click();
+    ASSERT_GE(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].title, "既存データを開く: held.ZB12");
+    EXPECT_EQ(boxes.Shown()[0].text.rfind("このファイルは他のウィンドウ（" + other.Named() + "）で開かれています。", 0),
+              0u)
+        << boxes.Shown()[0].text;
+    EXPECT_EQ(boxes.Shown()[0].text.find("読み取り専用属性"), std::string::npos);
+  }
+  EXPECT_TRUE(doc_->Session.OpenedReadOnly);
+  EXPECT_EQ(Caption(), "はりの計算 - [held.ZB12] (読み取り専用)");
+  {
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(Data("held.ZB12").string());
+    platform::ScriptedMessageBoxes boxes;
+    window_->Files().BtnSave_Click();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, "このファイルは他のウィンドウで開かれているので同名での保存はできません．");
+  }
+  {
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(Data("ro.ZB12").string());
+    platform::ScriptedMessageBoxes boxes;
+    boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+    window_->Files().BtnRead_Click();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text.rfind("このファイルは読み取り専用属性になっています。", 0), 0u);
+  }
 }
 
 TEST_F(BolkFileCommandsTest, OpenWhileChangedAndCancelledLeavesEverything) {

@@ -17,9 +17,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,40 @@ TEST_F(BolkMaterialPageTest, TheScrollButtonsGoThroughTheMaterialsAndCloseTheEle
   Page().BtnScroll[0]->click();
   EXPECT_FALSE(Page().Editor().IsOpen());
   EXPECT_EQ(doc_->Model.Nodes.Rec[1].MaterialNo, 7);
+}
+
+// Digits typed into the element grid's material list pick the material of
+// that number, not the next entry that begins with them; a number beyond
+// the list leaves the material as it was.
+TEST_F(BolkMaterialPageTest, AMaterialNumberTypedIntoTheElementsListIsTheMaterialTaken) {
+  const int interval = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(150);
+  const auto typeNumber = [](QWidget* list, const QString& digits) {
+    QTest::qWait(200);
+    QTest::keyClicks(list, digits);
+  };
+  Page().ElemModel.SetCurrentCell(0, 2);
+  Page().Editor().Set(-1);
+  QComboBox* list = Page().ComboZaiNo;
+  ASSERT_TRUE(list->isVisibleTo(window_.get()));
+  const int first = list->currentText().toInt();
+  ASSERT_GE(first, 1);
+  typeNumber(list, QString::number(first));
+  EXPECT_EQ(list->currentText().toInt(), first);
+
+  std::mt19937 random(20261229);
+  std::uniform_int_distribution<int> material(1, 200);
+  int expected = first;
+  for (int i = 0; i < 12; ++i) {
+    expected = i % 3 == 2 ? material(random) % 9 + 1 : material(random);
+    typeNumber(list, QString::number(expected));
+    EXPECT_EQ(list->currentText().toInt(), expected);
+  }
+  typeNumber(list, "201");
+  EXPECT_EQ(list->currentText().toInt(), expected);
+  Page().Editor().Set(0);
+  EXPECT_EQ(doc_->Model.Nodes.Rec[1].MaterialNo, expected);
+  QApplication::setKeyboardInputInterval(interval);
 }
 
 TEST_F(BolkMaterialPageTest, TheHelpOnFreeGradesShowsWithTheFreeGradeAndOpensItsPage) {

@@ -267,7 +267,8 @@ TEST(CheckNumKeyTest, RefusalsOnTheBoxText) {
 }
 
 // The whole value of a box: rounded with halves to the even neighbour, no
-// number and a number beyond a double's range read as 0, then bounded.
+// number read as 0, then bounded; a number beyond a double's range is the
+// bound on its side.
 TEST(BoxValueTest, WholeValueRoundsThenBounds) {
   struct Case {
     const char* text;
@@ -276,7 +277,8 @@ TEST(BoxValueTest, WholeValueRoundsThenBounds) {
   const Case cases[] = {
       {"7", 0, 10, 7},      {"2.5", 0, 10, 2},    {"3.5", 0, 10, 4},   {"-2.5", -10, 10, -2},
       {"", 0, 10, 0},       {"abc", 0, 10, 0},    {"12abc", 0, 20, 12}, {"300", 0, 255, 255},
-      {"-4", 1, 3, 1},      {"1e999", 0, 10, 0},  {"", 3, 15, 3},     {"99999999999", 0, 32767, 32767},
+      {"-4", 1, 3, 1},      {"1e999", 0, 10, 10}, {"", 3, 15, 3},     {"99999999999", 0, 32767, 32767},
+      {"1E+400", 0, 255, 255}, {" -1D+999", -360, 360, -360}, {"-1E+400", 0, 255, 0}, {"1E-400", 0, 255, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(format::WholeValue(c.text, c.lo, c.hi), c.value) << c.text;
 }

@@ -25,6 +25,9 @@ std::string Host() {
   return buf;
 }
 
+// The test program's own file name, as the system names it.
+std::string Program() { return fs::read_symlink("/proc/self/exe").filename().string(); }
+
 // The id of a process that has ended and been reaped.
 pid_t ReapedChildPid() {
   const pid_t child = fork();
@@ -93,7 +96,7 @@ class DataFileLockTest : public ::testing::Test {
     return s.str();
   }
   void WriteLock(const std::string& text) const { std::ofstream(lock_, std::ios::binary) << text; }
-  static std::string Own() { return std::to_string(getpid()) + "\n" + Host() + "\n"; }
+  static std::string Own() { return std::to_string(getpid()) + "\n" + Host() + "\n" + Program() + "\n"; }
 
   testsupport::TempFolder tmp_{"zenk_lock"};
   fs::path root_ = tmp_.Path();
@@ -134,11 +137,11 @@ TEST_F(DataFileLockTest, SecondHolderIsRefused) {
 TEST_F(DataFileLockTest, LockOfAnotherRunningInstance) {
   const OtherInstance instance(file_, lock_, true);
   ASSERT_TRUE(instance.Holds());
-  const std::string other = std::to_string(instance.Pid()) + "\n" + Host() + "\n";
+  const std::string other = std::to_string(instance.Pid()) + "\n" + Host() + "\n" + Program() + "\n";
   EXPECT_EQ(LockText(), other);
   DataFileLock lock;
   EXPECT_EQ(lock.Acquire(file_), LockResult::LockedByOther);
-  EXPECT_EQ(lock.HolderText(), "プロセスID " + std::to_string(instance.Pid()) + "（" + Host() + "）");
+  EXPECT_EQ(lock.HolderText(), Program() + "、プロセスID " + std::to_string(instance.Pid()) + "、マシン " + Host());
   EXPECT_TRUE(DataFileLock::InUseByOther(file_));
   EXPECT_EQ(LockText(), other);
 }
@@ -169,6 +172,10 @@ TEST_F(DataFileLockTest, LockOfAnotherMachineIsNotJudgedHere) {
   WriteLock("2147483632\nsome-other-machine.example\n");
   DataFileLock lock;
   EXPECT_EQ(lock.Acquire(file_), LockResult::LockedByOther);
+  EXPECT_EQ(lock.HolderText(), "プロセスID 2147483632、マシン some-other-machine.example");
+  WriteLock("2147483632\nsome-other-machine.example\nBolk12\n");
+  EXPECT_EQ(lock.Acquire(file_), LockResult::LockedByOther);
+  EXPECT_EQ(lock.HolderText(), "Bolk12、プロセスID 2147483632、マシン some-other-machine.example");
 }
 
 TEST_F(DataFileLockTest, UnreadableLockIsRespectedWhileItIsHeld) {

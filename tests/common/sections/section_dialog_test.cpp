@@ -37,7 +37,7 @@ TEST(SectionDialogLists, BoxesDigitsColoursAndTitle) {
     const char* Text;
     int Digits;
     const char* Colour;
-  } cases[] = {{"4", 4, "4"}, {"2", 3, "2"}, {"16", 15, "16"}, {"300", 15, "255"}, {"", 3, ""}, {"1e400", 3, "1e400"}};
+  } cases[] = {{"4", 4, "4"}, {"2", 3, "2"}, {"16", 15, "16"}, {"300", 15, "255"}, {"", 3, ""}, {"1e400", 15, "1e400"}};
   for (const Case& c : cases) {
     EXPECT_EQ(SigDigitsOf(c.Text), c.Digits) << c.Text;
     EXPECT_EQ(ColourBoxText(c.Text), c.Colour) << c.Text;

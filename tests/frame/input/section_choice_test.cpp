@@ -263,7 +263,7 @@ TEST_F(SectionChoiceTest, SignificantDigitsAreKeptWithin3To15) {
     const char* Shown;
   };
   const Case cases[] = {{"", 3, " 21.6"},           {"2", 3, " 21.6"},        {"4", 4, " 21.59"},
-                        {"6.4", 6, " 21.5912"},      {"99999", 15, " 21.5912345"}, {"1e999", 3, " 21.6"},
+                        {"6.4", 6, " 21.5912"},      {"99999", 15, " 21.5912345"}, {"1e999", 15, " 21.5912345"},
                         {"-40000", 3, " 21.6"}};
   for (const Case& c : cases) {
     choice_->TxtYuko_Change(c.Text);

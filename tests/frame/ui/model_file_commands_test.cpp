@@ -20,6 +20,7 @@
 #include "platform/core/process_start.h"
 #include "tests/frame/ui/model_file_steps.h"
 #include "tests/frame/ui/started_window_fixture.h"
+#include "tests/support/other_window_holding.h"
 
 namespace frame {
 namespace {
@@ -126,6 +127,58 @@ TEST_F(ModelFileCommands, SavedModelOpensAgainAndAFailedReadChangesNothing) {
   EXPECT_FALSE(doc_->Session.DataChanged);
   ASSERT_FALSE(doc_->Session.Recent.RecentFiles.empty());
   EXPECT_EQ(doc_->Session.Recent.RecentFiles.front(), Data("a.ZS12"));
+}
+
+// A file another window of the suite has open is told as open there, named
+// as its lock names the holder, and may be read without being written; a
+// file that cannot be written is told as read-only, as before.
+TEST_F(ModelFileCommands, AFileHeldByAnotherWindowIsToldAsHeldThereAndAReadOnlyFileAsReadOnly) {
+  MakeSmallModel("held");
+  Save(Data("a.ZS12"));
+  std::filesystem::copy_file(Data("a.ZS12"), Data("held.ZS12"));
+  std::filesystem::copy_file(Data("a.ZS12"), Data("ro.ZS12"));
+  std::filesystem::permissions(Data("ro.ZS12"), std::filesystem::perms(0444));
+  const testsupport::OtherWindowHolding other(Data("held.ZS12"));
+  ASSERT_TRUE(other.Holds());
+  {
+    platform::ScriptedMessageBoxes boxes;
+    boxes.QueueAnswer(platform::MsgAnswer::Yes);
+    Open(Data("held.ZS12"));
+    ASSERT_GE(boxes.Shown().size(), 1u);
+    const platform::MsgShown& asked = boxes.Shown()[0];
+    EXPECT_EQ(asked.title, "既存データを開く: held.ZS12");
+    EXPECT_EQ(asked.buttons, platform::MsgButtons::YesNoCancel);
+    EXPECT_EQ(asked.text.rfind("このファイルは他のウィンドウ（" + other.Named() +
+                                   "）で開かれています。上書きは出来ませんが読み込んでもよろしいですか？",
+                               0),
+              0u)
+        << asked.text;
+    EXPECT_EQ(asked.text.find("読み取り専用属性"), std::string::npos) << asked.text;
+    EXPECT_EQ(asked.text.find("プロパティ"), std::string::npos) << asked.text;
+  }
+  EXPECT_TRUE(doc_->Session.OpenedReadOnly);
+  EXPECT_EQ(window_->windowTitle().toStdString(), "ゼンク12－立体 - [held.ZS12] (読み取り専用)");
+  // Saved under its name, or over the read-only file: refused, each for
+  // its reason.
+  const std::string heldBytes = Bytes(Data("held.ZS12"));
+  for (const auto& [name, reason] : {std::pair{"held.ZS12", "このファイルは他のウィンドウで開かれているので同名での保存はできません．"},
+                                     std::pair{"ro.ZS12", "このファイルは読み取り専用属性になっているので上書き保存はできません．"}}) {
+    platform::ScriptedMessageBoxes boxes;
+    Save(Data(name));
+    ASSERT_EQ(boxes.Shown().size(), 1u) << name;
+    EXPECT_EQ(boxes.Shown()[0].title, "現データ保存");
+    EXPECT_EQ(boxes.Shown()[0].text, reason);
+  }
+  EXPECT_EQ(Bytes(Data("held.ZS12")), heldBytes);
+  {
+    platform::ScriptedMessageBoxes boxes;
+    boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+    Open(Data("ro.ZS12"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].title, "既存データを開く: ro.ZS12の属性チェック");
+    EXPECT_EQ(boxes.Shown()[0].text.rfind("このファイルは読み取り専用属性になっています。", 0), 0u);
+  }
+  EXPECT_EQ(doc_->Session.Paths.DataFileName, "held.ZS12") << "the cancelled open changes nothing";
 }
 
 TEST_F(ModelFileCommands, SaveRefusesUnknownTypesAndExportsKeepTheModelUnsaved) {

@@ -29,6 +29,7 @@
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/ui/started_window_fixture.h"
+#include "tests/support/other_window_holding.h"
 #include "tests/support/temp_folder.h"
 
 namespace frame {
@@ -167,11 +168,31 @@ TEST_F(StartupTest, CommandLineFileWhoseReadFailsIsReportedAndForgotten) {
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::owner_write);
 }
 
+// Started on a file another window holds: the question names the window
+// as its lock does; on a file that cannot be written, the read-only one.
 TEST_F(StartupTest, FileHeldByAnotherInstanceAsksR1AndCancelLeadsToTheChooser) {
   const fs::path file = root_ / "data" / "frame.ZS12";
   std::ofstream(file) << "model\r\n";
-  lock::DataFileLock other;
-  ASSERT_EQ(other.Acquire(file.string()), lock::LockResult::Locked);
+  const testsupport::OtherWindowHolding other(file.string());
+  ASSERT_TRUE(other.Holds());
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue(PressStart(StartChoice::New));
+  ASSERT_TRUE(Start("", file.string()));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "既存データを開く");
+  EXPECT_EQ(boxes.Shown()[0].text, (root_ / "data").string() + "/frame.ZS12" + "は他のウィンドウ（" + other.Named() +
+                                       "）で開かれています。上書きは出来ませんが読み込んでもよろしいですか？");
+  EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::OkCancel);
+  EXPECT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_TRUE(fs::exists(lock::DataFileLock::LockFilePath(file.string()))) << "the other instance keeps its lock";
+}
+
+TEST_F(StartupTest, ReadOnlyFileAsksR1AsReadOnly) {
+  const fs::path file = root_ / "data" / "frame.ZS12";
+  std::ofstream(file) << "model\r\n";
+  fs::permissions(file, fs::perms(0444));
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   platform::ScriptedModalDialogs dialogs;
@@ -181,9 +202,6 @@ TEST_F(StartupTest, FileHeldByAnotherInstanceAsksR1AndCancelLeadsToTheChooser) {
   EXPECT_EQ(boxes.Shown()[0].title, "既存データを開く:属性チェック");
   EXPECT_EQ(boxes.Shown()[0].text, (root_ / "data").string() + "/frame.ZS12" +
                                        "は読み取り専用属性になっています。上書きは出来ませんが読み込んでもよろしいですか？");
-  EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::OkCancel);
-  EXPECT_EQ(dialogs.Shown().size(), 1u);
-  EXPECT_TRUE(other.Held()) << "the other instance keeps its lock";
 }
 
 TEST_F(StartupTest, UnacceptedOrMissingCommandLineFilesAreIgnored) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "section/ui/commands/section_command_table.h"
 #include "section/ui/panels/calc_pages.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
+#include "tests/support/other_window_holding.h"
 #include "common/ui/commands/command_actions.h"
 
 namespace section {
@@ -235,6 +237,41 @@ TEST_F(VesnorWindowTest, AFailedOpenChangesNothing) {
     EXPECT_EQ(W().Get<QLineEdit>("TxtTrq")->text().toStdString(), "2500");
     EXPECT_EQ(D().Session.FileLock.DataFilePath(), sample);
   }
+}
+
+// A file another window of the suite has open is told as open there, named
+// as its lock names the holder; a file that cannot be written is told as
+// read-only.
+TEST_F(VesnorWindowTest, AFileHeldByAnotherWindowIsToldAsHeldThereAndAReadOnlyFileAsReadOnly) {
+  Start(StageSample("sample_box.ZC12"));
+  const std::string held = StageSample("sample_h.ZC12");
+  const std::string readOnly = StageSample("sample_angle.ZC12");
+  std::filesystem::permissions(readOnly, std::filesystem::perms(0444));
+  const testsupport::OtherWindowHolding other(held);
+  ASSERT_TRUE(other.Holds());
+  for (const std::string& path : {held, readOnly}) {
+    SCOPED_TRACE(path);
+    platform::ScriptedMessageBoxes boxes;
+    boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+    platform::ScriptedFileDialogs dialogs;
+    dialogs.QueuePath(path);
+    QTest::mouseClick(W().Get<QPushButton>("BtnRead"), Qt::LeftButton);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    const std::string& text = boxes.Shown()[0].text;
+    if (path == held) {
+      EXPECT_EQ(text.rfind("このファイルは他のウィンドウ（" + other.Named() + "）で開かれています。", 0), 0u) << text;
+      EXPECT_EQ(text.find("読み取り専用属性"), std::string::npos) << text;
+    } else {
+      EXPECT_EQ(text.rfind("このファイルは読み取り専用属性になっています。", 0), 0u) << text;
+    }
+    EXPECT_EQ(D().Session.CurFileName, "sample_box.ZC12");
+  }
+  // Saved over the held file: refused as held there.
+  platform::ScriptedMessageBoxes boxes;
+  EXPECT_FALSE(W().Files().SaveDataFile(std::filesystem::path(held).parent_path().string(),
+                                        std::filesystem::path(held).filename().string()));
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, "このファイルは他のウィンドウで開かれているので上書き保存はできません．");
 }
 
 TEST_F(VesnorWindowTest, OpenAsksAboutUnsavedChanges) {

@@ -259,7 +259,7 @@ std::string ModeOutputCommands::OpenPreview(report::PreviewMode mode, const char
                                &geometry};
   std::string written;
   {
-    report::ReportPreview preview(std::move(*pages), mode, report::PdfTarget{&m.PdfFolder, &outputName_, "", m.Title},
+    report::ReportPreview preview(std::move(*pages), mode, report::PdfTarget{&m.PdfFolder, &outputName_, ""},
                                   pdfPanel_, std::move(edit), host_.Window());
     picture::VibPreviewTabs vibTabs(preview,
                                     {picture::BaseDataTable(m.BaseWidths.data()),

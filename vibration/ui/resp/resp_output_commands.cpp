@@ -138,7 +138,7 @@ std::string RespOutputCommands::OpenPreview(report::PreviewMode mode, const char
   std::string written;
   {
     report::ReportPreview preview(std::move(*pages), mode,
-                                  report::PdfTarget{&s.PdfFolder, &outputName, "", doc_.Model.Structure.StructTitle},
+                                  report::PdfTarget{&s.PdfFolder, &outputName, ""},
                                   pdfPanel_, std::move(edit), host_.Window());
     picture::VibPreviewTabs vibTabs(
         preview,

@@ -204,7 +204,7 @@ TEST_F(PrintQueueTest, ThePreviewsPrintButtonShowsTheRefusalAndStays) {
   PdfPanelState panel;
   ReportPages pages = Pages(2);
   PreviewSettings edit{&settings, &title, &comment, "model(LC1)", [] { return std::optional<ReportPages>(); }, nullptr};
-  ReportPreview preview(std::move(pages), PreviewMode::Print, PdfTarget{&pdfFolder, &outputName, "", title}, panel,
+  ReportPreview preview(std::move(pages), PreviewMode::Print, PdfTarget{&pdfFolder, &outputName, ""}, panel,
                         std::move(edit), nullptr);
   preview.show();
   testsupport::LeftClickAt(preview.BtnPrintOut, preview.BtnPrintOut->rect().center());

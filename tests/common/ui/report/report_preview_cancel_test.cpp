@@ -39,7 +39,7 @@ class PreviewCancelTest : public ::testing::Test {
                          },
                          nullptr};
     return std::make_unique<ReportPreview>(std::move(pages), PreviewMode::Print,
-                                           PdfTarget{&pdfFolder_, &outputName_, "", title_}, panel_,
+                                           PdfTarget{&pdfFolder_, &outputName_, ""}, panel_,
                                            std::move(edit), nullptr);
   }
 

@@ -1,14 +1,21 @@
 // The preview's tool bar shows whole: the full preview opens at least as
 // wide as its tools and its least size, also after the narrower print or
 // PDF settings window kept its size, and the switch to the full preview
-// from them widens the window; the window stays within the screen. Run on the least screen the
-// suite is laid out for and on a large one (two entries of this file).
+// from them widens the window; the window stays within the screen. Each
+// opening stands where and as large as the last window was closed, frame
+// included, and the full preview shows the page as its zoom list says.
+// Run on the least screen the suite is laid out for and on a large one
+// (two entries of this file), and on a real desktop under a window
+// manager (desktop/report_preview_place_test).
 
 #include "common/ui/report/report_preview.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QScrollArea>
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +28,8 @@
 
 #include "common/ui/report/report_settings_panel.h"
 #include "platform/core/message_box.h"
+#include "platform/core/twips.h"
+#include "platform/qt/screen.h"
 
 namespace report {
 namespace {
@@ -31,9 +40,9 @@ class ReportPreviewTools : public ::testing::Test {
 
   std::unique_ptr<ReportPreview> Open(PreviewMode mode) {
     ReportPages pages;
-    pages.Pages.emplace_back();
+    pages.Pages.push_back({11906, 16838, {}});  // A4 upright
     PreviewSettings edit{&settings_, &title_, &comment_, "job", [] { return std::optional<ReportPages>(); }, &kept_};
-    auto preview = std::make_unique<ReportPreview>(std::move(pages), mode, PdfTarget{&folder_, &name_, "", title_},
+    auto preview = std::make_unique<ReportPreview>(std::move(pages), mode, PdfTarget{&folder_, &name_, ""},
                                                    panel_, std::move(edit), nullptr);
     preview->show();
     QApplication::processEvents();
@@ -105,6 +114,105 @@ TEST_F(ReportPreviewTools, TheFullPreviewShowsItsWholeToolBarWhateverSizeWasKept
   QApplication::processEvents();
   EXPECT_EQ(preview->frameGeometry().width() * 15, 12060);
   ExpectWholeBar(*preview);
+}
+
+// A real window manager frames a window some time after it shows; without
+// one, the frame is given the same way by the test, 20 pixels of title and
+// a pixel of border, as the manager of the desktop test gives it.
+class LateFrame {
+ public:
+  LateFrame() {
+    if (QGuiApplication::platformName() != "xcb") scripted_.emplace(QMargins());
+  }
+  // Waits until the window is framed and the frame's watch has placed it.
+  void Framed(QWidget& window) {
+    if (scripted_) scripted_->Set(QMargins(1, 20, 1, 1));
+    QElapsedTimer waited;
+    waited.start();
+    while (platform::FrameMarginsOf(window).isNull() && waited.elapsed() < 10000) QApplication::processEvents();
+    ASSERT_FALSE(platform::FrameMarginsOf(window).isNull()) << "the window was not framed";
+    // The watch looks at the frame every quarter of a second; a manager
+    // may take as long again to move the window.
+    const int settle = scripted_ ? 320 : 700;
+    for (QElapsedTimer settled; !settled.isValid() || settled.elapsed() < settle;) {
+      if (!settled.isValid()) settled.start();
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+  }
+  // The next window shows before its frame is given.
+  void Unframed() {
+    if (scripted_) scripted_->Set(QMargins());
+  }
+
+ private:
+  std::optional<platform::ScriptedWindowFrame> scripted_;
+};
+
+// In pixels, as the screen has them.
+QRect PixelsOf(const platform::WindowRect& r) {
+  return {platform::TwipsToWholePixels(r.Left), platform::TwipsToWholePixels(r.Top), platform::TwipsToWholePixels(r.Width),
+          platform::TwipsToWholePixels(r.Height)};
+}
+
+TEST_F(ReportPreviewTools, EachOpeningStandsWhereAndAsLargeAsTheLastWindowWasClosed) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  // A place the user left the window at, frame included: inside the
+  // screen, and larger than the window's least size.
+  const QRect left(area.x() + 37, area.y() + 23, std::min(area.width() - 60, 1100), std::min(area.height() - 40, 640));
+  LateFrame frame;
+  for (const PreviewMode mode : {PreviewMode::Full, PreviewMode::Pdf, PreviewMode::Print, PreviewMode::PrintSettings}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    kept_ = {static_cast<float>(left.x() * 15), static_cast<float>(left.y() * 15), static_cast<float>(left.width() * 15),
+             static_cast<float>(left.height() * 15)};
+    const int openings = mode == PreviewMode::Full ? 12 : 3;
+    for (int i = 0; i < openings; ++i) {
+      SCOPED_TRACE(i);
+      frame.Unframed();
+      std::unique_ptr<ReportPreview> preview = Open(mode);
+      frame.Framed(*preview);
+      const QRect outer = preview->geometry().marginsAdded(platform::FrameMarginsOf(*preview));
+      // The settings window alone is as large as its contents.
+      EXPECT_EQ(outer.topLeft(), left.topLeft());
+      if (mode != PreviewMode::PrintSettings) {
+        EXPECT_EQ(outer.size(), left.size());
+      }
+      preview->reject();
+      EXPECT_EQ(PixelsOf(kept_).topLeft(), left.topLeft());
+      EXPECT_EQ(PixelsOf(kept_).size(), mode == PreviewMode::PrintSettings ? left.size() : outer.size())
+          << "the settings window keeps the size of the windows with the page";
+    }
+  }
+}
+
+// The full preview opened from the print or PDF settings beside the page
+// fits the page's width as its zoom list says, as the full preview opened
+// at once in a window of that size does.
+TEST_F(ReportPreviewTools, TheFullPreviewFromTheSettingsShowsThePageAsItsZoomListSays) {
+  LateFrame frame;
+  for (const PreviewMode before : {PreviewMode::Print, PreviewMode::Pdf}) {
+    SCOPED_TRACE(static_cast<int>(before));
+    kept_ = {};
+    frame.Unframed();
+    std::unique_ptr<ReportPreview> full = Open(PreviewMode::Full);
+    frame.Framed(*full);
+    const double fullZoom = full->Zoom();
+    const int viewport = full->findChild<QScrollArea*>("PageArea")->maximumViewportSize().width();
+    full->reject();
+    // The page as wide as the page area, its scroll bar aside.
+    EXPECT_LE(fullZoom * 11906, viewport);
+    EXPECT_GE(fullZoom * 11906, viewport - 40);
+
+    frame.Unframed();
+    std::unique_ptr<ReportPreview> settings = Open(before);
+    frame.Framed(*settings);
+    ASSERT_EQ(settings->size(), full->size()) << "opened as large as the full preview was closed";
+    const double settingsZoom = settings->Zoom();
+    settings->Panel()->BtnFullPreView->click();
+    QApplication::processEvents();
+    ASSERT_EQ(settings->Mode(), PreviewMode::Full);
+    EXPECT_EQ(settings->findChild<QComboBox*>("ZoomList")->currentText(), "ページの幅");
+    EXPECT_NEAR(settings->Zoom(), fullZoom, 1e-9) << "the settings pane's fit was " << settingsZoom;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +180,40 @@ TEST_F(LoadGridsWindowTest, TheTrapezoidEditorWorksByLoads) {
   EXPECT_EQ(Work().TrapValues[2][4], 0);
   EXPECT_EQ(Work().TrapNodes[2][1], 3);
   EXPECT_EQ(Pattern(1).TrapNodes[2][1], 3);
+}
+
+// Digits typed into the trapezoid's node lists pick the node of that
+// number, not the next entry that begins with them (node 1 of twelve
+// typed "1" stays 1, not 10); a pause begins the next number.
+TEST_F(LoadGridsWindowTest, ANodeNumberTypedIntoATrapezoidsListIsTheNodeTaken) {
+  ModelTables& m = doc_->Model.Model;
+  m.Nodes.Count = 12;
+  for (int n = 1; n <= 12; ++n) m.Nodes.Rec[n].X = 1000.0 * n;
+  // The page shown anew fills its lists with the twelve nodes.
+  Input().TabPre->setCurrentIndex(0);
+  Input().TabPre->setCurrentIndex(InputPages::kLoadPage);
+  Load().TabLoad->setCurrentIndex(3);
+  ASSERT_EQ(Load().ComboTDEndNo->count(), 12);
+  const int interval = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(150);
+  const auto typeNumber = [](QWidget* list, const QString& digits) {
+    QTest::qWait(200);
+    QTest::keyClicks(list, digits);
+  };
+  Load().GridLoadTD->Model().SetCurrentCell(1, 1);  // load 1, from node 1 to node 2
+  ASSERT_TRUE(Load().RowEditorOpen());
+  ASSERT_EQ(Load().ComboTDStNo->currentText(), "1");
+  typeNumber(Load().ComboTDStNo, "1");
+  EXPECT_EQ(Work().TrapNodes[1][0], 1);
+  typeNumber(Load().ComboTDEndNo, "1");
+  typeNumber(Load().ComboTDEndNo, "12");
+  EXPECT_EQ(Work().TrapNodes[1][1], 12);
+  typeNumber(Load().ComboTDStNo, "11");
+  EXPECT_EQ(Work().TrapNodes[1][0], 11);
+  EXPECT_EQ(Pattern(1).TrapNodes[1][0], 11);
+  typeNumber(Load().ComboTDStNo, "13");  // no such node: as it was
+  EXPECT_EQ(Work().TrapNodes[1][0], 11);
+  QApplication::setKeyboardInputInterval(interval);
 }
 
 // A new load takes the nodes the lists show, or the first node where a list

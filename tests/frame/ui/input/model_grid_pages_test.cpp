@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "frame/document/frame_doc.h"
@@ -166,6 +168,48 @@ TEST_F(ElementPageTest, ListChoicesAndAngleKeysGoIntoTheMemberAtOnce) {
   EXPECT_EQ(Grid().TextMatrix(1, elem_col::kEnd), "5");
   EXPECT_EQ(Grid().TextMatrix(1, elem_col::kMaterial), "7");
   EXPECT_EQ(Grid().TextMatrix(1, elem_col::kAngle), "-360");
+}
+
+// Digits typed into the material list pick the material of that number, as
+// the node boxes take theirs, not the next entry that begins with them
+// ("1" on material 1 is 1, not 10); a number the list lacks leaves the
+// material as it was.
+TEST_F(ElementPageTest, AMaterialNumberTypedIntoItsListIsTheMaterialTaken) {
+  const int interval = QApplication::keyboardInputInterval();
+  QApplication::setKeyboardInputInterval(150);
+  // Each number after a pause longer than the keyboard's interval.
+  const auto typeNumber = [](QWidget* list, const QString& digits) {
+    QTest::qWait(200);
+    QTest::keyClicks(list, digits);
+  };
+  Click(1, elem_col::kMaterial);
+  ASSERT_TRUE(Elem().RowEditorOpen());
+  QComboBox* list = Elem().ComboZaiNo;
+  ASSERT_EQ(list->currentText(), "1");
+  typeNumber(list, "1");
+  EXPECT_EQ(list->currentText(), "1");
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[1].Material, 1);
+  typeNumber(list, "007");
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[1].Material, 7);
+
+  std::mt19937 random(20261229);
+  std::uniform_int_distribution<int> material(1, kMaxMaterials);
+  int expected = 7;
+  for (int i = 0; i < 16; ++i) {
+    const int typed = i % 4 == 3 ? material(random) % 9 + 1 : material(random);
+    typeNumber(list, QString::number(typed));
+    expected = typed;
+    EXPECT_EQ(list->currentText().toInt(), expected) << "typed " << typed;
+    EXPECT_EQ(doc_.Model.Model.Elems.Rec[1].Material, expected) << "typed " << typed;
+  }
+  // Beyond the list: the material it had.
+  typeNumber(list, QString::number(kMaxMaterials + 1));
+  EXPECT_EQ(doc_.Model.Model.Elems.Rec[1].Material, expected);
+  EXPECT_EQ(list->currentText().toInt(), expected);
+  // Enter moves on; the row's cell shows the material taken.
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(Grid().TextMatrix(1, elem_col::kMaterial), std::to_string(expected));
+  QApplication::setKeyboardInputInterval(interval);
 }
 
 TEST_F(ElementPageTest, ANodeNumberIsTypedIntoItsList) {
@@ -409,15 +453,30 @@ TEST_F(ModelGridPageTest, ThePatternListShowsItsEntryInTheRoomOfItsBox) {
     testsupport::TypeOver(input_.Load().TxtPLoadName, name);
     const QString entry = list->currentText();
     ASSERT_EQ(entry, "  1 " + name);
+    // The box shows the number and as much of the name as its room
+    // holds: the longest beginning of "1 name" that fits with "…", or of
+    // the name alone where that one would hold none of the name.
     const QString shown = list->ShownText();
-    EXPECT_LE(list->fontMetrics().horizontalAdvance(shown), list->TextRoom().width());
-    EXPECT_GT(list->TextRoom().width(), 0);
-    if (list->fontMetrics().horizontalAdvance(entry) <= list->TextRoom().width()) {
-      EXPECT_EQ(shown, entry);
+    const int room = list->TextRoom().width();
+    const QFontMetrics& metrics = list->fontMetrics();
+    EXPECT_LE(metrics.horizontalAdvance(shown), room);
+    EXPECT_GT(room, 0);
+    const auto held = [&](const QString& text) {
+      qsizetype n = text.size() - 1;
+      while (n > 0 && metrics.horizontalAdvance(text.left(n) + QChar(0x2026)) > room) --n;
+      return n;
+    };
+    const QString numbered = "1 " + name;
+    if (metrics.horizontalAdvance(numbered) <= room) {
+      EXPECT_EQ(shown, numbered);
       EXPECT_EQ(list->TipText(), list->toolTip());
     } else {
-      ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-      EXPECT_TRUE(entry.startsWith(shown.chopped(1))) << shown.toStdString();
+      const qsizetype withNumber = held(numbered);
+      const QString expected = withNumber > 2 ? numbered.left(withNumber) + QChar(0x2026)
+                               : metrics.horizontalAdvance(name) <= room ? name
+                                                                          : name.left(held(name)) + QChar(0x2026);
+      EXPECT_EQ(shown, expected);
+      EXPECT_TRUE(shown.contains(name.left(1))) << "the name's first character at least";
       EXPECT_EQ(list->TipText(), entry);
     }
   }

@@ -190,7 +190,7 @@ TEST_F(PictureMouseTest, ADragTakesTheSettingsAnglesOfAnySizeWithinATurn) {
     int ClickAngle, FitOffset;
   } cases[] = {
       {"45", "-20", 45, -20},        {"30.5", "7.5", 30, 8},       {"1E+300", "-1E+300", 360, -360},
-      {"-1E+300", "1E+300", 0, 360}, {"NaN", "1E+400", 0, 0},      {"99999", "-99999", 360, -360},
+      {"-1E+300", "1E+300", 0, 360}, {"NaN", "1E+400", 0, 360},      {"99999", "-99999", 360, -360},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Angle);

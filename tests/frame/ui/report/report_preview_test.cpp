@@ -8,18 +8,21 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <vector>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "common/ui/report/report_preview.h"
+#include "common/ui/report/report_settings_panel.h"
 #include "frame/ui/commands/output_commands.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/ui/started_window_fixture.h"
+#include "tests/support/user_input.h"
 
 namespace frame {
 namespace {
@@ -169,6 +172,56 @@ TEST_F(ReportPreviewCommands, PdfCommandWritesAProtectedPdfAfterTheConfirmation)
   EXPECT_TRUE(desktop.Opened().empty());
   EXPECT_EQ(PdfPages(path), -1) << "not without the password";
   EXPECT_GT(PdfPages(path, "pa55"), 1);
+}
+
+// A title typed into the PDF settings holds 出力実行 back until the refresh
+// lays the pages out with it; the PDF then carries it on its pages and as
+// its document title.
+TEST_F(ReportPreviewCommands, ThePdfCarriesTheTitleTypedAsItsDocumentTitle) {
+  const std::string path = Data("out/titled.pdf");
+  const QString typed = QString::fromUtf8("立体骨組の試験 A-1");
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(path);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::No);  // do not open the file
+  platform::ScriptedDesktop desktop;
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& d) {
+    auto& preview = dynamic_cast<report::ReportPreview&>(d);
+    ASSERT_EQ(preview.Mode(), report::PreviewMode::Pdf);
+    QLineEdit* title = preview.Panel()->TxtTitle;
+    title->setFocus();
+    title->selectAll();
+    testsupport::TypeKeys(title, typed);  // key by key, as the keyboard gives them
+    ASSERT_EQ(title->text(), typed);
+    EXPECT_FALSE(preview.BtnPdfOut->isEnabled()) << "the pages do not show the title yet";
+    ASSERT_TRUE(preview.Panel()->BtnArvRefresh->isEnabled());
+    QTest::mouseClick(preview.Panel()->BtnArvRefresh, Qt::LeftButton);
+    ASSERT_TRUE(preview.BtnPdfOut->isEnabled());
+    QTest::mouseClick(preview.BtnPdfOut, Qt::LeftButton);
+  });
+  window_->Outputs().BtnOutPut_Click(kPreviewPdf);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].text, path + " に出力が完了しました．ファイルを開きますか？");
+  EXPECT_EQ(doc_->Model.Model.Title, typed.toStdString());
+  const auto run = [](const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return out;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+    pclose(pipe);
+    return out;
+  };
+  const std::string info = run("pdfinfo -enc UTF-8 '" + path + "' 2>/dev/null");
+  // pdfinfo's line "Title:" and the title after its blanks.
+  const std::size_t at = info.find("Title:");
+  ASSERT_NE(at, std::string::npos) << info;
+  const std::size_t from = info.find_first_not_of(' ', at + 6);
+  EXPECT_EQ(info.substr(from, info.find('\n', at) - from), typed.toStdString()) << info;
+  EXPECT_EQ(info.find("ここに出力タイトルを入力して下さい"), std::string::npos) << info;
+  EXPECT_NE(run("pdftotext -enc UTF-8 '" + path + "' - 2>/dev/null").find(typed.toStdString()), std::string::npos)
+      << "the pages carry the title";
 }
 
 TEST_F(ReportPreviewCommands, CancelledConfirmationWritesNothing) {

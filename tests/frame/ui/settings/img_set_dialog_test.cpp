@@ -12,14 +12,20 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "frame/ui/bar/menu_bar.h"
 #include "common/ui/picture_settings/img_set_dialog.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
+#include "frame/drawing/draw_context.h"
 #include "frame/ui/settings/img_set_dialog.h"
 #include "frame/view/image_template.h"
 #include "platform/core/message_box.h"
+#include "platform/qt/clipboard.h"
 #include "tests/frame/ui/started_window_fixture.h"
+#include "tests/support/box_probe.h"
 
 namespace frame {
 namespace {
@@ -38,6 +44,113 @@ class ImgSetDialogTest : public StartedWindowTest {
     EXPECT_EQ(dialogs.Shown()[0].windowTitle, "イメージ表示条件設定");
   }
 };
+
+// Numbers beyond a double's range, as a user may paste or type them: a
+// mantissa, E or D, an exponent from 309 on, either sign.
+std::vector<QString> NumbersBeyondTheDoubles(std::mt19937& random, int count) {
+  std::uniform_int_distribution<int> digit(1, 9), exponent(309, 99999), coin(0, 1);
+  std::vector<QString> texts;
+  for (int i = 0; i < count; ++i) {
+    QString text = coin(random) ? "-" : "";
+    text += QString::number(digit(random));
+    if (coin(random)) text += "." + QString::number(digit(random)) + QString::number(digit(random));
+    text += coin(random) ? "E" : "D";
+    if (coin(random)) text += "+";
+    texts.push_back(text + QString::number(exponent(random)));
+  }
+  return texts;
+}
+
+// Every bounded box of the dialog takes a number no double holds as the
+// bound on its side, typed with keys or pasted: the colours 0 or 255 (the
+// picture's colour too), the drag angle 0 or 360, the fit offset -360 or
+// 360, the digits 3 or 15.
+class ImgSetBoundsTest : public ImgSetDialogTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    StartedWindowTest::SetUp();
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue(PressStart(StartChoice::New));
+    platform::ScriptedMessageBoxes boxes;
+    ASSERT_TRUE(Start(GetParam()));
+  }
+};
+
+TEST_P(ImgSetBoundsTest, ANumberBeyondTheDoublesInABoundedBoxIsTheBoundOnItsSide) {
+  const std::vector<std::string> colours = {"TxtHiCol",          "TxtVesDspCol",     "TxtMassDspCol",
+                                            "TxtFlagDspCol",     "TxtReForceDspCol", "TxtReMomentDspCol",
+                                            "TxtDimLineDspCol",  "TxtDimValDspCol",  "TxtLoadFDspCol",
+                                            "TxtLoadMDspCol",    "TxtLoadDDspCol",   "TxtLoadTDDspCol",
+                                            "TxtMaxCellCol"};
+  struct Bounded {
+    std::string box;
+    int lo, hi;
+    std::function<int(const FrameSettings&)> taken;
+  };
+  std::vector<Bounded> boxes = {
+      {"TxtZMAng", 0, 360, [](const FrameSettings& s) { return int{s.View.ViewClickAngle}; }},
+      {"TxtZMoff", -360, 360, [](const FrameSettings& s) { return int{s.View.ViewFitOffset}; }},
+      {"TxtValDspValYuko", 3, 15, [](const FrameSettings& s) { return int{s.ImgSet.TxtValDspValYuko}; }},
+  };
+  const auto colourField = [](const FrameSettings& s, std::size_t row) -> const ColorTexts& {
+    const ColorTexts ImgSetSettings::*fields[] = {
+        &ImgSetSettings::TxtHiCol,         &ImgSetSettings::TxtVesDspCol,      &ImgSetSettings::TxtMassDspCol,
+        &ImgSetSettings::TxtFlagDspCol,    &ImgSetSettings::TxtReForceDspCol,  &ImgSetSettings::TxtReMomentDspCol,
+        &ImgSetSettings::TxtDimLineDspCol, &ImgSetSettings::TxtDimValDspCol,   &ImgSetSettings::TxtLoadFDspCol,
+        &ImgSetSettings::TxtLoadMDspCol,   &ImgSetSettings::TxtLoadDDspCol,    &ImgSetSettings::TxtLoadTDDspCol,
+        &ImgSetSettings::TxtMaxCellCol};
+    return s.ImgSet.*fields[row];
+  };
+  for (std::size_t row = 0; row < colours.size(); ++row) {
+    for (std::size_t c = 0; c < 3; ++c) {
+      boxes.push_back({colours[row] + "(" + std::to_string(c) + ")", 0, 255, [row, c, colourField](const FrameSettings& s) {
+                         const platform::VbColor rgb = ColorOfTexts(colourField(s, row));
+                         const int parts[] = {platform::RedOf(rgb), platform::GreenOf(rgb), platform::BlueOf(rgb)};
+                         EXPECT_EQ(colourField(s, row)[c], std::to_string(parts[c])) << "the text as the picture takes it";
+                         return parts[c];
+                       }});
+    }
+  }
+  std::mt19937 random(20261229);
+  for (const QString& text : NumbersBeyondTheDoubles(random, 4)) {
+    for (const bool paste : {true, false}) {
+      // A typed text is held to where the box's key filter lets the whole
+      // number through.
+      std::vector<bool> negative, whole;
+      OpenFromMenu([&](QDialog& dialog) {
+        auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
+        for (const Bounded& b : boxes) {
+          QLineEdit* box = d.Box(b.box.c_str());
+          ASSERT_NE(box, nullptr) << b.box;
+          box->setFocus();
+          box->selectAll();
+          if (paste) {
+            platform::Clipboard::SetText(text.toStdString());
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+          } else {
+            QTest::keyClicks(box, text);
+          }
+          negative.push_back(text.startsWith('-'));
+          whole.push_back(paste || box->text() == text);
+          QTest::keyClick(box, Qt::Key_Return);
+          d.BtnOK->setFocus();
+        }
+        d.BtnOK->click();
+      });
+      ASSERT_EQ(negative.size(), boxes.size());
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!whole[i]) continue;
+        EXPECT_EQ(boxes[i].taken(doc_->Session.Settings), negative[i] ? boxes[i].lo : boxes[i].hi)
+            << boxes[i].box << " given " << text.toStdString() << (paste ? " pasted" : " typed");
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, ImgSetBoundsTest, ::testing::Values("", "XZ"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(*info.param == '\0' ? "Space" : "Plane");
+                         });
 
 TEST_F(ImgSetDialogTest, OkAppliesTheEditsTogether) {
   FrameSettings& s = doc_->Session.Settings;
