@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/basic/string_functions.h"
+#include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
 #include "tests/beam/files/beam_fixture_model.h"
 #include "tests/support/temp_folder.h"
@@ -218,7 +219,6 @@ TEST(ZB12Compatibility, NumbersAsTheRuntimeReadsThem) {
     double x;
     const char* support;  // what the next field holds then
   } cases[] = {
-      {"1,000", 1, "000"},     // a thousands comma ends the number: the fields shift
       {"\"1 000\"", 1000, "支持"},
       {"1D3", 1000, "支持"},
       {"-2.5E+2", -250, "支持"},
@@ -234,6 +234,16 @@ TEST(ZB12Compatibility, NumbersAsTheRuntimeReadsThem) {
     const BeamModel m = ParseZb12Lines(lines);
     EXPECT_EQ(m.Nodes.Rec[1].X, c.x) << c.field;
     EXPECT_EQ(m.Nodes.Rec[1].SupportKind, c.support) << c.field;
+  }
+  // A thousands comma ends the number and makes the row one field long:
+  // its fields would shift, so the row is refused.
+  std::vector<std::string> lines = OlderWriterFile();
+  lines[8] = "1,1,000,\"支持\",0,1,0,\"\"";
+  try {
+    (void)ParseZb12Lines(lines);
+    ADD_FAILURE() << "read with its fields shifted";
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.Line(), 9) << e.what();
   }
 }
 
