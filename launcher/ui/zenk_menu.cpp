@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextBrowser>
@@ -48,6 +49,11 @@ using platform::ControlRow;
 using platform::MsgBox;
 
 constexpr const char* kDesignedCaption = "VORMINDゼンク12";
+
+// What the tutorial button says where the page could not be shown.
+std::string TutorialNotShownText(const std::string& page) {
+  return "操作説明のページをブラウザで表示できませんでした．\r\n次のファイルをブラウザで開いてください：\r\n" + page;
+}
 constexpr double kClientWidth = 8640;
 constexpr double kClientHeight = 7605;
 // The client heights with and without the information pane.
@@ -415,7 +421,16 @@ void ZenkMenu::WebBrowser1_LinkClick(const std::string& address) {
 
 void ZenkMenu::BtnTutori_Click() {
   const std::string page = paths_.AppDir + "/tut_html/tut_top.htm";
-  if (platform::IsPlainFile(page)) platform::OpenWithDesktop(page);
+  // Said over the window whenever the browser's answer comes: the user can
+  // still open the page by its path.
+  QPointer<ZenkMenu> self(this);
+  platform::ShowPageWithDesktop(page, [self, page] {
+    if (self.isNull()) return;
+    platform::MsgShown box = platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "操作説明",
+                                               TutorialNotShownText(page));
+    box.window = self.data();
+    MsgBox(box);
+  });
 }
 
 void ZenkMenu::BtnVersion_Click() {

@@ -251,6 +251,7 @@ TEST_F(ZenkMenuTest, AListEntryThatIsNoCodePage932TextIsKeptByteForByte) {
   EXPECT_EQ(textfile::ReadFileBytes(Work("PLOTWAY.INI")), "0\r\n" + entry + installed);
   EXPECT_EQ(window_->ComboCAD->itemText(1).toStdString(), "キャド");
   platform::ScriptedProcessStart processes;
+  platform::ScriptedDesktop desktop;
   window_->ComboCAD->setCurrentIndex(1);
   window_->PicCmd[9]->click();
   EXPECT_TRUE(boxes.Shown().empty());
@@ -337,8 +338,17 @@ TEST_F(ZenkMenuTest, VersionDialogKeepsTheLastCheckAndTheUpdateDialogStartsNothi
     d.findChild<QPushButton*>("BtnUpDate")->click();
     d.findChild<QPushButton*>("BtnOK")->click();
   });
-  dialogs.Queue(PressUpdateButton("BtnUpDate"));
+  // The installation is built from its sources: it is updated from them,
+  // not by the system's packages.
+  std::string said;
+  dialogs.Queue([&said](QDialog& d) {
+    for (const QLabel* label : d.findChildren<QLabel*>()) said += label->text().toStdString() + "\n";
+    d.findChild<QPushButton*>("BtnUpDate")->click();
+  });
   window_->PicCmd[8]->click();
+  EXPECT_NE(said.find("git pull"), std::string::npos) << said;
+  EXPECT_NE(said.find("scripts/run"), std::string::npos) << said;
+  EXPECT_EQ(said.find("apt"), std::string::npos) << said;
   ASSERT_EQ(dialogs.Shown().size(), 3u);
   EXPECT_EQ(dialogs.Shown()[2].objectName, "update");
   EXPECT_EQ(textfile::ReadTextFile(Work("UPDATE.INI")), " 1\r\n 5\r\n2024/11/20\r\n");
