@@ -51,11 +51,13 @@ const std::vector<Sample>& Samples() {
       {"beam", "bin/Sample/sample.ZB12", "sample.ZB12", &kBeam},
       {"beam", "fuzz/corpus/beam_data_file_fuzz/sample.Z9B.seed", "sample.Z9B", &kBeam},
       {"beam", "fuzz/corpus/beam_data_file_fuzz/sample.Z6B.seed", "sample.Z6B", &kBeam},
-      // The section's settings hold the shear modulus as the text typed.
-      {"section", "bin/Sample/sample_h.ZC12", "sample_h.ZC12", &kSection, {38}},
-      {"section", "bin/Sample/sample_pipe.ZC12", "sample_pipe.ZC12", &kSection, {23}},
-      {"section", "bin/Sample/sample_box.ZC12", "sample_box.ZC12", &kSection, {30}},
-      {"section", "bin/Sample/sample_angle.ZC12", "sample_angle.ZC12", &kSection, {30}},
+      // The section's settings hold the shear modulus as the text typed and
+      // a spare text.
+      {"section", "bin/Sample/sample_h.ZC12", "sample_h.ZC12", &kSection, {38, 44}},
+      {"section", "bin/Sample/sample_pipe.ZC12", "sample_pipe.ZC12", &kSection, {23, 29}},
+      {"section", "bin/Sample/sample_box.ZC12", "sample_box.ZC12", &kSection, {30, 36}},
+      {"section", "bin/Sample/sample_angle.ZC12", "sample_angle.ZC12", &kSection, {30, 36}},
+      {"section", "tests/data/section/small_mesh.ZC12.txt", "small_mesh.ZC12", &kSection, {36}},
   };
   return samples;
 }
@@ -101,8 +103,11 @@ std::string OneFieldLong(const std::string& line) { return line + ",0"; }
 // The kind of a record: its label (a record whose first field is a text),
 // or else the text line above its table (a caption or a tag) and its
 // number of fields. Each kind is damaged at its first line.
-std::string KindOf(const std::string& line, const std::string& above) {
+// A line of one value is a kind of its own: a block of such lines holds
+// one setting a line.
+std::string KindOf(const std::string& line, int lineNo, const std::string& above) {
   const std::vector<std::size_t> ends = FieldEnds(line);
+  if (ends.size() == 1) return "#" + std::to_string(lineNo);
   if (line.front() == '"') return line.substr(0, ends.front());
   return above + "#" + std::to_string(ends.size());
 }
@@ -127,7 +132,7 @@ TEST_P(ReaderFields, ARecordOneFieldShortOrLongIsRefusedAtItsLine) {
       above = line;
       continue;
     }
-    if (!seen.insert(KindOf(line, above)).second) continue;
+    if (!seen.insert(KindOf(line, lineNo, above)).second) continue;
     ++kinds;
     for (const std::string& damaged : {OneFieldShort(line), OneFieldLong(line)}) {
       std::string bytes;
