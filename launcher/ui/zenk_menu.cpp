@@ -50,8 +50,10 @@ using platform::MsgBox;
 
 constexpr const char* kDesignedCaption = "VORMINDゼンク12";
 
-// What the tutorial button says where the page could not be shown.
+// What the tutorial button says where the page could not be shown: the
+// page is not in the program folder, or the browser did not show it.
 std::string TutorialNotShownText(const std::string& page) {
+  if (!platform::IsPlainFile(page)) return "操作説明のページがありません．\r\n" + page;
   return "操作説明のページをブラウザで表示できませんでした．\r\n次のファイルをブラウザで開いてください：\r\n" + page;
 }
 constexpr double kClientWidth = 8640;
@@ -424,13 +426,18 @@ void ZenkMenu::BtnTutori_Click() {
   // Said over the window whenever the browser's answer comes: the user can
   // still open the page by its path.
   QPointer<ZenkMenu> self(this);
-  platform::ShowPageWithDesktop(page, [self, page] {
+  const auto tell = [self, page] {
     if (self.isNull()) return;
     platform::MsgShown box = platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "操作説明",
                                                TutorialNotShownText(page));
     box.window = self.data();
     MsgBox(box);
-  });
+  };
+  if (!platform::IsPlainFile(page)) {
+    tell();
+    return;
+  }
+  platform::ShowPageWithDesktop(page, tell);
 }
 
 void ZenkMenu::BtnVersion_Click() {
