@@ -15,8 +15,8 @@
 //     its triad's (PREFIX-menu-file.png, PREFIX-menu-view.png, grabs of
 //     the screen); then the report's preview
 //     (PREFIX-preview-1.png), its PDF window (PREFIX-pdf-1.png), the print
-//     settings (PREFIX-printconfig-1.png), the print's question
-//     (PREFIX-print-1.png) and the result text's first question
+//     settings (PREFIX-printconfig-1.png), the print's refusal where no
+//     printer is named (PREFIX-print-1.png) and the result text's first question
 //     (PREFIX-clip-1.png), as their commands bring them up; the picture in
 //     another view with the View menu's switches on
 //     (PREFIX-picture-switches.png), a frame of the animation

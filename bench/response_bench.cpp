@@ -15,8 +15,10 @@
 //   over one bay each way (16 nodes, 24 members, about 270 MB). Each then
 //   reads the report back into the result tables as the window does
 //   (read_s), and calc_s is what Calculate takes, the run and the reading;
-//   beside them the file system's own part: the same bytes written as a
-//   work file (file_write_s) and read (file_read_s).
+//   beside them the yardsticks: the same bytes written by the suite's
+//   atomic writer as a work file (to a temporary file renamed over the
+//   target, not flushed: file_write_s), written plainly into one file
+//   (plain_write_s) and read (file_read_s).
 //
 // Time per step and peak memory (the process's maximum resident set: run
 // one benchmark per process, --benchmark_filter, to read it for that one)
@@ -29,6 +31,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "bench/resp_bench_model.h"
 #include "common/textfile/text_file.h"
@@ -121,6 +124,14 @@ void ThreeStoreyRun(benchmark::State& state, int nx, int ny, int members) {
     const auto fileWrite = std::chrono::steady_clock::now();
     textfile::WriteFileAtomic((dir / "copy.rep").string(), bytes, textfile::Durability::WorkFile);
     state.counters["file_write_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - fileWrite).count();
+    // And the bytes written plainly, one stream into one file, with no
+    // temporary file to rename: the file system's own part alone.
+    const auto plainWrite = std::chrono::steady_clock::now();
+    {
+      std::ofstream plain(dir / "plain.rep", std::ios::binary);
+      plain.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    state.counters["plain_write_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - plainWrite).count();
   }
   std::filesystem::remove_all(dir);
 }

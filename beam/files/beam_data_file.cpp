@@ -86,6 +86,7 @@ void ReadNodes(LineSource& in, BeamModel& m) {
   while (NextRowBefore(in, "NODE_DATA_END")) {
     const RecordFields r = in.NextRecord();
     in.CheckRoom(nodes.Count, kMaxNodes, "節点");
+    in.CheckFields(r, 7, "節点");
     BeamNode& node = nodes.Rec[++nodes.Count];
     node.X = NumField(in, r, 2);
     node.SupportKind = r[3];
@@ -100,6 +101,7 @@ void ReadNodes(LineSource& in, BeamModel& m) {
 void ReadMaterials(LineSource& in, BeamMatTable& mats) {
   ReadMaterialRows(in, mats, kMaxMaterials, true, true);
   const RecordFields g = textfile::NextLabelled(in, "材質グループ名");
+  in.CheckFields(g, 4, "材質グループ名");
   mats.GroupName = g[2];
   const int current = IntFieldIn(in, g, 4, 0, kMaxMaterials, "カレント材料No");
   mats.Current = static_cast<std::int16_t>(current == 0 ? 1 : current);
@@ -119,21 +121,23 @@ void ReadPatterns(LineSource& in, BeamModel& m, int& current) {
   const int nodes = m.Nodes.Count;
   for (int k = 1; k <= kMaxLoadPatterns; ++k) {
     BeamLoadPattern& p = m.Patterns.Rec[k];
-    p.Name = textfile::NextLabelled(in, "パターンNo")[4];
+    p.Name = LabelledRecord(in, "パターンNo", 4)[4];
     for (int c = 0; c < 3; ++c) p.Comments[static_cast<std::size_t>(c)] = JoinedComment(textfile::NextLabelled(in, "コメント"));
-    p.SafetyClass = IntField(in, textfile::NextLabelled(in, "安全率算出区分"), 2);
-    p.GV = NumField(in, textfile::NextLabelled(in, "ＧＶ"), 2);
+    p.SafetyClass = IntField(in, LabelledRecord(in, "安全率算出区分", 2), 2);
+    p.GV = NumField(in, LabelledRecord(in, "ＧＶ", 2), 2);
     textfile::SkipCaption(in, "集中荷重");
     for (int n = 1; n <= nodes; ++n) {
       const RecordFields r = textfile::NextCountedRow(in, "集中荷重", n, nodes);
+      in.CheckFields(r, 3, "集中荷重");
       p.Loads.P[n] = NumField(in, r, 2);
       p.Loads.M[n] = NumField(in, r, 3);
     }
-    const RecordFields count = textfile::NextLabelled(in, "台形分布荷重設定数");
+    const RecordFields count = LabelledRecord(in, "台形分布荷重設定数", 2);
     p.Loads.TrapCount = IntFieldIn(in, count, 2, 0, kMaxTrapezoids, "台形分布荷重設定数");
     textfile::SkipCaption(in, "台形分布荷重");
     for (int t = 1; t <= p.Loads.TrapCount; ++t) {
       const RecordFields r = textfile::NextCountedRow(in, "台形分布荷重", t, p.Loads.TrapCount);
+      in.CheckFields(r, 5, "台形分布荷重");
       BeamTrapLoad& row = p.Loads.Trap[t];
       row.StartNode = IntFieldIn(in, r, 2, 0, kMaxNodes, "始点節点No");
       row.EndNode = IntFieldIn(in, r, 3, 0, kMaxNodes, "終点節点No");
@@ -143,7 +147,7 @@ void ReadPatterns(LineSource& in, BeamModel& m, int& current) {
       row.EndX = m.Nodes.Rec[row.EndNode].X;
     }
   }
-  current = IntFieldIn(in, textfile::NextLabelled(in, "カレントパターンNo"), 2, 0, kMaxLoadPatterns, "カレントパターンNo");
+  current = IntFieldIn(in, LabelledRecord(in, "カレントパターンNo", 2), 2, 0, kMaxLoadPatterns, "カレントパターンNo");
 }
 
 }  // namespace

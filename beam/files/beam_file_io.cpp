@@ -79,6 +79,7 @@ BeamUnitCodes ReadUnitBlock(LineSource& in) {
   }
   in.Next();  // caption row
   const RecordFields r = in.NextRecord();
+  in.CheckFields(r, 5, "単位");
   BeamUnitCodes u;
   u.Deflection = IntFieldIn(in, r, 1, 0, 1, "たわみの単位コード");
   u.Angle = IntFieldIn(in, r, 2, 0, 1, "たわみ角の単位コード");
@@ -104,6 +105,12 @@ basic::WriteField TextField(std::string_view text) { return basic::WriteField::Q
 basic::WriteField NumberField(double value) { return basic::WriteField::Number(value); }
 basic::WriteField IntegerField(std::int32_t value) { return basic::WriteField::Integer(value); }
 
+RecordFields LabelledRecord(LineSource& in, const std::string& what, int fields) {
+  RecordFields r = textfile::NextLabelled(in, what);
+  in.CheckFields(r, fields, what);
+  return r;
+}
+
 bool NextRowBefore(LineSource& in, std::string_view endTag) {
   if (in.Eof()) return false;
   const std::size_t at = in.Position();
@@ -118,6 +125,7 @@ void ReadMaterialRows(LineSource& in, BeamMatTable& materials, int count, bool w
   textfile::SkipCaption(in, "材料");
   for (int j = 1; j <= count; ++j) {
     const RecordFields r = textfile::NextCountedRow(in, "材料", j, count);
+    in.CheckFields(r, 20 + (withName ? 1 : 0) + (withAddedMassAndColour ? 4 : 0), "材料");
     BeamMaterial& x = materials.Rec[j];
     int f = 2;
     if (withName) x.Name = r[f++];
@@ -162,6 +170,7 @@ void ReadMoveNodes(LineSource& in, BeamModel& m, bool withSteps, bool withMass) 
   MoveNodeTable& move = m.MoveNodes;
   for (int b = 1; b <= kBasePoints; ++b) {
     const RecordFields r = textfile::NextCountedRow(in, "基準点", b, kBasePoints);
+    in.CheckFields(r, withSteps ? 3 : 2, "基準点");
     move.BaseX[b] = NumField(in, r, 2);
     move.StepText[b] = withSteps && NumField(in, r, 3) > 0 ? r[3] : "0";
   }
@@ -169,6 +178,7 @@ void ReadMoveNodes(LineSource& in, BeamModel& m, bool withSteps, bool withMass) 
   while (NextRowBefore(in, "MOVE_NODE_DATA_END")) {
     const RecordFields r = in.NextRecord();
     in.CheckRoom(m.Nodes.Count + move.Count, kMaxNodes, "節点と可動節点");
+    in.CheckFields(r, withMass ? 8 : 7, "可動節点");
     MoveNode& x = move.Rec[++move.Count];
     x.BaseNo = IntFieldIn(in, r, 2, 1, kBasePoints, "基準点番号");
     x.Distance = NumField(in, r, 3);
@@ -235,6 +245,7 @@ double ReadSelfWeight(LineSource& in) {
   in.SearchTag("JIJU_DATA");
   in.Next();  // caption row
   const RecordFields r = in.NextRecord();
+  in.CheckFields(r, 2, "自重");
   return NumField(in, r, 2);
 }
 

@@ -58,6 +58,7 @@ void ReadOldNodes(LineSource& in, BeamModel& m, bool massAndFlag) {
   while (NextRowBefore(in, "NODE_DATA_END")) {
     const RecordFields r = in.NextRecord();
     in.CheckRoom(nodes.Count, kMaxNodes, "節点");
+    in.CheckFields(r, massAndFlag ? 11 : 9, "節点");
     const int n = ++nodes.Count;
     BeamNode& node = nodes.Rec[n];
     node.X = NumField(in, r, 2);
@@ -170,7 +171,7 @@ BeamModel ParseZ9BData(LineSource& in, const std::string& fileName) {
   m.Units = ReadUnitBlock(in);
   ReadOldNodes(in, m, true);
   ReadMaterialRows(in, m.Materials, kMaxMaterials, true, false);
-  m.Materials.GroupName = textfile::NextLabelled(in, "材質グループ名")[2];
+  m.Materials.GroupName = LabelledRecord(in, "材質グループ名", 2)[2];
   ReadMoveNodes(in, m, true, true);
   const double gv = ReadSelfWeight(in);
   ReadTitleAndComment(in, m.Info);

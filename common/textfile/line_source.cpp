@@ -66,7 +66,11 @@ RecordFields SplitRecord(std::string_view line) {
       comma = line.find(',', pos);
       field.assign(line.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
     }
-    if (comma == std::string_view::npos || i == RecordFields::kLast) break;
+    if (comma == std::string_view::npos) break;
+    if (i == RecordFields::kLast) {
+      r.count_ = RecordFields::kLast + 1;
+      break;
+    }
     pos = comma + 1;
   }
   return r;
@@ -77,8 +81,8 @@ RecordFields SplitRecordAtEveryComma(std::string_view line) {
   if (line.empty()) return r;
   const text::SplitFields f = text::SplitCsvLine(line, ",");
   const std::size_t commas = static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
-  r.count_ = static_cast<int>(std::min<std::size_t>(commas + 1, RecordFields::kLast));
-  for (int i = 1; i <= r.count_; ++i) r.f_[static_cast<std::size_t>(i)] = f[i];
+  r.count_ = static_cast<int>(std::min<std::size_t>(commas + 1, RecordFields::kLast + 1));
+  for (int i = 1; i <= std::min(r.count_, RecordFields::kLast); ++i) r.f_[static_cast<std::size_t>(i)] = f[i];
   return r;
 }
 
@@ -241,6 +245,13 @@ int LineSource::Checked(double value, int lo, int hi, const std::string& what) c
 
 void LineSource::CheckRoom(int rows, int bound, const std::string& table) const {
   if (rows >= bound) Fail(table + "の行数が上限" + std::to_string(bound) + "を超えています");
+}
+
+void LineSource::CheckFields(const RecordFields& r, int count, const std::string& what) const {
+  if (r.Count() == count) return;
+  const std::string found = r.Count() > RecordFields::kLast ? std::to_string(RecordFields::kLast) + "個を超えて"
+                                                              : std::to_string(r.Count()) + "個";
+  Fail(what + "の行の値の数が合いません（" + std::to_string(count) + "個のところ" + found + "あります）");
 }
 
 bool IsLabelRecord(const RecordFields& r) { return !r[1].empty() && !basic::IsNumeric(r[1]); }

@@ -22,12 +22,14 @@ namespace textfile {
 // runs to the double quote that is followed by a comma or the line end; a
 // doubled quote inside it is one quote, and a lone quote inside it stays as
 // it is (older writers did not double them). Other fields run to the next
-// comma. Text after the 30th field is dropped; missing fields are empty.
+// comma. Text after the 30th field is dropped (Count tells that there was
+// some); missing fields are empty.
 class RecordFields {
  public:
   static constexpr int kLast = 30;
   const std::string& operator[](int field) const;  // field outside 1..30: empty
-  int Count() const { return count_; }              // fields present in the line
+  // Fields present in the line; kLast + 1 for a line with more than kLast.
+  int Count() const { return count_; }
 
  private:
   friend RecordFields SplitRecord(std::string_view line);
@@ -171,6 +173,10 @@ class LineSource {
   // that does not fit, when the table already holds `bound` rows. Rows are
   // never dropped silently, as that would lose what the file holds.
   void CheckRoom(int rows, int bound, const std::string& table) const;
+  // Refuses, at the current line, a record that does not hold exactly the
+  // `count` fields of its kind (`what` names it): a field missing would be
+  // read as an empty one, and one too many holds a value no field takes.
+  void CheckFields(const RecordFields& r, int count, const std::string& what) const;
 
  private:
   std::string label_;

@@ -30,12 +30,15 @@ int ReadOldPatterns(LineSource& in, ModelTables& model) {
   in.SearchTag("LOAD_PATTERN_DATA");
   for (int p = 1; p <= kOldLoadPatterns; ++p) {
     LoadPatternRecord& pr = model.Patterns.Rec[p];
-    pr.Name = NextLabelled(in, "パターンNo")[4];
+    const RecordFields head = NextLabelled(in, "パターンNo");
+    in.CheckFields(head, 4, "パターンNo");
+    pr.Name = head[4];
     ReadPatternLoadRows(in, model.Nodes.Count, model.Elems.Count, pr.Loads);
     pr.InclinedBasis = ReadInclinedBasis(in);
     // Without trapezoid sets the line just read was the acceleration caption.
     if (ReadTrapezoids(in, pr.Loads)) SkipCaption(in, "ＧＸ");
     const RecordFields g = NextCountedRow(in, "ＧＸ", 1, 1);
+    in.CheckFields(g, 3, "ＧＸ");
     pr.GX = in.Num(g, 1);
     pr.GY = in.Num(g, 2);
     pr.GZ = in.Num(g, 3);

@@ -42,6 +42,7 @@ std::string StripQuotes(std::string_view line) {
 // density, [added mass,] strengths, section, values, truss kind[, colours].
 void ReadMaterialFields(const LineSource& in, const RecordFields& r, bool withMassAndColour, MaterialRecord& m) {
   const int s = withMassAndColour ? 1 : 0;  // the added mass shifts every later field
+  in.CheckFields(r, withMassAndColour ? 28 : 24, "材料");
   m.Name = r[2];
   m.Grade = r[3];
   m.E = in.Num(r, 4);
@@ -62,6 +63,7 @@ void ReadMaterialFields(const LineSource& in, const RecordFields& r, bool withMa
 // The materials' trailer: group name, the two flags, the current material.
 void ReadMaterialTrailer(LineSource& in, MatTable& materials) {
   const RecordFields r = NextLabelled(in, "材質グループ名");
+  in.CheckFields(r, 8, "材質グループ名");
   materials.GradeGroup = r[2];
   materials.AllTruss = in.Int(r, 4);
   materials.AngleReversal = in.Int(r, 6);
@@ -92,6 +94,7 @@ void ReadUnits(LineSource& in, UnitCodes& units) {
   in.SearchTag("TANNI_DATA");
   SkipCaption(in, "単位");
   const RecordFields r = in.NextRecord();
+  in.CheckFields(r, 4, "単位");
   // The codes choose labels and factors: a code outside its list is refused.
   units.Deflection = static_cast<std::int16_t>(in.Checked(in.Int(r, 1), 0, 3, "たわみ表示コード"));
   units.Force = static_cast<std::int16_t>(in.Checked(in.Int(r, 2), 0, 3, "荷重単位コード"));
@@ -106,6 +109,7 @@ void ReadNodeRows(LineSource& in, const std::string& framePlane, NodeTable& node
     if (IsTagLine(line, "NODE_DATA_END")) return;
     in.CheckRoom(nodes.Count, kMaxNodes, "節点");
     const RecordFields r = SplitRecord(line);
+    in.CheckFields(r, 7, "節点");
     NodeRecord& n = nodes.Rec[++nodes.Count];
     n = NodeRecord{};
     n.X = Coordinate(framePlane, 'X', in.Num(r, 2));
@@ -125,6 +129,7 @@ void ReadSpringRows(LineSource& in, std::string_view endTag, const std::string& 
     if (IsTagLine(line, endTag)) return;
     in.CheckRoom(springs.Count, kMaxNodes, what);
     const RecordFields r = SplitRecord(line);
+    in.CheckFields(r, 4, what);
     const std::int16_t node = EntryNode(in, r, 1, what + "節点No");
     springs.EntryNode[++springs.Count] = node;
     springs.K[node] = {in.Num(r, 2), in.Num(r, 3), in.Num(r, 4)};
@@ -140,6 +145,7 @@ void ReadKyouseiRows(LineSource& in, KyouseiTable& kyousei) {
     if (IsTagLine(line, "KYOUSEI_DATA_END")) return;
     in.CheckRoom(kyousei.Count, kMaxNodes, what);
     const RecordFields r = SplitRecord(line);
+    in.CheckFields(r, 7, what);
     const std::int16_t node = EntryNode(in, r, 1, what + "節点No");
     kyousei.EntryNode[++kyousei.Count] = node;
     // An empty field prescribes nothing; any other text is taken as its number.
@@ -159,6 +165,7 @@ void ReadElemSection(LineSource& in, ElemTable& elems) {
     if (IsTagLine(line, "ELEM_DATA_END")) return;
     in.CheckRoom(elems.Count, kMaxElems, "構造要素");
     const RecordFields r = SplitRecord(line);
+    in.CheckFields(r, 5, "構造要素");
     ElemRecord& e = elems.Rec[++elems.Count];
     // Node numbers that name no node are kept for the Save command to drop
     // the member; beyond the table they are refused.
@@ -177,6 +184,7 @@ void ReadJointRows(LineSource& in, bool conditionOnly, SetugouTable& joints) {
     if (IsTagLine(line, "SETUGOU_DATA_END")) return;
     in.CheckRoom(joints.Count, kMaxJoints, "接合");
     const RecordFields r = SplitRecord(line);
+    in.CheckFields(r, conditionOnly ? 6 : 8, "接合");
     JointRecord& j = joints.Rec[++joints.Count];
     j.Node1 = EntryNode(in, r, 1, "接合節点No1");
     j.Node2 = EntryNode(in, r, 2, "接合節点No2");
@@ -206,12 +214,14 @@ void ReadPatternLoadRows(LineSource& in, int nodeCount, int elemCount, PatternLo
   SkipCaption(in, "節点荷重");
   for (int n = 1; n <= nodeCount; ++n) {
     const RecordFields r = NextCountedRow(in, "節点荷重", n, nodeCount);
+    in.CheckFields(r, 7, "節点荷重");
     loads.PointLoad[n] = {in.Num(r, 2), in.Num(r, 3), in.Num(r, 4)};
     loads.MomentLoad[n] = {in.Num(r, 5), in.Num(r, 6), in.Num(r, 7)};
   }
   SkipCaption(in, "分布荷重");
   for (int e = 1; e <= elemCount; ++e) {
     const RecordFields r = NextCountedRow(in, "分布荷重", e, elemCount);
+    in.CheckFields(r, 4, "分布荷重");
     loads.DistLoad[e] = {in.Num(r, 2), in.Num(r, 3), in.Num(r, 4)};
   }
 }
@@ -222,10 +232,12 @@ bool ReadTrapezoids(LineSource& in, PatternLoads& loads) {
   const RecordFields head = SplitRecord(line);
   if (!IsLabelRecord(head)) in.Fail("傾斜要素対象長さの次の行に数値の行があります（前の表の行数が合いません）");
   if (line.find("台形") == std::string::npos) return false;
+  in.CheckFields(head, 2, "台形分布荷重設定数");
   const int count = in.Checked(in.Int(head, 2), 0, kMaxTrapezoids, "台形分布荷重設定数");
   SkipCaption(in, "台形分布荷重");
   for (int k = 1; k <= count; ++k) {
     const RecordFields r = NextCountedRow(in, "台形分布荷重", k, count);
+    in.CheckFields(r, 9, "台形分布荷重");
     loads.TrapNodes[k] = {EntryNode(in, r, 2, "台形分布荷重の始点節点No"),
                           EntryNode(in, r, 3, "台形分布荷重の終点節点No")};
     for (int i = 0; i < 6; ++i) loads.TrapValues[k][static_cast<std::size_t>(i)] = in.Num(r, 4 + i);
@@ -236,21 +248,26 @@ bool ReadTrapezoids(LineSource& in, PatternLoads& loads) {
 
 int ReadCurrentPatternNo(LineSource& in) {
   const RecordFields r = NextLabelled(in, "カレントパターンNo");
+  in.CheckFields(r, 2, "カレントパターンNo");
   return in.Checked(in.Int(r, 2), 0, kMaxLoadPatterns, "カレントパターンNo");
 }
 
 std::int16_t ReadInclinedBasis(LineSource& in) {
   const RecordFields r = NextLabelled(in, "傾斜要素対象長さ");
+  in.CheckFields(r, 2, "傾斜要素対象長さ");
   return static_cast<std::int16_t>(in.Checked(in.Int(r, 2), 0, 1, "傾斜要素対象長さ"));
 }
 
 void ReadClosingSections(LineSource& in, RyoikiRecord& ryoiki, ModelTables& model) {
   in.SearchTag("RYOIKI_DATA");
   RecordFields r = NextLabelled(in, "基点座標");
+  in.CheckFields(r, 4, "基点座標");
   ryoiki.Kijun = {in.Num(r, 2), in.Num(r, 3), in.Num(r, 4)};
   r = NextLabelled(in, "領域寸法");
+  in.CheckFields(r, 4, "領域寸法");
   ryoiki.Len = {in.Num(r, 2), in.Num(r, 3), in.Num(r, 4)};
   r = NextLabelled(in, "スナップピッチ");
+  in.CheckFields(r, 2, "スナップピッチ");
   ryoiki.SnapPit = in.Num(r, 2);
 
   // The title is one quoted text; a quote inside it was written doubled.
@@ -305,10 +322,15 @@ int ReadPatterns(LineSource& in, ModelTables& model) {
   in.SearchTag("LOAD_PATTERN_DATA");
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
     LoadPatternRecord& pr = model.Patterns.Rec[p];
-    pr.Name = NextLabelled(in, "パターンNo")[4];
+    const RecordFields head = NextLabelled(in, "パターンNo");
+    in.CheckFields(head, 4, "パターンNo");
+    pr.Name = head[4];
     for (std::string& comment : pr.Comments) comment = JoinComment(NextLabelled(in, "コメント"));
-    pr.SafetyClass = in.Int(NextLabelled(in, "安全率算出区分"), 2);
+    const RecordFields safety = NextLabelled(in, "安全率算出区分");
+    in.CheckFields(safety, 2, "安全率算出区分");
+    pr.SafetyClass = in.Int(safety, 2);
     const RecordFields g = NextLabelled(in, "ＧＸ");
+    in.CheckFields(g, 6, "ＧＸ");
     pr.GX = in.Num(g, 2);
     pr.GY = in.Num(g, 4);
     pr.GZ = in.Num(g, 6);
@@ -321,10 +343,13 @@ int ReadPatterns(LineSource& in, ModelTables& model) {
 
 void ReadDimLines(LineSource& in, DimLineSet& lines) {
   in.SearchTag("DIM_DATA");
-  const int count = in.Checked(in.Int(NextLabelled(in, "寸法線設定数"), 2), 0, kMaxDimLines, "寸法線設定数");
+  const RecordFields head = NextLabelled(in, "寸法線設定数");
+  in.CheckFields(head, 2, "寸法線設定数");
+  const int count = in.Checked(in.Int(head, 2), 0, kMaxDimLines, "寸法線設定数");
   SkipCaption(in, "寸法線");
   for (int i = 1; i <= count; ++i) {
     const RecordFields r = NextCountedRow(in, "寸法線", i, count);
+    in.CheckFields(r, 16, "寸法線");
     DimLineRecord& d = lines.Rec[i];
     for (int k = 0; k < 12; ++k) d.P[static_cast<std::size_t>(k)] = in.Num(r, 2 + k);
     d.Len = in.Num(r, 14);

@@ -63,9 +63,9 @@ QPixmap SplashPicture(QSize size) {
 }
 
 constexpr ControlRow kUpdateControls[] = {
-    {"Label1", ControlKind::Label, "", {240, 240, 6600, 300}, "ゼンク12 シリーズは、このシステムのパッケージとして更新します。", 0},
-    {"Label1", ControlKind::Label, "", {240, 600, 6600, 300}, "更新は、システムのパッケージ管理（apt など）で行って下さい。", 1},
-    {"Label1", ControlKind::Label, "", {240, 960, 6600, 300}, "例：sudo apt update の後に sudo apt upgrade", 2},
+    {"Label1", ControlKind::Label, "", {240, 240, 6600, 300}, "ゼンク12 シリーズは、そのソースから作ったプログラムです。", 0},
+    {"Label1", ControlKind::Label, "", {240, 600, 6600, 300}, "更新は、ソースのフォルダで git pull の後に作り直します。", 1},
+    {"Label1", ControlKind::Label, "", {240, 960, 6600, 300}, "例：git pull の後に scripts/run（作り直して起動）", 2},
     {"Label1", ControlKind::Label, "", {240, 1320, 6600, 300}, "このメニューからは何も起動しません。OK で次の確認日を記録します。", 3},
     {"BtnCancel", ControlKind::CommandButton, "", {3720, 1860, 1440, 420}, "キャンセル", -1, 0},
     {"BtnUpDate", ControlKind::CommandButton, "", {5280, 1860, 1440, 420}, "OK", -1, 1},

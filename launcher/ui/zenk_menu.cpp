@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextBrowser>
@@ -48,6 +49,13 @@ using platform::ControlRow;
 using platform::MsgBox;
 
 constexpr const char* kDesignedCaption = "VORMINDゼンク12";
+
+// What the tutorial button says where the page could not be shown: the
+// page is not in the program folder, or the browser did not show it.
+std::string TutorialNotShownText(const std::string& page) {
+  if (!platform::IsPlainFile(page)) return "操作説明のページがありません．\r\n" + page;
+  return "操作説明のページをブラウザで表示できませんでした．\r\n次のファイルをブラウザで開いてください：\r\n" + page;
+}
 constexpr double kClientWidth = 8640;
 constexpr double kClientHeight = 7605;
 // The client heights with and without the information pane.
@@ -415,7 +423,21 @@ void ZenkMenu::WebBrowser1_LinkClick(const std::string& address) {
 
 void ZenkMenu::BtnTutori_Click() {
   const std::string page = paths_.AppDir + "/tut_html/tut_top.htm";
-  if (platform::IsPlainFile(page)) platform::OpenWithDesktop(page);
+  // Said over the window whenever the browser's answer comes: the user can
+  // still open the page by its path.
+  QPointer<ZenkMenu> self(this);
+  const auto tell = [self, page] {
+    if (self.isNull()) return;
+    platform::MsgShown box = platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "操作説明",
+                                               TutorialNotShownText(page));
+    box.window = self.data();
+    MsgBox(box);
+  };
+  if (!platform::IsPlainFile(page)) {
+    tell();
+    return;
+  }
+  platform::ShowPageWithDesktop(page, tell);
 }
 
 void ZenkMenu::BtnVersion_Click() {

@@ -23,6 +23,8 @@ struct MsgShown {
   std::string title;
   std::string text;
   MsgAnswer answer = MsgAnswer::Ok;
+  // The window the box stands over (a QWidget); none: the active window.
+  const void* window = nullptr;
 };
 
 // Shows a modal message box and returns the button pressed.

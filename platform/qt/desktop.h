@@ -5,6 +5,7 @@
 // a local path, so no other scheme reaches the desktop. Tests install a scripted mode that
 // records the requests instead of opening anything.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@ namespace platform {
 // True when the desktop accepted the request. A local path that does not
 // exist is refused.
 bool OpenWithDesktop(const std::string& fileOrAddress);
+
+// Shows a local page in the desktop's browser through the desktop's opener
+// (xdg-open), which is watched while it runs: where the page is not there,
+// the opener cannot be started, or it ends without having shown the page
+// (no browser, or one that will not run), `failed` runs, on the thread of
+// the windows. The desktop's answer to a plain open (OpenWithDesktop) is
+// only that the opener started, so a browser that never came says nothing.
+void ShowPageWithDesktop(const std::string& page, std::function<void()> failed);
 
 // Whether the desktop names a program that opens the file's kind (its MIME
 // type's default application): the desktop's open of a kind without one

@@ -25,7 +25,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 class QtMessageBoxes : public MsgBoxBackend {
  public:
   MsgAnswer Show(const MsgShown& box) override {
-    QMessageBox m(QApplication::activeWindow());
+    QWidget* over = box.window != nullptr ? static_cast<QWidget*>(const_cast<void*>(box.window)) : nullptr;
+    QMessageBox m(over != nullptr ? over : QApplication::activeWindow());
     m.setWindowTitle(Q(box.title));
     // Texts keep the CR LF line breaks of the original; Qt breaks on LF.
     m.setText(Q(box.text).replace("\r\n", "\n"));

@@ -76,6 +76,7 @@ std::string OneLine(const std::string& text) {
 // record of one number).
 double LineNumber(LineSource& in, const std::string& what) {
   const RecordFields r = in.Split(in.Next());
+  in.CheckFields(r, 1, what);
   if (r[1].empty() || basic::Trim(r[1]).empty()) in.Fail(what + "の数値がありません．");
   return in.Num(r, 1);
 }
@@ -152,17 +153,17 @@ void ReadShapeBlock(LineSource& in, ShapeElemTable& shape) {
     const RecordFields r = in.Split(line);
     const std::string tag = basic::Trim(r[1]);
     if (tag == "L") {
-      if (r.Count() < 5) in.Fail("直線要素の座標が足りません．");
+      in.CheckFields(r, 5, "直線要素");
       in.CheckRoom(shape.LineCount, kMaxShapeElems, "直線要素");
       shape.AddLine(in.Num(r, 2), in.Num(r, 3), in.Num(r, 4), in.Num(r, 5));
     } else if (tag == "C") {
-      if (r.Count() < 4) in.Fail("円要素の値が足りません．");
+      in.CheckFields(r, 4, "円要素");
       in.CheckRoom(shape.CircleCount, kMaxShapeElems, "円要素");
       const double cx = in.Num(r, 2), cy = in.Num(r, 3), radius = in.Num(r, 4);
       if (!CircleWithinRange(cx, cy, std::fabs(radius))) in.Fail("円要素の中心と半径が大きすぎます（円周が数値の範囲を超えます）．");
       shape.AddCircle(cx, cy, radius);
     } else if (tag == "A") {
-      if (r.Count() < 7) in.Fail("円弧要素の座標が足りません．");
+      in.CheckFields(r, 7, "円弧要素");
       in.CheckRoom(shape.ArcCount, kMaxShapeElems, "円弧要素");
       const ShapeArc arc = CompleteArc(in.Num(r, 2), in.Num(r, 3), in.Num(r, 4), in.Num(r, 5), in.Num(r, 6), in.Num(r, 7));
       if (!CircleWithinRange(arc.cx, arc.cy, arc.r)) in.Fail("円弧要素の中心と半径が大きすぎます（円周が数値の範囲を超えます）．");
@@ -183,7 +184,7 @@ DimTable ReadDimRows(LineSource& in) {
   dims.DimCount = static_cast<std::int16_t>(in.Checked(LineNumber(in, "寸法線の数"), 0, kDimRows, "寸法線の数"));
   for (int t = 1; t <= dims.DimCount; ++t) {
     const RecordFields r = in.NextRecord();
-    if (r.Count() < 11) in.Fail("寸法線の値が足りません．");
+    in.CheckFields(r, 11, "寸法線");
     DimLine& d = dims.Rows[t];
     double* v[] = {&d.x1, &d.y1, &d.x2, &d.y2, &d.x3, &d.y3, &d.x4, &d.y4};
     for (int k = 0; k < 8; ++k) *v[k] = in.Num(r, 2 + k);
@@ -259,13 +260,13 @@ struct SettingsBlockReader {
   }
   // A value's text, without the blanks a printed number has around it.
   void Trimmed(std::string& v, const char* what) {
-    if (!Ended(what)) v = basic::Trim(in.Next());
+    if (!Ended(what)) v = OneValue(what);
   }
   // The text of a scroll bar's value, which the window takes as a number:
   // a number beyond the range of a double is refused at its line.
   void NumberText(std::string& v, const char* what) {
     if (Ended(what)) return;
-    v = basic::Trim(in.Next());
+    v = OneValue(what);
     (void)in.LeadingNumberOf(v, 1);
   }
   // A free text: the whole line, as it was typed.
@@ -276,6 +277,13 @@ struct SettingsBlockReader {
     if (Ended(what)) return;
     v = in.Next();
     while (!in.Eof()) v += basic::kCrLf + in.Next();
+  }
+  // The line of one value: a second value after a comma is no line of the
+  // writer's.
+  std::string OneValue(const char* what) {
+    const std::string& line = in.Next();
+    in.CheckFields(in.Split(line), 1, what);
+    return basic::Trim(line);
   }
   bool ended = false;
 };
@@ -296,6 +304,7 @@ void ReadMeshBlocks(LineSource& in, std::size_t from, std::size_t dimLine, Secti
       if (line.find("NODE_DATA_END") != std::string::npos) break;
       const RecordFields r = in.Split(line);
       in.CheckRoom(mesh.NodeCnt, kMaxMeshNodes, "節点");
+      in.CheckFields(r, 4, "節点");
       ++mesh.NodeCnt;
       MeshNode& n = mesh.Nodes[mesh.NodeCnt];
       n.no = in.Long(r, 2);
@@ -310,6 +319,7 @@ void ReadMeshBlocks(LineSource& in, std::size_t from, std::size_t dimLine, Secti
       if (line.find("ELEM_DATA_END") != std::string::npos) break;
       const RecordFields r = in.Split(line);
       in.CheckRoom(mesh.ElemCnt, kMaxMeshElems, "要素");
+      in.CheckFields(r, 5, "要素");
       ++mesh.ElemCnt;
       MeshElem& e = mesh.Elems[mesh.ElemCnt];
       for (int c = 1; c <= 4; ++c) {

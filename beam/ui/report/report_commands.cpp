@@ -191,6 +191,7 @@ void ReportCommands::BtnPrintConfig_Click() {
 
 void ReportCommands::BtnPrintOut_Click() {
   report::ReportSettings& settings = doc_.Session.Settings.PreView;
+  if (report::RefusedWithoutPrinter(settings, kit_.Form())) return;
   const std::string printer = report::PrinterInfoOf(settings).Name;
   if (MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::OkCancel, "印刷実行",
                      printer + "で印刷を実行してもよろしいですか？")) != platform::MsgAnswer::Ok) {

@@ -414,6 +414,7 @@ void ReportPreview::BtnPrintOut_Click() {
   if (refreshPending_) return;
   ReportSettings& s = *settings_.Settings;
   s.OptPrintMode = static_cast<std::int16_t>(settingsPanel_->Values().OptPrintMode);
+  if (RefusedWithoutPrinter(s, this)) return;
   const std::unique_ptr<QPrinter> printer = ReportPrinter(s);
   const PrintRun run =
       PrintReport(pages_, *printer, s.OptPrintMode, settings_.JobName, s.PrinterName, true, this);

@@ -75,12 +75,21 @@ class MissingPrinter : public QPrinter {
 // Why a printer that is neither one of the system's nor a file cannot
 // print: Qt would hand such a job to a printer it picks itself, or to none
 // without a word.
-std::string NoPrinterText(const QPrinter& printer) {
-  const std::string choose = "プリンタ設定でプリンタを選んでください．";
-  if (const auto* missing = dynamic_cast<const MissingPrinter*>(&printer)) {
-    return "プリンタ " + missing->Name() + " がありません．" + choose;
-  }
+std::string NoPrinterText(const std::string& missingName) {
+  const std::string choose = "印刷設定でプリンタを選んでください．";
+  if (!missingName.empty()) return "プリンタ " + missingName + " がありません．" + choose;
   return "印刷するプリンタがありません．" + choose;
+}
+
+std::string NoPrinterText(const QPrinter& printer) {
+  const auto* missing = dynamic_cast<const MissingPrinter*>(&printer);
+  return NoPrinterText(missing != nullptr ? missing->Name() : std::string());
+}
+
+// A new printer is the system's default, or without one the first of its
+// printers; and it stays so when given a name the system does not have.
+bool SystemHasPrinter(QPrinter& printer, const std::string& name) {
+  return !name.empty() && printer.printerName().toStdString() == name;
 }
 
 // The queue of a printer: its name without the instance after "/".
@@ -342,8 +351,10 @@ PrintRun PrintReport(const ReportPages& pages, QPrinter& printer, int printMode,
   own.reset();
   if (shown != nullptr) shown->hide();
   if (interactive && run.Outcome == PrintOutcome::Failed) {
-    platform::MsgBox(platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "印刷実行 ",
-                                       PrintFailureText(run)));
+    platform::MsgShown failure =
+        platform::MakeMsg(platform::MsgIcon::Error, platform::MsgButtons::Ok, "印刷実行 ", PrintFailureText(run));
+    failure.window = parent;
+    platform::MsgBox(failure);
   }
   return run;
 }
@@ -366,12 +377,10 @@ std::unique_ptr<QPrinter> ReportPrinter(const ReportSettings& settings) {
     ApplyReportPrinter(*printer, paperOnly);
     return printer;
   }
-  // A new printer is the system's default, or without one the first of its
-  // printers; and it stays so when given a name the system does not have.
   // A print goes to the printer the settings name or to none.
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   ApplyReportPrinter(*printer, settings);
-  if (!settings.PrinterName.empty() && printer->printerName().toStdString() == settings.PrinterName) return printer;
+  if (SystemHasPrinter(*printer, settings.PrinterName)) return printer;
   // None named, or one the system does not have: a PDF printer without a
   // file, which prints nowhere, on the settings' paper.
   if (!settings.PrinterName.empty()) printer = std::make_unique<MissingPrinter>(settings.PrinterName);
@@ -380,6 +389,23 @@ std::unique_ptr<QPrinter> ReportPrinter(const ReportSettings& settings) {
   paperOnly.PrinterName.clear();
   ApplyReportPrinter(*printer, paperOnly);
   return printer;
+}
+
+std::optional<std::string> NoPrinterRefusal(const ReportSettings& settings) {
+  if (ScriptedPrintOutput::Current() != nullptr) return std::nullopt;
+  QPrinter printer(QPrinter::HighResolution);
+  ApplyReportPrinter(printer, settings);
+  if (SystemHasPrinter(printer, settings.PrinterName)) return std::nullopt;
+  return NoPrinterText(settings.PrinterName);
+}
+
+bool RefusedWithoutPrinter(const ReportSettings& settings, QWidget* window) {
+  const std::optional<std::string> refusal = NoPrinterRefusal(settings);
+  if (!refusal) return false;
+  platform::MsgShown box = platform::MakeMsg(platform::MsgIcon::Warning, platform::MsgButtons::Ok, "印刷実行", *refusal);
+  box.window = window;
+  platform::MsgBox(box);
+  return true;
 }
 
 std::optional<std::string> ReportPrinterSetup(ReportSettings& settings, QWidget* parent) {

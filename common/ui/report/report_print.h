@@ -70,6 +70,14 @@ struct PrinterInfo {
 };
 PrinterInfo PrinterInfoOf(const ReportSettings& settings);
 
+// Where a print of these settings would print on nothing: none named, or a
+// printer the system does not have (the scripted output prints on its
+// file). The refusal's text, naming 印刷設定, where a printer is chosen.
+std::optional<std::string> NoPrinterRefusal(const ReportSettings& settings);
+// The first step of every print command, before anything is asked: a print
+// with no printer to print on is refused over the window; true then.
+bool RefusedWithoutPrinter(const ReportSettings& settings, QWidget* window);
+
 // The printer dialog over the report printer of the settings: the printer
 // chosen there is kept in them, and its name given; none when cancelled.
 std::optional<std::string> ReportPrinterSetup(ReportSettings& settings, QWidget* parent);

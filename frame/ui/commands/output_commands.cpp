@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "common/report/print_job.h"
+#include "common/report/report_step_error.h"
 #include "common/text/split_fields.h"
 #include "common/ui/cad/cad_drawing_command.h"
 #include "common/ui/pasted_workbook.h"
@@ -66,6 +67,8 @@ constexpr int kOutPrint = 0, kOutPdf = 1, kOutBmp = 2, kOutCsv = 3, kOutHtml = 4
               kOutCopy = 7, kOutExcel = 8;
 
 constexpr const char* kDoneSuffix = " に出力が完了しました．";
+// The step of a report that writes its two work files.
+constexpr const char* kWorkFilesStep = "作業ファイルの書き込み";
 constexpr const char* kPictureFailure = "図の画像を作れませんでした．";
 constexpr const char* kOpenQuestion = "ファイルを開きますか？";
 
@@ -445,16 +448,6 @@ void OutputCommands::OutPutCad() {
   });
 }
 
-namespace {
-
-// The steps of a report whose failure a message names.
-struct ReportStepFailure {
-  const char* step;
-  std::string cause;
-};
-
-}  // namespace
-
 CsvExportInputs OutputCommands::CsvInputs() {
   const DrawInputs picture = picture_.PictureInputs();
   CsvExportInputs in;
@@ -575,10 +568,12 @@ void OutputCommands::WriteReportFiles(const DrawInputs& picture) {
   try {
     if (SavePreViewImg(doc_.Model, doc_.Session, doc_.View, picture) == ReportFileOutcome::NothingToReport ||
         WriteReportData(doc_.Model, doc_.Session, doc_.View, data) == ReportFileOutcome::NothingToReport) {
-      throw ReportStepFailure{"作業ファイルの書き込み", "節点が2つ未満のモデルは出力できません．"};
+      throw report::ReportStepError(kWorkFilesStep, "節点が2つ未満のモデルは出力できません．");
     }
+  } catch (const report::ReportStepError&) {
+    throw;
   } catch (const std::exception& e) {
-    throw ReportStepFailure{"作業ファイルの書き込み", platform::ErrorText(e)};
+    throw report::ReportStepError(kWorkFilesStep, platform::ErrorText(e));
   }
 }
 
@@ -586,8 +581,8 @@ void OutputCommands::BatchReportFiles() {
   const platform::WaitCursor busy;
   try {
     WriteReportFiles(picture_.PictureInputs());
-  } catch (const ReportStepFailure& f) {
-    throw std::runtime_error(std::string(f.step) + "：" + f.cause);
+  } catch (const report::ReportStepError& e) {
+    throw std::runtime_error(report::ReportStepNote(e));
   }
 }
 
@@ -669,7 +664,7 @@ void OutputCommands::FillBatchHooks(BatchHooks& hooks) {
   };
 }
 
-std::optional<report::ReportPages> OutputCommands::MakeReport(const char* title, const char* failure) {
+std::optional<report::ReportPages> OutputCommands::MakeReport(const char* title) {
   const DrawInputs picture = picture_.PictureInputs();
   if (const std::optional<ReportRefusal> refusal = ReportPageRefusal(doc_.View.Grids, picture.Pages)) {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, refusal->Title, refusal->Text));
@@ -681,21 +676,20 @@ std::optional<report::ReportPages> OutputCommands::MakeReport(const char* title,
     try {
       return RunReport(doc_.Model, doc_.Session);
     } catch (const std::exception& e) {
-      throw ReportStepFailure{"レイアウト", platform::ErrorText(e)};
+      throw report::ReportStepError("レイアウト", platform::ErrorText(e));
     }
-  } catch (const ReportStepFailure& f) {
-    MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, title,
-                   std::string(failure) + "（" + f.step + "）\n" + f.cause));
+  } catch (const report::ReportStepError& e) {
+    MsgBox(report::ReportStepFailure(e, title));
     return std::nullopt;
   }
 }
 
 int OutputCommands::ShowPreview(report::ReportPreview& preview) { return platform::ExecModal(preview); }
 
-void OutputCommands::BtnPreView_Click() { OpenReportPreview(report::PreviewMode::Full, "プレビュー", "プレビューに失敗しました．"); }
+void OutputCommands::BtnPreView_Click() { OpenReportPreview(report::PreviewMode::Full, "プレビュー"); }
 
 void OutputCommands::OutPutPdf() {
-  const std::string written = OpenReportPreview(report::PreviewMode::Pdf, "PDF出力", "PDF出力に失敗しました．");
+  const std::string written = OpenReportPreview(report::PreviewMode::Pdf, "PDF出力");
   if (!written.empty() && MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, "PDF出力",
                                          written + kDoneSuffix + kOpenQuestion)) == platform::MsgAnswer::Yes) {
     platform::OpenWithDesktop(written);
@@ -717,7 +711,7 @@ std::string OutputCommands::JobPageTitle() const {
   return ControlText(kit_, "TxtPLoadName");
 }
 
-std::string OutputCommands::OpenReportPreview(report::PreviewMode mode, const char* title, const char* failure) {
+std::string OutputCommands::OpenReportPreview(report::PreviewMode mode, const char* title) {
   // The window's template list applies the current template as it opens,
   // before the report is laid out, so the first pages follow the list.
   auto templates = std::make_unique<OutTemplateChoice>(doc_, nullptr);
@@ -725,7 +719,7 @@ std::string OutputCommands::OpenReportPreview(report::PreviewMode mode, const ch
   // The settings alone need no report: nothing is written.
   std::optional<report::ReportPages> pages = report::ReportPages{};
   if (mode != report::PreviewMode::PrintSettings) {
-    pages = MakeReport(title, failure);
+    pages = MakeReport(title);
     if (!pages) {
       templates->RestoreSaved();
       return {};
@@ -737,7 +731,7 @@ std::string OutputCommands::OpenReportPreview(report::PreviewMode mode, const ch
                                 mode == report::PreviewMode::Pdf ? std::string() : JobPageTitle());
   settings.PrintJobName = job.During;
   report::PreviewSettings edit{&settings, &doc_.Model.Model.Title, &doc_.Model.Model.Comment, job.During,
-                       [this] { return MakeReport("プレビュー更新", "プレビューの更新に失敗しました．"); },
+                       [this] { return MakeReport("プレビュー更新"); },
                        &doc_.Session.Settings.PreViewWindow};
   bool written = false;
   std::string path;
@@ -749,8 +743,8 @@ std::string OutputCommands::OpenReportPreview(report::PreviewMode mode, const ch
     preview.AddTemplateChoice(choice);
     // The settings alone have no report to lay out again.
     if (mode != report::PreviewMode::PrintSettings) {
-      choice->Refresh = [this, &preview, title, failure] {
-        if (std::optional<report::ReportPages> again = MakeReport(title, failure)) preview.ReplacePages(std::move(*again));
+      choice->Refresh = [this, &preview, title] {
+        if (std::optional<report::ReportPages> again = MakeReport(title)) preview.ReplacePages(std::move(*again));
       };
     }
     choice->OpenEditor = [this] { return ShowTemplateEditor(); };
@@ -767,8 +761,7 @@ void OutputCommands::BtnPrintConfig_Click() {
   // The settings open on any page: with the report beside them while
   // results are shown and the page can be reported, alone otherwise.
   const bool reportable = doc_.Session.ResultShown && !ReportPageRefusal(doc_.View.Grids, picture_.PictureInputs().Pages);
-  OpenReportPreview(reportable ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定",
-                    "印刷設定の表示に失敗しました．");
+  OpenReportPreview(reportable ? report::PreviewMode::Print : report::PreviewMode::PrintSettings, "印刷設定");
 }
 
 void OutputCommands::OutPutPrint() {
@@ -778,6 +771,7 @@ void OutputCommands::OutPutPrint() {
     return;
   }
   report::ReportSettings& settings = doc_.Session.Settings.PreView;
+  if (report::RefusedWithoutPrinter(settings, kit_.Form())) return;
   if (MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::OkCancel, "印刷実行",
                      report::PrinterInfoOf(settings).Name + "で印刷を実行してもよろしいですか？")) != platform::MsgAnswer::Ok) {
     return;
@@ -792,7 +786,7 @@ void OutputCommands::OutPutPrint() {
     progress.PreparingReport();
     progress.show();
     QApplication::processEvents();
-    if (std::optional<report::ReportPages> pages = MakeReport("印刷実行", "印刷に失敗しました．")) {
+    if (std::optional<report::ReportPages> pages = MakeReport("印刷実行")) {
       const std::unique_ptr<QPrinter> printer = report::ReportPrinter(settings);
       report::PrintReport(*pages, *printer, settings.OptPrintMode, job.During, settings.PrinterName, true, kit_.Form(),
                   &progress);

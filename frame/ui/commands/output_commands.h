@@ -148,11 +148,11 @@ class OutputCommands {
  protected:
   // The report of the page shown: both work files written and the report
   // laid out. Shows the failure, naming the step, and gives nothing when a
-  // step fails; `title` and `failure` are the message's title and opening.
-  std::optional<report::ReportPages> MakeReport(const char* title, const char* failure);
+  // step fails; `title` is the message's title.
+  std::optional<report::ReportPages> MakeReport(const char* title);
   // The report of the page shown in the preview of that mode; the PDF the
   // preview wrote, or empty.
-  std::string OpenReportPreview(report::PreviewMode mode, const char* title, const char* failure);
+  std::string OpenReportPreview(report::PreviewMode mode, const char* title);
   // Shows the preview modally; the dialog's result.
   virtual int ShowPreview(report::ReportPreview& preview);
   // The template editor opened from the preview's "設定" button: how it

@@ -235,6 +235,7 @@ void ReportCommands::BtnPdfOut_Click() {
 
 void ReportCommands::BtnPrintOut_Click() {
   report::ReportSettings& settings = doc_.Session.Settings.PreView;
+  if (report::RefusedWithoutPrinter(settings, window_)) return;
   const std::string printer = report::PrinterInfoOf(settings).Name;
   if (platform::MsgBox(printer + "で印刷を実行してもよろしいですか？", MsgButtons::OkCancel, MsgIcon::Warning, "印刷実行") !=
       platform::MsgAnswer::Ok)

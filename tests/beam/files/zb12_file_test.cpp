@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/basic/string_functions.h"
+#include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
 #include "tests/beam/files/beam_fixture_model.h"
 #include "tests/support/temp_folder.h"
@@ -234,27 +235,27 @@ TEST(ZB12Compatibility, NumbersAsTheRuntimeReadsThem) {
   }
   // A text that is no number is refused at its line, never read as its
   // leading number (0, or 12 for "12abc").
-  // A thousands comma ends the number and shifts the fields: the support
-  // kind's text then stands in the spring constant's place (field 4).
-  struct Refused {
-    std::string field;
-    const char* where;
-  };
-  std::vector<Refused> refused = {{"1,000", "4番目の値"}};
   for (const char* text : {"abc", "NaN", "inf", "-inf", "12abc", "\"1.2.3\"", "1e", "0x1p3", "１"}) {
-    refused.push_back({text, "2番目の値"});
-  }
-  for (const Refused& c : refused) {
     std::vector<std::string> lines = OlderWriterFile();
-    lines[8] = "1," + c.field + ",\"支持\",0,1,0,\"\"";
+    lines[8] = std::string("1,") + text + ",\"支持\",0,1,0,\"\"";
     try {
       ParseZb12Lines(lines);
-      ADD_FAILURE() << c.field << " was read";
+      ADD_FAILURE() << text << " was read";
     } catch (const textfile::FileError& e) {
-      EXPECT_EQ(e.Line(), 9) << c.field;
-      EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos) << e.what();
+      EXPECT_EQ(e.Line(), 9) << text;
+      EXPECT_NE(std::string(e.what()).find("2番目の値"), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find("は数値ではありません"), std::string::npos) << e.what();
     }
+  }
+  // A thousands comma ends the number and makes the row one field long:
+  // its fields would shift, so the row is refused.
+  std::vector<std::string> lines = OlderWriterFile();
+  lines[8] = "1,1,000,\"支持\",0,1,0,\"\"";
+  try {
+    (void)ParseZb12Lines(lines);
+    ADD_FAILURE() << "read with its fields shifted";
+  } catch (const textfile::FileError& e) {
+    EXPECT_EQ(e.Line(), 9) << e.what();
   }
 }
 

@@ -17,6 +17,7 @@
 
 #include "beam/export/clip_data.h"
 #include "common/textfile/text_file.h"
+#include "common/ui/report/report_print.h"
 #include "common/ui/picture_settings/bmp_size_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/process_start.h"
@@ -275,6 +276,7 @@ TEST_F(BolkPictureOutputsTest, MaterialListIsANewWorkbookOpenedByTheDesktop) {
 
 TEST_F(BolkPictureOutputsTest, PrintAsksFirstAndCancelPrintsNothing) {
   ASSERT_TRUE(window_->Bar().BtnPrintOut->isEnabled());
+  const report::ScriptedPrintOutput output((fs::path(doc_->Session.Paths.WorkDir) / "printed.pdf").string());
   platform::ScriptedMessageBoxes boxes;
   boxes.QueueAnswer(platform::MsgAnswer::Cancel);
   const std::string job = doc_->Session.Settings.PreView.PrintJobName;
@@ -283,6 +285,7 @@ TEST_F(BolkPictureOutputsTest, PrintAsksFirstAndCancelPrintsNothing) {
   EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
   EXPECT_NE(boxes.Shown()[0].text.find("で印刷を実行してもよろしいですか？"), std::string::npos);
   EXPECT_EQ(doc_->Session.Settings.PreView.PrintJobName, job);
+  EXPECT_EQ(output.Jobs(), 0);
 }
 
 }  // namespace

@@ -262,6 +262,8 @@ TEST_F(BolkStartupTest, TheReportsStartOnTheSystemsDefaultPrinter) {
     EXPECT_EQ(shown.Paper, c.paper);
     EXPECT_EQ(shown.Source, c.source);
     EXPECT_EQ(shown.Orientation, c.orientation);
+    // A print that has a printer to go to asks first.
+    const report::ScriptedPrintOutput output((fs::path(doc_->Session.Paths.WorkDir) / "printed.pdf").string());
     platform::ScriptedMessageBoxes boxes;
     boxes.QueueAnswer(platform::MsgAnswer::Cancel);
     window_->Reports().BtnPrintOut_Click();
@@ -271,9 +273,9 @@ TEST_F(BolkStartupTest, TheReportsStartOnTheSystemsDefaultPrinter) {
 }
 
 // On a print system whose printers have no default the reports start on
-// no printer: the print asks for "（プリンタなし）" and refuses with the
-// print core's reason, handing no printer the job (Qt would take the first
-// one); once the settings name a printer, the job goes to that one.
+// no printer: the print is refused before it asks anything, over the
+// window, handing no printer the job (Qt would take the first one); once
+// the settings name a printer, the job goes to that one.
 TEST_F(BolkStartupTest, WithoutADefaultPrinterThePrintGoesToNoPrinterItWasNotTold) {
   testsupport::PrivatePrintSystem system;
   ASSERT_TRUE(system.Ok());
@@ -288,15 +290,18 @@ TEST_F(BolkStartupTest, WithoutADefaultPrinterThePrintGoesToNoPrinterItWasNotTol
   report::ReportSettings& settings = doc_->Session.Settings.PreView;
   EXPECT_EQ(settings.PrinterName, "");
 
-  boxes.Clear();
-  boxes.QueueAnswer(platform::MsgAnswer::Ok);
-  window_->Bar().BtnPrintOut->click();
-  ASSERT_EQ(boxes.Shown().size(), 2u);
-  EXPECT_EQ(boxes.Shown()[0].text, "（プリンタなし）で印刷を実行してもよろしいですか？");
-  EXPECT_EQ(boxes.Shown()[1].title, "印刷実行 ");
-  EXPECT_EQ(boxes.Shown()[1].text,
-            "印刷に失敗しました.err=2（プリンタの準備）\n印刷するプリンタがありません．プリンタ設定でプリンタを選んでください．");
-  EXPECT_TRUE(queue.Jobs().empty()) << "handed to " << queue.Jobs().front().Printer;
+  for (const char* printer : {"", "gone"}) {
+    SCOPED_TRACE(printer);
+    settings.PrinterName = printer;
+    boxes.Clear();
+    window_->Bar().BtnPrintOut->click();
+    ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown().back().text;
+    EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
+    EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok) << "nothing asked";
+    EXPECT_NE(boxes.Shown()[0].text.find("印刷設定でプリンタを選んでください"), std::string::npos) << boxes.Shown()[0].text;
+    EXPECT_EQ(boxes.Shown()[0].window, static_cast<const void*>(static_cast<QWidget*>(window_.get()))) << "over the window";
+    EXPECT_TRUE(queue.Jobs().empty()) << "handed to " << queue.Jobs().front().Printer;
+  }
 
   settings.PrinterName = "office";  // as the printer set-up leaves it
   boxes.Clear();

@@ -24,11 +24,12 @@ TEST(ReportStepError, TheMessageAndTheNoteNameTheStepAndItsCause) {
 }
 
 // Every program's report command says a failed step through this one
-// message: its text is spelled in no other source, so that the programs
-// cannot drift apart in what they tell.
+// message: its text is spelled in no other source, and no program keeps a
+// failed step of its own kind, so that the programs cannot drift apart in
+// what they tell.
 TEST(ReportStepError, TheMessageIsSpelledInOnePlace) {
   namespace fs = std::filesystem;
-  std::vector<std::string> spelling;
+  std::vector<std::string> spelling, kinds;
   for (const char* folder : {"frame", "beam", "section", "vibration", "launcher", "common", "platform"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(testsupport::SourceDir()) / folder)) {
       const std::string ext = entry.path().extension().string();
@@ -38,9 +39,13 @@ TEST(ReportStepError, TheMessageIsSpelledInOnePlace) {
       if (text.find("\"計算書を作成できませんでした．（") != std::string::npos) {
         spelling.push_back(fs::relative(entry.path(), testsupport::SourceDir()).string());
       }
+      for (const char* kind : {"struct ReportStepFailure", "struct ReportStepError", "class ReportStepFailure"}) {
+        if (text.find(kind) != std::string::npos) kinds.push_back(fs::relative(entry.path(), testsupport::SourceDir()).string());
+      }
     }
   }
   EXPECT_EQ(spelling, std::vector<std::string>{"common/report/report_step_error.cpp"});
+  EXPECT_EQ(kinds, std::vector<std::string>{"common/report/report_step_error.h"});
 }
 
 }  // namespace

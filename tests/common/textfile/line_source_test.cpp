@@ -66,11 +66,48 @@ TEST(SplitRecordTest, ThirtyFieldsAtMost) {
   std::string line;
   for (int i = 1; i <= 32; ++i) line += (i > 1 ? "," : "") + std::to_string(i);
   const RecordFields r = SplitRecord(line);
-  EXPECT_EQ(r.Count(), 30);
+  EXPECT_EQ(r.Count(), 31) << "more than thirty";
   EXPECT_EQ(r[30], "30");  // what follows the 30th field is dropped
   EXPECT_EQ(r[0], "");
   EXPECT_EQ(r[31], "");
   EXPECT_EQ(r[-1], "");
+}
+
+// A record of a kind holds its fields exactly: one short or one long is
+// refused at its line, naming the kind and both counts; thirty fields are
+// thirty, and a thirty-first is one too many.
+TEST(SplitRecordTest, ARecordOfAnotherFieldCountIsRefusedAtItsLine) {
+  std::string thirty, more;
+  for (int i = 1; i <= 30; ++i) thirty += (i > 1 ? "," : "") + std::to_string(i);
+  more = thirty + ",31";
+  const struct {
+    std::string line;
+    int count;
+    const char* refusal;  // none: taken
+  } cases[] = {{"1,2,3", 3, nullptr},
+               {"1,\"a,b\",3", 3, nullptr},
+               {"1,2", 3, "節点の行の値の数が合いません（3個のところ2個あります）"},
+               {"1,2,3,4", 3, "節点の行の値の数が合いません（3個のところ4個あります）"},
+               {"", 1, "節点の行の値の数が合いません（1個のところ0個あります）"},
+               {thirty, 30, nullptr},
+               {more, 30, "節点の行の値の数が合いません（30個のところ30個を超えてあります）"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    LineSource in("f.txt", {"head", c.line, "tail"});
+    in.Next();
+    const RecordFields r = in.NextRecord();
+    if (c.refusal == nullptr) {
+      EXPECT_NO_THROW(in.CheckFields(r, c.count, "節点"));
+      continue;
+    }
+    try {
+      in.CheckFields(r, c.count, "節点");
+      ADD_FAILURE() << "taken";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.Line(), 2);
+      EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(SplitRecordTest, AtEveryCommaAsTheOlderWritersRecords) {
@@ -97,7 +134,7 @@ TEST(SplitRecordTest, AtEveryCommaAsTheOlderWritersRecords) {
   std::string many;
   for (int i = 1; i <= 32; ++i) many += (i > 1 ? "," : "") + std::to_string(i);
   const RecordFields r = SplitRecordAtEveryComma(many);
-  EXPECT_EQ(r.Count(), 30);
+  EXPECT_EQ(r.Count(), 31) << "more than thirty";
   EXPECT_EQ(r[30], "30");  // what follows the thirtieth comma goes into no field
   // A line source cuts its records by the split it is set to.
   LineSource in("f", {"\"a,b\",1", "\"a,b\",1"});

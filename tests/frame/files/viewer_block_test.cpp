@@ -138,6 +138,11 @@ class ViewerBlockTest : public ::testing::Test {
 };
 
 TEST_F(ViewerBlockTest, WriteThenReadGivesBackEveryValueThroughTheFile) {
+  // The last pattern's results and log travel as every other's.
+  doc_.Model.Model.Patterns.Rec[kMaxLoadPatterns].Solved = 1;
+  doc_.Model.Results.Writable(kMaxLoadPatterns) = doc_.Model.Results.Writable(3);
+  doc_.Model.Results.Writable(kMaxLoadPatterns).Node[1].Dabs = 0.125;
+  doc_.Model.Batch.Texts[kMaxLoadPatterns][0] = "最後のパターン";
   const fs::path file = fs::temp_directory_path() / ("zenk_viewer_" + std::to_string(getpid()) + ".ZV12");
   basic::SeqWriter out;
   out.PrintLine("\"NODE_DATA\"");  // a model section before the block

@@ -353,6 +353,31 @@ TEST(StructureAdditionMerge, LoadsSupportsAndPatternNamesCarriedOver) {
   }
 }
 
+// The last pattern's loads and name travel as every other pattern's.
+TEST(StructureAdditionMerge, TheLastPatternIsCarriedOverAsAnyOther) {
+  ModelTables m = AdditionPortal();
+  m.Patterns.Current = 1;
+  AddStructure add = Ell();
+  add.Model.Patterns.Rec[kMaxLoadPatterns] = add.Model.Patterns.Rec[2];
+  add.Model.Patterns.Rec[2] = LoadPatternRecord{};
+  AddPlacement place;
+  place.PlaceMode = 1;
+  place.Target = {0, 10000, 0};
+  place.KeepLoads = true;
+  ASSERT_FALSE(MergeAddedStructure(m, add, place));
+  const LoadPatternRecord& last = m.Patterns.Rec[kMaxLoadPatterns];
+  ASSERT_EQ(last.Loads.TrapCount, 1);
+  EXPECT_EQ(last.Loads.TrapNodes[1], (std::array<std::int16_t, 2>{6, 7}));
+  EXPECT_EQ(last.Loads.TrapValues[1][5], 6);
+  EXPECT_EQ(last.Name, "地震X");
+  EXPECT_EQ(last.Comments[2], "c");
+
+  ModelTables group = AdditionPortal();
+  group.Patterns.Rec[kMaxLoadPatterns].Loads.PointLoad[4] = {5, 6, 7};
+  const AddStructure taken = StructureFromDisplayGroup(group, true, {0, 0, 0, 1, 1}, {0, 1, 1, 1});
+  EXPECT_EQ(taken.Model.Patterns.Rec[kMaxLoadPatterns].Loads.PointLoad[2], (std::array<double, 3>{5, 6, 7}));
+}
+
 TEST(StructureAdditionMerge, RefusalsLeaveTheModelAsItWas) {
   struct Case {
     const char* name;

@@ -219,6 +219,21 @@ TEST_F(MaximaTest, AllPatternsDisplacementIsTheLargestOfTheSolvedPatterns) {
   EXPECT_EQ(AllPatternsMaxDisplacement(f.doc.Model, f.doc.Session, Source(1), 4), 6);
 }
 
+// The last pattern takes part as every other does.
+TEST(AllPatternsMaxima, TheLastPatternsDisplacementCounts) {
+  test::ResultFixture f;
+  f.Node(0, 0, 0, "固定");
+  f.Node(1000, 0, 0);
+  f.Member(1, 2);
+  f.Analyse(2, {1, kMaxLoadPatterns});
+  f.NodeRes(2, 1).Dabs = 4;
+  f.NodeRes(2, kMaxLoadPatterns).Dabs = 7;
+  const ResultSource first = *MakeResultSource(f.doc.Model, f.doc.Session, 1).Source;
+  EXPECT_EQ(AllPatternsMaxDisplacement(f.doc.Model, f.doc.Session, first, 4), 7);
+  const ResultSource last = *MakeResultSource(f.doc.Model, f.doc.Session, kMaxLoadPatterns).Source;
+  EXPECT_EQ(AllPatternsMaxDisplacement(f.doc.Model, f.doc.Session, last, 3), 4);
+}
+
 TEST(ReactionRounding, RoundsToTheEighthDecimalHalvesUpwards) {
   struct Case {
     double in, out;

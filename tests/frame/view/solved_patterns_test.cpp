@@ -22,6 +22,8 @@ TEST(SolvedPatterns, PanelByPatternsSwitchAndBatch) {
       {{2, 5, 9}, 5, false, false, false, 2, true, true},   // switch off
       {{2, 5, 9}, 5, true, true, false, 2, true, true},     // continuous calculation running
       {{7}, 7, true, false, false, 1, false, false},        // one solved pattern
+      {{2, 5, 50}, 50, true, false, true, 3, true, false},  // the last pattern
+      {{50}, 50, true, false, false, 1, false, false},
       {{}, 1, true, false, false, 0, false, false},
   };
   for (const Case& c : cases) {

@@ -141,8 +141,45 @@ TEST(TutorialPage, TheButtonOpensTheShippedPage) {
   ASSERT_NE(button, nullptr);
   EXPECT_NE(button->text().toStdString().find("操作説明"), std::string::npos);
   platform::ScriptedDesktop desktop;
+  platform::ScriptedMessageBoxes boxes;
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(desktop.Opened(), std::vector<std::string>{Page().string()});
+  EXPECT_TRUE(boxes.Shown().empty());
+
+  // Where the browser does not show it, the window says so and names the
+  // page, which the user can then open.
+  desktop.SetResult(false);
+  ASSERT_TRUE(QTest::qWaitFor([button] { return button->isEnabled(); }, 10000)) << "the button comes back after its pause";
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "操作説明");
+  EXPECT_NE(boxes.Shown()[0].text.find("表示できませんでした"), std::string::npos) << boxes.Shown()[0].text;
+  EXPECT_NE(boxes.Shown()[0].text.find(Page().string()), std::string::npos) << boxes.Shown()[0].text;
+  EXPECT_EQ(boxes.Shown()[0].window, static_cast<const void*>(static_cast<QWidget*>(&window)));
+}
+
+// The frame chapter's example is the sample whose pictures the page shows:
+// every node the example lists stands where the sample's node stands.
+TEST(TutorialPage, TheFramesExampleIsTheSampleItsPicturesShow) {
+  const std::string page = textfile::ReadTextFile(Page().string());
+  const std::regex example(R"re(節点(\d+) \((-?\d+), (-?\d+), (-?\d+)\))re");
+  std::vector<std::string> listed;
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), example); it != std::sregex_iterator(); ++it) {
+    listed.push_back((*it)[1].str() + "," + (*it)[2].str() + "," + (*it)[3].str() + "," + (*it)[4].str());
+  }
+  ASSERT_EQ(listed.size(), 4u);
+  // The sample's node rows: number and X, Y, Z as its file holds them.
+  const std::string sample = textfile::ReadTextFile(testsupport::ProgramDir() + "/Sample/sample.ZS12");
+  const std::size_t from = sample.find("\"NODE_DATA\"");
+  const std::size_t to = sample.find("\"NODE_DATA_END\"");
+  ASSERT_NE(from, std::string::npos);
+  const std::string block = sample.substr(from, to - from);
+  std::vector<std::string> nodes;
+  const std::regex row(R"re((?:^|\n)(\d+,-?[\d.]+,-?[\d.]+,-?[\d.]+),)re");
+  for (auto it = std::sregex_iterator(block.begin(), block.end(), row); it != std::sregex_iterator(); ++it) {
+    nodes.push_back((*it)[1].str());
+  }
+  EXPECT_EQ(listed, nodes);
 }
 
 }  // namespace

@@ -251,10 +251,30 @@ TEST_F(ZenkMenuTest, AListEntryThatIsNoCodePage932TextIsKeptByteForByte) {
   EXPECT_EQ(textfile::ReadFileBytes(Work("PLOTWAY.INI")), "0\r\n" + entry + installed);
   EXPECT_EQ(window_->ComboCAD->itemText(1).toStdString(), "キャド");
   platform::ScriptedProcessStart processes;
+  platform::ScriptedDesktop desktop;
+  fs::create_directories(app_ / "tut_html");
+  textfile::WriteTextFile((app_ / "tut_html" / "tut_top.htm").string(), "<html></html>");
   window_->ComboCAD->setCurrentIndex(1);
   window_->PicCmd[9]->click();
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_EQ(textfile::ReadFileBytes(Work("PLOTWAY.INI")), "1\r\n" + entry + installed);
+}
+
+// A program folder without the tutorial page: the button says so and
+// names the page it looked for, and asks the desktop nothing.
+TEST_F(ZenkMenuTest, TheTutorialButtonNamesAPageThatIsNotThere) {
+  QuietStart();
+  platform::ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(Load());
+  boxes.Clear();
+  platform::ScriptedDesktop desktop;
+  window_->PicCmd[9]->click();
+  ASSERT_EQ(boxes.Shown().size(), 1u);
+  EXPECT_EQ(boxes.Shown()[0].title, "操作説明");
+  EXPECT_NE(boxes.Shown()[0].text.find("操作説明のページがありません"), std::string::npos) << boxes.Shown()[0].text;
+  EXPECT_NE(boxes.Shown()[0].text.find((app_ / "tut_html" / "tut_top.htm").string()), std::string::npos)
+      << boxes.Shown()[0].text;
+  EXPECT_TRUE(desktop.Opened().empty());
 }
 
 // The user's list survives start-up with the installation's entry added;
@@ -337,8 +357,17 @@ TEST_F(ZenkMenuTest, VersionDialogKeepsTheLastCheckAndTheUpdateDialogStartsNothi
     d.findChild<QPushButton*>("BtnUpDate")->click();
     d.findChild<QPushButton*>("BtnOK")->click();
   });
-  dialogs.Queue(PressUpdateButton("BtnUpDate"));
+  // The installation is built from its sources: it is updated from them,
+  // not by the system's packages.
+  std::string said;
+  dialogs.Queue([&said](QDialog& d) {
+    for (const QLabel* label : d.findChildren<QLabel*>()) said += label->text().toStdString() + "\n";
+    d.findChild<QPushButton*>("BtnUpDate")->click();
+  });
   window_->PicCmd[8]->click();
+  EXPECT_NE(said.find("git pull"), std::string::npos) << said;
+  EXPECT_NE(said.find("scripts/run"), std::string::npos) << said;
+  EXPECT_EQ(said.find("apt"), std::string::npos) << said;
   ASSERT_EQ(dialogs.Shown().size(), 3u);
   EXPECT_EQ(dialogs.Shown()[2].objectName, "update");
   EXPECT_EQ(textfile::ReadTextFile(Work("UPDATE.INI")), " 1\r\n 5\r\n2024/11/20\r\n");

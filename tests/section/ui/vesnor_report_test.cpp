@@ -100,9 +100,12 @@ TEST_F(VesnorReportTest, TheReportPrinterIsTheSystemsAtStartUp) {
     ASSERT_TRUE(W().RunCommand("calc.run"));
     boxes.Clear();
     boxes.QueueAnswer(platform::MsgAnswer::Cancel);
+    // A print that has a printer to go to asks first.
+    const report::ScriptedPrintOutput output((fs::path(D().Session.Paths.WorkDir) / "printed.pdf").string());
     W().RunCommand("output.print");
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "机上のPDFで印刷を実行してもよろしいですか？");
+    EXPECT_EQ(output.Jobs(), 0);
   }
   {
     report::ScriptedSystemPrinter none(std::nullopt);
@@ -114,9 +117,9 @@ TEST_F(VesnorReportTest, TheReportPrinterIsTheSystemsAtStartUp) {
 }
 
 // On a print system whose printers have no default the report starts on
-// no printer: the print asks for "（プリンタなし）" and refuses with the
-// print core's reason, handing no printer the job (Qt would take the first
-// one); once the settings name a printer, the job goes to that one.
+// no printer: the print is refused before it asks anything, over the
+// window, handing no printer the job (Qt would take the first one); once
+// the settings name a printer, the job goes to that one.
 TEST_F(VesnorReportTest, WithoutADefaultPrinterThePrintGoesToNoPrinterItWasNotTold) {
   testsupport::PrivatePrintSystem system;
   ASSERT_TRUE(system.Ok());
@@ -127,14 +130,18 @@ TEST_F(VesnorReportTest, WithoutADefaultPrinterThePrintGoesToNoPrinterItWasNotTo
   report::ReportSettings& settings = D().Session.Settings.PreView;
   EXPECT_EQ(settings.PrinterName, "");
   platform::ScriptedMessageBoxes boxes;
-  boxes.QueueAnswer(platform::MsgAnswer::Ok);
-  W().RunCommand("output.print");
-  ASSERT_EQ(boxes.Shown().size(), 2u);
-  EXPECT_EQ(boxes.Shown()[0].text, "（プリンタなし）で印刷を実行してもよろしいですか？");
-  EXPECT_EQ(boxes.Shown()[1].title, "印刷実行 ");
-  EXPECT_EQ(boxes.Shown()[1].text,
-            "印刷に失敗しました.err=2（プリンタの準備）\n印刷するプリンタがありません．プリンタ設定でプリンタを選んでください．");
-  EXPECT_TRUE(queue.Jobs().empty()) << "handed to " << queue.Jobs().front().Printer;
+  for (const char* printer : {"", "gone"}) {
+    SCOPED_TRACE(printer);
+    settings.PrinterName = printer;
+    boxes.Clear();
+    W().RunCommand("output.print");
+    ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown().back().text;
+    EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
+    EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok) << "nothing asked";
+    EXPECT_NE(boxes.Shown()[0].text.find("印刷設定でプリンタを選んでください"), std::string::npos) << boxes.Shown()[0].text;
+    EXPECT_EQ(boxes.Shown()[0].window, static_cast<const void*>(static_cast<QWidget*>(&W()))) << "over the window";
+    EXPECT_TRUE(queue.Jobs().empty()) << "handed to " << queue.Jobs().front().Printer;
+  }
 
   settings.PrinterName = "office";  // as the printer set-up leaves it
   boxes.Clear();

@@ -291,6 +291,7 @@ void ModeOutputCommands::BtnPrintConfig_Click() {
 void ModeOutputCommands::BtnPrintOut_Click() {
   ModeDoc& d = doc_;
   ToReport(d.Session.Settings, report_);
+  if (report::RefusedWithoutPrinter(report_, host_.Window())) return;
   if (MsgBox(report_.PrinterName + "で印刷を実行してもよろしいですか？", MsgButtons::OkCancel, MsgIcon::Warning, "印刷実行") !=
       platform::MsgAnswer::Ok) {
     return;

@@ -174,11 +174,8 @@ void RespOutputCommands::BtnPrintConfig_Click() {
 void RespOutputCommands::BtnPrintOut_Click() {
   picture::ToReportSettings(doc_.Session.Settings, report_);
   // Without a printer there is nothing to ask about.
-  std::unique_ptr<QPrinter> printer = report::ReportPrinter(report_);
-  if (!printer || (report_.PrinterName.empty() && report::ScriptedPrintOutput::Current() == nullptr)) {
-    MsgBox("プリンタが見つかりません．(err=15)", MsgButtons::Ok, MsgIcon::Error, "プリンタ検索");
-    return;
-  }
+  if (report::RefusedWithoutPrinter(report_, host_.Window())) return;
+  const std::unique_ptr<QPrinter> printer = report::ReportPrinter(report_);
   if (MsgBox(report_.PrinterName + "で印刷を実行してもよろしいですか？", MsgButtons::OkCancel, MsgIcon::Warning,
              "印刷実行") != MsgAnswer::Ok) {
     return;

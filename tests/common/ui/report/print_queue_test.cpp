@@ -227,8 +227,8 @@ TEST_F(PrintQueueTest, OnlyThePrinterTheSettingsNameIsPrintedOn) {
     const char* printer;
     const char* cause;  // of the failure; none: printed on the printer named
   } cases[] = {{kOffice, nullptr},
-               {"", "印刷するプリンタがありません．プリンタ設定でプリンタを選んでください．"},
-               {"gone", "プリンタ gone がありません．プリンタ設定でプリンタを選んでください．"}};
+               {"", "印刷するプリンタがありません．印刷設定でプリンタを選んでください．"},
+               {"gone", "プリンタ gone がありません．印刷設定でプリンタを選んでください．"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.printer);
     boxes_.Clear();
@@ -262,6 +262,54 @@ TEST_F(PrintQueueTest, OnlyThePrinterTheSettingsNameIsPrintedOn) {
   EXPECT_EQ(PrintReport(Pages(2), file, 0, "file", "PDF", true, nullptr).Outcome, PrintOutcome::Printed);
   EXPECT_EQ(queue_.Jobs().size(), handed);
   EXPECT_GT(fs::file_size(pdf), 0u);
+}
+
+// Before a print asks or shows anything, settings with no printer to print
+// on (none named, or one the system does not have) are refused over the
+// window, in words that say where a printer is chosen; a printer of the
+// system's, or the scripted file output, is no refusal. The preview's own
+// print button refuses the same way, over the preview, and stays.
+TEST_F(PrintQueueTest, APrintWithoutAPrinterIsRefusedBeforeAnythingIsAsked) {
+  const struct {
+    const char* printer;
+    const char* refusal;  // none: the print may go on
+  } cases[] = {{kOffice, nullptr},
+               {"", "印刷するプリンタがありません．印刷設定でプリンタを選んでください．"},
+               {"gone", "プリンタ gone がありません．印刷設定でプリンタを選んでください．"}};
+  QWidget window;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.printer);
+    boxes_.Clear();
+    const bool refused = RefusedWithoutPrinter(On(c.printer), &window);
+    EXPECT_EQ(refused, c.refusal != nullptr);
+    if (c.refusal == nullptr) {
+      EXPECT_TRUE(boxes_.Shown().empty());
+      continue;
+    }
+    ASSERT_EQ(boxes_.Shown().size(), 1u);
+    EXPECT_EQ(boxes_.Shown()[0].text, c.refusal);
+    EXPECT_EQ(boxes_.Shown()[0].title, "印刷実行");
+    EXPECT_EQ(boxes_.Shown()[0].buttons, platform::MsgButtons::Ok);
+    EXPECT_EQ(boxes_.Shown()[0].window, static_cast<const void*>(&window)) << "over the window";
+    const ScriptedPrintOutput file((tmp_.Path() / "scripted.pdf").string());
+    EXPECT_FALSE(NoPrinterRefusal(On(c.printer)).has_value()) << "the scripted output prints on its file";
+  }
+
+  ReportSettings settings = On("");
+  std::string title = "題", comment, pdfFolder, outputName = "model.ZS12";
+  PdfPanelState panel;
+  PreviewSettings edit{&settings, &title, &comment, "model", [] { return std::optional<ReportPages>(); }, nullptr};
+  ReportPreview preview(Pages(2), PreviewMode::Print, PdfTarget{&pdfFolder, &outputName, "", title}, panel,
+                        std::move(edit), nullptr);
+  preview.show();
+  boxes_.Clear();
+  testsupport::LeftClickAt(preview.BtnPrintOut, preview.BtnPrintOut->rect().center());
+  ASSERT_EQ(boxes_.Shown().size(), 1u);
+  EXPECT_EQ(boxes_.Shown()[0].text, cases[1].refusal);
+  EXPECT_EQ(boxes_.Shown()[0].window, static_cast<const void*>(static_cast<QWidget*>(&preview)));
+  EXPECT_FALSE(ProgressWindowOpen());
+  EXPECT_TRUE(queue_.Jobs().empty());
+  EXPECT_TRUE(preview.isVisible()) << "the preview stays for its settings";
 }
 
 // The real queues, without the scripted one: a printer's job reaches its

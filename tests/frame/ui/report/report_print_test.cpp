@@ -468,5 +468,26 @@ TEST_F(PrintCommands, PrintingWithoutPreviewAsksAndPrintsEveryPage) {
   EXPECT_EQ(doc_->Session.Settings.PreView.PrintJobName, "sample") << "the job name loses its suffix also after a cancel";
 }
 
+// A print with no printer to print on (none named, or one the system does
+// not have) is refused before anything is asked, over the window, and no
+// report is made.
+TEST_F(PrintCommands, APrintWithoutAPrinterIsRefusedBeforeAnythingIsAsked) {
+  Calculate();
+  for (const char* printer : {"", "gone"}) {
+    SCOPED_TRACE(printer);
+    doc_->Session.Settings.PreView.PrinterName = printer;
+    const std::string job = doc_->Session.Settings.PreView.PrintJobName;
+    platform::ScriptedMessageBoxes boxes;
+    window_->Outputs().BtnOutPut_Click(0);
+    ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown().back().text;
+    EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
+    EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok) << "nothing asked";
+    EXPECT_NE(boxes.Shown()[0].text.find("印刷設定でプリンタを選んでください"), std::string::npos) << boxes.Shown()[0].text;
+    EXPECT_EQ(boxes.Shown()[0].window, static_cast<const void*>(static_cast<QWidget*>(window_.get()))) << "over the window";
+    EXPECT_FALSE(ProgressWindowOpen());
+    EXPECT_EQ(doc_->Session.Settings.PreView.PrintJobName, job) << "no job was named";
+  }
+}
+
 }  // namespace
 }  // namespace frame

@@ -136,7 +136,7 @@ const std::vector<RespCase>& RespCases() {
       {"output.excel", {"open ", "clipboard text 計算タイトル"}},
       {"output.preview", {"dialog PreView プレビュー"}},
       {"output.pdf", {"dialog PreView ＰＤＦ出力設定"}},
-      {"output.print", {"message プリンタ検索"}},
+      {"output.print", {"message 印刷実行: 印刷するプリンタがありません．印刷設定でプリンタを選んでください．"}},
       {"output.print_settings", {"dialog PreView 印刷設定"}},
       {"result.reset_widths", {"force grid widths: 900 -> "},
        [](QxResp12& w) { w.Results().GridForceModel.SetColWidth(3, 900); }},

@@ -184,6 +184,24 @@ TEST_F(RespOutputCommandsTest, PrintCancelledWritesNothingPrintedGoesOut) {
   EXPECT_TRUE(fs::exists(Path("ZR12TEST_ZN3DVIB2DATA.TMP")));
 }
 
+// A print with no printer to print on (none named, or one the system does
+// not have) is refused before anything is asked, over the window, and
+// nothing of the report is written.
+TEST_F(RespOutputCommandsTest, APrintWithoutAPrinterIsRefusedBeforeAnythingIsAsked) {
+  for (const char* printer : {"", "gone"}) {
+    SCOPED_TRACE(printer);
+    w_.Outputs().Report().PrinterName = printer;
+    platform::ScriptedMessageBoxes boxes;
+    w_.RunCommand("output.print");
+    ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown().back().text;
+    EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
+    EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok) << "nothing asked";
+    EXPECT_NE(boxes.Shown()[0].text.find("印刷設定でプリンタを選んでください"), std::string::npos) << boxes.Shown()[0].text;
+    EXPECT_EQ(boxes.Shown()[0].window, static_cast<const void*>(static_cast<QWidget*>(&w_))) << "over the window";
+    EXPECT_FALSE(fs::exists(Path("ZR12TEST_ZN3DVIB2DATA.TMP")));
+  }
+}
+
 TEST_F(RespOutputCommandsTest, PrintSettingsOfAStaleResultOpenWithoutAReport) {
   w_.Conditions().TxtDampMass->setText("0.2");
   ASSERT_FALSE(w_.ResultValid());
