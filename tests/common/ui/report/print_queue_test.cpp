@@ -299,7 +299,7 @@ TEST_F(PrintQueueTest, APrintWithoutAPrinterIsRefusedBeforeAnythingIsAsked) {
   std::string title = "題", comment, pdfFolder, outputName = "model.ZS12";
   PdfPanelState panel;
   PreviewSettings edit{&settings, &title, &comment, "model", [] { return std::optional<ReportPages>(); }, nullptr};
-  ReportPreview preview(Pages(2), PreviewMode::Print, PdfTarget{&pdfFolder, &outputName, "", title}, panel,
+  ReportPreview preview(Pages(2), PreviewMode::Print, PdfTarget{&pdfFolder, &outputName, ""}, panel,
                         std::move(edit), nullptr);
   preview.show();
   boxes_.Clear();
