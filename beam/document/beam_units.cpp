@@ -66,6 +66,20 @@ bool ValidUnitCodes(const BeamUnitCodes& c) {
          c.Force <= 3 && c.Length >= 0 && c.Length <= 2 && c.Pascal >= 0 && c.Pascal <= 1;
 }
 
+BeamUnitCodes UnitCodesInTheirLists(const BeamUnitCodes& c) {
+  const BeamUnitCodes defaults;
+  const auto within = [](std::int16_t code, int last, std::int16_t fallback) {
+    return code >= 0 && code <= last ? code : fallback;
+  };
+  BeamUnitCodes r = c;
+  r.Deflection = within(c.Deflection, 1, defaults.Deflection);
+  r.Angle = within(c.Angle, 1, defaults.Angle);
+  r.Force = within(c.Force, 3, defaults.Force);
+  r.Length = within(c.Length, 2, defaults.Length);
+  r.Pascal = within(c.Pascal, 1, defaults.Pascal);
+  return r;
+}
+
 BeamUnitFactors UnitFactorsOf(const BeamUnitCodes& codes) {
   if (!ValidUnitCodes(codes)) throw std::out_of_range("beam unit codes outside their lists");
   BeamUnitFactors f;

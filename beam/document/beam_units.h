@@ -14,6 +14,8 @@ namespace beam {
 // force 0..3, length 0..2, Pa display 0..1); captions and factors exist
 // only for those.
 bool ValidUnitCodes(const BeamUnitCodes& codes);
+// The codes with each one that its list does not hold made its default.
+BeamUnitCodes UnitCodesInTheirLists(const BeamUnitCodes& codes);
 
 // The factors of the codes (std::out_of_range for a code outside its list).
 struct BeamUnitFactors {

@@ -194,9 +194,13 @@ MnuSaveResult SaveMnuFile(const BeamModel& model, const BeamSession& session) {
 }
 
 bool ReadMnuFile(BeamModel& model, BeamSession& session) {
-  return startup::ReadSettingsFile(MnuFilePath(session.Paths.WorkDir), &session.Paths.LineBuf,
-                                   [&](startup::SettingsFileReader& r) { VisitMnuLayout(model, session, r); })
-      .FileFound;
+  const bool found =
+      startup::ReadSettingsFile(MnuFilePath(session.Paths.WorkDir), &session.Paths.LineBuf,
+                                [&](startup::SettingsFileReader& r) { VisitMnuLayout(model, session, r); })
+          .FileFound;
+  // A unit code no list holds is the list's default.
+  model.Units = UnitCodesInTheirLists(model.Units);
+  return found;
 }
 
 }  // namespace beam

@@ -41,6 +41,7 @@
 #include "common/textfile/line_source.h"
 #include "common/ui/commands/command_actions.h"
 #include "common/ui/commands/key_preview.h"
+#include "common/ui/startup/window_place.h"
 #include "common/undo/undo_log.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
@@ -132,9 +133,8 @@ void Bolk::ResizeToOuter(double widthTwips, double heightTwips) {
   platform::ResizeToOuter(*this, kFrame, widthTwips, heightTwips);
 }
 
-void Bolk::PlaceWindow(const platform::WindowRect& w) {
-  if (w.Width > 0 && w.Height > 0) ResizeToOuter(w.Width, w.Height);
-  move(platform::TwipsToWholePixels(w.Left), platform::TwipsToWholePixels(w.Top));
+platform::WindowRect Bolk::PlaceWindow(const platform::WindowRect& w) {
+  return startup::RestoreWindowPlace(*this, w, [this](double width, double height) { ResizeToOuter(width, height); });
 }
 
 // The clone's window stands 100 twips right of and below the place it was

@@ -185,7 +185,7 @@ class Bolk : public QMainWindow,
   void ShowProgramFolder(const BeamProgramFolder& folder) override;
   // Window.
   void ShowWindow() override;
-  void PlaceWindow(const platform::WindowRect& rect) override;
+  platform::WindowRect PlaceWindow(const platform::WindowRect& rect) override;
   void ShiftWindowForClone() override;
   // The window's face, its controls and menus, taking clicks and keys or
   // not (off while a continuous calculation runs; its progress window, a

@@ -26,6 +26,7 @@
 #include "common/basic/number_text.h"
 #include "common/ui/commands/command_actions.h"
 #include "common/ui/commands/key_preview.h"
+#include "common/ui/startup/window_place.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "frame/document/frame_doc.h"
@@ -201,9 +202,8 @@ platform::WindowRect Zenk3D12::WindowPlacement() const {
   return platform::OuterPlacement(*this, {kFrameWidth, kFrameHeight});
 }
 
-void Zenk3D12::PlaceWindow(const platform::WindowRect& w) {
-  ResizeToOuter(w.Width, w.Height);
-  move(platform::TwipsToWholePixels(w.Left), platform::TwipsToWholePixels(w.Top));
+platform::WindowRect Zenk3D12::PlaceWindow(const platform::WindowRect& w) {
+  return startup::RestoreWindowPlace(*this, w, [this](double width, double height) { ResizeToOuter(width, height); });
 }
 
 // The clone's window stands 100 twips right of and below the place it was

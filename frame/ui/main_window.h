@@ -282,7 +282,7 @@ class Zenk3D12 : public QMainWindow,
   // Window.
   void ShowWindow() override;
   platform::WindowRect WindowPlacement() const override;
-  void PlaceWindow(const platform::WindowRect& rect) override;
+  platform::WindowRect PlaceWindow(const platform::WindowRect& rect) override;
   void ShiftWindowForClone() override;
   void ShowStoredSettings() override;
   void ShowStoredSwitches() override;

@@ -25,6 +25,7 @@
 #include "common/env/cad_program.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
+#include "common/ui/startup/window_place.h"
 #include "launcher/commands/program_start.h"
 #include "launcher/commands/state_save.h"
 #include "launcher/startup/launcher_work_folder.h"
@@ -32,6 +33,7 @@
 #include "launcher/ui/launcher_command_table.h"
 #include "launcher/ui/launcher_dialogs.h"
 #include "platform/core/file_dialog.h"
+#include "platform/core/twips.h"
 #include "platform/core/message_box.h"
 #include "platform/core/web_address.h"
 #include "platform/qt/design_fonts.h"
@@ -189,7 +191,6 @@ bool ZenkMenu::Form_Load(const ZenkMenuInputs& inputs) {
 
   const LauncherState state =
       ReadLauncherState(paths_.WorkDir + "/" + kStateFile, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
-  move(static_cast<int>(state.Left / 15), static_cast<int>(state.Top / 15));
   ChkEnd->setChecked(state.ChkEnd == 1);
   {
     const QSignalBlocker quiet(ChkInfo);
@@ -199,6 +200,12 @@ bool ZenkMenu::Form_Load(const ZenkMenuInputs& inputs) {
   setWindowTitle(QString::fromStdString(designedCaption_ + "／３Ｄ動解析"));
   Img3DD2->setVisible(true);
   LayOutInfoPane();
+  // The window's size is its own (with or without the information pane);
+  // the file keeps its place.
+  startup::RestoreWindowPlace(*this, {static_cast<float>(state.Left), static_cast<float>(state.Top),
+                                      static_cast<float>(platform::PixelsToTwips(frameGeometry().width())),
+                                      static_cast<float>(platform::PixelsToTwips(frameGeometry().height()))},
+                              [](double, double) {});
 
   const std::string updateFile = paths_.WorkDir + "/" + kUpdateFile;
   const UpdateFileRead read = ReadUpdateSettings(updateFile, today_);

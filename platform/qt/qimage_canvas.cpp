@@ -494,7 +494,8 @@ void QImageCanvas::DevicePolygon(const CanvasPoint* corners, int count, VbColor 
 
 void QImageCanvas::DevicePoint(double x, double y, VbColor color) {
   const int width = State().drawWidth;
-  if (x < -width || y < -width || x > WidthPixels() + width || y > HeightPixels() + width) return;
+  const double reach = width;  // a pen of any width, summed without overflow
+  if (x < -reach || y < -reach || x > WidthPixels() + reach || y > HeightPixels() + reach) return;
   // A one-pixel dot of the copy pen is the pixel itself (the labels set one
   // before every text).
   if (!painterOnly_ && width == 1 && State().drawMode == DrawMode::CopyPen &&

@@ -17,6 +17,7 @@
 
 #include "common/ui/startup/save_question_box.h"
 #include "common/ui/startup/startup_chooser.h"
+#include "common/ui/startup/window_place.h"
 #include "common/basic/number_text.h"
 #include "common/ui/commands/command_actions.h"
 #include "common/undo/undo_log.h"
@@ -373,7 +374,7 @@ bool Vesnor12::Form_Load(const VesnorStartupInputs& inputs) {
   SetCaption();
   show();
   // Where the settings file left the window, on the screen it opens on.
-  platform::PlaceOnScreen(*this, doc_.Session.Settings.MainWindow);
+  doc_.Session.Settings.MainWindow = startup::RestoreWindowPlace(*this, doc_.Session.Settings.MainWindow);
   // The file named on the command line and the chooser's ways are opened
   // as the commands open them: what fails there is said and the program
   // goes on.

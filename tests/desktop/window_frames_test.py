@@ -12,7 +12,10 @@ manager has framed it. Each program is also started while no manager runs,
 the manager started only when its windows are up, and with settings files
 that place the window off the screen.
 
-    window_frames_test.py PROGRAM_FOLDER
+    window_frames_test.py PROGRAM_FOLDER [WIDTHxHEIGHT]
+
+The screen is 1280 x 800 unless given; the least the suite's windows are
+laid out for is 1280 x 720.
 
 Needs Xvfb, openbox, xdotool, xprop and xwininfo (scripts/install-deps).
 """
@@ -297,4 +300,6 @@ class WindowFramesTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM_DIR = os.path.abspath(sys.argv.pop(1))
+    if len(sys.argv) > 1 and re.fullmatch(r"\d+x\d+", sys.argv[1]):
+        SCREEN = tuple(int(n) for n in sys.argv.pop(1).split("x"))
     unittest.main(verbosity=2)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/window_rect.h"
 
 namespace platform {
@@ -12,6 +14,7 @@ namespace {
 TEST(PlatformWindowRect, FitsWindowsOnTheScreen) {
   // A screen of 1920 x 1080 pixels with a task bar of 40 at the bottom.
   const WindowRect area{0, 0, 28800, 15600};
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   struct Case {
     WindowRect wanted, fitted;
   };
@@ -22,6 +25,10 @@ TEST(PlatformWindowRect, FitsWindowsOnTheScreen) {
       {{0, 0, 28800, 16800}, {0, 0, 28800, 15600}},                // higher than the area
       {{-3000, 2000, 40000, 20000}, {0, 0, 28800, 15600}},         // larger: the area
       {{600, 600, 0, -5}, {0, 0, 28800, 15600}},                   // no size: the area's
+      {{1e20f, -3e38f, 3e38f, 9000}, {0, 0, 28800, 9000}},         // as far as a number goes
+      {{1500, -1e20f, 15000, 1e20f}, {1500, 0, 15000, 15600}},
+      {{nan, nan, nan, nan}, {0, 0, 28800, 15600}},                // no number: the corner
+      {{inf, -inf, 15000, 9000}, {0, 0, 15000, 9000}},
   };
   for (const Case& c : cases) {
     const WindowRect f = FitOnScreen(c.wanted, area);

@@ -29,6 +29,10 @@ int RoundedValue(const std::string& text) {
                                      static_cast<double>(std::numeric_limits<int>::max())));
 }
 
+double MarkSizeOfSetting(const std::string& text) {
+  return std::clamp(basic::ValOrZero(text), -kMostMarkSize, kMostMarkSize);
+}
+
 platform::VbColor ColourOfTexts(const std::array<std::string, 3>& rgb) {
   const auto part = [&](std::size_t i) { return std::clamp(RoundedValue(rgb[i]), 0, 255); };
   return platform::RGB(part(0), part(1), part(2));
@@ -125,7 +129,7 @@ NodeLabelStyle PictureNodeLabels(bool dots, const std::string& dotSize, int memb
                                  bool autoOffset, double unit, double zoom) {
   NodeLabelStyle st;
   st.Dots = dots;
-  st.DotWidth = RoundedValue(dotSize);
+  st.DotWidth = std::clamp(RoundedValue(dotSize), 0, static_cast<int>(kMostMarkSize));
   st.DotColour = memberColouring == 0 ? kBlack : kGrey;
   st.Numbers = numbers;
   st.AutoOffset = autoOffset;

@@ -27,6 +27,11 @@ using drawing::PicturePoint;
 // double's range, and a colour of three such texts, each held to 0..255.
 int RoundedValue(const std::string& text);
 platform::VbColor ColourOfTexts(const std::array<std::string, 3>& rgb);
+// A dot or mark size in pixels from a settings text, held within
+// ±kMostMarkSize: no mark is drawn wider than a screen, and a pen of any
+// size the text names stays a number the canvas can add to.
+inline constexpr double kMostMarkSize = 1000;
+double MarkSizeOfSetting(const std::string& text);
 
 // The font size in points of a font-size setting −6..5 (24 .. 6 points);
 // other settings: none.

@@ -113,7 +113,7 @@ ModePictureGeometry DrawModePicture(platform::Canvas& pic, const VibStructTables
   // always shows the structure's own.
   const std::vector<double>* added = !report && ShapeShown(shape) ? shape.AddedMasses : nullptr;
   const bool edited = added != nullptr && static_cast<int>(added->size()) == n;
-  const double massSize = basic::ValOrZero(o.MassSize);
+  const double massSize = picture::MarkSizeOfSetting(o.MassSize);
   if (report) records->SetRecordWidth(massSize >= 3 ? massSize - 1 : 1);
   picture::DrawMassPoints(
       pic, g.NodePic, [&s, added, edited](int i) { return edited ? (*added)[static_cast<std::size_t>(i - 1)] : s.NodeMass[i]; },

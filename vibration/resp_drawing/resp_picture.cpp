@@ -324,7 +324,7 @@ RespPictureGeometry DrawRespPicture(platform::Canvas& pic, const VibStructTables
   if (o.Masses) {
     std::function<double(int)> massOf = in.MassOf;
     if (!massOf) massOf = [&s](int i) { return s.NodeMass[i]; };
-    const double massSize = basic::ValOrZero(o.MassSize);
+    const double massSize = picture::MarkSizeOfSetting(o.MassSize);
     const int massWidth = o.ReportCopy ? (massSize >= 3 ? static_cast<int>(std::nearbyint(massSize - 1)) : 1)
                                        : static_cast<int>(std::nearbyint(massSize + 2));
     if (records != nullptr) records->SetRecordWidth(massSize >= 3 ? massSize - 1 : 1);

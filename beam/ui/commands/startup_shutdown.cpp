@@ -66,7 +66,7 @@ bool StartupShutdown::Form_Load(const BeamStartupInputs& inputs) {
   Guarded([&] { host_.InitShortCutTable(); });
 
   doc_.View.DrawingHold = true;
-  host_.PlaceWindow(doc_.Session.Settings.MainWindow);
+  doc_.Session.Settings.MainWindow = host_.PlaceWindow(doc_.Session.Settings.MainWindow);
   bool endProgram = false;
   Guarded([&] {
     const BeamProgramFolder folder =

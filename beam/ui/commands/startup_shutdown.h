@@ -60,7 +60,9 @@ class StartupShutdownHost {
   // little for a clone.
   virtual void ShowWindow() = 0;
   virtual double OuterHeightTwips() const = 0;
-  virtual void PlaceWindow(const platform::WindowRect& rect) = 0;
+  // Gives the window the kept place, fitted on its screen; returns the
+  // place given.
+  virtual platform::WindowRect PlaceWindow(const platform::WindowRect& rect) = 0;
   virtual void ShiftWindowForClone() = 0;
   virtual void FocusPicture() = 0;
   virtual void SaveMnuFile() = 0;

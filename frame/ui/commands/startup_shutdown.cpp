@@ -147,7 +147,7 @@ void StartupShutdown::ReadLastRunSettings() {
   const EnvFileReadResult r = ReadEnvFile(doc_.Model, doc_.Session);
   if (r.Warning) platform::MsgBox(*r.Warning);
   host_.ShowWidthShare(doc_.Session.Settings.MainPage.ComboDialogWide);
-  host_.PlaceWindow(doc_.Session.Settings.MainWindow);
+  doc_.Session.Settings.MainWindow = host_.PlaceWindow(doc_.Session.Settings.MainWindow);
 }
 
 // The path files in the program folder and the template lists. Returns false

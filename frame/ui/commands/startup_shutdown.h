@@ -44,7 +44,9 @@ class StartupShutdownHost {
   virtual void ShowWindow() = 0;
   virtual double OuterHeightTwips() const = 0;
   virtual platform::WindowRect WindowPlacement() const = 0;
-  virtual void PlaceWindow(const platform::WindowRect& rect) = 0;
+  // Gives the window the kept place, fitted on its screen; returns the
+  // place given.
+  virtual platform::WindowRect PlaceWindow(const platform::WindowRect& rect) = 0;
   // A clone stands a little below and to the right of its original.
   virtual void ShiftWindowForClone() = 0;
   // The plane build hides what only makes sense in space.

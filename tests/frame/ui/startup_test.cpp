@@ -230,14 +230,15 @@ TEST_F(StartupTest, CloneFileWhoseReadFailsIsKept) {
 }
 
 // A clone's window stands 100 twips right of and below where the settings
-// place the window, its title bar on the screen even when that place is a
-// little above the screen's top.
+// place the window (a window of 1200 x 800 pixels, so that the screen
+// holds it there), on the screen: a place a little above the screen's top
+// is restored at the top.
 TEST_F(StartupTest, ACloneOpensBesideTheRestoredWindowWithItsTitleBarOnTheScreen) {
   struct Case {
     float left, top;
     int frameX, frameY;  // pixels
   };
-  for (const Case& c : {Case{0, 0, 7, 7}, Case{3000, 1500, 207, 107}, Case{300, -450, 27, 0}}) {
+  for (const Case& c : {Case{0, 0, 7, 7}, Case{3000, 1500, 207, 107}, Case{300, -450, 27, 7}}) {
     SCOPED_TRACE(std::to_string(c.left) + " " + std::to_string(c.top));
     {
       platform::ScriptedMessageBoxes boxes;
@@ -246,6 +247,8 @@ TEST_F(StartupTest, ACloneOpensBesideTheRestoredWindowWithItsTitleBarOnTheScreen
       ASSERT_TRUE(Start(""));
       doc_->Session.Settings.MainWindow.Left = c.left;
       doc_->Session.Settings.MainWindow.Top = c.top;
+      doc_->Session.Settings.MainWindow.Width = 18000;
+      doc_->Session.Settings.MainWindow.Height = 12000;
       ASSERT_TRUE(SaveEnvFile(doc_->Model, doc_->Session).Ok);
     }
     const fs::path clone = root_ / "data" / "frame(ｸﾛｰﾝ1).ct$";

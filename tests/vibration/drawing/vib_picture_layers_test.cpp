@@ -35,7 +35,12 @@ TEST(VibPictureLayers, SettingsTextsOfAnySizeGiveWholeNumbers) {
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(RoundedValue(text), value) << text;
   EXPECT_EQ(ColourOfTexts({"1E+300", "-1E+300", "NaN"}), platform::RGB(255, 0, 0));
-  EXPECT_EQ(PictureNodeLabels(true, "1E+300", 0, false, false, 1, 1).DotWidth, std::numeric_limits<int>::max());
+  // A dot or mark is never drawn wider than a screen.
+  EXPECT_EQ(PictureNodeLabels(true, "1E+300", 0, false, false, 1, 1).DotWidth, 1000);
+  EXPECT_EQ(PictureNodeLabels(true, "-1E+300", 0, false, false, 1, 1).DotWidth, 0);
+  EXPECT_EQ(MarkSizeOfSetting("1E+300"), 1000);
+  EXPECT_EQ(MarkSizeOfSetting("-3E+38"), -1000);
+  EXPECT_EQ(MarkSizeOfSetting("7.5"), 7.5);
 }
 
 TEST(VibPictureLayers, JointLabelsJoinAtOnePlaceAndMarkTheirKind) {

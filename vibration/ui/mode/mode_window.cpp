@@ -19,6 +19,8 @@
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
 #include "common/ui/commands/menu_layout.h"
+#include "common/ui/startup/window_place.h"
+#include "platform/qt/screen.h"
 #include "common/ui/report/report_print.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"
@@ -295,11 +297,12 @@ bool QxMode12::Form_Load(const ModeStartupInputs& inputs) {
   c.DampStiffRate = s.Settings.DampStiffRate;
   conditions_->SetConditions(c);
   results_->TxtDelay->setText(QString::fromStdString(s.Settings.FrameDelay));
-  const auto& w = s.Settings.Window;
-  if (w[2] > 0 && w[3] > 0) {
-    resize(static_cast<int>(w[2] / 15), static_cast<int>(w[3] / 15));
-    move(static_cast<int>(w[0] / 15), static_cast<int>(w[1] / 15));
-  }
+  // The kept size is the client area's, as the end keeps it.
+  auto& w = s.Settings.Window;
+  const platform::WindowRect at = startup::RestoreWindowPlace(*this, {w[0], w[1], w[2], w[3]}, [this](double width, double height) {
+    resize(platform::TwipsToWholePixels(width), platform::TwipsToWholePixels(height));
+  });
+  w = {at.Left, at.Top, at.Width, at.Height};
 
   // A saved result named on the command line is opened; any other file
   // named there is no file of this program and is passed over.

@@ -23,6 +23,7 @@
 #include "common/textfile/text_file.h"
 #include "common/ui/commands/command_actions.h"
 #include "common/ui/commands/menu_layout.h"
+#include "common/ui/startup/window_place.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
@@ -211,9 +212,11 @@ void QxResp12::MarkChanged() {
   DspPicVib();
 }
 
-void QxResp12::PlaceWindow(const std::array<float, 4>& w) {
-  if (w[2] > 0 && w[3] > 0) platform::ResizeToOuter(*this, kFrame, w[2], w[3]);
-  move(platform::TwipsToWholePixels(w[0]), platform::TwipsToWholePixels(w[1]));
+std::array<float, 4> QxResp12::PlaceWindow(const std::array<float, 4>& w) {
+  const platform::WindowRect at = startup::RestoreWindowPlace(
+      *this, {w[0], w[1], w[2], w[3]},
+      [this](double width, double height) { platform::ResizeToOuter(*this, kFrame, width, height); });
+  return {at.Left, at.Top, at.Width, at.Height};
 }
 
 bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
@@ -222,8 +225,8 @@ bool QxResp12::Form_Load(const RespStartupInputs& inputs) {
   session.WorkFiles = WorkFilesOf(VibProgram::Response, session.Env);
   session.Settings = DefaultRespSettings(session.Env.Paths.WorkDir, inputs.ScreenWidthTwips, inputs.ScreenHeightTwips);
   ReadRespSettings((std::filesystem::path(session.Env.Paths.WorkDir) / kRespSettingsFileName).string(), session.Settings);
+  session.Settings.Window = PlaceWindow(session.Settings.Window);
   const RespSettings& settings = session.Settings;
-  PlaceWindow(settings.Window);
   // The template folder of the program folder's path file (the work
   // folder's "Template" without one); a folder it names that is missing is
   // asked about, and No ends the program.

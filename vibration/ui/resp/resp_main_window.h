@@ -146,8 +146,9 @@ class QxResp12 : public QMainWindow,
   // The tab control and the picture take what the window gives beyond its
   // designed size.
   void Layout();
-  // The window's place and outer size from the settings file.
-  void PlaceWindow(const std::array<float, 4>& placement);
+  // The window's place and outer size from the settings file, fitted on
+  // its screen; returns the place given.
+  std::array<float, 4> PlaceWindow(const std::array<float, 4>& placement);
   void ShowMessage(const std::string& title, const std::string& text, bool error);
   void ShowCaption();
   // The conditions and the window's settings into the settings file.

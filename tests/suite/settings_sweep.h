@@ -1,0 +1,183 @@
+#pragma once
+// A program's settings file, as its own writer writes it, with texts no
+// field holds in every line, and cut after every line, each through the
+// program's real start-up: every start goes on, the window lies on the
+// screen, and what the program then writes back is a file it reads again
+// as written; a file cut short gives the defaults of the lines it lost.
+//
+// The lines take the texts in rotation, twelve files in all: the file of
+// round r holds text (line + r) mod 12 on each line, so that every line
+// meets every text and the lines around it hold other texts than itself.
+// The lines of a block's end mark keep their text (a block whose mark is
+// missing is not read at all, and would hide its lines from the sweep);
+// each mark is swept on its own.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/qt/screen.h"
+#include "tests/suite/extreme_files.h"
+
+namespace settingsweep {
+
+namespace fs = std::filesystem;
+
+// Texts at and beyond the edges of every type a settings line holds: the
+// doubles, the singles (3E+38 fits one, 1E+308 does not), the 16- and
+// 32-bit integers, and texts that are no number at all.
+inline const std::vector<std::string>& Texts() {
+  static const std::vector<std::string> texts = {
+      "1E+308", "-1E+308", "1E-320", "NaN", "inf", "99999999999999999999", "-99999999999999999999",
+      "3E+38",  "-1",      "2147483648", "-2147483649", "abc"};
+  return texts;
+}
+
+struct Program {
+  std::string Name;
+  fs::path File;  // the settings file the start-up reads
+  // The real start-up of a new window on the files as they stand; false
+  // when the program did not start.
+  std::function<bool()> Start;
+  std::function<const QWidget&()> Window;
+  // Writes the settings file as the program's end writes it.
+  std::function<void()> Save;
+  // Lines the program rewrites from the window's state, not from the line
+  // read (none when empty).
+  std::vector<int> Derived = {};
+  // The file ends with a comment, of one line by default: a file cut
+  // before it has an empty comment, as one the user emptied, or (where
+  // the cut also lost a block's end mark) the default.
+  bool EndsWithComment = false;
+  // Which halves of the sweep run: the texts in every line (and the marks
+  // replaced), the cuts after every line.
+  bool Texts = true;
+  bool Cuts = true;
+};
+
+// The window's outer rectangle (its frame, where it has one) lies whole in
+// the free area of its screen.
+inline ::testing::AssertionResult OnTheScreen(const QWidget& window) {
+  const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return ::testing::AssertionFailure() << "no screen";
+  const QRect area = screen->availableGeometry();
+  const QRect outer = window.geometry().marginsAdded(platform::FrameMarginsOf(window));
+  if (area.contains(outer)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "window (" << outer.x() << ", " << outer.y() << ") " << outer.width() << " x "
+                                       << outer.height() << " beyond the free area (" << area.x() << ", " << area.y()
+                                       << ") " << area.width() << " x " << area.height();
+}
+
+inline bool IsMark(const std::string& line) { return std::regex_match(line, std::regex("[A-Z][A-Z0-9_]*_END")); }
+
+// Starts the program on the lines given; what it writes back, or nothing
+// (with a failure) when it did not start or left its window off the screen.
+inline std::vector<std::string> StartAndSave(const Program& p, const std::vector<std::string>& lines,
+                                             const std::string& what) {
+  if (lines.empty()) {
+    fs::remove(p.File);
+  } else {
+    extremes::WriteFileLines(p.File.string(), lines);
+  }
+  if (!p.Start()) {
+    ADD_FAILURE() << p.Name << ": " << what << ": the program did not start";
+    return {};
+  }
+  // What the program's windows do once they show and take their frames.
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(OnTheScreen(p.Window())) << p.Name << ": " << what;
+  fs::remove(p.File);
+  p.Save();
+  std::vector<std::string> saved = extremes::ReadFileLines(p.File.string());
+  if (saved.empty()) ADD_FAILURE() << p.Name << ": " << what << ": no settings written";
+  return saved;
+}
+
+inline std::string Show(const std::vector<std::string>& lines, std::size_t at) {
+  return at < lines.size() ? "\"" + lines[at] + "\"" : std::string("(none)");
+}
+
+inline bool IsDerived(const Program& p, std::size_t at) {
+  for (int line : p.Derived) {
+    if (static_cast<std::size_t>(line - 1) == at) return true;
+  }
+  return false;
+}
+
+// Every line of written other than the derived ones is the default's; a
+// file cut before its comment has an empty one.
+inline void ExpectDefaults(const Program& p, const std::vector<std::string>& defaults,
+                           const std::vector<std::string>& written, const std::string& what, std::size_t kept) {
+  const bool commentCut = p.EndsWithComment && kept < defaults.size();
+  const std::size_t compared = commentCut ? defaults.size() - 1 : defaults.size();
+  if (commentCut) {
+    EXPECT_EQ(written.size(), compared + 1) << p.Name << ": " << what;
+    if (written.size() > compared) {
+      EXPECT_TRUE(written[compared].empty() || written[compared] == defaults.back())
+          << p.Name << ": " << what << ": the comment " << Show(written, compared);
+    }
+  } else {
+    EXPECT_EQ(written.size(), defaults.size()) << p.Name << ": " << what;
+  }
+  for (std::size_t n = 0; n < compared && n < written.size(); ++n) {
+    if (IsDerived(p, n)) continue;
+    EXPECT_EQ(written[n], defaults[n]) << p.Name << ": " << what << ": line " << n + 1;
+  }
+}
+
+inline void Sweep(const Program& p) {
+  // As each program's main has it.
+  platform::KeepWindowsWholeOnScreen();
+  // The defaults, as the program writes them after a start without a file.
+  const std::vector<std::string> defaults = StartAndSave(p, {}, "no settings file");
+  ASSERT_GT(defaults.size(), 3u) << p.Name;
+  // The defaults read back are the defaults.
+  ExpectDefaults(p, defaults, StartAndSave(p, defaults, "the defaults' file"), "the defaults' file",
+                 defaults.size());
+
+  const std::vector<std::string>& texts = Texts();
+  for (std::size_t round = 0; p.Texts && round < texts.size(); ++round) {
+    std::vector<std::string> lines = defaults;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+      if (!IsMark(lines[n])) lines[n] = texts[(n + round) % texts.size()];
+    }
+    const std::string what = "round " + std::to_string(round) + " (line 1 = " + lines[0] + ")";
+    const std::vector<std::string> written = StartAndSave(p, lines, what);
+    if (written.empty()) continue;
+    // What was taken is a file the program reads as written: no text it
+    // refuses, no number beyond its type, no value its start changes again.
+    const std::vector<std::string> again = StartAndSave(p, written, what + ", written back");
+    for (std::size_t n = 0; n < written.size(); ++n) {
+      if (IsDerived(p, n)) continue;
+      EXPECT_EQ(Show(again, n), Show(written, n))
+          << p.Name << ": " << what << ": line " << n + 1 << " (the file held " << Show(lines, n) << ")";
+    }
+  }
+  for (std::size_t n = 0; p.Texts && n < defaults.size(); ++n) {
+    if (!IsMark(defaults[n])) continue;
+    std::vector<std::string> lines = defaults;
+    lines[n] = "abc";
+    (void)StartAndSave(p, lines, "the mark of line " + std::to_string(n + 1) + " replaced");
+  }
+  // Cut after every line: the lines kept are read, the rest keep their
+  // defaults.
+  for (std::size_t keep = 1; p.Cuts && keep < defaults.size(); ++keep) {
+    const std::vector<std::string> cut(defaults.begin(), defaults.begin() + static_cast<std::ptrdiff_t>(keep));
+    const std::string what = "cut after line " + std::to_string(keep);
+    ExpectDefaults(p, defaults, StartAndSave(p, cut, what), what, keep);
+  }
+  platform::KeepWindowsWholeOnScreen(false);
+}
+
+}  // namespace settingsweep
