@@ -951,6 +951,35 @@ PairOutcome PairTrianglesFully(MeshRunState& run, const std::vector<ChainTriangl
   return PairOutcome::Done;
 }
 
+PairOutcome PairTrianglesLeavingTriangles(MeshRunState& run, const std::vector<ChainTriangle>& tris) {
+  SectionMesh& m = run.Mesh();
+  const size_t n = tris.size();
+  auto key = [](int32_t a, int32_t b) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
+  };
+  std::unordered_map<std::uint64_t, size_t> side;
+  for (size_t t = 0; t < n; ++t)
+    for (size_t k = 0; k < 3; ++k) side.emplace(key(tris[t].node[k], tris[t].node[(k + 1) % 3]), t);
+  std::vector<bool> done(n, false);
+  for (size_t t = 0; t < n; ++t) {
+    if (done[t]) continue;
+    const ChainTriangle& tt = tris[t];
+    done[t] = true;
+    bool joined = false;
+    for (size_t k = 0; k < 3 && !joined; ++k) {
+      const int32_t a = tt.node[k], b = tt.node[(k + 1) % 3], c = tt.node[(k + 2) % 3];
+      const auto it = side.find(key(b, a));
+      if (it == side.end() || done[it->second]) continue;
+      const std::array<int32_t, 4> quad = {a, ThirdCorner(tris[it->second], a, b), b, c};
+      if (!StrictlyConvex(m, quad) || MeshElementFolds(m, quad)) continue;
+      if (!run.NewElement(quad[0], quad[1], quad[2], quad[3])) return PairOutcome::Ended;
+      done[it->second] = joined = true;
+    }
+    if (!joined && !run.NewElement(tt.node[0], tt.node[1], tt.node[2], tt.node[2])) return PairOutcome::Ended;
+  }
+  return PairOutcome::Done;
+}
+
 bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const std::vector<std::int32_t>& collected,
                       std::int8_t& cellState) {
   SectionMesh& m = run.Mesh();
@@ -971,6 +1000,16 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
     nodes.push_back({p.x, p.y, p.no, false, false, touching});
     crossed = crossed || (p.no > 0 && !touching);
   }
+  // Where the outline only touches the cell, at points of its border, the
+  // cell lies wholly inside or wholly outside, as its middle does; inside,
+  // its elements take in the points it is touched at, even one alone:
+  // filled as a whole cell, it would have a node in the middle of a side,
+  // on which the neighbour's elements end and which the calculation's
+  // mid-side node of that side meets.
+  if (!crossed && !run.InsideOutline(static_cast<int64_t>(x0) + x1, static_cast<int64_t>(y0) + y1)) {
+    cellState = 1;
+    return true;
+  }
   CellTrace trace(run, nodes, x0, y0, x1, y1);
   int polygons = 0;
   bool outside = false;  // a chain closed as the whole cell, which lies outside
@@ -982,7 +1021,7 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
     int32_t best = m.BndNodeCnt;
     for (CellNode& n : nodes)
       if (!n.taken && n.no > 0 && n.no < best && !(crossed && n.touching)) best = n.no, start = &n;
-    if (start == nullptr || nodes.size() < 2) {
+    if (start == nullptr || (nodes.size() < 2 && crossed)) {
       cellState = polygons > 0 || outside ? 1 : 0;
       return true;
     }
@@ -1065,6 +1104,12 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
       paired = checked(PairTrianglesFully(run, other));
     for (size_t apex = 0; paired != PairOutcome::Done && paired != PairOutcome::Ended && apex + 1 < chain.size(); ++apex)
       if (CutIntoFan(chain, apex, other)) paired = checked(PairTrianglesFully(run, other));
+    // A part whose sides are odd in number and none of them on the outline
+    // (a cell the outline only touches at a point of its border) has no
+    // mesh of quadrilaterals alone: what no pairing joins stays a triangle,
+    // an element whose fourth corner is its third.
+    if (paired != PairOutcome::Done && paired != PairOutcome::Ended && CutIntoTrianglesExactly(chain, other))
+      paired = checked(PairTrianglesLeavingTriangles(run, other));
     if (paired == PairOutcome::Ended) return false;
     if (paired != PairOutcome::Done) {
       run.Fail(MeshStatus::Failed);

@@ -193,4 +193,10 @@ PairOutcome PairTriangles(MeshRunState& run, std::vector<ChainTriangle>& triangl
 // the outline finds none (nothing made then), or Ended.
 PairOutcome PairTrianglesFully(MeshRunState& run, const std::vector<ChainTriangle>& triangles);
 
+// Pairs the triangles of one chain into convex quadrilaterals where two
+// beside each other make one that does not fold, and leaves each other
+// triangle as an element of its own, its fourth corner repeating its third
+// (the calculation takes it as a triangle). Done or Ended.
+PairOutcome PairTrianglesLeavingTriangles(MeshRunState& run, const std::vector<ChainTriangle>& triangles);
+
 }  // namespace section

@@ -91,8 +91,10 @@ bool Even(SectionMesh& m, std::vector<double>& area, double largest, Stop&& stop
   };
   for (int32_t e = 1; e <= count; ++e) attach(e);
   std::vector<int32_t> near;
+  // A triangle (its fourth corner its third) is left as it is.
+  auto triangle = [&m](int32_t e) { return m.Elems[e].node[3] == m.Elems[e].node[4]; };
   for (int32_t w = 1; w <= count; ++w) {
-    if (largest / area[static_cast<size_t>(w)] > kEvenRatio) {
+    if (!triangle(w) && largest / area[static_cast<size_t>(w)] > kEvenRatio) {
       // The elements beside w numbered above `after`, gathered anew after
       // every re-cut of w.
       for (int32_t after = 0; after >= 0;) {
@@ -113,7 +115,7 @@ bool Even(SectionMesh& m, std::vector<double>& area, double largest, Stop&& stop
                 p = pp, q = qq;
                 break;
               }
-          if (p == 0) continue;
+          if (p == 0 || triangle(v)) continue;
           if (!(area[static_cast<size_t>(v)] / area[static_cast<size_t>(w)] > kEvenRatio)) continue;
           const int32_t H[7] = {0, at(W, p), at(V, q + 1), at(V, q + 2), at(W, p + 1), at(W, p + 2), at(W, p + 3)};
           if (!(TurnAt(m, H[6], H[1], H[2]) > 0 && TurnAt(m, H[3], H[4], H[5]) > 0)) continue;
@@ -408,7 +410,7 @@ MeshRun MakeMesh(SectionMesh& m, const OutlineShape& shape, double sameTol, cons
       while (b < col.size() && col[b].first == col[a].first) collected.push_back(col[b++].second);
       const int32_t j = col[a].first;
       a = b;
-      if (collected.size() < 2) continue;
+      if (collected.size() == 1 && m.Nodes[collected[0]].no < 0) continue;
       if (!MeshBoundaryCell(state, i, j, collected, stateOf(i, j))) return ended(state, i, j);
       madeIn(i, j);
     }

@@ -140,7 +140,9 @@ TEST(SectionFileRefusal, FilesThatAreNoSectionFilesAreRefused) {
 int LineOfCut(std::string_view bytes) {
   int ends = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++ends;
+    // The files end their lines in CR LF: a cut between the two is a cut
+    // inside the line the CR ends.
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] != '\n')) ++ends;
   }
   return ends + 1;
 }
