@@ -207,6 +207,11 @@ std::string NodeLimitMessage(int accuracy, std::int32_t boundaryNodes) {
     return "節点数が規定値を超えました．精度はこれ以上下げられません．外形線の線分が多い形状では精度を上げると節点が"
            "減ることがあります．精度を上げるか外形線の線分の数を減らしてやり直してください．";
   }
+  if (boundaryNodes >= kMaxCornerNodes / 4) {
+    // Many outline points in a cell are many nodes whatever the grid.
+    return "節点数が規定値を超えました．外形線の点が多い形状では精度を下げても節点が減らないことがあります．精度を変えるか外形線の線分"
+           "の数を減らしてやり直してください．";
+  }
   return kNodeLimitMessage;
 }
 

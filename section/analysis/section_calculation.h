@@ -80,8 +80,10 @@ MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshPr
 
 // The node-limit refusal of the mesh command at the accuracy, telling what
 // helps: the usual text ("lower the accuracy") where that does; where the
-// outline's own points (boundaryNodes) fill the corner-node table, or at
-// the lowest accuracy, what else does.
+// outline's own points (boundaryNodes) fill the corner-node table, at the
+// lowest accuracy, or where they are a quarter of the table or more (a
+// coarser grid puts more of them into one cell, each cut there with a node
+// of its own), what else does.
 std::string NodeLimitMessage(int accuracy, std::int32_t boundaryNodes);
 
 // The corner mesh of the mesh tables (as meshed, read from a file or edited
