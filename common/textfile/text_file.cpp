@@ -177,7 +177,10 @@ void NoteLineEnds(std::string_view held, bool atEnd, LineEnds& ends) {
   if (at == std::string_view::npos) return;
   if (held[at] == '\n') ends = LineEnds::Other;
   else if (at + 1 < held.size()) ends = held[at + 1] == '\n' ? LineEnds::CrLf : LineEnds::Other;
-  else if (atEnd) ends = LineEnds::Other;
+  // A file of one line ended by a CR alone shows no line end of its own
+  // kind: it is taken for one of CR LF ends cut between the two, as every
+  // writer of the programs ends its lines.
+  else if (atEnd) ends = LineEnds::CrLf;
 }
 
 }  // namespace
