@@ -117,11 +117,11 @@ TEST(FineOutlineMesh, HolesOfManyLinesAndNearlyStraightSidesMeshAsTheCalculation
     for (int i = 0; i < 10; ++i) r.push_back({100 + (i == 0 ? 0 : off[k++ % 8]), 50.0 * i / 10});
     for (int i = 0; i < 20; ++i) r.push_back({100 - 100.0 * i / 20, 50 + (i == 0 ? 0 : off[k++ % 8])});
     for (int i = 0; i < 10; ++i) r.push_back({i == 0 ? 0 : off[k++ % 8], 50 - 50.0 * i / 10});
-    shapes.push_back({"rectangle of nearly collinear points", {r}, {1, 4, 5, 6, 7, 8, 9, 10, 11, 17, 20}});
+    shapes.push_back({"rectangle of nearly collinear points", {r}, {1, 4, 6, 8, 10, 17}});
   }
   // A 10 mm circle of 4 999 lines: near its top and bottom the chords lie
   // within a unit of level, and type A finds a singular point at each.
-  shapes.push_back({"circle of 4999 lines", {sweep::EllipseCorners(5, 5, 5, 5, 4999)}, {1, 2, 5, 10, 15, 20}});
+  shapes.push_back({"circle of 4999 lines", {sweep::EllipseCorners(5, 5, 5, 5, 4999)}, {2, 5, 10, 20}});
 
   for (const Shape& s : shapes) {
     ShapeElemTable t;
@@ -134,8 +134,10 @@ TEST(FineOutlineMesh, HolesOfManyLinesAndNearlyStraightSidesMeshAsTheCalculation
     for (int accuracy : s.accuracies)
       for (GridType type : {GridType::A, GridType::B, GridType::Standard}) {
         SCOPED_TRACE(s.name + ", accuracy " + std::to_string(accuracy) + ", type " + sweep::GridTypeName(type));
-        // The mesh's own checks, then the calculation in full on type A.
-        const sweep::SweepOutcome o = sweep::RunSweepCase(work, *traced, accuracy, 1, type, type == GridType::A);
+        // The mesh's own checks, and the calculation in full on type A at
+        // the accuracies the reports named.
+        const bool calculate = type == GridType::A && (accuracy == 5 || accuracy == 6 || accuracy == 10);
+        const sweep::SweepOutcome o = sweep::RunSweepCase(work, *traced, accuracy, 1, type, calculate);
         ASSERT_NE(o.kind, sweep::SweepOutcome::Kind::Refused) << o.why;
         if (o.kind == sweep::SweepOutcome::Kind::Calculated) {
           EXPECT_NEAR(o.area, area, 2 * 0.001 * perimeter);

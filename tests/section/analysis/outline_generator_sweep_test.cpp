@@ -12,7 +12,7 @@
 // meets the node or element limit with its message. Nothing else: no
 // refusal by the mesh step, no mesher failure, no empty mesh, no mesh the
 // calculation refuses. ZENK_SECTION_FULL_SWEEP=1 runs every setting of
-// every outline.
+// every outline (every factor where it cuts something: round holes).
 
 #include <gtest/gtest.h>
 
@@ -350,8 +350,11 @@ TEST(OutlineGeneratorSweep, EveryGeneratedOutlineMeshesAndCalculatesOrMeetsALimi
   std::vector<Case> cases;
   for (std::size_t o = 0; o < gen.size(); ++o) {
     if (full) {
+      // The division factor cuts circles and arcs only: an outline of
+      // lines alone is laid out and meshed alike at every factor.
+      const int factors = gen[o].roundHoles.empty() ? 1 : 5;
       for (int a = 1; a <= 20; ++a)
-        for (int f = 1; f <= 5; ++f)
+        for (int f = 1; f <= factors; ++f)
           for (GridType t : kTypes) cases.push_back({o, {a, f, t}});
       continue;
     }
