@@ -980,6 +980,88 @@ PairOutcome PairTrianglesLeavingTriangles(MeshRunState& run, const std::vector<C
   return PairOutcome::Done;
 }
 
+// Cuts one closed chain into triangles and pairs them into elements, by
+// each way in turn until one makes a mesh of the part.
+static PairOutcome MeshChain(MeshRunState& run, const std::vector<ChainPoint>& chain) {
+  SectionMesh& m = run.Mesh();
+  std::vector<ChainTriangle> triangles;
+  const int32_t nodesBefore = m.NodeCnt, elemsBefore = m.ElemCnt;
+  // A pairing that made an element folding in the calculation is no
+  // mesh of the part.
+  auto folds = [&] {
+    for (int32_t e = elemsBefore + 1; e <= m.ElemCnt; ++e) {
+      const auto& c = m.Elems[e].node;
+      if (MeshElementFolds(m, {c[1], c[2], c[3], c[4]})) return true;
+    }
+    return false;
+  };
+  auto checked = [&](PairOutcome r) {
+    if (r == PairOutcome::Done && folds()) r = PairOutcome::Folded;
+    if (r != PairOutcome::Done && r != PairOutcome::Ended) {
+      run.DropElementsAfter(elemsBefore);
+      run.DropNodesAfter(nodesBefore);
+    }
+    return r;
+  };
+  const bool cut = CutIntoTriangles(chain, triangles);
+  PairOutcome paired = cut ? checked(PairTriangles(run, triangles)) : PairOutcome::NoNeighbour;
+  // Whole degrees cannot tell the turns of a thin part or of many short
+  // sides in one cell, and the passes join the first neighbours they
+  // meet: where they leave a triangle out or make an element that folds,
+  // what they made is taken back and the chain is cut by exact turns and
+  // every triangle joined; failing that, the cut in whole degrees, then
+  // a fan from each of its points in turn, each of whose triangles has a
+  // side of the chain.
+  std::vector<ChainTriangle> other;
+  if (paired != PairOutcome::Done && paired != PairOutcome::Ended && CutIntoTrianglesExactly(chain, other))
+    paired = checked(PairTrianglesFully(run, other));
+  if (paired != PairOutcome::Done && paired != PairOutcome::Ended && cut && CutIntoTriangles(chain, other))
+    paired = checked(PairTrianglesFully(run, other));
+  for (size_t apex = 0; paired != PairOutcome::Done && paired != PairOutcome::Ended && apex + 1 < chain.size(); ++apex)
+    if (CutIntoFan(chain, apex, other)) paired = checked(PairTrianglesFully(run, other));
+  // A part whose sides are odd in number and none of them on the outline
+  // (a cell the outline only touches at a point of its border) has no
+  // mesh of quadrilaterals alone: what no pairing joins stays a triangle,
+  // an element whose fourth corner is its third.
+  if (paired != PairOutcome::Done && paired != PairOutcome::Ended && CutIntoTrianglesExactly(chain, other))
+    paired = checked(PairTrianglesLeavingTriangles(run, other));
+  return paired;
+}
+
+// The parts of a closed chain that meets itself: where the outline runs
+// along the cell's border, the walk back along the border passes the same
+// points again, and the chain pinches there into parts joined by sides of
+// no width. Each part is a closed chain of its own; the sides of no width
+// go (spikes). The chain as it is when it meets no point twice.
+static std::vector<std::vector<ChainPoint>> PartsOfChain(const std::vector<ChainPoint>& chain) {
+  auto pinch = [](const std::vector<ChainPoint>& r, size_t& i, size_t& j) {
+    for (i = 0; i < r.size(); ++i)
+      for (j = i + 1; j < r.size(); ++j)
+        if (SamePoint(r[i], r[j])) return true;
+    return false;
+  };
+  size_t i = 0, j = 0;
+  std::vector<ChainPoint> ring = RingOf(chain);
+  if (!pinch(ring, i, j)) return {chain};
+  std::vector<std::vector<ChainPoint>> open = {std::move(ring)}, parts;
+  while (!open.empty()) {
+    std::vector<ChainPoint> r = std::move(open.back());
+    open.pop_back();
+    if (r.size() < 3) continue;
+    if (!pinch(r, i, j)) {
+      r.push_back(r.front());
+      parts.push_back(std::move(r));
+      continue;
+    }
+    std::vector<ChainPoint> inner(r.begin() + static_cast<std::ptrdiff_t>(i), r.begin() + static_cast<std::ptrdiff_t>(j));
+    std::vector<ChainPoint> outer(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(i));
+    outer.insert(outer.end(), r.begin() + static_cast<std::ptrdiff_t>(j), r.end());
+    open.push_back(RingOf(inner));
+    open.push_back(RingOf(outer));
+  }
+  return parts;
+}
+
 bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const std::vector<std::int32_t>& collected,
                       std::int8_t& cellState) {
   SectionMesh& m = run.Mesh();
@@ -1069,47 +1151,9 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
       }
     }
     if (chain.size() < 4) continue;
-    std::vector<ChainTriangle> triangles;
-    const int32_t nodesBefore = m.NodeCnt, elemsBefore = m.ElemCnt;
-    // A pairing that made an element folding in the calculation is no
-    // mesh of the part.
-    auto folds = [&] {
-      for (int32_t e = elemsBefore + 1; e <= m.ElemCnt; ++e) {
-        const auto& c = m.Elems[e].node;
-        if (MeshElementFolds(m, {c[1], c[2], c[3], c[4]})) return true;
-      }
-      return false;
-    };
-    auto checked = [&](PairOutcome r) {
-      if (r == PairOutcome::Done && folds()) r = PairOutcome::Folded;
-      if (r != PairOutcome::Done && r != PairOutcome::Ended) {
-        run.DropElementsAfter(elemsBefore);
-        run.DropNodesAfter(nodesBefore);
-      }
-      return r;
-    };
-    const bool cut = CutIntoTriangles(chain, triangles);
-    PairOutcome paired = cut ? checked(PairTriangles(run, triangles)) : PairOutcome::NoNeighbour;
-    // Whole degrees cannot tell the turns of a thin part or of many short
-    // sides in one cell, and the passes join the first neighbours they
-    // meet: where they leave a triangle out or make an element that folds,
-    // what they made is taken back and the chain is cut by exact turns and
-    // every triangle joined; failing that, the cut in whole degrees, then
-    // a fan from each of its points in turn, each of whose triangles has a
-    // side of the chain.
-    std::vector<ChainTriangle> other;
-    if (paired != PairOutcome::Done && paired != PairOutcome::Ended && CutIntoTrianglesExactly(chain, other))
-      paired = checked(PairTrianglesFully(run, other));
-    if (paired != PairOutcome::Done && paired != PairOutcome::Ended && cut && CutIntoTriangles(chain, other))
-      paired = checked(PairTrianglesFully(run, other));
-    for (size_t apex = 0; paired != PairOutcome::Done && paired != PairOutcome::Ended && apex + 1 < chain.size(); ++apex)
-      if (CutIntoFan(chain, apex, other)) paired = checked(PairTrianglesFully(run, other));
-    // A part whose sides are odd in number and none of them on the outline
-    // (a cell the outline only touches at a point of its border) has no
-    // mesh of quadrilaterals alone: what no pairing joins stays a triangle,
-    // an element whose fourth corner is its third.
-    if (paired != PairOutcome::Done && paired != PairOutcome::Ended && CutIntoTrianglesExactly(chain, other))
-      paired = checked(PairTrianglesLeavingTriangles(run, other));
+    PairOutcome paired = PairOutcome::Done;
+    for (const std::vector<ChainPoint>& part : PartsOfChain(chain))
+      if (paired = MeshChain(run, part); paired != PairOutcome::Done) break;
     if (paired == PairOutcome::Ended) return false;
     if (paired != PairOutcome::Done) {
       run.Fail(MeshStatus::Failed);

@@ -122,7 +122,11 @@ bool Even(SectionMesh& m, std::vector<double>& area, double largest, Stop&& stop
           const double aw = QuadArea(m, H[1], H[2], H[5], H[6]), av = QuadArea(m, H[2], H[3], H[4], H[5]);
           const double bw = QuadArea(m, H[1], H[2], H[3], H[6]), bv = QuadArea(m, H[3], H[4], H[5], H[6]);
           const double ra = AreaRatio(aw, av), rb = AreaRatio(bw, bv);
-          const bool a = ra < rb && ra < kEvenRatio, b = !a && rb < ra && rb < kEvenRatio;
+          bool a = ra < rb && ra < kEvenRatio, b = !a && rb < ra && rb < kEvenRatio;
+          // A re-cut whose element would fold at a Gauss point of the
+          // calculation (a thin sliver beside a curve) is left as it was.
+          if (a && (MeshElementFolds(m, {H[1], H[2], H[5], H[6]}) || MeshElementFolds(m, {H[2], H[3], H[4], H[5]}))) a = false;
+          if (b && (MeshElementFolds(m, {H[1], H[2], H[3], H[6]}) || MeshElementFolds(m, {H[3], H[4], H[5], H[6]}))) b = false;
           if (!a && !b) continue;
           detach(w);
           detach(v);

@@ -4,8 +4,10 @@
 // at a point, sides a few micrometres off their lines and a circle of
 // 4 999 lines, each meshed into a mesh the calculation's own checks take;
 // a section too small for the accuracy refused at the mesh step with the
-// accuracy that works; and the node limit at the lowest accuracy telling
-// what helps.
+// accuracy that works; the node limit at the lowest accuracy telling
+// what helps; and outlines of the seeded generator where the outline runs
+// along a cell's border for a while, or where evening out small elements
+// would fold one.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 
 #include "tests/section/analysis/mesh_sweep_case.h"
 #include "tests/section/analysis/mesh_sweep_shapes.h"
+#include "tests/section/analysis/outline_generator.h"
 
 namespace section {
 namespace {
@@ -193,6 +196,37 @@ TEST(FineOutlineMesh, TheNodeLimitTellsWhatHelpsWhereALowerAccuracyDoesNot) {
   // helps, and the message says so.
   EXPECT_NE(NodeLimitMessage(7, 4200).find("外形線の点だけで4200点"), std::string::npos);
   EXPECT_EQ(NodeLimitMessage(7, 100), kNodeLimitMessage);
+}
+
+TEST(FineOutlineMesh, GeneratedOutlinesWhereTheOutlineRunsAlongACellBorderOrAnEvenedElementWouldFold) {
+  // Outlines of the generator (outline_generator.h) with its seed: in the
+  // plates the hole's chords lie within the tolerance of a grid line for
+  // several points, go onto it, and the cell's trace comes back along
+  // them (a chain that meets itself: two parts joined by sides of no
+  // width); in the tube of 1 850 lines a re-cut of a small element beside
+  // the outline folds under the rounding of its mid-side nodes.
+  struct Wanted {
+    int outline, accuracy;
+    GridType type;
+  };
+  const Wanted wanted[] = {{74, 16, GridType::A},        {74, 16, GridType::Standard}, {107, 4, GridType::B},
+                           {107, 6, GridType::B},        {119, 19, GridType::Standard}, {134, 2, GridType::Standard}};
+  outline_sweep::Maker maker(20261229);
+  std::vector<outline_sweep::Generated> made;
+  for (int k = 0; k <= 134; ++k) made.push_back(maker.Make(k));
+  SectionModel work;
+  for (const Wanted& w : wanted) {
+    const outline_sweep::Generated& g = made[static_cast<std::size_t>(w.outline)];
+    SCOPED_TRACE(g.name + ", accuracy " + std::to_string(w.accuracy) + ", type " + sweep::GridTypeName(w.type));
+    const std::unique_ptr<SectionModel> traced = sweep::TracedModel(outline_sweep::TableOf(g));
+    ASSERT_NE(traced, nullptr);
+    const sweep::SweepOutcome o = sweep::RunSweepCase(work, *traced, w.accuracy, 1, w.type, true);
+    ASSERT_NE(o.kind, sweep::SweepOutcome::Kind::Refused) << o.why;
+    if (o.kind == sweep::SweepOutcome::Kind::Calculated) {
+      const outline_sweep::Exact e = outline_sweep::ExactOf(g, w.accuracy, 1);
+      EXPECT_NEAR(o.area, e.area, 2 * outline_sweep::kTol * e.perimeter);
+    }
+  }
 }
 
 }  // namespace
