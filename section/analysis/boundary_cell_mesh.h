@@ -10,9 +10,15 @@
 // The cut and the pairing work in whole degrees; where they find no ear,
 // leave a triangle out or make an element that would fold in the
 // calculation, the part is cut and paired again by exact turns (whole-unit
-// cross products) with a pairing that takes every triangle in. So a thin
-// part beside a grid line, a point where the outline touches one, and many
-// short sides in one cell are meshed as well.
+// cross products) with a pairing that takes every triangle in; a part that
+// no pairing covers with quadrilaterals alone (its sides odd in number,
+// none on the outline) keeps a triangle as an element whose fourth corner
+// is its third. So a thin part beside a grid line, a point where the
+// outline touches one, and many short sides in one cell are meshed as
+// well. A cell the outline only touches at points of its border is
+// judged inside or outside by its middle, and meshed with those points as
+// corners; a chain that meets itself (the outline running along the
+// border) is meshed part by part.
 //
 // Angles are whole degrees: the direction of a vector is GetAngleXY2
 // rounded to the nearest integer (halves to even), and the turn at a

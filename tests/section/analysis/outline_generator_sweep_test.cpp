@@ -12,7 +12,8 @@
 // meets the node or element limit with its message. Nothing else: no
 // refusal by the mesh step, no mesher failure, no empty mesh, no mesh the
 // calculation refuses. ZENK_SECTION_FULL_SWEEP=1 runs every setting of
-// every outline (every factor where it cuts something: round holes).
+// every outline (every factor where it cuts something: round holes), and
+// ZENK_SECTION_SWEEP_SEED another seed.
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,9 @@ TEST(OutlineGeneratorSweep, EveryGeneratedOutlineMeshesAndCalculatesOrMeetsALimi
   constexpr GridType kTypes[] = {GridType::A, GridType::B, GridType::Standard};
   const bool full = FullSweep();
   const int outlines = full ? 180 : 45;
-  Maker maker(20261229);
+  // Another seed for a sweep of other outlines: ZENK_SECTION_SWEEP_SEED.
+  const char* seed = std::getenv("ZENK_SECTION_SWEEP_SEED");
+  Maker maker(seed != nullptr ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 20261229u);
   std::vector<Generated> gen;
   std::vector<std::unique_ptr<SectionModel>> traced;
   int refusedByTheCheck = 0;
