@@ -179,6 +179,17 @@ bool OnGridLine(const std::vector<int32_t>& gx, const std::vector<int32_t>& gy, 
   return std::binary_search(gx.begin(), gx.end(), p.first) || std::binary_search(gy.begin(), gy.end(), p.second);
 }
 
+// Whether the point lies on the same grid line as the node, within
+// `within` units of it (and not at it).
+bool NearOnOneGridLine(const std::vector<int32_t>& gx, const std::vector<int32_t>& gy, const MeshNode& n,
+                       const std::pair<int32_t, int32_t>& p, double within) {
+  const bool horizontal = n.y == p.second && std::binary_search(gy.begin(), gy.end(), p.second);
+  const bool vertical = n.x == p.first && std::binary_search(gx.begin(), gx.end(), p.first);
+  if (!horizontal && !vertical) return false;
+  const double d = std::hypot(static_cast<double>(p.first) - n.x, static_cast<double>(p.second) - n.y);
+  return d > 0 && d <= within;
+}
+
 // Whether p lies within `within` units of the segment from a to b.
 bool NearStraightWay(const MeshNode& a, const std::pair<int32_t, int32_t>& p, const std::pair<int32_t, int32_t>& b,
                      double within) {
@@ -316,8 +327,27 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
         NearStraightWay(m.Nodes[i], points[0], points[1], kSliverUnits)) {
       points.erase(points.begin());
     }
-    for (size_t q = 0; q + 1 < points.size(); ++q)
+    for (size_t q = 0; q + 1 < points.size(); ++q) {
+      // Two nodes a few units apart on one grid line (a crossing beside an
+      // outline point put onto the line) are one: a side of a few units
+      // under a long element folds when the calculation rounds its
+      // mid-side nodes. The later goes, or, where it is a grid corner, the
+      // earlier moves onto it (not a loop's first node, which its closing
+      // node repeats).
+      if (i > 0 && m.Nodes[i].no > 0 && NearOnOneGridLine(gx, gy, m.Nodes[i], points[q], std::min(kSliverUnits, snap))) {
+        auto corner = [&](int32_t x, int32_t y) {
+          return std::binary_search(gx.begin(), gx.end(), x) && std::binary_search(gy.begin(), gy.end(), y);
+        };
+        if (!corner(points[q].first, points[q].second)) continue;
+        const bool first = i == 1 || m.Nodes[i - 1].no < 0;
+        if (!first && !corner(m.Nodes[i].x, m.Nodes[i].y)) {
+          m.Nodes[i].x = points[q].first;
+          m.Nodes[i].y = points[q].second;
+          continue;
+        }
+      }
       if (!append(points[q].first, points[q].second, false)) return;
+    }
     if (m.Outline[k + 1].link < 0 && !append(p2.x, p2.y, true)) return;
   }
   m.BndNodeCnt = i;

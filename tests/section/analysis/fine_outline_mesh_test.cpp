@@ -198,22 +198,25 @@ TEST(FineOutlineMesh, TheNodeLimitTellsWhatHelpsWhereALowerAccuracyDoesNot) {
   EXPECT_EQ(NodeLimitMessage(7, 100), kNodeLimitMessage);
 }
 
-TEST(FineOutlineMesh, GeneratedOutlinesWhereTheOutlineRunsAlongACellBorderOrAnEvenedElementWouldFold) {
+TEST(FineOutlineMesh, GeneratedOutlinesWhereTheOutlineRunsAlongACellBorderOrAnElementWouldFold) {
   // Outlines of the generator (outline_generator.h) with its seed: in the
   // plates the hole's chords lie within the tolerance of a grid line for
   // several points, go onto it, and the cell's trace comes back along
   // them (a chain that meets itself: two parts joined by sides of no
   // width); in the tube of 1 850 lines a re-cut of a small element beside
-  // the outline folds under the rounding of its mid-side nodes.
+  // the outline folds under the rounding of its mid-side nodes; in the
+  // plate of 3 015 lines two boundary nodes lie 2 units apart on a grid
+  // line, and a triangle on that side folds the same way.
   struct Wanted {
     int outline, accuracy;
     GridType type;
   };
   const Wanted wanted[] = {{74, 16, GridType::A},        {74, 16, GridType::Standard}, {107, 4, GridType::B},
-                           {107, 6, GridType::B},        {119, 19, GridType::Standard}, {134, 2, GridType::Standard}};
+                           {107, 6, GridType::B},        {119, 19, GridType::Standard}, {134, 2, GridType::Standard},
+                           {155, 15, GridType::B},       {155, 19, GridType::Standard}};
   outline_sweep::Maker maker(20261229);
   std::vector<outline_sweep::Generated> made;
-  for (int k = 0; k <= 134; ++k) made.push_back(maker.Make(k));
+  for (int k = 0; k <= 155; ++k) made.push_back(maker.Make(k));
   SectionModel work;
   for (const Wanted& w : wanted) {
     const outline_sweep::Generated& g = made[static_cast<std::size_t>(w.outline)];
