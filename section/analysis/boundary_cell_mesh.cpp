@@ -1124,7 +1124,11 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
       }
       const ChainPoint& last = chain.back();
       if (chain.size() >= 2 && last.x == chain[0].x && last.y == chain[0].y) break;
-      if (chain.size() >= 5 && last.x == chain[1].x && last.y == chain[1].y) {
+      // Back at the second point: the first is left out, unless the
+      // outline led from it to the second; then the part that the outline
+      // bounds between them is still to come (the chain meets itself
+      // there, a side of no width that its parts are cut at).
+      if (chain.size() >= 5 && last.x == chain[1].x && last.y == chain[1].y && !chain[1].followed) {
         chain.erase(chain.begin());
         break;
       }
