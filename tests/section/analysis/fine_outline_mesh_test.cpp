@@ -207,19 +207,26 @@ TEST(FineOutlineMesh, GeneratedOutlinesWhereTheOutlineRunsAlongACellBorderOrAnEl
   // the outline folds under the rounding of its mid-side nodes; in the
   // plate of 3 015 lines two boundary nodes lie 2 units apart on a grid
   // line, and a triangle on that side folds the same way.
+  // And with the seed 77 a polygon whose points 2.6 um apart lie on a grid
+  // corner and below it on the grid line: the cell's trace comes back to
+  // the corner, its second point, before the part above the outline.
   struct Wanted {
+    unsigned seed;
     int outline, accuracy;
     GridType type;
   };
-  const Wanted wanted[] = {{74, 16, GridType::A},        {74, 16, GridType::Standard}, {107, 4, GridType::B},
-                           {107, 6, GridType::B},        {119, 19, GridType::Standard}, {134, 2, GridType::Standard},
-                           {155, 15, GridType::B},       {155, 19, GridType::Standard}};
-  outline_sweep::Maker maker(20261229);
-  std::vector<outline_sweep::Generated> made;
+  const Wanted wanted[] = {{20261229, 74, 16, GridType::A},  {20261229, 74, 16, GridType::Standard},
+                           {20261229, 107, 4, GridType::B},  {20261229, 107, 6, GridType::B},
+                           {20261229, 119, 19, GridType::Standard}, {20261229, 134, 2, GridType::Standard},
+                           {20261229, 155, 15, GridType::B}, {20261229, 155, 19, GridType::Standard},
+                           {77, 58, 1, GridType::B},         {77, 58, 5, GridType::B}};
+  std::vector<outline_sweep::Generated> made, made77;
+  outline_sweep::Maker maker(20261229), maker77(77);
   for (int k = 0; k <= 155; ++k) made.push_back(maker.Make(k));
+  for (int k = 0; k <= 58; ++k) made77.push_back(maker77.Make(k));
   SectionModel work;
   for (const Wanted& w : wanted) {
-    const outline_sweep::Generated& g = made[static_cast<std::size_t>(w.outline)];
+    const outline_sweep::Generated& g = (w.seed == 77 ? made77 : made)[static_cast<std::size_t>(w.outline)];
     SCOPED_TRACE(g.name + ", accuracy " + std::to_string(w.accuracy) + ", type " + sweep::GridTypeName(w.type));
     const std::unique_ptr<SectionModel> traced = sweep::TracedModel(outline_sweep::TableOf(g));
     ASSERT_NE(traced, nullptr);
