@@ -166,6 +166,23 @@ std::size_t ForEachCompleteLine(std::string_view text, const Take& take) {
   return static_cast<std::size_t>(p - begin);
 }
 
+// How a file ends its lines, from the first line end in it: a last CR
+// without its LF closes the last line of a file whose lines end in CR
+// alone, and cuts that of a file of CR LF ends between the two.
+enum class LineEnds : std::uint8_t { Unknown, CrLf, Other };
+
+void NoteLineEnds(std::string_view held, bool atEnd, LineEnds& ends) {
+  if (ends != LineEnds::Unknown) return;
+  const std::size_t at = held.find_first_of("\r\n");
+  if (at == std::string_view::npos) return;
+  if (held[at] == '\n') ends = LineEnds::Other;
+  else if (at + 1 < held.size()) ends = held[at + 1] == '\n' ? LineEnds::CrLf : LineEnds::Other;
+  // A file of one line ended by a CR alone shows no line end of its own
+  // kind: it is taken for one of CR LF ends cut between the two, as every
+  // writer of the programs ends its lines.
+  else if (atEnd) ends = LineEnds::CrLf;
+}
+
 }  // namespace
 
 // The file read a piece at a time and cut into lines as it comes, each line
@@ -188,16 +205,19 @@ FileLines ReadFileLines(const std::string& path) {
   std::vector<char> piece(std::clamp<std::size_t>(size + 1, 4096, std::size_t{1} << 20));
   std::size_t held = 0, read = 0;  // bytes in the piece, bytes of the file read
   char lastByte = '\n';           // the file's last byte: an empty file has no line cut short
+  LineEnds ends = LineEnds::Unknown;
   try {
     for (;;) {
       if (held == piece.size()) piece.resize(2 * piece.size());  // one line longer than the piece
       const std::size_t n = ReadSome(file.get(), path, piece.data() + held, piece.size() - held);
       if (n == 0) {
+        NoteLineEnds(std::string_view(piece.data(), held), true, ends);
         ForEachLine(std::string_view(piece.data(), held), take);
         break;
       }
       lastByte = piece[held + n - 1];
       held += n;
+      NoteLineEnds(std::string_view(piece.data(), held), false, ends);
       const bool first = read == 0;
       read += n;
       const std::size_t taken = ForEachCompleteLine(std::string_view(piece.data(), held), take);
@@ -209,7 +229,7 @@ FileLines ReadFileLines(const std::string& path) {
   } catch (const basic::RuntimeError& e) {
     throw FileError(path, 0, std::string("ファイルを読めません (") + e.what() + ")");
   }
-  return {std::move(lines), lastByte == '\n' || lastByte == '\r'};
+  return {std::move(lines), lastByte == '\n' || (lastByte == '\r' && ends != LineEnds::CrLf)};
 }
 
 std::vector<std::string> ReadLines(const std::string& path) { return ReadFileLines(path).Lines; }

@@ -62,7 +62,9 @@ std::vector<std::string> ReadLines(const std::string& path);
 
 // The lines of a file as ReadLines cuts them, and whether its last line
 // has its line end. Every writer of the programs ends each line, so a last
-// line without one was cut short: the file stops inside it.
+// line without one was cut short: the file stops inside it. In a file whose
+// first line ends in CR LF, a last line ended by the CR alone was cut
+// between the two.
 struct FileLines {
   std::vector<std::string> Lines;
   bool LastLineEnded = true;  // also for an empty file

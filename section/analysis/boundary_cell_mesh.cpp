@@ -951,6 +951,117 @@ PairOutcome PairTrianglesFully(MeshRunState& run, const std::vector<ChainTriangl
   return PairOutcome::Done;
 }
 
+PairOutcome PairTrianglesLeavingTriangles(MeshRunState& run, const std::vector<ChainTriangle>& tris) {
+  SectionMesh& m = run.Mesh();
+  const size_t n = tris.size();
+  auto key = [](int32_t a, int32_t b) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
+  };
+  std::unordered_map<std::uint64_t, size_t> side;
+  for (size_t t = 0; t < n; ++t)
+    for (size_t k = 0; k < 3; ++k) side.emplace(key(tris[t].node[k], tris[t].node[(k + 1) % 3]), t);
+  std::vector<bool> done(n, false);
+  for (size_t t = 0; t < n; ++t) {
+    if (done[t]) continue;
+    const ChainTriangle& tt = tris[t];
+    done[t] = true;
+    bool joined = false;
+    for (size_t k = 0; k < 3 && !joined; ++k) {
+      const int32_t a = tt.node[k], b = tt.node[(k + 1) % 3], c = tt.node[(k + 2) % 3];
+      const auto it = side.find(key(b, a));
+      if (it == side.end() || done[it->second]) continue;
+      const std::array<int32_t, 4> quad = {a, ThirdCorner(tris[it->second], a, b), b, c};
+      if (!StrictlyConvex(m, quad) || MeshElementFolds(m, quad)) continue;
+      if (!run.NewElement(quad[0], quad[1], quad[2], quad[3])) return PairOutcome::Ended;
+      done[it->second] = joined = true;
+    }
+    if (!joined && !run.NewElement(tt.node[0], tt.node[1], tt.node[2], tt.node[2])) return PairOutcome::Ended;
+  }
+  return PairOutcome::Done;
+}
+
+// Cuts one closed chain into triangles and pairs them into elements, by
+// each way in turn until one makes a mesh of the part.
+static PairOutcome MeshChain(MeshRunState& run, const std::vector<ChainPoint>& chain) {
+  SectionMesh& m = run.Mesh();
+  std::vector<ChainTriangle> triangles;
+  const int32_t nodesBefore = m.NodeCnt, elemsBefore = m.ElemCnt;
+  // A pairing that made an element folding in the calculation is no
+  // mesh of the part.
+  auto folds = [&] {
+    for (int32_t e = elemsBefore + 1; e <= m.ElemCnt; ++e) {
+      const auto& c = m.Elems[e].node;
+      if (MeshElementFolds(m, {c[1], c[2], c[3], c[4]})) return true;
+    }
+    return false;
+  };
+  auto checked = [&](PairOutcome r) {
+    if (r == PairOutcome::Done && folds()) r = PairOutcome::Folded;
+    if (r != PairOutcome::Done && r != PairOutcome::Ended) {
+      run.DropElementsAfter(elemsBefore);
+      run.DropNodesAfter(nodesBefore);
+    }
+    return r;
+  };
+  const bool cut = CutIntoTriangles(chain, triangles);
+  PairOutcome paired = cut ? checked(PairTriangles(run, triangles)) : PairOutcome::NoNeighbour;
+  // Whole degrees cannot tell the turns of a thin part or of many short
+  // sides in one cell, and the passes join the first neighbours they
+  // meet: where they leave a triangle out or make an element that folds,
+  // what they made is taken back and the chain is cut by exact turns and
+  // every triangle joined; failing that, the cut in whole degrees, then
+  // a fan from each of its points in turn, each of whose triangles has a
+  // side of the chain.
+  std::vector<ChainTriangle> other;
+  if (paired != PairOutcome::Done && paired != PairOutcome::Ended && CutIntoTrianglesExactly(chain, other))
+    paired = checked(PairTrianglesFully(run, other));
+  if (paired != PairOutcome::Done && paired != PairOutcome::Ended && cut && CutIntoTriangles(chain, other))
+    paired = checked(PairTrianglesFully(run, other));
+  for (size_t apex = 0; paired != PairOutcome::Done && paired != PairOutcome::Ended && apex + 1 < chain.size(); ++apex)
+    if (CutIntoFan(chain, apex, other)) paired = checked(PairTrianglesFully(run, other));
+  // A part whose sides are odd in number and none of them on the outline
+  // (a cell the outline only touches at a point of its border) has no
+  // mesh of quadrilaterals alone: what no pairing joins stays a triangle,
+  // an element whose fourth corner is its third.
+  if (paired != PairOutcome::Done && paired != PairOutcome::Ended && CutIntoTrianglesExactly(chain, other))
+    paired = checked(PairTrianglesLeavingTriangles(run, other));
+  return paired;
+}
+
+// The parts of a closed chain that meets itself: where the outline runs
+// along the cell's border, the walk back along the border passes the same
+// points again, and the chain pinches there into parts joined by sides of
+// no width. Each part is a closed chain of its own; the sides of no width
+// go (spikes). The chain as it is when it meets no point twice.
+static std::vector<std::vector<ChainPoint>> PartsOfChain(const std::vector<ChainPoint>& chain) {
+  auto pinch = [](const std::vector<ChainPoint>& r, size_t& i, size_t& j) {
+    for (i = 0; i < r.size(); ++i)
+      for (j = i + 1; j < r.size(); ++j)
+        if (SamePoint(r[i], r[j])) return true;
+    return false;
+  };
+  size_t i = 0, j = 0;
+  std::vector<ChainPoint> ring = RingOf(chain);
+  if (!pinch(ring, i, j)) return {chain};
+  std::vector<std::vector<ChainPoint>> open = {std::move(ring)}, parts;
+  while (!open.empty()) {
+    std::vector<ChainPoint> r = std::move(open.back());
+    open.pop_back();
+    if (r.size() < 3) continue;
+    if (!pinch(r, i, j)) {
+      r.push_back(r.front());
+      parts.push_back(std::move(r));
+      continue;
+    }
+    std::vector<ChainPoint> inner(r.begin() + static_cast<std::ptrdiff_t>(i), r.begin() + static_cast<std::ptrdiff_t>(j));
+    std::vector<ChainPoint> outer(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(i));
+    outer.insert(outer.end(), r.begin() + static_cast<std::ptrdiff_t>(j), r.end());
+    open.push_back(RingOf(inner));
+    open.push_back(RingOf(outer));
+  }
+  return parts;
+}
+
 bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const std::vector<std::int32_t>& collected,
                       std::int8_t& cellState) {
   SectionMesh& m = run.Mesh();
@@ -971,6 +1082,16 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
     nodes.push_back({p.x, p.y, p.no, false, false, touching});
     crossed = crossed || (p.no > 0 && !touching);
   }
+  // Where the outline only touches the cell, at points of its border, the
+  // cell lies wholly inside or wholly outside, as its middle does; inside,
+  // its elements take in the points it is touched at, even one alone:
+  // filled as a whole cell, it would have a node in the middle of a side,
+  // on which the neighbour's elements end and which the calculation's
+  // mid-side node of that side meets.
+  if (!crossed && !run.InsideOutline(static_cast<int64_t>(x0) + x1, static_cast<int64_t>(y0) + y1)) {
+    cellState = 1;
+    return true;
+  }
   CellTrace trace(run, nodes, x0, y0, x1, y1);
   int polygons = 0;
   bool outside = false;  // a chain closed as the whole cell, which lies outside
@@ -982,7 +1103,7 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
     int32_t best = m.BndNodeCnt;
     for (CellNode& n : nodes)
       if (!n.taken && n.no > 0 && n.no < best && !(crossed && n.touching)) best = n.no, start = &n;
-    if (start == nullptr || nodes.size() < 2) {
+    if (start == nullptr || (nodes.size() < 2 && crossed)) {
       cellState = polygons > 0 || outside ? 1 : 0;
       return true;
     }
@@ -1003,7 +1124,11 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
       }
       const ChainPoint& last = chain.back();
       if (chain.size() >= 2 && last.x == chain[0].x && last.y == chain[0].y) break;
-      if (chain.size() >= 5 && last.x == chain[1].x && last.y == chain[1].y) {
+      // Back at the second point: the first is left out, unless the
+      // outline led from it to the second; then the part that the outline
+      // bounds between them is still to come (the chain meets itself
+      // there, a side of no width that its parts are cut at).
+      if (chain.size() >= 5 && last.x == chain[1].x && last.y == chain[1].y && !chain[1].followed) {
         chain.erase(chain.begin());
         break;
       }
@@ -1030,41 +1155,9 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
       }
     }
     if (chain.size() < 4) continue;
-    std::vector<ChainTriangle> triangles;
-    const int32_t nodesBefore = m.NodeCnt, elemsBefore = m.ElemCnt;
-    // A pairing that made an element folding in the calculation is no
-    // mesh of the part.
-    auto folds = [&] {
-      for (int32_t e = elemsBefore + 1; e <= m.ElemCnt; ++e) {
-        const auto& c = m.Elems[e].node;
-        if (MeshElementFolds(m, {c[1], c[2], c[3], c[4]})) return true;
-      }
-      return false;
-    };
-    auto checked = [&](PairOutcome r) {
-      if (r == PairOutcome::Done && folds()) r = PairOutcome::Folded;
-      if (r != PairOutcome::Done && r != PairOutcome::Ended) {
-        run.DropElementsAfter(elemsBefore);
-        run.DropNodesAfter(nodesBefore);
-      }
-      return r;
-    };
-    const bool cut = CutIntoTriangles(chain, triangles);
-    PairOutcome paired = cut ? checked(PairTriangles(run, triangles)) : PairOutcome::NoNeighbour;
-    // Whole degrees cannot tell the turns of a thin part or of many short
-    // sides in one cell, and the passes join the first neighbours they
-    // meet: where they leave a triangle out or make an element that folds,
-    // what they made is taken back and the chain is cut by exact turns and
-    // every triangle joined; failing that, the cut in whole degrees, then
-    // a fan from each of its points in turn, each of whose triangles has a
-    // side of the chain.
-    std::vector<ChainTriangle> other;
-    if (paired != PairOutcome::Done && paired != PairOutcome::Ended && CutIntoTrianglesExactly(chain, other))
-      paired = checked(PairTrianglesFully(run, other));
-    if (paired != PairOutcome::Done && paired != PairOutcome::Ended && cut && CutIntoTriangles(chain, other))
-      paired = checked(PairTrianglesFully(run, other));
-    for (size_t apex = 0; paired != PairOutcome::Done && paired != PairOutcome::Ended && apex + 1 < chain.size(); ++apex)
-      if (CutIntoFan(chain, apex, other)) paired = checked(PairTrianglesFully(run, other));
+    PairOutcome paired = PairOutcome::Done;
+    for (const std::vector<ChainPoint>& part : PartsOfChain(chain))
+      if (paired = MeshChain(run, part); paired != PairOutcome::Done) break;
     if (paired == PairOutcome::Ended) return false;
     if (paired != PairOutcome::Done) {
       run.Fail(MeshStatus::Failed);

@@ -10,9 +10,15 @@
 // The cut and the pairing work in whole degrees; where they find no ear,
 // leave a triangle out or make an element that would fold in the
 // calculation, the part is cut and paired again by exact turns (whole-unit
-// cross products) with a pairing that takes every triangle in. So a thin
-// part beside a grid line, a point where the outline touches one, and many
-// short sides in one cell are meshed as well.
+// cross products) with a pairing that takes every triangle in; a part that
+// no pairing covers with quadrilaterals alone (its sides odd in number,
+// none on the outline) keeps a triangle as an element whose fourth corner
+// is its third. So a thin part beside a grid line, a point where the
+// outline touches one, and many short sides in one cell are meshed as
+// well. A cell the outline only touches at points of its border is
+// judged inside or outside by its middle, and meshed with those points as
+// corners; a chain that meets itself (the outline running along the
+// border) is meshed part by part.
 //
 // Angles are whole degrees: the direction of a vector is GetAngleXY2
 // rounded to the nearest integer (halves to even), and the turn at a
@@ -192,5 +198,11 @@ PairOutcome PairTriangles(MeshRunState& run, std::vector<ChainTriangle>& triangl
 // the middle of its outline side. Done, NoNeighbour when a triangle off
 // the outline finds none (nothing made then), or Ended.
 PairOutcome PairTrianglesFully(MeshRunState& run, const std::vector<ChainTriangle>& triangles);
+
+// Pairs the triangles of one chain into convex quadrilaterals where two
+// beside each other make one that does not fold, and leaves each other
+// triangle as an element of its own, its fourth corner repeating its third
+// (the calculation takes it as a triangle). Done or Ended.
+PairOutcome PairTrianglesLeavingTriangles(MeshRunState& run, const std::vector<ChainTriangle>& triangles);
 
 }  // namespace section

@@ -94,11 +94,17 @@ class OutlineTrace {
   }
   bool AddMm(double x, double y) { return Add(Units(x), Units(y)); }
 
-  // Whether the point (x, y) in mm lies at the last point.
-  bool AtLast(double x, double y) const {
-    const OutlinePoint& p = pts.back();
-    return std::fabs(x - p.x / kIntScale) < set_.tol && std::fabs(y - p.y / kIntScale) < set_.tol;
-  }
+  // The element end the chain has reached, in mm as drawn (the last point
+  // is that end rounded to the unit).
+  double endX = 0, endY = 0;
+  void Reached(double x, double y) { endX = x, endY = y; }
+
+  // Whether the element end (x, y) in mm is the one the chain has reached:
+  // nearer to it than the tolerance, as the outline check joined them.
+  // The ends of elements that do not meet lie the tolerance apart or more
+  // (the check refuses any closer), so a chain of chords of any length
+  // down to the tolerance goes on through the one that follows.
+  bool AtLast(double x, double y) const { return std::hypot(x - endX, y - endY) < set_.tol; }
 
   // The pieces of an arc after its first end, to its far end.
   bool AddArc(const TraceArc& a, bool fromStart) {
@@ -150,22 +156,28 @@ struct TraceElements {
   std::vector<TraceArc> arcs;
 };
 
-// Where a loop starts: the lowest, then leftmost free end point.
+// Where a loop starts: the lowest, then leftmost free end point, the end
+// itself. Among the ends within the tolerance above the lowest the
+// leftmost is taken, and that need not be the lowest one (on a curve of
+// fine chords it lies a little higher, beside the curve's bottom): the
+// loop starts and ends on the end as drawn, not on a point made of the
+// lowest y and that end's x, which would lie up to the tolerance beside
+// the loop and leave it open by that much.
 std::pair<double, double> LowestLeftFreeEnd(const TraceElements& el, const ShapeExtent& extent, double tol) {
   double yS = extent.YMax;
   for (const TraceLine& l : el.lines)
     if (l.mark == 0) yS = std::min({yS, l.y1, l.y2});
   for (const TraceArc& a : el.arcs)
     if (a.mark == 0) yS = std::min({yS, a.y1, a.y2});
-  double xS = extent.XMax;
+  double xS = extent.XMax, yAt = yS;
   const auto leftmost = [&](double x, double y) {
-    if (std::fabs(y - yS) < tol && x < xS) xS = x;
+    if (std::fabs(y - yS) < tol && x < xS) xS = x, yAt = y;
   };
   for (const TraceLine& l : el.lines)
     if (l.mark == 0) leftmost(l.x1, l.y1), leftmost(l.x2, l.y2);
   for (const TraceArc& a : el.arcs)
     if (a.mark == 0) leftmost(a.x1, a.y1), leftmost(a.x2, a.y2);
-  return {xS, yS};
+  return {xS, yAt};
 }
 
 // The element a loop starts with, and from which of its ends.
@@ -186,7 +198,7 @@ struct FirstElement {
 // lines and arcs, but a hole comes first in a round bar, whose circle is
 // traced last, and a section may have more than one part.
 FirstElement FirstElementAt(const TraceElements& el, double xS, double yS, double tol) {
-  const auto at = [&](double x, double y) { return std::fabs(x - xS) < tol && std::fabs(y - yS) < tol; };
+  const auto at = [&](double x, double y) { return std::hypot(x - xS, y - yS) < tol; };
   std::vector<std::pair<FirstElement, double>> candidates;
   for (size_t i = 0; i < el.lines.size(); ++i) {
     const TraceLine& l = el.lines[i];
@@ -212,6 +224,17 @@ FirstElement FirstElementAt(const TraceElements& el, double xS, double yS, doubl
   return chosen;
 }
 
+// A line or an arc onto the chain from the end it is taken from.
+bool AddLine(OutlineTrace& trace, const TraceLine& l, bool fromStart) {
+  const double x = fromStart ? l.x2 : l.x1, y = fromStart ? l.y2 : l.y1;
+  trace.Reached(x, y);
+  return trace.AddMm(x, y);
+}
+bool AddArc(OutlineTrace& trace, const TraceArc& a, bool fromStart) {
+  trace.Reached(fromStart ? a.x2 : a.x1, fromStart ? a.y2 : a.y1);
+  return trace.AddArc(a, fromStart);
+}
+
 // On through whichever free line, then arc, ends at the last point, pass
 // after pass until none does.
 bool ExtendChain(TraceElements& el, OutlineTrace& trace) {
@@ -221,20 +244,20 @@ bool ExtendChain(TraceElements& el, OutlineTrace& trace) {
       if (l.mark != 0) continue;
       if (trace.AtLast(l.x1, l.y1)) {
         l.mark = 1, more = true;
-        if (!trace.AddMm(l.x2, l.y2)) return false;
+        if (!AddLine(trace, l, true)) return false;
       } else if (trace.AtLast(l.x2, l.y2)) {
         l.mark = 1, more = true;
-        if (!trace.AddMm(l.x1, l.y1)) return false;
+        if (!AddLine(trace, l, false)) return false;
       }
     }
     for (TraceArc& a : el.arcs) {
       if (a.mark != 0) continue;
       if (trace.AtLast(a.x1, a.y1)) {
         a.mark = 1, more = true;
-        if (!trace.AddArc(a, true)) return false;
+        if (!AddArc(trace, a, true)) return false;
       } else if (trace.AtLast(a.x2, a.y2)) {
         a.mark = 1, more = true;
-        if (!trace.AddArc(a, false)) return false;
+        if (!AddArc(trace, a, false)) return false;
       }
     }
   }
@@ -252,11 +275,11 @@ bool TraceEdgeLoops(TraceElements& el, const ShapeExtent& extent, double tol, Ou
     if (first.arc) {
       TraceArc& a = el.arcs[first.index];
       a.mark = 1;
-      if (!trace.AddArc(a, first.fromStart)) return false;
+      if (!AddArc(trace, a, first.fromStart)) return false;
     } else {
       TraceLine& l = el.lines[first.index];
       l.mark = 1;
-      if (!(first.fromStart ? trace.AddMm(l.x2, l.y2) : trace.AddMm(l.x1, l.y1))) return false;
+      if (!AddLine(trace, l, first.fromStart)) return false;
     }
     if (!ExtendChain(el, trace)) return false;
     trace.CloseLoop();
@@ -264,8 +287,8 @@ bool TraceEdgeLoops(TraceElements& el, const ShapeExtent& extent, double tol, Ou
 }
 
 // Each loop's last point onto its first: false when one does not come back
-// within the tolerance.
-bool CloseLoopsOnTheirStart(std::vector<OutlinePoint>& pts, double tol) {
+// within the tolerance, with the two points in `open`.
+bool CloseLoopsOnTheirStart(std::vector<OutlinePoint>& pts, double tol, GridPlacement& open) {
   const double reach = kIntScale * tol;
   for (size_t first = 0, k = 0; k < pts.size(); ++k) {
     if (pts[k].link > 0) continue;
@@ -273,8 +296,11 @@ bool CloseLoopsOnTheirStart(std::vector<OutlinePoint>& pts, double tol) {
     const OutlinePoint& start = pts[first];
     if (last.x != start.x || last.y != start.y) {
       if (std::fabs(static_cast<double>(last.x) - start.x) >= reach ||
-          std::fabs(static_cast<double>(last.y) - start.y) >= reach)
+          std::fabs(static_cast<double>(last.y) - start.y) >= reach) {
+        open.openEndX = last.x / kIntScale, open.openEndY = last.y / kIntScale;
+        open.openStartX = start.x / kIntScale, open.openStartY = start.y / kIntScale;
         return false;
+      }
       last.x = start.x;
       last.y = start.y;
     }
@@ -357,19 +383,50 @@ OutlineCheck CheckMeshCoordinates(const OutlineShape& shape) {
   return check;
 }
 
+std::string OpenLoopPlace(const GridPlacement& p) {
+  auto at = [](double x, double y) {
+    auto mm = [](double v) { return basic::CStr(std::round(v * 1000.0) / 1000.0); };
+    return "(" + mm(x) + ", " + mm(y) + ")";
+  };
+  return "点" + at(p.openEndX, p.openEndY) + "で終わる外形線が始点" + at(p.openStartX, p.openStartY) +
+         "に戻っていません。";
+}
+
 double GridPitchOf(double fitHalf, std::int32_t accuracy) {
   return fitHalf / 3 / std::clamp(accuracy, 1, 20) / 1.2;
 }
 
+std::int32_t FinestAccuracyOf(double fitHalf, double tol) {
+  std::int32_t v = 0;
+  while (v < 20 && GridPitchOf(fitHalf, v + 1) >= FinestGridPitch(tol)) ++v;
+  return v;
+}
+
+std::string PitchTooFineMessage(double pitch, double fitHalf, double tol) {
+  auto mm = [](double v) { return basic::CStr(static_cast<double>(static_cast<float>(v))); };
+  const std::string why = "グリッドピッチ(" + mm(pitch) + "mm)が同一点許容値(" + mm(tol) +
+                          "mm)の２倍より細かくなり、メッシュを作成できません。";
+  const std::int32_t v = FinestAccuracyOf(fitHalf, tol);
+  if (v >= 1) return why + "グリッドピッチ精度を" + std::to_string(v) + "以下にしてください．";
+  return why + "形状が同一点許容値に比べて小さすぎます。同一点許容値を小さくしてください．";
+}
+
 bool LayGridLines(std::vector<std::int64_t> singular, std::int64_t smallest, std::int64_t largest, double pitch,
-                  std::vector<std::int32_t>& lines) {
+                  std::vector<std::int32_t>& lines, std::int64_t apart) {
   std::sort(singular.begin(), singular.end());
   singular.push_back(largest);
   lines.assign(1, static_cast<int32_t>(smallest));
   auto next = singular.begin();
   while (lines.back() != largest) {
     const int64_t from = lines.back();
-    next = std::upper_bound(next, singular.end(), from);
+    // A singular value nearer than `apart` to the line before gets no line
+    // of its own (grid placement puts the outline's point there onto that
+    // line); the largest does, in place of a line before it that near.
+    next = std::upper_bound(next, singular.end(), from + std::max<int64_t>(apart, 1) - 1);
+    if (largest - from < apart && lines.size() > 1) {
+      lines.back() = static_cast<int32_t>(largest);
+      break;
+    }
     const int64_t v = next == singular.end() || *next > largest ? largest : *next;
     const int64_t gap = v - from;
     const double steps = std::floor(static_cast<double>(gap) / kIntScale / pitch) + 1;
@@ -400,6 +457,10 @@ GridPlacement SetGridPos(const Outline& outline, const ShapeExtent& extent, cons
   }
   if (pitch == 0) pitch = 1.0;
   out.pitch = pitch;
+  if (pitch < FinestGridPitch(settings.tol)) {
+    out.status = GridStatus::PitchTooFine;
+    return out;
+  }
   MeshSettings set = settings;
   set.arcFactor = std::clamp(settings.arcFactor, 1, 5);
 
@@ -436,7 +497,7 @@ GridPlacement SetGridPos(const Outline& outline, const ShapeExtent& extent, cons
     out.status = GridStatus::NoShape;
     return out;
   }
-  if (!CloseLoopsOnTheirStart(trace.pts, set.tol)) {
+  if (!CloseLoopsOnTheirStart(trace.pts, set.tol, out)) {
     out.status = GridStatus::OpenOutline;
     return out;
   }
@@ -450,7 +511,9 @@ GridPlacement SetGridPos(const Outline& outline, const ShapeExtent& extent, cons
     minX = std::min<int64_t>(minX, p.x), maxX = std::max<int64_t>(maxX, p.x);
     minY = std::min<int64_t>(minY, p.y), maxY = std::max<int64_t>(maxY, p.y);
   }
-  if (!LayGridLines(std::move(sx), minX, maxX, pitch, out.x) || !LayGridLines(std::move(sy), minY, maxY, pitch, out.y)) {
+  const auto apart = static_cast<int64_t>(std::ceil(kIntScale * set.tol));
+  if (!LayGridLines(std::move(sx), minX, maxX, pitch, out.x, apart) ||
+      !LayGridLines(std::move(sy), minY, maxY, pitch, out.y, apart)) {
     out.x.clear();
     out.y.clear();
     out.status = GridStatus::TooManyLines;

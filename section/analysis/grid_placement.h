@@ -63,6 +63,7 @@ enum class GridStatus : std::uint8_t {
   OpenOutline,   // a loop does not come back to its start within the tolerance
   TooManyLines,  // more than kMaxGridLines in a direction
   TooManyPoints, // the outline does not fit the outline point table (or an arc its 16-bit piece count)
+  PitchTooFine,  // the pitch lies below twice the coincident-point tolerance
 };
 
 // What the placement leaves for the mesh tables.
@@ -73,7 +74,14 @@ struct GridPlacement {
   std::vector<OutlinePoint> outline;      // points 1..OutlinePtCnt as [0..n), each link +-(its number)
   std::int32_t loops = 0;                 // LoopCnt
   bool manyCells = false;                 // more than kManyGridCells cells: the mesh may hit a limit
+  // OpenOutline: where the loop that does not come back ends, and its
+  // start, mm.
+  double openEndX = 0, openEndY = 0, openStartX = 0, openStartY = 0;
 };
+
+// The line after the outer-outline text that names where a loop traced by
+// the placement stays open.
+std::string OpenLoopPlace(const GridPlacement& placed);
 
 // The largest coordinate, in mm, that a whole number of internal units in
 // 32 bits holds.
@@ -89,6 +97,16 @@ OutlineCheck CheckMeshCoordinates(const OutlineShape& shape);
 // GridPitch: FitHalf / 3 / V / 1.2, the larger extent divided by 6V.
 double GridPitchOf(double fitHalf, std::int32_t accuracy);
 
+// The finest pitch a grid is laid with: twice the coincident-point
+// tolerance. Grid lines nearer than the tolerance are one line (an outline
+// point within it of a line goes onto the line), so a finer pitch would
+// leave cells with no room for an element.
+inline double FinestGridPitch(double tol) { return 2 * tol; }
+// The highest accuracy whose pitch is not below that (0 when none is).
+std::int32_t FinestAccuracyOf(double fitHalf, double tol);
+// The refusal of a pitch below the finest: why, and what to do.
+std::string PitchTooFineMessage(double pitch, double fitHalf, double tol);
+
 // Lays the grid over the outline's elements (traced and checked, their
 // coordinates within CheckMeshCoordinates' range). extent is the shape's
 // (KeijoXMax, KeijoYMax and FitHalf of the topology pass). The outline's
@@ -99,8 +117,11 @@ GridPlacement SetGridPos(const Outline& outline, const ShapeExtent& extent, cons
 // One direction's grid lines from the singular values: from the smallest
 // outline value to the largest, each gap up to the next greater singular
 // value cut into Int(gap / pitch) + 1 equal steps, the last on the value.
-// False (and no lines) beyond kMaxGridLines.
+// Singular values nearer than `apart` units to the line before are passed
+// over (the largest moves that line onto itself), so that no two lines lie
+// closer than the coincident-point tolerance: a cell thinner than that has
+// room for no element. False (and no lines) beyond kMaxGridLines.
 bool LayGridLines(std::vector<std::int64_t> singular, std::int64_t smallest, std::int64_t largest, double pitch,
-                  std::vector<std::int32_t>& lines);
+                  std::vector<std::int32_t>& lines, std::int64_t apart = 0);
 
 }  // namespace section

@@ -91,8 +91,10 @@ bool Even(SectionMesh& m, std::vector<double>& area, double largest, Stop&& stop
   };
   for (int32_t e = 1; e <= count; ++e) attach(e);
   std::vector<int32_t> near;
+  // A triangle (its fourth corner its third) is left as it is.
+  auto triangle = [&m](int32_t e) { return m.Elems[e].node[3] == m.Elems[e].node[4]; };
   for (int32_t w = 1; w <= count; ++w) {
-    if (largest / area[static_cast<size_t>(w)] > kEvenRatio) {
+    if (!triangle(w) && largest / area[static_cast<size_t>(w)] > kEvenRatio) {
       // The elements beside w numbered above `after`, gathered anew after
       // every re-cut of w.
       for (int32_t after = 0; after >= 0;) {
@@ -113,14 +115,18 @@ bool Even(SectionMesh& m, std::vector<double>& area, double largest, Stop&& stop
                 p = pp, q = qq;
                 break;
               }
-          if (p == 0) continue;
+          if (p == 0 || triangle(v)) continue;
           if (!(area[static_cast<size_t>(v)] / area[static_cast<size_t>(w)] > kEvenRatio)) continue;
           const int32_t H[7] = {0, at(W, p), at(V, q + 1), at(V, q + 2), at(W, p + 1), at(W, p + 2), at(W, p + 3)};
           if (!(TurnAt(m, H[6], H[1], H[2]) > 0 && TurnAt(m, H[3], H[4], H[5]) > 0)) continue;
           const double aw = QuadArea(m, H[1], H[2], H[5], H[6]), av = QuadArea(m, H[2], H[3], H[4], H[5]);
           const double bw = QuadArea(m, H[1], H[2], H[3], H[6]), bv = QuadArea(m, H[3], H[4], H[5], H[6]);
           const double ra = AreaRatio(aw, av), rb = AreaRatio(bw, bv);
-          const bool a = ra < rb && ra < kEvenRatio, b = !a && rb < ra && rb < kEvenRatio;
+          bool a = ra < rb && ra < kEvenRatio, b = !a && rb < ra && rb < kEvenRatio;
+          // A re-cut whose element would fold at a Gauss point of the
+          // calculation (a thin sliver beside a curve) is left as it was.
+          if (a && (MeshElementFolds(m, {H[1], H[2], H[5], H[6]}) || MeshElementFolds(m, {H[2], H[3], H[4], H[5]}))) a = false;
+          if (b && (MeshElementFolds(m, {H[1], H[2], H[3], H[6]}) || MeshElementFolds(m, {H[3], H[4], H[5], H[6]}))) b = false;
           if (!a && !b) continue;
           detach(w);
           detach(v);
@@ -171,6 +177,17 @@ bool FillsTheOutline(const SectionMesh& m) {
 
 bool OnGridLine(const std::vector<int32_t>& gx, const std::vector<int32_t>& gy, const std::pair<int32_t, int32_t>& p) {
   return std::binary_search(gx.begin(), gx.end(), p.first) || std::binary_search(gy.begin(), gy.end(), p.second);
+}
+
+// Whether the point lies on the same grid line as the node, within
+// `within` units of it (and not at it).
+bool NearOnOneGridLine(const std::vector<int32_t>& gx, const std::vector<int32_t>& gy, const MeshNode& n,
+                       const std::pair<int32_t, int32_t>& p, double within) {
+  const bool horizontal = n.y == p.second && std::binary_search(gy.begin(), gy.end(), p.second);
+  const bool vertical = n.x == p.first && std::binary_search(gx.begin(), gx.end(), p.first);
+  if (!horizontal && !vertical) return false;
+  const double d = std::hypot(static_cast<double>(p.first) - n.x, static_cast<double>(p.second) - n.y);
+  return d > 0 && d <= within;
 }
 
 // Whether p lies within `within` units of the segment from a to b.
@@ -310,8 +327,27 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
         NearStraightWay(m.Nodes[i], points[0], points[1], kSliverUnits)) {
       points.erase(points.begin());
     }
-    for (size_t q = 0; q + 1 < points.size(); ++q)
+    for (size_t q = 0; q + 1 < points.size(); ++q) {
+      // Two nodes a few units apart on one grid line (a crossing beside an
+      // outline point put onto the line) are one: a side of a few units
+      // under a long element folds when the calculation rounds its
+      // mid-side nodes. The later goes, or, where it is a grid corner, the
+      // earlier moves onto it (not a loop's first node, which its closing
+      // node repeats).
+      if (i > 0 && m.Nodes[i].no > 0 && NearOnOneGridLine(gx, gy, m.Nodes[i], points[q], std::min(kSliverUnits, snap))) {
+        auto corner = [&](int32_t x, int32_t y) {
+          return std::binary_search(gx.begin(), gx.end(), x) && std::binary_search(gy.begin(), gy.end(), y);
+        };
+        if (!corner(points[q].first, points[q].second)) continue;
+        const bool first = i == 1 || m.Nodes[i - 1].no < 0;
+        if (!first && !corner(m.Nodes[i].x, m.Nodes[i].y)) {
+          m.Nodes[i].x = points[q].first;
+          m.Nodes[i].y = points[q].second;
+          continue;
+        }
+      }
       if (!append(points[q].first, points[q].second, false)) return;
+    }
     if (m.Outline[k + 1].link < 0 && !append(p2.x, p2.y, true)) return;
   }
   m.BndNodeCnt = i;
@@ -408,7 +444,7 @@ MeshRun MakeMesh(SectionMesh& m, const OutlineShape& shape, double sameTol, cons
       while (b < col.size() && col[b].first == col[a].first) collected.push_back(col[b++].second);
       const int32_t j = col[a].first;
       a = b;
-      if (collected.size() < 2) continue;
+      if (collected.size() == 1 && m.Nodes[collected[0]].no < 0) continue;
       if (!MeshBoundaryCell(state, i, j, collected, stateOf(i, j))) return ended(state, i, j);
       madeIn(i, j);
     }

@@ -163,8 +163,11 @@ MeshCommandResult PlaceGridOver(SectionModel& model, const TraceResult& tr, Grid
     case GridStatus::OpenOutline:
       // The grid lines stay as they were.
       res.status = MeshCommandStatus::BadOutline;
-      res.message = kOuterOutlineText;
+      res.message = std::string(kOuterOutlineText) + "\n" + OpenLoopPlace(placed);
+      res.x = placed.openEndX;
+      res.y = placed.openEndY;
       return res;
+    case GridStatus::PitchTooFine:
     case GridStatus::TooManyLines:
     case GridStatus::TooManyPoints:
       // No grid, and so no mesh either.
@@ -172,7 +175,9 @@ MeshCommandResult PlaceGridOver(SectionModel& model, const TraceResult& tr, Grid
       model.Result.Valid = false;
       model.Tors.Clear();
       res.status = MeshCommandStatus::NoGrid;
-      res.message = kGridTooFineMessage;
+      res.message = placed.status == GridStatus::PitchTooFine
+                        ? PitchTooFineMessage(placed.pitch, ShapeExtentOf(model.Shape).Scale, SameTolOf(model.CalcSettings))
+                        : kGridTooFineMessage;
       return res;
   }
   StoreGrid(placed, model.Mesh);
@@ -189,6 +194,59 @@ MeshCommandResult PlaceModelGrid(SectionModel& model, GridType type) {
 }
 
 bool HasPlacedGrid(const SectionMesh& m) { return m.GridNX > 0 && m.GridNY > 0 && m.OutlinePtCnt > 0; }
+
+std::string NodeLimitMessage(int accuracy, std::int32_t boundaryNodes) {
+  if (boundaryNodes >= kMaxCornerNodes) {
+    // The outline's own points fill the table at every accuracy.
+    return "節点数が規定値を超えました．外形線の点だけで" + basic::CStr(boundaryNodes) + "点あり，節点数の規定値(" +
+           basic::CStr(kMaxCornerNodes) + ")に達しています．外形線の線分の数を減らしてやり直してください．";
+  }
+  if (accuracy <= kMinGridAccuracy) {
+    // Nothing lower to go to: on the coarsest grid a cell holds the most
+    // outline points, and a finer one often needs fewer nodes.
+    return "節点数が規定値を超えました．精度はこれ以上下げられません．外形線の線分が多い形状では精度を上げると節点が"
+           "減ることがあります．精度を上げるか外形線の線分の数を減らしてやり直してください．";
+  }
+  if (boundaryNodes >= kMaxCornerNodes / 4) {
+    // Many outline points in a cell are many nodes whatever the grid.
+    return "節点数が規定値を超えました．外形線の点が多い形状では精度を下げても節点が減らないことがあります．精度を変えるか外形線の線分"
+           "の数を減らしてやり直してください．";
+  }
+  return kNodeLimitMessage;
+}
+
+namespace {
+
+// The calculation's own checks of a mesh (no two nodes at one point, the
+// mid-side nodes among them, no element folded at a Gauss point, room for
+// the mid-side nodes), run on the mesh just made: a mesh the calculation
+// would refuse is not made. Done when it passes.
+MeshCommandResult CheckAsTheCalculation(const SectionMesh& m, int accuracy) {
+  MeshCommandResult res;
+  SolverModel solver;
+  TorsionRun run;
+  switch (BuildSolverModel(CornerMeshOf(m), solver, run)) {
+    case TorsionRunStatus::Done: break;
+    case TorsionRunStatus::NodeLimit:
+      res.status = MeshCommandStatus::NodeLimit;
+      res.message = NodeLimitMessage(accuracy, m.BndNodeCnt);
+      return res;
+    default:
+      res.status = MeshCommandStatus::Failed;
+      res.message = std::string(kMeshFaultMessage) + "\n" + run.message;
+      return res;
+  }
+  if (const std::int32_t bad = FirstFoldedElement(solver.mesh); bad >= 0) {
+    const auto e = solver.meshElement[static_cast<size_t>(bad)] + 1;
+    res.status = MeshCommandStatus::Failed;
+    res.message = std::string(kMeshFaultMessage) + "\n形状の不正な要素(" + basic::CStr(e) + ")があります。場所：X=" +
+                  basic::CStr(std::round(m.Elems[e].cx / kIntScale * 1000) / 1000) + "mm、Y=" +
+                  basic::CStr(std::round(m.Elems[e].cy / kIntScale * 1000) / 1000) + "mm付近";
+  }
+  return res;
+}
+
+}  // namespace
 
 MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshProgress& progress) {
   MeshCommandResult res;
@@ -209,18 +267,30 @@ MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshPr
   res.manyCells = static_cast<double>(m.GridNX) * static_cast<double>(m.GridNY) > kManyGridCells;
   // On the grid as it stands, with the lines the user moved or deleted.
   auto discard = [&m] { m.ElemCnt = m.NodeCnt = m.BndNodeCnt = 0; };
+  const int accuracy = MeshSettingsOf(model, type).accuracy;
   MakeBndNodes(m, tr.outline.shape, SameTolOf(model.CalcSettings));
   if (m.MeshErr == 1) {
+    const std::int32_t outlinePoints = m.OutlinePtCnt;
     discard();
     res.status = MeshCommandStatus::NodeLimit;
-    res.message = kNodeLimitMessage;
+    res.message = NodeLimitMessage(accuracy, outlinePoints);
     return res;
   }
   const MeshRun run = MakeMesh(m, tr.outline.shape, SameTolOf(model.CalcSettings), progress);
   res.status = FromMesh(run.status);
-  res.message = run.message;
+  res.message = run.status == MeshStatus::NodeLimit ? NodeLimitMessage(accuracy, m.BndNodeCnt) : run.message;
   res.cellI = run.cellI;
   res.cellJ = run.cellJ;
+  if (run.status == MeshStatus::Done) {
+    const MeshCommandResult checked = CheckAsTheCalculation(m, accuracy);
+    if (checked.status != MeshCommandStatus::Done) {
+      m.MeshErr = checked.status == MeshCommandStatus::NodeLimit ? 1 : 0;
+      res.status = checked.status;
+      res.message = checked.message;
+      discard();
+      return res;
+    }
+  }
   // A mesh with a part left out or an element of no area would give wrong
   // properties: no mesh after any failure.
   if (run.status != MeshStatus::Done) discard();

@@ -71,10 +71,20 @@ bool HasPlacedGrid(const SectionMesh& mesh);
 // Meshes the section into model.Mesh on the grid that stands, with the
 // lines moved or deleted by hand; lays one first when there is none: the
 // boundary nodes, then the mesh (mesh_generation.h). MeshErr, MeshStop and
-// DupNodeWarned start at 0. Every failure leaves no nodes and no elements
-// (the grid stays), MeshErr and MeshStop telling a limit and a stop.
-// Clears the results.
+// DupNodeWarned start at 0. A mesh made is checked as the calculation
+// checks it (its nodes, the mid-side nodes it adds, every element at its
+// Gauss points) before it is taken. Every failure leaves no nodes and no
+// elements (the grid stays), MeshErr and MeshStop telling a limit and a
+// stop. Clears the results.
 MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshProgress& progress = {});
+
+// The node-limit refusal of the mesh command at the accuracy, telling what
+// helps: the usual text ("lower the accuracy") where that does; where the
+// outline's own points (boundaryNodes) fill the corner-node table, at the
+// lowest accuracy, or where they are a quarter of the table or more (a
+// coarser grid puts more of them into one cell, each cut there with a node
+// of its own), what else does.
+std::string NodeLimitMessage(int accuracy, std::int32_t boundaryNodes);
 
 // The corner mesh of the mesh tables (as meshed, read from a file or edited
 // by hand): nodes with a number of 1 or more, elements 1..ElemCnt.

@@ -42,6 +42,39 @@ TEST(SplitLinesTest, EveryLineEnd) {
   for (const Case& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
 }
 
+// Whether the last line of a file has its line end: a CR alone ends it in
+// a file of CR ends, and in a file of CR LF ends is a cut between the two.
+TEST(ReadFileLinesTest, ALastLineEndedByTheCrOfACrLfIsCut) {
+  testsupport::TempFolder dir("read_file_lines");
+  struct Case { std::string bytes; Lines lines; bool ended; };
+  const Case cases[] = {
+      {"", {}, true},
+      {"a\r\nb\r\n", {"a", "b"}, true},
+      {"a\r\nb\r", {"a", "b"}, false},
+      {"a\r\nb", {"a", "b"}, false},
+      {"a\rb\r", {"a", "b"}, true},
+      {"a\nb\r", {"a", "b"}, true},
+      {"a\r", {"a"}, false},
+      {"a\n", {"a"}, true},
+  };
+  for (const Case& c : cases) {
+    const std::string path = (dir.Path() / "lines.txt").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+    const FileLines read = ReadFileLines(path);
+    EXPECT_EQ(read.Lines, c.lines) << c.bytes;
+    EXPECT_EQ(read.LastLineEnded, c.ended) << c.bytes;
+  }
+  // The same where the CR LF of the first line straddles the end of the
+  // first piece the reader takes (1 MiB).
+  std::string big(std::size_t{1} << 20, 'x');
+  big[big.size() - 1] = '\r';
+  const std::string path = (dir.Path() / "big.txt").string();
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << big << "\nb\r";
+  EXPECT_FALSE(ReadFileLines(path).LastLineEnded);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << big << "b\r";
+  EXPECT_TRUE(ReadFileLines(path).LastLineEnded);
+}
+
 class TextFileTest : public ::testing::Test {
  protected:
   testsupport::TempFolder tmp_{"text_file_test"};

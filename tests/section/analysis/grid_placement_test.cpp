@@ -341,7 +341,10 @@ TEST(GridPlacement, EachLoopComesBackToItsStart) {
   extent.Scale = 6;
   MeshSettings settings;
   settings.tol = 0.001;
-  EXPECT_EQ(SetGridPos(outline, extent, settings).status, GridStatus::OpenOutline);
+  const GridPlacement stopped = SetGridPos(outline, extent, settings);
+  EXPECT_EQ(stopped.status, GridStatus::OpenOutline);
+  // The refusal names where the loop stops and where it began.
+  EXPECT_EQ(OpenLoopPlace(stopped), "点(0, 0.01)で終わる外形線が始点(0, 0)に戻っていません。");
   settings.tol = 0.1;
   const GridPlacement closed = SetGridPos(outline, extent, settings);
   ASSERT_EQ(closed.status, GridStatus::Done);

@@ -30,6 +30,10 @@ inline std::unique_ptr<SectionModel> TracedModel(const ShapeElemTable& shape) {
   return model;
 }
 
+// The node limit's refusal: its text, and after it what helps where
+// lowering the accuracy does not.
+inline bool IsNodeLimitMessage(const std::string& m) { return m.rfind("節点数が規定値を超えました．", 0) == 0; }
+
 inline const char* GridTypeName(GridType t) {
   return t == GridType::A ? "A" : t == GridType::B ? "Ｂ" : "標準";
 }
@@ -71,7 +75,7 @@ inline SweepOutcome RunSweepCase(SectionModel& work, const SectionModel& traced,
   switch (mesh.status) {
     case MeshCommandStatus::Done: break;
     case MeshCommandStatus::NodeLimit:
-      if (mesh.message == kNodeLimitMessage) out.kind = Kind::NodeLimit;
+      if (IsNodeLimitMessage(mesh.message)) out.kind = Kind::NodeLimit;
       else out.why = "node limit: " + mesh.message;
       return out;
     case MeshCommandStatus::ElementLimit:

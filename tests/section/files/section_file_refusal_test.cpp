@@ -140,7 +140,9 @@ TEST(SectionFileRefusal, FilesThatAreNoSectionFilesAreRefused) {
 int LineOfCut(std::string_view bytes) {
   int ends = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++ends;
+    // The files end their lines in CR LF: a cut between the two is a cut
+    // inside the line the CR ends.
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] != '\n')) ++ends;
   }
   return ends + 1;
 }
@@ -186,9 +188,13 @@ TEST(SectionFileRefusal, EveryByteCutOfEveryShippedSampleIsRefusedWhereItEndsOrR
     int faults = 0;
     for (std::size_t n = 0; n < bytes.size() && faults < 5; ++n) {
       std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, n);
+      // A cut between the CR and the LF of a line is a cut inside it: no
+      // reader can tell the line whole (a comment's further lines gone).
+      const bool insideLineEnd = n > 0 && bytes[n - 1] == '\r' && bytes[n] == '\n';
       std::string fault;
       try {
         fault = WholeOrCommentCut(ReadSectionFile(path), whole);
+        if (fault.empty() && insideLineEnd) fault = "read though cut between the CR and the LF of line " + std::to_string(LineOfCut(std::string_view(bytes).substr(0, n)));
       } catch (const textfile::FileError& e) {
         fault = RefusedAt(e, path, LineOfCut(std::string_view(bytes).substr(0, n)));
       }
