@@ -22,6 +22,7 @@
 #include "frame/analysis/calc_driver.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_factors.h"
+#include "tests/frame/analysis/static_run.h"
 
 namespace frame {
 namespace chain_sweep {
@@ -263,14 +264,7 @@ void ScaleLoads(Tree& t) {
 
 // ---- The run -------------------------------------------------------------
 
-struct ChainRun {
-  FrameDoc doc;
-  AnalysisRunState run;
-  CalcInputs in;
-  CalcRun state;
-
-  ModelTables& Model() { return doc.Model.Model; }
-
+struct ChainRun : testsupport::FrameStaticRun {
   void Fill(const Tree& t, const Section& stub = {}, int stubNode = 0) {
     ModelTables& m = Model();
     m.Units.Force = 2;  // N
@@ -306,20 +300,6 @@ struct ChainRun {
     }
   }
 
-  bool Calculate(int divisions) {
-    ModelTables& m = Model();
-    m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;
-    const CalcDataCheck check = CheckCalcData(m, doc.Model.ClcSet);
-    if (!check.Passed) {
-      ADD_FAILURE() << "refused: " << check.Refusal.text;
-      return false;
-    }
-    run.runStopFlag = 0;
-    run.runDispLimit = DisplacementLimit(m.Units.Length);
-    in = MakeCalcInputs(m, check, divisions);
-    Calc_Zenk_Model(doc.Model, run, in, state, {});
-    return true;
-  }
 
   std::string Message() const {
     const auto msg = RunStateMessage(run.runState, state.error, doc.Model.Fault);

@@ -20,6 +20,7 @@
 #include "frame/analysis/calc_driver.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_factors.h"
+#include "tests/frame/analysis/static_run.h"
 
 namespace frame {
 namespace plane_build {
@@ -165,14 +166,7 @@ PlaneSolution Solve(const PlaneModel& m, const Plane& p) {
 
 // ---- The run of the plane build -----------------------------------------
 
-struct PlaneRun {
-  FrameDoc doc;
-  AnalysisRunState run;
-  CalcInputs in;
-  CalcRun state;
-
-  ModelTables& Model() { return doc.Model.Model; }
-
+struct PlaneRun : testsupport::FrameStaticRun {
   void Fill(const PlaneModel& pm, const Plane& p) {
     doc.Model.FramePlane = p.name;
     ModelTables& m = Model();
@@ -212,20 +206,6 @@ struct PlaneRun {
       m.Elems.Rec[static_cast<int>(e) + 1] = {static_cast<std::int16_t>(pm.members[e].a), static_cast<std::int16_t>(pm.members[e].b), 1, 0};
   }
 
-  bool Calculate(int divisions) {
-    ModelTables& m = Model();
-    m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;
-    const CalcDataCheck check = CheckCalcData(m, doc.Model.ClcSet);
-    if (!check.Passed) {
-      ADD_FAILURE() << "refused: " << check.Refusal.text;
-      return false;
-    }
-    run.runStopFlag = 0;
-    run.runDispLimit = DisplacementLimit(m.Units.Length);
-    in = MakeCalcInputs(m, check, divisions);
-    Calc_Zenk_Model(doc.Model, run, in, state, {});
-    return true;
-  }
 
   const NodeResult& Node(int n) const {
     return doc.Model.Results.NodeAt(1, doc.Model.Analysis.anRenumNew.at(static_cast<std::size_t>(n)));
