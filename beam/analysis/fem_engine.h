@@ -141,6 +141,13 @@ struct FemModel {
     int DeflectionNode = 0;  // the first node of the largest deflection
   };
   Largest LargestValues;
+  // The values of each element of the last solve from the joints to all
+  // their digits, before they are stored: the deflection and rotation at
+  // its first node, the moments and bending stresses at its ends. Only
+  // those a table or label can show are stored as their shown doubles.
+  std::vector<std::array<DoubleDouble, 6>> ExactInside;
+  // A buffer of value sizes, kept from solve to solve.
+  std::vector<double> SizeBuffer;
   // What the element shears of each span between calculation rows
   // (1..rows - 1) are uncertain by, for the shears at the nodes and the
   // reactions made of them.
