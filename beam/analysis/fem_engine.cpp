@@ -469,7 +469,7 @@ InsideErr ValuesInside(FemModel& fem, const Segment& g, const SegmentEnds& ends,
   const DD step = g.L / static_cast<double>(elements);
   const DD stepSquared = step * step;
   const DD invEI = DD(1.0) / g.EI;
-  const DD third = DD(1.0) / 3.0;
+  static const DD third = DD(1.0) / 3.0;
   const bool hasAs = g.As.hi != 0, hasZ = g.Z.hi != 0;
   const DD invAs = hasAs ? DD(1.0) / g.As : DD(), invZ = hasZ ? DD(1.0) / g.Z : DD();
   DD v = ends.V[0], theta = ends.Theta[0], q = ends.Shear, m = ends.Moment;
@@ -614,8 +614,9 @@ void StoreRowEnds(const FemModel& fem, const Segment& g, const SegmentEnds& ends
   if (left + 1 >= out.RowValues.size()) return;
   const double sign = fem.MomentSign;
   const auto stress = [&g](DD moment, double err) {
-    return g.Z.hi != 0 ? Precise(moment / g.Z, err / Abs(g.Z) + 4 * kDdRounding * Abs(moment / g.Z))
-                       : PreciseValue{};
+    if (g.Z.hi == 0) return PreciseValue{};
+    const DD sigma = moment / g.Z;
+    return Precise(sigma, err / Abs(g.Z) + 4 * kDdRounding * Abs(sigma));
   };
   for (std::size_t side = 0; side < 2; ++side) {
     RowResults& r = out.RowValues[left + side];
