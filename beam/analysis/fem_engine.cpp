@@ -460,8 +460,9 @@ struct InsideErr {
 // from its start and its end forces, all to all their digits, so that
 // what they are uncertain by does not grow with the divisions. The last
 // element's end takes the right joint's values; how far the steps land
-// from them measures the steps. Each value is stored as the double that
-// shows as it does.
+// from them measures the steps. Each value is stored as the double
+// nearest to it and kept to all its digits (FemModel::ExactInside) for
+// ShowShownValues.
 InsideErr ValuesInside(FemModel& fem, const Segment& g, const SegmentEnds& ends, BeamPatternResults& out) {
   const double sign = fem.MomentSign;
   const int elements = g.Last - g.First + 1;
