@@ -1,6 +1,7 @@
 #include "beam/analysis/calc_run.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -312,7 +313,8 @@ double ValueOf(double v) { return v; }
 // double that shows as it does, and the span's ends kept to all their
 // digits for the result table. Each value is made of at most three of the
 // solve's, weighed 3 in all: it is uncertain by three times their bound.
-void RefineSpanExactly(const FemModel& fem, int i, int n, BeamPatternResults& r) {
+void RefineSpanExactly(const FemModel& fem, int i, int n, BeamPatternResults& r,
+                       std::vector<std::array<DoubleDouble, 4>>& exact) {
   const int first = (i - 1) * n + 1, last = i * n;
   const double within = 3 * (Row(i) < fem.SpanShearErr.size() ? fem.SpanShearErr[Row(i)] : r.Rounding.Shear);
   const DoubleDouble as = Row(i) < fem.Sections.size() ? fem.Sections[Row(i)].As : DoubleDouble(fem.As[Row(first)]);
@@ -326,12 +328,21 @@ void RefineSpanExactly(const FemModel& fem, int i, int n, BeamPatternResults& r)
     auto& st = r.Stress[Row(e)];
     f2 = zero(f2, within);
     f5 = zero(f5, within);
-    f[1] = ShownDouble(f2);
-    f[4] = ShownDouble(f5);
     const DoubleDouble s2 = hasAs && f2.hi != 0 ? zero(f2 * invAs, withinStress) : DoubleDouble();
     const DoubleDouble s3 = hasAs && f5.hi != 0 ? zero((isLast ? endValue : -f5) * invAs, withinStress) : DoubleDouble();
-    st[1] = ShownDouble(s2);
-    st[2] = ShownDouble(s3);
+    // The span's ends show in the table and the labels; inside it only the
+    // largest shear can (ShowShownShears).
+    if (e == first || isLast) {
+      f = {f[0], ShownDouble(f2), f[2], f[3], ShownDouble(f5), f[5]};
+      st[1] = ShownDouble(s2);
+      st[2] = ShownDouble(s3);
+    } else {
+      f[1] = f2.Value();
+      f[4] = f5.Value();
+      st[1] = s2.Value();
+      st[2] = s3.Value();
+      exact[Row(e)] = {f2, f5, s2, s3};
+    }
     if (e == first && Row(i) < r.RowValues.size()) {
       r.RowValues[Row(i)].ShearRight = {f2.hi, f2.lo, within};
       r.RowValues[Row(i)].ShearStressRight = {s2.hi, s2.lo, withinStress};
@@ -342,6 +353,25 @@ void RefineSpanExactly(const FemModel& fem, int i, int n, BeamPatternResults& r)
     }
   };
   RefineSpan<DoubleDouble>(first, last, q, store);
+}
+
+// The shears inside the spans among which the picture's search for the
+// largest shear can end (LargestBandFloor) stored as their shown doubles;
+// the others keep the doubles nearest to them.
+void ShowShownShears(int spans, int n, const std::vector<std::array<DoubleDouble, 4>>& exact, BeamPatternResults& r) {
+  thread_local std::vector<double> sizes;
+  sizes.clear();
+  for (int e = 1; e <= spans * n; ++e) {
+    sizes.push_back(std::fabs(r.EndForce[Row(e)][1]));
+    sizes.push_back(std::fabs(r.EndForce[Row(e)][4]));
+  }
+  const double floor = LargestBandFloor(sizes, 3 * r.InsideRounding.Shear);
+  for (int e = 1; e <= spans * n; ++e) {
+    if ((e - 1) % n == 0 || e % n == 0) continue;  // a span's end: shown already
+    auto& f = r.EndForce[Row(e)];
+    if (std::fabs(f[1]) >= floor) f[1] = ShownDouble(exact[Row(e)][0]);
+    if (std::fabs(f[4]) >= floor) f[4] = ShownDouble(exact[Row(e)][1]);
+  }
 }
 
 }  // namespace
@@ -391,7 +421,10 @@ void RefineShear(BeamResultTables& results, int pattern, const FemModel* fem) {
     st[2] = f[4] == 0 || std::fabs(s3) <= withinStress ? 0.0 : s3;
   };
   if (fem != nullptr && fem->ElemShear.size() >= size) {
-    for (int i = 1; i <= spans; ++i) RefineSpanExactly(*fem, i, n, r);
+    thread_local std::vector<std::array<DoubleDouble, 4>> exact;
+    exact.resize(size);
+    for (int i = 1; i <= spans; ++i) RefineSpanExactly(*fem, i, n, r, exact);
+    ShowShownShears(spans, n, exact, r);
     return;
   }
   std::vector<double> engine(size);

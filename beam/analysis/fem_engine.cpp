@@ -460,22 +460,24 @@ struct InsideErr {
 // from its start and its end forces, all to all their digits, so that
 // what they are uncertain by does not grow with the divisions. The last
 // element's end takes the right joint's values; how far the steps land
-// from them measures the steps. Each value is stored as the double that
-// shows as it does.
+// from them measures the steps. Each value is stored as the double
+// nearest to it and kept to all its digits (FemModel::ExactInside) for
+// ShowShownValues.
 InsideErr ValuesInside(FemModel& fem, const Segment& g, const SegmentEnds& ends, BeamPatternResults& out) {
   const double sign = fem.MomentSign;
   const int elements = g.Last - g.First + 1;
   const bool equal = EqualElements(fem, g);
   const DD step = g.L / static_cast<double>(elements);
+  const DD stepSquared = step * step;
   const DD invEI = DD(1.0) / g.EI;
-  const DD third = DD(1.0) / 3.0;
+  static const DD third = DD(1.0) / 3.0;
   const bool hasAs = g.As.hi != 0, hasZ = g.Z.hi != 0;
   const DD invAs = hasAs ? DD(1.0) / g.As : DD(), invZ = hasZ ? DD(1.0) / g.Z : DD();
   DD v = ends.V[0], theta = ends.Theta[0], q = ends.Shear, m = ends.Moment;
   DD x = ExactX(fem, g.First);
   // The moment and bending stress at an element's end are those at the
   // next one's start.
-  double shownM = ShownDouble(m), shownSigma = hasZ ? ShownDouble(m * invZ) : 0.0;
+  DD sigma = hasZ ? m * invZ : DD();
   double shearSize = 0, momentSize = 0, slopeSize = 0, deflectionSize = 0;
   for (int e = g.First; e <= g.Last; ++e) {
     DD h = step;
@@ -485,33 +487,36 @@ InsideErr ValuesInside(FemModel& fem, const Segment& g, const SegmentEnds& ends,
       x = next;
     }
     const bool last = e == g.Last;
-    const DD mEnd = last ? -ends.MomentB : m - q * h;
+    const DD qh = q * h, hh = equal ? stepSquared : h * h;
+    const DD mEnd = last ? -ends.MomentB : m - qh;
     fem.ElemShear[Row(e)] = q;
-    out.Disp[Row(e)] = {0, ShownDouble(v), ShownDouble(theta)};
+    // The nearest doubles for now: ShowShownValues stores those a table
+    // or label shows as their shown doubles.
+    const DD sigmaEnd = hasZ ? mEnd * invZ : DD();
+    fem.ExactInside[Row(e)] = {v, theta, m, mEnd, sigma, sigmaEnd};
+    out.Disp[Row(e)] = {0, v.Value(), theta.Value()};
     // The shears and shear stresses as the elements carry them, which the
     // calculation then turns into values at the nodes from ElemShear.
     const double qd = q.Value();
-    const double shownMEnd = ShownDouble(mEnd), shownSigmaEnd = hasZ ? ShownDouble(mEnd * invZ) : 0.0;
-    out.EndForce[Row(e)] = {0, qd, sign * shownM, 0, -qd, -sign * shownMEnd};
+    out.EndForce[Row(e)] = {0, qd, sign * m.Value(), 0, -qd, -sign * mEnd.Value()};
     const double shearStress = hasAs ? (q * invAs).Value() : 0.0;
-    out.Stress[Row(e)] = {0, shearStress, shearStress, sign * shownSigma, sign * shownSigmaEnd};
-    shownM = shownMEnd;
-    shownSigma = shownSigmaEnd;
+    out.Stress[Row(e)] = {0, shearStress, shearStress, sign * sigma.Value(), sign * sigmaEnd.Value()};
     shearSize += Abs(q);
-    momentSize += Abs(m) + Abs(q * h);
+    momentSize += Abs(m) + Abs(qh);
     FemModel::Largest& top = fem.LargestValues;
     if (Abs(v) > Abs(top.Deflection)) {
       top.Deflection = v;
       top.DeflectionNode = e;
     }
-    for (const DD& end : {m, mEnd}) {
-      if (Abs(end) > Abs(top.Moment)) top.Moment = end;
-      if (hasZ && Abs(end * invZ) > Abs(top.BendingStress)) top.BendingStress = end * invZ;
-    }
+    if (Abs(m) > Abs(top.Moment)) top.Moment = m;
+    if (hasZ && Abs(sigma) > Abs(top.BendingStress)) top.BendingStress = sigma;
+    if (Abs(mEnd) > Abs(top.Moment)) top.Moment = mEnd;
+    if (hasZ && Abs(sigmaEnd) > Abs(top.BendingStress)) top.BendingStress = sigmaEnd;
+    sigma = sigmaEnd;
     // θ2 = θ1 - (M h - Q h²/2) / EI, v2 = v1 + h (2θ1 + θ2) / 3 - h² M / 6EI.
-    const DD dTheta = -(m * h - Scaled(q * h * h, 0.5)) * invEI;
+    const DD dTheta = -(m * h - Scaled(qh * h, 0.5)) * invEI;
     const DD t2 = theta + dTheta;
-    const DD dV = (h * (Scaled(theta, 2) + t2) - Scaled(h * h * m * invEI, 0.5)) * third;
+    const DD dV = (h * (Scaled(theta, 2) + t2) - Scaled(hh * m * invEI, 0.5)) * third;
     slopeSize += Abs(theta) + Abs(dTheta);
     deflectionSize += Abs(v) + Abs(dV);
     theta = t2;
@@ -532,6 +537,54 @@ InsideErr ValuesInside(FemModel& fem, const Segment& g, const SegmentEnds& ends,
   err.Rotation = jointTheta + l * invEi * err.Moment + round * slopeSize + 2 * Abs(theta - ends.Theta[1]);
   err.Deflection = jointV + l * err.Rotation + round * deflectionSize + 2 * Abs(v - ends.V[1]);
   return err;
+}
+
+// The values a table or label shows stored as their shown doubles: those
+// of the elements at the calculation rows, and those among which the
+// picture's searches for the largest deflection, moment and bending
+// stress can end (LargestBandFloor). The others (the diagrams' inner
+// points) keep the doubles nearest to them.
+void ShowShownValues(FemModel& fem, const std::vector<Segment>& segments, const ResultRounding& inside,
+                     BeamPatternResults& out) {
+  const double sign = fem.MomentSign;
+  const int div = std::max(fem.SpanDivisions, 1);
+  std::vector<double>& sizes = fem.SizeBuffer;
+  const auto floorOf = [&](auto&& each, double rounding) {
+    sizes.clear();
+    for (const Segment& g : segments)
+      for (int e = g.First; e <= g.Last; ++e) each(e, sizes);
+    return LargestBandFloor(sizes, rounding);
+  };
+  const double deflection = floorOf([&](int e, auto& z) { z.push_back(std::fabs(out.Disp[Row(e)][1])); },
+                                    inside.Deflection);
+  const double moment = floorOf(
+      [&](int e, auto& z) {
+        z.push_back(std::fabs(out.EndForce[Row(e)][2]));
+        z.push_back(std::fabs(out.EndForce[Row(e)][5]));
+      },
+      inside.Moment);
+  const double bending = floorOf(
+      [&](int e, auto& z) {
+        z.push_back(std::fabs(out.Stress[Row(e)][3]));
+        z.push_back(std::fabs(out.Stress[Row(e)][4]));
+      },
+      inside.BendingStress);
+  for (const Segment& g : segments) {
+    for (int e = g.First; e <= g.Last; ++e) {
+      const std::array<DD, 6>& x = fem.ExactInside[Row(e)];
+      const bool atRow = e == g.First || e == g.Last || (e - 1) % div == 0 || e % div == 0;
+      auto& d = out.Disp[Row(e)];
+      auto& f = out.EndForce[Row(e)];
+      auto& st = out.Stress[Row(e)];
+      if (atRow || std::fabs(d[1]) >= deflection) d[1] = ShownDouble(x[0]);
+      if (atRow) d[2] = ShownDouble(x[1]);
+      if (atRow || std::fabs(f[2]) >= moment) f[2] = sign * ShownDouble(x[2]);
+      if (atRow || std::fabs(f[5]) >= moment) f[5] = -sign * ShownDouble(x[3]);
+      if (g.Z.hi == 0) continue;
+      if (atRow || std::fabs(st[3]) >= bending) st[3] = sign * ShownDouble(x[4]);
+      if (atRow || std::fabs(st[4]) >= bending) st[4] = sign * ShownDouble(x[5]);
+    }
+  }
 }
 
 // The values within their bounds are 0: at the segment's joints (and the
@@ -562,8 +615,9 @@ void StoreRowEnds(const FemModel& fem, const Segment& g, const SegmentEnds& ends
   if (left + 1 >= out.RowValues.size()) return;
   const double sign = fem.MomentSign;
   const auto stress = [&g](DD moment, double err) {
-    return g.Z.hi != 0 ? Precise(moment / g.Z, err / Abs(g.Z) + 4 * kDdRounding * Abs(moment / g.Z))
-                       : PreciseValue{};
+    if (g.Z.hi == 0) return PreciseValue{};
+    const DD sigma = moment / g.Z;
+    return Precise(sigma, err / Abs(g.Z) + 4 * kDdRounding * Abs(sigma));
   };
   for (std::size_t side = 0; side < 2; ++side) {
     RowResults& r = out.RowValues[left + side];
@@ -650,14 +704,16 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
   if (!SolveJoints(system, UnknownKinds(joints), solution)) return false;
 
   fem.ElemShear.assign(out.Disp.size(), DD());
+  fem.ExactInside.resize(out.Disp.size());
   fem.LargestValues = {};
   fem.SpanShearErr.assign(out.RowValues.size(), 0.0);
   ResultRounding rounding, inside;
+  std::vector<SegmentEnds> segmentEnds(segments.size());
+  std::vector<InsideErr> segmentErr(segments.size());
   for (std::size_t s = 0; s < segments.size(); ++s) {
     const Segment& g = segments[s];
-    const SegmentEnds ends = EndForcesOf(g, joints, s, solution);
-    const InsideErr err = ValuesInside(fem, g, ends, out);
-    ZeroWithinBounds(g, ends, err, out);
+    const SegmentEnds& ends = segmentEnds[s] = EndForcesOf(g, joints, s, solution);
+    const InsideErr& err = segmentErr[s] = ValuesInside(fem, g, ends, out);
     StoreRowEnds(fem, g, ends, out);
     if (EqualElements(fem, g)) {
       const std::size_t span = Row((g.First - 1) / fem.SpanDivisions + 1);
@@ -665,6 +721,8 @@ bool SolveFromJoints(FemModel& fem, const BeamChain& chain, BeamPatternResults& 
     }
     AddBounds(g, ends, err, rounding, inside);
   }
+  ShowShownValues(fem, segments, inside, out);
+  for (std::size_t s = 0; s < segments.size(); ++s) ZeroWithinBounds(segments[s], segmentEnds[s], segmentErr[s], out);
   StoreJointValues(joints, solution, out);
   KeepLargestDeflectionClear(fem, joints, out);
   out.Rounding = rounding;

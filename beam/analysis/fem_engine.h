@@ -26,9 +26,11 @@
 // the joints and the end forces, the steps' own rounding along the spans,
 // how far the steps land from the right joint's values); the values at the
 // calculation rows are kept to all their digits with their bounds
-// (BeamPatternResults::RowValues), every value is stored as the double
-// that shows as it does (ShownDouble), and a value within its bound of 0
-// is stored as 0.
+// (BeamPatternResults::RowValues), every value a table or label can show
+// (those at the calculation rows, and those the picture's searches for the
+// largest values can end on) is stored as the double that shows as it does
+// (ShownDouble), the others as the doubles nearest to them, and a value
+// within its bound of 0 is stored as 0.
 //
 // A singular stiffness is a pivot below 1e-10 in magnitude. The element
 // stiffnesses of the beam (EA/L, 12EI/L³, ... and the springs' EA/L) make a
@@ -141,6 +143,13 @@ struct FemModel {
     int DeflectionNode = 0;  // the first node of the largest deflection
   };
   Largest LargestValues;
+  // The values of each element of the last solve from the joints to all
+  // their digits, before they are stored: the deflection and rotation at
+  // its first node, the moments and bending stresses at its ends. Only
+  // those a table or label can show are stored as their shown doubles.
+  std::vector<std::array<DoubleDouble, 6>> ExactInside;
+  // A buffer of value sizes, kept from solve to solve.
+  std::vector<double> SizeBuffer;
   // What the element shears of each span between calculation rows
   // (1..rows - 1) are uncertain by, for the shears at the nodes and the
   // reactions made of them.

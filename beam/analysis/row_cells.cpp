@@ -79,7 +79,8 @@ std::optional<RowCells> RowCellsOf(const BeamModel& model, int pattern, int r) {
   c.Deflection = Scaled(CellOf(x.Deflection), ExactDecimal(UnitFactorsOf(model.Units).Deflection));
   const RowCell theta = Negated(CellOf(x.Rotation));
   // Degrees with the program's pi of 15 digits, the decimal it is.
-  c.Rotation = model.Units.Angle == 1 ? theta : Scaled(theta, DoubleDouble(180.0) / ExactDecimal(geometry::Pi));
+  static const DoubleDouble kDegreesPerRadian = DoubleDouble(180.0) / ExactDecimal(geometry::Pi);
+  c.Rotation = model.Units.Angle == 1 ? theta : Scaled(theta, kDegreesPerRadian);
   if (row.SupportKind != kSupportFree) {
     c.HasReaction = true;
     c.Reaction = CellOf(x.Reaction);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 
 #include "common/format/number_format.h"
@@ -164,9 +165,10 @@ DoubleDouble ExactDecimal(double v) {
 namespace {
 
 // Whether the double nearest x lies in x's 15-digit place, `ulps` units in
-// its last place or more from the place's edges, decided from one product
-// with a power of ten where that is clear: false where it is not.
-bool ClearlyInPlace(DoubleDouble x, double nearest, double ulps) {
+// its last place or more from the place's edges, and every value within
+// `within` of x with it, decided from one product with a power of ten
+// where that is clear: false where it is not.
+bool ClearlyInPlace(DoubleDouble x, double nearest, double ulps, double within = 0) {
   const double magnitude = std::fabs(nearest);
   const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF);
   const int e = ((biased - 1023) * 78913) >> 18;  // the first digit's exponent, or one below it
@@ -184,8 +186,9 @@ bool ClearlyInPlace(DoubleDouble x, double nearest, double ulps) {
   // whole numbers count; below 10^14, y's digits are finer still).
   constexpr double kUnit = 2.220446049250313e-16;
   const double scale = k >= 0 ? kPowersOfTen[k] : 1 / kPowersOfTen[-k];
-  const double reach = y * kUnit * (ulps + 0.51) + std::fabs(x.lo) * scale * 1.01;
-  return std::fabs(fraction - 0.5) > reach + 1e-9 && y < 1e15;
+  const double reach = y * kUnit * (ulps + 0.51) + (std::fabs(x.lo) + within) * scale * 1.01;
+  // Below 10^14 the place's lower edge is a tenth of a unit away.
+  return std::fabs(fraction - 0.5) > reach + 1e-9 && y < 1e15 && y - reach > 1e14;
 }
 
 }  // namespace
@@ -226,6 +229,10 @@ std::string ShownText(DoubleDouble x, std::int16_t digits) {
 
 bool Decided(DoubleDouble x, double err, std::int16_t digits) {
   if (!(err > 0)) return true;
+  // Every value within err of x in x's 15-digit place: the common case,
+  // decided from one product.
+  const double nearest = x.Value();
+  if (nearest != 0 && std::isfinite(nearest) && ClearlyInPlace(x, nearest, 0, err)) return true;
   // Values in one 15-digit place show one text at every digit count.
   if (PlaceOf(x - err) == PlaceOf(x + err)) return true;
   if (ShownText(x - err, digits) == ShownText(x + err, digits)) return true;
@@ -233,6 +240,27 @@ bool Decided(DoubleDouble x, double err, std::int16_t digits) {
   // is taken for (see PlaceOf).
   const double a = Abs(x);
   return a > 0 && err <= 0.5 * kHalfWithin * std::pow(10.0, std::floor(std::log10(a)) - 14);
+}
+
+double LargestBandFloor(std::vector<double>& sizes, double rounding) {
+  if (sizes.empty()) return -1;
+  const double largest = *std::max_element(sizes.begin(), sizes.end());
+  if (!(largest > 0) || !std::isfinite(largest) || !(rounding >= 0)) return -1;
+  // Two values a shown double apart each (4 units of 2^-52 at most) and
+  // one of them moved to 0 within the rounding still order as the search
+  // takes them when they stand this far apart.
+  constexpr double kUnit = 2.220446049250313e-16;
+  const double gap = 3 * rounding + 64 * kUnit * largest;
+  const auto near = std::partition(sizes.begin(), sizes.end(), [&](double s) { return s >= largest - 64 * gap; });
+  std::sort(sizes.begin(), near, std::greater<>());
+  double floor = largest - gap;
+  for (auto s = sizes.begin(); s != near; ++s) {
+    if (*s >= floor) continue;
+    if (*s < floor - gap) return floor;
+    floor = *s;
+  }
+  // The sizes left out lie below largest - 64 gap.
+  return near == sizes.end() || floor - gap >= largest - 64 * gap ? floor : -1;
 }
 
 }  // namespace beam

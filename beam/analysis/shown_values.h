@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "beam/analysis/double_double.h"
 
@@ -36,5 +37,16 @@ std::string ShownText(DoubleDouble x, std::int16_t digits);
 // Whether every value within `err` of `x` shows the same text with
 // `digits` significant digits.
 bool Decided(DoubleDouble x, double err, std::int16_t digits);
+
+// The least size from which values must be stored as their shown doubles
+// so that a search for the largest of them (a later value replacing the
+// kept one only when larger by more than `rounding` and a few units in the
+// last place) ends on the same value whichever of the others are stored
+// as the doubles nearest to them instead (a few units in the last place
+// from their shown doubles, or 0 within `rounding`): the sizes from it up
+// stand apart from those below by more than the search can bridge. -1
+// (every value) where no such gap is found near the largest. `sizes` (the
+// sizes of the nearest doubles) is reordered.
+double LargestBandFloor(std::vector<double>& sizes, double rounding);
 
 }  // namespace beam

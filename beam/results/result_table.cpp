@@ -116,8 +116,12 @@ std::string FactorText(const SafetyCell& c, std::int16_t digits) {
 
 }  // namespace
 
-ResultRowValues RowValuesOf(const BeamModel& model, const ResultTableSettings& s, int r) {
-  if (const std::optional<RowCells> cells = RowCellsOf(model, model.Patterns.Current, r)) return ShownValuesOf(*cells);
+namespace {
+
+// The values of row r, from its cells where the pattern has them.
+ResultRowValues ValuesOfRow(const BeamModel& model, const ResultTableSettings& s, int r,
+                            const std::optional<RowCells>& cells) {
+  if (cells) return ShownValuesOf(*cells);
   const BeamResultTables& results = model.Results;
   const PatternValues v(results.Patterns.at(Row(model.Patterns.Current)));
   const int rows = results.RowCount;
@@ -159,6 +163,12 @@ ResultRowValues RowValuesOf(const BeamModel& model, const ResultTableSettings& s
   return x;
 }
 
+}  // namespace
+
+ResultRowValues RowValuesOf(const BeamModel& model, const ResultTableSettings& s, int r) {
+  return ValuesOfRow(model, s, r, RowCellsOf(model, model.Patterns.Current, r));
+}
+
 ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
   const int p = model.Patterns.Current;
   const BeamResultTables& results = model.Results;
@@ -192,7 +202,8 @@ ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
     const int leftMaterial = r > 1 ? results.Rows[Row(r) - 1].MaterialNo : row.MaterialNo;
     const double fbLeft = model.Materials.Rec[leftMaterial].BendingStrength;
     const double fsLeft = model.Materials.Rec[leftMaterial].ShearStrength;
-    const ResultRowValues values = RowValuesOf(model, s, r);
+    const std::optional<RowCells> cells = RowCellsOf(model, p, r);
+    const ResultRowValues values = ValuesOfRow(model, s, r, cells);
     ResultTextRow& x = t.Texts[Row(r)];
     using C = ResultColumn;
 
@@ -209,7 +220,7 @@ ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
     }
     TextOf(x, C::ShearStress) = fmt(values.ShearStress);
     const ResultRounding& u = v.Rounding();
-    if (const std::optional<RowCells> cells = RowCellsOf(model, p, r)) {
+    if (cells) {
       TextOf(x, C::BendingSafety) = FactorText(cells->BendingSafety, digits);
       TextOf(x, C::ShearSafety) = FactorText(cells->ShearSafety, digits);
     } else {
