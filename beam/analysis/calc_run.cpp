@@ -17,7 +17,6 @@ namespace beam {
 namespace {
 
 using platform::MsgButtons;
-constexpr double kDdRounding = 1.0e-31;
 using platform::MsgIcon;
 
 constexpr char kDataCheck[] = "データチェック";

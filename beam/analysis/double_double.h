@@ -15,6 +15,10 @@
 
 namespace beam {
 
+// A little above the relative rounding of one double-double operation
+// (2^-104), for the bounds of what the arithmetic leaves uncertain.
+inline constexpr double kDdRounding = 1.0e-31;
+
 struct DoubleDouble {
   double hi = 0, lo = 0;
 

@@ -98,10 +98,6 @@ void StoreElement(const FemModel& fem, int e, ElemVector f, BeamPatternResults& 
 
 using DD = DoubleDouble;
 
-// A little above the relative rounding of one double-double operation
-// (2^-104), for the bounds of what the arithmetic leaves uncertain.
-constexpr double kDdRounding = 1.0e-31;
-
 // The beam's part of the model: nodes 1..nodes along x joined by elements
 // 1..nodes - 1, node e to node e + 1, and after them the springs, each an
 // element from a beam node to a node held in every direction below it.

@@ -9,14 +9,12 @@
 namespace beam {
 namespace {
 
-constexpr double kCellRounding = 1.0e-31;
-
 std::size_t CellIndex(int i) { return static_cast<std::size_t>(i); }
 
 RowCell CellOf(const PreciseValue& v) { return {ValueOf(v), v.Err}; }
 RowCell Negated(const RowCell& c) { return {-c.Value, c.Err}; }
 RowCell Scaled(const RowCell& c, DoubleDouble factor) {
-  return {c.Value * factor, c.Err * std::fabs(factor.Value()) * (1 + 1e-15) + 4 * kCellRounding * Abs(c.Value * factor)};
+  return {c.Value * factor, c.Err * std::fabs(factor.Value()) * (1 + 1e-15) + 4 * kDdRounding * Abs(c.Value * factor)};
 }
 
 // Whether |a| is larger than |b| by more than both are uncertain by: a
@@ -39,7 +37,7 @@ SafetyCell SideFactor(double strength, const RowCell& stress, double k) {
   const DoubleDouble magnitude = stress.Value.hi < 0 ? -stress.Value : stress.Value;
   c.Factor.Value = DoubleDouble(strength) * k / magnitude;
   const double relative = stress.Err / std::max(size - stress.Err, size * 1e-3);
-  c.Factor.Err = Abs(c.Factor.Value) * (relative * 1.01 + 8 * kCellRounding);
+  c.Factor.Err = Abs(c.Factor.Value) * (relative * 1.01 + 8 * kDdRounding);
   return c;
 }
 

@@ -28,7 +28,9 @@ std::string Megabytes(std::uint64_t bytes) { return std::to_string((bytes + kMeg
 }  // namespace
 
 std::uint64_t ResultBytesPerRow() {
-  return sizeof(std::array<double, 3>) + sizeof(std::array<double, 6>) + sizeof(std::array<double, 5>);
+  using R = BeamPatternResults;
+  return sizeof(decltype(R::Disp)::value_type) + sizeof(decltype(R::EndForce)::value_type) +
+         sizeof(decltype(R::Stress)::value_type);
 }
 
 std::uint64_t EngineBytesPerRow() {

@@ -184,7 +184,7 @@ bool ClearlyInPlace(DoubleDouble x, double nearest, double ulps, double within =
   // part below the double and the units asked for, all as parts of the
   // last of 15 digits (which y's
   // whole numbers count; below 10^14, y's digits are finer still).
-  constexpr double kUnit = 2.220446049250313e-16;
+  constexpr double kUnit = std::numeric_limits<double>::epsilon();
   const double scale = k >= 0 ? kPowersOfTen[k] : 1 / kPowersOfTen[-k];
   const double reach = y * kUnit * (ulps + 0.51) + (std::fabs(x.lo) + within) * scale * 1.01;
   // Below 10^14 the place's lower edge is a tenth of a unit away.
@@ -249,7 +249,7 @@ double LargestBandFloor(std::vector<double>& sizes, double rounding) {
   // Two values a shown double apart each (4 units of 2^-52 at most) and
   // one of them moved to 0 within the rounding still order as the search
   // takes them when they stand this far apart.
-  constexpr double kUnit = 2.220446049250313e-16;
+  constexpr double kUnit = std::numeric_limits<double>::epsilon();
   const double gap = 3 * rounding + 64 * kUnit * largest;
   const auto near = std::partition(sizes.begin(), sizes.end(), [&](double s) { return s >= largest - 64 * gap; });
   std::sort(sizes.begin(), near, std::greater<>());

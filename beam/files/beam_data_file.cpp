@@ -100,8 +100,7 @@ void ReadNodes(LineSource& in, BeamModel& m) {
 
 void ReadMaterials(LineSource& in, BeamMatTable& mats) {
   ReadMaterialRows(in, mats, kMaxMaterials, true, true);
-  const RecordFields g = textfile::NextLabelled(in, "材質グループ名");
-  in.CheckFields(g, 4, "材質グループ名");
+  const RecordFields g = LabelledRecord(in, "材質グループ名", 4);
   mats.GroupName = g[2];
   const int current = IntFieldIn(in, g, 4, 0, kMaxMaterials, "カレント材料No");
   mats.Current = static_cast<std::int16_t>(current == 0 ? 1 : current);

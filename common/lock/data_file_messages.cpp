@@ -20,13 +20,15 @@ platform::MsgShown SaveRefusedMessage(const std::string& text) {
   return MakeMsg(MsgIcon::Error, MsgButtons::Ok, "現データ保存", text);
 }
 
+namespace {
+
 platform::MsgShown OpenReadOnlyQuestion(const std::string& fileName) {
   return MakeMsg(
       MsgIcon::Warning, MsgButtons::YesNoCancel, "既存データを開く: " + fileName + "の属性チェック",
       "このファイルは読み取り専用属性になっています。上書きは出来ませんが読み込んでもよろしいですか？\r\n\r\n"
       "読み取り専用属性を解除したい場合は自分か他の人が既に開いていないことを確認してから[いいえ］をクリックして   "
-      "\r\n\r\nファイル選択ダイアログに戻り、このファイルをマウス右ボタンでクリックしてプロパティを開いて解除してくださ"
-      "い．");
+      "\r\n\r\n"
+      "ファイル選択ダイアログに戻り、このファイルをマウス右ボタンでクリックしてプロパティを開いて解除してください．");
 }
 
 std::string HoldingWindowText(const std::string& holder) {
@@ -42,6 +44,8 @@ platform::MsgShown OpenHeldElsewhereQuestion(const std::string& fileName, const 
                      "上書きできるように開きたい場合は、そのウィンドウでこのファイルを閉じてから[いいえ］をクリックして"
                      "\r\n\r\nファイル選択ダイアログに戻り、このファイルをもう一度選んでください．");
 }
+
+}  // namespace
 
 std::string SaveRefusalText(const std::string& path, bool sameName) {
   if (!DataFileLock::InUseByOther(path)) return sameName ? kSameNameReadOnlyText : kOverwriteReadOnlyText;

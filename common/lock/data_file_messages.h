@@ -20,23 +20,18 @@ platform::MsgShown SaveRefusedMessage(const std::string& text);
 inline constexpr char kSameNameReadOnlyText[] = "このファイルは読み取り専用属性になっているので同名での保存はできません．";
 inline constexpr char kOverwriteReadOnlyText[] = "このファイルは読み取り専用属性になっているので上書き保存はできません．";
 
-// The open command's question for a file that cannot be written: Yes
-// reads it read-only, No chooses another file, Cancel ends the command.
-platform::MsgShown OpenReadOnlyQuestion(const std::string& fileName);
-// The same question for a file another window of the suite has open, named
-// as its lock names it (DataFileLock::HolderText, may be empty).
-platform::MsgShown OpenHeldElsewhereQuestion(const std::string& fileName, const std::string& holder);
 // Start-up's question for the file it was started on when another window
 // has it open (path: the file's whole path): OK reads it read-only.
 platform::MsgShown StartHeldElsewherePrompt(const std::string& path, const std::string& holder);
-// The question for a file the lock could not take (LockedByOther or
-// ReadOnlyFile), as the open command asks it.
+// The open command's question for a file the lock could not take: Yes
+// reads it read-only, No chooses another file, Cancel ends the command; a
+// file another window of the suite holds (heldElsewhere) is named as held
+// there, by its holder as the lock names it (DataFileLock::HolderText, may
+// be empty), any other as read-only.
 platform::MsgShown OpenUnwritableQuestion(const std::string& fileName, bool heldElsewhere, const std::string& holder);
 // The reason a save over path is refused (sameName: the file this window
 // opened read-only): the file another window holds is told as held there,
 // any other as read-only.
 std::string SaveRefusalText(const std::string& path, bool sameName);
-// "他のウィンドウ（holder）", or "他のウィンドウ" when the holder is not named.
-std::string HoldingWindowText(const std::string& holder);
 
 }  // namespace lock

@@ -33,6 +33,12 @@ double Share(double value, double scale) {
   return share >= 0 ? share : std::numeric_limits<double>::infinity();
 }
 
+double Length(const AnalysisModel& an, std::int32_t e) {
+  const auto [a, b] = an.anElemNode[Idx(e)];
+  return Norm({an.anNodeX[Idx(b)] - an.anNodeX[Idx(a)], an.anNodeY[Idx(b)] - an.anNodeY[Idx(a)],
+               an.anNodeZ[Idx(b)] - an.anNodeZ[Idx(a)]});
+}
+
 class Balance {
  public:
   Balance(const AnalysisModel& an, const SectionRows& rows, const PatternResults& results, const AnalysisRunState& run,
@@ -109,7 +115,7 @@ class Balance {
             for (std::size_t c = 0; c < 3; ++c)
               along[end * 6 + half * 3 + r] += std::fabs(axes[r][c]) * std::fabs(d[half * 3 + c]);
       }
-      const std::array<double, 12> terms = StiffnessTerms(rows_.secRow[Idx(row)], Length(e), along);
+      const std::array<double, 12> terms = StiffnessTerms(rows_.secRow[Idx(row)], Length(an_, e), along);
       for (std::size_t end = 0; end < 2; ++end) {
         Six& sum = nodes_[Idx(ends[end])].terms;
         for (std::size_t half = 0; half < 2; ++half)
@@ -117,12 +123,6 @@ class Balance {
             for (std::size_t r = 0; r < 3; ++r) sum[half * 3 + c] += std::fabs(axes[r][c]) * terms[end * 6 + half * 3 + r];
       }
     }
-  }
-
-  double Length(std::int32_t e) const {
-    const auto [a, b] = an_.anElemNode[Idx(e)];
-    return Norm({an_.anNodeX[Idx(b)] - an_.anNodeX[Idx(a)], an_.anNodeY[Idx(b)] - an_.anNodeY[Idx(a)],
-                 an_.anNodeZ[Idx(b)] - an_.anNodeZ[Idx(a)]});
   }
 
   // |k| . m for the local stiffness k of a space beam of length L: the
@@ -158,8 +158,7 @@ class Balance {
       const std::int32_t node = an_.anSpringNode[Idx(s)];
       NodeSums& n = nodes_[Idx(node)];
       n.supported = true;
-      const NodeResult& d = p_.Node[Idx(node)];
-      const Six u{d.Dx, d.Dy, d.Dz, d.Rx, d.Ry, d.Rz};
+      const Six u = Displacements(node);
       // The table holds each spring constant negated.
       for (std::size_t j = 0; j < 6; ++j) {
         n.springs[j] += an_.anSpringRhs[Idx(s)][j + 1] + an_.anSpringK[Idx(s)][j + 1] * u[j];
@@ -287,7 +286,7 @@ class Balance {
           for (std::size_t r = 0; r < 3; ++r)
             for (std::size_t k = 0; k < 3; ++k) change[end * 6 + half * 3 + r] += axes[r][k] * d[half * 3 + k];
       }
-      const std::array<double, 12> forces = StiffnessTimes(rows_.secRow[Idx(row)], Length(e), change);
+      const std::array<double, 12> forces = StiffnessTimes(rows_.secRow[Idx(row)], Length(an_, e), change);
       for (std::size_t r = 0; r < 12; ++r) {
         const double share = Share(forces[r], r % 6 >= 3 ? momentScale_ : forceScale_);
         if (share > c.RemainingForceChange) {
@@ -333,12 +332,6 @@ class Balance {
   Six totalTerms_{};
   double forceScale_ = 0, momentScale_ = 0;
 };
-
-double Length(const AnalysisModel& an, std::int32_t e) {
-  const auto [a, b] = an.anElemNode[Idx(e)];
-  return Norm({an.anNodeX[Idx(b)] - an.anNodeX[Idx(a)], an.anNodeY[Idx(b)] - an.anNodeY[Idx(a)],
-               an.anNodeZ[Idx(b)] - an.anNodeZ[Idx(a)]});
-}
 
 double Stiffness(const AnalysisModel& an, const SectionRows& rows, std::int32_t e) {
   const std::int32_t row = an.anElemSection[Idx(e)];

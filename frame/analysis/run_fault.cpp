@@ -31,15 +31,13 @@ RunFault FaultAt(const ModelTables& m, const CalcInputs& in, const CalcRun& stat
   return f;
 }
 
-// The member joined at solver node `node` that is stiffest against the
-// softest member, named in the fault.
-StiffestAtNode NameStiffMember(const AnalysisModel& an, const SectionRows& rows, std::int32_t node, RunFault& f) {
-  const StiffestAtNode stiffest = StiffestElementAt(an, rows, node);
+// The member joined at a node that is stiffest against the softest member
+// there, named in the fault.
+void NameStiffMember(const AnalysisModel& an, const StiffestAtNode& stiffest, RunFault& f) {
   if (stiffest.Element >= 1 && Idx(stiffest.Element) < an.anElemSource.size()) {
     f.StiffMember = an.anElemSource[Idx(stiffest.Element)];
     f.StiffnessRatio = stiffest.Ratio;
   }
-  return stiffest;
 }
 
 // A solve whose remaining error moves the results most at element e: the
@@ -47,13 +45,18 @@ StiffestAtNode NameStiffMember(const AnalysisModel& an, const SectionRows& rows,
 RunFault UnfinishedFault(const ModelTables& m, const CalcInputs& in, const CalcRun& state, const AnalysisModel& an,
                          const SectionRows& rows, std::int32_t e) {
   std::int32_t node = 0;
+  StiffestAtNode stiffest;
   if (e >= 1 && Idx(e) < an.anElemNode.size()) {
     const auto [a, b] = an.anElemNode[Idx(e)];
-    node = StiffestElementAt(an, rows, a).Ratio >= StiffestElementAt(an, rows, b).Ratio ? a : b;
+    const StiffestAtNode atA = StiffestElementAt(an, rows, a), atB = StiffestElementAt(an, rows, b);
+    node = atA.Ratio >= atB.Ratio ? a : b;
+    stiffest = atA.Ratio >= atB.Ratio ? atA : atB;
+  } else {
+    stiffest = StiffestElementAt(an, rows, node);
   }
   RunFault f = FaultAt(m, in, state, an, node);
   f.Unfinished = true;
-  NameStiffMember(an, rows, node, f);
+  NameStiffMember(an, stiffest, f);
   return f;
 }
 
@@ -92,7 +95,7 @@ RunFault UnbalancedFault(const ModelTables& m, const CalcInputs& in, const CalcR
   const std::int32_t node = rounding ? check.WorstNode : check.WorstShareNode;
   RunFault f = FaultAt(m, in, state, an, node);
   f.Direction = rounding ? check.WorstDof : check.WorstShareDof;
-  NameStiffMember(an, rows, node, f);
+  NameStiffMember(an, StiffestElementAt(an, rows, node), f);
   return f;
 }
 

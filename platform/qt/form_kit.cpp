@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QVariant>
 #include <algorithm>
 #include <vector>
 
@@ -44,26 +45,29 @@ void FitPath(QLabel* label) {
   label->setText(QFontMetricsF(label->font()).elidedText(path, Qt::ElideMiddle, TextRoom(*label)));
 }
 
-// Shortens a path label's text anew when its width or its font changes.
-class PathFitter : public QObject {
+// Shortens a label's text anew, with its fit, when the label's width or its
+// font changes; one a label for each fit, found by the fit's name.
+class TextFitter : public QObject {
  public:
-  explicit PathFitter(QLabel* label) : QObject(label), label_(label) {
-    setObjectName(kName);
-    label->installEventFilter(this);
+  using Fit = void (*)(QLabel*);
+  static void Watch(QLabel* label, const char* name, Fit fit) {
+    if (label->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) == nullptr) new TextFitter(label, name, fit);
   }
-  static constexpr const char* kName = "PathFitter";
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type t = event->type();
-    if (watched == label_ && (t == QEvent::Resize || t == QEvent::FontChange || t == QEvent::StyleChange)) {
-      FitPath(label_);
-    }
+    if (watched == label_ && (t == QEvent::Resize || t == QEvent::FontChange || t == QEvent::StyleChange)) fit_(label_);
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  TextFitter(QLabel* label, const char* name, Fit fit) : QObject(label), label_(label), fit_(fit) {
+    setObjectName(name);
+    label->installEventFilter(this);
+  }
   QLabel* label_;
+  Fit fit_;
 };
 
 // The tab control whose page holds the control directly, if any.
@@ -173,7 +177,7 @@ void ShowPath(QLabel* label, const std::string& path) {
   label->setProperty(kPathProperty, whole);
   label->setTextFormat(Qt::PlainText);  // a folder may be named "<b>"
   label->setToolTip(whole);
-  if (label->findChild<QObject*>(PathFitter::kName, Qt::FindDirectChildrenOnly) == nullptr) new PathFitter(label);
+  TextFitter::Watch(label, "PathFitter", FitPath);
   FitPath(label);
 }
 
@@ -190,28 +194,6 @@ void FitNumber(QLabel* label) {
   label->setText(QString::fromStdString(
       NumberInRoom(whole, TextRoom(*label), [&](const QString& t) { return metrics.horizontalAdvance(t); })));
 }
-
-// Shortens a number label's text anew when its width or its font changes.
-class NumberFitter : public QObject {
- public:
-  explicit NumberFitter(QLabel* label) : QObject(label), label_(label) {
-    setObjectName(kName);
-    label->installEventFilter(this);
-  }
-  static constexpr const char* kName = "NumberFitter";
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type t = event->type();
-    if (watched == label_ && (t == QEvent::Resize || t == QEvent::FontChange || t == QEvent::StyleChange)) {
-      FitNumber(label_);
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QLabel* label_;
-};
 
 }  // namespace
 
@@ -240,7 +222,7 @@ void ShowNumber(QLabel* label, const std::string& text) {
   label->setProperty(kNumberProperty, whole);
   label->setTextFormat(Qt::PlainText);
   label->setToolTip(whole);
-  if (label->findChild<QObject*>(NumberFitter::kName, Qt::FindDirectChildrenOnly) == nullptr) new NumberFitter(label);
+  TextFitter::Watch(label, "NumberFitter", FitNumber);
   FitNumber(label);
 }
 
@@ -248,6 +230,47 @@ std::string ShownNumber(const QLabel* label) {
   const QVariant whole = label->property(kNumberProperty);
   return (whole.isValid() ? whole.toString() : label->text()).toStdString();
 }
+
+namespace {
+
+// The dynamic property that keeps a whole-number label's design font.
+constexpr const char* kDesignFontProperty = "wholeNumberDesignFont";
+
+double Advance(const QFont& font, const QString& text) { return QFontMetricsF(font).horizontalAdvance(text); }
+
+// The label's design font, or a smaller size of it down to the floor, in
+// which the text fits the label's room.
+QFont FontForWhole(const QFont& design, const QString& text, double room) {
+  QFont font = design;
+  if (font.pointSizeF() > 0) {
+    for (double points = font.pointSizeF(); points > kWholeNumberLeastPoints && Advance(font, text) > room;) {
+      points = std::max(kWholeNumberLeastPoints, points - 0.5);
+      font.setPointSizeF(points);
+    }
+  } else {
+    // A font sized in pixels: a point is 4/3 of a pixel at the 96 dpi the
+    // forms are laid out for.
+    const int least = static_cast<int>(kWholeNumberLeastPoints * 4 / 3);
+    for (int pixels = font.pixelSize(); pixels > least && Advance(font, text) > room;) font.setPixelSize(--pixels);
+  }
+  return font;
+}
+
+}  // namespace
+
+void ShowWholeNumber(QLabel* label, const std::string& text) {
+  // The design font, kept at the first text, so that a shorter text later
+  // is set in it again.
+  QVariant design = label->property(kDesignFontProperty);
+  if (!design.isValid()) {
+    design = label->font();
+    label->setProperty(kDesignFontProperty, design);
+  }
+  label->setFont(FontForWhole(design.value<QFont>(), QString::fromStdString(text), TextRoom(*label)));
+  ShowNumber(label, text);
+}
+
+bool ShowsWhole(const QLabel* label) { return Advance(label->font(), label->text()) <= TextRoom(*label); }
 
 std::string IndexedName(std::string_view name, int index) {
   return std::string(name) + "(" + std::to_string(index) + ")";

@@ -79,6 +79,13 @@ void ShowNumber(QLabel* label, const std::string& text);
 // The whole text a label shows (ShowNumber), whatever part of it the
 // label's width lets through; the label's text if it was never given one.
 std::string ShownNumber(const QLabel* label);
+// A number label that shows its number whole where it can: in the label's
+// design font where it fits, else in a smaller size of it down to
+// kWholeNumberLeastPoints, and only then shortened as ShowNumber shortens.
+inline constexpr double kWholeNumberLeastPoints = 6.0;
+void ShowWholeNumber(QLabel* label, const std::string& text);
+// Whether a label's text, in the label's font, fits its width.
+bool ShowsWhole(const QLabel* label);
 // The text shown in room units of width, each candidate measured by width.
 std::string NumberInRoom(const QString& text, double room, const std::function<double(const QString&)>& width);
 

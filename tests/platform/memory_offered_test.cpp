@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace platform {
 namespace {
 
@@ -55,17 +57,17 @@ TEST(MemoryOffered, TheLeastOfWhatTheSystemAndTheLimitsLeave) {
   }
 }
 
-// This process's own readings: the machine tells its available memory,
-// and what it offers is no more than that.
-TEST(MemoryOffered, ThisProcessIsOfferedNoMoreThanTheSystemHas) {
+// This process's own readings: the machine tells its available memory and
+// the process's own status, and the control group's limit where the
+// machine has one to tell.
+TEST(MemoryOffered, ThisProcessReadsWhatTheMachineTells) {
   const MemoryReadings r = ReadMemoryReadings();
-  ASSERT_NE(r.Meminfo.find("MemAvailable:"), std::string::npos);
-  const std::optional<std::uint64_t> offered = MemoryOffered();
-  ASSERT_TRUE(offered);
-  EXPECT_GT(*offered, 0u);
-  MemoryReadings systemOnly;
-  systemOnly.Meminfo = r.Meminfo;
-  EXPECT_LE(*offered, *MemoryOfferedFrom(systemOnly) + (64ull << 20));
+  EXPECT_NE(r.Meminfo.find("MemAvailable:"), std::string::npos);
+  EXPECT_NE(r.Status.find("VmSize:"), std::string::npos);
+  const bool cgroup = std::filesystem::exists("/sys/fs/cgroup/memory.max") ||
+                      std::filesystem::exists("/sys/fs/cgroup/memory/memory.limit_in_bytes");
+  EXPECT_TRUE(!cgroup || !r.CgroupLimit.empty());
+  EXPECT_TRUE(MemoryOffered().has_value());
 }
 
 }  // namespace

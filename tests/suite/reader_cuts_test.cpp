@@ -144,14 +144,6 @@ TEST_P(ReaderCuts, ACutFileIsRefusedAtItsLineOrIsAWholeFileOfItsLayout) {
   }
 }
 
-std::string SampleName(const ::testing::TestParamInfo<Sample>& info) {
-  std::string name = std::string(info.param.program) + "_" + info.param.name;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Samples, ReaderCuts, ::testing::ValuesIn(Samples()), SampleName);
+INSTANTIATE_TEST_SUITE_P(Samples, ReaderCuts, ::testing::ValuesIn(Samples()), SampleName<Sample>);
 
 }  // namespace

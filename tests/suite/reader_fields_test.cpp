@@ -157,15 +157,7 @@ TEST_P(ReaderFields, ARecordOneFieldShortOrLongIsRefusedAtItsLine) {
   EXPECT_GT(kinds, 2) << "the sample has records";
 }
 
-std::string SampleName(const ::testing::TestParamInfo<Sample>& info) {
-  std::string name = std::string(info.param.program) + "_" + info.param.name;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Samples, ReaderFields, ::testing::ValuesIn(Samples()), SampleName);
+INSTANTIATE_TEST_SUITE_P(Samples, ReaderFields, ::testing::ValuesIn(Samples()), SampleName<Sample>);
 
 }  // namespace
 }  // namespace fields

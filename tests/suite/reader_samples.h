@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -106,6 +107,17 @@ inline std::vector<std::string> LinesWithEnds(const std::string& path) {
     at = next;
   }
   return lines;
+}
+
+// A sample's test name: its program and file name, every character that is
+// no letter or digit an underscore.
+template <typename Sample>
+std::string SampleName(const ::testing::TestParamInfo<Sample>& info) {
+  std::string name = std::string(info.param.program) + "_" + info.param.name;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
 }
 
 }  // namespace readersamples

@@ -136,9 +136,17 @@ inline void ExpectDefaults(const Program& p, const std::vector<std::string>& def
   }
 }
 
+// Windows kept whole on the screen while it lives, as each program's main
+// has it, and let go however the sweep ends.
+struct WindowsKeptWhole {
+  WindowsKeptWhole() { platform::KeepWindowsWholeOnScreen(); }
+  ~WindowsKeptWhole() { platform::KeepWindowsWholeOnScreen(false); }
+  WindowsKeptWhole(const WindowsKeptWhole&) = delete;
+  WindowsKeptWhole& operator=(const WindowsKeptWhole&) = delete;
+};
+
 inline void Sweep(const Program& p) {
-  // As each program's main has it.
-  platform::KeepWindowsWholeOnScreen();
+  const WindowsKeptWhole whole;
   // The defaults, as the program writes them after a start without a file.
   const std::vector<std::string> defaults = StartAndSave(p, {}, "no settings file");
   ASSERT_GT(defaults.size(), 3u) << p.Name;
@@ -177,7 +185,6 @@ inline void Sweep(const Program& p) {
     const std::string what = "cut after line " + std::to_string(keep);
     ExpectDefaults(p, defaults, StartAndSave(p, cut, what), what, keep);
   }
-  platform::KeepWindowsWholeOnScreen(false);
 }
 
 }  // namespace settingsweep

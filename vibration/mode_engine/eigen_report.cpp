@@ -96,12 +96,6 @@ void NumbersOfNodeLine(textfile::LineSource& in, const std::string& line, double
   for (int k = 0; k < 3; ++k) CheckResultNumber(in, values[k], 2 * k + 2);
 }
 
-// Two numbers the report gives of one value (a frequency it wrote beside
-// the eigenvalue it came from), each written to 15 significant digits.
-bool AgreeAsWritten(double written, double derived) {
-  return std::abs(written - derived) <= 1e-12 * std::max(std::abs(written), std::abs(derived));
-}
-
 // A largest term of a matrix as the model the report belongs to has it;
 // the report's own figure decides which modes are left out as of no energy.
 void CheckLargestTerm(const textfile::LineSource& in, const textfile::RecordFields& f, double value,

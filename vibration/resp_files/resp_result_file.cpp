@@ -25,9 +25,6 @@ int IndexOf(const auto& names, const std::string& name, int otherwise) {
   return otherwise;
 }
 
-// Two numbers of one value, each written to 15 significant digits.
-bool AgreeAsWritten(double a, double b) { return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b)); }
-
 // The conditions the boxes show are the ones the report was computed
 // with: the analysis time of the page the run took, and on the fixed
 // page the step count (a template gives the step time of its own).

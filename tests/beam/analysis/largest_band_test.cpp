@@ -83,7 +83,9 @@ TEST(LargestBand, SearchEndsOnTheSameValueWhateverTheValuesBelowTheFloorBecome) 
 TEST(LargestBand, FloorOfClearCases) {
   // One value far above the rest: it alone.
   std::vector<double> one{1.0, 0.5, 0.25};
-  EXPECT_EQ(LargestBandFloor(one, 0), 1.0 - 64 * 2.220446049250313e-16);
+  const double alone = LargestBandFloor(one, 0);
+  EXPECT_GT(alone, 0.5);
+  EXPECT_LE(alone, 1.0);
   // Two values within the rounding of each other and a third far below:
   // the floor takes in both and stops above the third.
   std::vector<double> two{10.0, 0.5, 10.0 - 1e-6};

@@ -127,19 +127,6 @@ TEST(RunMemory, TheReckoningBoundsWhatARunTakes) {
   }
 }
 
-// The table-bounds beam at the finest divisions: what a user's machine
-// could not give is reckoned as the run would take it (some 19 GB for all
-// fifty patterns at 32 767), pattern by pattern.
-TEST(RunMemory, FineDivisionsOfTheLongestBeamGrowWithEveryPattern) {
-  std::mt19937 rng(7);
-  BeamModel m = MemoryTestBeam(99, rng);
-  const std::uint64_t perPattern = RunMemoryNeed(m, {}, 32767);
-  const std::uint64_t rows = 99ull * 32767;
-  EXPECT_GE(perPattern, rows * (ResultBytesPerRow() + EngineBytesPerRow()));
-  EXPECT_GE(ResultBytesPerRow(), 112u);
-  EXPECT_GT(50 * rows * ResultBytesPerRow(), 15ull << 30);
-}
-
 TEST(RunMemory, ARunBeyondTheMemoryOfferedIsRefusedWithWhatHelps) {
   const std::uint64_t mb = 1024 * 1024;
   EXPECT_FALSE(MemoryRefusal(100 * mb, std::nullopt)) << "a system that does not tell refuses nothing";

@@ -298,7 +298,7 @@ TEST_F(BolkStartupTest, WithoutADefaultPrinterThePrintGoesToNoPrinterItWasNotTol
     settings.PrinterName = printer;
     boxes.Clear();
     window_->Bar().BtnPrintOut->click();
-    ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown().back().text;
+    ASSERT_EQ(boxes.Shown().size(), 1u) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
     EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
     EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok) << "nothing asked";
     EXPECT_NE(boxes.Shown()[0].text.find("印刷設定でプリンタを選んでください"), std::string::npos) << boxes.Shown()[0].text;
@@ -310,7 +310,7 @@ TEST_F(BolkStartupTest, WithoutADefaultPrinterThePrintGoesToNoPrinterItWasNotTol
   boxes.Clear();
   boxes.QueueAnswer(platform::MsgAnswer::Ok);
   window_->Bar().BtnPrintOut->click();
-  ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown().back().text;
+  ASSERT_EQ(boxes.Shown().size(), 1u) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
   EXPECT_EQ(boxes.Shown()[0].text, "officeで印刷を実行してもよろしいですか？");
   ASSERT_EQ(queue.Jobs().size(), 1u);
   EXPECT_EQ(queue.Jobs()[0].Printer, "office");

@@ -20,7 +20,6 @@
 #include "common/ui/commands/command_actions.h"
 #include "common/ui/commands/menu_layout.h"
 #include "common/ui/startup/window_place.h"
-#include "platform/qt/screen.h"
 #include "common/ui/report/report_print.h"
 #include "platform/core/message_box.h"
 #include "platform/core/twips.h"

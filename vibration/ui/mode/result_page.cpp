@@ -8,8 +8,8 @@
 #include "common/format/number_format.h"
 #include "common/ui/animation_player.h"
 #include "common/ui/number_box_keys.h"
+#include "platform/qt/form_kit.h"
 #include "platform/qt/form_values.h"
-#include "platform/qt/whole_text.h"
 
 namespace vibration::mode {
 
@@ -73,9 +73,9 @@ void ResultPage::Show() {
     OptMode[i]->setEnabled(shown);
     // At the most digits a value may be wider than its column: it is set
     // smaller to stand whole.
-    platform::SetWholeText(LblFreq[i], shown ? Q(FrequencyText(i)) : QString());
-    platform::SetWholeText(LblCycle[i],
-                           shown ? Q(format::FormatSig(m.Period[static_cast<std::size_t>(i)], digits)) : QString());
+    platform::ShowWholeNumber(LblFreq[i], shown ? FrequencyText(i) : std::string());
+    platform::ShowWholeNumber(LblCycle[i],
+                              shown ? format::FormatSig(m.Period[static_cast<std::size_t>(i)], digits) : std::string());
   }
   if (present && doc.View.SelectedMode >= 1 && doc.View.SelectedMode <= kListedModes) {
     platform::SetOptionValue(OptMode[doc.View.SelectedMode], true);

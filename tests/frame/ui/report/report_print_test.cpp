@@ -479,7 +479,7 @@ TEST_F(PrintCommands, APrintWithoutAPrinterIsRefusedBeforeAnythingIsAsked) {
     const std::string job = doc_->Session.Settings.PreView.PrintJobName;
     platform::ScriptedMessageBoxes boxes;
     window_->Outputs().BtnOutPut_Click(0);
-    ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown().back().text;
+    ASSERT_EQ(boxes.Shown().size(), 1u) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
     EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
     EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok) << "nothing asked";
     EXPECT_NE(boxes.Shown()[0].text.find("印刷設定でプリンタを選んでください"), std::string::npos) << boxes.Shown()[0].text;

@@ -25,7 +25,7 @@
 #include "tests/support/user_input.h"
 #include "tests/vibration/ui/mode/mode_window_fixture.h"
 #include "platform/qt/flex_grid.h"
-#include "platform/qt/whole_text.h"
+#include "platform/qt/form_kit.h"
 #include "vibration/mode_files/mode_settings_file.h"
 #include "vibration/ui/node_mass/node_mass_dialog.h"
 
@@ -168,9 +168,10 @@ TEST_F(ModeNumberBoxesTest, TheModeListShowsEveryValueWholeAtEveryDigitSetting) 
     doc_->Session.Settings.SignificantDigits = static_cast<std::int16_t>(digits);
     for (int round = 0; round < 4; ++round) {
       for (int i = 1; i <= m.Count; ++i) {
-        const double f = std::pow(10.0, exponent(rng)) * (round % 2 ? -1 : 1) * (round == 0 ? 1 : 1.0 / 3);
-        m.Freq[static_cast<std::size_t>(i)] = std::fabs(f);
-        m.Period[static_cast<std::size_t>(i)] = 1 / std::fabs(f);
+        // A third gives every digit its own value; a power of ten alone ends early.
+        const double f = std::pow(10.0, exponent(rng)) * (round == 0 ? 1 : 1.0 / 3);
+        m.Freq[static_cast<std::size_t>(i)] = f;
+        m.Period[static_cast<std::size_t>(i)] = 1 / f;
       }
       w.Results().Show();
       for (int i = 1; i <= m.Count; ++i) {

@@ -116,8 +116,7 @@ TEST_F(ModeWindowTest, StartsOnTheExchangeFileAndCalculatesOffTheWindowThread) {
 }
 
 // A print with no printer to print on (none named, or one the system does
-// not have) is refused before anything is asked, over the window, and
-// nothing of the report is written.
+// not have) is refused before anything is asked, over the window.
 TEST_F(ModeWindowTest, APrintWithoutAPrinterIsRefusedBeforeAnythingIsAsked) {
   QxMode12& w = StartCalculated();
   for (const char* printer : {"", "gone"}) {
@@ -125,7 +124,7 @@ TEST_F(ModeWindowTest, APrintWithoutAPrinterIsRefusedBeforeAnythingIsAsked) {
     w.Outputs().Report().PrinterName = printer;
     platform::ScriptedMessageBoxes boxes;
     w.RunCommand("output.print");
-    ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown().back().text;
+    ASSERT_EQ(boxes.Shown().size(), 1u) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
     EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
     EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok) << "nothing asked";
     EXPECT_NE(boxes.Shown()[0].text.find("印刷設定でプリンタを選んでください"), std::string::npos) << boxes.Shown()[0].text;

@@ -193,7 +193,7 @@ TEST_F(RespOutputCommandsTest, APrintWithoutAPrinterIsRefusedBeforeAnythingIsAsk
     w_.Outputs().Report().PrinterName = printer;
     platform::ScriptedMessageBoxes boxes;
     w_.RunCommand("output.print");
-    ASSERT_EQ(boxes.Shown().size(), 1u) << boxes.Shown().back().text;
+    ASSERT_EQ(boxes.Shown().size(), 1u) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
     EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
     EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok) << "nothing asked";
     EXPECT_NE(boxes.Shown()[0].text.find("印刷設定でプリンタを選んでください"), std::string::npos) << boxes.Shown()[0].text;
