@@ -34,7 +34,7 @@ constexpr int kResultPage = 4;
 }  // namespace
 
 CalcCommand::CalcCommand(platform::FormKit& kit, BeamDoc& doc, CalcCommandHost& host)
-    : kit_(kit), doc_(doc), host_(host), memoryOffered_(platform::MemoryOffered) {}
+    : kit_(kit), doc_(doc), host_(host) {}
 
 CalcCommand::~CalcCommand() = default;
 
@@ -75,7 +75,7 @@ void CalcCommand::BtnClc_Click() {
   settings.Divisions = checks.Divisions;
   // A run the machine has no memory for is refused before it starts: the
   // system would otherwise end the program, and the model with it.
-  if (const auto refusal = MemoryRefusal(RunMemoryNeed(doc_.Model, fem_, settings.Divisions), memoryOffered_())) {
+  if (const auto refusal = MemoryRefusal(RunMemoryNeed(doc_.Model, fem_, settings.Divisions), platform::MemoryOffered())) {
     doc_.Session.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
     Show(*refusal);
     return;
@@ -117,8 +117,12 @@ void CalcCommand::BtnClc_Click() {
     try {
       outcome = RunCalculation(doc_.Model, fem_, settings);
     } catch (const std::bad_alloc&) {
-      // A limit the estimate did not see: the engine's work is given up.
+      // A limit the estimate did not see: the engine's work is given up,
+      // but not the node set the results of the other patterns were made
+      // on, so that the next run keeps them.
+      const int resultsNodeCount = fem_.RecordedNodeCount;
       fem_ = FemModel{};
+      fem_.RecordedNodeCount = resultsNodeCount;
       outcome = MemoryShortOutcome(doc_.Model);
     }
   }

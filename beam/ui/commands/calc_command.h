@@ -8,9 +8,7 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "beam/analysis/calc_run.h"
@@ -78,11 +76,6 @@ class CalcCommand {
   // The continuous calculation has ended: its progress window goes.
   void EndBatch();
 
-  // Where a run learns the memory the system offers (the system's own
-  // figure; a test gives its own).
-  using MemoryOfferedSource = std::function<std::optional<std::uint64_t>()>;
-  void SetMemoryOffered(MemoryOfferedSource source) { memoryOffered_ = std::move(source); }
-
  private:
   // Shows a message of the checks or the run, and turns to its page.
   void Show(const CalcMessage& message);
@@ -96,7 +89,6 @@ class CalcCommand {
   bool running_ = false;
   std::int16_t batchMode_ = 0;
   std::unique_ptr<progress::frmProgress> progress_;
-  MemoryOfferedSource memoryOffered_;
 };
 
 }  // namespace beam

@@ -15,16 +15,19 @@
 #include <string>
 #include <vector>
 
+#include "beam/analysis/run_memory.h"
 #include "beam/ui/input/input_pages.h"
 #include "beam/ui/input/load_page.h"
 #include "beam/ui/picture/picture_pane.h"
 #include "common/textfile/text_file.h"
+#include "common/ui/progress/progress_window.h"
 #include "common/ui/batch/batch_set_dialog.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/modal.h"
+#include "tests/beam/ui/bolk_memory_limit.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 #include "tests/support/test_paths.h"
 
@@ -176,38 +179,119 @@ TEST_F(BolkBatchCommandTest, ARefusedPatternIsMarkedAndTheRunGoesOnWithoutItsOut
   EXPECT_FALSE(doc_->Session.BatchRunning);
 }
 
-// A machine whose memory runs short after the first pattern: the second is
-// refused before its run with the memory's words, marked in the summary
-// and left without outputs; the first keeps its results and outputs, the
-// window goes on.
+// The continuous calculation under a real limit on the program's memory
+// (1 GB beyond what it holds), on the sample continued to 65 nodes: at
+// 32 767 divisions every pattern's run would need more and is refused
+// before it starts, marked in the summary and left without outputs; the
+// pattern calculated before keeps its results, the model stays, the run
+// ends with its summary and words.
 TEST_F(BolkBatchCommandTest, APatternTheMemoryCannotHoldIsMarkedAndTheRunEndsWithItsWords) {
-  window_->Calc().SetMemoryOffered([this] {
-    const bool firstDone = doc_->Model.Patterns.Rec[1].ClcFlag > 0;
-    return std::optional<std::uint64_t>(firstDone ? 10ull << 20 : 8ull << 30);
-  });
+  constexpr std::uint64_t kRoom = 1024 * kMegabyte;
+  ContinueSample(doc_->Model, 60);
+  testsupport::AddressSpaceLimit limit(kRoom);
+  {
+    platform::ScriptedMessageBoxes boxes;
+    window_->Bar().BtnClc->click();
+    ASSERT_TRUE(boxes.Shown().empty()) << boxes.Shown()[0].text;
+  }
+  const BeamPatternResults first = doc_->Model.Results.Patterns[1];
+  const BeamNodeTable nodes = doc_->Model.Nodes;
+  doc_->Session.ClcSet.PrecisionFactor = 32767;
+  ASSERT_GT(RunMemoryNeed(doc_->Model, window_->Calc().Fem(), 32767), kRoom);
+
   platform::ScriptedModalDialogs dialogs;
   dialogs.Queue([](QDialog& d) {
     auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
     set.ChkOutPut[3]->setChecked(true);  // CSV
     set.BtnClc->click();
   });
-  std::vector<std::string> secondRow;
-  dialogs.Queue([&secondRow](QDialog& d) {
+  std::vector<std::vector<std::string>> rows;
+  dialogs.Queue([&rows](QDialog& d) {
     auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
     const platform::FlexGridModel& grid = set.GridBatchRes->Model();
-    for (int c = 1; c < 3; ++c) secondRow.push_back(grid.TextMatrix(2, c));
+    for (int r = 1; r <= 2; ++r) rows.push_back({grid.TextMatrix(r, 1), grid.TextMatrix(r, 2)});
     set.BtnCancel[1]->click();
   });
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedDesktop desktop;
+  limit.SetRoom(kRoom);
   window_->RunCommand("calc.batch");
   EXPECT_EQ(dialogs.PendingActions(), 0u);
-  EXPECT_EQ(Files("csv"), (std::vector<std::string>{doc_->Session.DataName + "(長期).csv"}));
-  EXPECT_EQ(secondRow, (std::vector<std::string>{"短期/X:1", batch::kFailedMark}));
-  EXPECT_GT(doc_->Model.Patterns.Rec[1].ClcFlag, 0);
+  EXPECT_TRUE(Files("csv").empty());
+  EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"長期", batch::kFailedMark}, {"短期/X:1", batch::kFailedMark}}));
   EXPECT_EQ(doc_->Model.Patterns.Rec[2].ClcFlag, 0);
-  ASSERT_GE(boxes.Shown().size(), 1u);
-  EXPECT_NE(boxes.Shown()[0].text.find("使用できるメモリは約10MB"), std::string::npos) << boxes.Shown()[0].text;
+  EXPECT_GT(doc_->Model.Patterns.Rec[1].ClcFlag, 0) << "pattern 1 keeps the results made before";
+  EXPECT_EQ(doc_->Model.Results.Patterns[1], first);
+  EXPECT_EQ(doc_->Model.Nodes, nodes);
+  // Each refusal said so as it came, with the figure the limit leaves, and
+  // the end of the run named the patterns.
+  ASSERT_EQ(boxes.Shown().size(), 5u);
+  for (int i : {0, 2}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(boxes.Shown()[i].title, "計算精度チェック");
+    const std::string& text = boxes.Shown()[i + 1].text;
+    EXPECT_NE(text.find("計算精度の分割数を小さくするか"), std::string::npos) << text;
+    EXPECT_GT(OfferedMegabytes(text), 0) << text;
+    EXPECT_LE(OfferedMegabytes(text), static_cast<long>(kRoom / kMegabyte) + 64) << text;
+  }
+  EXPECT_NE(boxes.Shown()[4].text.find("計算できなかった荷重パターンが2個あります"), std::string::npos)
+      << boxes.Shown()[4].text;
+  EXPECT_FALSE(doc_->Session.BatchRunning);
+}
+
+// The memory runs short as the first pattern's run starts (the check
+// before it passed): an allocation inside the run fails, the pattern is
+// marked with the memory's words and left without outputs; with the memory
+// back the second pattern calculates and writes its outputs, the window
+// goes on.
+TEST_F(BolkBatchCommandTest, APatternWhoseRunTheMemoryFailsIsMarkedAndTheNextCalculates) {
+  constexpr std::uint64_t kRoom = 1024 * kMegabyte;
+  ContinueSample(doc_->Model, 60);
+  doc_->Session.ClcSet.PrecisionFactor = 2048;
+  ASSERT_LT(RunMemoryNeed(doc_->Model, window_->Calc().Fem(), 2048), kRoom / 2);
+  const BeamNodeTable nodes = doc_->Model.Nodes;
+  testsupport::AddressSpaceLimit limit(kRoom);
+
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([](QDialog& d) {
+    auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
+    set.ChkOutPut[3]->setChecked(true);  // CSV
+    set.BtnClc->click();
+  });
+  std::vector<std::vector<std::string>> rows;
+  dialogs.Queue([&rows](QDialog& d) {
+    auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
+    const platform::FlexGridModel& grid = set.GridBatchRes->Model();
+    for (int r = 1; r <= 2; ++r) rows.push_back({grid.TextMatrix(r, 1), grid.TextMatrix(r, 2)});
+    set.BtnCancel[1]->click();
+  });
+  // A run of the continuous calculation starts as its progress window
+  // comes up.
+  MemoryShortAtRunStart boxes(limit, 8 * kMegabyte, kRoom, [](QObject* watched, QEvent* event) {
+    return event->type() == QEvent::Show && qobject_cast<progress::frmProgress*>(watched) != nullptr;
+  });
+  platform::ScriptedDesktop desktop;
+  window_->RunCommand("calc.batch");
+  EXPECT_TRUE(boxes.Happened());
+  EXPECT_EQ(dialogs.PendingActions(), 0u);
+  EXPECT_EQ(Files("csv"), (std::vector<std::string>{doc_->Session.DataName + "(短期_X_1).csv"}));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"長期", batch::kFailedMark}));
+  EXPECT_EQ(rows[1][0], "短期/X:1");
+  EXPECT_NE(rows[1][1], batch::kFailedMark);
+  EXPECT_EQ(doc_->Model.Patterns.Rec[1].ClcFlag, 0);
+  EXPECT_GT(doc_->Model.Patterns.Rec[2].ClcFlag, 0);
+  EXPECT_EQ(doc_->Model.Nodes, nodes);
+  // The questions of the fine divisions, the failure's words as it came,
+  // and the end of the run naming the pattern.
+  ASSERT_EQ(boxes.Shown().size(), 4u);
+  EXPECT_EQ(boxes.Shown()[0].title, "計算精度チェック");
+  const std::string& failure = boxes.Shown()[1].text;
+  EXPECT_NE(failure.find("計算に必要なメモリを確保できませんでした"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("計算精度の分割数を小さくするか"), std::string::npos) << failure;
+  EXPECT_EQ(boxes.Shown()[2].title, "計算精度チェック");
+  EXPECT_NE(boxes.Shown()[3].text.find("計算できなかった荷重パターンが1個あります"), std::string::npos)
+      << boxes.Shown()[3].text;
   EXPECT_FALSE(doc_->Session.BatchRunning);
 }
 

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <cmath>
 
+#include "beam/analysis/run_memory.h"
 #include "beam/document/beam_doc.h"
 #include "beam/document/beam_model_ops.h"
 #include "beam/results/result_table.h"
@@ -18,6 +19,7 @@
 #include "beam/ui/input/material_page.h"
 #include "common/basic/number_text.h"
 #include "platform/qt/flex_grid.h"
+#include "tests/beam/ui/bolk_memory_limit.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 #include "tests/support/user_input.h"
 
@@ -173,44 +175,92 @@ TEST_F(BolkCalcTest, AModulusOfZeroTypedIntoThePanelIsRefusedNamingTheMaterial) 
 namespace beam {
 namespace {
 
-// A machine short of memory, through the window's Calculate and the
-// continuous calculation: the run that would not fit is refused before it
-// starts with words that say what helps, the results already made and the
-// model stay, the window goes on.
-TEST_F(BolkCalcTest, ARunTheMemoryCannotHoldIsRefusedBeforeItStartsAndLosesNothing) {
+// Calculate under a real limit on the program's memory (1 GB beyond what
+// it holds): the sample continued to 65 nodes calculates at 4 divisions;
+// at 32 767 its run would need more and is refused before it starts; at
+// 8 192 it passes the check, but the memory runs short as the run starts
+// and an allocation inside it fails. Each time words that say what helps,
+// never a stop, the model and the results already made kept; the window
+// goes on.
+TEST_F(BolkCalcTest, ARunTheMemoryCannotHoldEndsInWordsAndLosesNothing) {
+  constexpr std::uint64_t kRoom = 1024 * kMegabyte;
   ASSERT_TRUE(StartOnSample());
+  ContinueSample(doc_->Model, 60);
+  testsupport::AddressSpaceLimit limit(kRoom);
+  const auto calculate = [this](int divisions) {
+    doc_->Session.ClcSet.PrecisionFactor = static_cast<std::int16_t>(divisions);
+    window_->Bar().BtnClc->click();
+  };
   {
     platform::ScriptedMessageBoxes boxes;
-    window_->Bar().BtnClc->click();
-    ASSERT_TRUE(boxes.Shown().empty());
+    calculate(4);
+    ASSERT_TRUE(boxes.Shown().empty()) << boxes.Shown()[0].text;
   }
   ASSERT_GT(doc_->Model.Patterns.Rec[1].ClcFlag, 0);
   const BeamPatternResults first = doc_->Model.Results.Patterns[1];
   ShowPattern(2);
   const BeamNodeTable nodes = doc_->Model.Nodes;
   const BeamLoadPattern pattern = doc_->Model.Patterns.Rec[2];
+  const auto expectNothingLost = [&] {
+    EXPECT_EQ(doc_->Session.RunState, static_cast<std::int16_t>(CalcRunState::Failed));
+    EXPECT_EQ(doc_->Model.Patterns.Rec[2].ClcFlag, 0);
+    EXPECT_EQ(doc_->Model.Nodes, nodes);
+    EXPECT_EQ(doc_->Model.Patterns.Rec[2].Loads, pattern.Loads);
+    EXPECT_GT(doc_->Model.Patterns.Rec[1].ClcFlag, 0) << "pattern 1 keeps its results";
+    EXPECT_EQ(doc_->Model.Results.Patterns[1], first);
+    EXPECT_EQ(window_->Bar().BtnClc->text(), "計算実行(&G)");
+    EXPECT_TRUE(window_->Bar().BtnClc->isEnabled());
+  };
+  const auto expectWhatHelps = [](const platform::MsgShown& box) {
+    EXPECT_EQ(box.icon, platform::MsgIcon::Error);
+    EXPECT_NE(box.text.find("計算精度の分割数を小さくするか、ほかのプログラムを終了してメモリを空けてください．"),
+              std::string::npos)
+        << box.text;
+  };
 
-  // 50 MB offered: less than a run leaves to the rest of the program.
-  window_->Calc().SetMemoryOffered([] { return std::optional<std::uint64_t>(50ull << 20); });
+  ASSERT_GT(RunMemoryNeed(doc_->Model, window_->Calc().Fem(), 32767), kRoom);
+  {
+    platform::ScriptedMessageBoxes boxes;
+    limit.SetRoom(kRoom);
+    calculate(32767);
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[0].title, "計算精度チェック");
+    const platform::MsgShown& refusal = boxes.Shown()[1];
+    expectWhatHelps(refusal);
+    EXPECT_NE(refusal.text.find("のメモリが必要ですが"), std::string::npos) << refusal.text;
+    // What the limit leaves (the process's size moves a little as it
+    // runs), not what the machine has.
+    const long offered = OfferedMegabytes(refusal.text);
+    EXPECT_GT(offered, 0) << refusal.text;
+    EXPECT_LE(offered, static_cast<long>(kRoom / kMegabyte) + 64) << refusal.text;
+    expectNothingLost();
+  }
+
+  ASSERT_LT(RunMemoryNeed(doc_->Model, window_->Calc().Fem(), 8192), kRoom / 2);
+  {
+    // The run starts as Calculate shows it going.
+    QPushButton* button = window_->Bar().BtnClc;
+    MemoryShortAtRunStart boxes(limit, 8 * kMegabyte, kRoom, [button](QObject* watched, QEvent* event) {
+      return watched == button && event->type() == QEvent::EnabledChange && !button->isEnabled();
+    });
+    calculate(8192);
+    EXPECT_TRUE(boxes.Happened());
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[0].title, "計算精度チェック");
+    const platform::MsgShown& failure = boxes.Shown()[1];
+    expectWhatHelps(failure);
+    EXPECT_NE(failure.text.find("計算に必要なメモリを確保できませんでした"), std::string::npos) << failure.text;
+    expectNothingLost();
+  }
+
+  // With the memory back the same pattern calculates, beside the first's
+  // results.
   platform::ScriptedMessageBoxes boxes;
-  window_->Bar().BtnClc->click();
-  ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].icon, platform::MsgIcon::Error);
-  EXPECT_NE(boxes.Shown()[0].text.find("使用できるメモリは約50MB"), std::string::npos) << boxes.Shown()[0].text;
-  EXPECT_NE(boxes.Shown()[0].text.find("計算精度の分割数を小さく"), std::string::npos);
-  EXPECT_EQ(doc_->Session.RunState, static_cast<std::int16_t>(CalcRunState::Failed));
-  EXPECT_EQ(doc_->Model.Patterns.Rec[2].ClcFlag, 0);
-  EXPECT_EQ(doc_->Model.Nodes, nodes);
-  EXPECT_EQ(doc_->Model.Patterns.Rec[2].Loads, pattern.Loads);
-  EXPECT_GT(doc_->Model.Patterns.Rec[1].ClcFlag, 0) << "pattern 1 keeps its results";
-  EXPECT_EQ(doc_->Model.Results.Patterns[1], first);
-
-  // With the memory back, the same pattern calculates.
-  window_->Calc().SetMemoryOffered([] { return std::optional<std::uint64_t>(8ull << 30); });
-  boxes.Clear();
-  window_->Bar().BtnClc->click();
+  calculate(4);
   EXPECT_TRUE(boxes.Shown().empty());
   EXPECT_GT(doc_->Model.Patterns.Rec[2].ClcFlag, 0);
+  EXPECT_GT(doc_->Model.Patterns.Rec[1].ClcFlag, 0);
+  EXPECT_EQ(doc_->Model.Results.Patterns[1], first);
 }
 
 }  // namespace
