@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <random>
@@ -41,6 +42,7 @@ class AllocationPeak {
   // The peak over the reset's figure.
   std::uint64_t Growth() {
     on_ = false;
+    Settle();
     return peak_ > base_ ? peak_ - base_ : 0;
   }
 
@@ -53,6 +55,7 @@ class AllocationPeak {
     if (now > peak_) peak_ = now;
   }
   static void OnFree(const volatile void*) {}
+  static void Settle() {}
   static void Install() {
     static const bool installed = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
     (void)installed;
@@ -64,6 +67,7 @@ class AllocationPeak {
     const struct mallinfo2 m = mallinfo2();
     return m.uordblks + m.hblkhd;
   }
+  static void Settle() { peak_ = std::max(peak_, Now()); }
   static void Install() {}
 #endif
   static inline std::atomic<bool> on_{false};
