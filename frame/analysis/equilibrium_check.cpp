@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "frame/analysis/zenk3d_engine.h"
+
 namespace frame {
 namespace {
 
@@ -115,7 +117,7 @@ class Balance {
             for (std::size_t c = 0; c < 3; ++c)
               along[end * 6 + half * 3 + r] += std::fabs(axes[r][c]) * std::fabs(d[half * 3 + c]);
       }
-      const std::array<double, 12> terms = StiffnessTerms(rows_.secRow[Idx(row)], Length(an_, e), along);
+      const std::array<double, 12> terms = StiffnessTimes(rows_.secRow[Idx(row)], Length(an_, e), along, true);
       for (std::size_t end = 0; end < 2; ++end) {
         Six& sum = nodes_[Idx(ends[end])].terms;
         for (std::size_t half = 0; half < 2; ++half)
@@ -123,29 +125,6 @@ class Balance {
             for (std::size_t r = 0; r < 3; ++r) sum[half * 3 + c] += std::fabs(axes[r][c]) * terms[end * 6 + half * 3 + r];
       }
     }
-  }
-
-  // |k| . m for the local stiffness k of a space beam of length L: the
-  // magnitudes of the terms of each of its twelve end forces.
-  static std::array<double, 12> StiffnessTerms(const SectionRow& s, double L, const std::array<double, 12>& m) {
-    std::array<double, 12> t{};
-    if (!(L > 0)) return t;
-    const double E = std::fabs(s.E), G = E / std::fabs(2 * (1 + s.Poisson));
-    const double ea = E * std::fabs(s.A) / L, gj = G * std::fabs(s.J) / L;
-    t[0] = t[6] = ea * (m[0] + m[6]);
-    t[3] = t[9] = gj * (m[3] + m[9]);
-    // Bending in the local x-y plane (y translations 1, 7; z rotations 5,
-    // 11) and in the local x-z plane (z translations 2, 8; y rotations 4, 10).
-    const auto bend = [&](double I, std::size_t v, std::size_t r) {
-      const double k12 = 12 * E * I / (L * L * L), k6 = 6 * E * I / (L * L), k4 = 4 * E * I / L, k2 = 2 * E * I / L;
-      const double shear = k12 * (m[v] + m[v + 6]) + k6 * (m[r] + m[r + 6]);
-      t[v] = t[v + 6] = shear;
-      t[r] = k6 * (m[v] + m[v + 6]) + k4 * m[r] + k2 * m[r + 6];
-      t[r + 6] = k6 * (m[v] + m[v + 6]) + k2 * m[r] + k4 * m[r + 6];
-    };
-    bend(std::fabs(s.Iz), 1, 5);
-    bend(std::fabs(s.Iy), 2, 4);
-    return t;
   }
 
   void AddSupportsSpringsAndLoads() {
@@ -297,25 +276,19 @@ class Balance {
     }
   }
 
-  // k . v for the local stiffness k of a space beam of length L.
-  static std::array<double, 12> StiffnessTimes(const SectionRow& s, double L, const std::array<double, 12>& v) {
+  // k . v for the local stiffness k of a space beam of length L, as the
+  // solve makes it; with `magnitudes`, |k| . v: for v the magnitudes of the
+  // displacements, those of the terms each of its twelve end forces sums.
+  static std::array<double, 12> StiffnessTimes(const SectionRow& s, double L, const std::array<double, 12>& v,
+                                               bool magnitudes = false) {
     std::array<double, 12> f{};
     if (!(L > 0)) return f;
-    const double E = s.E, G = E / ((s.Poisson + 1) * 2);
-    f[0] = s.E * s.A / L * (v[0] - v[6]);
-    f[6] = -f[0];
-    f[3] = G * s.J / L * (v[3] - v[9]);
-    f[9] = -f[3];
-    const double kz12 = 12 * E * s.Iz / (L * L * L), kz6 = 6 * E * s.Iz / (L * L), kz4 = 4 * E * s.Iz / L, kz2 = 2 * E * s.Iz / L;
-    f[1] = kz12 * (v[1] - v[7]) + kz6 * (v[5] + v[11]);
-    f[7] = -f[1];
-    f[5] = kz6 * (v[1] - v[7]) + kz4 * v[5] + kz2 * v[11];
-    f[11] = kz6 * (v[1] - v[7]) + kz2 * v[5] + kz4 * v[11];
-    const double ky12 = 12 * E * s.Iy / (L * L * L), ky6 = 6 * E * s.Iy / (L * L), ky4 = 4 * E * s.Iy / L, ky2 = 2 * E * s.Iy / L;
-    f[2] = ky12 * (v[2] - v[8]) - ky6 * (v[4] + v[10]);
-    f[8] = -f[2];
-    f[4] = -ky6 * (v[2] - v[8]) + ky4 * v[4] + ky2 * v[10];
-    f[10] = -ky6 * (v[2] - v[8]) + ky2 * v[4] + ky4 * v[10];
+    const Zenk3D_Engine::MemberMatrix k = Zenk3D_Engine::LocalMemberStiffness(s, L);
+    for (std::size_t a = 0; a < 12; ++a)
+      for (std::size_t c = 0; c < 12; ++c) {
+        const double term = k[a + 1][c + 1];
+        if (term != 0) f[a] += (magnitudes ? std::fabs(term) : term) * v[c];
+      }
     return f;
   }
 
@@ -339,7 +312,9 @@ double Stiffness(const AnalysisModel& an, const SectionRows& rows, std::int32_t 
   const SectionRow& s = rows.secRow[Idx(row)];
   const double L = Length(an, e);
   if (!(L > 0)) return 0;
-  return std::max({s.E * s.A / L, 12 * s.E * s.Iz / (L * L * L), 12 * s.E * s.Iy / (L * L * L)});
+  // The stiffest of its translations alone: along it and across it.
+  const Zenk3D_Engine::MemberMatrix k = Zenk3D_Engine::LocalMemberStiffness(s, L);
+  return std::max({k[1][1], k[2][2], k[3][3]});
 }
 
 }  // namespace

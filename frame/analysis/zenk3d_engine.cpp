@@ -33,9 +33,7 @@ constexpr double kRoundingOfADouble = std::numeric_limits<double>::epsilon();
 // stop request.
 struct RunEnded {};
 
-// 12 x 12 member matrices, 1-based like the degrees of freedom they hold:
-// ux, uy, uz, rx, ry, rz of the start node, then of the end node.
-using Mat12 = std::array<std::array<double, 13>, 13>;
+using Mat12 = MemberMatrix;
 using Vec12 = std::array<double, 13>;
 
 struct MemberWork {
@@ -201,18 +199,15 @@ void ToGlobal(const AnalysisModel& an, std::int32_t n, double* six) {
   }
 }
 
-// memKT = k.T of element e of length L; with `global`, memK = Tt.k.T, the
-// stiffness in global axes (otherwise memK keeps the local k).
-void MakeMemberStiffness(const AnalysisModel& an, const SectionRows& rows, Index e, double L, bool global,
-                         MemberWork& m) {
-  const auto k = static_cast<std::size_t>(e);
-  const SectionRow& sec = rows.secRow[static_cast<std::size_t>(an.anElemSection[k])];
+}  // namespace
+
+MemberMatrix LocalMemberStiffness(const SectionRow& sec, double L) {
   const double E = sec.E;
   const double G = E / ((sec.Poisson + 1) * 2);
   const double A = sec.A, Iz = sec.Iz, Iy = sec.Iy, J = sec.J;
   const double L2 = L * L;
   const double L3 = L2 * L;
-  Mat12& K = m.memK;
+  MemberMatrix K{};
   auto sym = [&K](int a, int b, double v) { K[a][b] = v; K[b][a] = v; };
 
   const double ea = E * A / L;
@@ -242,7 +237,18 @@ void MakeMemberStiffness(const AnalysisModel& an, const SectionRows& rows, Index
   const double gj = G * J / L;
   K[4][4] = K[10][10] = gj;
   sym(4, 10, -gj);
+  return K;
+}
 
+namespace {
+
+// memKT = k.T of element e of length L; with `global`, memK = Tt.k.T, the
+// stiffness in global axes (otherwise memK keeps the local k).
+void MakeMemberStiffness(const AnalysisModel& an, const SectionRows& rows, Index e, double L, bool global,
+                         MemberWork& m) {
+  const auto k = static_cast<std::size_t>(e);
+  m.memK = LocalMemberStiffness(rows.secRow[static_cast<std::size_t>(an.anElemSection[k])], L);
+  Mat12& K = m.memK;
   for (int a = 1; a <= 12; ++a)
     for (int b = 1; b <= 12; ++b)
       if (!std::isfinite(K[a][b])) throw EngineError("the stiffness of element " + Text(e) + " is not finite");

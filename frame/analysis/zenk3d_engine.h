@@ -14,6 +14,7 @@
 // A structure that is nearly a mechanism moves too far instead, and the
 // displacement and rotation limits catch it.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -75,6 +76,15 @@ SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPa
 //
 // Equation numbers are 1-based: degree of freedom d (1..6) of node n is
 // equation (n - 1) x 6 + d; entry 0 of every vector is unused.
+
+// 12 x 12 member matrices, 1-based like the degrees of freedom they hold:
+// ux, uy, uz, rx, ry, rz of the start node, then of the end node.
+using MemberMatrix = std::array<std::array<double, 13>, 13>;
+
+// The stiffness k of a space beam of section `sec` and length L in its own
+// axes (x along it, bending about z in the x-y plane, about y in the x-z
+// plane), as the solve assembles it.
+MemberMatrix LocalMemberStiffness(const SectionRow& sec, double L);
 
 // The stiffness of the structure as the elements, springs and supports make
 // it, never as the band holds it after assembly or elimination: element
