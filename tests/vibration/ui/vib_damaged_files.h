@@ -19,11 +19,16 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QWidget>
+#include <QImage>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/textfile/line_source.h"
+#include "common/textfile/text_file.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
 
@@ -283,6 +288,52 @@ inline void ExpectRefusedAt(const platform::ScriptedMessageBoxes& boxes, const s
   const int named = std::atoi(m.text.c_str() + at + path.size() + 2);
   EXPECT_GE(named, d.Line - 1) << m.text;
   EXPECT_LE(named, d.Line) << m.text;
+}
+
+// The sweep of a saved result's damages: each read by `readToTheWhole`
+// (the program's reader over the damaged lines, its values expected to be
+// exactly those of the whole file; a refusal raises textfile::FileError) is
+// refused at the damaged line or read to the whole file's values. Through
+// the window's open command over the result shown too, for one damage of
+// each line in turn and the first of each line that the reader takes, the
+// file written at `damaged`: refused at its line, or read ("既存データ読込"),
+// and every control and the picture (`picture`) as the window showed them.
+template <typename Window>
+void ExpectEachDamageRefusedOrReadToTheWhole(Window& w, const std::vector<std::string>& lines,
+                                             const std::vector<Damage>& damages, const std::string& damaged,
+                                             const std::function<void(textfile::LineSource&)>& readToTheWhole,
+                                             const std::function<QImage()>& picture) {
+  const std::vector<std::string> shown = WindowState(w);
+  const QImage shownPicture = picture();
+  std::set<int> takenLines;
+  for (std::size_t i = 0; i < damages.size(); ++i) {
+    const Damage& d = damages[i];
+    SCOPED_TRACE(Describe(d));
+    textfile::LineSource in(damaged, Damaged(lines, d));
+    bool read = false;
+    try {
+      readToTheWhole(in);
+      read = true;
+    } catch (const textfile::FileError& e) {
+      EXPECT_TRUE(NamesTheDamagedLine(e.what(), damaged, d)) << e.what();
+    }
+    if (!TurnOfItsLine(damages, i) && !(read && takenLines.insert(d.Line).second)) continue;
+    const std::vector<std::string> bad = std::move(in).TakeLines();
+    // The test's own file, not flushed to the disk at every damage.
+    textfile::WriteLines(damaged, bad, textfile::Durability::WorkFile);
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(damaged);
+    platform::ScriptedMessageBoxes boxes;
+    w.RunCommand("file.open");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    if (read) {
+      EXPECT_EQ(boxes.Shown()[0].title, "既存データ読込");
+    } else {
+      ExpectRefusedAt(boxes, damaged, d);
+    }
+    EXPECT_EQ(WindowState(w), shown);
+    EXPECT_TRUE(picture() == shownPicture);
+  }
 }
 
 }  // namespace vibtest

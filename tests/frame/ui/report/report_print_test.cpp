@@ -31,6 +31,7 @@
 #include "platform/qt/modal.h"
 #include "tests/frame/ui/started_window_fixture.h"
 #include "tests/support/named_report_pages.h"
+#include "tests/support/print_refusal.h"
 #include "tests/support/temp_folder.h"
 
 namespace frame {
@@ -473,20 +474,14 @@ TEST_F(PrintCommands, PrintingWithoutPreviewAsksAndPrintsEveryPage) {
 // report is made.
 TEST_F(PrintCommands, APrintWithoutAPrinterIsRefusedBeforeAnythingIsAsked) {
   Calculate();
-  for (const char* printer : {"", "gone"}) {
-    SCOPED_TRACE(printer);
-    doc_->Session.Settings.PreView.PrinterName = printer;
-    const std::string job = doc_->Session.Settings.PreView.PrintJobName;
-    platform::ScriptedMessageBoxes boxes;
-    window_->Outputs().BtnOutPut_Click(0);
-    ASSERT_EQ(boxes.Shown().size(), 1u) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
-    EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
-    EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok) << "nothing asked";
-    EXPECT_NE(boxes.Shown()[0].text.find("印刷設定でプリンタを選んでください"), std::string::npos) << boxes.Shown()[0].text;
-    EXPECT_EQ(boxes.Shown()[0].window, static_cast<const void*>(static_cast<QWidget*>(window_.get()))) << "over the window";
-    EXPECT_FALSE(ProgressWindowOpen());
-    EXPECT_EQ(doc_->Session.Settings.PreView.PrintJobName, job) << "no job was named";
-  }
+  const std::string job = doc_->Session.Settings.PreView.PrintJobName;
+  testsupport::ExpectAPrintWithoutAPrinterRefused(
+      *window_, [this](const std::string& printer) { doc_->Session.Settings.PreView.PrinterName = printer; },
+      [this] { window_->Outputs().BtnOutPut_Click(0); },
+      [&] {
+        EXPECT_FALSE(ProgressWindowOpen());
+        EXPECT_EQ(doc_->Session.Settings.PreView.PrintJobName, job) << "no job was named";
+      });
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include <QImage>
 #include <filesystem>
-#include <set>
 #include <functional>
 
 #include "common/textfile/text_file.h"
@@ -84,46 +83,19 @@ TEST_F(ModeDamagedResults, EveryDamageIsRefusedAtItsLineOrReadToTheWholeFilesVal
   QxMode12& w = Start(good);
   ASSERT_TRUE(doc_->Session.Flags.Present);
   ASSERT_EQ(doc_->Model.AddedMasses.size(), 4u);
-  const std::vector<std::string> shown = vibtest::WindowState(w);
-  const QImage picture = w.PictureImage();
   const std::vector<Damage> damages =
       vibtest::NumberFieldDamages(lines, 1, static_cast<int>(lines.size()), vibtest::SavedResultTexts(), true);
   // Every part of the file is swept: the head, the structure, the report.
   ASSERT_GT(damages.front().Line, 0);
   EXPECT_LE(damages.front().Line, 4);
   EXPECT_GT(damages.back().Line, LineWith(lines, "＜固有ベクトル＞"));
-  std::set<int> takenLines;
-  for (std::size_t i = 0; i < damages.size(); ++i) {
-    const Damage& d = damages[i];
-    SCOPED_TRACE(vibtest::Describe(d));
-    textfile::LineSource in(damaged, vibtest::Damaged(lines, d));
-    bool read = false;
-    try {
-      OpenedModeResult r = OpenModeResult(in, true, kRequestedOfTheReport);
-      read = true;
-      ExpectTheSameResult(r, whole);
-    } catch (const textfile::FileError& e) {
-      EXPECT_TRUE(vibtest::NamesTheDamagedLine(e.what(), damaged, d)) << e.what();
-    }
-    // Through the window too: one damage of each line in turn, and the
-    // first of each line that the reader takes.
-    if (!vibtest::TurnOfItsLine(damages, i) && !(read && takenLines.insert(d.Line).second)) continue;
-    const std::vector<std::string> bad = std::move(in).TakeLines();
-    // The test's own file, not flushed to the disk at every damage.
-    textfile::WriteLines(damaged, bad, textfile::Durability::WorkFile);
-    platform::ScriptedFileDialogs files;
-    files.QueuePath(damaged);
-    platform::ScriptedMessageBoxes boxes;
-    w.RunCommand("file.open");
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    if (read) {
-      EXPECT_EQ(boxes.Shown()[0].title, "既存データ読込");
-    } else {
-      vibtest::ExpectRefusedAt(boxes, damaged, d);
-    }
-    EXPECT_EQ(vibtest::WindowState(w), shown);
-    EXPECT_TRUE(w.PictureImage() == picture);
-  }
+  vibtest::ExpectEachDamageRefusedOrReadToTheWhole(
+      w, lines, damages, damaged,
+      [&whole](textfile::LineSource& in) {
+        OpenedModeResult r = OpenModeResult(in, true, kRequestedOfTheReport);
+        ExpectTheSameResult(r, whole);
+      },
+      [&w] { return w.PictureImage(); });
 }
 
 // The damages a user meets, each through the command line, the open

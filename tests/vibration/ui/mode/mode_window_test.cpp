@@ -39,6 +39,7 @@
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
 #include "tests/support/golden_file.h"
+#include "tests/support/print_refusal.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/tool_run.h"
@@ -119,17 +120,9 @@ TEST_F(ModeWindowTest, StartsOnTheExchangeFileAndCalculatesOffTheWindowThread) {
 // not have) is refused before anything is asked, over the window.
 TEST_F(ModeWindowTest, APrintWithoutAPrinterIsRefusedBeforeAnythingIsAsked) {
   QxMode12& w = StartCalculated();
-  for (const char* printer : {"", "gone"}) {
-    SCOPED_TRACE(printer);
-    w.Outputs().Report().PrinterName = printer;
-    platform::ScriptedMessageBoxes boxes;
-    w.RunCommand("output.print");
-    ASSERT_EQ(boxes.Shown().size(), 1u) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
-    EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
-    EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok) << "nothing asked";
-    EXPECT_NE(boxes.Shown()[0].text.find("印刷設定でプリンタを選んでください"), std::string::npos) << boxes.Shown()[0].text;
-    EXPECT_EQ(boxes.Shown()[0].window, static_cast<const void*>(static_cast<QWidget*>(&w))) << "over the window";
-  }
+  testsupport::ExpectAPrintWithoutAPrinterRefused(
+      w, [&w](const std::string& printer) { w.Outputs().Report().PrinterName = printer; },
+      [&w] { w.RunCommand("output.print"); });
 }
 
 TEST_F(ModeWindowTest, WithoutAStructureTheCommandsSayWhyAndTheWindowStays) {

@@ -7,7 +7,6 @@
 
 #include <QImage>
 #include <filesystem>
-#include <set>
 
 #include "common/textfile/text_file.h"
 #include "vibration/resp_files/resp_result_file.h"
@@ -87,42 +86,15 @@ TEST(RespDamagedResults, EveryDamageIsRefusedAtItsLineOrReadToTheWholeFilesValue
   ASSERT_TRUE(w.Form_Load(in));
   ASSERT_TRUE(w.ResultValid());
   ASSERT_TRUE(w.Conditions().Read().LumpedMasses);
-  const std::vector<std::string> shown = vibtest::WindowState(w);
-  const QImage picture = w.PictureShown();
   const std::vector<Damage> damages =
       vibtest::NumberFieldDamages(lines, 1, static_cast<int>(lines.size()), vibtest::SavedResultTexts(), true);
-  std::set<int> takenLines;
-  for (std::size_t i = 0; i < damages.size(); ++i) {
-    const Damage& d = damages[i];
-    SCOPED_TRACE(vibtest::Describe(d));
-    textfile::LineSource src(damaged, vibtest::Damaged(lines, d));
-    bool read = false;
-    try {
-      OpenedRespResult r = OpenRespResult(src, RespResultTables{});
-      read = true;
-      ExpectTheSameResult(r, whole);
-    } catch (const textfile::FileError& e) {
-      EXPECT_TRUE(vibtest::NamesTheDamagedLine(e.what(), damaged, d)) << e.what();
-    }
-    // Through the window too: one damage of each line in turn, and the
-    // first of each line that the reader takes.
-    if (!vibtest::TurnOfItsLine(damages, i) && !(read && takenLines.insert(d.Line).second)) continue;
-    const std::vector<std::string> bad = std::move(src).TakeLines();
-    // The test's own file, not flushed to the disk at every damage.
-    textfile::WriteLines(damaged, bad, textfile::Durability::WorkFile);
-    platform::ScriptedFileDialogs files;
-    files.QueuePath(damaged);
-    platform::ScriptedMessageBoxes boxes;
-    w.RunCommand("file.open");
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    if (read) {
-      EXPECT_EQ(boxes.Shown()[0].title, "既存データ読込");
-    } else {
-      vibtest::ExpectRefusedAt(boxes, damaged, d);
-    }
-    EXPECT_EQ(vibtest::WindowState(w), shown);
-    EXPECT_TRUE(w.PictureShown() == picture);
-  }
+  vibtest::ExpectEachDamageRefusedOrReadToTheWhole(
+      w, lines, damages, damaged,
+      [&whole](textfile::LineSource& in) {
+        OpenedRespResult r = OpenRespResult(in, RespResultTables{});
+        ExpectTheSameResult(r, whole);
+      },
+      [&w] { return w.PictureShown(); });
 }
 
 // The damages a user meets, each through the command line, the open

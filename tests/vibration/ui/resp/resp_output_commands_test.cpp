@@ -32,6 +32,7 @@
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
 #include "tests/support/tool_run.h"
+#include "tests/support/print_refusal.h"
 #include "tests/vibration/ui/resp/resp_window_fixture.h"
 #include "common/format/number_format.h"
 #include "vibration/resp_files/resp_report_data_file.h"
@@ -188,18 +189,10 @@ TEST_F(RespOutputCommandsTest, PrintCancelledWritesNothingPrintedGoesOut) {
 // not have) is refused before anything is asked, over the window, and
 // nothing of the report is written.
 TEST_F(RespOutputCommandsTest, APrintWithoutAPrinterIsRefusedBeforeAnythingIsAsked) {
-  for (const char* printer : {"", "gone"}) {
-    SCOPED_TRACE(printer);
-    w_.Outputs().Report().PrinterName = printer;
-    platform::ScriptedMessageBoxes boxes;
-    w_.RunCommand("output.print");
-    ASSERT_EQ(boxes.Shown().size(), 1u) << (boxes.Shown().empty() ? "" : boxes.Shown().back().text);
-    EXPECT_EQ(boxes.Shown()[0].title, "印刷実行");
-    EXPECT_EQ(boxes.Shown()[0].buttons, platform::MsgButtons::Ok) << "nothing asked";
-    EXPECT_NE(boxes.Shown()[0].text.find("印刷設定でプリンタを選んでください"), std::string::npos) << boxes.Shown()[0].text;
-    EXPECT_EQ(boxes.Shown()[0].window, static_cast<const void*>(static_cast<QWidget*>(&w_))) << "over the window";
-    EXPECT_FALSE(fs::exists(Path("ZR12TEST_ZN3DVIB2DATA.TMP")));
-  }
+  testsupport::ExpectAPrintWithoutAPrinterRefused(
+      w_, [this](const std::string& printer) { w_.Outputs().Report().PrinterName = printer; },
+      [this] { w_.RunCommand("output.print"); },
+      [this] { EXPECT_FALSE(fs::exists(Path("ZR12TEST_ZN3DVIB2DATA.TMP"))); });
 }
 
 TEST_F(RespOutputCommandsTest, PrintSettingsOfAStaleResultOpenWithoutAReport) {
