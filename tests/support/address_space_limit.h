@@ -5,14 +5,17 @@
 // the running process, the sanitizer's shadow is mapped already (a limit
 // set before the start would stop a sanitizer build before it starts).
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -48,6 +51,41 @@ class AddressSpaceLimit {
 
  private:
   rlimit saved_{};
+};
+
+// The C library's heap keeps blocks the process freed, mapped, and hands
+// them out again before it asks the system for more: a limit on the
+// address space does not bound what they hold. Held here (taken, never
+// touched) while memory is to be short, so that the limit bounds what a
+// run gets; given back with the holder. The sanitizer's allocator maps
+// every large block anew and needs none of this.
+class FreeHeapHeld {
+ public:
+  FreeHeapHeld() {
+#if !defined(__SANITIZE_ADDRESS__)
+    for (std::size_t size = std::size_t{64} << 20; size >= 4096; size /= 2) {
+      while (mallinfo2().fordblks >= size) {
+        const std::size_t before = mallinfo2().fordblks;
+        void* p = std::malloc(size - 64);
+        if (p == nullptr) break;
+        // A block the heap did not have free came from the system.
+        if (mallinfo2().fordblks >= before) {
+          std::free(p);
+          break;
+        }
+        held_.push_back(p);
+      }
+    }
+#endif
+  }
+  ~FreeHeapHeld() {
+    for (void* p : held_) std::free(p);
+  }
+  FreeHeapHeld(const FreeHeapHeld&) = delete;
+  FreeHeapHeld& operator=(const FreeHeapHeld&) = delete;
+
+ private:
+  std::vector<void*> held_;
 };
 
 }  // namespace testsupport

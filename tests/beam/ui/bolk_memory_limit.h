@@ -9,6 +9,7 @@
 #include <QObject>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <string>
 
@@ -48,7 +49,8 @@ inline long OfferedMegabytes(const std::string& text) {
 // Message boxes answered as ScriptedMessageBoxes answers them, and the
 // memory short from the start of the next run: at the moment `runStarts`
 // names, the limit leaves the process only `shortRoom` bytes beyond its
-// size; the next message box gives it `room` again.
+// size, the heap's free blocks held; the next message box gives it `room`
+// again.
 class MemoryShortAtRunStart : public QObject, public platform::ScriptedMessageBoxes {
  public:
   using RunStarts = std::function<bool(QObject*, QEvent*)>;
@@ -65,15 +67,15 @@ class MemoryShortAtRunStart : public QObject, public platform::ScriptedMessageBo
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!happened_ && runStarts_(watched, event)) {
       happened_ = true;
-      short_ = true;
+      heapHeld_ = std::make_unique<testsupport::FreeHeapHeld>();
       limit_.SetRoom(shortRoom_);
     }
     return false;
   }
   platform::MsgAnswer Show(const platform::MsgShown& box) override {
-    if (short_) {
-      short_ = false;
+    if (heapHeld_) {
       limit_.SetRoom(room_);
+      heapHeld_.reset();
     }
     return ScriptedMessageBoxes::Show(box);
   }
@@ -83,7 +85,7 @@ class MemoryShortAtRunStart : public QObject, public platform::ScriptedMessageBo
   std::uint64_t shortRoom_, room_;
   RunStarts runStarts_;
   bool happened_ = false;
-  bool short_ = false;
+  std::unique_ptr<testsupport::FreeHeapHeld> heapHeld_;
 };
 
 }  // namespace beam
