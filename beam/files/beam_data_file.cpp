@@ -100,7 +100,7 @@ void ReadNodes(LineSource& in, BeamModel& m) {
 
 void ReadMaterials(LineSource& in, BeamMatTable& mats) {
   ReadMaterialRows(in, mats, kMaxMaterials, true, true);
-  const RecordFields g = LabelledRecord(in, "材質グループ名", 4);
+  const RecordFields g = textfile::NextLabelled(in, "材質グループ名", 4);
   mats.GroupName = g[2];
   const int current = IntFieldIn(in, g, 4, 0, kMaxMaterials, "カレント材料No");
   mats.Current = static_cast<std::int16_t>(current == 0 ? 1 : current);
@@ -120,10 +120,10 @@ void ReadPatterns(LineSource& in, BeamModel& m, int& current) {
   const int nodes = m.Nodes.Count;
   for (int k = 1; k <= kMaxLoadPatterns; ++k) {
     BeamLoadPattern& p = m.Patterns.Rec[k];
-    p.Name = LabelledRecord(in, "パターンNo", 4)[4];
+    p.Name = textfile::NextLabelled(in, "パターンNo", 4)[4];
     for (int c = 0; c < 3; ++c) p.Comments[static_cast<std::size_t>(c)] = JoinedComment(textfile::NextLabelled(in, "コメント"));
-    p.SafetyClass = IntField(in, LabelledRecord(in, "安全率算出区分", 2), 2);
-    p.GV = NumField(in, LabelledRecord(in, "ＧＶ", 2), 2);
+    p.SafetyClass = IntField(in, textfile::NextLabelled(in, "安全率算出区分", 2), 2);
+    p.GV = NumField(in, textfile::NextLabelled(in, "ＧＶ", 2), 2);
     textfile::SkipCaption(in, "集中荷重");
     for (int n = 1; n <= nodes; ++n) {
       const RecordFields r = textfile::NextCountedRow(in, "集中荷重", n, nodes);
@@ -131,7 +131,7 @@ void ReadPatterns(LineSource& in, BeamModel& m, int& current) {
       p.Loads.P[n] = NumField(in, r, 2);
       p.Loads.M[n] = NumField(in, r, 3);
     }
-    const RecordFields count = LabelledRecord(in, "台形分布荷重設定数", 2);
+    const RecordFields count = textfile::NextLabelled(in, "台形分布荷重設定数", 2);
     p.Loads.TrapCount = IntFieldIn(in, count, 2, 0, kMaxTrapezoids, "台形分布荷重設定数");
     textfile::SkipCaption(in, "台形分布荷重");
     for (int t = 1; t <= p.Loads.TrapCount; ++t) {
@@ -146,7 +146,7 @@ void ReadPatterns(LineSource& in, BeamModel& m, int& current) {
       row.EndX = m.Nodes.Rec[row.EndNode].X;
     }
   }
-  current = IntFieldIn(in, LabelledRecord(in, "カレントパターンNo", 2), 2, 0, kMaxLoadPatterns, "カレントパターンNo");
+  current = IntFieldIn(in, textfile::NextLabelled(in, "カレントパターンNo", 2), 2, 0, kMaxLoadPatterns, "カレントパターンNo");
 }
 
 }  // namespace

@@ -105,12 +105,6 @@ basic::WriteField TextField(std::string_view text) { return basic::WriteField::Q
 basic::WriteField NumberField(double value) { return basic::WriteField::Number(value); }
 basic::WriteField IntegerField(std::int32_t value) { return basic::WriteField::Integer(value); }
 
-RecordFields LabelledRecord(LineSource& in, const std::string& what, int fields) {
-  RecordFields r = textfile::NextLabelled(in, what);
-  in.CheckFields(r, fields, what);
-  return r;
-}
-
 bool NextRowBefore(LineSource& in, std::string_view endTag) {
   if (in.Eof()) return false;
   const std::size_t at = in.Position();

@@ -62,9 +62,6 @@ basic::WriteField TextField(std::string_view text);
 basic::WriteField NumberField(double value);
 basic::WriteField IntegerField(std::int32_t value);
 
-// The next record, a labelled one of `fields` fields (what names it).
-RecordFields LabelledRecord(LineSource& in, const std::string& what, int fields);
-
 // The rows of a node or moving-condition section up to its end tag; the
 // row that would not fit (nodes beyond 100, conditions beyond 100 together
 // with the nodes) is refused: rows are never dropped.

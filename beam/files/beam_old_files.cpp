@@ -171,7 +171,7 @@ BeamModel ParseZ9BData(LineSource& in, const std::string& fileName) {
   m.Units = ReadUnitBlock(in);
   ReadOldNodes(in, m, true);
   ReadMaterialRows(in, m.Materials, kMaxMaterials, true, false);
-  m.Materials.GroupName = LabelledRecord(in, "材質グループ名", 2)[2];
+  m.Materials.GroupName = textfile::NextLabelled(in, "材質グループ名", 2)[2];
   ReadMoveNodes(in, m, true, true);
   const double gv = ReadSelfWeight(in);
   ReadTitleAndComment(in, m.Info);

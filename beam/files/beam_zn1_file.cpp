@@ -1,5 +1,6 @@
 #include "beam/files/beam_zn1_file.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "beam/document/beam_units.h"
@@ -227,7 +228,10 @@ ZN1Read ParseZN1Data(const std::string& label, const std::string& text, const ZN
     gv = rest.Number(lines - 19, "重力加速度");
     for (int j = 1; j <= kZN1Materials; ++j) {
       const std::size_t k = lines - 18 + static_cast<std::size_t>(j);
-      const text::SplitFields f = text::SplitToArray(rest.At(k), ",");
+      const std::string& line = rest.At(k);
+      const int fields = static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1;
+      if (fields != 5) rest.Fail(k, textfile::FieldCountMismatch("断面性能", 5, fields));
+      const text::SplitFields f = text::SplitToArray(line, ",");
       BeamMaterial& x = m.Materials.Rec[j];
       double* const values[] = {&x.Ix, &x.Iy, &x.Zx, &x.Zy, &x.Ie};
       try {

@@ -247,11 +247,14 @@ void LineSource::CheckRoom(int rows, int bound, const std::string& table) const 
   if (rows >= bound) Fail(table + "の行数が上限" + std::to_string(bound) + "を超えています");
 }
 
+std::string FieldCountMismatch(const std::string& what, int count, int found) {
+  const std::string held = found > RecordFields::kLast ? std::to_string(RecordFields::kLast) + "個を超えて"
+                                                       : std::to_string(found) + "個";
+  return what + "の行の値の数が合いません（" + std::to_string(count) + "個のところ" + held + "あります）";
+}
+
 void LineSource::CheckFields(const RecordFields& r, int count, const std::string& what) const {
-  if (r.Count() == count) return;
-  const std::string found = r.Count() > RecordFields::kLast ? std::to_string(RecordFields::kLast) + "個を超えて"
-                                                              : std::to_string(r.Count()) + "個";
-  Fail(what + "の行の値の数が合いません（" + std::to_string(count) + "個のところ" + found + "あります）");
+  if (r.Count() != count) Fail(FieldCountMismatch(what, count, r.Count()));
 }
 
 bool IsLabelRecord(const RecordFields& r) { return !r[1].empty() && !basic::IsNumeric(r[1]); }
@@ -261,6 +264,12 @@ RecordFields NextLabelled(LineSource& in, const std::string& what) {
   if (!IsLabelRecord(r)) {
     in.Fail(what + "の行の位置に数値の行があります（前の表の行数が合いません）");
   }
+  return r;
+}
+
+RecordFields NextLabelled(LineSource& in, const std::string& what, int fields) {
+  RecordFields r = NextLabelled(in, what);
+  in.CheckFields(r, fields, what);
   return r;
 }
 

@@ -33,19 +33,6 @@ class RecordFields {
 
  private:
   friend RecordFields SplitRecord(std::string_view line);
-
-// The fields of a record of a writer that put its texts in quotes as they
-// stood (no text could hold a comma): the line cut at every comma, each
-// field without one double quote at its start and one at its end
-// (text::SplitCsvLine), so that a quote inside a text stays whatever
-// follows it.
-RecordFields SplitRecordAtEveryComma(std::string_view line);
-
-// How a line source cuts its records (NextRecord).
-enum class RecordSplit {
-  Quoted,      // SplitRecord
-  EveryComma,  // SplitRecordAtEveryComma
-};
   friend RecordFields SplitRecordAtEveryComma(std::string_view line);
   std::array<std::string, kLast + 1> f_{};
   int count_ = 0;
@@ -190,9 +177,16 @@ class LineSource {
 // A record whose first field is a text (a caption, a labelled value, a
 // tag) rather than a number.
 bool IsLabelRecord(const RecordFields& r);
+// The refusal of a line of `what` that holds `found` values where its kind
+// holds `count` (found beyond RecordFields::kLast: more than it can hold).
+std::string FieldCountMismatch(const std::string& what, int count, int found);
+
 // The next record, which must be a labelled one; a number in its place
 // means that the table before it held more rows than its count said.
 RecordFields NextLabelled(LineSource& in, const std::string& what);
+// The same record, which must hold the `fields` fields of its kind
+// (LineSource::CheckFields).
+RecordFields NextLabelled(LineSource& in, const std::string& what, int fields);
 void SkipCaption(LineSource& in, const std::string& what);
 // Row index of count rows read by count: a caption or tag in its place
 // means that the file holds fewer rows than its count.

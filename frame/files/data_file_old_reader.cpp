@@ -30,8 +30,7 @@ int ReadOldPatterns(LineSource& in, ModelTables& model) {
   in.SearchTag("LOAD_PATTERN_DATA");
   for (int p = 1; p <= kOldLoadPatterns; ++p) {
     LoadPatternRecord& pr = model.Patterns.Rec[p];
-    const RecordFields head = NextLabelled(in, "パターンNo");
-    in.CheckFields(head, 4, "パターンNo");
+    const RecordFields head = NextLabelled(in, "パターンNo", 4);
     pr.Name = head[4];
     ReadPatternLoadRows(in, model.Nodes.Count, model.Elems.Count, pr.Loads);
     pr.InclinedBasis = ReadInclinedBasis(in);

@@ -62,8 +62,7 @@ void ReadMaterialFields(const LineSource& in, const RecordFields& r, bool withMa
 
 // The materials' trailer: group name, the two flags, the current material.
 void ReadMaterialTrailer(LineSource& in, MatTable& materials) {
-  const RecordFields r = NextLabelled(in, "材質グループ名");
-  in.CheckFields(r, 8, "材質グループ名");
+  const RecordFields r = NextLabelled(in, "材質グループ名", 8);
   materials.GradeGroup = r[2];
   materials.AllTruss = in.Int(r, 4);
   materials.AngleReversal = in.Int(r, 6);
@@ -247,27 +246,22 @@ bool ReadTrapezoids(LineSource& in, PatternLoads& loads) {
 }
 
 int ReadCurrentPatternNo(LineSource& in) {
-  const RecordFields r = NextLabelled(in, "カレントパターンNo");
-  in.CheckFields(r, 2, "カレントパターンNo");
+  const RecordFields r = NextLabelled(in, "カレントパターンNo", 2);
   return in.Checked(in.Int(r, 2), 0, kMaxLoadPatterns, "カレントパターンNo");
 }
 
 std::int16_t ReadInclinedBasis(LineSource& in) {
-  const RecordFields r = NextLabelled(in, "傾斜要素対象長さ");
-  in.CheckFields(r, 2, "傾斜要素対象長さ");
+  const RecordFields r = NextLabelled(in, "傾斜要素対象長さ", 2);
   return static_cast<std::int16_t>(in.Checked(in.Int(r, 2), 0, 1, "傾斜要素対象長さ"));
 }
 
 void ReadClosingSections(LineSource& in, RyoikiRecord& ryoiki, ModelTables& model) {
   in.SearchTag("RYOIKI_DATA");
-  RecordFields r = NextLabelled(in, "基点座標");
-  in.CheckFields(r, 4, "基点座標");
+  RecordFields r = NextLabelled(in, "基点座標", 4);
   ryoiki.Kijun = {in.Num(r, 2), in.Num(r, 3), in.Num(r, 4)};
-  r = NextLabelled(in, "領域寸法");
-  in.CheckFields(r, 4, "領域寸法");
+  r = NextLabelled(in, "領域寸法", 4);
   ryoiki.Len = {in.Num(r, 2), in.Num(r, 3), in.Num(r, 4)};
-  r = NextLabelled(in, "スナップピッチ");
-  in.CheckFields(r, 2, "スナップピッチ");
+  r = NextLabelled(in, "スナップピッチ", 2);
   ryoiki.SnapPit = in.Num(r, 2);
 
   // The title is one quoted text; a quote inside it was written doubled.
@@ -322,15 +316,12 @@ int ReadPatterns(LineSource& in, ModelTables& model) {
   in.SearchTag("LOAD_PATTERN_DATA");
   for (int p = 1; p <= kMaxLoadPatterns; ++p) {
     LoadPatternRecord& pr = model.Patterns.Rec[p];
-    const RecordFields head = NextLabelled(in, "パターンNo");
-    in.CheckFields(head, 4, "パターンNo");
+    const RecordFields head = NextLabelled(in, "パターンNo", 4);
     pr.Name = head[4];
     for (std::string& comment : pr.Comments) comment = JoinComment(NextLabelled(in, "コメント"));
-    const RecordFields safety = NextLabelled(in, "安全率算出区分");
-    in.CheckFields(safety, 2, "安全率算出区分");
+    const RecordFields safety = NextLabelled(in, "安全率算出区分", 2);
     pr.SafetyClass = in.Int(safety, 2);
-    const RecordFields g = NextLabelled(in, "ＧＸ");
-    in.CheckFields(g, 6, "ＧＸ");
+    const RecordFields g = NextLabelled(in, "ＧＸ", 6);
     pr.GX = in.Num(g, 2);
     pr.GY = in.Num(g, 4);
     pr.GZ = in.Num(g, 6);
@@ -343,8 +334,7 @@ int ReadPatterns(LineSource& in, ModelTables& model) {
 
 void ReadDimLines(LineSource& in, DimLineSet& lines) {
   in.SearchTag("DIM_DATA");
-  const RecordFields head = NextLabelled(in, "寸法線設定数");
-  in.CheckFields(head, 2, "寸法線設定数");
+  const RecordFields head = NextLabelled(in, "寸法線設定数", 2);
   const int count = in.Checked(in.Int(head, 2), 0, kMaxDimLines, "寸法線設定数");
   SkipCaption(in, "寸法線");
   for (int i = 1; i <= count; ++i) {

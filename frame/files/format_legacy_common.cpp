@@ -52,6 +52,7 @@ UnitCodes CheckedUnitCodes(const LineSource& src, double deflection, double forc
 }
 
 UnitCodes ReadUnitRecord(const LineSource& src, const RecordFields& r) {
+  src.CheckFields(r, 4, "単位");
   return CheckedUnitCodes(src, src.Int(r, 1), src.Int(r, 2), src.Int(r, 3), src.Int(r, 4));
 }
 
@@ -175,7 +176,9 @@ platform::MsgShown StreamTextNotice() {
 
 std::string ValueStream::Text() {
   while (pending_.empty()) {
-    for (std::string& v : SplitValues(src_.Next())) pending_.push_back(std::move(v));
+    std::vector<std::string> values = SplitValues(src_.Next());
+    if (oneValueALine_ && values.size() != 1) src_.Fail(textfile::FieldCountMismatch(part_, 1, static_cast<int>(values.size())));
+    for (std::string& v : values) pending_.push_back(std::move(v));
   }
   std::string v = std::move(pending_.front());
   pending_.pop_front();
@@ -184,7 +187,10 @@ std::string ValueStream::Text() {
 
 double ValueStream::Number() {
   const std::string v = Text();
-  if (v.find_first_not_of(" \t") == std::string::npos) return 0;
+  if (v.find_first_not_of(" \t") == std::string::npos) {
+    if (oneValueALine_) src_.Fail(textfile::FieldCountMismatch(part_, 1, 0));
+    return 0;
+  }
   if (!basic::IsNumeric(v)) src_.Fail("数値が必要な所に「" + v + "」があります");
   double d = 0;
   try {
@@ -222,6 +228,7 @@ std::vector<std::string> ValueStream::TrailerLines(int max) {
 }
 
 UnitCodes ReadStreamUnits(ValueStream& in) {
+  in.Part("単位");
   UnitCodes u;
   u.Deflection = static_cast<std::int16_t>(in.Checked(0, 3, "たわみの単位コード"));
   u.Force = static_cast<std::int16_t>(in.Checked(0, 3, "荷重の単位コード"));
@@ -231,6 +238,7 @@ UnitCodes ReadStreamUnits(ValueStream& in) {
 }
 
 void ReadStreamMembers(ValueStream& in, ModelTables& m) {
+  in.Part("構造要素");
   const int count = in.Checked(0, kMaxElems, "要素数");
   for (int i = 1; i <= count; ++i) {
     ElemRecord& e = m.Elems.Rec[i];
@@ -244,6 +252,7 @@ void ReadStreamMembers(ValueStream& in, ModelTables& m) {
 }
 
 void ReadStreamMaterials(ValueStream& in, MatTable& mats, const ClcSettings& clc) {
+  in.Part("材料");
   for (int i = 1; i <= kLegacyMaterials; ++i) {
     MaterialRecord& m = mats.Rec[i];
     m.SectionName = in.Text();
@@ -262,6 +271,7 @@ void ReadStreamMaterials(ValueStream& in, MatTable& mats, const ClcSettings& clc
 void ReadStreamMembersAndMaterials(ValueStream& in, LoadedModel& out) {
   ReadStreamMembers(in, out.Model);
   ReadStreamMaterials(in, out.Model.Materials, out.Clc);
+  in.Part("全トラス部材の指定");
   out.Model.Materials.AllTruss = static_cast<std::int16_t>(in.Checked(0, 1, "全トラス部材の指定"));
 }
 
@@ -275,6 +285,12 @@ void RequireTrailerNumbers(const LineSource& src, const std::vector<std::string>
       throw textfile::FileError(src.Label(), firstLine + k - 1, "末尾の数値の行「" + line + "」が数値ではありません");
     }
   }
+}
+
+void RequireTrailerFlag(const LineSource& src, const std::vector<std::string>& lines, int k) {
+  if (!basic::Trim(lines[static_cast<std::size_t>(k - 1)]).empty()) return;
+  const int firstLine = src.LineNo() - static_cast<int>(lines.size()) + 1;
+  throw textfile::FileError(src.Label(), firstLine + k - 1, textfile::FieldCountMismatch("自重考慮フラグ", 1, 0));
 }
 
 int TrailerInteger(const LineSource& src, std::string_view line) {
@@ -307,6 +323,7 @@ void ReadZ6Nodes(LineSource& src, std::string (*supportKind)(const std::string&)
   FindSection(src, "NODE_DATA");
   src.Skip(1);  // caption
   const int n = ReadUpToEnd(src, "NODE_DATA", kMaxNodes, "節点", [&](int i, const RecordFields& r) {
+    src.CheckFields(r, 6, "節点");
     NodeRecord& node = m.Nodes.Rec[i];
     node.X = src.Num(r, 2);
     node.Y = 0;
@@ -317,10 +334,20 @@ void ReadZ6Nodes(LineSource& src, std::string (*supportKind)(const std::string&)
   m.Nodes.Count = static_cast<std::int16_t>(n);
 }
 
+// A rigid-frame member record is written with seven fields (the load
+// normal to the member, always 0, last) and is also found with six; a truss
+// member record holds four, or six where it carries loads it does not take.
+void CheckMemberFields(const LineSource& src, const RecordFields& r, bool withLoads) {
+  const int n = r.Count();
+  if (n == 6 || (withLoads ? n == 7 : n == 4)) return;
+  src.CheckFields(r, withLoads ? 7 : 4, "構造要素");
+}
+
 void ReadZ6Members(LineSource& src, bool withLoads, ModelTables& m) {
   FindSection(src, "ELEM_DATA");
   src.Skip(1);
   const int count = ReadUpToEnd(src, "ELEM_DATA", kMaxElems, "構造要素", [&](int j, const RecordFields& r) {
+    CheckMemberFields(src, r, withLoads);
     ElemRecord& e = m.Elems.Rec[j];
     e.StartNode = static_cast<std::int16_t>(src.Checked(src.Int(r, 2), 1, kMaxNodes, "始点節点番号"));
     e.EndNode = static_cast<std::int16_t>(src.Checked(src.Int(r, 3), 1, kMaxNodes, "終点節点番号"));
@@ -354,6 +381,7 @@ int ReadZ6SelfWeight(LineSource& src, ClcSettings& clc) {
   FindSection(src, "JIJU_DATA");
   src.Skip(1);
   const RecordFields r = src.NextRecord();
+  src.CheckFields(r, 3, "自重");
   const int flag = src.Int(r, 1);
   clc.SelfWeightFactors = {FactorText(r[3]), "0", FactorText(r[2])};
   return flag;

@@ -28,6 +28,8 @@ namespace frame {
 constexpr int kLegacyMaterials = 24;
 // At most this many trailer lines follow the values of a value stream.
 constexpr int kLegacyTrailerLines = 100;
+// The fields of a material record of a version 6 rigid-frame file.
+constexpr int kZ6RMaterialFields = 23;
 
 // The input page the window shows after a read: the materials page after a
 // Z6R read (its sections must be chosen again), else the first page with
@@ -39,7 +41,7 @@ constexpr int kTabPreAfterLegacy = 0;
 // 0..1); a code outside its choices is refused at the current line.
 UnitCodes CheckedUnitCodes(const LineSource& src, double deflection, double force, double length,
                            double pascal);
-// Fields 1 to 4 of a unit record.
+// A unit record: its four fields.
 UnitCodes ReadUnitRecord(const LineSource& src, const RecordFields& r);
 
 // Joint rule: the file's condition "剛接合" or "ピン接合" and the model's
@@ -104,8 +106,15 @@ platform::MsgShown StreamTextNotice();
 class ValueStream {
  public:
   explicit ValueStream(LineSource& src) : src_(src) {}
+  // A stream written one value a line: a line that holds more than one
+  // value (a text with a comma, read on, would put every later value out
+  // of step), or no number where one is read, is refused at its line,
+  // naming the part of the stream that is being read (Part).
+  void OneValueALine() { oneValueALine_ = true; }
+  void Part(std::string what) { part_ = std::move(what); }
   std::string Text();
-  // A number; an empty value is 0, any other text is refused.
+  // A number; an empty value is 0 (refused one value a line), any other
+  // text is refused.
   double Number();
   std::int16_t Integer();
   // An integer that must lie in lo..hi (a count or an index).
@@ -118,6 +127,8 @@ class ValueStream {
  private:
   LineSource& src_;
   std::deque<std::string> pending_;
+  bool oneValueALine_ = false;
+  std::string part_ = "データ";
 };
 
 // The older plane files count vertical loads and the vertical self-weight
@@ -134,7 +145,8 @@ double SignTurned(double value);
 // after them, is a count that does not match); JIJU_DATA, whose record
 // holds the self-weight flag, the vertical factor (GZ as it stands) and the
 // horizontal factor (GX), GY being "0"; title and comment. Vertical loads
-// are turned round. Returns the self-weight flag.
+// are turned round. Every record holds the fields of its kind (the material
+// records: storeMaterial checks them). Returns the self-weight flag.
 int ReadZ6Layout(LineSource& src, std::string (*supportKind)(const std::string&), bool withLoads,
                  const std::function<void(const RecordFields&, MaterialRecord&)>& storeMaterial, LoadedModel& out);
 
@@ -161,5 +173,8 @@ int TrailerInteger(const LineSource& src, std::string_view line);
 // other text is refused at its line: it comes of a trailer shifted by a
 // cut, whose texts would otherwise be read as 0.
 void RequireTrailerNumbers(const LineSource& src, const std::vector<std::string>& lines, int first, int last);
+// Line k of such a trailer, the self-weight flag, which every writer
+// writes: a line without it is refused at its line.
+void RequireTrailerFlag(const LineSource& src, const std::vector<std::string>& lines, int k);
 
 }  // namespace frame

@@ -11,6 +11,7 @@ namespace frame {
 namespace {
 
 void ReadNodes(ValueStream& in, ModelTables& m) {
+  in.Part("節点");
   const int count = in.Checked(0, kMaxNodes, "節点数");
   for (int i = 1; i <= count; ++i) {
     NodeRecord& n = m.Nodes.Rec[i];
@@ -30,6 +31,7 @@ int ApplyTrailer(const LineSource& src, const std::vector<std::string>& lines, L
   const int j = static_cast<int>(lines.size());
   if (j <= 5) return 0;
   RequireTrailerNumbers(src, lines, j - 3, j);
+  RequireTrailerFlag(src, lines, j - 3);
   const auto L = [&](int k) -> const std::string& { return lines[static_cast<std::size_t>(k - 1)]; };
   out.Model.Title = L(1);
   std::string comment = L(2);

@@ -15,6 +15,7 @@ namespace {
 // tension strength, a rigid-frame material brings bending and shear itself.
 void StoreMaterial(const LineSource& src, const RecordFields& r, bool truss, const ClcSettings& clc,
                    MaterialRecord& mat) {
+  src.CheckFields(r, truss ? 8 : kZ6RMaterialFields, "材料データ");
   mat.Grade = r[2];
   mat.E = src.Num(r, 3);
   mat.Density = src.Num(r, 4);

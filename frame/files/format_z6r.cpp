@@ -110,6 +110,7 @@ std::string Z6RReadSupportName(const std::string& kind) { return kind == "XY固�
 // Tension, compression, bending and shear strengths; the torsion strength,
 // the Poisson ratio and the section values stay as reset.
 void StoreMaterial(const LineSource& src, const RecordFields& r, MaterialRecord& mat) {
+  src.CheckFields(r, kZ6RMaterialFields, "材料データ");
   mat.Grade = r[2];
   mat.E = src.Num(r, 3);
   mat.Density = src.Num(r, 4);

@@ -298,17 +298,18 @@ SelfWeightFromTrailer SelfWeightLines(const TrailerLines& t, int k) {
   return w;
 }
 
-// IxB', IyB, ZxB', ZyB of materials 1 to 24 on lines k..k+23, split at the
-// first three commas of each.
+// IxB', IyB, ZxB', ZyB of materials 1 to 24 on lines k..k+23, four numbers
+// a line separated by commas.
 void SectionLines(const TrailerLines& t, int k, MatTable& mats) {
   for (int i = 1; i <= kLegacyMaterials; ++i) {
     const int line = k + i - 1;
     const std::string_view s = t.At(line);
+    const int fields = static_cast<int>(std::count(s.begin(), s.end(), ',')) + 1;
+    if (fields != 4) t.Fail(line, textfile::FieldCountMismatch("断面性能", 4, fields));
     std::array<std::string_view, 4> part;
     std::size_t from = 0;
     for (std::size_t p = 0; p < 3; ++p) {
       const std::size_t comma = s.find(',', from);
-      if (comma == std::string_view::npos) t.Fail(line, "断面性能の行に値が4つありません");
       part[p] = s.substr(from, comma - from);
       from = comma + 1;
     }

@@ -75,6 +75,7 @@ void WriteMaterials(StreamOut& w, const MatTable& mats) {
 }
 
 void ReadNodes(ValueStream& in, ModelTables& m) {
+  in.Part("節点");
   const int count = in.Checked(0, kMaxNodes, "節点数");
   PatternLoads& loads = m.PLoadWork.Loads;
   for (int i = 1; i <= count; ++i) {
@@ -94,6 +95,7 @@ void ReadNodes(ValueStream& in, ModelTables& m) {
 }
 
 void ReadJoints(ValueStream& in, SetugouTable& joints) {
+  in.Part("接合");
   const int count = in.Checked(0, kMaxJoints, "接合数");
   for (int i = 1; i <= count; ++i) ApplyJointCondition(in.Text(), joints.Rec[i]);
   joints.Count = static_cast<std::int16_t>(count);
@@ -121,6 +123,7 @@ int ApplyTrailer(const LineSource& src, const std::vector<std::string>& lines, L
   const int j = static_cast<int>(lines.size());
   if (j <= 5) return 0;
   RequireTrailerNumbers(src, lines, 1, 4);
+  RequireTrailerFlag(src, lines, 1);
   const auto L = [&](int k) -> const std::string& { return lines[static_cast<std::size_t>(k - 1)]; };
   for (int k = 0; k < 3; ++k) out.Clc.SelfWeightFactors[static_cast<std::size_t>(k)] = FactorText(L(2 + k));
   out.Model.Title = L(5);
@@ -137,6 +140,7 @@ void ReadDataFileZR2Into(LineSource& src, LoadedModel& out) {
     ModelTables& m = out.Model;
     src.Skip(3);
     ValueStream in(src);
+    in.OneValueALine();
     ReadNodes(in, m);
     ReadStreamMembersAndMaterials(in, out);
     ReadJoints(in, m.Joints);

@@ -173,6 +173,7 @@ void ReadNodes(LineSource& src, ModelTables& m) {
     if (IsSectionEnd(line, "NODE_DATA")) break;
     src.CheckRoom(n, kMaxNodes, "節点");
     const RecordFields r = SplitRecord(line);
+    src.CheckFields(r, 5, "節点");
     NodeRecord& node = m.Nodes.Rec[++n];
     node.X = src.Num(r, 2);
     node.Y = src.Num(r, 3);
@@ -185,7 +186,7 @@ void ReadNodes(LineSource& src, ModelTables& m) {
 // Reads the records of an entry section up to its end tag; a section whose
 // tag is followed by its end tag directly has none. Returns the count.
 template <class ReadRecord>
-int ReadEntrySection(LineSource& src, const std::string& tag, const std::string& what, ReadRecord read) {
+int ReadEntrySection(LineSource& src, const std::string& tag, const std::string& what, int fields, ReadRecord read) {
   FindSection(src, tag);
   if (IsSectionEnd(src.Next(), tag)) return 0;  // else the caption
   int count = 0;
@@ -193,7 +194,9 @@ int ReadEntrySection(LineSource& src, const std::string& tag, const std::string&
     const std::string& line = src.Next();
     if (IsSectionEnd(line, tag)) return count;
     count = src.Checked(count + 1, 1, kMaxNodes, what + "の数");
-    read(SplitRecord(line), count);
+    const RecordFields r = SplitRecord(line);
+    src.CheckFields(r, fields, what);
+    read(r, count);
   }
 }
 
@@ -203,7 +206,7 @@ int NodeNumber(const LineSource& src, const RecordFields& r, int field, const st
 
 void ReadSprings(LineSource& src, SpringTable& springs) {
   springs.Count = static_cast<std::int16_t>(
-      ReadEntrySection(src, "SPR_DATA", "バネ支持", [&](const RecordFields& r, int i) {
+      ReadEntrySection(src, "SPR_DATA", "バネ支持", 4, [&](const RecordFields& r, int i) {
         const int node = NodeNumber(src, r, 1, "バネ支持の節点番号");
         springs.EntryNode[i] = static_cast<std::int16_t>(node);
         springs.K[node] = {src.Num(r, 2), src.Num(r, 3), src.Num(r, 4)};
@@ -212,7 +215,7 @@ void ReadSprings(LineSource& src, SpringTable& springs) {
 
 void ReadKyousei(LineSource& src, KyouseiTable& kyousei) {
   kyousei.Count = static_cast<std::int16_t>(
-      ReadEntrySection(src, "KYOUSEI_DATA", "強制変位", [&](const RecordFields& r, int i) {
+      ReadEntrySection(src, "KYOUSEI_DATA", "強制変位", 7, [&](const RecordFields& r, int i) {
         const int node = NodeNumber(src, r, 1, "強制変位の節点番号");
         kyousei.EntryNode[i] = static_cast<std::int16_t>(node);
         for (int k = 0; k < 6; ++k) {
@@ -223,7 +226,7 @@ void ReadKyousei(LineSource& src, KyouseiTable& kyousei) {
 
 void ReadJoints(LineSource& src, SetugouTable& joints) {
   joints.Count = static_cast<std::int16_t>(
-      ReadEntrySection(src, "SETUGOU_DATA", "接合", [&](const RecordFields& r, int i) {
+      ReadEntrySection(src, "SETUGOU_DATA", "接合", 6, [&](const RecordFields& r, int i) {
         JointRecord& j = joints.Rec[i];
         j.Node1 = static_cast<std::int16_t>(NodeNumber(src, r, 1, "接合節点No1"));
         j.Node2 = static_cast<std::int16_t>(NodeNumber(src, r, 2, "接合節点No2"));
@@ -243,6 +246,7 @@ void ReadElems(LineSource& src, ElemTable& elems) {
     if (IsSectionEnd(line, "ELEM_DATA")) break;
     src.CheckRoom(n, kMaxElems, "構造要素");
     const RecordFields r = SplitRecord(line);
+    src.CheckFields(r, 5, "構造要素");
     ElemRecord& e = elems.Rec[++n];
     e.StartNode = static_cast<std::int16_t>(NodeNumber(src, r, 2, "始点節点番号"));
     e.EndNode = static_cast<std::int16_t>(NodeNumber(src, r, 3, "終点節点番号"));
@@ -252,14 +256,17 @@ void ReadElems(LineSource& src, ElemTable& elems) {
   elems.Count = static_cast<std::int16_t>(n);
 }
 
-// The next line of a section read by count; its end tag before the count
-// is reached refuses the file.
-RecordFields CountedRecord(LineSource& src, const std::string& tag, int read, int expected, const std::string& what) {
+// The next line of a section read by count, a record of `fields` fields;
+// its end tag before the count is reached refuses the file.
+RecordFields CountedRecord(LineSource& src, const std::string& tag, int read, int expected, const std::string& what,
+                           int fields) {
   const std::string& line = src.Next();
   if (IsSectionEnd(line, tag)) {
     src.Fail(what + "が " + std::to_string(read) + " 件しかありません(" + std::to_string(expected) + "件必要です)");
   }
-  return SplitRecord(line);
+  const RecordFields r = SplitRecord(line);
+  src.CheckFields(r, fields, what);
+  return r;
 }
 
 // After a section read by count its end tag must follow.
@@ -273,7 +280,7 @@ void ReadMaterials(LineSource& src, MatTable& mats) {
   FindSection(src, "MAT_DATA");
   src.Skip(1);
   for (int i = 1; i <= kLegacyMaterials; ++i) {
-    const RecordFields r = CountedRecord(src, "MAT_DATA", i - 1, kLegacyMaterials, "材料データ");
+    const RecordFields r = CountedRecord(src, "MAT_DATA", i - 1, kLegacyMaterials, "材料データ", 23);
     MaterialRecord& m = mats.Rec[i];
     m.Grade = r[2];
     m.E = src.Num(r, 3);
@@ -287,7 +294,7 @@ void ReadMaterials(LineSource& src, MatTable& mats) {
     m.TrussKind = static_cast<std::int16_t>(src.Checked(src.Int(r, 23), 0, 2, "トラス部材の種類"));
     m.AddedMass = 0;
   }
-  const RecordFields flag = CountedRecord(src, "MAT_DATA", kLegacyMaterials, kLegacyMaterials + 1, "材料データ");
+  const RecordFields flag = CountedRecord(src, "MAT_DATA", kLegacyMaterials, kLegacyMaterials + 1, "材料データ", 2);
   ApplyTrussFlag(flag[2], mats);
   ExpectSectionEnd(src, "MAT_DATA", kLegacyMaterials, "材料データ");
 }
@@ -297,7 +304,7 @@ void ReadLoads(LineSource& src, ModelTables& m, ClcSettings& clc) {
   FindSection(src, "LOAD_FM_DATA");
   src.Skip(1);
   for (int i = 1; i <= m.Nodes.Count; ++i) {
-    const RecordFields r = CountedRecord(src, "LOAD_FM_DATA", i - 1, m.Nodes.Count, "節点荷重データ");
+    const RecordFields r = CountedRecord(src, "LOAD_FM_DATA", i - 1, m.Nodes.Count, "節点荷重データ", 7);
     loads.PointLoad[i] = {src.Num(r, 2), src.Num(r, 3), src.Num(r, 4)};
     loads.MomentLoad[i] = {src.Num(r, 5), src.Num(r, 6), src.Num(r, 7)};
   }
@@ -305,9 +312,10 @@ void ReadLoads(LineSource& src, ModelTables& m, ClcSettings& clc) {
 
   FindSection(src, "LOAD_D_DATA");
   const RecordFields caption = src.NextRecord();
+  src.CheckFields(caption, 6, "傾斜要素対象長さ");
   clc.InclinedLengthOption = static_cast<std::int16_t>(src.Checked(src.Int(caption, 6), 0, 1, "傾斜要素対象長さ"));
   for (int i = 1; i <= m.Elems.Count; ++i) {
-    const RecordFields r = CountedRecord(src, "LOAD_D_DATA", i - 1, m.Elems.Count, "分布荷重データ");
+    const RecordFields r = CountedRecord(src, "LOAD_D_DATA", i - 1, m.Elems.Count, "分布荷重データ", 4);
     loads.DistLoad[i] = {src.Num(r, 2), src.Num(r, 3), src.Num(r, 4)};
   }
   ExpectSectionEnd(src, "LOAD_D_DATA", m.Elems.Count, "分布荷重データ");
@@ -317,6 +325,7 @@ int ReadSelfWeight(LineSource& src, ClcSettings& clc) {
   FindSection(src, "JIJU_DATA");
   src.Skip(1);
   const RecordFields r = src.NextRecord();
+  src.CheckFields(r, 4, "自重");
   const int flag = src.Int(r, 1);
   for (int k = 0; k < 3; ++k) clc.SelfWeightFactors[static_cast<std::size_t>(k)] = r[2 + k];
   return flag;

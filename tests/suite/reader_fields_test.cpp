@@ -10,7 +10,10 @@
 // take as they stand. The samples are the current and the older layouts of
 // the frame, beam and section files among those of the cut sweep, each
 // read by the reader its program opens it with; each kind of record is
-// damaged at its first line in a sample.
+// damaged at its first line in a sample. Of the older programs' files read
+// as one stream of values, the one written one value a line (ZR2) is here;
+// the others hold their values in any line layout, so that no line of
+// theirs has a count of its own.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,9 @@ struct Sample {
   const char* name;  // the name the damaged files get (the reader goes by it)
   const Reader* read;
   std::set<int> texts = {};  // lines of free text that may look like numbers
+  // Lines of a kind its layout also holds one field shorter: their short
+  // damage takes two fields away.
+  std::set<int> alsoOneShorter = {};
 };
 
 const std::vector<Sample>& Samples() {
@@ -58,6 +64,16 @@ const std::vector<Sample>& Samples() {
       {"section", "bin/Sample/sample_box.ZC12", "sample_box.ZC12", &kSection, {30, 36}},
       {"section", "bin/Sample/sample_angle.ZC12", "sample_angle.ZC12", &kSection, {30, 36}},
       {"section", "tests/data/section/small_mesh.ZC12.txt", "small_mesh.ZC12", &kSection, {36}},
+      // The older programs' files. A rigid-frame member of version 6 is
+      // written with a seventh field, always 0, and found without it.
+      {"frame", "tests/data/model_files/legacy/frame.ZR3", "frame.ZR3", &kSpaceFrame},
+      {"frame", "tests/data/model_files/legacy/portal.Z6R", "portal.Z6R", &kSpaceFrame, {}, {15}},
+      {"frame 2D", "tests/data/model_files/plane/portal.Z6R", "portal.Z6R", &kPlaneFrame, {}, {16}},
+      {"frame 2D", "tests/data/model_files/plane/truss.Z6T", "truss.Z6T", &kPlaneFrame},
+      // Written one value a line: a forced displacement (line 22) and the
+      // self-weight factors (448 to 450) are texts, an empty one written as
+      // an empty line.
+      {"frame", "tests/data/model_files/legacy/frame.ZR2", "frame.ZR2", &kSpaceFrame, {22, 448, 449, 450}},
   };
   return samples;
 }
@@ -93,9 +109,9 @@ bool IsRecord(const std::string& line) {
   return false;
 }
 
-std::string OneFieldShort(const std::string& line) {
+std::string FieldsShort(const std::string& line, std::size_t fewer) {
   const std::vector<std::size_t> ends = FieldEnds(line);
-  return ends.size() < 2 ? std::string() : line.substr(0, ends[ends.size() - 2]);
+  return ends.size() <= fewer ? std::string() : line.substr(0, ends[ends.size() - 1 - fewer]);
 }
 
 std::string OneFieldLong(const std::string& line) { return line + ",0"; }
@@ -134,7 +150,8 @@ TEST_P(ReaderFields, ARecordOneFieldShortOrLongIsRefusedAtItsLine) {
     }
     if (!seen.insert(KindOf(line, lineNo, above)).second) continue;
     ++kinds;
-    for (const std::string& damaged : {OneFieldShort(line), OneFieldLong(line)}) {
+    const std::size_t fewer = s.alsoOneShorter.count(lineNo) > 0 ? 2 : 1;
+    for (const std::string& damaged : {FieldsShort(line, fewer), OneFieldLong(line)}) {
       std::string bytes;
       for (std::size_t i = 0; i < lines.size(); ++i) bytes += i == k ? damaged + "\r\n" : lines[i];
       std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;

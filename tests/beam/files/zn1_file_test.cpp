@@ -190,6 +190,14 @@ TEST(ZN1File, FaultsAreRefusedWithTheirLine) {
   f = Level4();
   for (const char* l : {"平", "注記", "(unused)", "重い"}) f.push_back(l);
   cases.push_back({"gravitational acceleration not a number", f, static_cast<int>(f.size())});
+  // A section line of a version 5.1 rest one value short (its ie would be
+  // read as 0) or one long.
+  for (const char* section : {"5,2,15,4", "5,2,15,4,0.5,9"}) {
+    f = Level4();
+    for (const char* l : {"題", "c1", "(unused)", "2", "高", "8", "(unused)", "0.5", "V5.1_DATA"}) f.push_back(l);
+    for (int j = 1; j <= 18; ++j) f.push_back(j == 5 ? section : "1,2,3,4,0.5");
+    cases.push_back({section, f, static_cast<int>(f.size()) - 13});
+  }
   for (const Case& c : cases) {
     try {
       Parse(c.lines);

@@ -100,6 +100,7 @@ TEST_F(Z3DTest, DamagedFilesAreRefusedAtTheirLine) {
       // Cut after the second comment line, the trailer's last four lines
       // would be the comment's line and three of the numbers.
       {"trailer cut short", 43, Damage::CutBefore, "", 39, "数値ではありません"},
+      {"no self-weight flag", 40, Damage::Replace, "", 40, "自重考慮フラグの行の値の数が合いません（1個のところ0個あります）"},
   };
   for (const Damage& d : cases) ExpectRefused(doc_, ReadDataFileZ3DInto, "frame.Z3D", d);
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/frame/files/plane_format_test_support.h"
@@ -182,7 +183,7 @@ std::vector<std::string> Version51Trailer() {
   std::vector<std::string> t = {"題", "C1", "V5_DATA", "3", "高", "6", "1", "2", "0.5", "V5.1_DATA"};
   for (int k = 1; k <= 24; ++k) {
     t.push_back(std::to_string(k) + "," + std::to_string(2 * k) + "," + std::to_string(3 * k) + "," +
-                std::to_string(4 * k) + ",9");
+                std::to_string(4 * k));
   }
   return t;
 }
@@ -224,8 +225,7 @@ TEST_F(ZnReadTest, TrailerLayouts) {
   const LoadedModel out = ReadLines(*doc_, ReadDataFileZNInto, "t.ZN2", lines);
   EXPECT_EQ(out.Clc.TxtBunkatu, 6);
   const MaterialRecord& m5 = out.Model.Materials.Rec[5];
-  EXPECT_EQ((std::array<double, 4>{m5.IxB, m5.IyB, m5.ZxB, m5.ZyB}), (std::array<double, 4>{5, 10, 15, 20}))
-      << "the last value is the rest after the third comma";
+  EXPECT_EQ((std::array<double, 4>{m5.IxB, m5.IyB, m5.ZxB, m5.ZyB}), (std::array<double, 4>{5, 10, 15, 20}));
   EXPECT_EQ(out.Model.Materials.Rec[24].ZyB, 96);
 }
 
@@ -276,12 +276,17 @@ TEST_F(ZnReadTest, DamagedFilesAreRefusedAtTheirLine) {
   for (int i = 0; i < 91; ++i) tooLong.push_back("x");  // 101 trailer lines
   ExpectRefusedLines(*doc_, ReadDataFileZNInto, "a.ZN3", tooLong, kZn3Lines + 91, "100");
 
-  std::vector<std::string> shortSection = TrussWithBlocks(true);
-  std::vector<std::string> t = Version51Trailer();
-  t[14] = "1,2,3";  // the section line of material 5
-  shortSection.insert(shortSection.end(), t.begin(), t.end());
-  ExpectRefusedLines(*doc_, ReadDataFileZNInto, "a.ZN2", shortSection,
-                     static_cast<int>(shortSection.size()) - 19, "4つ");
+  // The section line of material 5 one value short and one long (a fifth
+  // value would be left unread).
+  for (const auto& [line, cause] : {std::pair<std::string, std::string>{"1,2,3", "（4個のところ3個あります）"},
+                                    {"1,2,3,4,5", "（4個のところ5個あります）"}}) {
+    std::vector<std::string> lines = TrussWithBlocks(true);
+    std::vector<std::string> t = Version51Trailer();
+    t[14] = line;
+    lines.insert(lines.end(), t.begin(), t.end());
+    ExpectRefusedLines(*doc_, ReadDataFileZNInto, "a.ZN2", lines, static_cast<int>(lines.size()) - 19,
+                       "断面性能の行の値の数が合いません" + cause);
+  }
 }
 
 TEST(ZnFileType, TypeComesFromTheUpperCasedNameEnd) {

@@ -73,6 +73,30 @@ TEST_F(ZR2Test, DamagedFilesAreRefusedAtTheirLine) {
   for (const Damage& d : cases) ExpectRefused(doc_, ReadDataFileZR2Into, "frame.ZR2", d);
 }
 
+// Written one value a line: a text with a comma as it stood would put every
+// value after it out of step, so it is refused at its line; in quotes it is
+// one value.
+TEST_F(ZR2Test, EveryValueStandsOnALineOfItsOwn) {
+  const Damage cases[] = {
+      {"a section name with a comma", 55, Damage::Replace, "H-200,100", 55,
+       "材料の行の値の数が合いません（1個のところ2個あります）"},
+      {"two unit codes on a line", 443, Damage::Replace, " 2 , 3 ", 443,
+       "単位の行の値の数が合いません（1個のところ2個あります）"},
+      {"a coordinate's line empty", 26, Damage::Replace, "", 26,
+       "節点の行の値の数が合いません（1個のところ0個あります）"},
+      {"no self-weight flag", 447, Damage::Replace, "", 447,
+       "自重考慮フラグの行の値の数が合いません（1個のところ0個あります）"},
+  };
+  for (const Damage& d : cases) ExpectRefused(doc_, ReadDataFileZR2Into, "frame.ZR2", d);
+
+  std::vector<std::string> lines = FixtureLines("frame.ZR2");
+  lines[54] = "\"H-200,100\"";
+  const LoadedModel out = ReadLines(doc_, ReadDataFileZR2Into, lines);
+  EXPECT_EQ(out.Model.Materials.Rec[1].SectionName, "H-200,100");
+  EXPECT_EQ(out.Model.Materials.Rec[1].Size, "200x100");
+  EXPECT_EQ(out.Model.Materials.Rec[1].A, 2716);
+}
+
 TEST_F(ZR2Test, WriteReadWriteGivesTheSameBytes) {
   FillModel(doc_);
   doc_.Model.Model.Materials.Rec[1].SectionName = "H-200x100ｶﾅ";

@@ -109,6 +109,12 @@ TEST_F(ZR3Test, DamagedFilesAreRefusedAtTheirLine) {
       {"a member load too many", 68, Damage::Insert, "3,0,0,0", 68, "分布荷重データが 2 件を超えています"},
       {"inclined basis 2", 65, Damage::Replace, "\"要素No\",\"X\",\"Y\",\"Z\",\"傾斜\",2", 65, "傾斜要素対象長さ"},
       {"flag record missing", 56, Damage::Remove, "", 56, "材料データ"},
+      // The flag record is texts alone: the field sweep of the samples does
+      // not reach it.
+      {"flag record without its flag", 56, Damage::Replace, "\"全てトラス部材か(1=トラス部材)\"", 56,
+       "材料データの行の値の数が合いません（2個のところ1個あります）"},
+      {"flag record one field long", 56, Damage::Replace, "\"全てトラス部材か(1=トラス部材)\",\"B\",\"1\"", 56,
+       "材料データの行の値の数が合いません（2個のところ3個あります）"},
       {"no comment section", 76, Damage::CutBefore, "", 75, "COM_DATA"},
       {"a coordinate NaN", 10, Damage::Replace, "2,NaN,0,4,\"バネ支持\"", 10, "2番目の値 NaN は数値ではありません"},
       {"a spring constant with letters after it", 15, Damage::Replace, "2,100,200abc,300", 15, "3番目の値 200abc"},

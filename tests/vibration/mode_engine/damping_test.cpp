@@ -39,6 +39,21 @@ TEST(ModeDamping, CriticalCoefficientsAndRatios) {
   EXPECT_FALSE(CriticalDampingOf(ModeResults{}).Found);
 }
 
+// ω₁ is the least over every mode, the last one included: with the
+// eigenvalues in ascending order, negative ones (999999999 rad/s each)
+// before the only positive one, it is the last mode's, √25 = 5.
+TEST(ModeDamping, TheLowestFrequencyIsLookedForUpToTheLastMode) {
+  ModeResults r;
+  r.Count = 3;
+  r.Lambda = {0, -9, -1, 25};
+  r.Freq = {0, NaturalFrequency(-9), NaturalFrequency(-1), NaturalFrequency(25)};
+  const CriticalDamping c = CriticalDampingOf(r);
+  ASSERT_TRUE(c.Found);
+  EXPECT_EQ(c.Omega1, 5);
+  EXPECT_EQ(c.MassText, " 10");
+  EXPECT_EQ(c.StiffText, " 0.4");
+}
+
 TEST(ModeDamping, RecordPastesIntoTheResponseConditions) {
   const std::string record = DampingRecord({" 1", " 0.004", " 20", " 0.2"});
   EXPECT_EQ(record,

@@ -1,11 +1,15 @@
 // The engine against closed forms: the static pre-solution of a cantilever
 // and a simply supported beam, a settled support, the step response of a
-// single mass with the period Newmark's average acceleration gives it, the
-// decay of free vibration under Rayleigh damping.
+// single mass with the period Newmark's average acceleration gives it (and
+// its last step shown and counted for the maxima where the output interval
+// skips it), the decay of free vibration under Rayleigh damping.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
 
@@ -147,6 +151,50 @@ TEST(RespClosedForm, StepForceGivesTwiceTheStaticDisplacementAtHalfThePeriod) {
   const double elongation = measured / period - 1;
   EXPECT_GT(elongation, 0.8 * ws * ws / 12);
   EXPECT_LE(elongation, 1.02 * ws * ws / 12);
+}
+
+// Blocks every third of twenty steps: the last step, no multiple of three,
+// is shown as well, at the end time, with the Newmark solution's value.
+// The end time lies before the first peak, so the displacement still rises
+// there and the largest over the steps is the last step's.
+TEST(RespClosedForm, TheLastStepIsShownAndCountsForTheLargestWhereTheOutputIntervalSkipsIt) {
+  const Column col;
+  const double F = 1000;
+  VibStructTables t = ColumnTables(col.mass);
+  t.LoadF[2] = {0, F, 0, 0};
+  VibModelConditions c;
+  c.LoadAct = LoadActMode::Dynamic;
+  RespCalcInput in = InputOf(t, c);
+  in.StepCount = 20;
+  in.OutputEvery = 3;
+  in.CalcTime = 0.4 * 2 * kPi / col.omega;
+  in.WaveKind = kWaveRectangle;
+  in.WaveMeshCount = in.StepCount;
+  MemorySink sink;
+  const RespRunResult r = RunToMemory(in, sink);
+  ASSERT_EQ(r.Status, RespRunStatus::Completed) << r.Message;
+  const std::vector<Block> blocks = ReadBlocks(sink.lines, in.NodeCount(), in.ElemCount(), 1);
+  ASSERT_EQ(blocks.size(), 8u) << "steps 0, 3, …, 18 and 20";
+  const double dt = in.CalcTime / in.StepCount;
+  const double omegaBar = 2 / dt * std::atan(col.omega * dt / 2);
+  const double uStatic = F / col.k;
+  const auto u = [&](double time) { return uStatic * (1 - std::cos(omegaBar * time)); };
+  EXPECT_NEAR(blocks[6].t, 18 * dt, 1e-12);
+  EXPECT_NEAR(blocks[6].disp[2][1], u(18 * dt), 2e-4 * uStatic);
+  EXPECT_NEAR(blocks.back().t, in.CalcTime, 1e-12) << "the end time, as the report writes it";
+  EXPECT_NEAR(blocks.back().disp[2][1], u(in.CalcTime), 2e-4 * uStatic);
+  // u rises to the end: the step before the end lies well below it.
+  ASSERT_GT(u(in.CalcTime) - u(18 * dt), 0.1 * uStatic);
+
+  // The maxima row of δX: value, node, time.
+  const auto row = std::find_if(sink.lines.begin(), sink.lines.end(),
+                                [](const std::string& l) { return l.rfind("δX,  ", 0) == 0; });
+  ASSERT_NE(row, sink.lines.end());
+  const std::vector<double> f = resptest::Fields(*row);
+  ASSERT_EQ(f.size(), 4u) << *row;
+  EXPECT_NEAR(f[1], u(in.CalcTime), 2e-4 * uStatic) << *row;
+  EXPECT_EQ(f[2], 2) << *row;
+  EXPECT_NEAR(f[3], in.CalcTime, 1e-6 * in.CalcTime) << *row;
 }
 
 struct DampingCase {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -64,6 +65,34 @@ TEST(RespRun, ACompletedRunPutsTheReportAndTheEchoInPlace) {
   EXPECT_EQ(echo[0], "\"［Rezadi3V構造ﾌｧｲﾙ］\",\"" + files.SolverInputPath + "\"");
   EXPECT_EQ(echo[2], "\"節点数\",2");
   EXPECT_EQ(echo[4], "\"行列の次数\",6");
+}
+
+// The echo's excitation table, one line a mesh from 0 to the last: a ramp
+// over 20 meshes rises by A/20 a mesh to A at the last one.
+TEST(RespRun, TheEchoListsTheExcitationUpToItsLastMesh) {
+  testsupport::TempFolder dir("resp_run");
+  const RespRunFiles files{(dir.Path() / "in.dat").string(), (dir.Path() / "echo.dat").string(),
+                           (dir.Path() / "out.rep").string()};
+  std::atomic<bool> stop{false};
+  RespCalcInput in = StepColumn(20);
+  in.WaveKind = kWaveRamp;
+  in.WaveMeshCount = 20;
+  ASSERT_EQ(in.ForceAmp.size(), 2u);
+  const double A = in.ForceAmp[1];
+  ASSERT_NE(A, 0);
+  const RespRunResult r = RunResponse(in, files, stop, [](int) {});
+  ASSERT_EQ(r.Status, RespRunStatus::Completed) << r.Message;
+  const std::vector<std::string> echo = textfile::ReadLines(files.MatrixEcho);
+  const auto heading = std::find_if(echo.begin(), echo.end(), [](const std::string& l) { return l.rfind("\"時間No.", 0) == 0; });
+  ASSERT_NE(heading, echo.end());
+  std::vector<std::vector<double>> rows;
+  for (auto it = heading + 1; it != echo.end() && !it->empty(); ++it) rows.push_back(resptest::Fields(*it));
+  ASSERT_EQ(rows.size(), 21u);
+  for (int i = 0; i <= 20; ++i) {
+    ASSERT_EQ(rows[static_cast<std::size_t>(i)].size(), 2u);
+    EXPECT_EQ(rows[static_cast<std::size_t>(i)][0], i);
+    EXPECT_NEAR(rows[static_cast<std::size_t>(i)][1], A * i / 20, 1e-12 * std::abs(A)) << i;
+  }
 }
 
 // 0.9 s in 10 steps: 10 × 0.09 falls short of 0.9 in floating point. The

@@ -149,6 +149,33 @@ TEST(RespReportReader, ExtremesOfTheFrameSampleAgreeWithTheEngineMaxima) {
   EXPECT_EQ(TimeItems(r)[1], "0.01");
 }
 
+// The column's top under a step force for twenty steps, the end time
+// before the first peak: the top's largest displacement over the steps is
+// that of the last step, the Newmark solution F/k (1 − cos ω̄T),
+// ω̄ = 2/Δt atan(ωΔt/2), at the end time; the time list ends with it.
+TEST(RespReportReader, EachNodesLargestDisplacementLooksUpToTheLastStep) {
+  const resptest::Column col;
+  RespCalcInput in = resptest::StepColumn(20, 20);
+  in.CalcTime = 0.4 * 2 * 3.14159265358979323846 / col.omega;
+  resptest::MemorySink sink;
+  ASSERT_EQ(resptest::RunToMemory(in, sink).Status, RespRunStatus::Completed);
+  const VibStructTables tables = resptest::ColumnTables(col.mass);
+  const RespResultTables r = Read(sink.lines, ReaderModelOf(in, tables));
+  ASSERT_EQ(r.OutCount, 20);
+  const double dt = in.CalcTime / in.StepCount;
+  const double omegaBar = 2 / dt * std::atan(col.omega * dt / 2);
+  const double F = 1000;  // N, the fixture's step force
+  const double uEnd = 1000 * F / col.k * (1 - std::cos(omegaBar * in.CalcTime));  // mm
+  ASSERT_EQ(r.NodeMaxDisp.size(), 3u);
+  EXPECT_NEAR(r.NodeMaxDisp[2], uEnd, 2e-4 * uEnd);
+  EXPECT_NEAR(r.NodeMaxDispTime[2], in.CalcTime, 1e-9);
+  EXPECT_EQ(r.MaxDispNode, 2);
+  EXPECT_EQ(r.NodeMaxDisp[0], r.NodeMaxDisp[2]);
+  const std::vector<std::string> times = TimeItems(r);
+  ASSERT_EQ(times.size(), 21u);
+  EXPECT_NEAR(basic::Val(times.back()), in.CalcTime, 0.0005) << times.back() << " shown to the millisecond";
+}
+
 // A column of three segments under a shaking top mass: each segment's
 // shear is constant in the report; read back, each segment's ends lie on
 // the straight line from its middle to the middle of the next segment (the

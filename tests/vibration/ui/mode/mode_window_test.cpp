@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -43,6 +45,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/tool_run.h"
+#include "tests/support/user_input.h"
 #include "vibration/mode_engine/damping.h"
 #include "tests/vibration/ui/mode/mode_window_fixture.h"
 #include "vibration/mode_files/mode_report_data.h"
@@ -114,6 +117,40 @@ TEST_F(ModeWindowTest, StartsOnTheExchangeFileAndCalculatesOffTheWindowThread) {
   EXPECT_FALSE(doc_->Session.Flags.Present);
   EXPECT_FALSE(w.TabMain->isTabEnabled(1));
   EXPECT_TRUE(w.Picture().Geometry().ShapePic.empty());
+}
+
+// Ten modes asked for fill the list to its last row; the last mode chosen
+// by a click is drawn with its own caption, and mode 11 never appears.
+TEST_F(ModeWindowTest, TheLastModeFillsTheListsLastRowAndIsDrawn) {
+  StageExchange();
+  QxMode12& w = Start();
+  w.Cmds().RunInline = true;
+  testsupport::ChooseInDropDown(Get<QComboBox>("ComboClcMode"), 9);
+  w.RunCommand("calc.run");
+  ASSERT_TRUE(doc_->Session.Flags.Present);
+  const ModeResults& m = doc_->Model.Modes;
+  ASSERT_EQ(m.Count, 10);
+  const std::int16_t digits = doc_->Session.Settings.SignificantDigits;
+  for (int i = 1; i <= 10; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Text(platform::IndexedName("LblFreq", i).c_str()), format::FormatSig(m.Freq[static_cast<std::size_t>(i)], digits));
+    EXPECT_EQ(Text(platform::IndexedName("LblCycle", i).c_str()), format::FormatSig(m.Period[static_cast<std::size_t>(i)], digits));
+    EXPECT_TRUE(Get<QWidget>(platform::IndexedName("OptMode", i).c_str())->isEnabled());
+    EXPECT_GT(m.Freq[static_cast<std::size_t>(i)], 0);
+    if (i > 1) {
+      EXPECT_LE(m.Freq[static_cast<std::size_t>(i - 1)], m.Freq[static_cast<std::size_t>(i)]);
+    }
+  }
+  EXPECT_ANY_THROW(window_->Control("OptMode(11)")) << "the list has ten rows";
+
+  Get<QRadioButton>("OptMode(9)")->click();
+  ASSERT_FALSE(w.Picture().Geometry().ShapePic.empty());
+  const auto ninth = w.Picture().Geometry().ShapePic;
+  Get<QRadioButton>("OptMode(10)")->click();
+  EXPECT_EQ(doc_->View.SelectedMode, 10);
+  EXPECT_EQ(w.Picture().Caption(), "振動モードNo10 (" + Trimmed(Text("LblFreq(10)")) + "Hz)");
+  ASSERT_FALSE(w.Picture().Geometry().ShapePic.empty()) << "the last mode drawn";
+  EXPECT_NE(w.Picture().Geometry().ShapePic, ninth) << "its own shape, not the mode before";
 }
 
 // A print with no printer to print on (none named, or one the system does
