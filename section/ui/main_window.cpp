@@ -129,7 +129,8 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   });
   picture_->Pic1->installEventFilter(this);
 
-  setMinimumSize(static_cast<int>(kClientWidth / 15), static_cast<int>(kClientHeight / 15));
+  // The designed client area is the least, below the menu bar.
+  kit_.Form()->setMinimumSize(static_cast<int>(kClientWidth / 15), static_cast<int>(kClientHeight / 15));
   resize(static_cast<int>(kClientWidth / 15), static_cast<int>(kClientHeight / 15) + menuBar()->sizeHint().height());
   SetCaption();
   ShowUndoRedo();
