@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -187,6 +188,24 @@ class Watch : public QObject {
       Look(d);
       if (then) then(d);
       if (d.isVisible()) d.reject();
+    };
+  }
+
+  // For the report preview: after its first look, the printer's dialog
+  // its プリンタ設定 opens, and its full preview.
+  std::function<void(QDialog&)> PreviewTour(platform::ScriptedModalDialogs& dialogs) {
+    return [this, &dialogs](QDialog& d) {
+      auto* setup = d.findChild<QPushButton*>("BtnPrtSetup");
+      if (setup != nullptr && setup->isVisible() && setup->isEnabled()) {
+        dialogs.Queue(Answer());
+        setup->click();
+      }
+      auto* full = d.findChild<QPushButton*>("BtnFullPreView");
+      if (full != nullptr && full->isVisible() && full->isEnabled()) {
+        full->click();
+        QCoreApplication::processEvents();
+        Look(d);
+      }
     };
   }
 

@@ -54,7 +54,7 @@ TEST_F(VesnorLeastScreen, TheWindowAtItsLeastSizeAndEveryDialogStandWhole) {
                                              "settings.image",   "settings.layers",     "output.cad",
                                              "output.dxf"};
   for (const char* command : commands) {
-    dialogs.Queue(watch.Answer());
+    dialogs.Queue(watch.Answer(watch.PreviewTour(dialogs)));
     W().RunCommand(command);
     EXPECT_EQ(dialogs.PendingActions(), 0u) << command;
   }
@@ -78,10 +78,13 @@ TEST_F(VesnorLeastScreen, TheWindowAtItsLeastSizeAndEveryDialogStandWhole) {
   // The radius question of a fillet or a radius change over the window.
   dialogs.Queue(watch.Answer());
   EXPECT_FALSE(AskRadius({25, 10, true}, &W()).has_value());
+  // The preview's full preview after the print and PDF settings, and the
+  // printer's dialog of the print settings.
   EXPECT_EQ(watch.Seen(), (std::vector<std::string>{"スタートアップ", "ビルドアップ材形状作成", "断面データ登録", "プレビュー",
-                                                    "印刷設定", "ＰＤＦ出力設定", "計算条件・単位設定", "イメージ表示設定",
-                                                    "CAD・DXF出力設定", "ＣＡＤ作図", "ＤＸＦ出力", "グリッドとメッシュ",
-                                                    "特異点タイプ", "DXF形状データを取り込む", RadiusDialogCaption({25, 10, true})}));
+                                                    "印刷設定", "Print", "プレビュー", "ＰＤＦ出力設定", "プレビュー",
+                                                    "計算条件・単位設定", "イメージ表示設定", "CAD・DXF出力設定", "ＣＡＤ作図",
+                                                    "ＤＸＦ出力", "グリッドとメッシュ", "特異点タイプ", "DXF形状データを取り込む",
+                                                    RadiusDialogCaption({25, 10, true})}));
 }
 
 }  // namespace

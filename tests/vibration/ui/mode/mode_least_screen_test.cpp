@@ -35,13 +35,16 @@ TEST_F(ModeLeastScreen, TheWindowAtItsLeastSizeAndEveryDialogStandWhole) {
   w.RunCommand("calc.run");
   ASSERT_TRUE(w.Doc().Session.Flags.Present);
   EXPECT_TRUE(testsupport::WholeAtLeastSize(w));
+  // The image settings, the preview in each of its modes (the full
+  // preview of each, the printer's dialog of the print settings), the
+  // film's settings.
   for (const char* command : {"settings.image", "output.preview", "output.print_settings", "output.pdf",
                               "animation.avi_file"}) {
-    dialogs.Queue(watch.Answer());
+    dialogs.Queue(watch.Answer(watch.PreviewTour(dialogs)));
     w.RunCommand(command);
     EXPECT_EQ(dialogs.PendingActions(), 0u) << command;
   }
-  for (const char* title : {"集中質量の設定", "イメージ表示条件設定", "プレビュー", "印刷設定", "ＰＤＦ出力設定",
+  for (const char* title : {"集中質量の設定", "イメージ表示条件設定", "プレビュー", "印刷設定", "Print", "ＰＤＦ出力設定",
                             "ＡＶＩファイル作成条件設定"}) {
     EXPECT_TRUE(watch.SawTitle(title)) << title;
   }
