@@ -129,8 +129,10 @@ Vesnor12::Vesnor12(SectionDoc& doc, QWidget* parent)
   });
   picture_->Pic1->installEventFilter(this);
 
-  setMinimumSize(static_cast<int>(kClientWidth / 15), static_cast<int>(kClientHeight / 15));
-  resize(static_cast<int>(kClientWidth / 15), static_cast<int>(kClientHeight / 15) + menuBar()->sizeHint().height());
+  // The designed client area below the menu bar is the least.
+  const int menuHeight = menuBar()->sizeHint().height();
+  setMinimumSize(static_cast<int>(kClientWidth / 15), static_cast<int>(kClientHeight / 15) + menuHeight);
+  resize(static_cast<int>(kClientWidth / 15), static_cast<int>(kClientHeight / 15) + menuHeight);
   SetCaption();
   ShowUndoRedo();
 }

@@ -44,7 +44,7 @@ using platform::ControlKind;
 using platform::ControlRow;
 
 constexpr ControlRow kCalcControls[] = {
-    {"TabClc", ControlKind::TabControl, "", {60, kTabTop + 5580, 4320, 2880}},
+    {"TabClc", ControlKind::TabControl, "", {60, kTabTop + kEditTabsHeight + 1500, 4320, 2880}},
     {"TabClc0", ControlKind::TabPage, "TabClc", {}, "有限要素法"},
     {"TabClc1", ControlKind::TabPage, "TabClc", {}, "線積分方式"},
     // The material-grade files' list as wide as the shipped file's name
@@ -68,7 +68,7 @@ constexpr ControlRow kCalcControls[] = {
      "複数に分割された断面やどうしてもメッシュ作成がうまくできず有限要素法が使えない場合に使用してください。", 1},
     {"LblClc", ControlKind::Label, "TabClc1", {120, kTabTop + 1155, 4140, 540},
      "ねじりの断面性能は平均板厚による矩形の値を面積比で補正したものになり精度は高くありません。", 2},
-    {"BtnClc", ControlKind::CommandButton, "", {2280, kTabTop + 8580, 2100, 480}, "計算実行"},
+    {"BtnClc", ControlKind::CommandButton, "", {2280, kTabTop + kEditTabsHeight + 4500, 2100, 480}, "計算実行"},
 };
 
 constexpr ControlRow kMeshControls[] = {

@@ -29,7 +29,7 @@ using platform::ControlKind;
 using platform::ControlRow;
 
 constexpr ControlRow kShapePageControls[] = {
-    {"TabElem", ControlKind::TabControl, "", {60, kTabTop + 60, 4320, 4080}},
+    {"TabElem", ControlKind::TabControl, "", {60, kTabTop + 60, 4320, kEditTabsHeight}},
     {"TabElem0", ControlKind::TabPage, "TabElem", {}, "形状作成"},
     {"TabElem1", ControlKind::TabPage, "TabElem", {}, "形状編集"},
     {"FraElemGen", ControlKind::OptionGroup, "TabElem0", {120, kTabTop + 120, 4020, 360}},
@@ -62,7 +62,7 @@ constexpr ControlRow kShapePageControls[] = {
     {"", ControlKind::Label, "TabElem1", {120, kTabTop + 2655, 1200, 255}, "回転角(度)"},
     {"TxtRotate", ControlKind::TextBox, "TabElem1", {1380, kTabTop + 2610, 1200, 330}},
     {"BtnRotate", ControlKind::CommandButton, "TabElem1", {2700, kTabTop + 2580, 1200, 390}, "回転"},
-    {"FrmSnapSet", ControlKind::Frame, "", {60, kTabTop + 4200, 4320, 1260}, "ｽﾅｯﾌﾟ設定"},
+    {"FrmSnapSet", ControlKind::Frame, "", {60, kTabTop + kEditTabsHeight + 120, 4320, 1260}, "ｽﾅｯﾌﾟ設定"},
     {"", ControlKind::Label, "FrmSnapSet", {120, 345, 600, 255}, "基点Ｘ"},
     {"TxtSnapSet", ControlKind::TextBox, "FrmSnapSet", {720, 300, 900, 330}, "0", 0},
     {"", ControlKind::Label, "FrmSnapSet", {1680, 345, 600, 255}, "基点Ｙ"},

@@ -15,4 +15,10 @@ inline constexpr double kPictureWidth = kClientWidth - kPanelWidth;
 // tabs take this much (twips).
 inline constexpr double kTabTop = 420;
 
+// The editor's tabs on the first page, as high as their tallest page needs
+// (the rotation row of 形状編集 ends 3 390 twips below their top): the
+// snap settings, the method tabs and 計算実行 follow below them, the
+// button whole above the page's bottom.
+inline constexpr double kEditTabsHeight = 3720;
+
 }  // namespace section

@@ -116,8 +116,9 @@ QxResp12::QxResp12(QWidget* parent)
     StopAnimation();
     DspPicVib();
   });
-  // The designed size is the least; the picture takes what is more.
-  kit_.Form()->setMinimumSize(kit_.Form()->size());
+  // The picture takes what is more than the designed size; the picture
+  // and the grids give what is less, down to the least height.
+  kit_.Form()->setMinimumSize(kit_.Form()->width(), static_cast<int>(kLeastClientHeight / 15));
   kit_.Form()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   kit_.Form()->setMouseTracking(true);
   kit_.Form()->installEventFilter(this);
@@ -143,8 +144,9 @@ void QxResp12::StopAnimation() {
 void QxResp12::Layout() {
   if (picture_ == nullptr) return;
   const double w = kit_.Form()->width() * 15.0, h = kit_.Form()->height() * 15.0;
-  const double tabWidth = std::max(kClientWidth - 120, w - 120), tabHeight = std::max(kClientHeight - 660, h - 660);
+  const double tabWidth = std::max(kClientWidth - 120, w - 120), tabHeight = std::max(kLeastClientHeight - 660, h - 660);
   kit_.SetTwipsGeometry(TabMain, {60, 600, tabWidth, tabHeight});
+  results_->Place(tabHeight);
   // The page's controls are placed from the tab control's corner; the
   // picture fills it right of the result tabs and below its strip.
   picture_->Strip().PlacePicture(kit_, std::max(3000.0, tabWidth - 6000 - 120), std::max(3000.0, tabHeight - 900 - 120));

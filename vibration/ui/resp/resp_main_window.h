@@ -58,6 +58,10 @@ class QxResp12 : public QMainWindow,
  public:
   static constexpr double kClientWidth = 15360;
   static constexpr double kClientHeight = 10320;
+  // The least client height: with the menu bar and a window manager's
+  // title bar and borders the window stands whole on a screen 720 pixels
+  // high; the result tabs' grids and the picture give the height.
+  static constexpr double kLeastClientHeight = kClientHeight - 600;
   // The designed frame the settings file's outer sizes count around the
   // client area: borders, the title bar and the menu bar.
   static constexpr platform::WindowFrame kFrame{120, 810};

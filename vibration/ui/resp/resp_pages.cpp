@@ -355,10 +355,12 @@ void RespConditionsPage::SetDamping(const std::string& mass, const std::string& 
 namespace {
 
 // The result tabs stand at the left of the page, the picture beside them;
-// the grids fill their pages.
-constexpr double kPostWidth = 5880, kPostHeight = 9060;
-constexpr platform::TwipsRect kGridNodeRect{120, 900 + kTabRow, kPostWidth - 360, 7200};
-constexpr platform::TwipsRect kGridForceRect{120, 960 + kTabRow, kPostWidth - 360, 7140};
+// the grids fill their pages down to a margin above the tabs' bottom. At
+// the designed size the tabs are 600 twips lower than the window's tab
+// control.
+constexpr double kPostWidth = 5880, kPostHeight = 9060, kPostBelowTab = 600, kGridBottomMargin = 540;
+constexpr platform::TwipsRect kGridNodeRect{120, 900 + kTabRow, kPostWidth - 360, kPostHeight - kGridBottomMargin - 900 - kTabRow};
+constexpr platform::TwipsRect kGridForceRect{120, 960 + kTabRow, kPostWidth - 360, kPostHeight - kGridBottomMargin - 960 - kTabRow};
 
 }  // namespace
 
@@ -490,6 +492,14 @@ void RespResultPage::BtnColWid_Click() {
   }
   GridForceModel.SetLeftCol(0);
   GridForce->viewport()->update();
+}
+
+void RespResultPage::Place(double tabHeight) {
+  const double height = tabHeight - kPostBelowTab;
+  platform::SetTwips(TabPost, {60, 60 + kTabRow, kPostWidth, height});
+  for (auto [grid, rect] : {std::pair{GridNode, kGridNodeRect}, std::pair{GridForce, kGridForceRect}}) {
+    platform::SetTwips(grid, {rect.Left, rect.Top, rect.Width, height - kGridBottomMargin - rect.Top});
+  }
 }
 
 void RespResultPage::Shown() { host_.ShownChanged(); }

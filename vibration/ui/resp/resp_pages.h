@@ -134,6 +134,10 @@ class RespResultPage : public QObject {
   void DspGridNode();
   // The element-force grid's designed column widths again.
   void BtnColWid_Click();
+  // The result tabs as high as the window's tab control gives them (twips,
+  // the tab control's height): the grids take the height, the controls
+  // above them keep theirs.
+  void Place(double tabHeight);
 
   // Pages "変形図" (the free time and the extremes), "変位応答データ" (the
   // node's history) and "応力データ" (the forces).
