@@ -1,6 +1,7 @@
 #include "beam/analysis/fem_engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -40,7 +41,9 @@ int HalfBandOf(const FemModel& fem) {
 
 // Adds the lower-half terms K(t, u) of an element, whose equation w = map(t)
 // is not below v = map(u), into the band's upper half at (v, w): the terms
-// the band holds, taken in element order and local order.
+// the band holds, taken in element order and local order. A term that is
+// +0 is left out: adding it changes no entry (the band, cleared to +0,
+// never holds a -0, which alone it would change).
 void Assemble(FemModel& fem, int e, const ElemMatrix& k) {
   const auto& map = fem.ElemEq[Row(e)];
   for (std::size_t t = 1; t <= 6; ++t) {
@@ -48,11 +51,15 @@ void Assemble(FemModel& fem, int e, const ElemMatrix& k) {
     if (w == 0) continue;
     for (std::size_t u = 1; u <= 6; ++u) {
       const std::int32_t v = map[u];
-      if (v == 0 || w < v) continue;
+      if (v == 0 || w < v || std::bit_cast<std::uint64_t>(k[t][u]) == 0) continue;
       fem.Band.Row(v)[w - v + 1] += k[t][u];
     }
   }
 }
+
+// Whether an element's transformation is that of an element along x,
+// whose global stiffness is its local one (TransElemStiff).
+bool AlongX(const ElemMatrix& t) { return t[1][1] == 1 && t[1][2] == 0 && t[4][4] == 1 && t[4][5] == 0; }
 
 // The end forces of an element from the solution (f = k T u, local).
 ElemVector EndForcesOf(const FemModel& fem, int e, const ElemMatrix& t, const ElemMatrix& k) {
@@ -756,12 +763,27 @@ void RedimFemArrays(FemModel& fem, int nodeCount, int elemCount, int springCount
   }
 }
 
-bool ClcElemLenCos(double x1, double y1, double x2, double y2, double& length, ElemMatrix& t) {
-  length = std::sqrt((y2 - y1) * (y2 - y1) + (x2 - x1) * (x2 - x1));
-  if (length == 0) return false;
-  const double c = (x2 - x1) / length;
-  const double s = (y2 - y1) / length;
-  t = ElemMatrix{};
+namespace {
+
+// An element's length and its direction's cosine and sine (0 and 0 for
+// length 0).
+struct Direction {
+  double Length = 0, Cos = 0, Sin = 0;
+  bool AlongX() const { return Cos == 1 && Sin == 0; }
+};
+
+Direction DirectionOf(double x1, double y1, double x2, double y2) {
+  Direction d;
+  d.Length = std::sqrt((y2 - y1) * (y2 - y1) + (x2 - x1) * (x2 - x1));
+  if (d.Length == 0) return d;
+  d.Cos = (x2 - x1) / d.Length;
+  d.Sin = (y2 - y1) / d.Length;
+  return d;
+}
+
+ElemMatrix TransformationOf(const Direction& d) {
+  const double c = d.Cos, s = d.Sin;
+  ElemMatrix t{};
   for (std::size_t o : {std::size_t{0}, std::size_t{3}}) {
     t[o + 1][o + 1] = c;
     t[o + 1][o + 2] = s;
@@ -769,6 +791,16 @@ bool ClcElemLenCos(double x1, double y1, double x2, double y2, double& length, E
     t[o + 2][o + 2] = c;
     t[o + 3][o + 3] = 1;
   }
+  return t;
+}
+
+}  // namespace
+
+bool ClcElemLenCos(double x1, double y1, double x2, double y2, double& length, ElemMatrix& t) {
+  const Direction d = DirectionOf(x1, y1, x2, y2);
+  length = d.Length;
+  if (length == 0) return false;
+  t = TransformationOf(d);
   return true;
 }
 
@@ -796,7 +828,7 @@ ElemMatrix TransElemStiff(const ElemMatrix& t, const ElemMatrix& k) {
   // An element along x, as every element of the beam is, keeps its local
   // stiffness: the products with the ones and zeros of T give its terms
   // back exactly.
-  if (t[1][1] == 1 && t[1][2] == 0 && t[4][4] == 1 && t[4][5] == 0) return k;
+  if (AlongX(t)) return k;
   ElemMatrix kt{}, g{};
   for (std::size_t r = 1; r <= 6; ++r)
     for (std::size_t c = 1; c <= 6; ++c) {
@@ -846,13 +878,19 @@ bool AssembleBand(FemModel& fem, bool keepMatrices) {
   for (int e = 1; e <= fem.ElemCount; ++e) {
     const auto& ends = fem.ElemNode[Row(e)];
     const std::size_t a = Row(ends[1]), b = Row(ends[2]);
-    ElemMatrix t{};
-    double& length = fem.Length[Row(e)];
-    if (!ClcElemLenCos(fem.NodeX[a], fem.NodeY[a], fem.NodeX[b], fem.NodeY[b], length, t)) return false;
+    // The transformation of an element along x, which leaves its
+    // stiffness as it is, is made only where it is kept.
+    const Direction d = DirectionOf(fem.NodeX[a], fem.NodeY[a], fem.NodeX[b], fem.NodeY[b]);
+    const double length = fem.Length[Row(e)] = d.Length;
+    if (length == 0) return false;
     const ElemMatrix k = MakeElemStiff(fem.A[Row(e)], length, fem.E[Row(e)], fem.I[Row(e)]);
-    Assemble(fem, e, TransElemStiff(t, k));
+    if (d.AlongX()) {
+      Assemble(fem, e, k);
+    } else {
+      Assemble(fem, e, TransElemStiff(TransformationOf(d), k));
+    }
     if (keepMatrices) {
-      fem.ElemT[Row(e)] = t;
+      fem.ElemT[Row(e)] = TransformationOf(d);
       fem.ElemK[Row(e)] = k;
     }
   }
