@@ -870,6 +870,15 @@ void NumberEquations(FemModel& fem) {
   }
 }
 
+// The loads of the free degrees of freedom into the right-hand side.
+void AssembleLoads(FemModel& fem) {
+  for (int n = 1; n <= fem.NodeCount; ++n)
+    for (std::size_t dof = 1; dof <= 3; ++dof) {
+      const std::int32_t eq = fem.EqCode[Row(n)][dof];
+      if (eq != 0) fem.Rhs[Row(eq)] = fem.NodeLoad[Row(n)][dof];
+    }
+}
+
 // Every element's stiffness into the band, and the loads of the free
 // degrees of freedom into the right-hand side; false for an element of
 // length 0. A model that is no beam of the build keeps each element's
@@ -894,11 +903,59 @@ bool AssembleBand(FemModel& fem, bool keepMatrices) {
       fem.ElemK[Row(e)] = k;
     }
   }
-  for (int n = 1; n <= fem.NodeCount; ++n)
-    for (std::size_t dof = 1; dof <= 3; ++dof) {
-      const std::int32_t eq = fem.EqCode[Row(n)][dof];
-      if (eq != 0) fem.Rhs[Row(eq)] = fem.NodeLoad[Row(n)][dof];
+  AssembleLoads(fem);
+  return true;
+}
+
+// What the band is made of, bit for bit, into `inputs`: the counts, each
+// node's place and equation numbers, each element's ends and section.
+// True when they are those `inputs` held.
+bool RecordBandInputs(const FemModel& fem, std::vector<std::uint64_t>& inputs) {
+  std::size_t at = 0;
+  bool same = true;
+  const auto put = [&](std::uint64_t v) {
+    if (at < inputs.size()) {
+      same = same && inputs[at] == v;
+      inputs[at] = v;
+    } else {
+      same = false;
+      inputs.push_back(v);
     }
+    ++at;
+  };
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const auto pair = [](std::int32_t a, std::int32_t b) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b);
+  };
+  put(pair(fem.NodeCount, fem.ElemCount));
+  put(pair(fem.EqCount, fem.HalfBand));
+  for (int n = 1; n <= fem.NodeCount; ++n) {
+    const auto& code = fem.EqCode[Row(n)];
+    put(bits(fem.NodeX[Row(n)]));
+    put(bits(fem.NodeY[Row(n)]));
+    put(pair(code[1], code[2]));
+    put(static_cast<std::uint32_t>(code[3]));
+  }
+  for (int e = 1; e <= fem.ElemCount; ++e) {
+    put(pair(fem.ElemNode[Row(e)][1], fem.ElemNode[Row(e)][2]));
+    put(bits(fem.A[Row(e)]));
+    put(bits(fem.E[Row(e)]));
+    put(bits(fem.I[Row(e)]));
+  }
+  same = same && at == inputs.size();
+  inputs.resize(at);
+  return same;
+}
+
+// The element lengths of a band made before, as its assembly made them;
+// false for an element of length 0.
+bool TakeLengths(FemModel& fem) {
+  for (int e = 1; e <= fem.ElemCount; ++e) {
+    const auto& ends = fem.ElemNode[Row(e)];
+    const std::size_t a = Row(ends[1]), b = Row(ends[2]);
+    fem.Length[Row(e)] = DirectionOf(fem.NodeX[a], fem.NodeY[a], fem.NodeX[b], fem.NodeY[b]).Length;
+    if (fem.Length[Row(e)] == 0) return false;
+  }
   return true;
 }
 
@@ -954,7 +1011,6 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
   fem.HalfBand = HalfBandOf(fem);
   fem.JointsSolved = false;
   fem.ElemShear.clear();
-  solver::ClearBand(fem.Band, fem.EqCount, fem.HalfBand, 1);
   fem.Rhs.assign(Row(fem.EqCount) + 1, 0.0);
   // A beam of the build needs no element's matrices after assembly.
   const std::optional<BeamChain> chain = BeamChainOf(fem);
@@ -965,8 +1021,20 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
     fem.ElemT.resize(Row(fem.RowBound) + 1);
     fem.ElemK.resize(Row(fem.RowBound) + 1);
   }
-  if (!AssembleBand(fem, !chain)) return fem.State = FemResultState::ZeroLength;
-  if (!EliminateBand(fem)) return fem.State = FemResultState::Singular;
+  const bool sameBand = RecordBandInputs(fem, fem.BandInputs);
+  if (chain && sameBand) {
+    // The band of the last solve, assembled and eliminated from the same
+    // numbers: the same lengths, the same end.
+    if (!TakeLengths(fem)) return fem.State = FemResultState::ZeroLength;
+    if (fem.BandState != FemResultState::Solved) return fem.State = fem.BandState;
+    AssembleLoads(fem);
+  } else {
+    solver::ClearBand(fem.Band, fem.EqCount, fem.HalfBand, 1);
+    fem.BandState = !AssembleBand(fem, !chain) ? FemResultState::ZeroLength
+                    : !EliminateBand(fem)      ? FemResultState::Singular
+                                               : FemResultState::Solved;
+    if (fem.BandState != FemResultState::Solved) return fem.State = fem.BandState;
+  }
   fem.State = FemResultState::Solved;
 
   ClearPatternResults(fem, results, out);
