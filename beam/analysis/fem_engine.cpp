@@ -772,9 +772,13 @@ struct Direction {
   bool AlongX() const { return Cos == 1 && Sin == 0; }
 };
 
+double LengthOf(double x1, double y1, double x2, double y2) {
+  return std::sqrt((y2 - y1) * (y2 - y1) + (x2 - x1) * (x2 - x1));
+}
+
 Direction DirectionOf(double x1, double y1, double x2, double y2) {
   Direction d;
-  d.Length = std::sqrt((y2 - y1) * (y2 - y1) + (x2 - x1) * (x2 - x1));
+  d.Length = LengthOf(x1, y1, x2, y2);
   if (d.Length == 0) return d;
   d.Cos = (x2 - x1) / d.Length;
   d.Sin = (y2 - y1) / d.Length;
@@ -911,17 +915,14 @@ bool AssembleBand(FemModel& fem, bool keepMatrices) {
 // node's place and equation numbers, each element's ends and section.
 // True when they are those `inputs` held.
 bool RecordBandInputs(const FemModel& fem, std::vector<std::uint64_t>& inputs) {
-  std::size_t at = 0;
-  bool same = true;
-  const auto put = [&](std::uint64_t v) {
-    if (at < inputs.size()) {
-      same = same && inputs[at] == v;
-      inputs[at] = v;
-    } else {
-      same = false;
-      inputs.push_back(v);
-    }
-    ++at;
+  const std::size_t count = 2 + 4 * Row(fem.NodeCount) + 4 * Row(fem.ElemCount);
+  bool same = inputs.size() == count;
+  if (!same) inputs.assign(count, 0);
+  std::uint64_t* at = inputs.data();
+  std::uint64_t differs = 0;
+  const auto put = [&at, &differs](std::uint64_t v) {
+    differs |= *at ^ v;
+    *at++ = v;
   };
   const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
   const auto pair = [](std::int32_t a, std::int32_t b) {
@@ -942,9 +943,7 @@ bool RecordBandInputs(const FemModel& fem, std::vector<std::uint64_t>& inputs) {
     put(bits(fem.E[Row(e)]));
     put(bits(fem.I[Row(e)]));
   }
-  same = same && at == inputs.size();
-  inputs.resize(at);
-  return same;
+  return same && differs == 0;
 }
 
 // The element lengths of a band made before, as its assembly made them;
@@ -953,7 +952,7 @@ bool TakeLengths(FemModel& fem) {
   for (int e = 1; e <= fem.ElemCount; ++e) {
     const auto& ends = fem.ElemNode[Row(e)];
     const std::size_t a = Row(ends[1]), b = Row(ends[2]);
-    fem.Length[Row(e)] = DirectionOf(fem.NodeX[a], fem.NodeY[a], fem.NodeX[b], fem.NodeY[b]).Length;
+    fem.Length[Row(e)] = LengthOf(fem.NodeX[a], fem.NodeY[a], fem.NodeX[b], fem.NodeY[b]);
     if (fem.Length[Row(e)] == 0) return false;
   }
   return true;
