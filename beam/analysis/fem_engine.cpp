@@ -545,49 +545,55 @@ InsideErr ValuesInside(FemModel& fem, const Segment& g, const SegmentEnds& ends,
 // The values a table or label shows stored as their shown doubles: those
 // of the elements at the calculation rows, and those among which the
 // picture's searches for the largest deflection, moment and bending
-// stress can end (LargestBandFloor). The others (the diagrams' inner
+// stress can end (ShowShownOfKind). The others (the diagrams' inner
 // points) keep the doubles nearest to them.
 void ShowShownValues(FemModel& fem, const std::vector<Segment>& segments, const ResultRounding& inside,
                      BeamPatternResults& out) {
   const double sign = fem.MomentSign;
   const int div = std::max(fem.SpanDivisions, 1);
-  std::vector<double>& sizes = fem.SizeBuffer;
-  const auto floorOf = [&](auto&& each, double rounding) {
-    sizes.clear();
-    for (const Segment& g : segments)
-      for (int e = g.First; e <= g.Last; ++e) each(e, sizes);
-    return LargestBandFloor(sizes, rounding);
-  };
-  const double deflection = floorOf([&](int e, auto& z) { z.push_back(std::fabs(out.Disp[Row(e)][1])); },
-                                    inside.Deflection);
-  const double moment = floorOf(
-      [&](int e, auto& z) {
-        z.push_back(std::fabs(out.EndForce[Row(e)][2]));
-        z.push_back(std::fabs(out.EndForce[Row(e)][5]));
-      },
-      inside.Moment);
-  const double bending = floorOf(
-      [&](int e, auto& z) {
-        z.push_back(std::fabs(out.Stress[Row(e)][3]));
-        z.push_back(std::fabs(out.Stress[Row(e)][4]));
-      },
-      inside.BendingStress);
+  // By element: whether its values stand at a calculation row (a
+  // segment's first or last element, or a span's), and whether its
+  // section has bending stresses.
+  constexpr unsigned char kAtRow = 1, kHasZ = 2;
+  std::vector<unsigned char> kind(out.Disp.size(), 0);
+  std::size_t elements = 0;
   for (const Segment& g : segments) {
     for (int e = g.First; e <= g.Last; ++e) {
-      const std::array<DD, 6>& x = fem.ExactInside[Row(e)];
       const bool atRow = e == g.First || e == g.Last || (e - 1) % div == 0 || e % div == 0;
-      auto& d = out.Disp[Row(e)];
-      auto& f = out.EndForce[Row(e)];
-      auto& st = out.Stress[Row(e)];
-      if (atRow || std::fabs(d[1]) >= deflection) d[1] = ShownDouble(x[0]);
-      if (atRow) d[2] = ShownDouble(x[1]);
-      if (atRow || std::fabs(f[2]) >= moment) f[2] = sign * ShownDouble(x[2]);
-      if (atRow || std::fabs(f[5]) >= moment) f[5] = -sign * ShownDouble(x[3]);
-      if (g.Z.hi == 0) continue;
-      if (atRow || std::fabs(st[3]) >= bending) st[3] = sign * ShownDouble(x[4]);
-      if (atRow || std::fabs(st[4]) >= bending) st[4] = sign * ShownDouble(x[5]);
+      kind[Row(e)] = static_cast<unsigned char>((atRow ? kAtRow : 0) | (g.Z.hi != 0 ? kHasZ : 0));
     }
+    elements = Row(g.Last);
   }
+  // Value i of a kind with two at each element: element i / 2 + 1, its
+  // end i % 2.
+  const auto element = [](std::size_t i) { return Row(static_cast<int>(i / 2) + 1); };
+  const auto atRow = [&kind](std::size_t e) { return (kind[e] & kAtRow) != 0; };
+  const std::vector<std::array<DD, 6>>& x = fem.ExactInside;
+  std::vector<double>& sizes = fem.SizeBuffer;
+  ShowShownOfKind(
+      sizes, elements, inside.Deflection, [&](std::size_t i) { return std::fabs(out.Disp[i + 1][1]); },
+      [&](std::size_t i) { return atRow(i + 1); }, [&](std::size_t i) { out.Disp[i + 1][1] = ShownDouble(x[i + 1][0]); });
+  for (std::size_t e = 1; e <= elements; ++e)
+    if (atRow(e)) out.Disp[e][2] = ShownDouble(x[e][1]);
+  ShowShownOfKind(
+      sizes, 2 * elements, inside.Moment,
+      [&](std::size_t i) { return std::fabs(out.EndForce[element(i)][i % 2 == 0 ? 2 : 5]); },
+      [&](std::size_t i) { return atRow(element(i)); },
+      [&](std::size_t i) {
+        if (i % 2 == 0) {
+          out.EndForce[element(i)][2] = sign * ShownDouble(x[element(i)][2]);
+        } else {
+          out.EndForce[element(i)][5] = -sign * ShownDouble(x[element(i)][3]);
+        }
+      });
+  ShowShownOfKind(
+      sizes, 2 * elements, inside.BendingStress,
+      [&](std::size_t i) { return std::fabs(out.Stress[element(i)][i % 2 == 0 ? 3 : 4]); },
+      [&](std::size_t i) { return atRow(element(i)); },
+      [&](std::size_t i) {
+        if ((kind[element(i)] & kHasZ) == 0) return;
+        out.Stress[element(i)][i % 2 == 0 ? 3 : 4] = sign * ShownDouble(x[element(i)][i % 2 == 0 ? 4 : 5]);
+      });
 }
 
 // The values within their bounds are 0: at the segment's joints (and the
