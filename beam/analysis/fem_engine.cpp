@@ -1026,7 +1026,7 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
     fem.ElemT.resize(Row(fem.RowBound) + 1);
     fem.ElemK.resize(Row(fem.RowBound) + 1);
   }
-  const bool sameBand = RecordBandInputs(fem, fem.BandInputs);
+  const bool sameBand = RecordBandInputs(fem, fem.BandInputs) && fem.BandMade;
   if (chain && sameBand) {
     // The band of the last solve, assembled and eliminated from the same
     // numbers: the same lengths, the same end.
@@ -1034,10 +1034,13 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
     if (fem.BandState != FemResultState::Solved) return fem.State = fem.BandState;
     AssembleLoads(fem);
   } else {
+    // A band given up half made (an allocation that failed) is made anew.
+    fem.BandMade = false;
     solver::ClearBand(fem.Band, fem.EqCount, fem.HalfBand, 1);
     fem.BandState = !AssembleBand(fem, !chain) ? FemResultState::ZeroLength
                     : !EliminateBand(fem)      ? FemResultState::Singular
                                                : FemResultState::Solved;
+    fem.BandMade = true;
     if (fem.BandState != FemResultState::Solved) return fem.State = fem.BandState;
   }
   fem.State = FemResultState::Solved;
