@@ -159,19 +159,22 @@ void BuildCalcRows(const BeamModel& model, BeamResultTables& results) {
     row.Label = ConditionLabel(k);
   }
 
+  // The places where a distributed load starts or ends, each looked up
+  // once.
+  std::vector<double> loadEnds;
+  for (int t = 1; t <= work.TrapCount; ++t) {
+    TrapSpan span;
+    if (!TrapSpanOf(nodes, work.Trap[t], span)) continue;
+    loadEnds.push_back(span.StartX);
+    loadEnds.push_back(span.EndX);
+  }
   for (int r = 1; r <= results.RowCount; ++r) {
     BeamResultRow& row = results.Rows[Row(r)];
     std::string code;
     code += row.SupportKind != kSupportFree ? "S" : " ";
     code += row.P != 0 ? "L" : " ";
     code += row.M != 0 ? "M" : " ";
-    for (int t = 1; t <= work.TrapCount; ++t) {
-      TrapSpan span;
-      if (TrapSpanOf(nodes, work.Trap[t], span) && (row.X == span.StartX || row.X == span.EndX)) {
-        code += "D";
-        break;
-      }
-    }
+    if (std::find(loadEnds.begin(), loadEnds.end(), row.X) != loadEnds.end()) code += "D";
     row.ConditionCode = code;
   }
 }

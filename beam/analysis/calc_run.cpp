@@ -107,6 +107,25 @@ CalcOutcome Failed(BeamModel& model, FemResultState state, CalcMessage message) 
 // The number of digits a value is shown with: 3 at least.
 int ShownDigits(int sigDigits) { return std::max(sigDigits, 3); }
 
+// The model build and the engine's solve of the current pattern; the
+// counts then leave the springs' nodes and elements out.
+FemResultState SolvePattern(BeamModel& model, FemModel& fem, const CalcSettings& s) {
+  fem.MomentSign = s.InvertMoment ? -1 : 1;
+  BuildCalcModel(model, fem, {s.Divisions, s.UseShearArea, s.GV, s.Factors.Force, s.Factors.Length});
+  const FemResultState state = ClcBeamFem(fem, model.Results, model.Patterns, model.Patterns.Current);
+  fem.NodeCount -= fem.SpringCount;
+  fem.ElemCount -= fem.SpringCount;
+  return state;
+}
+
+// The forces at the rows made of the solve: the reactions, then the shears
+// refined to the nodes.
+void StoreRowForces(BeamModel& model, const FemModel& fem) {
+  const int p = model.Patterns.Current;
+  StoreReactions(fem, model.Results, p);
+  RefineShear(model.Results, p, &fem);
+}
+
 // Whether the pattern calculated again with two elements a span shows its
 // numbers at `digits`; the model and the results of every pattern stay as
 // they are.
@@ -122,15 +141,9 @@ bool FewerDivisionsHelp(const BeamModel& model, const CalcSettings& s, int digit
   FemModel fem;
   CalcSettings fewer = s;
   fewer.Divisions = 2;
-  const int p = probe.Patterns.Current;
-  fem.MomentSign = s.InvertMoment ? -1 : 1;
-  BuildCalcModel(probe, fem, {fewer.Divisions, s.UseShearArea, s.GV, s.Factors.Force, s.Factors.Length});
-  if (ClcBeamFem(fem, probe.Results, probe.Patterns, p) != FemResultState::Solved || !fem.JointsSolved) return false;
-  fem.NodeCount -= fem.SpringCount;
-  fem.ElemCount -= fem.SpringCount;
-  StoreReactions(fem, probe.Results, p);
-  RefineShear(probe.Results, p, &fem);
-  return PreciseEnough(probe, fem, p, digits);
+  if (SolvePattern(probe, fem, fewer) != FemResultState::Solved || !fem.JointsSolved) return false;
+  StoreRowForces(probe, fem);
+  return PreciseEnough(probe, fem, probe.Patterns.Current, digits);
 }
 
 }  // namespace
@@ -186,11 +199,7 @@ CalcChecks CheckCalcData(const BeamModel& model, const CalcSettings& s) {
 
 CalcOutcome RunCalculation(BeamModel& model, FemModel& fem, const CalcSettings& s) {
   const int p = model.Patterns.Current;
-  fem.MomentSign = s.InvertMoment ? -1 : 1;
-  BuildCalcModel(model, fem, {s.Divisions, s.UseShearArea, s.GV, s.Factors.Force, s.Factors.Length});
-  const FemResultState state = ClcBeamFem(fem, model.Results, model.Patterns, p);
-  fem.NodeCount -= fem.SpringCount;
-  fem.ElemCount -= fem.SpringCount;
+  const FemResultState state = SolvePattern(model, fem, s);
   if (state == FemResultState::ZeroLength)
     return Failed(model, state, DataFault("要素の長さが０のものがありましたので計算を中止します．", -1));
   const auto singular = [] {
@@ -214,8 +223,7 @@ CalcOutcome RunCalculation(BeamModel& model, FemModel& fem, const CalcSettings& 
     fem.State = FemResultState::Singular;
     return Failed(model, fem.State, singular());
   }
-  StoreReactions(fem, model.Results, p);
-  RefineShear(model.Results, p, &fem);
+  StoreRowForces(model, fem);
   const int digits = ShownDigits(s.SigDigits);
   if (!PreciseEnough(model, fem, p, digits)) {
     fem.State = FemResultState::Imprecise;
@@ -355,22 +363,22 @@ void RefineSpanExactly(const FemModel& fem, int i, int n, BeamPatternResults& r,
 }
 
 // The shears inside the spans among which the picture's search for the
-// largest shear can end (LargestBandFloor) stored as their shown doubles;
-// the others keep the doubles nearest to them.
+// largest shear can end stored as their shown doubles (ShowShownOfKind;
+// the spans' ends are already); the others keep the doubles nearest to
+// them.
 void ShowShownShears(int spans, int n, const std::vector<std::array<DoubleDouble, 4>>& exact, BeamPatternResults& r) {
   thread_local std::vector<double> sizes;
-  sizes.clear();
-  for (int e = 1; e <= spans * n; ++e) {
-    sizes.push_back(std::fabs(r.EndForce[Row(e)][1]));
-    sizes.push_back(std::fabs(r.EndForce[Row(e)][4]));
-  }
-  const double floor = LargestBandFloor(sizes, 3 * r.InsideRounding.Shear);
-  for (int e = 1; e <= spans * n; ++e) {
-    if ((e - 1) % n == 0 || e % n == 0) continue;  // a span's end: shown already
-    auto& f = r.EndForce[Row(e)];
-    if (std::fabs(f[1]) >= floor) f[1] = ShownDouble(exact[Row(e)][0]);
-    if (std::fabs(f[4]) >= floor) f[4] = ShownDouble(exact[Row(e)][1]);
-  }
+  // Value i: element i / 2 + 1, its end i % 2 (its f2 or f5).
+  const auto element = [](std::size_t i) { return Row(static_cast<int>(i / 2) + 1); };
+  const auto force = [](std::size_t i) { return i % 2 == 0 ? std::size_t{1} : std::size_t{4}; };
+  ShowShownOfKind(
+      sizes, 2 * Row(spans * n), 3 * r.InsideRounding.Shear,
+      [&](std::size_t i) { return std::fabs(r.EndForce[element(i)][force(i)]); }, [](std::size_t) { return false; },
+      [&](std::size_t i) {
+        const int e = static_cast<int>(element(i));
+        if ((e - 1) % n == 0 || e % n == 0) return;  // a span's end: shown already
+        r.EndForce[element(i)][force(i)] = ShownDouble(exact[element(i)][i % 2]);
+      });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "beam/analysis/fem_engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -40,7 +41,9 @@ int HalfBandOf(const FemModel& fem) {
 
 // Adds the lower-half terms K(t, u) of an element, whose equation w = map(t)
 // is not below v = map(u), into the band's upper half at (v, w): the terms
-// the band holds, taken in element order and local order.
+// the band holds, taken in element order and local order. A term that is
+// +0 is left out: adding it changes no entry (the band, cleared to +0,
+// never holds a -0, which alone it would change).
 void Assemble(FemModel& fem, int e, const ElemMatrix& k) {
   const auto& map = fem.ElemEq[Row(e)];
   for (std::size_t t = 1; t <= 6; ++t) {
@@ -48,11 +51,15 @@ void Assemble(FemModel& fem, int e, const ElemMatrix& k) {
     if (w == 0) continue;
     for (std::size_t u = 1; u <= 6; ++u) {
       const std::int32_t v = map[u];
-      if (v == 0 || w < v) continue;
+      if (v == 0 || w < v || std::bit_cast<std::uint64_t>(k[t][u]) == 0) continue;
       fem.Band.Row(v)[w - v + 1] += k[t][u];
     }
   }
 }
+
+// Whether an element's transformation is that of an element along x,
+// whose global stiffness is its local one (TransElemStiff).
+bool AlongX(const ElemMatrix& t) { return t[1][1] == 1 && t[1][2] == 0 && t[4][4] == 1 && t[4][5] == 0; }
 
 // The end forces of an element from the solution (f = k T u, local).
 ElemVector EndForcesOf(const FemModel& fem, int e, const ElemMatrix& t, const ElemMatrix& k) {
@@ -538,49 +545,55 @@ InsideErr ValuesInside(FemModel& fem, const Segment& g, const SegmentEnds& ends,
 // The values a table or label shows stored as their shown doubles: those
 // of the elements at the calculation rows, and those among which the
 // picture's searches for the largest deflection, moment and bending
-// stress can end (LargestBandFloor). The others (the diagrams' inner
+// stress can end (ShowShownOfKind). The others (the diagrams' inner
 // points) keep the doubles nearest to them.
 void ShowShownValues(FemModel& fem, const std::vector<Segment>& segments, const ResultRounding& inside,
                      BeamPatternResults& out) {
   const double sign = fem.MomentSign;
   const int div = std::max(fem.SpanDivisions, 1);
-  std::vector<double>& sizes = fem.SizeBuffer;
-  const auto floorOf = [&](auto&& each, double rounding) {
-    sizes.clear();
-    for (const Segment& g : segments)
-      for (int e = g.First; e <= g.Last; ++e) each(e, sizes);
-    return LargestBandFloor(sizes, rounding);
-  };
-  const double deflection = floorOf([&](int e, auto& z) { z.push_back(std::fabs(out.Disp[Row(e)][1])); },
-                                    inside.Deflection);
-  const double moment = floorOf(
-      [&](int e, auto& z) {
-        z.push_back(std::fabs(out.EndForce[Row(e)][2]));
-        z.push_back(std::fabs(out.EndForce[Row(e)][5]));
-      },
-      inside.Moment);
-  const double bending = floorOf(
-      [&](int e, auto& z) {
-        z.push_back(std::fabs(out.Stress[Row(e)][3]));
-        z.push_back(std::fabs(out.Stress[Row(e)][4]));
-      },
-      inside.BendingStress);
+  // By element: whether its values stand at a calculation row (a
+  // segment's first or last element, or a span's), and whether its
+  // section has bending stresses.
+  constexpr unsigned char kAtRow = 1, kHasZ = 2;
+  std::vector<unsigned char> kind(out.Disp.size(), 0);
+  std::size_t elements = 0;
   for (const Segment& g : segments) {
     for (int e = g.First; e <= g.Last; ++e) {
-      const std::array<DD, 6>& x = fem.ExactInside[Row(e)];
       const bool atRow = e == g.First || e == g.Last || (e - 1) % div == 0 || e % div == 0;
-      auto& d = out.Disp[Row(e)];
-      auto& f = out.EndForce[Row(e)];
-      auto& st = out.Stress[Row(e)];
-      if (atRow || std::fabs(d[1]) >= deflection) d[1] = ShownDouble(x[0]);
-      if (atRow) d[2] = ShownDouble(x[1]);
-      if (atRow || std::fabs(f[2]) >= moment) f[2] = sign * ShownDouble(x[2]);
-      if (atRow || std::fabs(f[5]) >= moment) f[5] = -sign * ShownDouble(x[3]);
-      if (g.Z.hi == 0) continue;
-      if (atRow || std::fabs(st[3]) >= bending) st[3] = sign * ShownDouble(x[4]);
-      if (atRow || std::fabs(st[4]) >= bending) st[4] = sign * ShownDouble(x[5]);
+      kind[Row(e)] = static_cast<unsigned char>((atRow ? kAtRow : 0) | (g.Z.hi != 0 ? kHasZ : 0));
     }
+    elements = Row(g.Last);
   }
+  // Value i of a kind with two at each element: element i / 2 + 1, its
+  // end i % 2.
+  const auto element = [](std::size_t i) { return Row(static_cast<int>(i / 2) + 1); };
+  const auto atRow = [&kind](std::size_t e) { return (kind[e] & kAtRow) != 0; };
+  const std::vector<std::array<DD, 6>>& x = fem.ExactInside;
+  std::vector<double>& sizes = fem.SizeBuffer;
+  ShowShownOfKind(
+      sizes, elements, inside.Deflection, [&](std::size_t i) { return std::fabs(out.Disp[i + 1][1]); },
+      [&](std::size_t i) { return atRow(i + 1); }, [&](std::size_t i) { out.Disp[i + 1][1] = ShownDouble(x[i + 1][0]); });
+  for (std::size_t e = 1; e <= elements; ++e)
+    if (atRow(e)) out.Disp[e][2] = ShownDouble(x[e][1]);
+  ShowShownOfKind(
+      sizes, 2 * elements, inside.Moment,
+      [&](std::size_t i) { return std::fabs(out.EndForce[element(i)][i % 2 == 0 ? 2 : 5]); },
+      [&](std::size_t i) { return atRow(element(i)); },
+      [&](std::size_t i) {
+        if (i % 2 == 0) {
+          out.EndForce[element(i)][2] = sign * ShownDouble(x[element(i)][2]);
+        } else {
+          out.EndForce[element(i)][5] = -sign * ShownDouble(x[element(i)][3]);
+        }
+      });
+  ShowShownOfKind(
+      sizes, 2 * elements, inside.BendingStress,
+      [&](std::size_t i) { return std::fabs(out.Stress[element(i)][i % 2 == 0 ? 3 : 4]); },
+      [&](std::size_t i) { return atRow(element(i)); },
+      [&](std::size_t i) {
+        if ((kind[element(i)] & kHasZ) == 0) return;
+        out.Stress[element(i)][i % 2 == 0 ? 3 : 4] = sign * ShownDouble(x[element(i)][i % 2 == 0 ? 4 : 5]);
+      });
 }
 
 // The values within their bounds are 0: at the segment's joints (and the
@@ -756,12 +769,31 @@ void RedimFemArrays(FemModel& fem, int nodeCount, int elemCount, int springCount
   }
 }
 
-bool ClcElemLenCos(double x1, double y1, double x2, double y2, double& length, ElemMatrix& t) {
-  length = std::sqrt((y2 - y1) * (y2 - y1) + (x2 - x1) * (x2 - x1));
-  if (length == 0) return false;
-  const double c = (x2 - x1) / length;
-  const double s = (y2 - y1) / length;
-  t = ElemMatrix{};
+namespace {
+
+// An element's length and its direction's cosine and sine (0 and 0 for
+// length 0).
+struct Direction {
+  double Length = 0, Cos = 0, Sin = 0;
+  bool AlongX() const { return Cos == 1 && Sin == 0; }
+};
+
+double LengthOf(double x1, double y1, double x2, double y2) {
+  return std::sqrt((y2 - y1) * (y2 - y1) + (x2 - x1) * (x2 - x1));
+}
+
+Direction DirectionOf(double x1, double y1, double x2, double y2) {
+  Direction d;
+  d.Length = LengthOf(x1, y1, x2, y2);
+  if (d.Length == 0) return d;
+  d.Cos = (x2 - x1) / d.Length;
+  d.Sin = (y2 - y1) / d.Length;
+  return d;
+}
+
+ElemMatrix TransformationOf(const Direction& d) {
+  const double c = d.Cos, s = d.Sin;
+  ElemMatrix t{};
   for (std::size_t o : {std::size_t{0}, std::size_t{3}}) {
     t[o + 1][o + 1] = c;
     t[o + 1][o + 2] = s;
@@ -769,6 +801,16 @@ bool ClcElemLenCos(double x1, double y1, double x2, double y2, double& length, E
     t[o + 2][o + 2] = c;
     t[o + 3][o + 3] = 1;
   }
+  return t;
+}
+
+}  // namespace
+
+bool ClcElemLenCos(double x1, double y1, double x2, double y2, double& length, ElemMatrix& t) {
+  const Direction d = DirectionOf(x1, y1, x2, y2);
+  length = d.Length;
+  if (length == 0) return false;
+  t = TransformationOf(d);
   return true;
 }
 
@@ -796,7 +838,7 @@ ElemMatrix TransElemStiff(const ElemMatrix& t, const ElemMatrix& k) {
   // An element along x, as every element of the beam is, keeps its local
   // stiffness: the products with the ones and zeros of T give its terms
   // back exactly.
-  if (t[1][1] == 1 && t[1][2] == 0 && t[4][4] == 1 && t[4][5] == 0) return k;
+  if (AlongX(t)) return k;
   ElemMatrix kt{}, g{};
   for (std::size_t r = 1; r <= 6; ++r)
     for (std::size_t c = 1; c <= 6; ++c) {
@@ -838,6 +880,15 @@ void NumberEquations(FemModel& fem) {
   }
 }
 
+// The loads of the free degrees of freedom into the right-hand side.
+void AssembleLoads(FemModel& fem) {
+  for (int n = 1; n <= fem.NodeCount; ++n)
+    for (std::size_t dof = 1; dof <= 3; ++dof) {
+      const std::int32_t eq = fem.EqCode[Row(n)][dof];
+      if (eq != 0) fem.Rhs[Row(eq)] = fem.NodeLoad[Row(n)][dof];
+    }
+}
+
 // Every element's stiffness into the band, and the loads of the free
 // degrees of freedom into the right-hand side; false for an element of
 // length 0. A model that is no beam of the build keeps each element's
@@ -846,21 +897,70 @@ bool AssembleBand(FemModel& fem, bool keepMatrices) {
   for (int e = 1; e <= fem.ElemCount; ++e) {
     const auto& ends = fem.ElemNode[Row(e)];
     const std::size_t a = Row(ends[1]), b = Row(ends[2]);
-    ElemMatrix t{};
-    double& length = fem.Length[Row(e)];
-    if (!ClcElemLenCos(fem.NodeX[a], fem.NodeY[a], fem.NodeX[b], fem.NodeY[b], length, t)) return false;
+    // The transformation of an element along x, which leaves its
+    // stiffness as it is, is made only where it is kept.
+    const Direction d = DirectionOf(fem.NodeX[a], fem.NodeY[a], fem.NodeX[b], fem.NodeY[b]);
+    const double length = fem.Length[Row(e)] = d.Length;
+    if (length == 0) return false;
     const ElemMatrix k = MakeElemStiff(fem.A[Row(e)], length, fem.E[Row(e)], fem.I[Row(e)]);
-    Assemble(fem, e, TransElemStiff(t, k));
+    if (d.AlongX()) {
+      Assemble(fem, e, k);
+    } else {
+      Assemble(fem, e, TransElemStiff(TransformationOf(d), k));
+    }
     if (keepMatrices) {
-      fem.ElemT[Row(e)] = t;
+      fem.ElemT[Row(e)] = TransformationOf(d);
       fem.ElemK[Row(e)] = k;
     }
   }
-  for (int n = 1; n <= fem.NodeCount; ++n)
-    for (std::size_t dof = 1; dof <= 3; ++dof) {
-      const std::int32_t eq = fem.EqCode[Row(n)][dof];
-      if (eq != 0) fem.Rhs[Row(eq)] = fem.NodeLoad[Row(n)][dof];
-    }
+  AssembleLoads(fem);
+  return true;
+}
+
+// What the band is made of, bit for bit, into `inputs`: the counts, each
+// node's place and equation numbers, each element's ends and section.
+// True when they are those `inputs` held.
+bool RecordBandInputs(const FemModel& fem, std::vector<std::uint64_t>& inputs) {
+  const std::size_t count = 2 + 4 * Row(fem.NodeCount) + 4 * Row(fem.ElemCount);
+  bool same = inputs.size() == count;
+  if (!same) inputs.assign(count, 0);
+  std::uint64_t* at = inputs.data();
+  std::uint64_t differs = 0;
+  const auto put = [&at, &differs](std::uint64_t v) {
+    differs |= *at ^ v;
+    *at++ = v;
+  };
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const auto pair = [](std::int32_t a, std::int32_t b) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b);
+  };
+  put(pair(fem.NodeCount, fem.ElemCount));
+  put(pair(fem.EqCount, fem.HalfBand));
+  for (int n = 1; n <= fem.NodeCount; ++n) {
+    const auto& code = fem.EqCode[Row(n)];
+    put(bits(fem.NodeX[Row(n)]));
+    put(bits(fem.NodeY[Row(n)]));
+    put(pair(code[1], code[2]));
+    put(static_cast<std::uint32_t>(code[3]));
+  }
+  for (int e = 1; e <= fem.ElemCount; ++e) {
+    put(pair(fem.ElemNode[Row(e)][1], fem.ElemNode[Row(e)][2]));
+    put(bits(fem.A[Row(e)]));
+    put(bits(fem.E[Row(e)]));
+    put(bits(fem.I[Row(e)]));
+  }
+  return same && differs == 0;
+}
+
+// The element lengths of a band made before, as its assembly made them;
+// false for an element of length 0.
+bool TakeLengths(FemModel& fem) {
+  for (int e = 1; e <= fem.ElemCount; ++e) {
+    const auto& ends = fem.ElemNode[Row(e)];
+    const std::size_t a = Row(ends[1]), b = Row(ends[2]);
+    fem.Length[Row(e)] = LengthOf(fem.NodeX[a], fem.NodeY[a], fem.NodeX[b], fem.NodeY[b]);
+    if (fem.Length[Row(e)] == 0) return false;
+  }
   return true;
 }
 
@@ -916,7 +1016,6 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
   fem.HalfBand = HalfBandOf(fem);
   fem.JointsSolved = false;
   fem.ElemShear.clear();
-  solver::ClearBand(fem.Band, fem.EqCount, fem.HalfBand, 1);
   fem.Rhs.assign(Row(fem.EqCount) + 1, 0.0);
   // A beam of the build needs no element's matrices after assembly.
   const std::optional<BeamChain> chain = BeamChainOf(fem);
@@ -927,8 +1026,23 @@ FemResultState ClcBeamFem(FemModel& fem, BeamResultTables& results, BeamLoadPatt
     fem.ElemT.resize(Row(fem.RowBound) + 1);
     fem.ElemK.resize(Row(fem.RowBound) + 1);
   }
-  if (!AssembleBand(fem, !chain)) return fem.State = FemResultState::ZeroLength;
-  if (!EliminateBand(fem)) return fem.State = FemResultState::Singular;
+  const bool sameBand = RecordBandInputs(fem, fem.BandInputs) && fem.BandMade;
+  if (chain && sameBand) {
+    // The band of the last solve, assembled and eliminated from the same
+    // numbers: the same lengths, the same end.
+    if (!TakeLengths(fem)) return fem.State = FemResultState::ZeroLength;
+    if (fem.BandState != FemResultState::Solved) return fem.State = fem.BandState;
+    AssembleLoads(fem);
+  } else {
+    // A band given up half made (an allocation that failed) is made anew.
+    fem.BandMade = false;
+    solver::ClearBand(fem.Band, fem.EqCount, fem.HalfBand, 1);
+    fem.BandState = !AssembleBand(fem, !chain) ? FemResultState::ZeroLength
+                    : !EliminateBand(fem)      ? FemResultState::Singular
+                                               : FemResultState::Solved;
+    fem.BandMade = true;
+    if (fem.BandState != FemResultState::Solved) return fem.State = fem.BandState;
+  }
   fem.State = FemResultState::Solved;
 
   ClearPatternResults(fem, results, out);

@@ -161,6 +161,15 @@ struct FemModel {
 
   // --- Work of the solve, kept so that the next solve reuses the memory.
   solver::BandFactors Band;
+  // What the band of the last solve was made of, bit for bit (each node's
+  // place and restraints, each element's ends and section), and how its
+  // assembly and elimination ended: a beam whose stiffness is that of the
+  // last solve (the next pattern of the continuous calculation) takes its
+  // eliminated band as it is. BandMade is false until a band is made of
+  // them (and while one is being made).
+  std::vector<std::uint64_t> BandInputs;
+  bool BandMade = false;
+  FemResultState BandState = FemResultState::Solved;
   std::vector<double> Rhs, PivotRow;
   // Per element, from assembly to the end forces, for a model that is no
   // beam of the build (the beam's end forces come from its statics).

@@ -62,9 +62,34 @@ SafetyCell SafetyOf(int r, int rows, double strengthHere, double strengthLeft, c
   return none;
 }
 
+// The class's factor on the strengths: 1.5 for a short-term pattern.
+double ClassFactor(const BeamModel& model, int pattern) {
+  return model.Patterns.Rec[pattern].SafetyClass == 1 ? 1.5 : 1.0;
+}
+
+// The materials of the spans left and right of row r (the row's own on
+// the first row).
+const BeamMaterial& MaterialRightOf(const BeamModel& model, int r) {
+  return model.Materials.Rec[model.Results.Rows.at(CellIndex(r)).MaterialNo];
+}
+const BeamMaterial& MaterialLeftOf(const BeamModel& model, int r) {
+  const auto& rows = model.Results.Rows;
+  return model.Materials.Rec[r > 1 ? rows.at(CellIndex(r) - 1).MaterialNo : rows.at(CellIndex(r)).MaterialNo];
+}
+
 }  // namespace
 
 DoubleDouble ValueOf(const PreciseValue& v) { return {v.Hi, v.Lo}; }
+
+std::optional<SafetyCell> BendingSafetyOfSide(const BeamModel& model, int pattern, int r, bool left) {
+  const BeamResultTables& results = model.Results;
+  const BeamPatternResults& p = results.Patterns.at(CellIndex(pattern));
+  if (r < 1 || r > results.RowCount || CellIndex(r) >= p.RowValues.size()) return std::nullopt;
+  if ((left && r == 1) || (!left && r == results.RowCount)) return std::nullopt;
+  const RowResults& x = p.RowValues[CellIndex(r)];
+  const double strength = left ? MaterialLeftOf(model, r).BendingStrength : MaterialRightOf(model, r).BendingStrength;
+  return SideFactor(strength, CellOf(left ? x.BendingLeft : x.BendingRight), ClassFactor(model, pattern));
+}
 
 std::optional<RowCells> RowCellsOf(const BeamModel& model, int pattern, int r) {
   const BeamResultTables& results = model.Results;
@@ -103,9 +128,9 @@ std::optional<RowCells> RowCellsOf(const BeamModel& model, int pattern, int r) {
     c.ShearRight = Negated(CellOf(x.ShearRight));
     c.ShearStress = ClearlyLargerCell(tauRight, tauLeft) ? Negated(tauRight) : Negated(tauLeft);
   }
-  const BeamMaterial& here = model.Materials.Rec[row.MaterialNo];
-  const BeamMaterial& left = model.Materials.Rec[r > 1 ? results.Rows[CellIndex(r) - 1].MaterialNo : row.MaterialNo];
-  const double k = model.Patterns.Rec[pattern].SafetyClass == 1 ? 1.5 : 1.0;
+  const BeamMaterial& here = MaterialRightOf(model, r);
+  const BeamMaterial& left = MaterialLeftOf(model, r);
+  const double k = ClassFactor(model, pattern);
   c.BendingSafety = SafetyOf(r, rows, here.BendingStrength, left.BendingStrength, bendingRight, bendingLeft, k);
   c.ShearSafety = SafetyOf(r, rows, here.ShearStrength, left.ShearStrength, tauRight, tauLeft, k);
   return c;

@@ -45,6 +45,13 @@ inline constexpr double kNegligibleStress = 1e-8;
 // joints).
 std::optional<RowCells> RowCellsOf(const BeamModel& model, int pattern, int row);
 
+// The bending safety factor of one side of calculation row `row` of
+// `pattern` as the table makes it: the left side's of the stress at the
+// end of the span before the row with that span's strength, the right
+// side's of the stress at the start of the span after it with its own.
+// None where the pattern has no row values or the row no such side.
+std::optional<SafetyCell> BendingSafetyOfSide(const BeamModel& model, int pattern, int row, bool left);
+
 DoubleDouble ValueOf(const PreciseValue& v);
 
 }  // namespace beam

@@ -37,10 +37,11 @@ std::uint64_t EngineBytesPerRow() {
   // Per analysis row: the node and element arrays of the build (codes,
   // coordinates, loads, exact loads, ends, eight section and length
   // columns, equation numbers, exact shears), the band of three equations
-  // a node over its seven columns with the right-hand side, and the spans'
-  // joint work; counted over with a half for the growth of the vectors.
+  // a node over its seven columns with the right-hand side and the eight
+  // numbers of a node and an element it was made of, and the spans' joint
+  // work; counted over with a half for the growth of the vectors.
   const std::uint64_t build = 16 + 2 * 8 + 32 + sizeof(DoubleDouble) + 12 + 8 * 8 + 28 + sizeof(DoubleDouble);
-  const std::uint64_t band = 3 * 7 * 8 + 3 * 8;
+  const std::uint64_t band = 3 * 7 * 8 + 3 * 8 + 8 * 8;
   return (build + band) * 3 / 2;
 }
 

@@ -9,6 +9,7 @@
 // value whose uncertainty reaches across a rounding of the digits shown is
 // not decided at them.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,5 +49,20 @@ bool Decided(DoubleDouble x, double err, std::int16_t digits);
 // (every value) where no such gap is found near the largest. `sizes` (the
 // sizes of the nearest doubles) is reordered.
 double LargestBandFloor(std::vector<double>& sizes, double rounding);
+
+// The values of one kind (`count` of them) that a table or label can show
+// stored as their shown doubles: those `always(i)` names and those among
+// which a search for the largest can end, from the floor LargestBandFloor
+// finds with `rounding` over the sizes of the doubles stored before
+// (size(i)). store(i) stores value i's shown double; `sizes` is work space.
+template <class Size, class Always, class Store>
+void ShowShownOfKind(std::vector<double>& sizes, std::size_t count, double rounding, Size&& size, Always&& always,
+                     Store&& store) {
+  sizes.clear();
+  for (std::size_t i = 0; i < count; ++i) sizes.push_back(size(i));
+  const double floor = LargestBandFloor(sizes, rounding);
+  for (std::size_t i = 0; i < count; ++i)
+    if (always(i) || size(i) >= floor) store(i);
+}
 
 }  // namespace beam

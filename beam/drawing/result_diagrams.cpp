@@ -1,8 +1,11 @@
 #include "beam/drawing/result_diagrams.h"
 
 #include <cmath>
+#include <optional>
 
 #include "beam/analysis/double_double.h"
+#include "beam/analysis/row_cells.h"
+#include "beam/analysis/shown_values.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
 
@@ -103,6 +106,8 @@ SmallestSafety SmallestBendingSafety(const AnalysisView& a, const BeamModel& mod
   constexpr double kNone = 9999999;
   double best = kNone;
   double x = 0;
+  int bestElement = 0;
+  bool bestSecond = false;
   const auto& rows = model.Results.Rows;
   for (int e = 1; e <= a.Elements(); ++e) {
     const int row = a.RowOfElement(e);
@@ -117,6 +122,8 @@ SmallestSafety SmallestBendingSafety(const AnalysisView& a, const BeamModel& mod
       if (best == kNone ? factor < best : ClearlyLarger(best, factor, factor * a.InsideRounding().BendingStress / s)) {
         best = factor;
         x = a.XA(second ? e + 1 : e);
+        bestElement = e;
+        bestSecond = second;
       }
     }
   }
@@ -127,6 +134,13 @@ SmallestSafety SmallestBendingSafety(const AnalysisView& a, const BeamModel& mod
   r.Found = true;
   r.Value = shortTerm ? best * 1.5 : best;
   r.X = x;
+  // An end at a calculation row shows the factor the result table makes
+  // of that side, to all its digits.
+  const int node = bestSecond ? bestElement + 1 : bestElement;
+  if (best > 0 && (node - 1) % a.Divisions() == 0 && pattern >= 1 && pattern <= kMaxLoadPatterns) {
+    const std::optional<SafetyCell> side = BendingSafetyOfSide(model, pattern, a.RowOfElement(node), bestSecond);
+    if (side && side->Shown && !side->NoFactor) r.Value = ShownDouble(side->Factor.Value);
+  }
   return r;
 }
 

@@ -68,7 +68,13 @@ bool TakesPointZero(const std::string& t) {
   return !t.empty() && t.find_first_of(".Ee") == std::string::npos;
 }
 
-double AbsOfText(const std::string& t) { return t.empty() ? 0.0 : std::fabs(basic::Val(t)); }
+// The texts are the number formats' own: most read in one pass.
+double AbsOfText(const std::string& t) {
+  if (t.empty()) return 0.0;
+  double v = 0;
+  if (!basic::ParsePlainNumber(t, v)) v = basic::Val(t);
+  return std::fabs(v);
+}
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -73,12 +74,16 @@ namespace {
   throw basic::RuntimeError(basic::ErrorCode::Overflow, "オーバーフローしました（" + what + "）");
 }
 
+// The powers of ten a double holds exactly.
+constexpr double kPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // r rounded to `decimals` decimals (a negative count rounds to tens,
 // hundreds, ...) in double arithmetic, halves towards plus infinity:
 // floor(r x 10^decimals + 0.5) / 10^decimals. A power or product beyond the
 // double range, or a power that vanishes, is an overflow.
 double RoundToDecimals(double r, int decimals) {
-  const double scale = std::pow(10.0, decimals);
+  const double scale = decimals >= 0 && decimals <= 22 ? kPowersOfTen[decimals] : std::pow(10.0, decimals);
   if (!std::isfinite(scale) || scale == 0) Overflow("10の" + std::to_string(decimals) + "乗");
   const double x = r * scale;
   if (!std::isfinite(x)) Overflow("小数点以下" + std::to_string(decimals) + "桁への丸め");
@@ -94,9 +99,34 @@ std::string FixedText(double v, std::int16_t d) {
   return basic::Format(v, pattern);
 }
 
+// v's 15 digits rounded to m significant ones, halves away from zero, as
+// the text of the exponent pattern with m digits reads back; none where
+// that value lies beyond the largest double. The digits make a whole
+// number below 2^53 and, where its power of ten is one of the exact ones
+// (up to 10^22), one product or quotient rounds it as the reading of the
+// text does; the text is written and read only for the others.
+std::optional<double> RoundedToDigits(double v, int m) {
+  if (std::isfinite(v)) {
+    const basic::Digits15 d = basic::ToDigits15(v);
+    if (d.digits.empty()) return 0.0;
+    const int count = static_cast<int>(d.digits.size());
+    const int keep = std::min(m, count);
+    std::uint64_t whole = 0;
+    for (int i = 0; i < keep; ++i) whole = whole * 10 + static_cast<std::uint64_t>(d.digits[static_cast<std::size_t>(i)] - '0');
+    if (keep < count && d.digits[static_cast<std::size_t>(keep)] >= '5') ++whole;
+    const int scale = d.exponent - keep + 1;
+    if (scale >= -22 && scale <= 22) {
+      const auto w = static_cast<double>(whole);
+      const double r = scale >= 0 ? w * kPowersOfTen[scale] : w / kPowersOfTen[-scale];
+      return v < 0 ? -r : r;
+    }
+  }
+  return ReadBack(basic::Format(v, ExponentPattern(m)));
+}
+
 std::string SigText(double v, int n) {
   const int m = std::max(n, 3);
-  const std::optional<double> readBack = ReadBack(basic::Format(v, ExponentPattern(m)));
+  const std::optional<double> readBack = RoundedToDigits(v, m);
   if (!readBack) Overflow(std::to_string(m) + "桁に丸めた値");
   const double r = RoundToDecimals(*readBack, n);
   std::string text = basic::PlainNumberText(r);

@@ -135,6 +135,61 @@ TEST(ResultStates, PivotsBelowTheThresholdAreZero) {
   }
 }
 
+// The continuous calculation solves pattern after pattern on one engine,
+// which takes the band of the last solve where it is made of the same
+// numbers. Solved one after another on one engine, each model ends as it
+// ends on an engine of its own: the same state (a modulus that leaves the
+// pivots below the threshold, two nodes at one place, a beam held nowhere)
+// and the same numbers to the last bit.
+TEST(ResultStates, EachSolveOnOneEngineEndsAsOnAnEngineOfItsOwn) {
+  struct Case {
+    double e;
+    bool zeroLength, held;
+    double load;
+  };
+  const Case cases[] = {{2e-2, false, true, 1e-9}, {2e-2, false, true, 3e-9},  {1e-3, false, true, 1e-9},
+                        {1e-3, false, true, 1e-9}, {2e-2, false, true, 1e-9},  {2e-2, true, true, 1e-9},
+                        {2e-2, true, true, 1e-9},  {3e-2, false, true, 1e-9},  {3e-2, false, false, 1e-9},
+                        {3e-2, false, true, 2e-9}, {1e6, false, true, 5e-9},   {1e6, false, true, 5e-9}};
+  const auto describe = [](FemModel& fem, BeamResultTables& results, BeamLoadPatternTable& patterns, const Case& c) {
+    RedimFemArrays(fem, 3, 2, 0, results, patterns);
+    for (int n = 1; n <= 3; ++n) {
+      fem.EqCode[n] = {0, 1, 1, 1};
+      fem.NodeX[n] = (n - 1) * 1000.0;
+    }
+    if (c.held) fem.EqCode[1] = {0, 0, 0, 0};
+    if (c.zeroLength) fem.NodeX[3] = fem.NodeX[2];
+    for (int el = 1; el <= 2; ++el) {
+      fem.ElemNode[el] = {0, el, el + 1};
+      fem.A[el] = fem.As[el] = 1;
+      fem.I[el] = 1;
+      fem.E[el] = c.e;
+      fem.Z[el] = 0.1;
+    }
+    fem.NodeLoad[3][2] = c.load;
+  };
+  FemModel shared;
+  BeamResultTables sharedResults;
+  BeamLoadPatternTable sharedPatterns;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("E " + std::to_string(c.e) + (c.zeroLength ? ", two nodes at one place" : "") +
+                 (c.held ? "" : ", held nowhere"));
+    FemModel own;
+    BeamResultTables ownResults;
+    BeamLoadPatternTable ownPatterns;
+    describe(own, ownResults, ownPatterns, c);
+    describe(shared, sharedResults, sharedPatterns, c);
+    const FemResultState alone = ClcBeamFem(own, ownResults, ownPatterns, 1);
+    ASSERT_EQ(ClcBeamFem(shared, sharedResults, sharedPatterns, 1), alone);
+    if (alone != FemResultState::Solved) continue;
+    const BeamPatternResults& a = ownResults.Patterns.at(1);
+    const BeamPatternResults& b = sharedResults.Patterns.at(1);
+    EXPECT_EQ(a.Disp, b.Disp);
+    EXPECT_EQ(a.EndForce, b.EndForce);
+    EXPECT_EQ(a.Stress, b.Stress);
+  }
+}
+
 // The stored signs: sigma1 positive in tension; the moment sign factor
 // turns the end moments and the bending stresses only.
 TEST(StoredResults, AxialSignAndMomentSignFactor) {

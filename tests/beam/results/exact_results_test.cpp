@@ -577,5 +577,58 @@ TEST(ExactResults, EveryShownNumberOfGeneratedBeamsIsTheExactOneOrTheRunIsRefuse
   EXPECT_EQ(refused, 0);
 }
 
+// The picture's smallest bending safety factor where it stands at a
+// calculation row is the factor the result table shows there, to all 15
+// digits: over generated beams loaded at their rows alone (point loads and
+// moments, no distributed load or self weight), whose moments run straight
+// along each span, so that each span's smallest factor stands at one of its
+// ends. A row between two materials shows the side of the larger stress,
+// which need not be the smaller factor, and a material without a strength
+// none: those rows are left to the table.
+TEST(ExactResults, ThePicturesSmallestBendingSafetyIsTheTablesFactorOfItsRow) {
+  std::mt19937 rng(20261230);
+  int compared = 0;
+  for (int i = 1; i <= 150; ++i) {
+    TestBeam beam = GeneratedBeam(rng, i, Pick(rng, 1, 12));
+    BeamModel& model = beam.model;
+    model.LoadWork.TrapCount = 0;
+    model.Patterns.Rec[model.Patterns.Current].GV = 0;
+    StoreLoadWork(model);
+    beam.settings.GV = 0;
+    for (const int divisions : {beam.divisions[0], std::min(beam.divisions[1], 300)}) {
+      SCOPED_TRACE(beam.name + ", " + std::to_string(divisions) + " divisions");
+      BeamModel m = model;
+      FemModel fem;
+      CalcSettings s = beam.settings;
+      s.Divisions = divisions;
+      s.SigDigits = 15;
+      if (RunCalculation(m, fem, s).RunState != CalcRunState::Passed) continue;
+      ResultTableSettings t;
+      t.SigDigits = 15;
+      t.Factors = s.Factors;
+      t.AngleInRadians = m.Units.Angle == 1;
+      t.Captions = UnitCaptionsOf(m.Units);
+      const ResultTable table = DspGridRes(m, t);
+      const SmallestSafety safety = SmallestBendingSafety(AnalysisView(m, m.Patterns.Current), m, m.Patterns.Current);
+      if (!safety.Found) continue;
+      const BeamResultTables& results = m.Results;
+      for (int r = 1; r <= results.RowCount; ++r) {
+        const auto& rows = results.Rows;
+        const bool oneSide = r == 1 || r == results.RowCount;
+        if (rows[static_cast<std::size_t>(r)].X != safety.X) continue;
+        if (!oneSide && rows[static_cast<std::size_t>(r) - 1].MaterialNo != rows[static_cast<std::size_t>(r)].MaterialNo) break;
+        // A material without a strength has no factor in the table.
+        const std::string& shown = TextOf(table.Texts[static_cast<std::size_t>(r)], ResultColumn::BendingSafety);
+        if (shown.empty()) break;
+        EXPECT_EQ(format::FormatSig(safety.Value, 15), shown) << "row " << r;
+        ++compared;
+        break;
+      }
+    }
+  }
+  // Most of the beams' smallest factors stand at a row the table shows.
+  EXPECT_GT(compared, 80);
+}
+
 }  // namespace
 }  // namespace beam

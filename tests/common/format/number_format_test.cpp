@@ -6,9 +6,12 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 
 #include "common/basic/basic_error.h"
+#include "common/basic/format_pattern.h"
+#include "common/basic/number_text.h"
 
 namespace {
 
@@ -158,6 +161,45 @@ TEST(NumberFormatTest, OverflowOfTheRoundingIsTheOverflowError) {
   std::int16_t n = 4;
   EXPECT_EQ(FormatSigN(1.5e300, n), " 1.5E+300");
   EXPECT_EQ(FormatSigN(1e300, n = 8), " 1E+300");
+}
+
+// The result texts as the rule writes them out: the value taken to 15
+// digits, written in the exponent pattern of max(n, 3) digits, that text
+// read back, rounded to n decimals by a power of ten, written plain. The
+// sweep holds every count the program uses over values of every size,
+// halves of the last digit kept and ties of the decimals, against that
+// route through the texts.
+std::string SigTextThroughTheTexts(double v, int n) {
+  const int m = std::max(n, 3);
+  const double readBack = basic::Val(basic::Format(v, "0.0" + std::string(static_cast<std::size_t>(m - 2), '0') + "E+##"));
+  const double scale = std::pow(10.0, n);
+  const double r = std::floor(readBack * scale + 0.5) / scale;
+  std::string text = basic::PlainNumberText(r);
+  if (std::fabs(r) > 1e-10 && std::fabs(r) < 1) {
+    if (v >= 0 && text.front() == '.') text.insert(0, "0");
+    if (v < 0 && text.compare(0, 2, "-.") == 0) text.insert(1, "0");
+  }
+  return r >= 0 ? " " + text : text;
+}
+
+TEST(NumberFormatTest, ResultTextsAreThoseOfTheRouteThroughTheTexts) {
+  for (int k = 0; k <= 22; ++k) EXPECT_EQ(std::pow(10.0, k), std::stod("1e" + std::to_string(k))) << k;
+  std::mt19937_64 random(20261229);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0), exponent(-30.0, 30.0);
+  std::uniform_int_distribution<int> digits(-2, 17), cut(1, 15);
+  for (int i = 0; i < 200000; ++i) {
+    double v = mantissa(random) * std::pow(10.0, std::floor(exponent(random)));
+    // A value of few digits, and one a half of its last kept digit.
+    if (i % 4 == 1) v = std::round(v * 1e3) / 1e3;
+    if (i % 4 == 2) {
+      const double unit = std::pow(10.0, std::floor(std::log10(v)) - cut(random));
+      v = (std::floor(v / unit) + 0.5) * unit;
+    }
+    if (i % 2 == 1) v = -v;
+    auto n = static_cast<std::int16_t>(digits(random));
+    if (n == 0) n = 15;  // 0 is the automatic form
+    ASSERT_EQ(FormatSig(v, n), SigTextThroughTheTexts(v, n)) << std::hexfloat << v << " at " << n;
+  }
 }
 
 TEST(NumberFormatTest, NonFiniteValuesAreErrors) {
