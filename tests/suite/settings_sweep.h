@@ -210,8 +210,10 @@ struct ReadFile {
   std::function<const QWidget&()> Window = {};
   // Adds a failure for a field taken beyond its range.
   std::function<void(const std::string& what)> Check = [](const std::string&) {};
-  // Writes the file again from what the program took; none when empty.
-  std::function<void()> Write = {};
+  // Writes the file again from what the program took, as the program's
+  // own command writes it; false where the program rightly writes nothing
+  // (a file it keeps as it is). None when empty.
+  std::function<bool()> Write = {};
   // What a file cut after `kept` lines gives (checked beside Check); none
   // when empty.
   std::function<void(const std::string& what, std::size_t kept)> CheckCut = {};
@@ -275,17 +277,17 @@ inline bool ReadAndCheck(const ReadFile& f, const std::vector<std::string>* line
 // What the program writes from what it took; read again, it is taken as
 // written.
 inline void ExpectWrittenReadsBack(const ReadFile& f, const std::vector<std::string>& lines, const std::string& what) {
-  if (!f.Write) return;
-  fs::remove(f.File);
-  f.Write();
+  if (!f.Write || !f.Write()) return;
   const std::vector<std::string> written = extremes::ReadFileLines(f.File.string());
   if (written.empty()) {
     ADD_FAILURE() << f.Name << ": " << what << ": nothing written";
     return;
   }
   if (!ReadAndCheck(f, &written, what + ", written back")) return;
-  fs::remove(f.File);
-  f.Write();
+  if (!f.Write()) {
+    ADD_FAILURE() << f.Name << ": " << what << ": the file written back is not written again";
+    return;
+  }
   const std::vector<std::string> again = extremes::ReadFileLines(f.File.string());
   for (std::size_t n = 0; n < written.size() || n < again.size(); ++n) {
     EXPECT_EQ(Show(again, n), Show(written, n))

@@ -84,6 +84,7 @@ TEST_F(FrameKeysSweep, EveryFieldWithAnyTextAndEveryCutStartsTheProgramWithItsKe
     platform::ScriptedMessageBoxes boxes;
     window_->Settings().ShowShortCutKeySet();
     EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
+    return true;
   };
   settingsweep::SweepFile(f);
 }
@@ -111,6 +112,7 @@ TEST_F(BeamKeysSweep, EveryFieldWithAnyTextAndEveryCutStartsTheProgramWithItsKey
     platform::ScriptedMessageBoxes boxes;
     window_->Settings().MnuShortCutKeyConfig_Click();
     EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text;
+    return true;
   };
   settingsweep::SweepFile(f);
 }
