@@ -1,8 +1,11 @@
-// The templates the frame program reads at start-up, through its start:
-// the standard colour set, every field of every line holding each text no
-// field holds and the file cut after each line. Each start goes on with at
-// most the set's number of colours, each component 0 to 255, its window on
-// the screen.
+// The templates the frame and beam programs read at start-up, through
+// their starts: the standard colour set and the user's output template
+// (the one the last-run settings name), every field of every line holding
+// each text no field holds and each file cut after each line. Each start
+// goes on, its window on the screen, with at most the set's number of
+// colours, each component 0 to 255, and the template's column widths,
+// levels and background colours within what its editor takes (0 to 999
+// mm, 0 to 100 %, 0 to 255).
 
 #include <gtest/gtest.h>
 
@@ -10,7 +13,11 @@
 #include <filesystem>
 #include <string>
 
+#include "beam/document/beam_out_template.h"
 #include "common/picture_settings/std_color_set.h"
+#include "common/report/template_editor_boxes.h"
+#include "frame/document/out_template.h"
+#include "tests/beam/ui/bolk_window_fixture.h"
 #include "tests/frame/ui/started_window_fixture.h"
 #include "tests/suite/settings_sweep.h"
 
@@ -51,6 +58,79 @@ TEST_F(FrameTemplates, EveryFieldOfTheColourSetWithAnyTextAndEveryCutStartsThePr
   const std::vector<std::string> shipped = f.Lines;
   settingsweep::SweepFile(f);
   extremes::WriteFileLines(f.File.string(), shipped);
+}
+
+// Every value of an array within 0..hi, from index `from` on.
+template <typename Values>
+void ExpectWithin(const Values& values, int hi, std::size_t from, const std::string& what, const std::string& field) {
+  for (std::size_t i = from; i < values.size(); ++i) {
+    EXPECT_TRUE(values[i] >= 0 && values[i] <= hi) << what << ": " << field << "[" << i << "] = " << values[i];
+  }
+}
+
+TEST_F(FrameTemplates, EveryFieldOfTheUsersOutputTemplateWithAnyTextAndEveryCutStartsTheProgramWithinTheEditorsRanges) {
+  ASSERT_TRUE(StartWithNewModel());
+  const fs::path mine = root_ / "Template" / "Mine.ZSS";
+  fs::copy_file(root_ / "Template" / "Default.ZSS", mine);
+  doc_->Session.Settings.OutTemplateName = "Mine.ZSS";
+  {
+    platform::ScriptedMessageBoxes boxes;
+    window_->Startup().SaveLastRunSettings();
+  }
+  settingsweep::ReadFile f;
+  f.Name = "Zenk3D12 Mine.ZSS";
+  f.File = mine;
+  f.Lines = extremes::ReadFileLines(mine.string());
+  f.Kept = {1};  // the header: a template of another kind is not taken
+  f.Read = [this] { return StartWithNewModel(); };
+  f.Window = [this]() -> const QWidget& { return *window_; };
+  f.Check = [this](const std::string& what) {
+    const frame::OutTemplate& t = doc_->Session.OutTemplate;
+    for (std::size_t s = 1; s < t.ColW.size(); ++s) ExpectWithin(t.ColW[s], report::kMaxColumnWidth, 1, what, "ColW");
+    ExpectWithin(t.OutLevel, report::kMaxOutLevel, 1, what, "OutLevel");
+    ExpectWithin(t.OutPutCol1, report::kMaxColourComponent, 2, what, "OutPutCol1");
+    ExpectWithin(t.OutPutCol2, report::kMaxColourComponent, 2, what, "OutPutCol2");
+    if (what == "the file as written") {
+      EXPECT_EQ(doc_->Session.Settings.OutTemplateName, "Mine.ZSS") << "the user's template is read";
+    }
+  };
+  settingsweep::SweepFile(f);
+}
+
+class BeamTemplates : public beam::BolkWindowTest {
+ protected:
+  bool StartQuietly() {
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue(beam::PressStartButton(0));
+    platform::ScriptedMessageBoxes boxes;
+    return Start();
+  }
+};
+
+TEST_F(BeamTemplates, EveryFieldOfTheUsersOutputTemplateWithAnyTextAndEveryCutStartsTheProgramWithinTheEditorsRanges) {
+  ASSERT_TRUE(StartQuietly());
+  const fs::path mine = TemplateDir() / "Mine.ZSB";
+  fs::copy_file(TemplateDir() / "Default.ZSB", mine);
+  doc_->Session.OutTemplate.TemplateFile = "Mine.ZSB";
+  window_->SaveMnuFile();
+  settingsweep::ReadFile f;
+  f.Name = "Bolk12 Mine.ZSB";
+  f.File = mine;
+  f.Lines = extremes::ReadFileLines(mine.string());
+  f.Kept = {1};  // the header: a template of another kind is not taken
+  f.Read = [this] { return StartQuietly(); };
+  f.Window = [this]() -> const QWidget& { return *window_; };
+  f.Check = [this](const std::string& what) {
+    const beam::BeamOutTemplate& t = doc_->Session.OutTemplate;
+    for (std::size_t s = 1; s < t.ColW.size(); ++s) ExpectWithin(t.ColW[s], report::kMaxColumnWidth, 1, what, "ColW");
+    ExpectWithin(t.OutPutLevel, report::kMaxOutLevel, 1, what, "OutPutLevel");
+    ExpectWithin(t.OutPutCol1, report::kMaxColourComponent, 2, what, "OutPutCol1");
+    ExpectWithin(t.OutPutCol2, report::kMaxColourComponent, 2, what, "OutPutCol2");
+    if (what == "the file as written") {
+      EXPECT_EQ(doc_->Session.OutTemplate.TemplateFile, "Mine.ZSB") << "the user's template is read";
+    }
+  };
+  settingsweep::SweepFile(f);
 }
 
 }  // namespace templatesweep
