@@ -160,6 +160,8 @@ TEST_F(BeamPathFiles, EveryFieldWithAnyTextAndEveryCutOfTheWorkFolderFileStartsT
   settingsweep::SweepFile(f);
 }
 
+// The launcher's files of the program folder: the work-folder file, and
+// the switch that keeps the information pane off the web.
 TEST(LauncherPathFiles, EveryFieldWithAnyTextAndEveryCutOfTheWorkFolderFileStartsTheLauncherInAFolderItCanWrite) {
   testsupport::TempFolder tmp("launcher_workpath_sweep");
   fs::create_directories(tmp.Path() / "app");
@@ -195,6 +197,13 @@ TEST(LauncherPathFiles, EveryFieldWithAnyTextAndEveryCutOfTheWorkFolderFileStart
     EXPECT_EQ(::access(work.c_str(), W_OK), 0) << what << ": work folder " << work;
   };
   settingsweep::SweepFile(f);
+  fs::remove(f.File);
+
+  settingsweep::ReadFile web = f;
+  web.Name = "ZenkMenu12 NotNetInfo.dat";
+  web.File = tmp.Path() / "app" / "NotNetInfo.dat";
+  web.Lines = {"インターネット情報を表示しない", "0"};
+  settingsweep::SweepFile(web);
 }
 
 }  // namespace pathsweep

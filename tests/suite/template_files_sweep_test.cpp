@@ -1,11 +1,13 @@
-// The templates the frame and beam programs read at start-up, through
-// their starts: the standard colour set and the user's output template
-// (the one the last-run settings name), every field of every line holding
-// each text no field holds and each file cut after each line. Each start
-// goes on, its window on the screen, with at most the set's number of
-// colours, each component 0 to 255, and the template's column widths,
-// levels and background colours within what its editor takes (0 to 999
-// mm, 0 to 100 %, 0 to 255).
+// The templates the frame and beam programs read, through their starts or
+// the commands that read them: the standard colour set, the user's output
+// template (the one the last-run settings name) and the member-force
+// grid's column-width template, every field of every line holding each
+// text no field holds and each file cut after each line. Each read goes
+// on, the window on the screen, with at most the set's number of colours,
+// each component 0 to 255, the output template's column widths, levels and
+// background colours within what its editor takes (0 to 999 mm, 0 to
+// 100 %, 0 to 255) and the grid's widths 0 to 32 767 twips; the column
+// template the save command writes reads back as written.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,9 @@
 #include "common/picture_settings/std_color_set.h"
 #include "common/report/template_editor_boxes.h"
 #include "frame/document/out_template.h"
+#include "frame/shell/column_width_templates.h"
+#include "frame/ui/results/force_result_page.h"
+#include "frame/ui/results/result_pages.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 #include "tests/frame/ui/started_window_fixture.h"
 #include "tests/suite/settings_sweep.h"
@@ -93,6 +98,49 @@ TEST_F(FrameTemplates, EveryFieldOfTheUsersOutputTemplateWithAnyTextAndEveryCutS
     if (what == "the file as written") {
       EXPECT_EQ(doc_->Session.Settings.OutTemplateName, "Mine.ZSS") << "the user's template is read";
     }
+  };
+  settingsweep::SweepFile(f);
+}
+
+TEST_F(FrameTemplates, EveryFieldOfAColumnTemplateWithAnyTextAndEveryCutGivesTheGridWidthsInItsRange) {
+  ASSERT_TRUE(StartWithNewModel());
+  frame::ForceResultPage& page = window_->Results().Force();
+  const fs::path file = frame::ColumnTemplatePath(doc_->Session.Templates.TemplateDir, 1);
+  frame::TemplateColumnWidths shipped{};
+  for (int c = 0; c < frame::kColumnTemplateColumns; ++c) shipped[static_cast<std::size_t>(c)] = 600 + 15 * c;
+  frame::WriteColumnTemplate(file.string(), "部材応力", shipped);
+  settingsweep::ReadFile f;
+  f.Name = "Zenk3D12 Tpl3dResColSet01.csv";
+  f.File = file;
+  f.Lines = extremes::ReadFileLines(file.string());
+  f.Kept = {1};  // the header: a file of another program is not taken
+  // The choice of the template reads it into the grid.
+  f.Read = [&] {
+    platform::ScriptedMessageBoxes boxes;
+    page.OptResColRead_Click(0);
+    return true;
+  };
+  f.Window = [this]() -> const QWidget& { return *window_; };
+  f.Check = [&](const std::string& what) {
+    for (int c = 0; c < frame::kColumnTemplateColumns; ++c) {
+      const int w = doc_->View.Grids.GridForce.ColWidth(c);
+      EXPECT_TRUE(w >= 0 && w <= 32767) << what << ": column " << c << " " << w;
+    }
+    if (what == "the file as written" || what == "the file as written, written back") {
+      EXPECT_EQ(page.TxtTplResColCom[0]->text().toStdString(), "部材応力") << what;
+      for (int c = 0; c < frame::kColumnTemplateColumns; ++c) {
+        EXPECT_EQ(doc_->View.Grids.GridForce.ColWidth(c), shipped[static_cast<std::size_t>(c)]) << what;
+      }
+    }
+  };
+  // The save command writes the grid's widths under the title shown; a
+  // title the file cannot give back is refused and nothing written.
+  f.Write = [&] {
+    const std::string title = page.TxtTplResColCom[0]->text().toStdString();
+    if (title.empty() || !frame::ColumnTemplateTitleFits(title)) return false;
+    platform::ScriptedMessageBoxes boxes;  // the question answered OK
+    page.BtnTplResColSave_Click(0);
+    return true;
   };
   settingsweep::SweepFile(f);
 }
