@@ -1,16 +1,20 @@
 // The templates the frame and beam programs read, through their starts or
 // the commands that read them: the standard colour set, the user's output
 // template (the one the last-run settings name) and the member-force
-// grid's column-width template, every field of every line holding each
+// grid's column-width template and the picture's image template, every
+// field of every line holding each
 // text no field holds and each file cut after each line. Each read goes
 // on, the window on the screen, with at most the set's number of colours,
 // each component 0 to 255, the output template's column widths, levels and
 // background colours within what its editor takes (0 to 999 mm, 0 to
 // 100 %, 0 to 255) and the grid's widths 0 to 32 767 twips; the column
-// template the save command writes reads back as written.
+// and image templates the save commands write read back as written.
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -19,7 +23,11 @@
 #include "common/picture_settings/std_color_set.h"
 #include "common/report/template_editor_boxes.h"
 #include "frame/document/out_template.h"
+#include "common/picture_settings/img_templates.h"
+#include "common/ui/picture_settings/img_set_dialog.h"
 #include "frame/shell/column_width_templates.h"
+#include "frame/ui/picture/picture_pane.h"
+#include "frame/view/image_template.h"
 #include "frame/ui/results/force_result_page.h"
 #include "frame/ui/results/result_pages.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
@@ -142,6 +150,51 @@ TEST_F(FrameTemplates, EveryFieldOfAColumnTemplateWithAnyTextAndEveryCutGivesThe
     page.BtnTplResColSave_Click(0);
     return true;
   };
+  settingsweep::SweepFile(f);
+}
+
+// The image settings dialog, opened by its command, saves the settings in
+// force as template 1 and is closed.
+platform::ScriptedModalDialogs::Action SaveFirstImageTemplate() {
+  return [](QDialog& dialog) {
+    auto* settings = dynamic_cast<picture_settings::ImgSetDialog*>(&dialog);
+    ASSERT_NE(settings, nullptr) << dialog.objectName().toStdString();
+    if (settings->TxtTplCom[0]->text().isEmpty()) settings->TxtTplCom[0]->setText("現設定");
+    settings->BtnTplSave_Click(0);
+    settings->BtnCancel_Click();
+  };
+}
+
+TEST_F(FrameTemplates, EveryFieldOfAnImageTemplateWithAnyTextAndEveryCutIsTakenAndSavedAsItReadsBack) {
+  ASSERT_TRUE(StartWithNewModel());
+  const fs::path file = fs::path(doc_->Session.Templates.TemplateDir) /
+                        picture_settings::ImgTemplateFileName(frame::FrameImgTemplates(), 1);
+  const auto save = [this, &file] {
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue(SaveFirstImageTemplate());
+    platform::ScriptedMessageBoxes boxes;  // the question answered OK
+    window_->Settings().mnuconfig_Click(1);
+    EXPECT_EQ(dialogs.PendingActions(), 0u) << "the image settings did not open";
+    return fs::exists(file);
+  };
+  ASSERT_TRUE(save());
+  ASSERT_TRUE(StartWithNewModel());  // the list shows the template
+  settingsweep::ReadFile f;
+  f.Name = "Zenk3D12 " + file.filename().string();
+  f.File = file;
+  f.Lines = extremes::ReadFileLines(file.string());
+  f.Kept = {1};  // the header: a file of another program is not taken
+  // The choice of the template in the picture's list applies it and draws.
+  f.Read = [this] {
+    QComboBox* list = window_->Picture().ComboImgTemplate;
+    if (list->count() < 1) return false;
+    platform::ScriptedMessageBoxes boxes;
+    list->setCurrentIndex(0);
+    window_->Picture().ComboImgTemplate_Click();
+    return true;
+  };
+  f.Window = [this]() -> const QWidget& { return *window_; };
+  f.Write = save;
   settingsweep::SweepFile(f);
 }
 
