@@ -1,14 +1,15 @@
 // The templates the frame and beam programs read, through their starts or
 // the commands that read them: the standard colour set, the user's output
 // template (the one the last-run settings name) and the member-force
-// grid's column-width template and the picture's image template, every
-// field of every line holding each
+// grid's column-width template, the picture's image template and the
+// bitmap size template, every field of every line holding each
 // text no field holds and each file cut after each line. Each read goes
 // on, the window on the screen, with at most the set's number of colours,
 // each component 0 to 255, the output template's column widths, levels and
 // background colours within what its editor takes (0 to 999 mm, 0 to
-// 100 %, 0 to 255) and the grid's widths 0 to 32 767 twips; the column
-// and image templates the save commands write read back as written.
+// 100 %, 0 to 255), the grid's widths 0 to 32 767 twips and a bitmap size
+// taken one the export can make; the column, image and bitmap size
+// templates the save commands write read back as written.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,12 @@
 #include "common/report/template_editor_boxes.h"
 #include "frame/document/out_template.h"
 #include "common/picture_settings/img_templates.h"
+#include "common/picture_settings/bitmap_size.h"
+#include "common/picture_settings/bmp_size_form.h"
+#include "common/ui/picture_settings/bmp_size_dialog.h"
 #include "common/ui/picture_settings/img_set_dialog.h"
+#include "frame/ui/settings/bmp_size_dialog.h"
+#include "frame/shell/bmp_templates.h"
 #include "frame/shell/column_width_templates.h"
 #include "frame/ui/picture/picture_pane.h"
 #include "frame/view/image_template.h"
@@ -194,6 +200,66 @@ TEST_F(FrameTemplates, EveryFieldOfAnImageTemplateWithAnyTextAndEveryCutIsTakenA
     return true;
   };
   f.Window = [this]() -> const QWidget& { return *window_; };
+  f.Write = save;
+  settingsweep::SweepFile(f);
+}
+
+TEST_F(FrameTemplates, EveryFieldOfABitmapSizeTemplateWithAnyTextAndEveryCutGivesASizeTheExportCanMake) {
+  ASSERT_TRUE(StartWithNewModel());
+  const std::string dir = doc_->Session.Templates.TemplateDir;
+  const fs::path file = fs::path(dir) / picture_settings::BmpTemplateFileName(frame::FrameBmpTemplates(), 1);
+  const auto dialog = [this](const platform::ScriptedModalDialogs::Action& action) {
+    doc_->Session.Settings.BmpSizeSet.OptUserSet = 1;  // the dialog opens on template 1
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue(action);
+    platform::ScriptedMessageBoxes boxes;  // a question answered OK, a refusal closed
+    (void)frame::RunBmpSizeSet(*doc_, false, window_.get());
+    EXPECT_EQ(dialogs.PendingActions(), 0u) << "the bitmap size settings did not open";
+  };
+  const auto save = [&dialog, &file] {
+    dialog([](QDialog& d) {
+      auto* size = dynamic_cast<picture_settings::BmpSizeSet*>(&d);
+      ASSERT_NE(size, nullptr) << d.objectName().toStdString();
+      if (size->TxtTplCom[0]->text().isEmpty()) size->TxtTplCom[0]->setText("現設定");
+      size->BtnTplSave_Click(0);
+      size->BtnCancel_Click();
+    });
+    return fs::exists(file);
+  };
+  doc_->Session.Settings.BmpSizeSet.OptBmpMode = 1;
+  doc_->Session.Settings.BmpSizeSet.TxtW = 800;
+  doc_->Session.Settings.BmpSizeSet.TxtH = 600;
+  fs::remove(file);
+  ASSERT_TRUE(save());
+  settingsweep::ReadFile f;
+  f.Name = "Zenk3D12 " + file.filename().string();
+  f.File = file;
+  f.Lines = extremes::ReadFileLines(file.string());
+  f.Kept = {1};  // the header: a file of another program is not taken
+  // The dialog opened on template 1 reads it; OK takes what it shows or
+  // refuses a size the export cannot make.
+  f.Read = [&] {
+    dialog([](QDialog& d) {
+      auto* size = dynamic_cast<picture_settings::BmpSizeSet*>(&d);
+      ASSERT_NE(size, nullptr) << d.objectName().toStdString();
+      size->BtnOK_Click();
+    });
+    return true;
+  };
+  f.Window = [this]() -> const QWidget& { return *window_; };
+  f.Check = [this](const std::string& what) {
+    const picture_settings::BmpSizeSettings& size = doc_->Session.Settings.BmpSizeSet;
+    EXPECT_TRUE(size.OptBmpMode == 0 || size.OptBmpMode == 1) << what;
+    EXPECT_TRUE(picture_settings::BitmapPixelSize(size, 15, 15).has_value())
+        << what << ": " << size.TxtW << " x " << size.TxtH << " px, " << size.WidthMm << " x " << size.HeightMm
+        << " mm";
+    if (what == "the file as written") {
+      EXPECT_EQ(size.OptUserSet, 1) << what;
+      EXPECT_EQ(size.OptBmpMode, 1) << what;
+      EXPECT_EQ(size.TxtW, 800) << what;
+      EXPECT_EQ(size.TxtH, 600) << what;
+    }
+  };
   f.Write = save;
   settingsweep::SweepFile(f);
 }
