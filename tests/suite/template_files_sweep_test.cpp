@@ -2,13 +2,15 @@
 // the commands that read them: the standard colour set, the user's output
 // template (the one the last-run settings name) and the member-force
 // grid's column-width template, the picture's image template and the
-// bitmap size template, every field of every line holding each
+// bitmap size template and the load-pattern name template, every field of every line holding each
 // text no field holds and each file cut after each line. Each read goes
 // on, the window on the screen, with at most the set's number of colours,
 // each component 0 to 255, the output template's column widths, levels and
 // background colours within what its editor takes (0 to 999 mm, 0 to
 // 100 %, 0 to 255), the grid's widths 0 to 32 767 twips and a bitmap size
-// taken one the export can make; the column, image and bitmap size
+// taken one the export can make, every pattern's accelerations finite and
+// its switches 0 or 1 (a template refused at a line changes no pattern);
+// the column, image and bitmap size
 // templates the save commands write read back as written.
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -30,7 +33,11 @@
 #include "common/ui/picture_settings/bmp_size_dialog.h"
 #include "common/ui/picture_settings/img_set_dialog.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
+#include "common/ui/templates/template_chooser.h"
+#include "frame/input/pattern_templates.h"
 #include "frame/shell/bmp_templates.h"
+#include "frame/ui/input/input_pages.h"
+#include "frame/ui/input/load_page.h"
 #include "frame/shell/column_width_templates.h"
 #include "frame/ui/picture/picture_pane.h"
 #include "frame/view/image_template.h"
@@ -261,6 +268,57 @@ TEST_F(FrameTemplates, EveryFieldOfABitmapSizeTemplateWithAnyTextAndEveryCutGive
     }
   };
   f.Write = save;
+  settingsweep::SweepFile(f);
+}
+
+TEST_F(FrameTemplates, EveryFieldOfALoadPatternTemplateWithAnyTextAndEveryCutIsTakenWholeOrRefused) {
+  ASSERT_TRUE(StartWithNewModel());
+  const fs::path file = fs::path(doc_->Session.Templates.TemplateDir) / frame::PatternTemplateFileName(1);
+  std::vector<std::string> lines = {"テンプレート名称＝,地震時",
+                                    "No,名称,コメント1,コメント2,コメント3,GX,GY,GZ,長期短期,長さ"};
+  for (int p = 1; p <= frame::kMaxLoadPatterns; ++p) {
+    lines.push_back(std::to_string(p) + ",荷重" + std::to_string(p) + ",一,二,三,0.2,0.1,-1,短期,投影");
+  }
+  textfile::WriteLines(file.string(), lines);  // in the files' code page
+  settingsweep::ReadFile f;
+  f.Name = "Zenk3D12 " + file.filename().string();
+  f.File = file;
+  f.Lines = extremes::ReadFileLines(file.string());
+  frame::LoadPatternTable before;
+  bool refused = false;
+  // The load page's template button, template 1 chosen to be read.
+  f.Read = [&] {
+    before = doc_->Model.Model.Patterns;
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue([](QDialog& d) {
+      auto* chooser = dynamic_cast<templates::TemplateChooserDialog*>(&d);
+      ASSERT_NE(chooser, nullptr) << d.objectName().toStdString();
+      chooser->BtnTplRead_Click(0);
+    });
+    platform::ScriptedMessageBoxes boxes;
+    window_->Input().Load().BtnTplRead_Click(1);
+    refused = !boxes.Shown().empty();
+    return true;
+  };
+  f.Window = [this]() -> const QWidget& { return *window_; };
+  f.Check = [&](const std::string& what) {
+    const auto& rec = doc_->Model.Model.Patterns.Rec;
+    if (refused) {
+      EXPECT_TRUE(before == doc_->Model.Model.Patterns) << what << ": a refused template changed patterns";
+    }
+    for (int p = 1; p <= frame::kMaxLoadPatterns; ++p) {
+      const frame::LoadPatternRecord& r = rec[p];
+      EXPECT_TRUE(std::isfinite(r.GX) && std::isfinite(r.GY) && std::isfinite(r.GZ)) << what << ": pattern " << p;
+      EXPECT_TRUE(r.SafetyClass == 0 || r.SafetyClass == 1) << what << ": pattern " << p;
+      EXPECT_TRUE(r.InclinedBasis == 0 || r.InclinedBasis == 1) << what << ": pattern " << p;
+    }
+    if (what == "the file as written") {
+      EXPECT_FALSE(refused) << what;
+      EXPECT_EQ(rec[frame::kMaxLoadPatterns].Name, "荷重50") << what;
+      EXPECT_EQ(rec[frame::kMaxLoadPatterns].GX, 0.2) << what;
+      EXPECT_EQ(rec[frame::kMaxLoadPatterns].InclinedBasis, 0) << what;
+    }
+  };
   settingsweep::SweepFile(f);
 }
 
