@@ -35,7 +35,10 @@
 #include "frame/ui/settings/bmp_size_dialog.h"
 #include "common/ui/templates/template_chooser.h"
 #include "frame/input/pattern_templates.h"
+#include "frame/generate/wizard_files.h"
 #include "frame/shell/bmp_templates.h"
+#include "frame/ui/generate/structure_wizard_dialog.h"
+#include "frame/ui/input/node_page.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/load_page.h"
 #include "frame/shell/column_width_templates.h"
@@ -319,6 +322,54 @@ TEST_F(FrameTemplates, EveryFieldOfALoadPatternTemplateWithAnyTextAndEveryCutIsT
       EXPECT_EQ(rec[frame::kMaxLoadPatterns].InclinedBasis, 0) << what;
     }
   };
+  settingsweep::SweepFile(f);
+}
+
+// The structure wizard's defaults, which the wizard reads as it opens and
+// its OK writes: every start of the wizard goes on, OK builds a model
+// within the limits, with every node at a finite place, or refuses; what
+// OK wrote reads back as written.
+TEST_F(FrameTemplates, EveryLineOfTheWizardsDefaultsWithAnyTextAndEveryCutBuildsAModelWithinItsLimitsOrIsRefused) {
+  ASSERT_TRUE(StartWithNewModel());
+  const fs::path file = fs::path(WorkDir()) / frame::WizardDefaultsName(false);
+  bool accepted = false;
+  const auto wizard = [&] {
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue([](QDialog& d) {
+      auto* w = dynamic_cast<frame::StructureWizardDialog*>(&d);
+      ASSERT_NE(w, nullptr) << d.objectName().toStdString();
+      w->BtnOK_Click(0);  // 作成: the model replaced
+    });
+    platform::ScriptedMessageBoxes boxes;  // a question answered Yes, a refusal closed
+    window_->Input().Node().BtnNodeGen_Click();
+    EXPECT_EQ(dialogs.PendingActions(), 0u) << "the wizard did not open";
+    accepted = dialogs.Shown().size() == 1 && dialogs.Shown()[0].result == QDialog::Accepted;
+    return true;
+  };
+  fs::remove(file);
+  ASSERT_TRUE(wizard());
+  ASSERT_TRUE(accepted) << "the built-in defaults build a model";
+  settingsweep::ReadFile f;
+  f.Name = "Zenk3D12 " + file.filename().string();
+  f.File = file;
+  f.Lines = extremes::ReadFileLines(file.string());
+  f.Kept = {1};  // the header
+  f.Read = wizard;
+  f.Window = [this]() -> const QWidget& { return *window_; };
+  f.Check = [&](const std::string& what) {
+    const frame::ModelTables& m = doc_->Model.Model;
+    EXPECT_TRUE(m.Nodes.Count >= 0 && m.Nodes.Count <= frame::kMaxNodes) << what << ": " << m.Nodes.Count << " nodes";
+    EXPECT_TRUE(m.Elems.Count >= 0 && m.Elems.Count <= frame::kMaxElems) << what << ": " << m.Elems.Count << " members";
+    for (int n = 1; n <= m.Nodes.Count && n <= frame::kMaxNodes; ++n) {
+      const frame::NodeRecord& r = m.Nodes.Rec[n];
+      EXPECT_TRUE(std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Z)) << what << ": node " << n;
+    }
+    if (what == "the file as written") {
+      EXPECT_TRUE(accepted) << what;
+    }
+  };
+  // OK writes the defaults the wizard took; a refused OK writes nothing.
+  f.Write = [&] { return wizard() && accepted; };
   settingsweep::SweepFile(f);
 }
 
