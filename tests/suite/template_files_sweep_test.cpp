@@ -1,8 +1,11 @@
-// The templates the frame and beam programs read, through their starts or
+// The templates the frame, beam and response programs read, through their
+// starts or
 // the commands that read them: the standard colour set, the user's output
 // template (the one the last-run settings name) and the member-force
 // grid's column-width template, the picture's image template and the
-// bitmap size template and the load-pattern name template, every field of every line holding each
+// bitmap size template, the load-pattern name template, the structure
+// wizard's defaults and the response program's acceleration wave template,
+// every field of every line holding each
 // text no field holds and each file cut after each line. Each read goes
 // on, the window on the screen, with at most the set's number of colours,
 // each component 0 to 255, the output template's column widths, levels and
@@ -39,6 +42,8 @@
 #include "frame/shell/bmp_templates.h"
 #include "frame/ui/generate/structure_wizard_dialog.h"
 #include "frame/ui/input/node_page.h"
+#include "common/basic/number_text.h"
+#include "platform/core/file_dialog.h"
 #include "frame/ui/input/input_pages.h"
 #include "frame/ui/input/load_page.h"
 #include "frame/shell/column_width_templates.h"
@@ -47,6 +52,7 @@
 #include "frame/ui/results/force_result_page.h"
 #include "frame/ui/results/result_pages.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
+#include "tests/vibration/ui/resp/resp_window_fixture.h"
 #include "tests/frame/ui/started_window_fixture.h"
 #include "tests/suite/settings_sweep.h"
 
@@ -405,6 +411,59 @@ TEST_F(BeamTemplates, EveryFieldOfTheUsersOutputTemplateWithAnyTextAndEveryCutSt
     if (what == "the file as written") {
       EXPECT_EQ(doc_->Session.OutTemplate.TemplateFile, "Mine.ZSB") << "the user's template is read";
     }
+  };
+  settingsweep::SweepFile(f);
+}
+
+// The response program lists the wave templates of its template folder at
+// start-up, each by the head of its file: a template listed shows a
+// positive time and step, and a number of steps that fits the count.
+TEST(RespTemplates, EveryFieldOfAnAccelerationTemplateWithAnyTextAndEveryCutStartsTheProgramWithAPositiveStep) {
+  testsupport::TempFolder dir("resp_template_sweep");
+  const fs::path app = dir.Path() / "app", templates = dir.Path() / "Template";
+  fs::create_directories(app);
+  fs::create_directories(templates);
+  textfile::WriteLines((app / "TemplatePath.dat").string(),
+                       {"header", "ZENK12", "0", "header", "テスト用", templates.string()});
+  const fs::path file = templates / "AccePattern01.csv";
+  std::vector<std::string> lines = {"名称,テスト波", "時間,0.1", "時間間隔,0.01", "単位,1", "No,NS,EW,UD"};
+  for (int j = 1; j <= 10; ++j) lines.push_back(std::to_string(j) + ",1.5,-2.5,0.5");
+  textfile::WriteLines(file.string(), lines);
+  std::unique_ptr<vibration::QxResp12> window;
+  settingsweep::ReadFile f;
+  f.Name = "QxResp12 AccePattern01.csv";
+  f.File = file;
+  f.Lines = extremes::ReadFileLines(file.string());
+  f.Read = [&] {
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedFileDialogs dialogs;
+    platform::ScriptedModalDialogs modals;
+    vibration::RespStartupInputs in = resptest::SampleInputs(dir);
+    in.Env.Paths.AppDir = app.string();
+    in.ScreenWidthTwips = 28800;
+    in.ScreenHeightTwips = 16200;
+    window.reset();
+    window = std::make_unique<vibration::QxResp12>();
+    if (!window->Form_Load(in)) return false;
+    vibration::RespConditionsPage& c = window->Conditions();
+    if (c.ComboAccePattern->count() > 0) Q_EMIT c.ComboAccePattern->activated(0);  // chosen
+    return true;
+  };
+  f.Window = [&]() -> const QWidget& { return *window; };
+  f.Check = [&](const std::string& what) {
+    vibration::RespConditionsPage& c = window->Conditions();
+    ASSERT_LE(c.ComboAccePattern->count(), 1) << what;
+    if (what == "the file as written") {
+      ASSERT_EQ(c.ComboAccePattern->count(), 1) << what;
+      EXPECT_EQ(c.ComboAccePattern->itemText(0).toStdString(), "テスト波") << what;
+    }
+    if (c.ComboAccePattern->count() == 0) return;
+    const double step = basic::ValOrZero(c.LblTplStepTime[1]->text().toStdString());
+    const double time = basic::ValOrZero(c.LblTempTime[1]->text().toStdString());
+    EXPECT_GT(step, 0) << what;
+    EXPECT_GT(time, 0) << what;
+    EXPECT_TRUE(std::isfinite(step) && std::isfinite(time)) << what;
+    EXPECT_TRUE(time / step < 2147483647.0) << what << ": " << time << " / " << step;
   };
   settingsweep::SweepFile(f);
 }
