@@ -1,12 +1,13 @@
 // The path files of the program folder (the material-grade files, the
-// section-shape folders, the template folder) and the work-folder file,
-// through the start-ups that read them: every field of every line holding
+// section-shape folders, the template folder), the work-folder file and
+// the recent-files list, through the start-ups that read them: every field of every line holding
 // each text no field holds, and each file cut after each line. Every start
 // goes on (an entry whose path is missing is asked about, and the answer
 // Yes goes on), every entry taken names what is there, the chosen entry is
 // one of the list, the template folder is a folder and its read-only
-// switch 0 or 1, the work folder one the program can write; the window on
-// the screen.
+// switch 0 or 1, the work folder one the program can write, the recent
+// folders and files ones that are there and the list's two switches 0 or
+// 1; the window on the screen.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,9 @@
 #include <unistd.h>
 
 #include "common/env/program_paths.h"
+#include "beam/shell/beam_program.h"
 #include "common/program_files/path_files.h"
+#include "common/recent/recent_files.h"
 #include "launcher/ui/zenk_menu.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
@@ -162,6 +165,36 @@ TEST_F(BeamPathFiles, EveryFieldWithAnyTextAndEveryCutOfTheWorkFolderFileStartsT
 
 // The launcher's files of the program folder: the work-folder file, and
 // the switch that keeps the information pane off the web.
+TEST_F(BeamPathFiles, EveryFieldWithAnyTextAndEveryCutOfTheRecentListStartsTheProgramOnFilesThatAreThere) {
+  ASSERT_TRUE(StartQuietly());
+  StageSample();
+  const std::string list = beam::RecentListPath(doc_->Session.Paths.WorkDir);
+  std::string folder = (Root() / "data").string();
+  recent::RecentState state;
+  recent::RecentOptions options{1, 1};
+  recent::AddRecentFile(state, options, folder, "sample.ZB12", list);
+  settingsweep::ReadFile f;
+  f.Name = "Bolk12 recent list";
+  f.File = list;
+  f.Lines = extremes::ReadFileLines(list);
+  f.Read = [this] { return StartQuietly(); };
+  f.Window = [this]() -> const QWidget& { return *window_; };
+  f.Check = [this](const std::string& what) {
+    const recent::RecentState& r = doc_->Session.Recent;
+    EXPECT_LE(r.RecentPaths.size(), static_cast<std::size_t>(recent::kRecentPathCount)) << what;
+    EXPECT_LE(r.RecentFiles.size(), static_cast<std::size_t>(recent::kRecentFileCount)) << what;
+    for (const std::string& p : r.RecentPaths) EXPECT_TRUE(IsFolder(p)) << what << ": " << p;
+    for (const std::string& p : r.RecentFiles) EXPECT_TRUE(fs::is_regular_file(p)) << what << ": " << p;
+    const recent::RecentOptions& o = doc_->Session.RecentOpts;
+    EXPECT_TRUE(o.RecentDlgHide == 0 || o.RecentDlgHide == 1) << what;
+    EXPECT_TRUE(o.RecentSort == 0 || o.RecentSort == 1) << what;
+    if (what == "the file as written") {
+      EXPECT_EQ(r.RecentFiles, std::vector<std::string>{SamplePath()}) << what;
+    }
+  };
+  settingsweep::SweepFile(f);
+}
+
 TEST(LauncherPathFiles, EveryFieldWithAnyTextAndEveryCutOfTheWorkFolderFileStartsTheLauncherInAFolderItCanWrite) {
   testsupport::TempFolder tmp("launcher_workpath_sweep");
   fs::create_directories(tmp.Path() / "app");
