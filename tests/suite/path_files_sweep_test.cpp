@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,11 +23,13 @@
 #include "beam/shell/beam_program.h"
 #include "common/program_files/path_files.h"
 #include "common/recent/recent_files.h"
+#include "section/ui/panels/calc_pages.h"
 #include "launcher/ui/zenk_menu.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 #include "tests/frame/ui/started_window_fixture.h"
+#include "tests/section/ui/vesnor_window_fixture.h"
 #include "tests/suite/settings_sweep.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
@@ -142,6 +145,33 @@ TEST_F(BeamPathFiles, EveryFieldWithAnyTextAndEveryCutStartsTheProgramOnATemplat
     settingsweep::SweepFile(f);
     (void)StagePathFile(app, name);
   }
+}
+
+class SectionPathFiles : public section::VesnorWindowTest {};
+
+// The section program reads the grade files' list at start-up: the list
+// shows its entries, the standard one last, one of them chosen.
+TEST_F(SectionPathFiles, EveryFieldWithAnyTextAndEveryCutStartsTheProgramOnAGradeEntryOfTheList) {
+  Start();
+  const fs::path app = Root() / "app";
+  fs::copy_file(testsupport::SourceDir() + "/common/program_folder/files/ZNT_MAT12.CSV", app / "ZNT_MAT12.CSV",
+                fs::copy_options::overwrite_existing);
+  settingsweep::ReadFile f;
+  f.Name = "Vesnor12 ZaisituPath.dat";
+  f.File = app / "ZaisituPath.dat";
+  f.Lines = StagePathFile(app, "ZaisituPath.dat");
+  f.Read = [this] {
+    Start();
+    return !::testing::Test::HasFatalFailure() && W().isVisible();
+  };
+  f.Window = [this]() -> const QWidget& { return W(); };
+  f.Check = [this](const std::string& what) {
+    const QComboBox* list = W().Calc().ComboZaisituPath;
+    ASSERT_GE(list->count(), 1) << what;
+    EXPECT_EQ(list->itemText(list->count() - 1).toStdString(), program_files::kStandardEntryName) << what;
+    EXPECT_TRUE(list->currentIndex() >= 0 && list->currentIndex() < list->count()) << what;
+  };
+  settingsweep::SweepFile(f);
 }
 
 // The work-folder file: a folder it names that the program cannot use
