@@ -27,6 +27,8 @@
 #include <string>
 
 #include "beam/document/beam_out_template.h"
+#include "beam/results/result_columns.h"
+#include "beam/ui/results/result_page.h"
 #include "common/picture_settings/std_color_set.h"
 #include "common/report/template_editor_boxes.h"
 #include "frame/document/out_template.h"
@@ -464,6 +466,49 @@ TEST(RespTemplates, EveryFieldOfAnAccelerationTemplateWithAnyTextAndEveryCutStar
     EXPECT_GT(time, 0) << what;
     EXPECT_TRUE(std::isfinite(step) && std::isfinite(time)) << what;
     EXPECT_TRUE(time / step < 2147483647.0) << what << ": " << time << " / " << step;
+  };
+  settingsweep::SweepFile(f);
+}
+
+TEST_F(BeamTemplates, EveryFieldOfAResultColumnTemplateWithAnyTextAndEveryCutGivesWidthsAndAFontInTheirRange) {
+  ASSERT_TRUE(StartQuietly());
+  beam::ResultPage& page = window_->Results();
+  beam::ResultColumnLayout shipped;
+  shipped.FontSize = 1;
+  for (std::size_t c = 0; c < shipped.Widths.size(); ++c) shipped.Widths[c] = 500 + 20 * static_cast<int>(c);
+  ASSERT_FALSE(beam::SaveResultColumnTemplate(TemplateDir().string(), 1, "計算結果", shipped));
+  const fs::path file = beam::ResultColumnTemplatePath(TemplateDir().string(), 1);
+  settingsweep::ReadFile f;
+  f.Name = "Bolk12 " + file.filename().string();
+  f.File = file;
+  f.Lines = extremes::ReadFileLines(file.string());
+  f.Kept = {1};  // the header: a file of another program is not taken
+  // The choice of the template reads it into the result grid.
+  f.Read = [&] {
+    platform::ScriptedMessageBoxes boxes;
+    page.OptResColRead_Click(0);
+    return true;
+  };
+  f.Window = [this]() -> const QWidget& { return *window_; };
+  f.Check = [&](const std::string& what) {
+    const beam::ResultColumnWidths widths = page.ColumnWidths();
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+      EXPECT_TRUE(widths[c] >= 0 && widths[c] <= 32767) << what << ": column " << c << " " << widths[c];
+    }
+    EXPECT_TRUE(page.FontSizeIndex() >= 0 && page.FontSizeIndex() <= 2) << what;
+    if (what == "the file as written") {
+      EXPECT_EQ(page.TxtTplResColCom[0]->text().toStdString(), "計算結果") << what;
+      EXPECT_EQ(page.FontSizeIndex(), 1) << what;
+    }
+  };
+  // The save command writes the grid's widths and font under the title
+  // shown; a title it refuses writes nothing.
+  f.Write = [&] {
+    const std::string title = page.TxtTplResColCom[0]->text().toStdString();
+    if (beam::PlanResultColumnSave(1, title).Refusal) return false;
+    platform::ScriptedMessageBoxes boxes;  // the question answered OK
+    page.BtnTplResColSave_Click(0);
+    return true;
   };
   settingsweep::SweepFile(f);
 }
