@@ -1,13 +1,14 @@
 // The templates the frame, beam and response programs read at start-up,
 // through their starts: the standard colour set, the user's output
-// template (the one the last-run settings name) and the response
+// template (the one the last-run settings name), the beam's initial bitmap
+// size (read while the settings give none) and the response
 // program's acceleration wave template, every field of every line holding
 // each text no field holds and each file cut after each line. Each start
 // goes on, its window on the screen, with at most the set's number of
 // colours, each component 0 to 255, the output template's column widths,
 // levels and background colours within what its editor takes (0 to 999
-// mm, 0 to 100 %, 0 to 255), and a wave template listed with a positive
-// time and step. The templates the commands read are swept in
+// mm, 0 to 100 %, 0 to 255), a bitmap size none or one the export can
+// make, and a wave template listed with a positive time and step. The templates the commands read are swept in
 // template_commands_sweep_test.
 
 #include <gtest/gtest.h>
@@ -21,7 +22,10 @@
 #include <vector>
 
 #include "beam/document/beam_out_template.h"
+#include "beam/shell/beam_program.h"
+#include "beam/shell/bmp_templates.h"
 #include "common/basic/number_text.h"
+#include "common/picture_settings/bmp_size_form.h"
 #include "common/picture_settings/std_color_set.h"
 #include "common/report/template_editor_boxes.h"
 #include "common/textfile/text_file.h"
@@ -144,6 +148,35 @@ TEST_F(BeamTemplates, EveryFieldOfTheUsersOutputTemplateWithAnyTextAndEveryCutSt
     ExpectWithin(t.OutPutCol2, report::kMaxColourComponent, 2, what, "OutPutCol2");
     if (what == "the file as written") {
       EXPECT_EQ(doc_->Session.OutTemplate.TemplateFile, "Mine.ZSB") << "the user's template is read";
+    }
+  };
+  settingsweep::SweepFile(f);
+}
+
+// A start without last-run settings takes its bitmap size from the initial
+// bitmap size template; a size the export cannot make is not taken.
+TEST_F(BeamTemplates, EveryFieldOfTheInitialBitmapSizeTemplateWithAnyTextAndEveryCutStartsTheProgramOnASizeItCanMake) {
+  ASSERT_TRUE(StartQuietly());
+  const fs::path file = TemplateDir() / picture_settings::BmpTemplateFileName(beam::BeamBmpTemplates(), 0);
+  StageProgramFile("Template/" + file.filename().string(), file);
+  const fs::path settings = fs::path(doc_->Session.Paths.WorkDir) / beam::kMnuFileName;
+  settingsweep::ReadFile f;
+  f.Name = "Bolk12 " + file.filename().string();
+  f.File = file;
+  f.Lines = extremes::ReadFileLines(file.string());
+  f.Kept = {1};  // the header: a file of another program is not taken
+  f.Read = [&] {
+    fs::remove(settings);
+    return StartQuietly();
+  };
+  f.Window = [this]() -> const QWidget& { return *window_; };
+  f.Check = [&](const std::string& what) {
+    const picture_settings::BmpSizeSettings& size = doc_->Session.Settings.BmpSize;
+    const bool sized = size.OptBmpMode == 1 ? size.TxtW >= 1 : size.WidthMm > 0;
+    EXPECT_TRUE(!sized || beam::BeamBitmapSize(size, 15).has_value())
+        << what << ": " << size.TxtW << " px, " << size.WidthMm << " mm (mode " << size.OptBmpMode << ")";
+    if (what == "the file as written") {
+      EXPECT_TRUE(sized) << what << ": the shipped template gives the size";
     }
   };
   settingsweep::SweepFile(f);
