@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "common/report/template_editor_boxes.h"
+
 namespace beam {
 namespace {
 
@@ -12,6 +14,10 @@ constexpr const char* kCheckTitle = "出力テンプレートファイルチェ�
 
 std::int16_t Number(const BeamTemplateCells& cells, BeamTemplateCell c) {
   return BeamTemplateNumber(cells.Cell(c.Line, c.Field));
+}
+// A width, level or colour component, held to its editor's bounds.
+std::int16_t NumberWithin(const BeamTemplateCells& cells, BeamTemplateCell c, int hi) {
+  return report::TemplateCellWithin(cells.Cell(c.Line, c.Field), hi);
 }
 
 }  // namespace
@@ -51,17 +57,21 @@ void ApplyBeamTemplate(const BeamTemplateCells& cells, const std::string& file, 
   for (int t = 1; t <= 12; ++t) {
     auto& widths = tpl.ColW[static_cast<std::size_t>(t)];
     for (int k = 1; k <= tpl.ColCount[static_cast<std::size_t>(t)]; ++k) {
-      widths[static_cast<std::size_t>(k)] = Number(cells, {BeamWidthLine(t), k + 1});
+      widths[static_cast<std::size_t>(k)] = NumberWithin(cells, {BeamWidthLine(t), k + 1}, report::kMaxColumnWidth);
     }
   }
   for (int i = 1; i <= 3; ++i) tpl.NotOutPut2[static_cast<std::size_t>(i)] = Number(cells, kBeamLargeSwitchCells[i]);
   for (int i = 1; i <= 2; ++i) {
-    tpl.OutPutLevel[static_cast<std::size_t>(i)] = Number(cells, kBeamLevelCells[i]);
+    tpl.OutPutLevel[static_cast<std::size_t>(i)] = NumberWithin(cells, kBeamLevelCells[i], report::kMaxOutLevel);
     tpl.MaxMark[static_cast<std::size_t>(i)] = cells.Cell(kBeamMarkCells[i].Line, kBeamMarkCells[i].Field);
   }
-  for (int i = 1; i <= 4; ++i) {
-    tpl.OutPutCol1[static_cast<std::size_t>(i)] = Number(cells, {kBeamColour1Line, 2 * i});
-    tpl.OutPutCol2[static_cast<std::size_t>(i)] = Number(cells, {kBeamColour2Line, 2 * i});
+  tpl.OutPutCol1[1] = Number(cells, {kBeamColour1Line, 2});
+  tpl.OutPutCol2[1] = Number(cells, {kBeamColour2Line, 2});
+  for (int i = 2; i <= 4; ++i) {
+    tpl.OutPutCol1[static_cast<std::size_t>(i)] =
+        NumberWithin(cells, {kBeamColour1Line, 2 * i}, report::kMaxColourComponent);
+    tpl.OutPutCol2[static_cast<std::size_t>(i)] =
+        NumberWithin(cells, {kBeamColour2Line, 2 * i}, report::kMaxColourComponent);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/twips.h"
+
 namespace beam {
 
 namespace {
@@ -15,12 +17,12 @@ std::optional<picture_settings::PixelSize> SizeAtRatio(const picture_settings::B
                                                        double twipsPerPixel, double ratio) {
   const double width = size.OptBmpMode == 1 ? static_cast<double>(size.TxtW)
                                             : size.WidthMm * picture_settings::kTwipsPerMm / twipsPerPixel;
-  const int w = static_cast<int>(std::lround(width));
-  const int h = static_cast<int>(std::lround(width / ratio));
-  if (w < 1 || h < 1 || w > picture_settings::kMaxBitmapSide || h > picture_settings::kMaxBitmapSide) {
-    return std::nullopt;
-  }
-  return picture_settings::PixelSize{w, h};
+  // Rounded as doubles: a width beyond every int (or none at all) is
+  // refused before it is converted.
+  const double w = std::round(width), h = std::round(width / ratio);
+  const auto fits = [](double side) { return side >= 1 && side <= picture_settings::kMaxBitmapSide; };
+  if (!fits(w) || !fits(h)) return std::nullopt;
+  return picture_settings::PixelSize{static_cast<int>(w), static_cast<int>(h)};
 }
 
 }  // namespace
@@ -42,7 +44,12 @@ void TakeInitialBitmapSize(picture_settings::BmpSizeSettings& size, const std::s
   if (sized) return;
   const std::optional<picture_settings::BmpTemplate> initial = picture_settings::ReadBmpTemplate(
       BeamBmpTemplates(), templateDir + "/" + picture_settings::BmpTemplateFileName(BeamBmpTemplates(), 0));
-  if (initial) picture_settings::TakeTemplateSize(*initial, size);
+  if (!initial) return;
+  // A size the export cannot make (a file edited by hand) is not taken: the
+  // size stays unset, as without the template.
+  picture_settings::BmpSizeSettings taken = size;
+  picture_settings::TakeTemplateSize(*initial, taken);
+  if (BeamBitmapSize(taken, platform::kTwipsPerPixel)) size = taken;
 }
 
 std::optional<picture_settings::PixelSize> BeamBitmapSize(const picture_settings::BmpSizeSettings& size,

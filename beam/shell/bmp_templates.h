@@ -18,7 +18,7 @@ const picture_settings::BmpTemplateFormat& BeamBmpTemplates();
 // their unit, as on a fresh installation): that of the initial-values
 // template the program folder ships (slot 0 of the template folder), which
 // "初期化" loads too; the spreadsheet cells stay. Nothing changes without
-// that file.
+// that file, nor where it gives a size the export cannot make.
 void TakeInitialBitmapSize(picture_settings::BmpSizeSettings& size, const std::string& templateDir);
 
 // The bitmap of the settings in pixels: the width in pixels, or the

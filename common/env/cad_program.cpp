@@ -9,8 +9,8 @@
 namespace env {
 
 void ChooseCadProgram(ProgramPaths& paths, std::int16_t index, const std::vector<CadProgram>& programs) {
-  paths.CadIndex = index;
   const bool chosen = index >= 1 && index <= static_cast<int>(programs.size());
+  paths.CadIndex = chosen ? index : std::int16_t{0};
   paths.CadName = chosen ? programs[static_cast<std::size_t>(index - 1)].Name : "";
   paths.CadExe = chosen ? programs[static_cast<std::size_t>(index - 1)].Exe : "";
 }

@@ -20,7 +20,8 @@ namespace env {
 inline constexpr const char* kCadDrawingFile = "PLOTWAY.DAT";
 
 // Entry index of the list (from 1) becomes the chosen program: its name and
-// executable; 0 and an index outside the list choose none.
+// executable; 0 and an index outside the list choose none (index 0). The
+// list keeps its index as it is.
 void ChooseCadProgram(ProgramPaths& paths, std::int16_t index, const std::vector<CadProgram>& programs);
 
 // The layer settings' choice of entry index: the list written back at

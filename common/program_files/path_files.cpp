@@ -71,11 +71,12 @@ PathPairs ReadPathPairs(const std::string& appDir, const std::string& fileName, 
   return pairs;
 }
 
-// Line 3 of TemplatePath.dat as a 16-bit number; a value that does not fit
-// is no 1 and leaves the templates writable.
+// Line 3 of TemplatePath.dat: 1 makes the templates read-only; any other
+// value, one that does not fit a 16-bit number among them, is the default
+// 0 and leaves them writable.
 std::int16_t ReadOnlySwitch(const std::string& line) {
   try {
-    return basic::CInt(basic::Val(line));
+    return basic::CInt(basic::Val(line)) == 1 ? 1 : 0;
   } catch (const basic::RuntimeError&) {
     return 0;
   }

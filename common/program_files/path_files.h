@@ -56,7 +56,7 @@ struct ZairyoPathList {
 struct TemplateFolder {
   std::string TemplateDir;
   std::string TemplateDirName;
-  std::int16_t TplReadOnly = 0;  // 1 makes the templates read-only
+  std::int16_t TplReadOnly = 0;  // 1 makes the templates read-only, else 0
   bool EndProgram = false;
 };
 

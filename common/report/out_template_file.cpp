@@ -175,6 +175,10 @@ std::int16_t TemplateCellNumber(const std::string& cell) {
   }
 }
 
+std::int16_t TemplateCellWithin(const std::string& cell, int hi) {
+  return static_cast<std::int16_t>(std::clamp<int>(TemplateCellNumber(cell), 0, hi));
+}
+
 bool FitsTemplateCell(const std::string& text) { return text.find_first_of(",\r\n") == std::string::npos; }
 
 std::vector<std::string> OutTemplateLines(const OutTemplateFolder& folder, const TemplateCells& cells) {

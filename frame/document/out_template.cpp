@@ -2,6 +2,8 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "common/report/out_template_file.h"
+#include "common/report/template_editor_boxes.h"
 #include "frame/document/report_sections.h"
 
 namespace frame {
@@ -28,6 +30,10 @@ constexpr char kWidthLabel[] = "カラム幅";
 const std::string& At(const OutTemplateTable& t, OutTemplateCell c) { return t.Cell(c.Line, c.Field); }
 std::string& At(OutTemplateTable& t, OutTemplateCell c) { return t.Cell(c.Line, c.Field); }
 std::int16_t NumberAt(const OutTemplateTable& t, OutTemplateCell c) { return OutTemplateCellNumber(At(t, c)); }
+// A width, level or colour component, held to its editor's bounds.
+std::int16_t NumberWithin(const OutTemplateTable& t, OutTemplateCell c, int hi) {
+  return report::TemplateCellWithin(At(t, c), hi);
+}
 std::string NumberTextAt(const OutTemplateTable& t, OutTemplateCell c) {
   return OutTemplateCellNumberText(At(t, c));
 }
@@ -80,17 +86,21 @@ void ApplyOutTemplate(const OutTemplateTable& table, OutTemplate& record) {
     record.Komoku[g] = At(table, KomokuTextCell(g));
   }
   for (int i = 1; i <= 7; ++i) record.NotOutFlg2[i] = NumberAt(table, kNotOutFlg2Cells[i]);
-  for (int i = 1; i <= 6; ++i) record.OutLevel[i] = NumberAt(table, kOutLevelCells[i]);
+  for (int i = 1; i <= 6; ++i) record.OutLevel[i] = NumberWithin(table, kOutLevelCells[i], report::kMaxOutLevel);
   for (int i = 1; i <= 4; ++i) record.MaxMark[i] = At(table, kMaxMarkCells[i]);
   record.OutMat = NumberAt(table, kOutMatCell);
-  for (int i = 1; i <= 4; ++i) {
-    record.OutPutCol1[i] = NumberAt(table, kOutPutCol1Cells[i]);
-    record.OutPutCol2[i] = NumberAt(table, kOutPutCol2Cells[i]);
+  record.OutPutCol1[1] = NumberAt(table, kOutPutCol1Cells[1]);
+  record.OutPutCol2[1] = NumberAt(table, kOutPutCol2Cells[1]);
+  for (int i = 2; i <= 4; ++i) {
+    record.OutPutCol1[i] = NumberWithin(table, kOutPutCol1Cells[i], report::kMaxColourComponent);
+    record.OutPutCol2[i] = NumberWithin(table, kOutPutCol2Cells[i], report::kMaxColourComponent);
   }
   for (int s = 1; s < kTransferSection; ++s) {
     const int w = OutTemplateWidthLine(s);
     if (w == 0) continue;
-    for (int d = 1; d <= OutTemplateItemCount(s); ++d) record.ColW[s][d] = NumberAt(table, {w, d + 1});
+    for (int d = 1; d <= OutTemplateItemCount(s); ++d) {
+      record.ColW[s][d] = NumberWithin(table, {w, d + 1}, report::kMaxColumnWidth);
+    }
   }
 
   // Templates of version 8 had no mass and attention-flag columns.
@@ -106,7 +116,9 @@ void ApplyOutTemplate(const OutTemplateTable& table, OutTemplate& record) {
     record.NotOutFlg[kTransferSection] = NumberAt(table, FlagCell(kTransferSection));
     record.NotOutKomoku[kTransferSection] = NumberAt(table, KomokuSwitchCell(kTransferSection));
     record.Komoku[kTransferSection] = At(table, KomokuTextCell(kTransferSection));
-    for (int d = 1; d <= n; ++d) record.ColW[kTransferSection][d] = NumberAt(table, {kTransferWidthLine, d + 1});
+    for (int d = 1; d <= n; ++d) {
+      record.ColW[kTransferSection][d] = NumberWithin(table, {kTransferWidthLine, d + 1}, report::kMaxColumnWidth);
+    }
   } else {
     record.NotOutFlg[kTransferSection] = 0;
     record.NotOutKomoku[kTransferSection] = 0;

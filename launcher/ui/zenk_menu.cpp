@@ -246,7 +246,8 @@ void ZenkMenu::FillComboCAD() {
   for (const env::CadProgram& p : cad_.Programs) names.push_back(p.Name);
   platform::SetComboItems(ComboCAD, names);
   const int count = static_cast<int>(cad_.Programs.size());
-  ComboCAD->setCurrentIndex(cad_.Index >= 0 && cad_.Index <= count ? cad_.Index : -1);
+  // An index beyond the entries (the list keeps it) chooses none.
+  ComboCAD->setCurrentIndex(cad_.Index >= 0 && cad_.Index <= count ? cad_.Index : 0);
   comboChoice_ = ComboCAD->currentIndex();
   ComboCAD->setEnabled(cad_.Writable);
   BtnCadBrowse->setEnabled(cad_.Writable);

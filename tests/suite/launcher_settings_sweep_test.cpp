@@ -1,12 +1,16 @@
-// The launcher's state file through its start-up: every line holding each
-// text no field holds, and the file cut after each line.
+// The launcher's state file and its update reminder through its start-up:
+// every line holding each text no field holds, and each file cut after
+// each line.
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDialog>
 #include <chrono>
 #include <memory>
 
 #include "launcher/state/launcher_state.h"
+#include "launcher/ui/launcher_dialogs.h"
 #include "launcher/ui/zenk_menu.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
@@ -50,6 +54,68 @@ TEST(LauncherSettingsSweep, EveryLineWithAnyTextAndEveryCutStartsTheLauncherWith
     window->close();  // its end writes the state
   };
   settingsweep::Sweep(p);
+}
+
+// The reminder: on or off, one of its six intervals and a date, each
+// what the file says or its default; the version dialog shows them and its
+// OK writes a file that reads back as written.
+TEST(LauncherUpdateSweep, EveryLineWithAnyTextAndEveryCutStartsTheLauncherWithTheReminderInItsRange) {
+  testsupport::TempFolder tmp("launcher_update_sweep");
+  fs::create_directories(tmp.Path() / "app");
+  fs::create_directories(tmp.Path() / "home" / "VORMIND_Series" / "Zenk12");
+  ZenkMenuInputs inputs;
+  inputs.Env.AppDir = (tmp.Path() / "app").string();
+  inputs.Env.ProcessId = 4242;
+  inputs.Env.FallbackBase = (tmp.Path() / "home").string() + "/";
+  inputs.ScreenWidthTwips = 28800;
+  inputs.ScreenHeightTwips = 16200;
+  inputs.Today = Date{std::chrono::year{2024}, std::chrono::month{11}, std::chrono::day{20}};
+  inputs.ShowSplash = false;
+  inputs.PauseMs = 0;
+  std::unique_ptr<ZenkMenu> window;
+  settingsweep::ReadFile f;
+  f.Name = "ZenkMenu12 UPDATE.INI";
+  f.File = tmp.Path() / "home" / "VORMIND_Series" / "Zenk12" / kUpdateFile;
+  ASSERT_TRUE(WriteUpdateSettings(f.File.string(),
+                                  UpdateSettings{1, 2, Date{std::chrono::year{2024}, std::chrono::month{11},
+                                                            std::chrono::day{18}}})
+                  .Ok);
+  f.Lines = extremes::ReadFileLines(f.File.string());
+  f.Read = [&] {
+    window.reset();
+    window = std::make_unique<ZenkMenu>();
+    platform::ScriptedModalDialogs dialogs;  // the reminder, closed
+    platform::ScriptedMessageBoxes boxes;
+    if (!window->Form_Load(inputs)) return false;
+    window->show();
+    return true;
+  };
+  f.Window = [&]() -> const QWidget& { return *window; };
+  f.Check = [&](const std::string& what) {
+    const UpdateSettings& u = window->Update();
+    EXPECT_TRUE(u.AutoUpdate == 0 || u.AutoUpdate == 1) << what << ": on " << u.AutoUpdate;
+    EXPECT_TRUE(u.IntervalIndex >= 0 && u.IntervalIndex <= 5) << what << ": interval " << u.IntervalIndex;
+    EXPECT_TRUE(u.LastCheck.ok()) << what;
+    if (what == "the file as written") {
+      EXPECT_EQ(u, (UpdateSettings{1, 2, Date{std::chrono::year{2024}, std::chrono::month{11}, std::chrono::day{18}}}));
+    }
+  };
+  f.Write = [&] {
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue([&](QDialog& dialog) {
+      auto* version = dynamic_cast<VersionDialog*>(&dialog);
+      ASSERT_NE(version, nullptr) << dialog.objectName().toStdString();
+      auto* interval = version->findChild<QComboBox*>("ComboDate");
+      ASSERT_NE(interval, nullptr);
+      EXPECT_EQ(interval->currentIndex(), window->Update().IntervalIndex) << "the interval shown";
+      version->BtnOK_Click();
+    });
+    platform::ScriptedMessageBoxes boxes;
+    window->BtnVersion_Click();
+    EXPECT_EQ(dialogs.PendingActions(), 0u) << "the version dialog did not open";
+    return true;
+  };
+  settingsweep::SweepFile(f);
 }
 
 }  // namespace

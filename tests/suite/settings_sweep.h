@@ -187,4 +187,149 @@ inline void Sweep(const Program& p) {
   }
 }
 
+// ---- Files a program reads at start or when a command uses them ----------
+//
+// A file the program may not write at the moment it reads it (a path file,
+// a template, the key assignment, the CAD list): its lines as its writer
+// or the installation writes them, every field of every line holding each
+// text in rotation (round r puts text (line + r) mod 12 in every field of
+// each line; a line of several fields also once whole), and the file cut
+// after every line (none kept: an empty file) and missing, each read
+// through the program's real reading path. Every read goes on, the fields
+// taken lie within their ranges, the window stays whole on the screen, and
+// where the program writes the file again, what it writes reads back as
+// written.
+struct ReadFile {
+  std::string Name;
+  fs::path File;
+  std::vector<std::string> Lines;
+  // The real reading: a start of the program or the command that reads the
+  // file; false when the program did not start or the command did not run.
+  std::function<bool()> Read;
+  // The window to keep on the screen; none when empty.
+  std::function<const QWidget&()> Window = {};
+  // Adds a failure for a field taken beyond its range.
+  std::function<void(const std::string& what)> Check = [](const std::string&) {};
+  // Writes the file again from what the program took, as the program's
+  // own command writes it; false where the program rightly writes nothing
+  // (a file it keeps as it is). None when empty.
+  std::function<bool()> Write = {};
+  // What a file cut after `kept` lines gives (checked beside Check); none
+  // when empty.
+  std::function<void(const std::string& what, std::size_t kept)> CheckCut = {};
+  // Lines (1-based) that keep their text in the rounds, as the block marks
+  // do: a header without which nothing after it is read. Each is swept on
+  // its own.
+  std::vector<int> Kept = {};
+};
+
+// The fields of a line as the suite's files cut them: at each comma outside
+// double quotes.
+inline std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+// The line with every field holding text.
+inline std::string EveryField(const std::string& line, const std::string& text) {
+  std::string out = text;
+  for (std::size_t n = 1; n < Fields(line).size(); ++n) out += "," + text;
+  return out;
+}
+
+inline bool IsKept(const ReadFile& f, std::size_t at) {
+  for (int line : f.Kept) {
+    if (static_cast<std::size_t>(line - 1) == at) return true;
+  }
+  return IsMark(f.Lines[at]);
+}
+
+// Reads the file as `lines` give it (none: the file missing) and checks
+// what was taken; true when the program went on.
+inline bool ReadAndCheck(const ReadFile& f, const std::vector<std::string>* lines, const std::string& what) {
+  if (lines == nullptr) {
+    fs::remove(f.File);
+  } else {
+    extremes::WriteFileLines(f.File.string(), *lines);
+  }
+  if (!f.Read()) {
+    ADD_FAILURE() << f.Name << ": " << what << ": the program did not go on";
+    return false;
+  }
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  if (f.Window) {
+    EXPECT_TRUE(OnTheScreen(f.Window())) << f.Name << ": " << what;
+  }
+  f.Check(what);
+  return true;
+}
+
+// What the program writes from what it took; read again, it is taken as
+// written.
+inline void ExpectWrittenReadsBack(const ReadFile& f, const std::vector<std::string>& lines, const std::string& what) {
+  if (!f.Write || !f.Write()) return;
+  const std::vector<std::string> written = extremes::ReadFileLines(f.File.string());
+  if (written.empty()) {
+    ADD_FAILURE() << f.Name << ": " << what << ": nothing written";
+    return;
+  }
+  if (!ReadAndCheck(f, &written, what + ", written back")) return;
+  if (!f.Write()) {
+    ADD_FAILURE() << f.Name << ": " << what << ": the file written back is not written again";
+    return;
+  }
+  const std::vector<std::string> again = extremes::ReadFileLines(f.File.string());
+  for (std::size_t n = 0; n < written.size() || n < again.size(); ++n) {
+    EXPECT_EQ(Show(again, n), Show(written, n))
+        << f.Name << ": " << what << ": line " << n + 1 << " (the file held " << Show(lines, n) << ")";
+  }
+}
+
+inline void ReadWriteAndCheck(const ReadFile& f, const std::vector<std::string>& lines, const std::string& what) {
+  if (ReadAndCheck(f, &lines, what)) ExpectWrittenReadsBack(f, lines, what);
+}
+
+inline void SweepFile(const ReadFile& f) {
+  const WindowsKeptWhole whole;
+  ASSERT_FALSE(f.Lines.empty()) << f.Name;
+  ReadWriteAndCheck(f, f.Lines, "the file as written");
+  const std::vector<std::string>& texts = Texts();
+  bool severalFields = false;
+  for (const std::string& line : f.Lines) severalFields = severalFields || Fields(line).size() > 1;
+  for (int whole = 0; whole < (severalFields ? 2 : 1); ++whole) {
+    for (std::size_t round = 0; round < texts.size(); ++round) {
+      std::vector<std::string> lines = f.Lines;
+      for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& text = texts[(n + round) % texts.size()];
+        if (!IsKept(f, n)) lines[n] = whole == 1 ? text : EveryField(lines[n], text);
+      }
+      const std::string what = std::string(whole == 1 ? "whole lines, " : "every field, ") + "round " +
+                               std::to_string(round) + " (line 1 = " + lines[0] + ")";
+      ReadWriteAndCheck(f, lines, what);
+    }
+  }
+  for (std::size_t n = 0; n < f.Lines.size(); ++n) {
+    if (!IsKept(f, n)) continue;
+    std::vector<std::string> lines = f.Lines;
+    lines[n] = "abc";
+    ReadWriteAndCheck(f, lines, "line " + std::to_string(n + 1) + " replaced");
+  }
+  (void)ReadAndCheck(f, nullptr, "no file");
+  for (std::size_t keep = 0; keep < f.Lines.size(); ++keep) {
+    const std::vector<std::string> cut(f.Lines.begin(), f.Lines.begin() + static_cast<std::ptrdiff_t>(keep));
+    const std::string what = "cut after line " + std::to_string(keep);
+    if (ReadAndCheck(f, &cut, what) && f.CheckCut) f.CheckCut(what, keep);
+  }
+}
+
 }  // namespace settingsweep

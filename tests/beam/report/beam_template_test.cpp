@@ -109,16 +109,16 @@ TEST_F(BeamTemplateTest, EverySettingComesFromItsCell) {
   const int widthLines[] = {0, 4, 7, 10, 12, 14, 17, 19, 21, 24, 27, 36, 40};
   const int columns[] = {0, 4, 7, 8, 8, 6, 7, 3, 5, 10, 4, 12, 2};
   for (int t = 1; t <= 12; ++t) {
-    for (int k = 1; k <= columns[t]; ++k) set(widthLines[t], k + 1, std::to_string(t * 100 + k));
+    for (int k = 1; k <= columns[t]; ++k) set(widthLines[t], k + 1, std::to_string(t * 50 + k));
   }
   set(8, 8, "1");
   set(29, 2, "1008");
   set(38, 2, "110");
   set(41, 2, "111");
-  set(30, 2, "301"), set(30, 4, "302");
-  set(31, 2, "311"), set(31, 4, "312"), set(31, 6, "not the mark"), set(31, 7, "◆");
+  set(30, 2, "301"), set(30, 4, "32");
+  set(31, 2, "311"), set(31, 4, "42"), set(31, 6, "not the mark"), set(31, 7, "◆");
   set(32, 2, "321"), set(32, 4, "◎");
-  for (int i = 1; i <= 4; ++i) set(33, 2 * i, std::to_string(330 + i)), set(34, 2 * i, std::to_string(340 + i));
+  for (int i = 1; i <= 4; ++i) set(33, 2 * i, std::to_string(230 + i)), set(34, 2 * i, std::to_string(240 + i));
   Write("All.ZSB", lines);
 
   BeamTemplateCells cells;
@@ -137,17 +137,31 @@ TEST_F(BeamTemplateTest, EverySettingComesFromItsCell) {
     EXPECT_EQ(tpl.Komoku[i], "見出し" + std::to_string(i));
   }
   for (int t = 1; t <= 12; ++t) {
-    for (int k = 1; k <= columns[t]; ++k) EXPECT_EQ(tpl.ColW[t][k], t * 100 + k) << t << "," << k;
+    for (int k = 1; k <= columns[t]; ++k) EXPECT_EQ(tpl.ColW[t][k], t * 50 + k) << t << "," << k;
     EXPECT_EQ(tpl.ColW[t][columns[t] + 1], 0) << "no width past the table's columns";
   }
   EXPECT_EQ(tpl.OutMat, 1);
   EXPECT_EQ(tpl.NotOutPut2, (std::array<std::int16_t, 4>{0, 301, 311, 321}));
-  EXPECT_EQ(tpl.OutPutLevel, (std::array<std::int16_t, 3>{0, 302, 312}));
+  EXPECT_EQ(tpl.OutPutLevel, (std::array<std::int16_t, 3>{0, 32, 42}));
   EXPECT_EQ(tpl.MaxMark[1], "◆") << "field 7 of line 31, not 6";
   EXPECT_EQ(tpl.MaxMark[2], "◎");
-  EXPECT_EQ(tpl.OutPutCol1, (std::array<std::int16_t, 5>{0, 331, 332, 333, 334}));
-  EXPECT_EQ(tpl.OutPutCol2, (std::array<std::int16_t, 5>{0, 341, 342, 343, 344}));
+  EXPECT_EQ(tpl.OutPutCol1, (std::array<std::int16_t, 5>{0, 231, 232, 233, 234}));
+  EXPECT_EQ(tpl.OutPutCol2, (std::array<std::int16_t, 5>{0, 241, 242, 243, 244}));
   EXPECT_EQ(tpl.ColCount, kBeamReportColumns) << "never taken from a template";
+
+  // A file edited by hand gives the widths, levels and colours no more than
+  // the template editor takes: 0 to 999 mm, 0 to 100 %, 0 to 255.
+  set(widthLines[1], 2, "-1"), set(widthLines[1], 3, "1500");
+  set(30, 4, "150"), set(31, 4, "-7");
+  set(33, 4, "300"), set(34, 4, "-5");
+  Write("Beyond.ZSB", lines);
+  ASSERT_FALSE(LoadBeamTemplate(Folder(), "Beyond.ZSB", cells));
+  ApplyBeamTemplate(cells, "Beyond.ZSB", "題", tpl);
+  EXPECT_EQ(tpl.ColW[1][1], 0);
+  EXPECT_EQ(tpl.ColW[1][2], 999);
+  EXPECT_EQ(tpl.OutPutLevel, (std::array<std::int16_t, 3>{0, 100, 0}));
+  EXPECT_EQ(tpl.OutPutCol1[2], 255);
+  EXPECT_EQ(tpl.OutPutCol2[2], 0);
 }
 
 TEST_F(BeamTemplateTest, NumbersRoundHalvesToEvenAndEmptyOrForeignCellsAreZero) {

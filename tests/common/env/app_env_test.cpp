@@ -272,7 +272,7 @@ TEST_F(AppEnvTest, IndexBeyondTheEntriesChoosesNothingAndIsKept) {
   const std::string list = "3\r\n\"A\",\"/a\"\r\n\"B\",\"/b\"\r\n";
   WriteFile(fs::path(Fallback()) / "PLOTWAY.INI", list);
   ASSERT_TRUE(Run().Ok);
-  EXPECT_EQ(paths_.CadIndex, 3);
+  EXPECT_EQ(paths_.CadIndex, 0);
   EXPECT_EQ(paths_.CadName, "");
   EXPECT_EQ(paths_.CadExe, "");
   EXPECT_EQ(textfile::ReadTextFile(Fallback() + "/PLOTWAY.INI"), list);

@@ -22,10 +22,11 @@ TEST(CadProgram, AnEntryOfTheListIsChosenByItsIndex) {
   EXPECT_EQ(paths.CadIndex, 2);
   EXPECT_EQ(paths.CadName, "作図B");
   EXPECT_EQ(paths.CadExe, "bin/cad_b");
-  // 0 and an index past the list choose none, and the index is kept.
+  // 0 and an index past the list choose none: the index held is 0, the
+  // choice the layer settings then show.
   for (const std::int16_t none : {std::int16_t{0}, std::int16_t{3}, std::int16_t{-1}}) {
     ChooseCadProgram(paths, none, kCadPrograms);
-    EXPECT_EQ(paths.CadIndex, none);
+    EXPECT_EQ(paths.CadIndex, 0);
     EXPECT_EQ(paths.CadName, "");
     EXPECT_EQ(paths.CadExe, "");
   }
