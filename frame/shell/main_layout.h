@@ -61,13 +61,25 @@ struct PlacementList {
   Placement& Add(std::string control);
 };
 
+// How much lower than its designed height the window may be, so that the
+// whole window with its frame fits on a screen of 720 pixels with room for
+// a panel: the picture, the grids and the tab areas around them give the
+// height, the element and material pages take their least set.
+inline constexpr double kHeightGiven = 600;
+
 struct ResizeInput {
   double Width = 0;         // outer width, twips
   double Height = 0;        // outer height, twips
   double DesignHeight = 0;  // outer height at start-up, twips (must be > 0)
+  // The least outer height: DesignHeight - kHeightGiven unless given.
+  std::optional<double> LeastHeight;
   bool Minimised = false;
   bool HasJoints = false;   // the model has at least one joint
 };
+
+// The positions of the element and material pages' controls: tall from
+// kTallSetExtraHeight above the designed height, least below it.
+enum class ControlSet { Tall, Compact, Least };
 
 struct ResizeLayout {
   bool LaidOut = false;     // false for a minimised window: nothing changes
@@ -75,8 +87,9 @@ struct ResizeLayout {
   double Height = 0;
   bool WidthCorrected = false;
   bool HeightCorrected = false;
-  double ExtraHeight = 0;   // dH = Height - DesignHeight, 0 or more
+  double ExtraHeight = 0;   // dH = Height - DesignHeight, below 0 down to the least height
   bool TallSet = false;     // element and material pages use the tall set
+  ControlSet Set = ControlSet::Compact;
   PlacementList Placements;
 };
 
@@ -84,6 +97,8 @@ struct ResizeLayout {
 // button is hidden (a resize ends a running animation) and placed.
 // The horizontal share is ArrangeLayoutFor's business.
 ResizeLayout FormResizeLayout(const ResizeInput& in);
+// The height FormResizeLayout brings a lower window up to.
+double LeastOuterHeight(const ResizeInput& in);
 
 // Pages of the main tab.
 inline constexpr int kTabMainInput = 0;
