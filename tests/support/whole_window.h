@@ -49,7 +49,9 @@ inline ::testing::AssertionResult FrameInFreeArea(const QWidget& window) {
   const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return ::testing::AssertionFailure() << "no screen";
   const QRect area = screen->availableGeometry();
-  const QRect outer = window.geometry().marginsAdded(platform::FrameMarginsOf(window));
+  // A frameless window (a picker) has no frame to count.
+  const QMargins frame = platform::TakesAFrame(window) ? platform::FrameMarginsOf(window) : QMargins();
+  const QRect outer = window.geometry().marginsAdded(frame);
   if (area.contains(outer)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << NameOf(&window) << ": frame " << Describe(outer)
                                        << " beyond the free area " << Describe(area);

@@ -23,7 +23,18 @@
 #include "common/ui/startup/window_place.h"
 #include "frame/ui/commands/calc_command.h"
 #include "frame/ui/commands/file_commands.h"
+#include "common/ui/picture_settings/select_dsp_color.h"
+#include "common/ui/report/template_file_dialog.h"
 #include "frame/ui/display_group_dialog.h"
+#include "frame/ui/generate/dxf_import_dialogs.h"
+#include "frame/ui/input/element_page.h"
+#include "frame/ui/input/input_pages.h"
+#include "frame/ui/input/load_page.h"
+#include "frame/ui/input/mass_flag_page.h"
+#include "frame/ui/input/material_page.h"
+#include "frame/ui/input/node_page.h"
+#include "frame/ui/report/template_file_dialog.h"
+#include "platform/qt/flex_grid.h"
 #include "frame/ui/recent_dialog.h"
 #include "frame/ui/settings/bmp_size_dialog.h"
 #include "frame/ui/generate/generator_commands.h"
@@ -171,6 +182,33 @@ TEST_F(LeastScreenTest, EveryDialogOfItsCommandsLiesWholeOnTheScreen) {
   run("node insertion", [&] { RunNodeInsertion(*doc_, *window_, 1, true, window_.get(), nullptr); });
   run("slant load", [&] { ShowSlantLoadSet("kN", SlantLoadEntry{}, window_.get()); });
   run("section", [&] { platform::Press(window_->Kit().Get<QPushButton>("BtnEtcCmd(0)")); });
+  run("combine", [&] { window_->Input().Load().BtnPLoadCopy_Click(0); });
+  run("serial copy", [&] { window_->Input().Load().BtnPLoadCopy_Click(1); });
+  run("pattern name templates", [&] { window_->Input().Load().BtnTplRead_Click(1); });
+  run("material names and colours", [&] { window_->Input().Material().BtnTplRead_Click(0); });
+  run("free grades", [&] { window_->Input().Material().BtnEtcCmd_Click(5); });
+  run("colours", [&] { ShowSelectDspColor(doc_->Session.StdColors, window_.get()); });
+  run("support kinds", [&] {
+    window_->Input().TabPre->setCurrentIndex(0);
+    platform::FlexGridModel& nodes = window_->Input().Node().GridSetten->Model();
+    nodes.SetCurrentCell(1, 4);
+    window_->Input().Node().BtnEtcCmd_Click(3);
+  });
+  for (platform::FlexGrid* grid : {window_->Input().Node().GridSetten, window_->Input().MassFlag().GridMassFlag,
+                                   window_->Input().Load().GridLoadF, window_->Input().Element().GridZenk}) {
+    run("bulk edit of " + grid->objectName().toStdString(), [grid] { emit grid->MouseDown(2, 0, 0, 0); });
+  }
+  const report::OutTemplateFolder outTemplates = OutTemplateFolderOf(*doc_);
+  run("output template open", [&] {
+    report::ShowPreViewFileIO(outTemplates, report::FileIoMode::Open, doc_->Session.Settings.OutTemplateName, {},
+                              window_.get());
+  });
+  run("output template save", [&] {
+    report::ShowPreViewFileIO(outTemplates, report::FileIoMode::Save, "", doc_->Session.OutTemplate.Title,
+                              window_.get());
+  });
+  std::vector<DxfLayerRow> layers{{"梁", "", "", ""}, {"柱", "", "", ""}};
+  run("drawing layers", [&] { ShowDxfLayerMaterials(layers, *doc_, *window_, window_.get()); });
   for (const std::string& name : looked) std::printf("looked at %s\n", name.c_str());
 
 
