@@ -20,11 +20,14 @@
 #include <vector>
 
 #include "common/commands/command_ids.h"
+#include "common/textfile/text_file.h"
 #include "common/ui/startup/window_place.h"
 #include "frame/ui/commands/calc_command.h"
 #include "frame/ui/commands/file_commands.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
 #include "common/ui/report/template_file_dialog.h"
+#include "frame/ui/bar/command_bar.h"
+#include "frame/ui/startup_choosers.h"
 #include "frame/ui/display_group_dialog.h"
 #include "frame/ui/generate/dxf_import_dialogs.h"
 #include "frame/ui/input/element_page.h"
@@ -111,6 +114,12 @@ TEST_F(LeastScreenTest, EachBuildsWindowAtItsLeastSizeLiesWholeOnTheScreenOnEver
     Settle();
     EXPECT_TRUE(testsupport::FrameInFreeArea(*window_));
     testsupport::ExpectEveryPageWhole(*window_, designed, sample + " at its least size");
+    if (const char* grab = std::getenv("LEAST_SCREEN_GRAB")) {
+      testsupport::ForEachTabPage(*window_, [&](const std::string& where) {
+        QString name = QString::fromStdString(sample + "-" + where);
+        window_->grab().save(QString(grab) + "least-" + name.replace(' ', '_').replace('/', '-') + ".png");
+      });
+    }
 
     // A window the settings keep larger than the screen opens whole on it.
     window_->hide();
@@ -152,6 +161,11 @@ TEST_F(LeastScreenTest, EveryDialogOfItsCommandsLiesWholeOnTheScreen) {
   Settle();
 
   std::vector<std::string> looked;
+  // A drawing for the DXF import, the file every file dialog answers with.
+  const std::string drawing = (root_ / "data" / "frame.dxf").string();
+  textfile::WriteTextFile(drawing,
+                          "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nA\n10\n0\n20\n0\n11\n0\n21\n3000\n"
+                          "0\nENDSEC\n0\nEOF\n");
   const auto run = [&](const std::string& what, const std::function<void()>& open) {
     SCOPED_TRACE(what);
     const std::size_t before = looked.size();
@@ -159,6 +173,7 @@ TEST_F(LeastScreenTest, EveryDialogOfItsCommandsLiesWholeOnTheScreen) {
     for (int i = 0; i < 4; ++i) dialogs.Queue(DialogLook(looked));
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedFileDialogs files;
+    files.QueuePath(drawing);
     try {
       open();
     } catch (const std::exception& e) {
@@ -172,6 +187,9 @@ TEST_F(LeastScreenTest, EveryDialogOfItsCommandsLiesWholeOnTheScreen) {
                          commands::id::CalcHistory, "structure.add", "group.set"}) {
     run(id, [&] { window_->Commands().Execute(id); });
   }
+  run("DXF import", [&] { platform::Press(window_->Bar().BtnDXFIN); });
+  run("start-up chooser", [&] { ShowStartUp_3D(window_.get()); });
+  run("plane start-up chooser", [&] { ShowStartUp_2D("XZ", window_.get()); });
   run("recent files", [&] { ShowRecentDialog(*doc_, RecentPurpose::Open, window_.get()); });
   run("bitmap size", [&] { RunBmpSizeSet(*doc_, false, window_.get()); });
   run("bitmap size for the spreadsheet", [&] { RunBmpSizeSet(*doc_, true, window_.get()); });
