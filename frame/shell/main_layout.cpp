@@ -131,10 +131,6 @@ void AddResultGrids(PlacementList& out, double dH) {
 
 }  // namespace
 
-double LeastOuterHeight(const ResizeInput& in) {
-  return in.LeastHeight ? *in.LeastHeight : in.DesignHeight - kHeightGiven;
-}
-
 ResizeLayout FormResizeLayout(const ResizeInput& in) {
   ResizeLayout r;
   if (in.Minimised) return r;

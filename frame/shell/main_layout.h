@@ -3,10 +3,11 @@
 //
 // FormResizeLayout: how the controls follow a change of the window's size.
 // Every vertical size is the designed size plus the height the window has
-// gained over its designed height (dH), in whole or in a fixed share; the
-// element and material pages switch between a compact and a tall set of
-// positions; the spring page and the node-result page split their extra
-// height between two grids.
+// gained over its designed height (dH, below 0 for a window lower than
+// designed), in whole or in a fixed share; the element and material pages
+// switch between a least, a compact and a tall set of positions; the
+// spring page and the node-result page split their extra height between
+// two grids.
 //
 // ArrangeLayoutFor: how the extra width is shared between the tab area and
 // the model picture on the page shown.
@@ -71,8 +72,6 @@ struct ResizeInput {
   double Width = 0;         // outer width, twips
   double Height = 0;        // outer height, twips
   double DesignHeight = 0;  // outer height at start-up, twips (must be > 0)
-  // The least outer height: DesignHeight - kHeightGiven unless given.
-  std::optional<double> LeastHeight;
   bool Minimised = false;
   bool HasJoints = false;   // the model has at least one joint
 };
@@ -97,8 +96,9 @@ struct ResizeLayout {
 // button is hidden (a resize ends a running animation) and placed.
 // The horizontal share is ArrangeLayoutFor's business.
 ResizeLayout FormResizeLayout(const ResizeInput& in);
-// The height FormResizeLayout brings a lower window up to.
-double LeastOuterHeight(const ResizeInput& in);
+// The height FormResizeLayout brings a lower window up to: the designed
+// height less kHeightGiven.
+inline double LeastOuterHeight(const ResizeInput& in) { return in.DesignHeight - kHeightGiven; }
 
 // Pages of the main tab.
 inline constexpr int kTabMainInput = 0;
