@@ -9,9 +9,9 @@ BeamResizeLayout FormResizeLayout(const BeamResizeInput& in) {
   if (in.Minimised) return r;
   r.LaidOut = true;
   r.WidthCorrected = in.Width < kMinWindowWidth;
-  r.HeightCorrected = in.Height < in.DesignHeight;
+  r.HeightCorrected = in.Height < LeastOuterHeight(in);
   const double W = std::max(in.Width, kMinWindowWidth);
-  const double H = std::max(in.Height, in.DesignHeight);
+  const double H = std::max(in.Height, LeastOuterHeight(in));
   r.Width = W;
   r.Height = H;
   // The extra height of the window frame over the drawn outer height.

@@ -24,6 +24,11 @@ inline constexpr double kMinWindowWidth =
     std::max(kDesignedMinWindowWidth, 120 + kInputPagesWidth + 120 + kPictureToolsWidth + 120 + 120);
 // The outer height the layout was drawn for.
 inline constexpr double kDrawnOuterHeight = 11085;
+// How much lower than its designed height the window may be, so that the
+// whole window with its frame fits on a screen of 720 pixels with room for
+// a panel: the picture gives the height (it keeps its ratio and becomes
+// narrower), the tabs below it keep theirs.
+inline constexpr double kHeightGiven = 600;
 // From this tab width on the result page shows the column-width templates.
 inline constexpr double kColWidFrameWidth = 17895;
 // From this window width on the AVI button stands beside the picture.
@@ -48,7 +53,7 @@ struct TwipsPlace {
 struct BeamResizeLayout {
   bool LaidOut = false;  // false for a minimised window: nothing changes
   // The outer size after the minimum-size correction: at least kMinWindowWidth wide
-  // and the designed height high.
+  // and LeastOuterHeight high.
   double Width = 0, Height = 0;
   bool WidthCorrected = false, HeightCorrected = false;
   TwipsPlace ImgCorner;  // the size grip
@@ -67,5 +72,8 @@ struct BeamResizeLayout {
 };
 
 BeamResizeLayout FormResizeLayout(const BeamResizeInput& in);
+// The height FormResizeLayout brings a lower window up to: the designed
+// height less kHeightGiven.
+inline double LeastOuterHeight(const BeamResizeInput& in) { return in.DesignHeight - kHeightGiven; }
 
 }  // namespace beam

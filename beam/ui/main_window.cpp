@@ -175,8 +175,8 @@ void Bolk::Form_Resize() {
   if (!layout.LaidOut) return;
 
   const int minWidth = platform::TwipsToWholePixels(kMinWindowWidth - kFrameWidth);
-  setMinimumSize(minWidth,
-                 platform::TwipsToWholePixels(in.DesignHeight - kFrameHeight) + platform::MenuBarHeight(*this, minWidth));
+  setMinimumSize(minWidth, platform::TwipsToWholePixels(LeastOuterHeight(in) - kFrameHeight) +
+                               platform::MenuBarHeight(*this, minWidth));
   const bool sizeFixed = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
   if ((layout.WidthCorrected || layout.HeightCorrected) && !sizeFixed) ResizeToOuter(layout.Width, layout.Height);
 

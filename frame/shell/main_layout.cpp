@@ -29,45 +29,50 @@ Placement& PlacementList::Add(std::string control) {
 
 namespace {
 
-// The element and material pages: positions of the compact and the tall set.
-// A value below 0 means the property keeps its value.
+// The element and material pages: positions of the tall, the compact and
+// the least set. A value below 0 means the property keeps its value. The
+// least set, for a window lower than designed, closes the gaps of the
+// right-hand column and makes the one-line controls lower, so that the
+// column ends kHeightGiven above the compact set's end with room to spare;
+// the two-line captions keep the height of two lines.
 struct SetRow {
   const char* Control;
-  double TopTall, TopCompact, HeightTall, HeightCompact;
+  double TopTall, TopCompact, TopLeast, HeightTall, HeightCompact, HeightLeast;
 };
 
 constexpr double kKeep = -1;
 
 constexpr std::array<SetRow, 22> kElementPageSets{{
-    {"BtnEtcCmd(0)", kKeep, kKeep, 1035, 915},
-    {"ChkTrussAll", 5640, 5460, 615, 495},
-    {"ChkZaiImg(0)", 6360, 6000, 615, 495},
-    {"ChkZaiImg(1)", 6960, 6480, 615, 495},
-    {"ChkZaiImg(2)", 7560, 6960, 615, 495},
-    {"PicAni(3)", 8160, 7440, kKeep, kKeep},
-    {"BtnEtcCmd(1)", 8520, 7680, 615, 495},
-    {"BtnEtcCmd(2)", 9240, 8220, 615, 465},
-    {"Frame1(0)", kKeep, kKeep, 4215, 3375},
-    {"OptElemImg(2)", kKeep, kKeep, 495, 375},
-    {"OptElemImg(3)", 1080, 960, 495, 375},
-    {"OptElemImg(1)", 1560, 1320, 495, 375},
-    {"OptElemImg(6)", 2040, 1680, 495, 375},
-    {"OptElemImg(4)", 2520, 2040, 495, 375},
-    {"OptElemImg(5)", 3000, 2400, 495, 375},
-    {"OptElemImg(0)", 3600, 2880, 495, 375},
-    {"BtnElemCopyMove(0)", 6600, 5760, 495, 375},
-    {"BtnElemCopyMove(1)", 7080, 6120, 495, 375},
-    {"BtnElemChk", 7680, 6600, kKeep, kKeep},
-    {"ComboElemChkLevel", 8400, 7320, kKeep, kKeep},
-    {"ChkElemAutoMod", 8760, 7680, kKeep, kKeep},
-    {"BtnGridWall", 9240, 8160, 615, 495},
+    {"BtnEtcCmd(0)", kKeep, kKeep, 4080, 1035, 915, 735},
+    {"ChkTrussAll", 5640, 5460, 4875, 615, 495, 375},
+    {"ChkZaiImg(0)", 6360, 6000, 5295, 615, 495, 465},
+    {"ChkZaiImg(1)", 6960, 6480, 5760, 615, 495, 465},
+    {"ChkZaiImg(2)", 7560, 6960, 6225, 615, 495, 465},
+    {"PicAni(3)", 8160, 7440, 6675, kKeep, kKeep, kKeep},
+    {"BtnEtcCmd(1)", 8520, 7680, 6750, 615, 495, 495},
+    {"BtnEtcCmd(2)", 9240, 8220, 7305, 615, 465, 465},
+    {"Frame1(0)", kKeep, kKeep, kKeep, 4215, 3375, 2955},
+    {"OptElemImg(2)", kKeep, kKeep, 360, 495, 375, 345},
+    {"OptElemImg(3)", 1080, 960, 705, 495, 375, 345},
+    {"OptElemImg(1)", 1560, 1320, 1050, 495, 375, 345},
+    {"OptElemImg(6)", 2040, 1680, 1395, 495, 375, 345},
+    {"OptElemImg(4)", 2520, 2040, 1740, 495, 375, 345},
+    {"OptElemImg(5)", 3000, 2400, 2085, 495, 375, 345},
+    {"OptElemImg(0)", 3600, 2880, 2490, 495, 375, 345},
+    {"BtnElemCopyMove(0)", 6600, 5760, 5310, 495, 375, 375},
+    {"BtnElemCopyMove(1)", 7080, 6120, 5685, 495, 375, 375},
+    {"BtnElemChk", 7680, 6600, 6120, kKeep, kKeep, 600},
+    {"ComboElemChkLevel", 8400, 7320, 6780, kKeep, kKeep, kKeep},
+    {"ChkElemAutoMod", 8760, 7680, 7110, kKeep, kKeep, kKeep},
+    {"BtnGridWall", 9240, 8160, 7560, 615, 495, 450},
 }};
 
-void AddElementPageSet(PlacementList& out, bool tall) {
+void AddElementPageSet(PlacementList& out, ControlSet set) {
   for (const SetRow& row : kElementPageSets) {
     Placement& p = out.Add(row.Control);
-    const double top = tall ? row.TopTall : row.TopCompact;
-    const double height = tall ? row.HeightTall : row.HeightCompact;
+    const double top = set == ControlSet::Tall ? row.TopTall : set == ControlSet::Compact ? row.TopCompact : row.TopLeast;
+    const double height =
+        set == ControlSet::Tall ? row.HeightTall : set == ControlSet::Compact ? row.HeightCompact : row.HeightLeast;
     if (top != kKeep) p.Top = top;
     if (height != kKeep) p.Height = height;
   }
@@ -139,8 +144,9 @@ ResizeLayout FormResizeLayout(const ResizeInput& in) {
     r.Width = kMinWindowWidth;
     r.WidthCorrected = true;
   }
-  if (r.Height < in.DesignHeight) {
-    r.Height = in.DesignHeight;
+  const double least = LeastOuterHeight(in);
+  if (r.Height < least) {
+    r.Height = least;
     r.HeightCorrected = true;
   }
   const double dH = r.Height - in.DesignHeight;
@@ -157,7 +163,8 @@ ResizeLayout FormResizeLayout(const ResizeInput& in) {
   AddHeight(out, "TabPre", tabPreHeight);
 
   r.TallSet = tabPreHeight >= 8775 + kTallSetExtraHeight;
-  AddElementPageSet(out, r.TallSet);
+  r.Set = r.TallSet ? ControlSet::Tall : dH < 0 ? ControlSet::Least : ControlSet::Compact;
+  AddElementPageSet(out, r.Set);
   AddInputGrids(out, dH);
   AddNodeResultPage(out, dH, in.HasJoints);
   AddResultGrids(out, dH);

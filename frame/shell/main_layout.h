@@ -3,10 +3,11 @@
 //
 // FormResizeLayout: how the controls follow a change of the window's size.
 // Every vertical size is the designed size plus the height the window has
-// gained over its designed height (dH), in whole or in a fixed share; the
-// element and material pages switch between a compact and a tall set of
-// positions; the spring page and the node-result page split their extra
-// height between two grids.
+// gained over its designed height (dH, below 0 for a window lower than
+// designed), in whole or in a fixed share; the element and material pages
+// switch between a least, a compact and a tall set of positions; the
+// spring page and the node-result page split their extra height between
+// two grids.
 //
 // ArrangeLayoutFor: how the extra width is shared between the tab area and
 // the model picture on the page shown.
@@ -61,6 +62,12 @@ struct PlacementList {
   Placement& Add(std::string control);
 };
 
+// How much lower than its designed height the window may be, so that the
+// whole window with its frame fits on a screen of 720 pixels with room for
+// a panel: the picture, the grids and the tab areas around them give the
+// height, the element and material pages take their least set.
+inline constexpr double kHeightGiven = 600;
+
 struct ResizeInput {
   double Width = 0;         // outer width, twips
   double Height = 0;        // outer height, twips
@@ -69,14 +76,19 @@ struct ResizeInput {
   bool HasJoints = false;   // the model has at least one joint
 };
 
+// The positions of the element and material pages' controls: tall from
+// kTallSetExtraHeight above the designed height, least below it.
+enum class ControlSet { Tall, Compact, Least };
+
 struct ResizeLayout {
   bool LaidOut = false;     // false for a minimised window: nothing changes
   double Width = 0;         // outer size after the minimum-size correction
   double Height = 0;
   bool WidthCorrected = false;
   bool HeightCorrected = false;
-  double ExtraHeight = 0;   // dH = Height - DesignHeight, 0 or more
+  double ExtraHeight = 0;   // dH = Height - DesignHeight, below 0 down to the least height
   bool TallSet = false;     // element and material pages use the tall set
+  ControlSet Set = ControlSet::Compact;
   PlacementList Placements;
 };
 
@@ -84,6 +96,9 @@ struct ResizeLayout {
 // button is hidden (a resize ends a running animation) and placed.
 // The horizontal share is ArrangeLayoutFor's business.
 ResizeLayout FormResizeLayout(const ResizeInput& in);
+// The height FormResizeLayout brings a lower window up to: the designed
+// height less kHeightGiven.
+inline double LeastOuterHeight(const ResizeInput& in) { return in.DesignHeight - kHeightGiven; }
 
 // Pages of the main tab.
 inline constexpr int kTabMainInput = 0;

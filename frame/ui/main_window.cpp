@@ -248,10 +248,11 @@ void Zenk3D12::Form_Resize() {
   const ResizeInput in = SizeNow(doc_.Model.Model.Joints.Count > 0);
   const ResizeLayout layout = FormResizeLayout(in);
 
-  // The window keeps its minimum size; a window system that still gives a
-  // smaller one is brought up to it below.
+  // The window keeps its least size (lower than designed, so that it fits
+  // whole on the least screen); a window system that still gives a smaller
+  // one is brought up to it below.
   const int minWidth = platform::TwipsToWholePixels(kMinWindowWidth - kFrameWidth);
-  setMinimumSize(minWidth, platform::TwipsToWholePixels(in.DesignHeight - kFrameHeight) + MenuBarHeight(minWidth));
+  setMinimumSize(minWidth, platform::TwipsToWholePixels(LeastOuterHeight(in) - kFrameHeight) + MenuBarHeight(minWidth));
   const bool sizeFixed = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
   if ((layout.WidthCorrected || layout.HeightCorrected) && !sizeFixed) {
     ResizeToOuter(layout.Width, layout.Height);

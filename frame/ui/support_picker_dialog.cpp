@@ -1,5 +1,9 @@
 #include "frame/ui/support_picker_dialog.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/modal.h"
 
@@ -40,9 +44,26 @@ void SupportKindPicker::CloseWhenDone() {
   if (picker_.Closed()) done(picker_.Picked() ? QDialog::Accepted : QDialog::Rejected);
 }
 
+namespace {
+
+// The picker has no frame a window manager would bring onto the screen: its
+// place is kept inside the free area of the screen, as near the place asked
+// for as its size allows.
+QPoint InFreeArea(QPoint at, QSize size, const QWidget* parent) {
+  const QScreen* screen = parent != nullptr && parent->screen() != nullptr ? parent->screen()
+                                                                           : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return at;
+  const QRect area = screen->availableGeometry();
+  at.setX(std::max(area.left(), std::min(at.x(), area.left() + area.width() - size.width())));
+  at.setY(std::max(area.top(), std::min(at.y(), area.top() + area.height() - size.height())));
+  return at;
+}
+
+}  // namespace
+
 int ShowSupSele(int kind, QWidget* parent, std::optional<QPoint> topLeft) {
   SupportKindPicker dialog(kind, parent);
-  if (topLeft) dialog.move(*topLeft);
+  if (topLeft) dialog.move(InFreeArea(*topLeft, dialog.size(), parent));
   platform::ExecModal(dialog);
   // The close box or Esc outside the grid rejects: the kind stays.
   return dialog.Picker().Kind();

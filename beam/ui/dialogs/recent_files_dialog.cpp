@@ -32,7 +32,7 @@ const recent::RecentDialogDesign& BeamRecentDesign() {
           {"LblPreFile", ControlKind::Label, "FrmPreData", {0, 120, 7095, 255}, "ファイル名"},
           {"LblPreTitle", ControlKind::Label, "FrmPreData", {0, 360, 7095, 255}, "出力タイトル"},
           {"LblPreDate", ControlKind::Label, "FrmPreData", {0, 600, 3615, 255}, "更新日付"},
-          {"LblZentyo", ControlKind::Label, "FrmPreData", {3600, 600, 3615, 255}, "全長"},
+          {"LblZentyo", ControlKind::Label, "FrmPreData", {3600, 600, 3495, 255}, "全長"},
       },
       {0, 840, 7095, 3615},
   };

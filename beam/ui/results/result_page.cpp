@@ -53,7 +53,7 @@ constexpr ControlRow kResultControls[] = {
     {"BtnMarge", ControlKind::CommandButton, "", {8880, 420, 2700, 360}, "可動節点条件統合"},
     {"BtnColWid", ControlKind::CommandButton, "", {11760, 450, 1740, 360}, "カラム幅リセット"},
     // Below the tab row, ending where the grid begins.
-    {"FrmColWid", ControlKind::Frame, "", {13575, 375, 4200, 945}, "カラム幅テンプレート"},
+    {"FrmColWid", ControlKind::Frame, "", {13575, 390, 4200, 930}, "カラム幅テンプレート"},
 };
 
 constexpr const char* kResultFace = "ＭＳ ゴシック";

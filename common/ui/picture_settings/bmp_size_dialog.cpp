@@ -121,6 +121,9 @@ BmpSizeSet::BmpSizeSet(const BmpTemplateFormat& format, const BmpSizeSettings& c
   platform::OnClick(this, BtnOK, [this] { BtnOK_Click(); });
   platform::OnClick(this, BtnCancel, [this] { BtnCancel_Click(); });
   platform::SetFixedTwipsSize(this, kClientWidth, form_.ExcelMode() ? kExcelHeight : kBitmapHeight);
+  // The spreadsheet's settings lie below the bitmap form's edge: hidden
+  // there, so that no key reaches a box the user cannot see.
+  kit_.Control("Frame3")->setVisible(form_.ExcelMode());
 }
 
 void BmpSizeSet::BuildTemplateRows() {

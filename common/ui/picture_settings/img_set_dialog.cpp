@@ -13,6 +13,7 @@
 #include "common/ui/picture_settings/font_size_list.h"
 #include "common/ui/picture_settings/img_template_panel.h"
 #include "platform/qt/form_events.h"
+#include "platform/qt/dialog_fit.h"
 #include "platform/qt/modal.h"
 
 namespace picture_settings {
@@ -45,13 +46,15 @@ void ImgSetDialog::Build() {
   TxtTplCom = templates_->TxtTplCom;
   BtnTplSave = templates_->BtnTplSave;
 
-  const double buttons = std::max(last.ProgramBottom, templatesTop + ImgTemplatePanel::Height()) + 120;
+  // The buttons stand in the last column, under the templates, beside the
+  // program's columns: the dialog is as high as the higher of the two.
+  const double buttons = templatesTop + ImgTemplatePanel::Height() + 120;
   BtnDefault = kit_.Make<QPushButton>(this, "BtnDefault", {last.Left, buttons, 1500, 420}, QString("初期化"));
   BtnOK = kit_.Make<QPushButton>(this, "BtnOK", {last.Left + last.Width - 3240, buttons, 1560, 420}, QString("確定"));
   BtnCancel = kit_.Make<QPushButton>(this, "BtnCancel", {last.Left + last.Width - 1560, buttons, 1560, 420},
                                      QString("ｷｬﾝｾﾙ"));
   BtnOK->setDefault(true);
-  platform::SetFixedTwipsSize(this, last.Left + last.Width + 120, buttons + 540);
+  platform::SetFixedTwipsSize(this, last.Left + last.Width + 120, std::max(last.ProgramBottom + 120, buttons + 540));
 }
 
 void ImgSetDialog::ShowValues() {
@@ -118,6 +121,8 @@ void ImgSetDialog::BtnCancel_Click() { reject(); }
 
 bool ExecImgSetDialog(ImgSetForm& form, ImgSetLines& lines, const StdColorSet& stdColors, QWidget* parent) {
   ImgSetDialog dialog(form, lines, stdColors, parent);
+  // The frame's columns are wider than the least screen.
+  platform::ScrollWhereLargerThanTheScreen(dialog);
   platform::ExecModal(dialog);
   // The close box rejects the dialog; only OK confirms it.
   return dialog.result() == QDialog::Accepted && dialog.Confirmed();

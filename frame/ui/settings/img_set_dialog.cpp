@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -191,7 +192,8 @@ class FrameImgSetLines : public picture_settings::ImgSetLines {
     constexpr double kCol1 = 120, kWidth1 = 4500;
     QGroupBox* model = kit.CaptionFrame(&d, "モデル表示", {kCol1, 60, kWidth1, 270 + 18 * kRow + 90});
     picture_settings::BuildImgSetRows<I>(d, model, kModelSwitches, kWidth1, SwitchRows());
-    QGroupBox* sizes = kit.CaptionFrame(&d, "表示基準値", {kCol1, 5340, kWidth1, 270 + 12 * kBoxRow + 90});
+    constexpr double kSizesTop = 5340, kSizesHeight = 270 + 12 * kBoxRow + 90;
+    QGroupBox* sizes = kit.CaptionFrame(&d, "表示基準値", {kCol1, kSizesTop, kWidth1, kSizesHeight});
     picture_settings::BuildImgSetRows<I>(d, sizes, kSizeBoxes, kWidth1, SizeRows());
     for (const Row& b : kSizeBoxes) decimal->Watch(d.Box(b.Name));
 
@@ -251,7 +253,8 @@ class FrameImgSetLines : public picture_settings::ImgSetLines {
     last.ColourRows = kColourRows;
     last.FirstColourRow = 270;
     last.ColourRowPitch = kBoxRow;
-    last.ProgramBottom = 60 + kValuesHeight;
+    // The size references end lowest.
+    last.ProgramBottom = std::max(60 + kValuesHeight, kSizesTop + kSizesHeight);
     return last;
   }
 

@@ -54,13 +54,28 @@ TEST(BeamFormResize, TheLeastSizeGivesTheDesignedHeights) {
   EXPECT_EQ(r.BtnGenAVI, (TwipsPlace{15255, 720}));
 }
 
+// Below its designed height the window gives the height from the picture,
+// which keeps its ratio; the tabs keep their height and move up with it.
+TEST(BeamFormResize, BelowTheDesignedHeightThePictureGivesTheHeight) {
+  const BeamResizeLayout design = Layout(kMinWindowWidth, kLayoutH0);
+  const BeamResizeLayout least = Layout(kMinWindowWidth, kLayoutH0 - kHeightGiven);
+  EXPECT_FALSE(least.HeightCorrected);
+  EXPECT_TRUE(Layout(kMinWindowWidth, kLayoutH0 - kHeightGiven - 1).HeightCorrected);
+  EXPECT_DOUBLE_EQ(least.PictureHeight, 3657 - kHeightGiven);
+  EXPECT_DOUBLE_EQ(least.PictureWidth, (3657 - kHeightGiven) * 4.1638);
+  EXPECT_DOUBLE_EQ(least.TabMainTop, design.TabMainTop - kHeightGiven);
+  EXPECT_DOUBLE_EQ(least.TabMainHeight, design.TabMainHeight);
+  EXPECT_DOUBLE_EQ(least.GridResHeight, design.GridResHeight);
+  EXPECT_EQ(least.ImgCorner, (TwipsPlace{kMinWindowWidth - 315, kLayoutH0 - kHeightGiven - 1000 - 510}));
+}
+
 TEST(BeamFormResize, TooSmallSnapsBackAndMinimisedChangesNothing) {
   const BeamResizeLayout r = Layout(9000, 8000);
   EXPECT_TRUE(r.WidthCorrected);
   EXPECT_TRUE(r.HeightCorrected);
   EXPECT_DOUBLE_EQ(r.Width, kMinWindowWidth);
-  EXPECT_DOUBLE_EQ(r.Height, kLayoutH0);
-  EXPECT_DOUBLE_EQ(r.PictureWidth, Layout(kMinWindowWidth, kLayoutH0).PictureWidth);
+  EXPECT_DOUBLE_EQ(r.Height, kLayoutH0 - kHeightGiven);
+  EXPECT_DOUBLE_EQ(r.PictureWidth, Layout(kMinWindowWidth, kLayoutH0 - kHeightGiven).PictureWidth);
 
   BeamResizeInput in;
   in.Width = 20000;

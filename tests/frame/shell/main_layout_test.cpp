@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace frame {
 namespace {
@@ -65,23 +66,67 @@ TEST(FormResizeLayoutTest, TallSetFromExactly1200ExtraTwips) {
 TEST(FormResizeLayoutTest, SmallWindowIsBroughtUpToTheMinimumFirst) {
   // A window frame 315 twips taller than the one the layout was drawn for.
   const double design = kDesign + 315;
-  const ResizeLayout r = Resize(15000, design - 300, false, design);
+  const double least = design - kHeightGiven;
+  const ResizeLayout r = Resize(15000, least - 300, false, design);
   ASSERT_TRUE(r.LaidOut);
   EXPECT_TRUE(r.WidthCorrected);
   EXPECT_TRUE(r.HeightCorrected);
   EXPECT_EQ(r.Width, 15345);
-  EXPECT_EQ(r.Height, design);
-  EXPECT_EQ(r.ExtraHeight, 0);
-  EXPECT_EQ(r.Placements.At("Pic1").Height, 8655);
-  EXPECT_EQ(r.Placements.At("TabMain").Height, 9255);
+  EXPECT_EQ(r.Height, least);
+  EXPECT_EQ(r.ExtraHeight, -kHeightGiven);
+  EXPECT_EQ(r.Placements.At("Pic1").Height, 8655 - kHeightGiven);
+  EXPECT_EQ(r.Placements.At("TabMain").Height, 9255 - kHeightGiven);
   // The corner image follows the corrected size and the frame's extra height.
   EXPECT_EQ(r.Placements.At("ImgCorner").Left, 15345 - 315 - 315);
-  EXPECT_EQ(r.Placements.At("ImgCorner").Top, design - 1000 - 315);
+  EXPECT_EQ(r.Placements.At("ImgCorner").Top, least - 1000 - 315);
   EXPECT_EQ(r.Placements.At("BtnGenAVI").Left, 15345 - 2745);
 
-  const ResizeLayout ok = Resize(15345, design, false, design);
-  EXPECT_FALSE(ok.WidthCorrected);
-  EXPECT_FALSE(ok.HeightCorrected);
+  for (const double height : {least, design}) {
+    const ResizeLayout ok = Resize(15345, height, false, design);
+    EXPECT_FALSE(ok.WidthCorrected);
+    EXPECT_FALSE(ok.HeightCorrected);
+  }
+}
+
+// Below its designed height the window gives height from the picture, the
+// grids and the tabs around them, and the element and material pages take
+// their least set, whose right-hand column ends more than kHeightGiven above
+// the compact set's; at the designed height the compact set stands.
+TEST(FormResizeLayoutTest, BelowTheDesignedHeightThePagesTakeTheLeastSet) {
+  const ResizeLayout least = Resize(16000, kDesign - kHeightGiven);
+  EXPECT_EQ(least.Set, ControlSet::Least);
+  EXPECT_EQ(least.Placements.At("TabPre").Height, 8775 - kHeightGiven);
+  EXPECT_EQ(least.Placements.At("GridZenk").Height, 6255 - kHeightGiven);
+  EXPECT_EQ(least.Placements.At("GridNode").Height, 6720 - kHeightGiven);
+  EXPECT_EQ(least.Placements.At("FrmSpring(1)").Top, 4800 - kHeightGiven / 2);
+  const ResizeLayout compact = Resize(16000, kDesign);
+  EXPECT_EQ(compact.Set, ControlSet::Compact);
+  const ResizeLayout justBelow = Resize(16000, kDesign - 1);
+  EXPECT_EQ(justBelow.Set, ControlSet::Least);
+  for (const char* control : {"BtnGridWall", "BtnEtcCmd(2)"}) {
+    SCOPED_TRACE(control);
+    const Placement& l = least.Placements.At(control);
+    const Placement& c = compact.Placements.At(control);
+    EXPECT_LT(*l.Top + *l.Height, *c.Top + *c.Height - kHeightGiven);
+  }
+  // Each column's controls follow one another from top to bottom without
+  // covering each other.
+  for (const std::vector<const char*>& column :
+       {std::vector<const char*>{"BtnElemCopyMove(1)", "BtnElemChk", "ComboElemChkLevel", "ChkElemAutoMod",
+                                 "BtnGridWall"},
+        std::vector<const char*>{"BtnEtcCmd(0)", "ChkTrussAll", "ChkZaiImg(0)", "ChkZaiImg(1)", "ChkZaiImg(2)",
+                                 "BtnEtcCmd(1)", "BtnEtcCmd(2)"},
+        std::vector<const char*>{"OptElemImg(2)", "OptElemImg(3)", "OptElemImg(1)", "OptElemImg(6)", "OptElemImg(4)",
+                                 "OptElemImg(5)", "OptElemImg(0)"}}) {
+    for (std::size_t i = 1; i < column.size(); ++i) {
+      SCOPED_TRACE(column[i]);
+      const Placement& above = least.Placements.At(column[i - 1]);
+      const Placement& below = least.Placements.At(column[i]);
+      const double aboveHeight = above.Height ? *above.Height : 0;
+      ASSERT_TRUE(above.Top && below.Top);
+      EXPECT_LE(*above.Top + aboveHeight, *below.Top);
+    }
+  }
 }
 
 TEST(FormResizeLayoutTest, HalvesOfAnOddExtraHeightKeepTheirHalfTwip) {

@@ -26,6 +26,7 @@
 
 #include "frame/document/frame_doc.h"
 #include "frame/document/frame_grids.h"
+#include "frame/shell/main_layout.h"
 #include "platform/qt/flex_grid.h"
 
 namespace frame {
@@ -211,8 +212,8 @@ TEST_F(MainWindowTest, ResizeBringsATooSmallWindowUpToItsMinimum) {
   SetOuterSize(9000, 6000);
   window_->Form_Resize();
   EXPECT_EQ(window_->OuterWidthTwips(), 15345);
-  EXPECT_EQ(window_->OuterHeightTwips(), doc_.View.DesignHeight);
-  EXPECT_EQ(Geometry("Pic1").Height, 8655);
+  EXPECT_EQ(window_->OuterHeightTwips(), doc_.View.DesignHeight - kHeightGiven);
+  EXPECT_EQ(Geometry("Pic1").Height, 8655 - kHeightGiven);
   EXPECT_FALSE(doc_.View.AnimRunning);  // a resize ends the animation
   EXPECT_EQ(window_->Picture().BtnAnimation->property("picture").toString(), "PicAni(0)");
 }

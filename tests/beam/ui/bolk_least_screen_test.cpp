@@ -1,0 +1,135 @@
+// The beam program whole on the least screen the suite is laid out for,
+// 1280 x 720 framed by a window manager (openbox's frame): the window at its
+// least size with results shown, every page of it, and the dialogs its
+// commands open, each with its frame in the screen's free area and every
+// control whole, none covering another the designed layout keeps apart.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "beam/ui/bar/command_bar.h"
+#include "beam/ui/dialogs/pattern_copy_dialogs.h"
+#include "beam/ui/dialogs/recent_files_dialog.h"
+#include "beam/ui/dialogs/small_windows.h"
+#include "common/commands/command_ids.h"
+#include "platform/core/file_dialog.h"
+#include "platform/qt/screen.h"
+#include "tests/beam/ui/bolk_window_fixture.h"
+#include "tests/support/whole_window.h"
+
+namespace beam {
+namespace {
+
+class BolkLeastScreenTest : public BolkWindowTest {
+ protected:
+  void SetUp() override {
+    // As the program does: every window brought whole onto its screen
+    // once the manager frames it.
+    platform::KeepWindowsWholeOnScreen(true);
+    ASSERT_TRUE(StartOnSample());
+    platform::ScriptedMessageBoxes boxes;
+    window_->Bar().BtnClc->click();
+    ASSERT_TRUE(doc_->Session.ResultShown);
+    window_->show();
+    Settle();
+  }
+  void TearDown() override { platform::KeepWindowsWholeOnScreen(false); }
+
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+
+  platform::ScriptedWindowFrame frame_{testsupport::OpenboxFrame()};
+};
+
+TEST_F(BolkLeastScreenTest, TheWindowAtItsLeastSizeLiesWholeOnTheScreenOnEveryPage) {
+  // The designed layout: which controls stand over one another by design.
+  window_->ResizeToOuter(Bolk::kClientWidth + Bolk::kFrameWidth, Bolk::kClientHeight + Bolk::kFrameHeight);
+  Settle();
+  const std::set<testsupport::WidgetPair> designed = testsupport::DesignedOverlaps(*window_);
+
+  // Lower than its least size it is brought up to it, and it fits.
+  window_->resize(window_->width(), 100);
+  Settle();
+  EXPECT_EQ(window_->height(), window_->minimumHeight());
+  const QRect area = window_->screen()->availableGeometry();
+  const QMargins frame = platform::FrameMarginsOf(*window_);
+  window_->setGeometry(QRect(area.topLeft() + QPoint(frame.left(), frame.top()), window_->size()));
+  Settle();
+  EXPECT_TRUE(testsupport::FrameInFreeArea(*window_));
+  testsupport::ExpectEveryPageWhole(*window_, designed, "at its least size");
+  if (const char* grab = std::getenv("LEAST_SCREEN_GRAB")) {
+    testsupport::ForEachTabPage(*window_, [&](const std::string& where) {
+      QString name = QString::fromStdString(where);
+      window_->grab().save(QString(grab) + "least-" + name.replace(' ', '_').replace('/', '-') + ".png");
+    });
+  }
+
+  // A window the settings keep larger than the screen opens whole on it.
+  window_->hide();
+  window_->PlaceWindow({0, 0, 30000, 20000});
+  window_->show();
+  Settle();
+  EXPECT_TRUE(testsupport::FrameInFreeArea(*window_));
+  testsupport::ExpectEveryPageWhole(*window_, designed, "as the screen holds it");
+}
+
+TEST_F(BolkLeastScreenTest, EveryDialogOfItsCommandsLiesWholeOnTheScreen) {
+  window_->resize(window_->width(), window_->minimumHeight());
+  Settle();
+  std::vector<std::string> looked;
+  // Each dialog is shown on the screen as the program shows it, looked at
+  // and cancelled.
+  const auto look = [&](QDialog& dialog) {
+    dialog.setAttribute(Qt::WA_DontShowOnScreen, false);
+    dialog.hide();
+    dialog.show();
+    Settle();
+    const std::string name = dialog.objectName().toStdString() + " \"" + dialog.windowTitle().toStdString() + "\"";
+    looked.push_back(name);
+    if (const char* grab = std::getenv("LEAST_SCREEN_GRAB")) dialog.grab().save(QString(grab) + dialog.objectName() + ".png");
+    EXPECT_TRUE(testsupport::FrameInFreeArea(dialog)) << name;
+    for (const std::string& cut : testsupport::CutControls(dialog)) ADD_FAILURE() << name << ": " << cut;
+    dialog.reject();
+  };
+  const auto run = [&](const std::string& what, const std::function<void()>& open) {
+    SCOPED_TRACE(what);
+    const std::size_t before = looked.size();
+    platform::ScriptedModalDialogs dialogs;
+    for (int i = 0; i < 4; ++i) dialogs.Queue(look);
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedFileDialogs files;
+    files.QueuePath(Data("shot.bmp").string());
+    try {
+      open();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << what << ": " << e.what();
+    }
+    EXPECT_GT(looked.size(), before) << what << " showed no dialog";
+  };
+  namespace id = commands::id;
+  for (const char* command : {id::SettingsCalculation, id::SettingsImage, id::SettingsLayers, id::SettingsOptions,
+                              id::SettingsShortCutKeys, id::SettingsOutputTemplate, id::CalcBatch, id::CalcHistory,
+                              id::OutputPreview, id::OutputPrintSettings, id::OutputBmp, "material.choose_section",
+                              "material.free_grade_help", "material.name_colour_templates", "pattern.combine",
+                              "pattern.name_template", "settings.drawing_aid", "result.condition_letters"}) {
+    run(command, [&] { window_->Commands().Execute(command); });
+  }
+  run("recent files", [&] { ShowBeamRecentDialog(doc_->Session, recent::RecentPurpose::Open, window_.get()); });
+  run("serial copy", [&] { ShowPLoadCopy2({"1", "2"}, window_.get()); });
+  run("picture size", [&] { ShowSizeSet(doc_->Session.Settings.SizeSet, window_.get()); });
+  for (const std::string& name : looked) std::printf("looked at %s\n", name.c_str());
+}
+
+}  // namespace
+}  // namespace beam
