@@ -1012,9 +1012,10 @@ static PairOutcome MeshChain(MeshRunState& run, const std::vector<ChainPoint>& c
   // every triangle joined; failing that, the cut in whole degrees, then
   // a fan from each of its points in turn, each of whose triangles has a
   // side of the chain.
-  std::vector<ChainTriangle> other;
-  if (paired != PairOutcome::Done && paired != PairOutcome::Ended && CutIntoTrianglesExactly(chain, other))
-    paired = checked(PairTrianglesFully(run, other));
+  const bool unmade = paired != PairOutcome::Done && paired != PairOutcome::Ended;
+  std::vector<ChainTriangle> exact, other;
+  const bool cutExactly = unmade && CutIntoTrianglesExactly(chain, exact);
+  if (cutExactly) paired = checked(PairTrianglesFully(run, exact));
   if (paired != PairOutcome::Done && paired != PairOutcome::Ended && cut && CutIntoTriangles(chain, other))
     paired = checked(PairTrianglesFully(run, other));
   for (size_t apex = 0; paired != PairOutcome::Done && paired != PairOutcome::Ended && apex + 1 < chain.size(); ++apex)
@@ -1022,9 +1023,10 @@ static PairOutcome MeshChain(MeshRunState& run, const std::vector<ChainPoint>& c
   // A part whose sides are odd in number and none of them on the outline
   // (a cell the outline only touches at a point of its border) has no
   // mesh of quadrilaterals alone: what no pairing joins stays a triangle,
-  // an element whose fourth corner is its third.
-  if (paired != PairOutcome::Done && paired != PairOutcome::Ended && CutIntoTrianglesExactly(chain, other))
-    paired = checked(PairTrianglesLeavingTriangles(run, other));
+  // an element whose fourth corner is its third; of the exact cut, made
+  // once above (the cut of one chain is always the same).
+  if (paired != PairOutcome::Done && paired != PairOutcome::Ended && cutExactly)
+    paired = checked(PairTrianglesLeavingTriangles(run, exact));
   return paired;
 }
 

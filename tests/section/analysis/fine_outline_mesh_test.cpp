@@ -6,8 +6,9 @@
 // a section too small for the accuracy refused at the mesh step with the
 // accuracy that works; the node limit at the lowest accuracy telling
 // what helps; and outlines of the seeded generator where the outline runs
-// along a cell's border for a while, or where evening out small elements
-// would fold one.
+// along a cell's border for a while, where evening out small elements
+// would fold one, or where the two sides of a sharp point pass one grid
+// corner.
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,28 @@ TEST(FineOutlineMesh, GeneratedOutlinesWhereTheOutlineRunsAlongACellBorderOrAnEl
       const outline_sweep::Exact e = outline_sweep::ExactOf(g, w.accuracy, 1);
       EXPECT_NEAR(o.area, e.area, 2 * outline_sweep::kTol * e.perimeter);
     }
+  }
+}
+
+TEST(FineOutlineMesh, TheTwoSidesOfASharpPointPassingOneGridCornerStayTwoNodes) {
+  // The generator's first outline of the seed 77, a star of 41 points
+  // turned and moved near (4 092, 4 386) mm: at accuracy 11 the sides of
+  // one of its points cross a horizontal grid line 0.9 and 0.4 um either
+  // side of a vertical one. Each crossing lies within the tolerance of
+  // the grid corner; put onto it, both, the loop would pass the corner
+  // twice, and the cell's trace walked round the whole cell from the
+  // second visit (elements over material that is not there).
+  outline_sweep::Maker maker(77);
+  const outline_sweep::Generated g = maker.Make(0);
+  const std::unique_ptr<SectionModel> traced = sweep::TracedModel(outline_sweep::TableOf(g));
+  ASSERT_NE(traced, nullptr);
+  SectionModel work;
+  for (const GridType type : {GridType::A, GridType::Standard}) {
+    SCOPED_TRACE(sweep::GridTypeName(type));
+    const sweep::SweepOutcome o = sweep::RunSweepCase(work, *traced, 11, 1, type, true);
+    ASSERT_EQ(o.kind, sweep::SweepOutcome::Kind::Calculated) << o.why;
+    const outline_sweep::Exact e = outline_sweep::ExactOf(g, 11, 1);
+    EXPECT_NEAR(o.area, e.area, 2 * outline_sweep::kTol * e.perimeter);
   }
 }
 
