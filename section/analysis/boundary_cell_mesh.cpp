@@ -909,9 +909,37 @@ PairOutcome PairTrianglesFully(MeshRunState& run, const std::vector<ChainTriangl
       if (across[t][k] == u) return k;
     return size_t{0};
   };
+  // Two triangles on the outline beside each other that take in none are
+  // one element where their quadrilateral is convex: alone, each would get
+  // a node at the middle of its outline side (a curve of many short chords
+  // in a large cell would get nearly a node for each of its points). The
+  // element a pair makes is kept by the first of the two.
+  std::vector<bool> joinedAlone(n, false);
+  std::vector<std::array<int32_t, 4>> aloneQuad(n);
+  for (size_t t = 0; t < n; ++t) {
+    if (!coded[t] || !takes[t].empty() || joinedAlone[t]) continue;
+    for (size_t k = 0; k < 3; ++k) {
+      const int u = across[t][k];
+      if (u < 0 || !coded[static_cast<size_t>(u)] || !takes[static_cast<size_t>(u)].empty() ||
+          joinedAlone[static_cast<size_t>(u)])
+        continue;
+      const ChainTriangle& tt = tris[t];
+      const int32_t a = tt.node[k], b = tt.node[(k + 1) % 3], c = tt.node[(k + 2) % 3];
+      const std::array<int32_t, 4> quad = {a, third(u, a, b), b, c};
+      if (!StrictlyConvex(m, quad) || MeshElementFolds(m, quad)) continue;
+      joinedAlone[t] = joinedAlone[static_cast<size_t>(u)] = true;
+      aloneQuad[t] = quad;
+      break;
+    }
+  }
   for (size_t t = 0; t < n; ++t) {
     const ChainTriangle& tt = tris[t];
     auto corner = [&tt](size_t k) { return tt.node[k % 3]; };
+    if (joinedAlone[t]) {
+      const std::array<int32_t, 4>& q = aloneQuad[t];
+      if (q[0] != 0 && !run.NewElement(q[0], q[1], q[2], q[3])) return PairOutcome::Ended;
+      continue;  // else made with the first of the two
+    }
     if (!coded[t]) {
       if (partner[t] < static_cast<int>(t)) continue;  // made with its partner
       const size_t k = sideTo(t, partner[t]);
@@ -1012,9 +1040,10 @@ static PairOutcome MeshChain(MeshRunState& run, const std::vector<ChainPoint>& c
   // every triangle joined; failing that, the cut in whole degrees, then
   // a fan from each of its points in turn, each of whose triangles has a
   // side of the chain.
-  std::vector<ChainTriangle> other;
-  if (paired != PairOutcome::Done && paired != PairOutcome::Ended && CutIntoTrianglesExactly(chain, other))
-    paired = checked(PairTrianglesFully(run, other));
+  const bool unmade = paired != PairOutcome::Done && paired != PairOutcome::Ended;
+  std::vector<ChainTriangle> exact, other;
+  const bool cutExactly = unmade && CutIntoTrianglesExactly(chain, exact);
+  if (cutExactly) paired = checked(PairTrianglesFully(run, exact));
   if (paired != PairOutcome::Done && paired != PairOutcome::Ended && cut && CutIntoTriangles(chain, other))
     paired = checked(PairTrianglesFully(run, other));
   for (size_t apex = 0; paired != PairOutcome::Done && paired != PairOutcome::Ended && apex + 1 < chain.size(); ++apex)
@@ -1022,9 +1051,10 @@ static PairOutcome MeshChain(MeshRunState& run, const std::vector<ChainPoint>& c
   // A part whose sides are odd in number and none of them on the outline
   // (a cell the outline only touches at a point of its border) has no
   // mesh of quadrilaterals alone: what no pairing joins stays a triangle,
-  // an element whose fourth corner is its third.
-  if (paired != PairOutcome::Done && paired != PairOutcome::Ended && CutIntoTrianglesExactly(chain, other))
-    paired = checked(PairTrianglesLeavingTriangles(run, other));
+  // an element whose fourth corner is its third; of the exact cut, made
+  // once above (the cut of one chain is always the same).
+  if (paired != PairOutcome::Done && paired != PairOutcome::Ended && cutExactly)
+    paired = checked(PairTrianglesLeavingTriangles(run, exact));
   return paired;
 }
 

@@ -194,9 +194,11 @@ PairOutcome PairTriangles(MeshRunState& run, std::vector<ChainTriangle>& triangl
 // the outline with a neighbour that needs it or with one on the outline.
 // Two triangles make one element where their quadrilateral turns strictly
 // left at every corner (exact turns), else two with a node at the middle of
-// their common side; a triangle on the outline left alone gets a node at
-// the middle of its outline side. Done, NoNeighbour when a triangle off
-// the outline finds none (nothing made then), or Ended.
+// their common side; two triangles on the outline that take in none and
+// lie beside each other are one element where their quadrilateral is
+// convex, and a triangle on the outline left alone gets a node at the
+// middle of its outline side. Done, NoNeighbour when a triangle off the
+// outline finds none (nothing made then), or Ended.
 PairOutcome PairTrianglesFully(MeshRunState& run, const std::vector<ChainTriangle>& triangles);
 
 // Pairs the triangles of one chain into convex quadrilaterals where two

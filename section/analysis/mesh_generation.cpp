@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -265,7 +266,15 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
     return best;
   };
   int32_t i = 0;
-  std::vector<std::pair<int32_t, int32_t>> list, points;
+  // A point of a segment: where it is put and where the segment crosses
+  // the grid line (the same for the segment's ends).
+  struct Crossing {
+    std::pair<int32_t, int32_t> at, crossed;
+  };
+  std::vector<Crossing> list, distinct;
+  std::vector<std::pair<int32_t, int32_t>> points, crossed;
+  // The points of the nodes so far, to tell where a loop would meet itself.
+  std::unordered_set<std::uint64_t> taken;
   auto append = [&](int32_t x, int32_t y, bool closing) {
     if (i >= kMaxMeshNodes) {
       m.MeshErr = 1;
@@ -273,6 +282,7 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
     }
     ++i;
     m.Nodes[i] = {x, y, closing ? -i : i};
+    if (!closing) taken.insert(MeshPointKey(x, y));
     return true;
   };
   for (int32_t k = 1; k <= m.OutlinePtCnt - 1; ++k) {
@@ -289,31 +299,39 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
       const auto [from, to] = range(gx, p1.x, p2.x);
       for (auto it = from; it != to; ++it) {
         const GridCrossing c = CrossSegGridY(*it, p1.x, p1.y, p2.x, p2.y);
-        list.push_back({c.x, onLine(gy, c.y)});
+        list.push_back({{c.x, onLine(gy, c.y)}, {c.x, c.y}});
       }
     }
     if (p2.y != p1.y) {
       const auto [from, to] = range(gy, p1.y, p2.y);
       for (auto it = from; it != to; ++it) {
         const GridCrossing c = CrossSegGridX(*it, p1.x, p1.y, p2.x, p2.y);
-        list.push_back({onLine(gx, c.x), c.y});
+        list.push_back({{onLine(gx, c.x), c.y}, {c.x, c.y}});
       }
     }
-    list.push_back({p1.x, p1.y});
-    list.push_back({p2.x, p2.y});
+    list.push_back({{p1.x, p1.y}, {p1.x, p1.y}});
+    list.push_back({{p2.x, p2.y}, {p2.x, p2.y}});
     if (list.size() > kMaxSegmentPoints) {
       m.MeshErr = 1;
       return;
     }
-    // A crossing at a grid corner is found by both directions: one node.
-    points.clear();
-    for (const auto& p : list)
-      if (std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
+    // A crossing at a grid corner is found by both directions: one node
+    // (at an end of the segment, the outline's point itself).
+    distinct.clear();
+    for (const Crossing& c : list) {
+      const auto same = std::find_if(distinct.begin(), distinct.end(), [&c](const Crossing& u) { return u.at == c.at; });
+      if (same == distinct.end()) distinct.push_back(c);
+      else if (c.crossed == c.at) same->crossed = c.at;
+    }
     auto squared = [&p1](const std::pair<int32_t, int32_t>& p) {
       const double dx = static_cast<double>(p.first) - p1.x, dy = static_cast<double>(p.second) - p1.y;
       return dx * dx + dy * dy;
     };
-    std::stable_sort(points.begin(), points.end(), [&](const auto& a, const auto& b) { return squared(a) < squared(b); });
+    std::stable_sort(distinct.begin(), distinct.end(),
+                     [&](const Crossing& a, const Crossing& b) { return squared(a.at) < squared(b.at); });
+    points.clear();
+    crossed.clear();
+    for (const Crossing& c : distinct) points.push_back(c.at), crossed.push_back(c.crossed);
     // The segment's end is the first point of the next one. A point of the
     // outline between two nodes, on no grid line and within a few units of
     // the straight way between them, is no corner of the mesh: kept, it
@@ -326,8 +344,17 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
     if (!loopStart && points.size() >= 2 && !OnGridLine(gx, gy, points[0]) &&
         NearStraightWay(m.Nodes[i], points[0], points[1], kSliverUnits)) {
       points.erase(points.begin());
+      crossed.erase(crossed.begin());
     }
     for (size_t q = 0; q + 1 < points.size(); ++q) {
+      // A crossing put onto a grid line where the outline has a node
+      // already (the two sides of a sharp point passing one grid corner,
+      // each within the tolerance of it) stays where the side crosses:
+      // put there, it would pinch the loop into two parts meeting at one
+      // point, which a cell's trace walks round as one and the calculation
+      // refuses as two nodes at one point.
+      if (crossed[q] != points[q] && taken.count(MeshPointKey(points[q].first, points[q].second)) != 0)
+        points[q] = crossed[q];
       // Two nodes a few units apart on one grid line (a crossing beside an
       // outline point put onto the line) are one: a side of a few units
       // under a long element folds when the calculation rounds its
@@ -343,6 +370,7 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
         if (!first && !corner(m.Nodes[i].x, m.Nodes[i].y)) {
           m.Nodes[i].x = points[q].first;
           m.Nodes[i].y = points[q].second;
+          taken.insert(MeshPointKey(points[q].first, points[q].second));
           continue;
         }
       }

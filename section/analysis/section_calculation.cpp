@@ -281,19 +281,24 @@ MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshPr
   res.message = run.status == MeshStatus::NodeLimit ? NodeLimitMessage(accuracy, m.BndNodeCnt) : run.message;
   res.cellI = run.cellI;
   res.cellJ = run.cellJ;
-  if (run.status == MeshStatus::Done) {
-    const MeshCommandResult checked = CheckAsTheCalculation(m, accuracy);
-    if (checked.status != MeshCommandStatus::Done) {
-      m.MeshErr = checked.status == MeshCommandStatus::NodeLimit ? 1 : 0;
-      res.status = checked.status;
-      res.message = checked.message;
-      discard();
-      return res;
-    }
-  }
   // A mesh with a part left out or an element of no area would give wrong
   // properties: no mesh after any failure.
-  if (run.status != MeshStatus::Done) discard();
+  if (run.status != MeshStatus::Done) {
+    discard();
+    return res;
+  }
+  const MeshCommandResult taken = TakeMadeMesh(m, accuracy);
+  res.status = taken.status;
+  res.message = taken.message;
+  return res;
+}
+
+MeshCommandResult TakeMadeMesh(SectionMesh& m, int accuracy) {
+  MeshCommandResult res = CheckAsTheCalculation(m, accuracy);
+  if (res.status != MeshCommandStatus::Done) {
+    m.MeshErr = res.status == MeshCommandStatus::NodeLimit ? 1 : 0;
+    m.ElemCnt = m.NodeCnt = m.BndNodeCnt = 0;
+  }
   return res;
 }
 

@@ -77,6 +77,13 @@ bool HasPlacedGrid(const SectionMesh& mesh);
 // elements (the grid stays), MeshErr and MeshStop telling a limit and a
 // stop. Clears the results.
 MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshProgress& progress = {});
+// The last step of the mesh command: the mesh just made in the tables
+// checked as the calculation checks it (no two nodes at one point, the
+// mid-side nodes among them; room for the mid-side nodes; no element
+// folded at a Gauss point). Refused, with the calculation's message after
+// the mesher's own, it leaves no nodes and no elements (MeshErr 1 at the
+// node limit); accuracy names what helps at the limit.
+MeshCommandResult TakeMadeMesh(SectionMesh& mesh, int accuracy);
 
 // The node-limit refusal of the mesh command at the accuracy, telling what
 // helps: the usual text ("lower the accuracy") where that does; where the

@@ -4,15 +4,18 @@
 // at a point, sides a few micrometres off their lines and a circle of
 // 4 999 lines, each meshed into a mesh the calculation's own checks take;
 // a section too small for the accuracy refused at the mesh step with the
-// accuracy that works; the node limit at the lowest accuracy telling
-// what helps; and outlines of the seeded generator where the outline runs
-// along a cell's border for a while, or where evening out small elements
-// would fold one.
+// accuracy that works; outlines of many lines meshing lightest at the
+// lowest accuracy; and outlines of the seeded generator where the outline runs
+// along a cell's border for a while, where evening out small elements
+// would fold one, or where the two sides of a sharp point pass one grid
+// corner.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -175,23 +178,58 @@ TEST(FineOutlineMesh, APitchBelowTwiceTheToleranceIsRefusedWithTheAccuracyThatWo
   }
 }
 
-TEST(FineOutlineMesh, TheNodeLimitTellsWhatHelpsWhereALowerAccuracyDoesNot) {
-  // A 100 mm circle of 2 000 lines meets the node limit at accuracy 1 and
-  // meshes at 2: the message at 1 does not ask for a lower accuracy.
-  ShapeElemTable t;
-  sweep::AddPolygon(t, sweep::EllipseCorners(50, 50, 50, 50, 2000));
-  const std::unique_ptr<SectionModel> traced = sweep::TracedModel(t);
-  ASSERT_NE(traced, nullptr);
+TEST(FineOutlineMesh, AtTheLowestAccuracyAnOutlineOfManyLinesMeshesLightest) {
+  // Ellipses of 1 000 to 3 900 lines (a 100 mm circle of 2 000 among
+  // them), seeded: on the coarsest grid a cell holds the most outline
+  // points, and its triangles along the curve are joined in pairs instead
+  // of each getting a node at the middle of its chord, so where accuracy
+  // 2, 3 or 4 makes a mesh, accuracy 1 makes one with no more nodes (the
+  // largest meet the node limit at every accuracy, with its message).
+  std::mt19937 rng(78);
+  auto uniform = [&rng](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+  std::vector<std::pair<std::string, std::vector<std::pair<double, double>>>> ellipses = {
+      {"circle of 2000 lines", sweep::EllipseCorners(50, 50, 50, 50, 2000)}};
+  for (int k = 0; k < 5; ++k) {
+    const int n = std::uniform_int_distribution<int>(1000, 3900)(rng);
+    const double a = uniform(5, 400), b = a * uniform(0.3, 1);
+    ellipses.push_back({"ellipse " + std::to_string(a) + " x " + std::to_string(b) + " of " + std::to_string(n) + " lines",
+                        sweep::EllipseCorners(uniform(-500, 500), uniform(-500, 500), a, b, n)});
+  }
   SectionModel work;
-  sweep::PrepareCase(work, *traced, 1, 1);
-  const MeshCommandResult coarse = MakeModelMesh(work, GridType::Standard);
-  ASSERT_EQ(coarse.status, MeshCommandStatus::NodeLimit);
-  EXPECT_EQ(coarse.message.rfind("節点数が規定値を超えました．", 0), 0u);
-  EXPECT_EQ(coarse.message.find("精度を下げて"), std::string::npos) << coarse.message;
-  EXPECT_NE(coarse.message.find("精度を上げる"), std::string::npos) << coarse.message;
-  sweep::PrepareCase(work, *traced, 2, 1);
-  EXPECT_EQ(MakeModelMesh(work, GridType::Standard).status, MeshCommandStatus::Done);
+  for (const auto& [name, corners] : ellipses) {
+    SCOPED_TRACE(name);
+    ShapeElemTable t;
+    sweep::AddPolygon(t, corners);
+    const std::unique_ptr<SectionModel> traced = sweep::TracedModel(t);
+    ASSERT_NE(traced, nullptr);
+    // The nodes of each accuracy's mesh, 0 where it meets the node limit.
+    std::int32_t nodes[5] = {};
+    for (int accuracy = 1; accuracy <= 4; ++accuracy) {
+      sweep::PrepareCase(work, *traced, accuracy, 1);
+      const MeshCommandResult r = MakeModelMesh(work, GridType::Standard);
+      if (r.status == MeshCommandStatus::NodeLimit) {
+        EXPECT_TRUE(sweep::IsNodeLimitMessage(r.message)) << r.message;
+        continue;
+      }
+      ASSERT_EQ(r.status, MeshCommandStatus::Done) << "accuracy " << accuracy << ": " << r.message;
+      nodes[accuracy] = work.Mesh.NodeCnt;
+    }
+    if (name.rfind("circle", 0) == 0) {
+      EXPECT_GT(nodes[1], 0);
+    }
+    for (int accuracy = 2; accuracy <= 4; ++accuracy) {
+      if (nodes[accuracy] == 0) continue;
+      EXPECT_GT(nodes[1], 0) << "accuracy " << accuracy << " meshes";
+      EXPECT_LE(nodes[1], nodes[accuracy]) << "accuracy " << accuracy;
+    }
+  }
 
+  // Where accuracy 1 still meets the node limit, the message does not ask
+  // for a lower accuracy but says what helps.
+  const std::string coarse = NodeLimitMessage(1, 2000);
+  EXPECT_EQ(coarse.rfind("節点数が規定値を超えました．", 0), 0u);
+  EXPECT_EQ(coarse.find("精度を下げて"), std::string::npos) << coarse;
+  EXPECT_NE(coarse.find("精度を上げる"), std::string::npos) << coarse;
   // The outline's own points beyond the corner-node table: no accuracy
   // helps, and the message says so.
   EXPECT_NE(NodeLimitMessage(7, 4200).find("外形線の点だけで4200点"), std::string::npos);
@@ -236,6 +274,28 @@ TEST(FineOutlineMesh, GeneratedOutlinesWhereTheOutlineRunsAlongACellBorderOrAnEl
       const outline_sweep::Exact e = outline_sweep::ExactOf(g, w.accuracy, 1);
       EXPECT_NEAR(o.area, e.area, 2 * outline_sweep::kTol * e.perimeter);
     }
+  }
+}
+
+TEST(FineOutlineMesh, TheTwoSidesOfASharpPointPassingOneGridCornerStayTwoNodes) {
+  // The generator's first outline of the seed 77, a star of 41 points
+  // turned and moved near (4 092, 4 386) mm: at accuracy 11 the sides of
+  // one of its points cross a horizontal grid line 0.9 and 0.4 um either
+  // side of a vertical one. Each crossing lies within the tolerance of
+  // the grid corner; put onto it, both, the loop would pass the corner
+  // twice, and the cell's trace walked round the whole cell from the
+  // second visit (elements over material that is not there).
+  outline_sweep::Maker maker(77);
+  const outline_sweep::Generated g = maker.Make(0);
+  const std::unique_ptr<SectionModel> traced = sweep::TracedModel(outline_sweep::TableOf(g));
+  ASSERT_NE(traced, nullptr);
+  SectionModel work;
+  for (const GridType type : {GridType::A, GridType::Standard}) {
+    SCOPED_TRACE(sweep::GridTypeName(type));
+    const sweep::SweepOutcome o = sweep::RunSweepCase(work, *traced, 11, 1, type, true);
+    ASSERT_EQ(o.kind, sweep::SweepOutcome::Kind::Calculated) << o.why;
+    const outline_sweep::Exact e = outline_sweep::ExactOf(g, 11, 1);
+    EXPECT_NEAR(o.area, e.area, 2 * outline_sweep::kTol * e.perimeter);
   }
 }
 

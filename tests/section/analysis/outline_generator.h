@@ -150,7 +150,9 @@ class Maker {
       case 2: {  // a plate with a circle or an ellipse of many lines
         const double w = LogUniform(5, 600), hgt = w * Uniform(0.4, 1);
         const double a = std::min(w, hgt) * Uniform(0.1, 0.4), b = a * Uniform(0.5, 1);
-        const int n = Int(200, 4500);
+        // Chords not below the tolerance: a line shorter than it takes no
+        // part in the outline.
+        const int n = std::min(Int(200, 4500), static_cast<int>(2 * sweep::kPi * b / (1.1 * kTol)));
         g.name = "plate with a hole of " + std::to_string(n) + " lines";
         g.parts.push_back(Rectangle(0, 0, w, hgt));
         Loop hole;

@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "section/analysis/section_calculation.h"
 #include "section/analysis/shape_topology.h"
@@ -603,6 +606,75 @@ TEST(SectionCalculation, MeshFollowsTheGridAsEditedByHand) {
   EXPECT_FALSE(HasPlacedGrid(m.Mesh));
   ASSERT_EQ(MakeModelMesh(m, GridType::Standard).status, MeshCommandStatus::Done);
   EXPECT_EQ(m.Mesh.GridX[k], laid);
+}
+
+TEST(SectionCalculation, AMeshTheCalculationWouldRefuseIsNotTakenAtTheMeshStep) {
+  // Meshes handed to the mesh command's last step as the mesher leaves
+  // them in the tables: a 2 x 1 mm plate of two square elements (boundary
+  // nodes 1..6 counter-clockwise from the origin, 7 the loop's closing
+  // node), then the same plate with one element on a second node at the
+  // top middle, a plate of an element 0.02 um wide, whose mid-side nodes
+  // the calculation rounds onto its corners, and an element with a corner
+  // turned in. The calculation numbers its nodes as it takes them: the
+  // live corners in order (the closing node left out), then the mid-side
+  // nodes.
+  constexpr int32_t mm = static_cast<int32_t>(kIntScale);
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int32_t, int32_t>> boundary, inner;  // nodes 1.. (the loop closed after the boundary)
+    std::vector<std::array<int32_t, 4>> elements;
+    MeshCommandStatus status;
+    std::string message;
+  };
+  const std::string fault = std::string(kMeshFaultMessage) + "\n";
+  const std::string moveTheGrid =
+      ")が見つかりました。グリッドピッチ精度を変更するかグリッドの編集機能で\r\n"
+      "グリッドの位置を移動してから再度メッシュ作成を実行してください。";
+  const std::vector<std::pair<int32_t, int32_t>> plate = {{0, 0}, {mm, 0}, {2 * mm, 0}, {2 * mm, mm}, {mm, mm}, {0, mm}};
+  const Case cases[] = {
+      {"two squares", plate, {}, {{1, 2, 5, 6}, {2, 3, 4, 5}}, MeshCommandStatus::Done, ""},
+      // Node 8 at node 5's point: the calculation's corners 5 and 7.
+      {"a second node at one point", plate, {{mm, mm}}, {{1, 2, 5, 6}, {2, 3, 4, 8}}, MeshCommandStatus::Failed,
+       fault + "重複した節点(5-7" + moveTheGrid},
+      // The bottom side's middle, half a unit from either end, rounds to
+      // its even end, corner 1 (the first mid-side node is the 5th node).
+      {"an element one unit wide", {{0, 0}, {1, 0}, {1, mm}, {0, mm}}, {}, {{1, 2, 3, 4}}, MeshCommandStatus::Failed,
+       fault + "重複した節点(1-5" + moveTheGrid},
+      // Corners (0, 0), (2, 0), (0.2, 0.2), (0, 2) mm: the third turned in;
+      // the centre at (0.55, 0.55) mm.
+      {"a corner turned in", {{0, 0}, {2 * mm, 0}, {mm / 5, mm / 5}, {0, 2 * mm}}, {}, {{1, 2, 3, 4}},
+       MeshCommandStatus::Failed, fault + "形状の不正な要素(1)があります。場所：X=0.55mm、Y=0.55mm付近"},
+  };
+  auto mesh = std::make_unique<SectionMesh>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SectionMesh& m = *mesh;
+    m = SectionMesh{};
+    int32_t n = 0;
+    for (const auto& [x, y] : c.boundary) ++n, m.Nodes[n] = {x, y, n};
+    ++n, m.Nodes[n] = {c.boundary[0].first, c.boundary[0].second, -n};
+    m.BndNodeCnt = n;
+    for (const auto& [x, y] : c.inner) ++n, m.Nodes[n] = {x, y, n};
+    m.NodeCnt = n;
+    for (const auto& e : c.elements) {
+      ++m.ElemCnt;
+      for (int k = 0; k < 4; ++k) m.Elems[m.ElemCnt].node[static_cast<size_t>(k) + 1] = e[static_cast<size_t>(k)];
+      m.SetElemCentre(m.ElemCnt);
+    }
+    const MeshCommandResult r = TakeMadeMesh(m, 5);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.message, c.message);
+    if (c.status == MeshCommandStatus::Done) {
+      EXPECT_EQ(m.ElemCnt, static_cast<int32_t>(c.elements.size()));
+      EXPECT_EQ(m.NodeCnt, n);
+    } else {
+      // Not taken: no nodes and no elements for the calculation to find.
+      EXPECT_EQ(m.ElemCnt, 0);
+      EXPECT_EQ(m.NodeCnt, 0);
+      EXPECT_EQ(m.BndNodeCnt, 0);
+      EXPECT_EQ(m.MeshErr, 0);
+    }
+  }
 }
 
 }  // namespace
