@@ -113,6 +113,21 @@ long long WholeSteps(double steps) {
   return static_cast<long long>(std::clamp(steps, -1e15, 1e15));
 }
 
+// The whole number at or above v, and at or below it, of v held to
+// -1..most (none given there is further off: it stands for as many steps,
+// or none at all); without the library's rounding calls, which cost more
+// than the rest of a text's block.
+long long CeilWithin(double v, double most) {
+  const double held = v > -1 ? std::min(v, most) : -1;
+  const auto whole = static_cast<long long>(held);
+  return whole + (static_cast<double>(whole) < held ? 1 : 0);
+}
+long long FloorWithin(double v, double most) {
+  const double held = v > -1 ? std::min(v, most) : -1;
+  const auto whole = static_cast<long long>(held);
+  return whole - (static_cast<double>(whole) > held ? 1 : 0);
+}
+
 // How a text may move when where it is given it would cover another text
 // or be cut by the picture's edge.
 struct Placing {
@@ -337,7 +352,7 @@ class Painter {
   struct Scratch {
     std::vector<std::uint64_t> Masks, Open, Columns64;
     std::vector<const TextBox*> Near;
-    std::vector<double> Rows, Columns, OffRows, OffColumns;
+    std::vector<double> Rows, Columns, OffRows, OffColumns, Lefts, Rights;
   };
   mutable Scratch scratch_;
   std::optional<TextPlace> caption_;  // where the pattern name stands
@@ -575,44 +590,67 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
         row[w] |= (hi == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (hi + 1)) - 1) & (~std::uint64_t{0} << lo);
       }
     };
+    // Each column's edges, as a place there is measured.
+    std::vector<double>&lefts = scratch_.Lefts, &rights = scratch_.Rights;
+    lefts.resize(columns);
+    rights.resize(columns);
     for (std::size_t b = 0; b < columns; ++b) {
-      const double l = at.Left + js[b] * stepX, r = at.Right + js[b] * stepX;
-      if (std::max(0.0, r - right) + std::max(0.0, left - l) > limit) close(outOfPicture, b, b);
+      const double dx = js[b] * stepX;
+      lefts[b] = at.Left + dx;
+      rights[b] = at.Right + dx;
+      if (std::max(0.0, rights[b] - right) + std::max(0.0, left - lefts[b]) > limit) close(outOfPicture, b, b);
     }
     // Whether a place's column reaches into t across.
-    const auto across = [&](const TextBox& t, std::size_t b) {
-      return t.Right > at.Left + js[b] * stepX && t.Left < at.Right + js[b] * stepX;
+    const auto across = [&](const TextBox& t, long long b) {
+      return t.Right > lefts[static_cast<std::size_t>(b)] && t.Left < rights[static_cast<std::size_t>(b)];
     };
     const long long lastGridColumn = static_cast<long long>(gridJs) - 1;
+    const double perStepX = 1 / stepX, perStepY = 1 / stepY;
+    const long long lastGridRow = static_cast<long long>(gridIs) - 1;
+    const double lastSteps = static_cast<double>(lastGridColumn), gridSteps = static_cast<double>(gridIs);
     std::vector<std::uint64_t>& its = scratch_.Open;
-    its.resize(words);
+    its.assign(words, 0);
+    // Whole steps rounded without the library's calls, which cost more
+    // than the rest of a text's block.
     const auto inTheWay = [&](const TextBox& t) {
-      // The grid's columns from the estimate, its ends set by the test
-      // itself.
-      long long from = std::clamp(WholeSteps(std::ceil((t.Left - at.Right) / stepX)) + cols, 0LL, lastGridColumn);
-      long long to = std::clamp(WholeSteps(std::floor((t.Right - at.Left) / stepX)) + cols, 0LL, lastGridColumn);
-      while (from > 0 && across(t, static_cast<std::size_t>(from - 1))) --from;
-      while (from <= to && !across(t, static_cast<std::size_t>(from))) ++from;
-      while (to < lastGridColumn && across(t, static_cast<std::size_t>(to + 1))) ++to;
-      while (to >= from && !across(t, static_cast<std::size_t>(to))) --to;
-      // Its columns as bits, put into each of its rows: strictly inside its
-      // span, less the margin at either end.
-      std::fill(its.begin(), its.end(), 0);
-      if (from <= to) close(its.data(), static_cast<std::size_t>(from), static_cast<std::size_t>(to));
-      for (std::size_t b = gridJs; b < columns; ++b) {
-        if (across(t, b)) close(its.data(), b, b);
+      // The grid's columns it reaches into form one run, the edges growing
+      // with the step: from an estimate, its ends set by the test itself.
+      long long from = std::max(0LL, CeilWithin((t.Left - at.Right) * perStepX + static_cast<double>(cols), lastSteps));
+      while (from > 0 && across(t, from - 1)) --from;
+      while (from <= lastGridColumn && !across(t, from)) ++from;
+      // Its columns as bits, in the words from wordFrom to wordTo, put into
+      // each of its rows: strictly inside its span, less the margin at
+      // either end.
+      std::size_t wordFrom = words, wordTo = 0;
+      const auto mark = [&](std::size_t b0, std::size_t b1) {
+        close(its.data(), b0, b1);
+        wordFrom = std::min(wordFrom, b0 / 64);
+        wordTo = std::max(wordTo, b1 / 64);
+      };
+      if (from <= lastGridColumn) {
+        long long to = std::max(from, FloorWithin((t.Right - at.Left) * perStepX + static_cast<double>(cols), lastSteps));
+        while (to < lastGridColumn && across(t, to + 1)) ++to;
+        while (!across(t, to)) --to;
+        mark(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
       }
-      const double first = (t.Bottom - at.Top) / stepY + kMargin, last = (t.Top - at.Bottom) / stepY - kMargin;
+      for (std::size_t b = gridJs; b < columns; ++b) {
+        if (across(t, static_cast<long long>(b))) mark(b, b);
+      }
+      if (wordFrom > wordTo) return;
+      const double first = (t.Bottom - at.Top) * perStepY + kMargin, last = (t.Top - at.Bottom) * perStepY - kMargin;
       const auto closeRow = [&](std::size_t a) {
         std::uint64_t* row = closed.data() + a * words;
-        for (std::size_t w = 0; w < words; ++w) row[w] |= its[w];
+        for (std::size_t w = wordFrom; w <= wordTo; ++w) row[w] |= its[w];
       };
-      const double lo = std::max(static_cast<double>(lowest), std::floor(first) + 1);
-      const double hi = std::min(static_cast<double>(highest), std::ceil(last) - 1);
-      for (long long i = WholeSteps(lo); i <= WholeSteps(hi); ++i) closeRow(static_cast<std::size_t>(i - lowest));
+      // The grid's rows counted from its lowest.
+      const long long lo = FloorWithin(first - static_cast<double>(lowest), gridSteps) + 1;
+      const long long hi = std::min(CeilWithin(last - static_cast<double>(lowest), gridSteps), lastGridRow + 1) - 1;
+      for (long long a = lo; a <= hi; ++a) closeRow(static_cast<std::size_t>(a));
       for (std::size_t a = gridIs; a < rows; ++a) {
         if (first < is[a] && is[a] < last) closeRow(a);
       }
+      std::fill(its.begin() + static_cast<std::ptrdiff_t>(wordFrom), its.begin() + static_cast<std::ptrdiff_t>(wordTo) + 1,
+                0);
     };
     inTheWay(beam);
     for (const TextBox* t : near) inTheWay(*t);
