@@ -228,7 +228,10 @@ class Painter {
     if (rec_) rec_->FontSize(points);
   }
   TextBox BoxOf(double x, double y, const std::string& text) const {
-    const double w = pic_.TextWidth(text), h = pic_.TextHeight(text);
+    return BoxAt(x, y, pic_.TextWidth(text), pic_.TextHeight(text));
+  }
+  // A text of width w and height h (as measured) at x, y.
+  static TextBox BoxAt(double x, double y, double w, double h) {
     return {std::min(x, x + w), std::max(x, x + w), std::min(y, y + h), std::max(y, y + h)};
   }
   void Text(double x, double y, const std::string& text) {
@@ -272,7 +275,8 @@ class Painter {
   // out says which kinds in the picture (LeftOutNotice).
   void Place(double x, double y, const std::string& text, TextKind kind, const Placing& how = Placing()) {
     if (!report_) {
-      given_.push_back({x, y, text, pic_.FontSize(), pic_.ForeColor(), how, kind});
+      given_.push_back({x, y, text, pic_.FontSize(), pic_.TextWidth(text), pic_.TextHeight(text), pic_.ForeColor(), how,
+                        kind});
     } else if (const std::optional<TextPlace> at = PlaceOf(x, y, text, how)) {
       Text(at->X, at->Y, text);
     }
@@ -281,9 +285,17 @@ class Painter {
   struct TextPlace {
     double X = 0, Y = 0;
   };
-  std::optional<TextPlace> PlaceOf(double x, double y, const std::string& text, const Placing& how) const;
-  // Whether a text is whole and clear where it is given.
-  bool StandsWhereGiven(double x, double y, const std::string& text, const Placing& how) const;
+  std::optional<TextPlace> PlaceOf(double x, double y, const std::string& text, const Placing& how) const {
+    const TextBox at = BoxOf(x, y, text);
+    if (StandsWhereGiven(at, x, how)) return TextPlace{x, y};
+    return PlaceFound(at, x, y, how);
+  }
+  // Whether a text, at its box where it is given at x, is whole and clear
+  // there.
+  bool StandsWhereGiven(const TextBox& at, double x, const Placing& how) const;
+  // The place Place looks for when a text does not stand where it is
+  // given (its box at x, y).
+  std::optional<TextPlace> PlaceFound(const TextBox& at, double x, double y, const Placing& how) const;
 
  public:
   // The window's texts placed and drawn; the kinds left out, by their
@@ -295,6 +307,7 @@ class Painter {
     double X, Y;
     std::string Text;
     double FontSize;
+    double Width, Height;  // as measured in its font
     VbColor Colour;
     Placing How;
     TextKind Kind;
@@ -401,8 +414,7 @@ std::size_t OpenAtOrAbove(const std::vector<std::uint64_t>& bits, std::size_t b,
   }
 }
 
-bool Painter::StandsWhereGiven(double x, double y, const std::string& text, const Placing& how) const {
-  const TextBox at = BoxOf(x, y, text);
+bool Painter::StandsWhereGiven(const TextBox& at, double x, const Placing& how) const {
   const double height = at.Top - at.Bottom, width = at.Right - at.Left;
   if ((report_ && !how.Chosen) || !(height > 0) || !(width > 0) || pic_.ScaleWidth() == 0 ||
       pic_.ScaleHeight() == 0) {
@@ -420,10 +432,8 @@ bool Painter::StandsWhereGiven(double x, double y, const std::string& text, cons
   return !covered;
 }
 
-std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std::string& text,
-                                                   const Placing& how) const {
-  if (StandsWhereGiven(x, y, text, how)) return TextPlace{x, y};
-  const TextBox at = BoxOf(x, y, text);
+std::optional<Painter::TextPlace> Painter::PlaceFound(const TextBox& at, double x, double y,
+                                                      const Placing& how) const {
   const double height = at.Top - at.Bottom, width = at.Right - at.Left;
   const Bounds bounds = BoundsOf(pic_);
   const double left = bounds.Left, right = bounds.Right, bottom = bounds.Bottom, top = bounds.Top;
@@ -618,29 +628,35 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
       long long from = std::max(0LL, CeilWithin((t.Left - at.Right) * perStepX + static_cast<double>(cols), lastSteps));
       while (from > 0 && across(t, from - 1)) --from;
       while (from <= lastGridColumn && !across(t, from)) ++from;
-      // Its columns as bits, in the words from wordFrom to wordTo, put into
-      // each of its rows: strictly inside its span, less the margin at
-      // either end.
+      // Its columns as bits, in the words from wordFrom to wordTo (at hand
+      // for a row of two words, as most texts have), put into each of its
+      // rows: strictly inside its span, less the margin at either end.
+      std::uint64_t few[2] = {0, 0};
+      std::uint64_t* const bits = words <= 2 ? few : its.data();
       std::size_t wordFrom = words, wordTo = 0;
-      const auto mark = [&](std::size_t b0, std::size_t b1) {
-        close(its.data(), b0, b1);
-        wordFrom = std::min(wordFrom, b0 / 64);
-        wordTo = std::max(wordTo, b1 / 64);
-      };
       if (from <= lastGridColumn) {
         long long to = std::max(from, FloorWithin((t.Right - at.Left) * perStepX + static_cast<double>(cols), lastSteps));
         while (to < lastGridColumn && across(t, to + 1)) ++to;
         while (!across(t, to)) --to;
-        mark(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+        wordFrom = static_cast<std::size_t>(from / 64);
+        wordTo = static_cast<std::size_t>(to / 64);
+        for (std::size_t w = wordFrom; w <= wordTo; ++w) {
+          const long long lo = std::max(from - 64 * static_cast<long long>(w), 0LL);
+          const long long hi = std::min(to - 64 * static_cast<long long>(w), 63LL);
+          bits[w] = (~std::uint64_t{0} >> (63 - hi)) & (~std::uint64_t{0} << lo);
+        }
       }
       for (std::size_t b = gridJs; b < columns; ++b) {
-        if (across(t, static_cast<long long>(b))) mark(b, b);
+        if (!across(t, static_cast<long long>(b))) continue;
+        bits[b / 64] |= std::uint64_t{1} << (b % 64);
+        wordFrom = std::min(wordFrom, b / 64);
+        wordTo = std::max(wordTo, b / 64);
       }
       if (wordFrom > wordTo) return;
       const double first = (t.Bottom - at.Top) * perStepY + kMargin, last = (t.Top - at.Bottom) * perStepY - kMargin;
       const auto closeRow = [&](std::size_t a) {
         std::uint64_t* row = closed.data() + a * words;
-        for (std::size_t w = wordFrom; w <= wordTo; ++w) row[w] |= its[w];
+        for (std::size_t w = wordFrom; w <= wordTo; ++w) row[w] |= bits[w];
       };
       // The grid's rows counted from its lowest.
       const long long lo = FloorWithin(first - static_cast<double>(lowest), gridSteps) + 1;
@@ -649,8 +665,8 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
       for (std::size_t a = gridIs; a < rows; ++a) {
         if (first < is[a] && is[a] < last) closeRow(a);
       }
-      std::fill(its.begin() + static_cast<std::ptrdiff_t>(wordFrom), its.begin() + static_cast<std::ptrdiff_t>(wordTo) + 1,
-                0);
+      if (bits == its.data()) std::fill(its.begin() + static_cast<std::ptrdiff_t>(wordFrom),
+                                        its.begin() + static_cast<std::ptrdiff_t>(wordTo) + 1, 0);
     };
     inTheWay(beam);
     for (const TextBox* t : near) inTheWay(*t);
@@ -708,18 +724,20 @@ std::vector<std::string> Painter::PlaceAndDrawTexts() {
   for (std::size_t i = 0; i < given_.size(); ++i) {
     const GivenText& g = given_[i];
     pic_.SetFontSize(g.FontSize);
-    if (!StandsWhereGiven(g.X, g.Y, g.Text, g.How)) continue;
+    if (!StandsWhereGiven(BoxAt(g.X, g.Y, g.Width, g.Height), g.X, g.How)) continue;
     at[i] = TextPlace{g.X, g.Y};
-    AddText(BoxOf(g.X, g.Y, g.Text));
+    AddText(BoxAt(g.X, g.Y, g.Width, g.Height));
   }
   std::vector<bool> leftOut(given_.size(), false);
   for (std::size_t i = 0; i < given_.size(); ++i) {
     const GivenText& g = given_[i];
     if (at[i]) continue;
     pic_.SetFontSize(g.FontSize);
-    at[i] = PlaceOf(g.X, g.Y, g.Text, g.How);
+    // Where it is given it stood in the way of a text placed before, and
+    // still does.
+    at[i] = PlaceFound(BoxAt(g.X, g.Y, g.Width, g.Height), g.X, g.Y, g.How);
     if (at[i]) {
-      AddText(BoxOf(at[i]->X, at[i]->Y, g.Text));
+      AddText(BoxAt(at[i]->X, at[i]->Y, g.Width, g.Height));
     } else {
       leftOut[i] = true;
     }
@@ -736,7 +754,9 @@ std::vector<std::string> Painter::PlaceAndDrawTexts() {
         at[i] = PlaceOf(g.X, g.Y, g.Text, g.How);
         if (!at[i]) continue;
         g.FontSize = points;
-        AddText(BoxOf(at[i]->X, at[i]->Y, g.Text));
+        g.Width = pic_.TextWidth(g.Text);
+        g.Height = pic_.TextHeight(g.Text);
+        AddText(BoxAt(at[i]->X, at[i]->Y, g.Width, g.Height));
         leftOut[i] = false;
       }
     }
@@ -803,11 +823,7 @@ void Painter::LeftOutNotice(std::vector<std::optional<TextPlace>>& at, std::vect
     const TextBox box = BoxOf(b.Left, corner(), text);
     bool gone = false;
     for (std::size_t i = 0; i < given_.size(); ++i) {
-      if (!at[i]) continue;
-      pic_.SetFontSize(given_[i].FontSize);
-      const bool inTheWay = BoxOf(at[i]->X, at[i]->Y, given_[i].Text).Overlaps(box);
-      pic_.SetFontSize(points);
-      if (!inTheWay) continue;
+      if (!at[i] || !BoxAt(at[i]->X, at[i]->Y, given_[i].Width, given_[i].Height).Overlaps(box)) continue;
       at[i].reset();
       leftOut[i] = true;
       gone = true;

@@ -175,30 +175,47 @@ quint32 TimesByte(quint32 pixel, quint32 factor) {
   return ag | rb;
 }
 
-void BlendTile(QImage& image, const QImage& tile, const QRect& ink, QPoint at) {
-  const QRect onImage = ink.translated(at).intersected(image.rect());
-  if (onImage.isEmpty()) return;
-  for (int y = onImage.top(); y <= onImage.bottom(); ++y) {
-    const auto* from = reinterpret_cast<const quint32*>(tile.constScanLine(y - at.y())) + (onImage.left() - at.x());
-    auto* to = reinterpret_cast<quint32*>(image.scanLine(y)) + onImage.left();
+using TileRun = TextTileRun;
+
+void BlendTile(QImage& image, const QImage& tile, const std::vector<TileRun>& ink, QPoint at) {
+  if (ink.empty()) return;
+  const int width = image.width(), height = image.height();
+  // The rows found from the first pixels: a scan line's lookup costs more
+  // than a short run.
+  uchar* const picture = image.bits();
+  const uchar* const glyphs = tile.constBits();
+  const qsizetype pictureLine = image.bytesPerLine(), tileLine = tile.bytesPerLine();
+  for (const TileRun& run : ink) {
+    const int y = run.y + at.y();
+    if (y < 0 || y >= height) continue;
+    const int left = std::max(run.x + at.x(), 0), right = std::min(run.x + run.width + at.x(), width);
+    if (left >= right) continue;
+    const auto* from = reinterpret_cast<const quint32*>(glyphs + run.y * tileLine) + (left - at.x());
+    auto* to = reinterpret_cast<quint32*>(picture + y * pictureLine) + left;
     // One formula for every pixel: an opaque pixel adds nothing of the
-    // picture, a transparent one adds the picture itself (x * 255 / 255 is
-    // x under this rounding), so the loop needs no branches.
-    for (int i = 0; i < onImage.width(); ++i) to[i] = from[i] + TimesByte(to[i], 255 - (from[i] >> 24));
+    // picture, a partly covered one the picture times what it leaves.
+    for (int i = 0; i < right - left; ++i) to[i] = from[i] + TimesByte(to[i], 255 - (from[i] >> 24));
   }
 }
 
-// The smallest rectangle holding every pixel of the tile that is not fully
-// transparent; pixels outside it leave the picture as it is.
-QRect InkRect(const QImage& tile) {
-  QRect ink;
+// The runs of pixels of the tile that are not fully transparent (a fully
+// transparent one adds the picture itself: x * 255 / 255 is x under the
+// painter's rounding, so it is left as it is).
+std::vector<TileRun> InkRuns(const QImage& tile) {
+  std::vector<TileRun> runs;
   for (int y = 0; y < tile.height(); ++y) {
     const auto* row = reinterpret_cast<const quint32*>(tile.constScanLine(y));
-    for (int x = 0; x < tile.width(); ++x) {
-      if (row[x] != 0) ink |= QRect(x, y, 1, 1);
+    for (int x = 0; x < tile.width();) {
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < tile.width() && row[x] != 0) ++x;
+      runs.push_back({y, start, x - start});
     }
   }
-  return ink;
+  return runs;
 }
 
 // Room around a text tile for glyph parts beyond the advance and the line
@@ -285,7 +302,7 @@ const QImageCanvas::LaidOutText::Tile& QImageCanvas::TextTile(LaidOutText& laidO
     p.setPen(ToQColor(color));
     p.drawStaticText(QPointF(pad, pad), laidOut.text);
   }
-  return laidOut.tiles.emplace_back(LaidOutText::Tile{color, tile, InkRect(tile)});
+  return laidOut.tiles.emplace_back(LaidOutText::Tile{color, tile, InkRuns(tile)});
 }
 
 QFont QImageCanvas::QtFont(const CanvasFont& f) {
