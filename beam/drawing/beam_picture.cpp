@@ -485,8 +485,10 @@ std::optional<Painter::TextPlace> Painter::PlaceFound(const TextBox& at, double 
   std::vector<double>&is = scratch_.Rows, &js = scratch_.Columns;
   is.clear();
   js.clear();
-  for (long long i = lowest; i <= highest; ++i) is.push_back(static_cast<double>(i));
-  for (long long j = -cols; j <= cols; ++j) js.push_back(static_cast<double>(j));
+  is.resize(static_cast<std::size_t>(std::max(0LL, highest - lowest + 1)));
+  js.resize(static_cast<std::size_t>(std::max(0LL, 2 * cols + 1)));
+  for (std::size_t a = 0; a < is.size(); ++a) is[a] = static_cast<double>(lowest + static_cast<long long>(a));
+  for (std::size_t b = 0; b < js.size(); ++b) js[b] = static_cast<double>(static_cast<long long>(b) - cols);
   std::vector<double>&offIs = scratch_.OffRows, &offJs = scratch_.OffColumns;
   offIs.clear();
   offJs.clear();
@@ -654,7 +656,14 @@ std::optional<Painter::TextPlace> Painter::PlaceFound(const TextBox& at, double 
       }
       if (wordFrom > wordTo) return;
       const double first = (t.Bottom - at.Top) * perStepY + kMargin, last = (t.Top - at.Bottom) * perStepY - kMargin;
+      // One word, as most texts' blocks are, without the words' loop.
+      const std::uint64_t only = bits[wordFrom];
+      std::uint64_t* const firstWord = closed.data() + wordFrom;
       const auto closeRow = [&](std::size_t a) {
+        if (wordFrom == wordTo) {
+          firstWord[a * words] |= only;
+          return;
+        }
         std::uint64_t* row = closed.data() + a * words;
         for (std::size_t w = wordFrom; w <= wordTo; ++w) row[w] |= bits[w];
       };
@@ -695,6 +704,20 @@ std::optional<Painter::TextPlace> Painter::PlaceFound(const TextBox& at, double 
         if (isOpen(b)) take(a, b);
       }
     };
+    // A text with no open column in any row it may stand in has no place,
+    // as half the texts of a full window: its rows need no trying.
+    bool anyOpen = false;
+    const std::uint64_t lastWordColumns =
+        columns % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (columns % 64)) - 1;
+    for (std::size_t a = 0; a < rows && !anyOpen; ++a) {
+      if (is[a] < lowestInside || is[a] > highestInside) continue;
+      const std::uint64_t* closedRow = closed.data() + a * words;
+      for (std::size_t w = 0; w < words; ++w) {
+        const std::uint64_t columnsOfWord = w + 1 == words ? lastWordColumns : ~std::uint64_t{0};
+        anyOpen = anyOpen || (~(closedRow[w] | outOfPicture[w]) & columnsOfWord) != 0;
+      }
+    }
+    if (!anyOpen) return std::nullopt;
     // The rows of whole steps nearest first, down and up from where the
     // text is given, until no row left can be nearer than the place found;
     // then the rows a pixel off.
