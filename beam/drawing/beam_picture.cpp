@@ -677,8 +677,30 @@ std::optional<Painter::TextPlace> Painter::PlaceFound(const TextBox& at, double 
       if (bits == its.data()) std::fill(its.begin() + static_cast<std::ptrdiff_t>(wordFrom),
                                         its.begin() + static_cast<std::ptrdiff_t>(wordTo) + 1, 0);
     };
+    // A text with no open column in any row it may stand in has no place,
+    // as half the texts of a full window: once its blocks close every row,
+    // the texts left and its rows need no trying. Rows below openRow are
+    // closed (a closed place stays closed).
+    const std::uint64_t lastWordColumns =
+        columns % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (columns % 64)) - 1;
+    std::size_t openRow = 0;
+    const auto everyRowClosed = [&] {
+      for (; openRow < rows; ++openRow) {
+        if (is[openRow] < lowestInside || is[openRow] > highestInside) continue;
+        const std::uint64_t* closedRow = closed.data() + openRow * words;
+        for (std::size_t w = 0; w < words; ++w) {
+          const std::uint64_t columnsOfWord = w + 1 == words ? lastWordColumns : ~std::uint64_t{0};
+          if ((~(closedRow[w] | outOfPicture[w]) & columnsOfWord) != 0) return false;
+        }
+      }
+      return true;
+    };
     inTheWay(beam);
-    for (const TextBox* t : near) inTheWay(*t);
+    constexpr std::size_t kTextsBetweenLooks = 8;
+    for (std::size_t n = 0; n < near.size(); ++n) {
+      inTheWay(*near[n]);
+      if (n % kTextsBetweenLooks == kTextsBetweenLooks - 1 && everyRowClosed()) return std::nullopt;
+    }
     const std::size_t centre = static_cast<std::size_t>(std::clamp(cols, 0LL, lastGridColumn));
     std::vector<std::uint64_t>& open = scratch_.Columns64;
     open.resize(words);
@@ -704,20 +726,7 @@ std::optional<Painter::TextPlace> Painter::PlaceFound(const TextBox& at, double 
         if (isOpen(b)) take(a, b);
       }
     };
-    // A text with no open column in any row it may stand in has no place,
-    // as half the texts of a full window: its rows need no trying.
-    bool anyOpen = false;
-    const std::uint64_t lastWordColumns =
-        columns % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (columns % 64)) - 1;
-    for (std::size_t a = 0; a < rows && !anyOpen; ++a) {
-      if (is[a] < lowestInside || is[a] > highestInside) continue;
-      const std::uint64_t* closedRow = closed.data() + a * words;
-      for (std::size_t w = 0; w < words; ++w) {
-        const std::uint64_t columnsOfWord = w + 1 == words ? lastWordColumns : ~std::uint64_t{0};
-        anyOpen = anyOpen || (~(closedRow[w] | outOfPicture[w]) & columnsOfWord) != 0;
-      }
-    }
-    if (!anyOpen) return std::nullopt;
+    if (everyRowClosed()) return std::nullopt;
     // The rows of whole steps nearest first, down and up from where the
     // text is given, until no row left can be nearer than the place found;
     // then the rows a pixel off.

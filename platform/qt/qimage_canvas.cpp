@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <utility>
 #include <numbers>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/core/twips.h"
 #include "platform/qt/design_fonts.h"
@@ -177,6 +180,34 @@ quint32 TimesByte(quint32 pixel, quint32 factor) {
 
 using TileRun = TextTileRun;
 
+// Tile pixels laid over n picture pixels, one formula for every pixel: an
+// opaque pixel adds nothing of the picture, a partly covered one the
+// picture times what it leaves. Four pixels at a time where the processor
+// has the registers for it, each channel as TimesByte reckons it (a
+// channel times a factor fits 16 bits, and so does its rounding), the rest
+// one by one.
+void BlendRun(quint32* to, const quint32* from, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x80);
+  const auto timesFactor = [&](__m128i picture, __m128i tile) {
+    // The channels of two pixels as 16-bit lanes, each times 255 less its
+    // tile pixel's alpha.
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tile, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i x = _mm_mullo_epi16(picture, _mm_sub_epi16(full, alpha));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), half), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i tile = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    const __m128i picture = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+    const __m128i low = timesFactor(_mm_unpacklo_epi8(picture, zero), _mm_unpacklo_epi8(tile, zero));
+    const __m128i high = timesFactor(_mm_unpackhi_epi8(picture, zero), _mm_unpackhi_epi8(tile, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_add_epi32(tile, _mm_packus_epi16(low, high)));
+  }
+#endif
+  for (; i < n; ++i) to[i] = from[i] + TimesByte(to[i], 255 - (from[i] >> 24));
+}
+
 void BlendTile(QImage& image, const QImage& tile, const std::vector<TileRun>& ink, QPoint at) {
   if (ink.empty()) return;
   const int width = image.width(), height = image.height();
@@ -192,16 +223,17 @@ void BlendTile(QImage& image, const QImage& tile, const std::vector<TileRun>& in
     if (left >= right) continue;
     const auto* from = reinterpret_cast<const quint32*>(glyphs + run.y * tileLine) + (left - at.x());
     auto* to = reinterpret_cast<quint32*>(picture + y * pictureLine) + left;
-    // One formula for every pixel: an opaque pixel adds nothing of the
-    // picture, a partly covered one the picture times what it leaves.
-    for (int i = 0; i < right - left; ++i) to[i] = from[i] + TimesByte(to[i], 255 - (from[i] >> 24));
+    BlendRun(to, from, right - left);
   }
 }
 
 // The runs of pixels of the tile that are not fully transparent (a fully
 // transparent one adds the picture itself: x * 255 / 255 is x under the
-// painter's rounding, so it is left as it is).
+// painter's rounding, so it may be left out or laid over alike). A gap of
+// a few transparent pixels between glyph strokes stays in its run: laid
+// four at a time, they cost less than a run of their own.
 std::vector<TileRun> InkRuns(const QImage& tile) {
+  constexpr int kGapKept = 8;
   std::vector<TileRun> runs;
   for (int y = 0; y < tile.height(); ++y) {
     const auto* row = reinterpret_cast<const quint32*>(tile.constScanLine(y));
@@ -212,7 +244,11 @@ std::vector<TileRun> InkRuns(const QImage& tile) {
       }
       const int start = x;
       while (x < tile.width() && row[x] != 0) ++x;
-      runs.push_back({y, start, x - start});
+      if (!runs.empty() && runs.back().y == y && start - (runs.back().x + runs.back().width) <= kGapKept) {
+        runs.back().width = x - runs.back().x;
+      } else {
+        runs.push_back({y, start, x - start});
+      }
     }
   }
   return runs;
