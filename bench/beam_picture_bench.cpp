@@ -7,7 +7,8 @@
 // and shear diagrams with the value of every node, the largest values, the
 // reactions coloured and labelled. Into 1920 × 460 pixels, the picture's
 // size in a full-screen window. One redraw is what a wheel step, a drag
-// step or a display switch waits for; the aim is under 16 ms.
+// step or a display switch waits for; the aim is under 16 ms. The same
+// redraw of the shipped sample (RedrawSampleWithResults) beside it.
 //
 //   build/run/bin/beam_picture_bench
 
@@ -15,7 +16,9 @@
 
 #include <QGuiApplication>
 
+#include "beam/document/beam_model_ops.h"
 #include "beam/drawing/beam_picture.h"
+#include "beam/files/beam_files.h"
 #include "bench/beam_bench_model.h"
 #include "bench/bench_application.h"
 #include "platform/qt/qimage_canvas.h"
@@ -39,9 +42,7 @@ BeamImgSettings EverySwitchOn() {
   return img;
 }
 
-void Redraw(benchmark::State& state, bool results) {
-  BeamModel m = beambench::BoundsBeam();
-  for (int n = 1; n <= m.Nodes.Count; n += 7) m.Nodes.Rec[n].Flag = "F" + std::to_string(n);
+void Redraw(benchmark::State& state, BeamModel m, bool results) {
   FemModel fem;
   std::size_t cells = 0;
   if (results && !beambench::Calculate(m, fem, cells)) {
@@ -70,11 +71,26 @@ void Redraw(benchmark::State& state, bool results) {
   state.counters["analysisNodes"] = fem.NodeCount;
 }
 
-void RedrawModel(benchmark::State& state) { Redraw(state, false); }
-void RedrawWithResults(benchmark::State& state) { Redraw(state, true); }
+BeamModel BoundsBeamWithFlags() {
+  BeamModel m = beambench::BoundsBeam();
+  for (int n = 1; n <= m.Nodes.Count; n += 7) m.Nodes.Rec[n].Flag = "F" + std::to_string(n);
+  return m;
+}
+
+// The shipped sample in its first pattern.
+BeamModel Sample() {
+  BeamModel m = ReadBeamFile(std::string(ZENK_BENCH_PROGRAM_DIR) + "/Sample/sample.ZB12", {}).Model;
+  LoadLoadWork(m);
+  return m;
+}
+
+void RedrawModel(benchmark::State& state) { Redraw(state, BoundsBeamWithFlags(), false); }
+void RedrawWithResults(benchmark::State& state) { Redraw(state, BoundsBeamWithFlags(), true); }
+void RedrawSampleWithResults(benchmark::State& state) { Redraw(state, Sample(), true); }
 
 BENCHMARK(RedrawModel)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawWithResults)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawSampleWithResults)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -113,6 +113,21 @@ long long WholeSteps(double steps) {
   return static_cast<long long>(std::clamp(steps, -1e15, 1e15));
 }
 
+// The whole number at or above v, and at or below it, of v held to
+// -1..most (none given there is further off: it stands for as many steps,
+// or none at all); without the library's rounding calls, which cost more
+// than the rest of a text's block.
+long long CeilWithin(double v, double most) {
+  const double held = v > -1 ? std::min(v, most) : -1;
+  const auto whole = static_cast<long long>(held);
+  return whole + (static_cast<double>(whole) < held ? 1 : 0);
+}
+long long FloorWithin(double v, double most) {
+  const double held = v > -1 ? std::min(v, most) : -1;
+  const auto whole = static_cast<long long>(held);
+  return whole - (static_cast<double>(whole) > held ? 1 : 0);
+}
+
 // How a text may move when where it is given it would cover another text
 // or be cut by the picture's edge.
 struct Placing {
@@ -213,7 +228,10 @@ class Painter {
     if (rec_) rec_->FontSize(points);
   }
   TextBox BoxOf(double x, double y, const std::string& text) const {
-    const double w = pic_.TextWidth(text), h = pic_.TextHeight(text);
+    return BoxAt(x, y, pic_.TextWidth(text), pic_.TextHeight(text));
+  }
+  // A text of width w and height h (as measured) at x, y.
+  static TextBox BoxAt(double x, double y, double w, double h) {
     return {std::min(x, x + w), std::max(x, x + w), std::min(y, y + h), std::max(y, y + h)};
   }
   void Text(double x, double y, const std::string& text) {
@@ -257,7 +275,8 @@ class Painter {
   // out says which kinds in the picture (LeftOutNotice).
   void Place(double x, double y, const std::string& text, TextKind kind, const Placing& how = Placing()) {
     if (!report_) {
-      given_.push_back({x, y, text, pic_.FontSize(), pic_.ForeColor(), how, kind});
+      given_.push_back({x, y, text, pic_.FontSize(), pic_.TextWidth(text), pic_.TextHeight(text), pic_.ForeColor(), how,
+                        kind});
     } else if (const std::optional<TextPlace> at = PlaceOf(x, y, text, how)) {
       Text(at->X, at->Y, text);
     }
@@ -266,9 +285,17 @@ class Painter {
   struct TextPlace {
     double X = 0, Y = 0;
   };
-  std::optional<TextPlace> PlaceOf(double x, double y, const std::string& text, const Placing& how) const;
-  // Whether a text is whole and clear where it is given.
-  bool StandsWhereGiven(double x, double y, const std::string& text, const Placing& how) const;
+  std::optional<TextPlace> PlaceOf(double x, double y, const std::string& text, const Placing& how) const {
+    const TextBox at = BoxOf(x, y, text);
+    if (StandsWhereGiven(at, x, how)) return TextPlace{x, y};
+    return PlaceFound(at, x, y, how);
+  }
+  // Whether a text, at its box where it is given at x, is whole and clear
+  // there.
+  bool StandsWhereGiven(const TextBox& at, double x, const Placing& how) const;
+  // The place Place looks for when a text does not stand where it is
+  // given (its box at x, y).
+  std::optional<TextPlace> PlaceFound(const TextBox& at, double x, double y, const Placing& how) const;
 
  public:
   // The window's texts placed and drawn; the kinds left out, by their
@@ -280,6 +307,7 @@ class Painter {
     double X, Y;
     std::string Text;
     double FontSize;
+    double Width, Height;  // as measured in its font
     VbColor Colour;
     Placing How;
     TextKind Kind;
@@ -337,7 +365,7 @@ class Painter {
   struct Scratch {
     std::vector<std::uint64_t> Masks, Open, Columns64;
     std::vector<const TextBox*> Near;
-    std::vector<double> Rows, Columns, OffRows, OffColumns;
+    std::vector<double> Rows, Columns, OffRows, OffColumns, Lefts, Rights;
   };
   mutable Scratch scratch_;
   std::optional<TextPlace> caption_;  // where the pattern name stands
@@ -386,8 +414,7 @@ std::size_t OpenAtOrAbove(const std::vector<std::uint64_t>& bits, std::size_t b,
   }
 }
 
-bool Painter::StandsWhereGiven(double x, double y, const std::string& text, const Placing& how) const {
-  const TextBox at = BoxOf(x, y, text);
+bool Painter::StandsWhereGiven(const TextBox& at, double x, const Placing& how) const {
   const double height = at.Top - at.Bottom, width = at.Right - at.Left;
   if ((report_ && !how.Chosen) || !(height > 0) || !(width > 0) || pic_.ScaleWidth() == 0 ||
       pic_.ScaleHeight() == 0) {
@@ -405,10 +432,8 @@ bool Painter::StandsWhereGiven(double x, double y, const std::string& text, cons
   return !covered;
 }
 
-std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std::string& text,
-                                                   const Placing& how) const {
-  if (StandsWhereGiven(x, y, text, how)) return TextPlace{x, y};
-  const TextBox at = BoxOf(x, y, text);
+std::optional<Painter::TextPlace> Painter::PlaceFound(const TextBox& at, double x, double y,
+                                                      const Placing& how) const {
   const double height = at.Top - at.Bottom, width = at.Right - at.Left;
   const Bounds bounds = BoundsOf(pic_);
   const double left = bounds.Left, right = bounds.Right, bottom = bounds.Bottom, top = bounds.Top;
@@ -460,8 +485,10 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
   std::vector<double>&is = scratch_.Rows, &js = scratch_.Columns;
   is.clear();
   js.clear();
-  for (long long i = lowest; i <= highest; ++i) is.push_back(static_cast<double>(i));
-  for (long long j = -cols; j <= cols; ++j) js.push_back(static_cast<double>(j));
+  is.resize(static_cast<std::size_t>(std::max(0LL, highest - lowest + 1)));
+  js.resize(static_cast<std::size_t>(std::max(0LL, 2 * cols + 1)));
+  for (std::size_t a = 0; a < is.size(); ++a) is[a] = static_cast<double>(lowest + static_cast<long long>(a));
+  for (std::size_t b = 0; b < js.size(); ++b) js[b] = static_cast<double>(static_cast<long long>(b) - cols);
   std::vector<double>&offIs = scratch_.OffRows, &offJs = scratch_.OffColumns;
   offIs.clear();
   offJs.clear();
@@ -575,47 +602,105 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
         row[w] |= (hi == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (hi + 1)) - 1) & (~std::uint64_t{0} << lo);
       }
     };
+    // Each column's edges, as a place there is measured.
+    std::vector<double>&lefts = scratch_.Lefts, &rights = scratch_.Rights;
+    lefts.resize(columns);
+    rights.resize(columns);
     for (std::size_t b = 0; b < columns; ++b) {
-      const double l = at.Left + js[b] * stepX, r = at.Right + js[b] * stepX;
-      if (std::max(0.0, r - right) + std::max(0.0, left - l) > limit) close(outOfPicture, b, b);
+      const double dx = js[b] * stepX;
+      lefts[b] = at.Left + dx;
+      rights[b] = at.Right + dx;
+      if (std::max(0.0, rights[b] - right) + std::max(0.0, left - lefts[b]) > limit) close(outOfPicture, b, b);
     }
     // Whether a place's column reaches into t across.
-    const auto across = [&](const TextBox& t, std::size_t b) {
-      return t.Right > at.Left + js[b] * stepX && t.Left < at.Right + js[b] * stepX;
+    const auto across = [&](const TextBox& t, long long b) {
+      return t.Right > lefts[static_cast<std::size_t>(b)] && t.Left < rights[static_cast<std::size_t>(b)];
     };
     const long long lastGridColumn = static_cast<long long>(gridJs) - 1;
+    const double perStepX = 1 / stepX, perStepY = 1 / stepY;
+    const long long lastGridRow = static_cast<long long>(gridIs) - 1;
+    const double lastSteps = static_cast<double>(lastGridColumn), gridSteps = static_cast<double>(gridIs);
     std::vector<std::uint64_t>& its = scratch_.Open;
-    its.resize(words);
+    its.assign(words, 0);
+    // Whole steps rounded without the library's calls, which cost more
+    // than the rest of a text's block.
     const auto inTheWay = [&](const TextBox& t) {
-      // The grid's columns from the estimate, its ends set by the test
-      // itself.
-      long long from = std::clamp(WholeSteps(std::ceil((t.Left - at.Right) / stepX)) + cols, 0LL, lastGridColumn);
-      long long to = std::clamp(WholeSteps(std::floor((t.Right - at.Left) / stepX)) + cols, 0LL, lastGridColumn);
-      while (from > 0 && across(t, static_cast<std::size_t>(from - 1))) --from;
-      while (from <= to && !across(t, static_cast<std::size_t>(from))) ++from;
-      while (to < lastGridColumn && across(t, static_cast<std::size_t>(to + 1))) ++to;
-      while (to >= from && !across(t, static_cast<std::size_t>(to))) --to;
-      // Its columns as bits, put into each of its rows: strictly inside its
-      // span, less the margin at either end.
-      std::fill(its.begin(), its.end(), 0);
-      if (from <= to) close(its.data(), static_cast<std::size_t>(from), static_cast<std::size_t>(to));
-      for (std::size_t b = gridJs; b < columns; ++b) {
-        if (across(t, b)) close(its.data(), b, b);
+      // The grid's columns it reaches into form one run, the edges growing
+      // with the step: from an estimate, its ends set by the test itself.
+      long long from = std::max(0LL, CeilWithin((t.Left - at.Right) * perStepX + static_cast<double>(cols), lastSteps));
+      while (from > 0 && across(t, from - 1)) --from;
+      while (from <= lastGridColumn && !across(t, from)) ++from;
+      // Its columns as bits, in the words from wordFrom to wordTo (at hand
+      // for a row of two words, as most texts have), put into each of its
+      // rows: strictly inside its span, less the margin at either end.
+      std::uint64_t few[2] = {0, 0};
+      std::uint64_t* const bits = words <= 2 ? few : its.data();
+      std::size_t wordFrom = words, wordTo = 0;
+      if (from <= lastGridColumn) {
+        long long to = std::max(from, FloorWithin((t.Right - at.Left) * perStepX + static_cast<double>(cols), lastSteps));
+        while (to < lastGridColumn && across(t, to + 1)) ++to;
+        while (!across(t, to)) --to;
+        wordFrom = static_cast<std::size_t>(from / 64);
+        wordTo = static_cast<std::size_t>(to / 64);
+        for (std::size_t w = wordFrom; w <= wordTo; ++w) {
+          const long long lo = std::max(from - 64 * static_cast<long long>(w), 0LL);
+          const long long hi = std::min(to - 64 * static_cast<long long>(w), 63LL);
+          bits[w] = (~std::uint64_t{0} >> (63 - hi)) & (~std::uint64_t{0} << lo);
+        }
       }
-      const double first = (t.Bottom - at.Top) / stepY + kMargin, last = (t.Top - at.Bottom) / stepY - kMargin;
+      for (std::size_t b = gridJs; b < columns; ++b) {
+        if (!across(t, static_cast<long long>(b))) continue;
+        bits[b / 64] |= std::uint64_t{1} << (b % 64);
+        wordFrom = std::min(wordFrom, b / 64);
+        wordTo = std::max(wordTo, b / 64);
+      }
+      if (wordFrom > wordTo) return;
+      const double first = (t.Bottom - at.Top) * perStepY + kMargin, last = (t.Top - at.Bottom) * perStepY - kMargin;
+      // One word, as most texts' blocks are, without the words' loop.
+      const std::uint64_t only = bits[wordFrom];
+      std::uint64_t* const firstWord = closed.data() + wordFrom;
       const auto closeRow = [&](std::size_t a) {
+        if (wordFrom == wordTo) {
+          firstWord[a * words] |= only;
+          return;
+        }
         std::uint64_t* row = closed.data() + a * words;
-        for (std::size_t w = 0; w < words; ++w) row[w] |= its[w];
+        for (std::size_t w = wordFrom; w <= wordTo; ++w) row[w] |= bits[w];
       };
-      const double lo = std::max(static_cast<double>(lowest), std::floor(first) + 1);
-      const double hi = std::min(static_cast<double>(highest), std::ceil(last) - 1);
-      for (long long i = WholeSteps(lo); i <= WholeSteps(hi); ++i) closeRow(static_cast<std::size_t>(i - lowest));
+      // The grid's rows counted from its lowest.
+      const long long lo = FloorWithin(first - static_cast<double>(lowest), gridSteps) + 1;
+      const long long hi = std::min(CeilWithin(last - static_cast<double>(lowest), gridSteps), lastGridRow + 1) - 1;
+      for (long long a = lo; a <= hi; ++a) closeRow(static_cast<std::size_t>(a));
       for (std::size_t a = gridIs; a < rows; ++a) {
         if (first < is[a] && is[a] < last) closeRow(a);
       }
+      if (bits == its.data()) std::fill(its.begin() + static_cast<std::ptrdiff_t>(wordFrom),
+                                        its.begin() + static_cast<std::ptrdiff_t>(wordTo) + 1, 0);
+    };
+    // A text with no open column in any row it may stand in has no place,
+    // as half the texts of a full window: once its blocks close every row,
+    // the texts left and its rows need no trying. Rows below openRow are
+    // closed (a closed place stays closed).
+    const std::uint64_t lastWordColumns =
+        columns % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (columns % 64)) - 1;
+    std::size_t openRow = 0;
+    const auto everyRowClosed = [&] {
+      for (; openRow < rows; ++openRow) {
+        if (is[openRow] < lowestInside || is[openRow] > highestInside) continue;
+        const std::uint64_t* closedRow = closed.data() + openRow * words;
+        for (std::size_t w = 0; w < words; ++w) {
+          const std::uint64_t columnsOfWord = w + 1 == words ? lastWordColumns : ~std::uint64_t{0};
+          if ((~(closedRow[w] | outOfPicture[w]) & columnsOfWord) != 0) return false;
+        }
+      }
+      return true;
     };
     inTheWay(beam);
-    for (const TextBox* t : near) inTheWay(*t);
+    constexpr std::size_t kTextsBetweenLooks = 8;
+    for (std::size_t n = 0; n < near.size(); ++n) {
+      inTheWay(*near[n]);
+      if (n % kTextsBetweenLooks == kTextsBetweenLooks - 1 && everyRowClosed()) return std::nullopt;
+    }
     const std::size_t centre = static_cast<std::size_t>(std::clamp(cols, 0LL, lastGridColumn));
     std::vector<std::uint64_t>& open = scratch_.Columns64;
     open.resize(words);
@@ -641,6 +726,7 @@ std::optional<Painter::TextPlace> Painter::PlaceOf(double x, double y, const std
         if (isOpen(b)) take(a, b);
       }
     };
+    if (everyRowClosed()) return std::nullopt;
     // The rows of whole steps nearest first, down and up from where the
     // text is given, until no row left can be nearer than the place found;
     // then the rows a pixel off.
@@ -670,18 +756,20 @@ std::vector<std::string> Painter::PlaceAndDrawTexts() {
   for (std::size_t i = 0; i < given_.size(); ++i) {
     const GivenText& g = given_[i];
     pic_.SetFontSize(g.FontSize);
-    if (!StandsWhereGiven(g.X, g.Y, g.Text, g.How)) continue;
+    if (!StandsWhereGiven(BoxAt(g.X, g.Y, g.Width, g.Height), g.X, g.How)) continue;
     at[i] = TextPlace{g.X, g.Y};
-    AddText(BoxOf(g.X, g.Y, g.Text));
+    AddText(BoxAt(g.X, g.Y, g.Width, g.Height));
   }
   std::vector<bool> leftOut(given_.size(), false);
   for (std::size_t i = 0; i < given_.size(); ++i) {
     const GivenText& g = given_[i];
     if (at[i]) continue;
     pic_.SetFontSize(g.FontSize);
-    at[i] = PlaceOf(g.X, g.Y, g.Text, g.How);
+    // Where it is given it stood in the way of a text placed before, and
+    // still does.
+    at[i] = PlaceFound(BoxAt(g.X, g.Y, g.Width, g.Height), g.X, g.Y, g.How);
     if (at[i]) {
-      AddText(BoxOf(at[i]->X, at[i]->Y, g.Text));
+      AddText(BoxAt(at[i]->X, at[i]->Y, g.Width, g.Height));
     } else {
       leftOut[i] = true;
     }
@@ -698,7 +786,9 @@ std::vector<std::string> Painter::PlaceAndDrawTexts() {
         at[i] = PlaceOf(g.X, g.Y, g.Text, g.How);
         if (!at[i]) continue;
         g.FontSize = points;
-        AddText(BoxOf(at[i]->X, at[i]->Y, g.Text));
+        g.Width = pic_.TextWidth(g.Text);
+        g.Height = pic_.TextHeight(g.Text);
+        AddText(BoxAt(at[i]->X, at[i]->Y, g.Width, g.Height));
         leftOut[i] = false;
       }
     }
@@ -765,11 +855,7 @@ void Painter::LeftOutNotice(std::vector<std::optional<TextPlace>>& at, std::vect
     const TextBox box = BoxOf(b.Left, corner(), text);
     bool gone = false;
     for (std::size_t i = 0; i < given_.size(); ++i) {
-      if (!at[i]) continue;
-      pic_.SetFontSize(given_[i].FontSize);
-      const bool inTheWay = BoxOf(at[i]->X, at[i]->Y, given_[i].Text).Overlaps(box);
-      pic_.SetFontSize(points);
-      if (!inTheWay) continue;
+      if (!at[i] || !BoxAt(at[i]->X, at[i]->Y, given_[i].Width, given_[i].Height).Overlaps(box)) continue;
       at[i].reset();
       leftOut[i] = true;
       gone = true;

@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <utility>
 #include <numbers>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/core/twips.h"
 #include "platform/qt/design_fonts.h"
@@ -175,30 +178,80 @@ quint32 TimesByte(quint32 pixel, quint32 factor) {
   return ag | rb;
 }
 
-void BlendTile(QImage& image, const QImage& tile, const QRect& ink, QPoint at) {
-  const QRect onImage = ink.translated(at).intersected(image.rect());
-  if (onImage.isEmpty()) return;
-  for (int y = onImage.top(); y <= onImage.bottom(); ++y) {
-    const auto* from = reinterpret_cast<const quint32*>(tile.constScanLine(y - at.y())) + (onImage.left() - at.x());
-    auto* to = reinterpret_cast<quint32*>(image.scanLine(y)) + onImage.left();
-    // One formula for every pixel: an opaque pixel adds nothing of the
-    // picture, a transparent one adds the picture itself (x * 255 / 255 is
-    // x under this rounding), so the loop needs no branches.
-    for (int i = 0; i < onImage.width(); ++i) to[i] = from[i] + TimesByte(to[i], 255 - (from[i] >> 24));
+using TileRun = TextTileRun;
+
+// Tile pixels laid over n picture pixels, one formula for every pixel: an
+// opaque pixel adds nothing of the picture, a partly covered one the
+// picture times what it leaves. Four pixels at a time where the processor
+// has the registers for it, each channel as TimesByte reckons it (a
+// channel times a factor fits 16 bits, and so does its rounding), the rest
+// one by one.
+void BlendRun(quint32* to, const quint32* from, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(0x80);
+  const auto timesFactor = [&](__m128i picture, __m128i tile) {
+    // The channels of two pixels as 16-bit lanes, each times 255 less its
+    // tile pixel's alpha.
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tile, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i x = _mm_mullo_epi16(picture, _mm_sub_epi16(full, alpha));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), half), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i tile = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    const __m128i picture = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+    const __m128i low = timesFactor(_mm_unpacklo_epi8(picture, zero), _mm_unpacklo_epi8(tile, zero));
+    const __m128i high = timesFactor(_mm_unpackhi_epi8(picture, zero), _mm_unpackhi_epi8(tile, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_add_epi32(tile, _mm_packus_epi16(low, high)));
+  }
+#endif
+  for (; i < n; ++i) to[i] = from[i] + TimesByte(to[i], 255 - (from[i] >> 24));
+}
+
+void BlendTile(QImage& image, const QImage& tile, const std::vector<TileRun>& ink, QPoint at) {
+  if (ink.empty()) return;
+  const int width = image.width(), height = image.height();
+  // The rows found from the first pixels: a scan line's lookup costs more
+  // than a short run.
+  uchar* const picture = image.bits();
+  const uchar* const glyphs = tile.constBits();
+  const qsizetype pictureLine = image.bytesPerLine(), tileLine = tile.bytesPerLine();
+  for (const TileRun& run : ink) {
+    const int y = run.y + at.y();
+    if (y < 0 || y >= height) continue;
+    const int left = std::max(run.x + at.x(), 0), right = std::min(run.x + run.width + at.x(), width);
+    if (left >= right) continue;
+    const auto* from = reinterpret_cast<const quint32*>(glyphs + run.y * tileLine) + (left - at.x());
+    auto* to = reinterpret_cast<quint32*>(picture + y * pictureLine) + left;
+    BlendRun(to, from, right - left);
   }
 }
 
-// The smallest rectangle holding every pixel of the tile that is not fully
-// transparent; pixels outside it leave the picture as it is.
-QRect InkRect(const QImage& tile) {
-  QRect ink;
+// The runs of pixels of the tile that are not fully transparent (a fully
+// transparent one adds the picture itself: x * 255 / 255 is x under the
+// painter's rounding, so it may be left out or laid over alike). A gap of
+// a few transparent pixels between glyph strokes stays in its run: laid
+// four at a time, they cost less than a run of their own.
+std::vector<TileRun> InkRuns(const QImage& tile) {
+  constexpr int kGapKept = 8;
+  std::vector<TileRun> runs;
   for (int y = 0; y < tile.height(); ++y) {
     const auto* row = reinterpret_cast<const quint32*>(tile.constScanLine(y));
-    for (int x = 0; x < tile.width(); ++x) {
-      if (row[x] != 0) ink |= QRect(x, y, 1, 1);
+    for (int x = 0; x < tile.width();) {
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < tile.width() && row[x] != 0) ++x;
+      if (!runs.empty() && runs.back().y == y && start - (runs.back().x + runs.back().width) <= kGapKept) {
+        runs.back().width = x - runs.back().x;
+      } else {
+        runs.push_back({y, start, x - start});
+      }
     }
   }
-  return ink;
+  return runs;
 }
 
 // Room around a text tile for glyph parts beyond the advance and the line
@@ -285,7 +338,7 @@ const QImageCanvas::LaidOutText::Tile& QImageCanvas::TextTile(LaidOutText& laidO
     p.setPen(ToQColor(color));
     p.drawStaticText(QPointF(pad, pad), laidOut.text);
   }
-  return laidOut.tiles.emplace_back(LaidOutText::Tile{color, tile, InkRect(tile)});
+  return laidOut.tiles.emplace_back(LaidOutText::Tile{color, tile, InkRuns(tile)});
 }
 
 QFont QImageCanvas::QtFont(const CanvasFont& f) {

@@ -26,6 +26,11 @@
 
 namespace platform {
 
+// Pixels of a row of a text tile from x on, `width` of them.
+struct TextTileRun {
+  int y, x, width;
+};
+
 class QImageCanvas : public Canvas {
  public:
   QImageCanvas(int widthPixels, int heightPixels);
@@ -105,7 +110,10 @@ class QImageCanvas : public Canvas {
     struct Tile {
       VbColor color;
       QImage image;
-      QRect ink;  // the part of the image that is not fully transparent
+      // Its pixels that are not fully transparent, as runs along its rows:
+      // a text's glyphs cover a small part of its box, and the rest would
+      // leave the picture as it is.
+      std::vector<TextTileRun> ink;
     };
     std::vector<Tile> tiles;
   };
