@@ -91,6 +91,58 @@ LoopPoint Meeting(const Segment& s, const Segment& t) {
   return PointSeg(s.a, t.a, t.b) <= PointSeg(s.b, t.a, t.b) ? s.a : s.b;
 }
 
+// The lines shorter than the tolerance, joined end to end within it: a
+// group that spans no more than the tolerance is a sliver at a point and
+// is left out; one that spans more drew part of the outline (a curve in
+// chords finer than the tolerance), and leaving it out would lose that
+// part unseen. The place is the first end of the group's first line.
+OutlineCheck CheckShortLines(const std::vector<OutlineLine>& lines, const std::vector<bool>& used, double tol) {
+  std::vector<LoopPoint> endPt;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const OutlineLine& l = lines[i];
+    if (used[i] || !(std::hypot(l.x2 - l.x1, l.y2 - l.y1) < tol)) continue;  // kept, or a repeat
+    endPt.push_back({l.x1, l.y1});
+    endPt.push_back({l.x2, l.y2});
+  }
+  const size_t ends = endPt.size();
+  if (ends == 0) return {};
+  std::vector<int> parent(ends);
+  std::iota(parent.begin(), parent.end(), 0);
+  const auto join = [&](size_t a, size_t b) {
+    const int ra = Root(parent, static_cast<int>(a)), rb = Root(parent, static_cast<int>(b));
+    if (ra != rb) parent[static_cast<size_t>(std::max(ra, rb))] = std::min(ra, rb);
+  };
+  for (size_t i = 0; i < ends; i += 2) join(i, i + 1);
+  std::vector<size_t> byX(ends);
+  std::iota(byX.begin(), byX.end(), size_t{0});
+  std::sort(byX.begin(), byX.end(), [&](size_t a, size_t b) { return endPt[a].x < endPt[b].x; });
+  for (size_t i = 0; i < ends; ++i)
+    for (size_t j = i + 1; j < ends && endPt[byX[j]].x - endPt[byX[i]].x < tol; ++j)
+      if (Dist(endPt[byX[i]], endPt[byX[j]]) < tol) join(byX[i], byX[j]);
+  // The extent of each group; its root is its lowest end, so the first
+  // line of the group names it.
+  struct Box {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  };
+  std::vector<Box> box(ends);
+  for (size_t i = 0; i < ends; ++i) {
+    Box& b = box[static_cast<size_t>(Root(parent, static_cast<int>(i)))];
+    b.x0 = std::min(b.x0, endPt[i].x);
+    b.y0 = std::min(b.y0, endPt[i].y);
+    b.x1 = std::max(b.x1, endPt[i].x);
+    b.y1 = std::max(b.y1, endPt[i].y);
+  }
+  for (size_t i = 0; i < ends; i += 2) {
+    const Box& b = box[i];
+    if (Root(parent, static_cast<int>(i)) != static_cast<int>(i) || !(std::hypot(b.x1 - b.x0, b.y1 - b.y0) > tol)) continue;
+    const LoopPoint p = endPt[i];
+    return Fault(OutlineFault::ShortLines, p.x, p.y,
+                 "点" + At(p.x, p.y) + "付近の線分がすべて同一点許容値より短いため、外形線を認識できません。"
+                 "同一点許容値を小さくするか、線分を減らして長くしてください。");
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string OutlineMessage(const OutlineCheck& check, OutlineStep step) {
@@ -213,6 +265,8 @@ TraceResult TraceOutline(const OutlineShape& input, double tol) {
     if (!repeat) out.shape.circles.push_back(c);
     res.circleUsed.push_back(!repeat);
   }
+  if (OutlineCheck lost = CheckShortLines(input.lines, res.lineUsed, tol); lost.fault != OutlineFault::None)
+    return Refused(res, std::move(lost));
   const OutlineShape& s = out.shape;
   if (s.lines.empty() && s.arcs.empty() && s.circles.empty())
     return Refused(res, Fault(OutlineFault::Empty, 0, 0, "断面の形状要素がありません。"));

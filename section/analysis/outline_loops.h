@@ -5,7 +5,10 @@
 // coordinates, CheckMeshCoordinates), and oriented so that the
 // material lies on the left (outer loops counter-clockwise, holes
 // clockwise). Elements shorter than the tolerance and exact repeats of an
-// earlier element take no part, as the analysis has always ignored them.
+// earlier element take no part, as the analysis has always ignored them;
+// but lines shorter than the tolerance that join end to end into more than
+// a point (a curve drawn in chords finer than the tolerance) refuse the
+// outline, since leaving them out would change the section unseen.
 
 #include <cstdint>
 #include <string>
@@ -60,6 +63,7 @@ enum class OutlineFault : std::uint8_t {
   HoleTouches,  // two loops touch or cross each other
   NoArea,       // a loop that encloses nothing
   OutOfRange,   // a point beyond what the mesh's whole internal units hold (grid_placement.h)
+  ShortLines,   // lines shorter than the tolerance, left out, that drew more than a point
 };
 
 struct OutlineCheck {

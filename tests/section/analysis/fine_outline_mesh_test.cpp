@@ -8,10 +8,12 @@
 // lowest accuracy; and outlines of the seeded generator where the outline runs
 // along a cell's border for a while, where evening out small elements
 // would fold one, or where the two sides of a sharp point pass one grid
-// corner.
+// corner; a hole drawn in chords all shorter than the tolerance refused
+// at its place, and drawn in chords a little longer calculated.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -296,6 +298,77 @@ TEST(FineOutlineMesh, TheTwoSidesOfASharpPointPassingOneGridCornerStayTwoNodes) 
     ASSERT_EQ(o.kind, sweep::SweepOutcome::Kind::Calculated) << o.why;
     const outline_sweep::Exact e = outline_sweep::ExactOf(g, 11, 1);
     EXPECT_NEAR(o.area, e.area, 2 * outline_sweep::kTol * e.perimeter);
+  }
+}
+
+TEST(FineOutlineMesh, AHoleOfChordsShorterThanTheToleranceIsRefusedAndOfLongerChordsCalculates) {
+  // An 8.3 x 3.7 mm plate with an elliptic hole (half axes 0.607 and 0.506
+  // mm) of 4 289 chords of 0.74 to 0.89 um, every one below the tolerance
+  // of 1 um: left out, the hole would vanish and both methods give the
+  // plate whole. The shape check, the mesh command and the line integral
+  // each refuse it at the hole's first point. Drawn in 2 890 chords of at
+  // least 1.1 times the tolerance, the hole meshes and both methods give
+  // the polygon's area.
+  const double a = 0.607, b = 0.506, tol = 0.001;
+  const Points plate = {{0, 0}, {8.3, 0}, {8.3, 3.7}, {0, 3.7}};
+  const std::string place = "点(4.757, 1.85)付近の線分がすべて同一点許容値より短いため";
+  {
+    const Points hole = sweep::EllipseCorners(4.15, 1.85, a, b, 4289);
+    double longest = 0;
+    for (std::size_t k = 0; k < hole.size(); ++k)
+      longest = std::max(longest, std::hypot(hole[(k + 1) % hole.size()].first - hole[k].first,
+                                             hole[(k + 1) % hole.size()].second - hole[k].second));
+    ASSERT_LT(longest, 0.9 * tol);
+    SectionModel model;
+    sweep::AddPolygon(model.Shape, plate);
+    sweep::AddPolygon(model.Shape, hole);
+    SectionSession session;
+    const TopologyOutcome traced = RefreshOutline(model, session);
+    EXPECT_NE(session.ShapeErrState, 0);
+    EXPECT_EQ(traced.trace.check.message.rfind(kShapeCheckText, 0), 0u) << traced.trace.check.message;
+    EXPECT_NE(traced.trace.check.message.find(place), std::string::npos) << traced.trace.check.message;
+    EXPECT_NE(traced.trace.check.message.find("同一点許容値を小さくするか、線分を減らして長くしてください。"),
+              std::string::npos);
+    model.FileSettings.SeidoText = "5";
+    for (GridType type : {GridType::A, GridType::B, GridType::Standard}) {
+      SCOPED_TRACE(sweep::GridTypeName(type));
+      const MeshCommandResult r = MakeModelMesh(model, type);
+      EXPECT_EQ(r.status, MeshCommandStatus::BadOutline) << r.message;
+      EXPECT_EQ(r.message.rfind(kOuterOutlineText, 0), 0u) << r.message;
+      EXPECT_NE(r.message.find(place), std::string::npos) << r.message;
+      EXPECT_NEAR(r.x, 4.757, 1e-9);
+      EXPECT_NEAR(r.y, 1.85, 1e-9);
+      EXPECT_EQ(model.Mesh.ElemCnt, 0);
+    }
+    const CalcOutcome c = Calculate(model, CalcMethod::LineIntegral, ReadCalcInputs("79000", "1000000", "1000"));
+    EXPECT_EQ(c.status, CalcStatus::BadOutline) << c.message;
+    EXPECT_NE(c.message.find(place), std::string::npos) << c.message;
+    EXPECT_FALSE(model.Result.Valid);
+  }
+  {
+    const int n = static_cast<int>(std::floor(2 * sweep::kPi * b / (1.1 * tol)));
+    ASSERT_EQ(n, 2890);
+    const Points hole = sweep::EllipseCorners(4.15, 1.85, a, b, n);
+    ShapeElemTable t;
+    sweep::AddPolygon(t, plate);
+    sweep::AddPolygon(t, hole);
+    const std::unique_ptr<SectionModel> traced = sweep::TracedModel(t);
+    ASSERT_NE(traced, nullptr);
+    const double area = Shoelace(plate) - std::abs(Shoelace(hole)), perimeter = Perimeter(plate) + Perimeter(hole);
+    ASSERT_NEAR(area, 8.3 * 3.7 - sweep::kPi * a * b, 1e-5);
+    SectionModel work;
+    for (GridType type : {GridType::A, GridType::B, GridType::Standard}) {
+      SCOPED_TRACE(sweep::GridTypeName(type));
+      const sweep::SweepOutcome o = sweep::RunSweepCase(work, *traced, 5, 1, type, type == GridType::A);
+      ASSERT_NE(o.kind, sweep::SweepOutcome::Kind::Refused) << o.why;
+      if (type == GridType::A) {
+        ASSERT_EQ(o.kind, sweep::SweepOutcome::Kind::Calculated);
+        EXPECT_NEAR(o.area, area, 2 * tol * perimeter);
+      }
+    }
+    const CalcOutcome c = Calculate(work, CalcMethod::LineIntegral, ReadCalcInputs("79000", "1000000", "1000"));
+    ASSERT_EQ(c.status, CalcStatus::Done) << c.message;
+    EXPECT_NEAR(work.Result.Area, area, 2 * tol * perimeter);
   }
 }
 

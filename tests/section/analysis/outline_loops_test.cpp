@@ -1,9 +1,12 @@
 // Tracing the outline into loops: orientation and nesting, repeated and
-// too-short elements left out, and every malformed outline refused with a
+// too-short elements left out (unless together they drew more than a
+// point), and every malformed outline refused with a
 // message that names the place.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "section/analysis/outline_loops.h"
@@ -146,6 +149,111 @@ TEST(OutlineLoops, EachStepTellsARefusedOutlineInItsOwnWords) {
       EXPECT_EQ(OutlineMessage(own, step), own.place);
   }
   EXPECT_EQ(OutlineMessage(TraceOutline(open, 0.6).check, OutlineStep::GridPlacement), "");
+}
+
+// An ellipse of n chords about (cx, cy), drawn clockwise from its right end
+// (a hole).
+void AddEllipse(OutlineShape& s, double cx, double cy, double a, double b, int n) {
+  const double pi = 3.14159265358979323846;
+  auto at = [&](int k) { return std::pair{cx + a * std::cos(-2 * pi * k / n), cy + b * std::sin(-2 * pi * k / n)}; };
+  for (int k = 0; k < n; ++k) {
+    const auto [x1, y1] = at(k);
+    const auto [x2, y2] = at((k + 1) % n);
+    s.lines.push_back({x1, y1, x2, y2});
+  }
+}
+
+std::string Place(double x, double y) {
+  auto mm = [](double v) {
+    std::string t = std::to_string(std::round(v * 1000) / 1000);
+    t.erase(t.find_last_not_of('0') + 1);
+    if (t.back() == '.') t.pop_back();
+    return t;
+  };
+  return "点(" + mm(x) + ", " + mm(y) + ")";
+}
+
+TEST(OutlineLoops, AHoleOfLinesAllShorterThanTheToleranceIsRefusedNotLeftOut) {
+  // Seeded plates with an elliptic hole of chords all below the tolerance
+  // (its longest chord, at the ends of the minor axis, 0.5 to 0.95 of it):
+  // the hole would vanish and the plate count whole, so the outline is
+  // refused at the hole's first point. The same hole in chords of at least
+  // 1.05 times the tolerance is traced as a hole.
+  const double tol = 0.001, pi = 3.14159265358979323846;
+  std::mt19937 rng(78);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int run = 0; run < 40; ++run) {
+    const double w = 2 + 20 * u(rng), h = w * (0.3 + 0.7 * u(rng));
+    // Holes up to a millimetre across, and every fifth of a few micrometres.
+    const double a = run % 5 == 0 ? 0.002 + 0.02 * u(rng) : std::min(0.3 * std::min(w, h), 0.05 + 0.95 * u(rng));
+    const double b = a * (0.5 + 0.5 * u(rng));
+    const double cx = w / 2 + 0.05 * w * (u(rng) - 0.5), cy = h / 2 + 0.05 * h * (u(rng) - 0.5);
+    const double ratio = 0.5 + 0.45 * u(rng);
+    const int fine = static_cast<int>(std::ceil(2 * pi * a / (ratio * tol)));
+    const int coarse = static_cast<int>(std::floor(2 * pi * b / (1.1 * tol)));
+    SCOPED_TRACE("run " + std::to_string(run) + ": a " + std::to_string(a) + ", b " + std::to_string(b) + ", " +
+                 std::to_string(fine) + " and " + std::to_string(coarse) + " chords");
+    OutlineShape s;
+    AddRect(s, 0, 0, w, h);
+    AddEllipse(s, cx, cy, a, b, fine);
+    const TraceResult r = TraceOutline(s, tol);
+    EXPECT_EQ(r.check.fault, OutlineFault::ShortLines) << r.check.message;
+    EXPECT_EQ(r.check.place, Place(cx + a, cy) +
+                                 "付近の線分がすべて同一点許容値より短いため、外形線を認識できません。"
+                                 "同一点許容値を小さくするか、線分を減らして長くしてください。");
+    EXPECT_EQ(r.check.message, std::string(kShapeCheckText) + "\n" + r.check.place);
+    EXPECT_TRUE(r.outline.loops.empty());
+    if (coarse < 8) continue;
+    OutlineShape c;
+    AddRect(c, 0, 0, w, h);
+    AddEllipse(c, cx, cy, a, b, coarse);
+    const TraceResult ok = TraceOutline(c, tol);
+    ASSERT_EQ(ok.check.fault, OutlineFault::None) << ok.check.message;
+    ASSERT_EQ(ok.outline.loops.size(), 2u);
+    EXPECT_NE(ok.outline.loops[0].hole, ok.outline.loops[1].hole);
+  }
+}
+
+TEST(OutlineLoops, SliversAtAPointAreStillLeftOut) {
+  // Lines shorter than the tolerance that join points nearer than it: one
+  // between two sides, two in a row, one at a corner, one lying alone. Each
+  // is left out and the square traces as the four sides. Three in a row
+  // that bridge 2.5 times the tolerance drew a piece of the outline and
+  // refuse it.
+  const double tol = 0.001;
+  struct Case {
+    const char* name;
+    std::vector<OutlineLine> extra;
+    std::vector<OutlineLine> sides;
+  };
+  const std::vector<OutlineLine> square = {{10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}};
+  auto with = [&](std::vector<OutlineLine> bottom) {
+    bottom.insert(bottom.end(), square.begin(), square.end());
+    return bottom;
+  };
+  const Case cases[] = {
+      {"one between two lines", {{5, 0, 5.0008, 0}}, with({{0, 0, 5, 0}, {5.0008, 0, 10, 0}})},
+      {"two in a row", {{5, 0, 5.0004, 0.0001}, {5.0004, 0.0001, 5.0008, 0}}, with({{0, 0, 5, 0}, {5.0008, 0, 10, 0}})},
+      {"one at a corner", {{10, 0, 10.0003, 0.0005}}, with({{0, 0, 10, 0}})},
+      {"one alone", {{3, 3, 3.0009, 3}}, with({{0, 0, 10, 0}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OutlineShape s;
+    s.lines = c.sides;
+    s.lines.insert(s.lines.end(), c.extra.begin(), c.extra.end());
+    const TraceResult r = TraceOutline(s, tol);
+    ASSERT_EQ(r.check.fault, OutlineFault::None) << r.check.message;
+    ASSERT_EQ(r.outline.loops.size(), 1u);
+    EXPECT_EQ(r.outline.shape.lines.size(), c.sides.size());
+    EXPECT_NEAR(LoopArea(r.outline, r.outline.loops[0]), 100, 0.01);
+  }
+  OutlineShape bridge;
+  bridge.lines = with({{0, 0, 5, 0}, {5.0025, 0, 10, 0}});
+  bridge.lines.insert(bridge.lines.end(), {{5, 0, 5.0009, 0}, {5.0009, 0, 5.0017, 0}, {5.0017, 0, 5.0025, 0}});
+  const TraceResult r = TraceOutline(bridge, tol);
+  EXPECT_EQ(r.check.fault, OutlineFault::ShortLines) << r.check.message;
+  EXPECT_NE(r.check.message.find("点(5, 0)付近の線分"), std::string::npos) << r.check.message;
 }
 
 }  // namespace
