@@ -366,13 +366,14 @@ TEST_F(PageRules, PlanePageStressFilter) {
             (Lines{"2\t2\t2\t-10\t-1786\t 131.6\t 3\t\t", "2\t3\t2\t-10\t-1786\t 131.6\t\t\t",
                    "3\t4\t2\t-10\t-1786\t 131.6\t 4\t\t", "3\t5\t2\t-10\t-1786\t 131.6\t\t\t",
                    "4\t6\t1\t 30\t 4167\t  50.4\t 3\t 1801\t 60.02", "4\t5\t1\t 30\t 4167\t  50.4\t\t\t"}));
-  // Above 100 % nothing passes (at 100 % a rounded cell may still exceed
-  // the unrounded maximum): captions alone.
+  // A level above the template editor's 100 % is held to 100 %: a
+  // hand-edited 101 lets through what 100 does (at 100 % a rounded cell
+  // may still reach the unrounded maximum), never fewer rows.
+  Option(59, 1, 100);
+  const Lines atHundred = Text(AppendPlaneDetailText, true);
+  EXPECT_FALSE(RowsAfter(atHundred, "要素No\t節点No\t材料No\t曲げ", {"見出し", "要素No"}).empty());
   Option(59, 1, 101);
-  lines = Text(AppendPlaneDetailText, true);
-  EXPECT_TRUE(RowsAfter(lines, "要素No\t節点No\t材料No\t曲げ", {"見出し", "要素No"}).empty());
-  EXPECT_TRUE(RowsAfter(lines, "要素No\t節点No\t材料No\tせん断", {"見出し", "要素No"}).empty());
-  EXPECT_TRUE(RowsAfter(lines, "要素No\t節点No\t材料No\t軸力", {"見出し", "要素No"}).empty());
+  EXPECT_EQ(Text(AppendPlaneDetailText, true), atHundred);
 }
 
 TEST_F(PageRules, PlanePageReactionsBySupport) {
