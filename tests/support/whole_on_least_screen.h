@@ -281,6 +281,29 @@ inline void ExpectEveryPageWhole(QWidget& window, const std::set<WidgetPair>& de
   for (const std::string& page : unshown) ADD_FAILURE() << what << ": " << page << " cannot be shown";
 }
 
+// The window's frame in the free area and every page of it whole (as
+// ExpectEveryPageWhole).
+inline void ExpectWhole(QWidget& window, const std::set<WidgetPair>& designed, const std::string& what) {
+  EXPECT_TRUE(FrameInFreeArea(window)) << what;
+  ExpectEveryPageWhole(window, designed, what);
+}
+
+// A main window made lower than its least height is brought up to it; at
+// the free area's corner it lies whole, every page of it. name (a sample's,
+// or none) heads the failures and the pictures LEAST_SCREEN_GRAB asks for.
+inline void ExpectWholeAtLeastHeight(QWidget& window, const std::set<WidgetPair>& designed, const std::string& name) {
+  const auto settle = [] {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  };
+  window.resize(window.width(), 100);
+  settle();
+  EXPECT_EQ(window.height(), window.minimumHeight()) << name;
+  ToFreeAreaCorner(window);
+  settle();
+  ExpectWhole(window, designed, name.empty() ? "at its least size" : name + " at its least size");
+  GrabEveryPageIfAsked(window, name.empty() ? "" : name + "-");
+}
+
 // For the scripted modal dialogs: the dialog shown on the screen as the
 // program shows it, its frame in the free area and no control of it cut,
 // its name kept in looked, cancelled. With LEAST_SCREEN_GRAB naming a

@@ -59,22 +59,14 @@ TEST_F(BolkLeastScreenTest, TheWindowAtItsLeastSizeLiesWholeOnTheScreenOnEveryPa
   const std::set<testsupport::WidgetPair> designed = testsupport::DesignedOverlaps(*window_);
 
   // Lower than its least size it is brought up to it, and it fits.
-  window_->resize(window_->width(), 100);
-  Settle();
-  EXPECT_EQ(window_->height(), window_->minimumHeight());
-  testsupport::ToFreeAreaCorner(*window_);
-  Settle();
-  EXPECT_TRUE(testsupport::FrameInFreeArea(*window_));
-  testsupport::ExpectEveryPageWhole(*window_, designed, "at its least size");
-  testsupport::GrabEveryPageIfAsked(*window_, "");
+  testsupport::ExpectWholeAtLeastHeight(*window_, designed, "");
 
   // A window the settings keep larger than the screen opens whole on it.
   window_->hide();
   window_->PlaceWindow({0, 0, 30000, 20000});
   window_->show();
   Settle();
-  EXPECT_TRUE(testsupport::FrameInFreeArea(*window_));
-  testsupport::ExpectEveryPageWhole(*window_, designed, "as the screen holds it");
+  testsupport::ExpectWhole(*window_, designed, "as the screen holds it");
 }
 
 TEST_F(BolkLeastScreenTest, EveryDialogOfItsCommandsLiesWholeOnTheScreen) {

@@ -104,14 +104,7 @@ TEST_F(LeastScreenTest, EachBuildsWindowAtItsLeastSizeLiesWholeOnTheScreenOnEver
     const std::set<testsupport::WidgetPair> designed = testsupport::DesignedOverlaps(*window_);
 
     // Lower than its least size it is brought up to it, and it fits.
-    window_->resize(window_->width(), 100);
-    Settle();
-    EXPECT_EQ(window_->height(), window_->minimumHeight());
-    testsupport::ToFreeAreaCorner(*window_);
-    Settle();
-    EXPECT_TRUE(testsupport::FrameInFreeArea(*window_));
-    testsupport::ExpectEveryPageWhole(*window_, designed, sample + " at its least size");
-    testsupport::GrabEveryPageIfAsked(*window_, sample + "-");
+    testsupport::ExpectWholeAtLeastHeight(*window_, designed, sample);
 
     // A window the settings keep larger than the screen opens whole on it.
     window_->hide();
@@ -119,8 +112,7 @@ TEST_F(LeastScreenTest, EachBuildsWindowAtItsLeastSizeLiesWholeOnTheScreenOnEver
                                 [&](double width, double height) { window_->ResizeToOuter(width, height); });
     window_->show();
     Settle();
-    EXPECT_TRUE(testsupport::FrameInFreeArea(*window_));
-    testsupport::ExpectEveryPageWhole(*window_, designed, sample + " as the screen holds it");
+    testsupport::ExpectWhole(*window_, designed, sample + " as the screen holds it");
   }
 }
 
