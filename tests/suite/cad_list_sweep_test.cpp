@@ -114,15 +114,7 @@ TEST_F(FrameCadList, EveryFieldWithAnyTextAndEveryCutStartsTheProgramAndItsLayer
   settingsweep::SweepFile(f);
 }
 
-class BeamCadList : public beam::BolkWindowTest {
- protected:
-  bool StartQuietly() {
-    platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(beam::PressStartButton(0));
-    platform::ScriptedMessageBoxes boxes;
-    return Start();
-  }
-};
+using BeamCadList = settingsweep::QuietBeamWindowTest;
 
 TEST_F(BeamCadList, EveryFieldWithAnyTextAndEveryCutStartsTheProgramAndItsLayerSettingsOnAnEntryOrNone) {
   ASSERT_TRUE(StartQuietly());
@@ -159,15 +151,7 @@ TEST(LauncherCadList, EveryFieldWithAnyTextAndEveryCutStartsTheLauncherOnAnEntry
   testsupport::TempFolder tmp("launcher_cad_sweep");
   fs::create_directories(tmp.Path() / "app");
   fs::create_directories(tmp.Path() / "home" / "VORMIND_Series" / "Zenk12");
-  launcher::ZenkMenuInputs inputs;
-  inputs.Env.AppDir = (tmp.Path() / "app").string();
-  inputs.Env.ProcessId = 4242;
-  inputs.Env.FallbackBase = (tmp.Path() / "home").string() + "/";
-  inputs.ScreenWidthTwips = 28800;
-  inputs.ScreenHeightTwips = 16200;
-  inputs.Today = launcher::Date{std::chrono::year{2024}, std::chrono::month{11}, std::chrono::day{20}};
-  inputs.ShowSplash = false;
-  inputs.PauseMs = 0;
+  const launcher::ZenkMenuInputs inputs = settingsweep::LauncherInputs(tmp.Path());
   std::unique_ptr<launcher::ZenkMenu> window;
   const fs::path file = tmp.Path() / "home" / "VORMIND_Series" / "Zenk12" / env::kCadListFile;
   settingsweep::ReadFile f;
@@ -175,15 +159,7 @@ TEST(LauncherCadList, EveryFieldWithAnyTextAndEveryCutStartsTheLauncherOnAnEntry
   f.File = file;
   f.Lines = ListLines(file);
   f.Read = [&] {
-    return LeavesADamagedListAsItWas(file, [&] {
-      window.reset();
-      window = std::make_unique<launcher::ZenkMenu>();
-      platform::ScriptedModalDialogs dialogs;
-      platform::ScriptedMessageBoxes boxes;
-      if (!window->Form_Load(inputs)) return false;
-      window->show();
-      return true;
-    });
+    return LeavesADamagedListAsItWas(file, [&] { return settingsweep::StartLauncher(window, inputs); });
   };
   f.Window = [&]() -> const QWidget& { return *window; };
   // The list shown is the list taken, on its entry or on none; a list the

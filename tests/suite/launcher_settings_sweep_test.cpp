@@ -26,28 +26,12 @@ TEST(LauncherSettingsSweep, EveryLineWithAnyTextAndEveryCutStartsTheLauncherWith
   testsupport::TempFolder tmp("launcher_settings_sweep");
   fs::create_directories(tmp.Path() / "app");
   fs::create_directories(tmp.Path() / "home");
-  ZenkMenuInputs inputs;
-  inputs.Env.AppDir = (tmp.Path() / "app").string();
-  inputs.Env.ProcessId = 4242;
-  inputs.Env.FallbackBase = (tmp.Path() / "home").string() + "/";
-  inputs.ScreenWidthTwips = 28800;
-  inputs.ScreenHeightTwips = 16200;
-  inputs.Today = Date{std::chrono::year{2024}, std::chrono::month{11}, std::chrono::day{20}};
-  inputs.ShowSplash = false;
-  inputs.PauseMs = 0;
+  const ZenkMenuInputs inputs = settingsweep::LauncherInputs(tmp.Path());
   std::unique_ptr<ZenkMenu> window;
   settingsweep::Program p;
   p.Name = "ZenkMenu12";
   p.File = tmp.Path() / "home" / "VORMIND_Series" / "Zenk12" / kStateFile;
-  p.Start = [&] {
-    window.reset();
-    window = std::make_unique<ZenkMenu>();
-    platform::ScriptedModalDialogs dialogs;
-    platform::ScriptedMessageBoxes boxes;
-    if (!window->Form_Load(inputs)) return false;
-    window->show();  // as the program's main shows it
-    return true;
-  };
+  p.Start = [&] { return settingsweep::StartLauncher(window, inputs); };
   p.Window = [&]() -> const QWidget& { return *window; };
   p.Save = [&] {
     platform::ScriptedMessageBoxes boxes;
@@ -63,15 +47,7 @@ TEST(LauncherUpdateSweep, EveryLineWithAnyTextAndEveryCutStartsTheLauncherWithTh
   testsupport::TempFolder tmp("launcher_update_sweep");
   fs::create_directories(tmp.Path() / "app");
   fs::create_directories(tmp.Path() / "home" / "VORMIND_Series" / "Zenk12");
-  ZenkMenuInputs inputs;
-  inputs.Env.AppDir = (tmp.Path() / "app").string();
-  inputs.Env.ProcessId = 4242;
-  inputs.Env.FallbackBase = (tmp.Path() / "home").string() + "/";
-  inputs.ScreenWidthTwips = 28800;
-  inputs.ScreenHeightTwips = 16200;
-  inputs.Today = Date{std::chrono::year{2024}, std::chrono::month{11}, std::chrono::day{20}};
-  inputs.ShowSplash = false;
-  inputs.PauseMs = 0;
+  const ZenkMenuInputs inputs = settingsweep::LauncherInputs(tmp.Path());
   std::unique_ptr<ZenkMenu> window;
   settingsweep::ReadFile f;
   f.Name = "ZenkMenu12 UPDATE.INI";
@@ -81,15 +57,7 @@ TEST(LauncherUpdateSweep, EveryLineWithAnyTextAndEveryCutStartsTheLauncherWithTh
                                                             std::chrono::day{18}}})
                   .Ok);
   f.Lines = extremes::ReadFileLines(f.File.string());
-  f.Read = [&] {
-    window.reset();
-    window = std::make_unique<ZenkMenu>();
-    platform::ScriptedModalDialogs dialogs;  // the reminder, closed
-    platform::ScriptedMessageBoxes boxes;
-    if (!window->Form_Load(inputs)) return false;
-    window->show();
-    return true;
-  };
+  f.Read = [&] { return settingsweep::StartLauncher(window, inputs); };
   f.Window = [&]() -> const QWidget& { return *window; };
   f.Check = [&](const std::string& what) {
     const UpdateSettings& u = window->Update();

@@ -117,15 +117,7 @@ TEST_F(FramePathFiles, EveryFieldWithAnyTextAndEveryCutStartsTheProgramOnEntries
   }
 }
 
-class BeamPathFiles : public beam::BolkWindowTest {
- protected:
-  bool StartQuietly() {
-    platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(beam::PressStartButton(0));
-    platform::ScriptedMessageBoxes boxes;
-    return Start();
-  }
-};
+using BeamPathFiles = settingsweep::QuietBeamWindowTest;
 
 TEST_F(BeamPathFiles, EveryFieldWithAnyTextAndEveryCutStartsTheProgramOnATemplateFolderThatIsThere) {
   ASSERT_TRUE(StartQuietly());
@@ -230,29 +222,13 @@ TEST(LauncherPathFiles, EveryFieldWithAnyTextAndEveryCutOfTheWorkFolderFileStart
   fs::create_directories(tmp.Path() / "app");
   fs::create_directories(tmp.Path() / "home");
   fs::create_directories(tmp.Path() / "shared");
-  launcher::ZenkMenuInputs inputs;
-  inputs.Env.AppDir = (tmp.Path() / "app").string();
-  inputs.Env.ProcessId = 4242;
-  inputs.Env.FallbackBase = (tmp.Path() / "home").string() + "/";
-  inputs.ScreenWidthTwips = 28800;
-  inputs.ScreenHeightTwips = 16200;
-  inputs.Today = launcher::Date{std::chrono::year{2024}, std::chrono::month{11}, std::chrono::day{20}};
-  inputs.ShowSplash = false;
-  inputs.PauseMs = 0;
+  const launcher::ZenkMenuInputs inputs = settingsweep::LauncherInputs(tmp.Path());
   std::unique_ptr<launcher::ZenkMenu> window;
   settingsweep::ReadFile f;
   f.Name = "ZenkMenu12 WORKPATH.DAT";
   f.File = tmp.Path() / "app" / "WORKPATH.DAT";
   f.Lines = {"作業フォルダ", (tmp.Path() / "shared").string()};
-  f.Read = [&] {
-    window.reset();
-    window = std::make_unique<launcher::ZenkMenu>();
-    platform::ScriptedModalDialogs dialogs;
-    platform::ScriptedMessageBoxes boxes;
-    if (!window->Form_Load(inputs)) return false;
-    window->show();
-    return true;
-  };
+  f.Read = [&] { return settingsweep::StartLauncher(window, inputs); };
   f.Window = [&]() -> const QWidget& { return *window; };
   f.Check = [&](const std::string& what) {
     const std::string& work = window->Paths().WorkDir;

@@ -22,11 +22,16 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "launcher/ui/zenk_menu.h"
+#include "platform/core/message_box.h"
+#include "platform/qt/modal.h"
 #include "platform/qt/screen.h"
+#include "tests/beam/ui/bolk_window_fixture.h"
 #include "tests/suite/extreme_files.h"
 
 namespace settingsweep {
@@ -330,6 +335,57 @@ inline void SweepFile(const ReadFile& f) {
     const std::string what = "cut after line " + std::to_string(keep);
     if (ReadAndCheck(f, &cut, what) && f.CheckCut) f.CheckCut(what, keep);
   }
+}
+
+// The program's file as it lies, named "program file-name", its lines
+// those it holds; the lines kept (1-based) keep their text in the rounds.
+inline ReadFile WrittenFile(const std::string& program, const fs::path& file, std::vector<int> kept = {}) {
+  ReadFile f;
+  f.Name = program + " " + file.filename().string();
+  f.File = file;
+  f.Lines = extremes::ReadFileLines(file.string());
+  f.Kept = std::move(kept);
+  return f;
+}
+
+// The beam program's window, started on a new model through its start-up
+// chooser with no message shown.
+class QuietBeamWindowTest : public beam::BolkWindowTest {
+ protected:
+  bool StartQuietly() {
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue(beam::PressStartButton(0));
+    platform::ScriptedMessageBoxes boxes;
+    return Start();
+  }
+};
+
+// The launcher's inputs for a program folder root/app and a home root/home
+// on the least screen, on a fixed day, with no splash and no pause.
+inline launcher::ZenkMenuInputs LauncherInputs(const fs::path& root) {
+  launcher::ZenkMenuInputs inputs;
+  inputs.Env.AppDir = (root / "app").string();
+  inputs.Env.ProcessId = 4242;
+  inputs.Env.FallbackBase = (root / "home").string() + "/";
+  inputs.ScreenWidthTwips = 28800;
+  inputs.ScreenHeightTwips = 16200;
+  inputs.Today = launcher::Date{std::chrono::year{2024}, std::chrono::month{11}, std::chrono::day{20}};
+  inputs.ShowSplash = false;
+  inputs.PauseMs = 0;
+  return inputs;
+}
+
+// The launcher's window made anew and started as the program's main starts
+// and shows it, its dialogs closed and its messages answered; false when
+// it did not start.
+inline bool StartLauncher(std::unique_ptr<launcher::ZenkMenu>& window, const launcher::ZenkMenuInputs& inputs) {
+  window.reset();
+  window = std::make_unique<launcher::ZenkMenu>();
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  if (!window->Form_Load(inputs)) return false;
+  window->show();
+  return true;
 }
 
 }  // namespace settingsweep

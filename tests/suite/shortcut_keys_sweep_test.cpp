@@ -89,15 +89,7 @@ TEST_F(FrameKeysSweep, EveryFieldWithAnyTextAndEveryCutStartsTheProgramWithItsKe
   settingsweep::SweepFile(f);
 }
 
-class BeamKeysSweep : public beam::BolkWindowTest {
- protected:
-  bool StartQuietly() {
-    platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(beam::PressStartButton(0));
-    platform::ScriptedMessageBoxes boxes;
-    return Start();
-  }
-};
+using BeamKeysSweep = settingsweep::QuietBeamWindowTest;
 
 TEST_F(BeamKeysSweep, EveryFieldWithAnyTextAndEveryCutStartsTheProgramWithItsKeysOnItsCommands) {
   ASSERT_TRUE(StartQuietly());

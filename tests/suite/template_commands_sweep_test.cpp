@@ -127,11 +127,8 @@ TEST_F(FrameTemplateCommands, EveryFieldOfAnImageTemplateWithAnyTextAndEveryCutI
   };
   ASSERT_TRUE(save());
   ASSERT_TRUE(StartWithNewModel());  // the list shows the template
-  settingsweep::ReadFile f;
-  f.Name = "Zenk3D12 " + file.filename().string();
-  f.File = file;
-  f.Lines = extremes::ReadFileLines(file.string());
-  f.Kept = {1};  // the header: a file of another program is not taken
+  // the header: a file of another program is not taken
+  settingsweep::ReadFile f = settingsweep::WrittenFile("Zenk3D12", file, {1});
   // The choice of the template in the picture's list applies it and draws.
   f.Read = [this] {
     QComboBox* list = window_->Picture().ComboImgTemplate;
@@ -173,11 +170,8 @@ TEST_F(FrameTemplateCommands, EveryFieldOfABitmapSizeTemplateWithAnyTextAndEvery
   doc_->Session.Settings.BmpSizeSet.TxtH = 600;
   fs::remove(file);
   ASSERT_TRUE(save());
-  settingsweep::ReadFile f;
-  f.Name = "Zenk3D12 " + file.filename().string();
-  f.File = file;
-  f.Lines = extremes::ReadFileLines(file.string());
-  f.Kept = {1};  // the header: a file of another program is not taken
+  // the header: a file of another program is not taken
+  settingsweep::ReadFile f = settingsweep::WrittenFile("Zenk3D12", file, {1});
   // The dialog opened on template 1 reads it; OK takes what it shows or
   // refuses a size the export cannot make.
   f.Read = [&] {
@@ -215,10 +209,7 @@ TEST_F(FrameTemplateCommands, EveryFieldOfALoadPatternTemplateWithAnyTextAndEver
     lines.push_back(std::to_string(p) + ",荷重" + std::to_string(p) + ",一,二,三,0.2,0.1,-1,短期,投影");
   }
   textfile::WriteLines(file.string(), lines);  // in the files' code page
-  settingsweep::ReadFile f;
-  f.Name = "Zenk3D12 " + file.filename().string();
-  f.File = file;
-  f.Lines = extremes::ReadFileLines(file.string());
+  settingsweep::ReadFile f = settingsweep::WrittenFile("Zenk3D12", file);
   frame::LoadPatternTable before;
   bool refused = false;
   // The load page's template button, template 1 chosen to be read.
@@ -281,11 +272,7 @@ TEST_F(FrameTemplateCommands, EveryLineOfTheWizardsDefaultsWithAnyTextAndEveryCu
   fs::remove(file);
   ASSERT_TRUE(wizard());
   ASSERT_TRUE(accepted) << "the built-in defaults build a model";
-  settingsweep::ReadFile f;
-  f.Name = "Zenk3D12 " + file.filename().string();
-  f.File = file;
-  f.Lines = extremes::ReadFileLines(file.string());
-  f.Kept = {1};  // the header
+  settingsweep::ReadFile f = settingsweep::WrittenFile("Zenk3D12", file, {1});  // the header
   f.Read = wizard;
   f.Window = [this]() -> const QWidget& { return *window_; };
   f.Check = [&](const std::string& what) {
@@ -330,11 +317,8 @@ TEST_F(FrameTemplateCommands, EveryFieldOfAMaterialTemplateWithAnyTextAndEveryCu
   };
   fs::remove(file);
   ASSERT_TRUE(save());
-  settingsweep::ReadFile f;
-  f.Name = "Zenk3D12 " + file.filename().string();
-  f.File = file;
-  f.Lines = extremes::ReadFileLines(file.string());
-  f.Kept = {1};  // the header: a file of another kind is not read
+  // the header: a file of another kind is not read
+  settingsweep::ReadFile f = settingsweep::WrittenFile("Zenk3D12", file, {1});
   f.Read = [&] {
     dialog([](QDialog& d) {
       auto* names = dynamic_cast<templates::MaterialNamesColoursDialog*>(&d);
@@ -356,15 +340,7 @@ TEST_F(FrameTemplateCommands, EveryFieldOfAMaterialTemplateWithAnyTextAndEveryCu
   settingsweep::SweepFile(f);
 }
 
-class BeamTemplateCommands : public beam::BolkWindowTest {
- protected:
-  bool StartQuietly() {
-    platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(beam::PressStartButton(0));
-    platform::ScriptedMessageBoxes boxes;
-    return Start();
-  }
-};
+using BeamTemplateCommands = settingsweep::QuietBeamWindowTest;
 
 TEST_F(BeamTemplateCommands, EveryFieldOfAResultColumnTemplateWithAnyTextAndEveryCutGivesWidthsAndAFontInTheirRange) {
   ASSERT_TRUE(StartQuietly());
@@ -374,11 +350,8 @@ TEST_F(BeamTemplateCommands, EveryFieldOfAResultColumnTemplateWithAnyTextAndEver
   for (std::size_t c = 0; c < shipped.Widths.size(); ++c) shipped.Widths[c] = 500 + 20 * static_cast<int>(c);
   ASSERT_FALSE(beam::SaveResultColumnTemplate(TemplateDir().string(), 1, "計算結果", shipped));
   const fs::path file = beam::ResultColumnTemplatePath(TemplateDir().string(), 1);
-  settingsweep::ReadFile f;
-  f.Name = "Bolk12 " + file.filename().string();
-  f.File = file;
-  f.Lines = extremes::ReadFileLines(file.string());
-  f.Kept = {1};  // the header: a file of another program is not taken
+  // the header: a file of another program is not taken
+  settingsweep::ReadFile f = settingsweep::WrittenFile("Bolk12", file, {1});
   // The choice of the template reads it into the result grid.
   f.Read = [&] {
     platform::ScriptedMessageBoxes boxes;

@@ -117,15 +117,7 @@ TEST_F(FrameTemplates, EveryFieldOfTheUsersOutputTemplateWithAnyTextAndEveryCutS
   settingsweep::SweepFile(f);
 }
 
-class BeamTemplates : public beam::BolkWindowTest {
- protected:
-  bool StartQuietly() {
-    platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(beam::PressStartButton(0));
-    platform::ScriptedMessageBoxes boxes;
-    return Start();
-  }
-};
+using BeamTemplates = settingsweep::QuietBeamWindowTest;
 
 TEST_F(BeamTemplates, EveryFieldOfTheUsersOutputTemplateWithAnyTextAndEveryCutStartsTheProgramWithinTheEditorsRanges) {
   ASSERT_TRUE(StartQuietly());
@@ -160,11 +152,8 @@ TEST_F(BeamTemplates, EveryFieldOfTheInitialBitmapSizeTemplateWithAnyTextAndEver
   const fs::path file = TemplateDir() / picture_settings::BmpTemplateFileName(beam::BeamBmpTemplates(), 0);
   StageProgramFile("Template/" + file.filename().string(), file);
   const fs::path settings = fs::path(doc_->Session.Paths.WorkDir) / beam::kMnuFileName;
-  settingsweep::ReadFile f;
-  f.Name = "Bolk12 " + file.filename().string();
-  f.File = file;
-  f.Lines = extremes::ReadFileLines(file.string());
-  f.Kept = {1};  // the header: a file of another program is not taken
+  // the header: a file of another program is not taken
+  settingsweep::ReadFile f = settingsweep::WrittenFile("Bolk12", file, {1});
   f.Read = [&] {
     fs::remove(settings);
     return StartQuietly();

@@ -6,9 +6,13 @@
 // every tab control. For tests on the offscreen platform given a screen of
 // that size (tests/data/offscreen_1280x720.json).
 //
-// Dialogs are looked at as they show: a Watch looks at every window that
-// shows while it lives, and its Answer shows a modal dialog the scripted
-// dialogs hand it, looks at it and closes it.
+// Two ways to look at dialogs: a Watch looks at every window that shows
+// while it lives, and its Answer looks at a modal dialog the scripted
+// dialogs hand it and closes it; ShowAndLook shows such a dialog on the
+// screen as the program would, looks at it and cancels it.
+//
+// A window whose designed layout keeps its controls apart is looked at for
+// controls covering each other too (DesignedOverlaps, ExpectEveryPageWhole).
 
 #include <gtest/gtest.h>
 
@@ -24,10 +28,15 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
+#include <cstddef>
+#include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/qt/form_kit.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/screen.h"
 
@@ -48,92 +57,144 @@ inline std::string NameOf(const QWidget& w) {
   return name;
 }
 
-inline std::string RectText(const QRect& r) {
+inline std::string Describe(const QRect& r) {
   return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ") " + std::to_string(r.width()) + " x " +
          std::to_string(r.height());
 }
 
-// The controls shown that stand out of the widget that holds them. What a
-// scroll area scrolls (the contents of its viewport) is passed over.
-inline void CollectCut(const QWidget& holder, const std::string& where, std::vector<std::string>& cut) {
+// The window's frame inside the free area of its screen. A frameless
+// window (a picker) has no frame to count.
+inline ::testing::AssertionResult FrameInFreeArea(const QWidget& window) {
+  const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return ::testing::AssertionFailure() << "no screen";
+  const QRect area = screen->availableGeometry();
+  const QMargins frame = platform::TakesAFrame(window) ? platform::FrameMarginsOf(window) : QMargins();
+  const QRect outer = window.geometry().marginsAdded(frame);
+  if (area.contains(outer)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << NameOf(window) << " \"" << window.windowTitle().toStdString()
+                                       << "\": the window with its frame " << Describe(outer)
+                                       << " beyond the free area " << Describe(area);
+}
+
+// The window moved so that its frame's corner stands at the free area's.
+inline void ToFreeAreaCorner(QWidget& window) {
+  const QMargins frame = platform::FrameMarginsOf(window);
+  const QRect area = window.screen()->availableGeometry();
+  window.setGeometry(QRect(area.topLeft() + QPoint(frame.left(), frame.top()), window.size()));
+  QCoreApplication::processEvents();
+}
+
+// The controls shown that stand out of the widget that holds them, below
+// the holder. What a scroll area scrolls (the contents of its viewport) is
+// looked at only up to the contents: their controls inside them.
+inline void CollectCut(const QWidget& holder, std::vector<std::string>& cut) {
   const auto* area = qobject_cast<const QAbstractScrollArea*>(holder.parentWidget());
-  if (area != nullptr && area->viewport() == &holder) return;
+  const bool scrolls = area != nullptr && area->viewport() == &holder;
   for (QObject* o : holder.children()) {
     auto* child = qobject_cast<QWidget*>(o);
     if (child == nullptr || child->isWindow() || !child->isVisible()) continue;
-    if (!holder.rect().contains(child->geometry())) {
-      cut.push_back(where + ": " + NameOf(*child) + " " + RectText(child->geometry()) + " beyond " + NameOf(holder) +
-                    " " + RectText(holder.rect()));
+    if (!scrolls && !holder.rect().contains(child->geometry())) {
+      cut.push_back(NameOf(*child) + " " + Describe(child->geometry()) + " beyond " + NameOf(holder) + " " +
+                    Describe(holder.rect()));
     }
-    CollectCut(*child, where, cut);
+    CollectCut(*child, cut);
   }
 }
 
-// The tab control's page that holds the widget, shown.
-inline void BringForward(QWidget& widget, const QWidget& window) {
+// The controls of the window as it stands now that are cut, described.
+inline std::vector<std::string> CutControls(const QWidget& window) {
+  std::vector<std::string> cut;
+  CollectCut(window, cut);
+  return cut;
+}
+
+inline std::string PageText(const QTabWidget& tabs, int i) {
+  return NameOf(tabs) + " page " + std::to_string(i) + " \"" + tabs.tabText(i).toStdString() + "\"";
+}
+
+// The pages of the tab controls round the widget that hold it, shown; the
+// path to it named ("TabMain page 2 \"…\" / ").
+inline std::string BringForward(QWidget& widget, const QWidget& window) {
+  std::string path;
   for (QWidget* w = &widget; w != nullptr && w != &window; w = w->parentWidget()) {
     auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
-    if (stack == nullptr) continue;
-    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(w);
+    auto* tabs = stack != nullptr ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (tabs == nullptr) continue;
+    tabs->setCurrentWidget(w);
+    path = PageText(*tabs, tabs->currentIndex()) + " / " + path;
   }
+  return path;
 }
 
-inline std::string TabText(const QTabWidget& tabs, int i) {
-  return (tabs.objectName().isEmpty() ? std::string("tabs") : tabs.objectName().toStdString()) + " page \"" +
-         tabs.tabText(i).toStdString() + "\"";
-}
+// How the pages are turned: with the window's own steps on a turn, or as
+// a click on their tabs turns them without those steps (which may take a
+// result away), a page the window's state has disabled enabled for the
+// look (another state enables it).
+enum class PageTurn { WithTheWindowsSteps, Quietly };
 
-// The controls cut on the window as it stands and on every page of every
-// tab control, a page the window's state has disabled too (another state
-// enables it). The pages are turned as a click on their tabs turns them,
-// without the window's own steps on a turn (which may take a result
-// away); the pages shown before are shown again after.
-inline std::vector<std::string> CutOnEveryPage(QWidget& window) {
-  std::vector<std::string> cut;
-  const std::string title = window.windowTitle().toStdString();
-  CollectCut(window, title, cut);
+// Calls look with the window as it stands ("as shown"), then with every
+// page of every tab control shown in turn, the tab controls that hold it
+// turned to the page it stands on. A page shown while its tab control is
+// hidden is not looked at. The pages shown before are shown again at the
+// end. The pages that would not show are given back.
+inline std::vector<std::string> ForEachTabPage(QWidget& window, const std::function<void(const std::string&)>& look,
+                                               PageTurn turn = PageTurn::WithTheWindowsSteps) {
+  const bool quietly = turn == PageTurn::Quietly;
+  look("as shown");
   const QList<QTabWidget*> all = window.findChildren<QTabWidget*>();
   std::vector<int> before;
   std::vector<bool> blocked;
   for (QTabWidget* tabs : all) {
     before.push_back(tabs->currentIndex());
-    blocked.push_back(tabs->blockSignals(true));
+    blocked.push_back(quietly ? tabs->blockSignals(true) : tabs->signalsBlocked());
   }
+  std::vector<std::string> unshown;
   for (QTabWidget* tabs : all) {
-    BringForward(*tabs, window);
+    const std::string path = BringForward(*tabs, window);
     for (int i = 0; i < tabs->count(); ++i) {
       const bool enabled = tabs->isTabEnabled(i);
-      tabs->setTabEnabled(i, true);
+      if (quietly) tabs->setTabEnabled(i, true);
       tabs->setCurrentIndex(i);
       QCoreApplication::processEvents();
-      if (tabs->currentIndex() == i) {
-        CollectCut(window, title + ", " + TabText(*tabs, i), cut);
-      } else {
-        cut.push_back(title + ": " + TabText(*tabs, i) + " cannot be shown");
+      const std::string where = path + PageText(*tabs, i);
+      if (tabs->currentIndex() != i) {
+        unshown.push_back(where);
+      } else if (tabs->isVisible()) {
+        look(where);
       }
-      tabs->setTabEnabled(i, enabled);
+      if (quietly) tabs->setTabEnabled(i, enabled);
     }
   }
   for (int k = static_cast<int>(all.size()) - 1; k >= 0; --k) {
     const std::size_t u = static_cast<std::size_t>(k);
     if (before[u] >= 0) all[k]->setCurrentIndex(before[u]);
-    all[k]->blockSignals(blocked[u]);
+    if (quietly) all[k]->blockSignals(blocked[u]);
   }
   QCoreApplication::processEvents();
+  return unshown;
+}
+
+// The controls cut on the window as it stands and on every page of every
+// tab control, the pages turned quietly; a page that would not show is
+// one.
+inline std::vector<std::string> CutOnEveryPage(QWidget& window) {
+  std::vector<std::string> cut;
+  const std::string title = window.windowTitle().toStdString();
+  const std::vector<std::string> unshown = ForEachTabPage(
+      window,
+      [&](const std::string& where) {
+        for (const std::string& c : CutControls(window)) cut.push_back(title + ", " + where + ": " + c);
+      },
+      PageTurn::Quietly);
+  for (const std::string& page : unshown) cut.push_back(title + ": " + page + " cannot be shown");
   return cut;
 }
 
-// The window's outer rectangle (its frame as the scripted manager gives
-// it) inside its screen's free area, and no control cut.
+// The window's outer rectangle (its frame as the manager gives it) inside
+// its screen's free area, and no control cut on any page.
 inline ::testing::AssertionResult WholeOnScreen(QWidget& window) {
   std::vector<std::string> faults;
-  const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
-  const QRect area = screen->availableGeometry();
-  const QRect outer = window.geometry().marginsAdded(platform::FrameMarginsOf(window));
-  if (!area.contains(outer)) {
-    faults.push_back(window.windowTitle().toStdString() + ": the window with its frame " + RectText(outer) +
-                     " beyond the free area " + RectText(area));
-  }
+  if (const ::testing::AssertionResult framed = FrameInFreeArea(window); !framed) faults.push_back(framed.message());
   for (std::string& c : CutOnEveryPage(window)) faults.push_back(std::move(c));
   if (faults.empty()) return ::testing::AssertionSuccess();
   ::testing::AssertionResult failure = ::testing::AssertionFailure();
@@ -147,11 +208,121 @@ inline ::testing::AssertionResult WholeAtLeastSize(QWidget& window) {
   window.show();
   window.resize(1, 1);
   QCoreApplication::processEvents();
-  const QMargins frame = platform::FrameMarginsOf(window);
-  const QRect area = window.screen()->availableGeometry();
-  window.setGeometry(QRect(area.topLeft() + QPoint(frame.left(), frame.top()), window.size()));
-  QCoreApplication::processEvents();
+  ToFreeAreaCorner(window);
   return WholeOnScreen(window);
+}
+
+// With LEAST_SCREEN_GRAB naming a folder (ending in a slash), a picture of
+// every page of the window is saved there, named from prefix and the page.
+inline void GrabEveryPageIfAsked(QWidget& window, const std::string& prefix) {
+  const char* grab = std::getenv("LEAST_SCREEN_GRAB");
+  if (grab == nullptr) return;
+  ForEachTabPage(window, [&](const std::string& where) {
+    QString name = QString::fromStdString(prefix + where);
+    name.replace(' ', '_').replace('/', '-').replace('"', "");
+    window.grab().save(QString(grab) + "least-" + name + ".png");
+  });
+}
+
+// The controls the form placed (in twips) that show now, the window's own
+// widgets left out (the scroll bars and cells of a grid, a tab's bar).
+inline std::vector<QWidget*> PlacedControls(const QWidget& window) {
+  std::vector<QWidget*> out;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (w->isWindow() || !w->isVisible() || !platform::TwipsOf(w)) continue;
+    if (w->window() != &window) continue;
+    out.push_back(w);
+  }
+  return out;
+}
+
+using WidgetPair = std::pair<const QWidget*, const QWidget*>;
+
+// The pairs of controls of one container that cover each other now.
+inline std::set<WidgetPair> Overlaps(const QWidget& window) {
+  std::set<WidgetPair> pairs;
+  const std::vector<QWidget*> shown = PlacedControls(window);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      const QWidget *a = shown[i], *b = shown[j];
+      if (a->parentWidget() != b->parentWidget() || !a->geometry().intersects(b->geometry())) continue;
+      pairs.insert(a < b ? WidgetPair{a, b} : WidgetPair{b, a});
+    }
+  }
+  return pairs;
+}
+
+inline std::string Describe(const WidgetPair& p) {
+  return NameOf(*p.first) + " " + Describe(p.first->geometry()) + " over " + NameOf(*p.second) + " " +
+         Describe(p.second->geometry());
+}
+
+// The pairs of controls that cover each other on some page of the window as
+// it stands now (its designed layout).
+inline std::set<WidgetPair> DesignedOverlaps(QWidget& window) {
+  std::set<WidgetPair> all;
+  ForEachTabPage(window, [&](const std::string&) {
+    const std::set<WidgetPair> now = Overlaps(window);
+    all.insert(now.begin(), now.end());
+  });
+  return all;
+}
+
+// Every page of the window whole (the pages turned with the window's own
+// steps): no control cut, none covering another that the designed layout
+// (designed, from DesignedOverlaps) keeps apart, every page shown.
+inline void ExpectEveryPageWhole(QWidget& window, const std::set<WidgetPair>& designed, const std::string& what) {
+  const std::vector<std::string> unshown = ForEachTabPage(window, [&](const std::string& where) {
+    for (const std::string& cut : CutControls(window)) ADD_FAILURE() << what << ", " << where << ": " << cut;
+    for (const WidgetPair& p : Overlaps(window)) {
+      if (!designed.count(p)) ADD_FAILURE() << what << ", " << where << ": " << Describe(p);
+    }
+  });
+  for (const std::string& page : unshown) ADD_FAILURE() << what << ": " << page << " cannot be shown";
+}
+
+// The window's frame in the free area and every page of it whole (as
+// ExpectEveryPageWhole).
+inline void ExpectWhole(QWidget& window, const std::set<WidgetPair>& designed, const std::string& what) {
+  EXPECT_TRUE(FrameInFreeArea(window)) << what;
+  ExpectEveryPageWhole(window, designed, what);
+}
+
+// A main window made lower than its least height is brought up to it; at
+// the free area's corner it lies whole, every page of it. name (a sample's,
+// or none) heads the failures and the pictures LEAST_SCREEN_GRAB asks for.
+inline void ExpectWholeAtLeastHeight(QWidget& window, const std::set<WidgetPair>& designed, const std::string& name) {
+  const auto settle = [] {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  };
+  window.resize(window.width(), 100);
+  settle();
+  EXPECT_EQ(window.height(), window.minimumHeight()) << name;
+  ToFreeAreaCorner(window);
+  settle();
+  ExpectWhole(window, designed, name.empty() ? "at its least size" : name + " at its least size");
+  GrabEveryPageIfAsked(window, name.empty() ? "" : name + "-");
+}
+
+// For the scripted modal dialogs: the dialog shown on the screen as the
+// program shows it, its frame in the free area and no control of it cut,
+// its name kept in looked, cancelled. With LEAST_SCREEN_GRAB naming a
+// folder, its picture is saved there.
+inline platform::ScriptedModalDialogs::Action ShowAndLook(std::vector<std::string>& looked) {
+  return [&looked](QDialog& dialog) {
+    dialog.setAttribute(Qt::WA_DontShowOnScreen, false);
+    dialog.hide();
+    dialog.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const std::string name = dialog.objectName().toStdString() + " \"" + dialog.windowTitle().toStdString() + "\"";
+    looked.push_back(name);
+    if (const char* grab = std::getenv("LEAST_SCREEN_GRAB")) {
+      dialog.grab().save(QString(grab) + dialog.objectName() + ".png");
+    }
+    EXPECT_TRUE(FrameInFreeArea(dialog)) << name;
+    for (const std::string& cut : CutControls(dialog)) ADD_FAILURE() << name << ": " << cut;
+    dialog.reject();
+  };
 }
 
 // Every window that shows while it lives looked at once it stands (after

@@ -69,6 +69,22 @@ class BolkBatchCommandTest : public BolkWindowTest {
     std::sort(names.begin(), names.end());
     return names;
   }
+  // The batch dialog asked for CSV outputs and run, then the two rows of
+  // its summary (pattern, mark) read and the dialog closed.
+  static void QueueCsvRunReadingTheSummary(platform::ScriptedModalDialogs& dialogs,
+                                           std::vector<std::vector<std::string>>& rows) {
+    dialogs.Queue([](QDialog& d) {
+      auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
+      set.ChkOutPut[3]->setChecked(true);  // CSV
+      set.BtnClc->click();
+    });
+    dialogs.Queue([&rows](QDialog& d) {
+      auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
+      const platform::FlexGridModel& grid = set.GridBatchRes->Model();
+      for (int r = 1; r <= 2; ++r) rows.push_back({grid.TextMatrix(r, 1), grid.TextMatrix(r, 2)});
+      set.BtnCancel[1]->click();
+    });
+  }
 };
 
 TEST_F(BolkBatchCommandTest, ARunWritesEveryChosenOutputPerPatternAndTheDialogShowsItsSummary) {
@@ -200,18 +216,8 @@ TEST_F(BolkBatchCommandTest, APatternTheMemoryCannotHoldIsMarkedAndTheRunEndsWit
   ASSERT_GT(RunMemoryNeed(doc_->Model, window_->Calc().Fem(), 32767), kRoom);
 
   platform::ScriptedModalDialogs dialogs;
-  dialogs.Queue([](QDialog& d) {
-    auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
-    set.ChkOutPut[3]->setChecked(true);  // CSV
-    set.BtnClc->click();
-  });
   std::vector<std::vector<std::string>> rows;
-  dialogs.Queue([&rows](QDialog& d) {
-    auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
-    const platform::FlexGridModel& grid = set.GridBatchRes->Model();
-    for (int r = 1; r <= 2; ++r) rows.push_back({grid.TextMatrix(r, 1), grid.TextMatrix(r, 2)});
-    set.BtnCancel[1]->click();
-  });
+  QueueCsvRunReadingTheSummary(dialogs, rows);
   platform::ScriptedMessageBoxes boxes;
   platform::ScriptedDesktop desktop;
   limit.SetRoom(kRoom);
@@ -253,18 +259,8 @@ TEST_F(BolkBatchCommandTest, APatternWhoseRunTheMemoryFailsIsMarkedAndTheNextCal
   testsupport::AddressSpaceLimit limit(kRoom);
 
   platform::ScriptedModalDialogs dialogs;
-  dialogs.Queue([](QDialog& d) {
-    auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
-    set.ChkOutPut[3]->setChecked(true);  // CSV
-    set.BtnClc->click();
-  });
   std::vector<std::vector<std::string>> rows;
-  dialogs.Queue([&rows](QDialog& d) {
-    auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
-    const platform::FlexGridModel& grid = set.GridBatchRes->Model();
-    for (int r = 1; r <= 2; ++r) rows.push_back({grid.TextMatrix(r, 1), grid.TextMatrix(r, 2)});
-    set.BtnCancel[1]->click();
-  });
+  QueueCsvRunReadingTheSummary(dialogs, rows);
   // A run of the continuous calculation starts as its progress window
   // comes up.
   MemoryShortAtRunStart boxes(limit, 8 * kMegabyte, kRoom, [](QObject* watched, QEvent* event) {

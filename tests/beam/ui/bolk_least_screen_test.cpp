@@ -25,7 +25,7 @@
 #include "platform/core/file_dialog.h"
 #include "platform/qt/screen.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
-#include "tests/support/whole_window.h"
+#include "tests/support/whole_on_least_screen.h"
 
 namespace beam {
 namespace {
@@ -49,7 +49,7 @@ class BolkLeastScreenTest : public BolkWindowTest {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
 
-  platform::ScriptedWindowFrame frame_{testsupport::OpenboxFrame()};
+  platform::ScriptedWindowFrame frame_{testsupport::ManagerFrame()};
 };
 
 TEST_F(BolkLeastScreenTest, TheWindowAtItsLeastSizeLiesWholeOnTheScreenOnEveryPage) {
@@ -59,54 +59,25 @@ TEST_F(BolkLeastScreenTest, TheWindowAtItsLeastSizeLiesWholeOnTheScreenOnEveryPa
   const std::set<testsupport::WidgetPair> designed = testsupport::DesignedOverlaps(*window_);
 
   // Lower than its least size it is brought up to it, and it fits.
-  window_->resize(window_->width(), 100);
-  Settle();
-  EXPECT_EQ(window_->height(), window_->minimumHeight());
-  const QRect area = window_->screen()->availableGeometry();
-  const QMargins frame = platform::FrameMarginsOf(*window_);
-  window_->setGeometry(QRect(area.topLeft() + QPoint(frame.left(), frame.top()), window_->size()));
-  Settle();
-  EXPECT_TRUE(testsupport::FrameInFreeArea(*window_));
-  testsupport::ExpectEveryPageWhole(*window_, designed, "at its least size");
-  if (const char* grab = std::getenv("LEAST_SCREEN_GRAB")) {
-    testsupport::ForEachTabPage(*window_, [&](const std::string& where) {
-      QString name = QString::fromStdString(where);
-      window_->grab().save(QString(grab) + "least-" + name.replace(' ', '_').replace('/', '-') + ".png");
-    });
-  }
+  testsupport::ExpectWholeAtLeastHeight(*window_, designed, "");
 
   // A window the settings keep larger than the screen opens whole on it.
   window_->hide();
   window_->PlaceWindow({0, 0, 30000, 20000});
   window_->show();
   Settle();
-  EXPECT_TRUE(testsupport::FrameInFreeArea(*window_));
-  testsupport::ExpectEveryPageWhole(*window_, designed, "as the screen holds it");
+  testsupport::ExpectWhole(*window_, designed, "as the screen holds it");
 }
 
 TEST_F(BolkLeastScreenTest, EveryDialogOfItsCommandsLiesWholeOnTheScreen) {
   window_->resize(window_->width(), window_->minimumHeight());
   Settle();
   std::vector<std::string> looked;
-  // Each dialog is shown on the screen as the program shows it, looked at
-  // and cancelled.
-  const auto look = [&](QDialog& dialog) {
-    dialog.setAttribute(Qt::WA_DontShowOnScreen, false);
-    dialog.hide();
-    dialog.show();
-    Settle();
-    const std::string name = dialog.objectName().toStdString() + " \"" + dialog.windowTitle().toStdString() + "\"";
-    looked.push_back(name);
-    if (const char* grab = std::getenv("LEAST_SCREEN_GRAB")) dialog.grab().save(QString(grab) + dialog.objectName() + ".png");
-    EXPECT_TRUE(testsupport::FrameInFreeArea(dialog)) << name;
-    for (const std::string& cut : testsupport::CutControls(dialog)) ADD_FAILURE() << name << ": " << cut;
-    dialog.reject();
-  };
   const auto run = [&](const std::string& what, const std::function<void()>& open) {
     SCOPED_TRACE(what);
     const std::size_t before = looked.size();
     platform::ScriptedModalDialogs dialogs;
-    for (int i = 0; i < 4; ++i) dialogs.Queue(look);
+    for (int i = 0; i < 4; ++i) dialogs.Queue(testsupport::ShowAndLook(looked));
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedFileDialogs files;
     files.QueuePath(Data("shot.bmp").string());

@@ -46,7 +46,7 @@
 #include "platform/qt/screen.h"
 #include "platform/qt/window_frame.h"
 #include "tests/frame/ui/started_window_fixture.h"
-#include "tests/support/whole_window.h"
+#include "tests/support/whole_on_least_screen.h"
 
 namespace frame {
 namespace {
@@ -88,9 +88,7 @@ class LeastScreenTest : public StartedWindowTest {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
 
-  QRect FreeArea() const { return window_->screen()->availableGeometry(); }
-
-  platform::ScriptedWindowFrame frame_{testsupport::OpenboxFrame()};
+  platform::ScriptedWindowFrame frame_{testsupport::ManagerFrame()};
 };
 
 TEST_F(LeastScreenTest, EachBuildsWindowAtItsLeastSizeLiesWholeOnTheScreenOnEveryPage) {
@@ -106,20 +104,7 @@ TEST_F(LeastScreenTest, EachBuildsWindowAtItsLeastSizeLiesWholeOnTheScreenOnEver
     const std::set<testsupport::WidgetPair> designed = testsupport::DesignedOverlaps(*window_);
 
     // Lower than its least size it is brought up to it, and it fits.
-    window_->resize(window_->width(), 100);
-    Settle();
-    EXPECT_EQ(window_->height(), window_->minimumHeight());
-    const QMargins frame = platform::FrameMarginsOf(*window_);
-    window_->setGeometry(QRect(FreeArea().topLeft() + QPoint(frame.left(), frame.top()), window_->size()));
-    Settle();
-    EXPECT_TRUE(testsupport::FrameInFreeArea(*window_));
-    testsupport::ExpectEveryPageWhole(*window_, designed, sample + " at its least size");
-    if (const char* grab = std::getenv("LEAST_SCREEN_GRAB")) {
-      testsupport::ForEachTabPage(*window_, [&](const std::string& where) {
-        QString name = QString::fromStdString(sample + "-" + where);
-        window_->grab().save(QString(grab) + "least-" + name.replace(' ', '_').replace('/', '-') + ".png");
-      });
-    }
+    testsupport::ExpectWholeAtLeastHeight(*window_, designed, sample);
 
     // A window the settings keep larger than the screen opens whole on it.
     window_->hide();
@@ -127,32 +112,9 @@ TEST_F(LeastScreenTest, EachBuildsWindowAtItsLeastSizeLiesWholeOnTheScreenOnEver
                                 [&](double width, double height) { window_->ResizeToOuter(width, height); });
     window_->show();
     Settle();
-    EXPECT_TRUE(testsupport::FrameInFreeArea(*window_));
-    testsupport::ExpectEveryPageWhole(*window_, designed, sample + " as the screen holds it");
+    testsupport::ExpectWhole(*window_, designed, sample + " as the screen holds it");
   }
 }
-
-// Each dialog is shown on the screen as the program shows it, looked at and
-// cancelled.
-class DialogLook {
- public:
-  explicit DialogLook(std::vector<std::string>& looked) : looked_(looked) {}
-  void operator()(QDialog& dialog) const {
-    dialog.setAttribute(Qt::WA_DontShowOnScreen, false);
-    dialog.hide();
-    dialog.show();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    const std::string name = dialog.objectName().toStdString() + " \"" + dialog.windowTitle().toStdString() + "\"";
-    looked_.push_back(name);
-    if (const char* grab = std::getenv("LEAST_SCREEN_GRAB")) dialog.grab().save(QString(grab) + dialog.objectName() + ".png");
-    EXPECT_TRUE(testsupport::FrameInFreeArea(dialog)) << name;
-    for (const std::string& cut : testsupport::CutControls(dialog)) ADD_FAILURE() << name << ": " << cut;
-    dialog.reject();
-  }
-
- private:
-  std::vector<std::string>& looked_;
-};
 
 TEST_F(LeastScreenTest, EveryDialogOfItsCommandsLiesWholeOnTheScreen) {
   StartCalculated("", "sample.ZS12");
@@ -170,7 +132,7 @@ TEST_F(LeastScreenTest, EveryDialogOfItsCommandsLiesWholeOnTheScreen) {
     SCOPED_TRACE(what);
     const std::size_t before = looked.size();
     platform::ScriptedModalDialogs dialogs;
-    for (int i = 0; i < 4; ++i) dialogs.Queue(DialogLook(looked));
+    for (int i = 0; i < 4; ++i) dialogs.Queue(testsupport::ShowAndLook(looked));
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedFileDialogs files;
     files.QueuePath(drawing);

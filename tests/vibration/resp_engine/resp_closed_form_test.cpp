@@ -109,16 +109,21 @@ TEST(RespClosedForm, ASettledSupportMovesTheColumnWithoutForces) {
   }
 }
 
+// The column under a step force F on its mass, a dynamic run.
+RespCalcInput StepForceInput(const Column& col, double F) {
+  VibStructTables t = ColumnTables(col.mass);
+  t.LoadF[2] = {0, F, 0, 0};
+  VibModelConditions c;
+  c.LoadAct = LoadActMode::Dynamic;
+  return InputOf(t, c);
+}
+
 // The Newmark average-acceleration solution of an undamped single mass
 // under a step force: F/k (1 − cos ω̄t), ω̄ = 2/Δt atan(ωΔt/2).
 TEST(RespClosedForm, StepForceGivesTwiceTheStaticDisplacementAtHalfThePeriod) {
   const Column col;
   const double F = 1000;
-  VibStructTables t = ColumnTables(col.mass);
-  t.LoadF[2] = {0, F, 0, 0};
-  VibModelConditions c;
-  c.LoadAct = LoadActMode::Dynamic;
-  RespCalcInput in = InputOf(t, c);
+  RespCalcInput in = StepForceInput(col, F);
   const double period = 2 * kPi / col.omega;
   in.StepCount = 500;
   in.CalcTime = 5 * period;
@@ -160,11 +165,7 @@ TEST(RespClosedForm, StepForceGivesTwiceTheStaticDisplacementAtHalfThePeriod) {
 TEST(RespClosedForm, TheLastStepIsShownAndCountsForTheLargestWhereTheOutputIntervalSkipsIt) {
   const Column col;
   const double F = 1000;
-  VibStructTables t = ColumnTables(col.mass);
-  t.LoadF[2] = {0, F, 0, 0};
-  VibModelConditions c;
-  c.LoadAct = LoadActMode::Dynamic;
-  RespCalcInput in = InputOf(t, c);
+  RespCalcInput in = StepForceInput(col, F);
   in.StepCount = 20;
   in.OutputEvery = 3;
   in.CalcTime = 0.4 * 2 * kPi / col.omega;
