@@ -67,12 +67,16 @@ constexpr std::array<SetRow, 22> kElementPageSets{{
     {"BtnGridWall", 9240, 8160, 7560, 615, 495, 450},
 }};
 
+// The value of the set given among a row's tall, compact and least ones.
+double OfSet(ControlSet set, double tall, double compact, double least) {
+  return set == ControlSet::Tall ? tall : set == ControlSet::Compact ? compact : least;
+}
+
 void AddElementPageSet(PlacementList& out, ControlSet set) {
   for (const SetRow& row : kElementPageSets) {
     Placement& p = out.Add(row.Control);
-    const double top = set == ControlSet::Tall ? row.TopTall : set == ControlSet::Compact ? row.TopCompact : row.TopLeast;
-    const double height =
-        set == ControlSet::Tall ? row.HeightTall : set == ControlSet::Compact ? row.HeightCompact : row.HeightLeast;
+    const double top = OfSet(set, row.TopTall, row.TopCompact, row.TopLeast);
+    const double height = OfSet(set, row.HeightTall, row.HeightCompact, row.HeightLeast);
     if (top != kKeep) p.Top = top;
     if (height != kKeep) p.Height = height;
   }
@@ -162,8 +166,9 @@ ResizeLayout FormResizeLayout(const ResizeInput& in) {
   const double tabPreHeight = dH + 8775;
   AddHeight(out, "TabPre", tabPreHeight);
 
-  r.TallSet = tabPreHeight >= 8775 + kTallSetExtraHeight;
-  r.Set = r.TallSet ? ControlSet::Tall : dH < 0 ? ControlSet::Least : ControlSet::Compact;
+  r.Set = tabPreHeight >= 8775 + kTallSetExtraHeight ? ControlSet::Tall
+          : dH < 0                                  ? ControlSet::Least
+                                                    : ControlSet::Compact;
   AddElementPageSet(out, r.Set);
   AddInputGrids(out, dH);
   AddNodeResultPage(out, dH, in.HasJoints);

@@ -87,8 +87,7 @@ struct ResizeLayout {
   bool WidthCorrected = false;
   bool HeightCorrected = false;
   double ExtraHeight = 0;   // dH = Height - DesignHeight, below 0 down to the least height
-  bool TallSet = false;     // element and material pages use the tall set
-  ControlSet Set = ControlSet::Compact;
+  ControlSet Set = ControlSet::Compact;  // the element and material pages' set
   PlacementList Placements;
 };
 

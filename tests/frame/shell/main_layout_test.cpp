@@ -34,7 +34,7 @@ void ExpectSet(const ResizeLayout& r, const SetCase& c) {
 
 TEST(FormResizeLayoutTest, TallSetFromExactly1200ExtraTwips) {
   const ResizeLayout tall = Resize(16000, kDesign + 1200);
-  EXPECT_TRUE(tall.TallSet);
+  EXPECT_EQ(tall.Set, ControlSet::Tall);
   EXPECT_EQ(tall.Placements.At("TabPre").Height, 9975);
   for (const SetCase& c : {SetCase{"BtnEtcCmd(0)", std::nullopt, 1035},
                            SetCase{"ChkTrussAll", 5640, 615},
@@ -49,7 +49,7 @@ TEST(FormResizeLayoutTest, TallSetFromExactly1200ExtraTwips) {
   }
 
   const ResizeLayout compact = Resize(16000, kDesign + 1199);
-  EXPECT_FALSE(compact.TallSet);
+  EXPECT_EQ(compact.Set, ControlSet::Compact);
   for (const SetCase& c : {SetCase{"BtnEtcCmd(0)", std::nullopt, 915},
                            SetCase{"ChkTrussAll", 5460, 495},
                            SetCase{"PicAni(3)", 7440, std::nullopt},
