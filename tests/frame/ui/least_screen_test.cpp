@@ -66,18 +66,8 @@ class LeastScreenTest : public StartedWindowTest {
 
   // The build started on its sample and calculated, its window shown.
   void StartCalculated(const std::string& plane, const std::string& sample) {
-    StageProgramFile("Sample/" + sample, root_ / "data" / sample);
-    {
-      platform::ScriptedModalDialogs dialogs;
-      dialogs.Queue(PressStart(StartChoice::New));
-      platform::ScriptedMessageBoxes boxes;
-      ASSERT_TRUE(Start(plane));
-    }
-    platform::ScriptedFileDialogs files;
-    files.QueuePath((root_ / "data" / sample).string());
+    ASSERT_TRUE(StartWithSample(sample, plane));
     platform::ScriptedMessageBoxes boxes;
-    window_->Files().BtnRead_Click();
-    ASSERT_EQ(doc_->Session.Paths.DataFileName, sample);
     window_->Calc().BtnClc_Click();
     ASSERT_EQ(window_->Calc().RunState.runState, RunStateCode::Success);
     window_->show();
@@ -190,8 +180,6 @@ TEST_F(LeastScreenTest, EveryDialogOfItsCommandsLiesWholeOnTheScreen) {
   std::vector<DxfLayerRow> layers{{"梁", "", "", ""}, {"柱", "", "", ""}};
   run("drawing layers", [&] { ShowDxfLayerMaterials(layers, *doc_, *window_, window_.get()); });
   for (const std::string& name : looked) std::printf("looked at %s\n", name.c_str());
-
-
 }
 
 }  // namespace

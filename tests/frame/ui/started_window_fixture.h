@@ -102,19 +102,20 @@ class StartedWindowTest : public ::testing::Test {
     return MakeWindow(framePlane).Form_Load(Inputs(commandLine));
   }
 
-  // The space build started on a new model, its messages answered quietly.
-  bool StartWithNewModel() {
+  // The build of `framePlane` (the space build by default) started on a new
+  // model, its messages answered quietly.
+  bool StartWithNewModel(const std::string& framePlane = "") {
     platform::ScriptedModalDialogs dialogs;
     dialogs.Queue(PressStart(StartChoice::New));
     platform::ScriptedMessageBoxes boxes;
-    return Start("");
+    return Start(framePlane);
   }
 
   // A new model, then the sample data file `name` staged into data/ and
   // opened with the read command; false when it did not open.
-  bool StartWithSample(const std::string& name) {
+  bool StartWithSample(const std::string& name, const std::string& framePlane = "") {
     StageProgramFile("Sample/" + name, root_ / "data" / name);
-    if (!StartWithNewModel()) return false;
+    if (!StartWithNewModel(framePlane)) return false;
     platform::ScriptedFileDialogs files;
     files.QueuePath((root_ / "data" / name).string());
     platform::ScriptedMessageBoxes boxes;

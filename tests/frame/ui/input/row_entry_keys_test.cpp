@@ -24,12 +24,7 @@ class RowEntryKeysTest : public StartedWindowTest, public ::testing::WithParamIn
  protected:
   void SetUp() override {
     StartedWindowTest::SetUp();
-    {
-      platform::ScriptedModalDialogs dialogs;
-      dialogs.Queue(PressStart(StartChoice::New));
-      platform::ScriptedMessageBoxes boxes;
-      ASSERT_TRUE(Start(GetParam()));
-    }
+    ASSERT_TRUE(StartWithNewModel(GetParam()));
     // Nodes 1-3 on springs, 4-6 on column bases, 7-9 with forced
     // displacements; three members and three trapezoidal loads.
     ModelTables& m = doc_->Model.Model;

@@ -69,10 +69,7 @@ class ImgSetBoundsTest : public ImgSetDialogTest, public ::testing::WithParamInt
  protected:
   void SetUp() override {
     StartedWindowTest::SetUp();
-    platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue(PressStart(StartChoice::New));
-    platform::ScriptedMessageBoxes boxes;
-    ASSERT_TRUE(Start(GetParam()));
+    ASSERT_TRUE(StartWithNewModel(GetParam()));
   }
 };
 
