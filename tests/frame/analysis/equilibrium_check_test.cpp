@@ -30,6 +30,17 @@ void AddSpring(AnalysisModel& an, int node, const std::array<double, 6>& k) {
   an.anSpringRhs.push_back({});
 }
 
+// A cantilever along X of length L, fixed at node 1, P along Z at node 2;
+// true when it solved.
+bool SolveCantilever(HandModel& h, double L, double P) {
+  h.Node(0, 0, 0, "全固定");
+  h.Node(L, 0, 0);
+  h.Elem(1, 2);
+  h.Fix(1);
+  h.an.anNodeLoad[2] = {0, 0, P, 0, 0, 0};
+  return h.BuildAndSolve().solved;
+}
+
 TEST(EquilibriumCheck, SoundResultsBalance) {
   HandModel h;
   // A bent frame out of plane: a column, a skew beam at a code angle, a
@@ -58,9 +69,9 @@ TEST(EquilibriumCheck, SoundResultsBalance) {
   EXPECT_TRUE(c.Balanced());
 }
 
-// A cantilever along X of length L, fixed at node 1, P along Z at node 2.
-// Its forces: the load P and the reaction P, and the reaction moment PL
-// through the arm of L/2 from the centre: 2P + (PL + PL) / (L/2) = 6P.
+// The cantilever's forces: the load P and the reaction P, and the reaction
+// moment PL through the arm of L/2 from the centre: 2P + (PL + PL) / (L/2)
+// = 6P.
 // The terms of the tip's Z balance: the shear of the member,
 // 12EI/L^3 . PL^3/3EI + 6EI/L^2 . PL^2/2EI = 7P, and the load P; those of
 // the root's the same shear 7P. A balance may miss by 16 units of rounding
@@ -72,12 +83,7 @@ TEST(EquilibriumCheck, ForcesOutOfBalanceAreFoundAgainstTheRoundingOfTheirTerms)
   const double atTip = 16 * eps * (8 * P + 6 * P);
   const double overAll = 16 * eps * (7 * P + 8 * P + 6 * P);
   HandModel h;
-  h.Node(0, 0, 0, "全固定");
-  h.Node(L, 0, 0);
-  h.Elem(1, 2);
-  h.Fix(1);
-  h.an.anNodeLoad[2] = {0, 0, P, 0, 0, 0};
-  ASSERT_TRUE(h.BuildAndSolve().solved);
+  ASSERT_TRUE(SolveCantilever(h, L, P));
   PatternResults& p = h.results.Writable(h.in.curPattern);
   const PatternResults sound = p;
   EXPECT_TRUE(CheckEquilibrium(h.an, h.rows, p, h.run).Balanced());
@@ -119,12 +125,7 @@ TEST(EquilibriumCheck, ForcesOutOfBalanceAreFoundAgainstTheRoundingOfTheirTerms)
 TEST(EquilibriumCheck, ASolveWhoseCorrectionWouldStillMoveItsForcesIsUnfinished) {
   constexpr double L = 3000, P = 1000;
   HandModel h;
-  h.Node(0, 0, 0, "全固定");
-  h.Node(L, 0, 0);
-  h.Elem(1, 2);
-  h.Fix(1);
-  h.an.anNodeLoad[2] = {0, 0, P, 0, 0, 0};
-  ASSERT_TRUE(h.BuildAndSolve().solved);
+  ASSERT_TRUE(SolveCantilever(h, L, P));
   const PatternResults& p = h.results.Of(h.in.curPattern);
   const double tip = p.Node[static_cast<std::size_t>(h.an.anRenumNew[2])].Dz;
   std::vector<double> remaining(static_cast<std::size_t>(h.an.anNodeCount) * 6 + 1, 0.0);

@@ -16,20 +16,23 @@
 namespace frame {
 namespace {
 
+// Three component texts and the colour they stand for.
+struct ColourCase {
+  ColorTexts Texts;
+  platform::VbColor Colour;
+};
+
 TEST(ResultOptions, TheHighlightColourOfAnyComponentTexts) {
   const auto model = std::make_unique<FrameModel>();
   const auto settings = std::make_unique<FrameSettings>();
-  struct Case {
-    ColorTexts Texts;
-    platform::VbColor Colour;
-  } cases[] = {
+  const ColourCase cases[] = {
       {{"255", "200", "200"}, platform::RGB(255, 200, 200)},
       {{"12.9", "-0.5", "abc"}, platform::RGB(12, 0, 0)},
       {{"1E+300", "-1E+300", "NaN"}, platform::RGB(255, 0, 0)},
       // Beyond a double's range: the bound on its side.
       {{"2147483648", "1E+400", "-1E+400"}, platform::RGB(255, 255, 0)},
   };
-  for (const Case& c : cases) {
+  for (const ColourCase& c : cases) {
     SCOPED_TRACE(c.Texts[0] + " " + c.Texts[1] + " " + c.Texts[2]);
     settings->ImgSet.TxtMaxCellCol = c.Texts;
     EXPECT_EQ(DisplayOptionsOf(*model, *settings).HighlightColour, c.Colour);
@@ -37,15 +40,12 @@ TEST(ResultOptions, TheHighlightColourOfAnyComponentTexts) {
 }
 
 TEST(ResultOptions, ThePicturesColourOfAnyComponentTexts) {
-  struct Case {
-    ColorTexts Texts;
-    platform::VbColor Colour;
-  } cases[] = {
+  const ColourCase cases[] = {
       {{"255", "200", "7"}, platform::RGB(255, 200, 7)},
       {{"12.5", "13.5", "-3"}, platform::RGB(12, 14, 0)},
       {{"1E+400", "-1E+400", "1D+999"}, platform::RGB(255, 0, 255)},
   };
-  for (const Case& c : cases) {
+  for (const ColourCase& c : cases) {
     SCOPED_TRACE(c.Texts[0] + " " + c.Texts[1] + " " + c.Texts[2]);
     EXPECT_EQ(ColorOfTexts(c.Texts), c.Colour);
   }
