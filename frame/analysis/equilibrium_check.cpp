@@ -79,7 +79,7 @@ class Balance {
     const std::array<double, 7> sign{1, double(run_.runAxialSign), 1, 1, 1, double(run_.runMySign),
                                      double(run_.runMzSign)};
     for (std::int32_t e = 1; e <= an_.anElemCount && Idx(e) < p_.Elem.size(); ++e) {
-      const std::array<Vec3, 3> axes{an_.anAxisX[Idx(e)], an_.anAxisY[Idx(e)], an_.anAxisZ[Idx(e)]};
+      const std::array<Vec3, 3> axes = Axes(e);
       for (std::size_t end = 0; end < 2; ++end) {
         const auto& f = p_.Elem[Idx(e)][end + 1].EndForce;
         Six& sum = nodes_[Idx(an_.anElemNode[Idx(e)][end])].members;
@@ -99,6 +99,32 @@ class Balance {
     return {d.Dx, d.Dy, d.Dz, d.Rx, d.Ry, d.Rz};
   }
 
+  // The element's x, y and z axes.
+  std::array<Vec3, 3> Axes(std::int32_t e) const {
+    return {an_.anAxisX[Idx(e)], an_.anAxisY[Idx(e)], an_.anAxisZ[Idx(e)]};
+  }
+
+  // The correction the solve would still make at node n.
+  Six Remaining(std::int32_t n) const {
+    const double* d = remaining_.data() + (Idx(n) - 1) * 6 + 1;
+    return {d[0], d[1], d[2], d[3], d[4], d[5]};
+  }
+
+  // The translations and rotations of both ends of an element, global axes,
+  // turned onto its axes; with `magnitudes`, |axes| . |v|.
+  static std::array<double, 12> OntoAxes(const std::array<Vec3, 3>& axes, const std::array<Six, 2>& ends,
+                                         bool magnitudes) {
+    std::array<double, 12> along{};
+    for (std::size_t end = 0; end < 2; ++end)
+      for (std::size_t half = 0; half < 2; ++half)
+        for (std::size_t r = 0; r < 3; ++r)
+          for (std::size_t c = 0; c < 3; ++c) {
+            const double a = axes[r][c], v = ends[end][half * 3 + c];
+            along[end * 6 + half * 3 + r] += magnitudes ? std::fabs(a) * std::fabs(v) : a * v;
+          }
+    return along;
+  }
+
   // The magnitudes of the terms each end force of every element sums, k
   // times the displacements along the element's axes, turned onto the global
   // axes of its nodes: what the rounding of the end forces, of the nodal
@@ -107,16 +133,9 @@ class Balance {
     for (std::int32_t e = 1; e <= an_.anElemCount; ++e) {
       const std::int32_t row = an_.anElemSection[Idx(e)];
       if (row < 0 || row >= kSectionRowCount) continue;
-      const std::array<Vec3, 3> axes{an_.anAxisX[Idx(e)], an_.anAxisY[Idx(e)], an_.anAxisZ[Idx(e)]};
+      const std::array<Vec3, 3> axes = Axes(e);
       const auto& ends = an_.anElemNode[Idx(e)];
-      std::array<double, 12> along{};  // |axes| . |d| of both ends
-      for (std::size_t end = 0; end < 2; ++end) {
-        const Six d = Displacements(ends[end]);
-        for (std::size_t half = 0; half < 2; ++half)
-          for (std::size_t r = 0; r < 3; ++r)
-            for (std::size_t c = 0; c < 3; ++c)
-              along[end * 6 + half * 3 + r] += std::fabs(axes[r][c]) * std::fabs(d[half * 3 + c]);
-      }
+      const std::array<double, 12> along = OntoAxes(axes, {Displacements(ends[0]), Displacements(ends[1])}, true);
       const std::array<double, 12> terms = StiffnessTimes(rows_.secRow[Idx(row)], Length(an_, e), along, true);
       for (std::size_t end = 0; end < 2; ++end) {
         Six& sum = nodes_[Idx(ends[end])].terms;
@@ -246,7 +265,7 @@ class Balance {
     double largest = 0, left = 0;
     for (std::int32_t n = 1; n <= an_.anNodeCount; ++n) {
       const Six u = Displacements(n);
-      const double* d = remaining_.data() + (Idx(n) - 1) * 6 + 1;
+      const Six d = Remaining(n);
       for (std::size_t j = 0; j < 3; ++j) {
         largest = std::max(largest, std::fabs(u[j]));
         if (!(std::fabs(d[j]) <= left)) left = std::fabs(d[j]);
@@ -256,15 +275,9 @@ class Balance {
     for (std::int32_t e = 1; e <= an_.anElemCount; ++e) {
       const std::int32_t row = an_.anElemSection[Idx(e)];
       if (row < 0 || row >= kSectionRowCount) continue;
-      const std::array<Vec3, 3> axes{an_.anAxisX[Idx(e)], an_.anAxisY[Idx(e)], an_.anAxisZ[Idx(e)]};
+      const std::array<Vec3, 3> axes = Axes(e);
       const auto& ends = an_.anElemNode[Idx(e)];
-      std::array<double, 12> change{};
-      for (std::size_t end = 0; end < 2; ++end) {
-        const double* d = remaining_.data() + (Idx(ends[end]) - 1) * 6 + 1;
-        for (std::size_t half = 0; half < 2; ++half)
-          for (std::size_t r = 0; r < 3; ++r)
-            for (std::size_t k = 0; k < 3; ++k) change[end * 6 + half * 3 + r] += axes[r][k] * d[half * 3 + k];
-      }
+      const std::array<double, 12> change = OntoAxes(axes, {Remaining(ends[0]), Remaining(ends[1])}, false);
       const std::array<double, 12> forces = StiffnessTimes(rows_.secRow[Idx(row)], Length(an_, e), change);
       for (std::size_t r = 0; r < 12; ++r) {
         const double share = Share(forces[r], r % 6 >= 3 ? momentScale_ : forceScale_);
