@@ -120,10 +120,6 @@ std::string FactorText(const SafetyCell& c, std::int16_t digits) {
   return format::FormatSig(ShownDouble(c.Factor.Value), digits);
 }
 
-}  // namespace
-
-namespace {
-
 // The values of row r, from its cells where the pattern has them.
 ResultRowValues ValuesOfRow(const BeamModel& model, const ResultTableSettings& s, int r,
                             const std::optional<RowCells>& cells) {
