@@ -175,7 +175,7 @@ ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
   const int p = model.Patterns.Current;
   const BeamResultTables& results = model.Results;
   const PatternValues v(results.Patterns.at(Row(p)));
-  const double k = model.Patterns.Rec[p].SafetyClass == 1 ? 1.5 : 1.0;
+  const double k = SafetyClassFactor(model, p);
   const std::int16_t digits = s.SigDigits;
   const int rows = results.RowCount;
   const int div = results.Divisions;
