@@ -161,6 +161,17 @@ constexpr const char* kLeftOutCaption = "省略した表示: ";
 constexpr const char* kTextKindNames[] = {"注目フラグ", "節点番号", "材料番号", "荷重値", "質量値", "δmax",
                                           "δ",          "Mmax",     "Bm",       "Sf",     "Rf",     "計算精度"};
 
+// The picture's extent in its user scale.
+struct Bounds {
+  double Left, Right, Bottom, Top;
+};
+Bounds BoundsOf(const platform::Canvas& pic) {
+  return {std::min(pic.ScaleLeft(), pic.ScaleLeft() + pic.ScaleWidth()),
+          std::max(pic.ScaleLeft(), pic.ScaleLeft() + pic.ScaleWidth()),
+          std::min(pic.ScaleTop(), pic.ScaleTop() + pic.ScaleHeight()),
+          std::max(pic.ScaleTop(), pic.ScaleTop() + pic.ScaleHeight())};
+}
+
 // One redraw: the picture, its mapping and what the passes share.
 class Painter {
  public:
@@ -239,8 +250,8 @@ class Painter {
     AddText(BoxOf(x, y, text));
   }
   void AddText(const TextBox& box) {
-    texts_.Add(box, std::min(pic_.ScaleLeft(), pic_.ScaleLeft() + pic_.ScaleWidth()),
-                 std::max(pic_.ScaleLeft(), pic_.ScaleLeft() + pic_.ScaleWidth()));
+    const Bounds b = BoundsOf(pic_);
+    texts_.Add(box, b.Left, b.Right);
   }
   void Print(double x, double y, const std::string& text) {
     pic_.SetCurrentX(x);
@@ -372,17 +383,6 @@ class Painter {
   mutable Scratch scratch_;
   std::optional<TextPlace> caption_;  // where the pattern name stands
 };
-
-// The picture's extent in its user scale.
-struct Bounds {
-  double Left, Right, Bottom, Top;
-};
-Bounds BoundsOf(const platform::Canvas& pic) {
-  return {std::min(pic.ScaleLeft(), pic.ScaleLeft() + pic.ScaleWidth()),
-          std::max(pic.ScaleLeft(), pic.ScaleLeft() + pic.ScaleWidth()),
-          std::min(pic.ScaleTop(), pic.ScaleTop() + pic.ScaleHeight()),
-          std::max(pic.ScaleTop(), pic.ScaleTop() + pic.ScaleHeight())};
-}
 
 // How far a box reaches out of the picture.
 double Outside(const TextBox& b, const Bounds& p) {
