@@ -62,11 +62,6 @@ SafetyCell SafetyOf(int r, int rows, double strengthHere, double strengthLeft, c
   return none;
 }
 
-// The class's factor on the strengths: 1.5 for a short-term pattern.
-double ClassFactor(const BeamModel& model, int pattern) {
-  return model.Patterns.Rec[pattern].SafetyClass == 1 ? 1.5 : 1.0;
-}
-
 // The materials of the spans left and right of row r (the row's own on
 // the first row).
 const BeamMaterial& MaterialRightOf(const BeamModel& model, int r) {
@@ -81,6 +76,10 @@ const BeamMaterial& MaterialLeftOf(const BeamModel& model, int r) {
 
 DoubleDouble ValueOf(const PreciseValue& v) { return {v.Hi, v.Lo}; }
 
+double SafetyClassFactor(const BeamModel& model, int pattern) {
+  return model.Patterns.Rec[pattern].SafetyClass == 1 ? 1.5 : 1.0;
+}
+
 std::optional<SafetyCell> BendingSafetyOfSide(const BeamModel& model, int pattern, int r, bool left) {
   const BeamResultTables& results = model.Results;
   const BeamPatternResults& p = results.Patterns.at(CellIndex(pattern));
@@ -88,7 +87,7 @@ std::optional<SafetyCell> BendingSafetyOfSide(const BeamModel& model, int patter
   if ((left && r == 1) || (!left && r == results.RowCount)) return std::nullopt;
   const RowResults& x = p.RowValues[CellIndex(r)];
   const double strength = left ? MaterialLeftOf(model, r).BendingStrength : MaterialRightOf(model, r).BendingStrength;
-  return SideFactor(strength, CellOf(left ? x.BendingLeft : x.BendingRight), ClassFactor(model, pattern));
+  return SideFactor(strength, CellOf(left ? x.BendingLeft : x.BendingRight), SafetyClassFactor(model, pattern));
 }
 
 std::optional<RowCells> RowCellsOf(const BeamModel& model, int pattern, int r) {
@@ -130,7 +129,7 @@ std::optional<RowCells> RowCellsOf(const BeamModel& model, int pattern, int r) {
   }
   const BeamMaterial& here = MaterialRightOf(model, r);
   const BeamMaterial& left = MaterialLeftOf(model, r);
-  const double k = ClassFactor(model, pattern);
+  const double k = SafetyClassFactor(model, pattern);
   c.BendingSafety = SafetyOf(r, rows, here.BendingStrength, left.BendingStrength, bendingRight, bendingLeft, k);
   c.ShearSafety = SafetyOf(r, rows, here.ShearStrength, left.ShearStrength, tauRight, tauLeft, k);
   return c;

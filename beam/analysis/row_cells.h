@@ -54,4 +54,8 @@ std::optional<SafetyCell> BendingSafetyOfSide(const BeamModel& model, int patter
 
 DoubleDouble ValueOf(const PreciseValue& v);
 
+// The factor of `pattern`'s safety class on the strengths: 1.5 for a
+// short-term pattern.
+double SafetyClassFactor(const BeamModel& model, int pattern);
+
 }  // namespace beam

@@ -61,11 +61,6 @@ void ConvertLoads(BeamLoadSet& loads, int nodeCount, const Converter& convert) {
 
 }  // namespace
 
-bool ValidUnitCodes(const BeamUnitCodes& c) {
-  return c.Deflection >= 0 && c.Deflection <= 1 && c.Angle >= 0 && c.Angle <= 1 && c.Force >= 0 &&
-         c.Force <= 3 && c.Length >= 0 && c.Length <= 2 && c.Pascal >= 0 && c.Pascal <= 1;
-}
-
 BeamUnitCodes UnitCodesInTheirLists(const BeamUnitCodes& c) {
   const BeamUnitCodes defaults;
   const auto within = [](std::int16_t code, int last, std::int16_t fallback) {
@@ -79,6 +74,10 @@ BeamUnitCodes UnitCodesInTheirLists(const BeamUnitCodes& c) {
   r.Pascal = within(c.Pascal, 1, defaults.Pascal);
   return r;
 }
+
+// The defaults are in their lists: the codes are valid when none of them
+// is replaced.
+bool ValidUnitCodes(const BeamUnitCodes& c) { return UnitCodesInTheirLists(c) == c; }
 
 BeamUnitFactors UnitFactorsOf(const BeamUnitCodes& codes) {
   if (!ValidUnitCodes(codes)) throw std::out_of_range("beam unit codes outside their lists");

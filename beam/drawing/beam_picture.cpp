@@ -161,6 +161,17 @@ constexpr const char* kLeftOutCaption = "省略した表示: ";
 constexpr const char* kTextKindNames[] = {"注目フラグ", "節点番号", "材料番号", "荷重値", "質量値", "δmax",
                                           "δ",          "Mmax",     "Bm",       "Sf",     "Rf",     "計算精度"};
 
+// The picture's extent in its user scale.
+struct Bounds {
+  double Left, Right, Bottom, Top;
+};
+Bounds BoundsOf(const platform::Canvas& pic) {
+  return {std::min(pic.ScaleLeft(), pic.ScaleLeft() + pic.ScaleWidth()),
+          std::max(pic.ScaleLeft(), pic.ScaleLeft() + pic.ScaleWidth()),
+          std::min(pic.ScaleTop(), pic.ScaleTop() + pic.ScaleHeight()),
+          std::max(pic.ScaleTop(), pic.ScaleTop() + pic.ScaleHeight())};
+}
+
 // One redraw: the picture, its mapping and what the passes share.
 class Painter {
  public:
@@ -239,8 +250,8 @@ class Painter {
     AddText(BoxOf(x, y, text));
   }
   void AddText(const TextBox& box) {
-    texts_.Add(box, std::min(pic_.ScaleLeft(), pic_.ScaleLeft() + pic_.ScaleWidth()),
-                 std::max(pic_.ScaleLeft(), pic_.ScaleLeft() + pic_.ScaleWidth()));
+    const Bounds b = BoundsOf(pic_);
+    texts_.Add(box, b.Left, b.Right);
   }
   void Print(double x, double y, const std::string& text) {
     pic_.SetCurrentX(x);
@@ -317,6 +328,8 @@ class Painter {
   // it finds no clear place, the texts in its way at the lower left corner
   // give it theirs (and are named in it).
   void LeftOutNotice(std::vector<std::optional<TextPlace>>& at, std::vector<bool>& leftOut);
+  // The names of the kinds with a text left out, in the order of TextKind.
+  std::vector<std::string> LeftOutKinds(const std::vector<bool>& leftOut) const;
   double LabelDX() const { return (10 - 0.35 * fl_) * 0.5 * f_.Zoom * factors_.Length; }
   // The moving conditions' labels stand as far from their loads as the
   // nodes' do: the offset is 5 mm in whatever unit the lengths are shown,
@@ -370,17 +383,6 @@ class Painter {
   mutable Scratch scratch_;
   std::optional<TextPlace> caption_;  // where the pattern name stands
 };
-
-// The picture's extent in its user scale.
-struct Bounds {
-  double Left, Right, Bottom, Top;
-};
-Bounds BoundsOf(const platform::Canvas& pic) {
-  return {std::min(pic.ScaleLeft(), pic.ScaleLeft() + pic.ScaleWidth()),
-          std::max(pic.ScaleLeft(), pic.ScaleLeft() + pic.ScaleWidth()),
-          std::min(pic.ScaleTop(), pic.ScaleTop() + pic.ScaleHeight()),
-          std::max(pic.ScaleTop(), pic.ScaleTop() + pic.ScaleHeight())};
-}
 
 // How far a box reaches out of the picture.
 double Outside(const TextBox& b, const Bounds& p) {
@@ -803,6 +805,10 @@ std::vector<std::string> Painter::PlaceAndDrawTexts() {
   }
   pic_.SetFontSize(size);
   pic_.SetForeColor(colour);
+  return LeftOutKinds(leftOut);
+}
+
+std::vector<std::string> Painter::LeftOutKinds(const std::vector<bool>& leftOut) const {
   std::vector<std::string> kinds;
   for (std::size_t k = 0; k < std::size(kTextKindNames); ++k) {
     for (std::size_t i = 0; i < given_.size(); ++i) {
@@ -821,17 +827,8 @@ void Painter::LeftOutNotice(std::vector<std::optional<TextPlace>>& at, std::vect
   // The kinds' names in the order of TextKind; as small a font as it
   // takes to go across the picture (9 points at most, 6 at least), and
   // where even that is too wide, the last names as "ほか".
-  double points = std::max(1.0, std::min(size - 2, 9.0));
   const auto noticeText = [&] {
-    std::vector<std::string> names;
-    for (std::size_t k = 0; k < std::size(kTextKindNames); ++k) {
-      for (std::size_t i = 0; i < given_.size(); ++i) {
-        if (leftOut[i] && static_cast<std::size_t>(given_[i].Kind) == k) {
-          names.emplace_back(kTextKindNames[k]);
-          break;
-        }
-      }
-    }
+    const std::vector<std::string> names = LeftOutKinds(leftOut);
     const auto joined = [&](std::size_t count) {
       std::string text = kLeftOutCaption;
       for (std::size_t n = 0; n < count; ++n) text += (n > 0 ? ", " : "") + names[n];
@@ -839,7 +836,7 @@ void Painter::LeftOutNotice(std::vector<std::optional<TextPlace>>& at, std::vect
       return text;
     };
     const auto fits = [&](const std::string& text) { return std::fabs(pic_.TextWidth(text)) <= b.Right - b.Left; };
-    for (points = std::max(1.0, std::min(size - 2, 9.0));; points -= 1) {
+    for (double points = std::max(1.0, std::min(size - 2, 9.0));; points -= 1) {
       pic_.SetFontSize(points);
       if (fits(joined(names.size())) || points <= 6) break;
     }

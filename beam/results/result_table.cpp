@@ -120,10 +120,6 @@ std::string FactorText(const SafetyCell& c, std::int16_t digits) {
   return format::FormatSig(ShownDouble(c.Factor.Value), digits);
 }
 
-}  // namespace
-
-namespace {
-
 // The values of row r, from its cells where the pattern has them.
 ResultRowValues ValuesOfRow(const BeamModel& model, const ResultTableSettings& s, int r,
                             const std::optional<RowCells>& cells) {
@@ -179,7 +175,7 @@ ResultTable DspGridRes(const BeamModel& model, const ResultTableSettings& s) {
   const int p = model.Patterns.Current;
   const BeamResultTables& results = model.Results;
   const PatternValues v(results.Patterns.at(Row(p)));
-  const double k = model.Patterns.Rec[p].SafetyClass == 1 ? 1.5 : 1.0;
+  const double k = SafetyClassFactor(model, p);
   const std::int16_t digits = s.SigDigits;
   const int rows = results.RowCount;
   const int div = results.Divisions;

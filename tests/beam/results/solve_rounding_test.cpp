@@ -207,6 +207,13 @@ TEST(SolveRounding, ARefusalSaysWhatHelps) {
     EXPECT_LE(fewer, 6);
     EXPECT_TRUE(PreciseEnough(run, fem, 1, fewer));
     EXPECT_FALSE(PreciseEnough(run, fem, 1, fewer + 1));
+    // Uncertain by half of itself: not even the least count of digits is
+    // decided, and the beam's data is what to look at.
+    moment.Err = std::fabs(moment.Hi) * 0.5;
+    EXPECT_FALSE(PreciseEnough(run, fem, 1, 3));
+    EXPECT_EQ(PrecisionRefusal(run, fem, s, 15).Box.text,
+              "この梁の計算結果は有効桁数15桁まで求められませんので計算を中止します．\r\n"
+              "支持条件と断面をチェックしてみてください．");
   }
 }
 

@@ -120,18 +120,22 @@ TEST_F(BolkFileCommandsTest, AFileHeldByAnotherWindowIsToldAsHeldThereAndAReadOn
   fs::permissions(Data("ro.ZB12"), fs::perms(0444));
   const testsupport::OtherWindowHolding other(Data("held.ZB12").string());
   ASSERT_TRUE(other.Holds());
-  {
+  // The boxes an open of the file shows, the first answered so.
+  const auto openAnswering = [this](const char* name, platform::MsgAnswer answer) {
     platform::ScriptedFileDialogs files;
-    files.QueuePath(Data("held.ZB12").string());
+    files.QueuePath(Data(name).string());
     platform::ScriptedMessageBoxes boxes;
-    boxes.QueueAnswer(platform::MsgAnswer::Yes);
+    boxes.QueueAnswer(answer);
     window_->Files().BtnRead_Click();
-    ASSERT_GE(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].title, "既存データを開く: held.ZB12");
-    EXPECT_EQ(boxes.Shown()[0].text.rfind("このファイルは他のウィンドウ（" + other.Named() + "）で開かれています。", 0),
-              0u)
-        << boxes.Shown()[0].text;
-    EXPECT_EQ(boxes.Shown()[0].text.find("読み取り専用属性"), std::string::npos);
+    return boxes.Shown();
+  };
+  {
+    const std::vector<platform::MsgShown> shown = openAnswering("held.ZB12", platform::MsgAnswer::Yes);
+    ASSERT_GE(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "既存データを開く: held.ZB12");
+    EXPECT_EQ(shown[0].text.rfind("このファイルは他のウィンドウ（" + other.Named() + "）で開かれています。", 0), 0u)
+        << shown[0].text;
+    EXPECT_EQ(shown[0].text.find("読み取り専用属性"), std::string::npos);
   }
   EXPECT_TRUE(doc_->Session.OpenedReadOnly);
   EXPECT_EQ(Caption(), "はりの計算 - [held.ZB12] (読み取り専用)");
@@ -144,13 +148,9 @@ TEST_F(BolkFileCommandsTest, AFileHeldByAnotherWindowIsToldAsHeldThereAndAReadOn
     EXPECT_EQ(boxes.Shown()[0].text, "このファイルは他のウィンドウで開かれているので同名での保存はできません．");
   }
   {
-    platform::ScriptedFileDialogs files;
-    files.QueuePath(Data("ro.ZB12").string());
-    platform::ScriptedMessageBoxes boxes;
-    boxes.QueueAnswer(platform::MsgAnswer::Cancel);
-    window_->Files().BtnRead_Click();
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].text.rfind("このファイルは読み取り専用属性になっています。", 0), 0u);
+    const std::vector<platform::MsgShown> shown = openAnswering("ro.ZB12", platform::MsgAnswer::Cancel);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text.rfind("このファイルは読み取り専用属性になっています。", 0), 0u);
   }
 }
 
