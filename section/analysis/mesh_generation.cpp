@@ -204,7 +204,7 @@ bool NearStraightWay(const MeshNode& a, const std::pair<int32_t, int32_t>& p, co
 
 // Where a cell lies, for a message: its grid lines in mm.
 std::string CellPlace(const std::vector<int32_t>& gx, const std::vector<int32_t>& gy, int32_t i, int32_t j) {
-  auto mm = [](int32_t v) { return basic::CStr(std::round(v / kIntScale * 1000.0) / 1000.0); };
+  auto mm = [](int32_t v) { return MmPlace(v / kIntScale); };
   const auto ui = static_cast<size_t>(i), uj = static_cast<size_t>(j);
   return "\n場所：X=" + mm(gx[ui]) + "～" + mm(gx[ui + 1]) + "mm、Y=" + mm(gy[uj]) + "～" + mm(gy[uj + 1]) + "mmの区画";
 }

@@ -143,10 +143,9 @@ OutlineCheck CheckShortLines(const std::vector<OutlineLine>& lines, const std::v
 
 }  // namespace
 
-std::string PointPlace(double x, double y) {
-  const auto mm = [](double v) { return basic::CStr(std::round(v * 1000.0) / 1000.0); };
-  return "(" + mm(x) + ", " + mm(y) + ")";
-}
+std::string MmPlace(double mm) { return basic::CStr(std::round(mm * 1000.0) / 1000.0); }
+
+std::string PointPlace(double x, double y) { return "(" + MmPlace(x) + ", " + MmPlace(y) + ")"; }
 
 std::string OutlineMessage(const OutlineCheck& check, OutlineStep step) {
   switch (check.fault) {

@@ -87,7 +87,8 @@ inline constexpr char kShapeCheckText[] = "外周形状が閉じていないか�
 inline constexpr char kOuterOutlineText[] = "外周要素の認識に不正がありました．同一点許容値を見直してみてください．";
 inline constexpr char kStripScanText[] = "断面形状が閉じていないか不正な島要素が含まれていますので処理を中止します。";
 
-// A point for a message, in mm to three decimals: "(x, y)".
+// A length in mm for a message, to three decimals; a point of two: "(x, y)".
+std::string MmPlace(double mm);
 std::string PointPlace(double x, double y);
 
 // The refusal as the step tells it: an outline that is open, branches,
