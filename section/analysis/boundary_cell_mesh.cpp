@@ -419,6 +419,25 @@ bool SideOnOutline(const MeshRunState& run, const ChainTriangle& t, size_t k) {
   return false;
 }
 
+// The triangle across each side of each triangle (side k from corner k to
+// corner k + 1), -1 where none lies across it.
+std::vector<std::array<int, 3>> TrianglesAcross(const std::vector<ChainTriangle>& tris) {
+  const size_t n = tris.size();
+  auto key = [](int32_t a, int32_t b) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
+  };
+  std::unordered_map<std::uint64_t, int> side;
+  for (size_t t = 0; t < n; ++t)
+    for (size_t k = 0; k < 3; ++k) side.emplace(key(tris[t].node[k], tris[t].node[(k + 1) % 3]), static_cast<int>(t));
+  std::vector<std::array<int, 3>> across(n, {-1, -1, -1});
+  for (size_t t = 0; t < n; ++t)
+    for (size_t k = 0; k < 3; ++k) {
+      const auto it = side.find(key(tris[t].node[(k + 1) % 3], tris[t].node[k]));
+      if (it != side.end() && it->second != static_cast<int>(t)) across[t][k] = it->second;
+    }
+  return across;
+}
+
 }  // namespace
 
 bool MeshElementFolds(const SectionMesh& mesh, const std::array<std::int32_t, 4>& corners) {
@@ -833,20 +852,12 @@ PairOutcome PairTrianglesFully(MeshRunState& run, const std::vector<ChainTriangl
   SectionMesh& m = run.Mesh();
   const size_t n = tris.size();
   // The triangle across each side (-1 none) and the sides on the outline.
-  std::vector<std::array<int, 3>> across(n, {-1, -1, -1});
+  const std::vector<std::array<int, 3>> across = TrianglesAcross(tris);
   std::vector<std::array<bool, 3>> outline(n, {false, false, false});
   std::vector<bool> coded(n, false);
-  auto key = [](int32_t a, int32_t b) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
-  };
-  std::unordered_map<std::uint64_t, int> side;
-  for (size_t t = 0; t < n; ++t)
-    for (size_t k = 0; k < 3; ++k) side.emplace(key(tris[t].node[k], tris[t].node[(k + 1) % 3]), static_cast<int>(t));
   for (size_t t = 0; t < n; ++t)
     for (size_t k = 0; k < 3; ++k) {
-      const auto it = side.find(key(tris[t].node[(k + 1) % 3], tris[t].node[k]));
-      if (it != side.end() && it->second != static_cast<int>(t)) across[t][k] = it->second;
-      else outline[t][k] = SideOnOutline(run, tris[t], k);
+      if (across[t][k] < 0) outline[t][k] = SideOnOutline(run, tris[t], k);
       coded[t] = coded[t] || outline[t][k];
     }
   // Each tree walked from its first triangle; the leaves first.
@@ -982,12 +993,7 @@ PairOutcome PairTrianglesFully(MeshRunState& run, const std::vector<ChainTriangl
 PairOutcome PairTrianglesLeavingTriangles(MeshRunState& run, const std::vector<ChainTriangle>& tris) {
   SectionMesh& m = run.Mesh();
   const size_t n = tris.size();
-  auto key = [](int32_t a, int32_t b) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
-  };
-  std::unordered_map<std::uint64_t, size_t> side;
-  for (size_t t = 0; t < n; ++t)
-    for (size_t k = 0; k < 3; ++k) side.emplace(key(tris[t].node[k], tris[t].node[(k + 1) % 3]), t);
+  const std::vector<std::array<int, 3>> across = TrianglesAcross(tris);
   std::vector<bool> done(n, false);
   for (size_t t = 0; t < n; ++t) {
     if (done[t]) continue;
@@ -996,12 +1002,12 @@ PairOutcome PairTrianglesLeavingTriangles(MeshRunState& run, const std::vector<C
     bool joined = false;
     for (size_t k = 0; k < 3 && !joined; ++k) {
       const int32_t a = tt.node[k], b = tt.node[(k + 1) % 3], c = tt.node[(k + 2) % 3];
-      const auto it = side.find(key(b, a));
-      if (it == side.end() || done[it->second]) continue;
-      const std::array<int32_t, 4> quad = {a, ThirdCorner(tris[it->second], a, b), b, c};
+      const int u = across[t][k];
+      if (u < 0 || done[static_cast<size_t>(u)]) continue;
+      const std::array<int32_t, 4> quad = {a, ThirdCorner(tris[static_cast<size_t>(u)], a, b), b, c};
       if (!StrictlyConvex(m, quad) || MeshElementFolds(m, quad)) continue;
       if (!run.NewElement(quad[0], quad[1], quad[2], quad[3])) return PairOutcome::Ended;
-      done[it->second] = joined = true;
+      done[static_cast<size_t>(u)] = joined = true;
     }
     if (!joined && !run.NewElement(tt.node[0], tt.node[1], tt.node[2], tt.node[2])) return PairOutcome::Ended;
   }

@@ -384,11 +384,7 @@ OutlineCheck CheckMeshCoordinates(const OutlineShape& shape) {
 }
 
 std::string OpenLoopPlace(const GridPlacement& p) {
-  auto at = [](double x, double y) {
-    auto mm = [](double v) { return basic::CStr(std::round(v * 1000.0) / 1000.0); };
-    return "(" + mm(x) + ", " + mm(y) + ")";
-  };
-  return "点" + at(p.openEndX, p.openEndY) + "で終わる外形線が始点" + at(p.openStartX, p.openStartY) +
+  return "点" + PointPlace(p.openEndX, p.openEndY) + "で終わる外形線が始点" + PointPlace(p.openStartX, p.openStartY) +
          "に戻っていません。";
 }
 

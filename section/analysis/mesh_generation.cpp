@@ -204,7 +204,7 @@ bool NearStraightWay(const MeshNode& a, const std::pair<int32_t, int32_t>& p, co
 
 // Where a cell lies, for a message: its grid lines in mm.
 std::string CellPlace(const std::vector<int32_t>& gx, const std::vector<int32_t>& gy, int32_t i, int32_t j) {
-  auto mm = [](int32_t v) { return basic::CStr(std::round(v / kIntScale * 1000.0) / 1000.0); };
+  auto mm = [](int32_t v) { return MmPlace(v / kIntScale); };
   const auto ui = static_cast<size_t>(i), uj = static_cast<size_t>(j);
   return "\n場所：X=" + mm(gx[ui]) + "～" + mm(gx[ui + 1]) + "mm、Y=" + mm(gy[uj]) + "～" + mm(gy[uj + 1]) + "mmの区画";
 }
@@ -271,8 +271,7 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
   struct Crossing {
     std::pair<int32_t, int32_t> at, crossed;
   };
-  std::vector<Crossing> list, distinct;
-  std::vector<std::pair<int32_t, int32_t>> points, crossed;
+  std::vector<Crossing> list, points;
   // The points of the nodes so far, to tell where a loop would meet itself.
   std::unordered_set<std::uint64_t> taken;
   auto append = [&](int32_t x, int32_t y, bool closing) {
@@ -317,21 +316,18 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
     }
     // A crossing at a grid corner is found by both directions: one node
     // (at an end of the segment, the outline's point itself).
-    distinct.clear();
+    points.clear();
     for (const Crossing& c : list) {
-      const auto same = std::find_if(distinct.begin(), distinct.end(), [&c](const Crossing& u) { return u.at == c.at; });
-      if (same == distinct.end()) distinct.push_back(c);
+      const auto same = std::find_if(points.begin(), points.end(), [&c](const Crossing& u) { return u.at == c.at; });
+      if (same == points.end()) points.push_back(c);
       else if (c.crossed == c.at) same->crossed = c.at;
     }
     auto squared = [&p1](const std::pair<int32_t, int32_t>& p) {
       const double dx = static_cast<double>(p.first) - p1.x, dy = static_cast<double>(p.second) - p1.y;
       return dx * dx + dy * dy;
     };
-    std::stable_sort(distinct.begin(), distinct.end(),
+    std::stable_sort(points.begin(), points.end(),
                      [&](const Crossing& a, const Crossing& b) { return squared(a.at) < squared(b.at); });
-    points.clear();
-    crossed.clear();
-    for (const Crossing& c : distinct) points.push_back(c.at), crossed.push_back(c.crossed);
     // The segment's end is the first point of the next one. A point of the
     // outline between two nodes, on no grid line and within a few units of
     // the straight way between them, is no corner of the mesh: kept, it
@@ -341,40 +337,39 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
     // crossings of the grid lines there). What it leaves out lies within
     // the rounding of a node.
     const bool loopStart = i == 0 || m.Nodes[i].no < 0;
-    if (!loopStart && points.size() >= 2 && !OnGridLine(gx, gy, points[0]) &&
-        NearStraightWay(m.Nodes[i], points[0], points[1], kSliverUnits)) {
+    if (!loopStart && points.size() >= 2 && !OnGridLine(gx, gy, points[0].at) &&
+        NearStraightWay(m.Nodes[i], points[0].at, points[1].at, kSliverUnits)) {
       points.erase(points.begin());
-      crossed.erase(crossed.begin());
     }
     for (size_t q = 0; q + 1 < points.size(); ++q) {
+      std::pair<int32_t, int32_t>& at = points[q].at;
       // A crossing put onto a grid line where the outline has a node
       // already (the two sides of a sharp point passing one grid corner,
       // each within the tolerance of it) stays where the side crosses:
       // put there, it would pinch the loop into two parts meeting at one
       // point, which a cell's trace walks round as one and the calculation
       // refuses as two nodes at one point.
-      if (crossed[q] != points[q] && taken.count(MeshPointKey(points[q].first, points[q].second)) != 0)
-        points[q] = crossed[q];
+      if (points[q].crossed != at && taken.count(MeshPointKey(at.first, at.second)) != 0) at = points[q].crossed;
       // Two nodes a few units apart on one grid line (a crossing beside an
       // outline point put onto the line) are one: a side of a few units
       // under a long element folds when the calculation rounds its
       // mid-side nodes. The later goes, or, where it is a grid corner, the
       // earlier moves onto it (not a loop's first node, which its closing
       // node repeats).
-      if (i > 0 && m.Nodes[i].no > 0 && NearOnOneGridLine(gx, gy, m.Nodes[i], points[q], std::min(kSliverUnits, snap))) {
+      if (i > 0 && m.Nodes[i].no > 0 && NearOnOneGridLine(gx, gy, m.Nodes[i], at, std::min(kSliverUnits, snap))) {
         auto corner = [&](int32_t x, int32_t y) {
           return std::binary_search(gx.begin(), gx.end(), x) && std::binary_search(gy.begin(), gy.end(), y);
         };
-        if (!corner(points[q].first, points[q].second)) continue;
+        if (!corner(at.first, at.second)) continue;
         const bool first = i == 1 || m.Nodes[i - 1].no < 0;
         if (!first && !corner(m.Nodes[i].x, m.Nodes[i].y)) {
-          m.Nodes[i].x = points[q].first;
-          m.Nodes[i].y = points[q].second;
-          taken.insert(MeshPointKey(points[q].first, points[q].second));
+          m.Nodes[i].x = at.first;
+          m.Nodes[i].y = at.second;
+          taken.insert(MeshPointKey(at.first, at.second));
           continue;
         }
       }
-      if (!append(points[q].first, points[q].second, false)) return;
+      if (!append(at.first, at.second, false)) return;
     }
     if (m.Outline[k + 1].link < 0 && !append(p2.x, p2.y, true)) return;
   }

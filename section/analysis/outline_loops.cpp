@@ -26,8 +26,6 @@ LoopPoint ArcPoint(const OutlineArc& a, double ang) {
 
 double Dist(LoopPoint p, LoopPoint q) { return std::hypot(p.x - q.x, p.y - q.y); }
 
-std::string Mm(double v) { return basic::CStr(std::round(v * 1000.0) / 1000.0); }
-std::string At(double x, double y) { return "(" + Mm(x) + ", " + Mm(y) + ")"; }
 
 OutlineCheck Fault(OutlineFault f, double x, double y, const std::string& text) {
   OutlineCheck c;
@@ -137,13 +135,17 @@ OutlineCheck CheckShortLines(const std::vector<OutlineLine>& lines, const std::v
     if (Root(parent, static_cast<int>(i)) != static_cast<int>(i) || !(std::hypot(b.x1 - b.x0, b.y1 - b.y0) > tol)) continue;
     const LoopPoint p = endPt[i];
     return Fault(OutlineFault::ShortLines, p.x, p.y,
-                 "点" + At(p.x, p.y) + "付近の線分がすべて同一点許容値より短いため、外形線を認識できません。"
+                 "点" + PointPlace(p.x, p.y) + "付近の線分がすべて同一点許容値より短いため、外形線を認識できません。"
                  "同一点許容値を小さくするか、線分を減らして長くしてください。");
   }
   return {};
 }
 
 }  // namespace
+
+std::string MmPlace(double mm) { return basic::CStr(std::round(mm * 1000.0) / 1000.0); }
+
+std::string PointPlace(double x, double y) { return "(" + MmPlace(x) + ", " + MmPlace(y) + ")"; }
 
 std::string OutlineMessage(const OutlineCheck& check, OutlineStep step) {
   switch (check.fault) {
@@ -301,10 +303,10 @@ TraceResult TraceOutline(const OutlineShape& input, double tol) {
     const int d = degree[static_cast<size_t>(Root(parent, static_cast<int>(i)))];
     if (d == 1)
       return Refused(res, Fault(OutlineFault::OpenEnd, endPt[i].x, endPt[i].y,
-                    "点" + At(endPt[i].x, endPt[i].y) + "で要素の端が他の要素につながっていません。"));
+                    "点" + PointPlace(endPt[i].x, endPt[i].y) + "で要素の端が他の要素につながっていません。"));
     if (d > 2)
       return Refused(res, Fault(OutlineFault::Branch, endPt[i].x, endPt[i].y,
-                    "点" + At(endPt[i].x, endPt[i].y) + "で3つ以上の要素の端が集まっています。"));
+                    "点" + PointPlace(endPt[i].x, endPt[i].y) + "で3つ以上の要素の端が集まっています。"));
   }
 
   // Walk the loops: from each unused piece, on through the other piece at
@@ -374,8 +376,8 @@ TraceResult TraceOutline(const OutlineShape& input, double tol) {
       const LoopPoint m = Meeting(si, sj);
       if (si.loop != sj.loop)
         return Refused(res, Fault(OutlineFault::HoleTouches, m.x, m.y,
-                      "点" + At(m.x, m.y) + "で外形線と島（穴）の要素が接しているか交差しています。"));
-      return Refused(res, Fault(OutlineFault::Crossing, m.x, m.y, "点" + At(m.x, m.y) + "で外形線が交差しているか接しています。"));
+                      "点" + PointPlace(m.x, m.y) + "で外形線と島（穴）の要素が接しているか交差しています。"));
+      return Refused(res, Fault(OutlineFault::Crossing, m.x, m.y, "点" + PointPlace(m.x, m.y) + "で外形線が交差しているか接しています。"));
     }
   }
 
@@ -384,7 +386,7 @@ TraceResult TraceOutline(const OutlineShape& input, double tol) {
     const double a2 = TwiceSignedArea(poly[l]);
     if (std::abs(a2) < tol * tol) {
       const LoopPoint p = poly[l].front();
-      return Refused(res, Fault(OutlineFault::NoArea, p.x, p.y, "点" + At(p.x, p.y) + "を含む閉じた外形線が面積を持ちません。"));
+      return Refused(res, Fault(OutlineFault::NoArea, p.x, p.y, "点" + PointPlace(p.x, p.y) + "を含む閉じた外形線が面積を持ちません。"));
     }
     int depth = 0;
     for (size_t k = 0; k < poly.size(); ++k)

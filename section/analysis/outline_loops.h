@@ -87,6 +87,10 @@ inline constexpr char kShapeCheckText[] = "外周形状が閉じていないか�
 inline constexpr char kOuterOutlineText[] = "外周要素の認識に不正がありました．同一点許容値を見直してみてください．";
 inline constexpr char kStripScanText[] = "断面形状が閉じていないか不正な島要素が含まれていますので処理を中止します。";
 
+// A length in mm for a message, to three decimals; a point of two: "(x, y)".
+std::string MmPlace(double mm);
+std::string PointPlace(double x, double y);
+
 // The refusal as the step tells it: an outline that is open, branches,
 // crosses itself, has a hole touching it or a loop of no area in the
 // step's text with the place on the next line; a shape without elements

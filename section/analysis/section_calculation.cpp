@@ -239,9 +239,8 @@ MeshCommandResult CheckAsTheCalculation(const SectionMesh& m, int accuracy) {
   if (const std::int32_t bad = FirstFoldedElement(solver.mesh); bad >= 0) {
     const auto e = solver.meshElement[static_cast<size_t>(bad)] + 1;
     res.status = MeshCommandStatus::Failed;
-    res.message = std::string(kMeshFaultMessage) + "\n形状の不正な要素(" + basic::CStr(e) + ")があります。場所：X=" +
-                  basic::CStr(std::round(m.Elems[e].cx / kIntScale * 1000) / 1000) + "mm、Y=" +
-                  basic::CStr(std::round(m.Elems[e].cy / kIntScale * 1000) / 1000) + "mm付近";
+    res.message = std::string(kMeshFaultMessage) + "\n形状の不正な要素(" + basic::CStr(e) + ")があります。場所：X=" + MmPlace(m.Elems[e].cx / kIntScale) +
+                  "mm、Y=" + MmPlace(m.Elems[e].cy / kIntScale) + "mm付近";
   }
   return res;
 }
