@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/basic/basic_error.h"
+#include "common/basic/exact_powers.h"
 
 namespace basic {
 namespace {
@@ -334,19 +335,17 @@ struct Digits16 {
 // so it rounds as the true value does unless its fraction lies within 1/16
 // of one half. False when it cannot decide (the exact integers then do).
 [[gnu::always_inline]] inline bool QuickRounded15(double magnitude, Rounded15& out) {
-  static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF);
   int e = ((biased - 1023) * 78913) >> 18;  // the first digit's exponent, or one below it
   int k = 14 - e;
-  if (k < -21 || k > 22) return false;
-  double y = k >= 0 ? magnitude * kPow10[k] : magnitude / kPow10[-k];
+  if (k < -21 || k > kLastExactPowerOfTen) return false;
+  double y = k >= 0 ? magnitude * kExactPowersOfTen[k] : magnitude / kExactPowersOfTen[-k];
   if (y >= 1e15) {
     ++e;
     if (--k >= 0) {
-      y = magnitude * kPow10[k];
+      y = magnitude * kExactPowersOfTen[k];
     } else {
-      y = magnitude / kPow10[-k];
+      y = magnitude / kExactPowersOfTen[-k];
     }
   }
   // Below 10^15 - 1 no rounding up reaches 10^15.
@@ -359,7 +358,7 @@ struct Digits16 {
     // Near one half: the product's rounding error, exactly, decides (a
     // quotient's is not at hand: the exact integers take it).
     if (k < 0) return false;
-    const double error = ProductError(magnitude, kPow10[k], y);  // magnitude × 10^k = y + error
+    const double error = ProductError(magnitude, kExactPowersOfTen[k], y);  // magnitude × 10^k = y + error
     const double above = fraction - 0.5;                          // exact, as is -error
     if (above > -error || (above == -error && (n & 1) != 0)) ++n;  // a tie to the even neighbour
   }
@@ -621,12 +620,11 @@ const char* ScanPlainNumber(const char* p, const char* last, double& value) {
   // A whole number up to 2^53 and a power of ten up to 10^22 are both
   // exact, so one multiplication or division rounds the text's value
   // correctly, as the general reading does.
-  static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const std::ptrdiff_t scale = exponent - fractionDigits;
-  if (digits <= 19 && whole <= (std::uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
+  if (digits <= 19 && whole <= (std::uint64_t{1} << 53) && scale >= -kLastExactPowerOfTen &&
+      scale <= kLastExactPowerOfTen) {
     const double w = static_cast<double>(whole);
-    const double v = scale >= 0 ? w * kPow10[scale] : w / kPow10[-scale];
+    const double v = scale >= 0 ? w * kExactPowersOfTen[scale] : w / kExactPowersOfTen[-scale];
     value = v == 0 ? 0.0 : negative ? -v : v;
     return p;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/basic/basic_error.h"
+#include "common/basic/exact_powers.h"
 #include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
 
@@ -74,16 +75,15 @@ namespace {
   throw basic::RuntimeError(basic::ErrorCode::Overflow, "オーバーフローしました（" + what + "）");
 }
 
-// The powers of ten a double holds exactly.
-constexpr double kPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+using basic::kExactPowersOfTen;
+using basic::kLastExactPowerOfTen;
 
 // r rounded to `decimals` decimals (a negative count rounds to tens,
 // hundreds, ...) in double arithmetic, halves towards plus infinity:
 // floor(r x 10^decimals + 0.5) / 10^decimals. A power or product beyond the
 // double range, or a power that vanishes, is an overflow.
 double RoundToDecimals(double r, int decimals) {
-  const double scale = decimals >= 0 && decimals <= 22 ? kPowersOfTen[decimals] : std::pow(10.0, decimals);
+  const double scale = decimals >= 0 && decimals <= kLastExactPowerOfTen ? kExactPowersOfTen[decimals] : std::pow(10.0, decimals);
   if (!std::isfinite(scale) || scale == 0) Overflow("10の" + std::to_string(decimals) + "乗");
   const double x = r * scale;
   if (!std::isfinite(x)) Overflow("小数点以下" + std::to_string(decimals) + "桁への丸め");
@@ -115,9 +115,9 @@ std::optional<double> RoundedToDigits(double v, int m) {
     for (int i = 0; i < keep; ++i) whole = whole * 10 + static_cast<std::uint64_t>(d.digits[static_cast<std::size_t>(i)] - '0');
     if (keep < count && d.digits[static_cast<std::size_t>(keep)] >= '5') ++whole;
     const int scale = d.exponent - keep + 1;
-    if (scale >= -22 && scale <= 22) {
+    if (scale >= -kLastExactPowerOfTen && scale <= kLastExactPowerOfTen) {
       const auto w = static_cast<double>(whole);
-      const double r = scale >= 0 ? w * kPowersOfTen[scale] : w / kPowersOfTen[-scale];
+      const double r = scale >= 0 ? w * kExactPowersOfTen[scale] : w / kExactPowersOfTen[-scale];
       return v < 0 ? -r : r;
     }
   }
