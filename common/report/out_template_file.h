@@ -132,9 +132,10 @@ std::optional<std::string> LoadOutTemplateFile(const OutTemplateFolder& folder, 
 // its start (Val) rounded with halves to even (CInt); 0 for a cell without
 // a number and for one beyond the 16-bit range.
 std::int16_t TemplateCellNumber(const std::string& cell);
-// The cell's number (TemplateCellNumber) held to 0..hi, as the template
-// editor's boxes hold it: a file edited by hand gives no negative width,
-// level or colour, nor one beyond the editor's bound.
+// The cell's number (TemplateCellNumber) held to 0..hi, the bounds of the
+// template editor's boxes: a file edited by hand gives no negative width,
+// level or colour, nor one beyond the editor's bound. A cell beyond the
+// 16-bit range reads 0 first, as the cells are read everywhere else.
 std::int16_t TemplateCellWithin(const std::string& cell, int hi);
 
 // True when a text can stand in one cell: a comma or a line break would
