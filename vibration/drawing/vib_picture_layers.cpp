@@ -24,9 +24,12 @@ std::string NumberText(int n) { return " " + std::to_string(n); }
 
 // No bound but an int's: a number no double holds reads as 0.
 int RoundedValue(const std::string& text) {
+  return RoundedValue(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+int RoundedValue(const std::string& text, int lo, int hi) {
   const double v = std::nearbyint(basic::ValOrZero(text));
-  return static_cast<int>(std::clamp(v, static_cast<double>(std::numeric_limits<int>::min()),
-                                     static_cast<double>(std::numeric_limits<int>::max())));
+  return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
 }
 
 double MarkSizeOfSetting(const std::string& text) {

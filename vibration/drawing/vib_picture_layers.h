@@ -26,6 +26,8 @@ using drawing::PicturePoint;
 // even) within the range of an int, 0 for none and for one beyond a
 // double's range, and a colour of three such texts, each held to 0..255.
 int RoundedValue(const std::string& text);
+// The same held within lo..hi, for a box without a bound of its own.
+int RoundedValue(const std::string& text, int lo, int hi);
 platform::VbColor ColourOfTexts(const std::array<std::string, 3>& rgb);
 // A dot or mark size in pixels from a settings text, held within
 // ±kMostMarkSize: no mark is drawn wider than a screen, and a pen of any

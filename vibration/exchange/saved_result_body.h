@@ -43,9 +43,9 @@ struct SavedResultPlaces {
   // coefficients, and the analysis time of each force page (the fixed
   // page's line holds its step count too).
   int Damping = 0;
+  std::array<int, 3> CalcTime{};
   // The line of the analysis model's node and element counts.
   int Counts = 0;
-  std::array<int, 3> CalcTime{};
 };
 
 // Reads the body from the line after the program's head; a file without the

@@ -42,17 +42,17 @@ inline double StructureNumber(const textfile::LineSource& in, const textfile::Re
   return v;
 }
 
-// A number of a result as the reports write it: 0, or within the normal
-// range of a double up to what the windows show (no calculation writes a
-// denormal; one in a file is a damage).
-// The least normal double as 15 significant digits give it back reads a
-// little below it: such a text is taken as the normal number it stands for.
 // Two numbers of one value (a figure the file wrote beside the one it was
 // derived from), each written to 15 significant digits.
 inline bool AgreeAsWritten(double written, double derived) {
   return std::abs(written - derived) <= 1e-12 * std::max(std::abs(written), std::abs(derived));
 }
 
+// A number of a result as the reports write it: 0, or within the normal
+// range of a double up to what the windows show (no calculation writes a
+// denormal; one in a file is a damage).
+// The least normal double as 15 significant digits give it back reads a
+// little below it: such a text is taken as the normal number it stands for.
 inline bool IsResultNumber(double v) {
   return v == 0 || (std::fabs(v) >= std::numeric_limits<double>::min() * (1 - 1e-14) && IsShown(v));
 }

@@ -6,15 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "common/basic/number_text.h"
 #include "common/engineering/calc_settings_form.h"
 #include "common/format/number_format.h"
 #include "common/ui/number_box_keys.h"
 #include "platform/qt/form_values.h"
+#include "vibration/drawing/vib_picture_layers.h"
 
 namespace vibration::mode {
 
@@ -29,9 +28,7 @@ std::string S(const QString& s) { return s.toStdString(); }
 // result files keep it in; a text that is no number, or a number no double
 // holds, reads as 0 (the box has no bound of its own).
 int DivisionsOf(const std::string& text) {
-  const double v = std::nearbyint(basic::ValOrZero(text));
-  return static_cast<int>(std::clamp(v, static_cast<double>(std::numeric_limits<std::int16_t>::min()),
-                                     static_cast<double>(std::numeric_limits<std::int16_t>::max())));
+  return picture::RoundedValue(text, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
 }
 
 // The significant digits of the box, within the counts the results can be
