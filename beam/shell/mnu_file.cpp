@@ -1,5 +1,6 @@
 #include "beam/shell/mnu_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,8 +26,9 @@ void Rgb(Colors& c, V& v) {
 }
 
 // A result column's width: written as a whole number; read as a number of
-// which a value below 10 is 10 and the whole part is the width. A line that
-// is no number, or a width beyond a long, keeps the width it had.
+// which a value below 10 is 10, one beyond the widest column a grid takes
+// that width, and the whole part is the width. A line that is no number, or
+// a width beyond a long, keeps the width it had.
 template <class V, class T>
 void ColumnWidth(V& v, T& width) {
   startup::CustomValue(
@@ -35,7 +37,7 @@ void ColumnWidth(V& v, T& width) {
         if (!basic::IsNumeric(line)) return;
         try {
           const double x = std::floor(std::fmax(basic::Val(line), 10.0));
-          if (x <= 2147483647.0) w = static_cast<std::int32_t>(x);
+          if (x <= 2147483647.0) w = std::min(static_cast<std::int32_t>(x), startup::kColumnTwips.Most);
         } catch (const basic::RuntimeError&) {
           // An exponent beyond a double: no width.
         }
@@ -66,14 +68,16 @@ void GravityText(V& v, T& text) {
 template <class Model, class Session, class V>
 void VisitMnuLayout(Model& model, Session& session, V& v) {
   auto& s = session.Settings;
+  constexpr startup::Range<float> kWin = startup::kWindowTwips;
   auto& pre = s.PreView;
   auto& img = s.ImgSet;
   auto& opt = s.Options;
   auto& bmp = s.BmpSize;
 
   // Lines 1 to 16: window rectangles and folders.
-  v(s.MainWindow.Left), v(s.MainWindow.Top), v(s.MainWindow.Width), v(s.MainWindow.Height);
-  v(s.PreViewWindow.Left), v(s.PreViewWindow.Top), v(s.PreViewWindow.Width), v(s.PreViewWindow.Height);
+  v(s.MainWindow.Left, kWin), v(s.MainWindow.Top, kWin), v(s.MainWindow.Width, kWin), v(s.MainWindow.Height, kWin);
+  v(s.PreViewWindow.Left, kWin), v(s.PreViewWindow.Top, kWin), v(s.PreViewWindow.Width, kWin),
+      v(s.PreViewWindow.Height, kWin);
   v(session.Paths.DataDir);
   v(s.Folders.BmpDir), v(s.Folders.PdfDir), v(s.Folders.CsvDir), v(s.Folders.HtmlDir), v(s.Folders.DxfDir);
   v(s.ZairyoDir), v(s.ZaisituFile);
@@ -84,51 +88,51 @@ void VisitMnuLayout(Model& model, Session& session, V& v) {
   v(session.SectionUnit);
   v(s.ZaiSele.SigDigits), v(s.ZaiSele.ExpForm), v(s.ZaiSele.ShearArea);
   v(session.OutTemplate.TemplateFile);
-  v(pre.OptGyoCol), v(pre.ComboImgScale), v(pre.OptImgColor), v(pre.ComboFontSize);
+  v(pre.OptGyoCol, startup::Choice(3)), v(pre.ComboImgScale), v(pre.OptImgColor, startup::Choice(2)), v(pre.ComboFontSize);
   v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
-  v(pre.ComboGyoukan), v(pre.OptPrintMode);
+  v(pre.ComboGyoukan), v(pre.OptPrintMode, startup::Choice(4));
   v(s.SizeSet.OptGrid), v(s.SizeSet.GridPitch), v(s.SizeSet.OptSnap), v(s.SizeSet.SnapPitch);
   v(img.OptUserSet);
 
   // Lines 42 to 111: the picture's display settings and colours.
-  v(img.ChkNodeNo), v(img.ChkNodePos), v(img.ChkNodePosTanDsp), v(img.ChkAutoNodeNo), v(img.ChkZaiNo);
-  v(img.ChkLoad), v(img.ChkLoadScale), v(img.ChkDistLoad), v(img.TxtLoadMax);
-  v(img.ChkLoadValDsp), v(img.ChkLoadTanDsp), v(img.ChkPloadName), v(img.ChkPloadScroll);
-  v(img.ChkReForceCol), v(img.TxtSupMax), v(img.ChkReForceValDsp), v(img.ChkReForceTanDsp);
-  v(img.ChkMass), v(img.TxtMassMax), v(img.ChkMassLoad), v(img.ChkMassValDsp), v(img.ChkMassTanDsp);
-  v(img.ChkFlag), v(img.TxtFlagMax);
-  v(img.ChkDisp), v(img.txtDMax), v(img.ChkDispMax), v(img.ChkDispMaxPos), v(img.ChkHenniValDsp),
-      v(img.ChkHenniTanDsp);
-  v(img.ChkMomentFlg), v(img.ChkMomentImgFlg), v(img.ChkMoment), v(img.TxtMMax), v(img.ChkMomentMax),
-      v(img.ChkMomentMaxPos), v(img.ChkMomentValDsp), v(img.ChkMomentTanDsp);
-  v(img.ChkSForce), v(img.TxtFMax), v(img.ChkSForceValDsp), v(img.ChkSForceTanDsp);
-  v(img.ChkValLineCol), v(img.ChkValMarkDsp), v(img.TxtValDspValYuko), v(img.ComboFontSize);
+  v(img.ChkNodeNo, startup::kSwitch), v(img.ChkNodePos, startup::kSwitch), v(img.ChkNodePosTanDsp, startup::kSwitch), v(img.ChkAutoNodeNo, startup::kSwitch), v(img.ChkZaiNo, startup::kSwitch);
+  v(img.ChkLoad, startup::kSwitch), v(img.ChkLoadScale, startup::kSwitch), v(img.ChkDistLoad, startup::kSwitch), v(img.TxtLoadMax);
+  v(img.ChkLoadValDsp, startup::kSwitch), v(img.ChkLoadTanDsp, startup::kSwitch), v(img.ChkPloadName, startup::kSwitch), v(img.ChkPloadScroll, startup::kSwitch);
+  v(img.ChkReForceCol, startup::kSwitch), v(img.TxtSupMax), v(img.ChkReForceValDsp, startup::kSwitch), v(img.ChkReForceTanDsp, startup::kSwitch);
+  v(img.ChkMass, startup::kSwitch), v(img.TxtMassMax), v(img.ChkMassLoad, startup::kSwitch), v(img.ChkMassValDsp, startup::kSwitch), v(img.ChkMassTanDsp, startup::kSwitch);
+  v(img.ChkFlag, startup::kSwitch), v(img.TxtFlagMax);
+  v(img.ChkDisp, startup::kSwitch), v(img.txtDMax), v(img.ChkDispMax, startup::kSwitch), v(img.ChkDispMaxPos, startup::kSwitch), v(img.ChkHenniValDsp, startup::kSwitch),
+      v(img.ChkHenniTanDsp, startup::kSwitch);
+  v(img.ChkMomentFlg, startup::kSwitch), v(img.ChkMomentImgFlg, startup::kSwitch), v(img.ChkMoment, startup::kSwitch), v(img.TxtMMax), v(img.ChkMomentMax, startup::kSwitch),
+      v(img.ChkMomentMaxPos, startup::kSwitch), v(img.ChkMomentValDsp, startup::kSwitch), v(img.ChkMomentTanDsp, startup::kSwitch);
+  v(img.ChkSForce, startup::kSwitch), v(img.TxtFMax), v(img.ChkSForceValDsp, startup::kSwitch), v(img.ChkSForceTanDsp, startup::kSwitch);
+  v(img.ChkValLineCol, startup::kSwitch), v(img.ChkValMarkDsp, startup::kSwitch), v(img.TxtValDspValYuko), v(img.ComboFontSize);
   v(img.OptVesDsp), v(img.TxtVesDspMax);
   Rgb(img.TxtHiCol, v), Rgb(img.TxtMvSupCol, v), Rgb(img.TxtMvLoadCol, v), Rgb(img.TxtVesDspCol, v);
   Rgb(img.TxtMassDspCol, v), Rgb(img.TxtFlagDspCol, v), Rgb(img.TxtMaxCellCol, v);
-  v(img.ChkMaxCellCol);
+  v(img.ChkMaxCellCol, startup::kSwitch);
 
   // Lines 112 to 158: options, bitmap size, load colours, switches,
   // calculation settings, history copies, page numbers.
-  v(opt.ChkExcelNotDsp), v(opt.ChkExcelSameBook);
+  v(opt.ChkExcelNotDsp, startup::kSwitch), v(opt.ChkExcelSameBook, startup::kSwitch);
   v(bmp.OptBmpMode), v(bmp.TxtW), v(bmp.TxtH), v(bmp.WidthMm), v(bmp.HeightMm);
   v(bmp.TemplateText), v(bmp.OptUserSet);
   Rgb(img.TxtLoadFDspCol, v), Rgb(img.TxtLoadMDspCol, v), Rgb(img.TxtLoadDDspCol, v);
-  v(opt.ChkExlImgPaste);
+  v(opt.ChkExlImgPaste, startup::kSwitch);
   v(bmp.ResCell), v(opt.ResCell), v(bmp.ImgCell);
   v(opt.SSTab1);
   v(img.OptZoomMode);
-  v(s.OptResFontSize), v(s.ChkZaiCol);
+  v(s.OptResFontSize), v(s.ChkZaiCol, startup::kSwitch);
   v(session.RecentOpts.RecentDlgHide), v(session.RecentOpts.RecentSort);
-  v(img.ChkDspPloadMax);
+  v(img.ChkDspPloadMax, startup::kSwitch);
   GravityText(v, s.TxtGV);
   auto& clc = session.ClcSet;
   v(clc.AccuracyLevel), v(clc.AccuracyName), v(clc.PrecisionFactor), v(clc.SigDigits);
   v(opt.BendingFactor), v(opt.ShearFactor);
   auto& hist = s.History;
   v(hist.AutoSave), v(hist.AutoDelete), v(hist.ComboDay), v(hist.OptTimeDsp);
-  v(pre.ChkInsKoumoku), v(pre.ChkPageOut), v(pre.PageStart), v(pre.ChkPageSum), v(pre.ChkPageInpSum);
-  v(pre.PageSum), v(pre.OptPagePos);
+  v(pre.ChkInsKoumoku, startup::kSwitch), v(pre.ChkPageOut, startup::kSwitch), v(pre.PageStart), v(pre.ChkPageSum, startup::kSwitch), v(pre.ChkPageInpSum, startup::kSwitch);
+  v(pre.PageSum), v(pre.OptPagePos, startup::Choice(3));
   v.Reserved(kReservedLines);
 
   // Lines 169 to 180: the result columns' widths.
@@ -136,7 +140,7 @@ void VisitMnuLayout(Model& model, Session& session, V& v) {
 
   // Lines 181 to 219: title, report header, CAD layers; then the comment.
   v(model.Info.Title);
-  v(pre.ChkFile), v(pre.Chkdate);
+  v(pre.ChkFile, startup::kSwitch), v(pre.Chkdate, startup::kSwitch);
   for (auto& d : pre.TxtDeli) v(d);
   v(s.LaySet.TxtScale);
   for (int i = 0; i < kBeamLayerItems; ++i) v(s.LaySet.TxtLayer[i]), v(s.LaySet.TxtCol[i]);
@@ -201,6 +205,12 @@ bool ReadMnuFile(BeamModel& model, BeamSession& session) {
   // A unit code no list holds is the list's default.
   model.Units = UnitCodesInTheirLists(model.Units);
   return found;
+}
+
+std::vector<startup::SettingsField> MnuFileFields(const BeamModel& model, const BeamSession& session) {
+  startup::SettingsFieldTable table;
+  VisitMnuLayout(model, session, table);
+  return table.Fields();
 }
 
 }  // namespace beam

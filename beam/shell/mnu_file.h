@@ -16,6 +16,7 @@
 // that is no number of its type, keeps its default; nothing is refused.
 
 #include <string>
+#include <vector>
 
 #include "beam/document/beam_model.h"
 #include "beam/document/beam_session.h"
@@ -49,5 +50,8 @@ MnuSaveResult SaveMnuFile(const BeamModel& model, const BeamSession& session);
 // there is no file, and then nothing changes. The result columns' widths
 // below 10 twips are taken as 10.
 bool ReadMnuFile(BeamModel& model, BeamSession& session);
+
+// Every line of the file with what it holds and its range.
+std::vector<startup::SettingsField> MnuFileFields(const BeamModel& model, const BeamSession& session);
 
 }  // namespace beam

@@ -8,6 +8,7 @@
 //
 //   template <class V> void Layout(Settings& s, V& v) {
 //     v(s.Left), v(s.Top);       // one value a line
+//     v(s.ShowGrid, kSwitch);    // a number held to its range where read
 //     v.Reserved(10);            // ten lines written as 0 and read over
 //     v.Marker("PATH_DATA_END");  // a block's end mark
 //     v.Comment(s.Comment);      // every line to the end of the file
@@ -17,18 +18,22 @@
 // value of 0 or more, no zero before the point of a fraction) and read from
 // the whole line; texts take the whole line, so that a text keeps its commas
 // and blanks. A line that is not a number of its value's type keeps the
-// value as it was, and a file that ends early keeps the values after its
-// end; nothing is refused.
+// value as it was, a number beyond its field's range (settings_range.h) is
+// held to it, and a file that ends early keeps the values after its end;
+// nothing is refused. The same function walked by a SettingsFieldTable
+// lists every line's field: its type and its range.
 
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "common/basic/seq_file.h"
+#include "common/startup/settings_range.h"
 #include "common/textfile/line_source.h"
 #include "platform/core/message_box.h"
 
@@ -57,6 +62,10 @@ class SettingsFileWriter {
   // does (Str keeps 15 digits, a computed double may need 17).
   void operator()(double x);
   void operator()(const CustomLine& line) { out_.PrintLine(line.Write()); }
+  template <class T>
+  void operator()(T x, const Range<T>&) {
+    (*this)(x);
+  }
   void Marker(const char* marker, OnMismatch = OnMismatch::Warn) { out_.PrintLine(marker); }
   // Lines kept for values no longer used: written as 0.
   void Reserved(int count);
@@ -91,6 +100,16 @@ class SettingsFileReader {
       pending_.push_back([&field, v = std::move(*value)] { field = v; });
     }
   }
+  // A number held to its range where it is read.
+  template <class T>
+  void operator()(T& field, const Range<T>& range) {
+    if (!blockTaken_) return;
+    const std::optional<std::string> line = Next();
+    if (!line) return;
+    if (const std::optional<T> value = Parse(*line, static_cast<T*>(nullptr))) {
+      if (const std::optional<T> held = HeldTo(*value, range)) pending_.push_back([&field, v = *held] { field = v; });
+    }
+  }
   void operator()(const CustomLine& custom);
   void Marker(const char* marker, OnMismatch onMismatch = OnMismatch::Warn);
   void Reserved(int count);
@@ -117,6 +136,69 @@ class SettingsFileReader {
   std::vector<std::function<void()>> pending_;
   bool blockTaken_ = true;
   bool damaged_ = false;
+};
+
+// One line of a settings file as its layout declares it: what the line
+// holds, and for a number its range (its type's own for a number the
+// program takes whatever its value).
+enum class FieldKind { Text, Int16, Int32, Single, Double, Custom, Marker, Reserved, Comment };
+
+struct SettingsField {
+  int Line = 0;  // 1-based
+  FieldKind Kind = FieldKind::Text;
+  double Least = 0, Most = 0;
+  bool Ranged = false;  // the layout gives the number a range of its own
+  Beyond Rule = Beyond::NearestBound;
+  std::string Mark;  // a block's end mark
+  bool IsNumber() const {
+    return Kind == FieldKind::Int16 || Kind == FieldKind::Int32 || Kind == FieldKind::Single ||
+           Kind == FieldKind::Double;
+  }
+};
+
+// Walks a layout and lists its lines; the comment is one line.
+class SettingsFieldTable {
+ public:
+  void operator()(const std::string&) { Add(FieldKind::Text); }
+  template <class T>
+    requires std::is_arithmetic_v<T>
+  void operator()(const T&) {
+    AddNumber<T>(std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max(), false, Beyond::NearestBound);
+  }
+  template <class T>
+  void operator()(const T&, const Range<T>& range) {
+    AddNumber<T>(range.Least, range.Most, true, range.Rule);
+  }
+  void operator()(const CustomLine&) { Add(FieldKind::Custom); }
+  void Marker(const char* marker, OnMismatch = OnMismatch::Warn) { Add(FieldKind::Marker).Mark = marker; }
+  void Reserved(int count) {
+    for (int i = 0; i < count; ++i) Add(FieldKind::Reserved);
+  }
+  void Comment(const std::string&) { Add(FieldKind::Comment); }
+  void Finish() {}
+
+  const std::vector<SettingsField>& Fields() const { return fields_; }
+
+ private:
+  SettingsField& Add(FieldKind kind) {
+    SettingsField f;
+    f.Line = static_cast<int>(fields_.size()) + 1;
+    f.Kind = kind;
+    fields_.push_back(f);
+    return fields_.back();
+  }
+  template <class T>
+  void AddNumber(T least, T most, bool ranged, Beyond rule) {
+    SettingsField& f = Add(std::is_same_v<T, std::int16_t>   ? FieldKind::Int16
+                           : std::is_same_v<T, std::int32_t> ? FieldKind::Int32
+                           : std::is_same_v<T, float>        ? FieldKind::Single
+                                                             : FieldKind::Double);
+    f.Least = static_cast<double>(least);
+    f.Most = static_cast<double>(most);
+    f.Ranged = ranged;
+    f.Rule = rule;
+  }
+  std::vector<SettingsField> fields_;
 };
 
 // What a reader does with a last line that has no line end, which the

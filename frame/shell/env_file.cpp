@@ -31,10 +31,13 @@ void Rgb(Colors& c, V& v) {
 template <class Model, class Session, class V>
 void VisitLayout(Model& model, Session& session, V& v) {
   auto& s = session.Settings;
+  using startup::Choice;
+  constexpr startup::Range<float> kWin = startup::kWindowTwips;
 
   // Lines 1-19: window rectangles and folders.
-  v(s.MainWindow.Left), v(s.MainWindow.Top), v(s.MainWindow.Width), v(s.MainWindow.Height);
-  v(s.PreViewWindow.Left), v(s.PreViewWindow.Top), v(s.PreViewWindow.Width), v(s.PreViewWindow.Height);
+  v(s.MainWindow.Left, kWin), v(s.MainWindow.Top, kWin), v(s.MainWindow.Width, kWin), v(s.MainWindow.Height, kWin);
+  v(s.PreViewWindow.Left, kWin), v(s.PreViewWindow.Top, kWin), v(s.PreViewWindow.Width, kWin),
+      v(s.PreViewWindow.Height, kWin);
   v(session.Paths.DataDir);
   v(s.FileDXFIN.DxfDir);
   v(s.Folders.BmpDir), v(s.Folders.PdfDir), v(s.Folders.CsvDir), v(s.Folders.HtmlDir);
@@ -44,68 +47,68 @@ void VisitLayout(Model& model, Session& session, V& v) {
 
   // Lines 20-60: dialogs, units and calculation settings.
   auto& dxf = s.FileDXFIN;
-  v(dxf.OptDxfType), v(dxf.OptDxfType2), v(dxf.TxtZahyo), v(dxf.ChkKijun), v(dxf.ComboLayer);
+  v(dxf.OptDxfType, Choice(2)), v(dxf.OptDxfType2, Choice(3)), v(dxf.TxtZahyo), v(dxf.ChkKijun, startup::kSwitch), v(dxf.ComboLayer);
   auto& units = model.Model.Units;
   v(units.Deflection), v(units.Force), v(units.Length), v(units.Pascal);
-  v(s.ZaiSele.ComboVesTan), v(s.ZaiSele.MatSigDigits), v(s.ZaiSele.MatExpForm);
-  v(model.ClcSet.ChkSendanVesnor);
+  v(s.ZaiSele.ComboVesTan, Choice(3)), v(s.ZaiSele.MatSigDigits), v(s.ZaiSele.MatExpForm);
+  v(model.ClcSet.ChkSendanVesnor, startup::kSwitch);
   v(s.OutTemplateName);
   auto& pre = s.PreView;
-  v(pre.OptGyoCol), v(pre.ComboImgScale), v(pre.OptImgColor), v(pre.ComboFontSize);
+  v(pre.OptGyoCol, startup::Choice(3)), v(pre.ComboImgScale), v(pre.OptImgColor, startup::Choice(2)), v(pre.ComboFontSize);
   v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
-  v(pre.ComboGyoukan), v(pre.OptPrintMode);
+  v(pre.ComboGyoukan), v(pre.OptPrintMode, startup::Choice(4));
   auto& clc = model.ClcSet;
   v(clc.ComboSeido), v(clc.SeidoName), v(clc.TxtBunkatu);
   for (auto& g : clc.SelfWeightFactors) v(g);
   v(session.Paths.SigDigits);
-  v(clc.ChkCompStress);
+  v(clc.ChkCompStress, startup::kSwitch);
   for (auto& r : clc.StrengthRatios) v(r);
-  v(s.View.ViewClickMode), v(s.View.ViewClickAngle), v(s.View.ViewFitOffset);
+  v(s.View.ViewClickMode, Choice(2)), v(s.View.ViewClickAngle), v(s.View.ViewFitOffset);
   v.Marker(kZoomDataEnd, OnMismatch::Warn);
 
   // Lines 61-180: image display and output settings.
   auto& img = s.ImgSet;
-  v(img.ChkNodeNo), v(img.ChkElemNo), v(img.ChkZaiNo), v(img.ChkLoad), v(img.ChkDistLoad), v(img.ChkLoadM);
-  v(img.OptAxisG);
-  v(img.ChkAxisB), v(img.ChkDisp), v(img.ChkElemCol);
-  v(img.ChkDMax), v(img.ChkMoYFlg), v(img.ChkMoZFlg), v(img.ChkMoY), v(img.ChkMoZ);
-  v(img.ChkMMax), v(img.ChkSMax), v(img.ChkSFY), v(img.ChkSFZ);
+  v(img.ChkNodeNo, startup::kSwitch), v(img.ChkElemNo, startup::kSwitch), v(img.ChkZaiNo, startup::kSwitch), v(img.ChkLoad, startup::kSwitch), v(img.ChkDistLoad, startup::kSwitch), v(img.ChkLoadM, startup::kSwitch);
+  v(img.OptAxisG, Choice(5));
+  v(img.ChkAxisB, startup::kSwitch), v(img.ChkDisp, startup::kSwitch), v(img.ChkElemCol, startup::kSwitch);
+  v(img.ChkDMax, startup::kSwitch), v(img.ChkMoYFlg, startup::kSwitch), v(img.ChkMoZFlg, startup::kSwitch), v(img.ChkMoY, startup::kSwitch), v(img.ChkMoZ, startup::kSwitch);
+  v(img.ChkMMax, startup::kSwitch), v(img.ChkSMax, startup::kSwitch), v(img.ChkSFY, startup::kSwitch), v(img.ChkSFZ, startup::kSwitch);
   v(img.ComboFontSize);
-  v(img.ChkAxisBS), v(img.ChkSupInRev), v(img.ChkAutoNodeNo), v(img.ChkMomentFlg);
-  v(img.OptDspCol);
-  v(img.ChkLoadScale), v(img.ChkMaxCellCol);
+  v(img.ChkAxisBS, startup::kSwitch), v(img.ChkSupInRev, startup::kSwitch), v(img.ChkAutoNodeNo, startup::kSwitch), v(img.ChkMomentFlg, startup::kSwitch);
+  v(img.OptDspCol, Choice(3));
+  v(img.ChkLoadScale, startup::kSwitch), v(img.ChkMaxCellCol, startup::kSwitch);
   v(img.txtDMax), v(img.txtMMax), v(img.TxtSFMax), v(img.TxtZMAng), v(img.TxtZMoff);
   v(img.TxtAxisGMax), v(img.TxtAxisBMax), v(img.TxtLoadMax), v(img.TxtSupMax);
   Rgb(img.TxtHiCol, v);
-  v(img.ChkNodePntDsp), v(img.TxtNodePntDsp);
-  v(img.OptVesDsp), v(img.TxtVesDspMax);
+  v(img.ChkNodePntDsp, startup::kSwitch), v(img.TxtNodePntDsp);
+  v(img.OptVesDsp, Choice(3)), v(img.TxtVesDspMax);
   Rgb(img.TxtVesDspCol, v);
   Rgb(img.TxtMaxCellCol, v);
-  v(s.View.ViewFitPreset);
-  v(s.OptionSet.ChkExcelNotDsp);
+  v(s.View.ViewFitPreset, Choice(12));
+  v(s.OptionSet.ChkExcelNotDsp, startup::kSwitch);
   v(clc.InclinedLengthOption);
   v(s.Reserved.Line113);
-  v(s.MainPage.ChkZaiImg0);
+  v(s.MainPage.ChkZaiImg0, startup::kSwitch);
   v(s.Reserved.Line115);
-  v(s.MainPage.ChkForceImg), v(s.MainPage.ChkForce3Img), v(s.MainPage.ChkNodeImg);
-  v(img.ChkPloadName);  // written again three lines below, where it is read for good
-  v(s.MainPage.ChkShousai);
+  v(s.MainPage.ChkForceImg, startup::kSwitch), v(s.MainPage.ChkForce3Img, startup::kSwitch), v(s.MainPage.ChkNodeImg, startup::kSwitch);
+  v(img.ChkPloadName, startup::kSwitch);  // written again three lines below, where it is read for good
+  v(s.MainPage.ChkShousai, startup::kSwitch);
   v(clc.TotalReactionZ);
-  v(img.OptLineWide);
-  v(img.ChkPloadName), v(img.ChkPloadScroll), v(img.ChkMass);
+  v(img.OptLineWide, startup::Range<std::int16_t>{1, 3, startup::Beyond::Default});
+  v(img.ChkPloadName, startup::kSwitch), v(img.ChkPloadScroll, startup::kSwitch), v(img.ChkMass, startup::kSwitch);
   v(img.TxtMassMax);
   Rgb(img.TxtMassDspCol, v);
-  v(img.ChkFlag), v(img.TxtFlagMax);
+  v(img.ChkFlag, startup::kSwitch), v(img.TxtFlagMax);
   Rgb(img.TxtFlagDspCol, v);
-  v(img.ChkAcce), v(img.TxtAcceMax);
-  v(img.ChkDim);
+  v(img.ChkAcce, startup::kSwitch), v(img.TxtAcceMax);
+  v(img.ChkDim, startup::kSwitch);
   Rgb(img.TxtDimLineDspCol, v);
   Rgb(img.TxtDimValDspCol, v);
-  v(img.ChkReForce), v(img.ChkReforceLine);
+  v(img.ChkReForce, startup::kSwitch), v(img.ChkReforceLine, startup::kSwitch);
   v(s.MainPage.PLoadCopyNo);
-  v(s.OptionSet.ChkExcelSameBook);
+  v(s.OptionSet.ChkExcelSameBook, startup::kSwitch);
   v(img.OptUserSet);
-  v(img.ChkDspPloadMax);
+  v(img.ChkDspPloadMax, startup::kSwitch);
   auto& bmp = s.BmpSizeSet;
   v(bmp.OptBmpMode), v(bmp.TxtW), v(bmp.TxtH), v(bmp.WidthMm), v(bmp.HeightMm);
   v(bmp.TemplateText), v(bmp.OptUserSet);
@@ -113,60 +116,60 @@ void VisitLayout(Model& model, Session& session, V& v) {
   Rgb(img.TxtLoadMDspCol, v);
   Rgb(img.TxtLoadDDspCol, v);
   Rgb(img.TxtLoadTDDspCol, v);
-  v(s.OptionSet.ChkExlImgPaste);
+  v(s.OptionSet.ChkExlImgPaste, startup::kSwitch);
   v(bmp.ResCell), v(s.OptionSet.ResCell), v(bmp.ImgCell);
   v(s.OptionSet.SSTab1);
-  v(s.View.WheelZoomDir), v(s.View.WheelRotDir);
-  v(s.MainPage.ChkZaiImg2);
+  v(s.View.WheelZoomDir, Choice(2)), v(s.View.WheelRotDir, Choice(2));
+  v(s.MainPage.ChkZaiImg2, startup::kSwitch);
   v(s.RecentDlgHide), v(s.RecentSort);
   v(s.MainPage.ComboDialogWide);
   v.Marker(kImgDataEnd, OnMismatch::Warn);
 
   // Lines 181-271: main-window pages and dialog inputs.
   auto& page = s.MainPage;
-  v(page.OptShuukei), v(page.ChkSumSoukei), v(page.ComboSumLen), v(page.ComboSumJuryo), v(page.TxtSumYuko);
+  v(page.OptShuukei), v(page.ChkSumSoukei, startup::kSwitch), v(page.ComboSumLen), v(page.ComboSumJuryo), v(page.TxtSumYuko);
   auto& ry = model.Ryoiki;
   for (auto& k : ry.Kijun) v(k);
   for (auto& l : ry.Len) v(l);
   v(ry.RegionShown), v(ry.SnapPit), v(ry.RegionPlane);
   v(clc.HistAutoSave), v(clc.HistAutoDelete), v(clc.HistKeepDays), v(clc.HistDateStyle);
-  v(pre.ChkInsKoumoku), v(pre.ComboInsKoumokuID), v(pre.ChkInsKaragyo), v(pre.ChkInsPageHeader);
-  v(pre.ChkPageOut), v(pre.PageStart), v(pre.ChkPageSum), v(pre.ChkPageInpSum), v(pre.PageSum);
-  v(pre.OptPagePos);
+  v(pre.ChkInsKoumoku, startup::kSwitch), v(pre.ComboInsKoumokuID), v(pre.ChkInsKaragyo, startup::kSwitch), v(pre.ChkInsPageHeader, startup::kSwitch);
+  v(pre.ChkPageOut, startup::kSwitch), v(pre.PageStart), v(pre.ChkPageSum, startup::kSwitch), v(pre.ChkPageInpSum, startup::kSwitch), v(pre.PageSum);
+  v(pre.OptPagePos, startup::Choice(3));
   auto& ns = s.NodeSet;
   for (auto& t : ns.TxtPit) v(t);
   for (auto& t : ns.TxtStep) v(t);
-  v(ns.ChkSupType);
+  v(ns.ChkSupType, startup::kSwitch);
   v(s.Reserved.Line216), v(s.Reserved.Line217), v(s.Reserved.Line218);
-  v(ns.ChkElemZ), v(ns.ChkLoadSet);
+  v(ns.ChkElemZ, startup::kSwitch), v(ns.ChkLoadSet, startup::kSwitch);
   auto& cp = s.ElemCopy;
   v(cp.ComboCopyNode), v(cp.OptCopySide), v(cp.CopyDistance);
-  v(cp.ChkSupCopy), v(cp.ChkLoadCopy), v(cp.ChkElemGen);
-  v(cp.ComboCopyZai), v(cp.TxtCopyZaiRA), v(cp.ChkMinZ);
+  v(cp.ChkSupCopy, startup::kSwitch), v(cp.ChkLoadCopy, startup::kSwitch), v(cp.ChkElemGen, startup::kSwitch);
+  v(cp.ComboCopyZai), v(cp.TxtCopyZaiRA), v(cp.ChkMinZ, startup::kSwitch);
   auto& mv = s.ElemMove;
   v(mv.ComboKijunNode), v(mv.OptTaishoSide);
   for (auto& d : mv.MoveDistance) v(d);
   auto& add = s.ElemAdd;
-  v(add.ChkSupType), v(add.ChkLoadType), v(add.ChkNodeMarge), v(add.TxtRotZ);
+  v(add.ChkSupType, startup::kSwitch), v(add.ChkLoadType, startup::kSwitch), v(add.ChkNodeMarge, startup::kSwitch), v(add.TxtRotZ);
   v(add.ComboKijunNode), v(add.ComboHaitiNode), v(add.ComboZaiOffset), v(add.OptAddType);
   for (auto& z : add.TxtZahyo) v(z);
-  for (auto& o : s.BatchSet.ChkOutPut) v(o);
-  v(s.OptionSet.ChkNotRefTmp), v(s.OptionSet.ChkEnterMode);
+  for (auto& o : s.BatchSet.ChkOutPut) v(o, startup::kSwitch);
+  v(s.OptionSet.ChkNotRefTmp, startup::kSwitch), v(s.OptionSet.ChkEnterMode, startup::kSwitch);
   Rgb(img.TxtReForceDspCol, v);
   Rgb(img.TxtReMomentDspCol, v);
-  v(dxf.ChkDxfLayZaiNo);
-  for (auto& f : s.OptionSet.ChkForceXSet) v(f);
+  v(dxf.ChkDxfLayZaiNo, startup::kSwitch);
+  for (auto& f : s.OptionSet.ChkForceXSet) v(f, startup::kSwitch);
   v.Reserved(kDiscardedLines);
   v.Marker(kSetDataEnd, OnMismatch::Quiet);
 
   // Lines 272-327: result column widths.
-  for (auto& w : s.GridNodeWidths) v(w);
-  for (auto& w : s.GridForceWidths) v(w);
+  for (auto& w : s.GridNodeWidths) v(w, startup::kColumnTwips);
+  for (auto& w : s.GridForceWidths) v(w, startup::kColumnTwips);
   v.Marker(kGridDataEnd, OnMismatch::Warn);
 
   // Line 328 to the end: report title, header, CAD layers, report comment.
   v(model.Model.Title);
-  v(pre.ChkFile), v(pre.Chkdate);
+  v(pre.ChkFile, startup::kSwitch), v(pre.Chkdate, startup::kSwitch);
   for (auto& d : pre.TxtDeli) v(d);
   v(s.LaySet.TxtScale);
   for (int i = 0; i < kLayerItems; ++i) v(s.LaySet.TxtLayer[i]), v(s.LaySet.TxtCol[i]);
@@ -216,6 +219,12 @@ EnvFileReadResult ReadEnvFile(FrameModel& model, FrameSession& session) {
   RepairReactionColors(session.Settings.ImgSet);
   SetSectionUnits(session.Settings);
   return result;
+}
+
+std::vector<startup::SettingsField> EnvFileFields(const FrameModel& model, const FrameSession& session) {
+  startup::SettingsFieldTable table;
+  VisitLayout(model, session, table);
+  return table.Fields();
 }
 
 }  // namespace frame

@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/startup/settings_lines.h"
 #include "frame/document/frame_model.h"
@@ -54,5 +55,8 @@ struct EnvFileReadResult {
 // Paths.LineBuf holds the last line read. The caller then selects
 // MainPage.ComboDialogWide and applies Settings.MainWindow to the window.
 EnvFileReadResult ReadEnvFile(FrameModel& model, FrameSession& session);
+
+// Every line of the file with what it holds and its range.
+std::vector<startup::SettingsField> EnvFileFields(const FrameModel& model, const FrameSession& session);
 
 }  // namespace frame

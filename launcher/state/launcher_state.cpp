@@ -13,20 +13,18 @@ namespace {
 // The lines of ZENK.MNU, for the writer and the reader alike.
 template <class V>
 void StateLayout(LauncherState& s, V& v) {
-  v(s.Left), v(s.Top), v(s.ChkEnd), v(s.Spare), v(s.ChkInfo);
+  v(s.Left), v(s.Top), v(s.ChkEnd, startup::kSwitch), v(s.Spare), v(s.ChkInfo, startup::kSwitch);
 }
 
 // The lines of UPDATE.INI; the date is a text of its own.
 template <class V>
 void UpdateLayout(UpdateSettings& s, V& v) {
-  v(s.AutoUpdate), v(s.IntervalIndex);
+  v(s.AutoUpdate, startup::kSwitch), v(s.IntervalIndex, startup::Choice(kIntervalChoices));
   v(startup::CustomLine{[&s] { return ShortDateText(s.LastCheck); },
                         [&s](const std::string& line) {
                           if (const std::optional<Date> date = ParseShortDate(line)) s.LastCheck = *date;
                         }});
 }
-
-std::int16_t CheckValue(std::int16_t read, std::int16_t fallback) { return read == 0 || read == 1 ? read : fallback; }
 
 // A run of digits at text[at], as a number; none when there is none or it is
 // too long to be a part of a date.
@@ -52,8 +50,6 @@ LauncherState ReadLauncherState(const std::string& path, double screenWidthTwips
     return defaults;
   }
   ClampToScreen(read, screenWidthTwips, screenHeightTwips);
-  read.ChkEnd = CheckValue(read.ChkEnd, defaults.ChkEnd);
-  read.ChkInfo = CheckValue(read.ChkInfo, defaults.ChkInfo);
   return read;
 }
 
@@ -123,8 +119,6 @@ UpdateFileRead ReadUpdateSettings(const std::string& path, const Date& today) {
     read = UpdateSettings{};
     read.LastCheck = today;
   }
-  if (read.AutoUpdate != 0 && read.AutoUpdate != 1) read.AutoUpdate = 0;
-  if (read.IntervalIndex < 0 || read.IntervalIndex > 5) read.IntervalIndex = 0;
   result.Settings = read;
   return result;
 }
@@ -132,6 +126,20 @@ UpdateFileRead ReadUpdateSettings(const std::string& path, const Date& today) {
 startup::SettingsSaveResult WriteUpdateSettings(const std::string& path, const UpdateSettings& settings) {
   UpdateSettings copy = settings;
   return startup::SaveSettingsFile(path, [&](startup::SettingsFileWriter& w) { UpdateLayout(copy, w); });
+}
+
+std::vector<startup::SettingsField> LauncherStateFields() {
+  startup::SettingsFieldTable table;
+  LauncherState s;
+  StateLayout(s, table);
+  return table.Fields();
+}
+
+std::vector<startup::SettingsField> UpdateSettingsFields() {
+  startup::SettingsFieldTable table;
+  UpdateSettings s;
+  UpdateLayout(s, table);
+  return table.Fields();
 }
 
 bool UpdateReminderDue(const UpdateSettings& settings, const Date& today) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/startup/settings_lines.h"
 
@@ -53,6 +54,9 @@ std::string ShortDateText(const Date& date);
 // from a first "(" on dropped ("2024/11/20(水)"); none for any other text.
 std::optional<Date> ParseShortDate(std::string_view text);
 
+// The reminder's intervals (IntervalDays of 0 to 5).
+inline constexpr int kIntervalChoices = 6;
+
 struct UpdateSettings {
   std::int16_t AutoUpdate = 0;     // 1: the update reminder is on
   std::int16_t IntervalIndex = 0;  // 0..5: the reminder's interval
@@ -72,6 +76,10 @@ struct UpdateFileRead {
 // off, index 0 and today.
 UpdateFileRead ReadUpdateSettings(const std::string& path, const Date& today);
 startup::SettingsSaveResult WriteUpdateSettings(const std::string& path, const UpdateSettings& settings);
+
+// Every line of each file with what it holds and its range.
+std::vector<startup::SettingsField> LauncherStateFields();
+std::vector<startup::SettingsField> UpdateSettingsFields();
 
 // The reminder is on and its interval has passed since the last check.
 bool UpdateReminderDue(const UpdateSettings& settings, const Date& today);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QComboBox>
 #include <QListWidget>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 
 #include "platform/core/twips.h"
 #include "platform/qt/frame_control.h"
+#include "platform/qt/number_list_keys.h"
 #include "platform/qt/wrapping_controls.h"
 
 namespace platform {
@@ -270,6 +272,10 @@ void ShowWholeNumber(QLabel* label, const std::string& text) {
   ShowNumber(label, text);
 }
 
+void ShowCounter(QLabel* label, int current, int count) {
+  ShowWholeNumber(label, std::to_string(current) + "/" + std::to_string(count));
+}
+
 bool ShowsWhole(const QLabel* label) { return Advance(label->font(), label->text()) <= TextRoom(*label); }
 
 std::string IndexedName(std::string_view name, int index) {
@@ -285,6 +291,9 @@ void FormKit::Register(const std::string& name, QWidget* control) {
     it->second = control;
   }
   control->setObjectName(QString::fromStdString(name));
+  // Every list of numbered entries takes a typed number as that entry.
+  if (auto* list = qobject_cast<QComboBox*>(control)) PickTypedNumbers(list);
+  if (auto* list = qobject_cast<QListView*>(control)) PickTypedNumbers(list);
 }
 
 QWidget* FormKit::Control(std::string_view name) const {

@@ -84,6 +84,9 @@ std::string ShownNumber(const QLabel* label);
 // kWholeNumberLeastPoints, and only then shortened as ShowNumber shortens.
 inline constexpr double kWholeNumberLeastPoints = 6.0;
 void ShowWholeNumber(QLabel* label, const std::string& text);
+// A counter of the entry shown among the entries ("200/200"), whole as
+// ShowWholeNumber shows a number.
+void ShowCounter(QLabel* label, int current, int count);
 // Whether a label's text, in the label's font, fits its width.
 bool ShowsWhole(const QLabel* label);
 // The text shown in room units of width, each candidate measured by width.

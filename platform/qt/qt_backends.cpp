@@ -7,13 +7,17 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTreeView>
 #include <algorithm>
 
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/japanese_ui.h"
+#include "platform/qt/message_fit.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/screen.h"
 
@@ -22,6 +26,19 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The font of a message box's text, and the free area of the screen it
+// stands on (its owner's, else the primary one).
+QFont TextFontOf(const QMessageBox& m) {
+  const auto* label = m.findChild<QLabel*>("qt_msgbox_label");
+  return label != nullptr ? label->font() : m.font();
+}
+
+QRect FreeAreaOf(const QMessageBox& m) {
+  const QWidget* owner = m.parentWidget();
+  const QScreen* screen = owner != nullptr && owner->screen() != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 720);
+}
+
 class QtMessageBoxes : public MsgBoxBackend {
  public:
   MsgAnswer Show(const MsgShown& box) override {
@@ -29,7 +46,8 @@ class QtMessageBoxes : public MsgBoxBackend {
     QMessageBox m(over != nullptr ? over : QApplication::activeWindow());
     m.setWindowTitle(Q(box.title));
     // Texts keep the CR LF line breaks of the original; Qt breaks on LF.
-    m.setText(Q(box.text).replace("\r\n", "\n"));
+    // Whatever a text quotes, the box stands whole on its screen.
+    m.setText(MessageTextFor(Q(box.text).replace("\r\n", "\n"), TextFontOf(m), FreeAreaOf(m)));
     switch (box.icon) {
       case MsgIcon::None: m.setIcon(QMessageBox::NoIcon); break;
       case MsgIcon::Information: m.setIcon(QMessageBox::Information); break;
@@ -181,6 +199,8 @@ QtMessageBoxes qt_message_boxes;
 QtFileDialogs qt_file_dialogs;
 
 }  // namespace
+
+MsgBoxBackend& QtMessageBoxBackend() { return qt_message_boxes; }
 
 void InstallQtBackends() {
   InstallJapaneseUi();

@@ -6,6 +6,10 @@
 
 namespace platform {
 
+class MsgBoxBackend;
+
 void InstallQtBackends();
+// The message boxes as the programs show them, for a test that shows one.
+MsgBoxBackend& QtMessageBoxBackend();
 
 }  // namespace platform

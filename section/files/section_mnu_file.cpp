@@ -40,11 +40,13 @@ void CaptionNumber(V& v, T& text) {
 template <class Session, class File, class Calc, class View, class V>
 void VisitSectionMnu(Session& session, File& f, Calc& calc, View& view, V& v) {
   auto& s = session.Settings;
+  constexpr startup::Range<float> kWin = startup::kWindowTwips;
   auto& pre = s.PreView;
 
   // Lines 1 to 17: windows, folders, the last choices.
-  v(s.MainWindow.Left), v(s.MainWindow.Top), v(s.MainWindow.Width), v(s.MainWindow.Height);
-  v(s.PreViewWindow.Left), v(s.PreViewWindow.Top), v(s.PreViewWindow.Width), v(s.PreViewWindow.Height);
+  v(s.MainWindow.Left, kWin), v(s.MainWindow.Top, kWin), v(s.MainWindow.Width, kWin), v(s.MainWindow.Height, kWin);
+  v(s.PreViewWindow.Left, kWin), v(s.PreViewWindow.Top, kWin), v(s.PreViewWindow.Width, kWin),
+      v(s.PreViewWindow.Height, kWin);
   v(session.Paths.DataDir);
   v(s.DxfDir), v(s.BmpDir), v(s.PdfDir), v(s.CsvDir), v(s.HtmlDir);
   v(s.ZaiOutFolder), v(session.ZaisituPathNow), v(s.LastMaterial);
@@ -55,7 +57,7 @@ void VisitSectionMnu(Session& session, File& f, Calc& calc, View& view, V& v) {
   v(calc.GrType);
   v(f.MaterialName), v(f.YoungText), v(f.TrqText), v(f.LenText);
   Switch(v, f.DspZusin), Switch(v, f.GentenMode);
-  v(s.ChkJis);
+  v(s.ChkJis, startup::kSwitch);
   v(f.DanTanni), v(calc.YukoKeta);
   Switch(v, f.ExpDsp);
   v(f.ContourDivText);
@@ -66,7 +68,7 @@ void VisitSectionMnu(Session& session, File& f, Calc& calc, View& view, V& v) {
 
   // Lines 43 to 51: print preview scale, registration options, picture.
   v(s.TxtMaxBai);
-  v(s.ChkSizeImg), v(s.ChkRecDxf), v(pre.OptImgColor);
+  v(s.ChkSizeImg, startup::kSwitch), v(s.ChkRecDxf, startup::kSwitch), v(pre.OptImgColor, startup::Choice(2));
   v(view.FontSize), v(view.DimColR), v(view.DimColG), v(view.DimColB);
   v(s.OptSnapDsp);
 
@@ -74,10 +76,10 @@ void VisitSectionMnu(Session& session, File& f, Calc& calc, View& view, V& v) {
   v(pre.ComboFontSize);
   v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
   v(pre.ComboGyoukan);
-  v(pre.ChkPageOut), v(pre.PageStart), v(pre.ChkPageSum), v(pre.ChkPageInpSum), v(pre.PageSum), v(pre.OptPagePos);
+  v(pre.ChkPageOut, startup::kSwitch), v(pre.PageStart), v(pre.ChkPageSum, startup::kSwitch), v(pre.ChkPageInpSum, startup::kSwitch), v(pre.PageSum), v(pre.OptPagePos, startup::Choice(3));
   v(s.TxtMojiPos[0]), v(s.TxtMojiPos[1]);
   v(f.DataTitle);
-  v(pre.ChkFile), v(pre.Chkdate);
+  v(pre.ChkFile, startup::kSwitch), v(pre.Chkdate, startup::kSwitch);
   for (auto& d : pre.TxtDeli) v(d);
   v.Comment(f.DataComment);
 }
@@ -149,6 +151,13 @@ bool ReadSectionMnuFile(SectionSession& session, SectionFileSettings& file, Sect
                          .FileFound;
   if (!(session.Settings.PreView.ComboFontSize > 0)) session.Settings.PreView.ComboFontSize = 8;
   return found;
+}
+
+std::vector<startup::SettingsField> SectionMnuFields(const SectionSession& session, const SectionFileSettings& file,
+                                                     const SectionCalcSettings& calc, const SectionViewState& view) {
+  startup::SettingsFieldTable table;
+  VisitSectionMnu(session, file, calc, view, table);
+  return table.Fields();
 }
 
 }  // namespace section

@@ -12,6 +12,7 @@
 // inside: it is left out, and its value keeps its default too.
 
 #include <string>
+#include <vector>
 
 #include "common/startup/settings_lines.h"
 #include "section/document/section_model.h"
@@ -50,5 +51,9 @@ startup::SettingsSaveResult SaveSectionMnuFile(const SectionSession& session, co
 // then nothing changes. A print font size not above 0 becomes 8.
 bool ReadSectionMnuFile(SectionSession& session, SectionFileSettings& file, SectionCalcSettings& calc,
                         SectionViewState& view);
+
+// Every line of the file with what it holds and its range.
+std::vector<startup::SettingsField> SectionMnuFields(const SectionSession& session, const SectionFileSettings& file,
+                                                     const SectionCalcSettings& calc, const SectionViewState& view);
 
 }  // namespace section

@@ -2,11 +2,13 @@
 // shown headless in the programs' faces, against the form kit's caption
 // check: each caption whole in its own box, each box inside its container,
 // and no two controls of a container over each other but where the forms
-// lay them so (the table below, with the reason of each). The main windows
-// are checked with every tab page in front, after a calculation; their
-// dialogs as every command of the window and the handlers of its pages
-// bring them up. The forms met are held against every form class of the
-// tree.
+// lay them so (the table below, with the reason of each). Every list of
+// numbered entries the forms show is typed into, each entry's number
+// picking that entry, and the form checked again at the list's last entry
+// (its counter whole). The main windows are checked with every tab page in
+// front, after a calculation; their dialogs as every command of the window
+// and the handlers of its pages bring them up. The forms met are held
+// against every form class of the tree.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <regex>
 #include <set>
@@ -395,6 +398,11 @@ void RunEveryCommand(CaptionChecker& checker, const commands::Registry& registry
 
 // The findings of a program's run: none, and every form of the program
 // met.
+// The lists the issue of typed numbers was seen in were typed into.
+void ExpectListsTyped(const CaptionChecker& checker, const std::string& form, std::initializer_list<const char*> lists) {
+  for (const char* list : lists) EXPECT_EQ(checker.ListsTyped().count(form + " " + list), 1u) << form << " " << list;
+}
+
 void ExpectEveryCaptionWhole(const CaptionChecker& checker, std::string_view program) {
   for (const auto& [key, text] : checker.Findings()) ADD_FAILURE() << text << "\n  key: " << key;
   for (const TreeForm& form : kTreeForms) {
@@ -565,6 +573,8 @@ TEST_F(FrameFormCaptions, TheSpaceFramesFormsShowEveryCaptionWhole) {
   ASSERT_NO_FATAL_FAILURE(OpenThePagesDialogs());
   RunEveryCommand(checker_, window_->Commands());
   ExpectEveryCaptionWhole(checker_, "Zenk3D12");
+  ExpectListsTyped(checker_, "frame::Zenk3D12",
+                   {"ComboZaiScroll", "ComboImgTemplate", "ComboPLoadScroll", "ComboStNo", "ComboEndNo", "ComboZaiNo"});
 }
 
 TEST_F(FrameFormCaptions, ThePlaneFramesFormsShowEveryCaptionWhole) {
@@ -573,6 +583,8 @@ TEST_F(FrameFormCaptions, ThePlaneFramesFormsShowEveryCaptionWhole) {
   ASSERT_NO_FATAL_FAILURE(OpenThePagesDialogs());
   RunEveryCommand(checker_, window_->Commands());
   ExpectEveryCaptionWhole(checker_, "Zenk2D12");
+  ExpectListsTyped(checker_, "frame::Zenk3D12",
+                   {"ComboZaiScroll", "ComboImgTemplate", "ComboPLoadScroll", "ComboStNo", "ComboEndNo", "ComboZaiNo"});
 }
 
 }  // namespace

@@ -19,5 +19,13 @@ TEST_F(FrameSettingsSweep, EveryLineWithAnyTextStartsThePlaneBuildWithItsWindowO
   SweepBuild("2D", "Zenk2D12", true, false);
 }
 
+TEST_F(FrameSettingsSweep, EveryNumberAtItsRangesEdgesStartsTheSpaceBuildAndIsHeldToItsRange) {
+  SweepRangesOf("", "Zenk3D12");
+}
+
+TEST_F(FrameSettingsSweep, EveryNumberAtItsRangesEdgesStartsThePlaneBuildAndIsHeldToItsRange) {
+  SweepRangesOf("2D", "Zenk2D12");
+}
+
 }  // namespace
 }  // namespace frame

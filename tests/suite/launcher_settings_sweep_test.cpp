@@ -86,5 +86,38 @@ TEST(LauncherUpdateSweep, EveryLineWithAnyTextAndEveryCutStartsTheLauncherWithTh
   settingsweep::SweepFile(f);
 }
 
+// Both files' numbers at their ranges' edges: the state through the
+// launcher's end, the reminder through the version dialog's OK.
+TEST(LauncherSettingsSweep, EveryNumberAtItsRangesEdgesStartsTheLauncherAndIsHeldToItsRange) {
+  testsupport::TempFolder tmp("launcher_settings_ranges");
+  fs::create_directories(tmp.Path() / "app");
+  fs::create_directories(tmp.Path() / "home" / "VORMIND_Series" / "Zenk12");
+  const ZenkMenuInputs inputs = settingsweep::LauncherInputs(tmp.Path());
+  std::unique_ptr<ZenkMenu> window;
+  settingsweep::Program state;
+  state.Name = "ZenkMenu12 ZENK.MNU";
+  state.File = tmp.Path() / "home" / "VORMIND_Series" / "Zenk12" / kStateFile;
+  state.Start = [&] { return settingsweep::StartLauncher(window, inputs); };
+  state.Window = [&]() -> const QWidget& { return *window; };
+  state.Save = [&] {
+    platform::ScriptedMessageBoxes boxes;
+    window->close();
+  };
+  settingsweep::SweepRanges(state, LauncherStateFields());
+
+  settingsweep::Program update = state;
+  update.Name = "ZenkMenu12 UPDATE.INI";
+  update.File = tmp.Path() / "home" / "VORMIND_Series" / "Zenk12" / kUpdateFile;
+  update.Save = [&] {
+    platform::ScriptedModalDialogs dialogs;
+    dialogs.Queue([](QDialog& dialog) {
+      if (auto* version = dynamic_cast<VersionDialog*>(&dialog)) version->BtnOK_Click();
+    });
+    platform::ScriptedMessageBoxes boxes;
+    window->BtnVersion_Click();
+  };
+  settingsweep::SweepRanges(update, UpdateSettingsFields());
+}
+
 }  // namespace
 }  // namespace launcher

@@ -12,23 +12,34 @@
 namespace section {
 namespace {
 
-class SectionSettingsSweep : public VesnorWindowTest {};
+class SectionSettingsSweep : public VesnorWindowTest {
+ protected:
+  settingsweep::Program Program() {
+    Start();  // the first start makes the work folder
+    settingsweep::Program p;
+    p.Name = "Vesnor12";
+    p.File = SectionMnuFilePath(D().Session.Paths.WorkDir);
+    p.Start = [this] {
+      Start();
+      return !::testing::Test::HasFatalFailure() && W().isVisible();
+    };
+    p.Window = [this]() -> const QWidget& { return W(); };
+    p.Save = [this] {
+      platform::ScriptedMessageBoxes boxes;
+      W().MnuEnd_Click();
+    };
+    return p;
+  }
+};
 
 TEST_F(SectionSettingsSweep, EveryLineWithAnyTextAndEveryCutStartsTheProgramWithItsWindowOnTheScreen) {
-  Start();  // the first start makes the work folder
-  settingsweep::Program p;
-  p.Name = "Vesnor12";
-  p.File = SectionMnuFilePath(D().Session.Paths.WorkDir);
-  p.Start = [&] {
-    Start();
-    return !::testing::Test::HasFatalFailure() && W().isVisible();
-  };
-  p.Window = [&]() -> const QWidget& { return W(); };
-  p.Save = [&] {
-    platform::ScriptedMessageBoxes boxes;
-    W().MnuEnd_Click();
-  };
-  settingsweep::Sweep(p);
+  settingsweep::Sweep(Program());
+}
+
+TEST_F(SectionSettingsSweep, EveryNumberAtItsRangesEdgesStartsTheProgramAndIsHeldToItsRange) {
+  const settingsweep::Program p = Program();
+  SectionDoc& d = D();
+  settingsweep::SweepRanges(p, SectionMnuFields(d.Session, d.Model.FileSettings, d.Model.CalcSettings, d.View.ViewState));
 }
 
 }  // namespace

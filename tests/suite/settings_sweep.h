@@ -20,13 +20,19 @@
 #include <QScreen>
 #include <QWidget>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "common/startup/settings_lines.h"
 #include "launcher/ui/zenk_menu.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
@@ -189,6 +195,113 @@ inline void Sweep(const Program& p) {
     const std::vector<std::string> cut(defaults.begin(), defaults.begin() + static_cast<std::ptrdiff_t>(keep));
     const std::string what = "cut after line " + std::to_string(keep);
     ExpectDefaults(p, defaults, StartAndSave(p, cut, what), what, keep);
+  }
+}
+
+// ---- Every number at its range's edges -------------------------------------
+//
+// The fields a settings file's layout declares (its SettingsFieldTable):
+// every number of the file at once at one edge in each round: the least and
+// the most of its range, one beyond each, and its type's own edges. The
+// program starts each time with its window on the screen (an abort ends the
+// test program), and what it writes back holds each number within its
+// range.
+
+enum class Edge { Least, Most, BelowLeast, AboveMost, TypeLowest, TypeHighest };
+inline constexpr Edge kEdges[] = {Edge::Least,      Edge::Most,       Edge::BelowLeast,
+                                  Edge::AboveMost,  Edge::TypeLowest, Edge::TypeHighest};
+
+inline const char* EdgeName(Edge e) {
+  switch (e) {
+    case Edge::Least: return "the least of each range";
+    case Edge::Most: return "the most of each range";
+    case Edge::BelowLeast: return "one below each range";
+    case Edge::AboveMost: return "one above each range";
+    case Edge::TypeLowest: return "each type's lowest";
+    case Edge::TypeHighest: return "each type's highest";
+  }
+  return "";
+}
+
+// A number as a settings line holds it: a whole number in digits, a single
+// or double with the digits that give it back.
+inline std::string NumberLine(const startup::SettingsField& f, long double x) {
+  char text[64];
+  switch (f.Kind) {
+    case startup::FieldKind::Int16:
+    case startup::FieldKind::Int32: std::snprintf(text, sizeof text, "%lld", static_cast<long long>(x)); break;
+    case startup::FieldKind::Single: std::snprintf(text, sizeof text, "%.9G", static_cast<double>(x)); break;
+    default: std::snprintf(text, sizeof text, "%.17G", static_cast<double>(x)); break;
+  }
+  return text;
+}
+
+inline long double TypeLowest(startup::FieldKind kind) {
+  switch (kind) {
+    case startup::FieldKind::Int16: return std::numeric_limits<std::int16_t>::lowest();
+    case startup::FieldKind::Int32: return std::numeric_limits<std::int32_t>::lowest();
+    case startup::FieldKind::Single: return std::numeric_limits<float>::lowest();
+    default: return std::numeric_limits<double>::lowest();
+  }
+}
+
+inline std::string EdgeLine(const startup::SettingsField& f, Edge e) {
+  switch (e) {
+    case Edge::Least: return NumberLine(f, f.Least);
+    case Edge::Most: return NumberLine(f, f.Most);
+    case Edge::BelowLeast: return NumberLine(f, static_cast<long double>(f.Least) - 1);
+    case Edge::AboveMost: return NumberLine(f, static_cast<long double>(f.Most) + 1);
+    case Edge::TypeLowest: return NumberLine(f, TypeLowest(f.Kind));
+    case Edge::TypeHighest: return NumberLine(f, -TypeLowest(f.Kind) - (f.Kind == startup::FieldKind::Int16 ||
+                                                                        f.Kind == startup::FieldKind::Int32));
+  }
+  return {};
+}
+
+// The number a line written back holds, or none.
+inline std::optional<double> NumberIn(const std::string& line) {
+  try {
+    std::size_t used = 0;
+    const double x = std::stod(line, &used);
+    while (used < line.size() && line[used] == ' ') ++used;
+    if (used == line.size()) return x;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+inline void SweepRanges(const Program& p, const std::vector<startup::SettingsField>& fields) {
+  const WindowsKeptWhole whole;
+  const std::vector<std::string> defaults = StartAndSave(p, {}, "no settings file");
+  ASSERT_GE(defaults.size(), fields.size() - 1) << p.Name << ": the file's lines and its layout's";
+  std::size_t numbers = 0;
+  for (const startup::SettingsField& f : fields) {
+    if (!f.IsNumber()) continue;
+    ++numbers;
+    // The default lies in the field's range.
+    if (IsDerived(p, static_cast<std::size_t>(f.Line - 1))) continue;
+    const std::optional<double> x = NumberIn(defaults[static_cast<std::size_t>(f.Line - 1)]);
+    ASSERT_TRUE(x.has_value()) << p.Name << ": line " << f.Line << " holds no number by default";
+    EXPECT_TRUE(*x >= f.Least && *x <= f.Most)
+        << p.Name << ": line " << f.Line << "'s default " << *x << " lies beyond [" << f.Least << ", " << f.Most << "]";
+  }
+  ASSERT_GT(numbers, 0u) << p.Name;
+  for (const Edge e : kEdges) {
+    std::vector<std::string> lines = defaults;
+    for (const startup::SettingsField& f : fields) {
+      if (f.IsNumber()) lines[static_cast<std::size_t>(f.Line - 1)] = EdgeLine(f, e);
+    }
+    const std::string what = std::string("every number at ") + EdgeName(e);
+    const std::vector<std::string> written = StartAndSave(p, lines, what);
+    if (written.empty()) continue;
+    for (const startup::SettingsField& f : fields) {
+      const std::size_t at = static_cast<std::size_t>(f.Line - 1);
+      if (!f.IsNumber() || IsDerived(p, at) || at >= written.size()) continue;
+      const std::optional<double> x = NumberIn(written[at]);
+      EXPECT_TRUE(x.has_value() && *x >= f.Least && *x <= f.Most)
+          << p.Name << ": " << what << ": line " << f.Line << " read " << lines[at] << ", written back "
+          << Show(written, at) << ", beyond [" << f.Least << ", " << f.Most << "]";
+    }
   }
 }
 

@@ -18,13 +18,13 @@
 namespace vibration {
 namespace {
 
-TEST(RespSettingsSweep, EveryLineWithAnyTextAndEveryCutStartsTheProgramWithItsWindowOnTheScreen) {
-  testsupport::TempFolder dir("resp_settings_sweep");
-  std::unique_ptr<QxResp12> window;
+// The response program started on its sample structure, as the sweeps
+// start it.
+settingsweep::Program RespProgram(const testsupport::TempFolder& dir, std::unique_ptr<QxResp12>& window) {
   settingsweep::Program p;
   p.Name = "QxResp12";
   p.File = dir.Path() / kRespSettingsFileName;
-  p.Start = [&] {
+  p.Start = [&dir, &window] {
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedFileDialogs dialogs;
     platform::ScriptedModalDialogs modals;
@@ -35,33 +35,54 @@ TEST(RespSettingsSweep, EveryLineWithAnyTextAndEveryCutStartsTheProgramWithItsWi
     window = std::make_unique<QxResp12>();
     return window->Form_Load(in);
   };
-  p.Window = [&]() -> const QWidget& { return *window; };
-  p.Save = [&] {
+  p.Window = [&window]() -> const QWidget& { return *window; };
+  p.Save = [&window] {
     platform::ScriptedMessageBoxes boxes;
     window->MnuEnd_Click();
   };
-  settingsweep::Sweep(p);
+  return p;
 }
 
-class ModeSettingsSweep : public modetest::ModeWindowBase {};
+TEST(RespSettingsSweep, EveryLineWithAnyTextAndEveryCutStartsTheProgramWithItsWindowOnTheScreen) {
+  testsupport::TempFolder dir("resp_settings_sweep");
+  std::unique_ptr<QxResp12> window;
+  settingsweep::Sweep(RespProgram(dir, window));
+}
+
+TEST(RespSettingsSweep, EveryNumberAtItsRangesEdgesStartsTheProgramAndIsHeldToItsRange) {
+  testsupport::TempFolder dir("resp_settings_ranges");
+  std::unique_ptr<QxResp12> window;
+  settingsweep::SweepRanges(RespProgram(dir, window), RespSettingsFields(RespSettings{}));
+}
+
+class ModeSettingsSweep : public modetest::ModeWindowBase {
+ protected:
+  settingsweep::Program Program() {
+    StageExchange();
+    settingsweep::Program p;
+    p.Name = "QxMode12";
+    p.File = Work() / mode::kModeSettingsFileName;
+    p.Start = [this] {
+      platform::ScriptedMessageBoxes boxes;
+      platform::ScriptedFileDialogs dialogs;
+      platform::ScriptedModalDialogs modals;
+      return StartWith("");
+    };
+    p.Window = [this]() -> const QWidget& { return *window_; };
+    p.Save = [this] {
+      platform::ScriptedMessageBoxes boxes;
+      window_->SaveSettings();
+    };
+    return p;
+  }
+};
 
 TEST_F(ModeSettingsSweep, EveryLineWithAnyTextAndEveryCutStartsTheProgramWithItsWindowOnTheScreen) {
-  StageExchange();
-  settingsweep::Program p;
-  p.Name = "QxMode12";
-  p.File = Work() / mode::kModeSettingsFileName;
-  p.Start = [&] {
-    platform::ScriptedMessageBoxes boxes;
-    platform::ScriptedFileDialogs dialogs;
-    platform::ScriptedModalDialogs modals;
-    return StartWith("");
-  };
-  p.Window = [&]() -> const QWidget& { return *window_; };
-  p.Save = [&] {
-    platform::ScriptedMessageBoxes boxes;
-    window_->SaveSettings();
-  };
-  settingsweep::Sweep(p);
+  settingsweep::Sweep(Program());
+}
+
+TEST_F(ModeSettingsSweep, EveryNumberAtItsRangesEdgesStartsTheProgramAndIsHeldToItsRange) {
+  settingsweep::SweepRanges(Program(), mode::ModeSettingsFields(mode::ModeSettings{}));
 }
 
 }  // namespace

@@ -5,12 +5,24 @@
 // up (nested ones too) checked as they come up, then closed. Findings are
 // kept once, by the form, the control, the fault and the other control,
 // and every form is known by the class that made it.
+//
+// Every list of numbered entries the forms show is typed into as a user
+// types: each entry's number with real key events into the closed list,
+// and into the open list followed by Enter, which must pick that entry;
+// the form is checked again with each list at its last entry (the widest
+// counter beside it), and the list is put back.
 
 #include <gtest/gtest.h>
 #include <cxxabi.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
+#include <QListView>
+#include <QPointer>
+#include <QTest>
 #include <QTabWidget>
 #include <QWidget>
 #include <cstdlib>
@@ -20,6 +32,8 @@
 #include <span>
 #include <string>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -28,6 +42,7 @@
 #include "platform/qt/desktop.h"
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/number_list_keys.h"
 
 namespace testsupport {
 
@@ -63,12 +78,15 @@ class CaptionChecker {
     Met(form);
     for (const QWidget* part : form.findChildren<QWidget*>()) Met(*part);
     Record(form);
+    std::set<const QWidget*> typed;
+    TypeNumberLists(form, typed);
     for (QTabWidget* tab : form.findChildren<QTabWidget*>()) {
       const int shown = tab->currentIndex();
       for (int i = 0; i < tab->count(); ++i) {
         tab->setCurrentIndex(i);
         Settle();
         Record(form);
+        TypeNumberLists(form, typed);
       }
       tab->setCurrentIndex(shown);
     }
@@ -100,6 +118,8 @@ class CaptionChecker {
   const std::set<std::string>& FormsMet() const { return formsMet_; }
   // Every finding by its key, with its description.
   const std::map<std::string, std::string>& Findings() const { return findings_; }
+  // The number lists typed into, by form and name.
+  const std::set<std::string>& ListsTyped() const { return listsTyped_; }
 
  private:
   static constexpr int kDialogsAtMost = 12;
@@ -114,7 +134,111 @@ class CaptionChecker {
     }
   }
 
+  // The lists of numbered entries that show on the form as it stands and
+  // take keys, each typed into once.
+  void TypeNumberLists(QWidget& form, std::set<const QWidget*>& typed) {
+    // What a choice brings up is answered and closed, nothing is started.
+    platform::ScriptedModalDialogs dialogs;
+    platform::ScriptedMessageBoxes boxes;
+    platform::ScriptedDesktop desktop;
+    platform::ScriptedProcessStart processes;
+    for (QComboBox* list : form.findChildren<QComboBox*>()) {
+      if (list->window() != &form || typed.count(list) > 0 || !Takes(*list) || list->isEditable() ||
+          !platform::OffersWholeNumbers(*list)) {
+        continue;
+      }
+      typed.insert(list);
+      TypeInto(form, *list);
+    }
+    for (QListView* list : form.findChildren<QListView*>()) {
+      if (list->window() != &form || typed.count(list) > 0 || !Takes(*list) || !platform::OffersWholeNumbers(*list)) {
+        continue;
+      }
+      typed.insert(list);
+      TypeInto(form, *list);
+    }
+  }
+
+  // A list on the page in front that takes keys; one the form keeps
+  // hidden until it is needed (a row editor's) is shown for the typing.
+  static bool Takes(const QWidget& list) {
+    const QWidget* parent = list.parentWidget();
+    return list.isEnabled() && parent != nullptr && parent->isVisible();
+  }
+
+  // The entries to type: each number once (the first entry of a number is
+  // the one typed), the empty ones left out.
+  template <class Text>
+  static std::vector<std::pair<int, QString>> NumberedEntries(int count, Text text) {
+    std::vector<std::pair<int, QString>> entries;
+    std::set<QString> seen;
+    for (int i = 0; i < count; ++i) {
+      const QString number = platform::NumberOfEntry(text(i));
+      if (!number.isEmpty() && seen.insert(number).second) entries.emplace_back(i, number);
+    }
+    return entries;
+  }
+
+  static void BeginANumber(QWidget& list) {
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(&list, &out);
+  }
+
+  void Fault(const QWidget& form, const QWidget& list, const std::string& how, const QString& number, int wanted,
+             int got) {
+    const std::string key = FormClassOf(form) + ": " + list.objectName().toStdString() + " " + how;
+    findings_.emplace(key, key + ": typed \"" + number.toStdString() + "\" picks entry " + std::to_string(got) +
+                               ", not " + std::to_string(wanted));
+  }
+
+  void TypeInto(QWidget& form, QComboBox& list) {
+    listsTyped_.insert(FormClassOf(form) + " " + list.objectName().toStdString());
+    const QPointer<QComboBox> alive(&list);
+    const bool hidden = list.isHidden();
+    if (hidden) list.show();
+    const int before = list.currentIndex();
+    const auto entries = NumberedEntries(list.count(), [&](int i) { return list.itemText(i); });
+    for (const auto& [entry, number] : entries) {
+      BeginANumber(list);
+      QTest::keyClicks(&list, number);
+      if (!alive) return;
+      if (list.currentIndex() != entry) Fault(form, list, "closed", number, entry, list.currentIndex());
+      list.showPopup();
+      QTest::keyClicks(list.view(), number);
+      QTest::keyClick(list.view(), Qt::Key_Return);
+      if (!alive) return;
+      list.hidePopup();
+      if (list.currentIndex() != entry) Fault(form, list, "open", number, entry, list.currentIndex());
+    }
+    if (!entries.empty()) {
+      list.setCurrentIndex(entries.back().first);
+      Settle();
+      Record(form);
+    }
+    if (!alive) return;
+    list.setCurrentIndex(before);
+    if (hidden) list.hide();
+    Settle();
+  }
+
+  void TypeInto(QWidget& form, QListView& list) {
+    listsTyped_.insert(FormClassOf(form) + " " + list.objectName().toStdString());
+    const QModelIndex before = list.currentIndex();
+    const QModelIndex root = list.rootIndex();
+    QAbstractItemModel* model = list.model();
+    const auto entries =
+        NumberedEntries(model->rowCount(root), [&](int row) { return model->index(row, 0, root).data().toString(); });
+    for (const auto& [entry, number] : entries) {
+      BeginANumber(list);
+      QTest::keyClicks(&list, number);
+      if (list.currentIndex().row() != entry) Fault(form, list, "list", number, entry, list.currentIndex().row());
+    }
+    list.setCurrentIndex(before);
+    Settle();
+  }
+
   std::span<const platform::IntendedOverlap> intended_;
+  std::set<std::string> listsTyped_;
   void Met(const QWidget& form) {
     formsMet_.insert(FormClassOf(form));
     for (const QMetaObject* m = form.metaObject()->superClass(); m != nullptr; m = m->superClass()) {

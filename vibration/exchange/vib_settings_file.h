@@ -53,21 +53,23 @@ struct VibSettingsCommon {
 
 template <class V>
 void VibSettingsHead(VibSettingsCommon& s, V& v) {
-  for (auto& x : s.Window) v(x);
-  for (auto& x : s.Preview) v(x);
+  using startup::kSwitch, startup::Choice;
+  for (auto& x : s.Window) v(x, startup::kWindowTwips);
+  for (auto& x : s.Preview) v(x, startup::kWindowTwips);
   v(s.ResultFolder), v(s.BmpFolder), v(s.PdfFolder), v(s.CsvFolder), v(s.HtmlFolder);
   v(s.FontSize);
   for (auto& x : s.Margins) v(x);
   v(s.LineSpacing);
-  v(s.PrintMode), v(s.RowShading), v(s.ImageScale), v(s.ImageColour);
-  v(s.PageOut), v(s.FirstPage), v(s.PageSum), v(s.PageInputSum), v(s.TotalPages), v(s.PagePosition);
-  for (auto& x : s.BaseWidths) v(x);
-  for (auto& x : s.MassWidths) v(x);
+  v(s.PrintMode), v(s.RowShading, Choice(3)), v(s.ImageScale), v(s.ImageColour, Choice(2));
+  v(s.PageOut, kSwitch), v(s.FirstPage), v(s.PageSum, kSwitch), v(s.PageInputSum, kSwitch), v(s.TotalPages),
+      v(s.PagePosition, Choice(3));
+  for (auto& x : s.BaseWidths) v(x, startup::kReportColumnWidth);
+  for (auto& x : s.MassWidths) v(x, startup::kReportColumnWidth);
 }
 
 template <class V>
 void VibSettingsTail(VibSettingsCommon& s, V& v) {
-  v(s.Title), v(s.HeaderFile), v(s.HeaderDate);
+  v(s.Title), v(s.HeaderFile, startup::kSwitch), v(s.HeaderDate, startup::kSwitch);
   for (auto& x : s.Delimiters) v(x);
   v.Comment(s.Comment);
 }
@@ -96,6 +98,15 @@ template <class S, class Layout>
 startup::SettingsSaveResult SaveVibSettings(const std::string& path, const S& settings, Layout layout) {
   S copy = settings;
   return startup::SaveSettingsFile(path, [&copy, &layout](startup::SettingsFileWriter& w) { layout(copy, w); });
+}
+
+// Every line of the file with what it holds and its range.
+template <class S, class Layout>
+std::vector<startup::SettingsField> VibSettingsFields(const S& settings, Layout layout) {
+  startup::SettingsFieldTable table;
+  S copy = settings;
+  layout(copy, table);
+  return table.Fields();
 }
 
 // The comment keeps at most maxCommentLines lines.

@@ -7,18 +7,20 @@ namespace {
 
 template <class V>
 void Layout(ModeSettings& s, V& v) {
+  using startup::kSwitch, startup::Choice;
   VibSettingsHead(s, v);
-  for (auto& x : s.ResultWidths) v(x);
-  v(s.AccuracyIndex), v(s.AccuracyName), v(s.Divisions), v(s.SignificantDigits);
+  for (auto& x : s.ResultWidths) v(x, startup::kReportColumnWidth);
+  v(s.AccuracyIndex, Choice(5)), v(s.AccuracyName), v(s.Divisions), v(s.SignificantDigits);
   v(s.DampMassRate), v(s.DampStiffRate), v(s.FrameDelay);
-  v(s.ZoomMode), v(s.ClickRotation), v(s.OffsetAngle);
-  v(s.NodeNumbers), v(s.ElemNumbers), v(s.MatNumbers), v(s.GlobalAxes), v(s.MemberAxes), v(s.MemberColours);
-  v(s.TextSize), v(s.StrongAxisBold), v(s.SupportFlipOff), v(s.NodeNumbersAside);
+  v(s.ZoomMode, Choice(2)), v(s.ClickRotation), v(s.OffsetAngle);
+  v(s.NodeNumbers, kSwitch), v(s.ElemNumbers, kSwitch), v(s.MatNumbers, kSwitch), v(s.GlobalAxes, Choice(5)),
+      v(s.MemberAxes, kSwitch), v(s.MemberColours);
+  v(s.TextSize), v(s.StrongAxisBold, kSwitch), v(s.SupportFlipOff, kSwitch), v(s.NodeNumbersAside, kSwitch);
   v(s.ModeSize), v(s.AxesSize), v(s.MemberAxesSize), v(s.SupportSize);
   for (auto& x : s.ModeColour) v(x);
   v(s.SectionShapes), v(s.SectionSize);
   for (auto& x : s.SectionColour) v(x);
-  v(s.NodeDots), v(s.NodeDotSize), v(s.MassSize);
+  v(s.NodeDots, kSwitch), v(s.NodeDotSize), v(s.MassSize);
   for (auto& x : s.MassColour) v(x);
   VibSettingsTail(s, v);
 }
@@ -33,6 +35,10 @@ ModeSettings DefaultModeSettings(const std::string& workFolder, float screenWidt
 }
 
 std::vector<std::string> ModeSettingsLines(const ModeSettings& settings) { return VibSettingsLines(settings, kLayout); }
+
+std::vector<startup::SettingsField> ModeSettingsFields(const ModeSettings& settings) {
+  return VibSettingsFields(settings, kLayout);
+}
 
 startup::SettingsSaveResult SaveModeSettings(const std::string& path, const ModeSettings& settings) {
   return SaveVibSettings(path, settings, kLayout);

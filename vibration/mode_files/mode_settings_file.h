@@ -55,6 +55,8 @@ bool ReadModeSettings(const std::string& path, ModeSettings& settings);
 
 // The file's lines, and the reading of given lines (for tests and fuzzing).
 std::vector<std::string> ModeSettingsLines(const ModeSettings& settings);
+// Every line of the file with what it holds and its range.
+std::vector<startup::SettingsField> ModeSettingsFields(const ModeSettings& settings);
 void ReadModeSettingsLines(textfile::LineSource& in, ModeSettings& settings);
 
 }  // namespace vibration::mode

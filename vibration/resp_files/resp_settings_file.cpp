@@ -11,29 +11,32 @@ namespace {
 
 template <class V>
 void Layout(RespSettings& s, V& v) {
+  using startup::kSwitch, startup::Choice;
   VibSettingsHead(s, v);
-  for (auto& x : s.MaxWidths) v(x);
-  for (auto& x : s.ResWidths) v(x);
-  for (auto& x : s.StressWidths) v(x);
-  v(s.NoDispOutput), v(s.NoStressOutput);
-  for (auto& x : s.NodeGridWidths) v(x);
-  v(s.AccuracyIndex), v(s.AccuracyName), v(s.Divisions), v(s.SignificantDigits), v(s.LoadKind);
+  for (auto& x : s.MaxWidths) v(x, startup::kReportColumnWidth);
+  for (auto& x : s.ResWidths) v(x, startup::kReportColumnWidth);
+  for (auto& x : s.StressWidths) v(x, startup::kReportColumnWidth);
+  v(s.NoDispOutput, kSwitch), v(s.NoStressOutput, kSwitch);
+  for (auto& x : s.NodeGridWidths) v(x, startup::kColumnTwips);
+  v(s.AccuracyIndex, Choice(5)), v(s.AccuracyName), v(s.Divisions), v(s.SignificantDigits), v(s.LoadKind, Choice(3));
   for (auto& x : s.StaticG) v(x);
   for (auto& x : s.DynamicG) v(x);
   v(s.DampMass), v(s.DampStiff), v(s.CalcTimeFixed), v(s.StepCount), v(s.ExtForceKind), v(s.ForceRatio);
   v(s.CalcTimeLoad), v(s.LoadPatternName), v(s.CalcTimeAccel), v(s.NsAngle), v(s.AccePatternName);
   v(s.AnimDelay), v(s.AnimStep);
-  v(s.ZoomMode), v(s.ClickRotation), v(s.OffsetAngle);
-  v(s.NodeNumbers), v(s.ElemNumbers), v(s.MatNumbers), v(s.PointLoads), v(s.DistLoads), v(s.MomentLoads);
-  v(s.GlobalAxes), v(s.MemberAxes), v(s.ShowDisp), v(s.ElemColour), v(s.BoldMax), v(s.AxialColour);
-  v(s.FontSizeIndex), v(s.StrongAxisBold), v(s.SupportFlipOff), v(s.NodeNumbersAside);
+  v(s.ZoomMode, Choice(2)), v(s.ClickRotation), v(s.OffsetAngle);
+  v(s.NodeNumbers, kSwitch), v(s.ElemNumbers, kSwitch), v(s.MatNumbers, kSwitch), v(s.PointLoads, kSwitch),
+      v(s.DistLoads, kSwitch), v(s.MomentLoads, kSwitch);
+  v(s.GlobalAxes, Choice(5)), v(s.MemberAxes, kSwitch), v(s.ShowDisp, kSwitch), v(s.ElemColour),
+      v(s.BoldMax, kSwitch), v(s.AxialColour, kSwitch);
+  v(s.FontSizeIndex), v(s.StrongAxisBold, kSwitch), v(s.SupportFlipOff, kSwitch), v(s.NodeNumbersAside, kSwitch);
   v(s.MaxSize), v(s.ZoomAngleText), v(s.ZoomOffsetText), v(s.AxesSize), v(s.MemberAxesSize), v(s.LoadSize),
       v(s.SupportSize);
   v(s.SectionShapes), v(s.SectionSize);
   for (auto& x : s.SectionColour) v(x);
-  v(s.NodeDots), v(s.NodeDotSize), v(s.Masses), v(s.MassSize);
+  v(s.NodeDots, kSwitch), v(s.NodeDotSize), v(s.Masses, kSwitch), v(s.MassSize);
   for (auto& x : s.MassColour) v(x);
-  v(s.Flags), v(s.FlagSize);
+  v(s.Flags, kSwitch), v(s.FlagSize);
   for (auto& x : s.FlagColour) v(x);
   VibSettingsTail(s, v);
 }
@@ -48,6 +51,10 @@ RespSettings DefaultRespSettings(const std::string& workFolder, float screenWidt
 }
 
 std::vector<std::string> RespSettingsLines(const RespSettings& settings) { return VibSettingsLines(settings, kLayout); }
+
+std::vector<startup::SettingsField> RespSettingsFields(const RespSettings& settings) {
+  return VibSettingsFields(settings, kLayout);
+}
 
 startup::SettingsSaveResult SaveRespSettings(const std::string& path, const RespSettings& settings) {
   return SaveVibSettings(path, settings, kLayout);

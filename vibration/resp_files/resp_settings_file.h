@@ -72,6 +72,8 @@ bool ReadRespSettings(const std::string& path, RespSettings& settings);
 
 // The file's lines, and the reading of given lines (for tests and fuzzing).
 std::vector<std::string> RespSettingsLines(const RespSettings& settings);
+// Every line of the file with what it holds and its range.
+std::vector<startup::SettingsField> RespSettingsFields(const RespSettings& settings);
 void ReadRespSettingsLines(textfile::LineSource& in, RespSettings& settings);
 
 // The conditions the settings hold, over those given (the lists' choices by

@@ -201,7 +201,7 @@ void LoadPage::ShowPatternHeader() {
     ComboPLoad->setCurrentIndex(std::clamp<int>(doc_.Model.Patterns.Current, 1, kMaxLoadPatterns) - 1);
   }
   const int current = std::clamp<int>(doc_.Model.Patterns.Current, 1, kMaxLoadPatterns);
-  LblPLoadNo->setText(QString::number(current) + "/" + QString::number(kMaxLoadPatterns));
+  platform::ShowCounter(LblPLoadNo, current, kMaxLoadPatterns);
   const BeamLoadPattern& p = doc_.Model.Patterns.Rec[current];
   SetBoxText(TxtPLoadName, p.Name);
   for (std::size_t i = 0; i < 3; ++i) SetBoxText(TxtPLoadCom[i], p.Comments[i]);

@@ -267,7 +267,7 @@ void MaterialPage::ShowMaterial() {
     ComboZaiScroll->setItemText(j - 1, QString::fromStdString(MaterialListItem(j, m.Name)));
     ComboZaiScroll->setCurrentIndex(j - 1);
   }
-  LblScroll->setText(QString::number(j) + "/" + QString::number(kMaxMaterials));
+  platform::ShowCounter(LblScroll, j, kMaxMaterials);
   if (MaterialModel.LeftCol() != j) MaterialModel.SetLeftCol(std::min(j, MaterialModel.MaxLeftCol()));
   if (TxtZairyoMeisho->text().toStdString() != m.Name) TxtZairyoMeisho->setText(QString::fromStdString(m.Name));
   ShowGroups();

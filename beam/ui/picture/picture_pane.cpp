@@ -293,7 +293,7 @@ void PicturePane::ShowCommandsForResults() {
   FrmPloadScrollBtn->setVisible(selector);
   if (!selector) return;
   const int k = static_cast<int>(at - calculated.begin()) + 1, n = static_cast<int>(calculated.size());
-  LblPloadCnt0->setText(QString::number(k) + "/" + QString::number(n));
+  platform::ShowCounter(LblPloadCnt0, k, n);
   BtnScrollPLoad[6]->setEnabled(k != 1);
   BtnScrollPLoad[7]->setEnabled(k != n);
   const QSignalBlocker quiet(ComboPLoadScroll2);

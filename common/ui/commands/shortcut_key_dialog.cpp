@@ -20,6 +20,7 @@
 #include "platform/qt/desktop.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"
+#include "platform/qt/number_list_keys.h"
 
 namespace commands {
 
@@ -87,6 +88,7 @@ ShortCutKeySet::ShortCutKeySet(const ShortCutScheme& scheme, const ShortCutTable
 
   ComboShortCutKey = new QComboBox(GridShortCut->viewport());
   ComboShortCutKey->setObjectName("ComboShortCutKey");
+  platform::PickTypedNumbers(ComboShortCutKey);
   ComboShortCutKey->setStyleSheet("QComboBox { background-color: rgb(255, 255, 192); }");
   ComboShortCutKey->addItem("なし");
   for (int k = 1; k <= kShortCutSlotCount; ++k) ComboShortCutKey->addItem(Q(ShortCutKeySlots()[static_cast<std::size_t>(k)].Name));

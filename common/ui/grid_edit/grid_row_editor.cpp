@@ -20,7 +20,6 @@
 #include "platform/qt/form_kit.h"
 #include "platform/qt/form_values.h"
 #include "platform/qt/key_codes.h"
-#include "platform/qt/number_list_keys.h"
 
 namespace grid_edit {
 namespace {
@@ -69,8 +68,6 @@ GridRowEditor::GridRowEditor(platform::FormKit& kit, EditTarget& target, platfor
       connect(box, &QLineEdit::textChanged, this, [this, index] { Change(index); });
     } else if (auto* list = qobject_cast<QComboBox*>(w)) {
       connect(list, &QComboBox::currentTextChanged, this, [this, index] { Change(index); });
-      // A material or node number typed into its list is the number taken.
-      platform::PickTypedNumbers(list);
     }
     // A list's own box hands its keys and focus to the list, which takes
     // them here.

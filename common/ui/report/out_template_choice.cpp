@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/core/message_box.h"
+#include "platform/qt/number_list_keys.h"
 
 namespace report {
 
@@ -17,6 +18,7 @@ OutTemplateChoice::OutTemplateChoice(OutTemplateBinding binding, QWidget* parent
   ComboTemplate = new QComboBox(this);
   ComboTemplate->setObjectName("ComboTemplate");
   ComboTemplate->setEditable(false);
+  platform::PickTypedNumbers(ComboTemplate);
   BtnARSet = new QPushButton("設定", this);
   BtnARSet->setObjectName("BtnARSet");
   row->addWidget(ComboTemplate, 1);

@@ -36,6 +36,7 @@
 #include "platform/core/twips.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/screen.h"
+#include "platform/qt/number_list_keys.h"
 
 namespace report {
 namespace {
@@ -177,6 +178,7 @@ ReportPreview::ReportPreview(ReportPages pages, PreviewMode mode, PdfTarget targ
   tool("Tool12", "拡大", "拡大", [this] { ZoomIn(); });
   zoomList_ = new QComboBox(tools_);
   zoomList_->setObjectName("ZoomList");
+  platform::PickTypedNumbers(zoomList_);
   zoomList_->addItems({"ページの幅", "ページ全体"});
   tools_->addWidget(zoomList_);
   connect(zoomList_, &QComboBox::activated, this, [this](int i) { i == 0 ? FitPageWidth() : FitWholePage(); });

@@ -38,6 +38,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/core/twips.h"
+#include "platform/qt/form_kit.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/frame_control.h"
 #include "platform/qt/flex_grid.h"
@@ -354,7 +355,7 @@ void MaterialPage::ShowMaterial(int material) {
     GridZairyo->Model().SetLeftCol(material);
     ComboZaiScroll->setCurrentIndex(material - 1);
   }
-  LblScroll->setText(QString("%1/200").arg(material));
+  platform::ShowCounter(LblScroll, material, kMaxMaterials);
   doc_.View.CurZaiNo = material;
   {
     const QSignalBlocker quiet(TxtZairyoMeisho);
