@@ -136,8 +136,9 @@ class ComboNumberPick : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (list_->isEditable()) return false;
-    NumberTyping* typing = watched == list_ ? &closed_ : watched == view_ ? &open_ : nullptr;
+    // A list that can be typed into takes a number typed into its closed
+    // box as its text; its open list picks as any other's.
+    NumberTyping* typing = watched == list_ && !list_->isEditable() ? &closed_ : watched == view_ ? &open_ : nullptr;
     if (typing == nullptr) return false;
     if (BeginsAnew(event->type())) typing->Reset();
     if (event->type() != QEvent::KeyPress) return false;

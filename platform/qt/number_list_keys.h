@@ -39,8 +39,8 @@ bool OffersWholeNumbers(const QComboBox& list);
 bool OffersWholeNumbers(const QAbstractItemView& list);
 
 // Makes the digits typed into the drop-down list, closed or open, pick the
-// entry of their number while it cannot be typed into and its entries are
-// numbered (looked at at each key, so the list may be refilled in
+// entry of their number while its entries are numbered (a list that can be
+// typed into takes them into its box while it is closed) (looked at at each key, so the list may be refilled in
 // between). Once per list, however often it is called.
 void PickTypedNumbers(QComboBox* list);
 // The same for a list box.

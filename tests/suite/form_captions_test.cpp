@@ -558,6 +558,9 @@ class FrameFormCaptions : public StartedWindowTest {
       d.reject();
       return;
     }
+    // The settings the check's typing changed are laid out first, as the
+    // output waits for.
+    if (!preview->BtnPdfOut->isEnabled()) preview->BtnArvRefresh_Click();
     preview->ChkPassWord->setChecked(true);
     preview->TxtPass->setText("password");
     preview->BtnPdfOut->click();
@@ -572,6 +575,7 @@ TEST_F(FrameFormCaptions, TheSpaceFramesFormsShowEveryCaptionWhole) {
   CheckWindow();
   ASSERT_NO_FATAL_FAILURE(OpenThePagesDialogs());
   RunEveryCommand(checker_, window_->Commands());
+  checker_.TypeListsOf(*window_);
   ExpectEveryCaptionWhole(checker_, "Zenk3D12");
   ExpectListsTyped(checker_, "frame::Zenk3D12",
                    {"ComboZaiScroll", "ComboImgTemplate", "ComboPLoadScroll", "ComboStNo", "ComboEndNo", "ComboZaiNo"});
@@ -582,6 +586,7 @@ TEST_F(FrameFormCaptions, ThePlaneFramesFormsShowEveryCaptionWhole) {
   CheckWindow();
   ASSERT_NO_FATAL_FAILURE(OpenThePagesDialogs());
   RunEveryCommand(checker_, window_->Commands());
+  checker_.TypeListsOf(*window_);
   ExpectEveryCaptionWhole(checker_, "Zenk2D12");
   ExpectListsTyped(checker_, "frame::Zenk3D12",
                    {"ComboZaiScroll", "ComboImgTemplate", "ComboPLoadScroll", "ComboStNo", "ComboEndNo", "ComboZaiNo"});
@@ -656,6 +661,7 @@ TEST_F(ProgramFormCaptions, TheBeamProgramsFormsShowEveryCaptionWhole) {
   // The recent-files list before the open dialog.
   doc.Session.RecentOpts.RecentDlgHide = 0;
   checker_.CheckDialogsOf([&] { window.Commands().Execute(commands::id::FileOpen); }, Reject);
+  checker_.TypeListsOf(window);
 
   ExpectEveryCaptionWhole(checker_, "Bolk12");
 }
@@ -701,6 +707,7 @@ TEST_F(ProgramFormCaptions, TheSectionProgramsFormsShowEveryCaptionWhole) {
     engine.CalcCallback()(60);
     checker_.Check(*engine.Window());
   }
+  checker_.TypeListsOf(window);
   ExpectEveryCaptionWhole(checker_, "Vesnor12");
 }
 
@@ -737,6 +744,7 @@ TEST_F(ProgramFormCaptions, TheModeProgramsFormsShowEveryCaptionWhole) {
   vibration::VibCalcWindow calc("Zenk3D_Vib1Cal", vibration::mode::kModeCalcCaption, &window);
   calc.Form_Load();
   checker_.Check(calc);
+  checker_.TypeListsOf(window);
   ExpectEveryCaptionWhole(checker_, "QxMode12");
 }
 
@@ -764,6 +772,7 @@ TEST_F(ProgramFormCaptions, TheResponseProgramsFormsShowEveryCaptionWhole) {
   const std::unique_ptr<vibration::VibCalcWindow> calc = vibration::MakeRespCalcWindow(&window);
   calc->Form_Load();
   checker_.Check(*calc);
+  checker_.TypeListsOf(window);
   ExpectEveryCaptionWhole(checker_, "QxResp12");
 }
 
@@ -777,6 +786,7 @@ TEST_F(ProgramFormCaptions, TheLaunchersFormsShowEveryCaptionWhole) {
   launcher::SplashWindow splash;
   splash.Timer1.stop();
   checker_.Check(splash);
+  checker_.TypeListsOf(menu);
   ExpectEveryCaptionWhole(checker_, "ZenkMenu12");
 }
 

@@ -20,7 +20,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QListView>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QTest>
 #include <QTabWidget>
@@ -40,6 +42,7 @@
 #include "platform/core/process_start.h"
 #include "platform/qt/caption_check.h"
 #include "platform/qt/desktop.h"
+#include "platform/qt/form_kit.h"
 #include "platform/qt/japanese_ui.h"
 #include "platform/qt/modal.h"
 #include "platform/qt/number_list_keys.h"
@@ -78,19 +81,31 @@ class CaptionChecker {
     Met(form);
     for (const QWidget* part : form.findChildren<QWidget*>()) Met(*part);
     Record(form);
+    // A dialog's lists as it comes up; a main window's, whose choices
+    // change the model, once its other checks are done (TypeListsOf).
+    const bool typing = qobject_cast<QDialog*>(&form) != nullptr;
     std::set<const QWidget*> typed;
-    TypeNumberLists(form, typed);
+    if (typing) TypeNumberLists(form, typed);
     for (QTabWidget* tab : form.findChildren<QTabWidget*>()) {
       const int shown = tab->currentIndex();
       for (int i = 0; i < tab->count(); ++i) {
         tab->setCurrentIndex(i);
         Settle();
         Record(form);
-        TypeNumberLists(form, typed);
+        if (typing) TypeNumberLists(form, typed);
       }
       tab->setCurrentIndex(shown);
     }
     Settle();
+  }
+
+  // Every list of numbered entries of a main window typed into, on every
+  // page it stands on.
+  void TypeListsOf(QWidget& form) {
+    if (!form.isVisible()) form.show();
+    Settle();
+    std::set<const QWidget*> typed;
+    TypeNumberLists(form, typed);
   }
 
   // Runs work with every modal dialog it brings up checked, then handed to
@@ -143,21 +158,49 @@ class CaptionChecker {
     platform::ScriptedDesktop desktop;
     platform::ScriptedProcessStart processes;
     for (QComboBox* list : form.findChildren<QComboBox*>()) {
-      if (list->window() != &form || typed.count(list) > 0 || !Takes(*list) || list->isEditable() ||
-          !platform::OffersWholeNumbers(*list)) {
-        continue;
-      }
+      if (list->window() != &form || typed.count(list) > 0 || !platform::OffersWholeNumbers(*list)) continue;
+      const PagesInFront pages(*list);
+      if (!Takes(*list)) continue;
       typed.insert(list);
       TypeInto(form, *list);
     }
     for (QListView* list : form.findChildren<QListView*>()) {
-      if (list->window() != &form || typed.count(list) > 0 || !Takes(*list) || !platform::OffersWholeNumbers(*list)) {
-        continue;
-      }
+      if (list->window() != &form || typed.count(list) > 0 || !platform::OffersWholeNumbers(*list)) continue;
+      const PagesInFront pages(*list);
+      if (!Takes(*list)) continue;
       typed.insert(list);
       TypeInto(form, *list);
     }
   }
+
+  // The pages of the tab controls a control stands on, brought in front
+  // while it lives (the pages in front before put back).
+  class PagesInFront {
+   public:
+    explicit PagesInFront(QWidget& control) {
+      for (QWidget* w = &control; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+        QWidget* stack = w->parentWidget();
+        auto* tab = stack != nullptr ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tab == nullptr) continue;
+        const int page = tab->indexOf(w);
+        if (page < 0 || page == tab->currentIndex()) continue;
+        shown_.emplace_back(tab, tab->currentIndex());
+        tab->setCurrentIndex(page);
+      }
+      if (!shown_.empty()) Settle();
+    }
+    ~PagesInFront() {
+      for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+        if (it->first) it->first->setCurrentIndex(it->second);
+      }
+      if (!shown_.empty()) Settle();
+    }
+    PagesInFront(const PagesInFront&) = delete;
+    PagesInFront& operator=(const PagesInFront&) = delete;
+
+   private:
+    std::vector<std::pair<QPointer<QTabWidget>, int>> shown_;
+  };
 
   // A list on the page in front that takes keys; one the form keeps
   // hidden until it is needed (a row editor's) is shown for the typing.
@@ -199,10 +242,15 @@ class CaptionChecker {
     const int before = list.currentIndex();
     const auto entries = NumberedEntries(list.count(), [&](int i) { return list.itemText(i); });
     for (const auto& [entry, number] : entries) {
-      BeginANumber(list);
-      QTest::keyClicks(&list, number);
-      if (!alive) return;
-      if (list.currentIndex() != entry) Fault(form, list, "closed", number, entry, list.currentIndex());
+      // A list that can be typed into takes the number as its text while
+      // it is closed.
+      if (!list.isEditable()) {
+        BeginANumber(list);
+        QTest::keyClicks(&list, number);
+        if (!alive) return;
+        if (list.currentIndex() != entry) Fault(form, list, "closed", number, entry, list.currentIndex());
+      }
+      list.setCurrentIndex(entry == 0 && list.count() > 1 ? 1 : 0);
       list.showPopup();
       QTest::keyClicks(list.view(), number);
       QTest::keyClick(list.view(), Qt::Key_Return);
@@ -210,15 +258,27 @@ class CaptionChecker {
       list.hidePopup();
       if (list.currentIndex() != entry) Fault(form, list, "open", number, entry, list.currentIndex());
     }
+    // The counters of the form at the list's last entry (a list shown only
+    // for the typing hidden again).
+    if (hidden) list.hide();
     if (!entries.empty()) {
       list.setCurrentIndex(entries.back().first);
       Settle();
-      Record(form);
+      CheckCounters(form);
     }
     if (!alive) return;
     list.setCurrentIndex(before);
-    if (hidden) list.hide();
     Settle();
+  }
+
+  // Every counter the form shows ("200/200") whole in its label.
+  void CheckCounters(const QWidget& form) {
+    static const QRegularExpression counter("^\\s*\\d+\\s*/\\s*\\d+\\s*$");
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+      if (!label->isVisible() || !counter.match(label->text()).hasMatch() || platform::ShowsWhole(label)) continue;
+      const std::string key = FormClassOf(form) + ": " + label->objectName().toStdString() + " counter cut";
+      findings_.emplace(key, key + ": \"" + label->text().toStdString() + "\" wider than its label");
+    }
   }
 
   void TypeInto(QWidget& form, QListView& list) {
