@@ -69,6 +69,7 @@ template <class Model, class Session, class V>
 void VisitMnuLayout(Model& model, Session& session, V& v) {
   auto& s = session.Settings;
   constexpr startup::Range<float> kWin = startup::kWindowTwips;
+  using startup::kSwitch;
   auto& pre = s.PreView;
   auto& img = s.ImgSet;
   auto& opt = s.Options;
@@ -84,54 +85,61 @@ void VisitMnuLayout(Model& model, Session& session, V& v) {
 
   // Lines 17 to 41: units, section display, report, work-assist settings.
   auto& units = model.Units;
-  v(units.Deflection), v(units.Angle), v(units.Force), v(units.Length), v(units.Pascal);
-  v(session.SectionUnit);
-  v(s.ZaiSele.SigDigits), v(s.ZaiSele.ExpForm), v(s.ZaiSele.ShearArea);
+  v(units.Deflection, startup::Choice(2)), v(units.Angle, startup::Choice(2)), v(units.Force, startup::Choice(4)),
+      v(units.Length, startup::Choice(3)), v(units.Pascal, kSwitch);
+  v(session.SectionUnit, startup::Choice(3));
+  v(s.ZaiSele.SigDigits), v(s.ZaiSele.ExpForm, kSwitch), v(s.ZaiSele.ShearArea);
   v(session.OutTemplate.TemplateFile);
-  v(pre.OptGyoCol, startup::Choice(3)), v(pre.ComboImgScale), v(pre.OptImgColor, startup::Choice(2)), v(pre.ComboFontSize);
+  v(pre.OptGyoCol, startup::Choice(3)), v(pre.ComboImgScale), v(pre.OptImgColor, startup::Choice(2)),
+      v(pre.ComboFontSize);
   v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
   v(pre.ComboGyoukan), v(pre.OptPrintMode, startup::Choice(4));
-  v(s.SizeSet.OptGrid), v(s.SizeSet.GridPitch), v(s.SizeSet.OptSnap), v(s.SizeSet.SnapPitch);
-  v(img.OptUserSet);
+  v(s.SizeSet.OptGrid, startup::Choice(3)), v(s.SizeSet.GridPitch), v(s.SizeSet.OptSnap), v(s.SizeSet.SnapPitch);
+  v(img.OptUserSet, startup::Range<std::int16_t>{0, 10, startup::Beyond::Default});
 
   // Lines 42 to 111: the picture's display settings and colours.
-  v(img.ChkNodeNo, startup::kSwitch), v(img.ChkNodePos, startup::kSwitch), v(img.ChkNodePosTanDsp, startup::kSwitch), v(img.ChkAutoNodeNo, startup::kSwitch), v(img.ChkZaiNo, startup::kSwitch);
-  v(img.ChkLoad, startup::kSwitch), v(img.ChkLoadScale, startup::kSwitch), v(img.ChkDistLoad, startup::kSwitch), v(img.TxtLoadMax);
-  v(img.ChkLoadValDsp, startup::kSwitch), v(img.ChkLoadTanDsp, startup::kSwitch), v(img.ChkPloadName, startup::kSwitch), v(img.ChkPloadScroll, startup::kSwitch);
-  v(img.ChkReForceCol, startup::kSwitch), v(img.TxtSupMax), v(img.ChkReForceValDsp, startup::kSwitch), v(img.ChkReForceTanDsp, startup::kSwitch);
-  v(img.ChkMass, startup::kSwitch), v(img.TxtMassMax), v(img.ChkMassLoad, startup::kSwitch), v(img.ChkMassValDsp, startup::kSwitch), v(img.ChkMassTanDsp, startup::kSwitch);
-  v(img.ChkFlag, startup::kSwitch), v(img.TxtFlagMax);
-  v(img.ChkDisp, startup::kSwitch), v(img.txtDMax), v(img.ChkDispMax, startup::kSwitch), v(img.ChkDispMaxPos, startup::kSwitch), v(img.ChkHenniValDsp, startup::kSwitch),
-      v(img.ChkHenniTanDsp, startup::kSwitch);
-  v(img.ChkMomentFlg, startup::kSwitch), v(img.ChkMomentImgFlg, startup::kSwitch), v(img.ChkMoment, startup::kSwitch), v(img.TxtMMax), v(img.ChkMomentMax, startup::kSwitch),
-      v(img.ChkMomentMaxPos, startup::kSwitch), v(img.ChkMomentValDsp, startup::kSwitch), v(img.ChkMomentTanDsp, startup::kSwitch);
-  v(img.ChkSForce, startup::kSwitch), v(img.TxtFMax), v(img.ChkSForceValDsp, startup::kSwitch), v(img.ChkSForceTanDsp, startup::kSwitch);
-  v(img.ChkValLineCol, startup::kSwitch), v(img.ChkValMarkDsp, startup::kSwitch), v(img.TxtValDspValYuko), v(img.ComboFontSize);
-  v(img.OptVesDsp), v(img.TxtVesDspMax);
+  v(img.ChkNodeNo, kSwitch), v(img.ChkNodePos, kSwitch), v(img.ChkNodePosTanDsp, kSwitch),
+      v(img.ChkAutoNodeNo, kSwitch), v(img.ChkZaiNo, kSwitch);
+  v(img.ChkLoad, kSwitch), v(img.ChkLoadScale, kSwitch), v(img.ChkDistLoad, kSwitch), v(img.TxtLoadMax);
+  v(img.ChkLoadValDsp, kSwitch), v(img.ChkLoadTanDsp, kSwitch), v(img.ChkPloadName, kSwitch),
+      v(img.ChkPloadScroll, kSwitch);
+  v(img.ChkReForceCol, kSwitch), v(img.TxtSupMax), v(img.ChkReForceValDsp, kSwitch), v(img.ChkReForceTanDsp, kSwitch);
+  v(img.ChkMass, kSwitch), v(img.TxtMassMax), v(img.ChkMassLoad, kSwitch), v(img.ChkMassValDsp, kSwitch),
+      v(img.ChkMassTanDsp, kSwitch);
+  v(img.ChkFlag, kSwitch), v(img.TxtFlagMax);
+  v(img.ChkDisp, kSwitch), v(img.txtDMax), v(img.ChkDispMax, kSwitch), v(img.ChkDispMaxPos, kSwitch),
+      v(img.ChkHenniValDsp, kSwitch), v(img.ChkHenniTanDsp, kSwitch);
+  v(img.ChkMomentFlg, kSwitch), v(img.ChkMomentImgFlg, kSwitch), v(img.ChkMoment, kSwitch), v(img.TxtMMax),
+      v(img.ChkMomentMax, kSwitch), v(img.ChkMomentMaxPos, kSwitch), v(img.ChkMomentValDsp, kSwitch),
+      v(img.ChkMomentTanDsp, kSwitch);
+  v(img.ChkSForce, kSwitch), v(img.TxtFMax), v(img.ChkSForceValDsp, kSwitch), v(img.ChkSForceTanDsp, kSwitch);
+  v(img.ChkValLineCol, kSwitch), v(img.ChkValMarkDsp, kSwitch), v(img.TxtValDspValYuko), v(img.ComboFontSize);
+  v(img.OptVesDsp, startup::Choice(3)), v(img.TxtVesDspMax);
   Rgb(img.TxtHiCol, v), Rgb(img.TxtMvSupCol, v), Rgb(img.TxtMvLoadCol, v), Rgb(img.TxtVesDspCol, v);
   Rgb(img.TxtMassDspCol, v), Rgb(img.TxtFlagDspCol, v), Rgb(img.TxtMaxCellCol, v);
-  v(img.ChkMaxCellCol, startup::kSwitch);
+  v(img.ChkMaxCellCol, kSwitch);
 
   // Lines 112 to 158: options, bitmap size, load colours, switches,
   // calculation settings, history copies, page numbers.
-  v(opt.ChkExcelNotDsp, startup::kSwitch), v(opt.ChkExcelSameBook, startup::kSwitch);
+  v(opt.ChkExcelNotDsp, kSwitch), v(opt.ChkExcelSameBook, kSwitch);
   v(bmp.OptBmpMode), v(bmp.TxtW), v(bmp.TxtH), v(bmp.WidthMm), v(bmp.HeightMm);
   v(bmp.TemplateText), v(bmp.OptUserSet);
   Rgb(img.TxtLoadFDspCol, v), Rgb(img.TxtLoadMDspCol, v), Rgb(img.TxtLoadDDspCol, v);
-  v(opt.ChkExlImgPaste, startup::kSwitch);
+  v(opt.ChkExlImgPaste, kSwitch);
   v(bmp.ResCell), v(opt.ResCell), v(bmp.ImgCell);
   v(opt.SSTab1);
-  v(img.OptZoomMode);
-  v(s.OptResFontSize), v(s.ChkZaiCol, startup::kSwitch);
-  v(session.RecentOpts.RecentDlgHide), v(session.RecentOpts.RecentSort);
-  v(img.ChkDspPloadMax, startup::kSwitch);
+  v(img.OptZoomMode, startup::Choice(2));
+  v(s.OptResFontSize, startup::Choice(3)), v(s.ChkZaiCol, kSwitch);
+  v(session.RecentOpts.RecentDlgHide, kSwitch), v(session.RecentOpts.RecentSort, kSwitch);
+  v(img.ChkDspPloadMax, kSwitch);
   GravityText(v, s.TxtGV);
   auto& clc = session.ClcSet;
-  v(clc.AccuracyLevel), v(clc.AccuracyName), v(clc.PrecisionFactor), v(clc.SigDigits);
+  v(clc.AccuracyLevel, startup::Choice(4)), v(clc.AccuracyName), v(clc.PrecisionFactor), v(clc.SigDigits);
   v(opt.BendingFactor), v(opt.ShearFactor);
   auto& hist = s.History;
-  v(hist.AutoSave), v(hist.AutoDelete), v(hist.ComboDay), v(hist.OptTimeDsp);
-  v(pre.ChkInsKoumoku, startup::kSwitch), v(pre.ChkPageOut, startup::kSwitch), v(pre.PageStart), v(pre.ChkPageSum, startup::kSwitch), v(pre.ChkPageInpSum, startup::kSwitch);
+  v(hist.AutoSave, kSwitch), v(hist.AutoDelete, kSwitch), v(hist.ComboDay), v(hist.OptTimeDsp, startup::Choice(2));
+  v(pre.ChkInsKoumoku, kSwitch), v(pre.ChkPageOut, kSwitch), v(pre.PageStart), v(pre.ChkPageSum, kSwitch),
+      v(pre.ChkPageInpSum, kSwitch);
   v(pre.PageSum), v(pre.OptPagePos, startup::Choice(3));
   v.Reserved(kReservedLines);
 
@@ -140,7 +148,7 @@ void VisitMnuLayout(Model& model, Session& session, V& v) {
 
   // Lines 181 to 219: title, report header, CAD layers; then the comment.
   v(model.Info.Title);
-  v(pre.ChkFile, startup::kSwitch), v(pre.Chkdate, startup::kSwitch);
+  v(pre.ChkFile, kSwitch), v(pre.Chkdate, kSwitch);
   for (auto& d : pre.TxtDeli) v(d);
   v(s.LaySet.TxtScale);
   for (int i = 0; i < kBeamLayerItems; ++i) v(s.LaySet.TxtLayer[i]), v(s.LaySet.TxtCol[i]);

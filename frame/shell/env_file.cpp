@@ -32,6 +32,7 @@ template <class Model, class Session, class V>
 void VisitLayout(Model& model, Session& session, V& v) {
   auto& s = session.Settings;
   using startup::Choice;
+  using startup::kSwitch;
   constexpr startup::Range<float> kWin = startup::kWindowTwips;
 
   // Lines 1-19: window rectangles and folders.
@@ -47,68 +48,72 @@ void VisitLayout(Model& model, Session& session, V& v) {
 
   // Lines 20-60: dialogs, units and calculation settings.
   auto& dxf = s.FileDXFIN;
-  v(dxf.OptDxfType, Choice(2)), v(dxf.OptDxfType2, Choice(3)), v(dxf.TxtZahyo), v(dxf.ChkKijun, startup::kSwitch), v(dxf.ComboLayer);
+  v(dxf.OptDxfType, Choice(2)), v(dxf.OptDxfType2, Choice(3)), v(dxf.TxtZahyo), v(dxf.ChkKijun, kSwitch),
+      v(dxf.ComboLayer);
   auto& units = model.Model.Units;
-  v(units.Deflection), v(units.Force), v(units.Length), v(units.Pascal);
-  v(s.ZaiSele.ComboVesTan, Choice(3)), v(s.ZaiSele.MatSigDigits), v(s.ZaiSele.MatExpForm);
-  v(model.ClcSet.ChkSendanVesnor, startup::kSwitch);
+  v(units.Deflection, Choice(4)), v(units.Force, Choice(4)), v(units.Length, Choice(3)), v(units.Pascal, kSwitch);
+  v(s.ZaiSele.ComboVesTan, Choice(3)), v(s.ZaiSele.MatSigDigits), v(s.ZaiSele.MatExpForm, kSwitch);
+  v(model.ClcSet.ChkSendanVesnor, kSwitch);
   v(s.OutTemplateName);
   auto& pre = s.PreView;
-  v(pre.OptGyoCol, startup::Choice(3)), v(pre.ComboImgScale), v(pre.OptImgColor, startup::Choice(2)), v(pre.ComboFontSize);
+  v(pre.OptGyoCol, startup::Choice(3)), v(pre.ComboImgScale), v(pre.OptImgColor, startup::Choice(2)),
+      v(pre.ComboFontSize);
   v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
   v(pre.ComboGyoukan), v(pre.OptPrintMode, startup::Choice(4));
   auto& clc = model.ClcSet;
   v(clc.ComboSeido), v(clc.SeidoName), v(clc.TxtBunkatu);
   for (auto& g : clc.SelfWeightFactors) v(g);
   v(session.Paths.SigDigits);
-  v(clc.ChkCompStress, startup::kSwitch);
+  v(clc.ChkCompStress, kSwitch);
   for (auto& r : clc.StrengthRatios) v(r);
   v(s.View.ViewClickMode, Choice(2)), v(s.View.ViewClickAngle), v(s.View.ViewFitOffset);
   v.Marker(kZoomDataEnd, OnMismatch::Warn);
 
   // Lines 61-180: image display and output settings.
   auto& img = s.ImgSet;
-  v(img.ChkNodeNo, startup::kSwitch), v(img.ChkElemNo, startup::kSwitch), v(img.ChkZaiNo, startup::kSwitch), v(img.ChkLoad, startup::kSwitch), v(img.ChkDistLoad, startup::kSwitch), v(img.ChkLoadM, startup::kSwitch);
+  v(img.ChkNodeNo, kSwitch), v(img.ChkElemNo, kSwitch), v(img.ChkZaiNo, kSwitch), v(img.ChkLoad, kSwitch),
+      v(img.ChkDistLoad, kSwitch), v(img.ChkLoadM, kSwitch);
   v(img.OptAxisG, Choice(5));
-  v(img.ChkAxisB, startup::kSwitch), v(img.ChkDisp, startup::kSwitch), v(img.ChkElemCol, startup::kSwitch);
-  v(img.ChkDMax, startup::kSwitch), v(img.ChkMoYFlg, startup::kSwitch), v(img.ChkMoZFlg, startup::kSwitch), v(img.ChkMoY, startup::kSwitch), v(img.ChkMoZ, startup::kSwitch);
-  v(img.ChkMMax, startup::kSwitch), v(img.ChkSMax, startup::kSwitch), v(img.ChkSFY, startup::kSwitch), v(img.ChkSFZ, startup::kSwitch);
+  v(img.ChkAxisB, kSwitch), v(img.ChkDisp, kSwitch), v(img.ChkElemCol, kSwitch);
+  v(img.ChkDMax, kSwitch), v(img.ChkMoYFlg, kSwitch), v(img.ChkMoZFlg, kSwitch), v(img.ChkMoY, kSwitch),
+      v(img.ChkMoZ, kSwitch);
+  v(img.ChkMMax, kSwitch), v(img.ChkSMax, kSwitch), v(img.ChkSFY, kSwitch), v(img.ChkSFZ, kSwitch);
   v(img.ComboFontSize);
-  v(img.ChkAxisBS, startup::kSwitch), v(img.ChkSupInRev, startup::kSwitch), v(img.ChkAutoNodeNo, startup::kSwitch), v(img.ChkMomentFlg, startup::kSwitch);
+  v(img.ChkAxisBS, kSwitch), v(img.ChkSupInRev, kSwitch), v(img.ChkAutoNodeNo, kSwitch), v(img.ChkMomentFlg, kSwitch);
   v(img.OptDspCol, Choice(3));
-  v(img.ChkLoadScale, startup::kSwitch), v(img.ChkMaxCellCol, startup::kSwitch);
+  v(img.ChkLoadScale, kSwitch), v(img.ChkMaxCellCol, kSwitch);
   v(img.txtDMax), v(img.txtMMax), v(img.TxtSFMax), v(img.TxtZMAng), v(img.TxtZMoff);
   v(img.TxtAxisGMax), v(img.TxtAxisBMax), v(img.TxtLoadMax), v(img.TxtSupMax);
   Rgb(img.TxtHiCol, v);
-  v(img.ChkNodePntDsp, startup::kSwitch), v(img.TxtNodePntDsp);
+  v(img.ChkNodePntDsp, kSwitch), v(img.TxtNodePntDsp);
   v(img.OptVesDsp, Choice(3)), v(img.TxtVesDspMax);
   Rgb(img.TxtVesDspCol, v);
   Rgb(img.TxtMaxCellCol, v);
   v(s.View.ViewFitPreset, Choice(12));
-  v(s.OptionSet.ChkExcelNotDsp, startup::kSwitch);
-  v(clc.InclinedLengthOption);
+  v(s.OptionSet.ChkExcelNotDsp, kSwitch);
+  v(clc.InclinedLengthOption, Choice(2));
   v(s.Reserved.Line113);
-  v(s.MainPage.ChkZaiImg0, startup::kSwitch);
+  v(s.MainPage.ChkZaiImg0, kSwitch);
   v(s.Reserved.Line115);
-  v(s.MainPage.ChkForceImg, startup::kSwitch), v(s.MainPage.ChkForce3Img, startup::kSwitch), v(s.MainPage.ChkNodeImg, startup::kSwitch);
-  v(img.ChkPloadName, startup::kSwitch);  // written again three lines below, where it is read for good
-  v(s.MainPage.ChkShousai, startup::kSwitch);
+  v(s.MainPage.ChkForceImg, kSwitch), v(s.MainPage.ChkForce3Img, kSwitch), v(s.MainPage.ChkNodeImg, kSwitch);
+  v(img.ChkPloadName, kSwitch);  // written again three lines below, where it is read for good
+  v(s.MainPage.ChkShousai, kSwitch);
   v(clc.TotalReactionZ);
   v(img.OptLineWide, startup::Range<std::int16_t>{1, 3, startup::Beyond::Default});
-  v(img.ChkPloadName, startup::kSwitch), v(img.ChkPloadScroll, startup::kSwitch), v(img.ChkMass, startup::kSwitch);
+  v(img.ChkPloadName, kSwitch), v(img.ChkPloadScroll, kSwitch), v(img.ChkMass, kSwitch);
   v(img.TxtMassMax);
   Rgb(img.TxtMassDspCol, v);
-  v(img.ChkFlag, startup::kSwitch), v(img.TxtFlagMax);
+  v(img.ChkFlag, kSwitch), v(img.TxtFlagMax);
   Rgb(img.TxtFlagDspCol, v);
-  v(img.ChkAcce, startup::kSwitch), v(img.TxtAcceMax);
-  v(img.ChkDim, startup::kSwitch);
+  v(img.ChkAcce, kSwitch), v(img.TxtAcceMax);
+  v(img.ChkDim, kSwitch);
   Rgb(img.TxtDimLineDspCol, v);
   Rgb(img.TxtDimValDspCol, v);
-  v(img.ChkReForce, startup::kSwitch), v(img.ChkReforceLine, startup::kSwitch);
+  v(img.ChkReForce, kSwitch), v(img.ChkReforceLine, kSwitch);
   v(s.MainPage.PLoadCopyNo);
-  v(s.OptionSet.ChkExcelSameBook, startup::kSwitch);
+  v(s.OptionSet.ChkExcelSameBook, kSwitch);
   v(img.OptUserSet);
-  v(img.ChkDspPloadMax, startup::kSwitch);
+  v(img.ChkDspPloadMax, kSwitch);
   auto& bmp = s.BmpSizeSet;
   v(bmp.OptBmpMode), v(bmp.TxtW), v(bmp.TxtH), v(bmp.WidthMm), v(bmp.HeightMm);
   v(bmp.TemplateText), v(bmp.OptUserSet);
@@ -116,49 +121,51 @@ void VisitLayout(Model& model, Session& session, V& v) {
   Rgb(img.TxtLoadMDspCol, v);
   Rgb(img.TxtLoadDDspCol, v);
   Rgb(img.TxtLoadTDDspCol, v);
-  v(s.OptionSet.ChkExlImgPaste, startup::kSwitch);
+  v(s.OptionSet.ChkExlImgPaste, kSwitch);
   v(bmp.ResCell), v(s.OptionSet.ResCell), v(bmp.ImgCell);
   v(s.OptionSet.SSTab1);
   v(s.View.WheelZoomDir, Choice(2)), v(s.View.WheelRotDir, Choice(2));
-  v(s.MainPage.ChkZaiImg2, startup::kSwitch);
-  v(s.RecentDlgHide), v(s.RecentSort);
+  v(s.MainPage.ChkZaiImg2, kSwitch);
+  v(s.RecentDlgHide, kSwitch), v(s.RecentSort, kSwitch);
   v(s.MainPage.ComboDialogWide);
   v.Marker(kImgDataEnd, OnMismatch::Warn);
 
   // Lines 181-271: main-window pages and dialog inputs.
   auto& page = s.MainPage;
-  v(page.OptShuukei), v(page.ChkSumSoukei, startup::kSwitch), v(page.ComboSumLen), v(page.ComboSumJuryo), v(page.TxtSumYuko);
+  v(page.OptShuukei), v(page.ChkSumSoukei, kSwitch), v(page.ComboSumLen), v(page.ComboSumJuryo), v(page.TxtSumYuko);
   auto& ry = model.Ryoiki;
   for (auto& k : ry.Kijun) v(k);
   for (auto& l : ry.Len) v(l);
   v(ry.RegionShown), v(ry.SnapPit), v(ry.RegionPlane);
-  v(clc.HistAutoSave), v(clc.HistAutoDelete), v(clc.HistKeepDays), v(clc.HistDateStyle);
-  v(pre.ChkInsKoumoku, startup::kSwitch), v(pre.ComboInsKoumokuID), v(pre.ChkInsKaragyo, startup::kSwitch), v(pre.ChkInsPageHeader, startup::kSwitch);
-  v(pre.ChkPageOut, startup::kSwitch), v(pre.PageStart), v(pre.ChkPageSum, startup::kSwitch), v(pre.ChkPageInpSum, startup::kSwitch), v(pre.PageSum);
+  v(clc.HistAutoSave, kSwitch), v(clc.HistAutoDelete, kSwitch), v(clc.HistKeepDays), v(clc.HistDateStyle, Choice(2));
+  v(pre.ChkInsKoumoku, kSwitch), v(pre.ComboInsKoumokuID), v(pre.ChkInsKaragyo, kSwitch),
+      v(pre.ChkInsPageHeader, kSwitch);
+  v(pre.ChkPageOut, kSwitch), v(pre.PageStart), v(pre.ChkPageSum, kSwitch), v(pre.ChkPageInpSum, kSwitch),
+      v(pre.PageSum);
   v(pre.OptPagePos, startup::Choice(3));
   auto& ns = s.NodeSet;
   for (auto& t : ns.TxtPit) v(t);
   for (auto& t : ns.TxtStep) v(t);
-  v(ns.ChkSupType, startup::kSwitch);
+  v(ns.ChkSupType, kSwitch);
   v(s.Reserved.Line216), v(s.Reserved.Line217), v(s.Reserved.Line218);
-  v(ns.ChkElemZ, startup::kSwitch), v(ns.ChkLoadSet, startup::kSwitch);
+  v(ns.ChkElemZ, kSwitch), v(ns.ChkLoadSet, kSwitch);
   auto& cp = s.ElemCopy;
   v(cp.ComboCopyNode), v(cp.OptCopySide), v(cp.CopyDistance);
-  v(cp.ChkSupCopy, startup::kSwitch), v(cp.ChkLoadCopy, startup::kSwitch), v(cp.ChkElemGen, startup::kSwitch);
-  v(cp.ComboCopyZai), v(cp.TxtCopyZaiRA), v(cp.ChkMinZ, startup::kSwitch);
+  v(cp.ChkSupCopy, kSwitch), v(cp.ChkLoadCopy, kSwitch), v(cp.ChkElemGen, kSwitch);
+  v(cp.ComboCopyZai), v(cp.TxtCopyZaiRA), v(cp.ChkMinZ, kSwitch);
   auto& mv = s.ElemMove;
   v(mv.ComboKijunNode), v(mv.OptTaishoSide);
   for (auto& d : mv.MoveDistance) v(d);
   auto& add = s.ElemAdd;
-  v(add.ChkSupType, startup::kSwitch), v(add.ChkLoadType, startup::kSwitch), v(add.ChkNodeMarge, startup::kSwitch), v(add.TxtRotZ);
+  v(add.ChkSupType, kSwitch), v(add.ChkLoadType, kSwitch), v(add.ChkNodeMarge, kSwitch), v(add.TxtRotZ);
   v(add.ComboKijunNode), v(add.ComboHaitiNode), v(add.ComboZaiOffset), v(add.OptAddType);
   for (auto& z : add.TxtZahyo) v(z);
-  for (auto& o : s.BatchSet.ChkOutPut) v(o, startup::kSwitch);
-  v(s.OptionSet.ChkNotRefTmp, startup::kSwitch), v(s.OptionSet.ChkEnterMode, startup::kSwitch);
+  for (auto& o : s.BatchSet.ChkOutPut) v(o, kSwitch);
+  v(s.OptionSet.ChkNotRefTmp, kSwitch), v(s.OptionSet.ChkEnterMode, kSwitch);
   Rgb(img.TxtReForceDspCol, v);
   Rgb(img.TxtReMomentDspCol, v);
-  v(dxf.ChkDxfLayZaiNo, startup::kSwitch);
-  for (auto& f : s.OptionSet.ChkForceXSet) v(f, startup::kSwitch);
+  v(dxf.ChkDxfLayZaiNo, kSwitch);
+  for (auto& f : s.OptionSet.ChkForceXSet) v(f, kSwitch);
   v.Reserved(kDiscardedLines);
   v.Marker(kSetDataEnd, OnMismatch::Quiet);
 
@@ -169,7 +176,7 @@ void VisitLayout(Model& model, Session& session, V& v) {
 
   // Line 328 to the end: report title, header, CAD layers, report comment.
   v(model.Model.Title);
-  v(pre.ChkFile, startup::kSwitch), v(pre.Chkdate, startup::kSwitch);
+  v(pre.ChkFile, kSwitch), v(pre.Chkdate, kSwitch);
   for (auto& d : pre.TxtDeli) v(d);
   v(s.LaySet.TxtScale);
   for (int i = 0; i < kLayerItems; ++i) v(s.LaySet.TxtLayer[i]), v(s.LaySet.TxtCol[i]);

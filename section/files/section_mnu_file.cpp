@@ -41,6 +41,10 @@ template <class Session, class File, class Calc, class View, class V>
 void VisitSectionMnu(Session& session, File& f, Calc& calc, View& view, V& v) {
   auto& s = session.Settings;
   constexpr startup::Range<float> kWin = startup::kWindowTwips;
+  using startup::Choice;
+  using startup::kSwitch;
+  // A colour's red, green or blue.
+  constexpr startup::Range<std::int16_t> kColour{0, 255};
   auto& pre = s.PreView;
 
   // Lines 1 to 17: windows, folders, the last choices.
@@ -52,13 +56,13 @@ void VisitSectionMnu(Session& session, File& f, Calc& calc, View& view, V& v) {
   v(s.ZaiOutFolder), v(session.ZaisituPathNow), v(s.LastMaterial);
 
   // Lines 18 to 42: units, grid, material, inputs, results and display.
-  v(f.TanniSys);
+  v(f.TanniSys, Choice(2));
   CaptionNumber(v, f.SeidoText), CaptionNumber(v, f.BunKText);
-  v(calc.GrType);
+  v(calc.GrType, Choice(3));
   v(f.MaterialName), v(f.YoungText), v(f.TrqText), v(f.LenText);
   Switch(v, f.DspZusin), Switch(v, f.GentenMode);
-  v(s.ChkJis, startup::kSwitch);
-  v(f.DanTanni), v(calc.YukoKeta);
+  v(s.ChkJis, kSwitch);
+  v(f.DanTanni, Choice(3)), v(calc.YukoKeta);
   Switch(v, f.ExpDsp);
   v(f.ContourDivText);
   Switch(v, f.DspMaxStress), Switch(v, f.DspNodeElem), Switch(v, f.DspMesh), Switch(v, f.DspElemNo),
@@ -68,18 +72,19 @@ void VisitSectionMnu(Session& session, File& f, Calc& calc, View& view, V& v) {
 
   // Lines 43 to 51: print preview scale, registration options, picture.
   v(s.TxtMaxBai);
-  v(s.ChkSizeImg, startup::kSwitch), v(s.ChkRecDxf, startup::kSwitch), v(pre.OptImgColor, startup::Choice(2));
-  v(view.FontSize), v(view.DimColR), v(view.DimColG), v(view.DimColB);
-  v(s.OptSnapDsp);
+  v(s.ChkSizeImg, kSwitch), v(s.ChkRecDxf, kSwitch), v(pre.OptImgColor, startup::Choice(2));
+  v(view.FontSize), v(view.DimColR, kColour), v(view.DimColG, kColour), v(view.DimColB, kColour);
+  v(s.OptSnapDsp, Choice(2));
 
   // Lines 52 to 71: the report's font, margins, page numbers and header.
   v(pre.ComboFontSize);
   v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
   v(pre.ComboGyoukan);
-  v(pre.ChkPageOut, startup::kSwitch), v(pre.PageStart), v(pre.ChkPageSum, startup::kSwitch), v(pre.ChkPageInpSum, startup::kSwitch), v(pre.PageSum), v(pre.OptPagePos, startup::Choice(3));
+  v(pre.ChkPageOut, kSwitch), v(pre.PageStart), v(pre.ChkPageSum, kSwitch), v(pre.ChkPageInpSum, kSwitch),
+      v(pre.PageSum), v(pre.OptPagePos, startup::Choice(3));
   v(s.TxtMojiPos[0]), v(s.TxtMojiPos[1]);
   v(f.DataTitle);
-  v(pre.ChkFile, startup::kSwitch), v(pre.Chkdate, startup::kSwitch);
+  v(pre.ChkFile, kSwitch), v(pre.Chkdate, kSwitch);
   for (auto& d : pre.TxtDeli) v(d);
   v.Comment(f.DataComment);
 }

@@ -22,6 +22,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The version dialog opened and left with OK, which writes the reminder's
+// file; the interval it shows is the one the launcher holds.
+void OkTheVersionDialog(ZenkMenu& window) {
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([&](QDialog& dialog) {
+    auto* version = dynamic_cast<VersionDialog*>(&dialog);
+    ASSERT_NE(version, nullptr) << dialog.objectName().toStdString();
+    auto* interval = version->findChild<QComboBox*>("ComboDate");
+    ASSERT_NE(interval, nullptr);
+    EXPECT_EQ(interval->currentIndex(), window.Update().IntervalIndex) << "the interval shown";
+    version->BtnOK_Click();
+  });
+  platform::ScriptedMessageBoxes boxes;
+  window.BtnVersion_Click();
+  EXPECT_EQ(dialogs.PendingActions(), 0u) << "the version dialog did not open";
+}
+
 TEST(LauncherSettingsSweep, EveryLineWithAnyTextAndEveryCutStartsTheLauncherWithItsWindowOnTheScreen) {
   testsupport::TempFolder tmp("launcher_settings_sweep");
   fs::create_directories(tmp.Path() / "app");
@@ -69,18 +86,7 @@ TEST(LauncherUpdateSweep, EveryLineWithAnyTextAndEveryCutStartsTheLauncherWithTh
     }
   };
   f.Write = [&] {
-    platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue([&](QDialog& dialog) {
-      auto* version = dynamic_cast<VersionDialog*>(&dialog);
-      ASSERT_NE(version, nullptr) << dialog.objectName().toStdString();
-      auto* interval = version->findChild<QComboBox*>("ComboDate");
-      ASSERT_NE(interval, nullptr);
-      EXPECT_EQ(interval->currentIndex(), window->Update().IntervalIndex) << "the interval shown";
-      version->BtnOK_Click();
-    });
-    platform::ScriptedMessageBoxes boxes;
-    window->BtnVersion_Click();
-    EXPECT_EQ(dialogs.PendingActions(), 0u) << "the version dialog did not open";
+    OkTheVersionDialog(*window);
     return true;
   };
   settingsweep::SweepFile(f);
@@ -108,14 +114,7 @@ TEST(LauncherSettingsSweep, EveryNumberAtItsRangesEdgesStartsTheLauncherAndIsHel
   settingsweep::Program update = state;
   update.Name = "ZenkMenu12 UPDATE.INI";
   update.File = tmp.Path() / "home" / "VORMIND_Series" / "Zenk12" / kUpdateFile;
-  update.Save = [&] {
-    platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue([](QDialog& dialog) {
-      if (auto* version = dynamic_cast<VersionDialog*>(&dialog)) version->BtnOK_Click();
-    });
-    platform::ScriptedMessageBoxes boxes;
-    window->BtnVersion_Click();
-  };
+  update.Save = [&] { OkTheVersionDialog(*window); };
   settingsweep::SweepRanges(update, UpdateSettingsFields());
 }
 

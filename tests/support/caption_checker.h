@@ -157,14 +157,13 @@ class CaptionChecker {
     platform::ScriptedMessageBoxes boxes;
     platform::ScriptedDesktop desktop;
     platform::ScriptedProcessStart processes;
-    for (QComboBox* list : form.findChildren<QComboBox*>()) {
-      if (list->window() != &form || typed.count(list) > 0 || !platform::OffersWholeNumbers(*list)) continue;
-      const PagesInFront pages(*list);
-      if (!Takes(*list)) continue;
-      typed.insert(list);
-      TypeInto(form, *list);
-    }
-    for (QListView* list : form.findChildren<QListView*>()) {
+    TypeListsOfKind<QComboBox>(form, typed);
+    TypeListsOfKind<QListView>(form, typed);
+  }
+
+  template <class List>
+  void TypeListsOfKind(QWidget& form, std::set<const QWidget*>& typed) {
+    for (List* list : form.findChildren<List*>()) {
       if (list->window() != &form || typed.count(list) > 0 || !platform::OffersWholeNumbers(*list)) continue;
       const PagesInFront pages(*list);
       if (!Takes(*list)) continue;
