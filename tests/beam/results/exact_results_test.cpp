@@ -630,5 +630,83 @@ TEST(ExactResults, ThePicturesSmallestBendingSafetyIsTheTablesFactorOfItsRow) {
   EXPECT_GT(compared, 80);
 }
 
+// At an element end inside a span the smallest factor is the strength
+// over the stored stress times the class's factor, to 15 digits as the
+// exact quotient shows them: a double quotient and a double product round
+// twice and move the last digit. The exact quotient by Python's decimals.
+TEST(ExactResults, ThePicturesSmallestBendingSafetyInsideASpanIsTheExactQuotient) {
+  std::mt19937 rng(20261231);
+  std::ostringstream asked;
+  std::vector<std::string> shown;
+  for (int i = 1; i <= 600; ++i) {
+    TestBeam beam = GeneratedBeam(rng, i, Pick(rng, 1, 12));
+    BeamModel& model = beam.model;
+    model.Patterns.Rec[model.Patterns.Current].SafetyClass = static_cast<std::int16_t>(i % 2);
+    BeamModel m = model;
+    FemModel fem;
+    CalcSettings s = beam.settings;
+    s.Divisions = std::min(beam.divisions[1], 300);
+    s.SigDigits = 15;
+    if (RunCalculation(m, fem, s).RunState != CalcRunState::Passed) continue;
+    const AnalysisView a(m, m.Patterns.Current);
+    const SmallestSafety safety = SmallestBendingSafety(a, m, m.Patterns.Current);
+    if (!safety.Found || !(safety.Value > 0)) continue;
+    // The ends at the place the picture names, when none is a row's.
+    std::vector<std::string> ends;
+    bool atRow = false;
+    for (int e = 1; e <= a.Elements(); ++e) {
+      for (const bool second : {false, true}) {
+        const int node = second ? e + 1 : e;
+        if (a.XA(node) != safety.X) continue;
+        if ((node - 1) % a.Divisions() == 0) atRow = true;
+        const double sigma = std::fabs(second ? a.Sigma2(e) : a.Sigma1(e));
+        const int material = m.Results.Rows.at(static_cast<std::size_t>(a.RowOfElement(e))).MaterialNo;
+        const double fb = m.Materials.Rec[material].BendingStrength;
+        if (!(sigma > 1e-7) || !(fb > 0)) continue;
+        char text[128];
+        std::snprintf(text, sizeof text, "%.17g %.17g %d", fb, sigma, i % 2);
+        ends.push_back(text);
+      }
+    }
+    if (atRow || ends.empty()) continue;
+    asked << ends.size();
+    for (const std::string& e : ends) asked << " " << e;
+    asked << "\n";
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.14e", safety.Value);
+    shown.push_back(digits);
+  }
+  ASSERT_GT(shown.size(), 20u) << "smallest factors inside a span";
+  const std::string script =
+      "import sys\n"
+      "from decimal import Decimal, getcontext, ROUND_HALF_UP\n"
+      "getcontext().prec = 60\n"
+      "for line in sys.stdin:\n"
+      "    f = line.split()\n"
+      "    n = int(f[0])\n"
+      "    texts = []\n"
+      "    for k in range(n):\n"
+      "        q = Decimal(float(f[1 + 3*k])) * (Decimal(3) / 2 if f[3 + 3*k] == '1' else 1) / Decimal(float(f[2 + 3*k]))\n"
+      "        e = q.adjusted()\n"
+      "        m = (q.scaleb(-e)).quantize(Decimal('1.00000000000000'), rounding=ROUND_HALF_UP)\n"
+      "        if m >= 10: m, e = m / 10, e + 1\n"
+      "        texts.append('%se%+03d' % (m.quantize(Decimal('1.00000000000000')), e))\n"
+      "    print(','.join(texts))\n";
+  QProcess python;
+  python.start("/usr/bin/python3", {"-c", QString::fromStdString(script)});
+  python.write(QByteArray::fromStdString(asked.str()));
+  python.closeWriteChannel();
+  ASSERT_TRUE(python.waitForFinished(60000));
+  ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+  std::istringstream out(python.readAllStandardOutput().toStdString());
+  std::string exact;
+  // The picture's factor is the exact one of an end there (two ends meet
+  // at a node; either may be the one taken on a tie).
+  for (const std::string& mine : shown) {
+    ASSERT_TRUE(out >> exact);
+    EXPECT_NE(("," + exact + ",").find("," + mine + ","), std::string::npos) << mine << " not among " << exact;
+  }
+}
+
 }  // namespace
 }  // namespace beam
