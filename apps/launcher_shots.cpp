@@ -1,5 +1,10 @@
 // Pictures of the launcher's window, splash and dialogs for a look by eye.
 //
+//   launcher_shots PREFIX fresh
+//     The window as a fresh installation shows it at its first start, with
+//     the CAD list the installation brings (PREFIX-window.png), and nothing
+//     else: the tutorial's first picture.
+//
 //   launcher_shots PREFIX
 //     Starts ZenkMenu12 from the program folder as a user would, but with a
 //     work folder below a temporary folder of its own (so that nothing of
@@ -48,8 +53,9 @@
 #include "platform/qt/screen.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: launcher_shots PREFIX\n");
+  const bool fresh = argc == 3 && std::string(argv[2]) == "fresh";
+  if (argc != 2 && !fresh) {
+    std::fprintf(stderr, "usage: launcher_shots PREFIX [fresh]\n");
     return 2;
   }
   const std::string prefix = argv[1];
@@ -68,6 +74,18 @@ int main(int argc, char** argv) {
   inputs.Today = launcher::Today();
   inputs.ShowSplash = false;
   const std::string work = home.path().toStdString() + "/VORMIND_Series/Zenk12";
+  if (fresh) {
+    // The first start: the update dialog it offers is cancelled.
+    launcher::ZenkMenu window;
+    {
+      platform::ScriptedModalDialogs dialogs;
+      dialogs.Queue([](QDialog& d) { d.reject(); });
+      if (!window.Form_Load(inputs)) return 1;
+    }
+    window.show();
+    shots::PrintMessages(*boxes);
+    return shots::Save(window, prefix + "-window.png") ? 0 : 1;
+  }
   std::filesystem::create_directories(work);
   textfile::WriteTextFile(work + "/PLOTWAY.INI",
                           "1\r\n\"図面工房\",\"/usr/bin/zumenkobo\"\r\n\"設計図CAD\",\"/usr/bin/sekkeizu\"\r\n");

@@ -7,6 +7,7 @@
 #include "beam/analysis/calc_model_build.h"
 #include "beam/analysis/double_double.h"
 #include "beam/document/beam_model_ops.h"
+#include "common/solver/run_shortage.h"
 
 namespace beam {
 namespace {
@@ -81,9 +82,8 @@ std::uint64_t RunMemoryNeed(const BeamModel& model, const FemModel& fem, int div
 
 namespace {
 
-constexpr char kWhatHelps[] =
-    "計算精度の分割数を小さくするか、ほかのプログラムを終了してメモリを空けてください．"
-    "（入力データと計算済みの結果はそのまま残ります．）";
+// The beam's own way of making a run smaller.
+constexpr char kSmallerRun[] = "計算精度の分割数を小さくするか、";
 
 CalcMessage MemoryMessage(std::string text) {
   CalcMessage m;
@@ -101,7 +101,7 @@ std::optional<CalcMessage> MemoryRefusal(std::uint64_t need, std::optional<std::
   const std::uint64_t left = std::max(kFloorLeft, need / 100 * kShareLeftPercent);
   if (need + left <= *offered) return std::nullopt;
   return MemoryMessage("この計算には約" + Megabytes(need + left) + "MBのメモリが必要ですが、使用できるメモリは約" +
-                       Megabytes(*offered) + "MBですので計算を中止します．\r\n" + kWhatHelps);
+                       Megabytes(*offered) + "MBですので計算を中止します．\r\n" + solver::WhatHelpsText(kSmallerRun));
 }
 
 CalcOutcome MemoryShortOutcome(BeamModel& model) {
@@ -109,7 +109,7 @@ CalcOutcome MemoryShortOutcome(BeamModel& model) {
   ClearClcFlag(model, p);
   model.Results.Patterns.at(static_cast<std::size_t>(p)) = BeamPatternResults{};
   return {FemResultState::Abnormal, CalcRunState::Failed,
-          MemoryMessage(std::string("計算に必要なメモリを確保できませんでしたので計算を中止します．\r\n") + kWhatHelps)};
+          MemoryMessage(solver::ShortOfResourcesText(kSmallerRun))};
 }
 
 }  // namespace beam

@@ -132,8 +132,17 @@ SmallestSafety SmallestBendingSafety(const AnalysisView& a, const BeamModel& mod
   if (best < kNegligible) best = 0;
   const bool shortTerm = pattern >= 1 && pattern <= kMaxLoadPatterns && model.Patterns.Rec[pattern].SafetyClass == 1;
   r.Found = true;
-  r.Value = shortTerm ? best * 1.5 : best;
   r.X = x;
+  // The strength over the stored stress, times the class's factor, to the
+  // digits of a DoubleDouble and then stored as the double that shows it,
+  // as the result table makes a row's factor: each rounding of a double on
+  // the way would move the last digit shown.
+  const double stress = std::fabs(bestSecond ? a.Sigma2(bestElement) : a.Sigma1(bestElement));
+  const int bestRow = a.RowOfElement(bestElement);
+  const int material = rows.at(static_cast<std::size_t>(bestRow)).MaterialNo;
+  const double strength =
+      material >= 1 && material <= kMaxMaterials ? model.Materials.Rec[material].BendingStrength : 0;
+  r.Value = best > 0 ? ShownDouble(DoubleDouble(strength) * (shortTerm ? 1.5 : 1.0) / DoubleDouble(stress)) : 0.0;
   // An end at a calculation row shows the factor the result table makes
   // of that side, to all its digits.
   const int node = bestSecond ? bestElement + 1 : bestElement;

@@ -51,9 +51,10 @@ double NumField(const LineSource& in, const RecordFields& r, int field) {
   for (const char c : text) {
     if (c != ' ' && c != '\t') packed += c;
   }
-  if (!packed.empty() && !basic::IsNumeric(packed)) {
-    in.Fail(std::to_string(field) + "番目の値 " + text + " は数値ではありません");
-  }
+  // The writer writes every number, 0 too: an empty field is a value lost
+  // (an edit by hand, a cut line), which would read as 0.
+  if (packed.empty()) in.Fail(std::to_string(field) + "番目の値がありません");
+  if (!basic::IsNumeric(packed)) in.Fail(std::to_string(field) + "番目の値 " + text + " は数値ではありません");
   return in.LeadingNumberOf(text, field);
 }
 

@@ -35,9 +35,10 @@ LineSource OpenBeamDataFile(const std::string& path);
 // The same check of lines already read.
 void RefuseUnreadableText(const std::string& label, const std::vector<std::string>& lines);
 
-// Fields as the beam files are read: the leading number of the field (Val:
-// blanks inside ignored, "1D3" is 1000, a field without a number is 0); a
-// number beyond the range of a double is refused at the current line.
+// Fields as the beam files are read: the number of the field (Val: blanks
+// inside ignored, "1D3" is 1000); an empty field (the writers write every
+// number, 0 too), a field that is no number and a number beyond the range
+// of a double are refused at the current line.
 double NumField(const LineSource& in, const RecordFields& r, int field);
 // NumField as a 16-bit integer, halves to even; outside -32768..32767 refused.
 std::int16_t IntField(const LineSource& in, const RecordFields& r, int field);

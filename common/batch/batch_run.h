@@ -117,6 +117,8 @@ struct SummaryTable final : SummaryLog {
 inline constexpr const char* kFailedMark = "計算失敗";
 // The reason a pattern refused by the data check gives.
 inline constexpr const char* kDataCheckReason = "データチェック";
+// The reason a pattern the system refused memory or threads to gives.
+inline constexpr const char* kShortOfMemoryReason = "メモリ不足";
 // Its row: the name, then the mark and why in the value columns.
 std::vector<std::string> FailedRow(const std::string& patternName, const std::string& reason);
 

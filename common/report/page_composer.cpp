@@ -225,19 +225,30 @@ std::vector<std::size_t> NumberStarts(const std::string& t) {
   return start;
 }
 
+// Whether the text from pos is blanks up to a colon, or the colon itself:
+// a colon stays on the line of the value before it ("left : right" of a
+// value on each side), so that the value after it begins the next line and
+// each value keeps a line of its own.
+bool BeforeColon(const std::string& text, std::size_t pos) {
+  while (pos < text.size() && text[pos] == ' ') ++pos;
+  return pos < text.size() && text[pos] == ':';
+}
+
 // The text over lines no wider than width at points: each line as long as
 // it fits, broken after its last blank when it has one past its first
 // character (the blanks at the break dropped), else before the character
 // that does not fit; a line break of the text ends a line. Every line takes
 // at least one character, and a number is never broken: the line breaks
 // before it, or, when the number begins the line, holds it whole however
-// wide (the caller sets such a line smaller).
+// wide (the caller sets such a line smaller); a colon and the blanks before
+// it stay with the line they follow, however wide.
 std::vector<std::string> WrapLines(const std::string& text, double width, double points) {
   const std::vector<std::size_t> numberStart = NumberStarts(text);
   std::vector<std::string> lines;
   std::string line;
   double used = 0;
   std::size_t breakAt = std::string::npos;  // in line: just after its last blank that follows a character
+  bool wrapped = false;  // the line was begun by a wrap
   const auto trimmedLeft = [](std::string rest) {
     rest.erase(0, rest.find_first_not_of(' '));
     return rest;
@@ -252,13 +263,14 @@ std::vector<std::string> WrapLines(const std::string& text, double width, double
       line.clear();
       used = 0;
       breakAt = std::string::npos;
+      wrapped = false;
       pos += text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
       continue;
     }
     const std::size_t length = basic::Utf8CharLength(text, pos);
     const std::string_view c(text.data() + pos, length);
     const double w = TextTwips(c, points);
-    if (used + w > width && !line.empty()) {
+    if (used + w > width && !line.empty() && !BeforeColon(text, pos)) {
       // The line is the text's bytes up to pos: a number it ends with
       // starts at lineFrom or later.
       const std::size_t lineFrom = pos - line.size();
@@ -277,10 +289,20 @@ std::vector<std::string> WrapLines(const std::string& text, double width, double
       }
       used = TextTwips(line, points);
       breakAt = lastBreak(line);
+      wrapped = true;
     }
+    // A line the wrap began begins with no blank.
+    if (c == " " && wrapped && line.empty()) {
+      pos += length;
+      continue;
+    }
+    wrapped = false;
     line.append(c);
     used += w;
-    if (c == " " && line.find_first_not_of(' ') != std::string::npos) breakAt = line.size();
+    // No break before a colon; one after it.
+    if ((c == " " && line.find_first_not_of(' ') != std::string::npos && !BeforeColon(text, pos)) || c == ":") {
+      breakAt = line.size();
+    }
     pos += length;
   }
   if (!line.empty() || lines.empty()) lines.push_back(std::move(line));

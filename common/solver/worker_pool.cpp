@@ -1,6 +1,7 @@
 #include "common/solver/worker_pool.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace solver {
 namespace {
@@ -19,10 +20,19 @@ void Pause() {
 
 }  // namespace
 
+// A thread the system will not start (a limit of processes, or no room for
+// its stack under a limit of memory) leaves the pool with those it has: the
+// calling thread takes the tasks no other thread is there for.
 WorkerPool::WorkerPool(int threads) {
   const int others = std::max(threads, 1) - 1;
   threads_.reserve(static_cast<std::size_t>(others));
-  for (int w = 1; w <= others; ++w) threads_.emplace_back([this] { Work(); });
+  for (int w = 1; w <= others; ++w) {
+    try {
+      threads_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
 }
 
 WorkerPool::~WorkerPool() {

@@ -20,7 +20,9 @@ namespace solver {
 
 class WorkerPool {
  public:
-  // A pool of `threads` threads (at least 1) counting the calling thread.
+  // A pool of `threads` threads (at least 1) counting the calling thread;
+  // fewer when the system starts no more (Size tells), down to the calling
+  // thread alone. Never throws for a thread not started.
   explicit WorkerPool(int threads);
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;

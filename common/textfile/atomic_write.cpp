@@ -25,6 +25,7 @@
 
 #include "common/basic/basic_error.h"
 #include "common/textfile/file_error.h"
+#include "common/textfile/sync_calls.h"
 #include "common/textfile/temp_file_beside.h"
 #include "common/textfile/text_file.h"
 #include "platform/core/environment.h"
@@ -166,6 +167,13 @@ class TempFile {
     committed_ = true;
     return name_;
   }
+  // Keeps the file under its name and hands over its open descriptor.
+  OpenTempFile Release() {
+    OpenTempFile kept{name_, fd_};
+    fd_ = -1;
+    committed_ = true;
+    return kept;
+  }
   int RenameTo(const std::string& target) {
     const int result = ::rename(name_.c_str(), target.c_str());
     if (result == 0) committed_ = true;
@@ -190,15 +198,6 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
 }
 
 }  // namespace
-
-// A folder that cannot be synced (some file systems refuse) leaves the file
-// written all the same.
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 std::string NameOfThisProcess(const std::string& stem, std::string_view end) { return MakerName(stem, end); }
 
@@ -275,7 +274,7 @@ void AtomicFileWriter::Prepare() {
   if (m.Prepared) return;
   TempFile& temp = *m.Temp;
   if (m.ReplacesFile && ::fchmod(temp.fd(), m.Mode) != 0) Fail(m.Path, errno);
-  if (m.Flush && ::fsync(temp.fd()) != 0) Fail(m.Path, errno);
+  if (m.Flush && SyncFileData(temp.fd()) != 0) Fail(m.Path, errno);
   if (temp.Close() != 0) Fail(m.Path, errno);
   m.Prepared = true;
 }
@@ -287,13 +286,19 @@ void AtomicFileWriter::Commit() {
   if (m.Flush) SyncFolder(m.Folder);
 }
 
-std::string CreateTempFileBeside(const std::string& path) {
+OpenTempFile OpenTempFileBeside(const std::string& path) {
   if (path.empty() || !std::filesystem::path(path).has_filename()) Fail(path, "ファイル名がありません");
   const std::filesystem::path target = FollowLinks(path);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   RemoveStaleTempFiles(folder.string());
   TempFile temp(folder, target.filename().string(), path);
-  return temp.Keep();
+  return temp.Release();
+}
+
+std::string CreateTempFileBeside(const std::string& path) {
+  const OpenTempFile temp = OpenTempFileBeside(path);
+  ::close(temp.Fd);
+  return temp.Name;
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes, Durability durability) {

@@ -160,13 +160,9 @@ class HeldJournal {
  public:
   HeldJournal(const std::string& folder, const std::vector<FileSetEntry>& files)
       : path_(InFolder(folder, NameOfThisProcess(std::string(kJournalStem), kJournalEnd))) {
-    const std::string temp = CreateTempFileBeside(path_);
-    fd_ = ::open(temp.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    const int openError = errno;
-    if (fd_ < 0) {
-      ::unlink(temp.c_str());
-      Fail(openError);
-    }
+    const OpenTempFile made = OpenTempFileBeside(path_);
+    const std::string& temp = made.Name;
+    fd_ = made.Fd;
     ::flock(fd_, LOCK_EX | LOCK_NB);  // a file system without locks: the name tells
     const std::string bytes = FileSetJournalBytes(files);
     std::string_view rest = bytes;
@@ -176,7 +172,7 @@ class HeldJournal {
       if (n < 0) FailRemoving(temp);
       rest.remove_prefix(static_cast<std::size_t>(n));
     }
-    if (::fsync(fd_) != 0 || ::rename(temp.c_str(), path_.c_str()) != 0) FailRemoving(temp);
+    if (SyncFileData(fd_) != 0 || ::rename(temp.c_str(), path_.c_str()) != 0) FailRemoving(temp);
     SyncFolder(folder);
   }
   ~HeldJournal() {

@@ -1,4 +1,5 @@
 #include "common/ui/avi_dialogs.h"
+#include "common/ui/written_file_open.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/qimage_canvas.h"
 #include "common/ui/bitmap_file.h"
@@ -417,7 +418,7 @@ void RenderAviFilm(avi::AviSettings& s, QWidget* parent, const platform::CanvasF
   } else if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, kTitle,
                             aviPath + "にＡＶＩファイルを出力しました．" + AviPlayedText(s) + "ファイルを開きますか？")) ==
              platform::MsgAnswer::Yes) {
-    platform::OpenWithDesktop(aviPath);
+    OpenWrittenFile(aviPath, kTitle);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
+#include "common/solver/run_shortage.h"
 #include "frame/analysis/run_fault.h"
 #include "frame/document/unit_factors.h"
 
@@ -469,7 +470,7 @@ std::optional<MsgShown> RunStateMessage(RunStateCode runState, const std::string
     // Only a failed allocation is reported as a lack of memory.
     case RunStateCode::OutOfMemory:
       return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kFemError,
-                     "メモリ不足で計算を中止します．" + crlf + "計算精度の精度係数の値を小さくして計算してみてください．");
+                     solver::ShortOfResourcesText("計算精度の精度係数の値を小さくするか、"));
     case RunStateCode::NotFinite:
       return MakeMsg(MsgIcon::Error, MsgButtons::Ok, kFemError,
                      "計算中に数値の範囲を超える値がありましたので計算を中止します．" + (error.empty() ? "" : crlf + error));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/solver/run_shortage.h"
 #include "frame/analysis/analysis_build.h"
 #include "frame/analysis/analysis_supports.h"
 #include "frame/analysis/equilibrium_check.h"
@@ -180,7 +181,7 @@ void Calc_Zenk_Model(FrameModel& doc, AnalysisRunState& run, const CalcInputs& i
     run.runState = RunStateCode::OutOfMemory;
     state.error.clear();
   } catch (const std::exception& e) {
-    run.runState = RunStateCode::Error;
+    run.runState = solver::IsShortOfResources(e) ? RunStateCode::OutOfMemory : RunStateCode::Error;
     state.error = platform::MessageText(e);
   }
   doc.StructureMass = state.totalMass;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/solver/run_shortage.h"
 #include "frame/analysis/node_order.h"
 #include "frame/analysis/section_rows.h"
 #include "frame/analysis/zenk3d_engine.h"
@@ -320,7 +321,7 @@ SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInput
     ClearPattern(results, in.curPattern);
     return out;
   } catch (const std::exception& e) {
-    run.runState = RunStateCode::Error;
+    run.runState = solver::IsShortOfResources(e) ? RunStateCode::OutOfMemory : RunStateCode::Error;
     out.error = platform::MessageText(e);
     ClearPattern(results, in.curPattern);
     return out;

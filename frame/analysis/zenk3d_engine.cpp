@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/engineering/local_axes.h"
+#include "common/solver/run_shortage.h"
 #include "platform/core/message_text.h"
 
 namespace frame::Zenk3D_Engine {
@@ -841,7 +842,7 @@ SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPa
     run.runState = RunStateCode::OutOfMemory;
     outcome.error.clear();
   } catch (const std::exception& e) {
-    run.runState = RunStateCode::Error;
+    run.runState = solver::IsShortOfResources(e) ? RunStateCode::OutOfMemory : RunStateCode::Error;
     outcome.error = platform::MessageText(e);
   }
   ClearPattern(results, curPattern);

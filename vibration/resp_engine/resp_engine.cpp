@@ -17,6 +17,7 @@
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
 #include "common/basic/string_functions.h"
+#include "common/solver/run_shortage.h"
 #include "common/textfile/file_error.h"
 #include "common/textfile/text_file.h"
 #include "platform/core/message_text.h"
@@ -843,9 +844,12 @@ RespRunResult Run(const RespCalcInput& input, RespReportSink* sink, const RespRu
   } catch (const textfile::FileError& e) {
     engine.Result().Status = RespRunStatus::Failed;
     engine.Result().Message = platform::MessageText(e);
-  } catch (const std::bad_alloc&) {
+  } catch (const std::exception& e) {
+    // The system refused the run memory or a thread; any other fault is
+    // not the run's to tell.
+    if (!solver::IsShortOfResources(e)) throw;
     engine.Result().Status = RespRunStatus::Failed;
-    engine.Result().Message = "メモリが不足しているため計算できません。";
+    engine.Result().Message = solver::ShortOfResourcesText();
   }
   return engine.Result();
 }

@@ -73,6 +73,7 @@ void BatchCommand::MnuBatch_Click() {
     b.KeptOutputs = &keptOutputs_;
     b.SpreadsheetHidden = doc_.Session.Settings.Options.ChkExcelNotDsp == 1;
     b.Summary = &Summary;
+    b.Printing = &doc_.Session.Settings.PreView;
     // The summary list opens with the widths its reset restores.
     b.OpeningWidths = {450, 5150, 1800, 2300, 2300};
     b.ResetWidths = b.OpeningWidths;
@@ -148,9 +149,14 @@ void BatchCommand::RunSteps(batch::BatchRun& run, const batch::RunChoice& choice
           run.Stop();
           break;
         }
-        // A pattern whose calculation left no results gets no outputs.
-        if (doc_.Session.RunState != static_cast<std::int16_t>(CalcRunState::Passed)) {
-          run.DataCheckFailed(name, batch::kDataCheckReason);
+        // A pattern whose calculation left no results gets no outputs; the
+        // end of the run names the cause.
+        if (const auto& none = calc.LastNoResult(); none && none->Cause == CalcCommand::NoResultCause::DataCheck) {
+          run.DataCheckFailed(name, none->Text);
+        } else if (none && none->Cause == CalcCommand::NoResultCause::ShortOfMemory) {
+          run.CalculationFailed(name, batch::kShortOfMemoryReason);
+        } else if (doc_.Session.RunState != static_cast<std::int16_t>(CalcRunState::Passed)) {
+          run.CalculationFailed(name, none ? none->Text : std::string());
         } else if (doc_.Model.Patterns.Rec[step->Pattern].ClcFlag <= 0 || !doc_.Session.ResultShown) {
           run.CalculationFailed(name, "");
         } else {

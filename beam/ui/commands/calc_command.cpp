@@ -31,6 +31,9 @@ class WaitCursor {
 
 constexpr int kResultPage = 4;
 
+// A question of the checks answered No, as the cause of no results.
+std::string Declined(const platform::MsgShown& question) { return question.title + "：いいえ"; }
+
 }  // namespace
 
 CalcCommand::CalcCommand(platform::FormKit& kit, BeamDoc& doc, CalcCommandHost& host)
@@ -43,9 +46,15 @@ void CalcCommand::Show(const CalcMessage& message) {
   if (message.Page >= 0) host_.ShowMainPage(message.Page);
 }
 
+void CalcCommand::EndWithout(NoResultCause cause, std::string text) {
+  doc_.Session.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
+  noResult_ = NoResult{cause, std::move(text)};
+}
+
 void CalcCommand::BtnClc_Click() {
   if (running_) return;
   const QScopedValueRollback<bool> scope(running_, true);
+  noResult_.reset();
   host_.CommitEditors();
   host_.DspGridNode();
   // A click on the picture after Calculate, from whichever page, edits
@@ -57,26 +66,26 @@ void CalcCommand::BtnClc_Click() {
   // Every refusal and every question declined leaves the run state "failed"
   // for a continuous calculation, which then skips the pattern.
   if (checks.Refusal) {
-    doc_.Session.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
+    EndWithout(NoResultCause::DataCheck, checks.Refusal->Box.text);
     Show(*checks.Refusal);
     return;
   }
   doc_.Session.RunState = static_cast<std::int16_t>(CalcRunState::Passed);
   if (checks.OverlapQuestion && platform::MsgBox(checks.OverlapQuestion->Box) != platform::MsgAnswer::Yes) {
-    doc_.Session.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
+    EndWithout(NoResultCause::DataCheck, Declined(checks.OverlapQuestion->Box));
     return;
   }
   if (checks.RatioWarning) Show(*checks.RatioWarning);
   if (checks.RaiseSetting) doc_.Session.ClcSet.PrecisionFactor = static_cast<std::int16_t>(checks.Divisions);
   if (checks.DivisionsQuestion && platform::MsgBox(checks.DivisionsQuestion->Box) != platform::MsgAnswer::Yes) {
-    doc_.Session.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
+    EndWithout(NoResultCause::DataCheck, Declined(checks.DivisionsQuestion->Box));
     return;
   }
   settings.Divisions = checks.Divisions;
   // A run the machine has no memory for is refused before it starts: the
   // system would otherwise end the program, and the model with it.
   if (const auto refusal = MemoryRefusal(RunMemoryNeed(doc_.Model, fem_, settings.Divisions), platform::MemoryOffered())) {
-    doc_.Session.RunState = static_cast<std::int16_t>(CalcRunState::Failed);
+    EndWithout(NoResultCause::ShortOfMemory, refusal->Box.text);
     Show(*refusal);
     return;
   }
@@ -124,10 +133,12 @@ void CalcCommand::BtnClc_Click() {
       fem_ = FemModel{};
       fem_.RecordedNodeCount = resultsNodeCount;
       outcome = MemoryShortOutcome(doc_.Model);
+      noResult_ = NoResult{NoResultCause::ShortOfMemory, outcome.Failure->Box.text};
     }
   }
   doc_.Session.RunState = static_cast<std::int16_t>(outcome.RunState);
   if (outcome.Failure) {
+    if (!noResult_) noResult_ = NoResult{NoResultCause::RunFailed, outcome.Failure->Box.text};
     Show(*outcome.Failure);
     host_.ShowCalcRunning(false);
     // The pattern has no results now: the picture, the result page and

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "beam/analysis/calc_run.h"
@@ -66,6 +67,17 @@ class CalcCommand {
   void RecordStepStart();
 
   bool Running() const { return running_; }
+
+  // Why the last Calculate gave no results, for a continuous calculation to
+  // name the cause: refused by a check or a question declined (the words
+  // shown), refused or stopped for want of memory, or a run that failed;
+  // none when it ran to its end.
+  enum class NoResultCause { DataCheck, ShortOfMemory, RunFailed };
+  struct NoResult {
+    NoResultCause Cause = NoResultCause::DataCheck;
+    std::string Text;
+  };
+  const std::optional<NoResult>& LastNoResult() const { return noResult_; }
   const FemModel& Fem() const { return fem_; }
 
   // While a continuous calculation runs: the number of its patterns, the
@@ -79,6 +91,8 @@ class CalcCommand {
  private:
   // Shows a message of the checks or the run, and turns to its page.
   void Show(const CalcMessage& message);
+  // The run ends without results: the run state failed, the cause kept.
+  void EndWithout(NoResultCause cause, std::string text);
 
   platform::FormKit& kit_;
   BeamDoc& doc_;
@@ -88,6 +102,7 @@ class CalcCommand {
   bool stepRunning_ = false;
   bool running_ = false;
   std::int16_t batchMode_ = 0;
+  std::optional<NoResult> noResult_;
   std::unique_ptr<progress::frmProgress> progress_;
 };
 

@@ -17,6 +17,7 @@
 #include "beam/export/csv_export.h"
 #include "beam/export/html_export.h"
 #include "beam/shell/bmp_templates.h"
+#include "common/ui/written_file_open.h"
 #include "common/ui/pasted_workbook.h"
 #include "common/report/header_line.h"
 #include "common/html/html_files.h"
@@ -45,14 +46,10 @@ using platform::MsgIcon;
 constexpr char kCsvTitle[] = "CSV出力";
 constexpr char kCsvFailure[] = "CSV出力に失敗しました．他のソフトでファイルが開かれていないか確認して下さい。";
 constexpr char kDoneSuffix[] = " に出力が完了しました．";
-constexpr char kOpenQuestion[] = "ファイルを開きますか？";
 
 // The completion question of a file output; Yes opens the file.
 void AskToOpen(const std::string& path, const char* title) {
-  if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, title, path + kDoneSuffix + kOpenQuestion)) ==
-      platform::MsgAnswer::Yes) {
-    platform::OpenWithDesktop(path);
-  }
+  ui::OfferToOpenWrittenFile(path, title);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "beam/shell/beam_program.h"
 #include "beam/ui/export/output_commands.h"
 #include "beam/ui/report/template_commands.h"
+#include "common/ui/written_file_open.h"
 #include "common/ui/report/out_template_choice.h"
 #include "common/report/output_names.h"
 #include "common/report/page_composer.h"
@@ -177,11 +178,7 @@ void ReportCommands::BtnPreView_Click() { OpenPreview(report::PreviewMode::Full,
 
 void ReportCommands::BtnPdfOut_Click() {
   const std::string written = OpenPreview(report::PreviewMode::Pdf, "PDF出力");
-  if (!written.empty() &&
-      MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, "PDF出力",
-                     written + " に出力が完了しました．ファイルを開きますか？")) == platform::MsgAnswer::Yes) {
-    platform::OpenWithDesktop(written);
-  }
+  if (!written.empty()) ui::OfferToOpenWrittenFile(written, "PDF出力", kit_.Form());
 }
 
 void ReportCommands::BtnPrintConfig_Click() {

@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/written_file_open.h"
 #include "common/textfile/text_file.h"
 #include "common/report/output_names.h"
 #include "platform/core/file_dialog.h"
+#include "common/ui/report/report_print.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/flex_grid.h"
@@ -258,6 +260,12 @@ void BatchSetDialog::BtnClc_Click() {
     MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::Ok, kRunTitle, "出力対象の荷重パターン名が選択されていません。"));
     return;
   }
+  // Every pattern would be calculated first and then fail to print: the
+  // run is refused before it starts, as every print command is.
+  if (choice.Output(Output::Print) && binding_.Printing != nullptr &&
+      report::RefusedWithoutPrinter(*binding_.Printing, this)) {
+    return;
+  }
   if (existing_.Any &&
       MsgBox(MakeMsg(MsgIcon::Warning, MsgButtons::YesNo, kRunTitle,
                      "赤で表示されている荷重パターン名の既存の" + existing_.Kinds +
@@ -354,7 +362,7 @@ void BatchSetDialog::BtnLogOut_Click() {
   if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, kLogTitle,
                      "連続計算のログを" + path + "に保存しました．ログファイルを開きますか？")) ==
       platform::MsgAnswer::Yes) {
-    platform::OpenWithDesktop(path);
+    ui::OpenWrittenFile(path, kLogTitle, parentWidget());
   }
   reject();
 }

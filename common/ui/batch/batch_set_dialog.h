@@ -29,6 +29,10 @@ namespace platform {
 class FlexGrid;
 }  // namespace platform
 
+namespace report {
+struct ReportSettings;
+}  // namespace report
+
 namespace batch {
 
 // What the dialog reads and changes of its program.
@@ -40,6 +44,9 @@ struct DialogBinding {
   std::array<std::int16_t, kOutputCount>* KeptOutputs = nullptr;  // the outputs ticked last (1 ticked)
   bool SpreadsheetHidden = false;  // the option that hides the spreadsheet commands
   SummaryLog* Summary = nullptr;
+  // The report settings the run prints with (their printer): a run with
+  // print ticked and no printer to print on is refused at its start.
+  const report::ReportSettings* Printing = nullptr;
   // The summary grid's column widths as it opens and after its reset.
   std::vector<int> OpeningWidths, ResetWidths;
 };

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "common/ui/written_file_open.h"
 #include "common/textfile/line_source.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/file_text_boxes.h"
@@ -200,10 +201,7 @@ void ShortCutKeySet::BtnExport_Click() {
                      MsgButtons::Ok, MsgIcon::Error, "ショートカットキー・エクスポート");
     return;
   }
-  if (platform::MsgBox(*path + " に出力が完了しました．ファイルを開きますか？", MsgButtons::YesNo,
-                       MsgIcon::Information, "ショートカット・キーエクスポート") == MsgAnswer::Yes) {
-    platform::OpenWithDesktop(*path);
-  }
+  ui::OfferToOpenWrittenFile(*path, "ショートカット・キーエクスポート", this);
 }
 
 void ShortCutKeySet::BtnInPort_Click() {

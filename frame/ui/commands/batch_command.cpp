@@ -35,7 +35,7 @@ std::string NoResultReason(RunStateCode state) {
     case RunStateCode::DispOverLimit: return "変位過大";
     case RunStateCode::RotationOverLimit: return "回転角過大";
     case RunStateCode::NoSupports: return "支持条件なし";
-    case RunStateCode::OutOfMemory: return "メモリ不足";
+    case RunStateCode::OutOfMemory: return batch::kShortOfMemoryReason;
     case RunStateCode::NotFinite: return "数値範囲外";
     case RunStateCode::Unbalanced: return "つり合い不良";
     default: return "計算エラー";

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "common/ui/written_file_open.h"
 #include "common/report/print_job.h"
 #include "common/report/report_step_error.h"
 #include "common/text/split_fields.h"
@@ -70,7 +71,6 @@ constexpr const char* kDoneSuffix = " に出力が完了しました．";
 // The step of a report that writes its two work files.
 constexpr const char* kWorkFilesStep = "作業ファイルの書き込み";
 constexpr const char* kPictureFailure = "図の画像を作れませんでした．";
-constexpr const char* kOpenQuestion = "ファイルを開きますか？";
 
 // The confirmation of each table's copy button, by copy index.
 const char* CopyDoneText(int index) {
@@ -411,10 +411,7 @@ void OutputCommands::OutPutBmp() {
       } else {
         try {
           WritePictureBmp(*path, pixels->Width, pixels->Height);
-          if (MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, "BMP出力",
-                             *path + kDoneSuffix + kOpenQuestion)) == platform::MsgAnswer::Yes) {
-            platform::OpenWithDesktop(*path);
-          }
+          ui::OfferToOpenWrittenFile(*path, "BMP出力", kit_.Form());
           if (picture_.Pic1->isEnabled()) picture_.Pic1->setFocus();
         } catch (const std::exception&) {
           MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "BMPイメージ出力", "BMP出力に失敗しました．"));
@@ -475,10 +472,7 @@ void OutputCommands::OutPutCsv() {
   } catch (const std::exception&) {
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, "CSV出力", kCsvFailure));
   }
-  if (written && MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, "CSV出力",
-                                *path + kDoneSuffix + kOpenQuestion)) == platform::MsgAnswer::Yes) {
-    platform::OpenWithDesktop(*path);
-  }
+  if (written) ui::OfferToOpenWrittenFile(*path, "CSV出力", kit_.Form());
   outputName_ = report::CutBackOutputName(outputName_, pattern);
 }
 
@@ -539,10 +533,7 @@ void OutputCommands::OutPutHtml() {
   } catch (const std::exception&) {
     MsgBox(MakeMsg(MsgIcon::Error, MsgButtons::Ok, kHtmlTitle, kHtmlFailure));
   }
-  if (written && MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, kHtmlTitle,
-                                *path + kDoneSuffix + kOpenQuestion)) == platform::MsgAnswer::Yes) {
-    platform::OpenWithDesktop(*path);
-  }
+  if (written) ui::OfferToOpenWrittenFile(*path, kHtmlTitle, kit_.Form());
   outputName_ = report::CutBackOutputName(outputName_, pattern);
 }
 
@@ -690,10 +681,7 @@ void OutputCommands::BtnPreView_Click() { OpenReportPreview(report::PreviewMode:
 
 void OutputCommands::OutPutPdf() {
   const std::string written = OpenReportPreview(report::PreviewMode::Pdf, "PDF出力");
-  if (!written.empty() && MsgBox(MakeMsg(MsgIcon::Information, MsgButtons::YesNo, "PDF出力",
-                                         written + kDoneSuffix + kOpenQuestion)) == platform::MsgAnswer::Yes) {
-    platform::OpenWithDesktop(written);
-  }
+  if (!written.empty()) ui::OfferToOpenWrittenFile(written, "PDF出力", kit_.Form());
 }
 
 TemplateEditorOutcome OutputCommands::ShowTemplateEditor() { return RunPreViewSet(doc_, false, kit_.Form()); }

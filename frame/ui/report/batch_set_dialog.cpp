@@ -18,6 +18,7 @@ batch::DialogBinding FrameBinding(FrameDoc& doc) {
   b.KeptOutputs = &doc.Session.Settings.BatchSet.ChkOutPut;
   b.SpreadsheetHidden = doc.Session.Settings.OptionSet.ChkExcelNotDsp == 1;
   b.Summary = &doc.Model.Batch;
+  b.Printing = &doc.Session.Settings.PreView;
   b.OpeningWidths = {450, 4700, 1035, 1200, 1200, 1200, 1200, 1200};
   b.ResetWidths = {450, 4700, 1035, 1200, 1200, 1200, 1200, 1000};
   return b;

@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "common/ui/written_file_open.h"
 #include "common/ui/pasted_workbook.h"
 #include "common/report/header_line.h"
 #include "common/text/split_fields.h"
@@ -62,12 +63,7 @@ constexpr Tip kTips[] = {
     {"BtnHtmlOut", "イメージ付き計算結果をＨＴＭＬ形式で出力します。"},
 };
 
-constexpr char kOpenQuestion[] = " に出力が完了しました．ファイルを開きますか？";
-
-void OfferToOpen(const std::string& path, const char* title) {
-  if (platform::MsgBox(path + kOpenQuestion, MsgButtons::YesNo, MsgIcon::Information, title) == MsgAnswer::Yes)
-    platform::OpenWithDesktop(path);
-}
+void OfferToOpen(const std::string& path, const char* title) { ui::OfferToOpenWrittenFile(path, title); }
 
 // A failure's message with what the system said of it.
 std::string WithCause(const char* message, const std::exception& e) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "common/ui/written_file_open.h"
 #include "common/report/page_composer.h"
 #include "common/report/report_settings.h"
 #include "common/report/report_step_error.h"
@@ -227,10 +228,7 @@ void ReportCommands::BtnPrintConfig_Click() {
 
 void ReportCommands::BtnPdfOut_Click() {
   const std::string written = OpenPreview(report::PreviewMode::Pdf, "PDF出力");
-  if (!written.empty() &&
-      platform::MsgBox(written + " に出力が完了しました．ファイルを開きますか？", MsgButtons::YesNo, MsgIcon::Information,
-                       "PDF出力") == platform::MsgAnswer::Yes)
-    platform::OpenWithDesktop(written);
+  if (!written.empty()) ui::OfferToOpenWrittenFile(written, "PDF出力", window_);
 }
 
 void ReportCommands::BtnPrintOut_Click() {

@@ -21,6 +21,7 @@
 #include "common/program_files/path_files.h"
 #include "common/ui/number_box_keys.h"
 #include "common/undo/undo_log.h"
+#include "common/solver/run_shortage.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_kit.h"
@@ -595,12 +596,26 @@ bool CalcPages::BtnClc_Click() {
   if (inputs.lengthCorrected) TxtLen->setText("1");
   StoreInputs();
   CalcOutcome outcome;
+  std::string shortage;
   {
     // The finite-element run shows the engine's progress window, closed
     // on every way out before any message; the line integral shows none.
     const platform::WaitCursor wait;
     RunProgress progress(RunProgress::Kind::Torsion, window_);
-    outcome = Calculate(doc.Model, method, inputs, doc.Session.Paths.WorkDir, progress.CalcCallback());
+    try {
+      outcome = Calculate(doc.Model, method, inputs, doc.Session.Paths.WorkDir, progress.CalcCallback());
+    } catch (const std::exception& e) {
+      // The system refused the run memory or a thread: it ends in words,
+      // the outline and its mesh as they were.
+      if (!solver::IsShortOfResources(e)) throw;
+      shortage = solver::ShortOfResourcesText("計算精度を下げるか、");
+    }
+  }
+  if (!shortage.empty()) {
+    DspClcResult();
+    platform::MsgBox(shortage, platform::MsgButtons::Ok, platform::MsgIcon::Error, kCalcTitle);
+    host_.ReDraw();
+    return false;
   }
   DspClcResult();
   if (outcome.status != CalcStatus::Done) {

@@ -223,7 +223,6 @@ TEST(ZB12Compatibility, NumbersAsTheRuntimeReadsThem) {
       {"1D3", 1000, "支持"},
       {"-2.5E+2", -250, "支持"},
       {".5", 0.5, "支持"},
-      {"", 0, "支持"},  // an empty field is 0
       {"&H10", 16, "支持"},
   };
   for (const Case& c : cases) {
@@ -232,6 +231,19 @@ TEST(ZB12Compatibility, NumbersAsTheRuntimeReadsThem) {
     const BeamModel m = ParseZb12Lines(lines);
     EXPECT_EQ(m.Nodes.Rec[1].X, c.x) << c.field;
     EXPECT_EQ(m.Nodes.Rec[1].SupportKind, c.support) << c.field;
+  }
+  // An empty field is refused at its line: the writers write every number,
+  // 0 too, so an empty one is a value lost, not a 0.
+  for (const char* text : {"", " "}) {
+    std::vector<std::string> lines = OlderWriterFile();
+    lines[8] = std::string("1,") + text + ",\"支持\",0,1,0,\"\"";
+    try {
+      ParseZb12Lines(lines);
+      ADD_FAILURE() << "an empty X was read";
+    } catch (const textfile::FileError& e) {
+      EXPECT_EQ(e.Line(), 9);
+      EXPECT_NE(std::string(e.what()).find("2番目の値がありません"), std::string::npos) << e.what();
+    }
   }
   // A text that is no number is refused at its line, never read as its
   // leading number (0, or 12 for "12abc").

@@ -630,5 +630,116 @@ TEST(ExactResults, ThePicturesSmallestBendingSafetyIsTheTablesFactorOfItsRow) {
   EXPECT_GT(compared, 80);
 }
 
+// The 15-digit text of strength * k / stress to all its digits ("%.14e"
+// form), halves up, worked out in quadruple precision: 113 bits decide the
+// fifteenth digit of every quotient a test meets.
+std::string ExactQuotientText(double strength, double k, double stress) {
+  __float128 q = static_cast<__float128>(strength) * static_cast<__float128>(k) / static_cast<__float128>(stress);
+  int e = 0;
+  while (q >= 10) {
+    q /= 10;
+    ++e;
+  }
+  while (q < 1) {
+    q *= 10;
+    --e;
+  }
+  __float128 m = q;
+  for (int i = 0; i < 14; ++i) m *= 10;
+  auto r = static_cast<long long>(m + static_cast<__float128>(0.5));
+  if (r >= 1000000000000000LL) {
+    r /= 10;
+    ++e;
+  }
+  const std::string digits = std::to_string(r);
+  char exponent[8];
+  std::snprintf(exponent, sizeof exponent, "e%+03d", e);
+  return digits.substr(0, 1) + "." + digits.substr(1) + exponent;
+}
+
+std::string Printed15(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.14e", v);
+  return text;
+}
+
+// At an element end inside a span the smallest factor is the strength over
+// the stored stress times the class's factor, shown to 15 digits as the
+// exact quotient shows them. A double quotient and a double product round
+// twice and can move the fifteenth digit: each beam's strength is moved by
+// a few units in its last place to one where they do, and the picture's
+// factor must still be the exact one.
+TEST(ExactResults, ThePicturesSmallestBendingSafetyInsideASpanIsTheExactQuotient) {
+  std::mt19937 rng(20261231);
+  int compared = 0;
+  for (int i = 1; i <= 600 && compared < 25; ++i) {
+    TestBeam beam = GeneratedBeam(rng, i, Pick(rng, 1, 12));
+    beam.model.Patterns.Rec[beam.model.Patterns.Current].SafetyClass = static_cast<std::int16_t>(i % 2);
+    BeamModel m = beam.model;
+    FemModel fem;
+    CalcSettings s = beam.settings;
+    s.Divisions = std::min(beam.divisions[1], 300);
+    s.SigDigits = 15;
+    if (RunCalculation(m, fem, s).RunState != CalcRunState::Passed) continue;
+    const int pattern = m.Patterns.Current;
+    const AnalysisView a(m, pattern);
+    const SmallestSafety found = SmallestBendingSafety(a, m, pattern);
+    if (!found.Found || !(found.Value > 0)) continue;
+    // The ends at the place the picture names (the two that meet at a node
+    // inside a span), when it is no row's.
+    std::vector<double> sigmas;
+    int material = 0;
+    bool atRow = false;
+    for (int e = 1; e <= a.Elements(); ++e) {
+      for (const bool second : {false, true}) {
+        const int node = second ? e + 1 : e;
+        if (a.XA(node) != found.X) continue;
+        atRow = atRow || (node - 1) % a.Divisions() == 0;
+        sigmas.push_back(std::fabs(second ? a.Sigma2(e) : a.Sigma1(e)));
+        material = m.Results.Rows.at(static_cast<std::size_t>(a.RowOfElement(e))).MaterialNo;
+      }
+    }
+    if (atRow || sigmas.empty() || !(sigmas[0] > 1e-7)) continue;
+    const double k = i % 2 == 1 ? 1.5 : 1.0;
+    // The exact texts of the ends, and whether the doubles' arithmetic
+    // shows another text at every end.
+    const auto exactTexts = [&](double fb) {
+      std::set<std::string> texts;
+      for (const double sigma : sigmas) texts.insert(ExactQuotientText(fb, k, sigma));
+      return texts;
+    };
+    const auto doublesMoveIt = [&](double fb) {
+      const std::set<std::string> exact = exactTexts(fb);
+      for (const double sigma : sigmas) {
+        if (exact.count(Printed15(fb / sigma * k)) != 0) return false;
+      }
+      return true;
+    };
+    // A strength a few units in its last place away where they do.
+    double up = m.Materials.Rec[material].BendingStrength, down = up, fb = up;
+    bool moved = false;
+    for (int step = 0; step < 2000 && !moved; ++step) {
+      up = std::nextafter(up, 1e300);
+      down = std::nextafter(down, 0.0);
+      for (const double candidate : {up, down}) {
+        if (!moved && doublesMoveIt(candidate)) {
+          fb = candidate;
+          moved = true;
+        }
+      }
+    }
+    if (!moved) continue;
+    m.Materials.Rec[material].BendingStrength = fb;
+    const SmallestSafety safety = SmallestBendingSafety(a, m, pattern);
+    ASSERT_TRUE(safety.Found);
+    if (safety.X != found.X) continue;  // the move changed which end is the smallest
+    SCOPED_TRACE(beam.name);
+    const std::set<std::string> exact = exactTexts(fb);
+    EXPECT_EQ(exact.count(Printed15(safety.Value)), 1u) << Printed15(safety.Value) << " against " << *exact.begin();
+    ++compared;
+  }
+  EXPECT_GE(compared, 25) << "smallest factors inside a span whose last digit the doubles move";
+}
+
 }  // namespace
 }  // namespace beam

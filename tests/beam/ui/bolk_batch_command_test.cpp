@@ -29,6 +29,7 @@
 #include "platform/qt/modal.h"
 #include "tests/beam/ui/bolk_memory_limit.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
+#include "tests/support/print_refusal.h"
 #include "tests/support/test_paths.h"
 
 namespace beam {
@@ -156,6 +157,24 @@ TEST_F(BolkBatchCommandTest, ARunWritesEveryChosenOutputPerPatternAndTheDialogSh
   EXPECT_EQ(window_->Input().Loads().ComboPLoad->currentIndex(), 1);
 }
 
+// 印刷 ticked with no printer: the run is refused when 連続計算実行 is
+// pressed, in the words of every print command; no pattern is calculated.
+TEST_F(BolkBatchCommandTest, APrintWithoutAPrinterIsRefusedBeforeAnyPatternIsCalculated) {
+  platform::ScriptedModalDialogs dialogs;
+  dialogs.Queue([this](QDialog& d) {
+    auto& set = dynamic_cast<batch::BatchSetDialog&>(d);
+    set.ChkOutPut[0]->setChecked(true);
+    testsupport::ExpectAPrintWithoutAPrinterRefused(
+        set, [this](const std::string& name) { doc_->Session.Settings.PreView.PrinterName = name; },
+        [&set] { set.BtnClc->click(); }, [&set] { EXPECT_FALSE(set.Result); });
+    set.BtnCancel[0]->click();
+  });
+  window_->RunCommand("calc.batch");
+  EXPECT_EQ(dialogs.PendingActions(), 0u);
+  for (int p = 1; p <= kMaxLoadPatterns; ++p) EXPECT_EQ(doc_->Model.Patterns.Rec[p].ClcFlag, 0) << p;
+  EXPECT_FALSE(doc_->Session.BatchRunning);
+}
+
 // A pattern the data check refuses is marked in the summary, gets no
 // outputs and the run goes on with the next one; the run ends with one
 // message naming it, and the dialog opens again on the summary.
@@ -192,6 +211,8 @@ TEST_F(BolkBatchCommandTest, ARefusedPatternIsMarkedAndTheRunGoesOnWithoutItsOut
   EXPECT_EQ(boxes.Shown()[1].title, "連続計算");
   EXPECT_NE(boxes.Shown()[1].text.find("計算できなかった荷重パターンが1個あります"), std::string::npos)
       << boxes.Shown()[1].text;
+  // The end note gives the refusal's own words.
+  EXPECT_NE(boxes.Shown()[1].text.find("（分布荷重No1の節点が未選択です.）"), std::string::npos) << boxes.Shown()[1].text;
   EXPECT_FALSE(doc_->Session.BatchRunning);
 }
 
@@ -242,6 +263,9 @@ TEST_F(BolkBatchCommandTest, APatternTheMemoryCannotHoldIsMarkedAndTheRunEndsWit
   }
   EXPECT_NE(boxes.Shown()[4].text.find("計算できなかった荷重パターンが2個あります"), std::string::npos)
       << boxes.Shown()[4].text;
+  // The end note names the cause: memory, not a data check.
+  EXPECT_NE(boxes.Shown()[4].text.find("（メモリ不足）"), std::string::npos) << boxes.Shown()[4].text;
+  EXPECT_EQ(boxes.Shown()[4].text.find("データチェック"), std::string::npos) << boxes.Shown()[4].text;
   EXPECT_FALSE(doc_->Session.BatchRunning);
 }
 
@@ -283,11 +307,13 @@ TEST_F(BolkBatchCommandTest, APatternWhoseRunTheMemoryFailsIsMarkedAndTheNextCal
   ASSERT_EQ(boxes.Shown().size(), 4u);
   EXPECT_EQ(boxes.Shown()[0].title, "計算精度チェック");
   const std::string& failure = boxes.Shown()[1].text;
-  EXPECT_NE(failure.find("計算に必要なメモリを確保できませんでした"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("計算に必要なメモリまたはスレッドをシステムから確保できなかった"), std::string::npos) << failure;
   EXPECT_NE(failure.find("計算精度の分割数を小さくするか"), std::string::npos) << failure;
   EXPECT_EQ(boxes.Shown()[2].title, "計算精度チェック");
   EXPECT_NE(boxes.Shown()[3].text.find("計算できなかった荷重パターンが1個あります"), std::string::npos)
       << boxes.Shown()[3].text;
+  EXPECT_NE(boxes.Shown()[3].text.find("（メモリ不足）"), std::string::npos) << boxes.Shown()[3].text;
+  EXPECT_EQ(boxes.Shown()[3].text.find("データチェック"), std::string::npos) << boxes.Shown()[3].text;
   EXPECT_FALSE(doc_->Session.BatchRunning);
 }
 

@@ -213,7 +213,7 @@ TEST_F(BolkCalcTest, ARunTheMemoryCannotHoldEndsInWordsAndLosesNothing) {
   };
   const auto expectWhatHelps = [](const platform::MsgShown& box) {
     EXPECT_EQ(box.icon, platform::MsgIcon::Error);
-    EXPECT_NE(box.text.find("計算精度の分割数を小さくするか、ほかのプログラムを終了してメモリを空けてください．"),
+    EXPECT_NE(box.text.find("計算精度の分割数を小さくするか、ほかのプログラムを終了してメモリを空けてから"),
               std::string::npos)
         << box.text;
   };
@@ -249,7 +249,7 @@ TEST_F(BolkCalcTest, ARunTheMemoryCannotHoldEndsInWordsAndLosesNothing) {
     EXPECT_EQ(boxes.Shown()[0].title, "計算精度チェック");
     const platform::MsgShown& failure = boxes.Shown()[1];
     expectWhatHelps(failure);
-    EXPECT_NE(failure.text.find("計算に必要なメモリを確保できませんでした"), std::string::npos) << failure.text;
+    EXPECT_NE(failure.text.find("計算に必要なメモリまたはスレッドをシステムから確保できなかった"), std::string::npos) << failure.text;
     expectNothingLost();
   }
 

@@ -24,6 +24,7 @@
 #include "common/basic/number_text.h"
 #include "common/textfile/text_file.h"
 #include "platform/qt/desktop.h"
+#include "common/ui/written_file_open.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 
 namespace beam {
@@ -191,6 +192,26 @@ TEST_F(BolkOutputCommandsTest, TheFirstBitmapOfAFreshInstallationHasAUsableSize)
   // 150 mm at 56.7 twips each, 15 twips a pixel; the height the width / 4.167.
   EXPECT_EQ(bmp.width(), 567);
   EXPECT_EQ(bmp.height(), 136);
+}
+
+// Yes where the desktop does not open the file: the user is told so, with
+// the file's path.
+TEST_F(BolkOutputCommandsTest, AFileTheDesktopDoesNotOpenIsToldWithItsPath) {
+  ASSERT_TRUE(StartOnSample());
+  Calculate();
+  const fs::path out = Root() / "out" / "beam.csv";
+  fs::create_directories(out.parent_path());
+  platform::ScriptedFileDialogs dialogs;
+  dialogs.QueuePath(out.string());
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Yes);
+  platform::ScriptedDesktop desktop;
+  desktop.SetResult(false);
+  window_->Bar().BtnCsvOut->click();
+  EXPECT_EQ(desktop.Opened(), (std::vector<std::string>{out.string()}));
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].title, "CSV出力");
+  EXPECT_EQ(boxes.Shown()[1].text, ui::WrittenFileNotOpenedText(out.string()));
 }
 
 }  // namespace

@@ -153,6 +153,14 @@ TEST(PageComposerFit, ATextTooWideForItsBoxIsSetSmallerOrOverMoreLines) {
   // a text without blanks by the character, nothing lost.
   EXPECT_EQ(FitText("-117.5   :  106.4 : -99.25", box, 8, true).Lines,
             (std::vector<std::string>{"-117.5   :", "106.4 : -99.25"}));
+  // A value on each side of a colon too wide for one line keeps a line
+  // each, the colon with the left one (set smaller where that is wider than
+  // the box), never a line of the colon alone between them.
+  const FittedText twoSided = FitText("-117.56789012   :  106.45678901", box, 8, true);
+  EXPECT_EQ(twoSided.Lines, (std::vector<std::string>{"-117.56789012   :", "106.45678901"}));
+  for (const std::string& line : twoSided.Lines) {
+    EXPECT_LE(FixedPitchWidthMm(line, twoSided.Points) * 56.7, box + 0.01) << line;
+  }
   std::string whole;
   for (const std::string& line : FitText(cases[4].text, box, 8, true).Lines) whole += line;
   EXPECT_EQ(whole, cases[4].text);

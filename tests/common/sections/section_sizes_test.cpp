@@ -49,6 +49,31 @@ TEST(SectionSizes, ABadNumberIsRefusedAtItsLineWhenChecked) {
   EXPECT_THROW(ReadSectionSizes(cut, 100), textfile::FileError);
 }
 
+// The refusal names the field as the user counts the fields of his line
+// (the size first): the first value is field 2, the tenth and last field
+// 11; a value beyond the doubles is named the same way.
+TEST(SectionSizes, ARefusalNamesTheFieldAsItStandsInTheLine) {
+  testsupport::TempFolder dir("sizes");
+  struct Case {
+    std::string row;
+    std::string words;
+  };
+  for (const Case& c : {Case{"H-1,x1,2,3,4,5,6,7,8,9,10", "断面「H-1」の2番目の値「x1」は数値ではありません"},
+                        Case{"H-1,1,2,x3,4,5,6,7,8,9,10", "断面「H-1」の4番目の値「x3」は数値ではありません"},
+                        Case{"H-1,1,2,3,4,5,6,7,8,9,x10", "断面「H-1」の11番目の値「x10」は数値ではありません"},
+                        Case{"H-1,1,2,3,4,5,6,7,8,9,1e999", "断面「H-1」の11番目の値「1e999」は数値の範囲を超えています"}}) {
+    SCOPED_TRACE(c.row);
+    const std::string path = WriteLibrary(dir, {"01:H形鋼", "サイズ,断面積A,IyB", "H-0,1,2", c.row});
+    try {
+      ReadSectionSizes(path, 100, SectionSizeRules::Checked);
+      ADD_FAILURE() << "read";
+    } catch (const textfile::FileError& e) {
+      EXPECT_EQ(e.Line(), 4);
+      EXPECT_NE(std::string(e.what()).find(c.words), std::string::npos) << e.what();
+    }
+  }
+}
+
 // What the section program writes, read back by the reader beside it: a
 // new file, then a row added to it (also to a file whose last line has no
 // line end), every value at full precision.

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/child_under_limit.h"
+
 namespace solver {
 namespace {
 
@@ -30,6 +32,43 @@ TEST(WorkerPool, RunsEveryTaskOnceAndReturnsWhenAllAreDone) {
         for (std::int64_t p = 0; p < count; ++p) ASSERT_EQ(runs[static_cast<std::size_t>(p)].load(), step) << p;
       }
     }
+  }
+}
+
+// Every task of 20 steps on a pool asked for four threads, once each; the
+// threads the pool has, or 0 when a task was lost or run twice.
+int PoolRunsEveryTask() {
+  WorkerPool pool(4);
+  std::vector<std::atomic<int>> runs(64);
+  for (int step = 1; step <= 20; ++step) {
+    pool.Run(64, [&](std::int64_t p) { runs[static_cast<std::size_t>(p)].fetch_add(1); });
+    for (const std::atomic<int>& r : runs) {
+      if (r.load() != step) return 0;
+    }
+  }
+  return pool.Size();
+}
+
+// Under limits that leave room for no new thread's stack, or for one, a
+// pool asked for four threads is made with those the system starts (the
+// calling thread alone, or it and one more), runs every task and goes
+// without a hang or a stop, made again and again.
+TEST(WorkerPool, UnderALimitOfThreadsRunsOnThoseItHas) {
+  struct Case {
+    int room;          // threads the limits leave room for
+    int fewest, most;  // the pool's size
+  };
+  for (const Case c : {Case{0, 1, 1}, Case{1, 2, 2}}) {
+    SCOPED_TRACE(c.room);
+    const testsupport::ChildEnd end = testsupport::RunInChild([c] {
+      const testsupport::NoRoomForThreads limits(c.room);
+      for (int round = 0; round < 3; ++round) {
+        const int size = PoolRunsEveryTask();
+        if (size < c.fewest || size > c.most) return 10 + size;
+      }
+      return 0;
+    });
+    EXPECT_TRUE(end.Ok()) << end.Text();
   }
 }
 

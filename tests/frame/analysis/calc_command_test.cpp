@@ -359,7 +359,7 @@ TEST(CalcRunMessages, EachStateHasItsMessage) {
                         Case{4, "ＦＥＭ計算エラー", "計算中にエラーが発生しましたので計算を中止します．", false},
                         Case{5, "支持条件チェック", "支持条件がありません。", false},
                         Case{6, nullptr, "", false},
-                        Case{7, "ＦＥＭ計算エラー", "メモリ不足で計算を中止します．\r\n", false},
+                        Case{7, "ＦＥＭ計算エラー", "計算に必要なメモリまたはスレッドをシステムから確保できなかったため、計算を中止しました．\r\n", false},
                         Case{8, "ＦＥＭ計算エラー", "計算中に数値の範囲を超える値がありましたので計算を中止します．", false},
                         Case{9, nullptr, "", false},
                         Case{10, "ＦＥＭ計算エラー", "計算結果の力のつり合いが取れませんでしたので計算を中止します．", false},
@@ -431,7 +431,9 @@ TEST(CalcRunMessages, EachStateHasItsMessage) {
   EXPECT_EQ(RunStateMessage(RunStateCode::Error, "record 1000 outside 0..999")->text,
             "計算中にエラーが発生しましたので計算を中止します．\r\nrecord 1000 outside 0..999");
   EXPECT_EQ(RunStateMessage(RunStateCode::OutOfMemory, "ignored")->text,
-            "メモリ不足で計算を中止します．\r\n計算精度の精度係数の値を小さくして計算してみてください．");
+            "計算に必要なメモリまたはスレッドをシステムから確保できなかったため、計算を中止しました．\r\n"
+            "計算精度の精度係数の値を小さくするか、ほかのプログラムを終了してメモリを空けてから、もう一度計算してください．\r\n"
+            "（入力データはそのまま残ります．）");
   EXPECT_EQ(RunStateMessage(RunStateCode::NotFinite, "構造要素(3)の応力が数値の範囲を超えました．")->text,
             "計算中に数値の範囲を超える値がありましたので計算を中止します．\r\n構造要素(3)の応力が数値の範囲を超えました．");
 

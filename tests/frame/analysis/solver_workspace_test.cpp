@@ -20,6 +20,7 @@
 #include "frame/analysis/calc_driver.h"
 #include "frame/document/frame_doc.h"
 #include "frame/files/model_files.h"
+#include "tests/support/child_under_limit.h"
 #include "tests/support/test_paths.h"
 
 namespace frame {
@@ -413,6 +414,34 @@ TEST(PanelsOnThreads, ReportTheProgressOfRowByRowAndStopWithNothingKept) {
   ASSERT_EQ(Calculate(stopped, 1, run).state, RunStateCode::Success);
   EXPECT_EQ(WorkspaceOf(stopped.doc->Model).Eliminations(), before + 1);
   ExpectSameResults(*rowByRow.doc, *stopped.doc);
+}
+
+// ---- Short of threads -------------------------------------------------------
+
+// A limit of the address space that leaves no room for a thread's stack:
+// the elimination by panels asked for three threads runs on the calling
+// thread and gives every pattern's results to the bit, without a hang, a
+// stop or an error.
+TEST(PanelsOnThreads, UnderALimitThatStartsNoThreadGiveTheSameBits) {
+  Model reference = Sample();
+  const std::vector<PatternRun> expected = CalculateAll(reference, kRowByRowAlone);
+  const testsupport::ChildEnd end = testsupport::RunInChild([&] {
+    const testsupport::NoRoomForThreads limits;
+    if (testsupport::ThreadStarts()) return 1;
+    Model s = Sample();
+    const std::vector<PatternRun> runs = CalculateAll(s, {Elimination::ByPanels, 3, true});
+    if (runs.size() != expected.size()) return 2;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      if (runs[i].state != RunStateCode::Success || expected[i].state != RunStateCode::Success) return 3;
+    }
+    for (int p = 1; p <= kMaxLoadPatterns; ++p) {
+      const PatternResults& a = reference.doc->Model.Results.Of(p);
+      const PatternResults& b = s.doc->Model.Results.Of(p);
+      if (!SameBits(a.Node, b.Node) || !SameBits(a.Elem, b.Elem)) return 4;
+    }
+    return 0;
+  });
+  EXPECT_TRUE(end.Ok()) << end.Text();
 }
 
 }  // namespace

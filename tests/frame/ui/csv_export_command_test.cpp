@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "common/textfile/text_file.h"
+#include "common/ui/written_file_open.h"
 #include "frame/ui/commands/calc_command.h"
 #include "frame/ui/commands/output_commands.h"
 #include "frame/ui/main_window.h"
@@ -134,6 +135,26 @@ TEST_F(CsvExportOfPages, EachPageWritesItsOwnRecords) {
       EXPECT_TRUE(text.ends_with("\r\n"));
     }
   }
+}
+
+// Yes where the desktop does not open the file: the user is told so, with
+// the file's path, over the window.
+TEST_F(CsvExportCommand, AFileTheDesktopDoesNotOpenIsToldWithItsPath) {
+  std::filesystem::create_directories(root_ / "data" / "out");
+  const std::string path = Data("out/frame(LC1).csv");
+  platform::ScriptedFileDialogs files;
+  files.QueuePath(path);
+  platform::ScriptedMessageBoxes boxes;
+  boxes.QueueAnswer(platform::MsgAnswer::Yes);
+  platform::ScriptedDesktop desktop;
+  desktop.SetResult(false);
+  window_->Outputs().BtnOutPut_Click(kCsv);
+  EXPECT_EQ(desktop.Opened(), std::vector<std::string>{path});
+  ASSERT_EQ(boxes.Shown().size(), 2u);
+  EXPECT_EQ(boxes.Shown()[1].title, "CSV出力");
+  EXPECT_EQ(boxes.Shown()[1].icon, platform::MsgIcon::Warning);
+  EXPECT_EQ(boxes.Shown()[1].text, ui::WrittenFileNotOpenedText(path));
+  EXPECT_NE(boxes.Shown()[1].text.find(path), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -93,6 +95,42 @@ TEST(RespRun, TheEchoListsTheExcitationUpToItsLastMesh) {
     EXPECT_EQ(rows[static_cast<std::size_t>(i)][0], i);
     EXPECT_NEAR(rows[static_cast<std::size_t>(i)][1], A * i / 20, 1e-12 * std::abs(A)) << i;
   }
+}
+
+// The echo's density table lists every material, the last one included: a
+// member's material by its weight density over g, rounded; a joint link
+// without mass as 0.
+TEST(RespRun, TheEchoListsTheDensityOfEveryMaterialUpToTheLast) {
+  testsupport::TempFolder dir("resp_run_materials");
+  const RespRunFiles files{(dir.Path() / "in.dat").string(), (dir.Path() / "echo.dat").string(),
+                           (dir.Path() / "out.rep").string()};
+  RespCalcInput in = StepColumn(4);
+  ASSERT_GE(in.Sections.size(), 2u);
+  SectionRow link;
+  link.Link = true;
+  SectionRow steel = in.Sections[1];
+  steel.V[3] = 7850 * 9.80665 + 0.3;  // rounds to 7850
+  in.Sections.push_back(link);
+  in.Sections.push_back(steel);
+  const int materials = static_cast<int>(in.Sections.size()) - 1;
+  std::atomic<bool> stop{false};
+  ASSERT_EQ(RunResponse(in, files, stop).Status, RespRunStatus::Completed);
+  const std::vector<std::string> echo = textfile::ReadLines(files.MatrixEcho);
+  const auto heading = std::find(echo.begin(), echo.end(), "\"＜材料の密度＞材料番号、密度\"");
+  ASSERT_NE(heading, echo.end());
+  EXPECT_EQ(*(heading - 1), "\"材料データ数\"," + std::to_string(materials));
+  ASSERT_GT(echo.end() - heading, materials);
+  for (int k = 1; k <= materials; ++k) {
+    SCOPED_TRACE(k);
+    const std::vector<double> f = resptest::Fields(*(heading + k));
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0], k);
+    const SectionRow& row = in.Sections[static_cast<std::size_t>(k)];
+    const double rho = row.Link ? 0 : std::max(1.0, std::floor(row.V[3] / 9.80665 + 0.5));
+    EXPECT_EQ(f[1], rho);
+  }
+  EXPECT_EQ(resptest::Fields(*(heading + materials))[1], 7850);
+  EXPECT_EQ(*(heading + materials + 1), "\"＜行列の変数番号対応＞変数番号、節点番号、変位方向\"");
 }
 
 // 0.9 s in 10 steps: 10 × 0.09 falls short of 0.9 in floating point. The

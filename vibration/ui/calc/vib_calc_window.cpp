@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <exception>
+#include <system_error>
 
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
@@ -72,7 +73,7 @@ bool VibCalcWindow::Run(const QString& label, std::function<void(const VibCalcWa
   stopped_ = false;
   run_ = std::make_shared<Shared>();
   std::shared_ptr<Shared> shared = run_;
-  shared->Thread = std::thread([shared, work = std::move(work)] {
+  const auto body = [shared, work = std::move(work)] {
     const VibCalcWatch watch{shared->Stop, [shared](int percent) { shared->Progress.store(percent); }};
     try {
       work(watch);
@@ -80,7 +81,19 @@ bool VibCalcWindow::Run(const QString& label, std::function<void(const VibCalcWa
       shared->Error = std::current_exception();
     }
     shared->Done.store(true);
-  });
+  };
+  try {
+    shared->Thread = std::thread(body);
+  } catch (const std::system_error&) {
+    // The system starts no thread for the run (a limit of processes or of
+    // memory): it runs here, to its end, with the window kept away, as it
+    // could neither paint nor be stopped.
+    run_.reset();
+    body();
+    if (shared->Error) std::rethrow_exception(shared->Error);
+    ProBar1->setValue(100);
+    return true;
+  }
   poll_.start();
   exec();
   poll_.stop();

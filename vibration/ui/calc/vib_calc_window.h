@@ -50,7 +50,8 @@ class VibCalcWindow : public QDialog {
   // Shows the window modally while work runs on its own thread; label is
   // the line above the bar. True when the run ended by itself (the bar then
   // shows 100), false when the user stopped it. An exception of a run that
-  // ended is thrown again here.
+  // ended is thrown again here. Where the system starts no thread for the
+  // run, it runs on the calling thread without the window and ends so.
   bool Run(const QString& label, std::function<void(const VibCalcWatch& watch)> work, StoppedRun stopped);
 
   void Form_Load();

@@ -151,7 +151,7 @@ void ModeCommands::BtnClc_Click() {
       return;  // stopped: the results shown stay as they were
     }
   } catch (const std::exception& e) {
-    Warn(platform::MessageText(e));
+    Warn(RunFailureText(e));
     return;
   }
   const ModeModel& model = build->Model;
@@ -221,7 +221,7 @@ void ModeCommands::BtnCrDamp_Click() {
       return;
     }
   } catch (const std::exception& e) {
-    Warn(platform::MessageText(e));
+    Warn(RunFailureText(e));
     return;
   }
   const ModeModel& model = build->Model;

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "common/solver/run_shortage.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 
@@ -20,6 +21,13 @@ inline constexpr char kCriticalLabel[] = "臨界減衰係数算出中！！！";
 
 inline void Warn(const std::string& text, const std::string& title = kModeTitle) {
   platform::MsgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning, title);
+}
+
+// What a run that ended in an exception says: a lack of memory or of
+// threads with what helps, any other failure in its own words.
+inline std::string RunFailureText(const std::exception& e) {
+  return solver::IsShortOfResources(e) ? solver::ShortOfResourcesText("要素の分割数か求めるモード数を小さくするか、")
+                                       : platform::MessageText(e);
 }
 
 inline void Failed(const char* text, const char* title, const std::exception& e) {

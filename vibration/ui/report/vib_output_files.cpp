@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "common/ui/written_file_open.h"
 #include "common/html/html_files.h"
 #include "common/report/header_line.h"
 #include "common/ui/pasted_workbook.h"
@@ -33,10 +34,7 @@ std::optional<std::string> AskOutputPath(const OutputDialog& dialog, const std::
 }
 
 void OfferToOpen(const std::string& path, const char* title) {
-  if (MsgBox(path + " に出力が完了しました．ファイルを開きますか？", MsgButtons::YesNo, MsgIcon::Information, title) ==
-      platform::MsgAnswer::Yes) {
-    platform::OpenWithDesktop(path);
-  }
+  ui::OfferToOpenWrittenFile(path, title);
 }
 
 void PasteIntoNewBook(std::optional<xlsx::KeptSheetBook>& book, const VibWorkFiles& files, const std::string& text) {

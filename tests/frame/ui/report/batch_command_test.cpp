@@ -184,6 +184,35 @@ TEST_F(BatchCommandTest, RunsEveryNamedPatternWritesPdfAndCsvAndSavesTheLog) {
   EXPECT_EQ(doc_->Session.DataBaseName, "sample");
 }
 
+// The last load pattern is listed, calculated, summarised and written as
+// every other: its box is the dialog's last, ticked with its name.
+TEST_F(BatchCommandTest, TheLastPatternIsListedCalculatedAndWritten) {
+  LoadPatternRecord& last = doc_->Model.Model.Patterns.Rec[kMaxLoadPatterns];
+  last = doc_->Model.Model.Patterns.Rec[1];
+  last.Name = "最後";
+  last.Solved = 0;
+  platform::ScriptedModalDialogs dialogs;
+  platform::ScriptedMessageBoxes boxes;
+  dialogs.Queue([](QDialog& dialog) {
+    auto& set = dynamic_cast<ContinuousCalculationDialog&>(dialog);
+    EXPECT_EQ(set.ChkPloadName[kMaxLoadPatterns - 1]->text(), "最後");
+    EXPECT_TRUE(set.ChkPloadName[kMaxLoadPatterns - 1]->isEnabled());
+    EXPECT_TRUE(set.ChkPloadName[kMaxLoadPatterns - 1]->isChecked());
+    set.BtnCancel[0]->click();
+  });
+  dialogs.Queue(StartWith({kCsv}));
+  dialogs.Queue([](QDialog& dialog) { dynamic_cast<ContinuousCalculationDialog&>(dialog).BtnCancel[1]->click(); });
+  // The first dialog only looks; it is closed and the command given again.
+  window_->Calc().MnuBatchClc_Click();
+  window_->Calc().MnuBatchClc_Click();
+  WaitForRun();
+  EXPECT_EQ(dialogs.PendingActions(), 0u);
+  EXPECT_EQ(doc_->Model.Model.Patterns.Rec[kMaxLoadPatterns].Solved, 1);
+  EXPECT_EQ(doc_->Model.Batch.Texts[kMaxLoadPatterns][1], "最後");
+  EXPECT_EQ(doc_->Model.Batch.Texts[kMaxLoadPatterns][2], doc_->Model.Batch.Texts[1][2]) << "the same loads";
+  EXPECT_TRUE(fs::exists(Out("csv", "sample(最後).csv")));
+}
+
 TEST_F(BatchCommandTest, StopDuringAnOutputSkipsTheRestAndReopensOnTheSummary) {
   // The stop button of the progress window pressed while the print runs.
   Batch().Hooks.Outputs[0] = [this](const BatchOutputTarget& target) {
@@ -195,6 +224,8 @@ TEST_F(BatchCommandTest, StopDuringAnOutputSkipsTheRestAndReopensOnTheSummary) {
     EXPECT_EQ(progress->ProBar2->maximum(), 240);
     progress->BtnStop->click();
   };
+  // A printer to print on, so that the run starts with print ticked.
+  const report::ScriptedPrintOutput printer((root_ / "out" / "printed.pdf").string());
   platform::ScriptedModalDialogs dialogs;
   platform::ScriptedMessageBoxes boxes;
   dialogs.Queue(StartWith({0, kCsv}));

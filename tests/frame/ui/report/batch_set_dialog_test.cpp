@@ -20,6 +20,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_kit.h"
+#include "tests/support/print_refusal.h"
 #include "tests/support/temp_folder.h"
 
 namespace frame {
@@ -50,6 +51,25 @@ class BatchSetDialogTest : public ::testing::Test {
   BatchSession session_;
   batch::PatternNames names_;
 };
+
+// 印刷 ticked with no printer to print on: 連続計算実行 is refused in the
+// words of every print command, before any pattern is calculated; the
+// dialog stays open with the choice as it was. Without 印刷 the same
+// printer is no reason to refuse.
+TEST_F(BatchSetDialogTest, APrintWithoutAPrinterIsRefusedWhenTheRunIsStarted) {
+  auto set = Open();
+  set->ChkOutPut[0]->setChecked(true);
+  testsupport::ExpectAPrintWithoutAPrinterRefused(
+      *set, [this](const std::string& name) { doc_.Session.Settings.PreView.PrinterName = name; },
+      [&set] { set->BtnClc->click(); }, [&set] { EXPECT_FALSE(set->Result); });
+  set->ChkOutPut[0]->setChecked(false);
+  set->ChkOutPut[1]->setChecked(true);
+  platform::ScriptedMessageBoxes boxes;
+  set->BtnClc->click();
+  EXPECT_TRUE(boxes.Shown().empty());
+  ASSERT_TRUE(set->Result);
+  EXPECT_FALSE(set->Result->Output(batch::Output::Print));
+}
 
 TEST_F(BatchSetDialogTest, NamedPatternsAreTickedAndUnnamedOnesCannotBe) {
   auto set = Open();

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 
+#include "common/ui/written_file_open.h"
 #include "common/textfile/text_file.h"
 #include "common/ui/report/report_preview.h"
 #include "common/ui/report/report_print.h"
@@ -521,6 +522,23 @@ TEST_F(RespOutputCommandsTest, TheBitmapIsThePictureShownAndWithoutOneTheCommand
   EXPECT_EQ(w_.Settings().BmpFolder, dir_.Path().string());
   ASSERT_TRUE(testsupport::Installed("identify", "imagemagick"));
   EXPECT_EQ(RunTool("identify -format '%m %w %h' '" + Path("図.bmp") + "'").out, "BMP3 320 200");
+}
+
+// Yes where the desktop does not open the file: the user is told so, with
+// the file's path.
+TEST_F(RespOutputCommandsTest, AFileTheDesktopDoesNotOpenIsToldWithItsPath) {
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs files;
+  platform::ScriptedDesktop desktop;
+  desktop.SetResult(false);
+  files.QueuePath(Path("表.csv"));
+  boxes.QueueAnswer(MsgAnswer::Yes);
+  boxes.QueueAnswer(MsgAnswer::No);
+  boxes.QueueAnswer(MsgAnswer::Yes);
+  w_.RunCommand("output.csv");
+  EXPECT_EQ(desktop.Opened(), std::vector<std::string>{Path("表.csv")});
+  ASSERT_EQ(boxes.Shown().size(), 4u);
+  EXPECT_EQ(boxes.Shown()[3].text, ui::WrittenFileNotOpenedText(Path("表.csv")));
 }
 
 }  // namespace
