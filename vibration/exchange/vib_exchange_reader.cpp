@@ -260,8 +260,8 @@ void ReadLoads(LineSource& in, VibStructTables& t) {
   }
   const RecordFields basis = textfile::NextLabelled(in, "傾斜要素対象長さ", 2);
   if (basis[1] != exchange::kInclinedBasisLabel) in.Fail("1番目の値 " + basis[1] + " は " + exchange::kInclinedBasisLabel + " のはずです");
-  ExpectSectionEnd(in, exchange::kMemberLoadSection, "部材分布荷重");
   t.InclinedLengthBasis = RequiredInt(in, basis, 2);
+  ExpectSectionEnd(in, exchange::kMemberLoadSection, "部材分布荷重");
 
   FindSection(in, exchange::kTrapezoidSection);
   ReadRowsToEnd(in, exchange::kTrapezoidSection, kMaxVibRows, "台形分布荷重", {8, false}, t.TdCount, [&](const RecordFields& r, int i) {
