@@ -157,6 +157,9 @@ SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view r
     if (in.Eof()) in.Fail("計算結果の区分 " + std::string(reportMarker) + " がありません");
     const std::string& line = in.Next();
     if (Contains(line, reportMarker)) break;
+    // The title block follows the report; a structure's line that holds
+    // its tag would end the structure where a save writes it.
+    if (Contains(line, "TITLE_DATA")) in.Fail("構造データの行に TITLE_DATA があります（題名の区分は計算結果の後にあるはずです）");
     b.ExchangeLines.push_back(line);
   }
   where.Report = {{0, in.LineNo() + 1}};

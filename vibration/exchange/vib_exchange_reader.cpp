@@ -209,6 +209,11 @@ void ReadMaterials(LineSource& in, VibStructTables& t) {
       if (r[3] != exchange::kAngleReversalLabel) in.Fail("3番目の値 " + r[3] + " は " + exchange::kAngleReversalLabel + " のはずです");
       t.AllTrussFlag = RequiredInt(in, r, 2);
       t.AngleReverseFlag = RequiredInt(in, r, 4);
+      // The writer writes every row of the table, used or not.
+      if (t.MatCount != exchange::kVibMaterialRows) {
+        in.Fail("材料の行が " + std::to_string(t.MatCount) + " 行しかありません（" + std::to_string(exchange::kVibMaterialRows) +
+                " 行のはずです）");
+      }
       ExpectSectionEnd(in, exchange::kMaterialSection, "材料");
       return;
     }

@@ -26,6 +26,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
+#include "vibration/exchange/accuracy_levels.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/mode_files/mode_result_file.h"
 #include "vibration/resp_files/resp_result_file.h"
@@ -143,7 +144,12 @@ double BoxValue(const std::string& text) { return text.empty() ? 0 : basic::Val(
 // with; empty when they do not.
 std::string ModeDifference(const mode::OpenedModeResult& a, const mode::OpenedModeResult& b) {
   const mode::ModeResultFile &x = a.File, &y = b.File;
-  if (x.AccuracyName != y.AccuracyName || x.Divisions != y.Divisions) return "accuracy";
+  // An accuracy the list does not hold is kept as the result's with its
+  // divisions, as the program keeps one of an older file: a text of its own.
+  const auto level = [](const std::string& name) {
+    return std::find(kAccuracyLevels.begin(), kAccuracyLevels.end(), name) != kAccuracyLevels.end();
+  };
+  if ((level(x.AccuracyName) && x.AccuracyName != y.AccuracyName) || x.Divisions != y.Divisions) return "accuracy";
   const std::string* fx[] = {&x.DampMass, &x.DampStiff, &x.CrDampMass, &x.CrDampStiff, &x.DampMassRate, &x.DampStiffRate};
   const std::string* fy[] = {&y.DampMass, &y.DampStiff, &y.CrDampMass, &y.CrDampStiff, &y.DampMassRate, &y.DampStiffRate};
   for (int i = 0; i < 6; ++i) {
@@ -266,6 +272,18 @@ bool IsCountOrIndex(const std::vector<std::string>& lines, std::size_t n, std::s
   return false;
 }
 
+// What says where a line belongs: its texts, and its counts and row
+// numbers (of a history row its time and node).
+std::vector<std::string> PlaceOf(const std::vector<std::string>& lines, std::size_t n) {
+  const std::vector<std::string> f = FieldsOf(lines[n]);
+  std::vector<std::string> place;
+  for (std::size_t k = 0; k < f.size(); ++k) {
+    const bool history = f.size() >= 8 && k <= 1;
+    place.push_back(!IsNumberField(f[k]) || history || IsCountOrIndex(lines, n, k) ? f[k] : std::string("#"));
+  }
+  return place;
+}
+
 class Damager {
  public:
   Damager(const std::vector<std::string>& lines, unsigned seed) : good_(lines), labels_(LabelsOf(lines)), rng_(seed) {}
@@ -334,7 +352,10 @@ class Damager {
         if (Pick(2) == 0) {
           while (m < l.size() && FieldsOf(l[m]).size() != f.size()) ++m;
         }
-        if (m >= l.size()) return false;
+        // Two lines alike in all but their values (the ends of two members
+        // at one node) swapped are other values in their places, no line
+        // out of its place.
+        if (m >= l.size() || PlaceOf(l, n) == PlaceOf(l, m)) return false;
         d.What = where + " swapped with line " + std::to_string(m + 1);
         std::swap(l[n], l[m]);
         return true;
