@@ -25,6 +25,8 @@
 #include "common/textfile/text_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
+#include "tests/vibration/saved_result_samples.h"
+#include "tests/vibration/ui/vib_damaged_files.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
 #include "vibration/exchange/accuracy_levels.h"
 #include "vibration/exchange/vib_exchange_reader.h"
@@ -48,36 +50,15 @@ VibStructTables SampleTables(const std::vector<std::string>& exchange) {
 // A mode result as the program saves it: of the sample at the lowest
 // accuracy undamped, or at the next one with Rayleigh damping.
 mode::ModeResultFile ModeFile(bool damped) {
-  const std::vector<std::string> exchange = SampleExchange();
-  const VibStructTables t = SampleTables(exchange);
-  mode::ModeModelSettings settings;
-  settings.Divisions = damped ? 2 : 1;
-  settings.NodeMasses.assign(static_cast<std::size_t>(t.NodeCount) + 1, 0.0);
-  for (int i = 1; i <= t.NodeCount; ++i) settings.NodeMasses[static_cast<std::size_t>(i)] = 1000.5 + i;
-  const mode::ModelBuild build = mode::BuildModeModel(t, settings);
-  mode::EngineInput input;
-  input.ModeCount = 4;
-  input.MassCoef = damped ? 1 : 0;
-  input.StiffCoef = damped ? 0.004 : 0;
-  const mode::EngineRun run = mode::RunModeEngine(build.Model, input);
-  EXPECT_EQ(run.Status, mode::EngineStatus::Solved);
-  mode::ModeResultFile f;
-  f.DataFileName = t.SourceDataName;
+  mode::ModeResultFile f =
+      vibtest::SavedModeRun(SampleExchange(), damped ? 2 : 1, 4, damped ? 1 : 0, damped ? 0.004 : 0);
   f.AccuracyName = damped ? "低" : "最低";
-  f.Divisions = static_cast<std::int16_t>(settings.Divisions);
   f.DampMass = damped ? "1" : "0";
   f.DampStiff = damped ? "0.004" : "0";
   f.CrDampMass = damped ? " 20" : "";
   f.CrDampStiff = damped ? " 0.2" : "";
   f.DampMassRate = "5";
   f.DampStiffRate = "2";
-  f.AddedMasses.assign(settings.NodeMasses.begin() + 1, settings.NodeMasses.end());
-  f.ModelNodeCount = build.Model.NodeCount();
-  f.ModelElemCount = build.Model.ElemCount();
-  f.ExchangeLines = exchange;
-  f.ReportLines = mode::EigenReportLines(run, {});
-  f.Title = t.StructTitle;
-  f.Comment = t.StructComment;
   return f;
 }
 
@@ -86,20 +67,8 @@ mode::ModeResultFile ModeFile(bool damped) {
 RespResultFile RespFile() {
   RespResultFile f;
   RespConditions& c = f.Conditions;
-  c.DampMass = "0.5";
-  c.DampStiff = "0.002";
-  c.DynamicG = {"", "0.3", "0.2", "0.1"};
-  c.AccuracyIndex = 1;
-  c.Divisions = "2";
-  c.Page = ForcePage::Fixed;
-  c.CalcTime = {"0.1", "12", "8.5"};
-  c.StepCount = "10";
-  c.ForceRatio = "50%";
-  c.WaveKind = kWaveSine;
+  c = vibtest::RespSampleConditions("0.1", "10");
   c.LoadPatternName = "外力1";
-  c.AccePatternName = "地震波";
-  c.NsAngle = "30";
-  c.LumpedMasses = true;
   f.ExchangeLines = SampleExchange();
   const VibStructTables t = SampleTables(f.ExchangeLines);
   f.DataFileName = t.SourceDataName;
@@ -185,20 +154,8 @@ std::string RespDifference(const OpenedRespResult& a, const OpenedRespResult& b)
 
 // ---- the damages ----
 
-// The fields of a line at its commas outside double quotes, as written.
-std::vector<std::string> FieldsOf(const std::string& line) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (const char c : line) {
-    if (c == '"') quoted = !quoted;
-    if (c == ',' && !quoted) {
-      fields.emplace_back();
-      continue;
-    }
-    fields.back() += c;
-  }
-  return fields;
-}
+using vibtest::FieldTexts;
+const auto& FieldsOf = FieldTexts;
 
 std::string Joined(const std::vector<std::string>& fields) {
   std::string line;
@@ -520,6 +477,16 @@ void Open(Program p, textfile::LineSource& in) {
 
 TEST(SavedResultDamages, EachKindFoundIsRefusedAtItsLine) {
   using Lines = std::vector<std::string>;
+  // Field k of the line n after the first line that starts with start,
+  // set to text; the line damaged.
+  const auto setField = [](Lines& l, const std::string& start, std::size_t after, std::size_t k, const std::string& text) {
+    const std::size_t n = LineOf(l, start) + after;
+    std::vector<std::string> f = FieldsOf(l[n]);
+    f[k] = text;
+    l[n] = Joined(f);
+    return n;
+  };
+  const auto memberFieldMore = [&](Lines& l) { return setField(l, "\"ELEM_DATA\"", 3, 3, FieldsOf(l[LineOf(l, "\"ELEM_DATA\"") + 3])[3] + ",5"); };
   const struct Case {
     const char* what;
     Program program;
@@ -534,22 +501,8 @@ TEST(SavedResultDamages, EachKindFoundIsRefusedAtItsLine) {
          l[n] = Joined(f);
          return n;
        }},
-      {"a member record with a field more", Program::Mode,
-       [](Lines& l) {
-         const std::size_t n = LineOf(l, "\"ELEM_DATA\"") + 3;
-         std::vector<std::string> f = FieldsOf(l[n]);
-         f.insert(f.begin() + 4, "5");
-         l[n] = Joined(f);
-         return n;
-       }},
-      {"a member record with a field more", Program::Resp,
-       [](Lines& l) {
-         const std::size_t n = LineOf(l, "\"ELEM_DATA\"") + 3;
-         std::vector<std::string> f = FieldsOf(l[n]);
-         f.insert(f.begin() + 4, "5");
-         l[n] = Joined(f);
-         return n;
-       }},
+      {"a member record with a field more", Program::Mode, memberFieldMore},
+      {"a member record with a field more", Program::Resp, memberFieldMore},
       {"the count of the modes 0", Program::Mode,
        [](Lines& l) {
          const std::size_t n = LineOf(l, "\"固有値の小さい順の数\"");
@@ -601,21 +554,9 @@ TEST(SavedResultDamages, EachKindFoundIsRefusedAtItsLine) {
          return n;
        }},
       {"a mode's component below the range of a double", Program::Mode,
-       [](Lines& l) {
-         const std::size_t n = LineOf(l, "\"［節点番号］\",2") + 1;
-         std::vector<std::string> f = FieldsOf(l[n]);
-         f[1] = "1e-400";
-         l[n] = Joined(f);
-         return n;
-       }},
+       [&](Lines& l) { return setField(l, "\"［節点番号］\",2", 1, 1, "1e-400"); }},
       {"a coordinate below the range of a double", Program::Resp,
-       [](Lines& l) {
-         const std::size_t n = LineOf(l, "\"NODE_DATA\"") + 3;
-         std::vector<std::string> f = FieldsOf(l[n]);
-         f[1] = "1e-400";
-         l[n] = Joined(f);
-         return n;
-       }},
+       [&](Lines& l) { return setField(l, "\"NODE_DATA\"", 3, 1, "1e-400"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
