@@ -100,6 +100,8 @@ VibStructTables WithoutFreeTexts(VibStructTables t) {
     m.DxfName.clear();
   }
   for (int i = 1; i <= t.NodeCount; ++i) t.NodeFlag[i].clear();  // the attention flag's label
+  // The self-weight factors are box texts: an empty one is 0.
+  for (std::string& g : t.JijuFactor) g = g.empty() ? "0" : basic::CStr(basic::Val(g));
   t.NodeLine = {};
   t.ElemLine = {};
   t.MatLine = {};
