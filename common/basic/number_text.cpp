@@ -462,8 +462,11 @@ double RadixValue(const std::string& s, std::size_t i, int radix, std::size_t& e
 }
 
 // Reads the number at the start of s (blanks already removed). Returns the
-// number of characters that formed it (0 when none did) and the value.
-std::size_t ScanNumber(const std::string& s, double& value) {
+// number of characters that formed it (0 when none did) and the value;
+// underflow, when given, tells whether a magnitude too small for a double
+// was read as 0.
+std::size_t ScanNumber(const std::string& s, double& value, bool* underflow = nullptr) {
+  if (underflow != nullptr) *underflow = false;
   value = 0;
   std::size_t i = 0;
   if (s.size() >= 2 && s[0] == '&') {
@@ -507,6 +510,7 @@ std::size_t ScanNumber(const std::string& s, double& value) {
     const auto epos = clean.find('e');
     if (epos != std::string::npos && clean[epos + 1] == '-') {
       v = 0;
+      if (underflow != nullptr) *underflow = clean.find_first_of("123456789") < epos;
     } else {
       throw RuntimeError(ErrorCode::Overflow, "オーバーフローしました（" + s + " は数値の範囲を超えています）");
     }
@@ -708,6 +712,17 @@ bool IsNumeric(std::string_view text) {
   } catch (const RuntimeError&) {
     return true;  // a number, only too large; CDbl reports the overflow
   }
+}
+
+bool UnderflowsToZero(std::string_view text) {
+  double v = 0;
+  bool underflow = false;
+  try {
+    ScanNumber(WithoutValBlanks(text), v, &underflow);
+  } catch (const RuntimeError&) {
+    return false;  // too large, not too small
+  }
+  return underflow;
 }
 
 double CDbl(std::string_view text) {

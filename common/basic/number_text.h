@@ -27,6 +27,12 @@ double ValOrZero(std::string_view text);
 // form Val reads; the empty text is not a number.
 bool IsNumeric(std::string_view text);
 
+// True when the text's leading number (as Val reads it) has a digit other
+// than 0 but an exponent so far below the range of a double that no double
+// but 0 is near it ("1E-400"): Val reads it as 0, which is not the number
+// the text holds. A denormal ("1E-320") is a double, and no such text.
+bool UnderflowsToZero(std::string_view text);
+
 // The one-pass reading of the number texts the writers of this module give
 // (and typed decimals): a text that is one decimal number and nothing else
 // (blanks and tabs around it; an optional minus, digits with at most one

@@ -197,11 +197,17 @@ double LineSource::Num(const RecordFields& r, int field) const {
   const std::string& text = r[field];
   if (TrimBlanks(text).empty()) return 0;
   if (!basic::IsNumeric(text)) Fail(FieldShown(field, text) + "は数値ではありません");
+  double v = 0;
   try {
-    return basic::Val(text);
+    v = basic::Val(text);
   } catch (const basic::RuntimeError&) {
     Fail(std::to_string(field) + "番目の値 " + text + " は数値の範囲を超えています");
   }
+  // A number nearer to 0 than any double is not the 0 it would read as.
+  if (v == 0 && basic::UnderflowsToZero(text)) {
+    Fail(std::to_string(field) + "番目の値 " + text + " は 0 に近すぎて数値の範囲を超えています");
+  }
+  return v;
 }
 
 double LineSource::RequiredNum(const RecordFields& r, int field) const {

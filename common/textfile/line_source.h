@@ -88,12 +88,22 @@ class LineSource {
   // The next whole line; past the end it raises FileError.
   const std::string& Next();
   RecordFields NextRecord() { return Split(Next()); }
+  // The next record, which must hold exactly the `fields` fields its
+  // writer writes (CheckFields; `what` names its kind in the refusal).
+  RecordFields NextRecord(int fields, const std::string& what) { return Split(Next(), fields, what); }
   // The split NextRecord uses (Quoted unless set), and the record of a line
   // by it.
   void SetRecordSplit(RecordSplit split) { split_ = split; }
   RecordSplit GetRecordSplit() const { return split_; }
   RecordFields Split(std::string_view line) const {
     return split_ == RecordSplit::Quoted ? SplitRecord(line) : SplitRecordAtEveryComma(line);
+  }
+  // The record of the line read last, which must hold exactly `fields`
+  // fields.
+  RecordFields Split(std::string_view line, int fields, const std::string& what) const {
+    RecordFields r = Split(line);
+    CheckFields(r, fields, what);
+    return r;
   }
   void Skip(int lines);
   // Reads lines until one is the tag record of tag (that line is consumed);
@@ -135,9 +145,10 @@ class LineSource {
 
   // A numeric field: the number its text holds (blanks around it allowed);
   // an empty field is 0. A field that is anything but one number ("NaN",
-  // "abc", "6000abc") or a number beyond the range of a double is refused
-  // at the current line; the refusal quotes the field's text, or says in
-  // words that it holds bytes that are no characters.
+  // "abc", "6000abc") or a number beyond the range of a double, above it or
+  // so near 0 that it would read as 0 ("1E-400"), is refused at the
+  // current line; the refusal quotes the field's text, or says in words
+  // that it holds bytes that are no characters.
   double Num(const RecordFields& r, int field) const;
   // Num of a field that must hold a number (a count, a value that has no
   // default): an empty or blank one is refused too.

@@ -43,6 +43,44 @@ void CheckModelCounts(const textfile::LineSource& in, const SavedResultBody& b, 
   }
 }
 
+void CheckMassCount(const textfile::LineSource& in, const SavedResultBody& b, const SavedResultPlaces& places,
+                    int structureNodes) {
+  const auto masses = static_cast<int>(b.AddedMasses.size());
+  if (masses != 0 && masses != structureNodes) {
+    in.FailAt(places.MassCount, "集中質量設定数 " + std::to_string(masses) + " が構造データの節点数 " +
+                                    std::to_string(structureNodes) + " と合いません");
+  }
+}
+
+textfile::RecordFields NextHeadRecord(textfile::LineSource& in, std::initializer_list<const char*> labels,
+                                      const std::string& what) {
+  const textfile::RecordFields r = in.NextRecord(static_cast<int>(2 * labels.size()), what);
+  int field = 1;
+  for (const char* label : labels) {
+    if (r[field] != label) in.Fail(std::to_string(field) + "番目の値 " + r[field] + " は " + label + " のはずです");
+    field += 2;
+  }
+  return r;
+}
+
+SavedAccuracy ReadSavedAccuracy(textfile::LineSource& in, OtherAccuracyNames otherNames) {
+  const textfile::RecordFields r = NextHeadRecord(in, {"計算精度", "精度係数"}, "計算精度");
+  SavedAccuracy a;
+  a.Name = r[2];
+  // The model is built with these divisions: a count a member can have.
+  a.Divisions = in.Checked(in.RequiredNum(r, 4), 1, 32767, "精度係数");
+  for (std::size_t i = 0; i < kAccuracyLevels.size(); ++i) {
+    if (a.Name == kAccuracyLevels[i]) a.Level = static_cast<int>(i);
+  }
+  if (a.Level < 0 && otherNames == OtherAccuracyNames::Refuse) in.Fail("2番目の値 " + a.Name + " は計算精度の項目ではありません");
+  if (a.Level >= 0 && a.Level < static_cast<int>(kLevelDivisions.size()) &&
+      a.Divisions != kLevelDivisions[static_cast<std::size_t>(a.Level)]) {
+    in.Fail("4番目の値 精度係数 " + std::to_string(a.Divisions) + " が計算精度 " + a.Name + " の精度係数 " +
+            std::to_string(kLevelDivisions[static_cast<std::size_t>(a.Level)]) + " と合いません");
+  }
+  return a;
+}
+
 std::string SavedBoxText(const std::string& text) {
   double v = 0;
   if (basic::ParsePlainNumber(text, v) && std::isfinite(v)) return text;
@@ -88,19 +126,28 @@ SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view r
                                     SavedResultPlaces* places) {
   SavedResultBody b;
   SavedResultPlaces where;
-  const int masses = in.Checked(in.RequiredNum(in.NextRecord(), 2), 0, kMaxVibNodes, "集中質量設定数");
-  // As many mass rows as the count says, then the structure's tag.
+  const int masses = in.Checked(in.RequiredNum(NextHeadRecord(in, {"集中質量設定数"}, "集中質量設定数"), 2), 0,
+                                kMaxVibNodes, "集中質量設定数");
+  where.MassCount = in.LineNo();
+  // As many mass rows as the count says, each of its node in order, then
+  // the structure's tag.
   for (int i = 1; i <= masses; ++i) {
     const textfile::RecordFields r = in.NextRecord();
     if (r[1] != "節点No") in.Fail("集中質量の行が集中質量設定数 " + std::to_string(masses) + " より少なくあります");
+    in.CheckFields(r, 4, "集中質量");
+    if (r[3] != "集中質量(kg)") in.Fail("3番目の値 " + r[3] + " は 集中質量(kg) のはずです");
+    if (in.RequiredNum(r, 2) != i) in.Fail("2番目の値 " + r[2] + " は節点番号 " + std::to_string(i) + " のはずです（行が順番どおりではありません）");
     b.AddedMasses.push_back(BoxTextNumber(in, r[4], 4, BoxRange::NotNegative));
   }
   if (!textfile::IsTagLine(in.Next(), "立体構造データ")) {
     in.Fail("集中質量の行が集中質量設定数 " + std::to_string(masses) + " より多くあるか、立体構造データの区分がありません");
   }
-  in.Skip(1);
   {
-    const textfile::RecordFields r = in.NextRecord();
+    const textfile::RecordFields r = in.NextRecord(2, "全節点数と全要素数の見出し");
+    if (r[1] != "全節点数" || r[2] != "全要素数") in.Fail("この行は \"全節点数\",\"全要素数\" のはずです");
+  }
+  {
+    const textfile::RecordFields r = in.NextRecord(2, "全節点数と全要素数");
     b.ModelNodeCount = in.Long(r, 1);
     b.ModelElemCount = in.Long(r, 2);
     where.Counts = in.LineNo();
@@ -110,6 +157,9 @@ SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view r
     if (in.Eof()) in.Fail("計算結果の区分 " + std::string(reportMarker) + " がありません");
     const std::string& line = in.Next();
     if (Contains(line, reportMarker)) break;
+    // The title block follows the report; a structure's line that holds
+    // its tag would end the structure where a save writes it.
+    if (Contains(line, "TITLE_DATA")) in.Fail("構造データの行に TITLE_DATA があります（題名の区分は計算結果の後にあるはずです）");
     b.ExchangeLines.push_back(line);
   }
   where.Report = {{0, in.LineNo() + 1}};
@@ -130,6 +180,7 @@ SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view r
     places->Exchange = std::move(where.Exchange);
     places->Report = std::move(where.Report);
     places->Counts = where.Counts;
+    places->MassCount = where.MassCount;
   }
   return b;
 }

@@ -8,12 +8,14 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/basic/seq_file.h"
 #include "common/textfile/line_source.h"
+#include "vibration/exchange/accuracy_levels.h"
 
 namespace vibration {
 
@@ -46,6 +48,8 @@ struct SavedResultPlaces {
   std::array<int, 3> CalcTime{};
   // The line of the analysis model's node and element counts.
   int Counts = 0;
+  // The line of the count of the added masses.
+  int MassCount = 0;
 };
 
 // Reads the body from the line after the program's head; a file without the
@@ -56,9 +60,33 @@ struct SavedResultPlaces {
 SavedResultBody ReadSavedResultBody(textfile::LineSource& in, std::string_view reportMarker,
                                     SavedResultPlaces* places = nullptr);
 
+// A head's accuracy record ("計算精度", the level's name, "精度係数", the
+// divisions the model is built with) as both programs write it: the
+// divisions a member can have (1 to 32767), and those its level sets
+// unless the level is "任意"; a name the list does not hold only when
+// otherNames allows it (the divisions then stand as written). Anything
+// else is refused at the record's line.
+struct SavedAccuracy {
+  std::string Name;
+  int Divisions = 0;
+  int Level = -1;  // index in kAccuracyLevels; -1 for another name
+};
+enum class OtherAccuracyNames { Refuse, Keep };
+SavedAccuracy ReadSavedAccuracy(textfile::LineSource& in, OtherAccuracyNames otherNames);
+
+// A head's record of labelled values: its fields as the writer writes them
+// (labels at the odd fields), the labels checked; what names it.
+textfile::RecordFields NextHeadRecord(textfile::LineSource& in, std::initializer_list<const char*> labels,
+                                      const std::string& what);
+
 // The body's counts are those of the model rebuilt from its structure (the
 // report was computed for it); else the file is refused at their line.
 void CheckModelCounts(const textfile::LineSource& in, const SavedResultBody& body, const SavedResultPlaces& places,
                       int nodes, int elems);
+
+// The masses are given for every node of the structure, or for none; else
+// the file is refused at the masses' count.
+void CheckMassCount(const textfile::LineSource& in, const SavedResultBody& body, const SavedResultPlaces& places,
+                    int structureNodes);
 
 }  // namespace vibration

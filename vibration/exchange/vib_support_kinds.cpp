@@ -34,6 +34,10 @@ std::optional<std::array<bool, 6>> HeldComponents(const std::string& kind) {
   return std::nullopt;
 }
 
+bool IsSupportKind(const std::string& kind) {
+  return kind == kSupportFree || kind == kSupportSpring || kind == kSupportForced || HeldComponents(kind).has_value();
+}
+
 double ForceToNewton(int forceUnitCode) {
   switch (forceUnitCode) {
     case 0: return 9.80665;

@@ -28,6 +28,10 @@ std::string FullWidthSupportName(const std::string& kind);
 // other name ("自由", "バネ支持", "強制変位", a name neither program knows).
 std::optional<std::array<bool, 6>> HeldComponents(const std::string& kind);
 
+// True for a support kind the frame program hands over: one that holds
+// fixed components, or "自由", "バネ支持", "強制変位".
+bool IsSupportKind(const std::string& kind);
+
 // Newtons per force unit (0 kgf, 1 t, 2 N, 3 kN) and metres per length
 // unit (0 mm, 1 cm, 2 m) of the structure; an unknown code throws
 // std::out_of_range (the exchange reader refuses one).

@@ -2,6 +2,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
+#include "common/textfile/read_back_write.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/exchange/vib_numbers.h"
 #include "vibration/members/vib_members.h"
@@ -32,30 +33,32 @@ std::vector<std::string> ModeResultFileLines(const ModeResultFile& f) {
 ModeResultFile ReadModeResultFile(textfile::LineSource& in, SavedResultPlaces* places) {
   in.RefuseControlCharacters();
   ModeResultFile f;
-  in.Next();
-  f.DataFileName = in.NextRecord()[2];
-  f.CalcMethod = in.NextRecord()[2];
+  in.Next();  // any version's head
+  f.DataFileName = NextHeadRecord(in, {"構造データファイル名"}, "構造データファイル名")[2];
+  f.CalcMethod = NextHeadRecord(in, {"計算方法"}, "計算方法")[2];
+  if (f.CalcMethod != kCalcMethodName) in.Fail("2番目の値 " + f.CalcMethod + " は計算方法の項目ではありません");
   {
-    const textfile::RecordFields r = in.NextRecord();
-    f.AccuracyName = r[2];
-    // The model is built with these divisions: a count a member can have.
-    f.Divisions = static_cast<std::int16_t>(in.Checked(in.RequiredNum(r, 4), 1, 32767, "精度係数"));
+    // A name the list does not hold keeps its divisions; a level of the
+    // list has its own.
+    const SavedAccuracy a = ReadSavedAccuracy(in, OtherAccuracyNames::Keep);
+    f.AccuracyName = a.Name;
+    f.Divisions = static_cast<std::int16_t>(a.Divisions);
     if (places != nullptr) places->Divisions = in.LineNo();
   }
   // The boxes' texts, which the boxes show again: each a number the box
   // takes (the critical coefficients' labels are empty until computed).
-  const auto pair = [&in](std::string& a, std::string& b, bool mayBeEmpty) {
-    const textfile::RecordFields r = in.NextRecord();
+  const auto pair = [&in](const char* first, const char* second, std::string& a, std::string& b, bool mayBeEmpty) {
+    const textfile::RecordFields r = NextHeadRecord(in, {first, second}, first);
     for (const int field : {2, 4}) {
       if (!(mayBeEmpty && r[field].empty())) BoxTextNumber(in, r[field], field, BoxRange::NotNegative);
     }
     a = r[2];
     b = r[4];
   };
-  pair(f.DampMass, f.DampStiff, false);
+  pair("質量比例減衰係数", "剛性比例減衰係数", f.DampMass, f.DampStiff, false);
   if (places != nullptr) places->Damping = in.LineNo();
-  pair(f.CrDampMass, f.CrDampStiff, true);
-  pair(f.DampMassRate, f.DampStiffRate, false);
+  pair("質量比例臨界減衰係数", "剛性比例臨界減衰係数", f.CrDampMass, f.CrDampStiff, true);
+  pair("質量比例減衰比", "剛性比例減衰比", f.DampMassRate, f.DampStiffRate, false);
   static_cast<SavedResultBody&>(f) = ReadSavedResultBody(in, kReportMarker, places);
   return f;
 }
@@ -72,6 +75,7 @@ OpenedModeResult OpenModeResult(textfile::LineSource& in, bool omitSpurious, int
   }
   // A member the element cannot take is refused at the row at fault.
   for (const MemberProblem& p : FindMemberProblems(r.Structure, MembersWithoutMaterial::Pass)) in.FailAt(p.Line, p.Text);
+  CheckMassCount(in, r.File, places, r.Structure.NodeCount);
   r.File.Title = r.Structure.StructTitle;
   r.File.Comment = r.Structure.StructComment;
   ModeModelSettings settings;
@@ -116,6 +120,16 @@ OpenedModeResult OpenModeResult(textfile::LineSource& in, bool omitSpurious, int
                                   (r.Modes.Damped ? "減衰のある" : "減衰のない") + "固有値解析のものです）");
   }
   return r;
+}
+
+void SaveModeResultFile(const std::string& path, const ModeResultFile& file) {
+  textfile::WriteLinesReadBack(path, ModeResultFileLines(file), [&path](textfile::LineSource& in) {
+    try {
+      (void)OpenModeResult(in, false, kRequestedOfTheReport);
+    } catch (const textfile::FileError& e) {
+      throw textfile::UnopenableSave(path, e);
+    }
+  });
 }
 
 }  // namespace vibration::mode

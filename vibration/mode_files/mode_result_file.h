@@ -70,4 +70,10 @@ struct OpenedModeResult {
 // them (ReadModeOptions).
 OpenedModeResult OpenModeResult(textfile::LineSource& in, bool omitSpurious, int requested);
 
+// Saves the file at path only when what is written opens again as a saved
+// result opens (OpenModeResult): a file that would be refused is not
+// written (textfile::FileError with the refusal and its line) and the file
+// at path stays as it was.
+void SaveModeResultFile(const std::string& path, const ModeResultFile& file);
+
 }  // namespace vibration::mode

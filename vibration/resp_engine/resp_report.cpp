@@ -12,6 +12,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
+#include "vibration/resp_model/resp_report_layout.h"
 
 namespace vibration {
 
@@ -19,8 +20,8 @@ using basic::WriteField;
 
 namespace {
 
-const std::string kH55(55, '-');
-const std::string kH46(46, '-');
+const std::string kH55(resp_report::kLongRule, '-');
+const std::string kH46(resp_report::kShortRule, '-');
 
 // A record of one text, as the blocks of every step repeat it: made once.
 std::string TextRecord(const std::string& text) { return RecordLine({WriteField::QuotedText(text)}); }
@@ -87,7 +88,9 @@ struct RespReport::Steps {
           basic::AppendPlainNumberText(text, values[v++]);
           break;
         case Kind::ElemHead:
-          text += "\"［要素番号］\",";
+          text += "\"";
+          text += resp_report::kElemHead;
+          text += "\",";
           text += basic::CStr(l.number);
           break;
         case Kind::Numbers:
@@ -267,20 +270,20 @@ void RespReport::Head(const RespReportHead& h) {
   auto value = [&](const char* label, double v) {
     sink_.Line(RecordLine({WriteField::QuotedText(label), WriteField::Number(v)}));
   };
-  text(std::string("＜＜") + (h.EqType == 0 ? "ＭＫ型" : "ＭＣＫ型") + "3Dラーメン振動応答解析の結果＞＞");
+  text(h.EqType == 0 ? resp_report::kUndampedType : resp_report::kDampedType);
   text(in_.Title);
-  sink_.Line(RecordLine({WriteField::QuotedText("［入力ﾃﾞｰﾀﾌｧｲﾙ］"), WriteField::QuotedText(h.MatrixPath)}));
-  text("＜パラメーター条件＞");
-  value("計算打切り時間", h.EndTime);
-  value("計算時間間隔", h.TimeStep);
-  value("振動外力時間間隔の倍率", 1);
-  value("出力時間間隔の倍率", h.OutputEvery);
-  value("出力項目の区分（0:全部、1:変位のみ）", 0);
+  sink_.Line(RecordLine({WriteField::QuotedText(resp_report::kMatrixFileCaption), WriteField::QuotedText(h.MatrixPath)}));
+  text(resp_report::kParameters);
+  value(resp_report::kEndTime, h.EndTime);
+  value(resp_report::kTimeStep, h.TimeStep);
+  value(resp_report::kForceEvery, 1);
+  value(resp_report::kOutputEvery, h.OutputEvery);
+  value(resp_report::kOutputKind, 0);
   text(kH55);
-  text("＊＊＊ 計算結果 ＊＊＊");
-  value("Ｍ行列要素の最大値", h.MaxM);
-  if (h.EqType == 1) value("Ｃ行列要素の最大値", h.MaxC);
-  value("Ｋ行列要素の最大値", h.MaxK);
+  text(resp_report::kResults);
+  value(resp_report::kMassMax, h.MaxM);
+  if (h.EqType == 1) value(resp_report::kDampMax, h.MaxC);
+  value(resp_report::kStiffMax, h.MaxK);
 }
 
 void RespReport::ForceAndDisplacements(int step, double t, bool forceActs,
@@ -288,8 +291,8 @@ void RespReport::ForceAndDisplacements(int step, double t, bool forceActs,
                                        const DisplacementOf& displacement) {
   static const std::string separator = TextRecord(kH55), forces = TextRecord("＜振動外力データ＞"),
                            forceCaption = TextRecord("時間、節点番号、各方向外力（X,Y,Z,θx,θy,θz）"),
-                           none = TextRecord("  なし"), disp = TextRecord("＜変位データ＞"),
-                           dispCaption = TextRecord("時間、節点番号、δX、δY、δZ、θx、θy、θz");
+                           none = TextRecord("  なし"), disp = TextRecord(resp_report::kDispMarker),
+                           dispCaption = TextRecord(resp_report::kDispCaption);
   Steps& s = *steps_;
   s.Text(separator);
   s.lines.push_back({Steps::Kind::StepHead, static_cast<std::int32_t>(step), nullptr});
@@ -331,8 +334,8 @@ void RespReport::ForceAndDisplacements(int step, double t, bool forceActs,
 }
 
 void RespReport::MemberForces(double t, const EndForcesOf& endForces) {
-  static const std::string separator = TextRecord(kH46), title = TextRecord("＊＊ 軸力等の出力 ＊＊"),
-                           caption = TextRecord("＜時間、節点番号，平均軸応力、軸力、剪断ＦyB、剪断ＦzB、捩りＭxB、曲げＭyB、曲げＭzB");
+  static const std::string separator = TextRecord(kH46), title = TextRecord(resp_report::kForceTitle),
+                           caption = TextRecord(resp_report::kForceCaption);
   Steps& s = *steps_;
   s.Text(separator);
   s.Text(title);

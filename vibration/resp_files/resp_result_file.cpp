@@ -5,6 +5,7 @@
 
 #include "common/basic/number_text.h"
 #include "common/basic/seq_file.h"
+#include "common/textfile/read_back_write.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/exchange/vib_numbers.h"
 #include "vibration/members/vib_members.h"
@@ -18,11 +19,14 @@ using basic::WriteField;
 WriteField Q(const std::string& text) { return WriteField::QuotedText(text); }
 
 
-int IndexOf(const auto& names, const std::string& name, int otherwise) {
+// The item of a list a field names, refused at its line when the list has
+// no such item: the writer writes only the list's own.
+int ItemOf(const textfile::LineSource& in, const auto& names, const textfile::RecordFields& r, int field,
+           const std::string& what) {
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (name == names[i]) return static_cast<int>(i);
+    if (r[field] == names[i]) return static_cast<int>(i);
   }
-  return otherwise;
+  in.Fail(std::to_string(field) + "番目の値 " + r[field] + " は" + what + "の項目ではありません");
 }
 
 // The conditions the boxes show are the ones the report was computed
@@ -73,19 +77,23 @@ RespResultFile ReadRespResultFile(textfile::LineSource& in, SavedResultPlaces* p
   RespResultFile f;
   RespConditions& c = f.Conditions;
   in.Next();  // any version's head
-  f.DataFileName = in.NextRecord()[2];
-  c.LoadKind = IndexOf(kLoadKindNames, in.NextRecord()[2], 0);
+  f.DataFileName = NextHeadRecord(in, {"構造データファイル名"}, "構造データファイル名")[2];
+  c.LoadKind = ItemOf(in, kLoadKindNames, NextHeadRecord(in, {"構造解析荷重条件"}, "構造解析荷重条件"), 2, "構造解析荷重条件");
   for (auto* g : {&c.StaticG, &c.DynamicG}) {
-    const textfile::RecordFields r = in.NextRecord();
+    const char* what = g == &c.StaticG ? "静加速度条件" : "動加速度条件";
+    // The record's name, then each direction's label and value.
+    const textfile::RecordFields r = in.NextRecord(7, what);
+    if (r[1] != what) in.Fail("1番目の値 " + r[1] + " は " + what + " のはずです");
     for (int k = 1; k <= 3; ++k) {
+      const std::string label = std::string("G") + "XYZ"[k - 1];
+      if (r[2 * k] != label) in.Fail(std::to_string(2 * k) + "番目の値 " + r[2 * k] + " は " + label + " のはずです");
       (*g)[static_cast<std::size_t>(k)] = basic::CStr(BoxTextNumber(in, r[2 * k + 1], 2 * k + 1, BoxRange::Any));
     }
   }
   {
-    const textfile::RecordFields r = in.NextRecord();
-    c.AccuracyIndex = IndexOf(kAccuracyNames, r[2], 2);
-    // The model is built with these divisions: a count a member can have.
-    c.Divisions = basic::CStr(in.Checked(in.RequiredNum(r, 4), 1, 32767, "精度係数"));
+    const SavedAccuracy a = ReadSavedAccuracy(in, OtherAccuracyNames::Refuse);
+    c.AccuracyIndex = a.Level;
+    c.Divisions = basic::CStr(a.Divisions);
     if (places != nullptr) places->Divisions = in.LineNo();
   }
   // The boxes' texts, which the boxes show again and the result was
@@ -95,29 +103,30 @@ RespResultFile ReadRespResultFile(textfile::LineSource& in, SavedResultPlaces* p
     return r[field];
   };
   {
-    const textfile::RecordFields r = in.NextRecord();
+    const textfile::RecordFields r = NextHeadRecord(in, {"質量比例減衰係数", "剛性比例減衰係数"}, "減衰係数");
     c.DampMass = boxText(r, 2, BoxRange::NotNegative);
     c.DampStiff = boxText(r, 4, BoxRange::NotNegative);
   }
-  c.Page = static_cast<ForcePage>(in.Checked(in.RequiredNum(in.NextRecord(), 1), 0, 2, "解析条件のページ"));
+  c.Page = static_cast<ForcePage>(in.Checked(in.RequiredNum(in.NextRecord(1, "解析条件のページ"), 1), 0, 2, "解析条件のページ"));
   {
-    const textfile::RecordFields r = in.NextRecord();
+    const textfile::RecordFields r =
+        NextHeadRecord(in, {"固定外力パターン解析時間(sec)", "解析ステップ数", "外力作用時間割合", "外力パターン"}, "固定外力パターン");
     c.CalcTime[0] = boxText(r, 2, BoxRange::NotNegative);
     if (places != nullptr) places->CalcTime[0] = in.LineNo();
     c.StepCount = boxText(r, 4, BoxRange::Whole);
     // The ratio is one of the list's items.
-    if (IndexOf(kForceRatioItems, r[6], -1) < 0) in.Fail("6番目の値 " + r[6] + " は外力作用時間割合の項目ではありません");
-    c.ForceRatio = r[6];
-    c.WaveKind = IndexOf(kWaveNames, r[8], 0);
+    c.ForceRatio = kForceRatioItems[static_cast<std::size_t>(ItemOf(in, kForceRatioItems, r, 6, "外力作用時間割合"))];
+    c.WaveKind = ItemOf(in, kWaveNames, r, 8, "外力パターン");
   }
   {
-    const textfile::RecordFields r = in.NextRecord();
+    const textfile::RecordFields r = NextHeadRecord(in, {"外力テンプレート解析時間(sec)", "外力テンプレート"}, "外力テンプレート");
     c.CalcTime[1] = boxText(r, 2, BoxRange::NotNegative);
     if (places != nullptr) places->CalcTime[1] = in.LineNo();
     c.LoadPatternName = r[4];
   }
   {
-    const textfile::RecordFields r = in.NextRecord();
+    const textfile::RecordFields r = NextHeadRecord(
+        in, {"加速度テンプレート解析時間(sec)", "加速度テンプレート", "ＮＳ方向回転角(ﾟ)"}, "加速度テンプレート");
     c.CalcTime[2] = boxText(r, 2, BoxRange::NotNegative);
     if (places != nullptr) places->CalcTime[2] = in.LineNo();
     c.AccePatternName = r[4];
@@ -140,6 +149,7 @@ OpenedRespResult OpenRespResult(textfile::LineSource& in, const RespResultTables
   }
   // A member the element cannot take is refused at the row at fault.
   for (const MemberProblem& p : FindMemberProblems(r.Structure, MembersWithoutMaterial::Refuse)) in.FailAt(p.Line, p.Text);
+  CheckMassCount(in, r.File, places, r.Structure.NodeCount);
   r.File.Title = r.Structure.StructTitle;
   r.File.Comment = r.Structure.StructComment;
   VibModelConditions conditions;
@@ -162,6 +172,16 @@ OpenedRespResult OpenRespResult(textfile::LineSource& in, const RespResultTables
   r.File.ReportLines = std::move(report).TakeLines();
   CheckConditionsOfTheRun(in, r.File.Conditions, r.Tables, places);
   return r;
+}
+
+void SaveRespResultFile(const std::string& path, const RespResultFile& file) {
+  textfile::WriteLinesReadBack(path, RespResultFileLines(file), [&path](textfile::LineSource& in) {
+    try {
+      (void)OpenRespResult(in, RespResultTables{});
+    } catch (const textfile::FileError& e) {
+      throw textfile::UnopenableSave(path, e);
+    }
+  });
 }
 
 }  // namespace vibration

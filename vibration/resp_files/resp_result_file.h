@@ -69,4 +69,10 @@ struct OpenedRespResult {
 // a structure at rest are taken from).
 OpenedRespResult OpenRespResult(textfile::LineSource& in, const RespResultTables& previous);
 
+// Saves the file at path only when what is written opens again as a saved
+// result opens (OpenRespResult): a file that would be refused is not
+// written (textfile::FileError with the refusal and its line) and the file
+// at path stays as it was.
+void SaveRespResultFile(const std::string& path, const RespResultFile& file);
+
 }  // namespace vibration

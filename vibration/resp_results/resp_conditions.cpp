@@ -5,6 +5,7 @@
 
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
+#include "vibration/exchange/accuracy_levels.h"
 
 namespace vibration {
 
@@ -12,7 +13,7 @@ const std::array<const char*, 7> kWaveNames = {"矩形波半サイクル", "矩�
                                                "三角波半サイクル", "三角波１サイクル", "正弦波半サイクル",
                                                "正弦波１サイクル"};
 const std::array<const char*, 3> kLoadKindNames = {"静荷重", "動荷重", "無効"};
-const std::array<const char*, 5> kAccuracyNames = {"最低", "低", "標準", "高", "任意"};
+const std::array<const char*, 5> kAccuracyNames = kAccuracyLevels;
 const std::array<const char*, 8> kForceRatioItems = {"10%", "20%", "30%", "40%", "50%", "60%", "80%", "100%"};
 
 double BoxNumber(const std::string& text) {
@@ -30,8 +31,9 @@ int SigDigitsOf(const RespConditions& c) {
 }
 
 std::string AccuracyDivisions(int accuracyIndex, const std::string& boxText) {
-  static const char* const kDivisions[4] = {"1", "2", "4", "8"};
-  return accuracyIndex >= 0 && accuracyIndex < 4 ? kDivisions[accuracyIndex] : boxText;
+  return accuracyIndex >= 0 && accuracyIndex < static_cast<int>(kLevelDivisions.size())
+             ? std::to_string(kLevelDivisions[static_cast<std::size_t>(accuracyIndex)])
+             : boxText;
 }
 
 std::string FixedStepTimeText(const RespConditions& c) {

@@ -8,14 +8,56 @@
 #include <string_view>
 
 #include "common/basic/number_text.h"
+#include "vibration/exchange/report_records.h"
 #include "vibration/exchange/vib_numbers.h"
+#include "vibration/resp_model/resp_report_layout.h"
 
 namespace vibration {
 
 namespace {
 
-constexpr char kDispMarker[] = "＜変位データ＞";
-constexpr char kElemMarker[] = "［要素番号］";
+using resp_report::kDispMarker;
+constexpr const char* kElemMarker = resp_report::kElemHead;
+const std::string kShortRule(resp_report::kShortRule, '-');
+const std::string kLongRule(resp_report::kLongRule, '-');
+
+// A line of as many fields as its kind: its commas counted without
+// cutting it (the rows of a long history are read in one pass).
+bool HasFields(std::string_view line, int fields) {
+  return std::count(line.begin(), line.end(), ',') == fields - 1;
+}
+
+// The head's first lines, up to the end time: the problem type (true: of
+// a damped run), the title, the matrix file and the parameters' caption.
+bool ReadReportType(textfile::LineSource& in) {
+  const textfile::RecordFields f = in.NextRecord(1, "解析の種類");
+  if (f[1] != resp_report::kUndampedType && f[1] != resp_report::kDampedType) in.Fail("振動応答解析の結果の行ではありません");
+  ExpectQuotedText(in, "");
+  ExpectQuotedText(in, resp_report::kMatrixFileCaption);
+  ExpectText(in, resp_report::kParameters);
+  return f[1] == resp_report::kDampedType;
+}
+
+// A largest term of a matrix of the head: a number above 0.
+void ExpectLargestTerm(textfile::LineSource& in, const char* label) {
+  const double v = LabelledNumber(in, label);
+  CheckResultNumber(in, v, 2);
+  if (!(v > 0)) in.Fail(std::string(label) + " " + basic::CStr(v) + " が正ではありません");
+}
+
+// The head's lines after the time step: the fixed parameters, the output
+// interval the reader takes, and the largest terms (of C only in a damped
+// run's report).
+void ReadHeadRest(textfile::LineSource& in, bool damped, int outputEvery) {
+  ExpectLabelledValue(in, resp_report::kForceEvery, 1);
+  ExpectLabelledValue(in, resp_report::kOutputEvery, outputEvery);
+  ExpectLabelledValue(in, resp_report::kOutputKind, 0);
+  ExpectText(in, kLongRule);
+  ExpectText(in, resp_report::kResults);
+  ExpectLargestTerm(in, resp_report::kMassMax);
+  if (damped) ExpectLargestTerm(in, resp_report::kDampMax);
+  ExpectLargestTerm(in, resp_report::kStiffMax);
+}
 
 int NearestEven(double x) { return static_cast<int>(std::nearbyint(x)); }
 
@@ -72,7 +114,7 @@ void SmoothShears(RespResultTables& r, const RespReaderModel& m, int t, std::vec
 std::optional<double> TimeOfSecondBlock(textfile::LineSource& in) {
   const std::size_t at = in.Position();
   std::optional<double> time;
-  if (in.SearchContaining(kDispMarker) && in.SearchContaining(kDispMarker) && in.LineCount() - in.LineNo() >= 3) {
+  if (in.SearchContaining(kDispMarker) && in.SearchContaining(kDispMarker) && in.LineCount() - static_cast<int>(in.Position()) >= 3) {
     in.Skip(1);
     double first = 0, second = 0;
     const bool read = basic::ParsePlainNumber(in.Split(in.Next())[1], first) &&
@@ -133,13 +175,13 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
     r.Max[static_cast<std::size_t>(i)] = RespMaxRecord{0, 0, old.Elem, old.Node, old.Step, 0};
   }
 
-  in.Skip(4);
-  r.TotalTime = in.RequiredNum(in.NextRecord(), 2);
+  const bool damped = ReadReportType(in);
+  r.TotalTime = LabelledNumber(in, resp_report::kEndTime);
   const int totalLine = in.LineNo();
   if (!(r.TotalTime >= 0)) in.Fail("計算打切り時間が負です。");
   // The times of the steps are shown.
   if (!IsShown(r.TotalTime)) in.Fail("計算打切り時間 " + basic::CStr(r.TotalTime) + " は大きすぎて表示できません。");
-  r.TimeStep = in.RequiredNum(in.NextRecord(), 2);
+  r.TimeStep = LabelledNumber(in, resp_report::kTimeStep);
   if (!(r.TimeStep > 0)) in.Fail("計算時間間隔が正ではありません。");
   // The two parameters say how many steps the report holds; the steps it
   // holds say which of them is wrong when they disagree: the time of its
@@ -165,7 +207,7 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
   r.Size(NearestEven(outs), m.NodeCount, m.ElemCount);
   // An extreme carried over lies within this run's steps.
   for (RespMaxRecord& rec : r.Max) rec.Step = std::clamp(rec.Step, 0, r.StepCount);
-  in.Skip(7);
+  ReadHeadRest(in, damped, r.OutputEvery);
 
   std::vector<double> scratchS(static_cast<std::size_t>(m.ElemCount) + 1), scratchE(scratchS.size());
   // The lines of the step's element ends, for what is made of them after
@@ -190,21 +232,22 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
                 " 以降がありません）。");
     }
     const int step = t * r.OutputEvery;
-    in.Skip(1);
+    ExpectText(in, resp_report::kDispCaption);
     RespMaxRecord& maxDisp = r.Max[kMaxDisp];
     for (int n = 1; n <= m.NodeCount; ++n) {
-      double v[5];
+      double v[resp_report::kNodeRowFields];
       const std::string& line = in.Next();
       if (line.empty() || line[0] == '"') misfit("節点");
       // The line read in one pass; one the writer did not write so is read
       // field by field, which names what is wrong.
-      if (!basic::PlainNumberFields(line, {1, 2, 3, 4, 5}, v) || !Near(v[0], r.TimeOf(t)) || v[1] != n) {
-        const textfile::RecordFields f = in.Split(line);
+      if (!HasFields(line, resp_report::kNodeRowFields) || !basic::PlainNumberFields(line, {1, 2, 3, 4, 5, 6, 7, 8}, v) ||
+          !Near(v[0], r.TimeOf(t)) || v[1] != n) {
+        const textfile::RecordFields f = in.Split(line, resp_report::kNodeRowFields, "節点の変位");
         checkTime(f, t);
         checkIndex(f, 2, n, "節点番号");
-        for (int k = 0; k < 5; ++k) v[k] = in.RequiredNum(f, k + 1);
+        for (int k = 0; k < resp_report::kNodeRowFields; ++k) v[k] = in.RequiredNum(f, k + 1);
       }
-      for (int k = 2; k < 5; ++k) CheckResultNumber(in, v[k], k + 1);
+      for (int k = 2; k < resp_report::kNodeRowFields; ++k) CheckResultNumber(in, v[k], k + 1);
       const double x = 1000 * v[2], y = 1000 * v[3], z = 1000 * v[4];
       r.N(NodeHistory::DispX, t, n) = x;
       r.N(NodeHistory::DispY, t, n) = y;
@@ -224,8 +267,11 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
         maxDisp.Step = step;
       }
     }
-    if (!in.Eof() && isRow(in.Next())) misfit("節点");
-    in.Skip(2);
+    if (isRow(in.Next())) misfit("節点");
+    in.Rewind(in.Position() - 1);
+    ExpectText(in, kShortRule);
+    ExpectText(in, resp_report::kForceTitle);
+    ExpectText(in, resp_report::kForceCaption);
     for (int k = 1; k <= m.ElemCount; ++k) {
       const std::string& head = in.Next();
       const std::size_t comma = head.find(',');
@@ -234,22 +280,24 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
         in.Fail("要素番号の行がありません。");
       }
       double number = 0;
-      if (comma == std::string::npos || !basic::PlainNumberFields(std::string_view(head).substr(comma + 1), {1}, &number) ||
-          number != k) {
-        checkIndex(in.Split(head), 2, k, "要素番号");
+      if (comma == std::string::npos || !HasFields(head, 2) ||
+          !basic::PlainNumberFields(std::string_view(head).substr(comma + 1), {1}, &number) || number != k) {
+        const textfile::RecordFields f = in.Split(head, 2, "要素番号");
+        if (f[1] != kElemMarker) in.Fail("要素番号の行がありません。");
+        checkIndex(f, 2, k, "要素番号");
       }
       for (int end = 1; end <= 2; ++end) {
         const int node = end == 1 ? m.Node1[static_cast<std::size_t>(k)] : m.Node2[static_cast<std::size_t>(k)];
         double v[9];
         const std::string& line = in.Next();
-        if (!basic::PlainNumberFields(line, {1, 2, 3, 4, 5, 6, 7, 8, 9}, v) || !Near(v[0], r.TimeOf(t)) ||
-            v[1] != node) {
-          const textfile::RecordFields f = in.Split(line);
+        if (!HasFields(line, resp_report::kEndRowFields) || !basic::PlainNumberFields(line, {1, 2, 3, 4, 5, 6, 7, 8, 9}, v) ||
+            !Near(v[0], r.TimeOf(t)) || v[1] != node) {
+          const textfile::RecordFields f = in.Split(line, resp_report::kEndRowFields, "要素端の力");
           checkTime(f, t);
           checkIndex(f, 2, node, "要素端の節点番号");
           for (int i = 0; i < 9; ++i) v[i] = in.RequiredNum(f, i + 1);
         }
-        for (int i = 3; i < 9; ++i) CheckResultNumber(in, v[i], i + 1);
+        for (int i = 2; i < 9; ++i) CheckResultNumber(in, v[i], i + 1);
         endLine[static_cast<std::size_t>(k)][static_cast<std::size_t>(end)] = in.LineNo();
         // The forces are shown as they stand, the moments in N·mm.
         if (!IsShown(v[3]) || !IsShown(v[4]) || !IsShown(v[5])) {
@@ -269,7 +317,9 @@ void ReadRespReport(textfile::LineSource& in, const RespReaderModel& m, RespResu
         r.E(ElemHistory::ForceMz, t, k, end) = 1000 * v[8];
       }
     }
-    if (!in.Eof() && in.Next().find(kElemMarker) != std::string::npos) misfit("要素");
+    if (in.Next().find(kElemMarker) != std::string::npos) misfit("要素");
+    in.Rewind(in.Position() - 1);
+    ExpectText(in, kShortRule);
     SmoothShears(r, m, t, scratchS, scratchE);
     for (int k = 1; k <= m.ElemCount; ++k) {
       for (int end = 1; end <= 2; ++end) {

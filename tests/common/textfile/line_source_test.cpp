@@ -281,6 +281,33 @@ TEST(LineSourceTest, NumericFieldsAreNumbersOrRefused) {
   EXPECT_EQ(RefusalOf([&] { in.Num(r, 1); }).Cause(), "1番目の値 1E+999 は数値の範囲を超えています");
 }
 
+// A number nearer to 0 than any double is refused at its line as one
+// beyond the range above it is, rather than read as the 0 it is not; a
+// denormal, 0 written with an exponent and the texts of the BASIC
+// conversion are numbers as they were.
+TEST(LineSourceTest, NumbersBelowTheRangeOfADoubleAreRefused) {
+  for (const char* text : {"1e-400", "-1E-400", "1D-400", " 2.5E-330 ", "0.0001E-324"}) {
+    SCOPED_TRACE(text);
+    LineSource in("t.ZM12", {"x", std::string("\"a\",") + text});
+    in.Next();
+    const RecordFields r = in.NextRecord();
+    const FileError e = RefusalOf([&] { in.Num(r, 2); });
+    EXPECT_EQ(e.Line(), 2);
+    EXPECT_EQ(e.Cause(), std::string("2番目の値 ") + text + " は 0 に近すぎて数値の範囲を超えています");
+    EXPECT_EQ(RefusalOf([&] { in.RequiredNum(r, 2); }).Cause(), e.Cause());
+  }
+  const struct {
+    const char* text;
+    double value;
+  } kept[] = {{"1E-320", 1e-320}, {"0E-400", 0}, {"0.000E-999", 0}, {"1D+05", 1e5}, {"&H10", 16}, {"-0", 0}};
+  for (const auto& c : kept) {
+    SCOPED_TRACE(c.text);
+    LineSource in("t.ZM12", {std::string("\"a\",") + c.text});
+    const RecordFields r = in.NextRecord();
+    EXPECT_EQ(in.Num(r, 2), c.value);
+  }
+}
+
 // What is no text is refused in words: a file with a control character at
 // the line that holds it, a number field of bytes that are no characters
 // without those bytes; a tab and the text of a field that is text are

@@ -205,12 +205,17 @@ TEST(VibExchangeReader, MalformedFilesAreRefusedAtTheirLine) {
          row.replace(row.find("205000000"), 9, "abc");
        },
        [](const auto& l) { return static_cast<int>(IndexOf(l, "MAT_DATA")) + 3; }, "数値ではありません"},
+      // A row short: the next row stands in its place with its own number.
       {"one node-load row short",
        [](auto& l) { l.erase(l.begin() + static_cast<std::ptrdiff_t>(IndexOf(l, "LOAD_FM_DATA")) + 2); },
-       [](const auto& l) { return static_cast<int>(IndexOf(l, "LOAD_FM_DATA")) + 6; }, "行数が合いません"},
+       [](const auto& l) { return static_cast<int>(IndexOf(l, "LOAD_FM_DATA")) + 3; }, "順番どおりではありません"},
       {"one mass row short",
        [](auto& l) { l.erase(l.begin() + static_cast<std::ptrdiff_t>(IndexOf(l, "MASS_FLAG_DATA")) + 2); },
-       [](const auto& l) { return static_cast<int>(IndexOf(l, "MASS_FLAG_DATA")) + 6; }, "行数が合いません"},
+       [](const auto& l) { return static_cast<int>(IndexOf(l, "MASS_FLAG_DATA")) + 3; }, "順番どおりではありません"},
+      // The last row short: the section's end in its place.
+      {"the last node-load row short",
+       [](auto& l) { l.erase(l.begin() + static_cast<std::ptrdiff_t>(IndexOf(l, "LOAD_FM_DATA_END")) - 1); },
+       [](const auto& l) { return static_cast<int>(IndexOf(l, "LOAD_FM_DATA")) + 6; }, "行数が合いません"},
       {"a unit code outside its range", [](auto& l) { l[4] = "0,3,7,0"; }, [](const auto&) { return 5; },
        "長さの単位"},
   };
@@ -237,6 +242,12 @@ TEST(VibExchangeReader, TablesAtTheirBoundsAndBeyond) {
   // 999 nodes and 999 members at the tables' bounds read, with no line
   // limit on the file; a thousandth node row is refused rather than lost.
   std::vector<std::string> lines = WriterSampleLines();
+  // A caption of as many names as the section's rows have fields.
+  const auto caption = [](int fields) {
+    std::string c = "\"a\"";
+    for (int i = 1; i < fields; ++i) c += ",\"a\"";
+    return c;
+  };
   const auto rebuild = [&](int nodes) {
     std::vector<std::string> l(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(IndexOf(lines, "NODE_DATA")) + 2);
     for (int i = 1; i <= nodes; ++i) l.push_back(std::to_string(i) + "," + std::to_string(i) + ",0,0,\"自由\"");
@@ -246,7 +257,7 @@ TEST(VibExchangeReader, TablesAtTheirBoundsAndBeyond) {
       l.push_back(std::string("\"") + tag + "_END\"");
     }
     l.push_back("\"ELEM_DATA\"");
-    l.push_back("\"caption\"");
+    l.push_back(caption(5));
     for (int i = 1; i < std::min(nodes, 1000); ++i) {
       l.push_back(std::to_string(i) + "," + std::to_string(i) + "," + std::to_string(i + 1) + ",1,0");
     }
@@ -256,18 +267,18 @@ TEST(VibExchangeReader, TablesAtTheirBoundsAndBeyond) {
     l.insert(l.end(), lines.begin() + static_cast<std::ptrdiff_t>(mat), lines.begin() + static_cast<std::ptrdiff_t>(fm));
     const int elems = std::min(nodes, 1000) - 1;
     l.push_back("\"LOAD_FM_DATA\"");
-    l.push_back("\"caption\"");
+    l.push_back(caption(7));
     for (int i = 1; i <= nodes; ++i) l.push_back(std::to_string(i) + ",0,0,0,0,0,0");
     l.push_back("\"LOAD_FM_DATA_END\"");
     l.push_back("\"LOAD_D_DATA\"");
-    l.push_back("\"caption\"");
+    l.push_back(caption(4));
     for (int i = 1; i <= elems; ++i) l.push_back(std::to_string(i) + ",0,0,-1");
-    l.push_back("\"basis\",0");
+    l.push_back(std::string("\"") + exchange::kInclinedBasisLabel + "\",0");
     l.push_back("\"LOAD_D_DATA_END\"");
     l.push_back("\"LOAD_TD_DATA\"");
     l.push_back("\"LOAD_TD_DATA_END\"");
     l.push_back("\"MASS_FLAG_DATA\"");
-    l.push_back("\"caption\"");
+    l.push_back(caption(3));
     for (int i = 1; i <= nodes; ++i) l.push_back(std::to_string(i) + ",10,\"\"");
     l.push_back("\"MASS_FLAG_DATA_END\"");
     const std::size_t jiju = IndexOf(lines, "JIJU_DATA");

@@ -10,6 +10,7 @@
 #include "frame/files/model_files.h"
 #include "frame/files/vib_exchange_file.h"
 #include "tests/support/test_paths.h"
+#include "tests/vibration/saved_result_samples.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/mode_files/mode_result_file.h"
 
@@ -34,40 +35,17 @@ struct SavedSample {
 
 SavedSample CalculateSample() {
   SavedSample s;
-  const std::vector<std::string> exchange = SampleExchangeLines();
-  textfile::LineSource in("ZENK3DVIB.TMP", exchange);
-  VibStructTables t;
-  EXPECT_EQ(ReadVibTmp(in, t, {3.141592653589793}), VibReadOutcome::Structure);
-  ModeModelSettings settings;
-  settings.Divisions = 6;
-  settings.NodeMasses.assign(static_cast<std::size_t>(t.NodeCount) + 1, 0.0);
-  for (int i = 1; i <= t.NodeCount; ++i) settings.NodeMasses[static_cast<std::size_t>(i)] = 1000.5 + i;
-  const ModelBuild build = BuildModeModel(t, settings);
-  EngineInput input;
-  input.ModeCount = 6;
   // The damping of the boxes below.
-  input.MassCoef = 1;
-  input.StiffCoef = 0.004;
-  const EngineRun run = RunModeEngine(build.Model, input);
-  EXPECT_EQ(run.Status, EngineStatus::Solved) << EngineMessage(run);
-  s.Nodes = build.Model.NodeCount();
+  s.File = vibtest::SavedModeRun(SampleExchangeLines(), 6, 6, 1, 0.004);
+  s.Nodes = s.File.ModelNodeCount;
   ModeResultFile& f = s.File;
-  f.DataFileName = t.SourceDataName;
   f.AccuracyName = "任意";
-  f.Divisions = 6;
   f.DampMass = " 1";
   f.DampStiff = " 0.004";
   f.CrDampMass = " 20";
   f.CrDampStiff = " 0.2";
   f.DampMassRate = "5";
   f.DampStiffRate = "2";
-  f.AddedMasses.assign(settings.NodeMasses.begin() + 1, settings.NodeMasses.end());
-  f.ModelNodeCount = build.Model.NodeCount();
-  f.ModelElemCount = build.Model.ElemCount();
-  f.ExchangeLines = exchange;
-  f.ReportLines = EigenReportLines(run, {});
-  f.Title = t.StructTitle;
-  f.Comment = t.StructComment;
   textfile::LineSource report("report", f.ReportLines);
   ReadModeOptions options;
   options.NodeCount = s.Nodes;

@@ -9,6 +9,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/vibration/resp_engine/resp_engine_fixture.h"
+#include "tests/vibration/saved_result_samples.h"
 #include "tests/vibration/vib_frame_sample.h"
 #include "vibration/resp_files/resp_result_file.h"
 
@@ -25,21 +26,8 @@ SavedSample SampleToSave() {
   RespResultFile& f = s.file;
   f.DataFileName = "C:\\構造,データ\\\"見本\".ZS12";
   RespConditions& c = f.Conditions;
-  c.DampMass = "0.5";
-  c.DampStiff = "0.002";
-  c.DynamicG = {"", "0.3", "0.2", "0.1"};
-  c.AccuracyIndex = 1;
-  c.Divisions = "2";
-  c.LoadKind = 0;
-  c.Page = ForcePage::Fixed;
-  c.CalcTime = {"0.4", "12", "8.5"};
-  c.StepCount = "40";
-  c.ForceRatio = "50%";
-  c.WaveKind = kWaveSine;
+  c = vibtest::RespSampleConditions("0.4", "40");
   c.LoadPatternName = "外力,その\"1\"";
-  c.AccePatternName = "地震波";
-  c.NsAngle = "30";
-  c.LumpedMasses = true;
 
   // The exchange file the frame program's writer left in the program folder.
   f.ExchangeLines = textfile::ReadLines(testsupport::ProgramDir() + "/Sample/ZENK3DVIB_sample.TMP");

@@ -287,7 +287,7 @@ bool ModeCommands::SaveResultFile(const std::string& path) {
   f.Title = d.Model.Structure.StructTitle;
   f.Comment = d.Model.Structure.StructComment;
   try {
-    textfile::WriteLines(path, ModeResultFileLines(f));
+    SaveModeResultFile(path, f);
   } catch (const std::exception& e) {
     Failed("計算結果の保存に失敗しました．", "現計算結果の保存", e);
     return false;

@@ -412,7 +412,7 @@ bool QxResp12::SaveResultTo(const std::string& path) {
   f.Title = model.Structure.StructTitle;
   f.Comment = model.Structure.StructComment;
   try {
-    textfile::WriteLines(path, RespResultFileLines(f));
+    SaveRespResultFile(path, f);
   } catch (const std::exception& e) {
     // The file and why it could not be written.
     ShowMessage("現計算結果の保存", std::string("計算結果の保存に失敗しました．\n") + platform::MessageText(e), true);
