@@ -293,40 +293,60 @@ void CheckHistoryOfTheRun(const textfile::LineSource& in, const RespConditions& 
       }
     }
   }
-  const std::string forceLines = "（外力パターンと外力作用時間割合は" + std::to_string(pageLine) + "行目、荷重条件は" +
-                                 std::to_string(kLoadKindLine) + "行目、動加速度は" + std::to_string(kDynamicAccelLine) + "行目）";
-  for (std::size_t k = 0; k < ours.size(); ++k) {
-    const std::string& b = mine[ours[k].Index];
+  // The first value of a line that does not agree: its field (from 3), 0
+  // for a line of another kind or place, none when the line agrees.
+  const auto misfit = [&](std::size_t k) -> std::optional<std::size_t> {
     const std::string& a = reportLines[theirs[k].Index];
-    const int line = lineOf(theirs[k].Index);
-    const Part part = ours[k].In;
-    if (a == b) continue;
+    const std::string& b = mine[ours[k].Index];
+    if (a == b) return std::nullopt;
     const auto va = NumbersOf(a), vb = NumbersOf(b);
-    const bool force = part == Part::Force || theirs[k].In == Part::Force;
     if (!va || !vb || va->size() != vb->size() || (*va)[1] != (*vb)[1] ||
         !Agree((*va)[0], (*vb)[0], std::max(std::fabs((*vb)[0]), saved.TimeStep))) {
-      // Another line where the run again has this one: another force (it
-      // acts, or ends, at another step; other nodes carry it), or another
-      // block.
-      if (force) {
-        in.FailAt(pageLine, "計算結果の振動外力（" + std::to_string(line) + "行目）が保存された計算条件" + forceLines +
-                                "から求まる外力と合いません");
-      }
-      in.FailAt(line, PartName(part) + "の行が保存された構造データと計算条件から計算し直した結果と合いません（計算結果がこの構造データと計算条件のものではありません）");
+      return 0;
     }
     for (std::size_t f = 2; f < va->size(); ++f) {
-      if (Agree((*va)[f], (*vb)[f], scale[{part, static_cast<int>(f)}])) continue;
-      const std::string at = "時間 " + basic::CStr((*va)[0]) + " の" + (part == Part::Member ? "要素の節点 " : "節点 ") +
-                             basic::CStr((*va)[1]) + " の" + PartName(part) + " " + ValueName(part, static_cast<int>(f) + 1) + " " +
-                             basic::CStr((*va)[f]);
-      if (force) {
-        in.FailAt(pageLine, "計算結果の" + at + "（" + std::to_string(line) + "行目）が保存された計算条件" + forceLines +
-                                "から求まる値 " + basic::CStr((*vb)[f]) + " と合いません");
-      }
-      in.FailAt(line, at + " が保存された構造データと計算条件から計算し直した値 " + basic::CStr((*vb)[f]) +
-                          " と合いません（計算結果がこの構造データと計算条件のものではありません）");
+      if (!Agree((*va)[f], (*vb)[f], scale[{ours[k].In, static_cast<int>(f)}])) return f + 1;
     }
+    return std::nullopt;
+  };
+  const auto isForce = [&](std::size_t k) { return ours[k].In == Part::Force || theirs[k].In == Part::Force; };
+  std::optional<std::size_t> first;
+  int forceMisfits = 0;
+  for (std::size_t k = 0; k < ours.size(); ++k) {
+    if (!misfit(k)) continue;
+    if (!first) first = k;
+    if (isForce(k)) ++forceMisfits;
   }
+  if (!first) return;
+  const std::size_t k = *first;
+  const std::size_t field = *misfit(k);
+  const int line = lineOf(theirs[k].Index);
+  const Part part = ours[k].In;
+  std::string at, recomputed;
+  if (field > 0) {
+    const auto va = NumbersOf(reportLines[theirs[k].Index]), vb = NumbersOf(mine[ours[k].Index]);
+    at = "時間 " + basic::CStr((*va)[0]) + " の" + (part == Part::Member ? "要素の節点 " : "節点 ") + basic::CStr((*va)[1]) + " の" +
+         PartName(part) + " " + ValueName(part, static_cast<int>(field)) + " " + basic::CStr((*va)[field - 1]);
+    recomputed = basic::CStr((*vb)[field - 1]);
+  }
+  // The force of more than one line (it acts, or ends, at another step;
+  // other nodes carry it; another size) is the conditions'; a single line
+  // of it that does not agree is that line's.
+  if (isForce(k) && forceMisfits > 1) {
+    const std::string conditionLines = "（外力パターンと外力作用時間割合は" + std::to_string(pageLine) + "行目、荷重条件は" +
+                                       std::to_string(kLoadKindLine) + "行目、動加速度は" + std::to_string(kDynamicAccelLine) + "行目）";
+    if (field == 0) {
+      in.FailAt(pageLine, "計算結果の振動外力（" + std::to_string(line) + "行目）が保存された計算条件" + conditionLines +
+                              "から求まる外力と合いません");
+    }
+    in.FailAt(pageLine, "計算結果の" + at + "（" + std::to_string(line) + "行目）が保存された計算条件" + conditionLines +
+                            "から求まる値 " + recomputed + " と合いません");
+  }
+  if (field == 0) {
+    in.FailAt(line, PartName(part) + "の行が保存された構造データと計算条件から計算し直した結果と合いません（計算結果がこの構造データと計算条件のものではありません）");
+  }
+  in.FailAt(line, at + " が保存された構造データと計算条件から計算し直した値 " + recomputed +
+                      " と合いません（計算結果がこの構造データと計算条件のものではありません）");
 }
 
 OpenedRespResult OpenCheckedRespResult(textfile::LineSource& in, const RespResultTables& previous,

@@ -161,7 +161,6 @@ TEST(ModeResultPhysics, GeneratedFramesOpenOnlyBesideTheirOwnStructure) {
       const std::vector<std::string> other = vibtest::ExchangeLinesOf(vibtest::GenerateFrame(seed, change.Change));
       const Calculated changed = Calculate(other, c);
       if (!ShowsOtherwise(run.Engine, changed.Engine)) {
-        if (std::getenv("VIB_DIAG")) std::printf("unseen: seed %u %s\n", seed, change.Name.c_str());
         ++unseen;
         continue;
       }
@@ -268,35 +267,4 @@ TEST(ModeResultPhysics, VectorsOfTheModelsFormOnly) {
 }
 
 }  // namespace mode_physics_test
-}  // namespace vibration::mode
-namespace vibration::mode {
-TEST(ModeResultPhysicsDiag, Ratios) {
-  if (!std::getenv("VIB_DIAG")) GTEST_SKIP();
-  double worstS = 0, worstK = 0, worstRel = 0, worstBound = 0;
-  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    for (int divisions : {1, 2, 4, 8}) {
-      const vibtest::GeneratedFrame g = vibtest::GenerateFrame(seed);
-      const std::vector<std::string> exchange = vibtest::ExchangeLinesOf(g);
-      mode_physics_test::Conditions c = mode_physics_test::ConditionsOf(seed, g.Nodes);
-      c.Divisions = divisions;
-      const mode_physics_test::Calculated run = mode_physics_test::Calculate(exchange, c);
-      const AssembledModel a = AssembleModel(run.Build.Model);
-      double kinf = 0;
-      std::vector<double> rs(static_cast<std::size_t>(a.Problem.Order), 0);
-      for (const SymEntry& e : a.Problem.Stiffness) {
-        rs[static_cast<std::size_t>(e.Row)] += std::fabs(e.Value);
-        if (e.Row != e.Col) rs[static_cast<std::size_t>(e.Col)] += std::fabs(e.Value);
-      }
-      for (double v : rs) kinf = std::max(kinf, v);
-      for (std::size_t k = 0; k < run.Engine.Lambda.size(); ++k) {
-        const ModeMisfit m = MisfitOfMode(a, run.Engine.Lambda[k], run.Engine.Vectors[k], false);
-        worstS = std::max(worstS, m.Residual / m.Bound);
-        if (m.Reference > 1e-6 * kinf * m.Length) worstBound = std::max(worstBound, m.Bound / m.Reference);
-        worstK = std::max(worstK, m.Residual / (kinf * m.Length));
-        worstRel = std::max(worstRel, m.Residual / m.Reference);
-      }
-      std::printf("seed %u div %d order %d iter %d worstS %.3g worstK %.3g rel %.3g bound %.3g\n", seed, divisions, a.Problem.Order, run.Engine.Iterative, worstS, worstK, worstRel, worstBound);
-    }
-  }
-}
 }  // namespace vibration::mode
