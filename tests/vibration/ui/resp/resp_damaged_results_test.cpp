@@ -142,6 +142,9 @@ TEST(RespDamagedResults, EachDamageIsRefusedAtItsLineByEveryWayIn) {
       {"a damping coefficient of a full-width digit", {vibtest::LineWith(lines, "\"質量比例減衰係数\""), 2, "\xEF\xBC\x91", true}},
       {"a force ratio of 1e", {vibtest::LineWith(lines, "解析ステップ数"), 6, "1e", true}},
       {"an angle of 0x1p3", {vibtest::LineWith(lines, "ＮＳ方向回転角"), 6, "0x1p3"}},
+      {"damping beside an undamped report", {vibtest::LineWith(lines, "\"質量比例減衰係数\""), 2, "0.5", true}},
+      {"another force ratio than the run's", {vibtest::LineWith(lines, "解析ステップ数"), 6, "30%", true}},
+      {"another wave than the run's", {vibtest::LineWith(lines, "解析ステップ数"), 8, "正弦波半サイクル", true}},
   };
   // The window as a start without a file leaves it.
   RespStartupInputs bare = resptest::SampleInputs(work);
