@@ -165,4 +165,19 @@ inline std::vector<NamedChange> StructureChanges(int freeNode) {
   };
 }
 
+// The changes of a sweep: one the results show must be refused (opened
+// gives the refusal, empty for a file taken); one they do not show is
+// counted, so that a sweep of changes nobody sees can fail.
+struct ChangeTally {
+  int Refused = 0, Unseen = 0;
+  void Judge(bool shows, const std::function<std::string()>& opened) {
+    if (!shows) {
+      ++Unseen;
+      return;
+    }
+    ++Refused;
+    EXPECT_NE(opened(), "");
+  }
+};
+
 }  // namespace vibtest

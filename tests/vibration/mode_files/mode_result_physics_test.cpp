@@ -146,7 +146,7 @@ std::vector<std::pair<std::string, Conditions>> ConditionChanges(const Condition
 }
 
 TEST(ModeResultPhysics, GeneratedFramesOpenOnlyBesideTheirOwnStructure) {
-  int refused = 0, unseen = 0;
+  vibtest::ChangeTally tally;
   for (const std::uint32_t seed : vibtest::PhysicsSeeds({1, 2, 3})) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const vibtest::GeneratedFrame g = vibtest::GenerateFrame(seed);
@@ -160,26 +160,17 @@ TEST(ModeResultPhysics, GeneratedFramesOpenOnlyBesideTheirOwnStructure) {
       SCOPED_TRACE(change.Name);
       const std::vector<std::string> other = vibtest::ExchangeLinesOf(vibtest::GenerateFrame(seed, change.Change));
       const Calculated changed = Calculate(other, c);
-      if (!ShowsOtherwise(run.Engine, changed.Engine)) {
-        ++unseen;
-        continue;
-      }
-      ++refused;
-      EXPECT_NE(Opened(SavedLines(run, other, c)), "");
+      tally.Judge(ShowsOtherwise(run.Engine, changed.Engine), [&] { return Opened(SavedLines(run, other, c)); });
     }
     for (const auto& [name, changedConditions] : ConditionChanges(c, g.FreeNode)) {
       SCOPED_TRACE(name);
       const Calculated changed = Calculate(exchange, changedConditions);
-      if (!ShowsOtherwise(run.Engine, changed.Engine)) {
-        ++unseen;
-        continue;
-      }
-      ++refused;
-      EXPECT_NE(Opened(SavedLines(run, exchange, changedConditions)), "");
+      tally.Judge(ShowsOtherwise(run.Engine, changed.Engine),
+                  [&] { return Opened(SavedLines(run, exchange, changedConditions)); });
     }
   }
   // The changes are ones the results show.
-  EXPECT_GT(refused, 3 * unseen);
+  EXPECT_GT(tally.Refused, 3 * tally.Unseen);
 }
 
 // Every division and every unit of one frame: the right result is taken.

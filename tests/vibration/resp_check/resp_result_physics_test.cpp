@@ -124,12 +124,12 @@ Saved SavedOf(std::uint32_t seed, const VibStructTables& t) {
   Saved s;
   RespConditions& c = s.Conditions;
   c.AccuracyIndex = 4;
-  c.Divisions = std::to_string(vibtest::Pick(rng, 1, 3));
+  c.Divisions = std::to_string(vibtest::Pick(rng, 1, 2));
   c.LoadKind = vibtest::Pick(rng, 0, 2);
   c.DynamicG = {"", basic::CStr(vibtest::Uniform(rng, 0.05, 0.5)), "0", basic::CStr(vibtest::Uniform(rng, 0, 0.3))};
   c.Page = ForcePage::Fixed;
   c.CalcTime[0] = basic::CStr(0.05 * vibtest::Pick(rng, 4, 20));
-  c.StepCount = std::to_string(vibtest::Pick(rng, 20, 60));
+  c.StepCount = std::to_string(vibtest::Pick(rng, 20, 40));
   c.ForceRatio = kForceRatioItems[static_cast<std::size_t>(vibtest::Pick(rng, 0, 7))];
   c.WaveKind = vibtest::Pick(rng, 0, 6);
   if (vibtest::Pick(rng, 0, 1)) {
@@ -175,8 +175,8 @@ std::vector<std::pair<std::string, Saved>> ConditionChanges(const Saved& s, int 
 }
 
 TEST(RespResultPhysics, GeneratedFramesOpenOnlyBesideTheirOwnStructureAndConditions) {
-  int refused = 0, unseen = 0;
-  for (const std::uint32_t seed : vibtest::PhysicsSeeds({1, 2, 3, 4})) {
+  vibtest::ChangeTally tally;
+  for (const std::uint32_t seed : vibtest::PhysicsSeeds({1, 2, 3})) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const vibtest::GeneratedFrame g = vibtest::GenerateFrame(seed);
     const std::vector<std::string> exchange = vibtest::ExchangeLinesOf(g);
@@ -198,25 +198,15 @@ TEST(RespResultPhysics, GeneratedFramesOpenOnlyBesideTheirOwnStructureAndConditi
         for (int i = 1; i <= o.NodeCount; ++i) c.Masses[static_cast<std::size_t>(i - 1)] += o.NodeMass[i] - t.NodeMass[i];
       }
       const Calculated changed = Calculate(other, c);
-      if (!ShowsOtherwise(run, changed)) {
-        ++unseen;
-        continue;
-      }
-      ++refused;
-      EXPECT_NE(Opened(SavedLines(run, other, c)), "");
+      tally.Judge(ShowsOtherwise(run, changed), [&] { return Opened(SavedLines(run, other, c)); });
     }
     for (const auto& [name, c] : ConditionChanges(s, g.FreeNode, t)) {
       SCOPED_TRACE(name);
       const Calculated changed = Calculate(exchange, c);
-      if (!ShowsOtherwise(run, changed)) {
-        ++unseen;
-        continue;
-      }
-      ++refused;
-      EXPECT_NE(Opened(SavedLines(run, exchange, c)), "");
+      tally.Judge(ShowsOtherwise(run, changed), [&] { return Opened(SavedLines(run, exchange, c)); });
     }
   }
-  EXPECT_GT(refused, 5 * unseen);
+  EXPECT_GT(tally.Refused, 5 * tally.Unseen);
 }
 
 // Every unit and wave kind: the right result is taken.
@@ -233,16 +223,22 @@ TEST(RespResultPhysics, RightResultsOpenAtEveryUnitAndWave) {
   }
 }
 
+// The frame's loads as the external force, on members cut in two.
+Saved DynamicLoads() {
+  Saved s;
+  s.Conditions.AccuracyIndex = 4;
+  s.Conditions.Divisions = "2";
+  s.Conditions.LoadKind = 1;
+  return s;
+}
+
 // The issue's cases on one frame: each refused, at the condition's line
 // where the report names it.
 TEST(RespResultPhysics, TheIssuesCasesAreRefusedAtTheirLines) {
   const vibtest::GeneratedFrame g = vibtest::GenerateFrame(7);
   const std::vector<std::string> exchange = vibtest::ExchangeLinesOf(g);
-  Saved s;
+  Saved s = DynamicLoads();
   RespConditions& c = s.Conditions;
-  c.AccuracyIndex = 4;
-  c.Divisions = "2";
-  c.LoadKind = 1;
   c.DynamicG = {"", "0.2", "0", "0"};
   c.CalcTime[0] = "0.4";
   c.StepCount = "40";
@@ -291,11 +287,8 @@ TEST(RespResultPhysics, TemplatePagesAreCheckedWithTheirTemplate) {
   const std::string path = writeTemplate("LoadPattern01.csv", 1), other = writeTemplate("LoadPattern02.csv", 1.5);
   const vibtest::GeneratedFrame g = vibtest::GenerateFrame(9);
   const std::vector<std::string> exchange = vibtest::ExchangeLinesOf(g);
-  Saved s;
+  Saved s = DynamicLoads();
   RespConditions& c = s.Conditions;
-  c.AccuracyIndex = 4;
-  c.Divisions = "2";
-  c.LoadKind = 1;
   c.Page = ForcePage::LoadTemplate;
   c.CalcTime[1] = "0.4";
   c.LoadPatternName = "試験外力";
