@@ -8,12 +8,15 @@
 // direction the model holds fixed, or one not of the length the engine
 // writes (1 over the free directions).
 //
-// The tolerances come from the digits the report holds: every number of
-// it is written with fifteen significant digits, so the residual of a
-// right mode is bounded by the rounding of its terms (|K| |φ| + |λ| |M| |φ|
-// times the half unit of the fifteenth digit), and the iteration of a large
-// model adds what it converges to. A residual beyond a hundred times that
-// bound is no rounding: the mode is not of this model.
+// The tolerances come from the digits the report holds and from what the
+// solution leaves: every number of the report is written with fifteen
+// significant digits, so the rounding of a right mode's terms moves its
+// residual by at most |K| |φ| + |λ| |M| |φ| times the half unit of the
+// fifteenth digit (a hundred times that is allowed), and the solution
+// itself leaves a residual of a few rounding units of the matrices (a
+// thousand of them, ‖K‖ + |λ| ‖M‖ by their largest row sums, are allowed;
+// the iteration of a large model a hundred times what it converges to). A
+// residual beyond both is no rounding: the mode is not of this model.
 
 #include "common/textfile/line_source.h"
 #include "vibration/exchange/saved_result_body.h"
