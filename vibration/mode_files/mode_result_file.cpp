@@ -6,6 +6,7 @@
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/exchange/vib_numbers.h"
 #include "vibration/members/vib_members.h"
+#include "vibration/mode_files/mode_result_physics.h"
 
 namespace vibration::mode {
 namespace {
@@ -119,6 +120,9 @@ OpenedModeResult OpenModeResult(textfile::LineSource& in, bool omitSpurious, int
     in.FailAt(places.Damping, std::string("減衰係数が計算結果と合いません（計算結果は") +
                                   (r.Modes.Damped ? "減衰のある" : "減衰のない") + "固有値解析のものです）");
   }
+  // Every saved mode must be a mode of the model rebuilt from the saved
+  // structure, divisions and masses.
+  CheckModesOfTheModel(in, r.Model.Model, r.File.ReportLines, places.Report, massCoef, stiffCoef);
   return r;
 }
 

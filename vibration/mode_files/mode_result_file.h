@@ -63,8 +63,9 @@ struct OpenedModeResult {
 
 // Reads and rebuilds everything; throws textfile::FileError when any part
 // cannot be read (the structure, a member the element cannot take, a model
-// without supports, a report that does not fit the model, a figure the
-// window could not show), each refusal at the line of the file: the
+// without supports, a report that does not fit the model, a mode that is
+// not one of the model's (CheckModesOfTheModel), a figure the window could
+// not show), each refusal at the line of the file: the
 // structure and the report are read over their own lines, numbered as the
 // file numbers them. omitSpurious and requested as the mode list reads
 // them (ReadModeOptions).

@@ -31,6 +31,7 @@
 #include "platform/qt/clipboard.h"
 #include "vibration/exchange/vib_exchange_reader.h"
 #include "vibration/members/vib_members.h"
+#include "vibration/resp_check/resp_result_physics.h"
 #include "vibration/resp_files/resp_result_file.h"
 #include "vibration/resp_model/vib_model_build.h"
 #include "vibration/resp_model/wave_templates.h"
@@ -433,7 +434,9 @@ bool QxResp12::OpenResult(const std::string& path) {
   OpenedRespResult opened;
   try {
     textfile::LineSource in = textfile::LineSource::Open(path);
-    opened = OpenRespResult(in, model.Tables);
+    opened = OpenCheckedRespResult(in, model.Tables, [this](ForcePage page, const std::string& name) {
+      return conditions_->TemplatePathNamed(page, name);
+    });
   } catch (const std::exception& e) {
     // Nothing of the file was taken over: the window shows what it showed.
     ShowMessage("既存計算結果の読込", std::string("既存計算結果の読込に失敗しました．\n") + platform::MessageText(e), true);

@@ -341,6 +341,14 @@ std::string RespConditionsPage::ChosenTemplatePath() const {
   return page != 0 && i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)].Path : "";
 }
 
+std::string RespConditionsPage::TemplatePathNamed(ForcePage page, const std::string& name) const {
+  if (page == ForcePage::Fixed) return "";
+  for (const TemplateEntry& e : page == ForcePage::LoadTemplate ? loads_ : accels_) {
+    if (e.Name == name) return e.Path;
+  }
+  return "";
+}
+
 void RespConditionsPage::SetTemplateFolderComment(const std::string& comment) {
   for (QLabel* l : LblTplPathCom) l->setText(QString::fromStdString("フォルダコメント=" + comment));
 }

@@ -61,6 +61,9 @@ class RespConditionsPage : public QObject {
   // The template lists; the chosen template's file (empty when none).
   void SetTemplates(std::vector<TemplateEntry> loads, std::vector<TemplateEntry> accels);
   std::string ChosenTemplatePath() const;
+  // The file of the first template of a page's list with that name, as
+  // showing the conditions selects it; empty when the list holds none.
+  std::string TemplatePathNamed(ForcePage page, const std::string& name) const;
   // The template folder's comment on both template pages.
   void SetTemplateFolderComment(const std::string& comment);
   // The two damping boxes (the clipboard's record goes into them).

@@ -120,6 +120,7 @@ TEST_F(ModeDamagedResults, EachDamageIsRefusedAtItsLineByEveryWayIn) {
       {"an empty frequency", {eigen, 3, ""}},
       {"a negative frequency", {eigen, 3, "-4.08"}},
       {"a mode's translation beyond the range in mm", {node2, 4, "1E+306"}},
+      {"a mode that moves its fixed support", {LineWith(lines, "\"［節点番号］\",1") + 1, 2, ".001"}},
       {"a verification ratio with a letter after it", {LineWith(lines, "検証誤差比") + 1, 1, "1.4E-16x"}},
       {"a damping coefficient beyond the range", {LineWith(lines, "\"質量比例減衰係数\""), 2, "1E+999"}},
       {"a mass count beyond the nodes", {LineWith(lines, "集中質量設定数"), 2, "1E+308"}},

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "common/textfile/text_file.h"
+#include "vibration/resp_check/resp_result_physics.h"
 #include "vibration/resp_files/resp_result_file.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
@@ -74,11 +75,12 @@ TEST(RespDamagedResults, EveryDamageIsRefusedAtItsLineOrReadToTheWholeFilesValue
   fs::create_directories(data.Path() / "damaged");
   // The same name as the whole file's: the window's caption names it.
   const std::string damaged = (data.Path() / "damaged" / "sample.ZR12").string();
-  // With masses at the nodes, whose rows are swept too.
-  const std::vector<std::string> lines = vibtest::WithAddedMasses(SaveSample(work, good), 4);
+  // With masses at the nodes, whose rows are swept too (of 0 kg, as the
+  // report is checked against the masses of its model).
+  const std::vector<std::string> lines = vibtest::WithAddedMasses(SaveSample(work, good), 4, 0);
   textfile::WriteLines(good, lines);
   textfile::LineSource wholeIn(damaged, lines);
-  const OpenedRespResult whole = OpenRespResult(wholeIn, RespResultTables{});
+  const OpenedRespResult whole = OpenCheckedRespResult(wholeIn, RespResultTables{});
   RespStartupInputs in = resptest::SampleInputs(work);
   in.CommandLine = good;
   platform::ScriptedMessageBoxes startBoxes;
@@ -91,7 +93,7 @@ TEST(RespDamagedResults, EveryDamageIsRefusedAtItsLineOrReadToTheWholeFilesValue
   vibtest::ExpectEachDamageRefusedOrReadToTheWhole(
       w, lines, damages, damaged,
       [&whole](textfile::LineSource& in) {
-        OpenedRespResult r = OpenRespResult(in, RespResultTables{});
+        OpenedRespResult r = OpenCheckedRespResult(in, RespResultTables{});
         ExpectTheSameResult(r, whole);
       },
       [&w] { return w.PictureShown(); });
@@ -140,6 +142,9 @@ TEST(RespDamagedResults, EachDamageIsRefusedAtItsLineByEveryWayIn) {
       {"a damping coefficient of a full-width digit", {vibtest::LineWith(lines, "\"質量比例減衰係数\""), 2, "\xEF\xBC\x91", true}},
       {"a force ratio of 1e", {vibtest::LineWith(lines, "解析ステップ数"), 6, "1e", true}},
       {"an angle of 0x1p3", {vibtest::LineWith(lines, "ＮＳ方向回転角"), 6, "0x1p3"}},
+      {"damping beside an undamped report", {vibtest::LineWith(lines, "\"質量比例減衰係数\""), 2, "0.5", true}},
+      {"another force ratio than the run's", {vibtest::LineWith(lines, "解析ステップ数"), 6, "30%", true}},
+      {"another wave than the run's", {vibtest::LineWith(lines, "解析ステップ数"), 8, "正弦波半サイクル", true}},
   };
   // The window as a start without a file leaves it.
   RespStartupInputs bare = resptest::SampleInputs(work);
