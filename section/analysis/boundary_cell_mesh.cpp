@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 
 #include "common/geometry/plane_geometry.h"
@@ -1061,6 +1062,10 @@ static PairOutcome MeshChain(MeshRunState& run, const std::vector<ChainPoint>& c
   // once above (the cut of one chain is always the same).
   if (paired != PairOutcome::Done && paired != PairOutcome::Ended && cutExactly)
     paired = checked(PairTrianglesLeavingTriangles(run, exact));
+  if (std::getenv("DBGMESH") && paired != PairOutcome::Done) {
+    std::fprintf(stderr, "MeshChain fail: chain %zu cut %d exact %d paired %d status %d nodes %d elems %d\n", chain.size(), cut, cutExactly, (int)paired, (int)run.Status(), m.NodeCnt, m.ElemCnt);
+    for (const auto& p : chain) std::fprintf(stderr, "  %d %d node %d on %d\n", p.x, p.y, p.node, p.onOutline);
+  }
   return paired;
 }
 

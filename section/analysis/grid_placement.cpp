@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+#include "common/format/number_format.h"
 #include "common/geometry/plane_geometry.h"
 #include "section/analysis/shape_topology.h"
 
@@ -336,6 +338,34 @@ void CollectSingularPoints(const std::vector<OutlinePoint>& pts, const std::vect
   }
 }
 
+// The middle of each loop that no grid line crosses, by more than `apart`
+// on either side. A loop inside one cell (a small hole of lines far from
+// every singular point, as a drawing's bolt hole on the standard type)
+// never meets the cell's border, and the cell's trace, which walks the
+// outline from border to border, cannot take the cell in as the square
+// less the hole: a vertical line through its middle cuts it into parts
+// that each run from the border to the border.
+std::vector<int64_t> MiddlesOfUncrossedLoops(const std::vector<OutlinePoint>& pts, const std::vector<int32_t>& gx,
+                                             const std::vector<int32_t>& gy, int64_t apart) {
+  auto crossed = [apart](const std::vector<int32_t>& lines, int64_t lo, int64_t hi) {
+    const auto it = std::lower_bound(lines.begin(), lines.end(), lo + apart);
+    return it != lines.end() && *it <= hi - apart;
+  };
+  std::vector<int64_t> middles;
+  int64_t lx = 0, hx = 0, ly = 0, hy = 0;
+  bool open = false;
+  for (const OutlinePoint& p : pts) {
+    if (!open) lx = hx = p.x, ly = hy = p.y;
+    open = true;
+    lx = std::min<int64_t>(lx, p.x), hx = std::max<int64_t>(hx, p.x);
+    ly = std::min<int64_t>(ly, p.y), hy = std::max<int64_t>(hy, p.y);
+    if (p.link > 0) continue;
+    open = false;
+    if (!crossed(gx, lx, hx) && !crossed(gy, ly, hy)) middles.push_back(lx + (hx - lx) / 2);
+  }
+  return middles;
+}
+
 // The outline's points within the tolerance of a grid line (and not on it)
 // onto it, line by line in ascending order.
 int32_t SnapToLines(int32_t v, const std::vector<int32_t>& lines, double reach) {
@@ -398,10 +428,10 @@ std::int32_t FinestAccuracyOf(double fitHalf, double tol) {
   return v;
 }
 
-std::string PitchTooFineMessage(double pitch, double fitHalf, double tol) {
-  auto mm = [](double v) { return basic::CStr(static_cast<double>(static_cast<float>(v))); };
-  const std::string why = "グリッドピッチ(" + mm(pitch) + "mm)が同一点許容値(" + mm(tol) +
-                          "mm)の２倍より細かくなり、メッシュを作成できません。";
+std::string PitchTooFineMessage(double pitch, double fitHalf, double tol, const std::string& tolText) {
+  // The pitch to six significant digits, the tolerance as it was typed.
+  const std::string why = "グリッドピッチ(" + basic::Trim(format::FormatSigDigits(pitch, 6, 0)) + "mm)が同一点許容値(" +
+                          tolText + "mm)の２倍より細かくなり、メッシュを作成できません。";
   const std::int32_t v = FinestAccuracyOf(fitHalf, tol);
   if (v >= 1) return why + "グリッドピッチ精度を" + std::to_string(v) + "以下にしてください．";
   return why + "形状が同一点許容値に比べて小さすぎます。同一点許容値を小さくしてください．";
@@ -508,8 +538,13 @@ GridPlacement SetGridPos(const Outline& outline, const ShapeExtent& extent, cons
     minY = std::min<int64_t>(minY, p.y), maxY = std::max<int64_t>(maxY, p.y);
   }
   const auto apart = static_cast<int64_t>(std::ceil(kIntScale * set.tol));
-  if (!LayGridLines(std::move(sx), minX, maxX, pitch, out.x, apart) ||
-      !LayGridLines(std::move(sy), minY, maxY, pitch, out.y, apart)) {
+  bool laid = LayGridLines(sx, minX, maxX, pitch, out.x, apart) && LayGridLines(sy, minY, maxY, pitch, out.y, apart);
+  if (laid) {
+    const std::vector<int64_t> middles = MiddlesOfUncrossedLoops(trace.pts, out.x, out.y, apart);
+    sx.insert(sx.end(), middles.begin(), middles.end());
+    if (!middles.empty()) laid = LayGridLines(sx, minX, maxX, pitch, out.x, apart);
+  }
+  if (!laid) {
     out.x.clear();
     out.y.clear();
     out.status = GridStatus::TooManyLines;
