@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 
 #include "common/geometry/plane_geometry.h"
@@ -773,6 +772,11 @@ PairOutcome PairTriangles(MeshRunState& run, std::vector<ChainTriangle>& tris) {
     }
     int32_t o = 0, a = 0, b = 0;
     SideOf(t, o, a, b);
+    if (run.Lean()) {
+      if (!element({o, a, b, b})) return PairOutcome::Ended;
+      t.paired = true;
+      continue;
+    }
     const int32_t mid = run.NewMidNode(a, b);
     if (mid == 0 || !element({o, a, mid, b})) return PairOutcome::Ended;
     t.paired = true;
@@ -977,6 +981,10 @@ PairOutcome PairTrianglesFully(MeshRunState& run, const std::vector<ChainTriangl
       if (len > longest) longest = len, k = s;
     }
     const int32_t a = corner(k), b = corner(k + 1), o = corner(k + 2);
+    if (takes[t].empty() && run.Lean()) {
+      if (!run.NewElement(a, b, o, o)) return PairOutcome::Ended;
+      continue;
+    }
     const int32_t mid = run.NewMidNode(a, b);
     if (mid == 0) return PairOutcome::Ended;
     if (takes[t].empty()) {
@@ -1062,10 +1070,6 @@ static PairOutcome MeshChain(MeshRunState& run, const std::vector<ChainPoint>& c
   // once above (the cut of one chain is always the same).
   if (paired != PairOutcome::Done && paired != PairOutcome::Ended && cutExactly)
     paired = checked(PairTrianglesLeavingTriangles(run, exact));
-  if (std::getenv("DBGMESH") && paired != PairOutcome::Done) {
-    std::fprintf(stderr, "MeshChain fail: chain %zu cut %d exact %d paired %d status %d nodes %d elems %d\n", chain.size(), cut, cutExactly, (int)paired, (int)run.Status(), m.NodeCnt, m.ElemCnt);
-    for (const auto& p : chain) std::fprintf(stderr, "  %d %d node %d on %d\n", p.x, p.y, p.node, p.onOutline);
-  }
   return paired;
 }
 

@@ -338,6 +338,68 @@ void CollectSingularPoints(const std::vector<OutlinePoint>& pts, const std::vect
   }
 }
 
+// A grid line that the outline's values (x or y) straddle within the
+// snapping reach, two of them at least the reach apart, would take both
+// onto itself and join what the tolerance keeps apart (two plates 1.5 um
+// apart, the line between them): such a line, unless it is one of the
+// singular values, moves onto the value from which every value within the
+// reach lies less than the reach apart, and stays between its neighbours.
+void KeepApartOnLines(std::vector<int32_t>& lines, std::vector<int64_t> values, const std::vector<int64_t>& singular,
+                      int64_t reach) {
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  auto spread = [&](int64_t at) {
+    const auto lo = std::upper_bound(values.begin(), values.end(), at - reach);
+    const auto hi = std::lower_bound(values.begin(), values.end(), at + reach);
+    if (lo == hi) return int64_t{0};
+    return *(hi - 1) - *lo;
+  };
+  for (size_t k = 1; k + 1 < lines.size(); ++k) {
+    const int64_t at = lines[k];
+    if (spread(at) < reach || std::binary_search(singular.begin(), singular.end(), at)) continue;
+    for (auto v = std::upper_bound(values.begin(), values.end(), at - reach);
+         v != values.end() && *v < at + reach; ++v) {
+      if (spread(*v) < reach && *v > lines[k - 1] && *v < lines[k + 1]) {
+        lines[k] = static_cast<int32_t>(*v);
+        break;
+      }
+    }
+  }
+}
+
+// The most points of one loop a column of the grid keeps before lines are
+// added through it: a cell's trace and its cut into triangles take time
+// growing faster than the points in the cell.
+constexpr int64_t kCrowdedColumn = 250;
+
+// Vertical lines through the columns where one loop has more than
+// kCrowdedColumn points (a hole of thousands of lines in a plate whose
+// pitch is wider than the hole), spread evenly over the loop's part of the
+// column, so that each part holds fewer.
+std::vector<int64_t> LinesThroughCrowdedColumns(const std::vector<OutlinePoint>& pts, const std::vector<int32_t>& gx) {
+  std::vector<int64_t> added;
+  const auto columns = static_cast<size_t>(gx.size() > 0 ? gx.size() - 1 : 0);
+  if (columns == 0) return added;
+  std::vector<int64_t> count(columns, 0), lo(columns, 0), hi(columns, 0);
+  size_t first = 0;
+  for (size_t k = 0; k < pts.size(); ++k) {
+    if (pts[k].link > 0) continue;
+    std::fill(count.begin(), count.end(), 0);
+    for (size_t q = first; q <= k; ++q) {
+      const auto it = std::upper_bound(gx.begin(), gx.end(), pts[q].x);
+      const size_t c = std::min(columns - 1, static_cast<size_t>(std::max<std::ptrdiff_t>(it - gx.begin() - 1, 0)));
+      if (count[c]++ == 0) lo[c] = hi[c] = pts[q].x;
+      lo[c] = std::min<int64_t>(lo[c], pts[q].x), hi[c] = std::max<int64_t>(hi[c], pts[q].x);
+    }
+    for (size_t c = 0; c < columns; ++c) {
+      const int64_t parts = (count[c] + kCrowdedColumn - 1) / kCrowdedColumn;
+      for (int64_t p = 1; p < parts; ++p) added.push_back(lo[c] + (hi[c] - lo[c]) * p / parts);
+    }
+    first = k + 1;
+  }
+  return added;
+}
+
 // The middle of each loop that no grid line crosses, by more than `apart`
 // on either side. A loop inside one cell (a small hole of lines far from
 // every singular point, as a drawing's bolt hole on the standard type)
@@ -543,6 +605,19 @@ GridPlacement SetGridPos(const Outline& outline, const ShapeExtent& extent, cons
     const std::vector<int64_t> middles = MiddlesOfUncrossedLoops(trace.pts, out.x, out.y, apart);
     sx.insert(sx.end(), middles.begin(), middles.end());
     if (!middles.empty()) laid = LayGridLines(sx, minX, maxX, pitch, out.x, apart);
+  }
+  if (laid) {
+    const std::vector<int64_t> crowded = LinesThroughCrowdedColumns(trace.pts, out.x);
+    sx.insert(sx.end(), crowded.begin(), crowded.end());
+    if (!crowded.empty()) laid = LayGridLines(sx, minX, maxX, pitch, out.x, apart);
+  }
+  if (laid) {
+    std::vector<int64_t> xs, ys;
+    for (const OutlinePoint& p : trace.pts) xs.push_back(p.x), ys.push_back(p.y);
+    std::sort(sx.begin(), sx.end());
+    std::sort(sy.begin(), sy.end());
+    KeepApartOnLines(out.x, std::move(xs), sx, apart);
+    KeepApartOnLines(out.y, std::move(ys), sy, apart);
   }
   if (!laid) {
     out.x.clear();

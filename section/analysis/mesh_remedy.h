@@ -30,15 +30,18 @@ struct MeshRemedy {
   MeshSetting setting;
 };
 
-// The settings tried for a refusal at (accuracy, type), in order: at a
-// limit the lower accuracies of the type, highest first, then the other
-// types from the accuracy down (標準 before the other), and at the node
-// limit then the higher accuracies of the type; at a mesher fault the
-// other types at the accuracy, then the accuracies beside it, nearest
-// first, of the type.
-std::vector<MeshSetting> RemedyOrder(MeshRefusal refusal, int accuracy, GridType type);
+// The singular-point types other than the one given, 標準 first.
+std::vector<GridType> OtherTypes(GridType type);
 
-// The first setting of RemedyOrder with which meshes(setting) is true.
+// A setting with which meshes(setting) is true, for a refusal at
+// (accuracy, type). At a limit: the highest lower accuracy of the type
+// (found by halving between the lowest and the refused one, each named
+// setting having meshed), then the other types (標準 first) at the
+// accuracy or their highest lower one, and at the node limit then the
+// higher accuracies of the type. At a fault of the mesher: the setting
+// itself on a grid laid afresh (the lines moved by hand set aside), the
+// other types at the accuracy, then the other accuracies, nearest first,
+// of the type and then of the others.
 MeshRemedy FindMeshRemedy(MeshRefusal refusal, int accuracy, GridType type,
                           const std::function<bool(const MeshSetting&)>& meshes);
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include <filesystem>
@@ -277,7 +275,6 @@ MeshCommandResult MeshOnce(SectionModel& model, GridType type, const MeshProgres
     return res;
   }
   const MeshRun run = MakeMesh(m, tr.outline.shape, SameTolOf(model.CalcSettings), progress);
-  if (std::getenv("DBGMESH")) std::fprintf(stderr, "MakeMesh status %d nodes %d bnd %d elems %d grid %d x %d\n", (int)run.status, m.NodeCnt, m.BndNodeCnt, m.ElemCnt, m.GridNX, m.GridNY);
   res.status = FromMesh(run.status);
   res.message = run.status == MeshStatus::NodeLimit ? NodeLimitMessage(m.BndNodeCnt) : run.message;
   res.cellI = run.cellI;

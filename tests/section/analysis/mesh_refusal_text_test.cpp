@@ -1,9 +1,7 @@
 // The mesh command's refusals at its limits say what helps, and what they
-// name works: a 12 x 8 rounded rectangle of true arcs and 296 chords of
-// 0.08 mm turned by 0.013 degrees, whose nearly level chords end a run of
-// equal whole-unit coordinates again and again, each a grid line of type
-// A, meets the element limit with type A at every accuracy, the
-// lowest included; its refusal asks for no lower accuracy there but for
+// name works: a staircase of 90 steps, each step a grid line of type A in
+// both directions, meets the element limit with type A at every accuracy,
+// the lowest included; its refusal asks for no lower accuracy there but for
 // another singular-point type, and with that type the section meshes and
 // calculates. A refusal where a lower accuracy does help names one that
 // meshes.
@@ -11,60 +9,40 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <string>
 
 #include "tests/section/analysis/mesh_sweep_case.h"
+#include "tests/section/analysis/mesh_sweep_shapes.h"
 
 namespace section::refusal_text {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-// A w x h rectangle with corners of radius r as arcs and its straight
-// sides as chords of about `chord`, turned by `turn` degrees about the
-// origin.
-ShapeElemTable TurnedRoundedRectangle(double w, double h, double r, double chord, double turn) {
-  const double c = std::cos(turn * kPi / 180), s = std::sin(turn * kPi / 180);
-  auto x = [&](double px, double py) { return c * px - s * py; };
-  auto y = [&](double px, double py) { return s * px + c * py; };
+// A staircase of n steps of 1 mm from (n, 0) up to (0, n) over the
+// corner (0, 0): every step's corners are singular points of types A and
+// Ｂ, a grid line each, about n x n / 2 cells inside at any accuracy.
+ShapeElemTable Staircase(int n) {
+  std::vector<std::pair<double, double>> p = {{0, 0}, {static_cast<double>(n), 0}};
+  for (int k = 1; k <= n; ++k) {
+    p.push_back({static_cast<double>(n - k + 1), static_cast<double>(k)});
+    p.push_back({static_cast<double>(n - k), static_cast<double>(k)});
+  }
   ShapeElemTable t;
-  auto side = [&](double x1, double y1, double x2, double y2) {
-    const int pieces = static_cast<int>(std::lround(std::hypot(x2 - x1, y2 - y1) / chord));
-    for (int k = 0; k < pieces; ++k) {
-      const double ax = x1 + (x2 - x1) * k / pieces, ay = y1 + (y2 - y1) * k / pieces;
-      const double bx = x1 + (x2 - x1) * (k + 1) / pieces, by = y1 + (y2 - y1) * (k + 1) / pieces;
-      t.AddLine(x(ax, ay), y(ax, ay), x(bx, by), y(bx, by));
-    }
-  };
-  auto corner = [&](double cx, double cy, double from) {
-    ShapeArc a;
-    a.cx = x(cx, cy);
-    a.cy = y(cx, cy);
-    a.r = r;
-    a.ang1 = from + turn;
-    a.ang2 = from + 90 + turn;
-    t.AddArc(a);
-  };
-  side(r, 0, w - r, 0);
-  corner(w - r, r, 270);
-  side(w, r, w, h - r);
-  corner(w - r, h - r, 0);
-  side(w - r, h, r, h);
-  corner(r, h - r, 90);
-  side(0, h - r, 0, r);
-  corner(r, r, 180);
+  sweep::AddPolygon(t, p);
   return t;
 }
 
 TEST(MeshRefusalText, TheElementLimitNamesAnotherTypeWhereNoLowerAccuracyHelps) {
-  const std::unique_ptr<SectionModel> traced = sweep::TracedModel(TurnedRoundedRectangle(12, 8, 2, 0.081, 0.013));
+  const std::unique_ptr<SectionModel> traced = sweep::TracedModel(Staircase(90));
   ASSERT_NE(traced, nullptr);
   SectionModel work;
   for (int accuracy : {1, 2, 7}) {
     SCOPED_TRACE("accuracy " + std::to_string(accuracy));
     sweep::PrepareCase(work, *traced, accuracy, 3);
     const MeshCommandResult r = MakeModelMesh(work, GridType::A);
+    // 90 x 91 / 2 = 4 095 cells inside, beyond the 3 000 elements.
     ASSERT_EQ(r.status, MeshCommandStatus::ElementLimit) << r.message;
     EXPECT_EQ(r.message.rfind(kElementLimitOpening, 0), 0u) << r.message;
     EXPECT_EQ(r.message.find("精度を下げて"), std::string::npos) << r.message;
@@ -76,6 +54,8 @@ TEST(MeshRefusalText, TheElementLimitNamesAnotherTypeWhereNoLowerAccuracyHelps) 
     const sweep::SweepOutcome o =
         sweep::RunSweepCase(work, *traced, r.remedy.setting.accuracy, 3, r.remedy.setting.type, true);
     EXPECT_EQ(o.kind, sweep::SweepOutcome::Kind::Calculated) << o.why;
+    // The staircase's area, n (n + 1) / 2, within the snapping band.
+    EXPECT_NEAR(o.area, 90 * 91 / 2.0, 2 * 0.001 * 360);
   }
 }
 

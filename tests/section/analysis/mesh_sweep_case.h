@@ -7,6 +7,7 @@
 // in full by the finite elements.
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -39,7 +40,7 @@ inline const char* GridTypeName(GridType t) {
 }
 
 struct SweepOutcome {
-  enum class Kind : std::uint8_t { Calculated, Checked, NodeLimit, ElementLimit, Refused };
+  enum class Kind : std::uint8_t { Calculated, Checked, NodeLimit, ElementLimit, PitchTooFine, Refused };
   Kind kind = Kind::Refused;
   std::string why;  // the refusal: the step and its message; at a limit its message
   double area = 0, ix = 0, iy = 0, j = 0;
@@ -87,6 +88,17 @@ inline SweepOutcome RunSweepCase(SectionModel& work, const SectionModel& traced,
       out.remedy = mesh.remedy;
       if (out.kind == Kind::ElementLimit) out.why = mesh.message;
       return out;
+    case MeshCommandStatus::NoGrid: {
+      // A pitch below twice the tolerance, refused with the accuracy that
+      // works: "グリッドピッチ精度をN以下に".
+      const std::string named = "グリッドピッチ精度を";
+      const std::size_t at = mesh.message.find(named);
+      out.why = "mesh: " + mesh.message;
+      if (at == std::string::npos || mesh.message.find("以下に", at) == std::string::npos) return out;
+      out.kind = Kind::PitchTooFine;
+      out.remedy = {true, {std::atoi(mesh.message.c_str() + at + named.size()), type}};
+      return out;
+    }
     default: out.why = "mesh: " + mesh.message; return out;
   }
   out.elements = model->Mesh.ElemCnt;

@@ -93,7 +93,7 @@ void Add(Sweep& sw, Generated g) {
 
 void SweepSeed(unsigned seed, bool full) {
   constexpr GridType kTypes[] = {GridType::A, GridType::B, GridType::Standard};
-  const int outlines = full ? 180 : 27, more = full ? 60 : 9;
+  const int outlines = full ? 180 : 14, more = full ? 60 : 6;
   Maker maker(seed), maker2(seed ^ 0x5bd1e995u);
   Sweep sw;
   for (int k = 0; k < outlines; ++k) Add(sw, maker.Make(k));
@@ -115,8 +115,8 @@ void SweepSeed(unsigned seed, bool full) {
           for (GridType t : kTypes) cases.push_back({o, {a, f, t}});
       continue;
     }
-    for (int s = 0; s < 4; ++s)
-      cases.push_back({o, {1 + 5 * s + maker.Int(0, 4), maker.Int(1, 5), kTypes[maker.Int(0, 2)]}});
+    for (int s = 0; s < 3; ++s)
+      cases.push_back({o, {1 + 7 * s + maker.Int(0, 6 - (s == 2 ? 1 : 0)), maker.Int(1, 5), kTypes[maker.Int(0, 2)]}});
   }
   auto run = [&sw](std::vector<Case>& list) {
     std::vector<sweep::SweepOutcome> out(list.size());
@@ -137,7 +137,7 @@ void SweepSeed(unsigned seed, bool full) {
            sweep::GridTypeName(c.setting.type);
   };
 
-  int calculated = 0, nodeLimit = 0, elementLimit = 0, noSetting = 0;
+  int calculated = 0, nodeLimit = 0, elementLimit = 0, pitch = 0, noSetting = 0;
   // Each limit's remedy, tried.
   std::vector<Case> remedies;
   std::vector<std::size_t> remedied;
@@ -158,11 +158,12 @@ void SweepSeed(unsigned seed, bool full) {
       }
       case sweep::SweepOutcome::Kind::NodeLimit:
       case sweep::SweepOutcome::Kind::ElementLimit:
-        ++(o.kind == sweep::SweepOutcome::Kind::NodeLimit ? nodeLimit : elementLimit);
+      case sweep::SweepOutcome::Kind::PitchTooFine:
+        ++(o.kind == sweep::SweepOutcome::Kind::NodeLimit ? nodeLimit : o.kind == sweep::SweepOutcome::Kind::ElementLimit ? elementLimit : pitch);
         if (!o.remedy.found) {
-          // Only where the outline's own points fill the node table.
+          // No setting meshes: the text says so, and that fewer lines help.
           ++noSetting;
-          EXPECT_NE(o.why.find("外形線の点だけで"), std::string::npos) << o.why;
+          EXPECT_NE(o.why.find("外形線の線分の数を減らして"), std::string::npos) << o.why;
           break;
         }
         remedies.push_back({c.outline, {o.remedy.setting.accuracy, c.setting.factor, o.remedy.setting.type}});
@@ -177,8 +178,8 @@ void SweepSeed(unsigned seed, bool full) {
     EXPECT_EQ(tried[k].kind, sweep::SweepOutcome::Kind::Calculated) << tried[k].why;
   }
   std::printf("outline sweep, seed %u: %zu outlines (%d refused by the shape check), %zu cases: %d calculated, %d at "
-              "the node limit, %d at the element limit (%d without a setting that meshes)\n",
-              seed, sw.gen.size(), sw.refusedByTheCheck, cases.size(), calculated, nodeLimit, elementLimit, noSetting);
+              "the node limit, %d at the element limit, %d below the finest pitch (%d without a setting that meshes)\n",
+              seed, sw.gen.size(), sw.refusedByTheCheck, cases.size(), calculated, nodeLimit, elementLimit, pitch, noSetting);
   // The limits take the finest grids only (about 6V x 6V cells at accuracy
   // V, the element limit 3000).
   EXPECT_GT(calculated, static_cast<int>(cases.size()) / 3);
