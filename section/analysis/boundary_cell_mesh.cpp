@@ -772,6 +772,11 @@ PairOutcome PairTriangles(MeshRunState& run, std::vector<ChainTriangle>& tris) {
     }
     int32_t o = 0, a = 0, b = 0;
     SideOf(t, o, a, b);
+    if (run.Lean()) {
+      if (!element({o, a, b, b})) return PairOutcome::Ended;
+      t.paired = true;
+      continue;
+    }
     const int32_t mid = run.NewMidNode(a, b);
     if (mid == 0 || !element({o, a, mid, b})) return PairOutcome::Ended;
     t.paired = true;
@@ -976,6 +981,10 @@ PairOutcome PairTrianglesFully(MeshRunState& run, const std::vector<ChainTriangl
       if (len > longest) longest = len, k = s;
     }
     const int32_t a = corner(k), b = corner(k + 1), o = corner(k + 2);
+    if (takes[t].empty() && run.Lean()) {
+      if (!run.NewElement(a, b, o, o)) return PairOutcome::Ended;
+      continue;
+    }
     const int32_t mid = run.NewMidNode(a, b);
     if (mid == 0) return PairOutcome::Ended;
     if (takes[t].empty()) {

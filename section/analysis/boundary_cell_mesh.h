@@ -71,6 +71,14 @@ class MeshRunState {
  public:
   MeshRunState(SectionMesh& mesh, double sameTol);
 
+  // Lean: a triangle on the outline that no neighbour joins is an element
+  // of its own (its fourth corner its third) instead of a quadrilateral
+  // with a new node at the middle of its outline side. A curve of many
+  // short chords in large cells (a hole of thousands of lines in a large
+  // plate) would otherwise need nearly a corner node per chord.
+  void SetLean(bool lean) { lean_ = lean; }
+  bool Lean() const { return lean_; }
+
   SectionMesh& Mesh() { return m_; }
   const SectionMesh& Mesh() const { return m_; }
   double SameTol() const { return sameTol_; }
@@ -126,6 +134,7 @@ class MeshRunState {
   SectionMesh& m_;
   double sameTol_;
   MeshStatus status_ = MeshStatus::Done;
+  bool lean_ = false;
   NodesByPoint interior_, live_;
   std::unordered_map<std::uint64_t, std::int32_t> closingAt_;
   std::vector<std::int32_t> before_, after_;

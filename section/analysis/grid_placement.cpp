@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
+#include "common/format/number_format.h"
 #include "common/geometry/plane_geometry.h"
 #include "section/analysis/shape_topology.h"
 
@@ -336,6 +338,96 @@ void CollectSingularPoints(const std::vector<OutlinePoint>& pts, const std::vect
   }
 }
 
+// A grid line that the outline's values (x or y) straddle within the
+// snapping reach, two of them at least the reach apart, would take both
+// onto itself and join what the tolerance keeps apart (two plates 1.5 um
+// apart, the line between them): such a line, unless it is one of the
+// singular values, moves onto the value from which every value within the
+// reach lies less than the reach apart, and stays between its neighbours.
+void KeepApartOnLines(std::vector<int32_t>& lines, std::vector<int64_t> values, const std::vector<int64_t>& singular,
+                      int64_t reach) {
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  auto spread = [&](int64_t at) {
+    const auto lo = std::upper_bound(values.begin(), values.end(), at - reach);
+    const auto hi = std::lower_bound(values.begin(), values.end(), at + reach);
+    if (lo == hi) return int64_t{0};
+    return *(hi - 1) - *lo;
+  };
+  for (size_t k = 1; k + 1 < lines.size(); ++k) {
+    const int64_t at = lines[k];
+    if (spread(at) < reach || std::binary_search(singular.begin(), singular.end(), at)) continue;
+    for (auto v = std::upper_bound(values.begin(), values.end(), at - reach);
+         v != values.end() && *v < at + reach; ++v) {
+      if (spread(*v) < reach && *v > lines[k - 1] && *v < lines[k + 1]) {
+        lines[k] = static_cast<int32_t>(*v);
+        break;
+      }
+    }
+  }
+}
+
+// The most points of one loop a column of the grid keeps before lines are
+// added through it: a cell's trace and its cut into triangles take time
+// growing faster than the points in the cell.
+constexpr int64_t kCrowdedColumn = 250;
+
+// Vertical lines through the columns where one loop has more than
+// kCrowdedColumn points (a hole of thousands of lines in a plate whose
+// pitch is wider than the hole), spread evenly over the loop's part of the
+// column, so that each part holds fewer.
+std::vector<int64_t> LinesThroughCrowdedColumns(const std::vector<OutlinePoint>& pts, const std::vector<int32_t>& gx) {
+  std::vector<int64_t> added;
+  const auto columns = static_cast<size_t>(gx.size() > 0 ? gx.size() - 1 : 0);
+  if (columns == 0) return added;
+  std::vector<int64_t> count(columns, 0), lo(columns, 0), hi(columns, 0);
+  size_t first = 0;
+  for (size_t k = 0; k < pts.size(); ++k) {
+    if (pts[k].link > 0) continue;
+    std::fill(count.begin(), count.end(), 0);
+    for (size_t q = first; q <= k; ++q) {
+      const auto it = std::upper_bound(gx.begin(), gx.end(), pts[q].x);
+      const size_t c = std::min(columns - 1, static_cast<size_t>(std::max<std::ptrdiff_t>(it - gx.begin() - 1, 0)));
+      if (count[c]++ == 0) lo[c] = hi[c] = pts[q].x;
+      lo[c] = std::min<int64_t>(lo[c], pts[q].x), hi[c] = std::max<int64_t>(hi[c], pts[q].x);
+    }
+    for (size_t c = 0; c < columns; ++c) {
+      const int64_t parts = (count[c] + kCrowdedColumn - 1) / kCrowdedColumn;
+      for (int64_t p = 1; p < parts; ++p) added.push_back(lo[c] + (hi[c] - lo[c]) * p / parts);
+    }
+    first = k + 1;
+  }
+  return added;
+}
+
+// The middle of each loop that no grid line crosses, by more than `apart`
+// on either side. A loop inside one cell (a small hole of lines far from
+// every singular point, as a drawing's bolt hole on the standard type)
+// never meets the cell's border, and the cell's trace, which walks the
+// outline from border to border, cannot take the cell in as the square
+// less the hole: a vertical line through its middle cuts it into parts
+// that each run from the border to the border.
+std::vector<int64_t> MiddlesOfUncrossedLoops(const std::vector<OutlinePoint>& pts, const std::vector<int32_t>& gx,
+                                             const std::vector<int32_t>& gy, int64_t apart) {
+  auto crossed = [apart](const std::vector<int32_t>& lines, int64_t lo, int64_t hi) {
+    const auto it = std::lower_bound(lines.begin(), lines.end(), lo + apart);
+    return it != lines.end() && *it <= hi - apart;
+  };
+  std::vector<int64_t> middles;
+  int64_t lx = 0, hx = 0, ly = 0, hy = 0;
+  bool open = false;
+  for (const OutlinePoint& p : pts) {
+    if (!open) lx = hx = p.x, ly = hy = p.y;
+    open = true;
+    lx = std::min<int64_t>(lx, p.x), hx = std::max<int64_t>(hx, p.x);
+    ly = std::min<int64_t>(ly, p.y), hy = std::max<int64_t>(hy, p.y);
+    if (p.link > 0) continue;
+    open = false;
+    if (!crossed(gx, lx, hx) && !crossed(gy, ly, hy)) middles.push_back(lx + (hx - lx) / 2);
+  }
+  return middles;
+}
+
 // The outline's points within the tolerance of a grid line (and not on it)
 // onto it, line by line in ascending order.
 int32_t SnapToLines(int32_t v, const std::vector<int32_t>& lines, double reach) {
@@ -398,10 +490,10 @@ std::int32_t FinestAccuracyOf(double fitHalf, double tol) {
   return v;
 }
 
-std::string PitchTooFineMessage(double pitch, double fitHalf, double tol) {
-  auto mm = [](double v) { return basic::CStr(static_cast<double>(static_cast<float>(v))); };
-  const std::string why = "グリッドピッチ(" + mm(pitch) + "mm)が同一点許容値(" + mm(tol) +
-                          "mm)の２倍より細かくなり、メッシュを作成できません。";
+std::string PitchTooFineMessage(double pitch, double fitHalf, double tol, const std::string& tolText) {
+  // The pitch to six significant digits, the tolerance as it was typed.
+  const std::string why = "グリッドピッチ(" + basic::Trim(format::FormatSigDigits(pitch, 6, 0)) + "mm)が同一点許容値(" +
+                          tolText + "mm)の２倍より細かくなり、メッシュを作成できません。";
   const std::int32_t v = FinestAccuracyOf(fitHalf, tol);
   if (v >= 1) return why + "グリッドピッチ精度を" + std::to_string(v) + "以下にしてください．";
   return why + "形状が同一点許容値に比べて小さすぎます。同一点許容値を小さくしてください．";
@@ -508,8 +600,26 @@ GridPlacement SetGridPos(const Outline& outline, const ShapeExtent& extent, cons
     minY = std::min<int64_t>(minY, p.y), maxY = std::max<int64_t>(maxY, p.y);
   }
   const auto apart = static_cast<int64_t>(std::ceil(kIntScale * set.tol));
-  if (!LayGridLines(std::move(sx), minX, maxX, pitch, out.x, apart) ||
-      !LayGridLines(std::move(sy), minY, maxY, pitch, out.y, apart)) {
+  bool laid = LayGridLines(sx, minX, maxX, pitch, out.x, apart) && LayGridLines(sy, minY, maxY, pitch, out.y, apart);
+  if (laid) {
+    const std::vector<int64_t> middles = MiddlesOfUncrossedLoops(trace.pts, out.x, out.y, apart);
+    sx.insert(sx.end(), middles.begin(), middles.end());
+    if (!middles.empty()) laid = LayGridLines(sx, minX, maxX, pitch, out.x, apart);
+  }
+  if (laid) {
+    const std::vector<int64_t> crowded = LinesThroughCrowdedColumns(trace.pts, out.x);
+    sx.insert(sx.end(), crowded.begin(), crowded.end());
+    if (!crowded.empty()) laid = LayGridLines(sx, minX, maxX, pitch, out.x, apart);
+  }
+  if (laid) {
+    std::vector<int64_t> xs, ys;
+    for (const OutlinePoint& p : trace.pts) xs.push_back(p.x), ys.push_back(p.y);
+    std::sort(sx.begin(), sx.end());
+    std::sort(sy.begin(), sy.end());
+    KeepApartOnLines(out.x, std::move(xs), sx, apart);
+    KeepApartOnLines(out.y, std::move(ys), sy, apart);
+  }
+  if (!laid) {
     out.x.clear();
     out.y.clear();
     out.status = GridStatus::TooManyLines;

@@ -104,8 +104,9 @@ double GridPitchOf(double fitHalf, std::int32_t accuracy);
 inline double FinestGridPitch(double tol) { return 2 * tol; }
 // The highest accuracy whose pitch is not below that (0 when none is).
 std::int32_t FinestAccuracyOf(double fitHalf, double tol);
-// The refusal of a pitch below the finest: why, and what to do.
-std::string PitchTooFineMessage(double pitch, double fitHalf, double tol);
+// The refusal of a pitch below the finest: why, and what to do; tolText
+// the tolerance as the user typed it.
+std::string PitchTooFineMessage(double pitch, double fitHalf, double tol, const std::string& tolText);
 
 // Lays the grid over the outline's elements (traced and checked, their
 // coordinates within CheckMeshCoordinates' range). extent is the shape's

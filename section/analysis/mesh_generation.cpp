@@ -386,7 +386,10 @@ bool EvenSmallElements(SectionMesh& mesh, const MeshProgress& poll) {
   return Even(mesh, area, largest, [&](double value) { return poll && poll(static_cast<int>(value)); });
 }
 
-MeshRun MakeMesh(SectionMesh& m, const OutlineShape& shape, double sameTol, const MeshProgress& progress) {
+namespace {
+
+// One run of MakeMesh, lean or not (MeshRunState::SetLean).
+MeshRun MakeMeshOnce(SectionMesh& m, const OutlineShape& shape, double sameTol, const MeshProgress& progress, bool lean) {
   MeshRun run;
   if (NoElements(shape)) {
     run.status = MeshStatus::NoShape;
@@ -407,6 +410,7 @@ MeshRun MakeMesh(SectionMesh& m, const OutlineShape& shape, double sameTol, cons
   m.NodeCnt = m.BndNodeCnt;
   m.ElemCnt = 0;
   MeshRunState state(m, sameTol);
+  state.SetLean(lean);
   const int32_t nx = m.GridNX, ny = m.GridNY;
   const std::vector<int32_t> gx = LinesOf(m.GridX, nx), gy = LinesOf(m.GridY, ny);
   // A failure of the mesher is told with the cell where it arose, so that
@@ -555,6 +559,17 @@ MeshRun MakeMesh(SectionMesh& m, const OutlineShape& shape, double sameTol, cons
     return failedIn(MeshStatus::Incomplete, kMeshFaultMessage, turned);
   }
   return run;
+}
+
+}  // namespace
+
+MeshRun MakeMesh(SectionMesh& m, const OutlineShape& shape, double sameTol, const MeshProgress& progress) {
+  MeshRun run = MakeMeshOnce(m, shape, sameTol, progress, false);
+  if (run.status != MeshStatus::NodeLimit) return run;
+  // At the corner-node limit, once more without the nodes at the middle of
+  // outline sides that the triangles along the outline would take.
+  m.MeshErr = 0;
+  return MakeMeshOnce(m, shape, sameTol, progress, true);
 }
 
 }  // namespace section

@@ -31,6 +31,9 @@
 
 namespace section {
 
+// The openings of the two limits' refusals, before what helps.
+inline constexpr char kNodeLimitOpening[] = "節点数が規定値を超えました．";
+inline constexpr char kElementLimitOpening[] = "要素数が規定値を超えました．";
 inline constexpr char kNodeLimitMessage[] = "節点数が規定値を超えました．精度を下げてやり直してください．";
 inline constexpr char kElementLimitMessage[] = "要素数が規定値を超えました．精度を下げてやり直してください．";
 inline constexpr char kMeshFaultMessage[] =

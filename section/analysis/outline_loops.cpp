@@ -89,6 +89,22 @@ LoopPoint Meeting(const Segment& s, const Segment& t) {
   return PointSeg(s.a, t.a, t.b) <= PointSeg(s.b, t.a, t.b) ? s.a : s.b;
 }
 
+// Whether two points lie within the tolerance, and a line is shorter than
+// it, measured as the mesh keeps the points, in whole internal units: a
+// drawn outline and its copy through the DXF reader, which rounds every
+// coordinate to the unit, then get one verdict (a chord of exactly the
+// tolerance is kept in both, whichever way the float of its ends rounds).
+bool WithinTolerance(double ax, double ay, double bx, double by, double tol) {
+  const double dx = std::nearbyint(bx * kIntScale) - std::nearbyint(ax * kIntScale);
+  const double dy = std::nearbyint(by * kIntScale) - std::nearbyint(ay * kIntScale);
+  const double t = tol * kIntScale;
+  // Beyond the units' range (refused later as such) the distance itself.
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return std::hypot(bx - ax, by - ay) < tol;
+  return dx * dx + dy * dy < t * t;
+}
+
+bool ShorterThanTolerance(const OutlineLine& l, double tol) { return WithinTolerance(l.x1, l.y1, l.x2, l.y2, tol); }
+
 // The lines shorter than the tolerance, joined end to end within it: a
 // group that spans no more than the tolerance is a sliver at a point and
 // is left out; one that spans more drew part of the outline (a curve in
@@ -98,7 +114,7 @@ OutlineCheck CheckShortLines(const std::vector<OutlineLine>& lines, const std::v
   std::vector<LoopPoint> endPt;
   for (size_t i = 0; i < lines.size(); ++i) {
     const OutlineLine& l = lines[i];
-    if (used[i] || !(std::hypot(l.x2 - l.x1, l.y2 - l.y1) < tol)) continue;  // kept, or a repeat
+    if (used[i] || !ShorterThanTolerance(l, tol)) continue;  // kept, or a repeat
     endPt.push_back({l.x1, l.y1});
     endPt.push_back({l.x2, l.y2});
   }
@@ -226,7 +242,7 @@ TraceResult TraceOutline(const OutlineShape& input, double tol) {
   // Elements that take part: not shorter than the tolerance, not a repeat.
   res.lineUsed.reserve(input.lines.size());
   for (const OutlineLine& l : input.lines) {
-    if (std::hypot(l.x2 - l.x1, l.y2 - l.y1) < tol) {
+    if (ShorterThanTolerance(l, tol)) {
       res.lineUsed.push_back(false);
       continue;
     }
@@ -234,7 +250,7 @@ TraceResult TraceOutline(const OutlineShape& input, double tol) {
     // coordinate: that cheap test first, for an outline of thousands of
     // short lines.
     const auto near = [tol](double ax, double ay, double bx, double by) {
-      return std::abs(ax - bx) < tol && std::abs(ay - by) < tol && Dist({ax, ay}, {bx, by}) < tol;
+      return std::abs(ax - bx) < 2 * tol && std::abs(ay - by) < 2 * tol && WithinTolerance(ax, ay, bx, by, tol);
     };
     const bool repeat = std::any_of(out.shape.lines.begin(), out.shape.lines.end(), [&](const OutlineLine& m) {
       return (near(l.x1, l.y1, m.x1, m.y1) && near(l.x2, l.y2, m.x2, m.y2)) ||

@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "common/basic/number_text.h"
+#include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
 #include "common/textfile/file_error.h"
+#include "section/analysis/mesh_remedy.h"
 #include "section/analysis/shape_topology.h"
 #include "section/analysis/solver_files.h"
 
@@ -134,6 +136,11 @@ double SameTolOf(const SectionCalcSettings& settings) {
   return tol > 0 ? tol : 0.001;
 }
 
+std::string SameTolTextOf(const SectionCalcSettings& settings) {
+  const std::string typed = basic::Trim(settings.SameTolText);
+  return basic::ValOrZero(typed) > 0 ? typed : basic::CStr(SameTolOf(settings));
+}
+
 TraceResult TraceModelOutline(const SectionModel& model) {
   return TraceOutline(ShapeOf(model.Shape), SameTolOf(model.CalcSettings));
 }
@@ -176,7 +183,8 @@ MeshCommandResult PlaceGridOver(SectionModel& model, const TraceResult& tr, Grid
       model.Tors.Clear();
       res.status = MeshCommandStatus::NoGrid;
       res.message = placed.status == GridStatus::PitchTooFine
-                        ? PitchTooFineMessage(placed.pitch, ShapeExtentOf(model.Shape).Scale, SameTolOf(model.CalcSettings))
+                        ? PitchTooFineMessage(placed.pitch, ShapeExtentOf(model.Shape).Scale, SameTolOf(model.CalcSettings),
+                                              SameTolTextOf(model.CalcSettings))
                         : kGridTooFineMessage;
       return res;
   }
@@ -195,22 +203,11 @@ MeshCommandResult PlaceModelGrid(SectionModel& model, GridType type) {
 
 bool HasPlacedGrid(const SectionMesh& m) { return m.GridNX > 0 && m.GridNY > 0 && m.OutlinePtCnt > 0; }
 
-std::string NodeLimitMessage(int accuracy, std::int32_t boundaryNodes) {
+std::string NodeLimitMessage(std::int32_t boundaryNodes) {
   if (boundaryNodes >= kMaxCornerNodes) {
     // The outline's own points fill the table at every accuracy.
     return "節点数が規定値を超えました．外形線の点だけで" + basic::CStr(boundaryNodes) + "点あり，節点数の規定値(" +
            basic::CStr(kMaxCornerNodes) + ")に達しています．外形線の線分の数を減らしてやり直してください．";
-  }
-  if (accuracy <= kMinGridAccuracy) {
-    // Nothing lower to go to: on the coarsest grid a cell holds the most
-    // outline points, and a finer one often needs fewer nodes.
-    return "節点数が規定値を超えました．精度はこれ以上下げられません．外形線の線分が多い形状では精度を上げると節点が"
-           "減ることがあります．精度を上げるか外形線の線分の数を減らしてやり直してください．";
-  }
-  if (boundaryNodes >= kMaxCornerNodes / 4) {
-    // Many outline points in a cell are many nodes whatever the grid.
-    return "節点数が規定値を超えました．外形線の点が多い形状では精度を下げても節点が減らないことがあります．精度を変えるか外形線の線分"
-           "の数を減らしてやり直してください．";
   }
   return kNodeLimitMessage;
 }
@@ -221,7 +218,7 @@ namespace {
 // mid-side nodes among them, no element folded at a Gauss point, room for
 // the mid-side nodes), run on the mesh just made: a mesh the calculation
 // would refuse is not made. Done when it passes.
-MeshCommandResult CheckAsTheCalculation(const SectionMesh& m, int accuracy) {
+MeshCommandResult CheckAsTheCalculation(const SectionMesh& m) {
   MeshCommandResult res;
   SolverModel solver;
   TorsionRun run;
@@ -229,7 +226,7 @@ MeshCommandResult CheckAsTheCalculation(const SectionMesh& m, int accuracy) {
     case TorsionRunStatus::Done: break;
     case TorsionRunStatus::NodeLimit:
       res.status = MeshCommandStatus::NodeLimit;
-      res.message = NodeLimitMessage(accuracy, m.BndNodeCnt);
+      res.message = NodeLimitMessage(m.BndNodeCnt);
       return res;
     default:
       res.status = MeshCommandStatus::Failed;
@@ -247,7 +244,10 @@ MeshCommandResult CheckAsTheCalculation(const SectionMesh& m, int accuracy) {
 
 }  // namespace
 
-MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshProgress& progress) {
+namespace {
+
+// One run of the mesh command at the model's settings (MakeModelMesh).
+MeshCommandResult MeshOnce(SectionModel& model, GridType type, const MeshProgress& progress) {
   MeshCommandResult res;
   model.Result.Valid = false;
   model.Tors.Clear();
@@ -266,18 +266,17 @@ MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshPr
   res.manyCells = static_cast<double>(m.GridNX) * static_cast<double>(m.GridNY) > kManyGridCells;
   // On the grid as it stands, with the lines the user moved or deleted.
   auto discard = [&m] { m.ElemCnt = m.NodeCnt = m.BndNodeCnt = 0; };
-  const int accuracy = MeshSettingsOf(model, type).accuracy;
   MakeBndNodes(m, tr.outline.shape, SameTolOf(model.CalcSettings));
   if (m.MeshErr == 1) {
     const std::int32_t outlinePoints = m.OutlinePtCnt;
     discard();
     res.status = MeshCommandStatus::NodeLimit;
-    res.message = NodeLimitMessage(accuracy, outlinePoints);
+    res.message = NodeLimitMessage(outlinePoints);
     return res;
   }
   const MeshRun run = MakeMesh(m, tr.outline.shape, SameTolOf(model.CalcSettings), progress);
   res.status = FromMesh(run.status);
-  res.message = run.status == MeshStatus::NodeLimit ? NodeLimitMessage(accuracy, m.BndNodeCnt) : run.message;
+  res.message = run.status == MeshStatus::NodeLimit ? NodeLimitMessage(m.BndNodeCnt) : run.message;
   res.cellI = run.cellI;
   res.cellJ = run.cellJ;
   // A mesh with a part left out or an element of no area would give wrong
@@ -286,14 +285,50 @@ MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshPr
     discard();
     return res;
   }
-  const MeshCommandResult taken = TakeMadeMesh(m, accuracy);
+  const MeshCommandResult taken = TakeMadeMesh(m);
   res.status = taken.status;
   res.message = taken.message;
   return res;
 }
 
-MeshCommandResult TakeMadeMesh(SectionMesh& m, int accuracy) {
-  MeshCommandResult res = CheckAsTheCalculation(m, accuracy);
+// The refusal of a limit or of the mesher, with the setting that meshes
+// named (tried on a copy of the section with a grid laid afresh). Where
+// the outline's own points fill the corner-node table no setting helps,
+// and the node-limit text says so already.
+void NameRemedy(const SectionModel& model, GridType type, MeshCommandResult& res) {
+  MeshRefusal refusal = MeshRefusal::MesherFault;
+  std::string opening = res.message;
+  if (res.status == MeshCommandStatus::NodeLimit) {
+    if (model.Mesh.OutlinePtCnt >= kMaxCornerNodes) return;
+    refusal = MeshRefusal::NodeLimit;
+    opening = kNodeLimitOpening;
+  } else if (res.status == MeshCommandStatus::ElementLimit) {
+    refusal = MeshRefusal::ElementLimit;
+    opening = kElementLimitOpening;
+  } else if (res.status != MeshCommandStatus::Failed) {
+    return;
+  }
+  const MeshSetting chosen{MeshSettingsOf(model, type).accuracy, type};
+  SectionModel trial = model;
+  const MeshRemedy remedy = FindMeshRemedy(refusal, chosen.accuracy, type, [&trial](const MeshSetting& s) {
+    trial.Mesh.Clear();
+    trial.FileSettings.SeidoText = std::to_string(s.accuracy);
+    return MeshOnce(trial, s.type, {}).status == MeshCommandStatus::Done;
+  });
+  res.message = MeshRefusalText(refusal, opening, chosen, remedy);
+  res.remedy = remedy;
+}
+
+}  // namespace
+
+MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshProgress& progress) {
+  MeshCommandResult res = MeshOnce(model, type, progress);
+  NameRemedy(model, type, res);
+  return res;
+}
+
+MeshCommandResult TakeMadeMesh(SectionMesh& m) {
+  MeshCommandResult res = CheckAsTheCalculation(m);
   if (res.status != MeshCommandStatus::Done) {
     m.MeshErr = res.status == MeshCommandStatus::NodeLimit ? 1 : 0;
     m.ElemCnt = m.NodeCnt = m.BndNodeCnt = 0;
@@ -493,11 +528,9 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
     for (int32_t n = 1; n <= m.NodeCnt; ++n)
       if (m.Nodes[n].no >= 1) tableOf[k++] = n;
   }
-  if (m.NodeCnt + static_cast<int32_t>(run.model.midNodes.size()) > kMaxMeshNodes) {
-    out.status = CalcStatus::NodeLimit;
-    out.message = kNodeLimitMessage;
-    return out;
-  }
+  // The solver held the nodes to their limit (NodesWithinLimit); the table
+  // has room for the mid-side nodes after every row of the mesh, a loop's
+  // closing nodes among them.
   for (size_t i = 0; i < run.model.midNodes.size(); ++i) {
     const int32_t n = m.NodeCnt + static_cast<int32_t>(i) + 1;
     m.Nodes[n] = {static_cast<int32_t>(run.model.midNodes[i].x), static_cast<int32_t>(run.model.midNodes[i].y), n};

@@ -11,6 +11,7 @@
 #include "section/analysis/corner_mesh.h"
 #include "section/analysis/grid_placement.h"
 #include "section/analysis/mesh_generation.h"
+#include "section/analysis/mesh_remedy.h"
 #include "section/analysis/outline_loops.h"
 #include "section/analysis/section_properties.h"
 #include "section/analysis/torsion_run.h"
@@ -24,6 +25,9 @@ OutlineShape ShapeOf(const ShapeElemTable& shape);
 // The coincident-point tolerance of the calculation settings (mm); a text
 // that is no positive number gives the default 0.001.
 double SameTolOf(const SectionCalcSettings& settings);
+// The same as a message shows it: as typed, or the default's digits where
+// the text gave none.
+std::string SameTolTextOf(const SectionCalcSettings& settings);
 
 // The outline of the model's shape, traced and checked.
 TraceResult TraceModelOutline(const SectionModel& model);
@@ -58,6 +62,9 @@ struct MeshCommandResult {
   bool manyCells = false;  // the grid warning: the mesh may reach a limit
   double x = 0, y = 0;     // the place of an outline fault, mm
   std::int32_t cellI = -1, cellJ = -1;
+  // At a limit or a fault of the mesher: the setting the message names as
+  // the one that meshes, when one does.
+  MeshRemedy remedy;
 };
 
 // Lays the grid of the chosen type over the traced outline into
@@ -82,16 +89,14 @@ MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshPr
 // mid-side nodes among them; room for the mid-side nodes; no element
 // folded at a Gauss point). Refused, with the calculation's message after
 // the mesher's own, it leaves no nodes and no elements (MeshErr 1 at the
-// node limit); accuracy names what helps at the limit.
-MeshCommandResult TakeMadeMesh(SectionMesh& mesh, int accuracy);
+// node limit).
+MeshCommandResult TakeMadeMesh(SectionMesh& mesh);
 
-// The node-limit refusal of the mesh command at the accuracy, telling what
-// helps: the usual text ("lower the accuracy") where that does; where the
-// outline's own points (boundaryNodes) fill the corner-node table, at the
-// lowest accuracy, or where they are a quarter of the table or more (a
-// coarser grid puts more of them into one cell, each cut there with a node
-// of its own), what else does.
-std::string NodeLimitMessage(int accuracy, std::int32_t boundaryNodes);
+// The node-limit refusal of the mesh command: the usual text, or where
+// the outline's own points (boundaryNodes) fill the corner-node table,
+// that no setting helps but fewer lines. The mesh command then names the
+// setting that meshes (mesh_remedy.h).
+std::string NodeLimitMessage(std::int32_t boundaryNodes);
 
 // The corner mesh of the mesh tables (as meshed, read from a file or edited
 // by hand): nodes with a number of 1 or more, elements 1..ElemCnt.

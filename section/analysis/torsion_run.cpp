@@ -53,7 +53,7 @@ TorsionRunStatus BuildSolverModel(const CornerMesh& mesh, SolverModel& out, Tors
                                 static_cast<std::uint32_t>(std::max(a, b));
       int32_t id = mid.Find(key, -1);
       if (id < 0) {
-        if (corners + static_cast<int32_t>(out.midNodes.size()) >= kMaxMeshNodes) {
+        if (!NodesWithinLimit(corners, static_cast<std::int64_t>(out.midNodes.size()) + 1)) {
           run.message = kNodeLimitMessage;
           return TorsionRunStatus::NodeLimit;
         }

@@ -23,6 +23,18 @@ inline constexpr int kMaxOutlinePts = 8000;
 inline constexpr int kMaxMeshNodes = 8000;  // corner and mid-side nodes together
 inline constexpr int kMaxCornerNodes = 4000;
 inline constexpr int kMaxMeshElems = 3000;
+// Rows of the node table: the rows of the mesh (at most kMaxMeshNodes, a
+// loop's closing node among them) and after them the mid-side nodes the
+// calculation adds (at most kMaxMeshNodes with the live corner nodes).
+inline constexpr int kMaxNodeRows = 2 * kMaxMeshNodes;
+
+// Whether a mesh of these live corner nodes (a loop's closing node repeats
+// the loop's first node and is no node of the mesh) with these mid-side
+// nodes keeps to the node limit: the one count that the mesh step shows
+// and that the calculation holds to.
+inline bool NodesWithinLimit(std::int64_t liveCornerNodes, std::int64_t midSideNodes) {
+  return liveCornerNodes + midSideNodes <= kMaxMeshNodes;
+}
 
 // One key per point of 32-bit internal coordinates, for finding the nodes
 // that stand at a point.
@@ -73,7 +85,7 @@ struct SectionMesh {
   std::int32_t LoopCnt = 0;
 
   // Nodes 1..BndNodeCnt lie on the outline, the rest up to NodeCnt inside.
-  basic::BoundedTable<MeshNode, kMaxMeshNodes> Nodes;
+  basic::BoundedTable<MeshNode, kMaxNodeRows> Nodes;
   std::int32_t NodeCnt = 0;
   std::int32_t BndNodeCnt = 0;
 

@@ -280,10 +280,14 @@ struct SettingsBlockReader {
   }
   // The line of one value: a second value after a comma is no line of the
   // writer's.
+  // A line of blanks holds no value, as an empty line holds none: taken
+  // as an empty value it would be written back as an empty line, which no
+  // read takes.
   std::string OneValue(const char* what) {
     const std::string& line = in.Next();
-    in.CheckFields(in.Split(line), 1, what);
-    return basic::Trim(line);
+    const std::string value = basic::Trim(line);
+    in.CheckFields(value.empty() ? in.Split(value) : in.Split(line), 1, what);
+    return value;
   }
   bool ended = false;
 };

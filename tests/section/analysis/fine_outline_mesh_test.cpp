@@ -176,8 +176,19 @@ TEST(FineOutlineMesh, APitchBelowTwiceTheToleranceIsRefusedWithTheAccuracyThatWo
       EXPECT_EQ(r.status, MeshCommandStatus::NoGrid);
       EXPECT_EQ(work.Mesh.ElemCnt, 0);
       EXPECT_NE(r.message.find("グリッドピッチ精度を8以下にしてください"), std::string::npos) << r.message;
+      // The numbers as the tolerance was typed and the pitch to the six
+      // digits of the program's numbers: 0.1 / 54 at accuracy 9.
+      if (accuracy == 9) {
+        EXPECT_NE(r.message.find("グリッドピッチ(0.00185185mm)が同一点許容値(0.001mm)の２倍"), std::string::npos)
+            << r.message;
+      }
     }
   }
+  // A tolerance typed otherwise is shown as typed.
+  sweep::PrepareCase(work, *traced, 12, 1);
+  work.CalcSettings.SameTolText = " .0010";
+  const MeshCommandResult typed = MakeModelMesh(work, GridType::A);
+  EXPECT_NE(typed.message.find("同一点許容値(.0010mm)"), std::string::npos) << typed.message;
 }
 
 TEST(FineOutlineMesh, AtTheLowestAccuracyAnOutlineOfManyLinesMeshesLightest) {
@@ -211,6 +222,10 @@ TEST(FineOutlineMesh, AtTheLowestAccuracyAnOutlineOfManyLinesMeshesLightest) {
       const MeshCommandResult r = MakeModelMesh(work, GridType::Standard);
       if (r.status == MeshCommandStatus::NodeLimit) {
         EXPECT_TRUE(sweep::IsNodeLimitMessage(r.message)) << r.message;
+        // No lower accuracy at the lowest: another setting is named.
+        if (accuracy == 1) {
+          EXPECT_EQ(r.message.find("に下げ"), std::string::npos) << r.message;
+        }
         continue;
       }
       ASSERT_EQ(r.status, MeshCommandStatus::Done) << "accuracy " << accuracy << ": " << r.message;
@@ -226,16 +241,10 @@ TEST(FineOutlineMesh, AtTheLowestAccuracyAnOutlineOfManyLinesMeshesLightest) {
     }
   }
 
-  // Where accuracy 1 still meets the node limit, the message does not ask
-  // for a lower accuracy but says what helps.
-  const std::string coarse = NodeLimitMessage(1, 2000);
-  EXPECT_EQ(coarse.rfind("節点数が規定値を超えました．", 0), 0u);
-  EXPECT_EQ(coarse.find("精度を下げて"), std::string::npos) << coarse;
-  EXPECT_NE(coarse.find("精度を上げる"), std::string::npos) << coarse;
-  // The outline's own points beyond the corner-node table: no accuracy
+  // The outline's own points beyond the corner-node table: no setting
   // helps, and the message says so.
-  EXPECT_NE(NodeLimitMessage(7, 4200).find("外形線の点だけで4200点"), std::string::npos);
-  EXPECT_EQ(NodeLimitMessage(7, 100), kNodeLimitMessage);
+  EXPECT_NE(NodeLimitMessage(4200).find("外形線の点だけで4200点"), std::string::npos);
+  EXPECT_EQ(NodeLimitMessage(100), kNodeLimitMessage);
 }
 
 TEST(FineOutlineMesh, GeneratedOutlinesWhereTheOutlineRunsAlongACellBorderOrAnElementWouldFold) {

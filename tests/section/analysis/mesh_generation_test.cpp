@@ -886,7 +886,9 @@ TEST(MeshGeneration, TheMeshCommandKeepsNoMeshAfterAFailure) {
   m.GridNY = 3;
   const MeshCommandResult r = MakeModelMesh(*model, GridType::Standard);
   EXPECT_EQ(r.status, MeshCommandStatus::Failed);
-  EXPECT_EQ(r.message, std::string(kZeroAreaMessage) + "\n場所：X=0～1mm、Y=1～1mmの区画");
+  // What helps: the grid laid afresh.
+  EXPECT_EQ(r.message, std::string(kZeroAreaMessage) + "\n場所：X=0～1mm、Y=1～1mmの区画\nグリッド線を初期化するとメッシュを作成できます．");
+  EXPECT_TRUE(r.remedy.found);
   EXPECT_EQ(m.ElemCnt, 0);
   EXPECT_EQ(m.NodeCnt, 0);
   EXPECT_TRUE(HasPlacedGrid(m));

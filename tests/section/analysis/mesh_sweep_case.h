@@ -7,6 +7,7 @@
 // in full by the finite elements.
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -30,20 +31,21 @@ inline std::unique_ptr<SectionModel> TracedModel(const ShapeElemTable& shape) {
   return model;
 }
 
-// The node limit's refusal: its text, and after it what helps where
-// lowering the accuracy does not.
-inline bool IsNodeLimitMessage(const std::string& m) { return m.rfind("節点数が規定値を超えました．", 0) == 0; }
+// The limits' refusals: their openings, and after them what helps.
+inline bool IsNodeLimitMessage(const std::string& m) { return m.rfind(kNodeLimitOpening, 0) == 0; }
+inline bool IsElementLimitMessage(const std::string& m) { return m.rfind(kElementLimitOpening, 0) == 0; }
 
 inline const char* GridTypeName(GridType t) {
   return t == GridType::A ? "A" : t == GridType::B ? "Ｂ" : "標準";
 }
 
 struct SweepOutcome {
-  enum class Kind : std::uint8_t { Calculated, Checked, NodeLimit, ElementLimit, Refused };
+  enum class Kind : std::uint8_t { Calculated, Checked, NodeLimit, ElementLimit, PitchTooFine, Refused };
   Kind kind = Kind::Refused;
-  std::string why;  // the refusal: the step and its message
+  std::string why;  // the refusal: the step and its message; at a limit its message
   double area = 0, ix = 0, iy = 0, j = 0;
   std::int32_t elements = 0;
+  MeshRemedy remedy;  // at a limit: the setting its message names
 };
 
 // The model of one case in `work`: the traced model with the accuracy and
@@ -77,23 +79,36 @@ inline SweepOutcome RunSweepCase(SectionModel& work, const SectionModel& traced,
     case MeshCommandStatus::NodeLimit:
       if (IsNodeLimitMessage(mesh.message)) out.kind = Kind::NodeLimit;
       else out.why = "node limit: " + mesh.message;
+      out.remedy = mesh.remedy;
+      if (out.kind == Kind::NodeLimit) out.why = mesh.message;
       return out;
     case MeshCommandStatus::ElementLimit:
-      if (mesh.message == kElementLimitMessage) out.kind = Kind::ElementLimit;
+      if (IsElementLimitMessage(mesh.message)) out.kind = Kind::ElementLimit;
       else out.why = "element limit: " + mesh.message;
+      out.remedy = mesh.remedy;
+      if (out.kind == Kind::ElementLimit) out.why = mesh.message;
       return out;
+    case MeshCommandStatus::NoGrid: {
+      // A pitch below twice the tolerance, refused with the accuracy that
+      // works: "グリッドピッチ精度をN以下に".
+      const std::string named = "グリッドピッチ精度を";
+      const std::size_t at = mesh.message.find(named);
+      out.why = "mesh: " + mesh.message;
+      if (at == std::string::npos || mesh.message.find("以下に", at) == std::string::npos) return out;
+      out.kind = Kind::PitchTooFine;
+      out.remedy = {true, {std::atoi(mesh.message.c_str() + at + named.size()), type}};
+      return out;
+    }
     default: out.why = "mesh: " + mesh.message; return out;
   }
   out.elements = model->Mesh.ElemCnt;
   if (!calculate) {
     SolverModel solver;
     TorsionRun run;
+    // A mesh the mesh step made, the calculation takes: its node limit
+    // too.
     switch (BuildSolverModel(CornerMeshOf(model->Mesh), solver, run)) {
       case TorsionRunStatus::Done: break;
-      case TorsionRunStatus::NodeLimit:
-        if (run.message == kNodeLimitMessage) out.kind = Kind::NodeLimit;
-        else out.why = "solver model: " + run.message;
-        return out;
       default: out.why = "solver model: " + run.message; return out;
     }
     if (const std::int32_t bad = FirstFoldedElement(solver.mesh); bad >= 0) {
@@ -105,10 +120,6 @@ inline SweepOutcome RunSweepCase(SectionModel& work, const SectionModel& traced,
     return out;
   }
   const CalcOutcome calc = Calculate(*model, CalcMethod::FiniteElement, ReadCalcInputs("79000", "1000000", "1000"));
-  if (calc.status == CalcStatus::NodeLimit && calc.message == kNodeLimitMessage) {
-    out.kind = Kind::NodeLimit;
-    return out;
-  }
   if (calc.status != CalcStatus::Done) {
     out.why = "calculation: " + calc.message;
     return out;

@@ -259,6 +259,79 @@ class Maker {
     return g;
   }
 
+  // The kinds of a drawing's many-line curves at their extremes: a small
+  // hole of many lines in a large plate (the hole 1/10 to 1/1000 of the
+  // plate, 20 to 5000 lines), several such holes, and a tiny outline of
+  // chords of 1.05 to 1.5 tolerances. Lines no shorter than 1.05
+  // tolerances, within the 5000 rows of the line table.
+  Generated MakeMore(int index) {
+    Generated g;
+    auto hole = [this](double cx, double cy, double d, int n) {
+      const double a = d / 2, b = a * Uniform(0.6, 1), turn = Uniform(0, 2 * sweep::kPi);
+      n = std::max(20, std::min(n, static_cast<int>(2 * sweep::kPi * b / (1.05 * kTol))));
+      Loop l;
+      for (int k = 0; k < n; ++k) {
+        const double t = -2 * sweep::kPi * k / n;
+        const double x = a * std::cos(t), y = b * std::sin(t);
+        l.push_back({cx + x * std::cos(turn) - y * std::sin(turn), cy + x * std::sin(turn) + y * std::cos(turn)});
+      }
+      return l;
+    };
+    switch (index % 3) {
+      case 0: {  // one small hole of many lines in a large plate
+        const double w = LogUniform(50, 10000), hgt = w * Uniform(0.4, 1);
+        const double d = std::max(20 * kTol, hgt * LogUniform(0.001, 0.1));
+        const int n = static_cast<int>(LogUniform(20, 4990));
+        g.parts.push_back(Rectangle(0, 0, w, hgt));
+        g.holes.push_back(hole(Uniform(d, w - d), Uniform(d, hgt - d), d, n));
+        g.name = "plate " + std::to_string(w) + " x " + std::to_string(hgt) + " with a hole of " + std::to_string(d) +
+                 " in " + std::to_string(g.holes[0].size()) + " lines";
+        break;
+      }
+      case 1: {  // several small holes of many lines, apart along the plate
+        const double w = LogUniform(50, 10000), hgt = w * Uniform(0.3, 0.8);
+        const int holes = Int(2, 4);
+        const double room = std::min(w / holes, hgt);
+        g.parts.push_back(Rectangle(0, 0, w, hgt));
+        int lines = 4;
+        for (int k = 0; k < holes; ++k) {
+          const double d = std::max(20 * kTol, room * LogUniform(0.001, 0.3));
+          const int n = std::min(static_cast<int>(LogUniform(20, 2400)), 4990 - lines);
+          g.holes.push_back(hole(w * (k + Uniform(0.4, 0.6)) / holes, hgt * Uniform(0.35, 0.65), d, n));
+          lines += static_cast<int>(g.holes.back().size());
+        }
+        g.name = "plate " + std::to_string(w) + " x " + std::to_string(hgt) + " with " + std::to_string(holes) +
+                 " holes of " + std::to_string(lines - 4) + " lines";
+        break;
+      }
+      default: {  // a tiny ellipse, circle or rounded rectangle of fine chords
+        const double h = Uniform(1.05, 1.5) * kTol, a = LogUniform(0.01, 0.3), b = a * Uniform(0.5, 1);
+        if (Int(0, 2) == 0) {
+          g.parts.push_back(Rounded(2 * a, 2 * b, b * Uniform(0.2, 1), h));
+          g.name = "tiny rounded rectangle " + std::to_string(2 * a) + " x " + std::to_string(2 * b);
+        } else {
+          const double per = sweep::kPi * (3 * (a + b) - std::sqrt((3 * a + b) * (a + 3 * b)));
+          const int n = std::max(12, std::min(4990, static_cast<int>(per / h)));
+          g.parts.push_back(sweep::EllipseCorners(0, 0, a, b, n));
+          g.name = "tiny ellipse " + std::to_string(2 * a) + " x " + std::to_string(2 * b) + " of " + std::to_string(n) +
+                   " chords";
+        }
+        g.throughDxf = Int(0, 1) == 1;
+        break;
+      }
+    }
+    if (Int(0, 1) == 1) {
+      // Turned by a right angle or a little off the grid, as a drawing is.
+      const double th = Int(0, 1) == 1 ? sweep::kPi / 2 : Uniform(-0.01, 0.01), c = std::cos(th), s = std::sin(th);
+      auto move = [&](Pt& p) { p = {c * p.first - s * p.second, s * p.first + c * p.second}; };
+      for (Loop& l : g.parts) std::for_each(l.begin(), l.end(), move);
+      for (Loop& l : g.holes) std::for_each(l.begin(), l.end(), move);
+      g.name += " turned";
+    }
+    if (g.throughDxf) g.name += " through the DXF start";
+    return g;
+  }
+
  private:
   std::mt19937 rng_;
 };

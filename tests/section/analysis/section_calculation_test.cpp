@@ -661,7 +661,7 @@ TEST(SectionCalculation, AMeshTheCalculationWouldRefuseIsNotTakenAtTheMeshStep) 
       for (int k = 0; k < 4; ++k) m.Elems[m.ElemCnt].node[static_cast<size_t>(k) + 1] = e[static_cast<size_t>(k)];
       m.SetElemCentre(m.ElemCnt);
     }
-    const MeshCommandResult r = TakeMadeMesh(m, 5);
+    const MeshCommandResult r = TakeMadeMesh(m);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.message, c.message);
     if (c.status == MeshCommandStatus::Done) {
