@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 #include "common/textfile/file_error.h"
@@ -111,7 +112,7 @@ std::string UnresolvedTorsionNote(double share, double x, double y, int accuracy
   // The share falls about as the pitch, which the accuracy divides.
   const double needed = std::ceil(accuracy * share / (kUnresolvedTorsionShare / 2) - 1e-9);
   std::string text = "注意：このメッシュでは薄い壁や隅のねじりを解像できず、ねじり定数IxB’が最大で約" +
-                     format::FormatSigDigits(100 * share, 2, 0) + "%大きく、最大せん断応力τmaxもずれている可能性があります（X=" +
+                     basic::Format(100 * share, "0.0") + "%大きく、最大せん断応力τmaxもずれている可能性があります（X=" +
                      MmPlace(x) + "mm、Y=" + MmPlace(y) + "mm付近）。";
   if (needed <= kMaxGridAccuracy)
     return text + "グリッドピッチ精度を" + basic::CStr(static_cast<int>(needed)) + "以上にして計算し直してください。";
