@@ -85,6 +85,21 @@ std::int32_t Find(std::vector<std::int32_t>& parent, std::int32_t i) {
   return i;
 }
 
+// Calls f(point, stress, weight) at the three side middles of each
+// triangle of the element, where the rule of the torsion constant samples
+// the stress per unit G x twist (the warping's gradient less the twist's
+// rotation about the centroid) with a third of the triangle's area each.
+template <class F>
+void ForStressSamples(const WarpingElement& w, const ElementDofs& dofs, double cx, double cy, F&& f) {
+  for (std::size_t t = 0; t < w.triangles; ++t)
+    for (std::size_t q = 3; q < 6; ++q) {
+      const auto& l = kTriangleNodes[q];
+      const Gradient g = WarpingGradient(w.tri[t], dofs, l[0], l[1], l[2]);
+      const TorsionNode p = TrianglePoint(w.tri[t], l[0], l[1], l[2]);
+      f(p, Gradient{g.x - (p.y - cy), g.y + (p.x - cx)}, w.tri[t].area / 3);
+    }
+}
+
 // Solves the n x n system a x = b (Gauss elimination with the largest
 // pivot of each column); false when a pivot vanishes beside the largest
 // diagonal.
@@ -154,24 +169,17 @@ StressFit FitStress(const TorsionNode& at, const std::vector<std::int32_t>& patc
   constexpr std::size_t kTerms = 6;
   std::array<std::array<double, kTerms>, kTerms> m{};
   std::array<double, kTerms> bx{}, by{};
-  for (std::int32_t k : patch) {
-    const WarpingElement& w = warp[static_cast<std::size_t>(k)];
-    for (std::size_t t = 0; t < w.triangles; ++t)
-      for (std::size_t q = 3; q < 6; ++q) {
-        const auto& l = kTriangleNodes[q];
-        const Gradient g = WarpingGradient(w.tri[t], dofs[static_cast<std::size_t>(k)], l[0], l[1], l[2]);
-        const TorsionNode p = TrianglePoint(w.tri[t], l[0], l[1], l[2]);
-        const double tx = g.x - (p.y - cy), ty = g.y + (p.x - cx);
-        const double wq = w.tri[t].area / 3;
-        const double u = (p.x - at.x) / reach, v = (p.y - at.y) / reach;
-        const std::array<double, kTerms> basis = {1, u, v, u * u, u * v, v * v};
-        for (std::size_t a = 0; a < kTerms; ++a) {
-          for (std::size_t b = 0; b < kTerms; ++b) m[a][b] += wq * basis[a] * basis[b];
-          bx[a] += wq * basis[a] * tx;
-          by[a] += wq * basis[a] * ty;
-        }
-      }
-  }
+  for (std::int32_t k : patch)
+    ForStressSamples(warp[static_cast<std::size_t>(k)], dofs[static_cast<std::size_t>(k)], cx, cy,
+                     [&](const TorsionNode& p, const Gradient& tau, double wq) {
+                       const double u = (p.x - at.x) / reach, v = (p.y - at.y) / reach;
+                       const std::array<double, kTerms> basis = {1, u, v, u * u, u * v, v * v};
+                       for (std::size_t a = 0; a < kTerms; ++a) {
+                         for (std::size_t b = 0; b < kTerms; ++b) m[a][b] += wq * basis[a] * basis[b];
+                         bx[a] += wq * basis[a] * tau.x;
+                         by[a] += wq * basis[a] * tau.y;
+                       }
+                     });
   for (std::size_t n : {kTerms, std::size_t{3}, std::size_t{1}}) {
     std::array<double, kTerms> x = bx, y = by;
     if (SolveSmall(m, x, n) && SolveSmall(m, y, n)) {
@@ -413,18 +421,9 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
   // Torsion constant in its energy form: the integrand is quadratic on
   // each triangle, which the rule of its three side middles takes exactly.
   double j = 0;
-  for (std::size_t k = 0; k < mesh.elements.size(); ++k) {
-    for (std::size_t t = 0; t < warp[k].triangles; ++t) {
-      const WarpingTriangle& tri = warp[k].tri[t];
-      for (std::size_t q = 3; q < 6; ++q) {
-        const auto& l = kTriangleNodes[q];
-        const Gradient g = WarpingGradient(tri, dofs[k], l[0], l[1], l[2]);
-        const TorsionNode p = TrianglePoint(tri, l[0], l[1], l[2]);
-        const double tx = g.x - (p.y - r.cy), ty = g.y + (p.x - r.cx);
-        j += (tx * tx + ty * ty) * tri.area / 3;
-      }
-    }
-  }
+  for (std::size_t k = 0; k < mesh.elements.size(); ++k)
+    ForStressSamples(warp[k], dofs[k], r.cx, r.cy,
+                     [&j](const TorsionNode&, const Gradient& tau, double w) { j += (tau.x * tau.x + tau.y * tau.y) * w; });
   r.torsionConstant = j;
   if (!(j > 0) || !std::isfinite(j)) {
     r.status = TorsionStatus::ZeroTorsionConstant;
@@ -472,17 +471,10 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
     }
     const StressFit fit = FitStress(centre, patch, warp, dofs, r.cx, r.cy);
     double own = 0;
-    for (std::size_t t = 0; t < warp[k].triangles; ++t) {
-      const WarpingTriangle& tri = warp[k].tri[t];
-      for (std::size_t q = 3; q < 6; ++q) {
-        const auto& l = kTriangleNodes[q];
-        const Gradient g = WarpingGradient(tri, dofs[k], l[0], l[1], l[2]);
-        const TorsionNode p = TrianglePoint(tri, l[0], l[1], l[2]);
-        const Gradient f = fit.At(p.x, p.y);
-        const double dx = f.x - (g.x - (p.y - r.cy)), dy = f.y - (g.y + (p.x - r.cx));
-        own += (dx * dx + dy * dy) * tri.area / 3;
-      }
-    }
+    ForStressSamples(warp[k], dofs[k], r.cx, r.cy, [&](const TorsionNode& p, const Gradient& tau, double w) {
+      const Gradient f = fit.At(p.x, p.y);
+      own += ((f.x - tau.x) * (f.x - tau.x) + (f.y - tau.y) * (f.y - tau.y)) * w;
+    });
     unresolved += own;
     if (own > worst) {
       worst = own;

@@ -41,6 +41,7 @@
 #include "section/analysis/section_calculation.h"
 #include "section/analysis/torsion_engine.h"
 #include "tests/section/analysis/mesh_sweep_case.h"
+#include "tests/section/analysis/rectangle_series.h"
 
 namespace section::thin_wall {
 namespace {
@@ -52,22 +53,8 @@ constexpr double kMoment = 1e6;
 using Pt = std::pair<double, double>;
 using Polygon = std::vector<Pt>;  // counter-clockwise
 
-// J of an a x b rectangle by the series of Saint-Venant's solution.
-double RectangleJ(double a, double b) {
-  if (a < b) std::swap(a, b);
-  double s = 0;
-  for (int n = 1; n < 199; n += 2) s += std::tanh(n * kPi * a / (2 * b)) / std::pow(n, 5);
-  return (1 - 192 / std::pow(kPi, 5) * (b / a) * s) / 3 * a * b * b * b;
-}
-
-// The largest stress of an a x b rectangle per unit G x twist, at the
-// middle of its long sides.
-double RectangleTauUnit(double a, double b) {
-  if (a < b) std::swap(a, b);
-  double s = 0;
-  for (int n = 1; n < 199; n += 2) s += 1 / (n * n * std::cosh(std::min(700.0, n * kPi * a / (2 * b))));
-  return b * (1 - 8 / (kPi * kPi) * s);
-}
+using series::RectangleJ;
+using series::RectangleTauUnit;
 
 struct Exact {
   double area = 0, cx = 0, cy = 0, ix = 0, iy = 0;

@@ -16,26 +16,17 @@
 #include <vector>
 
 #include "section/analysis/torsion_engine.h"
+#include "tests/section/analysis/rectangle_series.h"
 
 namespace section {
 namespace {
 
-constexpr double kEnginePi = 3.14159265358979323846;
+constexpr double kEnginePi = series::kPi;
 
-// J = beta a b^3 of an a x b rectangle (a >= b) by the series solution.
-double SeriesJ(double a, double b) {
-  double s = 0;
-  for (int n = 1; n < 99; n += 2) s += std::tanh(n * kEnginePi * a / (2 * b)) / std::pow(n, 5);
-  return (1 - 192 / std::pow(kEnginePi, 5) * (b / a) * s) / 3 * a * b * b * b;
-}
-
-// The largest stress per unit twist (G theta = 1): at the middle of the
-// long sides, b (1 - 8 / pi^2 sum 1 / (n^2 cosh(n pi a / 2b))).
-double SeriesTauUnit(double a, double b) {
-  double s = 0;
-  for (int n = 1; n < 99; n += 2) s += 1 / (n * n * std::cosh(n * kEnginePi * a / (2 * b)));
-  return b * (1 - 8 / (kEnginePi * kEnginePi) * s);
-}
+// J = beta a b^3 of an a x b rectangle, and its largest stress per unit
+// twist (G theta = 1), by the series solution.
+double SeriesJ(double a, double b) { return series::RectangleJ(a, b); }
+double SeriesTauUnit(double a, double b) { return series::RectangleTauUnit(a, b); }
 
 // An nx x ny mesh of the rectangle [x0, x0 + w] x [y0, y0 + h].
 TorsionMesh RectangleMesh(double x0, double y0, double w, double h, int nx, int ny, TorsionMesh mesh = {}) {
