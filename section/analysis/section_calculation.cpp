@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "common/basic/format_pattern.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
 #include "common/format/number_format.h"
@@ -76,8 +77,9 @@ CalcStatus FromRun(TorsionRunStatus s) {
 }
 
 void ClearTorsionFields(SectionResult& r) {
-  r.NejiriR = r.NejiriKakuUnit = r.TauZx = r.NejiriKaku = r.TauMax = 0;
+  r.NejiriR = r.NejiriKakuUnit = r.TauZx = r.NejiriKaku = r.TauMax = r.TorsionUnresolved = 0;
   r.TauMaxNode = 0;
+  r.TorsionNote.clear();
 }
 
 // The steps both methods end with.
@@ -106,6 +108,19 @@ void FinishResult(SectionResult& r, const Outline& outline, const PrincipalAxes&
 }
 
 }  // namespace
+
+std::string UnresolvedTorsionNote(double share, double x, double y, int accuracy) {
+  if (!(share > kUnresolvedTorsionShare)) return {};
+  // The share falls about as the pitch, which the accuracy divides.
+  const double needed = std::ceil(accuracy * share / (kUnresolvedTorsionShare / 2) - 1e-9);
+  std::string text = "注意：このメッシュでは薄い壁や隅のねじりを解像できず、ねじり定数IxB’が最大で約" +
+                     basic::Format(100 * share, "0.0") + "%大きく、最大せん断応力τmaxもずれている可能性があります（X=" +
+                     MmPlace(x) + "mm、Y=" + MmPlace(y) + "mm付近）。";
+  if (needed <= kMaxGridAccuracy)
+    return text + "グリッドピッチ精度を" + basic::CStr(static_cast<int>(needed)) + "以上にして計算し直してください。";
+  return text + "グリッドピッチ精度を" + basic::CStr(kMaxGridAccuracy) +
+         "にして計算し直し、それでもこの注意が出る場合はIxB’を上限の値としてください。";
+}
 
 OutlineShape ShapeOf(const ShapeElemTable& shape) {
   OutlineShape s;
@@ -571,6 +586,13 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
   r.ZxB = run.zxb;
   r.TauMax = run.tauMax;
   r.TauMaxNode = static_cast<std::int16_t>(run.tauMaxNode + 1);
+  r.TorsionUnresolved = t.unresolvedShare;
+  r.TorsionNote.clear();
+  if (t.leastResolvedElement >= 0) {
+    const MeshElem& at = m.Elems[run.model.meshElement[static_cast<size_t>(t.leastResolvedElement)] + 1];
+    r.TorsionNote = UnresolvedTorsionNote(t.unresolvedShare, at.cx / kIntScale, at.cy / kIntScale,
+                                          GridSettingOf(model.FileSettings.SeidoText, kMinGridAccuracy, kMaxGridAccuracy));
+  }
   FinishResult(r, tr.outline, PrincipalOf(t.ix, t.iy, t.ixy, t.area), inputs, model);
   if (progress) progress(100);
   return out;

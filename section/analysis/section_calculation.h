@@ -140,6 +140,16 @@ struct CalcOutcome {
   std::int32_t nodeA = -1, nodeB = -1;  // 1-based mesh nodes at fault
 };
 
+// The share by which J of the finite elements may lie above the exact
+// value (the engine's estimate, which on the sections tried lies above the
+// true share by a factor of one to ten) beyond which J is not presented
+// without a warning.
+inline constexpr double kUnresolvedTorsionShare = 0.014;
+// The warning that goes with J (and the stresses) where the mesh leaves
+// that share unresolved, naming the place (mm) and the accuracy that
+// resolves it; empty where the share is no more.
+std::string UnresolvedTorsionNote(double share, double x, double y, int accuracy);
+
 // Runs one calculation into model.Result (and model.Tors for the finite
 // elements). On any failure the record is left marked invalid and no
 // property is written from a partial run. A finite-element run that reached

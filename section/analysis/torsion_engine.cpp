@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "common/solver/band_elimination.h"
+#include "section/analysis/warping_element.h"
 
 namespace section {
 namespace {
@@ -44,10 +45,9 @@ Shape ShapeAt(double xi, double eta) {
   return s;
 }
 
-// Shape functions and their x, y derivatives at one point of one element.
+// A point of one element and the determinant of its mapping there.
 struct Point {
   double x = 0, y = 0, det = 0;
-  std::array<double, 8> n{}, dx{}, dy{};
 };
 
 Point PointAt(const TorsionMesh& mesh, const TorsionElement& e, double xi, double eta) {
@@ -63,14 +63,7 @@ Point PointAt(const TorsionMesh& mesh, const TorsionElement& e, double xi, doubl
     j21 += s.deta[i] * nd.x;
     j22 += s.deta[i] * nd.y;
   }
-  p.n = s.n;
   p.det = j11 * j22 - j12 * j21;
-  if (p.det > 0) {
-    for (std::size_t i = 0; i < 8; ++i) {
-      p.dx[i] = (j22 * s.dxi[i] - j12 * s.deta[i]) / p.det;
-      p.dy[i] = (j11 * s.deta[i] - j21 * s.dxi[i]) / p.det;
-    }
-  }
   return p;
 }
 
@@ -90,6 +83,120 @@ std::int32_t Find(std::vector<std::int32_t>& parent, std::int32_t i) {
     i = parent[static_cast<std::size_t>(i)];
   }
   return i;
+}
+
+// Calls f(point, stress, weight) at the three side middles of each
+// triangle of the element, where the rule of the torsion constant samples
+// the stress per unit G x twist (the warping's gradient less the twist's
+// rotation about the centroid) with a third of the triangle's area each.
+template <class F>
+void ForStressSamples(const WarpingElement& w, const ElementDofs& dofs, double cx, double cy, F&& f) {
+  for (std::size_t t = 0; t < w.triangles; ++t)
+    for (std::size_t q = 3; q < 6; ++q) {
+      const auto& l = kTriangleNodes[q];
+      const Gradient g = WarpingGradient(w.tri[t], dofs, l[0], l[1], l[2]);
+      const TorsionNode p = TrianglePoint(w.tri[t], l[0], l[1], l[2]);
+      f(p, Gradient{g.x - (p.y - cy), g.y + (p.x - cx)}, w.tri[t].area / 3);
+    }
+}
+
+// Solves the n x n system a x = b (Gauss elimination with the largest
+// pivot of each column); false when a pivot vanishes beside the largest
+// diagonal.
+template <std::size_t N>
+bool SolveSmall(std::array<std::array<double, N>, N> a, std::array<double, N>& b, std::size_t n) {
+  double scale = 0;
+  for (std::size_t i = 0; i < n; ++i) scale = std::max(scale, std::abs(a[i][i]));
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t p = c;
+    for (std::size_t r = c + 1; r < n; ++r)
+      if (std::abs(a[r][c]) > std::abs(a[p][c])) p = r;
+    if (!(std::abs(a[p][c]) > 1e-12 * scale)) return false;
+    std::swap(a[p], a[c]);
+    std::swap(b[p], b[c]);
+    for (std::size_t r = c + 1; r < n; ++r) {
+      const double f = a[r][c] / a[c][c];
+      for (std::size_t k = c; k < n; ++k) a[r][k] -= f * a[c][k];
+      b[r] -= f * b[c];
+    }
+  }
+  for (std::size_t c = n; c-- > 0;) {
+    for (std::size_t k = c + 1; k < n; ++k) b[c] -= a[c][k] * b[k];
+    b[c] /= a[c][c];
+  }
+  return true;
+}
+
+// The stress per unit G x twist at a node: each component fitted as a
+// quadratic field, by least squares weighted by area, to the stresses of
+// the triangles of the patch at their side middles (where the rule of the
+// torsion constant samples them), and taken at the node; a linear field
+// where the samples do not fix a quadratic one. The stress of a wall one
+// element thick is linear across it and read exactly; a node of a sliver
+// cut where the outline passes a grid corner reads its neighbours' field
+// instead of warping differences over micrometres, and the node at a
+// wall's end where one triangle bends its field to the end's boundary
+// layer reads the field of the patch.
+struct StressFit {
+  TorsionNode at;
+  double reach = 1;
+  std::array<double, 6> x{}, y{};  // the terms of each component
+  // The fitted stress at (px, py).
+  Gradient At(double px, double py) const {
+    const double u = (px - at.x) / reach, v = (py - at.y) / reach;
+    const std::array<double, 6> basis = {1, u, v, u * u, u * v, v * v};
+    Gradient g;
+    for (std::size_t k = 0; k < 6; ++k) {
+      g.x += x[k] * basis[k];
+      g.y += y[k] * basis[k];
+    }
+    return g;
+  }
+};
+
+StressFit FitStress(const TorsionNode& at, const std::vector<std::int32_t>& patch, const std::vector<WarpingElement>& warp,
+                    const std::vector<ElementDofs>& dofs, double cx, double cy) {
+  // Coordinates about the node, scaled by the patch.
+  double reach = 0;
+  for (std::int32_t k : patch)
+    for (std::size_t t = 0; t < warp[static_cast<std::size_t>(k)].triangles; ++t)
+      for (const TorsionNode& c : warp[static_cast<std::size_t>(k)].tri[t].corner)
+        reach = std::max(reach, std::max(std::abs(c.x - at.x), std::abs(c.y - at.y)));
+  StressFit fit;
+  fit.at = at;
+  if (!(reach > 0)) return fit;
+  fit.reach = reach;
+  constexpr std::size_t kTerms = 6;
+  std::array<std::array<double, kTerms>, kTerms> m{};
+  std::array<double, kTerms> bx{}, by{};
+  for (std::int32_t k : patch)
+    ForStressSamples(warp[static_cast<std::size_t>(k)], dofs[static_cast<std::size_t>(k)], cx, cy,
+                     [&](const TorsionNode& p, const Gradient& tau, double wq) {
+                       const double u = (p.x - at.x) / reach, v = (p.y - at.y) / reach;
+                       const std::array<double, kTerms> basis = {1, u, v, u * u, u * v, v * v};
+                       for (std::size_t a = 0; a < kTerms; ++a) {
+                         for (std::size_t b = 0; b < kTerms; ++b) m[a][b] += wq * basis[a] * basis[b];
+                         bx[a] += wq * basis[a] * tau.x;
+                         by[a] += wq * basis[a] * tau.y;
+                       }
+                     });
+  for (std::size_t n : {kTerms, std::size_t{3}, std::size_t{1}}) {
+    std::array<double, kTerms> x = bx, y = by;
+    if (SolveSmall(m, x, n) && SolveSmall(m, y, n)) {
+      for (std::size_t k = 0; k < n; ++k) fit.x[k] = x[k], fit.y[k] = y[k];
+      return fit;
+    }
+  }
+  return fit;
+}
+
+// The elements that hold one of the element's corners.
+void PatchOf(const TorsionElement& e, const std::vector<std::vector<std::int32_t>>& around,
+             std::vector<std::int32_t>& patch) {
+  for (std::size_t c = 0; c < 8; c += 2) {
+    const auto& near = around[static_cast<std::size_t>(e[c])];
+    patch.insert(patch.end(), near.begin(), near.end());
+  }
 }
 
 }  // namespace
@@ -165,6 +272,14 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
     r.badElement = bad;
     return r;
   }
+  // The warping's space on each element (warping_element.h).
+  std::vector<WarpingElement> warp(mesh.elements.size());
+  for (std::size_t k = 0; k < mesh.elements.size(); ++k)
+    if (!MakeWarpingElement(mesh, mesh.elements[k], warp[k])) {
+      r.status = TorsionStatus::BadJacobian;
+      r.badElement = static_cast<std::int32_t>(k);
+      return r;
+    }
 
   // Section constants.
   tell(16);
@@ -226,20 +341,15 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
   std::vector<double> f(static_cast<std::size_t>(nn) + 1, 0.0);
 
   double largestDiagonal = 0;
-  for (const TorsionElement& e : mesh.elements) {
-    std::array<std::array<double, 8>, 8> ke{};
-    ForGaussPoints(mesh, e, [&](const Point& p, double w) {
-      for (std::size_t i = 0; i < 8; ++i)
-        for (std::size_t j = i; j < 8; ++j) ke[i][j] += (p.dx[i] * p.dx[j] + p.dy[i] * p.dy[j]) * w;
-    });
+  for (std::size_t k = 0; k < mesh.elements.size(); ++k) {
+    const TorsionElement& e = mesh.elements[k];
     for (std::size_t i = 0; i < 8; ++i)
       for (std::size_t j = 0; j < 8; ++j) {
-        const double v = i <= j ? ke[i][j] : ke[j][i];
         const std::int32_t ei = e[i], ej = e[j];
         if (ei > ej || pinned[static_cast<std::size_t>(ei)] || pinned[static_cast<std::size_t>(ej)]) continue;
-        // A node named twice by a collapsed element meets itself once per
-        // pair of positions, as the sum over the element's positions asks.
-        band.Row(ei + 1)[ej - ei + 1] += v;
+        // The repeated positions of a collapsed element hold no stiffness,
+        // so its node meets itself once.
+        band.Row(ei + 1)[ej - ei + 1] += warp[k].k[i][j];
       }
   }
   for (std::int32_t i = 0; i < nn; ++i) {
@@ -300,57 +410,80 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
   r.warping.assign(f.begin() + 1, f.end());
   tell(80);
 
-  // Torsion constant in its energy form.
+  // Every dof of every element, the nodes inside it found again.
+  std::vector<ElementDofs> dofs(mesh.elements.size());
+  for (std::size_t k = 0; k < mesh.elements.size(); ++k) {
+    std::array<double, 8> nodal{};
+    for (std::size_t i = 0; i < 8; ++i) nodal[i] = r.warping[static_cast<std::size_t>(mesh.elements[k][i])];
+    dofs[k] = WarpingDofs(warp[k], nodal);
+  }
+
+  // Torsion constant in its energy form: the integrand is quadratic on
+  // each triangle, which the rule of its three side middles takes exactly.
   double j = 0;
-  for (const TorsionElement& e : mesh.elements)
-    ForGaussPoints(mesh, e, [&](const Point& p, double w) {
-      double wx = 0, wy = 0;
-      for (std::size_t i = 0; i < 8; ++i) {
-        wx += p.dx[i] * r.warping[static_cast<std::size_t>(e[i])];
-        wy += p.dy[i] * r.warping[static_cast<std::size_t>(e[i])];
-      }
-      const double tx = wx - (p.y - r.cy), ty = wy + (p.x - r.cx);
-      j += (tx * tx + ty * ty) * w;
-    });
+  for (std::size_t k = 0; k < mesh.elements.size(); ++k)
+    ForStressSamples(warp[k], dofs[k], r.cx, r.cy,
+                     [&j](const TorsionNode&, const Gradient& tau, double w) { j += (tau.x * tau.x + tau.y * tau.y) * w; });
   r.torsionConstant = j;
   if (!(j > 0) || !std::isfinite(j)) {
     r.status = TorsionStatus::ZeroTorsionConstant;
     return r;
   }
 
-  // Nodal stresses: the warping's gradient at the Gauss point next to the
-  // node, summed over the elements that hold the node and divided by their
-  // number. The gradient at the node itself is not used: at a corner of a
-  // boundary cell bent round a fillet the Jacobian nearly vanishes, and the
-  // derivatives there grow without bound (on a rolled H a single node read
-  // ten to a thousand times the stress of its neighbours). The Gauss point
-  // lies inside the element, where the mapping is sound, and reads the
-  // stress of a straight edge low by a few per cent on a common mesh.
+  // Nodal stresses: at each node the stress field fitted over the
+  // triangles of the elements around it (those that hold the node and
+  // those that share a corner with them), FitStress.
   const std::size_t un = static_cast<std::size_t>(nn);
+  std::vector<std::vector<std::int32_t>> around(un);
+  for (std::size_t k = 0; k < mesh.elements.size(); ++k)
+    for (std::int32_t id : mesh.elements[k]) {
+      auto& list = around[static_cast<std::size_t>(id)];
+      if (list.empty() || list.back() != static_cast<std::int32_t>(k)) list.push_back(static_cast<std::int32_t>(k));
+    }
   r.tauUnitX.assign(un, 0.0);
   r.tauUnitY.assign(un, 0.0);
-  std::vector<double> count(un, 0.0);
-  for (const TorsionElement& e : mesh.elements) {
-    for (std::size_t pos = 0; pos < 8; ++pos) {
-      const Point p = PointAt(mesh, e, kXi[pos] * kG3, kEta[pos] * kG3);
-      double wx = 0, wy = 0;
-      for (std::size_t i = 0; i < 8; ++i) {
-        wx += p.dx[i] * r.warping[static_cast<std::size_t>(e[i])];
-        wy += p.dy[i] * r.warping[static_cast<std::size_t>(e[i])];
-      }
-      const std::size_t id = static_cast<std::size_t>(e[pos]);
-      const TorsionNode& nd = mesh.nodes[id];
-      r.tauUnitX[id] += wx - (nd.y - r.cy);
-      r.tauUnitY[id] += wy + (nd.x - r.cx);
-      count[id] += 1;
+  std::vector<std::int32_t> patch;
+  for (std::size_t i = 0; i < un; ++i) {
+    patch.clear();
+    for (std::int32_t k : around[i]) PatchOf(mesh.elements[static_cast<std::size_t>(k)], around, patch);
+    std::sort(patch.begin(), patch.end());
+    patch.erase(std::unique(patch.begin(), patch.end()), patch.end());
+    const TorsionNode& nd = mesh.nodes[i];
+    const Gradient g = FitStress(nd, patch, warp, dofs, r.cx, r.cy).At(nd.x, nd.y);
+    r.tauUnitX[i] = g.x;
+    r.tauUnitY[i] = g.y;
+  }
+
+  // The share of J the mesh leaves unresolved: J of the energy form lies
+  // above the exact one by the energy of the warping's error, which the
+  // difference between the stress fitted over each element's patch and
+  // the element's own stress estimates.
+  double unresolved = 0, worst = -1;
+  for (std::size_t k = 0; k < mesh.elements.size(); ++k) {
+    patch.clear();
+    PatchOf(mesh.elements[k], around, patch);
+    std::sort(patch.begin(), patch.end());
+    patch.erase(std::unique(patch.begin(), patch.end()), patch.end());
+    TorsionNode centre{};
+    for (std::size_t c = 0; c < 8; c += 2) {
+      centre.x += mesh.nodes[static_cast<std::size_t>(mesh.elements[k][c])].x / 4;
+      centre.y += mesh.nodes[static_cast<std::size_t>(mesh.elements[k][c])].y / 4;
+    }
+    const StressFit fit = FitStress(centre, patch, warp, dofs, r.cx, r.cy);
+    double own = 0;
+    ForStressSamples(warp[k], dofs[k], r.cx, r.cy, [&](const TorsionNode& p, const Gradient& tau, double w) {
+      const Gradient f = fit.At(p.x, p.y);
+      own += ((f.x - tau.x) * (f.x - tau.x) + (f.y - tau.y) * (f.y - tau.y)) * w;
+    });
+    unresolved += own;
+    if (own > worst) {
+      worst = own;
+      r.leastResolvedElement = static_cast<std::int32_t>(k);
     }
   }
+  r.unresolvedShare = unresolved / j;
   r.tauUnit.assign(un, 0.0);
   for (std::size_t i = 0; i < un; ++i) {
-    if (count[i] > 0) {
-      r.tauUnitX[i] /= count[i];
-      r.tauUnitY[i] /= count[i];
-    }
     r.tauUnit[i] = std::hypot(r.tauUnitX[i], r.tauUnitY[i]);
     if (r.tauUnit[i] > r.tauUnitMax) {
       r.tauUnitMax = r.tauUnit[i];

@@ -1,9 +1,12 @@
 #pragma once
-// Saint-Venant torsion of a plane section by eight-node serendipity
-// quadrilaterals: the section constants by 3 x 3 Gauss integration, the
-// warping function (Laplace's equation with the boundary flux of the twist),
-// the torsion constant in its energy form, which converges from above as the
-// mesh is refined, and the nodal shear stresses.
+// Saint-Venant torsion of a plane section on a mesh of eight-node
+// quadrilaterals: the section constants by 3 x 3 Gauss integration of the
+// serendipity mapping, the warping function (Laplace's equation with the
+// boundary flux of the twist) in the space of two six-node triangles per
+// element (warping_element.h), which holds the warping of a thin wall
+// whatever the elements' shape, the torsion constant in its energy form,
+// which converges from above as the mesh is refined, and the nodal shear
+// stresses.
 //
 // The warping function is fixed only up to a constant on each connected
 // piece of the mesh; its value is pinned to zero at one node of each piece
@@ -71,12 +74,18 @@ struct TorsionResult {
   // Torsion.
   double torsionConstant = 0;       // J
   std::vector<double> warping;      // per node
-  std::vector<double> tauUnitX;     // per node, stress per unit G x twist
+  // Per node, stress per unit G x twist: each triangle's at the node,
+  // weighted by its area.
+  std::vector<double> tauUnitX;
   std::vector<double> tauUnitY;
   std::vector<double> tauUnit;      // resultant
   std::int32_t tauUnitMaxNode = -1;
   double tauUnitMax = 0;
   double torsionModulusAtMax = 0;   // J / max |tau'|
+  // The estimated share by which J lies above the exact value of the
+  // section meshed, and the element that leaves most of it.
+  double unresolvedShare = 0;
+  std::int32_t leastResolvedElement = -1;
   double twistPerLength = 0;        // degrees per mm under T
   std::vector<double> tau;          // per node under T: (T / J) |tau'|
   std::vector<double> tauX, tauY;

@@ -12,6 +12,7 @@
 // moment about the centroidal X axis and IzB the one about the Y axis.
 
 #include <cstdint>
+#include <string>
 
 namespace section {
 
@@ -34,6 +35,12 @@ struct SectionResult {
   double LenL = 0;                     // input: member length for the twist angle, mm
   double NejiriKaku = 0;               // twist angle over LenL, degrees
   double ShearAreaY = 0, ShearAreaZ = 0;  // shear effective areas, mm2
+  // The finite elements' estimate of the share by which IxB lies above the
+  // exact value (the mesh leaving walls or corners unresolved), and where
+  // that is too much to present IxB as right, the warning that goes with
+  // every output of it: the place and the accuracy that resolves it.
+  double TorsionUnresolved = 0;
+  std::string TorsionNote;
 
   double TauMax = 0;              // the largest nodal shear stress
   std::int16_t TauMaxNode = 0;    // the solver node where it occurs

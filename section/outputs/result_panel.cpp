@@ -86,6 +86,7 @@ ResultPanel ResultPanelOf(const SectionModel& model) {
   p.torque = model.FileSettings.TrqText;
   p.length = model.FileSettings.LenText;
   p.fromCorner = model.FileSettings.GentenMode;
+  if (r.Valid && model.ClcMethod == 0) p.torsionNote = r.TorsionNote;
   return p;
 }
 

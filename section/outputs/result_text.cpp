@@ -81,6 +81,7 @@ std::vector<OutputRow> MaterialRows(const ResultPanel& p) {
   panelRow(13, p.unitTau);
   panelRow(14, "(ﾟ)");
   panelRow(15, "(mm)");
+  if (!p.torsionNote.empty()) rows.push_back({"注意", p.torsionNote});
   return rows;
 }
 

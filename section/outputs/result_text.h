@@ -29,6 +29,9 @@ struct ResultPanel {
   std::string unitL, unitS, unitI, unitR, unitZ, unitTau, unitYoung, unitTorque;
   std::string material, young, torque, length;  // the calculation inputs as typed
   bool fromCorner = false;  // centroid measured from the lower left corner
+  // The warning that goes with the torsion values where the mesh leaves
+  // them unresolved; empty otherwise.
+  std::string torsionNote;
 };
 
 // The headings of a panel as the window opens.
@@ -47,7 +50,8 @@ struct OutputRow {
   bool operator==(const OutputRow&) const = default;
 };
 // The property rows (panel rows 0..12 that show, the two shear areas, the
-// principal radii and angle when given), the material and torsion rows, and
+// principal radii and angle when given), the material and torsion rows
+// (with the torsion values' warning when there is one), and
 // the two one after the other: the result rows of every output.
 std::vector<OutputRow> PropertyRows(const ResultPanel& panel);
 std::vector<OutputRow> MaterialRows(const ResultPanel& panel);

@@ -130,6 +130,11 @@ void ResultPage::BuildRows(QWidget* page) {
   }
   LblZxTau = kit_.Make<QLabel>(FrmSeino, "LblZxTau", {kValueLeft, top(kZxTauLine), kValueWidth + kUnitWidth, kLine}, QString());
   LblZxTau->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // IxB' has a heading of two lines and its value beside the second: the
+  // first line's value column holds the warning.
+  LblTorsionNote = kit_.Make<QLabel>(FrmSeino, "LblTorsionNote",
+                                     {kValueLeft - 600, top(kRowPlaces[11].line), kValueWidth + kUnitWidth + 600, kLine}, QString());
+  LblTorsionNote->setStyleSheet("color: red");
   kit_.MakeLabel(FrmSeino, QString::fromUtf8(kShearAreaNote), {kHeadingLeft, top(kShearNoteLine), kFrameWidth - 120, kLine})
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   LblDanTanL = kit_.Array<QLabel, 2>("LblDanTanL");
@@ -244,6 +249,8 @@ void ResultPage::ShowUnits() {
 void ResultPage::DspClcResult() {
   for (QLabel* value : LblResult) value->clear();
   LblZxTau->clear();
+  LblTorsionNote->clear();
+  LblTorsionNote->setToolTip(QString());
   LblMidasi[18]->setEnabled(false);
   LblResult[18]->setEnabled(false);
   const SectionResult& r = doc_.Model.Result;
@@ -260,6 +267,9 @@ void ResultPage::DspClcResult() {
     LblDanTanZ[static_cast<std::size_t>(i - 7)]->setVisible(pairs);
   }
   LblZxTau->setText(QString::fromStdString(ZxTauText(doc_.Model)));
+  const QString note = QString::fromStdString(ResultPanelOf(doc_.Model).torsionNote);
+  LblTorsionNote->setText(LblTorsionNote->fontMetrics().elidedText(note, Qt::ElideRight, LblTorsionNote->width()));
+  LblTorsionNote->setToolTip(note);
   LblMidasi[14]->setText(QString::fromStdString(TwistHeading(doc_.Model)));
   // The smallest principal radius where the search found one; else the
   // smaller of iyB and izB in the disabled look.

@@ -56,6 +56,9 @@ class ResultPage {
   std::array<QLabel*, 5> LblDanTanZ{};  // beside ZyB, ZzB, ZyB', ZzB' and ZxB'
   QLabel* LblTanTau = nullptr;
   QLabel* LblZxTau = nullptr;
+  // The warning that goes with the torsion values where the mesh leaves
+  // them unresolved, beside IxB' (its whole text also as the tip).
+  QLabel* LblTorsionNote = nullptr;
   QGroupBox* FrmSeino = nullptr;
   QGroupBox* FrmNejiriOut = nullptr;
   QTabWidget* TabDsp = nullptr;

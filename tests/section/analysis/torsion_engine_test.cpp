@@ -1,36 +1,32 @@
-// The eight-node torsion engine on meshes written by hand: rectangles of
-// several aspects against the series solution of Saint-Venant torsion (J
-// and the largest stress), convergence of J from above, the section
-// constants to round-off, the pinned warping of separate pieces, and the
-// refusals (a folded element, a node without stiffness, G <= 0).
+// The torsion engine on meshes written by hand: rectangles of several
+// aspects against the series solution of Saint-Venant torsion (J and the
+// largest stress), a thin plate at a slant one element thick of triangles
+// and of elements with a corner of 180 degrees, convergence of J from
+// above, the section constants to round-off, the pinned warping of
+// separate pieces, and the refusals (a folded element, a node without
+// stiffness, G <= 0).
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "section/analysis/torsion_engine.h"
+#include "tests/section/analysis/rectangle_series.h"
 
 namespace section {
 namespace {
 
-constexpr double kEnginePi = 3.14159265358979323846;
+constexpr double kEnginePi = series::kPi;
 
-// J = beta a b^3 of an a x b rectangle (a >= b) by the series solution.
-double SeriesJ(double a, double b) {
-  double s = 0;
-  for (int n = 1; n < 99; n += 2) s += std::tanh(n * kEnginePi * a / (2 * b)) / std::pow(n, 5);
-  return (1 - 192 / std::pow(kEnginePi, 5) * (b / a) * s) / 3 * a * b * b * b;
-}
-
-// The largest stress per unit twist (G theta = 1): at the middle of the
-// long sides, b (1 - 8 / pi^2 sum 1 / (n^2 cosh(n pi a / 2b))).
-double SeriesTauUnit(double a, double b) {
-  double s = 0;
-  for (int n = 1; n < 99; n += 2) s += 1 / (n * n * std::cosh(n * kEnginePi * a / (2 * b)));
-  return b * (1 - 8 / (kEnginePi * kEnginePi) * s);
-}
+// J = beta a b^3 of an a x b rectangle, and its largest stress per unit
+// twist (G theta = 1), by the series solution.
+double SeriesJ(double a, double b) { return series::RectangleJ(a, b); }
+double SeriesTauUnit(double a, double b) { return series::RectangleTauUnit(a, b); }
 
 // An nx x ny mesh of the rectangle [x0, x0 + w] x [y0, y0 + h].
 TorsionMesh RectangleMesh(double x0, double y0, double w, double h, int nx, int ny, TorsionMesh mesh = {}) {
@@ -50,21 +46,102 @@ TorsionMesh RectangleMesh(double x0, double y0, double w, double h, int nx, int 
   return mesh;
 }
 
+// A mesh of four-corner elements (a triangle repeats its third corner as
+// its fourth), the mid-side nodes added at the middle of every side and
+// shared by the two elements of a side, as the calculation adds them.
+TorsionMesh WithMidSideNodes(std::vector<TorsionNode> nodes, const std::vector<std::array<int, 4>>& corners) {
+  TorsionMesh mesh;
+  mesh.nodes = std::move(nodes);
+  std::map<std::pair<int, int>, int> mid;
+  for (const auto& c : corners) {
+    TorsionElement e{};
+    for (std::size_t w = 0; w < 4; ++w) {
+      const int a = c[w], b = c[(w + 1) % 4];
+      e[2 * w] = a;
+      if (a == b) {
+        e[2 * w + 1] = a;
+        continue;
+      }
+      const auto key = std::make_pair(std::min(a, b), std::max(a, b));
+      auto it = mid.find(key);
+      if (it == mid.end()) {
+        const TorsionNode& p = mesh.nodes[static_cast<std::size_t>(a)];
+        const TorsionNode& q = mesh.nodes[static_cast<std::size_t>(b)];
+        mesh.nodes.push_back({(p.x + q.x) / 2, (p.y + q.y) / 2});
+        it = mid.emplace(key, static_cast<int>(mesh.nodes.size()) - 1).first;
+      }
+      e[2 * w + 1] = it->second;
+    }
+    mesh.elements.push_back(e);
+  }
+  return mesh;
+}
+
+// A plate l x t turned by `angle` degrees, one element across its
+// thickness, as the grid cuts a wall that lies at a slant to it: each
+// piece of length l / n cut along its diagonal into two triangles, or each
+// such triangle with the middle of its side on the face as a fourth corner
+// (a corner of 180 degrees).
+TorsionMesh SlantedPlate(double l, double t, int n, double angle, bool fourthCornerOnTheFace) {
+  const double c = std::cos(angle * kEnginePi / 180), s = std::sin(angle * kEnginePi / 180);
+  std::vector<TorsionNode> nodes;
+  auto at = [&](double along, double across) {
+    nodes.push_back({5 + c * along - s * across, -3 + s * along + c * across});
+    return static_cast<int>(nodes.size()) - 1;
+  };
+  std::vector<int> bottom, top;
+  for (int i = 0; i <= n; ++i) {
+    bottom.push_back(at(l * i / n, 0));
+    top.push_back(at(l * i / n, t));
+  }
+  std::vector<std::array<int, 4>> corners;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+    const int b0 = bottom[i], b1 = bottom[i + 1], t0 = top[i], t1 = top[i + 1];
+    if (fourthCornerOnTheFace) {
+      const int mb = at(l * (static_cast<double>(i) + 0.5) / n, 0), mt = at(l * (static_cast<double>(i) + 0.5) / n, t);
+      corners.push_back({b0, mb, b1, t1});
+      corners.push_back({b0, t1, mt, t0});
+    } else {
+      corners.push_back({b0, b1, t1, t1});
+      corners.push_back({b0, t1, t0, t0});
+    }
+  }
+  return WithMidSideNodes(nodes, corners);
+}
+
+TEST(TorsionEngine, WallOneElementThickOfTrianglesAtASlant) {
+  // The warping of a long wall is the product of the distances along and
+  // across it, a quadratic: the elements must hold it whatever their shape
+  // for J and the face stress to come out right on one element across. Of
+  // triangles 20 times as long as thick, or of such triangles with a corner
+  // of 180 degrees, the plate's J and stress within the rounding of its
+  // ends' share.
+  const double l = 200, t = 1;
+  const double j = SeriesJ(l, t), tau = SeriesTauUnit(l, t);
+  for (bool fourth : {false, true})
+    for (double angle : {0.0, 158.0, 33.0}) {
+      SCOPED_TRACE(std::string(fourth ? "corner on the face" : "triangles") + ", turned " + std::to_string(angle));
+      const TorsionResult r = SolveTorsion(SlantedPlate(l, t, 10, angle, fourth), 80000, 1e6);
+      ASSERT_EQ(r.status, TorsionStatus::Solved);
+      EXPECT_GT(r.torsionConstant, j);
+      EXPECT_LT(r.torsionConstant / j - 1, 5e-3);
+      EXPECT_NEAR(r.tauUnitMax / tau, 1, 1e-2);
+      EXPECT_NEAR(r.area, l * t, 1e-9 * l * t);
+    }
+}
+
 TEST(TorsionEngine, RectanglesAgainstTheSeries) {
-  // The nodal stress takes the warping's gradient at the Gauss point next
-  // to the node and the node's own coordinates, so on an edge it reads low
-  // by half the Gauss point's distance from the edge: on a long side, where
-  // the stress falls linearly across the thickness, by (1 - a) / (2 n) of
-  // the series value with n elements across and a the Gauss abscissa.
+  // The nodal stress is the stress field fitted over the elements around
+  // the node and taken at the node: on a long side, where the stress falls
+  // linearly across the thickness, at the side itself.
   struct Case {
     double aspect;
     int across;      // elements across the short side
     double jTol;     // relative, above the series value
-    double tauLow;   // largest shortfall of the stress, relative
+    double tauTol;   // relative, either way
   };
-  const Case cases[] = {{1, 8, 2e-4, 2e-2}, {2, 8, 1e-4, 2e-2}, {4, 6, 1e-4, 2e-2}, {10, 4, 1e-4, 3e-2},
-                        {1, 24, 2e-6, 8e-3}};
-  const double gaussOffset = 1 - 0.77459667;
+  const Case cases[] = {{1, 8, 4e-4, 1.2e-2}, {2, 8, 2e-4, 2e-3}, {4, 6, 2e-4, 1e-3}, {10, 4, 3e-4, 1e-3},
+                        {1, 24, 1e-5, 1e-3}};
   for (const Case& c : cases) {
     SCOPED_TRACE("aspect " + std::to_string(c.aspect));
     const double b = 10, a = c.aspect * b;
@@ -74,12 +151,7 @@ TEST(TorsionEngine, RectanglesAgainstTheSeries) {
     const double j = SeriesJ(a, b);
     EXPECT_GT(r.torsionConstant, j);
     EXPECT_LT(r.torsionConstant / j - 1, c.jTol);
-    const double tauRatio = r.tauUnitMax / SeriesTauUnit(a, b);
-    EXPECT_LT(tauRatio, 1);
-    EXPECT_GT(tauRatio, 1 - c.tauLow);
-    if (c.aspect >= 2) {
-      EXPECT_NEAR(tauRatio, 1 - gaussOffset / (2 * c.across), 1e-3);
-    }
+    EXPECT_NEAR(r.tauUnitMax / SeriesTauUnit(a, b), 1, c.tauTol);
     // The largest stress under T is T / J times the unit stress.
     EXPECT_NEAR(r.tau[static_cast<size_t>(r.tauUnitMaxNode)], 1e6 / r.torsionConstant * r.tauUnitMax, 1e-9);
     EXPECT_NEAR(r.twistPerLength, 180 / 3.1416 * 1e6 / (80000 * r.torsionConstant), 1e-15);
