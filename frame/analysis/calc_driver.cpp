@@ -1,6 +1,8 @@
 #include "frame/analysis/calc_driver.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -15,6 +17,7 @@
 #include "frame/analysis/member_results.h"
 #include "frame/analysis/run_fault.h"
 #include "frame/analysis/section_rows.h"
+#include "frame/analysis/shown_digits_check.h"
 #include "frame/analysis/solve_sequence.h"
 #include "frame/analysis/solver_workspace.h"
 #include "frame/document/frame_model.h"
@@ -88,6 +91,20 @@ std::string FirstNonFiniteInput(const ModelTables& model, const CalcInputs& in, 
   return {};
 }
 
+// Whether every value the pattern shows is right to its last digit; a run
+// whose solve could not make them so is refused, naming where it fell short.
+bool ShownDigitsHeld(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in, const CalcRun& state,
+                     const SectionRows& rows) {
+  const Zenk3D_Engine::SolverWorkspace& ws = Zenk3D_Engine::WorkspaceOf(doc);
+  const ShownDigitsCheck digits = CheckShownDigits(doc.Model, doc.Analysis, rows, doc.Results.Of(in.curPattern),
+                                                   ws.remaining, ws.remainingFactor, in.sigDigits);
+  if (std::getenv("ZENK_DEBUG_WIDE")) std::fprintf(stderr, "digits share %g element %d node %d factor %g\n", digits.WorstShare, digits.WorstElement, digits.WorstNode, ws.remainingFactor);
+  if (digits.Held()) return true;
+  run.runState = RunStateCode::Unbalanced;
+  doc.Fault = ShownDigitsFault(doc.Model, in, state, doc.Analysis, rows, digits);
+  return false;
+}
+
 // Steps 10 and 11 onwards: loaded-node entries, section rows, link
 // elements, renumbering, solve with re-solves and the member results.
 // Returns true when the pattern's results are complete.
@@ -130,6 +147,7 @@ bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in
   // of trouble; its results do not balance, and are never shown.
   const EquilibriumCheck balance =
       CheckEquilibrium(an, rows, doc.Results.Of(in.curPattern), run, Zenk3D_Engine::WorkspaceOf(doc).remaining);
+  if (std::getenv("ZENK_DEBUG_WIDE")) std::fprintf(stderr, "balance node %g total %g nf %g nm %g rem %g %g\n", balance.NodeExcess, balance.TotalExcess, balance.NodeForce, balance.NodeMoment, balance.RemainingCorrection, balance.RemainingForceChange);
   if (!balance.Balanced()) {
     run.runState = RunStateCode::Unbalanced;
     doc.Fault = UnbalancedFault(model, in, state, an, rows, balance);
@@ -139,7 +157,8 @@ bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in
   // A result out of the range of numbers ends the run abnormally: it is
   // never shown or kept as a result.
   if (end == MemberResultsEnd::NotFinite) run.runState = RunStateCode::NotFinite;
-  return end == MemberResultsEnd::Completed;
+  if (end != MemberResultsEnd::Completed) return false;
+  return ShownDigitsHeld(doc, run, in, state, rows);
 }
 
 }  // namespace
