@@ -1,8 +1,6 @@
 #include "frame/analysis/calc_driver.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -98,7 +96,6 @@ bool ShownDigitsHeld(FrameModel& doc, AnalysisRunState& run, const CalcInputs& i
   const Zenk3D_Engine::SolverWorkspace& ws = Zenk3D_Engine::WorkspaceOf(doc);
   const ShownDigitsCheck digits = CheckShownDigits(doc.Model, doc.Analysis, rows, doc.Results.Of(in.curPattern),
                                                    ws.remaining, ws.remainingFactor, in.sigDigits);
-  if (std::getenv("ZENK_DEBUG_WIDE")) std::fprintf(stderr, "digits share %g element %d node %d factor %g\n", digits.WorstShare, digits.WorstElement, digits.WorstNode, ws.remainingFactor);
   if (digits.Held()) return true;
   run.runState = RunStateCode::Unbalanced;
   doc.Fault = ShownDigitsFault(doc.Model, in, state, doc.Analysis, rows, digits);
@@ -147,10 +144,10 @@ bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in
   // of trouble; its results do not balance, and are never shown.
   const EquilibriumCheck balance =
       CheckEquilibrium(an, rows, doc.Results.Of(in.curPattern), run, Zenk3D_Engine::WorkspaceOf(doc).remaining);
-  if (std::getenv("ZENK_DEBUG_WIDE")) std::fprintf(stderr, "balance node %g total %g nf %g nm %g rem %g %g\n", balance.NodeExcess, balance.TotalExcess, balance.NodeForce, balance.NodeMoment, balance.RemainingCorrection, balance.RemainingForceChange);
   if (!balance.Balanced()) {
     run.runState = RunStateCode::Unbalanced;
-    doc.Fault = UnbalancedFault(model, in, state, an, rows, balance);
+    doc.Fault = balance.SolveUnfinished() ? UnfinishedSolveFault(model, in, state, an, rows, balance.RemainingElement)
+                                          : UnbalancedFault(model, in, state, an, rows, balance);
     return false;
   }
   const MemberResultsEnd end = CalcMemberResults(model, doc.ClcSet, in, state, an, run, doc.Results, progress);

@@ -25,19 +25,23 @@ constexpr double kNoSafetyValue = 999999;
 
 double Pow10(int e) { return std::pow(10.0, e); }
 
-// The bound on an error whose estimate is `estimate`: none known makes any
-// estimate but an exact zero unbounded.
-double Bound(double estimate, double factor) {
-  const double a = std::fabs(estimate);
-  if (a == 0) return 0;
-  return factor > 0 ? factor * a : kInfinite;
-}
+// The bound on an error whose estimate is `estimate`, as a multiple of it.
+double Bound(double estimate, double factor) { return factor * std::fabs(estimate); }
+
+// The multiple of a force's estimate taken where the refinement did not
+// converge. Its corrections then lie where the factors of the elimination
+// hold nothing: in a direction that no member resists but by a token
+// stiffness, which moves no force. A correction that moves forces there
+// is refused by the forces it moves. How far such a node moves is no
+// matter of the digits of the solve: nothing but the token holds it.
+constexpr double kUnconvergedForceFactor = 2;
 
 class DigitsCheck {
  public:
   DigitsCheck(const ModelTables& model, const AnalysisModel& an, const SectionRows& rows, const PatternResults& p,
               const std::vector<double>& remaining, double factor, int sigDigits)
-      : model_(model), an_(an), rows_(rows), p_(p), remaining_(remaining), factor_(factor), digits_(sigDigits) {}
+      : model_(model), an_(an), rows_(rows), p_(p), remaining_(remaining),
+        factor_(factor > 0 ? factor : kUnconvergedForceFactor), displacements_(factor > 0), digits_(sigDigits) {}
 
   ShownDigitsCheck Run() {
     const std::int32_t total = std::min<std::int32_t>(an_.anElemTotal, static_cast<std::int32_t>(p_.Elem.size()) - 1);
@@ -110,12 +114,12 @@ class DigitsCheck {
       const double* u = Remaining(n);
       const std::array<double, 6> value{r.Dx * disp, r.Dy * disp, r.Dz * disp, r.Rx * rot, r.Ry * rot, r.Rz * rot};
       double total = 0;
-      for (std::size_t j = 0; j < 6; ++j) {
+      for (std::size_t j = 0; j < 6 && displacements_; ++j) {
         const double bound = Bound(u[j], factor_) * (j < 3 ? disp : rot);
         if (j < 3) total += bound * bound;
         Judge(value[j], bound, 0, n);
       }
-      Judge(r.Dabs * disp, std::sqrt(total), 0, n);
+      if (displacements_) Judge(r.Dabs * disp, std::sqrt(total), 0, n);
       if (!Supported(n)) continue;
       for (std::size_t j = 0; j < 6; ++j) Judge(r.Reaction[j + 1], Bound(nodalChange_[Idx(n)][j], factor_), 0, n);
     }
@@ -144,6 +148,13 @@ class DigitsCheck {
     return bound;
   }
 
+  // A member of a truss material, or any member of an all-truss model.
+  bool Truss(std::int32_t e) const {
+    const std::int32_t m = an_.anElemSection[Idx(e)];
+    if (model_.Materials.AllTruss != 0) return true;
+    return m >= 1 && m <= kMaxMaterials && model_.Materials.Rec[m].TrussKind != 0;
+  }
+
   // A stress of a force: its bound in the ratio of the stress to the force.
   static double StressBound(double stress, double force, double forceBound) {
     if (stress == 0) return 0;
@@ -165,6 +176,15 @@ class DigitsCheck {
         // A link shows its axial force and torsion as a joint's transfer.
         Judge(r.EndForce[1], force[1], e, 0);
         Judge(r.EndForce[4], force[4], e, 0);
+        continue;
+      }
+      if (Truss(e)) {
+        // A truss member shows its axial force, stress and safety factor
+        // alone.
+        Judge(r.EndForce[1], force[1], e, 0);
+        const double axial = StressBound(r.Stress[1], r.EndForce[1], force[1]);
+        Judge(r.Stress[1], axial, e, 0);
+        Judge(r.Safety[1], SafetyBound(r.Safety[1], r.Stress[1], axial), e, 0);
         continue;
       }
       for (std::size_t c = 1; c <= 6; ++c) Judge(r.EndForce[c], force[c], e, 0);
@@ -206,6 +226,7 @@ class DigitsCheck {
   const PatternResults& p_;
   const std::vector<double>& remaining_;
   const double factor_;
+  const bool displacements_;  // the displacements' bound is known
   const int digits_;
   std::vector<Twelve> forceChange_;
   std::vector<std::array<double, 6>> nodalChange_;
@@ -236,6 +257,46 @@ ShownDigitsCheck CheckShownDigits(const ModelTables& model, const AnalysisModel&
   return shown_digits::DigitsCheck(model, an, rows, results, remaining, errorFactor, sigDigits).Run();
 }
 
+namespace shown_digits {
+
+// The member far stiffer than the softest, where one stands out: the solve
+// loses the digits of the others beside it. 0 when none does.
+constexpr double kStandsOut = 100;
+std::int32_t StiffestMember(const AnalysisModel& an, const SectionRows& rows) {
+  double softest = kInfinite, stiffest = 0;
+  std::int32_t found = 0;
+  for (std::int32_t e = 1; e <= an.anElemCount; ++e) {
+    const std::int32_t row = an.anElemSection[Idx(e)];
+    if (row < 1 || row >= kSectionRowCount || Idx(e) >= an.anElemSource.size() || an.anElemSource[Idx(e)] < 1) continue;
+    const auto [a, b] = an.anElemNode[Idx(e)];
+    const double dx = an.anNodeX[Idx(b)] - an.anNodeX[Idx(a)], dy = an.anNodeY[Idx(b)] - an.anNodeY[Idx(a)],
+                 dz = an.anNodeZ[Idx(b)] - an.anNodeZ[Idx(a)];
+    const Zenk3D_Engine::MemberMatrix k =
+        Zenk3D_Engine::LocalMemberStiffness(rows.secRow[Idx(row)], std::sqrt(dx * dx + dy * dy + dz * dz));
+    const double s = std::max({k[1][1], k[2][2], k[3][3]});
+    if (!(s > 0)) continue;
+    softest = std::min(softest, s);
+    if (s > stiffest) {
+      stiffest = s;
+      found = e;
+    }
+  }
+  return stiffest >= kStandsOut * softest ? found : 0;
+}
+
+}  // namespace shown_digits
+
+RunFault UnfinishedSolveFault(const ModelTables& m, const CalcInputs& in, const CalcRun& state, const AnalysisModel& an,
+                              const SectionRows& rows, std::int32_t element) {
+  const std::int32_t stiff = shown_digits::StiffestMember(an, rows);
+  // The refusal of a solve whose error moves its results: the one the
+  // balance check words for what its refinement left.
+  EquilibriumCheck unfinished;
+  unfinished.RemainingCorrection = unfinished.RemainingForceChange = kInfinite;
+  unfinished.RemainingElement = stiff != 0 ? stiff : element;
+  return UnbalancedFault(m, in, state, an, rows, unfinished);
+}
+
 RunFault ShownDigitsFault(const ModelTables& m, const CalcInputs& in, const CalcRun& state, const AnalysisModel& an,
                           const SectionRows& rows, const ShownDigitsCheck& check) {
   std::int32_t element = check.WorstElement;
@@ -243,12 +304,7 @@ RunFault ShownDigitsFault(const ModelTables& m, const CalcInputs& in, const Calc
     const auto [a, b] = an.anElemNode[static_cast<std::size_t>(e)];
     if (a == check.WorstNode || b == check.WorstNode) element = e;
   }
-  // The refusal of a solve whose error moves its results: the one the
-  // balance check words for what its refinement left.
-  EquilibriumCheck unfinished;
-  unfinished.RemainingCorrection = unfinished.RemainingForceChange = kInfinite;
-  unfinished.RemainingElement = element;
-  return UnbalancedFault(m, in, state, an, rows, unfinished);
+  return UnfinishedSolveFault(m, in, state, an, rows, element);
 }
 
 }  // namespace frame

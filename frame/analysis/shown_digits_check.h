@@ -48,5 +48,10 @@ ShownDigitsCheck CheckShownDigits(const ModelTables& model, const AnalysisModel&
 // furthest beyond them, with the stiffest member there.
 RunFault ShownDigitsFault(const ModelTables& m, const CalcInputs& in, const CalcRun& state, const AnalysisModel& an,
                           const SectionRows& rows, const ShownDigitsCheck& check);
+// The same for a solve whose refinement left an error beyond the digits at
+// `element` (solver number): named by the member whose stiffness stands
+// out, where one does.
+RunFault UnfinishedSolveFault(const ModelTables& m, const CalcInputs& in, const CalcRun& state, const AnalysisModel& an,
+                              const SectionRows& rows, std::int32_t element);
 
 }  // namespace frame

@@ -5,10 +5,6 @@
 #include <cstddef>
 #include <limits>
 #include <utility>
-#include <cstdio>
-#include <cstdlib>
-#include <cstdio>
-#include <cstdlib>
 
 #include "frame/analysis/zenk3d_engine.h"
 
@@ -197,7 +193,6 @@ WideRefinement RefineWide(const solver::BandFactors& factors, const WideStiffnes
     solver::SolveWithFactors(factors, d);
     const double size = Largest(d);
     const bool number = std::isfinite(size);
-    if (std::getenv("ZENK_DEBUG_WIDE")) std::fprintf(stderr, "step %d size %g\n", out.steps, size);
     if (out.steps > 0 && !(number && size < last)) {
       // No smaller than the one before. After corrections that shrank
       // steadily by many orders of magnitude this is the rounding of the

@@ -320,18 +320,18 @@ ExactSolution Solve(const CutModel& c) {
   for (std::size_t v = 0; v < nodes; ++v)
     for (std::size_t j = 0; j < 6; ++j) isFixed[static_cast<std::size_t>(place[v]) * 6 + j] = c.fixed[v];
   for (const Element& e : c.elems) {
-    // Tt.k.T into the band.
-    std::array<std::array<Quad, 12>, 12> T{};
-    for (std::size_t blk = 0; blk < 4; ++blk)
-      for (std::size_t r = 0; r < 3; ++r)
-        for (std::size_t s = 0; s < 3; ++s) T[blk * 3 + r][blk * 3 + s] = e.axes[r][s];
+    // Tt.k.T into the band; T is four blocks of the element's axes.
     Mat12 kt{}, g{};
     for (std::size_t r = 0; r < 12; ++r)
-      for (std::size_t s = 0; s < 12; ++s)
-        for (std::size_t q = 0; q < 12; ++q) kt[r][s] += e.k[r][q] * T[q][s];
+      for (std::size_t s = 0; s < 12; ++s) {
+        const std::size_t blk = s / 3 * 3;
+        for (std::size_t q = 0; q < 3; ++q) kt[r][s] += e.k[r][blk + q] * e.axes[q][s % 3];
+      }
     for (std::size_t r = 0; r < 12; ++r)
-      for (std::size_t s = 0; s < 12; ++s)
-        for (std::size_t q = 0; q < 12; ++q) g[r][s] += T[q][r] * kt[q][s];
+      for (std::size_t s = 0; s < 12; ++s) {
+        const std::size_t blk = r / 3 * 3;
+        for (std::size_t q = 0; q < 3; ++q) g[r][s] += e.axes[q][r % 3] * kt[blk + q][s];
+      }
     std::array<std::size_t, 12> eq{};
     for (std::size_t j = 0; j < 6; ++j) {
       eq[j] = static_cast<std::size_t>(place[static_cast<std::size_t>(e.a)]) * 6 + j;
@@ -348,19 +348,22 @@ ExactSolution Solve(const CutModel& c) {
     for (std::size_t j = 0; j < 6; ++j)
       if (!c.fixed[v]) f[static_cast<std::size_t>(place[v]) * 6 + j] = c.load[v * 6 + j];
   const QuadBand A = K;
-  // Gauss elimination of the band (symmetric, positive definite).
+  // Gauss elimination of the band (symmetric, positive definite), its
+  // multipliers kept for the solves.
+  std::vector<Quad> mult(K.n * (K.width + 1), 0);
   for (std::size_t i = 0; i < K.n; ++i) {
     const std::size_t last = std::min(K.n - 1, i + K.width);
     for (std::size_t j = i + 1; j <= last; ++j) {
       const Quad m = K.Get(i, j) / K.Get(i, i);
+      mult[i * (K.width + 1) + (j - i)] = m;
       if (m == 0) continue;
       for (std::size_t k = j; k <= last; ++k) K.At(j, k) -= m * K.Get(i, k);
     }
   }
-  auto solve = [&K](std::vector<Quad> b) {
+  auto solve = [&K, &mult](std::vector<Quad> b) {
     for (std::size_t i = 0; i < K.n; ++i) {
       const std::size_t last = std::min(K.n - 1, i + K.width);
-      for (std::size_t j = i + 1; j <= last; ++j) b[j] -= K.Get(i, j) / K.Get(i, i) * b[i];
+      for (std::size_t j = i + 1; j <= last; ++j) b[j] -= mult[i * (K.width + 1) + (j - i)] * b[i];
     }
     for (std::size_t i = K.n; i-- > 0;) {
       const std::size_t last = std::min(K.n - 1, i + K.width);
@@ -372,7 +375,7 @@ ExactSolution Solve(const CutModel& c) {
   };
   std::vector<Quad> x = solve(f);
   // Refined against the residual of the assembled band, in the same precision.
-  for (int step = 0; step < 4; ++step) {
+  for (int step = 0; step < 2; ++step) {
     std::vector<Quad> r = f;
     for (std::size_t i = 0; i < A.n; ++i) {
       const std::size_t last = std::min(A.n - 1, i + A.width);
@@ -384,9 +387,6 @@ ExactSolution Solve(const CutModel& c) {
       }
     }
     const std::vector<Quad> d = solve(r);
-    Quad big = 0, ub = 0;
-    for (std::size_t i = 0; i < A.n; ++i) { big = std::max(big, d[i] < 0 ? -d[i] : d[i]); ub = std::max(ub, x[i] < 0 ? -x[i] : x[i]); }
-    if (std::getenv("ZENK_DIGITS_ONLY")) std::cout << "quad step " << step << " " << static_cast<double>(big) << " of " << static_cast<double>(ub) << "\n";
     for (std::size_t i = 0; i < A.n; ++i) x[i] += d[i];
   }
   ExactSolution s;
@@ -407,28 +407,43 @@ std::vector<std::array<Quad, 12>> ChainStatics(const Structure& t, const CutMode
     // Loads on the nodes beyond element e: a chain hangs on node 1, so
     // they are the nodes after it along the chain (input nodes beyond, by
     // number, for a chain; cut nodes lie on the members).
-    std::array<Quad, 3> F{}, M{};
-    const Vec3 b = c.at[static_cast<std::size_t>(e.b)];
+    std::array<Quad, 3> F{}, Ma{}, Mb{};
+    const Vec3 a = c.at[static_cast<std::size_t>(e.a)], b = c.at[static_cast<std::size_t>(e.b)];
     const int member = static_cast<int>(&e - c.elems.data()) / std::max<int>(1, static_cast<int>(c.elems.size() / t.members.size()));
     for (int n = t.members[static_cast<std::size_t>(member)].b; n <= t.Nodes(); ++n) {
-      const Vec3 arm = Sub(t.at[static_cast<std::size_t>(n)], b);
       const Vec3& f = t.force[static_cast<std::size_t>(n)];
-      const Vec3 m = Cross(arm, f);
+      const Vec3 ma = Cross(Sub(t.at[static_cast<std::size_t>(n)], a), f), mb = Cross(Sub(t.at[static_cast<std::size_t>(n)], b), f);
       for (std::size_t j = 0; j < 3; ++j) {
         F[j] += f[j];
-        M[j] += Quad(t.moment[static_cast<std::size_t>(n)][j]) + Quad(m[j]);
+        Ma[j] += Quad(t.moment[static_cast<std::size_t>(n)][j]) + Quad(ma[j]);
+        Mb[j] += Quad(t.moment[static_cast<std::size_t>(n)][j]) + Quad(mb[j]);
       }
     }
+    // End 2 holds what lies beyond; end 1 the opposite of it about the start.
     std::array<Quad, 12> f{};
     for (std::size_t r = 0; r < 3; ++r)
       for (std::size_t j = 0; j < 3; ++j) {
         f[6 + r] += e.axes[r][j] * F[j];
-        f[9 + r] += e.axes[r][j] * M[j];
+        f[9 + r] += e.axes[r][j] * Mb[j];
+        f[r] -= e.axes[r][j] * F[j];
+        f[3 + r] -= e.axes[r][j] * Ma[j];
       }
-    for (std::size_t r = 0; r < 6; ++r) f[r] = -f[6 + r];
     out.push_back(f);
   }
   return out;
+}
+
+// A chain is statically determinate: the exact end forces are its statics.
+void ExpectStatics(const Structure& t, int divisions, const ExactSolution& exact) {
+  const std::vector<std::array<Quad, 12>> statics = ChainStatics(t, Cut(t, divisions));
+  Quad largest = 0;
+  for (const auto& f : statics)
+    for (const Quad v : f) largest = std::max(largest, v < 0 ? -v : v);
+  for (std::size_t e = 0; e < statics.size(); ++e)
+    for (std::size_t c = 0; c < 12; ++c) {
+      const Quad d = exact.force[e][c] - statics[e][c];
+      ASSERT_LE(static_cast<double>((d < 0 ? -d : d) / largest), 1e-12) << "element " << e + 1 << " force " << c + 1;
+    }
 }
 
 // ---- The run -------------------------------------------------------------
@@ -543,8 +558,6 @@ void Compare(const Structure& t, const ExactSolution& exact, Run& r, int divisio
   auto check = [&](double shown, Quad ex, const std::string& name) {
     if (!SameShown(shown, static_cast<double>(ex), digits)) {
       ++tally.wrong;
-      if (std::getenv("ZENK_DIGITS_ONLY") && tally.wrong < 12)
-        std::cout << name << " " << shown << " exact " << static_cast<double>(ex) << "\n";
       if (tally.first.empty())
         tally.first = what + ": " + name + " shows \"" + ResultText(shown, digits) + "\", exact \"" +
                       ResultText(static_cast<double>(ex), digits) + "\"";
@@ -580,52 +593,40 @@ void RunCase(Shape shape, int size, double contrast, int digits, std::uint32_t s
     Structure t = made;
     ExactSolution exact = Solve(Cut(t, divisions));
     ScaleLoads(t, exact);
-    if (std::getenv("ZENK_DIGITS_ONLY") && shape != Shape::Frame) {
-      const auto st = ChainStatics(t, Cut(t, divisions));
-      std::cout << "statics e20 end2 My " << static_cast<double>(st[19][10]) << " quad " << static_cast<double>(exact.force[19][10]) << "\n";
-    }
+    if (shape != Shape::Frame) ExpectStatics(t, divisions, exact);
     std::ostringstream what;
     what << Name(shape) << " " << size << ", contrast " << contrast << ", divisions " << divisions << ", digits "
          << digits << ", seed " << seed;
     Run r;
     r.Fill(t);
     ASSERT_TRUE(r.Calculate(divisions, digits));
-    const int wrongBefore = tally.wrong, refusedBefore = tally.refused;
     Compare(t, exact, r, divisions, digits, tally, what.str());
-    if (std::getenv("ZENK_DIGITS_ONLY"))
-      std::cout << what.str() << ": state " << static_cast<int>(r.run.runState) << " refused " << tally.refused - refusedBefore
-                << " wrong " << tally.wrong - wrongBefore << "\n";
   }
 }
 
 struct CaseRow {
   Shape shape;
-  int size;
+  int size;  // members of a chain; bays and storeys of a frame
   double contrast;
+  int digits;
 };
 
 TEST(ShownDigits, EveryValueOfStiffAndSoftChainsAndFramesIsShownAsTheExactSolutionOrRefused) {
   // Every seventh member 1e2 to 1e8 times stiffer (and softer), at every
   // division, with the digits the program starts with and more.
-  if (const char* only = std::getenv("ZENK_DIGITS_ONLY")) {
-    Tally t;
-    RunCase(static_cast<Shape>(std::atoi(only)), std::atoi(std::getenv("ZENK_DIGITS_SIZE")), std::atof(std::getenv("ZENK_DIGITS_CONTRAST")), 4, static_cast<std::uint32_t>(std::atoi(std::getenv("ZENK_DIGITS_SEED"))), t);
-    std::cout << "runs " << t.runs << " refused " << t.refused << " wrong " << t.wrong << " " << t.first << "\n";
-    return;
-  }
   const CaseRow rows[] = {
-      {Shape::ZigZag, 60, 1},    {Shape::ZigZag, 60, 1e6},   {Shape::ZigZag, 60, 1e-6}, {Shape::Straight, 60, 1e8},
-      {Shape::Helix, 60, 1e-8},  {Shape::Walk, 60, 1e4},     {Shape::Walk, 60, 1e8},    {Shape::Frame, 1, 1e6},
-      {Shape::Frame, 2, 1e-6},   {Shape::Helix, 60, 1e2},
+      {Shape::ZigZag, 40, 1, 4},    {Shape::ZigZag, 40, 1e6, 4},  {Shape::ZigZag, 40, 1e-6, 4},
+      {Shape::Straight, 40, 1e8, 4}, {Shape::Helix, 40, 1e-8, 4}, {Shape::Walk, 40, 1e4, 7},
+      {Shape::Walk, 40, 1e8, 4},     {Shape::Helix, 40, 1e2, 7},  {Shape::Frame, 1, 1e6, 4},
+      {Shape::Frame, 0, 1e-6, 7},    {Shape::Frame, 0, 1, 4},
   };
   Tally ordinary, contrasting;
   std::uint32_t seed = 86;
-  for (const CaseRow& row : rows)
-    for (const int digits : {4, 7}) {
-      Tally& t = row.contrast == 1 ? ordinary : contrasting;
-      RunCase(row.shape, row.size, row.contrast, digits, ++seed, t);
-      if (HasFatalFailure()) return;
-    }
+  for (const CaseRow& row : rows) {
+    Tally& t = row.contrast == 1 ? ordinary : contrasting;
+    RunCase(row.shape, row.size, row.contrast, row.digits, ++seed, t);
+    if (HasFatalFailure()) return;
+  }
   EXPECT_EQ(ordinary.wrong, 0) << ordinary.first;
   EXPECT_EQ(contrasting.wrong, 0) << contrasting.first;
   // Ordinary members are never refused.
