@@ -5,8 +5,8 @@
 // precision (113-bit mantissa), refined against its own residual, the end
 // forces formed from it in the same precision.
 //
-// ZENK_SHOWN_DIGITS_SEEDS=n sweeps n seeds of longer chains and larger
-// frames by hand.
+// ZENK_SHOWN_DIGITS_SEEDS=n sweeps n seeds more, of longer chains and
+// larger frames, by hand.
 
 #include <gtest/gtest.h>
 
@@ -627,30 +627,25 @@ TEST(ShownDigits, EveryValueOfStiffAndSoftChainsAndFramesIsShownAsTheExactSoluti
     RunCase(row.shape, row.size, row.contrast, row.digits, ++seed, t);
     if (HasFatalFailure()) return;
   }
+  // By hand: ZENK_SHOWN_DIGITS_SEEDS seeds more of every shape, chains of
+  // 300 members (998 for the ordinary zig-zag), contrasts 1 to 1e8 both ways.
+  const char* env = std::getenv("ZENK_SHOWN_DIGITS_SEEDS");
+  for (int s = 1; env != nullptr && s <= std::atoi(env); ++s)
+    for (const Shape shape : {Shape::Straight, Shape::ZigZag, Shape::Helix, Shape::Walk, Shape::Frame})
+      for (const double contrast : {1.0, 1e2, 1e4, 1e6, 1e8, 1e-2, 1e-4, 1e-6, 1e-8}) {
+        const int size = shape == Shape::Frame ? s % 6 : (shape == Shape::ZigZag && contrast == 1 ? 998 : 300);
+        RunCase(shape, size, contrast, 4, static_cast<std::uint32_t>(1000 * s + static_cast<int>(shape)),
+                contrast == 1 ? ordinary : contrasting);
+        if (HasFatalFailure()) return;
+      }
+  std::cout << "ordinary runs " << ordinary.runs << ", refused " << ordinary.refused << "; contrasting runs "
+            << contrasting.runs << ", refused " << contrasting.refused << "\n";
   EXPECT_EQ(ordinary.wrong, 0) << ordinary.first;
   EXPECT_EQ(contrasting.wrong, 0) << contrasting.first;
   // Ordinary members are never refused.
   EXPECT_EQ(ordinary.refused, 0);
   RecordProperty("contrast_runs", contrasting.runs);
   RecordProperty("contrast_refused", contrasting.refused);
-}
-
-// By hand: ZENK_SHOWN_DIGITS_SEEDS seeds of every shape, chains up to 300
-// members (998 for the ordinary zig-zag), contrasts 1 to 1e8 both ways.
-TEST(ShownDigits, SweepByHand) {
-  const char* env = std::getenv("ZENK_SHOWN_DIGITS_SEEDS");
-  const int seeds = env != nullptr ? std::atoi(env) : 0;
-  if (seeds <= 0) GTEST_SKIP() << "set ZENK_SHOWN_DIGITS_SEEDS to sweep";
-  Tally tally;
-  for (int s = 1; s <= seeds; ++s)
-    for (const Shape shape : {Shape::Straight, Shape::ZigZag, Shape::Helix, Shape::Walk, Shape::Frame})
-      for (const double contrast : {1.0, 1e2, 1e4, 1e6, 1e8, 1e-2, 1e-4, 1e-6, 1e-8}) {
-        const int size = shape == Shape::Frame ? s % 6 : (shape == Shape::ZigZag && contrast == 1 ? 998 : 300);
-        RunCase(shape, size, contrast, 4, static_cast<std::uint32_t>(1000 * s) + static_cast<std::uint32_t>(shape), tally);
-        if (HasFatalFailure()) return;
-      }
-  std::cout << "runs " << tally.runs << ", refused " << tally.refused << ", wrong " << tally.wrong << "\n";
-  EXPECT_EQ(tally.wrong, 0) << tally.first;
 }
 
 }  // namespace shown_digits
