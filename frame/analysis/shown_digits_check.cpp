@@ -215,7 +215,7 @@ class DigitsCheck {
 
   // A safety factor R / |s| moves by its share of what s may move by.
   static double SafetyBound(double safety, double stress, double stressBound) {
-    if (safety >= kNoSafetyValue || stress == 0 || stressBound == 0) return 0;
+    if (safety == 0 || safety >= kNoSafetyValue || stress == 0 || stressBound == 0) return 0;
     const double a = std::fabs(stress);
     return stressBound < a / 2 ? safety * stressBound / (a - stressBound) : kInfinite;
   }
