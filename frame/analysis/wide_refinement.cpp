@@ -100,6 +100,27 @@ WideStiffness::WideStiffness(const AnalysisModel& an, const SectionRows& rows, c
   }
 }
 
+namespace wide {
+
+// The end moments of bending in one plane from the end rotations and the
+// turn of the chord, EI / L given, and the shear that balances them.
+struct Bending {
+  Wide start, end, shear;
+};
+Bending Bend(Wide rotation1, Wide rotation2, Wide chord, double eiPerL, double perL) {
+  const Wide a = rotation1 - chord, b = rotation2 - chord;
+  Bending out;
+  out.start = Times(Times(a, 4) + Times(b, 2), eiPerL);
+  out.end = Times(Times(a, 2) + Times(b, 4), eiPerL);
+  out.shear = Times(out.start + out.end, perL);
+  return out;
+}
+
+}  // namespace wide
+
+using wide::Bend;
+using wide::Bending;
+
 // T.u turned onto the element's axes, every product and sum in pairs (T
 // holds few numbers other than zero; the zeros are skipped). The forces are
 // those of k, written through the element's own deformations: its
@@ -122,26 +143,18 @@ std::array<Wide, 13> WideStiffness::EndForces(std::int32_t e, const WideVector& 
   f[1] = Wide{-f[7].hi, -f[7].lo};
   f[10] = Times(twist, k[4][4]);
   f[4] = Wide{-f[10].hi, -f[10].lo};
-  // Bending in the x-y plane: the chord turns by (v2 - v1) / L about z.
-  {
-    const Wide chord = Times(l[8] - l[2], perL);
-    const Wide a = l[6] - chord, b = l[12] - chord;
-    const double half = k[6][12] / 2;  // EIz / L
-    f[6] = Times(Times(a, 4) + Times(b, 2), half);
-    f[12] = Times(Times(a, 2) + Times(b, 4), half);
-    f[2] = Times(f[6] + f[12], perL);
-    f[8] = Wide{-f[2].hi, -f[2].lo};
-  }
-  // Bending in the x-z plane: the chord turns by -(w2 - w1) / L about y.
-  {
-    const Wide chord = Times(l[3] - l[9], perL);
-    const Wide a = l[5] - chord, b = l[11] - chord;
-    const double half = k[5][11] / 2;  // EIy / L
-    f[5] = Times(Times(a, 4) + Times(b, 2), half);
-    f[11] = Times(Times(a, 2) + Times(b, 4), half);
-    f[9] = Times(f[5] + f[11], perL);
-    f[3] = Wide{-f[9].hi, -f[9].lo};
-  }
+  // Bending in the x-y plane: the chord turns by (v2 - v1) / L about z;
+  // in the x-z plane by -(w2 - w1) / L about y.
+  const Bending z = Bend(l[6], l[12], Times(l[8] - l[2], perL), k[6][12] / 2, perL);
+  f[6] = z.start;
+  f[12] = z.end;
+  f[2] = z.shear;
+  f[8] = Wide{-z.shear.hi, -z.shear.lo};
+  const Bending y = Bend(l[5], l[11], Times(l[3] - l[9], perL), k[5][11] / 2, perL);
+  f[5] = y.start;
+  f[11] = y.end;
+  f[9] = y.shear;
+  f[3] = Wide{-y.shear.hi, -y.shear.lo};
   return f;
 }
 

@@ -28,6 +28,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_factors.h"
 #include "frame/results/result_text.h"
+#include "tests/frame/analysis/static_run.h"
 
 namespace frame {
 namespace shown_digits {
@@ -448,14 +449,7 @@ void ExpectStatics(const Structure& t, int divisions, const ExactSolution& exact
 
 // ---- The run -------------------------------------------------------------
 
-struct Run {
-  FrameDoc doc;
-  AnalysisRunState run;
-  CalcInputs in;
-  CalcRun state;
-
-  ModelTables& Model() { return doc.Model.Model; }
-
+struct Run : testsupport::FrameStaticRun {
   void Fill(const Structure& t) {
     ModelTables& m = Model();
     m.Units.Force = 2;   // N
@@ -491,22 +485,6 @@ struct Run {
       m.Elems.Rec[static_cast<int>(i) + 1] = {static_cast<std::int16_t>(mem.a), static_cast<std::int16_t>(mem.b),
                                               static_cast<std::int16_t>(mem.mat), 0};
     }
-  }
-
-  bool Calculate(int divisions, int digits) {
-    ModelTables& m = Model();
-    m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;
-    const CalcDataCheck check = CheckCalcData(m, doc.Model.ClcSet);
-    if (!check.Passed) {
-      ADD_FAILURE() << "refused: " << check.Refusal.text;
-      return false;
-    }
-    run.runStopFlag = 0;
-    run.runDispLimit = DisplacementLimit(m.Units.Length);
-    in = MakeCalcInputs(m, check, divisions);
-    in.sigDigits = digits;
-    Calc_Zenk_Model(doc.Model, run, in, state, {});
-    return true;
   }
 };
 
