@@ -220,9 +220,43 @@ double ValOrLargest(std::string_view text) {
 }
 
 std::string BoundedBoxText(std::string_view text, int lo, int hi) {
-  const double value = ValOrLargest(text);
-  if (value > hi) return std::to_string(hi);
-  if (value < lo) return std::to_string(lo);
+  // A text that is no number stays: the box's owner reads it as 0.
+  return BoundedEntryText(text, lo, hi).value_or(std::string(text));
+}
+
+namespace {
+
+std::string BoundText(double bound) { return basic::PlainNumberText(bound); }
+
+// Whether the exponent of a number text is negative ("1E-400", "2.5d-999").
+bool NegativeExponent(std::string_view text) {
+  const std::size_t e = text.find_first_of("EeDd");
+  if (e == std::string_view::npos) return false;
+  const std::size_t sign = text.find_first_not_of(' ', e + 1);
+  return sign != std::string_view::npos && text[sign] == '-';
+}
+
+// Whether a number text has a digit other than 0 before its exponent.
+bool NonZeroMantissa(std::string_view text) {
+  const std::string_view mantissa = text.substr(0, text.find_first_of("EeDd"));
+  return mantissa.find_first_of("123456789") != std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> BoundedEntryText(std::string_view text, double lo, double hi) {
+  if (!basic::IsNumeric(text)) return std::nullopt;
+  double value = 0;
+  try {
+    value = basic::Val(text);
+  } catch (const basic::RuntimeError&) {
+    // Beyond a double's range: far beyond the bound on its side, or, below
+    // the smallest, no more than 0.
+    value = NegativeExponent(text) ? 0.0 : ValOrLargest(text);
+  }
+  if (value > hi) return BoundText(hi);
+  if (value < lo) return BoundText(lo);
+  if (value == 0 && NonZeroMantissa(text)) return BoundText(0);
   return std::string(text);
 }
 

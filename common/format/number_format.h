@@ -9,6 +9,7 @@
 // FormatSigN, which writes its count back (see there).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -96,5 +97,13 @@ std::string KeyFilterText(const std::string& text, const std::string& selectedTe
 // lo lo's text (a number beyond a double's range counts as beyond the bound
 // on its side); other texts stay as they are.
 [[nodiscard]] std::string BoundedBoxText(std::string_view text, int lo, int hi);
+
+// What a bounded box holds once it is left: a number above hi becomes hi's
+// text and one below lo lo's text, a number beyond a double's range being
+// beyond the bound on its side; a number too small for a double to hold
+// ("1E-400") is 0, and so "0" (or lo's text when 0 is below lo); any other
+// number stays as typed. A text that is no number ("NaN", the empty text) is
+// refused: none.
+[[nodiscard]] std::optional<std::string> BoundedEntryText(std::string_view text, double lo, double hi);
 
 }  // namespace format

@@ -8,9 +8,10 @@ namespace picture_settings {
 
 std::string BoundedReferenceText(const std::string& text) {
   // Rounded as a whole value is (halves to the even one); a number beyond a
-  // double's range is beyond the bound too.
+  // double's range is beyond the bound on its side, one too small for a
+  // double 0. A text that is no number stays: it reads as 0.
   if (format::ValOrLargest(text) >= kMaxImgReference + 0.5) return std::to_string(kMaxImgReference);
-  return text;
+  return format::BoundedEntryText(text, 0, kMaxImgReference + 0.5).value_or(text);
 }
 
 std::string ColourComponentText(const std::string& text) { return std::to_string(format::WholeValue(text, 0, 255)); }

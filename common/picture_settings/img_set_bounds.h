@@ -15,7 +15,8 @@ inline constexpr std::int16_t kMinImgDigits = 3, kMaxImgDigits = 15;
 inline constexpr int kMinImgFontLevel = -6, kMaxImgFontLevel = 5;
 
 // A size reference box's text as OK keeps it: as typed, unless its number
-// is beyond kMaxImgReference, which then stands in its place.
+// is beyond kMaxImgReference, which then stands in its place, or below 0,
+// or too small for a double, where "0" does.
 std::string BoundedReferenceText(const std::string& text);
 // A colour component box's text as OK keeps it: its number rounded (halves
 // to the even neighbour) within 0..255, 0 for none.

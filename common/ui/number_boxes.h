@@ -3,6 +3,12 @@
 // does. These need the runtime's number texts, which the platform layer
 // below does not have; every program's forms use them from here.
 
+#include <QObject>
+#include <QString>
+#include <map>
+#include <optional>
+#include <utility>
+
 class QLineEdit;
 
 namespace ui {
@@ -16,5 +22,31 @@ double NumberInBox(const QLineEdit* box);
 // in the filter's mode for the box's text; a refused key beeps when the
 // filter says so.
 bool RefuseNumericKey(const QLineEdit* box, int keyAscii, int mode);
+
+// The boxes of a dialog that hold a number within bounds. When a box is
+// left (the focus moves on, by Tab, a click or Enter), its text becomes
+// what format::BoundedEntryText makes of it: a number beyond a bound, or
+// beyond the doubles, the bound on its side; one too small for a double
+// 0; a text that is no number is refused with a beep, and the box gets back
+// the text it had when it took the focus.
+class BoundedBoxes : public QObject {
+ public:
+  explicit BoundedBoxes(QObject* parent);
+  void Bound(QLineEdit* box, double lo, double hi);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Range {
+    double lo = 0, hi = 0;
+    QString accepted;  // the text when the box took the focus
+  };
+  void Settle(QLineEdit* box, Range& range);
+  std::map<QLineEdit*, Range> boxes_;
+};
+
+// The bounds a box is held to by BoundedBoxes; none for a box without.
+std::optional<std::pair<double, double>> BoundsOf(const QLineEdit* box);
 
 }  // namespace ui

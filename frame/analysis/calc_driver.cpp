@@ -16,6 +16,7 @@
 #include "frame/analysis/member_results.h"
 #include "frame/analysis/run_fault.h"
 #include "frame/analysis/section_rows.h"
+#include "frame/analysis/shown_digits_check.h"
 #include "frame/analysis/solve_sequence.h"
 #include "frame/analysis/solver_workspace.h"
 #include "frame/document/frame_model.h"
@@ -89,6 +90,19 @@ std::string FirstNonFiniteInput(const ModelTables& model, const CalcInputs& in, 
   return {};
 }
 
+// Whether every value the pattern shows is right to its last digit; a run
+// whose solve could not make them so is refused, naming where it fell short.
+bool ShownDigitsHeld(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in, const CalcRun& state,
+                     const SectionRows& rows) {
+  const Zenk3D_Engine::SolverWorkspace& ws = Zenk3D_Engine::WorkspaceOf(doc);
+  const ShownDigitsCheck digits = CheckShownDigits(doc.Model, doc.Analysis, rows, doc.Results.Of(in.curPattern),
+                                                   ws.remaining, ws.remainingFactor, in.sigDigits);
+  if (digits.Held()) return true;
+  run.runState = RunStateCode::Unbalanced;
+  doc.Fault = ShownDigitsFault(doc.Model, in, state, doc.Analysis, rows, digits);
+  return false;
+}
+
 // Steps 10 and 11 onwards: loaded-node entries, section rows, link
 // elements, renumbering, solve with re-solves and the member results.
 // Returns true when the pattern's results are complete.
@@ -133,14 +147,16 @@ bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in
       CheckEquilibrium(an, rows, doc.Results.Of(in.curPattern), run, Zenk3D_Engine::WorkspaceOf(doc).remaining);
   if (!balance.Balanced()) {
     run.runState = RunStateCode::Unbalanced;
-    doc.Fault = UnbalancedFault(model, in, state, an, rows, balance);
+    doc.Fault = balance.SolveUnfinished() ? UnfinishedSolveFault(model, in, state, an, rows, balance.RemainingElement)
+                                          : UnbalancedFault(model, in, state, an, rows, balance);
     return false;
   }
   const MemberResultsEnd end = CalcMemberResults(model, doc.ClcSet, in, state, an, run, doc.Results, progress);
   // A result out of the range of numbers ends the run abnormally: it is
   // never shown or kept as a result.
   if (end == MemberResultsEnd::NotFinite) run.runState = RunStateCode::NotFinite;
-  return end == MemberResultsEnd::Completed;
+  if (end != MemberResultsEnd::Completed) return false;
+  return ShownDigitsHeld(doc, run, in, state, rows);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ struct CalcInputs {
   double linkOffset = 0;             // one tenth of the shortest member
   std::vector<double> memberLengths;  // per input member 1..count, from the data check
   SignSwitches signs;
+  int sigDigits = 4;                 // significant digits the results are shown with (0: automatic)
 };
 
 // The state one run keeps between its steps.

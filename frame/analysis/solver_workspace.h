@@ -92,8 +92,11 @@ class SolverWorkspace {
   // spring terms before the supports, and K.d.
   std::vector<double> pivotRow, rhs, load, kd;
   // After a solve: the correction its refinement would still add to the
-  // displacements (equation order, global axes), the error left in them.
+  // displacements (equation order, global axes), the estimate of the error
+  // left in them, and the bound on that error as its multiple (0: none
+  // known, the refinement did not converge).
   std::vector<double> remaining;
+  double remainingFactor = 0;
 
   // Forgets the factors and sizes the band for eqCount equations and the
   // half-band, all zero (solver::ClearBand), the zeros written by

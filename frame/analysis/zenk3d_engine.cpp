@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "common/engineering/local_axes.h"
 #include "common/solver/run_shortage.h"
+#include "frame/analysis/wide_refinement.h"
 #include "platform/core/message_text.h"
 
 namespace frame::Zenk3D_Engine {
@@ -25,10 +27,6 @@ class EngineError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// A correction at or below this share of the solution is its own rounding:
-// no refinement can make the solution better.
-constexpr double kRoundingOfADouble = std::numeric_limits<double>::epsilon();
 
 // Leaves the run at once with the state already set (1, 2, 3, 6) or after a
 // stop request.
@@ -336,6 +334,8 @@ class Solver {
   Index anHalfBand_ = 0;
   std::vector<double> anElemLength_;
   MemberWork m_;
+  std::optional<WideStiffness> stiffness_;
+  WideVector wide_;  // the refined displacements
   int bar_ = 0;  // value of the step bar
 };
 
@@ -537,18 +537,24 @@ void Solver::LastPivot() {
   CheckPivot(anEqCount_, Band(anEqCount_, 1));
 }
 
-// The displacements from the factors, refined against the element
-// stiffnesses. A displacement that is no number comes from a pivot so small
-// that the structure is singular there.
+// The displacements from the factors, refined in pairs of doubles against
+// the element stiffnesses; the doubles nearest to them are the results. A
+// displacement that is no number comes from a pivot so small that the
+// structure is singular there.
 void Solver::SolveDisplacements() {
   solver::SolveWithFactors(ws_.factors, Rhs());
-  const ElementStiffness stiffness(an_, rows_, anElemLength_);
-  RefineSolution(ws_.factors, stiffness, ws_.load, Rhs());
-  for (Index i = 1; i <= anEqCount_; ++i)
-    if (!std::isfinite(Rhs()[static_cast<std::size_t>(i)])) Singular(i);
+  stiffness_.emplace(an_, rows_, anElemLength_);
+  WideRefinement refined = RefineWide(ws_.factors, *stiffness_, ws_.load, Rhs());
+  for (Index i = 1; i <= anEqCount_; ++i) {
+    const Wide& v = refined.u[static_cast<std::size_t>(i)];
+    if (!std::isfinite(v.hi) || !std::isfinite(v.lo)) Singular(i);
+    Rhs()[static_cast<std::size_t>(i)] = v.hi;
+  }
+  wide_ = std::move(refined.u);
   // What a further correction would still change: the error left in the
   // displacements, in global axes like them.
-  ws_.remaining = Correction(ws_.factors, stiffness, ws_.load, Rhs());
+  ws_.remaining = std::move(refined.remaining);
+  ws_.remainingFactor = refined.errorFactor;
   for (Index n = 1; n <= an_.anNodeCount; ++n)
     ToGlobal(an_, static_cast<std::int32_t>(n), ws_.remaining.data() + (n - 1) * 6 + 1);
 }
@@ -592,34 +598,32 @@ bool Solver::StoreNodeResults() {
   return run_.runState == RunStateCode::Success;
 }
 
+// The end forces from the refined displacements: a stiff member's forces
+// are its stiffness times a difference of displacements that doubles would
+// have rounded away.
 void Solver::CalcMemberForces() {
   PatternResults& p = results_.Writable(pattern_);
   const double axialSign = run_.runAxialSign, mySign = run_.runMySign, mzSign = run_.runMzSign;
   for (Index e = 1; e <= an_.anElemCount; ++e) {
-    MakeMemberIndex(e, 1);
-    for (std::size_t a = 1; a <= 12; ++a) {
-      double s = 0;
-      for (std::size_t b = 1; b <= 12; ++b) s = s + m_.memKT[a][b] * m_.memDisp[b];
-      m_.memForce[a] = s;
-    }
+    const std::array<Wide, 13> force = stiffness_->EndForces(static_cast<std::int32_t>(e), wide_);
     auto& ends = p.Elem.at(static_cast<std::size_t>(e));
     for (std::size_t j = 1; j <= 2; ++j)
       for (std::size_t c = 1; c <= 6; ++c) {
         const double factor = c == 1 ? axialSign : c == 5 ? mySign : c == 6 ? mzSign : 1.0;
-        const double v = m_.memForce[(j - 1) * 6 + c] * factor;
+        const double v = force[(j - 1) * 6 + c].hi * factor;
         CheckFinite(v, "the end force of element " + Text(e));
         ends[j].EndForce[c] = v;
       }
   }
 }
 
-// K.d of the member stiffnesses alone: the springs and prescribed degrees of
-// freedom are left out, so that the driver can take the reactions from it.
-// The element matrix kept beside the factors holds the terms the band had
-// before the springs and supports, and sums each row as the band does.
+// K.d of the member stiffnesses alone, from the refined displacements: the
+// springs and prescribed degrees of freedom are left out, so that the
+// driver can take the reactions from it.
 void Solver::CalcReactions() {
+  const WideVector kd = stiffness_->ElementProduct(wide_);
   ws_.kd.assign(static_cast<std::size_t>(anEqCount_) + 1, 0.0);
-  ws_.elements.Product(Rhs(), ws_.kd);
+  for (Index i = 1; i <= anEqCount_; ++i) ws_.kd[static_cast<std::size_t>(i)] = kd[static_cast<std::size_t>(i)].hi;
   Rhs() = ws_.kd;
   PatternResults& p = results_.Writable(pattern_);
   for (Index n = 1; n <= an_.anNodeCount; ++n) {
@@ -682,136 +686,10 @@ void ClearPattern(ResultTables& results, int pattern) {
 
 }  // namespace
 
-// ---- Residual and refinement ---------------------------------------------
-
-ElementStiffness::ElementStiffness(const AnalysisModel& an, const SectionRows& rows, std::vector<double> elemLengths)
-    : an_(an), rows_(rows), lengths_(std::move(elemLengths)) {
-  prescribed_.assign(static_cast<std::size_t>(EqCount()) + 1, false);
-  for (std::int32_t s = 1; s <= an.SupportCount(); ++s) {
-    const auto k = static_cast<std::size_t>(s);
-    for (std::size_t j = 1; j <= 6; ++j)
-      if (an.anSupportFlag[k][j] > 0)
-        prescribed_[static_cast<std::size_t>((Index{an.anSupportNode[k]} - 1) * 6) + j] = true;
-  }
-}
-
-// Each element's forces are formed in its own axes, k.(T.u), and turned back
-// into global axes, all in extended precision: a stiff element multiplies
-// only the small difference of its end displacements along its axes, so the
-// rounding of its large stiffness terms never meets the whole displacements.
-// Where both ends share their axes the forces are formed from the start
-// end's displacements and the difference of the ends' (exact in extended
-// precision): k.(a, a + d) = (kL + kR).a + kR.d, whose translation columns
-// of kL + kR are exact zeros. So the far end of a long chain, which moves by
-// the sum of every member's rotation before it, is no larger in its
-// members' forces than their own deformation: the residual of a chain of a
-// thousand members keeps the digits of each member.
-std::vector<long double> ElementStiffness::Product(const std::vector<double>& u) const {
-  std::vector<long double> ku(static_cast<std::size_t>(EqCount()) + 1, 0.0L);
+MemberMatrices MemberMatricesOf(const AnalysisModel& an, const SectionRows& rows, std::int64_t e, double L) {
   MemberWork m;
-  std::array<long double, 13> local{}, force{};
-  for (Index e = 1; e <= an_.anElemCount; ++e) {
-    MakeMember(an_, rows_, e, lengths_[static_cast<std::size_t>(e)], false, m);
-    const auto& ends = an_.anElemNode[static_cast<std::size_t>(e)];
-    if (FrameOf(an_, ends[0]) == FrameOf(an_, ends[1])) {
-      // local 1..6: the start end in element axes; 7..12: the difference.
-      for (std::size_t a = 1; a <= 6; ++a) {
-        long double start = 0, difference = 0;
-        for (std::size_t b = 1; b <= 6; ++b) {
-          const long double t = m.memT[a][b];
-          const long double ua = u[static_cast<std::size_t>(m.memEq[b])];
-          const long double ub = u[static_cast<std::size_t>(m.memEq[b + 6])];
-          start += t * ua;
-          difference += t * (ub - ua);
-        }
-        local[a] = start;
-        local[a + 6] = difference;
-      }
-      for (std::size_t a = 1; a <= 12; ++a) {
-        long double s = 0;
-        for (std::size_t b = 1; b <= 6; ++b) {
-          s += (static_cast<long double>(m.memK[a][b]) + static_cast<long double>(m.memK[a][b + 6])) * local[b];
-          s += static_cast<long double>(m.memK[a][b + 6]) * local[b + 6];
-        }
-        force[a] = s;
-      }
-    } else {
-      for (std::size_t a = 1; a <= 12; ++a) {
-        long double s = 0;
-        for (std::size_t b = 1; b <= 12; ++b)
-          s += static_cast<long double>(m.memT[a][b]) * u[static_cast<std::size_t>(m.memEq[b])];
-        local[a] = s;
-      }
-      for (std::size_t a = 1; a <= 12; ++a) {
-        long double s = 0;
-        for (std::size_t b = 1; b <= 12; ++b) s += static_cast<long double>(m.memK[a][b]) * local[b];
-        force[a] = s;
-      }
-    }
-    for (std::size_t b = 1; b <= 12; ++b) {
-      long double s = 0;
-      for (std::size_t a = 1; a <= 12; ++a) s += static_cast<long double>(m.memT[a][b]) * force[a];
-      ku[static_cast<std::size_t>(m.memEq[b])] += s;
-    }
-  }
-  for (std::int32_t s = 1; s <= an_.SpringCount(); ++s) {
-    const auto k = static_cast<std::size_t>(s);
-    for (std::size_t j = 1; j <= 6; ++j) {
-      const auto i = static_cast<std::size_t>((Index{an_.anSpringNode[k]} - 1) * 6) + j;
-      ku[i] -= static_cast<long double>(an_.anSpringK[k][j]) * u[i];
-    }
-  }
-  return ku;
-}
-
-std::vector<double> Residual(const ElementStiffness& k, const std::vector<double>& load, const std::vector<double>& u) {
-  const std::vector<long double> ku = k.Product(u);
-  std::vector<double> r(ku.size(), 0.0);
-  for (std::size_t i = 1; i < ku.size(); ++i)
-    if (!k.Prescribed(static_cast<Index>(i))) r[i] = static_cast<double>(static_cast<long double>(load[i]) - ku[i]);
-  return r;
-}
-
-std::vector<double> Correction(const solver::BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
-                               const std::vector<double>& u) {
-  std::vector<double> d = Residual(k, load, u);
-  solver::SolveWithFactors(factors, d);
-  return d;
-}
-
-namespace {
-
-double LargestMagnitude(const std::vector<double>& v) {
-  double m = 0;
-  for (std::size_t i = 1; i < v.size(); ++i) m = std::max(m, std::fabs(v[i]));
-  return m;
-}
-
-}  // namespace
-
-int RefineSolution(const solver::BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
-                   std::vector<double>& u) {
-  std::vector<double> before;
-  double lastStep = std::numeric_limits<double>::infinity();
-  int kept = 0;
-  for (int step = 1; step <= kMaxRefinementSteps; ++step) {
-    const std::vector<double> d = Correction(factors, k, load, u);
-    const double size = LargestMagnitude(d);
-    // Nothing a double could still hold (or no number at all): done.
-    if (!(size > kRoundingOfADouble * LargestMagnitude(u))) break;
-    // A correction no smaller than the one before: the steps do not
-    // converge, and the one before is taken back.
-    if (!(size < lastStep)) {
-      u = std::move(before);
-      --kept;
-      break;
-    }
-    before = u;
-    for (std::size_t i = 1; i < u.size(); ++i) u[i] = u[i] + d[i];
-    lastStep = size;
-    ++kept;
-  }
-  return kept;
+  MakeMember(an, rows, e, L, false, m);
+  return {m.memEq, m.memK, m.memT};
 }
 
 SolveCaseOutcome SolveCase(AnalysisModel& an, const SectionRows& rows, int curPattern,

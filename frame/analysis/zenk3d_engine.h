@@ -3,9 +3,10 @@
 // (space beams, six degrees of freedom per node) into the upper half of a
 // symmetric band, adds the springs, imposes the prescribed degrees of
 // freedom, solves one load case by Gauss elimination without pivoting,
-// refines the solution against the element stiffnesses and stores the node
-// displacements, the member end forces and the nodal forces K.d of the
-// current load pattern.
+// refines the solution in twice the digits of a double against the element
+// stiffnesses (wide_refinement.h) and stores the node displacements, the
+// member end forces and the nodal forces K.d of the current load pattern,
+// the forces formed from the refined displacements.
 //
 // A singular stiffness is only a pivot of exactly zero (or one that is not a
 // number): joints, pin supports and truss members are modelled by elements
@@ -28,13 +29,6 @@ namespace frame::Zenk3D_Engine {
 
 // Largest rotation in radians a node may have.
 constexpr double kRotationLimit = 3.14;
-// Refinement steps after the solve; each is kept only when it is smaller
-// than the one before. A long chain cut finely, or a stiff member beside
-// soft ones, needs a few; a solve whose corrections stop shrinking before
-// they reach the rounding of the displacements leaves an error the balance
-// of its results shows.
-constexpr int kMaxRefinementSteps = 40;
-
 struct SolveCaseOutcome {
   // The case was solved and every result of the pattern written (runState 0,
   // not stopped). The engine does not touch the solved flags: the caller
@@ -86,44 +80,14 @@ using MemberMatrix = std::array<std::array<double, 13>, 13>;
 // plane), as the solve assembles it.
 MemberMatrix LocalMemberStiffness(const SectionRow& sec, double L);
 
-// The stiffness of the structure as the elements, springs and supports make
-// it, never as the band holds it after assembly or elimination: element
-// stiffnesses from the section rows and the element geometry (lengths and
-// local axes, as SolveCase leaves them in the analysis model), the spring
-// terms on the diagonal, and the prescribed degrees of freedom. The model
-// and the rows must outlive it.
-class ElementStiffness {
- public:
-  ElementStiffness(const AnalysisModel& an, const SectionRows& rows, std::vector<double> elemLengths);
-
-  std::int64_t EqCount() const { return std::int64_t{an_.anNodeCount} * 6; }
-  // Whether equation i is a prescribed degree of freedom.
-  bool Prescribed(std::int64_t i) const { return prescribed_[static_cast<std::size_t>(i)]; }
-  // K.u of the elements and springs, summed element by element in extended
-  // precision (entries 1..EqCount).
-  std::vector<long double> Product(const std::vector<double>& u) const;
-
- private:
-  const AnalysisModel& an_;
-  const SectionRows& rows_;
-  std::vector<double> lengths_;
-  std::vector<bool> prescribed_;
+// The equation numbers of element e (ux .. rz of its start node, then of
+// its end node), its stiffness k in its own axes and T, the rotation from
+// its nodes' axes into its own, as the solve makes them for its length L.
+struct MemberMatrices {
+  std::array<std::int64_t, 13> eq{};
+  MemberMatrix k{};
+  MemberMatrix t{};
 };
-
-// The residual F - K.u of the free equations (0 for the prescribed ones).
-std::vector<double> Residual(const ElementStiffness& k, const std::vector<double>& load, const std::vector<double>& u);
-
-// The correction of u: its residual solved with the factors.
-std::vector<double> Correction(const solver::BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
-                               const std::vector<double>& u);
-
-// Iterative refinement of the solution u of K.u = load: corrections are added to u, at most
-// kMaxRefinementSteps of them, while each is smaller than the one before
-// and above the rounding of u; a step whose successor is no smaller is
-// taken back. Because the residual is formed from the element stiffnesses
-// in extended precision, this recovers the accuracy that a stiff element
-// beside a soft one costs the elimination. Returns the number of steps kept.
-int RefineSolution(const solver::BandFactors& factors, const ElementStiffness& k, const std::vector<double>& load,
-                   std::vector<double>& u);
+MemberMatrices MemberMatricesOf(const AnalysisModel& an, const SectionRows& rows, std::int64_t e, double L);
 
 }  // namespace frame::Zenk3D_Engine

@@ -13,11 +13,12 @@ namespace {
 
 using format::WholeValue;
 
-// An angle box: as typed while within one turn either way.
+// An angle box: as typed while within one turn either way; a number too
+// small for a double is 0; a text that is no number stays (it reads 0).
 std::string BoundAngle(const std::string& text, int lo) {
   const int v = WholeValue(text, lo - 1, kMaxImgAngle + 1);
-  if (v >= lo && v <= kMaxImgAngle) return text;
-  return std::to_string(v < lo ? lo : kMaxImgAngle);
+  if (v < lo || v > kMaxImgAngle) return std::to_string(v < lo ? lo : kMaxImgAngle);
+  return format::BoundedEntryText(text, lo - 0.5, kMaxImgAngle + 0.5).value_or(text);
 }
 
 

@@ -34,12 +34,16 @@ QLineEdit* ImgSetDialog::Box(std::string_view name) const { return kit_.Get<QLin
 QColor ImgSetDialog::PreviewColour(int k) const { return colours_->Row(k).Colour(); }
 
 void ImgSetDialog::Build() {
+  bounds_ = new ui::BoundedBoxes(this);
   const ImgSetLastColumn last = lines_.Build(*this);
   const ColourFrameLayout colourLayout{last.Left,           60, last.Width, last.FirstColourRow, last.ColourRowPitch,
                                        last.ColourColumnLabels};
   colours_ = new ColourFrame(kit_, this, last.ColourRows, colourLayout, stdColors_);
   BtnSeleZaiCol.resize(last.ColourRows.size());
-  for (std::size_t k = 0; k < last.ColourRows.size(); ++k) BtnSeleZaiCol[k] = colours_->Row(static_cast<int>(k)).Button;
+  for (std::size_t k = 0; k < last.ColourRows.size(); ++k) {
+    BtnSeleZaiCol[k] = colours_->Row(static_cast<int>(k)).Button;
+    for (QLineEdit* box : colours_->Row(static_cast<int>(k)).Boxes) bounds_->Bound(box, 0, 255);  // a colour component
+  }
   const double templatesTop = 60 + ColourFrame::Height(colours_->Count(), colourLayout) + 60;
   templates_ = std::make_unique<ImgTemplatePanel>(kit_, this, last.Left, templatesTop, last.Width);
   OptUserSet = templates_->OptUserSet;

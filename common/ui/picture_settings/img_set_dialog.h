@@ -26,6 +26,7 @@
 
 #include "common/picture_settings/img_set_form.h"
 #include "common/picture_settings/std_color_set.h"
+#include "common/ui/number_boxes.h"
 #include "common/ui/picture_settings/colour_row.h"
 #include "platform/qt/form_kit.h"
 
@@ -76,6 +77,9 @@ class ImgSetDialog : public QDialog {  // the design's form ImgSet
   platform::FormKit& Kit() { return kit_; }
   ImgSetForm& Form() { return form_; }
   ColourFrame& Colours() { return *colours_; }
+  // The boxes held to bounds when they are left: the colour components
+  // here, the program's boxes by its columns.
+  ui::BoundedBoxes& Bounds() { return *bounds_; }
 
   // The controls by their names (a colour's boxes by IndexedName).
   QCheckBox* Check(std::string_view name) const;
@@ -120,6 +124,7 @@ class ImgSetDialog : public QDialog {  // the design's form ImgSet
   ImgSetLines& lines_;
   const StdColorSet& stdColors_;
   ColourFrame* colours_ = nullptr;  // owned by the dialog
+  ui::BoundedBoxes* bounds_ = nullptr;  // owned by the dialog
   std::unique_ptr<ImgTemplatePanel> templates_;
   bool confirmed_ = false;
 };

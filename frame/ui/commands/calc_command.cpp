@@ -206,6 +206,7 @@ void CalcCommand::BtnClc_Click() {
 
   CalcInputs inputs = MakeCalcInputs(m, check, divisions);
   inputs.signs = SignSwitchesOf(doc_.Session.Settings);
+  inputs.sigDigits = doc_.Session.Paths.SigDigits;
   CalcRun state;
   {
     RunLock lock(*kit_.Form(), running_);

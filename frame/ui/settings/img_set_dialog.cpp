@@ -195,7 +195,10 @@ class FrameImgSetLines : public picture_settings::ImgSetLines {
     constexpr double kSizesTop = 5340, kSizesHeight = 270 + 12 * kBoxRow + 90;
     QGroupBox* sizes = kit.CaptionFrame(&d, "表示基準値", {kCol1, kSizesTop, kWidth1, kSizesHeight});
     picture_settings::BuildImgSetRows<I>(d, sizes, kSizeBoxes, kWidth1, SizeRows());
-    for (const Row& b : kSizeBoxes) decimal->Watch(d.Box(b.Name));
+    for (const Row& b : kSizeBoxes) {
+      decimal->Watch(d.Box(b.Name));
+      d.Bounds().Bound(d.Box(b.Name), 0, picture_settings::kMaxImgReference);
+    }
 
     // Column 2: the result items, the appearance and the view.
     constexpr double kCol2 = kCol1 + kWidth1 + 120, kWidth2 = 5400;
@@ -231,6 +234,8 @@ class FrameImgSetLines : public picture_settings::ImgSetLines {
     offset->setAlignment(Qt::AlignRight);
     decimal->Watch(angle);
     signedDecimal->Watch(offset);
+    d.Bounds().Bound(angle, 0, kMaxImgAngle);
+    d.Bounds().Bound(offset, -kMaxImgAngle, kMaxImgAngle);
     QWidget* wheel = kit.AddPage(tab, "ﾏｳｽﾎｲｰﾙの動作");
     kit.MakeLabel(wheel, "ﾎｲｰﾙを手前に回した時（通常は拡縮）", {120, kBelowTabs + 90, 3000, 270});
     QWidget* zoom = kit.OptionGroup(wheel, {3180, kBelowTabs + 60, 2000, 300});
@@ -245,6 +250,7 @@ class FrameImgSetLines : public picture_settings::ImgSetLines {
     QGroupBox* values = kit.CaptionFrame(&d, "イメージ中の値", {kCol3, 60, kWidth3, kValuesHeight});
     y = picture_settings::BuildImgSetRows<I>(d, values, kValueSwitches, kWidth3, SwitchRows());
     picture_settings::BuildImgSetDigitsRow(kit, values, 120, y + 60);
+    d.Bounds().Bound(d.Box("TxtValDspValYuko"), picture_settings::kMinImgDigits, picture_settings::kMaxImgDigits);
 
     // Column 4: the colours and the templates.
     picture_settings::ImgSetLastColumn last;

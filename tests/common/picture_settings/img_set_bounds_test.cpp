@@ -1,5 +1,5 @@
 // The box rules the image settings dialogs of every program share: a size
-// reference kept as typed up to what a 16-bit field holds, colour
+// reference kept as typed from 0 up to what a 16-bit field holds, colour
 // components whole within 0..255, and a section-figure size of 0 offered as
 // the usual 5 when the dialog opens.
 
@@ -26,10 +26,12 @@ TEST(ImgSetBounds, BoxTextsAsTheDialogsKeepThem) {
       {"32767", "32767", "255", "32767"},
       {"32767.6", "32767", "255", "32767.6"},
       {"99999", "32767", "255", "99999"},
-      {"-3", "-3", "0", "-3"},
+      {"-3", "0", "0", "-3"},
       {"254.5", "254.5", "254", "254.5"},
       {"1e400", "32767", "255", "1e400"},
-      {"-1e400", "-1e400", "0", "-1e400"},
+      {"-1e400", "0", "0", "-1e400"},
+      {"1e-400", "0", "0", "5"},
+      {"NaN", "NaN", "0", "5"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BoundedReferenceText(c.text), c.reference) << c.text;

@@ -20,7 +20,8 @@ struct FrameStaticRun {
 
   frame::ModelTables& Model() { return doc.Model.Model; }
 
-  bool Calculate(int divisions) {
+  // digits: the significant digits the results are shown with.
+  bool Calculate(int divisions, int digits = 4) {
     frame::ModelTables& m = Model();
     m.PLoadWork.Loads = m.Patterns.Rec[1].Loads;
     const frame::CalcDataCheck check = frame::CheckCalcData(m, doc.Model.ClcSet);
@@ -31,6 +32,7 @@ struct FrameStaticRun {
     run.runStopFlag = 0;
     run.runDispLimit = frame::DisplacementLimit(m.Units.Length);
     in = frame::MakeCalcInputs(m, check, divisions);
+    in.sigDigits = digits;
     frame::Calc_Zenk_Model(doc.Model, run, in, state, {});
     return true;
   }

@@ -10,12 +10,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "common/basic/number_text.h"
+#include "common/ui/number_boxes.h"
 #include "frame/ui/bar/menu_bar.h"
 #include "common/ui/picture_settings/img_set_dialog.h"
 #include "common/ui/picture_settings/select_dsp_color.h"
@@ -148,6 +153,66 @@ INSTANTIATE_TEST_SUITE_P(BothBuilds, ImgSetBoundsTest, ::testing::Values("", "XZ
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(*info.param == '\0' ? "Space" : "Plane");
                          });
+
+// Every box the dialog holds to bounds, found on the dialog itself, takes
+// what is pasted into it when it is left by Tab: the bound on its side for
+// a number beyond the doubles, 0 (or its low bound above 0) for one too
+// small for a double, and for a text that is no number the text it had
+// before; OK keeps what the boxes hold.
+TEST_F(ImgSetDialogTest, EveryBoundedBoxTakesItsBoundZeroOrItsTextBeforeWhenLeft) {
+  struct Given {
+    QString text;
+    std::function<QString(double lo, double hi, const QString& before)> expected;
+  };
+  auto number = [](double v) { return QString::fromStdString(basic::PlainNumberText(v)); };
+  const std::vector<Given> given = {
+      {"-1E+400", [&](double lo, double, const QString&) { return number(lo); }},
+      {"1E+400", [&](double, double hi, const QString&) { return number(hi); }},
+      {"1E-400", [&](double lo, double, const QString&) { return number(std::max(lo, 0.0)); }},
+      {"NaN", [](double, double, const QString& before) { return before; }},
+  };
+  for (const Given& g : given) {
+    std::string dMax, angle;
+    const QString dMaxBefore = QString::fromStdString(doc_->Session.Settings.ImgSet.txtDMax);
+    const QString angleBefore = QString::fromStdString(doc_->Session.Settings.ImgSet.TxtZMAng);
+    int bounded = 0;
+    OpenFromMenu([&](QDialog& dialog) {
+      auto& d = static_cast<picture_settings::ImgSetDialog&>(dialog);
+      // The scripted dialog is never shown on a screen, so it never becomes
+      // the active window: the focus events that Tab makes Qt send to the
+      // box it enters and the box it leaves are sent as Qt sends them.
+      auto focus = [](QLineEdit* box, QEvent::Type type) {
+        QFocusEvent event(type, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &event);
+      };
+      for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
+        const auto bounds = ui::BoundsOf(box);
+        if (!bounds) continue;
+        ++bounded;
+        focus(box, QEvent::FocusIn);
+        const QString before = box->text();
+        platform::Clipboard::SetText(g.text.toStdString());
+        box->selectAll();
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+        if (box->text() != g.text) box->setText(g.text);  // a box whose own keys refuse the paste
+        QTest::keyClick(box, Qt::Key_Tab);
+        focus(box, QEvent::FocusOut);
+        EXPECT_EQ(box->text().toStdString(), g.expected(bounds->first, bounds->second, before).toStdString())
+            << box->objectName().toStdString() << " given " << g.text.toStdString();
+      }
+      dMax = d.Box("txtDMax")->text().toStdString();
+      angle = d.Box("TxtZMAng")->text().toStdString();
+      d.BtnOK->click();
+    });
+    // The size references, the angles, the digits and 39 colour components.
+    EXPECT_EQ(bounded, 12 + 2 + 1 + 39);
+    EXPECT_EQ(doc_->Session.Settings.ImgSet.txtDMax, dMax);
+    EXPECT_EQ(doc_->Session.Settings.ImgSet.TxtZMAng, angle);
+    // The displacement reference and the click angle as OK keeps them.
+    EXPECT_EQ(dMax, g.expected(0, picture_settings::kMaxImgReference, dMaxBefore).toStdString()) << g.text.toStdString();
+    EXPECT_EQ(angle, g.expected(0, kMaxImgAngle, angleBefore).toStdString()) << g.text.toStdString();
+  }
+}
 
 TEST_F(ImgSetDialogTest, OkAppliesTheEditsTogether) {
   FrameSettings& s = doc_->Session.Settings;

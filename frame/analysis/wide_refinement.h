@@ -1,0 +1,88 @@
+#pragma once
+// The displacements of a solve carried in twice the digits of a double
+// (each a pair of doubles whose sum is the value) and refined until their
+// residual is what those digits leave, and the member end forces and nodal
+// forces formed from them.
+//
+// A double holds a displacement to sixteen digits of its size, and an end
+// force is the stiffness times the difference of its two ends'
+// displacements. A member far stiffer than its neighbours deforms by a
+// tiny share of how far it moves: in a long chain a millionth of a
+// millionth and less. Its end forces from displacements held as doubles
+// would be their rounding, however exactly each was solved. Carried in
+// pairs, the difference keeps its digits, and so do the forces.
+//
+// The corrections are solved with the factors of the one elimination: only
+// the residual is formed in the wider numbers, element by element. How
+// fast the corrections shrink tells how far the last one is from the error
+// still left, which bounds what the results may still be off by.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "common/solver/band_elimination.h"
+#include "frame/analysis/zenk3d_engine.h"
+#include "frame/document/analysis_tables.h"
+
+namespace frame::Zenk3D_Engine {
+
+// A value as the unevaluated sum hi + lo of two doubles, |lo| at most half
+// a unit of hi's last digit.
+struct Wide {
+  double hi = 0;
+  double lo = 0;
+};
+
+Wide operator+(Wide a, Wide b);
+Wide operator-(Wide a, Wide b);
+Wide Times(Wide a, double b);
+
+// Displacements of every equation (1..count; slot 0 unused), in the axes of
+// their nodes as the solver numbers them.
+using WideVector = std::vector<Wide>;
+
+// The element stiffnesses of the model and its springs and prescribed
+// degrees of freedom, as the solve makes them, for products in wide numbers.
+// The model must outlive it.
+class WideStiffness {
+ public:
+  WideStiffness(const AnalysisModel& an, const SectionRows& rows, const std::vector<double>& elemLengths);
+
+  std::int64_t EqCount() const { return static_cast<std::int64_t>(prescribed_.size()) - 1; }
+  // The local end forces k.T.u of element e (1..12: N, Qy, Qz, Mx, My, Mz
+  // at the start, then at the end), without sign factors.
+  std::array<Wide, 13> EndForces(std::int32_t e, const WideVector& u) const;
+  // K.u of the elements alone (no springs, no supports): the nodal forces.
+  WideVector ElementProduct(const WideVector& u) const;
+  // load - K.u over the free equations, springs included; 0 at the
+  // prescribed ones.
+  std::vector<double> Residual(const std::vector<double>& load, const WideVector& u) const;
+
+ private:
+  const AnalysisModel& an_;
+  std::vector<double> lengths_;
+  std::vector<MemberMatrices> members_;  // per element 1..count
+  std::vector<bool> prescribed_;
+};
+
+struct WideRefinement {
+  WideVector u;
+  // The correction a further step would still add (equation order, node
+  // axes): the estimate of the error left.
+  std::vector<double> remaining;
+  // What the error left may be, as a multiple of `remaining`: 1 / (1 - q)
+  // for corrections that shrank by q each step; 0 when they did not shrink,
+  // so that no bound is known.
+  double errorFactor = 0;
+  int steps = 0;
+};
+
+// Refines the displacements `u` that the factors gave for `load` until a
+// correction is below what the wide numbers hold, stops shrinking, or
+// kMaxWideSteps were made.
+inline constexpr int kMaxWideSteps = 30;
+WideRefinement RefineWide(const solver::BandFactors& factors, const WideStiffness& k, const std::vector<double>& load,
+                          const std::vector<double>& u);
+
+}  // namespace frame::Zenk3D_Engine
