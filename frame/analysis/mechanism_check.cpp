@@ -17,21 +17,29 @@ using Index = std::int64_t;
 
 std::size_t EqSlot(Index i) { return static_cast<std::size_t>(i); }
 
-// A node whose equations are in global axes: every node but the link nodes
-// of joints, which are in the axes of their links and belong to no node of
-// the model.
-bool InGlobalAxes(const AnalysisModel& an, Index node) {
-  return EqSlot(node) >= an.anNodeFrame.size() || an.anNodeFrame[EqSlot(node)] == 0;
+// The nodes of the structure: those a member reaches, in global axes. The
+// link nodes of joints and pin supports are the solver's own, reached by
+// links alone; a link node of a joint has its equations in the axes of its
+// link as well.
+std::vector<bool> StructureNodes(const AnalysisModel& an) {
+  std::vector<bool> in(EqSlot(an.anNodeCount) + 1, false);
+  for (std::int32_t e = 1; e <= an.anElemCount; ++e) {
+    if (EqSlot(e) >= an.anElemSource.size() || an.anElemSource[EqSlot(e)] < 1) continue;
+    for (const std::int32_t n : an.anElemNode[EqSlot(e)]) in[EqSlot(n)] = true;
+  }
+  for (std::size_t n = 1; n < in.size() && n < an.anNodeFrame.size(); ++n)
+    if (an.anNodeFrame[n] != 0) in[n] = false;
+  return in;
 }
 
 bool IsTranslation(Index eq) { return (eq - 1) % 6 < 3; }
 
-// The equations the tests look at: the free ones of nodes in global axes,
-// translations alone or all six.
-std::vector<Index> Equations(const AnalysisModel& an, const ElementStiffness& k, bool translationsOnly) {
+// The equations the tests look at: the free ones of the nodes of the
+// structure, translations alone or all six.
+std::vector<Index> Equations(const std::vector<bool>& structure, const ElementStiffness& k, bool translationsOnly) {
   std::vector<Index> eqs;
   for (Index eq = 1; eq <= k.EqCount(); ++eq) {
-    if (k.Prescribed(eq) || !InGlobalAxes(an, (eq - 1) / 6 + 1)) continue;
+    if (k.Prescribed(eq) || !structure[EqSlot((eq - 1) / 6 + 1)]) continue;
     if (translationsOnly && !IsTranslation(eq)) continue;
     eqs.push_back(eq);
   }
@@ -175,7 +183,7 @@ class RigidMotions {
 
 // A rigid motion of the whole that no support or spring resists: the
 // equation where it moves a node most, or 0.
-Index RigidMechanism(const AnalysisModel& an, const ElementStiffness& k) {
+Index RigidMechanism(const AnalysisModel& an, const ElementStiffness& k, const std::vector<bool>& structure) {
   const RigidMotions motions(an);
   std::vector<bool> holds(EqSlot(k.EqCount()) + 1, false);
   for (Index eq = 1; eq <= k.EqCount(); ++eq) holds[EqSlot(eq)] = k.Prescribed(eq);
@@ -188,7 +196,7 @@ Index RigidMechanism(const AnalysisModel& an, const ElementStiffness& k) {
   std::vector<std::array<double, 6>> rows;
   for (Index eq = 1; eq <= k.EqCount(); ++eq) {
     const Index node = (eq - 1) / 6 + 1;
-    if (!holds[EqSlot(eq)] || !InGlobalAxes(an, node)) continue;
+    if (!holds[EqSlot(eq)] || (EqSlot(node) < an.anNodeFrame.size() && an.anNodeFrame[EqSlot(node)] != 0)) continue;
     std::array<double, 6> r{};
     for (int m = 0; m < 6; ++m) r[EqSlot(m)] = motions.At(static_cast<std::int32_t>(node), static_cast<int>((eq - 1) % 6), m);
     rows.push_back(r);
@@ -224,14 +232,14 @@ Index RigidMechanism(const AnalysisModel& an, const ElementStiffness& k) {
   Largest moved;
   for (Index eq = 1; eq <= k.EqCount(); ++eq) {
     const Index node = (eq - 1) / 6 + 1;
-    if (k.Prescribed(eq) || !InGlobalAxes(an, node) || !IsTranslation(eq)) continue;
+    if (k.Prescribed(eq) || !structure[EqSlot(node)] || !IsTranslation(eq)) continue;
     double v = 0;
     for (int m = 0; m < 6; ++m) v += weights[EqSlot(m)] * motions.At(static_cast<std::int32_t>(node), static_cast<int>((eq - 1) % 6), m);
     if (std::fabs(v) > moved.size) moved = {eq, std::fabs(v)};
   }
   if (moved.eq != 0) return moved.eq;
   for (Index eq = 1; eq <= k.EqCount(); ++eq)
-    if (!k.Prescribed(eq) && InGlobalAxes(an, (eq - 1) / 6 + 1)) return eq;
+    if (!k.Prescribed(eq) && structure[EqSlot((eq - 1) / 6 + 1)]) return eq;
   return 0;
 }
 
@@ -260,11 +268,12 @@ std::int64_t FindMechanism(const AnalysisModel& an, const SectionRows& rows, con
   const SectionRows tokenRows = TokenRows(rows);
   const ElementStiffness whole(an, rows, elemLengths);
   const ElementStiffness tokens(an, tokenRows, elemLengths);
-  const std::vector<Index> moving = Equations(an, whole, true);
-  const std::vector<Index> all = Equations(an, whole, false);
+  const std::vector<bool> structure = StructureNodes(an);
+  const std::vector<Index> moving = Equations(structure, whole, true);
+  const std::vector<Index> all = Equations(structure, whole, false);
 
   // The structure as one body.
-  if (const Index eq = RigidMechanism(an, whole); eq != 0) return eq;
+  if (const Index eq = RigidMechanism(an, whole, structure); eq != 0) return eq;
 
   // Every mode that moves a node, driven by the probe: where the tokens
   // carry the probe, it moves a mode they alone hold, and that mode moves

@@ -104,7 +104,10 @@ TEST(StiffMember, ARefusalNamesAMemberThatStandsOutWithItsRatio) {
       const bool isOther = f.StiffMember % 7 == 0;
       const bool besideOther = (f.StiffMember + 1) % 7 == 0 || (f.StiffMember - 1) % 7 == 0;
       EXPECT_TRUE(contrast > 1 ? isOther : besideOther && !isOther) << r.Message();
-      EXPECT_NEAR(std::log10(f.StiffnessRatio), 6, 1.0) << r.Message();
+      // A million times, give or take what the lengths (500 to 2000 mm,
+      // bending as their cubes) add.
+      EXPECT_GE(f.StiffnessRatio, 1e6 / 64) << r.Message();
+      EXPECT_LE(f.StiffnessRatio, 1e6 * 64) << r.Message();
       const std::string text = r.Message();
       EXPECT_NE(text.find("構造要素(" + std::to_string(f.StiffMember) + ")の剛性が他の部材に比べて大きすぎ(つながる部材の約"),
                 std::string::npos)
