@@ -539,7 +539,7 @@ struct Run : testsupport::FrameStaticRun {
 
 int Seeds() {
   const char* s = std::getenv("MECHANISM_SEEDS");
-  return s != nullptr ? std::max(1, std::atoi(s)) : 12;
+  return s != nullptr ? std::max(1, std::atoi(s)) : 24;
 }
 
 struct Tally {
@@ -566,6 +566,12 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
   ASSERT_TRUE(run.Calculate(divisions));
   if (ref.mechanism) {
     ++tally.mechanisms;
+    const bool supported = std::any_of(g.nodes.begin() + 1, g.nodes.end(), [](const GNode& n) { return n.kind != "自由"; });
+    if (!supported) {
+      // Nothing supports it at all: said so before any solve.
+      EXPECT_EQ(run.run.runState, RunStateCode::NoSupports);
+      return;
+    }
     ASSERT_EQ(run.run.runState, RunStateCode::Singular) << "a mechanism not refused";
     EXPECT_FALSE(run.doc.Model.Results.Holds(1));
     const RunFault& f = run.doc.Model.Fault;
