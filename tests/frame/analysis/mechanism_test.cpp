@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "frame/analysis/calc_command.h"
+#include "tests/frame/analysis/plane_node_fill.h"
 #include "tests/frame/analysis/static_run.h"
 
 namespace frame {
@@ -60,6 +61,7 @@ struct GHinge {
 };
 struct Generated {
   std::string what;
+  double beamScale = 1;  // of the area, second moment and torsion of the beams
   std::vector<GNode> nodes{{}};  // from 1
   std::vector<GMember> members;
   std::vector<GHinge> hinges;
@@ -287,7 +289,8 @@ class ReferenceModel {
       for (LD& c : y) c /= ny;
       const Vec3 z{x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2], x[0] * y[1] - x[1] * y[0]};
       const bool beam = s.material == 1;
-      const LD Ar = beam ? 6000 : 2500, I = beam ? 8e7 : 0, J = beam ? 1.2e8 : 0;
+      const LD scale = beam ? g_.beamScale : 1;
+      const LD Ar = (beam ? 6000 : 2500) * scale, I = beam ? 8e7 * scale : 0, J = beam ? 1.2e8 * scale : 0;
       const LD G = kE / (2 * (1 + kPoisson));
       LD k[12][12] = {};
       auto put = [&k](int r, int c, LD v) { k[r][c] += v; };
@@ -486,30 +489,18 @@ struct Run : testsupport::FrameStaticRun {
       mat.Name = row == 1 ? "梁" : "トラス";
       mat.E = kE;
       mat.Poisson = kPoisson;
-      mat.A = mat.Ay = mat.Az = row == 1 ? 6000 : 2500;
-      mat.IyB = mat.IzB = 8e7;
-      mat.IxB = 1.2e8;
+      const double scale = row == 1 ? g.beamScale : 1;
+      mat.A = mat.Ay = mat.Az = (row == 1 ? 6000 : 2500) * scale;
+      mat.IyB = mat.IzB = 8e7 * scale;
+      mat.IxB = 1.2e8 * scale;
       mat.ZyB = mat.ZzB = mat.ZxB = 5e5;
       mat.Strength = {235, 235, 235, 135, 135};
       mat.TrussKind = row == 1 ? 0 : 1;
     }
     m.Nodes.Count = static_cast<std::int16_t>(g.nodes.size() - 1);
     for (std::size_t i = 1; i < g.nodes.size(); ++i) {
-      const GNode& n = g.nodes[i];
-      NodeRecord& r = m.Nodes.Rec[static_cast<int>(i)];
-      std::array<double, 3> x{};
-      x[static_cast<std::size_t>(p.a)] = n.s;
-      x[static_cast<std::size_t>(p.b)] = n.t;
-      r.X = x[0];
-      r.Y = x[1];
-      r.Z = x[2];
-      r.SupportKind = n.kind;
-      std::array<double, 3> force{}, moment{};
-      force[static_cast<std::size_t>(p.a)] = n.load[0];
-      force[static_cast<std::size_t>(p.b)] = n.load[1];
-      moment[static_cast<std::size_t>(p.across)] = n.load[2];
-      m.Patterns.Rec[1].Loads.PointLoad[static_cast<int>(i)] = force;
-      m.Patterns.Rec[1].Loads.MomentLoad[static_cast<int>(i)] = moment;
+      const auto& n = g.nodes[i];
+      testsupport::PutPlaneNode(m, static_cast<int>(i), p.a, p.b, p.across, n.s, n.t, n.kind, n.load);
     }
     m.Elems.Count = static_cast<std::int16_t>(g.members.size());
     for (std::size_t e = 0; e < g.members.size(); ++e) {
@@ -557,7 +548,11 @@ std::string Describe(const Generated& g) {
   return d;
 }
 
-void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, Tally& tally) {
+// With `balanceMayRefuse`, results that do not balance (the balance check's
+// refusal, which is not about mechanisms) count as refused: a mechanism may
+// be refused so, a sound structure is then never taken for a mechanism.
+void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, Tally& tally, double rel = 1e-5,
+           bool balanceMayRefuse = false) {
   SCOPED_TRACE(Describe(g));
   ReferenceModel model(g, p, planeBuild, divisions);
   const Reference ref = model.Solve();
@@ -572,6 +567,7 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
       EXPECT_EQ(run.run.runState, RunStateCode::NoSupports);
       return;
     }
+    if (balanceMayRefuse && run.run.runState == RunStateCode::Unbalanced) return;
     ASSERT_EQ(run.run.runState, RunStateCode::Singular) << "a mechanism not refused";
     EXPECT_FALSE(run.doc.Model.Results.Holds(1));
     const RunFault& f = run.doc.Model.Fault;
@@ -592,6 +588,7 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
     EXPECT_NE(msg->text.find("を拘束するものがありません（不安定な構造です）．"), std::string::npos) << msg->text;
     return;
   }
+  if (balanceMayRefuse && run.run.runState == RunStateCode::Unbalanced) return;
   ++tally.sound;
   ASSERT_EQ(run.run.runState, RunStateCode::Success) << "a sound structure refused: " << run.state.error;
   LD largestMove = 0, largestTurn = 0;
@@ -612,7 +609,7 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
       if (j >= 3 && trussOnly) continue;  // a truss node's turn is nobody's
       if (ref.spins[static_cast<std::size_t>(n) * 6 + j]) continue;
       const double want = static_cast<double>(ref.u[static_cast<std::size_t>(n) * 6 + j]);
-      const double tol = 1e-5 * static_cast<double>(j < 3 ? largestMove : largestTurn) + 1e-12;
+      const double tol = rel * static_cast<double>(j < 3 ? largestMove : largestTurn) + 1e-12;
       EXPECT_NEAR(got[j], want, tol) << "dof " << j + 1;
     }
   }
@@ -639,6 +636,33 @@ TEST(Mechanism, GeneratedMechanismsAreRefusedNamingWhatNothingHoldsAndSoundOnesS
   EXPECT_GE(tally.mechanisms, 10);
   EXPECT_GE(tally.sound, 10);
   std::printf("mechanisms %d, sound %d\n", tally.mechanisms, tally.sound);
+}
+
+// Beams a hundred million times softer than usual beside the links of their
+// hinges and the pins, whose stiffnesses stay (the loads as much smaller):
+// no sound portal is taken for a mechanism, every mechanism is refused.
+// Beside links so much stiffer the balance check may refuse either. What
+// is solved equals the reference to three digits: the links' tokens, a
+// hundred millionth of the beams' second moments, now take a share of the
+// hinges' turns of some 1e-4.
+TEST(Mechanism, SoftBeamsBesideTheLinksAreNoMechanism) {
+  Tally tally;
+  for (int seed = 1; seed <= Seeds(); ++seed) {
+    for (const Plane& p : kPlanes) {
+      Generator gen(static_cast<unsigned>(seed * 11 + p.across), p);
+      Generated g = gen.Next();
+      g.beamScale = 1e-8;
+      for (GNode& n : g.nodes)
+        for (double& l : n.load) l *= g.beamScale;  // the same displacements
+      for (const bool planeBuild : {false, true}) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + " " + g.what + " in " + p.name +
+                     (planeBuild ? ", plane build" : ", space build"));
+        Check(g, p, planeBuild, 2, tally, 1e-3, true);
+      }
+    }
+  }
+  EXPECT_GE(tally.sound, 2);
+  std::printf("solved sound %d\n", tally.sound);
 }
 
 }  // namespace mechanism
