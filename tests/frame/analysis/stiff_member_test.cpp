@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -84,14 +85,19 @@ struct ChainRun : testsupport::FrameStaticRun {
 // Chains of 300 members with every 7th a million times stiffer, and every
 // 7th a million times softer, at every division: whatever is refused names
 // one of the members that stand out, with a ratio that makes it so.
+// STIFF_MEMBER_SEEDS=n sweeps n chains of each kind.
 TEST(StiffMember, ARefusalNamesAMemberThatStandsOutWithItsRatio) {
   const Section ordinary{6000, 2e8, 4e8};
   int refusals = 0;
+  const char* sweep = std::getenv("STIFF_MEMBER_SEEDS");
+  const int seeds = sweep != nullptr ? std::max(1, std::atoi(sweep)) : 1;
+  for (int seed = 1; seed <= seeds; ++seed)
   for (const double contrast : {1e6, 1e-6}) {
     const Section other{ordinary.A * contrast, ordinary.I * contrast, ordinary.J * contrast};
-    std::mt19937 rng(contrast > 1 ? 11 : 12);
+    std::mt19937 rng(static_cast<unsigned>((seed - 1) * 100 + (contrast > 1 ? 11 : 12)));
     for (int divisions = 1; divisions <= 8; ++divisions) {
-      SCOPED_TRACE("contrast " + std::to_string(contrast) + ", divisions " + std::to_string(divisions));
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", contrast " + std::to_string(contrast) + ", divisions " +
+                   std::to_string(divisions));
       ChainRun r;
       r.Fill(300, 7, ordinary, other, rng);
       ASSERT_TRUE(r.Calculate(divisions));
