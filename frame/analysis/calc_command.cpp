@@ -408,13 +408,14 @@ SignSwitches SignSwitchesOf(const FrameSettings& settings) {
 
 namespace {
 
-// Where a zero pivot was found: the place and its direction.
+// Where the structure is a mechanism: the place, and the displacement or
+// turn there that nothing holds.
 std::string SingularPlace(const RunFault& fault) {
   const std::string place = FaultPlaceText(fault);
   if (place.empty()) return {};
   const std::string direction = DirectionText(fault.Direction);
-  return std::string(basic::kCrLf) + "剛性マトリックスの異常は" + place + (direction.empty() ? "" : "の" + direction) +
-         "で見つかりました．";
+  const std::string what = direction.empty() ? "動き" : fault.Direction <= 3 ? direction + "の変位" : direction;
+  return std::string(basic::kCrLf) + place + "の" + what + "を拘束するものがありません（不安定な構造です）．";
 }
 
 // "Ｘ方向の力", "Ｙ軸回りのモーメント", ... for 1..6; "力" otherwise.
@@ -435,17 +436,19 @@ std::string WhatFailed(const RunFault& fault) {
 }
 
 // What results that did not balance tell the user: the member whose
-// stiffness is far beyond the others, and what failed.
+// stiffness stands out against those it joins, and what failed; or, when
+// no member does, what failed and that none does.
 std::string UnbalancedCause(const RunFault& fault) {
   const std::string crlf = basic::kCrLf;
   const std::string failed = WhatFailed(fault);
   if (fault.StiffMember >= 1) {
     const std::string member = "構造要素(" + No(fault.StiffMember) + ")";
-    return crlf + member + "の剛性が他の部材に比べて大きすぎ(最も柔らかい部材の約" +
+    return crlf + member + "の剛性が他の部材に比べて大きすぎ(つながる部材の約" +
            basic::Trim(format::FormatSigDigits(fault.StiffnessRatio, 3, 1)) + "倍)、計算の精度が保てません．" + crlf +
            member + "の断面性能と長さ、計算精度の分割数をチェックしてみてください．" + (failed.empty() ? "" : crlf + failed);
   }
-  return (failed.empty() ? "" : crlf + failed) + crlf + "剛性が極端に大きい部材か接合部がないかチェックしてみてください．";
+  return (failed.empty() ? "" : crlf + failed) + crlf + "剛性がつながる部材に比べて特に大きい部材はありません．" + crlf +
+         "接合部・バネ支持の剛性と、部材の数・計算精度の分割数をチェックしてみてください．";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "frame/analysis/analysis_build.h"
+#include "frame/analysis/stiff_member.h"
 
 namespace frame {
 namespace {
@@ -31,32 +32,30 @@ RunFault FaultAt(const ModelTables& m, const CalcInputs& in, const CalcRun& stat
   return f;
 }
 
-// The member joined at a node that is stiffest against the softest member
-// there, named in the fault.
-void NameStiffMember(const AnalysisModel& an, const StiffestAtNode& stiffest, RunFault& f) {
-  if (stiffest.Element >= 1 && Idx(stiffest.Element) < an.anElemSource.size()) {
-    f.StiffMember = an.anElemSource[Idx(stiffest.Element)];
-    f.StiffnessRatio = stiffest.Ratio;
-  }
+// The member whose stiffness stands out, named in the fault.
+void NameStiffMember(const StandingOut& stiff, RunFault& f) {
+  f.StiffMember = stiff.Member;
+  f.StiffnessRatio = stiff.Ratio;
 }
 
 // A solve whose remaining error moves the results most at element e: the
-// place is that end of e where the stiffest member joins.
+// place is the end of e nearer to a member that stands out.
 RunFault UnfinishedFault(const ModelTables& m, const CalcInputs& in, const CalcRun& state, const AnalysisModel& an,
                          const SectionRows& rows, std::int32_t e) {
   std::int32_t node = 0;
-  StiffestAtNode stiffest;
+  StandingOut stiff;
   if (e >= 1 && Idx(e) < an.anElemNode.size()) {
     const auto [a, b] = an.anElemNode[Idx(e)];
-    const StiffestAtNode atA = StiffestElementAt(an, rows, a), atB = StiffestElementAt(an, rows, b);
-    node = atA.Ratio >= atB.Ratio ? a : b;
-    stiffest = atA.Ratio >= atB.Ratio ? atA : atB;
+    const StandingOut atA = StiffMemberNear(an, rows, a), atB = StiffMemberNear(an, rows, b);
+    const bool takeA = atA.Member != 0 || atB.Member == 0;
+    node = takeA ? a : b;
+    stiff = takeA ? atA : atB;
   } else {
-    stiffest = StiffestElementAt(an, rows, node);
+    stiff = StiffMemberNear(an, rows, 0);
   }
   RunFault f = FaultAt(m, in, state, an, node);
   f.Unfinished = true;
-  NameStiffMember(an, stiffest, f);
+  NameStiffMember(stiff, f);
   return f;
 }
 
@@ -89,13 +88,14 @@ RunFault UnbalancedFault(const ModelTables& m, const CalcInputs& in, const CalcR
   if (check.TotalFails()) {
     RunFault f = FaultAt(m, in, state, an, 0);
     f.TotalDirection = check.WorstTotalDof;
+    NameStiffMember(StiffMemberNear(an, rows, 0), f);
     return f;
   }
   const bool rounding = check.NodeExcess > 1;
   const std::int32_t node = rounding ? check.WorstNode : check.WorstShareNode;
   RunFault f = FaultAt(m, in, state, an, node);
   f.Direction = rounding ? check.WorstDof : check.WorstShareDof;
-  NameStiffMember(an, StiffestElementAt(an, rows, node), f);
+  NameStiffMember(StiffMemberNear(an, rows, node), f);
   return f;
 }
 

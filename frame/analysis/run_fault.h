@@ -24,8 +24,8 @@ RunFault SingularFault(const ModelTables& m, const CalcInputs& in, const CalcRun
                        std::int32_t node, int dof);
 
 // The fault of results that did not balance: the node where they were
-// furthest off, and the member joined there whose stiffness is largest
-// against the softest member's.
+// furthest off, and the member nearest to it whose stiffness stands out
+// against the members it joins (none when no member does).
 RunFault UnbalancedFault(const ModelTables& m, const CalcInputs& in, const CalcRun& state, const AnalysisModel& an,
                          const SectionRows& rows, const EquilibriumCheck& check);
 

@@ -164,9 +164,15 @@ class ReSolvePass {
   bool ReleaseSupports(bool apply) {
     const std::vector<std::array<double, 7>> applied = AppliedLoads();
     bool released = false;
+    // Only a node's own entry, its first, is its support kind's: the plane
+    // build holds the node across its plane with an entry of its own,
+    // which no reaction in the plane lets go.
+    std::vector<bool> seen(Idx(an_.anNodeCount) + 1, false);
     for (std::int32_t s = 1; s <= an_.SupportCount(); ++s) {
       const std::int32_t node = an_.anSupportNode.at(Idx(s));
       RequireNode(node, an_.anNodeCount, "support entry " + Text(s));
+      if (seen[Idx(node)]) continue;
+      seen[Idx(node)] = true;
       const std::int32_t input = an_.anRenumOld.at(Idx(node));
       if (input < 1 || input > model_.Nodes.Count) continue;
       const OneWayRule rule = RuleOf(model_.Nodes.Rec[input].SupportKind);

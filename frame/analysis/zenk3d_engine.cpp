@@ -14,6 +14,7 @@
 
 #include "common/engineering/local_axes.h"
 #include "common/solver/run_shortage.h"
+#include "frame/analysis/mechanism_check.h"
 #include "frame/analysis/wide_refinement.h"
 #include "platform/core/message_text.h"
 
@@ -668,6 +669,8 @@ void Solver::Run(std::vector<NodeResult>& overLimitNodes) {
   }
   ProgressPointAt(90);
   SolveDisplacements();
+  // A mode that only the token stiffnesses hold is no result.
+  if (const Index eq = FindMechanism(an_, rows_, anElemLength_, ws_.factors, Rhs()); eq != 0) Singular(eq);
   ProgressPointAt(95);
   if (!StoreNodeResults()) {
     overLimitNodes = results_.Of(pattern_).Node;

@@ -12,8 +12,9 @@
 // number): joints, pin supports and truss members are modelled by elements
 // whose stiffnesses differ by some sixteen orders of magnitude on purpose,
 // so a pivot that is tiny against its diagonal is no sign of a mechanism.
-// A structure that is nearly a mechanism moves too far instead, and the
-// displacement and rotation limits catch it.
+// A mechanism that only those tokens hold, or that only the rounding of a
+// rigid motion of the whole holds, is found after the solve from what holds
+// its displacements (mechanism_check.h) and is singular as well.
 
 #include <array>
 #include <cstdint>

@@ -244,8 +244,8 @@ struct RunFault {
   std::int32_t Joint = 0;            // a link node of this joint (Node: its first node)
   bool PinLink = false;              // the link node of the pin support at Node
   int Direction = 0;                 // 1..6: X, Y, Z, rotation about X, Y, Z; 0 none to name
-  std::int32_t StiffMember = 0;      // results that did not balance: the member far stiffer than the others
-  double StiffnessRatio = 0;         // ... its stiffness over that of the softest member
+  std::int32_t StiffMember = 0;      // results that did not balance: the member far stiffer than those it joins
+  double StiffnessRatio = 0;         // ... its stiffness over that of the softest member it joins
   int TotalDirection = 0;            // 1..6: the reactions and loads of the whole did not balance along or about X, Y, Z
   bool Unfinished = false;           // the solve's error left moved its results
   RunModelOutline Outline;

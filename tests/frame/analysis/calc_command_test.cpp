@@ -378,20 +378,20 @@ TEST(CalcRunMessages, EachStateHasItsMessage) {
     EXPECT_EQ(msg->text.rfind(c.textStart, 0), 0u) << msg->text;
   }
 
-  // A singular stiffness names the place where it was found, as the user
-  // knows it, and its direction when the place has global axes.
+  // A mechanism names the place that nothing holds, as the user knows it,
+  // and the direction there when the place has global axes.
   const std::string singular =
       "剛性マトリックスに異常がありましたので計算を中止します．\r\n"
       "支持条件か構造要素に問題があると思われますのでチェックしてみてください．";
   EXPECT_EQ(RunStateMessage(RunStateCode::Singular, "", RunFault{.Pattern = 1, .Node = 12, .Direction = 3, .Outline = {}})->text,
-            singular + "\r\n剛性マトリックスの異常は節点No12のＺ方向で見つかりました．");
+            singular + "\r\n節点No12のＺ方向の変位を拘束するものがありません（不安定な構造です）．");
   RunModelOutline outline;
   outline.MemberEnds = {{0, 0}, {1, 2}, {7, 5}};
   const RunFault inner{.Pattern = 1, .Member = 2, .Segment = 3, .Segments = 4, .Direction = 4, .Outline = outline};
   EXPECT_EQ(RunStateMessage(RunStateCode::Singular, "", inner)->text,
-            singular + "\r\n剛性マトリックスの異常は構造要素(2)の節点No7から3/4の分割点のＸ軸回りの回転で見つかりました．");
+            singular + "\r\n構造要素(2)の節点No7から3/4の分割点のＸ軸回りの回転を拘束するものがありません（不安定な構造です）．");
   EXPECT_EQ(RunStateMessage(RunStateCode::Singular, "", RunFault{.Pattern = 1, .Node = 5, .Joint = 3, .Outline = {}})->text,
-            singular + "\r\n剛性マトリックスの異常は接合条件(3)の節点No5のリンクで見つかりました．");
+            singular + "\r\n接合条件(3)の節点No5のリンクの動きを拘束するものがありません（不安定な構造です）．");
   EXPECT_EQ(RunStateMessage(RunStateCode::Singular)->text, singular);
 
   // Results that do not balance name the member whose stiffness is to
@@ -399,30 +399,33 @@ TEST(CalcRunMessages, EachStateHasItsMessage) {
   RunFault stiff{.Pattern = 1, .Node = 3, .StiffMember = 2, .StiffnessRatio = 1.234e11, .Outline = {}};
   EXPECT_EQ(RunStateMessage(RunStateCode::Unbalanced, "", stiff)->text,
             "計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n"
-            "構造要素(2)の剛性が他の部材に比べて大きすぎ(最も柔らかい部材の約1.23E+11倍)、計算の精度が保てません．\r\n"
+            "構造要素(2)の剛性が他の部材に比べて大きすぎ(つながる部材の約1.23E+11倍)、計算の精度が保てません．\r\n"
             "構造要素(2)の断面性能と長さ、計算精度の分割数をチェックしてみてください．\r\n"
             "節点No3で力がつり合っていません．");
   stiff.StiffMember = 0;
   EXPECT_EQ(RunStateMessage(RunStateCode::Unbalanced, "", stiff)->text,
             "計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n"
             "節点No3で力がつり合っていません．\r\n"
-            "剛性が極端に大きい部材か接合部がないかチェックしてみてください．");
+            "剛性がつながる部材に比べて特に大きい部材はありません．\r\n"
+            "接合部・バネ支持の剛性と、部材の数・計算精度の分割数をチェックしてみてください．");
   // Each names what failed: a force or moment at the place, the balance of
   // the whole, or a solve beside a stiff member that could not be finished.
   stiff.Direction = 5;
   EXPECT_EQ(RunStateMessage(RunStateCode::Unbalanced, "", stiff)->text,
             "計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n"
             "節点No3でＹ軸回りのモーメントがつり合っていません．\r\n"
-            "剛性が極端に大きい部材か接合部がないかチェックしてみてください．");
+            "剛性がつながる部材に比べて特に大きい部材はありません．\r\n"
+            "接合部・バネ支持の剛性と、部材の数・計算精度の分割数をチェックしてみてください．");
   EXPECT_EQ(RunStateMessage(RunStateCode::Unbalanced, "", RunFault{.Pattern = 1, .TotalDirection = 1, .Outline = {}})->text,
             "計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n"
             "構造全体で支点反力と荷重のＸ方向の力がつり合っていません．\r\n"
-            "剛性が極端に大きい部材か接合部がないかチェックしてみてください．");
+            "剛性がつながる部材に比べて特に大きい部材はありません．\r\n"
+            "接合部・バネ支持の剛性と、部材の数・計算精度の分割数をチェックしてみてください．");
   const RunFault unfinished{.Pattern = 1, .Node = 4, .StiffMember = 2, .StiffnessRatio = 5e12, .Unfinished = true,
                             .Outline = {}};
   EXPECT_EQ(RunStateMessage(RunStateCode::Unbalanced, "", unfinished)->text,
             "計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n"
-            "構造要素(2)の剛性が他の部材に比べて大きすぎ(最も柔らかい部材の約5.00E+12倍)、計算の精度が保てません．\r\n"
+            "構造要素(2)の剛性が他の部材に比べて大きすぎ(つながる部材の約5.00E+12倍)、計算の精度が保てません．\r\n"
             "構造要素(2)の断面性能と長さ、計算精度の分割数をチェックしてみてください．\r\n"
             "節点No4のまわりで剛性の差が大きく、変位を必要な桁数まで求められません．");
 

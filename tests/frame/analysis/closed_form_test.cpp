@@ -19,6 +19,7 @@
 
 #include "frame/analysis/calc_command.h"
 #include "frame/analysis/calc_driver.h"
+#include "frame/analysis/run_fault.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_factors.h"
 #include "frame/drawing/model_view_pass.h"
@@ -970,16 +971,6 @@ void TurnedPlaneTruss(Frame& f, const Vec3& P) {
   f.Loads().PointLoad[3] = {P[0] - across * n[0], P[1] - across * n[1], P[2] - across * n[2]};
 }
 
-void ExpectTurnedPlaneTruss(const Frame& f) {
-  const Vec3 n = TrussAcross();
-  const auto& p = f.doc.Model.Model.Patterns.Rec[f.Pattern()].Loads.PointLoad[3];
-  Vec3 moved = Translation(f.NodeRes(3));
-  const double across = Dot(moved, n);
-  for (std::size_t i = 0; i < 3; ++i) moved[i] -= across * n[i];
-  // The direction across carries no load; a unit stiffness stands for it.
-  ExpectBarsToApex(f, 2, {p[0], p[1], p[2]}, Outer(1, n), moved);
-}
-
 // A cantilever along X of 10 m (second moments 1e8 mm4) and a stub of 10 mm
 // with second moments of 2e9 mm4, the stub at the root, in the middle of
 // the beam or at the tip, cut in four at the standard accuracy, P at the
@@ -1105,6 +1096,23 @@ void ExpectOverLimitPicture(Frame& f) {
   for (const auto& r : edited.RecordsOf(platform::CanvasOp::Line)) EXPECT_NE(r.color, platform::RGB(255, 0, 0));
 }
 
+// A mechanism is refused naming a node that moves in it, and the direction
+// (one of `directions`) in which nothing holds that node.
+void ExpectMechanismAt(const Frame& f, int node, const std::vector<int>& directions) {
+  EXPECT_FALSE(f.Solved());
+  EXPECT_FALSE(f.doc.Model.Results.Holds(f.Pattern()));
+  const RunFault& fault = f.doc.Model.Fault;
+  EXPECT_EQ(fault.Member, 0);
+  EXPECT_EQ(fault.Node, node);
+  EXPECT_NE(std::find(directions.begin(), directions.end(), fault.Direction), directions.end()) << fault.Direction;
+  const auto msg = RunStateMessage(f.run.runState, f.state.error, fault);
+  ASSERT_TRUE(msg.has_value());
+  EXPECT_NE(msg->text.find("節点No" + std::to_string(node) + "の" + DirectionText(fault.Direction) +
+                           "の変位を拘束するものがありません（不安定な構造です）．"),
+            std::string::npos)
+      << msg->text;
+}
+
 // A refused run keeps nothing and names what was wrong.
 std::function<void(Frame&)> ExpectRefusal(std::string text) {
   return [text](Frame& f) {
@@ -1137,8 +1145,11 @@ TEST(ClosedForm, StiffnessContrastKeepsModelsSolvableAndAccurate) {
       {"rigid joint referenced to a member with code angle 30",
        [&](Frame& f) { RigidJointInCantilever(f, P); }, RunStateCode::Success,
        [&](Frame& f) { ExpectRigidJointInCantilever(f, P); }},
-      {"plane truss turned in plan", [&](Frame& f) { TurnedPlaneTruss(f, P); }, RunStateCode::Success,
-       [&](Frame& f) { ExpectTurnedPlaneTruss(f); }},
+      // On two pins the triangle swings about the line through them, which
+      // only the next-to-nothing bending of its bars holds: a mechanism,
+      // though no load acts across its plane.
+      {"plane truss turned in plan", [&](Frame& f) { TurnedPlaneTruss(f, P); }, RunStateCode::Singular,
+       [&](Frame& f) { ExpectMechanismAt(f, 3, {1, 2}); }},
       {"space truss turned in plan", [&](Frame& f) { Tripod(f, P); }, RunStateCode::Success,
        [&](Frame& f) { ExpectTripod(f, P); }},
       {"stiff stub at the root", [&](Frame& f) { StubbedCantilever(f, StubAt::Root, P); }, RunStateCode::Success,
@@ -1164,9 +1175,9 @@ TEST(ClosedForm, StiffnessContrastKeepsModelsSolvableAndAccurate) {
        RunStateCode::Singular,
        ExpectRefusal("剛性マトリックスに異常がありましたので計算を中止します．\r\n"
                      "支持条件か構造要素に問題があると思われますのでチェックしてみてください．\r\n"
-                     "剛性マトリックスの異常は節点No2のＸ方向で見つかりました．")},
+                     "節点No2のＸ方向の変位を拘束するものがありません（不安定な構造です）．")},
       // A portal of truss members on pins: only their next-to-nothing
-      // bending holds it against sway, and it sways far beyond the limit.
+      // bending holds it against sway.
       {"near-mechanism",
        [&](Frame& f) {
          f.Material(1, kSection, 1);
@@ -1180,11 +1191,19 @@ TEST(ClosedForm, StiffnessContrastKeepsModelsSolvableAndAccurate) {
          f.Member(3, 4);
          f.Loads().PointLoad[3] = {f.Force(1), 0, 0};
        },
-       RunStateCode::DispOverLimit,
-       [](Frame& f) {
-         EXPECT_EQ(f.run.runBadNode, 3);
-         ExpectOverLimitPicture(f);
-       }},
+       RunStateCode::Singular,
+       [](Frame& f) { ExpectMechanismAt(f, 3, {1, 2}); }},
+      // A sound cantilever under a load far beyond what it can carry moves
+      // beyond the limit.
+      {"over the limit",
+       [&](Frame& f) {
+         f.Material(1, kSection, 0);
+         f.Node(0, 0, 0, "全固定");
+         f.Node(f.Len(3000), 0, 0);
+         f.Member(1, 2);
+         f.Loads().PointLoad[2] = {0, 0, f.Force(-1e9)};
+       },
+       RunStateCode::DispOverLimit, [](Frame& f) { ExpectOverLimitPicture(f); }},
   };
   for (const ContrastCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1231,7 +1250,7 @@ TEST(ClosedForm, FarStifferStubIsSolvedRightOrRefused) {
           EXPECT_EQ(msg->title, "ＦＥＭ計算エラー");
           const int stubMember = place.at == StubAt::Root ? 1 : 2;
           EXPECT_EQ(msg->text.rfind("計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n構造要素(" +
-                                        std::to_string(stubMember) + ")の剛性が他の部材に比べて大きすぎ(最も柔らかい部材の約",
+                                        std::to_string(stubMember) + ")の剛性が他の部材に比べて大きすぎ(つながる部材の約",
                                     0),
                     0u)
               << msg->text;

@@ -293,8 +293,8 @@ TEST(FailingModels, SingularRunNamesThePlaceAndDirectionOfTheZeroPivot) {
     ASSERT_TRUE(message.has_value());
     const std::string place = inside ? "構造要素(1)の節点No1から" + std::to_string(fault.Segment) + "/4の分割点"
                                      : "節点No" + std::to_string(fault.Node);
-    const char* const directions[] = {"", "Ｘ方向", "Ｙ方向", "Ｚ方向", "Ｘ軸回りの回転"};
-    const std::string line = "\r\n剛性マトリックスの異常は" + place + "の" + directions[c.direction] + "で見つかりました．";
+    const char* const directions[] = {"", "Ｘ方向の変位", "Ｙ方向の変位", "Ｚ方向の変位", "Ｘ軸回りの回転"};
+    const std::string line = "\r\n" + place + "の" + directions[c.direction] + "を拘束するものがありません（不安定な構造です）．";
     EXPECT_EQ(message->text.size() - message->text.rfind(line), line.size()) << message->text;
   }
 }

@@ -20,6 +20,7 @@
 #include "frame/analysis/calc_driver.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_factors.h"
+#include "tests/frame/analysis/plane_node_fill.h"
 #include "tests/frame/analysis/static_run.h"
 
 namespace frame {
@@ -185,21 +186,8 @@ struct PlaneRun : testsupport::FrameStaticRun {
     mat.TrussKind = pm.truss ? 1 : 0;
     m.Nodes.Count = static_cast<std::int16_t>(pm.nodes.size() - 1);
     for (std::size_t i = 1; i < pm.nodes.size(); ++i) {
-      const PlaneNode& n = pm.nodes[i];
-      NodeRecord& r = m.Nodes.Rec[static_cast<int>(i)];
-      std::array<double, 3> x{};
-      x[static_cast<std::size_t>(p.a)] = n.s;
-      x[static_cast<std::size_t>(p.b)] = n.t;
-      r.X = x[0];
-      r.Y = x[1];
-      r.Z = x[2];
-      r.SupportKind = n.kind;
-      std::array<double, 3> force{}, moment{};
-      force[static_cast<std::size_t>(p.a)] = n.load[0];
-      force[static_cast<std::size_t>(p.b)] = n.load[1];
-      moment[static_cast<std::size_t>(p.across)] = n.load[2];
-      m.Patterns.Rec[1].Loads.PointLoad[static_cast<int>(i)] = force;
-      m.Patterns.Rec[1].Loads.MomentLoad[static_cast<int>(i)] = moment;
+      const auto& n = pm.nodes[i];
+      testsupport::PutPlaneNode(m, static_cast<int>(i), p.a, p.b, p.across, n.s, n.t, n.kind, n.load);
     }
     m.Elems.Count = static_cast<std::int16_t>(pm.members.size());
     for (std::size_t e = 0; e < pm.members.size(); ++e)

@@ -1,0 +1,669 @@
+// Mechanisms are refused in both builds, naming a node and a direction that
+// nothing holds; sound structures beside them (the same with a restraint
+// more) are solved, and equal a stiffness solution worked out here.
+//
+// A seeded generator makes plane portals (beams; feet on fixed, pin, roller
+// or one-way supports; hinges made by joints at beam ends) and plane
+// trusses (pin and roller or one-way supports; end posts with a middle node
+// that a diagonal may or may not hold; a moment at a truss node), in any of
+// the three planes. Each is calculated by the space build and by the plane
+// build. The reference is a dense stiffness model in long double with true
+// pins: truss members carry axial force only, a hinge shares the
+// translations of its two nodes and nothing else, a support holds what its
+// kind names (the plane build also holds everything across the plane), a
+// one-way support is let go when it pulls. Its null space, found by
+// elimination with full pivoting, tells mechanism from sound structure: a
+// mechanism is a mode that moves a node, or one that a load turns (the
+// turn of a node that only truss members reach is no mechanism unless a
+// moment acts there).
+//
+// MECHANISM_SEEDS=n sweeps n seeds (default a few for CI).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "frame/analysis/calc_command.h"
+#include "tests/frame/analysis/plane_node_fill.h"
+#include "tests/frame/analysis/static_run.h"
+
+namespace frame {
+namespace mechanism {
+
+using LD = long double;
+
+constexpr double kE = 205000, kPoisson = 0.3;
+
+struct Plane {
+  const char* name;
+  int a, b, across;
+};
+constexpr std::array<Plane, 3> kPlanes{{{"XY", 0, 1, 2}, {"XZ", 0, 2, 1}, {"YZ", 1, 2, 0}}};
+const char* const kAxisLetter[] = {"Ｘ", "Ｙ", "Ｚ"};
+
+struct GNode {
+  double s = 0, t = 0;
+  std::string kind = "自由";
+  std::array<double, 3> load{};  // along s, along t, moment about the axis across
+};
+struct GMember {
+  int a, b, material;  // material 1 beam, 2 truss
+};
+struct GHinge {
+  int node1, node2;  // at the same place; translations shared, turns free
+};
+struct Generated {
+  std::string what;
+  double beamScale = 1;  // of the area, second moment and torsion of the beams
+  std::vector<GNode> nodes{{}};  // from 1
+  std::vector<GMember> members;
+  std::vector<GHinge> hinges;
+};
+
+// ---- The generator ------------------------------------------------------
+
+class Generator {
+ public:
+  Generator(unsigned seed, const Plane& p) : rng_(seed), p_(p) {}
+
+  Generated Next() { return Pick(2) == 0 ? Portal() : Truss(); }
+
+ private:
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  double U(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+  std::string Letter(int axis) const { return kAxisLetter[axis]; }
+  // Supports for a node of the plane: by what they hold in it.
+  std::string FootKind() {
+    const std::vector<std::string> kinds{"全固定", "ピン支持", Letter(p_.a) + "解除", Letter(p_.b) + "＋固定",
+                                         Letter(p_.b) + "－固定", "自由", "全固定", "ピン支持"};
+    return kinds[static_cast<std::size_t>(Pick(static_cast<int>(kinds.size())))];
+  }
+
+  Generated Portal() {
+    Generated g;
+    const int bays = 1 + Pick(2);
+    const double W = U(4000, 8000), H = U(2500, 4500);
+    g.what = std::to_string(bays) + "-bay portal";
+    for (int i = 0; i <= bays; ++i) g.nodes.push_back({W * i, 0, FootKind()});
+    for (int i = 0; i <= bays; ++i) g.nodes.push_back({W * i, H, "自由"});
+    const int top0 = bays + 2;
+    for (int i = 0; i <= bays; ++i) g.members.push_back({i + 1, top0 + i, 1});
+    for (int i = 0; i < bays; ++i) {
+      int left = top0 + i, right = top0 + i + 1;
+      // A hinge at either end of the beam: the beam ends at a node of its
+      // own, joined to the column top.
+      for (int* end : {&left, &right}) {
+        if (Pick(3) != 0) continue;
+        const GNode& at = g.nodes[static_cast<std::size_t>(*end)];
+        g.nodes.push_back({at.s, at.t, "自由"});
+        const int own = static_cast<int>(g.nodes.size()) - 1;
+        g.hinges.push_back({*end, own});
+        *end = own;
+      }
+      g.members.push_back({left, right, 1});
+    }
+    for (int i = 0; i <= bays; ++i) {
+      GNode& top = g.nodes[static_cast<std::size_t>(top0 + i)];
+      top.load = {U(-20000, 20000), U(-40000, 0), Pick(2) == 0 ? U(-2e7, 2e7) : 0};
+    }
+    return g;
+  }
+
+  Generated Truss() {
+    Generated g;
+    const int panels = 2 + Pick(3);
+    const double w = U(2000, 3500), h = U(2000, 3500);
+    g.what = std::to_string(panels) + "-panel truss";
+    for (int i = 0; i <= panels; ++i) g.nodes.push_back({w * i, 0, "自由"});
+    for (int i = 0; i <= panels; ++i) g.nodes.push_back({w * i, h, "自由"});
+    const int bottom = 1, top = panels + 2;
+    const std::vector<std::string> left{"ピン支持", "ピン支持", "全固定"};
+    const std::vector<std::string> right{Letter(p_.a) + "解除", "ピン支持", Letter(p_.b) + "－固定",
+                                         Letter(p_.b) + "＋固定", "自由"};
+    g.nodes[bottom].kind = left[static_cast<std::size_t>(Pick(3))];
+    g.nodes[static_cast<std::size_t>(bottom + panels)].kind = right[static_cast<std::size_t>(Pick(5))];
+    for (int i = 0; i < panels; ++i) {
+      g.members.push_back({bottom + i, bottom + i + 1, 2});
+      g.members.push_back({top + i, top + i + 1, 2});
+    }
+    for (int i = 1; i < panels; ++i) g.members.push_back({bottom + i, top + i, 2});
+    for (int i = 0; i < panels; ++i)
+      g.members.push_back(i < panels / 2 ? GMember{bottom + i, top + i + 1, 2} : GMember{top + i, bottom + i + 1, 2});
+    // The end posts, each of two members through a middle node; a
+    // diagonal to the middle node holds it, or nothing does.
+    for (const int i : {0, panels}) {
+      g.nodes.push_back({w * i, h / 2, "自由"});
+      const int mid = static_cast<int>(g.nodes.size()) - 1;
+      g.members.push_back({bottom + i, mid, 2});
+      g.members.push_back({mid, top + i, 2});
+      if (Pick(2) == 0) g.members.push_back({mid, i == 0 ? bottom + 1 : bottom + panels - 1, 2});
+      g.nodes[static_cast<std::size_t>(mid)].load = {U(-5000, 5000), 0, 0};
+    }
+    for (int i = 1; i < panels; ++i) g.nodes[static_cast<std::size_t>(bottom + i)].load = {0, U(-30000, -5000), 0};
+    g.nodes[static_cast<std::size_t>(top + 1)].load[0] = U(-8000, 8000);
+    // Now and then a moment on a node that only truss members reach.
+    if (Pick(4) == 0) g.nodes[static_cast<std::size_t>(top)].load[2] = U(1e5, 1e6);
+    return g;
+  }
+
+  std::mt19937 rng_;
+  Plane p_;
+};
+
+// ---- The reference -----------------------------------------------------
+
+// What each support kind holds: translations X, Y, Z, rotations about X, Y, Z.
+std::array<int, 6> Holds(const std::string& kind) {
+  if (kind == "全固定") return {1, 1, 1, 1, 1, 1};
+  if (kind == "ピン支持") return {1, 1, 1, 0, 0, 0};
+  for (int axis = 0; axis < 3; ++axis) {
+    std::array<int, 6> f{};
+    if (kind == std::string(kAxisLetter[axis]) + "解除") {
+      f = {1, 1, 1, 0, 0, 0};
+      f[static_cast<std::size_t>(axis)] = 0;
+      return f;
+    }
+    if (kind == std::string(kAxisLetter[axis]) + "＋固定" || kind == std::string(kAxisLetter[axis]) + "－固定") {
+      f[static_cast<std::size_t>(axis)] = 1;
+      return f;
+    }
+  }
+  return {};
+}
+
+struct Reference {
+  bool mechanism = false;
+  // Equations (node - 1) x 6 + dof - 1 of the model cut into segments that
+  // some mode of the null space moves; for a mechanism by translation, the
+  // modes that move a node only.
+  std::vector<bool> unheld;
+  // Turns of a sound structure that only turn nodes in place, and that no
+  // load drives (a member hinged at both ends spinning about its axis):
+  // statics leaves them open, and they are not compared.
+  std::vector<bool> spins;
+  std::vector<LD> u;  // displacements of the sound structure, same equations
+  int nodes = 0;      // input nodes, then the inner nodes of cut beams
+};
+
+class ReferenceModel {
+ public:
+  ReferenceModel(const Generated& g, const Plane& p, bool planeBuild, int divisions)
+      : g_(g), p_(p), planeBuild_(planeBuild) {
+    Cut(divisions);
+  }
+
+  Reference Solve() {
+    std::vector<std::array<int, 6>> held(nodeAt_.size());
+    for (std::size_t n = 1; n < g_.nodes.size(); ++n) held[n] = Holds(g_.nodes[n].kind);
+    for (int pass = 0; pass <= 10; ++pass) {
+      Reference r = SolveHeld(held);
+      if (r.mechanism || !ReleaseOneWay(r, held)) return r;
+    }
+    return SolveHeld(held);
+  }
+
+  // The reference node of an input node, or of point k of member m.
+  int NodeOf(int input) const { return input; }
+  int InnerNode(int member, int k) const { return inner_[static_cast<std::size_t>(member)][static_cast<std::size_t>(k)]; }
+
+ private:
+  using Vec3 = std::array<LD, 3>;
+
+  Vec3 At(int n) const { return nodeAt_[static_cast<std::size_t>(n)]; }
+
+  void Cut(int divisions) {
+    nodeAt_.assign(1, {});
+    load_.assign(1, {});
+    for (std::size_t n = 1; n < g_.nodes.size(); ++n) {
+      const GNode& x = g_.nodes[n];
+      Vec3 c{};
+      c[static_cast<std::size_t>(p_.a)] = x.s;
+      c[static_cast<std::size_t>(p_.b)] = x.t;
+      nodeAt_.push_back(c);
+      std::array<LD, 6> f{};
+      f[static_cast<std::size_t>(p_.a)] = x.load[0];
+      f[static_cast<std::size_t>(p_.b)] = x.load[1];
+      f[static_cast<std::size_t>(3 + p_.across)] = x.load[2];
+      load_.push_back(f);
+    }
+    inner_.assign(g_.members.size() + 1, {});
+    for (std::size_t m = 0; m < g_.members.size(); ++m) {
+      const GMember& e = g_.members[m];
+      const int d = e.material == 1 ? divisions : 1;
+      std::vector<int>& in = inner_[m + 1];
+      in.push_back(e.a);
+      for (int k = 1; k < d; ++k) {
+        Vec3 c{};
+        for (std::size_t j = 0; j < 3; ++j) c[j] = At(e.a)[j] + (At(e.b)[j] - At(e.a)[j]) * k / d;
+        nodeAt_.push_back(c);
+        load_.push_back({});
+        in.push_back(static_cast<int>(nodeAt_.size()) - 1);
+      }
+      in.push_back(e.b);
+      for (int k = 0; k < d; ++k) segments_.push_back({in[static_cast<std::size_t>(k)], in[static_cast<std::size_t>(k) + 1], e.material});
+    }
+  }
+
+  // A node that only truss members reach: its turn is nobody's.
+  std::vector<bool> TrussOnly() const {
+    std::vector<bool> beam(nodeAt_.size(), false), any(nodeAt_.size(), false);
+    for (const GMember& s : segments_)
+      for (const int n : {s.a, s.b}) {
+        any[static_cast<std::size_t>(n)] = true;
+        if (s.material == 1) beam[static_cast<std::size_t>(n)] = true;
+      }
+    for (const GHinge& h : g_.hinges) beam[static_cast<std::size_t>(h.node1)] = beam[static_cast<std::size_t>(h.node2)] = true;
+    std::vector<bool> only(nodeAt_.size(), false);
+    for (std::size_t n = 1; n < nodeAt_.size(); ++n) only[n] = !beam[n];
+    return only;
+  }
+
+  // Degree of freedom of every equation after the hinges: a hinge's second
+  // node takes the translations of its first.
+  std::vector<int> Dofs() const {
+    std::vector<int> dof(nodeAt_.size() * 6);
+    for (std::size_t i = 0; i < dof.size(); ++i) dof[i] = static_cast<int>(i);
+    for (const GHinge& h : g_.hinges)
+      for (int j = 0; j < 3; ++j) dof[static_cast<std::size_t>(h.node2 * 6 + j)] = h.node1 * 6 + j;
+    return dof;
+  }
+
+  void Assemble(std::vector<std::vector<LD>>& K, const std::vector<int>& dof) const {
+    for (const GMember& s : segments_) {
+      const Vec3 A = At(s.a), B = At(s.b);
+      const Vec3 d{B[0] - A[0], B[1] - A[1], B[2] - A[2]};
+      const LD L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+      const Vec3 x{d[0] / L, d[1] / L, d[2] / L};
+      // Any two axes across the member: the sections are round in stiffness.
+      Vec3 helper{0, 0, 0};
+      helper[std::fabs(x[2]) < 0.9L ? 2 : 0] = 1;
+      Vec3 y{helper[1] * x[2] - helper[2] * x[1], helper[2] * x[0] - helper[0] * x[2], helper[0] * x[1] - helper[1] * x[0]};
+      const LD ny = std::sqrt(y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
+      for (LD& c : y) c /= ny;
+      const Vec3 z{x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2], x[0] * y[1] - x[1] * y[0]};
+      const bool beam = s.material == 1;
+      const LD scale = beam ? g_.beamScale : 1;
+      const LD Ar = (beam ? 6000 : 2500) * scale, I = beam ? 8e7 * scale : 0, J = beam ? 1.2e8 * scale : 0;
+      const LD G = kE / (2 * (1 + kPoisson));
+      LD k[12][12] = {};
+      auto put = [&k](int r, int c, LD v) { k[r][c] += v; };
+      const LD ea = kE * Ar / L, gj = G * J / L;
+      const LD b12 = 12 * kE * I / (L * L * L), b6 = 6 * kE * I / (L * L), b4 = 4 * kE * I / L, b2 = 2 * kE * I / L;
+      put(0, 0, ea); put(6, 6, ea); put(0, 6, -ea); put(6, 0, -ea);
+      put(3, 3, gj); put(9, 9, gj); put(3, 9, -gj); put(9, 3, -gj);
+      // Bending in x-y (v = 1, 7; turn about z = 5, 11) and in x-z (w = 2, 8; turn about y = 4, 10).
+      for (const auto& [v, r, sign] : {std::array<int, 3>{1, 5, 1}, std::array<int, 3>{2, 4, -1}}) {
+        const int v1 = v, r1 = r, v2 = v + 6, r2 = r + 6;
+        put(v1, v1, b12); put(v2, v2, b12); put(v1, v2, -b12); put(v2, v1, -b12);
+        put(v1, r1, sign * b6); put(r1, v1, sign * b6); put(v1, r2, sign * b6); put(r2, v1, sign * b6);
+        put(v2, r1, -sign * b6); put(r1, v2, -sign * b6); put(v2, r2, -sign * b6); put(r2, v2, -sign * b6);
+        put(r1, r1, b4); put(r2, r2, b4); put(r1, r2, b2); put(r2, r1, b2);
+      }
+      const std::array<Vec3, 3> axes{x, y, z};
+      const int node[2] = {s.a, s.b};
+      for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 12; ++c) {
+          if (k[r][c] == 0) continue;
+          // global row gr = T^t: component of local axis (r % 3) along global gi.
+          for (int gi = 0; gi < 3; ++gi)
+            for (int gj2 = 0; gj2 < 3; ++gj2) {
+              const LD v = axes[static_cast<std::size_t>(r % 3)][static_cast<std::size_t>(gi)] * k[r][c] *
+                           axes[static_cast<std::size_t>(c % 3)][static_cast<std::size_t>(gj2)];
+              const int R = dof[static_cast<std::size_t>(node[r / 6] * 6 + (r % 6) / 3 * 3 + gi)];
+              const int C = dof[static_cast<std::size_t>(node[c / 6] * 6 + (c % 6) / 3 * 3 + gj2)];
+              K[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)] += v;
+            }
+        }
+    }
+  }
+
+  Reference SolveHeld(const std::vector<std::array<int, 6>>& heldAt) const {
+    const std::vector<int> dof = Dofs();
+    const std::size_t eqs = nodeAt_.size() * 6;
+    std::vector<std::vector<LD>> K(eqs, std::vector<LD>(eqs, 0));
+    Assemble(K, dof);
+    std::vector<LD> F(eqs, 0);
+    for (std::size_t n = 1; n < nodeAt_.size(); ++n)
+      for (std::size_t j = 0; j < 6; ++j) F[static_cast<std::size_t>(dof[n * 6 + j])] += load_[n][j];
+    std::vector<bool> held(eqs, true);  // equations no dof is mapped to stay held
+    for (std::size_t n = 1; n < nodeAt_.size(); ++n)
+      for (std::size_t j = 0; j < 6; ++j) {
+        const std::size_t e = n * 6 + j;
+        if (static_cast<std::size_t>(dof[e]) == e) held[e] = false;
+      }
+    for (std::size_t n = 1; n < nodeAt_.size(); ++n) {
+      std::array<int, 6> h = n < heldAt.size() ? heldAt[n] : std::array<int, 6>{};
+      if (planeBuild_) {
+        h[static_cast<std::size_t>(p_.across)] = 1;
+        h[static_cast<std::size_t>(3 + p_.a)] = h[static_cast<std::size_t>(3 + p_.b)] = 1;
+      }
+      for (std::size_t j = 0; j < 6; ++j)
+        if (h[j] == 1) held[static_cast<std::size_t>(dof[n * 6 + j])] = true;
+    }
+    const std::vector<bool> trussOnly = TrussOnly();
+    // The turns of nodes that only trusses reach are set aside: no stiffness
+    // reaches them, and only a load there makes them a mechanism.
+    Reference r;
+    r.nodes = static_cast<int>(nodeAt_.size()) - 1;
+    r.unheld.assign(eqs, false);
+    std::vector<std::size_t> active;
+    for (std::size_t e = 6; e < eqs; ++e) {
+      if (held[e]) continue;
+      const bool turnOfTruss = e % 6 >= 3 && trussOnly[e / 6];
+      if (turnOfTruss) {
+        if (F[e] != 0) {
+          r.mechanism = true;
+          r.unheld[e] = true;
+        }
+        continue;
+      }
+      active.push_back(e);
+    }
+    // Full pivoting: the columns left without a pivot span the null space.
+    const std::size_t n = active.size();
+    std::vector<std::vector<LD>> A(n, std::vector<LD>(n + 1));
+    LD largest = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t j = 0; j < n; ++j) A[i][j] = K[active[i]][active[j]];
+      A[i][n] = F[active[i]];
+      largest = std::max(largest, std::fabs(A[i][i]));
+    }
+    std::vector<std::size_t> col(n);
+    for (std::size_t j = 0; j < n; ++j) col[j] = j;
+    std::size_t rank = 0;
+    for (; rank < n; ++rank) {
+      std::size_t pr = rank, pc = rank;
+      LD best = 0;
+      for (std::size_t i = rank; i < n; ++i)
+        for (std::size_t j = rank; j < n; ++j)
+          if (std::fabs(A[i][j]) > best) {
+            best = std::fabs(A[i][j]);
+            pr = i;
+            pc = j;
+          }
+      if (!(best > 1e-11L * largest)) break;
+      std::swap(A[rank], A[pr]);
+      for (auto& row : A) std::swap(row[rank], row[pc]);
+      std::swap(col[rank], col[pc]);
+      for (std::size_t i = 0; i < n; ++i) {
+        if (i == rank || A[i][rank] == 0) continue;
+        const LD f = A[i][rank] / A[rank][rank];
+        for (std::size_t j = rank; j <= n; ++j) A[i][j] -= f * A[rank][j];
+      }
+    }
+    // A mode that moves a node, or that a load turns, is a mechanism; one
+    // that only turns nodes in place, and that no load drives (a beam
+    // hinged at both ends spinning about its axis), statics sets to 0.
+    std::vector<bool> unheld = r.unheld, spins(eqs, false);
+    for (std::size_t free = rank; free < n; ++free) {
+      // Null vector: the free column 1, the pivot columns from it.
+      std::vector<LD> v(n, 0);
+      v[free] = 1;
+      for (std::size_t i = 0; i < rank; ++i) v[i] = -A[i][free] / A[i][i];
+      LD norm = 0, work = 0, workTerms = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        norm = std::max(norm, std::fabs(v[i]));
+        work += F[active[col[i]]] * v[i];
+        workTerms += std::fabs(F[active[col[i]]] * v[i]);
+      }
+      bool moves = std::fabs(work) > 1e-9L * workTerms;
+      for (std::size_t i = 0; i < n; ++i) {
+        if (!(std::fabs(v[i]) > 1e-6L * norm)) continue;
+        unheld[active[col[i]]] = true;
+        moves = moves || active[col[i]] % 6 < 3;
+      }
+      r.mechanism = r.mechanism || moves;
+      if (!moves)
+        for (std::size_t i = 0; i < n; ++i)
+          if (std::fabs(v[i]) > 1e-6L * norm) spins[active[col[i]]] = true;
+    }
+    if (r.mechanism) {
+      // A hinge's second node moves with its first.
+      for (std::size_t e = 6; e < eqs; ++e) r.unheld[e] = unheld[static_cast<std::size_t>(dof[e])];
+      return r;
+    }
+    r.spins.assign(eqs, false);
+    for (std::size_t e = 6; e < eqs; ++e) r.spins[e] = spins[static_cast<std::size_t>(dof[e])];
+    r.u.assign(eqs, 0);
+    for (std::size_t i = 0; i < rank; ++i) r.u[active[col[i]]] = A[i][n] / A[i][i];
+    for (std::size_t e = 6; e < eqs; ++e) r.u[e] = r.u[static_cast<std::size_t>(dof[e])];
+    lastK_ = K;
+    lastF_ = F;
+    lastDof_ = dof;
+    return r;
+  }
+
+  // A one-way support that pulls lets go of its axis; true when one did.
+  bool ReleaseOneWay(const Reference& r, std::vector<std::array<int, 6>>& held) const {
+    bool released = false;
+    for (std::size_t n = 1; n < g_.nodes.size(); ++n) {
+      const std::string& kind = g_.nodes[n].kind;
+      for (int axis = 0; axis < 3; ++axis) {
+        const bool plus = kind == std::string(kAxisLetter[axis]) + "＋固定";
+        const bool minus = kind == std::string(kAxisLetter[axis]) + "－固定";
+        if (!plus && !minus) continue;
+        if (held[n][static_cast<std::size_t>(axis)] == 0) continue;
+        const std::size_t e = n * 6 + static_cast<std::size_t>(axis);
+        LD ku = 0;
+        for (std::size_t c = 0; c < r.u.size(); ++c) ku += lastK_[static_cast<std::size_t>(lastDof_[e])][c] * r.u[c];
+        const LD reaction = ku - lastF_[static_cast<std::size_t>(lastDof_[e])];
+        if ((plus && reaction > 0.001L) || (minus && reaction < -0.001L)) {
+          held[n][static_cast<std::size_t>(axis)] = 0;
+          released = true;
+        }
+      }
+    }
+    return released;
+  }
+
+  const Generated& g_;
+  Plane p_;
+  bool planeBuild_;
+  std::vector<Vec3> nodeAt_;
+  std::vector<std::array<LD, 6>> load_;
+  std::vector<std::vector<int>> inner_;
+  std::vector<GMember> segments_;
+  mutable std::vector<std::vector<LD>> lastK_;
+  mutable std::vector<LD> lastF_;
+  mutable std::vector<int> lastDof_;
+};
+
+// ---- The run of the program -------------------------------------------
+
+struct Run : testsupport::FrameStaticRun {
+  void Fill(const Generated& g, const Plane& p, bool planeBuild) {
+    doc.Model.FramePlane = planeBuild ? p.name : "";
+    ModelTables& m = Model();
+    m.Units.Force = 2;   // N
+    m.Units.Length = 0;  // mm
+    m.Patterns.Current = 1;
+    for (const int row : {1, 2}) {
+      MaterialRecord& mat = m.Materials.Rec[row];
+      mat.Name = row == 1 ? "梁" : "トラス";
+      mat.E = kE;
+      mat.Poisson = kPoisson;
+      const double scale = row == 1 ? g.beamScale : 1;
+      mat.A = mat.Ay = mat.Az = (row == 1 ? 6000 : 2500) * scale;
+      mat.IyB = mat.IzB = 8e7 * scale;
+      mat.IxB = 1.2e8 * scale;
+      mat.ZyB = mat.ZzB = mat.ZxB = 5e5;
+      mat.Strength = {235, 235, 235, 135, 135};
+      mat.TrussKind = row == 1 ? 0 : 1;
+    }
+    m.Nodes.Count = static_cast<std::int16_t>(g.nodes.size() - 1);
+    for (std::size_t i = 1; i < g.nodes.size(); ++i) {
+      const auto& n = g.nodes[i];
+      testsupport::PutPlaneNode(m, static_cast<int>(i), p.a, p.b, p.across, n.s, n.t, n.kind, n.load);
+    }
+    m.Elems.Count = static_cast<std::int16_t>(g.members.size());
+    for (std::size_t e = 0; e < g.members.size(); ++e) {
+      const GMember& x = g.members[e];
+      m.Elems.Rec[static_cast<int>(e) + 1] = {static_cast<std::int16_t>(x.a), static_cast<std::int16_t>(x.b),
+                                              static_cast<std::int16_t>(x.material), 0};
+    }
+    m.Joints.Count = static_cast<std::int16_t>(g.hinges.size());
+    for (std::size_t j = 0; j < g.hinges.size(); ++j) {
+      JointRecord& r = m.Joints.Rec[static_cast<int>(j) + 1];
+      r.Node1 = static_cast<std::int16_t>(g.hinges[j].node1);
+      r.Node2 = static_cast<std::int16_t>(g.hinges[j].node2);
+      const NodeRecord& at = m.Nodes.Rec[r.Node1];
+      r.X = at.X;
+      r.Y = at.Y;
+      r.Z = at.Z;
+      r.PositionConstraint = "全拘束";
+      r.RotationConstraint = "全回転";
+      r.ReferenceFrame = "全体座標";
+    }
+  }
+
+  const NodeResult& Node(int n) const {
+    return doc.Model.Results.NodeAt(1, doc.Model.Analysis.anRenumNew.at(static_cast<std::size_t>(n)));
+  }
+};
+
+int Seeds() {
+  const char* s = std::getenv("MECHANISM_SEEDS");
+  return s != nullptr ? std::max(1, std::atoi(s)) : 24;
+}
+
+struct Tally {
+  int mechanisms = 0, sound = 0;
+};
+
+std::string Describe(const Generated& g) {
+  std::string d;
+  for (std::size_t n = 1; n < g.nodes.size(); ++n)
+    d += "node " + std::to_string(n) + " (" + std::to_string(g.nodes[n].s) + ", " + std::to_string(g.nodes[n].t) + ") " +
+         g.nodes[n].kind + " load " + std::to_string(g.nodes[n].load[0]) + " " + std::to_string(g.nodes[n].load[1]) + " " +
+         std::to_string(g.nodes[n].load[2]) + "\n";
+  for (const GMember& m : g.members) d += "member " + std::to_string(m.a) + "-" + std::to_string(m.b) + " mat " + std::to_string(m.material) + "\n";
+  for (const GHinge& h : g.hinges) d += "hinge " + std::to_string(h.node1) + "/" + std::to_string(h.node2) + "\n";
+  return d;
+}
+
+// With `balanceMayRefuse`, results that do not balance (the balance check's
+// refusal, which is not about mechanisms) count as refused: a mechanism may
+// be refused so, a sound structure is then never taken for a mechanism.
+void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, Tally& tally, double rel = 1e-5,
+           bool balanceMayRefuse = false) {
+  SCOPED_TRACE(Describe(g));
+  ReferenceModel model(g, p, planeBuild, divisions);
+  const Reference ref = model.Solve();
+  Run run;
+  run.Fill(g, p, planeBuild);
+  ASSERT_TRUE(run.Calculate(divisions));
+  if (ref.mechanism) {
+    ++tally.mechanisms;
+    const bool supported = std::any_of(g.nodes.begin() + 1, g.nodes.end(), [](const GNode& n) { return n.kind != "自由"; });
+    if (!supported) {
+      // Nothing supports it at all: said so before any solve.
+      EXPECT_EQ(run.run.runState, RunStateCode::NoSupports);
+      return;
+    }
+    if (balanceMayRefuse && run.run.runState == RunStateCode::Unbalanced) return;
+    ASSERT_EQ(run.run.runState, RunStateCode::Singular) << "a mechanism not refused";
+    EXPECT_FALSE(run.doc.Model.Results.Holds(1));
+    const RunFault& f = run.doc.Model.Fault;
+    ASSERT_GE(f.Direction, 1) << "no direction named";
+    int node = 0;
+    if (f.Member >= 1) {
+      node = model.InnerNode(f.Member, f.Segment);
+    } else {
+      ASSERT_GE(f.Node, 1) << "no node named";
+      ASSERT_EQ(f.Joint, 0) << "a link named";
+      node = model.NodeOf(f.Node);
+    }
+    const std::size_t e = static_cast<std::size_t>(node) * 6 + static_cast<std::size_t>(f.Direction) - 1;
+    EXPECT_TRUE(ref.unheld[e]) << "node " << f.Node << " member " << f.Member << " segment " << f.Segment
+                               << " direction " << f.Direction << " is held";
+    const auto msg = RunStateMessage(run.run.runState, run.state.error, f);
+    ASSERT_TRUE(msg.has_value());
+    EXPECT_NE(msg->text.find("を拘束するものがありません（不安定な構造です）．"), std::string::npos) << msg->text;
+    return;
+  }
+  if (balanceMayRefuse && run.run.runState == RunStateCode::Unbalanced) return;
+  ++tally.sound;
+  ASSERT_EQ(run.run.runState, RunStateCode::Success) << "a sound structure refused: " << run.state.error;
+  LD largestMove = 0, largestTurn = 0;
+  for (int n = 1; n < static_cast<int>(g.nodes.size()); ++n)
+    for (std::size_t j = 0; j < 6; ++j) {
+      const LD v = std::fabs(ref.u[static_cast<std::size_t>(n) * 6 + j]);
+      (j < 3 ? largestMove : largestTurn) = std::max(j < 3 ? largestMove : largestTurn, v);
+    }
+  for (int n = 1; n < static_cast<int>(g.nodes.size()); ++n) {
+    SCOPED_TRACE("node " + std::to_string(n));
+    const NodeResult& r = run.Node(n);
+    const std::array<double, 6> got{r.Dx, r.Dy, r.Dz, r.Rx, r.Ry, r.Rz};
+    const bool trussOnly = std::none_of(g.members.begin(), g.members.end(),
+                                        [n](const GMember& m) { return m.material == 1 && (m.a == n || m.b == n); }) &&
+                           std::none_of(g.hinges.begin(), g.hinges.end(),
+                                        [n](const GHinge& h) { return h.node1 == n || h.node2 == n; });
+    for (std::size_t j = 0; j < 6; ++j) {
+      if (j >= 3 && trussOnly) continue;  // a truss node's turn is nobody's
+      if (ref.spins[static_cast<std::size_t>(n) * 6 + j]) continue;
+      const double want = static_cast<double>(ref.u[static_cast<std::size_t>(n) * 6 + j]);
+      const double tol = rel * static_cast<double>(j < 3 ? largestMove : largestTurn) + 1e-12;
+      EXPECT_NEAR(got[j], want, tol) << "dof " << j + 1;
+    }
+  }
+}
+
+TEST(Mechanism, GeneratedMechanismsAreRefusedNamingWhatNothingHoldsAndSoundOnesSolved) {
+  Tally tally;
+  const char* only = std::getenv("MECHANISM_ONLY");
+  for (int seed = 1; seed <= Seeds(); ++seed) {
+    if (only != nullptr && std::atoi(only) != seed) continue;
+    for (const Plane& p : kPlanes) {
+      Generator gen(static_cast<unsigned>(seed * 7 + p.across), p);
+      const Generated g = gen.Next();
+      for (const bool planeBuild : {false, true}) {
+        for (const int divisions : {1, 2}) {
+          SCOPED_TRACE("seed " + std::to_string(seed) + " " + g.what + " in " + p.name +
+                       (planeBuild ? ", plane build" : ", space build") + ", divisions " + std::to_string(divisions));
+          Check(g, p, planeBuild, divisions, tally);
+        }
+      }
+    }
+  }
+  // Both kinds met, in numbers.
+  EXPECT_GE(tally.mechanisms, 10);
+  EXPECT_GE(tally.sound, 10);
+  std::printf("mechanisms %d, sound %d\n", tally.mechanisms, tally.sound);
+}
+
+// Beams a hundred million times softer than usual beside the links of their
+// hinges and the pins, whose stiffnesses stay (the loads as much smaller):
+// no sound portal is taken for a mechanism, every mechanism is refused.
+// Beside links so much stiffer the balance check may refuse either. What
+// is solved equals the reference to three digits: the links' tokens, a
+// hundred millionth of the beams' second moments, now take a share of the
+// hinges' turns of some 1e-4.
+TEST(Mechanism, SoftBeamsBesideTheLinksAreNoMechanism) {
+  Tally tally;
+  for (int seed = 1; seed <= Seeds(); ++seed) {
+    for (const Plane& p : kPlanes) {
+      Generator gen(static_cast<unsigned>(seed * 11 + p.across), p);
+      Generated g = gen.Next();
+      g.beamScale = 1e-8;
+      for (GNode& n : g.nodes)
+        for (double& l : n.load) l *= g.beamScale;  // the same displacements
+      for (const bool planeBuild : {false, true}) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + " " + g.what + " in " + p.name +
+                     (planeBuild ? ", plane build" : ", space build"));
+        Check(g, p, planeBuild, 2, tally, 1e-3, true);
+      }
+    }
+  }
+  EXPECT_GE(tally.sound, 2);
+  std::printf("solved sound %d\n", tally.sound);
+}
+
+}  // namespace mechanism
+}  // namespace frame
