@@ -34,6 +34,61 @@ std::vector<bool> StructureNodes(const AnalysisModel& an) {
 
 bool IsTranslation(Index eq) { return (eq - 1) % 6 < 3; }
 
+// The stiffness of the structure as its elements, springs and supports make
+// it, never as the band holds it after elimination, for the energies the
+// tests compare: each element's forces formed in its own axes and turned
+// back, in extended precision, the springs' terms taken off the diagonal as
+// the band's assembly holds them.
+class ElementStiffness {
+ public:
+  ElementStiffness(const AnalysisModel& an, const SectionRows& rows, const std::vector<double>& lengths) : an_(an) {
+    members_.resize(EqSlot(an.anElemCount) + 1);
+    for (Index e = 1; e <= an.anElemCount; ++e) members_[EqSlot(e)] = MemberMatricesOf(an, rows, e, lengths[EqSlot(e)]);
+    prescribed_.assign(EqSlot(EqCount()) + 1, false);
+    for (std::int32_t s = 1; s <= an.SupportCount(); ++s)
+      for (std::size_t j = 1; j <= 6; ++j)
+        if (an.anSupportFlag[EqSlot(s)][j] > 0) prescribed_[EqSlot((Index{an.anSupportNode[EqSlot(s)]} - 1) * 6) + j] = true;
+  }
+
+  Index EqCount() const { return Index{an_.anNodeCount} * 6; }
+  bool Prescribed(Index i) const { return prescribed_[EqSlot(i)]; }
+
+  std::vector<long double> Product(const std::vector<double>& u) const {
+    std::vector<long double> ku(EqSlot(EqCount()) + 1, 0.0L);
+    std::array<long double, 13> local{}, force{};
+    for (std::size_t e = 1; e < members_.size(); ++e) {
+      const MemberMatrices& m = members_[e];
+      for (std::size_t a = 1; a <= 12; ++a) {
+        long double sum = 0;
+        for (std::size_t b = 1; b <= 12; ++b) sum += static_cast<long double>(m.t[a][b]) * u[EqSlot(m.eq[b])];
+        local[a] = sum;
+      }
+      for (std::size_t a = 1; a <= 12; ++a) {
+        long double sum = 0;
+        for (std::size_t b = 1; b <= 12; ++b) sum += static_cast<long double>(m.k[a][b]) * local[b];
+        force[a] = sum;
+      }
+      for (std::size_t b = 1; b <= 12; ++b) {
+        long double sum = 0;
+        for (std::size_t a = 1; a <= 12; ++a) sum += static_cast<long double>(m.t[a][b]) * force[a];
+        ku[EqSlot(m.eq[b])] += sum;
+      }
+    }
+    for (std::int32_t s = 1; s <= an_.SpringCount(); ++s)
+      for (std::size_t j = 1; j <= 6; ++j) {
+        const std::size_t i = EqSlot((Index{an_.anSpringNode[EqSlot(s)]} - 1) * 6) + j;
+        ku[i] -= static_cast<long double>(an_.anSpringK[EqSlot(s)][j]) * u[i];
+      }
+    return ku;
+  }
+
+ private:
+  const AnalysisModel& an_;
+  std::vector<MemberMatrices> members_;
+  std::vector<bool> prescribed_;
+};
+
+
 // The equations the tests look at: the free ones of the nodes of the
 // structure, translations alone or all six.
 std::vector<Index> Equations(const std::vector<bool>& structure, const ElementStiffness& k, bool translationsOnly) {
@@ -94,13 +149,13 @@ std::vector<double> ProbeLoad(Index eqCount, const std::vector<Index>& eqs) {
   return p;
 }
 
-struct Largest {
+struct LargestMove {
   Index eq = 0;
   double size = 0;
 };
 
-Largest LargestOf(const std::vector<double>& v, const std::vector<Index>& eqs) {
-  Largest l;
+LargestMove LargestOf(const std::vector<double>& v, const std::vector<Index>& eqs) {
+  LargestMove l;
   for (const Index eq : eqs) {
     const double a = std::fabs(v[EqSlot(eq)]);
     if (!(a <= l.size)) l = {eq, a};  // a value that is no number is the largest
@@ -229,7 +284,7 @@ Index RigidMechanism(const AnalysisModel& an, const ElementStiffness& k, const s
   std::array<double, 6> weights{};
   weights[EqSlot(col[rank])] = 1;
   for (std::size_t i = 0; i < rank; ++i) weights[EqSlot(col[i])] = -rows[i][rank] / rows[i][i];
-  Largest moved;
+  LargestMove moved;
   for (Index eq = 1; eq <= k.EqCount(); ++eq) {
     const Index node = (eq - 1) / 6 + 1;
     if (k.Prescribed(eq) || !structure[EqSlot(node)] || !IsTranslation(eq)) continue;
@@ -281,14 +336,14 @@ std::int64_t FindMechanism(const AnalysisModel& an, const SectionRows& rows, con
   const std::vector<double> p = ProbeLoad(whole.EqCount(), moving);
   const std::vector<double> v = Solved(factors, p);
   if (TokensCarry(an, whole, tokens, v)) {
-    const Largest l = LargestOf(v, moving);
+    const LargestMove l = LargestOf(v, moving);
     if (l.eq != 0) return l.eq;
   }
 
   // The loads of the pattern on what only tokens hold: where the tokens make
   // most of the displacement.
   if (TokensCarry(an, whole, tokens, u)) {
-    const Largest l = LargestOf(Solved(factors, ElementsTimes(an, tokens, u)), all);
+    const LargestMove l = LargestOf(Solved(factors, ElementsTimes(an, tokens, u)), all);
     if (l.eq != 0) return l.eq;
   }
   return 0;
