@@ -670,9 +670,13 @@ std::string Printed15(double v) {
 // a few units in its last place to one where they do, and the picture's
 // factor must still be the exact one.
 TEST(ExactResults, ThePicturesSmallestBendingSafetyInsideASpanIsTheExactQuotient) {
+  // ZENK_FACTOR_BEAMS=N sweeps N beams by hand, every case they give.
+  const char* sweep = std::getenv("ZENK_FACTOR_BEAMS");
+  const int beams = sweep != nullptr ? std::atoi(sweep) : 600;
+  const int wanted = sweep != nullptr ? beams : 25;
   std::mt19937 rng(20261231);
   int compared = 0;
-  for (int i = 1; i <= 600 && compared < 25; ++i) {
+  for (int i = 1; i <= beams && compared < wanted; ++i) {
     TestBeam beam = GeneratedBeam(rng, i, Pick(rng, 1, 12));
     beam.model.Patterns.Rec[beam.model.Patterns.Current].SafetyClass = static_cast<std::int16_t>(i % 2);
     BeamModel m = beam.model;
@@ -738,7 +742,8 @@ TEST(ExactResults, ThePicturesSmallestBendingSafetyInsideASpanIsTheExactQuotient
     EXPECT_EQ(exact.count(Printed15(safety.Value)), 1u) << Printed15(safety.Value) << " against " << *exact.begin();
     ++compared;
   }
-  EXPECT_GE(compared, 25) << "smallest factors inside a span whose last digit the doubles move";
+  EXPECT_GE(compared, std::min(wanted, 25)) << "smallest factors inside a span whose last digit the doubles move";
+  if (sweep != nullptr) std::printf("%d beams, %d factors compared\n", beams, compared);
 }
 
 }  // namespace
