@@ -91,33 +91,34 @@ TEST(StiffMember, ARefusalNamesAMemberThatStandsOutWithItsRatio) {
   int refusals = 0;
   const char* sweep = std::getenv("STIFF_MEMBER_SEEDS");
   const int seeds = sweep != nullptr ? std::max(1, std::atoi(sweep)) : 1;
-  for (int seed = 1; seed <= seeds; ++seed)
-  for (const double contrast : {1e6, 1e-6}) {
-    const Section other{ordinary.A * contrast, ordinary.I * contrast, ordinary.J * contrast};
-    std::mt19937 rng(static_cast<unsigned>((seed - 1) * 100 + (contrast > 1 ? 11 : 12)));
-    for (int divisions = 1; divisions <= 8; ++divisions) {
-      SCOPED_TRACE("seed " + std::to_string(seed) + ", contrast " + std::to_string(contrast) + ", divisions " +
-                   std::to_string(divisions));
-      ChainRun r;
-      r.Fill(300, 7, ordinary, other, rng);
-      ASSERT_TRUE(r.Calculate(divisions));
-      if (r.run.runState != RunStateCode::Unbalanced) continue;
-      ++refusals;
-      const RunFault& f = r.doc.Model.Fault;
-      // The stiff one of each pair: with stiff members, those; with soft
-      // ones, an ordinary member beside a soft one.
-      ASSERT_GE(f.StiffMember, 1) << r.Message();
-      const bool isOther = f.StiffMember % 7 == 0;
-      const bool besideOther = (f.StiffMember + 1) % 7 == 0 || (f.StiffMember - 1) % 7 == 0;
-      EXPECT_TRUE(contrast > 1 ? isOther : besideOther && !isOther) << r.Message();
-      // A million times, give or take what the lengths (500 to 2000 mm,
-      // bending as their cubes) add.
-      EXPECT_GE(f.StiffnessRatio, 1e6 / 64) << r.Message();
-      EXPECT_LE(f.StiffnessRatio, 1e6 * 64) << r.Message();
-      const std::string text = r.Message();
-      EXPECT_NE(text.find("構造要素(" + std::to_string(f.StiffMember) + ")の剛性が他の部材に比べて大きすぎ(つながる部材の約"),
-                std::string::npos)
-          << text;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    for (const double contrast : {1e6, 1e-6}) {
+      const Section other{ordinary.A * contrast, ordinary.I * contrast, ordinary.J * contrast};
+      std::mt19937 rng(static_cast<unsigned>((seed - 1) * 100 + (contrast > 1 ? 11 : 12)));
+      for (int divisions = 1; divisions <= 8; ++divisions) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", contrast " + std::to_string(contrast) + ", divisions " +
+                     std::to_string(divisions));
+        ChainRun r;
+        r.Fill(300, 7, ordinary, other, rng);
+        ASSERT_TRUE(r.Calculate(divisions));
+        if (r.run.runState != RunStateCode::Unbalanced) continue;
+        ++refusals;
+        const RunFault& f = r.doc.Model.Fault;
+        // The stiff one of each pair: with stiff members, those; with soft
+        // ones, an ordinary member beside a soft one.
+        ASSERT_GE(f.StiffMember, 1) << r.Message();
+        const bool isOther = f.StiffMember % 7 == 0;
+        const bool besideOther = (f.StiffMember + 1) % 7 == 0 || (f.StiffMember - 1) % 7 == 0;
+        EXPECT_TRUE(contrast > 1 ? isOther : besideOther && !isOther) << r.Message();
+        // A million times, give or take what the lengths (500 to 2000 mm,
+        // bending as their cubes) add.
+        EXPECT_GE(f.StiffnessRatio, 1e6 / 64) << r.Message();
+        EXPECT_LE(f.StiffnessRatio, 1e6 * 64) << r.Message();
+        const std::string text = r.Message();
+        EXPECT_NE(text.find("構造要素(" + std::to_string(f.StiffMember) + ")の剛性が他の部材に比べて大きすぎ(つながる部材の約"),
+                  std::string::npos)
+            << text;
+      }
     }
   }
   std::printf("refusals %d\n", refusals);
