@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -205,7 +206,8 @@ inline void Sweep(const Program& p) {
 // the most of its range, one beyond each, and its type's own edges. The
 // program starts each time with its window on the screen (an abort ends the
 // test program), and what it writes back holds each number within its
-// range.
+// range. By hand, ZENK_RANGE_SWEEP_EACH=1 also gives each number the edges
+// alone.
 
 enum class Edge { Least, Most, BelowLeast, AboveMost, TypeLowest, TypeHighest };
 inline constexpr Edge kEdges[] = {Edge::Least,      Edge::Most,       Edge::BelowLeast,
@@ -270,6 +272,22 @@ inline std::optional<double> NumberIn(const std::string& line) {
   return std::nullopt;
 }
 
+// Starts the program on lines; what it writes back holds every number
+// within its range.
+inline void ExpectHeld(const Program& p, const std::vector<startup::SettingsField>& fields,
+                       const std::vector<std::string>& lines, const std::string& what) {
+  const std::vector<std::string> written = StartAndSave(p, lines, what);
+  if (written.empty()) return;
+  for (const startup::SettingsField& f : fields) {
+    const std::size_t at = static_cast<std::size_t>(f.Line - 1);
+    if (!f.IsNumber() || IsDerived(p, at) || at >= written.size()) continue;
+    const std::optional<double> x = NumberIn(written[at]);
+    EXPECT_TRUE(x.has_value() && *x >= f.Least && *x <= f.Most)
+        << p.Name << ": " << what << ": line " << f.Line << " read " << lines[at] << ", written back "
+        << Show(written, at) << ", beyond [" << f.Least << ", " << f.Most << "]";
+  }
+}
+
 inline void SweepRanges(const Program& p, const std::vector<startup::SettingsField>& fields) {
   const WindowsKeptWhole whole;
   const std::vector<std::string> defaults = StartAndSave(p, {}, "no settings file");
@@ -291,16 +309,17 @@ inline void SweepRanges(const Program& p, const std::vector<startup::SettingsFie
     for (const startup::SettingsField& f : fields) {
       if (f.IsNumber()) lines[static_cast<std::size_t>(f.Line - 1)] = EdgeLine(f, e);
     }
-    const std::string what = std::string("every number at ") + EdgeName(e);
-    const std::vector<std::string> written = StartAndSave(p, lines, what);
-    if (written.empty()) continue;
-    for (const startup::SettingsField& f : fields) {
-      const std::size_t at = static_cast<std::size_t>(f.Line - 1);
-      if (!f.IsNumber() || IsDerived(p, at) || at >= written.size()) continue;
-      const std::optional<double> x = NumberIn(written[at]);
-      EXPECT_TRUE(x.has_value() && *x >= f.Least && *x <= f.Most)
-          << p.Name << ": " << what << ": line " << f.Line << " read " << lines[at] << ", written back "
-          << Show(written, at) << ", beyond [" << f.Least << ", " << f.Most << "]";
+    ExpectHeld(p, fields, lines, std::string("every number at ") + EdgeName(e));
+  }
+  // By hand (ZENK_RANGE_SWEEP_EACH=1): each number alone at each edge, the
+  // others at their defaults.
+  if (std::getenv("ZENK_RANGE_SWEEP_EACH") == nullptr) return;
+  for (const startup::SettingsField& f : fields) {
+    if (!f.IsNumber()) continue;
+    for (const Edge e : kEdges) {
+      std::vector<std::string> lines = defaults;
+      lines[static_cast<std::size_t>(f.Line - 1)] = EdgeLine(f, e);
+      ExpectHeld(p, fields, lines, "line " + std::to_string(f.Line) + " alone at " + EdgeName(e));
     }
   }
 }
