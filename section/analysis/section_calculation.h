@@ -144,7 +144,7 @@ struct CalcOutcome {
 // value (the engine's estimate, which on the sections tried lies above the
 // true share by a factor of one to ten) beyond which J is not presented
 // without a warning.
-inline constexpr double kUnresolvedTorsionShare = 0.014;
+inline constexpr double kUnresolvedTorsionShare = 0.011;
 // The warning that goes with J (and the stresses) where the mesh leaves
 // that share unresolved, naming the place (mm) and the accuracy that
 // resolves it; empty where the share is no more.

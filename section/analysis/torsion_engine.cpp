@@ -155,7 +155,7 @@ struct StressFit {
 };
 
 StressFit FitStress(const TorsionNode& at, const std::vector<std::int32_t>& patch, const std::vector<WarpingElement>& warp,
-                    const std::vector<ElementDofs>& dofs, double cx, double cy) {
+                    const std::vector<ElementDofs>& dofs, double cx, double cy, std::size_t most = 6) {
   // Coordinates about the node, scaled by the patch.
   double reach = 0;
   for (std::int32_t k : patch)
@@ -181,6 +181,7 @@ StressFit FitStress(const TorsionNode& at, const std::vector<std::int32_t>& patc
                        }
                      });
   for (std::size_t n : {kTerms, std::size_t{3}, std::size_t{1}}) {
+    if (n > most) continue;
     std::array<double, kTerms> x = bx, y = by;
     if (SolveSmall(m, x, n) && SolveSmall(m, y, n)) {
       for (std::size_t k = 0; k < n; ++k) fit.x[k] = x[k], fit.y[k] = y[k];
@@ -449,9 +450,34 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
     std::sort(patch.begin(), patch.end());
     patch.erase(std::unique(patch.begin(), patch.end()), patch.end());
     const TorsionNode& nd = mesh.nodes[i];
-    const Gradient g = FitStress(nd, patch, warp, dofs, r.cx, r.cy).At(nd.x, nd.y);
-    r.tauUnitX[i] = g.x;
-    r.tauUnitY[i] = g.y;
+    // Three readings: the quadratic fit, the linear fit and the node's own
+    // triangles (weighted by area); the middle one by size is taken, so
+    // that a fit bent by a patch of few triangles, or a sliver's own
+    // reading, does not set the stress where the other two agree.
+    std::array<Gradient, 3> read = {FitStress(nd, patch, warp, dofs, r.cx, r.cy).At(nd.x, nd.y),
+                                    FitStress(nd, patch, warp, dofs, r.cx, r.cy, 3).At(nd.x, nd.y), Gradient{}};
+    double ownWeight = 0;
+    for (std::int32_t k : around[i]) {
+      const WarpingElement& w = warp[static_cast<std::size_t>(k)];
+      for (std::size_t t = 0; t < w.triangles; ++t)
+        for (std::size_t q = 0; q < 6; ++q) {
+          const std::size_t pos = w.tri[t].dof[q];
+          if (pos >= 8 || mesh.elements[static_cast<std::size_t>(k)][pos] != static_cast<std::int32_t>(i)) continue;
+          const auto& l = kTriangleNodes[q];
+          const Gradient g = WarpingGradient(w.tri[t], dofs[static_cast<std::size_t>(k)], l[0], l[1], l[2]);
+          read[2].x += (g.x - (nd.y - r.cy)) * w.tri[t].area;
+          read[2].y += (g.y + (nd.x - r.cx)) * w.tri[t].area;
+          ownWeight += w.tri[t].area;
+          break;
+        }
+    }
+    if (ownWeight > 0) read[2] = {read[2].x / ownWeight, read[2].y / ownWeight};
+    else read[2] = read[1];
+    std::sort(read.begin(), read.end(), [](const Gradient& a, const Gradient& b) {
+      return std::hypot(a.x, a.y) < std::hypot(b.x, b.y);
+    });
+    r.tauUnitX[i] = read[1].x;
+    r.tauUnitY[i] = read[1].y;
   }
 
   // The share of J the mesh leaves unresolved: J of the energy form lies

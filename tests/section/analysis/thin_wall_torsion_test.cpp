@@ -460,10 +460,9 @@ void Compare(const WallCase& c, const Exact& e, const Reference& ref, const Outc
         !ref.field.At(co * (top->x - c.ox) + si * (top->y - c.oy), -si * (top->x - c.ox) + co * (top->y - c.oy), unit))
       return;
     tauMiss = top->tau / (kMoment / ref.j * unit) - 1;
-    // Where walls meet, a grid of a few cells across the section bends the
-    // stress of their faces several per cent (printed as the worst); a
-    // tenth is a stress gone wrong.
-    EXPECT_LT(std::abs(tauMiss), 0.1) << "the walls' largest stress clear of the corners";
+    // Read three wall thicknesses from a corner, the stress is read
+    // within a further per cent.
+    EXPECT_LT(std::abs(tauMiss), tauBound + 0.01) << "the walls' largest stress clear of the corners";
   }
   if (std::abs(jMiss) > tally.worstJ) tally.worstJ = std::abs(jMiss), tally.worstJCase = label;
   double& worst = c.plateLength > 0 ? tally.worstTau : tally.worstWallTau;

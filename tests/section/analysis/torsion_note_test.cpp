@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/basic/format_pattern.h"
 #include "section/analysis/section_calculation.h"
 #include "section/analysis/shape_topology.h"
 #include "section/document/section_session.h"
@@ -31,7 +32,7 @@ TEST(TorsionNote, TextAtTheBoundAndBeyond) {
   // Twice the bound at accuracy 3: four times the accuracy brings the
   // share to half the bound when it falls as the pitch.
   EXPECT_NE(note.find("グリッドピッチ精度を12以上"), std::string::npos) << note;
-  EXPECT_NE(note.find("約2.8%"), std::string::npos) << note;
+  EXPECT_NE(note.find("約" + basic::Format(200 * kUnresolvedTorsionShare, "0.0") + "%"), std::string::npos) << note;
   const std::string finest = UnresolvedTorsionNote(10 * kUnresolvedTorsionShare, 0, 0, 5);
   EXPECT_NE(finest.find("グリッドピッチ精度を20にして"), std::string::npos) << finest;
 }
