@@ -65,6 +65,10 @@ struct MeshCommandResult {
   // At a limit or a fault of the mesher: the setting the message names as
   // the one that meshes, when one does.
   MeshRemedy remedy;
+  // A pitch below the finest: the pitch (mm) and the highest accuracy
+  // whose pitch is laid (0 none).
+  double pitch = 0;
+  int finest = 0;
 };
 
 // Lays the grid of the chosen type over the traced outline into
