@@ -195,7 +195,7 @@ void SweepSeed(unsigned seed, bool full) {
               seed, sw.gen.size(), sw.refusedByTheCheck, cases.size(), calculated, nodeLimit, elementLimit, pitch, noSetting,
               faults);
   // The limits take the finest grids only (about 6V x 6V cells at accuracy
-  // V, the element limit 3000): most cases calculate.
+  // V, the element limit 3000): a good share of the cases calculate.
   EXPECT_GT(calculated, static_cast<int>(cases.size()) / 4);
 }
 
