@@ -423,7 +423,8 @@ std::vector<int64_t> MiddlesOfUncrossedLoops(const std::vector<OutlinePoint>& pt
     ly = std::min<int64_t>(ly, p.y), hy = std::max<int64_t>(hy, p.y);
     if (p.link > 0) continue;
     open = false;
-    if (!crossed(gx, lx, hx) && !crossed(gy, ly, hy)) middles.push_back(lx + (hx - lx) / 2);
+    // A loop no wider than twice that no line can cross so.
+    if (hx - lx > 2 * apart && !crossed(gx, lx, hx) && !crossed(gy, ly, hy)) middles.push_back(lx + (hx - lx) / 2);
   }
   return middles;
 }
@@ -490,11 +491,11 @@ std::int32_t FinestAccuracyOf(double fitHalf, double tol) {
   return v;
 }
 
-std::string PitchTooFineMessage(double pitch, double fitHalf, double tol, const std::string& tolText) {
+std::string PitchTooFineMessage(double pitch, double fitHalf, double tol, const std::string& tolText, std::int32_t meshes) {
   // The pitch to six significant digits, the tolerance as it was typed.
   const std::string why = "グリッドピッチ(" + basic::Trim(format::FormatSigDigits(pitch, 6, 0)) + "mm)が同一点許容値(" +
                           tolText + "mm)の２倍より細かくなり、メッシュを作成できません。";
-  const std::int32_t v = FinestAccuracyOf(fitHalf, tol);
+  const std::int32_t v = meshes >= 1 ? meshes : FinestAccuracyOf(fitHalf, tol);
   if (v >= 1) return why + "グリッドピッチ精度を" + std::to_string(v) + "以下にしてください．";
   return why + "形状が同一点許容値に比べて小さすぎます。同一点許容値を小さくしてください．";
 }
@@ -602,14 +603,18 @@ GridPlacement SetGridPos(const Outline& outline, const ShapeExtent& extent, cons
   const auto apart = static_cast<int64_t>(std::ceil(kIntScale * set.tol));
   bool laid = LayGridLines(sx, minX, maxX, pitch, out.x, apart) && LayGridLines(sy, minY, maxY, pitch, out.y, apart);
   if (laid) {
-    const std::vector<int64_t> middles = MiddlesOfUncrossedLoops(trace.pts, out.x, out.y, apart);
-    sx.insert(sx.end(), middles.begin(), middles.end());
-    if (!middles.empty()) laid = LayGridLines(sx, minX, maxX, pitch, out.x, apart);
-  }
-  if (laid) {
     const std::vector<int64_t> crowded = LinesThroughCrowdedColumns(trace.pts, out.x);
     sx.insert(sx.end(), crowded.begin(), crowded.end());
     if (!crowded.empty()) laid = LayGridLines(sx, minX, maxX, pitch, out.x, apart);
+  }
+  // Lines laid again between the singular values move: a loop that a line
+  // of the pitch crossed may lie inside a cell after it. Each round adds
+  // the middles of the loops left uncrossed, which stay.
+  for (int round = 0, more = laid; more && laid && round < 8; ++round) {
+    const std::vector<int64_t> middles = MiddlesOfUncrossedLoops(trace.pts, out.x, out.y, apart);
+    sx.insert(sx.end(), middles.begin(), middles.end());
+    more = !middles.empty();
+    if (more) laid = LayGridLines(sx, minX, maxX, pitch, out.x, apart);
   }
   if (laid) {
     std::vector<int64_t> xs, ys;

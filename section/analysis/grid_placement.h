@@ -105,8 +105,11 @@ inline double FinestGridPitch(double tol) { return 2 * tol; }
 // The highest accuracy whose pitch is not below that (0 when none is).
 std::int32_t FinestAccuracyOf(double fitHalf, double tol);
 // The refusal of a pitch below the finest: why, and what to do; tolText
-// the tolerance as the user typed it.
-std::string PitchTooFineMessage(double pitch, double fitHalf, double tol, const std::string& tolText);
+// the tolerance as the user typed it; meshes, when 1 or more, the
+// accuracy to name (one with which the mesh is made), else the finest
+// whose pitch is laid.
+std::string PitchTooFineMessage(double pitch, double fitHalf, double tol, const std::string& tolText,
+                                std::int32_t meshes = 0);
 
 // Lays the grid over the outline's elements (traced and checked, their
 // coordinates within CheckMeshCoordinates' range). extent is the shape's

@@ -98,8 +98,10 @@ bool WithinTolerance(double ax, double ay, double bx, double by, double tol) {
   const double dx = std::nearbyint(bx * kIntScale) - std::nearbyint(ax * kIntScale);
   const double dy = std::nearbyint(by * kIntScale) - std::nearbyint(ay * kIntScale);
   const double t = tol * kIntScale;
-  // Beyond the units' range (refused later as such) the distance itself.
-  if (!std::isfinite(dx) || !std::isfinite(dy)) return std::hypot(bx - ax, by - ay) < tol;
+  // Beyond the units' range (refused later as such), or a tolerance finer
+  // than the unit (which no line of the mesh tells apart anyway), the
+  // distance itself.
+  if (!std::isfinite(dx) || !std::isfinite(dy) || !(t >= 1)) return std::hypot(bx - ax, by - ay) < tol;
   return dx * dx + dy * dy < t * t;
 }
 

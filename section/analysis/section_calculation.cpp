@@ -201,6 +201,10 @@ MeshCommandResult PlaceGridOver(SectionModel& model, const TraceResult& tr, Grid
                         ? PitchTooFineMessage(placed.pitch, ShapeExtentOf(model.Shape).Scale, SameTolOf(model.CalcSettings),
                                               SameTolTextOf(model.CalcSettings))
                         : kGridTooFineMessage;
+      if (placed.status == GridStatus::PitchTooFine) {
+        res.pitch = placed.pitch;
+        res.finest = FinestAccuracyOf(ShapeExtentOf(model.Shape).Scale, SameTolOf(model.CalcSettings));
+      }
       return res;
   }
   StoreGrid(placed, model.Mesh);
@@ -309,27 +313,41 @@ MeshCommandResult MeshOnce(SectionModel& model, GridType type, const MeshProgres
 // The refusal of a limit or of the mesher, with the setting that meshes
 // named (tried on a copy of the section with a grid laid afresh). Where
 // the outline's own points fill the corner-node table no setting helps,
-// and the node-limit text says so already.
+// and the node-limit text says so already. A pitch below the finest names
+// the highest accuracy up to the finest pitch's with which the mesh is
+// made.
 void NameRemedy(const SectionModel& model, GridType type, MeshCommandResult& res) {
   MeshRefusal refusal = MeshRefusal::MesherFault;
   std::string opening = res.message;
   if (res.status == MeshCommandStatus::NodeLimit) {
-    if (model.Mesh.OutlinePtCnt >= kMaxCornerNodes) return;
+    if (res.message != kNodeLimitMessage) return;
     refusal = MeshRefusal::NodeLimit;
     opening = kNodeLimitOpening;
   } else if (res.status == MeshCommandStatus::ElementLimit) {
     refusal = MeshRefusal::ElementLimit;
     opening = kElementLimitOpening;
-  } else if (res.status != MeshCommandStatus::Failed) {
+  } else if (res.status != MeshCommandStatus::Failed && res.finest < 1) {
     return;
   }
   const MeshSetting chosen{MeshSettingsOf(model, type).accuracy, type};
   SectionModel trial = model;
-  const MeshRemedy remedy = FindMeshRemedy(refusal, chosen.accuracy, type, [&trial](const MeshSetting& s) {
+  const auto meshes = [&trial](const MeshSetting& s) {
     trial.Mesh.Clear();
     trial.FileSettings.SeidoText = std::to_string(s.accuracy);
     return MeshOnce(trial, s.type, {}).status == MeshCommandStatus::Done;
-  });
+  };
+  if (res.status == MeshCommandStatus::NoGrid) {
+    // The finest accuracy whose pitch is laid, or the highest below it
+    // that meshes.
+    const MeshRemedy remedy = FindMeshRemedy(MeshRefusal::ElementLimit, res.finest + 1, type, meshes);
+    if (remedy.found && remedy.setting.type == type) {
+      res.message = PitchTooFineMessage(res.pitch, ShapeExtentOf(model.Shape).Scale, SameTolOf(model.CalcSettings),
+                                        SameTolTextOf(model.CalcSettings), remedy.setting.accuracy);
+      res.remedy = remedy;
+    }
+    return;
+  }
+  const MeshRemedy remedy = FindMeshRemedy(refusal, chosen.accuracy, type, meshes);
   res.message = MeshRefusalText(refusal, opening, chosen, remedy);
   res.remedy = remedy;
 }

@@ -65,6 +65,10 @@ struct MeshCommandResult {
   // At a limit or a fault of the mesher: the setting the message names as
   // the one that meshes, when one does.
   MeshRemedy remedy;
+  // A pitch below the finest: the pitch (mm) and the highest accuracy
+  // whose pitch is laid (0 none).
+  double pitch = 0;
+  int finest = 0;
 };
 
 // Lays the grid of the chosen type over the traced outline into
@@ -82,7 +86,9 @@ bool HasPlacedGrid(const SectionMesh& mesh);
 // checks it (its nodes, the mid-side nodes it adds, every element at its
 // Gauss points) before it is taken. Every failure leaves no nodes and no
 // elements (the grid stays), MeshErr and MeshStop telling a limit and a
-// stop. Clears the results.
+// stop; a limit, a fault of the mesher and a pitch below the finest are
+// refused with the setting that meshes named (mesh_remedy.h), tried on a
+// copy of the section. Clears the results.
 MeshCommandResult MakeModelMesh(SectionModel& model, GridType type, const MeshProgress& progress = {});
 // The last step of the mesh command: the mesh just made in the tables
 // checked as the calculation checks it (no two nodes at one point, the

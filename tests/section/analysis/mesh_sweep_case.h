@@ -99,7 +99,11 @@ inline SweepOutcome RunSweepCase(SectionModel& work, const SectionModel& traced,
       out.remedy = {true, {std::atoi(mesh.message.c_str() + at + named.size()), type}};
       return out;
     }
-    default: out.why = "mesh: " + mesh.message; return out;
+    default:
+      // A fault of the mesher, with the setting that meshes named.
+      out.why = "mesh: " + mesh.message;
+      out.remedy = mesh.remedy;
+      return out;
   }
   out.elements = model->Mesh.ElemCnt;
   if (!calculate) {

@@ -58,6 +58,9 @@ struct Outline {
   std::string name;
   std::vector<Points> loops;  // the outer loop first
   std::vector<int> accuracies = {};  // empty: 1 to 20
+  // No fault of the mesher, only limits (the tiny outlines may meet one,
+  // refused with the setting that meshes).
+  bool noFault = true;
 };
 
 std::vector<Outline> Outlines() {
@@ -78,8 +81,8 @@ std::vector<Outline> Outlines() {
     for (int k = 0; k < 4; ++k) o.loops.push_back(Turned(Hole(100 + 200 * k, 200, 30, 30, lines[k]), turn));
     out.push_back(o);
   }
-  out.push_back({"ellipse 0.05 x 0.03 of 89 chords", {sweep::EllipseCorners(0, 0, 0.025, 0.015, 89)}});
-  out.push_back({"circle 0.05 of 121 chords", {sweep::EllipseCorners(0, 0, 0.025, 0.025, 121)}});
+  out.push_back({"ellipse 0.05 x 0.03 of 89 chords", {sweep::EllipseCorners(0, 0, 0.025, 0.015, 89)}, {}, false});
+  out.push_back({"circle 0.05 of 121 chords", {sweep::EllipseCorners(0, 0, 0.025, 0.025, 121)}, {}, false});
   return out;
 }
 
@@ -117,7 +120,7 @@ TEST(SmallHoleMesh, EveryAccuracyAndTypeMeshesOrNamesTheSettingThatDoes) {
         if (r.status != MeshCommandStatus::Done) {
           // Refused with the setting that meshes named: it does.
           ASSERT_TRUE(r.status == MeshCommandStatus::NodeLimit || r.status == MeshCommandStatus::ElementLimit ||
-                      r.status == MeshCommandStatus::Failed)
+                      (r.status == MeshCommandStatus::Failed && !o.noFault))
               << r.message;
           ASSERT_TRUE(r.remedy.found) << r.message;
           at = r.remedy.setting;

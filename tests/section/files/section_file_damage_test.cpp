@@ -16,6 +16,7 @@
 #include "common/solver/worker_pool.h"
 #include "common/textfile/file_error.h"
 #include "common/textfile/line_source.h"
+#include "common/textfile/text_file.h"
 #include "section/files/section_data_file.h"
 #include "tests/section/section_test_models.h"
 
@@ -95,6 +96,62 @@ TEST(SectionFileDamage, EveryKindWithAnyLineDamagedIsRefusedOrSavedSoThatItOpens
   // Both ways are met: the damages are not all refused, nor all taken.
   EXPECT_GT(read, 100);
   EXPECT_GT(refused, 100);
+}
+
+
+TEST(SectionFileDamage, TheFuzzersFindOfAValueLineOfBlanksIsRefusedAtTheFirstOpen) {
+  // The file the round-trip check of the fuzz target found (a mutated
+  // sample whose one-value lines hold blanks, a CR and an LF mixed): read
+  // as it was, it would have been saved with an empty line that no read
+  // takes.
+  const std::string bytes =
+      "VORMIND\x83""[\x83""\x93""\x83""N\x8d""\x5c""\x91""\xa2""\x89""\xf0""\x90""\xcd""12\x81""|\x92""f\x96""\xca""\x90""\xab""\x94""\x5c""\x8c""v\x8e""Z\x0d""\x0a"""
+      "ZC12\x0d""\x0a"""
+      "\x0d""\x0a"""
+      "\x22""L\x22"",0,0,200,0\x0d""\x0a"""
+      "\x22""L\x22"",200,0,200,200\x0d""\x0a"""
+      "\x22""L\x22"",200,200,0,200\x0d""\x0a"""
+      "\x22""L\x22"",0,200,0,0\x0d""\x0a"""
+      "\x22""L\x22"",9,9,9,191\x0d""\x0a"""
+      "\x22""L\x22"",9,191,191,191\x0d""\x0a"""
+      "\x22""L\x22"",191,191,191,9\x0d""\x0a"""
+      "\x22""L\x22"",191,9,9,9\x0d""\x0a"""
+      "\x22""KEIJO_END\x22""\x0d""\x0a"""
+      " 0 \x0d""\x0a"""
+      "0\x0d""\x0a"""
+      " 0 \x0d""\x0a"""
+      "0\x0d""\x0a"""
+      "\x22""NODE_DATA\x22""\x0d""\x0a"""
+      "\x22""NODE_DATA_END\x22""\x0d""\x0a"""
+      "\x22""ELEM_DATA\x22""\x0d""\x0a"""
+      "\x22""ELEM_DATA_END\x22""\x0d""\x0a"""
+      "\x22""DIM_DATA\x22""\x0d""\x0a"""
+      " 2 \x0d""\x0a"""
+      "1,0,0,200,0,0,-20,200,-20,\x22""L\x22"",\x22""200\x22""\x0d""\x0a"""
+      "2,0,0,9,0,0,220,9,220,\x22""L\x22"",\x22""9\x22""\x0d""\x0a"""
+      "\x22""DIM_DATA_END\x22""\x0d""\x0a"""
+      " 0 \x0d""\x0a"""
+      "3\x0d""\x0a"""
+      "3\x0d""\x0a"""
+      "\x94""C\x88""\xd3""\x0d""\x0a"""
+      "79000\x0d""\x0a"""
+      "1000\x0d""\x0a"""
+      "1000\x0d""\x0a"""
+      " 1 \x0d""\x0a"""
+      " 1 \x0d""\x0a"""
+      " 00 \x0a"""
+      " \x0d""\x0a"""
+      "4\x0d"" \x0d""\x0a"""
+      "20\x0d""\x0a"""
+      " 0 \x0d""\x0a"""
+      " 0 \x0d""\x0a"""
+      " 0 \x0d""\x0a"""
+      " 0 \x0d""\x0a"""
+      " 0 \x0d""\x0a"""
+      "\x91""g\x97""\xa7""\x94""\xa0""\x8c""`\x92""f\x96""\xca"" \x81""\xa0""-200\xa2""\x81""~200\x81""~9\x0d""\x0a"""
+      "\x94""\xc2""\x8c""\xfa""9mm\x82""\xcc""\x8e""l\x96""\x87""\x82""\xcc""\x94""\xc2""\x82""\xf0""\x91""g\x82""\xdd""\x97""\xa7""\x82""\xc4""\x82""\xbd""\x94""\xa0""\x8c""`\x92""f\x96""\xca""\x82""\xc5""\x82""\xb7""\x81""D\x0d""\x0a""";
+  const std::vector<std::string> lines = textfile::SplitLines(textfile::FromCp932(bytes));
+  EXPECT_THROW(Parse(lines, true), textfile::FileError);
 }
 
 }  // namespace

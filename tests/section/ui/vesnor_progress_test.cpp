@@ -104,7 +104,8 @@ TEST_F(VesnorProgressTest, MeshRefusedAtItsLimitClosesItsWindow) {
   EXPECT_FALSE(W().Calc().BtnMesh_Click());
   ASSERT_EQ(boxes.Shown().size(), 1u);
   EXPECT_EQ(boxes.Shown()[0].title, "要素数チェック");
-  EXPECT_EQ(boxes.Shown()[0].text, "要素数が規定値を超えました．精度を下げてやり直してください．");
+  // What helps is named: the highest accuracy with which it meshes.
+  EXPECT_EQ(boxes.Shown()[0].text, "要素数が規定値を超えました．グリッドピッチ精度を8に下げてやり直してください．");
   EXPECT_EQ(watch.Seen.count("自動メッシュ作成"), 1u);
   EXPECT_TRUE(NoProgressWindowLeft());
   EXPECT_EQ(D().Model.Mesh.ElemCnt, 0);
