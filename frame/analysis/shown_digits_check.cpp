@@ -36,7 +36,7 @@ double Bound(double estimate, double factor) { return factor * std::fabs(estimat
 // matter of the digits of the solve: nothing but the token holds it. A
 // smaller correction of a displacement is judged like any other.
 constexpr double kUnconvergedForceFactor = 2;
-constexpr double kHeldByNothing = 1e-2;
+constexpr double kHeldByNothing = 1e-6;
 
 class DigitsCheck {
  public:
