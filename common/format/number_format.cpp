@@ -220,8 +220,11 @@ double ValOrLargest(std::string_view text) {
 }
 
 std::string BoundedBoxText(std::string_view text, int lo, int hi) {
-  // A text that is no number stays: the box's owner reads it as 0.
-  return BoundedEntryText(text, lo, hi).value_or(std::string(text));
+  if (const std::optional<std::string> entry = BoundedEntryText(text, lo, hi)) return *entry;
+  // A text that is no number reads as 0, which is held to the bounds too.
+  if (0 > hi) return std::to_string(hi);
+  if (0 < lo) return std::to_string(lo);
+  return std::string(text);
 }
 
 namespace {

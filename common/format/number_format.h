@@ -95,7 +95,8 @@ std::string KeyFilterText(const std::string& text, const std::string& selectedTe
 
 // A box's text after an edit: a value above hi becomes hi's text, one below
 // lo lo's text (a number beyond a double's range counts as beyond the bound
-// on its side); other texts stay as they are.
+// on its side, one too small for a double as 0); a text that is no number
+// reads as 0; other texts stay as they are.
 [[nodiscard]] std::string BoundedBoxText(std::string_view text, int lo, int hi);
 
 // What a bounded box holds once it is left: a number above hi becomes hi's

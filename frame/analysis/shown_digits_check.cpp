@@ -33,8 +33,10 @@ double Bound(double estimate, double factor) { return factor * std::fabs(estimat
 // hold nothing: in a direction that no member resists but by a token
 // stiffness, which moves no force. A correction that moves forces there
 // is refused by the forces it moves. How far such a node moves is no
-// matter of the digits of the solve: nothing but the token holds it.
+// matter of the digits of the solve: nothing but the token holds it. A
+// smaller correction of a displacement is judged like any other.
 constexpr double kUnconvergedForceFactor = 2;
+constexpr double kHeldByNothing = 1e-6;
 
 class DigitsCheck {
  public:
@@ -107,19 +109,35 @@ class DigitsCheck {
     return false;
   }
 
+  // The largest translation and rotation of the members' nodes.
+  std::array<double, 2> LargestMotion() const {
+    std::array<double, 2> largest{};
+    for (std::int32_t n = 1; n <= an_.anNodeCount && Idx(n) < p_.Node.size(); ++n) {
+      const NodeResult& r = p_.Node[Idx(n)];
+      largest[0] = std::max({largest[0], std::fabs(r.Dx), std::fabs(r.Dy), std::fabs(r.Dz)});
+      largest[1] = std::max({largest[1], std::fabs(r.Rx), std::fabs(r.Ry), std::fabs(r.Rz)});
+    }
+    return largest;
+  }
+
   void CheckNodes() {
     const double disp = DispFactor(model_.Units), rot = RotFactor(model_.Units);
+    const std::array<double, 2> largest = LargestMotion();
     for (std::int32_t n = 1; n <= an_.anNodeCount && Idx(n) < p_.Node.size(); ++n) {
       const NodeResult& r = p_.Node[Idx(n)];
       const double* u = Remaining(n);
       const std::array<double, 6> value{r.Dx * disp, r.Dy * disp, r.Dz * disp, r.Rx * rot, r.Ry * rot, r.Rz * rot};
       double total = 0;
-      for (std::size_t j = 0; j < 6 && displacements_; ++j) {
+      for (std::size_t j = 0; j < 6; ++j) {
+        // Where the refinement did not converge, a correction as large as
+        // the structure's own motion is no error of the solve but a
+        // direction nothing but a token stiffness holds.
+        if (!displacements_ && !(std::fabs(u[j]) <= kHeldByNothing * largest[j < 3 ? 0 : 1])) continue;
         const double bound = Bound(u[j], factor_) * (j < 3 ? disp : rot);
         if (j < 3) total += bound * bound;
         Judge(value[j], bound, 0, n);
       }
-      if (displacements_) Judge(r.Dabs * disp, std::sqrt(total), 0, n);
+      Judge(r.Dabs * disp, std::sqrt(total), 0, n);
       if (!Supported(n)) continue;
       for (std::size_t j = 0; j < 6; ++j) Judge(r.Reaction[j + 1], Bound(nodalChange_[Idx(n)][j], factor_), 0, n);
     }
