@@ -5,6 +5,7 @@
 #include <string>
 
 #include "beam/shell/beam_program.h"
+#include "beam/shell/option_set_form.h"
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/startup/settings_lines.h"
@@ -70,6 +71,9 @@ void VisitMnuLayout(Model& model, Session& session, V& v) {
   auto& s = session.Settings;
   constexpr startup::Range<float> kWin = startup::kWindowTwips;
   using startup::kSwitch;
+  // Divisions of a span as the calculation settings take them (the
+  // calculation raises too few).
+  constexpr startup::Range<std::int16_t> kDivisions{0, 32767};
   auto& pre = s.PreView;
   auto& img = s.ImgSet;
   auto& opt = s.Options;
@@ -88,14 +92,16 @@ void VisitMnuLayout(Model& model, Session& session, V& v) {
   v(units.Deflection, startup::Choice(2)), v(units.Angle, startup::Choice(2)), v(units.Force, startup::Choice(4)),
       v(units.Length, startup::Choice(3)), v(units.Pascal, kSwitch);
   v(session.SectionUnit, startup::Choice(3));
-  v(s.ZaiSele.SigDigits), v(s.ZaiSele.ExpForm, kSwitch), v(s.ZaiSele.ShearArea);
+  v(s.ZaiSele.SigDigits, startup::kSigDigits), v(s.ZaiSele.ExpForm, kSwitch), v(s.ZaiSele.ShearArea, kSwitch);
   v(session.OutTemplate.TemplateFile);
-  v(pre.OptGyoCol, startup::Choice(3)), v(pre.ComboImgScale), v(pre.OptImgColor, startup::Choice(2)),
-      v(pre.ComboFontSize);
-  v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
-  v(pre.ComboGyoukan), v(pre.OptPrintMode, startup::Choice(4));
-  v(s.SizeSet.OptGrid, startup::Choice(3)), v(s.SizeSet.GridPitch), v(s.SizeSet.OptSnap), v(s.SizeSet.SnapPitch);
-  v(img.OptUserSet, startup::Range<std::int16_t>{0, 10, startup::Beyond::Default});
+  v(pre.OptGyoCol, startup::Choice(3)), v(pre.ComboImgScale, startup::kReportImgScale),
+      v(pre.OptImgColor, startup::Choice(2)), v(pre.ComboFontSize, startup::kReportFontPoints);
+  constexpr startup::Range<float> kMargin = startup::kReportMarginMm;
+  v(pre.MarginLeft, kMargin), v(pre.MarginRight, kMargin), v(pre.MarginTop, kMargin), v(pre.MarginBottom, kMargin);
+  v(pre.ComboGyoukan, startup::kReportLineSpacing), v(pre.OptPrintMode, startup::Choice(4));
+  v(s.SizeSet.OptGrid, startup::Choice(3)), v(s.SizeSet.GridPitch), v(s.SizeSet.OptSnap, startup::Choice(2)),
+      v(s.SizeSet.SnapPitch);
+  v(img.OptUserSet, startup::kTemplateNo);
 
   // Lines 42 to 111: the picture's display settings and colours.
   v(img.ChkNodeNo, kSwitch), v(img.ChkNodePos, kSwitch), v(img.ChkNodePosTanDsp, kSwitch),
@@ -113,7 +119,8 @@ void VisitMnuLayout(Model& model, Session& session, V& v) {
       v(img.ChkMomentMax, kSwitch), v(img.ChkMomentMaxPos, kSwitch), v(img.ChkMomentValDsp, kSwitch),
       v(img.ChkMomentTanDsp, kSwitch);
   v(img.ChkSForce, kSwitch), v(img.TxtFMax), v(img.ChkSForceValDsp, kSwitch), v(img.ChkSForceTanDsp, kSwitch);
-  v(img.ChkValLineCol, kSwitch), v(img.ChkValMarkDsp, kSwitch), v(img.TxtValDspValYuko), v(img.ComboFontSize);
+  v(img.ChkValLineCol, kSwitch), v(img.ChkValMarkDsp, kSwitch), v(img.TxtValDspValYuko, startup::kSigDigits),
+      v(img.ComboFontSize, startup::kImgFontLevel);
   v(img.OptVesDsp, startup::Choice(3)), v(img.TxtVesDspMax);
   Rgb(img.TxtHiCol, v), Rgb(img.TxtMvSupCol, v), Rgb(img.TxtMvLoadCol, v), Rgb(img.TxtVesDspCol, v);
   Rgb(img.TxtMassDspCol, v), Rgb(img.TxtFlagDspCol, v), Rgb(img.TxtMaxCellCol, v);
@@ -122,22 +129,25 @@ void VisitMnuLayout(Model& model, Session& session, V& v) {
   // Lines 112 to 158: options, bitmap size, load colours, switches,
   // calculation settings, history copies, page numbers.
   v(opt.ChkExcelNotDsp, kSwitch), v(opt.ChkExcelSameBook, kSwitch);
-  v(bmp.OptBmpMode), v(bmp.TxtW), v(bmp.TxtH), v(bmp.WidthMm), v(bmp.HeightMm);
-  v(bmp.TemplateText), v(bmp.OptUserSet);
+  v(bmp.OptBmpMode, startup::Choice(2)), v(bmp.TxtW, startup::kBitmapPixels), v(bmp.TxtH, startup::kBitmapPixels),
+      v(bmp.WidthMm), v(bmp.HeightMm);
+  v(bmp.TemplateText), v(bmp.OptUserSet, startup::kTemplateNo);
   Rgb(img.TxtLoadFDspCol, v), Rgb(img.TxtLoadMDspCol, v), Rgb(img.TxtLoadDDspCol, v);
   v(opt.ChkExlImgPaste, kSwitch);
   v(bmp.ResCell), v(opt.ResCell), v(bmp.ImgCell);
-  v(opt.SSTab1);
+  v(opt.SSTab1, startup::Choice(kOptionSetPages));
   v(img.OptZoomMode, startup::Choice(2));
   v(s.OptResFontSize, startup::Choice(3)), v(s.ChkZaiCol, kSwitch);
   v(session.RecentOpts.RecentDlgHide, kSwitch), v(session.RecentOpts.RecentSort, kSwitch);
   v(img.ChkDspPloadMax, kSwitch);
   GravityText(v, s.TxtGV);
   auto& clc = session.ClcSet;
-  v(clc.AccuracyLevel, startup::Choice(4)), v(clc.AccuracyName), v(clc.PrecisionFactor), v(clc.SigDigits);
+  v(clc.AccuracyLevel, startup::Choice(4)), v(clc.AccuracyName), v(clc.PrecisionFactor, kDivisions),
+      v(clc.SigDigits, startup::kSigDigits);
   v(opt.BendingFactor), v(opt.ShearFactor);
   auto& hist = s.History;
-  v(hist.AutoSave, kSwitch), v(hist.AutoDelete, kSwitch), v(hist.ComboDay), v(hist.OptTimeDsp, startup::Choice(2));
+  v(hist.AutoSave, kSwitch), v(hist.AutoDelete, kSwitch), v(hist.ComboDay, startup::kHistKeepDays),
+      v(hist.OptTimeDsp, startup::Choice(2));
   v(pre.ChkInsKoumoku, kSwitch), v(pre.ChkPageOut, kSwitch), v(pre.PageStart), v(pre.ChkPageSum, kSwitch),
       v(pre.ChkPageInpSum, kSwitch);
   v(pre.PageSum), v(pre.OptPagePos, startup::Choice(3));

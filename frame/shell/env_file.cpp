@@ -5,6 +5,7 @@
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/startup/settings_lines.h"
+#include "frame/document/model_tables.h"
 #include "frame/shell/default_settings.h"
 
 namespace frame {
@@ -34,6 +35,9 @@ void VisitLayout(Model& model, Session& session, V& v) {
   using startup::Choice;
   using startup::kSwitch;
   constexpr startup::Range<float> kWin = startup::kWindowTwips;
+  // Divisions of a member: at least one (the calculation asks before too
+  // many).
+  constexpr startup::Range<std::int16_t> kDivisions{1, 32767};
 
   // Lines 1-19: window rectangles and folders.
   v(s.MainWindow.Left, kWin), v(s.MainWindow.Top, kWin), v(s.MainWindow.Width, kWin), v(s.MainWindow.Height, kWin);
@@ -52,21 +56,23 @@ void VisitLayout(Model& model, Session& session, V& v) {
       v(dxf.ComboLayer);
   auto& units = model.Model.Units;
   v(units.Deflection, Choice(4)), v(units.Force, Choice(4)), v(units.Length, Choice(3)), v(units.Pascal, kSwitch);
-  v(s.ZaiSele.ComboVesTan, Choice(3)), v(s.ZaiSele.MatSigDigits), v(s.ZaiSele.MatExpForm, kSwitch);
+  v(s.ZaiSele.ComboVesTan, Choice(3)), v(s.ZaiSele.MatSigDigits, startup::kSigDigits), v(s.ZaiSele.MatExpForm, kSwitch);
   v(model.ClcSet.ChkSendanVesnor, kSwitch);
   v(s.OutTemplateName);
   auto& pre = s.PreView;
-  v(pre.OptGyoCol, startup::Choice(3)), v(pre.ComboImgScale), v(pre.OptImgColor, startup::Choice(2)),
-      v(pre.ComboFontSize);
-  v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
-  v(pre.ComboGyoukan), v(pre.OptPrintMode, startup::Choice(4));
+  v(pre.OptGyoCol, startup::Choice(3)), v(pre.ComboImgScale, startup::kReportImgScale),
+      v(pre.OptImgColor, startup::Choice(2)), v(pre.ComboFontSize, startup::kReportFontPoints);
+  constexpr startup::Range<float> kMargin = startup::kReportMarginMm;
+  v(pre.MarginLeft, kMargin), v(pre.MarginRight, kMargin), v(pre.MarginTop, kMargin), v(pre.MarginBottom, kMargin);
+  v(pre.ComboGyoukan, startup::kReportLineSpacing), v(pre.OptPrintMode, startup::Choice(4));
   auto& clc = model.ClcSet;
-  v(clc.ComboSeido), v(clc.SeidoName), v(clc.TxtBunkatu);
+  v(clc.ComboSeido, Choice(5)), v(clc.SeidoName), v(clc.TxtBunkatu, kDivisions);
   for (auto& g : clc.SelfWeightFactors) v(g);
-  v(session.Paths.SigDigits);
+  v(session.Paths.SigDigits, startup::kSigDigits);
   v(clc.ChkCompStress, kSwitch);
   for (auto& r : clc.StrengthRatios) v(r);
-  v(s.View.ViewClickMode, Choice(2)), v(s.View.ViewClickAngle), v(s.View.ViewFitOffset);
+  v(s.View.ViewClickMode, Choice(2)), v(s.View.ViewClickAngle, startup::kClickAngle),
+      v(s.View.ViewFitOffset, startup::kOffsetAngle);
   v.Marker(kZoomDataEnd, OnMismatch::Warn);
 
   // Lines 61-180: image display and output settings.
@@ -78,7 +84,7 @@ void VisitLayout(Model& model, Session& session, V& v) {
   v(img.ChkDMax, kSwitch), v(img.ChkMoYFlg, kSwitch), v(img.ChkMoZFlg, kSwitch), v(img.ChkMoY, kSwitch),
       v(img.ChkMoZ, kSwitch);
   v(img.ChkMMax, kSwitch), v(img.ChkSMax, kSwitch), v(img.ChkSFY, kSwitch), v(img.ChkSFZ, kSwitch);
-  v(img.ComboFontSize);
+  v(img.ComboFontSize, startup::kImgFontLevel);
   v(img.ChkAxisBS, kSwitch), v(img.ChkSupInRev, kSwitch), v(img.ChkAutoNodeNo, kSwitch), v(img.ChkMomentFlg, kSwitch);
   v(img.OptDspCol, Choice(3));
   v(img.ChkLoadScale, kSwitch), v(img.ChkMaxCellCol, kSwitch);
@@ -98,7 +104,7 @@ void VisitLayout(Model& model, Session& session, V& v) {
   v(s.MainPage.ChkForceImg, kSwitch), v(s.MainPage.ChkForce3Img, kSwitch), v(s.MainPage.ChkNodeImg, kSwitch);
   v(img.ChkPloadName, kSwitch);  // written again three lines below, where it is read for good
   v(s.MainPage.ChkShousai, kSwitch);
-  v(clc.TotalReactionZ);
+  v(clc.TotalReactionZ, kSwitch);
   v(img.OptLineWide, startup::Range<std::int16_t>{1, 3, startup::Beyond::Default});
   v(img.ChkPloadName, kSwitch), v(img.ChkPloadScroll, kSwitch), v(img.ChkMass, kSwitch);
   v(img.TxtMassMax);
@@ -112,33 +118,36 @@ void VisitLayout(Model& model, Session& session, V& v) {
   v(img.ChkReForce, kSwitch), v(img.ChkReforceLine, kSwitch);
   v(s.MainPage.PLoadCopyNo);
   v(s.OptionSet.ChkExcelSameBook, kSwitch);
-  v(img.OptUserSet);
+  v(img.OptUserSet, startup::kTemplateNo);
   v(img.ChkDspPloadMax, kSwitch);
   auto& bmp = s.BmpSizeSet;
-  v(bmp.OptBmpMode), v(bmp.TxtW), v(bmp.TxtH), v(bmp.WidthMm), v(bmp.HeightMm);
-  v(bmp.TemplateText), v(bmp.OptUserSet);
+  v(bmp.OptBmpMode, Choice(2)), v(bmp.TxtW, startup::kBitmapPixels), v(bmp.TxtH, startup::kBitmapPixels),
+      v(bmp.WidthMm), v(bmp.HeightMm);
+  v(bmp.TemplateText), v(bmp.OptUserSet, startup::kTemplateNo);
   Rgb(img.TxtLoadFDspCol, v);
   Rgb(img.TxtLoadMDspCol, v);
   Rgb(img.TxtLoadDDspCol, v);
   Rgb(img.TxtLoadTDDspCol, v);
   v(s.OptionSet.ChkExlImgPaste, kSwitch);
   v(bmp.ResCell), v(s.OptionSet.ResCell), v(bmp.ImgCell);
-  v(s.OptionSet.SSTab1);
+  v(s.OptionSet.SSTab1, Choice(6));
   v(s.View.WheelZoomDir, Choice(2)), v(s.View.WheelRotDir, Choice(2));
   v(s.MainPage.ChkZaiImg2, kSwitch);
   v(s.RecentDlgHide, kSwitch), v(s.RecentSort, kSwitch);
-  v(s.MainPage.ComboDialogWide);
+  v(s.MainPage.ComboDialogWide, Choice(5));
   v.Marker(kImgDataEnd, OnMismatch::Warn);
 
   // Lines 181-271: main-window pages and dialog inputs.
   auto& page = s.MainPage;
-  v(page.OptShuukei), v(page.ChkSumSoukei, kSwitch), v(page.ComboSumLen), v(page.ComboSumJuryo), v(page.TxtSumYuko);
+  v(page.OptShuukei, Choice(3)), v(page.ChkSumSoukei, kSwitch), v(page.ComboSumLen, Choice(3)),
+      v(page.ComboSumJuryo, Choice(2)), v(page.TxtSumYuko, startup::kSigDigits);
   auto& ry = model.Ryoiki;
   for (auto& k : ry.Kijun) v(k);
   for (auto& l : ry.Len) v(l);
-  v(ry.RegionShown), v(ry.SnapPit), v(ry.RegionPlane);
-  v(clc.HistAutoSave, kSwitch), v(clc.HistAutoDelete, kSwitch), v(clc.HistKeepDays), v(clc.HistDateStyle, Choice(2));
-  v(pre.ChkInsKoumoku, kSwitch), v(pre.ComboInsKoumokuID), v(pre.ChkInsKaragyo, kSwitch),
+  v(ry.RegionShown, Choice(2)), v(ry.SnapPit), v(ry.RegionPlane);
+  v(clc.HistAutoSave, kSwitch), v(clc.HistAutoDelete, kSwitch), v(clc.HistKeepDays, startup::kHistKeepDays),
+      v(clc.HistDateStyle, Choice(2));
+  v(pre.ChkInsKoumoku, kSwitch), v(pre.ComboInsKoumokuID, startup::kReportInsRows), v(pre.ChkInsKaragyo, kSwitch),
       v(pre.ChkInsPageHeader, kSwitch);
   v(pre.ChkPageOut, kSwitch), v(pre.PageStart), v(pre.ChkPageSum, kSwitch), v(pre.ChkPageInpSum, kSwitch),
       v(pre.PageSum);
@@ -150,15 +159,15 @@ void VisitLayout(Model& model, Session& session, V& v) {
   v(s.Reserved.Line216), v(s.Reserved.Line217), v(s.Reserved.Line218);
   v(ns.ChkElemZ, kSwitch), v(ns.ChkLoadSet, kSwitch);
   auto& cp = s.ElemCopy;
-  v(cp.ComboCopyNode), v(cp.OptCopySide), v(cp.CopyDistance);
+  v(cp.ComboCopyNode), v(cp.OptCopySide, Choice(3)), v(cp.CopyDistance);
   v(cp.ChkSupCopy, kSwitch), v(cp.ChkLoadCopy, kSwitch), v(cp.ChkElemGen, kSwitch);
-  v(cp.ComboCopyZai), v(cp.TxtCopyZaiRA), v(cp.ChkMinZ, kSwitch);
+  v(cp.ComboCopyZai, Choice(kMaxMaterials + 1)), v(cp.TxtCopyZaiRA), v(cp.ChkMinZ, kSwitch);
   auto& mv = s.ElemMove;
-  v(mv.ComboKijunNode), v(mv.OptTaishoSide);
+  v(mv.ComboKijunNode), v(mv.OptTaishoSide, Choice(3));
   for (auto& d : mv.MoveDistance) v(d);
   auto& add = s.ElemAdd;
   v(add.ChkSupType, kSwitch), v(add.ChkLoadType, kSwitch), v(add.ChkNodeMarge, kSwitch), v(add.TxtRotZ);
-  v(add.ComboKijunNode), v(add.ComboHaitiNode), v(add.ComboZaiOffset), v(add.OptAddType);
+  v(add.ComboKijunNode), v(add.ComboHaitiNode), v(add.ComboZaiOffset), v(add.OptAddType, Choice(2));
   for (auto& z : add.TxtZahyo) v(z);
   for (auto& o : s.BatchSet.ChkOutPut) v(o, kSwitch);
   v(s.OptionSet.ChkNotRefTmp, kSwitch), v(s.OptionSet.ChkEnterMode, kSwitch);

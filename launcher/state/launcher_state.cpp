@@ -13,7 +13,8 @@ namespace {
 // The lines of ZENK.MNU, for the writer and the reader alike.
 template <class V>
 void StateLayout(LauncherState& s, V& v) {
-  v(s.Left), v(s.Top), v(s.ChkEnd, startup::kSwitch), v(s.Spare), v(s.ChkInfo, startup::kSwitch);
+  v(s.Left, startup::kWindowTwipsDouble), v(s.Top, startup::kWindowTwipsDouble);
+  v(s.ChkEnd, startup::kSwitch), v(s.Spare), v(s.ChkInfo, startup::kSwitch);
 }
 
 // The lines of UPDATE.INI; the date is a text of its own.

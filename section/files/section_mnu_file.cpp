@@ -1,5 +1,7 @@
 #include "section/files/section_mnu_file.h"
 
+#include <limits>
+
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
 #include "common/basic/string_functions.h"
@@ -45,6 +47,12 @@ void VisitSectionMnu(Session& session, File& f, Calc& calc, View& view, V& v) {
   using startup::kSwitch;
   // A colour's red, green or blue.
   constexpr startup::Range<std::int16_t> kColour{0, 255};
+  // The picture's text size, one of 8, 10 and 12 points; the preview's
+  // largest scale and its two text widths as their boxes take them (no
+  // sign; 0 is the layout's own).
+  constexpr startup::Range<float> kPictureFont{8, 12, startup::Beyond::Default};
+  constexpr startup::Range<double> kMagnification{0, std::numeric_limits<double>::max()};
+  constexpr startup::Range<std::int16_t> kTextWidth{0, std::numeric_limits<std::int16_t>::max()};
   auto& pre = s.PreView;
 
   // Lines 1 to 17: windows, folders, the last choices.
@@ -62,7 +70,7 @@ void VisitSectionMnu(Session& session, File& f, Calc& calc, View& view, V& v) {
   v(f.MaterialName), v(f.YoungText), v(f.TrqText), v(f.LenText);
   Switch(v, f.DspZusin), Switch(v, f.GentenMode);
   v(s.ChkJis, kSwitch);
-  v(f.DanTanni, Choice(3)), v(calc.YukoKeta);
+  v(f.DanTanni, Choice(3)), v(calc.YukoKeta, startup::kSigDigits);
   Switch(v, f.ExpDsp);
   v(f.ContourDivText);
   Switch(v, f.DspMaxStress), Switch(v, f.DspNodeElem), Switch(v, f.DspMesh), Switch(v, f.DspElemNo),
@@ -71,18 +79,19 @@ void VisitSectionMnu(Session& session, File& f, Calc& calc, View& view, V& v) {
   Switch(v, view.DspDim), Switch(v, view.DspFill), Switch(v, view.DspRevColor), Switch(v, view.StretchOrtho);
 
   // Lines 43 to 51: print preview scale, registration options, picture.
-  v(s.TxtMaxBai);
+  v(s.TxtMaxBai, kMagnification);
   v(s.ChkSizeImg, kSwitch), v(s.ChkRecDxf, kSwitch), v(pre.OptImgColor, startup::Choice(2));
-  v(view.FontSize), v(view.DimColR, kColour), v(view.DimColG, kColour), v(view.DimColB, kColour);
+  v(view.FontSize, kPictureFont), v(view.DimColR, kColour), v(view.DimColG, kColour), v(view.DimColB, kColour);
   v(s.OptSnapDsp, Choice(2));
 
   // Lines 52 to 71: the report's font, margins, page numbers and header.
-  v(pre.ComboFontSize);
-  v(pre.MarginLeft), v(pre.MarginRight), v(pre.MarginTop), v(pre.MarginBottom);
-  v(pre.ComboGyoukan);
+  v(pre.ComboFontSize, startup::kReportFontPoints);
+  constexpr startup::Range<float> kMargin = startup::kReportMarginMm;
+  v(pre.MarginLeft, kMargin), v(pre.MarginRight, kMargin), v(pre.MarginTop, kMargin), v(pre.MarginBottom, kMargin);
+  v(pre.ComboGyoukan, startup::kReportLineSpacing);
   v(pre.ChkPageOut, kSwitch), v(pre.PageStart), v(pre.ChkPageSum, kSwitch), v(pre.ChkPageInpSum, kSwitch),
       v(pre.PageSum), v(pre.OptPagePos, startup::Choice(3));
-  v(s.TxtMojiPos[0]), v(s.TxtMojiPos[1]);
+  v(s.TxtMojiPos[0], kTextWidth), v(s.TxtMojiPos[1], kTextWidth);
   v(f.DataTitle);
   v(pre.ChkFile, kSwitch), v(pre.Chkdate, kSwitch);
   for (auto& d : pre.TxtDeli) v(d);

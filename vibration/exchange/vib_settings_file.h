@@ -57,10 +57,11 @@ void VibSettingsHead(VibSettingsCommon& s, V& v) {
   for (auto& x : s.Window) v(x, startup::kWindowTwips);
   for (auto& x : s.Preview) v(x, startup::kWindowTwips);
   v(s.ResultFolder), v(s.BmpFolder), v(s.PdfFolder), v(s.CsvFolder), v(s.HtmlFolder);
-  v(s.FontSize);
-  for (auto& x : s.Margins) v(x);
-  v(s.LineSpacing);
-  v(s.PrintMode), v(s.RowShading, Choice(3)), v(s.ImageScale), v(s.ImageColour, Choice(2));
+  v(s.FontSize, startup::kReportFontPoints);
+  for (auto& x : s.Margins) v(x, startup::kReportMarginMm);
+  v(s.LineSpacing, startup::kReportLineSpacing);
+  v(s.PrintMode, Choice(4)), v(s.RowShading, Choice(3)), v(s.ImageScale, startup::kReportImgScale),
+      v(s.ImageColour, Choice(2));
   v(s.PageOut, kSwitch), v(s.FirstPage), v(s.PageSum, kSwitch), v(s.PageInputSum, kSwitch), v(s.TotalPages),
       v(s.PagePosition, Choice(3));
   for (auto& x : s.BaseWidths) v(x, startup::kReportColumnWidth);

@@ -10,15 +10,17 @@ void Layout(ModeSettings& s, V& v) {
   using startup::kSwitch, startup::Choice;
   VibSettingsHead(s, v);
   for (auto& x : s.ResultWidths) v(x, startup::kReportColumnWidth);
-  v(s.AccuracyIndex, Choice(5)), v(s.AccuracyName), v(s.Divisions), v(s.SignificantDigits);
+  v(s.AccuracyIndex, Choice(5)), v(s.AccuracyName), v(s.Divisions), v(s.SignificantDigits, startup::kSigDigits);
   v(s.DampMassRate), v(s.DampStiffRate), v(s.FrameDelay);
-  v(s.ZoomMode, Choice(2)), v(s.ClickRotation), v(s.OffsetAngle);
+  v(s.ZoomMode, Choice(2)), v(s.ClickRotation, startup::kClickAngle),
+      v(s.OffsetAngle, startup::kOffsetAngle);
   v(s.NodeNumbers, kSwitch), v(s.ElemNumbers, kSwitch), v(s.MatNumbers, kSwitch), v(s.GlobalAxes, Choice(5)),
-      v(s.MemberAxes, kSwitch), v(s.MemberColours);
-  v(s.TextSize), v(s.StrongAxisBold, kSwitch), v(s.SupportFlipOff, kSwitch), v(s.NodeNumbersAside, kSwitch);
+      v(s.MemberAxes, kSwitch), v(s.MemberColours, Choice(3));
+  v(s.TextSize, startup::kImgFontLevel), v(s.StrongAxisBold, kSwitch), v(s.SupportFlipOff, kSwitch),
+      v(s.NodeNumbersAside, kSwitch);
   v(s.ModeSize), v(s.AxesSize), v(s.MemberAxesSize), v(s.SupportSize);
   for (auto& x : s.ModeColour) v(x);
-  v(s.SectionShapes), v(s.SectionSize);
+  v(s.SectionShapes, Choice(3)), v(s.SectionSize);
   for (auto& x : s.SectionColour) v(x);
   v(s.NodeDots, kSwitch), v(s.NodeDotSize), v(s.MassSize);
   for (auto& x : s.MassColour) v(x);

@@ -12,27 +12,34 @@ namespace {
 template <class V>
 void Layout(RespSettings& s, V& v) {
   using startup::kSwitch, startup::Choice;
+  // The source of the external force: a fixed wave (0 to 6) or one of the
+  // two templates (50, 60); a number between them is taken as the first
+  // wave when the conditions are shown.
+  constexpr startup::Range<std::int32_t> kForceSource{0, kWaveAccelTemplate, startup::Beyond::Default};
   VibSettingsHead(s, v);
   for (auto& x : s.MaxWidths) v(x, startup::kReportColumnWidth);
   for (auto& x : s.ResWidths) v(x, startup::kReportColumnWidth);
   for (auto& x : s.StressWidths) v(x, startup::kReportColumnWidth);
   v(s.NoDispOutput, kSwitch), v(s.NoStressOutput, kSwitch);
   for (auto& x : s.NodeGridWidths) v(x, startup::kColumnTwips);
-  v(s.AccuracyIndex, Choice(5)), v(s.AccuracyName), v(s.Divisions), v(s.SignificantDigits), v(s.LoadKind, Choice(3));
+  v(s.AccuracyIndex, Choice(5)), v(s.AccuracyName), v(s.Divisions), v(s.SignificantDigits, startup::kSigDigits),
+      v(s.LoadKind, Choice(3));
   for (auto& x : s.StaticG) v(x);
   for (auto& x : s.DynamicG) v(x);
-  v(s.DampMass), v(s.DampStiff), v(s.CalcTimeFixed), v(s.StepCount), v(s.ExtForceKind), v(s.ForceRatio);
+  v(s.DampMass), v(s.DampStiff), v(s.CalcTimeFixed), v(s.StepCount), v(s.ExtForceKind, kForceSource), v(s.ForceRatio);
   v(s.CalcTimeLoad), v(s.LoadPatternName), v(s.CalcTimeAccel), v(s.NsAngle), v(s.AccePatternName);
   v(s.AnimDelay), v(s.AnimStep);
-  v(s.ZoomMode, Choice(2)), v(s.ClickRotation), v(s.OffsetAngle);
+  v(s.ZoomMode, Choice(2)), v(s.ClickRotation, startup::kClickAngle),
+      v(s.OffsetAngle, startup::kOffsetAngle);
   v(s.NodeNumbers, kSwitch), v(s.ElemNumbers, kSwitch), v(s.MatNumbers, kSwitch), v(s.PointLoads, kSwitch),
       v(s.DistLoads, kSwitch), v(s.MomentLoads, kSwitch);
-  v(s.GlobalAxes, Choice(5)), v(s.MemberAxes, kSwitch), v(s.ShowDisp, kSwitch), v(s.ElemColour),
+  v(s.GlobalAxes, Choice(5)), v(s.MemberAxes, kSwitch), v(s.ShowDisp, kSwitch), v(s.ElemColour, Choice(3)),
       v(s.BoldMax, kSwitch), v(s.AxialColour, kSwitch);
-  v(s.FontSizeIndex), v(s.StrongAxisBold, kSwitch), v(s.SupportFlipOff, kSwitch), v(s.NodeNumbersAside, kSwitch);
+  v(s.FontSizeIndex, startup::kImgFontLevel), v(s.StrongAxisBold, kSwitch), v(s.SupportFlipOff, kSwitch),
+      v(s.NodeNumbersAside, kSwitch);
   v(s.MaxSize), v(s.ZoomAngleText), v(s.ZoomOffsetText), v(s.AxesSize), v(s.MemberAxesSize), v(s.LoadSize),
       v(s.SupportSize);
-  v(s.SectionShapes), v(s.SectionSize);
+  v(s.SectionShapes, Choice(3)), v(s.SectionSize);
   for (auto& x : s.SectionColour) v(x);
   v(s.NodeDots, kSwitch), v(s.NodeDotSize), v(s.Masses, kSwitch), v(s.MassSize);
   for (auto& x : s.MassColour) v(x);

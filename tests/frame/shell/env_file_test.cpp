@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -477,6 +478,50 @@ TEST_F(EnvFileTest, ValueThatIsNotANumberKeepsItsDefault) {
   // The rest of the block is taken.
   EXPECT_EQ(doc.Model.ClcSet.SeidoName, "任意");
   EXPECT_EQ(doc.Model.Model.Units.Force, 3);
+}
+
+// A number of its type beyond what its box, list or spinner offers is held
+// where it is read: a size or a count at the nearest value the program
+// offers, a list entry or a template number at its default.
+TEST_F(EnvFileTest, NumberBeyondItsRangeIsHeldWhereRead) {
+  struct Case {
+    int line;
+    const char* text;
+    double expected;
+    std::function<double(const FrameDoc&)> value;
+  };
+  const auto settings = [](const FrameDoc& d) -> const FrameSettings& { return d.Session.Settings; };
+  const std::vector<Case> cases = {
+      {30, "2", 3, [&](const FrameDoc& d) { return settings(d).ZaiSele.MatSigDigits; }},
+      {35, "5", 10, [&](const FrameDoc& d) { return settings(d).PreView.ComboImgScale; }},
+      {35, "32767", 100, [&](const FrameDoc& d) { return settings(d).PreView.ComboImgScale; }},
+      {37, "72", 10.5, [&](const FrameDoc& d) { return settings(d).PreView.ComboFontSize; }},
+      {37, "1", 6, [&](const FrameDoc& d) { return settings(d).PreView.ComboFontSize; }},
+      {38, "-5", 0, [&](const FrameDoc& d) { return settings(d).PreView.MarginLeft; }},
+      {41, "250", 100, [&](const FrameDoc& d) { return settings(d).PreView.MarginBottom; }},
+      {42, "9", 5, [&](const FrameDoc& d) { return settings(d).PreView.ComboGyoukan; }},
+      {44, "7", 2, [](const FrameDoc& d) { return d.Model.ClcSet.ComboSeido; }},
+      {46, "0", 1, [](const FrameDoc& d) { return d.Model.ClcSet.TxtBunkatu; }},
+      {50, "32767", 15, [](const FrameDoc& d) { return d.Session.Paths.SigDigits; }},
+      {58, "720", 360, [&](const FrameDoc& d) { return settings(d).View.ViewClickAngle; }},
+      {59, "-32768", -360, [&](const FrameDoc& d) { return settings(d).View.ViewFitOffset; }},
+      {80, "6", 0, [&](const FrameDoc& d) { return settings(d).ImgSet.ComboFontSize; }},
+      {148, "11", 1, [&](const FrameDoc& d) { return settings(d).ImgSet.OptUserSet; }},
+      {151, "20000", 10000, [&](const FrameDoc& d) { return settings(d).BmpSizeSet.TxtW; }},
+      {185, "1", 3, [&](const FrameDoc& d) { return settings(d).MainPage.TxtSumYuko; }},
+      {197, "11", 2, [](const FrameDoc& d) { return d.Model.ClcSet.HistKeepDays; }},
+  };
+  const FrameDoc defaults = Fresh();
+  ASSERT_TRUE(SaveEnvFile(defaults.Model, defaults.Session).Ok);
+  const std::vector<std::string> lines = FileLines();
+  for (const Case& c : cases) {
+    std::vector<std::string> file = lines;
+    file[static_cast<std::size_t>(c.line - 1)] = c.text;
+    WriteLines(file);
+    FrameDoc doc = Fresh();
+    EXPECT_FALSE(ReadEnvFile(doc.Model, doc.Session).Warning.has_value()) << "line " << c.line;
+    EXPECT_DOUBLE_EQ(c.value(doc), c.expected) << "line " << c.line << " read as " << c.text;
+  }
 }
 
 TEST_F(EnvFileTest, ReactionColoursThatAddUpToZeroAreRepaired) {

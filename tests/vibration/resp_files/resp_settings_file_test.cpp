@@ -73,6 +73,42 @@ TEST(RespSettingsFile, DefaultsAndAFileThatEndsEarly) {
   EXPECT_EQ(back2.Comment.substr(back2.Comment.rfind('\n') + 1), "300");
 }
 
+// A number of its type beyond what its box or list offers is held where
+// it is read: a size or a count at the nearest value offered, a list entry
+// or a code at its default.
+TEST(RespSettingsFile, NumberBeyondItsRangeIsHeldWhereRead) {
+  struct Case {
+    int line;
+    const char* text;
+    double expected;
+    double (*value)(const RespSettings&);
+  };
+  const Case cases[] = {
+      {14, "20", 10.5, [](const RespSettings& s) -> double { return s.FontSize; }},
+      {15, "-1", 0, [](const RespSettings& s) -> double { return s.Margins[0]; }},
+      {19, "6", 5, [](const RespSettings& s) -> double { return s.LineSpacing; }},
+      {20, "4", 0, [](const RespSettings& s) -> double { return s.PrintMode; }},
+      {22, "0", 10, [](const RespSettings& s) -> double { return s.ImageScale; }},
+      {59, "99", 15, [](const RespSettings& s) -> double { return s.SignificantDigits; }},
+      {71, "61", 0, [](const RespSettings& s) -> double { return s.ExtForceKind; }},
+      {71, "-2147483648", 0, [](const RespSettings& s) -> double { return s.ExtForceKind; }},
+      {81, "-30", 0, [](const RespSettings& s) -> double { return s.ClickRotation; }},
+      {82, "400", 360, [](const RespSettings& s) -> double { return s.OffsetAngle; }},
+      {92, "3", 0, [](const RespSettings& s) -> double { return s.ElemColour; }},
+      {95, "-7", 0, [](const RespSettings& s) -> double { return s.FontSizeIndex; }},
+      {106, "5", 1, [](const RespSettings& s) -> double { return s.SectionShapes; }},
+  };
+  const RespSettings d = DefaultRespSettings("/w", 15360, 11520);
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = RespSettingsLines(d);
+    lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+    textfile::LineSource in("QxResp12.MNU", lines);
+    RespSettings back = d;
+    ReadRespSettingsLines(in, back);
+    EXPECT_DOUBLE_EQ(c.value(back), c.expected) << "line " << c.line << " read as " << c.text;
+  }
+}
+
 TEST(RespConditions, FromAndToTheSettings) {
   RespConditions c;
   ConditionsFromSettings(Changed(), c);
