@@ -13,6 +13,9 @@ namespace picture_settings {
 inline constexpr int kMaxImgReference = 32767;
 inline constexpr std::int16_t kMinImgDigits = 3, kMaxImgDigits = 15;
 inline constexpr int kMinImgFontLevel = -6, kMaxImgFontLevel = 5;
+// A click's turn of the picture, and the full view's offset either way, in
+// whole degrees.
+inline constexpr int kMaxImgAngle = 360;
 
 // A size reference box's text as OK keeps it: as typed, unless its number
 // is beyond kMaxImgReference, which then stands in its place, or below 0,

@@ -172,6 +172,8 @@ AviSettingsDialog::AviSettingsDialog(const avi::AviSettings& settings, QWidget* 
   });
   connect(TxtPlayTime, &QLineEdit::textChanged, this, [this] { ShowPlayed(); });
   for (QLineEdit* box : {TxtW, TxtH, TxtFrameCnt, TxtPlayTime}) box->installEventFilter(this);
+  // No more frames than a film holds; none at all OK refuses.
+  HoldToBounds(TxtFrameCnt, 0, avi::kMaxFrames);
   platform::OnClick(this, kit_.Get<QPushButton>("BtnFileSele"), [this] { BtnFileSele_Click(); });
   platform::OnClick(this, kit_.Get<QPushButton>("BtnClr"), [this] { TxtComment->clear(); });
   platform::OnClick(this, kit_.Get<QPushButton>("BtnOK"), [this] { BtnOK_Click(); });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ui/number_box_keys.h"
+#include "common/ui/number_boxes.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
 #include "platform/qt/modal.h"
@@ -48,6 +49,7 @@ CalcSettingsDialog::CalcSettingsDialog(const CalcSettingsLayout& layout, const e
   auto* keys = new NumberBoxKeys(kDigitsOnly, this);
   keys->Watch(TxtBunkatu);
   if (layout.SigDigitsKeysFiltered) keys->Watch(TxtFnYuko);
+  HoldToBounds(TxtFnYuko, engineering::kMinSigDigits, engineering::kMaxSigDigits);
 
   Form_Load();
   platform::OnChoose(this, ComboSeido, [this] { ComboSeido_Click(); });

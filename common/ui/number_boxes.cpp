@@ -39,13 +39,14 @@ void BoundedBoxes::Bound(QLineEdit* box, double lo, double hi) {
 
 void BoundedBoxes::Settle(QLineEdit* box, Range& range) {
   const std::optional<std::string> entry = format::BoundedEntryText(box->text().toStdString(), range.lo, range.hi);
-  if (!entry) {
-    QApplication::beep();
-    box->setText(range.accepted);
-  } else if (QString::fromStdString(*entry) != box->text()) {
-    box->setText(QString::fromStdString(*entry));
+  if (!entry) QApplication::beep();
+  const QString settled = entry ? QString::fromStdString(*entry) : range.accepted;
+  if (settled != box->text()) {
+    box->setText(settled);
+    // The dialog hears the settled text as it hears the user's edits.
+    Q_EMIT box->textEdited(settled);
   }
-  range.accepted = box->text();
+  range.accepted = settled;
 }
 
 bool BoundedBoxes::eventFilter(QObject* watched, QEvent* event) {
@@ -64,6 +65,15 @@ bool BoundedBoxes::eventFilter(QObject* watched, QEvent* event) {
     default: break;
   }
   return false;
+}
+
+void HoldToBounds(QLineEdit* box, double lo, double hi) {
+  BoundedBoxes* watcher = nullptr;
+  for (QObject* child : box->children()) {
+    if (watcher == nullptr) watcher = dynamic_cast<BoundedBoxes*>(child);
+  }
+  if (watcher == nullptr) watcher = new BoundedBoxes(box);
+  watcher->Bound(box, lo, hi);
 }
 
 std::optional<std::pair<double, double>> BoundsOf(const QLineEdit* box) {

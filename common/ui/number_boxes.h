@@ -46,6 +46,11 @@ class BoundedBoxes : public QObject {
   std::map<QLineEdit*, Range> boxes_;
 };
 
+// Holds a box to lo..hi as BoundedBoxes does, through a watcher the box
+// owns: the one way every dialog bounds a box, so that each bounded box
+// carries its bounds (BoundsOf).
+void HoldToBounds(QLineEdit* box, double lo, double hi);
+
 // The bounds a box is held to by BoundedBoxes; none for a box without.
 std::optional<std::pair<double, double>> BoundsOf(const QLineEdit* box);
 

@@ -26,7 +26,7 @@ using picture_settings::ImgTemplateFolder;
 using picture_settings::kMaxImgDigits;
 using picture_settings::kMaxImgReference;
 using picture_settings::kMinImgDigits;
-inline constexpr int kMaxImgAngle = 360;
+using picture_settings::kMaxImgAngle;
 inline constexpr int kMinImgFontSize = picture_settings::kMinImgFontLevel;
 inline constexpr int kMaxImgFontSize = picture_settings::kMaxImgFontLevel;
 inline constexpr int kMaxImgViewPreset = 11;

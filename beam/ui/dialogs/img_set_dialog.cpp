@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/picture_settings/img_set_bounds.h"
 #include "common/picture_settings/std_color_picker.h"
 #include "common/ui/number_box_keys.h"
 #include "common/ui/picture_settings/colour_frame.h"
@@ -156,6 +157,7 @@ class BeamImgSetLines : public picture_settings::ImgSetLines {
     auto* sizeKeys = new ui::NumberBoxKeys(2, &d);
     for (const char* name : {"txtDMax", "TxtMMax", "TxtFMax", "TxtLoadMax", "TxtSupMax", "TxtVesDspMax"}) {
       sizeKeys->Watch(d.Box(name));
+      ui::HoldToBounds(d.Box(name), 0, picture_settings::kMaxImgReference);
     }
 
     // The boxes of a colour stand under the column labels R, G, B.

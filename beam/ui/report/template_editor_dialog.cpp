@@ -16,6 +16,7 @@
 #include "common/report/template_editor_boxes.h"
 #include "common/ui/file_text_boxes.h"
 #include "common/ui/number_box_keys.h"
+#include "common/ui/number_boxes.h"
 #include "common/ui/report/template_editor_rows.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/frame_control.h"
@@ -168,6 +169,7 @@ void BeamTemplateEditor::Connect() {
   for (int i = 0; i < 2; ++i) {
     box(IndexedName("TxtOutPutLevel", i),
         [this, i](const std::string& t) { return values_.Level[static_cast<std::size_t>(i)] = report::LevelBoxText(t); });
+    ui::HoldToBounds(Box(IndexedName("TxtOutPutLevel", i)), 0, report::kMaxOutLevel);
     box(IndexedName("TxtMaxMark", i), [this, i](const std::string& t) { return values_.Mark[static_cast<std::size_t>(i)] = t; });
   }
   check("ChkOutPutCol1", [this](bool on) { values_.Colour1On = on; });
@@ -179,6 +181,9 @@ void BeamTemplateEditor::Connect() {
     box(IndexedName("TxtOutPutCol2", c), [this, c](const std::string& t) {
       return values_.Colour2[static_cast<std::size_t>(c)] = report::BackgroundBoxText(t);
     });
+    for (const char* row : {"TxtOutPutCol1", "TxtOutPutCol2"}) {
+      ui::HoldToBounds(Box(IndexedName(row, c)), 0, report::kMaxColourComponent);
+    }
   }
   for (int n = 1; n <= 12; ++n) {
     const int t = TableOf(n);
@@ -188,6 +193,7 @@ void BeamTemplateEditor::Connect() {
         if (w.size() <= static_cast<std::size_t>(k)) w.resize(static_cast<std::size_t>(k) + 1);
         return w[static_cast<std::size_t>(k)] = report::WidthBoxText(text);
       });
+      ui::HoldToBounds(Box(IndexedName("TxtN" + std::to_string(n) + "ColW", k)), 0, report::kMaxColumnWidth);
     }
   }
   for (int k = 0; k < 2; ++k) {

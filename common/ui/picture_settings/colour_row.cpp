@@ -8,6 +8,7 @@
 
 #include "common/format/number_format.h"
 #include "common/picture_settings/std_color_picker.h"
+#include "common/ui/number_boxes.h"
 
 namespace picture_settings {
 
@@ -18,6 +19,7 @@ void ColourRow::Build(platform::FormKit& kit, QWidget* frame, const ColourRowLay
     QLineEdit* box =
         kit.Make<QLineEdit>(frame, platform::IndexedName(row.Boxes, i), {1620 + 480.0 * i, top, 450, 300});
     box->setAlignment(Qt::AlignRight);
+    ui::HoldToBounds(box, 0, 255);  // a colour component
     Boxes[static_cast<std::size_t>(i)] = box;
   }
   Swatch = kit.Make<QLabel>(frame, row.Swatch, {3090, top, 300, 300});

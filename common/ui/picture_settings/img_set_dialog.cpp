@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "common/picture_settings/img_set_bounds.h"
 #include "common/ui/picture_settings/colour_frame.h"
 #include "common/ui/picture_settings/font_size_list.h"
 #include "common/ui/picture_settings/img_template_panel.h"
@@ -34,7 +35,6 @@ QLineEdit* ImgSetDialog::Box(std::string_view name) const { return kit_.Get<QLin
 QColor ImgSetDialog::PreviewColour(int k) const { return colours_->Row(k).Colour(); }
 
 void ImgSetDialog::Build() {
-  bounds_ = new ui::BoundedBoxes(this);
   const ImgSetLastColumn last = lines_.Build(*this);
   const ColourFrameLayout colourLayout{last.Left,           60, last.Width, last.FirstColourRow, last.ColourRowPitch,
                                        last.ColourColumnLabels};
@@ -42,7 +42,6 @@ void ImgSetDialog::Build() {
   BtnSeleZaiCol.resize(last.ColourRows.size());
   for (std::size_t k = 0; k < last.ColourRows.size(); ++k) {
     BtnSeleZaiCol[k] = colours_->Row(static_cast<int>(k)).Button;
-    for (QLineEdit* box : colours_->Row(static_cast<int>(k)).Boxes) bounds_->Bound(box, 0, 255);  // a colour component
   }
   const double templatesTop = 60 + ColourFrame::Height(colours_->Count(), colourLayout) + 60;
   templates_ = std::make_unique<ImgTemplatePanel>(kit_, this, last.Left, templatesTop, last.Width);
@@ -178,6 +177,7 @@ void BuildImgSetDigitsRow(platform::FormKit& kit, QWidget* parent, double left, 
   kit.MakeLabel(parent, "ｲﾒｰｼﾞ中の計算結果の値の有効数字", {left, y + 30, 3300, 270});
   auto* digits = kit.Make<QLineEdit>(parent, "TxtValDspValYuko", {left + 3360, y, 600, 300});
   digits->setAlignment(Qt::AlignRight);
+  ui::HoldToBounds(digits, kMinImgDigits, kMaxImgDigits);
   kit.MakeLabel(parent, "≧3", {left + 4020, y + 30, 600, 270});
 }
 

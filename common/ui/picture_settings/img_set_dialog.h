@@ -79,7 +79,6 @@ class ImgSetDialog : public QDialog {  // the design's form ImgSet
   ColourFrame& Colours() { return *colours_; }
   // The boxes held to bounds when they are left: the colour components
   // here, the program's boxes by its columns.
-  ui::BoundedBoxes& Bounds() { return *bounds_; }
 
   // The controls by their names (a colour's boxes by IndexedName).
   QCheckBox* Check(std::string_view name) const;
@@ -124,7 +123,6 @@ class ImgSetDialog : public QDialog {  // the design's form ImgSet
   ImgSetLines& lines_;
   const StdColorSet& stdColors_;
   ColourFrame* colours_ = nullptr;  // owned by the dialog
-  ui::BoundedBoxes* bounds_ = nullptr;  // owned by the dialog
   std::unique_ptr<ImgTemplatePanel> templates_;
   bool confirmed_ = false;
 };

@@ -211,6 +211,8 @@ SectionShapeDialog::SectionShapeDialog(SectionDialogLogic& logic, const SectionD
   SetFixedPitchFace(ComboKind);
   for (QLineEdit* box : TxtSunpo) box->installEventFilter(this);
   for (QLineEdit* box : TxtZaiCol) box->installEventFilter(this);
+  for (QLineEdit* box : TxtZaiCol) ui::HoldToBounds(box, 0, 255);  // a colour component
+  ui::HoldToBounds(TxtYuko, kMinSigDigits, kMaxSigDigits);
   TxtName->installEventFilter(this);
   TxtSize->installEventFilter(this);
   PicZaiCol->installEventFilter(this);

@@ -197,7 +197,7 @@ class FrameImgSetLines : public picture_settings::ImgSetLines {
     picture_settings::BuildImgSetRows<I>(d, sizes, kSizeBoxes, kWidth1, SizeRows());
     for (const Row& b : kSizeBoxes) {
       decimal->Watch(d.Box(b.Name));
-      d.Bounds().Bound(d.Box(b.Name), 0, picture_settings::kMaxImgReference);
+      ui::HoldToBounds(d.Box(b.Name), 0, picture_settings::kMaxImgReference);
     }
 
     // Column 2: the result items, the appearance and the view.
@@ -234,8 +234,8 @@ class FrameImgSetLines : public picture_settings::ImgSetLines {
     offset->setAlignment(Qt::AlignRight);
     decimal->Watch(angle);
     signedDecimal->Watch(offset);
-    d.Bounds().Bound(angle, 0, kMaxImgAngle);
-    d.Bounds().Bound(offset, -kMaxImgAngle, kMaxImgAngle);
+    ui::HoldToBounds(angle, 0, kMaxImgAngle);
+    ui::HoldToBounds(offset, -kMaxImgAngle, kMaxImgAngle);
     QWidget* wheel = kit.AddPage(tab, "ﾏｳｽﾎｲｰﾙの動作");
     kit.MakeLabel(wheel, "ﾎｲｰﾙを手前に回した時（通常は拡縮）", {120, kBelowTabs + 90, 3000, 270});
     QWidget* zoom = kit.OptionGroup(wheel, {3180, kBelowTabs + 60, 2000, 300});
@@ -250,7 +250,6 @@ class FrameImgSetLines : public picture_settings::ImgSetLines {
     QGroupBox* values = kit.CaptionFrame(&d, "イメージ中の値", {kCol3, 60, kWidth3, kValuesHeight});
     y = picture_settings::BuildImgSetRows<I>(d, values, kValueSwitches, kWidth3, SwitchRows());
     picture_settings::BuildImgSetDigitsRow(kit, values, 120, y + 60);
-    d.Bounds().Bound(d.Box("TxtValDspValYuko"), picture_settings::kMinImgDigits, picture_settings::kMaxImgDigits);
 
     // Column 4: the colours and the templates.
     picture_settings::ImgSetLastColumn last;

@@ -16,7 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/report/template_editor_boxes.h"
 #include "common/ui/file_text_boxes.h"
+#include "common/ui/number_boxes.h"
 #include "common/ui/report/template_editor_rows.h"
 #include "frame/document/frame_doc.h"
 #include "frame/ui/number_box_keys.h"
@@ -369,6 +371,7 @@ void OutputTemplateEditor::Connect() {
     });
   }
   for (int k = 0; k < kPreViewLevels; ++k) {
+    ui::HoldToBounds(Box(IndexedName("TxtOutLevel", k)), 0, report::kMaxOutLevel);
     connect(Box(IndexedName("TxtOutLevel", k)), &QLineEdit::textChanged, this, [this, k, after](const QString& text) {
       form_.EditLevel(k, text.toStdString());
       after();
@@ -383,6 +386,7 @@ void OutputTemplateEditor::Connect() {
     const std::string n = std::to_string(row + 1);
     connect(Check("ChkOutPutCol" + n), &QCheckBox::clicked, this, [this, row](bool on) { form_.ClickOutPutCol(row, on); });
     for (int c = 0; c < 3; ++c) {
+      ui::HoldToBounds(Box(IndexedName("TxtOutPutCol" + n, c)), 0, report::kMaxColourComponent);
       connect(Box(IndexedName("TxtOutPutCol" + n, c)), &QLineEdit::textChanged, this,
               [this, row, c, after](const QString& text) {
                 form_.EditColour(row, c, text.toStdString());
@@ -392,6 +396,7 @@ void OutputTemplateEditor::Connect() {
   }
   for (int n = 1; n <= kPreViewTables; ++n) {
     for (int j = 0; j < WidthBoxCount(n); ++j) {
+      ui::HoldToBounds(Box(IndexedName("TxtColW" + std::to_string(n), j)), 0, report::kMaxColumnWidth);
       connect(Box(IndexedName("TxtColW" + std::to_string(n), j)), &QLineEdit::textChanged, this,
               [this, n, j, after](const QString& text) {
                 form_.EditWidth(n, j, text.toStdString());

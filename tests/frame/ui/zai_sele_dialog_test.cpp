@@ -22,6 +22,7 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/modal.h"
 #include "tests/frame/input/sample_section_library.h"
+#include "tests/support/bounded_box_sweep.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/user_input.h"
 
@@ -96,6 +97,16 @@ TEST_F(ZaiSeleTest, CaptionsOfTheForm) {
 
 // Every property row shows its unit beside its box, in the unit chosen:
 // the label the user reads to the right of the box on its line.
+// The digits and the material colour's components, found by the bounds they
+// carry, take their bound, 0 or 3, or their text before when left.
+TEST_F(ZaiSeleTest, EveryBoundedBoxTakesItsBoundZeroOrItsTextBeforeWhenLeft) {
+  SectionRequest request;
+  request.Material = 12;
+  int bounded = 0;
+  Run(request, [&](SectionChoiceDialog& d) { bounded = testsupport::SweepBoundedBoxes(&d); });
+  EXPECT_EQ(bounded, 1 + 3);
+}
+
 TEST_F(ZaiSeleTest, EveryPropertyRowShowsItsUnitBesideItsBox) {
   // TxtData's order: A, IyB, IzB, ie, ZyB, ZzB, IxB', ZxB', Ay, Az.
   const char* powers[kSectionPropCount] = {"2", "4", "4", "", "3", "3", "4", "3", "2", "2"};

@@ -15,6 +15,7 @@
 #include "section/ui/dialogs/img_set_dialog.h"
 #include "section/ui/panels/calc_pages.h"
 #include "tests/section/ui/vesnor_window_fixture.h"
+#include "tests/support/bounded_box_sweep.h"
 
 namespace section {
 
@@ -53,6 +54,17 @@ TEST_F(VesnorSettingsTest, ImageSettingsOnlyOnOk) {
   EXPECT_EQ(D().View.ViewState.DimColG, 128);
   EXPECT_EQ(D().View.ViewState.DimColB, 255);
   EXPECT_EQ(W().Picture().Pic1->Canvas().FontSize(), 10);
+}
+
+// The dimension colour's components, found on the dialog by the bounds
+// they carry, take their bound, 0 or their text before when left.
+TEST_F(VesnorSettingsTest, EveryBoundedBoxOfTheImageSettingsTakesItsBoundZeroOrItsTextBefore) {
+  Start(StageSample("sample_box.ZC12"));
+  platform::ScriptedModalDialogs modal;
+  int bounded = 0;
+  modal.Queue([&](QDialog& d) { bounded = testsupport::SweepBoundedBoxes(&d); });
+  W().RunCommand("settings.image");
+  EXPECT_EQ(bounded, 3);
 }
 
 TEST_F(VesnorSettingsTest, LayerAndColourOfTheDrawings) {

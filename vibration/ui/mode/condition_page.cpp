@@ -12,6 +12,7 @@
 #include "common/engineering/calc_settings_form.h"
 #include "common/format/number_format.h"
 #include "common/ui/number_box_keys.h"
+#include "common/ui/number_boxes.h"
 #include "platform/qt/form_values.h"
 #include "vibration/drawing/vib_picture_layers.h"
 
@@ -101,6 +102,7 @@ ConditionPage::ConditionPage(ConditionPageHost& host, platform::FormKit& kit, QW
   }
   connect(ComboClcMode, &QComboBox::currentIndexChanged, this, [this] { ConditionChanged(); });
   connect(ChkMassSet, &QCheckBox::clicked, this, [this] { ConditionChanged(); });
+  ui::HoldToBounds(TxtFnYuko, engineering::kMinSigDigits, engineering::kMaxSigDigits);
   connect(TxtFnYuko, &QLineEdit::editingFinished, this, [this] {
     // A count below 3 becomes 3, and one beyond the digits a double holds
     // (or beyond any number) 15: the box shows the count the lists use.

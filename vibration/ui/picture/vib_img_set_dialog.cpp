@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "common/basic/number_text.h"
+#include "common/picture_settings/img_set_bounds.h"
+#include "common/ui/number_boxes.h"
 #include "common/ui/number_box_keys.h"
 #include "common/ui/picture_settings/font_size_list.h"
 #include "platform/qt/modal.h"
@@ -82,6 +84,7 @@ VibImgSetDialog::ColourRow VibImgSetDialog::MakeColourRow(QWidget* parent, const
   for (int i = 0; i < 3; ++i) {
     QLineEdit* b = kit_.Make<QLineEdit>(parent, platform::IndexedName(boxes, i), {boxLeft + i * 620.0, top, 580, 330});
     keys->Watch(b);
+    ui::HoldToBounds(b, 0, 255);  // a colour component
     row.Boxes[static_cast<std::size_t>(i)] = b;
   }
   row.Swatch = kit_.Make<QLabel>(parent, swatch, {boxLeft + 1880, top, 500, 330});
@@ -103,6 +106,7 @@ QLineEdit* VibImgSetDialog::MakeSizeBox(QWidget* parent, const char* name, const
   kit_.MakeLabel(parent, label, {at.Left, at.Top + 40, at.LabelWidth, 300});
   QLineEdit* box = kit_.Make<QLineEdit>(parent, name, {at.Left + at.LabelWidth, at.Top, 800, 330});
   if (keys != nullptr) keys->Watch(box);
+  ui::HoldToBounds(box, 0, picture_settings::kMaxImgReference);
   return box;
 }
 
@@ -194,8 +198,10 @@ void VibImgSetDialog::Build() {
   }
   // The click rotation and the full view's offset.
   QWidget* zoom = kit_.CaptionFrame(this, "拡縮・回転", {kRight, right + 60, 3100, 1000});
-  MakeSizeBox(zoom, "TxtZMAng", "ｸﾘｯｸ移動角度", {120, 300, 2000}, decimals);
-  MakeSizeBox(zoom, "TxtZMoff", "全表示ｵﾌｾｯﾄ角", {120, 630, 2000}, decimals);
+  ui::HoldToBounds(MakeSizeBox(zoom, "TxtZMAng", "ｸﾘｯｸ移動角度", {120, 300, 2000}, decimals), 0,
+                   picture_settings::kMaxImgAngle);
+  ui::HoldToBounds(MakeSizeBox(zoom, "TxtZMoff", "全表示ｵﾌｾｯﾄ角", {120, 630, 2000}, decimals),
+                   -picture_settings::kMaxImgAngle, picture_settings::kMaxImgAngle);
   right += 1180;
 
   // The colours and the mode program's frames.

@@ -18,6 +18,7 @@
 #include "common/format/number_format.h"
 #include "common/ui/animation_player.h"
 #include "common/ui/number_box_keys.h"
+#include "common/ui/number_boxes.h"
 #include "platform/qt/flex_grid.h"
 #include "platform/qt/form_events.h"
 #include "vibration/ui/resp/resp_main_window.h"
@@ -173,6 +174,7 @@ RespConditionsPage::RespConditionsPage(platform::FormKit& kit, QWidget* page, Re
   // (or beyond any number) shows 15 once it is entered, the count the
   // outputs are written with.
   platform::OnChange(this, TxtFnYuko, [this] { TxtFnYuko_Change(); });
+  ui::HoldToBounds(TxtFnYuko, engineering::kMinSigDigits, engineering::kMaxSigDigits);
   connect(TxtFnYuko, &QLineEdit::editingFinished, this, [this] {
     const std::string typed = TxtFnYuko->text().toStdString();
     const std::string bounded = format::BoundedBoxText(typed, engineering::kMinSigDigits, engineering::kMaxSigDigits);

@@ -21,6 +21,7 @@
 #include "common/commands/command_ids.h"
 #include "common/format/number_format.h"
 #include "platform/core/message_box.h"
+#include "tests/support/bounded_box_sweep.h"
 #include "tests/support/box_probe.h"
 #include "tests/support/user_input.h"
 #include "tests/vibration/ui/mode/mode_window_fixture.h"
@@ -117,6 +118,13 @@ TEST_F(ModeNumberBoxesTest, NoTextTypedOrPastedInAnyBoxStopsTheWindowOrItsDialog
        },
        ChooseFirstMass},
   }, [this] { Recalculate(); });
+}
+
+// The window's bounded boxes (the significant digits), found by the bounds
+// they carry, take their bound, 3 or their text before when left.
+TEST_F(ModeNumberBoxesTest, EveryBoundedBoxTakesItsBoundZeroOrItsTextBeforeWhenLeft) {
+  QxMode12& w = Ready();
+  EXPECT_EQ(testsupport::SweepBoundedBoxes(&w), 1);
 }
 
 TEST_F(ModeNumberBoxesTest, TheSignificantDigitsStayWithinThreeToFifteen) {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "tests/support/bounded_box_sweep.h"
 #include "vibration/ui/picture/vib_img_set_dialog.h"
 
 namespace vibration::picture {
@@ -130,6 +131,17 @@ TEST(VibImgSetDialog, TheModeProgramsFramesAndCaptionsThatFit) {
         EXPECT_LE(swatch->geometry().right(), swatch->parentWidget()->width()) << swatch->objectName().toStdString();
       }
     }
+  }
+}
+
+// Every box of both programs' dialogs that holds a number within bounds
+// (the size references, the two angles, the colour components) takes its
+// bound, 0 or its text before when left.
+TEST(VibImgSetDialog, EveryBoundedBoxTakesItsBoundZeroOrItsTextBeforeWhenLeft) {
+  for (const auto& [kind, count] : {std::pair{VibProgramKind::Response, 9 + 2 + 9}, std::pair{VibProgramKind::Mode, 7 + 2 + 9}}) {
+    VibImageSettings v;
+    VibImgSetDialog d(v, kind);
+    EXPECT_EQ(testsupport::SweepBoundedBoxes(&d), count);
   }
 }
 

@@ -18,6 +18,7 @@
 
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
+#include "tests/support/bounded_box_sweep.h"
 #include "tests/support/box_probe.h"
 #include "tests/support/user_input.h"
 #include "tests/support/temp_folder.h"
@@ -100,6 +101,13 @@ TEST_F(RespNumberBoxesTest, NoTextTypedOrPastedInAnyBoxStopsTheWindowOrItsDialog
        },
        ChooseFirstMass},
   }, [this] { Ready(); });
+}
+
+// The window's bounded boxes (the significant digits), found by the bounds
+// they carry, take their bound, 3 or their text before when left.
+TEST_F(RespNumberBoxesTest, EveryBoundedBoxTakesItsBoundZeroOrItsTextBeforeWhenLeft) {
+  Ready();
+  EXPECT_EQ(testsupport::SweepBoundedBoxes(&w_), 1);
 }
 
 TEST_F(RespNumberBoxesTest, TheSignificantDigitsShownStayWithinThreeToFifteen) {
