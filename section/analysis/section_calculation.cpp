@@ -77,7 +77,7 @@ CalcStatus FromRun(TorsionRunStatus s) {
 }
 
 void ClearTorsionFields(SectionResult& r) {
-  r.NejiriR = r.NejiriKakuUnit = r.TauZx = r.NejiriKaku = r.TauMax = r.TorsionUnresolved = 0;
+  r.NejiriR = r.NejiriKakuUnit = r.TauZx = r.NejiriKaku = r.TauMax = r.TorsionUnresolved = r.TauUnresolved = 0;
   r.TauMaxNode = 0;
   r.TorsionNote.clear();
 }
@@ -107,15 +107,25 @@ void FinishResult(SectionResult& r, const Outline& outline, const PrincipalAxes&
   r.Valid = true;
 }
 
+// Whether a corner of the outline's lines lies within `reach` of the point.
+bool NearOutlineCorner(const OutlineShape& shape, double x, double y, double reach) {
+  for (const OutlineLine& l : shape.lines)
+    if (std::hypot(x - l.x1, y - l.y1) <= reach || std::hypot(x - l.x2, y - l.y2) <= reach) return true;
+  return false;
+}
+
 }  // namespace
 
-std::string UnresolvedTorsionNote(double share, double x, double y, int accuracy) {
-  if (!(share > kUnresolvedTorsionShare)) return {};
-  // The share falls about as the pitch, which the accuracy divides.
-  const double needed = std::ceil(accuracy * share / (kUnresolvedTorsionShare / 2) - 1e-9);
-  std::string text = "注意：このメッシュでは薄い壁や隅のねじりを解像できず、ねじり定数IxB’が最大で約" +
-                     basic::Format(100 * share, "0.0") + "%大きく、最大せん断応力τmaxもずれている可能性があります（X=" +
-                     MmPlace(x) + "mm、Y=" + MmPlace(y) + "mm付近）。";
+std::string UnresolvedTorsionNote(double share, double tauShare, double x, double y, int accuracy) {
+  const bool j = share > kUnresolvedTorsionShare, tau = tauShare > kUnresolvedStressShare;
+  if (!j && !tau) return {};
+  // Both shares fall about as the pitch, which the accuracy divides.
+  const double needed = std::ceil(
+      accuracy * std::max(share / (kUnresolvedTorsionShare / 2), tauShare / (kUnresolvedStressShare / 2)) - 1e-9);
+  std::string text = "注意：このメッシュでは薄い壁や隅のねじりを解像できず、";
+  if (j) text += "ねじり定数IxB’が最大で約" + basic::Format(100 * share, "0.0") + "%大きく、";
+  text += std::string(j ? "最大せん断応力τmaxも" : "最大せん断応力τmaxが最大で約" + basic::Format(100 * tauShare, "0.0") + "%") +
+          "ずれている可能性があります（X=" + MmPlace(x) + "mm、Y=" + MmPlace(y) + "mm付近）。";
   if (needed <= kMaxGridAccuracy)
     return text + "グリッドピッチ精度を" + basic::CStr(static_cast<int>(needed)) + "以上にして計算し直してください。";
   return text + "グリッドピッチ精度を" + basic::CStr(kMaxGridAccuracy) +
@@ -605,11 +615,22 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
   r.TauMax = run.tauMax;
   r.TauMaxNode = static_cast<std::int16_t>(run.tauMaxNode + 1);
   r.TorsionUnresolved = t.unresolvedShare;
+  r.TauUnresolved = t.stressUnresolvedShare;
   r.TorsionNote.clear();
-  if (t.leastResolvedElement >= 0) {
+  const int accuracy = GridSettingOf(model.FileSettings.SeidoText, kMinGridAccuracy, kMaxGridAccuracy);
+  // The stress at a re-entrant corner grows without bound as the mesh is
+  // refined: no accuracy resolves it, and its share where the elements at
+  // the largest stress touch a corner does not warn.
+  const double tauShare = NearOutlineCorner(tr.outline.shape, tt.TorsNodeX[run.tauMaxNode + 1],
+                                            tt.TorsNodeY[run.tauMaxNode + 1], t.stressMaxReach)
+                              ? 0
+                              : r.TauUnresolved;
+  if (r.TorsionUnresolved > kUnresolvedTorsionShare && t.leastResolvedElement >= 0) {
     const MeshElem& at = m.Elems[run.model.meshElement[static_cast<size_t>(t.leastResolvedElement)] + 1];
-    r.TorsionNote = UnresolvedTorsionNote(t.unresolvedShare, at.cx / kIntScale, at.cy / kIntScale,
-                                          GridSettingOf(model.FileSettings.SeidoText, kMinGridAccuracy, kMaxGridAccuracy));
+    r.TorsionNote = UnresolvedTorsionNote(r.TorsionUnresolved, tauShare, at.cx / kIntScale, at.cy / kIntScale, accuracy);
+  } else if (tauShare > kUnresolvedStressShare) {
+    r.TorsionNote = UnresolvedTorsionNote(r.TorsionUnresolved, tauShare, tt.TorsNodeX[run.tauMaxNode + 1],
+                                          tt.TorsNodeY[run.tauMaxNode + 1], accuracy);
   }
   FinishResult(r, tr.outline, PrincipalOf(t.ix, t.iy, t.ixy, t.area), inputs, model);
   if (progress) progress(100);
