@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include <filesystem>
@@ -107,10 +108,44 @@ void FinishResult(SectionResult& r, const Outline& outline, const PrincipalAxes&
   r.Valid = true;
 }
 
-// Whether a corner of the outline's lines lies within `reach` of the point.
-bool NearOutlineCorner(const OutlineShape& shape, double x, double y, double reach) {
+// Whether the point lies inside the shape: the parity of the shape's
+// crossings of the ray to the right of it (arcs and circles as chords).
+bool InsideShape(const OutlineShape& shape, double x, double y) {
+  bool in = false;
+  const auto cross = [&](double x1, double y1, double x2, double y2) {
+    if ((y1 > y) != (y2 > y) && x < x1 + (x2 - x1) * (y - y1) / (y2 - y1)) in = !in;
+  };
+  for (const OutlineLine& l : shape.lines) cross(l.x1, l.y1, l.x2, l.y2);
+  constexpr int kChords = 64;
+  const auto chords = [&](double cx, double cy, double r, double from, double to) {
+    for (int i = 0; i < kChords; ++i) {
+      const double a = from + (to - from) * i / kChords, b = from + (to - from) * (i + 1) / kChords;
+      cross(cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(b), cy + r * std::sin(b));
+    }
+  };
+  constexpr double kRad = 3.14159265358979323846 / 180;
+  for (const OutlineArc& a : shape.arcs)
+    chords(a.cx, a.cy, a.r, a.ang1 * kRad, (a.ang2 < a.ang1 ? a.ang2 + 360 : a.ang2) * kRad);
+  for (const OutlineCircle& c : shape.circles) chords(c.cx, c.cy, c.r, 0, 360 * kRad);
+  return in;
+}
+
+// Whether a re-entrant corner of the outline's lines (more of the
+// section than not around it) lies within `reach` of the point.
+bool NearReentrantCorner(const OutlineShape& shape, double x, double y, double reach) {
+  const auto reentrant = [&](double cx, double cy) {
+    constexpr int kDirections = 16;
+    const double r = std::max(reach, 1e-6) / 8;
+    int inside = 0;
+    for (int i = 0; i < kDirections; ++i) {
+      const double a = (i + 0.5) * 2 * 3.14159265358979323846 / kDirections;
+      inside += InsideShape(shape, cx + r * std::cos(a), cy + r * std::sin(a)) ? 1 : 0;
+    }
+    return 2 * inside > kDirections;
+  };
   for (const OutlineLine& l : shape.lines)
-    if (std::hypot(x - l.x1, y - l.y1) <= reach || std::hypot(x - l.x2, y - l.y2) <= reach) return true;
+    for (const auto& [cx, cy] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}})
+      if (std::hypot(x - cx, y - cy) <= reach && reentrant(cx, cy)) return true;
   return false;
 }
 
@@ -619,10 +654,12 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
   r.TorsionNote.clear();
   const int accuracy = GridSettingOf(model.FileSettings.SeidoText, kMinGridAccuracy, kMaxGridAccuracy);
   // The stress at a re-entrant corner grows without bound as the mesh is
-  // refined: no accuracy resolves it, and its share where the elements at
-  // the largest stress touch a corner does not warn.
-  const double tauShare = NearOutlineCorner(tr.outline.shape, tt.TorsNodeX[run.tauMaxNode + 1],
-                                            tt.TorsNodeY[run.tauMaxNode + 1], t.stressMaxReach)
+  // refined: no accuracy resolves it, and its share near such a corner (a
+  // few elements of those at the largest stress, or the points' move onto
+  // the grid) does not warn.
+  const double tauShare = NearReentrantCorner(tr.outline.shape, tt.TorsNodeX[run.tauMaxNode + 1],
+                                            tt.TorsNodeY[run.tauMaxNode + 1],
+                                            4 * t.stressMaxReach + 2 * SameTolOf(model.CalcSettings))
                               ? 0
                               : r.TauUnresolved;
   if (r.TorsionUnresolved > kUnresolvedTorsionShare && t.leastResolvedElement >= 0) {
