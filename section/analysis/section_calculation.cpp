@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include <filesystem>
@@ -77,7 +78,7 @@ CalcStatus FromRun(TorsionRunStatus s) {
 }
 
 void ClearTorsionFields(SectionResult& r) {
-  r.NejiriR = r.NejiriKakuUnit = r.TauZx = r.NejiriKaku = r.TauMax = r.TorsionUnresolved = 0;
+  r.NejiriR = r.NejiriKakuUnit = r.TauZx = r.NejiriKaku = r.TauMax = r.TorsionUnresolved = r.TauUnresolved = 0;
   r.TauMaxNode = 0;
   r.TorsionNote.clear();
 }
@@ -107,15 +108,59 @@ void FinishResult(SectionResult& r, const Outline& outline, const PrincipalAxes&
   r.Valid = true;
 }
 
+// Whether the point lies inside the shape: the parity of the shape's
+// crossings of the ray to the right of it (arcs and circles as chords).
+bool InsideShape(const OutlineShape& shape, double x, double y) {
+  bool in = false;
+  const auto cross = [&](double x1, double y1, double x2, double y2) {
+    if ((y1 > y) != (y2 > y) && x < x1 + (x2 - x1) * (y - y1) / (y2 - y1)) in = !in;
+  };
+  for (const OutlineLine& l : shape.lines) cross(l.x1, l.y1, l.x2, l.y2);
+  constexpr int kChords = 64;
+  const auto chords = [&](double cx, double cy, double r, double from, double to) {
+    for (int i = 0; i < kChords; ++i) {
+      const double a = from + (to - from) * i / kChords, b = from + (to - from) * (i + 1) / kChords;
+      cross(cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(b), cy + r * std::sin(b));
+    }
+  };
+  constexpr double kRad = 3.14159265358979323846 / 180;
+  for (const OutlineArc& a : shape.arcs)
+    chords(a.cx, a.cy, a.r, a.ang1 * kRad, (a.ang2 < a.ang1 ? a.ang2 + 360 : a.ang2) * kRad);
+  for (const OutlineCircle& c : shape.circles) chords(c.cx, c.cy, c.r, 0, 360 * kRad);
+  return in;
+}
+
+// Whether a re-entrant corner of the outline's lines (more of the
+// section than not around it) lies within `reach` of the point.
+bool NearReentrantCorner(const OutlineShape& shape, double x, double y, double reach) {
+  const auto reentrant = [&](double cx, double cy) {
+    constexpr int kDirections = 16;
+    const double r = std::max(reach, 1e-6) / 8;
+    int inside = 0;
+    for (int i = 0; i < kDirections; ++i) {
+      const double a = (i + 0.5) * 2 * 3.14159265358979323846 / kDirections;
+      inside += InsideShape(shape, cx + r * std::cos(a), cy + r * std::sin(a)) ? 1 : 0;
+    }
+    return 2 * inside > kDirections;
+  };
+  for (const OutlineLine& l : shape.lines)
+    for (const auto& [cx, cy] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}})
+      if (std::hypot(x - cx, y - cy) <= reach && reentrant(cx, cy)) return true;
+  return false;
+}
+
 }  // namespace
 
-std::string UnresolvedTorsionNote(double share, double x, double y, int accuracy) {
-  if (!(share > kUnresolvedTorsionShare)) return {};
-  // The share falls about as the pitch, which the accuracy divides.
-  const double needed = std::ceil(accuracy * share / (kUnresolvedTorsionShare / 2) - 1e-9);
-  std::string text = "注意：このメッシュでは薄い壁や隅のねじりを解像できず、ねじり定数IxB’が最大で約" +
-                     basic::Format(100 * share, "0.0") + "%大きく、最大せん断応力τmaxもずれている可能性があります（X=" +
-                     MmPlace(x) + "mm、Y=" + MmPlace(y) + "mm付近）。";
+std::string UnresolvedTorsionNote(double share, double tauShare, double x, double y, int accuracy) {
+  const bool j = share > kUnresolvedTorsionShare, tau = tauShare > kUnresolvedStressShare;
+  if (!j && !tau) return {};
+  // Both shares fall about as the pitch, which the accuracy divides.
+  const double needed = std::ceil(
+      accuracy * std::max(share / (kUnresolvedTorsionShare / 2), tauShare / (kUnresolvedStressShare / 2)) - 1e-9);
+  std::string text = "注意：このメッシュでは薄い壁や隅のねじりを解像できず、";
+  if (j) text += "ねじり定数IxB’が最大で約" + basic::Format(100 * share, "0.0") + "%大きく、";
+  text += std::string(j ? "最大せん断応力τmaxも" : "最大せん断応力τmaxが最大で約" + basic::Format(100 * tauShare, "0.0") + "%") +
+          "ずれている可能性があります（X=" + MmPlace(x) + "mm、Y=" + MmPlace(y) + "mm付近）。";
   if (needed <= kMaxGridAccuracy)
     return text + "グリッドピッチ精度を" + basic::CStr(static_cast<int>(needed)) + "以上にして計算し直してください。";
   return text + "グリッドピッチ精度を" + basic::CStr(kMaxGridAccuracy) +
@@ -605,11 +650,24 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
   r.TauMax = run.tauMax;
   r.TauMaxNode = static_cast<std::int16_t>(run.tauMaxNode + 1);
   r.TorsionUnresolved = t.unresolvedShare;
+  r.TauUnresolved = t.stressUnresolvedShare;
   r.TorsionNote.clear();
-  if (t.leastResolvedElement >= 0) {
+  const int accuracy = GridSettingOf(model.FileSettings.SeidoText, kMinGridAccuracy, kMaxGridAccuracy);
+  // The stress at a re-entrant corner grows without bound as the mesh is
+  // refined: no accuracy resolves it, and its share near such a corner (a
+  // few elements of those at the largest stress, or the points' move onto
+  // the grid) does not warn.
+  const double tauShare = NearReentrantCorner(tr.outline.shape, tt.TorsNodeX[run.tauMaxNode + 1],
+                                            tt.TorsNodeY[run.tauMaxNode + 1],
+                                            4 * t.stressMaxReach + 2 * SameTolOf(model.CalcSettings))
+                              ? 0
+                              : r.TauUnresolved;
+  if (r.TorsionUnresolved > kUnresolvedTorsionShare && t.leastResolvedElement >= 0) {
     const MeshElem& at = m.Elems[run.model.meshElement[static_cast<size_t>(t.leastResolvedElement)] + 1];
-    r.TorsionNote = UnresolvedTorsionNote(t.unresolvedShare, at.cx / kIntScale, at.cy / kIntScale,
-                                          GridSettingOf(model.FileSettings.SeidoText, kMinGridAccuracy, kMaxGridAccuracy));
+    r.TorsionNote = UnresolvedTorsionNote(r.TorsionUnresolved, tauShare, at.cx / kIntScale, at.cy / kIntScale, accuracy);
+  } else if (tauShare > kUnresolvedStressShare) {
+    r.TorsionNote = UnresolvedTorsionNote(r.TorsionUnresolved, tauShare, tt.TorsNodeX[run.tauMaxNode + 1],
+                                          tt.TorsNodeY[run.tauMaxNode + 1], accuracy);
   }
   FinishResult(r, tr.outline, PrincipalOf(t.ix, t.iy, t.ixy, t.area), inputs, model);
   if (progress) progress(100);

@@ -147,14 +147,18 @@ struct CalcOutcome {
 };
 
 // The share by which J of the finite elements may lie above the exact
-// value (the engine's estimate, which on the sections tried lies above the
-// true share by a factor of one to ten) beyond which J is not presented
-// without a warning.
+// value (the engine's estimate, taken twice over as a bound: on the walls
+// tried the estimate lies between half and ten times the true share)
+// beyond which J is not presented without a warning.
 inline constexpr double kUnresolvedTorsionShare = 0.011;
+// The like share of the largest stress (the root of the error's energy to
+// the stress's own at its node), beyond which the largest stress is not
+// presented without a warning.
+inline constexpr double kUnresolvedStressShare = 0.05;
 // The warning that goes with J (and the stresses) where the mesh leaves
-// that share unresolved, naming the place (mm) and the accuracy that
-// resolves it; empty where the share is no more.
-std::string UnresolvedTorsionNote(double share, double x, double y, int accuracy);
+// either share unresolved, naming the place (mm) and the accuracy that
+// resolves it; empty where neither share is more.
+std::string UnresolvedTorsionNote(double share, double tauShare, double x, double y, int accuracy);
 
 // Runs one calculation into model.Result (and model.Tors for the finite
 // elements). On any failure the record is left marked invalid and no

@@ -485,6 +485,7 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
   // difference between the stress fitted over each element's patch and
   // the element's own stress estimates.
   double unresolved = 0, worst = -1;
+  std::vector<double> ownError(mesh.elements.size(), 0.0), ownEnergy(mesh.elements.size(), 0.0);
   for (std::size_t k = 0; k < mesh.elements.size(); ++k) {
     patch.clear();
     PatchOf(mesh.elements[k], around, patch);
@@ -500,14 +501,18 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
     ForStressSamples(warp[k], dofs[k], r.cx, r.cy, [&](const TorsionNode& p, const Gradient& tau, double w) {
       const Gradient f = fit.At(p.x, p.y);
       own += ((f.x - tau.x) * (f.x - tau.x) + (f.y - tau.y) * (f.y - tau.y)) * w;
+      ownEnergy[k] += (tau.x * tau.x + tau.y * tau.y) * w;
     });
+    ownError[k] = own;
     unresolved += own;
     if (own > worst) {
       worst = own;
       r.leastResolvedElement = static_cast<std::int32_t>(k);
     }
   }
-  r.unresolvedShare = unresolved / j;
+  // Twice the estimate: on thin walls at a slant it was found as low as
+  // half the true share.
+  r.unresolvedShare = 2 * unresolved / j;
   r.tauUnit.assign(un, 0.0);
   for (std::size_t i = 0; i < un; ++i) {
     r.tauUnit[i] = std::hypot(r.tauUnitX[i], r.tauUnitY[i]);
@@ -515,6 +520,23 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
       r.tauUnitMax = r.tauUnit[i];
       r.tauUnitMaxNode = static_cast<std::int32_t>(i);
     }
+  }
+  // The share by which the largest stress may be off: the root of the
+  // error's energy against the stress's own over the elements at its node,
+  // the relative error of the stress there.
+  if (r.tauUnitMaxNode >= 0) {
+    double error = 0, energy = 0;
+    for (std::int32_t k : around[static_cast<std::size_t>(r.tauUnitMaxNode)]) {
+      error += ownError[static_cast<std::size_t>(k)];
+      energy += ownEnergy[static_cast<std::size_t>(k)];
+    }
+    if (energy > 0) r.stressUnresolvedShare = std::sqrt(error / energy);
+    const TorsionNode& top = mesh.nodes[static_cast<std::size_t>(r.tauUnitMaxNode)];
+    for (std::int32_t k : around[static_cast<std::size_t>(r.tauUnitMaxNode)])
+      for (std::int32_t id : mesh.elements[static_cast<std::size_t>(k)]) {
+        const TorsionNode& q = mesh.nodes[static_cast<std::size_t>(id)];
+        r.stressMaxReach = std::max(r.stressMaxReach, std::hypot(q.x - top.x, q.y - top.y));
+      }
   }
   tell(90);
   if (!(r.tauUnitMax > 0)) {

@@ -86,6 +86,10 @@ struct TorsionResult {
   // section meshed, and the element that leaves most of it.
   double unresolvedShare = 0;
   std::int32_t leastResolvedElement = -1;
+  // The estimated share by which the largest stress may be off.
+  double stressUnresolvedShare = 0;
+  // How far the elements at the largest stress's node reach from it.
+  double stressMaxReach = 0;
   double twistPerLength = 0;        // degrees per mm under T
   std::vector<double> tau;          // per node under T: (T / J) |tau'|
   std::vector<double> tauX, tauY;

@@ -22,6 +22,7 @@
 //     mesh's at the same place.
 // A case may meet the node or element limit instead.
 // ZENK_THIN_WALL_SEEDS=a-b sweeps the seeds a..b (twenty cases each).
+// ZENK_THIN_WALL_LOG=1 prints each case's misses and the engine's shares.
 
 #include <gtest/gtest.h>
 
@@ -428,6 +429,9 @@ void Compare(const WallCase& c, const Exact& e, const Reference& ref, const Outc
   // cube and in the stress as its square.
   const double moved = std::abs(r.Area / e.area - 1);
   const double jMiss = r.IxB / ref.j - 1;
+  if (std::getenv("ZENK_THIN_WALL_LOG"))
+    std::printf("LOG|%s|%d|%.6f|%.6f|%.6f|%s\n", label.c_str(), c.plateLength > 0, jMiss, r.TorsionUnresolved,
+                r.TauUnresolved, r.TorsionNote.empty() ? "-" : "W");
   // Where the mesh leaves the walls unresolved the values go with the
   // warning, and the accuracy it names is tried by the caller.
   if (!r.TorsionNote.empty()) {
@@ -447,6 +451,7 @@ void Compare(const WallCase& c, const Exact& e, const Reference& ref, const Outc
   double tauMiss = 0;
   if (c.plateLength > 0) {
     tauMiss = r.TauMax / ref.faceTau - 1;
+    if (std::getenv("ZENK_THIN_WALL_LOG")) std::printf("TAU|%s|%.6f|%.6f\n", label.c_str(), tauMiss, r.TauUnresolved);
     EXPECT_LT(std::abs(tauMiss), tauBound) << "tau " << r.TauMax << " against " << ref.faceTau;
   } else {
     // The largest stress of the walls clear of the corners, where the
@@ -460,6 +465,7 @@ void Compare(const WallCase& c, const Exact& e, const Reference& ref, const Outc
         !ref.field.At(co * (top->x - c.ox) + si * (top->y - c.oy), -si * (top->x - c.ox) + co * (top->y - c.oy), unit))
       return;
     tauMiss = top->tau / (kMoment / ref.j * unit) - 1;
+    if (std::getenv("ZENK_THIN_WALL_LOG")) std::printf("WALL|%s|%.6f|%.6f\n", label.c_str(), tauMiss, r.TauUnresolved);
     // Read three wall thicknesses from a corner, the stress is read
     // within a further per cent.
     EXPECT_LT(std::abs(tauMiss), tauBound + 0.01) << "the walls' largest stress clear of the corners";
@@ -498,16 +504,19 @@ void Retry(const WallCase& c, const Polygon& placed, const Exact& e, const Refer
   Compare(c, e, ref, o, tally, again);
 }
 
-void RunSeed(unsigned seed, int count, Tally& tally) {
+// The cases of a seed up to `count`; with `only` the one case of that
+// number alone (the seed's draws made as for all).
+void RunSeed(unsigned seed, int count, Tally& tally, int only = -1) {
   Generator gen(seed);
   constexpr GridType kTypes[] = {GridType::A, GridType::B, GridType::Standard};
   for (int k = 0; k < count; ++k) {
     const WallCase c = gen.Make(k);
+    const int accuracies[] = {3, gen.Int(4, 20)};
+    const GridType type = kTypes[gen.Int(0, 2)];
+    if (only >= 0 && k != only) continue;
     const Polygon placed = Placed(c);
     const Exact e = ExactOf(placed);
     const Reference ref = ReferenceOf(c);
-    const int accuracies[] = {3, gen.Int(4, 20)};
-    const GridType type = kTypes[gen.Int(0, 2)];
     for (int accuracy : accuracies) {
       const std::string label = "seed " + std::to_string(seed) + " case " + std::to_string(k) + " " + c.name +
                                 ", accuracy " + std::to_string(accuracy) + ", type " + sweep::GridTypeName(type);
@@ -543,6 +552,19 @@ TEST(ThinWallTorsion, GeneratedWallsAtEverySlantAgainstExactValues) {
               tally.worstJCase.c_str(), 100 * tally.worstTau, tally.worstTauCase.c_str(), 100 * tally.worstWallTau,
               tally.worstWallTauCase.c_str());
   EXPECT_GT(tally.calculated, tally.cases / 2);
+}
+
+// Cases of the sweep whose J or largest stress lay more than the bound off
+// without the warning: an I section nearly along the grid (type B), an
+// angle of walls under a millimetre (standard type) and a plate at 110
+// degrees (type B), each at accuracy 3 and a finer one.
+TEST(ThinWallTorsion, SweepCasesOnceMissedWithoutTheWarning) {
+  const std::pair<unsigned, int> kCases[] = {{56, 14}, {66, 11}, {70, 5}};
+  for (const auto& [seed, k] : kCases) {
+    Tally tally;
+    RunSeed(seed, k + 1, tally, k);
+    EXPECT_EQ(tally.cases, 2);
+  }
 }
 
 // The plate of the report: 1048.03 x 1.6454 mm turned 158 degrees, at

@@ -25,16 +25,22 @@ namespace section {
 namespace {
 
 TEST(TorsionNote, TextAtTheBoundAndBeyond) {
-  EXPECT_EQ(UnresolvedTorsionNote(kUnresolvedTorsionShare, 1, 2, 3), "");
-  EXPECT_EQ(UnresolvedTorsionNote(0, 1, 2, 3), "");
-  const std::string note = UnresolvedTorsionNote(2 * kUnresolvedTorsionShare, 12.5, -3, 3);
+  EXPECT_EQ(UnresolvedTorsionNote(kUnresolvedTorsionShare, kUnresolvedStressShare, 1, 2, 3), "");
+  EXPECT_EQ(UnresolvedTorsionNote(0, 0, 1, 2, 3), "");
+  const std::string note = UnresolvedTorsionNote(2 * kUnresolvedTorsionShare, 0, 12.5, -3, 3);
   EXPECT_NE(note.find("X=12.5mm、Y=-3mm付近"), std::string::npos) << note;
   // Twice the bound at accuracy 3: four times the accuracy brings the
   // share to half the bound when it falls as the pitch.
   EXPECT_NE(note.find("グリッドピッチ精度を12以上"), std::string::npos) << note;
   EXPECT_NE(note.find("約" + basic::Format(200 * kUnresolvedTorsionShare, "0.0") + "%"), std::string::npos) << note;
-  const std::string finest = UnresolvedTorsionNote(10 * kUnresolvedTorsionShare, 0, 0, 5);
+  const std::string finest = UnresolvedTorsionNote(10 * kUnresolvedTorsionShare, 0, 0, 0, 5);
   EXPECT_NE(finest.find("グリッドピッチ精度を20にして"), std::string::npos) << finest;
+  // The largest stress alone beyond its bound: the stress's share named,
+  // and the accuracy that brings it to half the bound.
+  const std::string stress = UnresolvedTorsionNote(0, 3 * kUnresolvedStressShare, 7, 8, 2);
+  EXPECT_NE(stress.find("τmaxが最大で約" + basic::Format(300 * kUnresolvedStressShare, "0.0") + "%"), std::string::npos) << stress;
+  EXPECT_EQ(stress.find("IxB’が最大"), std::string::npos) << stress;
+  EXPECT_NE(stress.find("グリッドピッチ精度を12以上"), std::string::npos) << stress;
 }
 
 std::unique_ptr<SectionModel> Tee(int accuracy) {
