@@ -491,12 +491,18 @@ std::int32_t FinestAccuracyOf(double fitHalf, double tol) {
   return v;
 }
 
-std::string PitchTooFineMessage(double pitch, double fitHalf, double tol, const std::string& tolText, std::int32_t meshes) {
+std::string PitchTooFineReason(double pitch, const std::string& tolText) {
   // The pitch to six significant digits, the tolerance as it was typed.
-  const std::string why = "グリッドピッチ(" + basic::Trim(format::FormatSigDigits(pitch, 6, 0)) + "mm)が同一点許容値(" +
-                          tolText + "mm)の２倍より細かくなり、メッシュを作成できません。";
+  return "グリッドピッチ(" + basic::Trim(format::FormatSigDigits(pitch, 6, 0)) + "mm)が同一点許容値(" + tolText +
+         "mm)の２倍より細かくなり、メッシュを作成できません。";
+}
+
+std::string PitchTooFineMessage(double pitch, double fitHalf, double tol, const std::string& tolText, std::int32_t meshes,
+                                const char* typeCaption) {
+  const std::string why = PitchTooFineReason(pitch, tolText);
   const std::int32_t v = meshes >= 1 ? meshes : FinestAccuracyOf(fitHalf, tol);
-  if (v >= 1) return why + "グリッドピッチ精度を" + std::to_string(v) + "以下にしてください．";
+  const std::string type = typeCaption != nullptr ? std::string("特異点タイプを「") + typeCaption + "」にし，" : "";
+  if (v >= 1) return why + type + "グリッドピッチ精度を" + std::to_string(v) + "以下にしてください．";
   return why + "形状が同一点許容値に比べて小さすぎます。同一点許容値を小さくしてください．";
 }
 

@@ -107,9 +107,12 @@ std::int32_t FinestAccuracyOf(double fitHalf, double tol);
 // The refusal of a pitch below the finest: why, and what to do; tolText
 // the tolerance as the user typed it; meshes, when 1 or more, the
 // accuracy to name (one with which the mesh is made), else the finest
-// whose pitch is laid.
+// whose pitch is laid; typeCaption, when given, the singular-point type
+// that accuracy meshes with where the chosen type does not.
 std::string PitchTooFineMessage(double pitch, double fitHalf, double tol, const std::string& tolText,
-                                std::int32_t meshes = 0);
+                                std::int32_t meshes = 0, const char* typeCaption = nullptr);
+// Its first sentence: the pitch and the tolerance.
+std::string PitchTooFineReason(double pitch, const std::string& tolText);
 
 // Lays the grid over the outline's elements (traced and checked, their
 // coordinates within CheckMeshCoordinates' range). extent is the shape's

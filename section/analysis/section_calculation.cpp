@@ -384,12 +384,18 @@ void NameRemedy(const SectionModel& model, GridType type, MeshCommandResult& res
   if (res.status == MeshCommandStatus::NoGrid) {
     // The finest accuracy whose pitch is laid, or the highest below it
     // that meshes.
+    // The accuracy named is one that has meshed: where none of the type
+    // does, another type's, and where none at all does, no accuracy.
     const MeshRemedy remedy = FindMeshRemedy(MeshRefusal::ElementLimit, res.finest + 1, type, meshes);
-    if (remedy.found && remedy.setting.type == type) {
-      res.message = PitchTooFineMessage(res.pitch, ShapeExtentOf(model.Shape).Scale, SameTolOf(model.CalcSettings),
-                                        SameTolTextOf(model.CalcSettings), remedy.setting.accuracy);
-      res.remedy = remedy;
+    res.remedy = remedy;
+    if (!remedy.found) {
+      res.message = PitchTooFineReason(res.pitch, SameTolTextOf(model.CalcSettings)) +
+                    "どのグリッドピッチ精度と特異点タイプでもメッシュを作成できません．同一点許容値か形状を見直してください．";
+      return;
     }
+    res.message = PitchTooFineMessage(res.pitch, ShapeExtentOf(model.Shape).Scale, SameTolOf(model.CalcSettings),
+                                      SameTolTextOf(model.CalcSettings), remedy.setting.accuracy,
+                                      remedy.setting.type == type ? nullptr : GridTypeCaption(remedy.setting.type));
     return;
   }
   const MeshRemedy remedy = FindMeshRemedy(refusal, chosen.accuracy, type, meshes);

@@ -16,6 +16,7 @@
 
 #include "tests/section/analysis/mesh_sweep_case.h"
 #include "tests/section/analysis/mesh_sweep_shapes.h"
+#include "tests/section/analysis/outline_generator.h"
 
 namespace section::refusal_text {
 namespace {
@@ -80,6 +81,48 @@ TEST(MeshRefusalText, AtTheLimitOfAFineGridALowerAccuracyThatMeshesIsNamed) {
   const sweep::SweepOutcome o = sweep::RunSweepCase(work, *traced, 8, 1, GridType::Standard, true);
   EXPECT_EQ(o.kind, sweep::SweepOutcome::Kind::Calculated) << o.why;
   EXPECT_NEAR(o.area, 10000, 1e-6);
+}
+
+// The generator's tiny ellipse of seed's further kinds whose name holds
+// `name`, traced.
+std::unique_ptr<SectionModel> GeneratedOutline(unsigned seed, const std::string& name) {
+  outline_sweep::Maker maker(seed ^ 0x5bd1e995u);
+  for (int k = 0; k < 4; ++k) {
+    const outline_sweep::Generated g = maker.MakeMore(k);
+    if (g.name.find(name) != std::string::npos) return sweep::TracedModel(outline_sweep::TableOf(g));
+  }
+  return nullptr;
+}
+
+// Tiny ellipses of 47 and 57 chords (one through the DXF start) whose
+// pitch falls below the finest at a middle accuracy, and whose chosen type
+// does not mesh at the finest accuracy laid (a fault of the mesher there):
+// the pitch refusal names the accuracy, and the type, with which the mesh
+// is made, read from its text as the user reads it, and so it calculates.
+TEST(MeshRefusalText, ThePitchRefusalNamesASettingThatMeshes) {
+  struct Case {
+    unsigned seed;
+    const char* name;
+    int accuracy, factor;
+    GridType type;
+  };
+  const Case cases[] = {{25, "of 57 chords", 12, 3, GridType::A},
+                        {41, "of 47 chords", 4, 5, GridType::Standard},
+                        {41, "of 47 chords", 13, 3, GridType::Standard}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("seed " + std::to_string(c.seed) + ", accuracy " + std::to_string(c.accuracy));
+    const std::unique_ptr<SectionModel> traced = GeneratedOutline(c.seed, c.name);
+    ASSERT_NE(traced, nullptr);
+    SectionModel work;
+    const sweep::SweepOutcome refused = sweep::RunSweepCase(work, *traced, c.accuracy, c.factor, c.type, false);
+    ASSERT_EQ(refused.kind, sweep::SweepOutcome::Kind::PitchTooFine) << refused.why;
+    ASSERT_TRUE(refused.remedy.found);
+    EXPECT_LT(refused.remedy.setting.accuracy, c.accuracy);
+    SectionModel fresh;
+    const sweep::SweepOutcome named = sweep::RunSweepCase(fresh, *traced, refused.remedy.setting.accuracy, c.factor,
+                                                          refused.remedy.setting.type, true);
+    EXPECT_EQ(named.kind, sweep::SweepOutcome::Kind::Calculated) << refused.why << "\n" << named.why;
+  }
 }
 
 }  // namespace

@@ -90,13 +90,21 @@ inline SweepOutcome RunSweepCase(SectionModel& work, const SectionModel& traced,
       return out;
     case MeshCommandStatus::NoGrid: {
       // A pitch below twice the tolerance, refused with the accuracy that
-      // works: "グリッドピッチ精度をN以下に".
-      const std::string named = "グリッドピッチ精度を";
+      // works, "グリッドピッチ精度をN以下に", and the type it works with
+      // where that is another, "特異点タイプを「T」にし，": the setting
+      // is read from the text the user reads.
+      const std::string named = "グリッドピッチ精度を", typeNamed = "特異点タイプを「";
       const std::size_t at = mesh.message.find(named);
       out.why = "mesh: " + mesh.message;
       if (at == std::string::npos || mesh.message.find("以下に", at) == std::string::npos) return out;
+      GridType namedType = type;
+      if (const std::size_t t = mesh.message.find(typeNamed); t != std::string::npos && t < at) {
+        const std::size_t from = t + typeNamed.size();
+        const std::string caption = mesh.message.substr(from, mesh.message.find("」", from) - from);
+        namedType = caption == "A" ? GridType::A : caption == "Ｂ" ? GridType::B : GridType::Standard;
+      }
       out.kind = Kind::PitchTooFine;
-      out.remedy = {true, {std::atoi(mesh.message.c_str() + at + named.size()), type}};
+      out.remedy = {true, {std::atoi(mesh.message.c_str() + at + named.size()), namedType}};
       return out;
     }
     default:
