@@ -32,7 +32,6 @@ TEST_F(BolkBoundedBoxesTest, EveryBoundedBoxOfTheSettingsDialogsTakesItsBoundZer
   EXPECT_EQ(bounded["ImgSet"], 6 + 1 + 10 * 3);
   EXPECT_EQ(bounded["ClcSet"], 1);
   EXPECT_GT(bounded["PreViewSet"], 2 + 6);
-  for (const auto& [name, count] : bounded) std::cout << name << " " << count << "\n";
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ TEST_F(FrameBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroO
   EXPECT_EQ(bounded["ImgSet"], 12 + 2 + 1 + 39);
   EXPECT_EQ(bounded["ClcSet"], 1);
   EXPECT_GT(bounded["PreViewSet"], 6);
-  for (const auto& [name, count] : bounded) std::cout << name << " " << count << "\n";
 }
 
 }  // namespace

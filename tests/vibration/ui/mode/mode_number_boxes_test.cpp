@@ -125,6 +125,13 @@ TEST_F(ModeNumberBoxesTest, NoTextTypedOrPastedInAnyBoxStopsTheWindowOrItsDialog
 TEST_F(ModeNumberBoxesTest, EveryBoundedBoxTakesItsBoundZeroOrItsTextBeforeWhenLeft) {
   QxMode12& w = Ready();
   EXPECT_EQ(testsupport::SweepBoundedBoxes(&w), 1);
+  // The film's settings: the frame count, held to the frames a film holds.
+  platform::ScriptedModalDialogs dialogs;
+  int film = -1;
+  dialogs.Queue([&](QDialog& d) { film = testsupport::SweepBoundedBoxes(&d); });
+  platform::ScriptedMessageBoxes boxes;
+  Get<QPushButton>("BtnGenAVI")->click();
+  EXPECT_EQ(film, 1);
 }
 
 TEST_F(ModeNumberBoxesTest, TheSignificantDigitsStayWithinThreeToFifteen) {
