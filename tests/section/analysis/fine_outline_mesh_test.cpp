@@ -51,20 +51,8 @@ Points FineSlot(double length, double width, double h) {
   return p;
 }
 
-// The polygon's area by the shoelace formula.
-double Shoelace(const Points& p) {
-  double a = 0;
-  for (std::size_t i = 0; i < p.size(); ++i)
-    a += p[i].first * p[(i + 1) % p.size()].second - p[(i + 1) % p.size()].first * p[i].second;
-  return a / 2;
-}
-
-double Perimeter(const Points& p) {
-  double s = 0;
-  for (std::size_t i = 0; i < p.size(); ++i)
-    s += std::hypot(p[(i + 1) % p.size()].first - p[i].first, p[(i + 1) % p.size()].second - p[i].second);
-  return s;
-}
+using sweep::Perimeter;
+using sweep::Shoelace;
 
 TEST(FineOutlineMesh, ASlotOfChordsOfAHundredthMillimetreMeshesThroughOpenAndTheDxfStart) {
   // 16 x 10 mm, chords of 0.01 and 0.0125 mm: 4 342 and 3 474 lines. The

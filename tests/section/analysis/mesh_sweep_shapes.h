@@ -60,6 +60,22 @@ inline void AddPolygon(ShapeElemTable& s, const std::vector<std::pair<double, do
 // The n corners of the polygon inscribed in the ellipse of half axes a
 // and b about (cx, cy), the first at the ellipse's right end,
 // counter-clockwise.
+// A closed polygon's area by the shoelace formula (positive anticlockwise)
+// and its perimeter.
+inline double Shoelace(const std::vector<std::pair<double, double>>& p) {
+  double a = 0;
+  for (std::size_t i = 0; i < p.size(); ++i)
+    a += p[i].first * p[(i + 1) % p.size()].second - p[(i + 1) % p.size()].first * p[i].second;
+  return a / 2;
+}
+
+inline double Perimeter(const std::vector<std::pair<double, double>>& p) {
+  double s = 0;
+  for (std::size_t i = 0; i < p.size(); ++i)
+    s += std::hypot(p[(i + 1) % p.size()].first - p[i].first, p[(i + 1) % p.size()].second - p[i].second);
+  return s;
+}
+
 inline std::vector<std::pair<double, double>> EllipseCorners(double cx, double cy, double a, double b, int n) {
   std::vector<std::pair<double, double>> p;
   for (int k = 0; k < n; ++k) p.push_back({cx + a * std::cos(2 * kPi * k / n), cy + b * std::sin(2 * kPi * k / n)});

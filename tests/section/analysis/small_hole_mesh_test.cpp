@@ -34,19 +34,8 @@ Points Hole(double cx, double cy, double a, double b, int n) {
   return p;
 }
 
-double Shoelace(const Points& p) {
-  double a = 0;
-  for (std::size_t i = 0; i < p.size(); ++i)
-    a += p[i].first * p[(i + 1) % p.size()].second - p[(i + 1) % p.size()].first * p[i].second;
-  return a / 2;
-}
-
-double Perimeter(const Points& p) {
-  double s = 0;
-  for (std::size_t i = 0; i < p.size(); ++i)
-    s += std::hypot(p[(i + 1) % p.size()].first - p[i].first, p[(i + 1) % p.size()].second - p[i].second);
-  return s;
-}
+using sweep::Perimeter;
+using sweep::Shoelace;
 
 Points Turned(Points p, bool turn) {
   if (turn)
