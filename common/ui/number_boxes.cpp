@@ -28,38 +28,36 @@ constexpr const char* kLowProperty = "boundedLow";
 constexpr const char* kHighProperty = "boundedHigh";
 }  // namespace
 
-BoundedBoxes::BoundedBoxes(QObject* parent) : QObject(parent) {}
-
-void BoundedBoxes::Bound(QLineEdit* box, double lo, double hi) {
-  box->setProperty(kLowProperty, lo);
-  box->setProperty(kHighProperty, hi);
-  boxes_[box] = {lo, hi, box->text()};
+BoundedBoxes::BoundedBoxes(QLineEdit* box) : QObject(box), box_(box), accepted_(box->text()) {
   box->installEventFilter(this);
 }
 
-void BoundedBoxes::Settle(QLineEdit* box, Range& range) {
-  const std::optional<std::string> entry = format::BoundedEntryText(box->text().toStdString(), range.lo, range.hi);
+void BoundedBoxes::AcceptText() { accepted_ = box_->text(); }
+
+void BoundedBoxes::Settle() {
+  const auto bounds = BoundsOf(box_);
+  if (!bounds) return;
+  const std::optional<std::string> entry =
+      format::BoundedEntryText(box_->text().toStdString(), bounds->first, bounds->second);
   if (!entry) QApplication::beep();
-  const QString settled = entry ? QString::fromStdString(*entry) : range.accepted;
-  if (settled != box->text()) {
-    box->setText(settled);
+  const QString settled = entry ? QString::fromStdString(*entry) : accepted_;
+  if (settled != box_->text()) {
+    box_->setText(settled);
     // The dialog hears the settled text as it hears the user's edits.
-    Q_EMIT box->textEdited(settled);
+    Q_EMIT box_->textEdited(settled);
   }
-  range.accepted = settled;
+  accepted_ = settled;
 }
 
 bool BoundedBoxes::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  const auto found = box != nullptr ? boxes_.find(box) : boxes_.end();
-  if (found == boxes_.end()) return false;
+  if (watched != box_) return false;
   switch (event->type()) {
-    case QEvent::FocusIn: found->second.accepted = box->text(); break;
-    case QEvent::FocusOut: Settle(box, found->second); break;
+    case QEvent::FocusIn: AcceptText(); break;
+    case QEvent::FocusOut: Settle(); break;
     case QEvent::KeyPress: {
       // Enter confirms the dialog without the focus leaving the box.
       const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) Settle(box, found->second);
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) Settle();
       break;
     }
     default: break;
@@ -68,12 +66,13 @@ bool BoundedBoxes::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HoldToBounds(QLineEdit* box, double lo, double hi) {
+  box->setProperty(kLowProperty, lo);
+  box->setProperty(kHighProperty, hi);
   BoundedBoxes* watcher = nullptr;
-  for (QObject* child : box->children()) {
+  for (QObject* child : box->children())
     if (watcher == nullptr) watcher = dynamic_cast<BoundedBoxes*>(child);
-  }
   if (watcher == nullptr) watcher = new BoundedBoxes(box);
-  watcher->Bound(box, lo, hi);
+  watcher->AcceptText();
 }
 
 std::optional<std::pair<double, double>> BoundsOf(const QLineEdit* box) {

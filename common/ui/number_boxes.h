@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QString>
-#include <map>
 #include <optional>
 #include <utility>
 
@@ -31,19 +30,18 @@ bool RefuseNumericKey(const QLineEdit* box, int keyAscii, int mode);
 // the text it had when it took the focus.
 class BoundedBoxes : public QObject {
  public:
-  explicit BoundedBoxes(QObject* parent);
-  void Bound(QLineEdit* box, double lo, double hi);
+  // Watches `box`, which owns it; the bounds are the box's own (BoundsOf).
+  explicit BoundedBoxes(QLineEdit* box);
+  // The box's text as it stands is the one a refused text gives back.
+  void AcceptText();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Range {
-    double lo = 0, hi = 0;
-    QString accepted;  // the text when the box took the focus
-  };
-  void Settle(QLineEdit* box, Range& range);
-  std::map<QLineEdit*, Range> boxes_;
+  void Settle();
+  QLineEdit* box_;
+  QString accepted_;  // the text when the box took the focus
 };
 
 // Holds a box to lo..hi as BoundedBoxes does, through a watcher the box
