@@ -12,6 +12,7 @@
 #include "common/solver/run_shortage.h"
 #include "frame/analysis/node_order.h"
 #include "frame/analysis/section_rows.h"
+#include "frame/analysis/spin_hold.h"
 #include "frame/analysis/zenk3d_engine.h"
 #include "platform/core/message_text.h"
 
@@ -298,6 +299,9 @@ SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInput
   };
 
   try {
+    // Neither the one-way supports nor the braces that a re-solve lets go
+    // hold a turn: the spins are those of the first solve.
+    HoldSpinsInPlace(an, rows);
     if (!solve()) {
       state.reSolveConverged = !state.reSolveNeeded;
       return out;

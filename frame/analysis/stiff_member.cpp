@@ -29,13 +29,23 @@ std::int32_t SourceOf(const AnalysisModel& an, std::int32_t e) {
   return MemberSlot(e) < an.anElemSource.size() ? an.anElemSource[MemberSlot(e)] : 0;
 }
 
+// The highest node number the elements name: after the results step has
+// taken the link nodes off the count, the members' nodes keep their solver
+// numbers, some of them beyond it.
+std::int32_t HighestNode(const AnalysisModel& an) {
+  std::int32_t nodes = an.anNodeCount;
+  for (std::int32_t e = 1; e <= an.anElemCount; ++e)
+    for (const std::int32_t n : an.anElemNode[MemberSlot(e)]) nodes = std::max(nodes, n);
+  return nodes;
+}
+
 // Per input member, its stiffness over that of the softest member it joins
 // (0 when it joins none, or has no stiffness).
 std::vector<double> RatiosToNeighbours(const AnalysisModel& an, const SectionRows& rows) {
   std::int32_t members = 0;
   for (std::int32_t e = 1; e <= an.anElemCount; ++e) members = std::max(members, SourceOf(an, e));
   std::vector<double> stiffness(MemberSlot(members) + 1, 0.0);
-  std::vector<std::vector<std::int32_t>> atNode(MemberSlot(an.anNodeCount) + 1);
+  std::vector<std::vector<std::int32_t>> atNode(MemberSlot(HighestNode(an)) + 1);
   for (std::int32_t e = 1; e <= an.anElemCount; ++e) {
     const std::int32_t m = SourceOf(an, e);
     if (m < 1) continue;
@@ -69,7 +79,7 @@ StandingOut StiffMemberNear(const AnalysisModel& an, const SectionRows& rows, st
     return best;
   }
   // Outwards from the node, element by element, one ring of nodes at a time.
-  std::vector<std::vector<std::int32_t>> elemsAt(MemberSlot(an.anNodeCount) + 1);
+  std::vector<std::vector<std::int32_t>> elemsAt(MemberSlot(HighestNode(an)) + 1);
   for (std::int32_t e = 1; e <= an.anElemCount; ++e)
     for (const std::int32_t n : an.anElemNode[MemberSlot(e)]) elemsAt[MemberSlot(n)].push_back(e);
   std::vector<bool> seen(elemsAt.size(), false);

@@ -52,6 +52,7 @@ struct GNode {
   double s = 0, t = 0;
   std::string kind = "自由";
   std::array<double, 3> load{};  // along s, along t, moment about the axis across
+  std::array<double, 2> twist{};  // moments about the axes s and t
 };
 struct GMember {
   int a, b, material;  // material 1 beam, 2 truss
@@ -112,6 +113,17 @@ class Generator {
     for (int i = 0; i <= bays; ++i) {
       GNode& top = g.nodes[static_cast<std::size_t>(top0 + i)];
       top.load = {U(-20000, 20000), U(-40000, 0), Pick(2) == 0 ? U(-2e7, 2e7) : 0};
+    }
+    // Now and then a torsion: about its axis at the top of a column, or
+    // about the beam at a beam end beside a hinge. On a member pinned or
+    // hinged at both ends it drives the spin that nothing holds.
+    if (Pick(3) == 0) {
+      if (!g.hinges.empty() && Pick(2) == 0) {
+        const GHinge& h = g.hinges[static_cast<std::size_t>(Pick(static_cast<int>(g.hinges.size())))];
+        g.nodes[static_cast<std::size_t>(h.node2)].twist[0] = U(1e5, 1e6);
+      } else {
+        g.nodes[static_cast<std::size_t>(top0 + Pick(bays + 1))].twist[1] = U(1e5, 1e6);
+      }
     }
     return g;
   }
@@ -186,9 +198,10 @@ struct Reference {
   std::vector<bool> unheld;
   // Turns of a sound structure that only turn nodes in place, and that no
   // load drives (a member hinged at both ends spinning about its axis):
-  // statics leaves them open, and they are not compared.
+  // statics leaves them open and gives them 0.
   std::vector<bool> spins;
   std::vector<LD> u;  // displacements of the sound structure, same equations
+  std::vector<LD> reaction;  // K.u less the loads: the reactions where something holds
   int nodes = 0;      // input nodes, then the inner nodes of cut beams
 };
 
@@ -231,6 +244,8 @@ class ReferenceModel {
       f[static_cast<std::size_t>(p_.a)] = x.load[0];
       f[static_cast<std::size_t>(p_.b)] = x.load[1];
       f[static_cast<std::size_t>(3 + p_.across)] = x.load[2];
+      f[static_cast<std::size_t>(3 + p_.a)] = x.twist[0];
+      f[static_cast<std::size_t>(3 + p_.b)] = x.twist[1];
       load_.push_back(f);
     }
     inner_.assign(g_.members.size() + 1, {});
@@ -448,6 +463,13 @@ class ReferenceModel {
     r.u.assign(eqs, 0);
     for (std::size_t i = 0; i < rank; ++i) r.u[active[col[i]]] = A[i][n] / A[i][i];
     for (std::size_t e = 6; e < eqs; ++e) r.u[e] = r.u[static_cast<std::size_t>(dof[e])];
+    r.reaction.assign(eqs, 0);
+    for (std::size_t e = 6; e < eqs; ++e) {
+      const auto row = static_cast<std::size_t>(dof[e]);
+      LD ku = 0;
+      for (std::size_t c = 0; c < eqs; ++c) ku += K[row][c] * r.u[c];
+      r.reaction[e] = ku - F[row];
+    }
     lastK_ = K;
     lastF_ = F;
     lastDof_ = dof;
@@ -515,6 +537,9 @@ struct Run : testsupport::FrameStaticRun {
     for (std::size_t i = 1; i < g.nodes.size(); ++i) {
       const auto& n = g.nodes[i];
       testsupport::PutPlaneNode(m, static_cast<int>(i), p.a, p.b, p.across, n.s, n.t, n.kind, n.load);
+      std::array<double, 3>& moment = m.Patterns.Rec[1].Loads.MomentLoad[static_cast<int>(i)];
+      moment[static_cast<std::size_t>(p.a)] = n.twist[0];
+      moment[static_cast<std::size_t>(p.b)] = n.twist[1];
     }
     m.Elems.Count = static_cast<std::int16_t>(g.members.size());
     for (std::size_t e = 0; e < g.members.size(); ++e) {
@@ -549,6 +574,8 @@ int Seeds() {
 
 struct Tally {
   int mechanisms = 0, sound = 0;
+  int spins = 0;         // sound runs with a spin in place that no load drives
+  int drivenSpins = 0;   // mechanisms that only turn, driven by a load
   int otherwiseRefused = 0;  // mechanisms refused by the balance check or the limits
 };
 
@@ -557,16 +584,17 @@ std::string Describe(const Generated& g) {
   for (std::size_t n = 1; n < g.nodes.size(); ++n)
     d += "node " + std::to_string(n) + " (" + std::to_string(g.nodes[n].s) + ", " + std::to_string(g.nodes[n].t) + ") " +
          g.nodes[n].kind + " load " + std::to_string(g.nodes[n].load[0]) + " " + std::to_string(g.nodes[n].load[1]) + " " +
-         std::to_string(g.nodes[n].load[2]) + "\n";
+         std::to_string(g.nodes[n].load[2]) + " twist " + std::to_string(g.nodes[n].twist[0]) + " " +
+         std::to_string(g.nodes[n].twist[1]) + "\n";
   for (const GMember& m : g.members) d += "member " + std::to_string(m.a) + "-" + std::to_string(m.b) + " mat " + std::to_string(m.material) + "\n";
   for (const GHinge& h : g.hinges) d += "hinge " + std::to_string(h.node1) + "/" + std::to_string(h.node2) + "\n";
   return d;
 }
 
-// With `balanceMayRefuse`, results that do not balance (the balance check's
-// refusal, which is not about mechanisms) count as refused: a mechanism may
-// be refused so, or by the displacement and rotation limits; a sound
-// structure is then never taken for a mechanism.
+// With `balanceMayRefuse`, a sound structure whose results do not balance
+// (the balance check's refusal, which is not about mechanisms) counts as
+// refused; it is never taken for a mechanism. A mechanism is refused as one
+// whatever else its results would fail.
 void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, Tally& tally, double rel = 1e-5,
            bool balanceMayRefuse = false) {
   SCOPED_TRACE(Describe(g));
@@ -583,10 +611,10 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
       EXPECT_EQ(run.run.runState, RunStateCode::NoSupports);
       return;
     }
-    if (balanceMayRefuse && (run.run.runState == RunStateCode::Unbalanced || IsOverLimit(run.run.runState))) {
-      ++tally.otherwiseRefused;
-      return;
-    }
+    if (run.run.runState == RunStateCode::Unbalanced || IsOverLimit(run.run.runState)) ++tally.otherwiseRefused;
+    bool moves = false;
+    for (std::size_t e = 6; e < ref.unheld.size(); ++e) moves = moves || (ref.unheld[e] && e % 6 < 3);
+    if (!moves) ++tally.drivenSpins;
     ASSERT_EQ(run.run.runState, RunStateCode::Singular) << "a mechanism not refused";
     EXPECT_FALSE(run.doc.Model.Results.Holds(1));
     const RunFault& f = run.doc.Model.Fault;
@@ -609,12 +637,16 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
   }
   if (balanceMayRefuse && run.run.runState == RunStateCode::Unbalanced) return;
   ++tally.sound;
+  if (std::find(ref.spins.begin(), ref.spins.end(), true) != ref.spins.end()) ++tally.spins;
   ASSERT_EQ(run.run.runState, RunStateCode::Success) << "a sound structure refused: " << run.state.error;
-  LD largestMove = 0, largestTurn = 0;
+  LD largestMove = 0, largestTurn = 0, largestForce = 0, largestMoment = 0, extent = 0;
+  for (std::size_t n = 1; n < g.nodes.size(); ++n) extent = std::max<LD>({extent, std::fabs(g.nodes[n].s), std::fabs(g.nodes[n].t)});
   for (int n = 1; n < static_cast<int>(g.nodes.size()); ++n)
     for (std::size_t j = 0; j < 6; ++j) {
       const LD v = std::fabs(ref.u[static_cast<std::size_t>(n) * 6 + j]);
       (j < 3 ? largestMove : largestTurn) = std::max(j < 3 ? largestMove : largestTurn, v);
+      const LD r = std::fabs(ref.reaction[static_cast<std::size_t>(n) * 6 + j]);
+      (j < 3 ? largestForce : largestMoment) = std::max(j < 3 ? largestForce : largestMoment, r);
     }
   for (int n = 1; n < static_cast<int>(g.nodes.size()); ++n) {
     SCOPED_TRACE("node " + std::to_string(n));
@@ -626,10 +658,22 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
                                         [n](const GHinge& h) { return h.node1 == n || h.node2 == n; });
     for (std::size_t j = 0; j < 6; ++j) {
       if (j >= 3 && trussOnly) continue;  // a truss node's turn is nobody's
-      if (ref.spins[static_cast<std::size_t>(n) * 6 + j]) continue;
-      const double want = static_cast<double>(ref.u[static_cast<std::size_t>(n) * 6 + j]);
+      // A spin in place that no load drives: statics gives it no value but 0.
+      const bool spin = ref.spins[static_cast<std::size_t>(n) * 6 + j];
+      const double want = spin ? 0.0 : static_cast<double>(ref.u[static_cast<std::size_t>(n) * 6 + j]);
       const double tol = rel * static_cast<double>(j < 3 ? largestMove : largestTurn) + 1e-12;
       EXPECT_NEAR(got[j], want, tol) << "dof " << j + 1;
+    }
+    // The reactions of the supports are those of the same displacements:
+    // what held a spin took no more than a token's share.
+    // Moments are judged against those of the forces over the structure's
+    // size: a pin's moment is 0, and the tokens leave it some 1e-5 N·mm.
+    if (g.nodes[static_cast<std::size_t>(n)].kind == "自由") continue;
+    for (std::size_t j = 0; j < 6; ++j) {
+      const double want = static_cast<double>(ref.reaction[static_cast<std::size_t>(n) * 6 + j]);
+      const LD scale = j < 3 ? largestForce : std::max(largestMoment, largestForce * extent);
+      const double tol = rel * static_cast<double>(scale) + 1e-6;
+      EXPECT_NEAR(r.Reaction[j + 1], want, tol) << "reaction " << j + 1;
     }
   }
 }
@@ -651,10 +695,14 @@ TEST(Mechanism, GeneratedMechanismsAreRefusedNamingWhatNothingHoldsAndSoundOnesS
       }
     }
   }
-  // Both kinds met, in numbers.
+  // Every kind met: mechanisms, sound structures, spins that no load drives
+  // and spins that one does.
   EXPECT_GE(tally.mechanisms, 10);
   EXPECT_GE(tally.sound, 10);
-  std::printf("mechanisms %d, sound %d\n", tally.mechanisms, tally.sound);
+  EXPECT_GE(tally.spins, 1);
+  EXPECT_GE(tally.drivenSpins, 1);
+  std::printf("mechanisms %d (spins a load drives %d), sound %d (with a spin no load drives %d)\n", tally.mechanisms,
+              tally.drivenSpins, tally.sound, tally.spins);
 }
 
 // Beams a million times softer than usual beside the links of their hinges
@@ -671,8 +719,10 @@ TEST(Mechanism, SoftBeamsBesideTheLinksAreNoMechanism) {
       g.beamScale = 1e-6;
       // Loads 1e-5 times: displacements ten times larger, and reactions
       // still far beyond the tolerance of the one-way supports.
-      for (GNode& n : g.nodes)
+      for (GNode& n : g.nodes) {
         for (double& l : n.load) l *= 1e-5;
+        for (double& l : n.twist) l *= 1e-5;
+      }
       for (const bool planeBuild : {false, true}) {
         SCOPED_TRACE("seed " + std::to_string(seed) + " " + g.what + " in " + p.name +
                      (planeBuild ? ", plane build" : ", space build"));
@@ -681,6 +731,7 @@ TEST(Mechanism, SoftBeamsBesideTheLinksAreNoMechanism) {
     }
   }
   EXPECT_GE(tally.sound, 1);
+  EXPECT_EQ(tally.otherwiseRefused, 0);
   std::printf("solved sound %d, mechanisms %d, of them refused by the balance check or the limits %d\n", tally.sound,
               tally.mechanisms, tally.otherwiseRefused);
 }
