@@ -13,6 +13,7 @@
 #include "frame/analysis/analysis_build.h"
 #include "frame/analysis/analysis_supports.h"
 #include "frame/analysis/equilibrium_check.h"
+#include "frame/analysis/mechanism_refusal.h"
 #include "frame/analysis/member_results.h"
 #include "frame/analysis/run_fault.h"
 #include "frame/analysis/section_rows.h"
@@ -187,6 +188,7 @@ void Calc_Zenk_Model(FrameModel& doc, AnalysisRunState& run, const CalcInputs& i
         doc.Model.Patterns.Rec[p].Solved = 1;
         doc.Results.Writable(p).Basis = ResultBasis{doc.Model.Units, run.runAxialSign};
       }
+      RefuseAsMechanism(doc, run, in, state);
       // A node inside a member or a link node is named by the input node it
       // stands for.
       if (IsOverLimit(run.runState) || run.runState == RunStateCode::Singular) {

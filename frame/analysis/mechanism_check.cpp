@@ -298,9 +298,204 @@ Index RigidMechanism(const AnalysisModel& an, const ElementStiffness& k, const s
   return 0;
 }
 
+// ---- The rank of the stiffness without tokens -----------------------------
+
+// A pivot at most this share of its equation's diagonal is rounding. With
+// stiffnesses of one size the pivots of a sound structure keep more than
+// 1e-12 of their diagonals (a cantilever cut into 8000 segments); a free
+// mode keeps what the element matrices, formed in doubles, leave of their
+// rigid motions: some 3e-15.
+constexpr long double kRankPivotShare = 1e-13L;
+
+// An element's section with each stiffness it really has made of one size
+// over its length: EA/L and 12EI/L^3 are 1, GJ/L is scale^2 (a turn
+// counted by what it moves at the distance `scale`); what it has only as a
+// token (the torsion link's area among them), or not at all, 0.
+SectionRow UnitSection(const SectionRow& s, bool tokenArea, double token, double L, double scale) {
+  auto real = [token](double v) { return std::isfinite(v) && v > 0 && v != token; };
+  SectionRow u;
+  if (!(s.E > 0)) return u;
+  u.E = 1;
+  u.Poisson = s.Poisson;
+  u.A = real(s.A) && !tokenArea ? L : 0;
+  u.Iy = real(s.Iy) ? L * L * L / 12 : 0;
+  u.Iz = real(s.Iz) ? L * L * L / 12 : 0;
+  u.J = real(s.J) ? 2 * (1 + s.Poisson) * L * scale * scale : 0;
+  return u;
+}
+
+double LengthOf(const AnalysisModel& an, std::int32_t e) {
+  const auto [a, b] = an.anElemNode[EqSlot(e)];
+  const double dx = an.anNodeX[EqSlot(b)] - an.anNodeX[EqSlot(a)];
+  const double dy = an.anNodeY[EqSlot(b)] - an.anNodeY[EqSlot(a)];
+  const double dz = an.anNodeZ[EqSlot(b)] - an.anNodeZ[EqSlot(a)];
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// The upper half of the band of that stiffness in extended precision, the
+// prescribed equations left out (a diagonal of 1, no couplings). Turns are
+// counted by what they move at the mean length of the elements, so that
+// bending and torsion terms are of the size of the others. Springs hold
+// their degrees of freedom with a unit stiffness.
+class UnitBand {
+ public:
+  UnitBand(const AnalysisModel& an, const SectionRows& rows) : n_(Index{an.anNodeCount} * 6) {
+    Index span = 0;
+    for (std::int32_t e = 1; e <= an.anElemCount; ++e) {
+      const auto& ends = an.anElemNode[EqSlot(e)];
+      span = std::max(span, static_cast<Index>(std::abs(ends[0] - ends[1])));
+    }
+    width_ = (span + 1) * 6;
+    band_.assign(EqSlot(n_ + 1) * EqSlot(width_), 0.0L);
+    prescribed_.assign(EqSlot(n_) + 1, false);
+    for (std::int32_t s = 1; s <= an.SupportCount(); ++s)
+      for (std::size_t j = 1; j <= 6; ++j)
+        if (an.anSupportFlag[EqSlot(s)][j] > 0) prescribed_[EqSlot((Index{an.anSupportNode[EqSlot(s)]} - 1) * 6) + j] = true;
+    const double token = rows.secRow[kAxialLinkRow].Iz;
+    double total = 0;
+    for (std::int32_t e = 1; e <= an.anElemCount; ++e) total += LengthOf(an, e);
+    scale_ = an.anElemCount > 0 && total > 0 ? total / an.anElemCount : 1;
+    for (std::int32_t e = 1; e <= an.anElemCount; ++e) {
+      const double L = LengthOf(an, e);
+      MemberMatrices m = MemberMatricesOf(an, rows, e, L);
+      const std::int32_t row = an.anElemSection[EqSlot(e)];
+      m.k = LocalMemberStiffness(UnitSection(rows.secRow[EqSlot(row)], row == kTorsionLinkRow, token, L, scale_), L);
+      AddElement(m);
+    }
+    for (std::int32_t s = 1; s <= an.SpringCount(); ++s)
+      for (std::size_t j = 1; j <= 6; ++j) {
+        const Index i = (Index{an.anSpringNode[EqSlot(s)]} - 1) * 6 + static_cast<Index>(j);
+        if (an.anSpringK[EqSlot(s)][j] != 0) Add(i, i, 1);
+      }
+    for (Index i = 1; i <= n_; ++i)
+      if (prescribed_[EqSlot(i)]) At(i, i) = 1;
+  }
+
+  Index Size() const { return n_; }
+  Index Width() const { return width_; }
+  // Entry (i, j), j from i to i + width - 1.
+  long double& At(Index i, Index j) { return band_[EqSlot(i) * EqSlot(width_) + EqSlot(j - i)]; }
+
+ private:
+  void Add(Index i, Index j, long double v) {
+    if (prescribed_[EqSlot(i)] || prescribed_[EqSlot(j)] || j < i) return;
+    At(i, j) += v;
+  }
+
+  // T^t k T of the element, into its places.
+  void AddElement(const MemberMatrices& m) {
+    std::array<std::array<long double, 13>, 13> kt{};
+    for (std::size_t a = 1; a <= 12; ++a)
+      for (std::size_t b = 1; b <= 12; ++b) {
+        long double sum = 0;
+        for (std::size_t c = 1; c <= 12; ++c) sum += static_cast<long double>(m.k[a][c]) * m.t[c][b];
+        kt[a][b] = sum;
+      }
+    for (std::size_t a = 1; a <= 12; ++a)
+      for (std::size_t b = 1; b <= 12; ++b) {
+        long double sum = 0;
+        for (std::size_t c = 1; c <= 12; ++c) sum += static_cast<long double>(m.t[c][a]) * kt[c][b];
+        if (sum != 0) Add(m.eq[a], m.eq[b], sum * Counted(m.eq[a]) * Counted(m.eq[b]));
+      }
+  }
+
+  long double Counted(Index eq) const { return IsTranslation(eq) ? 1.0L : 1.0L / scale_; }
+
+  double scale_ = 1;
+  Index n_ = 0, width_ = 0;
+  std::vector<long double> band_;
+  std::vector<bool> prescribed_;
+};
+
+// The elimination of the band without pivoting; a pivot that is rounding of
+// its diagonal is left out with its row. Returns the equations left out.
+std::vector<Index> EliminateLeavingOut(UnitBand& k) {
+  const Index n = k.Size(), w = k.Width();
+  std::vector<long double> diagonal(EqSlot(n) + 1);
+  for (Index i = 1; i <= n; ++i) diagonal[EqSlot(i)] = k.At(i, i);
+  std::vector<Index> left;
+  for (Index i = 1; i <= n; ++i) {
+    const long double p = k.At(i, i);
+    const Index last = std::min(n, i + w - 1);
+    if (!(p > kRankPivotShare * diagonal[EqSlot(i)])) {
+      left.push_back(i);
+      for (Index j = i; j <= last; ++j) k.At(i, j) = 0;
+      continue;
+    }
+    for (Index j = i + 1; j <= last; ++j) {
+      const long double f = k.At(i, j) / p;
+      if (f == 0) continue;
+      for (Index c = j; c <= last; ++c) k.At(j, c) -= f * k.At(i, c);
+    }
+  }
+  return left;
+}
+
+// The mode of left-out equation `free`: 1 there, 0 at the others left out,
+// the rest from the eliminated rows.
+std::vector<long double> ModeOf(UnitBand& k, const std::vector<bool>& leftOut, Index free) {
+  std::vector<long double> x(EqSlot(k.Size()) + 1, 0.0L);
+  x[EqSlot(free)] = 1;
+  Index lowest = free;  // the lowest equation the mode moves so far
+  for (Index j = free - 1; j >= 1 && lowest - j < k.Width(); --j) {
+    if (leftOut[EqSlot(j)]) continue;
+    long double sum = 0;
+    const Index last = std::min(k.Size(), j + k.Width() - 1);
+    for (Index c = j + 1; c <= last; ++c) sum += k.At(j, c) * x[EqSlot(c)];
+    x[EqSlot(j)] = -sum / k.At(j, j);
+    if (x[EqSlot(j)] != 0) lowest = j;
+  }
+  return x;
+}
+
+// The loads of the model at every equation.
+std::vector<long double> LoadsOf(const AnalysisModel& an) {
+  std::vector<long double> f(EqSlot(Index{an.anNodeCount} * 6) + 1, 0.0L);
+  for (std::int32_t l = 1; l <= an.LoadEntryCount(); ++l)
+    for (std::size_t j = 1; j <= 6; ++j)
+      f[EqSlot((Index{an.anLoadEntryNode[EqSlot(l)]} - 1) * 6) + j] += an.anLoadEntryValue[EqSlot(l)][j];
+  return f;
+}
+
+// Where a mode is a mechanism: the largest translation of a node of the
+// structure, or, for a mode the loads turn, its largest turn there; 0 when
+// it is neither.
+Index MechanismOfMode(const std::vector<long double>& x, const std::vector<bool>& structure,
+                      const std::vector<long double>& f) {
+  long double largest = 0, work = 0, workTerms = 0;
+  for (std::size_t i = 1; i < x.size(); ++i) {
+    largest = std::max(largest, std::fabs(x[i]));
+    work += f[i] * x[i];
+    workTerms += std::fabs(f[i] * x[i]);
+  }
+  const bool driven = workTerms > 0 && std::fabs(work) > 1e-9L * workTerms;
+  LargestMove moved, turned;
+  for (std::size_t i = 1; i < x.size(); ++i) {
+    const auto eq = static_cast<Index>(i);
+    const auto a = static_cast<double>(std::fabs(x[i]));
+    if (!structure[EqSlot((eq - 1) / 6 + 1)] || !(a > 1e-6 * static_cast<double>(largest))) continue;
+    LargestMove& l = IsTranslation(eq) ? moved : turned;
+    if (a > l.size) l = {eq, a};
+  }
+  if (moved.eq != 0) return moved.eq;
+  return driven ? turned.eq : 0;
+}
+
 }  // namespace mechanism_internal
 
 using namespace mechanism_internal;
+
+std::int64_t FindMechanismByRank(const AnalysisModel& an, const SectionRows& rows) {
+  UnitBand k(an, rows);
+  const std::vector<Index> left = EliminateLeavingOut(k);
+  std::vector<bool> leftOut(EqSlot(k.Size()) + 1, false);
+  for (const Index i : left) leftOut[EqSlot(i)] = true;
+  const std::vector<bool> structure = StructureNodes(an);
+  const std::vector<long double> f = LoadsOf(an);
+  for (const Index i : left)
+    if (const Index eq = MechanismOfMode(ModeOf(k, leftOut, i), structure, f); eq != 0) return eq;
+  return 0;
+}
 
 SectionRows TokenRows(const SectionRows& rows) {
   const double soft = rows.secRow[kAxialLinkRow].Iz;  // the second moment that stands for none

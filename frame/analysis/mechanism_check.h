@@ -63,4 +63,19 @@ SectionRows TokenRows(const SectionRows& rows);
 std::int64_t FindMechanism(const AnalysisModel& an, const SectionRows& rows, const std::vector<double>& elemLengths,
                            const solver::BandFactors& factors, const std::vector<double>& u);
 
+// Looks for a mechanism by the rank of the structure's stiffness with the
+// token terms left out. Which modes a structure leaves free depends on
+// which stiffnesses its elements have, never on their size; so every
+// element gets stiffnesses of one size (axial, bending and torsion of unit
+// stiffness over its length), and the elimination, in extended precision,
+// meets a pivot that is rounding of its diagonal only where a mode is free.
+// A mode that moves a node, or that the loads turn, is a mechanism. For a
+// run about to be refused for what its results show: beside members a
+// million times softer than the links, the solve's own rounding may hold a
+// mechanism as firmly as those members hold anything, and the tests of
+// FindMechanism cannot tell them apart. `an` as the solve left it
+// (renumbered, every node and element, links included). Returns the
+// equation of the degree of freedom that moves most in the mode, or 0.
+std::int64_t FindMechanismByRank(const AnalysisModel& an, const SectionRows& rows);
+
 }  // namespace frame::Zenk3D_Engine

@@ -21,6 +21,7 @@ bool Real(double v, double token) { return std::isfinite(v) && v > 0 && v != tok
 struct ElementRole {
   bool bends = false;     // it has a real bending stiffness
   bool twists = false;    // it passes a real torsion
+  bool tokenBends = false, tokenTwists = false;  // the same as tokens
   bool along = false;     // it lies along the axis
   bool across = false;    // it lies in a plane across the axis
 };
@@ -30,6 +31,7 @@ class SpinSearch {
   SpinSearch(const AnalysisModel& an, const SectionRows& rows, int axis) : an_(an), rows_(rows), axis_(axis) {
     const std::size_t n = SpinSlot(an.anNodeCount) + 1;
     held_.assign(n, false);
+    byToken_.assign(n, false);
     seed_.assign(n, false);
     edges_.assign(n, {});
     supported_.assign(n, false);
@@ -55,6 +57,8 @@ class SpinSearch {
       SpinInPlace spin;
       spin.axis = axis_;
       if (Component(n, seen, spin.nodes)) continue;
+      if (std::none_of(spin.nodes.begin(), spin.nodes.end(), [this](std::int32_t m) { return byToken_[SpinSlot(m)]; }))
+        continue;
       std::sort(spin.nodes.begin(), spin.nodes.end());
       spin.holdAt = HoldNode(spin.nodes);
       spin.driven = Driven(spin.nodes);
@@ -72,6 +76,8 @@ class SpinSearch {
     if (!(s.E > 0)) return r;
     r.bends = Real(s.Iy, token) || Real(s.Iz, token);
     r.twists = Real(s.J, token);
+    r.tokenBends = s.Iy == token || s.Iz == token;
+    r.tokenTwists = s.J == token;
     const auto [a, b] = an_.anElemNode.at(SpinSlot(e));
     const std::array<double, 3> d{an_.anNodeX.at(SpinSlot(b)) - an_.anNodeX.at(SpinSlot(a)), an_.anNodeY.at(SpinSlot(b)) - an_.anNodeY.at(SpinSlot(a)),
                                   an_.anNodeZ.at(SpinSlot(b)) - an_.anNodeZ.at(SpinSlot(a))};
@@ -93,6 +99,9 @@ class SpinSearch {
       // Torsion about an axis aslant to this one ties the turn to turns
       // this search does not follow.
       if (r.twists && !r.along && !r.across) held_[SpinSlot(n)] = true;
+      // Where tokens alone hold the turn the solve sets it by their ratio;
+      // where not even a token does, the stiffness is singular there.
+      if ((r.tokenBends && !r.along) || (r.tokenTwists && r.along)) byToken_[SpinSlot(n)] = true;
     }
     if (r.twists && r.along) {
       edges_[SpinSlot(a)].push_back(b);
@@ -153,7 +162,7 @@ class SpinSearch {
   const AnalysisModel& an_;
   const SectionRows& rows_;
   const int axis_;
-  std::vector<bool> held_, seed_, supported_;
+  std::vector<bool> held_, seed_, supported_, byToken_;
   std::vector<std::vector<std::int32_t>> edges_;
 };
 

@@ -12,8 +12,10 @@
 // solve: about a global axis, the nodes whose members (those with real
 // bending stiffness) all lie along that axis, joined by the members and
 // links that pass torsion along it, where no support, spring or other
-// member holds the turn. A spin that a load drives is left alone: it is a
-// mechanism, and the solve refuses it as one.
+// member holds the turn, and some token does. A spin that a load drives is
+// left alone: it is a mechanism, and the solve refuses it as one; so is a
+// spin that not even a token holds (a member typed without a torsion
+// constant), which the elimination meets as a zero pivot.
 
 #include <cstdint>
 #include <vector>

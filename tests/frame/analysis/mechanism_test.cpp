@@ -712,7 +712,14 @@ TEST(Mechanism, GeneratedMechanismsAreRefusedNamingWhatNothingHoldsAndSoundOnesS
 // three digits: the links' tokens now take a share of the hinges' turns.
 TEST(Mechanism, SoftBeamsBesideTheLinksAreNoMechanism) {
   Tally tally;
-  for (int seed = 1; seed <= std::max(1, Seeds() / 2); ++seed) {
+  // Beside the first seeds, those whose mechanisms the solve's rounding
+  // held as firmly as the soft beams hold anything (a portal with a beam
+  // hinged at both ends, in either build).
+  std::vector<int> seeds;
+  for (int seed = 1; seed <= std::max(1, Seeds() / 2); ++seed) seeds.push_back(seed);
+  for (const int hard : {79, 116, 142})
+    if (hard > Seeds() / 2) seeds.push_back(hard);
+  for (const int seed : seeds) {
     for (const Plane& p : kPlanes) {
       Generator gen(static_cast<unsigned>(seed * 11 + p.across), p);
       Generated g = gen.Next();
