@@ -17,7 +17,8 @@
 // turn of a node that only truss members reach is no mechanism unless a
 // moment acts there).
 //
-// MECHANISM_SEEDS=n sweeps n seeds (default a few for CI).
+// MECHANISM_SEEDS=n sweeps n seeds (default a few for CI), from
+// MECHANISM_FIRST_SEED (default 1) on.
 
 #include <gtest/gtest.h>
 
@@ -572,6 +573,11 @@ int Seeds() {
   return s != nullptr ? std::max(1, std::atoi(s)) : 24;
 }
 
+int FirstSeed() {
+  const char* s = std::getenv("MECHANISM_FIRST_SEED");
+  return s != nullptr ? std::max(1, std::atoi(s)) : 1;
+}
+
 struct Tally {
   int mechanisms = 0, sound = 0;
   int spins = 0;         // sound runs with a spin in place that no load drives
@@ -681,7 +687,7 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
 TEST(Mechanism, GeneratedMechanismsAreRefusedNamingWhatNothingHoldsAndSoundOnesSolved) {
   Tally tally;
   const char* only = std::getenv("MECHANISM_ONLY");
-  for (int seed = 1; seed <= Seeds(); ++seed) {
+  for (int seed = FirstSeed(); seed < FirstSeed() + Seeds(); ++seed) {
     if (only != nullptr && std::atoi(only) != seed) continue;
     for (const Plane& p : kPlanes) {
       Generator gen(static_cast<unsigned>(seed * 7 + p.across), p);
@@ -716,9 +722,10 @@ TEST(Mechanism, SoftBeamsBesideTheLinksAreNoMechanism) {
   // held as firmly as the soft beams hold anything (a portal with a beam
   // hinged at both ends, in either build).
   std::vector<int> seeds;
-  for (int seed = 1; seed <= std::max(1, Seeds() / 2); ++seed) seeds.push_back(seed);
+  const int last = FirstSeed() + std::max(1, Seeds() / 2) - 1;
+  for (int seed = FirstSeed(); seed <= last; ++seed) seeds.push_back(seed);
   for (const int hard : {79, 116, 142})
-    if (hard > Seeds() / 2) seeds.push_back(hard);
+    if (hard < FirstSeed() || hard > last) seeds.push_back(hard);
   for (const int seed : seeds) {
     for (const Plane& p : kPlanes) {
       Generator gen(static_cast<unsigned>(seed * 11 + p.across), p);
