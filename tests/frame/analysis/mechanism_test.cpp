@@ -713,9 +713,11 @@ TEST(Mechanism, GeneratedMechanismsAreRefusedNamingWhatNothingHoldsAndSoundOnesS
 
 // Beams a million times softer than usual beside the links of their hinges
 // and the pins, whose stiffnesses stay: no sound portal is taken for a
-// mechanism, every mechanism is refused. Beside links so much stiffer the
-// balance check may refuse either. What is solved equals the reference to
-// three digits: the links' tokens now take a share of the hinges' turns.
+// mechanism, every mechanism is refused as one, naming what nothing holds,
+// even where the solve's rounding holds it as firmly as the beams hold
+// anything. Beside links so much stiffer the balance check may refuse a
+// sound portal. What is solved equals the reference to three digits: the
+// links' tokens now take a share of the hinges' turns.
 TEST(Mechanism, SoftBeamsBesideTheLinksAreNoMechanism) {
   Tally tally;
   // Beside the first seeds, those whose mechanisms the solve's rounding
