@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
@@ -97,8 +98,10 @@ double BoxNumber(const QLineEdit* box) { return format::ValOrLargest(box->text()
 // The number of a box rounded to a whole number (halves to the even one),
 // within the 32-bit range.
 std::int32_t WholeNumber(const QLineEdit* box) {
+  constexpr double kLargest = std::numeric_limits<std::int32_t>::max();
   const double v = BoxNumber(box);
-  if (!(std::fabs(v) < 2e9)) return v > 0 ? 2000000000 : 0;
+  if (!(v < kLargest)) return v > 0 ? std::numeric_limits<std::int32_t>::max() : 0;
+  if (!(v > -kLargest)) return 0;
   return basic::CLng(v);
 }
 
@@ -127,6 +130,11 @@ int CmToPixels(double cm) {
 FramePixels FrameSizeInPixels(const avi::AviSettings& s) {
   if (s.SizeMode != 0) return {s.WidthPx, s.HeightPx};
   return {CmToPixels(s.WidthCm), CmToPixels(s.HeightCm)};
+}
+
+std::pair<double, double> FrameSideBounds(int mode) {
+  if (mode != 0) return {0, kMaxAviFrameSide};
+  return {0, std::floor(kMaxAviFrameSide * platform::kTwipsPerPixel / kTwipsPerCm * 10) / 10};
 }
 
 // ---- Settings dialog ---------------------------------------------------------
@@ -172,8 +180,10 @@ AviSettingsDialog::AviSettingsDialog(const avi::AviSettings& settings, QWidget* 
   });
   connect(TxtPlayTime, &QLineEdit::textChanged, this, [this] { ShowPlayed(); });
   for (QLineEdit* box : {TxtW, TxtH, TxtFrameCnt, TxtPlayTime}) box->installEventFilter(this);
-  // No more frames than a film holds; none at all OK refuses.
+  // No more frames than a film holds, no longer a film than its 32-bit
+  // play time; none at all OK refuses.
   HoldToBounds(TxtFrameCnt, 0, avi::kMaxFrames);
+  HoldToBounds(TxtPlayTime, 0, std::numeric_limits<std::int32_t>::max());
   platform::OnClick(this, kit_.Get<QPushButton>("BtnFileSele"), [this] { BtnFileSele_Click(); });
   platform::OnClick(this, kit_.Get<QPushButton>("BtnClr"), [this] { TxtComment->clear(); });
   platform::OnClick(this, kit_.Get<QPushButton>("BtnOK"), [this] { BtnOK_Click(); });
@@ -190,6 +200,10 @@ void AviSettingsDialog::OptBmpMode_Click(int Index) {
     SetText(TxtW, Decimal(widthCm_));
     SetText(TxtH, Decimal(heightCm_));
   }
+  // The sizes are held to the bounds of the unit shown.
+  const auto [lo, hi] = FrameSideBounds(unit_);
+  HoldToBounds(TxtW, lo, hi);
+  HoldToBounds(TxtH, lo, hi);
 }
 
 void AviSettingsDialog::SizeChanged() {

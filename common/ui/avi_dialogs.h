@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/avi/avi_writer.h"
 #include "platform/core/canvas.h"
@@ -35,6 +36,10 @@ struct FramePixels {
   int Width = 0, Height = 0;
 };
 FramePixels FrameSizeInPixels(const avi::AviSettings& s);
+// The bounds of the width and height boxes in the unit of mode (0
+// centimetres, 1 pixels): from 0, which OK refuses in its own words, to
+// kMaxAviFrameSide pixels, or the centimetres to a tenth that stay within it.
+std::pair<double, double> FrameSideBounds(int mode);
 
 class AviSettingsDialog : public QDialog {  // the design's form GenAviSet
  public:

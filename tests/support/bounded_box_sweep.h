@@ -27,9 +27,9 @@
 
 namespace testsupport {
 
-// A bound's text as a box shows it: a whole number (every bound a box
-// carries is one), written without exponent or point.
-inline QString BoundText(double bound) { return QString::number(static_cast<long long>(bound)); }
+// A bound's text as a box shows it: a whole number or one of few decimals
+// (every bound a box carries is one), written without exponent.
+inline QString BoundText(double bound) { return QString::number(bound, 'g', 15); }
 
 // Sweeps every bounded box of the window; returns how many there were.
 inline int SweepBoundedBoxes(QWidget* window) {

@@ -27,10 +27,10 @@ TEST_F(BolkBoundedBoxesTest, EveryBoundedBoxOfTheSettingsDialogsTakesItsBoundZer
   ASSERT_NE(settings, nullptr);
   std::map<std::string, int> bounded = testsupport::SweepMenuDialogs(settings);
   // The image settings: 6 size references, the digits and 10 colours of 3
-  // components; the calculation settings' digits; the output template's 2
+  // components; the calculation settings' digits and divisions; the output template's 2
   // levels, 6 colour components and its column widths.
   EXPECT_EQ(bounded["ImgSet"], 6 + 1 + 10 * 3);
-  EXPECT_EQ(bounded["ClcSet"], 1);
+  EXPECT_EQ(bounded["ClcSet"], 2);
   EXPECT_GT(bounded["PreViewSet"], 2 + 6);
 }
 

@@ -26,10 +26,10 @@ TEST_F(FrameBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroO
   std::map<std::string, int> bounded = testsupport::SweepMenuDialogs(window_->Menus().mnuconfigmnu);
   for (const auto& [name, count] : testsupport::SweepMenuDialogs(window_->Menus().MnuTool)) bounded[name] += count;
   // The image settings: 12 size references, 2 angles, the digits and 39
-  // colour components; the calculation settings' digits; the output
+  // colour components; the calculation settings' digits and divisions; the output
   // template's levels, colours and column widths.
   EXPECT_EQ(bounded["ImgSet"], 12 + 2 + 1 + 39);
-  EXPECT_EQ(bounded["ClcSet"], 1);
+  EXPECT_EQ(bounded["ClcSet"], 2);
   EXPECT_GT(bounded["PreViewSet"], 6);
 }
 

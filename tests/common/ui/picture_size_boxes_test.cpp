@@ -1,0 +1,102 @@
+// The size boxes of the bitmap size dialog and of the AVI settings dialog
+// hold the bounds of the unit they show, and change them with the unit:
+// what is pasted and left by Tab becomes the bound of that unit, 0, or the
+// text before; the other number boxes of the two dialogs hold theirs.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "common/avi/avi_writer.h"
+#include "common/picture_settings/bitmap_size.h"
+#include "common/ui/avi_dialogs.h"
+#include "common/ui/number_boxes.h"
+#include "common/ui/picture_settings/bmp_size_dialog.h"
+#include "tests/support/bounded_box_sweep.h"
+
+namespace {
+
+using Bounds = std::optional<std::pair<double, double>>;
+
+// The box's text after text is typed into it and the box is left.
+QString Leave(QLineEdit* box, const QString& text) {
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(box, &in);
+  box->setText(text);
+  QApplication::sendEvent(box, &out);
+  return box->text();
+}
+
+// Pixels of a side of mm millimetres at 56.7 twips a millimetre and 15
+// twips a pixel, and of cm centimetres at 567 twips a centimetre.
+double MmPixels(double mm) { return std::round(mm * 56.7 / 15); }
+double CmPixels(double cm) { return std::round(cm * 567 / 15); }
+
+TEST(PictureSizeBoxes, BitmapSizesHoldTheBoundsOfTheUnitShown) {
+  // The largest whole millimetres within 10000 pixels: 2645 mm are 9998
+  // pixels, 2646 mm 10002.
+  ASSERT_LE(MmPixels(2645), 10000);
+  ASSERT_GT(MmPixels(2646), 10000);
+  picture_settings::BmpTemplateFormat format;
+  format.FilePrefix = "TplTestBmpSet";
+  picture_settings::BmpSizeSettings current;
+  current.OptBmpMode = 1, current.TxtW = 320, current.TxtH = 200, current.WidthMm = 80, current.HeightMm = 50;
+  current.ImgCell = "H3", current.ResCell = "A3";
+  const std::string dir = std::filesystem::temp_directory_path().string();
+  picture_settings::BmpSizeSet dialog(format, current, true, dir, true);
+  struct Unit {
+    int mode;
+    Bounds side;
+  } units[] = {{1, std::pair{0.0, 10000.0}}, {0, std::pair{0.0, 2645.0}}, {1, std::pair{0.0, 10000.0}}};
+  for (const Unit& u : units) {
+    dialog.OptBmpMode[static_cast<std::size_t>(u.mode)]->click();
+    EXPECT_EQ(ui::BoundsOf(dialog.TxtW), u.side) << u.mode;
+    EXPECT_EQ(ui::BoundsOf(dialog.TxtH), u.side) << u.mode;
+    EXPECT_EQ(ui::BoundsOf(dialog.TxtImgRow), (Bounds{{0.0, 1048576.0}}));
+    EXPECT_EQ(testsupport::SweepBoundedBoxes(&dialog), 4) << u.mode;
+  }
+  // 3000 is beyond the millimetres' bound, not the pixels'.
+  dialog.OptBmpMode[0]->click();
+  EXPECT_EQ(Leave(dialog.TxtW, "3000"), "2645");
+  dialog.OptBmpMode[1]->click();
+  EXPECT_EQ(Leave(dialog.TxtW, "3000"), "3000");
+  dialog.OptBmpMode[0]->click();
+  EXPECT_EQ(dialog.TxtW->text(), "2645");
+}
+
+TEST(PictureSizeBoxes, AviSizesHoldTheBoundsOfTheUnitShownAndThePlayTimeItsField) {
+  // The largest tenths of a centimetre within 4000 pixels: 105.8 cm are 3999
+  // pixels, 105.9 cm 4003.
+  ASSERT_LE(CmPixels(105.8), 4000);
+  ASSERT_GT(CmPixels(105.9), 4000);
+  avi::AviSettings settings;
+  settings.SizeMode = 1, settings.WidthPx = 320, settings.HeightPx = 240, settings.WidthCm = 8, settings.HeightCm = 6;
+  settings.FrameCount = 20, settings.PlayTime = 5;
+  ui::AviSettingsDialog dialog(settings);
+  struct Unit {
+    int mode;
+    Bounds side;
+  } units[] = {{0, std::pair{0.0, 105.8}}, {1, std::pair{0.0, 4000.0}}, {0, std::pair{0.0, 105.8}}};
+  for (const Unit& u : units) {
+    dialog.OptBmpMode[static_cast<std::size_t>(u.mode)]->click();
+    EXPECT_EQ(ui::BoundsOf(dialog.TxtW), u.side) << u.mode;
+    EXPECT_EQ(ui::BoundsOf(dialog.TxtH), u.side) << u.mode;
+    EXPECT_EQ(ui::BoundsOf(dialog.TxtPlayTime), (Bounds{{0.0, 2147483647.0}}));
+    EXPECT_EQ(testsupport::SweepBoundedBoxes(&dialog), 4) << u.mode;
+  }
+  // 200 is beyond the centimetres' bound, not the pixels'.
+  EXPECT_EQ(Leave(dialog.TxtW, "200"), "105.8");
+  dialog.OptBmpMode[1]->click();
+  EXPECT_EQ(Leave(dialog.TxtW, "200"), "200");
+  dialog.OptBmpMode[0]->click();
+  EXPECT_EQ(dialog.TxtW->text(), "105.8");
+}
+
+}  // namespace
