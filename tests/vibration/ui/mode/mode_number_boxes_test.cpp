@@ -13,13 +13,16 @@
 #include <QTabWidget>
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <random>
 #include <set>
 #include <string>
 
 #include "common/commands/command_ids.h"
 #include "common/format/number_format.h"
+#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "tests/support/bounded_box_sweep.h"
 #include "tests/support/box_probe.h"
@@ -125,13 +128,28 @@ TEST_F(ModeNumberBoxesTest, NoTextTypedOrPastedInAnyBoxStopsTheWindowOrItsDialog
 TEST_F(ModeNumberBoxesTest, EveryBoundedBoxTakesItsBoundZeroOrItsTextBeforeWhenLeft) {
   QxMode12& w = Ready();
   EXPECT_EQ(testsupport::SweepBoundedBoxes(&w), 1);
-  // The film's settings: the frame count, held to the frames a film holds.
+  // The film's settings: the width and height in the unit shown, the frame
+  // count, held to the frames a film holds, and the play time.
   platform::ScriptedModalDialogs dialogs;
   int film = -1;
   dialogs.Queue([&](QDialog& d) { film = testsupport::SweepBoundedBoxes(&d); });
   platform::ScriptedMessageBoxes boxes;
   Get<QPushButton>("BtnGenAVI")->click();
-  EXPECT_EQ(film, 1);
+  EXPECT_EQ(film, 4);
+}
+
+// Every bounded box of every dialog that a command of the window's menus
+// opens; the table's kinds leave out the runs, the file dialogs and the
+// end of the work.
+TEST_F(ModeNumberBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
+  QxMode12& w = Ready();
+  platform::ScriptedFileDialogs files;
+  const testsupport::CommandSweep sweep = testsupport::SweepCommandDialogs(w.Commands(), testsupport::MenuCommands(&w));
+  // The image settings' bounded boxes, as the dialog's own test counts them.
+  EXPECT_EQ(sweep.Bounded.at("ImgSet"), 7 + 2 + 9);
+  EXPECT_NE(std::find(sweep.Run.begin(), sweep.Run.end(), commands::id::SettingsImage), sweep.Run.end());
+  EXPECT_NE(std::find(sweep.LeftOut.begin(), sweep.LeftOut.end(), commands::id::FileOpen), sweep.LeftOut.end());
+  for (const std::string& box : sweep.Unbounded) std::cout << "number box without bounds: " << box << "\n";
 }
 
 TEST_F(ModeNumberBoxesTest, TheSignificantDigitsStayWithinThreeToFifteen) {
