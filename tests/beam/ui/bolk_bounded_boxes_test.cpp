@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
+#include <set>
 #include <string>
 
 #include "common/commands/command_ids.h"
@@ -50,7 +50,12 @@ TEST_F(BolkBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOr
   EXPECT_TRUE(Has(sweep.Run, "settings.drawing_aid"));
   EXPECT_TRUE(Has(sweep.LeftOut, commands::id::FileOpen));
   EXPECT_TRUE(Has(sweep.LeftOut, commands::id::CalcBatch));
-  for (const std::string& box : sweep.Unbounded) std::cout << "number box without bounds: " << box << "\n";
+  // The number boxes without bounds are those of settings that have no
+  // range: the symbol scale, the strength factors and the drawing aid's
+  // pitches.
+  const std::set<std::string> free{"LaySet.TxtScale", "OptionSet.TxtTuyosa(0)", "OptionSet.TxtTuyosa(1)",
+                                   "SizeSet.TxtGridPitch", "SizeSet.TxtSnapPitch"};
+  EXPECT_EQ(sweep.Unbounded, free);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
+#include <set>
 #include <string>
 
 #include "common/commands/command_ids.h"
@@ -53,7 +53,11 @@ TEST_F(FrameBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroO
     EXPECT_TRUE(Has(sweep.Run, "group.set"));
     EXPECT_TRUE(Has(sweep.LeftOut, commands::id::FileOpen));
     EXPECT_TRUE(Has(sweep.LeftOut, commands::id::CalcBatch));
-    for (const std::string& box : sweep.Unbounded) std::cout << "number box without bounds: " << box << "\n";
+    // The number boxes without bounds are those of settings that have no
+    // range: the symbol scale and the strength factors.
+    const std::set<std::string> free{"LaySet.TxtScale",        "OptionSet.TxtTuyosa(0)", "OptionSet.TxtTuyosa(1)",
+                                     "OptionSet.TxtTuyosa(2)", "OptionSet.TxtTuyosa(3)", "OptionSet.TxtTuyosa(4)"};
+    EXPECT_EQ(sweep.Unbounded, free);
   }
 }
 

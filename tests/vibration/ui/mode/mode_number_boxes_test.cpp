@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <random>
 #include <set>
 #include <string>
@@ -147,9 +146,11 @@ TEST_F(ModeNumberBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrI
   const testsupport::CommandSweep sweep = testsupport::SweepCommandDialogs(w.Commands(), testsupport::MenuCommands(&w));
   // The image settings' bounded boxes, as the dialog's own test counts them.
   EXPECT_EQ(sweep.Bounded.at("ImgSet"), 7 + 2 + 9);
+  // The print settings' column widths of each table.
+  EXPECT_EQ(sweep.Bounded.at("PreView"), 4 + 2 + 3);
+  EXPECT_TRUE(sweep.Unbounded.empty()) << *sweep.Unbounded.begin();
   EXPECT_NE(std::find(sweep.Run.begin(), sweep.Run.end(), commands::id::SettingsImage), sweep.Run.end());
   EXPECT_NE(std::find(sweep.LeftOut.begin(), sweep.LeftOut.end(), commands::id::FileOpen), sweep.LeftOut.end());
-  for (const std::string& box : sweep.Unbounded) std::cout << "number box without bounds: " << box << "\n";
 }
 
 TEST_F(ModeNumberBoxesTest, TheSignificantDigitsStayWithinThreeToFifteen) {

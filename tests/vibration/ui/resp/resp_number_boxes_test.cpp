@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <functional>
-#include <iostream>
 #include <set>
 #include <string>
 
@@ -124,9 +123,11 @@ TEST_F(RespNumberBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrI
   const testsupport::CommandSweep sweep = testsupport::SweepCommandDialogs(w_.Commands(), testsupport::MenuCommands(&w_));
   // The image settings' bounded boxes, as the dialog's own test counts them.
   EXPECT_EQ(sweep.Bounded.at("ImgSet"), 9 + 2 + 9);
+  // The print settings' column widths of each table.
+  EXPECT_EQ(sweep.Bounded.at("PreView"), 4 + 2 + 3 + 5 + 5);
+  EXPECT_TRUE(sweep.Unbounded.empty()) << *sweep.Unbounded.begin();
   EXPECT_NE(std::find(sweep.Run.begin(), sweep.Run.end(), commands::id::SettingsImage), sweep.Run.end());
   EXPECT_NE(std::find(sweep.LeftOut.begin(), sweep.LeftOut.end(), commands::id::FileOpen), sweep.LeftOut.end());
-  for (const std::string& box : sweep.Unbounded) std::cout << "number box without bounds: " << box << "\n";
 }
 
 TEST_F(RespNumberBoxesTest, TheSignificantDigitsShownStayWithinThreeToFifteen) {
