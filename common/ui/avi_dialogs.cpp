@@ -5,7 +5,6 @@
 #include "common/ui/bitmap_file.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -13,7 +12,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QThread>
-#include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -24,13 +22,13 @@
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 #include "common/ui/file_text_boxes.h"
+#include "common/ui/number_box_keys.h"
 #include "common/ui/number_boxes.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/core/twips.h"
 #include "platform/qt/form_events.h"
-#include "platform/qt/key_codes.h"
 #include "platform/qt/modal.h"
 
 namespace ui {
@@ -80,7 +78,7 @@ constexpr ControlRow kGenAviProgControls[] = {
 };
 
 // Key filter modes of the numeric boxes: digits only, digits and a point.
-constexpr int kDigits = 0, kDigitsAndPoint = 2;
+constexpr std::int16_t kDigits = 0, kDigitsAndPoint = 2;
 
 constexpr const char* kSizeTitle = "画像サイズチェック";
 constexpr const char* kPathTitle = "ＡＶＩファイル名・パスチェック";
@@ -156,6 +154,8 @@ AviSettingsDialog::AviSettingsDialog(const avi::AviSettings& settings, QWidget* 
   LblPlayed = kit_.Get<QLabel>("LblPlayed");
   OptBmpMode = kit_.Array<QRadioButton, 2>("OptBmpMode");
 
+  digitKeys_ = new NumberBoxKeys(kDigits, this);
+  pointKeys_ = new NumberBoxKeys(kDigitsAndPoint, this);
   // Form_Load.
   unit_ = settings.SizeMode != 0 ? 1 : 0;
   widthPx_ = settings.WidthPx;
@@ -179,7 +179,10 @@ AviSettingsDialog::AviSettingsDialog(const avi::AviSettings& settings, QWidget* 
     ShowPlayed();
   });
   connect(TxtPlayTime, &QLineEdit::textChanged, this, [this] { ShowPlayed(); });
-  for (QLineEdit* box : {TxtW, TxtH, TxtFrameCnt, TxtPlayTime}) box->installEventFilter(this);
+  // The counts take digits; the sizes digits, and a point in centimetres
+  // (OptBmpMode_Click).
+  digitKeys_->Watch(TxtFrameCnt);
+  digitKeys_->Watch(TxtPlayTime);
   // No more frames than a film holds, no longer a film than its 32-bit
   // play time; none at all OK refuses.
   HoldToBounds(TxtFrameCnt, 0, avi::kMaxFrames);
@@ -200,10 +203,14 @@ void AviSettingsDialog::OptBmpMode_Click(int Index) {
     SetText(TxtW, Decimal(widthCm_));
     SetText(TxtH, Decimal(heightCm_));
   }
-  // The sizes are held to the bounds of the unit shown.
+  // The sizes take the keys and are held to the bounds of the unit shown.
   const auto [lo, hi] = FrameSideBounds(unit_);
-  HoldToBounds(TxtW, lo, hi);
-  HoldToBounds(TxtH, lo, hi);
+  for (QLineEdit* box : {TxtW, TxtH}) {
+    box->removeEventFilter(digitKeys_);
+    box->removeEventFilter(pointKeys_);
+    (unit_ == 1 ? digitKeys_ : pointKeys_)->Watch(box);
+    HoldToBounds(box, lo, hi);
+  }
 }
 
 void AviSettingsDialog::SizeChanged() {
@@ -223,18 +230,6 @@ void AviSettingsDialog::ShowPlayed() {
   char text[96];
   std::snprintf(text, sizeof text, "再生 %.2f秒 (毎秒%.2fｺﾏ)", timing.Seconds(n), timing.FramesPerSecond());
   LblPlayed->setText(QString::fromUtf8(text));
-}
-
-bool AviSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box && event->type() == QEvent::KeyPress) {
-    const int ascii = platform::VbKeyAscii(*static_cast<QKeyEvent*>(event));
-    const bool cm = unit_ == 0 && (box == TxtW || box == TxtH);
-    if (ascii != 0 && RefuseNumericKey(box, ascii, cm ? kDigitsAndPoint : kDigits)) return true;
-  } else if (box && event->type() == QEvent::FocusIn) {
-    QTimer::singleShot(0, box, &QLineEdit::selectAll);
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void AviSettingsDialog::BtnFileSele_Click() {

@@ -24,6 +24,8 @@ class QRadioButton;
 
 namespace ui {
 
+class NumberBoxKeys;
+
 // The largest side of a frame, in pixels.
 inline constexpr int kMaxAviFrameSide = 4000;
 // Twips of a centimetre and of a pixel.
@@ -62,15 +64,14 @@ class AviSettingsDialog : public QDialog {  // the design's form GenAviSet
   QLabel* LblPlayed = nullptr;
   std::array<QRadioButton*, 2> OptBmpMode{};
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void SizeChanged();
   void ShowPlayed();
   bool Refuse(const char* title, const char* text);
 
   platform::FormKit kit_;
+  NumberBoxKeys* digitKeys_ = nullptr;  // the counts, the sizes in pixels
+  NumberBoxKeys* pointKeys_ = nullptr;  // the sizes in centimetres
   avi::AviSettings settings_;
   std::optional<avi::AviSettings> confirmed_;
   std::int16_t unit_ = 0;

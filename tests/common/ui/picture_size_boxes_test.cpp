@@ -9,8 +9,11 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
+#include <QWidget>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -19,6 +22,7 @@
 #include "common/ui/avi_dialogs.h"
 #include "common/ui/number_boxes.h"
 #include "common/ui/picture_settings/bmp_size_dialog.h"
+#include "platform/qt/clipboard.h"
 #include "tests/support/bounded_box_sweep.h"
 
 namespace {
@@ -97,6 +101,56 @@ TEST(PictureSizeBoxes, AviSizesHoldTheBoundsOfTheUnitShownAndThePlayTimeItsField
   EXPECT_EQ(Leave(dialog.TxtW, "200"), "200");
   dialog.OptBmpMode[0]->click();
   EXPECT_EQ(dialog.TxtW->text(), "105.8");
+}
+
+// In the film's dialog, as a user does it: a number pasted with Ctrl+V
+// and the box left with Tab, which moves the focus on; the box then holds
+// its bound.
+TEST(PictureSizeBoxes, AFilmBoxTakesAPasteAndIsLeftByTab) {
+  avi::AviSettings settings;
+  settings.SizeMode = 0, settings.WidthCm = 8, settings.HeightCm = 6, settings.FrameCount = 20, settings.PlayTime = 5;
+  ui::AviSettingsDialog dialog(settings);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  // The frame count shows 9999 as soon as it is beyond it.
+  struct Case {
+    QLineEdit* box;
+    const char* pasted;
+    const char* kept;
+  } cases[] = {{dialog.TxtW, "1E+400", "105.8"}, {dialog.TxtH, "1E+400", "105.8"}, {dialog.TxtFrameCnt, "9999", "9999"},
+               {dialog.TxtPlayTime, "1E+400", "2147483647"}};
+  platform::Clipboard::SetText("1E+400");
+  for (const Case& c : cases) {
+    c.box->setFocus();
+    ASSERT_TRUE(c.box->hasFocus()) << c.kept;
+    c.box->selectAll();
+    QTest::keyClick(c.box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(c.box->text(), c.pasted) << c.kept;
+    QTest::keyClick(c.box, Qt::Key_Tab);
+    EXPECT_FALSE(c.box->hasFocus()) << c.kept;
+    EXPECT_EQ(c.box->text(), c.kept);
+  }
+}
+
+// A box is left by the user moving on in its dialog, not by another window
+// taking the keys: the text stays as typed, and a dialog destroyed with
+// such a text in its box runs none of its handlers while it goes.
+TEST(PictureSizeBoxes, ABoxIsNotLeftByAnotherWindowTakingTheKeys) {
+  avi::AviSettings settings;
+  settings.SizeMode = 1, settings.WidthPx = 320, settings.HeightPx = 240, settings.FrameCount = 20, settings.PlayTime = 5;
+  auto dialog = std::make_unique<ui::AviSettingsDialog>(settings);
+  dialog->show();
+  QApplication::setActiveWindow(dialog.get());
+  dialog->TxtW->setFocus();
+  ASSERT_TRUE(dialog->TxtW->hasFocus());
+  dialog->TxtW->setText("1E+400");
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  EXPECT_EQ(dialog->TxtW->text(), "1E+400");
+  QApplication::setActiveWindow(dialog.get());
+  ASSERT_TRUE(dialog->TxtW->hasFocus());
+  dialog.reset();
 }
 
 }  // namespace
