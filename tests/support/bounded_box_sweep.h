@@ -24,10 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "common/commands/command_ids.h"
 #include "common/commands/command_registry.h"
 #include "common/ui/commands/command_actions.h"
 #include "common/ui/number_boxes.h"
+#include "platform/core/file_dialog.h"
+#include "platform/core/message_box.h"
 #include "platform/qt/clipboard.h"
+#include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
 
 namespace testsupport {
@@ -159,6 +163,20 @@ inline CommandSweep SweepCommandDialogs(const commands::Registry& registry, cons
     registry.Execute(id);
   }
   return sweep;
+}
+
+// SweepCommandDialogs over the commands of the window's menus
+// (MenuCommands), its messages and file dialogs answered quietly and
+// nothing opened on the desktop; with calculateFirst the window's
+// calculation (commands::id::CalcRun) runs first, so that the commands
+// that need a result find one.
+template <class Window>
+CommandSweep SweepWindowMenus(Window& window, bool calculateFirst) {
+  platform::ScriptedMessageBoxes messages;
+  platform::ScriptedFileDialogs files;
+  platform::ScriptedDesktop desktop;
+  if (calculateFirst) window.Commands().Execute(commands::id::CalcRun);
+  return SweepCommandDialogs(window.Commands(), MenuCommands(&window));
 }
 
 // The menu a command of the window's menu bar stands in.

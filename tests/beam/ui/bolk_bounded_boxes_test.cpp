@@ -13,9 +13,6 @@
 #include <string>
 
 #include "common/commands/command_ids.h"
-#include "platform/core/file_dialog.h"
-#include "platform/core/message_box.h"
-#include "platform/qt/desktop.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 #include "tests/support/bounded_box_sweep.h"
 
@@ -30,13 +27,7 @@ bool Has(const std::vector<std::string>& ids, const std::string& id) {
 
 TEST_F(BolkBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
   ASSERT_TRUE(StartOnSample());
-  platform::ScriptedMessageBoxes messages;
-  platform::ScriptedFileDialogs files;
-  platform::ScriptedDesktop desktop;
-  // The commands that need a result find one.
-  window_->Commands().Execute(commands::id::CalcRun);
-  const testsupport::CommandSweep sweep =
-      testsupport::SweepCommandDialogs(window_->Commands(), testsupport::MenuCommands(window_.get()));
+  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(*window_, true);
   // The image settings: 6 size references, the digits and 10 colours of 3
   // components; the calculation settings' digits and divisions; the output
   // template's 2 levels, 6 colour components and its column widths.

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -38,6 +39,26 @@ QString Leave(QLineEdit* box, const QString& text) {
   return box->text();
 }
 
+// The bounds a unit's sizes carry.
+struct Unit {
+  int mode;
+  Bounds side;
+};
+
+// The dialog's unit chosen in turn: its width and height carry the unit's
+// bounds, `other` its own, and all four bounded boxes of the dialog are
+// swept.
+template <class Dialog>
+void SweepUnits(Dialog& dialog, std::initializer_list<Unit> units, QLineEdit* other, const Bounds& otherBounds) {
+  for (const Unit& u : units) {
+    dialog.OptBmpMode[static_cast<std::size_t>(u.mode)]->click();
+    EXPECT_EQ(ui::BoundsOf(dialog.TxtW), u.side) << u.mode;
+    EXPECT_EQ(ui::BoundsOf(dialog.TxtH), u.side) << u.mode;
+    EXPECT_EQ(ui::BoundsOf(other), otherBounds) << u.mode;
+    EXPECT_EQ(testsupport::SweepBoundedBoxes(&dialog), 4) << u.mode;
+  }
+}
+
 // Pixels of a side of mm millimetres at 56.7 twips a millimetre and 15
 // twips a pixel, and of cm centimetres at 567 twips a centimetre.
 double MmPixels(double mm) { return std::round(mm * 56.7 / 15); }
@@ -55,17 +76,8 @@ TEST(PictureSizeBoxes, BitmapSizesHoldTheBoundsOfTheUnitShown) {
   current.ImgCell = "H3", current.ResCell = "A3";
   const std::string dir = std::filesystem::temp_directory_path().string();
   picture_settings::BmpSizeSet dialog(format, current, true, dir, true);
-  struct Unit {
-    int mode;
-    Bounds side;
-  } units[] = {{1, std::pair{0.0, 10000.0}}, {0, std::pair{0.0, 2645.0}}, {1, std::pair{0.0, 10000.0}}};
-  for (const Unit& u : units) {
-    dialog.OptBmpMode[static_cast<std::size_t>(u.mode)]->click();
-    EXPECT_EQ(ui::BoundsOf(dialog.TxtW), u.side) << u.mode;
-    EXPECT_EQ(ui::BoundsOf(dialog.TxtH), u.side) << u.mode;
-    EXPECT_EQ(ui::BoundsOf(dialog.TxtImgRow), (Bounds{{0.0, 1048576.0}}));
-    EXPECT_EQ(testsupport::SweepBoundedBoxes(&dialog), 4) << u.mode;
-  }
+  const Bounds px{{0.0, 10000.0}}, mm{{0.0, 2645.0}};
+  SweepUnits(dialog, {{1, px}, {0, mm}, {1, px}}, dialog.TxtImgRow, Bounds{{0.0, 1048576.0}});
   // 3000 is beyond the millimetres' bound, not the pixels'.
   dialog.OptBmpMode[0]->click();
   EXPECT_EQ(Leave(dialog.TxtW, "3000"), "2645");
@@ -84,17 +96,8 @@ TEST(PictureSizeBoxes, AviSizesHoldTheBoundsOfTheUnitShownAndThePlayTimeItsField
   settings.SizeMode = 1, settings.WidthPx = 320, settings.HeightPx = 240, settings.WidthCm = 8, settings.HeightCm = 6;
   settings.FrameCount = 20, settings.PlayTime = 5;
   ui::AviSettingsDialog dialog(settings);
-  struct Unit {
-    int mode;
-    Bounds side;
-  } units[] = {{0, std::pair{0.0, 105.8}}, {1, std::pair{0.0, 4000.0}}, {0, std::pair{0.0, 105.8}}};
-  for (const Unit& u : units) {
-    dialog.OptBmpMode[static_cast<std::size_t>(u.mode)]->click();
-    EXPECT_EQ(ui::BoundsOf(dialog.TxtW), u.side) << u.mode;
-    EXPECT_EQ(ui::BoundsOf(dialog.TxtH), u.side) << u.mode;
-    EXPECT_EQ(ui::BoundsOf(dialog.TxtPlayTime), (Bounds{{0.0, 2147483647.0}}));
-    EXPECT_EQ(testsupport::SweepBoundedBoxes(&dialog), 4) << u.mode;
-  }
+  const Bounds cm{{0.0, 105.8}}, px{{0.0, 4000.0}};
+  SweepUnits(dialog, {{0, cm}, {1, px}, {0, cm}}, dialog.TxtPlayTime, Bounds{{0.0, 2147483647.0}});
   // 200 is beyond the centimetres' bound, not the pixels'.
   EXPECT_EQ(Leave(dialog.TxtW, "200"), "105.8");
   dialog.OptBmpMode[1]->click();

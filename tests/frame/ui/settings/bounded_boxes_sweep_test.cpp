@@ -13,9 +13,6 @@
 #include <string>
 
 #include "common/commands/command_ids.h"
-#include "platform/core/file_dialog.h"
-#include "platform/core/message_box.h"
-#include "platform/qt/desktop.h"
 #include "tests/frame/ui/started_window_fixture.h"
 #include "tests/support/bounded_box_sweep.h"
 
@@ -32,13 +29,7 @@ TEST_F(FrameBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroO
   for (const char* plane : {"", "XZ"}) {
     SCOPED_TRACE(plane);
     ASSERT_TRUE(StartWithSample(*plane == 0 ? "sample.ZS12" : "sample.ZP12", plane));
-    platform::ScriptedMessageBoxes messages;
-    platform::ScriptedFileDialogs files;
-    platform::ScriptedDesktop desktop;
-    // The commands that need a result find one.
-    window_->Commands().Execute(commands::id::CalcRun);
-    const testsupport::CommandSweep sweep =
-        testsupport::SweepCommandDialogs(window_->Commands(), testsupport::MenuCommands(window_.get()));
+    const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(*window_, true);
     // The image settings: 12 size references, 2 angles, the digits and 39
     // colour components; the calculation settings' digits and divisions;
     // the output template's levels, colours and column widths.

@@ -21,7 +21,6 @@
 
 #include "common/commands/command_ids.h"
 #include "common/format/number_format.h"
-#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "tests/support/bounded_box_sweep.h"
 #include "tests/support/box_probe.h"
@@ -142,8 +141,7 @@ TEST_F(ModeNumberBoxesTest, EveryBoundedBoxTakesItsBoundZeroOrItsTextBeforeWhenL
 // end of the work.
 TEST_F(ModeNumberBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
   QxMode12& w = Ready();
-  platform::ScriptedFileDialogs files;
-  const testsupport::CommandSweep sweep = testsupport::SweepCommandDialogs(w.Commands(), testsupport::MenuCommands(&w));
+  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(w, false);
   // The image settings' bounded boxes, as the dialog's own test counts them.
   EXPECT_EQ(sweep.Bounded.at("ImgSet"), 7 + 2 + 9);
   // The print settings' column widths of each table.

@@ -18,7 +18,6 @@
 #include <string>
 
 #include "common/commands/command_ids.h"
-#include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/support/bounded_box_sweep.h"
@@ -118,9 +117,7 @@ TEST_F(RespNumberBoxesTest, EveryBoundedBoxTakesItsBoundZeroOrItsTextBeforeWhenL
 // end of the work.
 TEST_F(RespNumberBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
   Ready();
-  platform::ScriptedFileDialogs files;
-  platform::ScriptedMessageBoxes boxes;
-  const testsupport::CommandSweep sweep = testsupport::SweepCommandDialogs(w_.Commands(), testsupport::MenuCommands(&w_));
+  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(w_, false);
   // The image settings' bounded boxes, as the dialog's own test counts them.
   EXPECT_EQ(sweep.Bounded.at("ImgSet"), 9 + 2 + 9);
   // The print settings' column widths of each table.
