@@ -59,6 +59,18 @@ void SweepUnits(Dialog& dialog, std::initializer_list<Unit> units, QLineEdit* ot
   }
 }
 
+// A width beyond the bound of unit `tight` only: left there it becomes
+// `kept`, left in the other unit it stays, and each unit keeps its own.
+template <class Dialog>
+void ExpectBeyondOneUnitOnly(Dialog& dialog, int tight, const QString& text, const QString& kept) {
+  dialog.OptBmpMode[static_cast<std::size_t>(tight)]->click();
+  EXPECT_EQ(Leave(dialog.TxtW, text), kept);
+  dialog.OptBmpMode[static_cast<std::size_t>(1 - tight)]->click();
+  EXPECT_EQ(Leave(dialog.TxtW, text), text);
+  dialog.OptBmpMode[static_cast<std::size_t>(tight)]->click();
+  EXPECT_EQ(dialog.TxtW->text(), kept);
+}
+
 // Pixels of a side of mm millimetres at 56.7 twips a millimetre and 15
 // twips a pixel, and of cm centimetres at 567 twips a centimetre.
 double MmPixels(double mm) { return std::round(mm * 56.7 / 15); }
@@ -79,12 +91,7 @@ TEST(PictureSizeBoxes, BitmapSizesHoldTheBoundsOfTheUnitShown) {
   const Bounds px{{0.0, 10000.0}}, mm{{0.0, 2645.0}};
   SweepUnits(dialog, {{1, px}, {0, mm}, {1, px}}, dialog.TxtImgRow, Bounds{{0.0, 1048576.0}});
   // 3000 is beyond the millimetres' bound, not the pixels'.
-  dialog.OptBmpMode[0]->click();
-  EXPECT_EQ(Leave(dialog.TxtW, "3000"), "2645");
-  dialog.OptBmpMode[1]->click();
-  EXPECT_EQ(Leave(dialog.TxtW, "3000"), "3000");
-  dialog.OptBmpMode[0]->click();
-  EXPECT_EQ(dialog.TxtW->text(), "2645");
+  ExpectBeyondOneUnitOnly(dialog, 0, "3000", "2645");
 }
 
 TEST(PictureSizeBoxes, AviSizesHoldTheBoundsOfTheUnitShownAndThePlayTimeItsField) {
@@ -99,11 +106,7 @@ TEST(PictureSizeBoxes, AviSizesHoldTheBoundsOfTheUnitShownAndThePlayTimeItsField
   const Bounds cm{{0.0, 105.8}}, px{{0.0, 4000.0}};
   SweepUnits(dialog, {{0, cm}, {1, px}, {0, cm}}, dialog.TxtPlayTime, Bounds{{0.0, 2147483647.0}});
   // 200 is beyond the centimetres' bound, not the pixels'.
-  EXPECT_EQ(Leave(dialog.TxtW, "200"), "105.8");
-  dialog.OptBmpMode[1]->click();
-  EXPECT_EQ(Leave(dialog.TxtW, "200"), "200");
-  dialog.OptBmpMode[0]->click();
-  EXPECT_EQ(dialog.TxtW->text(), "105.8");
+  ExpectBeyondOneUnitOnly(dialog, 0, "200", "105.8");
 }
 
 // In the film's dialog, as a user does it: a number pasted with Ctrl+V
