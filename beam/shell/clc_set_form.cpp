@@ -41,6 +41,8 @@ engineering::CalcSettingsValues ClcSetDialogValues(const ClcSetValues& current) 
   v.FixedDivisions = {kDivisionsOfAccuracy.begin(), kDivisionsOfAccuracy.end()};
   v.Accuracy = current.ClcSet.AccuracyLevel;
   v.DivisionsText = std::to_string(current.ClcSet.PrecisionFactor);
+  v.MinDivisions = kMinDivisions;
+  v.MaxDivisions = kMaxDivisions;
   v.SigDigitsText = std::to_string(current.ClcSet.SigDigits);
   return v;
 }

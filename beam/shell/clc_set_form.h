@@ -25,6 +25,9 @@ inline constexpr std::array<std::string_view, 2> kAngleUnitItems{"deg", "rad"}; 
 inline constexpr std::array<std::string_view, 4> kForceUnitItems{"kgf", "t", "N", "kN"};  // ComboTanLoad
 inline constexpr std::array<std::string_view, 3> kLengthUnitItems{"mm", "cm", "m"};       // ComboTanLen
 inline constexpr std::array<std::string_view, 4> kAccuracyItems{"低", "標準", "高", "任意"};  // ComboSeido
+// Divisions of a span as the calculation settings take them (the
+// calculation raises too few), at most what the setting's Integer holds.
+inline constexpr std::int16_t kMinDivisions = 0, kMaxDivisions = 32767;
 inline constexpr char kPascalCaption[] = "N/m2をPa、kN/m2をkPa、N/mm2をMPaで表示";
 
 // What the dialog shows and OK hands back.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "beam/shell/beam_program.h"
+#include "beam/shell/clc_set_form.h"
 #include "beam/shell/option_set_form.h"
 #include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
@@ -71,9 +72,7 @@ void VisitMnuLayout(Model& model, Session& session, V& v) {
   auto& s = session.Settings;
   constexpr startup::Range<float> kWin = startup::kWindowTwips;
   using startup::kSwitch;
-  // Divisions of a span as the calculation settings take them (the
-  // calculation raises too few).
-  constexpr startup::Range<std::int16_t> kDivisions{0, 32767};
+  constexpr startup::Range<std::int16_t> kDivisions{kMinDivisions, kMaxDivisions};
   auto& pre = s.PreView;
   auto& img = s.ImgSet;
   auto& opt = s.Options;

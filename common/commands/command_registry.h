@@ -18,6 +18,14 @@
 
 namespace commands {
 
+// What a command reaches beyond its window and the dialogs it opens there:
+// a run (a calculation, an animation, printing, another program or the web
+// pages), a file the user is first asked for, or the end of the work in
+// the window (the window closed, another copy started, the model dropped
+// for a new one). What walks a program's commands without a user, as its
+// tests do, goes by this.
+enum class CommandKind { InWindow, StartsRun, AsksForFile, EndsWork };
+
 // A table declares its rows with the fields named, those it leaves out at
 // their defaults: Command{.Id = id::FileSave, .Caption = "現データを保存(&S)",
 // .Button = "BtnSave", .Run = Do(w, &Save)}.
@@ -46,6 +54,7 @@ struct Command {
   // Enabled only while the program shows a valid result (the registry's
   // result rule), whatever Enabled says.
   bool NeedsResult = false;
+  CommandKind Kind = CommandKind::InWindow;
 };
 
 // The handler and the rule of a declaration that reach the program's window

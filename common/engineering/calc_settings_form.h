@@ -47,6 +47,8 @@ struct CalcSettingsValues {
   std::vector<std::string> FixedDivisions;
   int Accuracy = 0;
   std::string DivisionsText;
+  // The divisions the program can hold: the box takes these bounds.
+  std::int16_t MinDivisions = 0, MaxDivisions = 32767;
   std::string SigDigitsText;
   std::vector<CalcSettingsSwitch> Switches;
 

@@ -16,4 +16,9 @@ std::optional<PixelSize> BitmapPixelSize(const BmpSizeSettings& size, double twi
   return PixelSize{static_cast<int>(w), static_cast<int>(h)};
 }
 
+SideBounds BitmapSideBounds(int mode, double twipsPerPixel) {
+  if (mode != 0) return {0, kMaxBitmapSide};
+  return {0, std::floor(kMaxBitmapSide * twipsPerPixel / kTwipsPerMm)};
+}
+
 }  // namespace picture_settings

@@ -35,4 +35,14 @@ struct PixelSize {
 };
 std::optional<PixelSize> BitmapPixelSize(const BmpSizeSettings& size, double twipsPerPixelX, double twipsPerPixelY);
 
+// The bounds of the width and height boxes in the unit of mode (0
+// millimetres, 1 pixels): from 0, which OK refuses in its own words, to
+// kMaxBitmapSide pixels, or the whole millimetres that stay within it at
+// twipsPerPixel.
+struct SideBounds {
+  double Low = 0, High = 0;
+  bool operator==(const SideBounds&) const = default;
+};
+SideBounds BitmapSideBounds(int mode, double twipsPerPixel);
+
 }  // namespace picture_settings

@@ -18,8 +18,6 @@
 namespace picture_settings {
 
 inline constexpr int kBmpTemplateSlots = 10;
-// The spreadsheet's last row.
-inline constexpr double kMaxSheetRow = 1048576;
 
 // What a program's bitmap templates are called and how their files are
 // marked: the slot files are FilePrefix + the two-digit slot number +

@@ -10,6 +10,9 @@
 
 namespace picture_settings {
 
+// The spreadsheet's last row.
+inline constexpr double kMaxSheetRow = 1048576;
+
 // " A" to " Z", the items of the column lists.
 const std::vector<std::string>& SheetColumnItems();
 

@@ -5,7 +5,6 @@
 #include "common/ui/bitmap_file.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -13,23 +12,23 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QThread>
-#include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
 #include "common/ui/file_text_boxes.h"
+#include "common/ui/number_box_keys.h"
 #include "common/ui/number_boxes.h"
 #include "platform/core/file_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_text.h"
 #include "platform/core/twips.h"
 #include "platform/qt/form_events.h"
-#include "platform/qt/key_codes.h"
 #include "platform/qt/modal.h"
 
 namespace ui {
@@ -79,7 +78,7 @@ constexpr ControlRow kGenAviProgControls[] = {
 };
 
 // Key filter modes of the numeric boxes: digits only, digits and a point.
-constexpr int kDigits = 0, kDigitsAndPoint = 2;
+constexpr std::int16_t kDigits = 0, kDigitsAndPoint = 2;
 
 constexpr const char* kSizeTitle = "画像サイズチェック";
 constexpr const char* kPathTitle = "ＡＶＩファイル名・パスチェック";
@@ -97,8 +96,10 @@ double BoxNumber(const QLineEdit* box) { return format::ValOrLargest(box->text()
 // The number of a box rounded to a whole number (halves to the even one),
 // within the 32-bit range.
 std::int32_t WholeNumber(const QLineEdit* box) {
+  constexpr double kLargest = std::numeric_limits<std::int32_t>::max();
   const double v = BoxNumber(box);
-  if (!(std::fabs(v) < 2e9)) return v > 0 ? 2000000000 : 0;
+  if (!(v < kLargest)) return v > 0 ? std::numeric_limits<std::int32_t>::max() : 0;
+  if (!(v > -kLargest)) return 0;
   return basic::CLng(v);
 }
 
@@ -129,6 +130,11 @@ FramePixels FrameSizeInPixels(const avi::AviSettings& s) {
   return {CmToPixels(s.WidthCm), CmToPixels(s.HeightCm)};
 }
 
+std::pair<double, double> FrameSideBounds(int mode) {
+  if (mode != 0) return {0, kMaxAviFrameSide};
+  return {0, std::floor(kMaxAviFrameSide * platform::kTwipsPerPixel / kTwipsPerCm * 10) / 10};
+}
+
 // ---- Settings dialog ---------------------------------------------------------
 
 AviSettingsDialog::AviSettingsDialog(const avi::AviSettings& settings, QWidget* parent)
@@ -148,6 +154,8 @@ AviSettingsDialog::AviSettingsDialog(const avi::AviSettings& settings, QWidget* 
   LblPlayed = kit_.Get<QLabel>("LblPlayed");
   OptBmpMode = kit_.Array<QRadioButton, 2>("OptBmpMode");
 
+  digitKeys_ = new NumberBoxKeys(kDigits, this);
+  pointKeys_ = new NumberBoxKeys(kDigitsAndPoint, this);
   // Form_Load.
   unit_ = settings.SizeMode != 0 ? 1 : 0;
   widthPx_ = settings.WidthPx;
@@ -171,9 +179,14 @@ AviSettingsDialog::AviSettingsDialog(const avi::AviSettings& settings, QWidget* 
     ShowPlayed();
   });
   connect(TxtPlayTime, &QLineEdit::textChanged, this, [this] { ShowPlayed(); });
-  for (QLineEdit* box : {TxtW, TxtH, TxtFrameCnt, TxtPlayTime}) box->installEventFilter(this);
-  // No more frames than a film holds; none at all OK refuses.
+  // The counts take digits; the sizes digits, and a point in centimetres
+  // (OptBmpMode_Click).
+  digitKeys_->Watch(TxtFrameCnt);
+  digitKeys_->Watch(TxtPlayTime);
+  // No more frames than a film holds, no longer a film than its 32-bit
+  // play time; none at all OK refuses.
   HoldToBounds(TxtFrameCnt, 0, avi::kMaxFrames);
+  HoldToBounds(TxtPlayTime, 0, std::numeric_limits<std::int32_t>::max());
   platform::OnClick(this, kit_.Get<QPushButton>("BtnFileSele"), [this] { BtnFileSele_Click(); });
   platform::OnClick(this, kit_.Get<QPushButton>("BtnClr"), [this] { TxtComment->clear(); });
   platform::OnClick(this, kit_.Get<QPushButton>("BtnOK"), [this] { BtnOK_Click(); });
@@ -189,6 +202,14 @@ void AviSettingsDialog::OptBmpMode_Click(int Index) {
   } else {
     SetText(TxtW, Decimal(widthCm_));
     SetText(TxtH, Decimal(heightCm_));
+  }
+  // The sizes take the keys and are held to the bounds of the unit shown.
+  const auto [lo, hi] = FrameSideBounds(unit_);
+  for (QLineEdit* box : {TxtW, TxtH}) {
+    box->removeEventFilter(digitKeys_);
+    box->removeEventFilter(pointKeys_);
+    (unit_ == 1 ? digitKeys_ : pointKeys_)->Watch(box);
+    HoldToBounds(box, lo, hi);
   }
 }
 
@@ -209,18 +230,6 @@ void AviSettingsDialog::ShowPlayed() {
   char text[96];
   std::snprintf(text, sizeof text, "再生 %.2f秒 (毎秒%.2fｺﾏ)", timing.Seconds(n), timing.FramesPerSecond());
   LblPlayed->setText(QString::fromUtf8(text));
-}
-
-bool AviSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box && event->type() == QEvent::KeyPress) {
-    const int ascii = platform::VbKeyAscii(*static_cast<QKeyEvent*>(event));
-    const bool cm = unit_ == 0 && (box == TxtW || box == TxtH);
-    if (ascii != 0 && RefuseNumericKey(box, ascii, cm ? kDigitsAndPoint : kDigits)) return true;
-  } else if (box && event->type() == QEvent::FocusIn) {
-    QTimer::singleShot(0, box, &QLineEdit::selectAll);
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void AviSettingsDialog::BtnFileSele_Click() {

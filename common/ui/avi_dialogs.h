@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/avi/avi_writer.h"
 #include "platform/core/canvas.h"
@@ -23,6 +24,8 @@ class QRadioButton;
 
 namespace ui {
 
+class NumberBoxKeys;
+
 // The largest side of a frame, in pixels.
 inline constexpr int kMaxAviFrameSide = 4000;
 // Twips of a centimetre and of a pixel.
@@ -35,6 +38,10 @@ struct FramePixels {
   int Width = 0, Height = 0;
 };
 FramePixels FrameSizeInPixels(const avi::AviSettings& s);
+// The bounds of the width and height boxes in the unit of mode (0
+// centimetres, 1 pixels): from 0, which OK refuses in its own words, to
+// kMaxAviFrameSide pixels, or the centimetres to a tenth that stay within it.
+std::pair<double, double> FrameSideBounds(int mode);
 
 class AviSettingsDialog : public QDialog {  // the design's form GenAviSet
  public:
@@ -57,15 +64,14 @@ class AviSettingsDialog : public QDialog {  // the design's form GenAviSet
   QLabel* LblPlayed = nullptr;
   std::array<QRadioButton*, 2> OptBmpMode{};
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void SizeChanged();
   void ShowPlayed();
   bool Refuse(const char* title, const char* text);
 
   platform::FormKit kit_;
+  NumberBoxKeys* digitKeys_ = nullptr;  // the counts, the sizes in pixels
+  NumberBoxKeys* pointKeys_ = nullptr;  // the sizes in centimetres
   avi::AviSettings settings_;
   std::optional<avi::AviSettings> confirmed_;
   std::int16_t unit_ = 0;

@@ -50,6 +50,7 @@ CalcSettingsDialog::CalcSettingsDialog(const CalcSettingsLayout& layout, const e
   keys->Watch(TxtBunkatu);
   if (layout.SigDigitsKeysFiltered) keys->Watch(TxtFnYuko);
   HoldToBounds(TxtFnYuko, engineering::kMinSigDigits, engineering::kMaxSigDigits);
+  HoldToBounds(TxtBunkatu, values.MinDivisions, values.MaxDivisions);
 
   Form_Load();
   platform::OnChoose(this, ComboSeido, [this] { ComboSeido_Click(); });

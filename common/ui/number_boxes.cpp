@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVariant>
@@ -53,7 +54,14 @@ bool BoundedBoxes::eventFilter(QObject* watched, QEvent* event) {
   if (watched != box_) return false;
   switch (event->type()) {
     case QEvent::FocusIn: AcceptText(); break;
-    case QEvent::FocusOut: Settle(); break;
+    case QEvent::FocusOut: {
+      // Another window taking the keys, or a popup menu, does not leave the
+      // box; the window closing around it neither (its dialog may be
+      // half destroyed by then).
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Settle();
+      break;
+    }
     case QEvent::KeyPress: {
       // Enter confirms the dialog without the focus leaving the box.
       const int key = static_cast<QKeyEvent*>(event)->key();

@@ -44,6 +44,8 @@ engineering::CalcSettingsValues ClcSetDialogValues(const ClcSetValues& current, 
   v.FixedDivisions = {kDivisionsOfAccuracy.begin(), kDivisionsOfAccuracy.end()};
   v.Accuracy = AccuracyNamed(current.AccuracyName);
   v.DivisionsText = std::to_string(current.Divisions);
+  v.MinDivisions = kMinDivisions;
+  v.MaxDivisions = kMaxDivisions;
   v.SigDigitsText = std::to_string(current.SigDigits);
   v.Switches = {{"ChkCompStress", current.CompStress == 1, true},
                 {"ChkReForceFlg", !planeBuild && current.ExcludeZ == 1, !planeBuild}};

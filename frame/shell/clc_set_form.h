@@ -20,6 +20,9 @@ inline constexpr std::array<std::string_view, 4> kDeflectionUnitItems{"mm:deg", 
 inline constexpr std::array<std::string_view, 4> kForceUnitItems{"kgf", "t", "N", "kN"};
 inline constexpr std::array<std::string_view, 3> kLengthUnitItems{"mm", "cm", "m"};
 inline constexpr std::array<std::string_view, 5> kAccuracyItems{"最低", "低", "標準", "高", "任意"};
+// Divisions of a member: at least one (the calculation asks before too
+// many), at most what the setting's Integer holds.
+inline constexpr std::int16_t kMinDivisions = 1, kMaxDivisions = 32767;
 
 // The number of a digits-only box as the dialog stores it.
 using picture_settings::DigitsBoxValue;

@@ -6,6 +6,7 @@
 #include "common/basic/number_text.h"
 #include "common/startup/settings_lines.h"
 #include "frame/document/model_tables.h"
+#include "frame/shell/clc_set_form.h"
 #include "frame/shell/default_settings.h"
 
 namespace frame {
@@ -35,9 +36,7 @@ void VisitLayout(Model& model, Session& session, V& v) {
   using startup::Choice;
   using startup::kSwitch;
   constexpr startup::Range<float> kWin = startup::kWindowTwips;
-  // Divisions of a member: at least one (the calculation asks before too
-  // many).
-  constexpr startup::Range<std::int16_t> kDivisions{1, 32767};
+  constexpr startup::Range<std::int16_t> kDivisions{kMinDivisions, kMaxDivisions};
 
   // Lines 1-19: window rectangles and folders.
   v(s.MainWindow.Left, kWin), v(s.MainWindow.Top, kWin), v(s.MainWindow.Width, kWin), v(s.MainWindow.Height, kWin);

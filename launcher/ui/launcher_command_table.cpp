@@ -42,16 +42,20 @@ commands::Registry LauncherCommands(ZenkMenu* window) {
   for (const ProgramButton& b : ProgramButtons()) {
     add(Command{.Id = ProgramCommand(b),
                 .Button = platform::IndexedName("PicCmd", b.PicIndex),
-                .Run = Do(window, &PicCmd, b.PicIndex)});
+                .Run = Do(window, &PicCmd, b.PicIndex),
+                .Kind = commands::CommandKind::StartsRun});
   }
   add(Command{.Id = "help.version",
               .Button = platform::IndexedName("PicCmd", kVersionButton),
               .Run = Do(window, &PicCmd, kVersionButton)});
   add(Command{.Id = "help.tutorial",
               .Button = platform::IndexedName("PicCmd", kTutorialButton),
-              .Run = Do(window, &PicCmd, kTutorialButton)});
-  add(Command{.Id = "cad.browse", .Button = "BtnCadBrowse", .Run = Do(window, &CadBrowse)});
-  add(Command{.Id = "help.web_info", .Button = "BtnWebInfo", .Run = Do(window, &WebInfo)});
+              .Run = Do(window, &PicCmd, kTutorialButton),
+              .Kind = commands::CommandKind::StartsRun});
+  add(Command{.Id = "cad.browse", .Button = "BtnCadBrowse", .Run = Do(window, &CadBrowse),
+              .Kind = commands::CommandKind::AsksForFile});
+  add(Command{.Id = "help.web_info", .Button = "BtnWebInfo", .Run = Do(window, &WebInfo),
+              .Kind = commands::CommandKind::StartsRun});
   commands::CatchCommandFailures(registry, "ZenkMenu12");
   return registry;
 }

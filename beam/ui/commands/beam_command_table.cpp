@@ -120,6 +120,7 @@ void Merge(Bolk& w, int) {
 }
 
 using commands::Command;
+using commands::CommandKind;
 using commands::Do;
 namespace id = commands::id;
 
@@ -136,11 +137,11 @@ std::vector<Command> BeamCommandRows(Bolk* w) {
   };
   return {
       Command{.Id = id::FileNew, .Caption = "新規（現データの削除）(&N)", .Button = "BtnNew", .ShortCutNo = 1,
-          .ShortCutName = "新規（現データの削除）", .DefaultKey = "Ctrl+N", .Run = Do(w, &New)},
+          .ShortCutName = "新規（現データの削除）", .DefaultKey = "Ctrl+N", .Run = Do(w, &New), .Kind = CommandKind::EndsWork},
       Command{.Id = id::FileOpen, .Caption = "既存データを開く(&O)", .Button = "BtnRead", .ShortCutNo = 2,
-          .ShortCutName = "既存データを開く", .DefaultKey = "Ctrl+O", .Run = Do(w, &Open)},
+          .ShortCutName = "既存データを開く", .DefaultKey = "Ctrl+O", .Run = Do(w, &Open), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::FileSave, .Caption = "現データを保存(&S)", .Button = "BtnSave", .ShortCutNo = 3,
-          .ShortCutName = "現データを保存", .DefaultKey = "Ctrl+S", .Run = Do(w, &Save)},
+          .ShortCutName = "現データを保存", .DefaultKey = "Ctrl+S", .Run = Do(w, &Save), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::EditUndo, .Button = "BtnUndoRedo(0)", .ShortCutNo = 4, .ShortCutName = "UNDO",
           .DefaultKey = "Ctrl+Z", .Run = Do(w, &UndoRedo, 0)},
       Command{.Id = id::EditRedo, .Button = "BtnUndoRedo(1)", .ShortCutNo = 5, .ShortCutName = "REDO",
@@ -148,32 +149,32 @@ std::vector<Command> BeamCommandRows(Bolk* w) {
       Command{.Id = id::OutputPrintSettings, .Caption = "印刷設定(&P)", .Button = "BtnPrintConfig", .ShortCutNo = 6,
           .ShortCutName = "印刷設定", .DefaultKey = "Ctrl+Shift+P", .Run = Do(w, &PrintConfig)},
       Command{.Id = id::OutputPreview, .Button = "BtnPreView", .ShortCutNo = 7, .ShortCutName = "プレビュー",
-          .DefaultKey = "Ctrl+P", .Run = Do(w, &PreView)},
+          .DefaultKey = "Ctrl+P", .Run = Do(w, &PreView), .Kind = CommandKind::StartsRun},
       Command{.Id = id::CalcRun, .Button = "BtnClc", .ShortCutNo = 8, .ShortCutName = "計算実行", .DefaultKey = "Ctrl+G",
-          .Run = Do(w, &Calculate)},
+          .Run = Do(w, &Calculate), .Kind = CommandKind::StartsRun},
       Command{.Id = id::CalcBatch, .Caption = "連続計算(&B)", .ShortCutNo = 9, .ShortCutName = "連続計算",
-          .DefaultKey = "Ctrl+Shift+G", .Run = Do(w, &Batch)},
+          .DefaultKey = "Ctrl+Shift+G", .Run = Do(w, &Batch), .Kind = CommandKind::StartsRun},
       Command{.Id = id::CalcHistory, .Caption = "計算履歴(&R)", .ShortCutNo = 10, .ShortCutName = "計算履歴",
           .DefaultKey = "Ctrl+H", .Run = Do(w, &History)},
       Command{.Id = id::OutputPrint, .Caption = "印刷(&P)", .Button = "BtnPrintOut", .ShortCutNo = 11,
-          .ShortCutName = "出力：ダイレクト印刷", .DefaultKey = "Ctrl+Shift+D", .Run = Do(w, &PrintOut)},
+          .ShortCutName = "出力：ダイレクト印刷", .DefaultKey = "Ctrl+Shift+D", .Run = Do(w, &PrintOut), .Kind = CommandKind::StartsRun},
       Command{.Id = id::OutputPdf, .Caption = "PDF形式(&P)", .Button = "BtnPdfOut", .ShortCutNo = 12,
-          .ShortCutName = "出力：PDF形式", .DefaultKey = "Ctrl+F1", .Run = Do(w, &PdfOut)},
+          .ShortCutName = "出力：PDF形式", .DefaultKey = "Ctrl+F1", .Run = Do(w, &PdfOut), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputBmp, .Caption = "BMP形式(&B)", .Button = "BtnBmpOut", .ShortCutNo = 13,
-          .ShortCutName = "出力：BMP形式", .DefaultKey = "Ctrl+F2", .Run = Do(w, &BmpOut)},
+          .ShortCutName = "出力：BMP形式", .DefaultKey = "Ctrl+F2", .Run = Do(w, &BmpOut), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputCsv, .Caption = "CSV形式(&V)", .Button = "BtnCsvOut", .ShortCutNo = 14,
-          .ShortCutName = "出力：CSV形式", .DefaultKey = "Ctrl+F3", .Run = Do(w, &CsvOut)},
+          .ShortCutName = "出力：CSV形式", .DefaultKey = "Ctrl+F3", .Run = Do(w, &CsvOut), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputHtml, .Caption = "HTML形式(&H)", .Button = "BtnHtmlOut", .ShortCutNo = 15,
-          .ShortCutName = "出力：HTML形式", .DefaultKey = "Ctrl+F4", .Run = Do(w, &HtmlOut)},
+          .ShortCutName = "出力：HTML形式", .DefaultKey = "Ctrl+F4", .Run = Do(w, &HtmlOut), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputDxf, .Caption = "DXF形式(&D)", .Button = "BtnDxfOut", .ShortCutNo = 16,
-          .ShortCutName = "出力：DXF形式", .DefaultKey = "Ctrl+F5", .Run = Do(w, &DxfOut)},
+          .ShortCutName = "出力：DXF形式", .DefaultKey = "Ctrl+F5", .Run = Do(w, &DxfOut), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputCad, .Caption = "CAD作図(&C)", .Button = "BtnCadOut", .ShortCutNo = 17,
-          .ShortCutName = "出力：CAD作図", .DefaultKey = "Ctrl+F6", .Run = Do(w, &CadOut)},
+          .ShortCutName = "出力：CAD作図", .DefaultKey = "Ctrl+F6", .Run = Do(w, &CadOut), .Kind = CommandKind::StartsRun},
       // Each of the next two does what the key table calls it: the
       // spreadsheet output of "E&XL", and the copy to the clipboard, which
       // "&COPY" of the output bar runs too.
       Command{.Id = id::OutputExcel, .Caption = "エクセル貼り付け(&X)", .Button = "BtnExcelOut", .ShortCutNo = 18,
-          .ShortCutName = "出力：エクセル貼り付け", .DefaultKey = "Ctrl+F7", .Run = Do(w, &ExcelOut)},
+          .ShortCutName = "出力：エクセル貼り付け", .DefaultKey = "Ctrl+F7", .Run = Do(w, &ExcelOut), .Kind = CommandKind::StartsRun},
       Command{.Id = id::OutputClipCopy, .Button = "BtnClipOut", .ShortCutNo = 19, .ShortCutName = "出力：クリップコピー",
           .DefaultKey = "Ctrl+F8", .Run = Do(w, &ClipOut)},
       Command{.Id = id::ViewSwitchNodeNumbers, .Button = "BtnView(0)", .ShortCutNo = 20, .ShortCutName = "表示切替：節点番号",
@@ -208,15 +209,15 @@ std::vector<Command> BeamCommandRows(Bolk* w) {
       Command{.Id = id::AnimationNextKind, .ShortCutNo = 34, .ShortCutName = "アニメーション切替", .DefaultKey = "Ctrl+F11",
           .Run = Do(w, &NextAnimationKind)},
       Command{.Id = id::AnimationRunStop, .Button = "BtnAnimation", .ShortCutNo = 35, .ShortCutName = "アニメーション実行／停止",
-          .DefaultKey = "Ctrl+F12", .Run = Do(w, &Animation)},
+          .DefaultKey = "Ctrl+F12", .Run = Do(w, &Animation), .Kind = CommandKind::StartsRun},
       Command{.Id = id::BatchResultNext, .Button = "BtnScrollPLoad(7)", .ShortCutNo = 36, .ShortCutName = "連続計算結果切替［>］",
           .DefaultKey = "Ctrl+→", .Run = Do(w, &BatchResult, 7)},
       Command{.Id = id::BatchResultPrevious, .Button = "BtnScrollPLoad(6)", .ShortCutNo = 37,
           .ShortCutName = "連続計算結果切替［<］", .DefaultKey = "Ctrl+←", .Run = Do(w, &BatchResult, 6)},
       Command{.Id = "step.forward", .Button = "BtnStepClc(1)", .ShortCutNo = 38, .ShortCutName = "ステップ計算：＋ステップ",
-          .DefaultKey = "Ctrl+＋", .Run = Do(w, &Step, 1)},
+          .DefaultKey = "Ctrl+＋", .Run = Do(w, &Step, 1), .Kind = CommandKind::StartsRun},
       Command{.Id = "step.back", .Button = "BtnStepClc(0)", .ShortCutNo = 39, .ShortCutName = "ステップ計算：－ステップ",
-          .DefaultKey = "Ctrl+－", .Run = Do(w, &Step, 0)},
+          .DefaultKey = "Ctrl+－", .Run = Do(w, &Step, 0), .Kind = CommandKind::StartsRun},
       Command{.Id = id::ViewZoomMode, .Button = "BtnZMMode", .ShortCutNo = 40, .ShortCutName = "画面操作：拡縮モード",
           .DefaultKey = "Ctrl+Q", .Run = Do(w, &ZoomMode)},
       Command{.Id = id::ViewMove, .ShortCutNo = 41, .ShortCutName = "画面操作：移動", .DefaultKey = "Ctrl+M",
@@ -229,10 +230,10 @@ std::vector<Command> BeamCommandRows(Bolk* w) {
           .DefaultKey = "Ctrl+A", .Run = Do(w, &WholeView)},
 
       // File menu.
-      Command{.Id = id::FileClone, .Caption = "クローン起動(&C)", .Run = Do(w, &Clone)},
-      Command{.Id = id::FileExit, .Caption = "終了(&X)", .Run = Do(w, &End)},
+      Command{.Id = id::FileClone, .Caption = "クローン起動(&C)", .Run = Do(w, &Clone), .Kind = CommandKind::EndsWork},
+      Command{.Id = id::FileExit, .Caption = "終了(&X)", .Run = Do(w, &End), .Kind = CommandKind::EndsWork},
       // The AVI file of the running animation.
-      Command{.Id = id::AnimationAviFile, .Button = "BtnGenAVI", .Run = Do(w, &AnimationFilm)},
+      Command{.Id = id::AnimationAviFile, .Button = "BtnGenAVI", .Run = Do(w, &AnimationFilm), .Kind = CommandKind::StartsRun},
       // The picture's buttons below it, its settings, the view menu with
       // the marks of the image settings, and the picture's popup.
       Command{.Id = "view.moment_diagram", .Button = "BtnDspMoment", .Run = Do(w, &MomentDiagram)},
@@ -271,7 +272,7 @@ std::vector<Command> BeamCommandRows(Bolk* w) {
       Command{.Id = id::SettingsReloadSections, .Caption = "断面データ更新(&D)", .Run = Do(w, &ReloadSections)},
       // The result page: back to the start of the steps, the column widths,
       // and the grid's popup.
-      Command{.Id = "step.start", .Button = "BtnStepClc(2)", .Run = Do(w, &Step, 2)},
+      Command{.Id = "step.start", .Button = "BtnStepClc(2)", .Run = Do(w, &Step, 2), .Kind = CommandKind::StartsRun},
       Command{.Id = id::ResultResetWidths, .Button = "BtnColWid", .Run = Do(w, &ResetWidths)},
       Command{.Id = "result.save_widths(0)", .Button = "BtnTplResColSave(0)", .Run = Do(w, &SaveWidths, 0)},
       Command{.Id = "result.save_widths(1)", .Button = "BtnTplResColSave(1)", .Run = Do(w, &SaveWidths, 1)},
@@ -292,7 +293,7 @@ std::vector<Command> BeamCommandRows(Bolk* w) {
       Command{.Id = "material.choose_section", .Button = "BtnZaiSele", .Run = Do(w, &SectionChoose)},
       Command{.Id = "material.copy_names", .Button = "BtnClipCopy(3)", .Run = Do(w, &ClipCopy, 3)},
       Command{.Id = "material.paste_names", .Button = "BtnClipPaste(3)", .Run = Do(w, &ClipPaste, 3)},
-      Command{.Id = "material.list_xlsx", .Button = "BtnZaiItiran", .Run = Do(w, &MaterialList)},
+      Command{.Id = "material.list_xlsx", .Button = "BtnZaiItiran", .Run = Do(w, &MaterialList), .Kind = CommandKind::StartsRun},
       Command{.Id = "material.first", .Button = "BtnScroll(0)", .Run = Do(w, &MaterialScroll, 0)},
       Command{.Id = "material.named_below", .Button = "BtnScroll(1)", .Run = Do(w, &MaterialScroll, 1)},
       Command{.Id = "material.below", .Button = "BtnScroll(2)", .Run = Do(w, &MaterialScroll, 2)},
@@ -329,11 +330,11 @@ std::vector<Command> BeamCommandRows(Bolk* w) {
       Command{.Id = "move.copy", .Button = "BtnClipCopy(1)", .Run = Do(w, &ClipCopy, 1)},
       Command{.Id = "move.paste", .Button = "BtnClipPaste(1)", .Run = Do(w, &ClipPaste, 1)},
       // The spreadsheet buttons beside the tables, BtnCopyExcel(0..4).
-      Command{.Id = "node.copy_excel", .Button = "BtnCopyExcel(0)", .Run = Do(w, &CopyExcel, 0)},
-      Command{.Id = "move.copy_excel", .Button = "BtnCopyExcel(1)", .Run = Do(w, &CopyExcel, 1)},
-      Command{.Id = "result.copy_excel", .Button = "BtnCopyExcel(2)", .Run = Do(w, &CopyExcel, 2)},
-      Command{.Id = "material.copy_excel", .Button = "BtnCopyExcel(3)", .Run = Do(w, &CopyExcel, 3)},
-      Command{.Id = "pattern.copy_excel", .Button = "BtnCopyExcel(4)", .Run = Do(w, &CopyExcel, 4)},
+      Command{.Id = "node.copy_excel", .Button = "BtnCopyExcel(0)", .Run = Do(w, &CopyExcel, 0), .Kind = CommandKind::StartsRun},
+      Command{.Id = "move.copy_excel", .Button = "BtnCopyExcel(1)", .Run = Do(w, &CopyExcel, 1), .Kind = CommandKind::StartsRun},
+      Command{.Id = "result.copy_excel", .Button = "BtnCopyExcel(2)", .Run = Do(w, &CopyExcel, 2), .Kind = CommandKind::StartsRun},
+      Command{.Id = "material.copy_excel", .Button = "BtnCopyExcel(3)", .Run = Do(w, &CopyExcel, 3), .Kind = CommandKind::StartsRun},
+      Command{.Id = "pattern.copy_excel", .Button = "BtnCopyExcel(4)", .Run = Do(w, &CopyExcel, 4), .Kind = CommandKind::StartsRun},
   };
 }
 

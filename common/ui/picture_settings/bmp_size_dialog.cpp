@@ -10,7 +10,9 @@
 #include "common/picture_settings/sheet_cell.h"
 #include "common/ui/file_text_boxes.h"
 #include "common/ui/number_box_keys.h"
+#include "common/ui/number_boxes.h"
 #include "platform/core/message_box.h"
+#include "platform/core/twips.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"
 
@@ -90,6 +92,8 @@ BmpSizeSet::BmpSizeSet(const BmpTemplateFormat& format, const BmpSizeSettings& c
   signedKeys_ = new ui::NumberBoxKeys(kSigned, this);
   digitKeys_->Watch(TxtImgRow);
   digitKeys_->Watch(TxtResRow);
+  // A row of 0 is left for OK to refuse in its own words.
+  for (QLineEdit* row : {TxtImgRow, TxtResRow}) ui::HoldToBounds(row, 0, kMaxSheetRow);
   for (QPushButton* save : BtnTplSave) save->setEnabled(form_.SaveEnabled());
   ShowForm();
 
@@ -166,6 +170,9 @@ void BmpSizeSet::ShowForm() {
   set(TxtImgRow, form_.ImgRowText());
   set(TxtResRow, form_.ResRowText());
   for (std::size_t i = 0; i < TxtTplCom.size(); ++i) set(TxtTplCom[i], form_.Titles[i]);
+  // The sizes are held to the bounds of the unit shown.
+  const SideBounds bounds = BitmapSideBounds(mode, platform::kTwipsPerPixel);
+  for (QLineEdit* box : {TxtW, TxtH}) ui::HoldToBounds(box, bounds.Low, bounds.High);
   {
     const QSignalBlocker quietImg(ComboImgCol), quietRes(ComboResCol);
     ComboImgCol->setCurrentIndex(form_.ImgColumn);

@@ -8,7 +8,9 @@
 #include <QTabWidget>
 #include <utility>
 
+#include "common/picture_settings/sheet_cell.h"
 #include "common/ui/number_box_keys.h"
+#include "common/ui/number_boxes.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
@@ -46,6 +48,8 @@ OptionSetDialog::OptionSetDialog(const OptionSetDesign& design, OptionSetForm fo
     factorKeys->Watch(box);
   }
   (new ui::NumberBoxKeys(kDigitsOnly, this))->Watch(TxtResRow);
+  // A row of 0 is left for OK to refuse in its own words.
+  ui::HoldToBounds(TxtResRow, 0, kMaxSheetRow);
   if (design.NumbersRightAligned) TxtResRow->setAlignment(Qt::AlignRight);
 
   platform::OnClick(this, BtnOK, [this] { BtnOK_Click(); });

@@ -110,6 +110,7 @@ void NextAnimationKind(Zenk3D12& w, int) {
 constexpr int kTakeOffTab = 2;
 
 using commands::Command;
+using commands::CommandKind;
 using commands::Do;
 namespace id = commands::id;
 
@@ -151,13 +152,13 @@ std::vector<Command> FrameCommandRows(Zenk3D12* w) {
   };
   return {
       Command{.Id = id::FileNew, .Caption = "新規（現データの削除）(&N)", .Button = "BtnNew", .ShortCutNo = 1,
-          .ShortCutName = "新規（現データの削除）", .DefaultKey = "Ctrl+N", .Run = Do(w, &New)},
+          .ShortCutName = "新規（現データの削除）", .DefaultKey = "Ctrl+N", .Run = Do(w, &New), .Kind = CommandKind::EndsWork},
       Command{.Id = id::FileOpen, .Caption = "既存データを開く(&O)", .Button = "BtnRead", .ShortCutNo = 2,
-          .ShortCutName = "既存データを開く", .DefaultKey = "Ctrl+O", .Run = Do(w, &Open)},
+          .ShortCutName = "既存データを開く", .DefaultKey = "Ctrl+O", .Run = Do(w, &Open), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::FileSave, .Caption = "現データを保存(&S)", .Button = "BtnSave", .ShortCutNo = 3,
-          .ShortCutName = "現データを保存", .DefaultKey = "Ctrl+S", .Run = Do(w, &Save)},
+          .ShortCutName = "現データを保存", .DefaultKey = "Ctrl+S", .Run = Do(w, &Save), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::FileDxfImport, .Caption = "DXFデータの取込(&D)", .Button = "BtnDXFIN", .ShortCutNo = 4,
-          .ShortCutName = "DXFデータの取込", .DefaultKey = "Ctrl+Shift+O", .Run = Do(w, &BtnDXFIN_Click)},
+          .ShortCutName = "DXFデータの取込", .DefaultKey = "Ctrl+Shift+O", .Run = Do(w, &BtnDXFIN_Click), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::EditUndo, .Button = "BtnUndoRedo(0)", .ShortCutNo = 5, .ShortCutName = "UNDO",
           .DefaultKey = "Ctrl+Z", .Run = Do(w, &UndoRedo, 0)},
       Command{.Id = id::EditRedo, .Button = "BtnUndoRedo(1)", .ShortCutNo = 6, .ShortCutName = "REDO",
@@ -166,39 +167,39 @@ std::vector<Command> FrameCommandRows(Zenk3D12* w) {
       Command{.Id = id::OutputPrintSettings, .Caption = "印刷設定(&P)", .Button = "BtnPrintConfig", .ShortCutNo = 7,
           .ShortCutName = "印刷設定", .DefaultKey = "Ctrl+Shift+P", .Run = Do(w, &PrintSettings)},
       Command{.Id = id::OutputPreview, .Button = "BtnPreView", .ShortCutNo = 8, .ShortCutName = "プレビュー",
-          .DefaultKey = "Ctrl+P", .Run = Do(w, &Preview)},
+          .DefaultKey = "Ctrl+P", .Run = Do(w, &Preview), .Kind = CommandKind::StartsRun},
       Command{.Id = id::CalcRun, .Button = "BtnClc", .ShortCutNo = 9, .ShortCutName = "計算実行", .DefaultKey = "Ctrl+G",
-          .Run = Do(w, &Calculate)},
+          .Run = Do(w, &Calculate), .Kind = CommandKind::StartsRun},
       Command{.Id = id::CalcBatch, .Caption = "連続計算(&B)", .ShortCutNo = 10, .ShortCutName = "連続計算",
-          .DefaultKey = "Ctrl+Shift+G", .Run = Do(w, &BatchCalculation)},
+          .DefaultKey = "Ctrl+Shift+G", .Run = Do(w, &BatchCalculation), .Kind = CommandKind::StartsRun},
       Command{.Id = id::CalcHistory, .Caption = "計算履歴(&R)", .ShortCutNo = 11, .ShortCutName = "計算履歴",
           .DefaultKey = "Ctrl+H", .Run = Do(w, &CalculationHistory)},
       Command{.Id = id::OutputPrint, .Caption = "計算書印刷(&P)", .Button = "BtnOutPut(0)", .ShortCutNo = 12,
           .ShortCutName = "出力：ダイレクト印刷", .DefaultKey = "Ctrl+Shift+D", .Run = Do(w, &Output, 0),
-          .Enabled = output("BtnOutPut(0)")},
+          .Enabled = output("BtnOutPut(0)"), .Kind = CommandKind::StartsRun},
       Command{.Id = id::OutputPdf, .Caption = "PDF形式(&P)", .Button = "BtnOutPut(1)", .ShortCutNo = 13,
           .ShortCutName = "出力:PDF形式", .DefaultKey = "Ctrl+F1", .Run = Do(w, &Output, 1),
-          .Enabled = output("BtnOutPut(1)")},
+          .Enabled = output("BtnOutPut(1)"), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputBmp, .Caption = "BMP形式(&B)", .Button = "BtnOutPut(2)", .ShortCutNo = 14,
           .ShortCutName = "出力:BMP形式", .DefaultKey = "Ctrl+F2", .Run = Do(w, &Output, 2),
-          .Enabled = output("BtnOutPut(2)")},
+          .Enabled = output("BtnOutPut(2)"), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputCsv, .Caption = "CSV形式(&V)", .Button = "BtnOutPut(3)", .ShortCutNo = 15,
           .ShortCutName = "出力:CSV形式", .DefaultKey = "Ctrl+F3", .Run = Do(w, &Output, 3),
-          .Enabled = output("BtnOutPut(3)")},
+          .Enabled = output("BtnOutPut(3)"), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputHtml, .Caption = "HTML形式(&H)", .Button = "BtnOutPut(4)", .ShortCutNo = 16,
           .ShortCutName = "出力:HTML形式", .DefaultKey = "Ctrl+F4", .Run = Do(w, &Output, 4),
-          .Enabled = output("BtnOutPut(4)")},
+          .Enabled = output("BtnOutPut(4)"), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputDxf, .Caption = "DXF形式(&D)", .Button = "BtnOutPut(5)", .ShortCutNo = 17,
           .ShortCutName = "出力:DXF形式", .DefaultKey = "Ctrl+F5", .Run = Do(w, &Output, 5),
-          .Enabled = output("BtnOutPut(5)")},
+          .Enabled = output("BtnOutPut(5)"), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputCad, .Caption = "CAD作図(&C)", .Button = "BtnOutPut(6)", .ShortCutNo = 18,
-          .ShortCutName = "出力:CAD作図", .DefaultKey = "Ctrl+F6", .Run = Do(w, &Output, 6)},
+          .ShortCutName = "出力:CAD作図", .DefaultKey = "Ctrl+F6", .Run = Do(w, &Output, 6), .Kind = CommandKind::StartsRun},
       // The key named for the spreadsheet paste runs "E&XL" (BtnOutPut(8)),
       // the one named for the clip copy "&COPY" (BtnOutPut(7)): each does what
       // the key table calls it.
       Command{.Id = id::OutputExcel, .Caption = "エクセル貼り付け(&X)", .Button = "BtnOutPut(8)", .ShortCutNo = 19,
           .ShortCutName = "出力:エクセル貼り付け", .DefaultKey = "Ctrl+F7", .Run = Do(w, &Output, 8),
-          .Enabled = output("BtnOutPut(8)")},
+          .Enabled = output("BtnOutPut(8)"), .Kind = CommandKind::StartsRun},
       Command{.Id = id::OutputClipCopy, .Button = "BtnOutPut(7)", .ShortCutNo = 20, .ShortCutName = "出力:クリップコピー",
           .DefaultKey = "Ctrl+F8", .Run = Do(w, &Output, 7)},
       Command{.Id = id::ViewSwitchNodeNumbers, .Button = "BtnView(0)", .ShortCutNo = 21, .ShortCutName = "表示切替：節点番号",
@@ -248,7 +249,7 @@ std::vector<Command> FrameCommandRows(Zenk3D12* w) {
       Command{.Id = id::AnimationNextKind, .ShortCutNo = 43, .ShortCutName = "アニメーション切替", .DefaultKey = "Ctrl+F11",
           .Run = Do(w, &NextAnimationKind)},
       Command{.Id = id::AnimationRunStop, .Button = "BtnAnimation", .ShortCutNo = 44, .ShortCutName = "アニメーション実行／停止",
-          .DefaultKey = "Ctrl+F12", .Run = Do(w, &Animation)},
+          .DefaultKey = "Ctrl+F12", .Run = Do(w, &Animation), .Kind = CommandKind::StartsRun},
       Command{.Id = id::BatchResultNext, .Button = "BtnScrollPLoad(7)", .ShortCutNo = 45, .ShortCutName = "連続計算結果切替［>］",
           .DefaultKey = "Ctrl+→", .Run = Do(w, &ScrollPattern, 7)},
       Command{.Id = id::BatchResultPrevious, .Button = "BtnScrollPLoad(6)", .ShortCutNo = 46,
@@ -309,8 +310,8 @@ std::vector<Command> FrameCommandRows(Zenk3D12* w) {
           .Enabled = rule([](Zenk3D12& z) { return CanRedoDim(z.Doc().Model.Model.DimLines); })},
 
       // File menu and command bar.
-      Command{.Id = id::FileClone, .Caption = "クローン起動(&C)", .Run = Do(w, &Clone)},
-      Command{.Id = id::FileExit, .Caption = "終了(&X)", .Run = Do(w, &End)},
+      Command{.Id = id::FileClone, .Caption = "クローン起動(&C)", .Run = Do(w, &Clone), .Kind = CommandKind::EndsWork},
+      Command{.Id = id::FileExit, .Caption = "終了(&X)", .Run = Do(w, &End), .Kind = CommandKind::EndsWork},
       Command{.Id = "structure.add", .Button = "BtnElemAdd", .Run = Do(w, &StructureAddition)},
       // Settings menu (entry 2 is the print settings above).
       Command{.Id = id::SettingsCalculation, .Caption = "計算条件・単位設定(&T)", .Run = Do(w, &Settings, 0)},
@@ -422,21 +423,21 @@ std::vector<Command> FrameCommandRows(Zenk3D12* w) {
       // Vibration programs: the panel of the command bar and the menu.
       Command{.Id = "vibration.panel", .Button = "BtnDynaMain", .Run = Do(w, &VibrationPanel)},
       Command{.Id = "vibration.mode_run", .Caption = "振動モード解析実行(&V）", .Button = "BtnDynaCmd(0)",
-          .Run = Do(w, &Vibration, 0)},
+          .Run = Do(w, &Vibration, 0), .Kind = CommandKind::StartsRun},
       Command{.Id = "vibration.mode_open", .Caption = "既存振動モードデータを開く(O)", .Button = "BtnDynaCmd(1)",
-          .Run = Do(w, &Vibration, 1)},
+          .Run = Do(w, &Vibration, 1), .Kind = CommandKind::StartsRun},
       Command{.Id = "vibration.response_run", .Caption = "振動応答解析実行(&R)", .Button = "BtnDynaCmd(2)",
-          .Run = Do(w, &Vibration, 2)},
+          .Run = Do(w, &Vibration, 2), .Kind = CommandKind::StartsRun},
       Command{.Id = "vibration.response_open", .Caption = "既存振動応答データを開く(&P)", .Button = "BtnDynaCmd(3)",
-          .Run = Do(w, &Vibration, 3)},
-      Command{.Id = "vibration.web", .Caption = "製品情報はWEBへ(&W)", .Run = Do(w, &VibrationWeb)},
+          .Run = Do(w, &Vibration, 3), .Kind = CommandKind::StartsRun},
+      Command{.Id = "vibration.web", .Caption = "製品情報はWEBへ(&W)", .Run = Do(w, &VibrationWeb), .Kind = CommandKind::StartsRun},
       // Centre of gravity: computed from results, shown once computed.
       Command{.Id = "cog.run", .Caption = "重心計算実行(&G)", .Run = Do(w, &CentreOfGravity, 0),
-          .Enabled = rule([](Zenk3D12& z) { return ResultStates(z).JuusinRunEnabled; })},
+          .Enabled = rule([](Zenk3D12& z) { return ResultStates(z).JuusinRunEnabled; }), .Kind = CommandKind::StartsRun},
       Command{.Id = "cog.show", .Caption = "重心表示切替(&D)", .Run = Do(w, &CentreOfGravity, 1),
           .Enabled = rule([](Zenk3D12& z) { return ResultStates(z).JuusinToggleEnabled; })},
       // The picture's buttons without a key.
-      Command{.Id = id::AnimationAviFile, .Button = "BtnGenAVI", .Run = Do(w, &AnimationFile)},
+      Command{.Id = id::AnimationAviFile, .Button = "BtnGenAVI", .Run = Do(w, &AnimationFile), .Kind = CommandKind::StartsRun},
       // The element page's check of floating and isolated nodes.
       Command{.Id = "check.elements", .Button = "BtnElemChk", .Run = Do(w, &ElemCheck)},
       // The copy popup of the result grids and the picture's popup; the
@@ -483,7 +484,7 @@ commands::Registry FrameCommands(Zenk3D12* window) {
   for (Command& c : FrameCommandRows(window)) add(std::move(c));
   for (int i = 0; i < kCopyExcelButtons; ++i) {
     add(Command{.Id = platform::IndexedName("table.copy_excel", i), .Button = platform::IndexedName("BtnCopyExcel", i),
-            .Run = Do(window, &CopyExcel, i)});
+            .Run = Do(window, &CopyExcel, i), .Kind = CommandKind::StartsRun});
     if (i == kNoClipCopy) continue;
     add(Command{.Id = platform::IndexedName("table.clip_copy", i), .Button = platform::IndexedName("BtnClipCopy", i),
             .Run = Do(window, &ClipCopy, i)});

@@ -1,16 +1,18 @@
-// Every bounded box of every dialog the beam window's settings menu opens,
-// found on the dialogs themselves, takes what is pasted into it when it is
-// left by Tab: the bound on its side for a number beyond the doubles, 0 (or
-// its low bound above 0) for one too small for a double, its text before
-// for a text that is no number.
+// Every bounded box of every dialog that a command of the beam window's
+// menus opens, found on the dialogs themselves, takes what is pasted into
+// it when it is left by Tab: the bound on its side for a number beyond the
+// doubles, 0 (or its low bound above 0) for one too small for a double,
+// its text before for a text that is no number. The commands are those of
+// the window's menus; the table's kinds leave out the runs, the file
+// dialogs and the end of the work.
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <set>
 #include <string>
 
-#include "platform/core/file_dialog.h"
-#include "platform/core/message_box.h"
+#include "common/commands/command_ids.h"
 #include "tests/beam/ui/bolk_window_fixture.h"
 #include "tests/support/bounded_box_sweep.h"
 
@@ -19,19 +21,32 @@ namespace {
 
 class BolkBoundedBoxesTest : public BolkWindowTest {};
 
-TEST_F(BolkBoundedBoxesTest, EveryBoundedBoxOfTheSettingsDialogsTakesItsBoundZeroOrItsTextBefore) {
+bool Has(const std::vector<std::string>& ids, const std::string& id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+TEST_F(BolkBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
   ASSERT_TRUE(StartOnSample());
-  platform::ScriptedMessageBoxes messages;
-  platform::ScriptedFileDialogs files;
-  QMenu* settings = testsupport::MenuOf(window_->Menus().MnuClcConfig);
-  ASSERT_NE(settings, nullptr);
-  std::map<std::string, int> bounded = testsupport::SweepMenuDialogs(settings);
+  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(*window_, true);
   // The image settings: 6 size references, the digits and 10 colours of 3
-  // components; the calculation settings' digits; the output template's 2
-  // levels, 6 colour components and its column widths.
-  EXPECT_EQ(bounded["ImgSet"], 6 + 1 + 10 * 3);
-  EXPECT_EQ(bounded["ClcSet"], 1);
-  EXPECT_GT(bounded["PreViewSet"], 2 + 6);
+  // components; the calculation settings' digits and divisions; the output
+  // template's 2 levels, 6 colour components and its column widths.
+  EXPECT_EQ(sweep.Bounded.at("ImgSet"), 6 + 1 + 10 * 3);
+  EXPECT_EQ(sweep.Bounded.at("ClcSet"), 2);
+  EXPECT_GT(sweep.Bounded.at("PreViewSet"), 2 + 6);
+  // The options' result row.
+  EXPECT_EQ(sweep.Bounded.at("OptionSet"), 1);
+  // Beyond the settings menu: the drawing aid ran, the calculation and the
+  // file dialogs did not.
+  EXPECT_TRUE(Has(sweep.Run, "settings.drawing_aid"));
+  EXPECT_TRUE(Has(sweep.LeftOut, commands::id::FileOpen));
+  EXPECT_TRUE(Has(sweep.LeftOut, commands::id::CalcBatch));
+  // The number boxes without bounds are those of settings that have no
+  // range: the symbol scale, the strength factors and the drawing aid's
+  // pitches.
+  const std::set<std::string> free{"LaySet.TxtScale", "OptionSet.TxtTuyosa(0)", "OptionSet.TxtTuyosa(1)",
+                                   "SizeSet.TxtGridPitch", "SizeSet.TxtSnapPitch"};
+  EXPECT_EQ(sweep.Unbounded, free);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/core/process_start.h"
 #include "platform/qt/desktop.h"
 #include "platform/qt/modal.h"
+#include "tests/support/bounded_box_sweep.h"
 #include "tests/support/command_effects.h"
 #include "tests/support/temp_folder.h"
 
@@ -578,6 +579,26 @@ TEST(LauncherTextsTest, VersionAndMailLink) {
   EXPECT_EQ(VersionLine(), "ゼンク構造解析 ﾊﾞｰｼﾞｮﾝ " + VersionText());
   EXPECT_EQ(SupportMailLink("support@example.com"),
             "mailto:support@example.com?subject=ZENK" + VersionText() + "<件名を入れてください>");
+}
+
+// The launcher has no menus: every command of its table that stays in the
+// window (by its kind: not a program's start, a page or the file dialog)
+// runs, and the dialogs it opens carry no number box a user could push
+// beyond a range unbounded.
+TEST_F(ZenkMenuTest, EveryCommandThatStaysInTheWindowOpensDialogsWithoutUnboundedNumberBoxes) {
+  QuietStart();
+  ASSERT_TRUE(Load());
+  platform::ScriptedMessageBoxes boxes;
+  platform::ScriptedFileDialogs files;
+  platform::ScriptedDesktop desktop;
+  std::vector<std::string> ids;
+  for (const commands::Command& c : window_->Commands().All()) ids.push_back(c.Id);
+  const testsupport::CommandSweep sweep = testsupport::SweepCommandDialogs(window_->Commands(), ids);
+  EXPECT_EQ(sweep.Run, std::vector<std::string>{"help.version"});
+  EXPECT_EQ(sweep.Bounded, (std::map<std::string, int>{{"Version", 0}}));
+  EXPECT_TRUE(sweep.Unbounded.empty()) << *sweep.Unbounded.begin();
+  EXPECT_NE(std::find(sweep.LeftOut.begin(), sweep.LeftOut.end(), "cad.browse"), sweep.LeftOut.end());
+  EXPECT_TRUE(desktop.Opened().empty());
 }
 
 }  // namespace

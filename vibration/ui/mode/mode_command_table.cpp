@@ -14,6 +14,7 @@ namespace vibration::mode {
 namespace {
 
 using commands::Command;
+using commands::CommandKind;
 using commands::Do;
 namespace id = commands::id;
 
@@ -81,29 +82,29 @@ std::vector<Command> ModeCommandRows(QxMode12* w) {
     return commands::RuleOnWindow(w, [i](QxMode12& m) { return m.Doc().View.Picture.SectionShapes == i; });
   };
   std::vector<Command> rows = {
-      Command{.Id = id::FileOpen, .Caption = "既存計算結果を開く(&O)", .Button = "BtnRead", .Run = Do(w, &Open)},
+      Command{.Id = id::FileOpen, .Caption = "既存計算結果を開く(&O)", .Button = "BtnRead", .Run = Do(w, &Open), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::FileSave, .Caption = "現計算結果を保存(&S)", .Button = "BtnSave",
-          .Run = Do(w, &Save), .NeedsResult = true},
+          .Run = Do(w, &Save), .NeedsResult = true, .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputPrint, .Caption = "計算書印刷(&P)", .Button = "BtnPrintOut",
-          .Run = Do(w, &PrintOut), .NeedsResult = true},
+          .Run = Do(w, &PrintOut), .NeedsResult = true, .Kind = CommandKind::StartsRun},
       Command{.Id = id::OutputPdf, .Caption = "PDF形式(&P)", .Button = "BtnPdfOut",
-          .Run = Do(w, &PdfOut), .NeedsResult = true},
+          .Run = Do(w, &PdfOut), .NeedsResult = true, .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputBmp, .Caption = "BMP形式(&B)", .Button = "BtnBmpOut",
-          .Run = Do(w, &BmpOut), .NeedsResult = true},
+          .Run = Do(w, &BmpOut), .NeedsResult = true, .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputCsv, .Caption = "CSV形式(&V)", .Button = "BtnCsvOut",
-          .Run = Do(w, &CsvOut), .NeedsResult = true},
+          .Run = Do(w, &CsvOut), .NeedsResult = true, .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputHtml, .Caption = "HTML形式(&H)", .Button = "BtnHtmlOut",
-          .Run = Do(w, &HtmlOut), .NeedsResult = true},
+          .Run = Do(w, &HtmlOut), .NeedsResult = true, .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputExcel, .Caption = "エクセル貼り付け(&X)", .Button = "BtnExcelOut",
-          .Run = Do(w, &ExcelOut), .NeedsResult = true},
+          .Run = Do(w, &ExcelOut), .NeedsResult = true, .Kind = CommandKind::StartsRun},
       Command{.Id = id::OutputClipCopy, .Button = "BtnClipCopy", .Run = Do(w, &ClipCopy), .NeedsResult = true},
-      Command{.Id = id::OutputPreview, .Button = "BtnPreView", .Run = Do(w, &PreView), .NeedsResult = true},
+      Command{.Id = id::OutputPreview, .Button = "BtnPreView", .Run = Do(w, &PreView), .NeedsResult = true, .Kind = CommandKind::StartsRun},
       Command{.Id = id::OutputPrintSettings, .Caption = "印刷設定(&P)", .Button = "BtnPrintConfig",
           .Run = Do(w, &PrintConfig)},
-      Command{.Id = id::FileExit, .Caption = "終了(&X)", .Run = Do(w, &End)},
+      Command{.Id = id::FileExit, .Caption = "終了(&X)", .Run = Do(w, &End), .Kind = CommandKind::EndsWork},
       Command{.Id = id::SettingsImage, .Caption = "イメージ表示条件設定(&M)", .Run = Do(w, &ImageSettings)},
       Command{.Id = id::PictureImageSettings, .Button = "BtnDspSet", .Run = Do(w, &PictureImageSettings)},
-      Command{.Id = id::CalcRun, .Button = "BtnClc", .Run = Do(w, &Calculate)},
+      Command{.Id = id::CalcRun, .Button = "BtnClc", .Run = Do(w, &Calculate), .Kind = CommandKind::StartsRun},
       Command{.Id = "damp.critical", .Button = "BtnCrDamp", .Run = Do(w, &CriticalDamping)},
       Command{.Id = "damp.rate", .Button = "BtnDampRate", .Run = Do(w, &DampingRate)},
       Command{.Id = "damp.copy", .Button = "BtnDampCopy", .Run = Do(w, &DampingCopy)},
@@ -132,9 +133,9 @@ std::vector<Command> ModeCommandRows(QxMode12* w) {
             .Checked = sections(i), .Checkable = true});
   }
   rows.push_back(Command{.Id = id::AnimationRunStop, .Button = "BtnAnimation",
-      .Run = Do(w, &Animation), .NeedsResult = true});
+      .Run = Do(w, &Animation), .NeedsResult = true, .Kind = CommandKind::StartsRun});
   rows.push_back(Command{.Id = id::AnimationAviFile, .Button = "BtnGenAVI",
-      .Run = Do(w, &AnimationFilm), .NeedsResult = true});
+      .Run = Do(w, &AnimationFilm), .NeedsResult = true, .Kind = CommandKind::StartsRun});
   return rows;
 }
 

@@ -10,7 +10,9 @@
 
 #include "common/basic/number_text.h"
 #include "common/format/number_format.h"
+#include "common/report/template_editor_boxes.h"
 #include "common/ui/number_box_keys.h"
+#include "common/ui/number_boxes.h"
 #include "common/ui/report/report_preview.h"
 #include "common/ui/report/report_settings_panel.h"
 #include "platform/qt/form_kit.h"
@@ -69,6 +71,7 @@ VibPreviewTabs::VibPreviewTabs(report::ReportPreview& preview, std::vector<VibWi
       box->setAlignment(Qt::AlignRight);
       box->setText(QString::number(table.Widths[c]));
       keys_->Watch(box);
+      ui::HoldToBounds(box, 0, report::kMaxColumnWidth);
       boxes.push_back(box);
       auto* position = kit.Make<QLabel>(page, platform::IndexedName("LblN" + n + "ColX", static_cast<int>(c)),
                                         TwipsRect{left, kPositionTop, kBoxWidth, 300});

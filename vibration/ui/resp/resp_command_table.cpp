@@ -17,6 +17,7 @@ namespace vibration {
 namespace {
 
 using commands::Command;
+using commands::CommandKind;
 namespace id = commands::id;
 
 // The part's work of a row.
@@ -27,30 +28,30 @@ std::vector<Command> RespCommandRows(QxResp12* w) {
   const auto structure = commands::RuleOnWindow(w, [](QxResp12& r) { return r.HasStructure(); });
   return {
       Command{.Id = id::FileOpen, .Caption = "既存計算結果を開く(&O)", .Button = "BtnRead",
-          .Run = Run(w, [](QxResp12& r) { r.BtnRead_Click(); })},
+          .Run = Run(w, [](QxResp12& r) { r.BtnRead_Click(); }), .Kind = CommandKind::AsksForFile},
       Command{.Id = id::FileSave, .Caption = "現計算結果を保存(&S)", .Button = "BtnSave",
-          .Run = Run(w, [](QxResp12& r) { r.BtnSave_Click(); }), .NeedsResult = true},
-      Command{.Id = id::FileExit, .Caption = "終了(&X)", .Run = Run(w, [](QxResp12& r) { r.MnuEnd_Click(); })},
+          .Run = Run(w, [](QxResp12& r) { r.BtnSave_Click(); }), .NeedsResult = true, .Kind = CommandKind::AsksForFile},
+      Command{.Id = id::FileExit, .Caption = "終了(&X)", .Run = Run(w, [](QxResp12& r) { r.MnuEnd_Click(); }), .Kind = CommandKind::EndsWork},
       Command{.Id = id::CalcRun, .Button = "BtnClc", .Run = Run(w, [](QxResp12& r) { (void)r.BtnClc_Click(); }),
-          .Enabled = structure},
+          .Enabled = structure, .Kind = CommandKind::StartsRun},
       Command{.Id = "calc.damp_paste", .Button = "BtnDampPaste",
           .Run = Run(w, [](QxResp12& r) { r.BtnDampPaste_Click(); }), .Enabled = structure},
       Command{.Id = id::OutputCsv, .Caption = "CSV形式(&V)", .Button = "BtnCsvOut",
-          .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnCsvOut_Click(); }), .NeedsResult = true},
+          .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnCsvOut_Click(); }), .NeedsResult = true, .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputHtml, .Caption = "HTML形式(&H)", .Button = "BtnHtmlOut",
-          .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnHtmlOut_Click(); }), .NeedsResult = true},
+          .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnHtmlOut_Click(); }), .NeedsResult = true, .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputBmp, .Caption = "BMP形式(&B)", .Button = "BtnBmpOut",
-          .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnBmpOut_Click(); }), .NeedsResult = true},
+          .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnBmpOut_Click(); }), .NeedsResult = true, .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputClipCopy, .Button = "BtnClipCopy",
           .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnClipCopy_Click(); }), .NeedsResult = true},
       Command{.Id = id::OutputExcel, .Caption = "エクセル貼り付け(&X)", .Button = "BtnExcelOut",
-          .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnExcelOut_Click(); }), .NeedsResult = true},
+          .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnExcelOut_Click(); }), .NeedsResult = true, .Kind = CommandKind::StartsRun},
       Command{.Id = id::OutputPreview, .Button = "BtnPreView",
-          .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnPreView_Click(); }), .NeedsResult = true},
+          .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnPreView_Click(); }), .NeedsResult = true, .Kind = CommandKind::StartsRun},
       Command{.Id = id::OutputPdf, .Caption = "PDF形式(&P)", .Button = "BtnPdfOut",
-          .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnPdfOut_Click(); }), .NeedsResult = true},
+          .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnPdfOut_Click(); }), .NeedsResult = true, .Kind = CommandKind::AsksForFile},
       Command{.Id = id::OutputPrint, .Caption = "計算書印刷(&P)", .Button = "BtnPrintOut",
-          .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnPrintOut_Click(); }), .NeedsResult = true},
+          .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnPrintOut_Click(); }), .NeedsResult = true, .Kind = CommandKind::StartsRun},
       Command{.Id = id::OutputPrintSettings, .Caption = "印刷設定(&P)", .Button = "BtnPrintConfig",
           .Run = Run(w, [](QxResp12& r) { r.Outputs().BtnPrintConfig_Click(); })},
       Command{.Id = id::ResultResetWidths, .Button = "BtnColWid",
@@ -92,9 +93,9 @@ std::vector<Command> RespCommandRows(QxResp12* w) {
       Command{.Id = id::PictureImageSettings, .Button = "BtnDspSet",
           .Run = Run(w, [](QxResp12& r) { r.Picture().BtnDspSet_Click(); })},
       Command{.Id = id::AnimationRunStop, .Button = "BtnAnimation",
-          .Run = Run(w, [](QxResp12& r) { r.Picture().BtnAnimation_Click(); }), .NeedsResult = true},
+          .Run = Run(w, [](QxResp12& r) { r.Picture().BtnAnimation_Click(); }), .NeedsResult = true, .Kind = CommandKind::StartsRun},
       Command{.Id = id::AnimationAviFile, .Button = "BtnGenAVI",
-          .Run = Run(w, [](QxResp12& r) { r.Picture().BtnGenAVI_Click(); }), .NeedsResult = true},
+          .Run = Run(w, [](QxResp12& r) { r.Picture().BtnGenAVI_Click(); }), .NeedsResult = true, .Kind = CommandKind::StartsRun},
       Command{.Id = id::ViewFit, .Button = "BtnZMClr",
           .Run = Run(w, [](QxResp12& r) { r.Picture().Strip().BtnZMClr_Click(); })},
       Command{.Id = id::ViewBack, .Button = "BtnZMBak",

@@ -1,16 +1,18 @@
-// Every bounded box of every dialog the frame window's settings and tools
-// menus open, found on the dialogs themselves, takes what is pasted into it
-// when it is left by Tab: the bound on its side for a number beyond the
-// doubles, 0 (or its low bound above 0) for one too small for a double,
-// its text before for a text that is no number.
+// Every bounded box of every dialog that a command of the frame window's
+// menus opens, in both builds, found on the dialogs themselves, takes what
+// is pasted into it when it is left by Tab: the bound on its side for a
+// number beyond the doubles, 0 (or its low bound above 0) for one too small
+// for a double, its text before for a text that is no number. The commands
+// are those of the window's menus; the table's kinds leave out the runs,
+// the file dialogs and the end of the work.
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <set>
 #include <string>
 
-#include "platform/core/file_dialog.h"
-#include "platform/core/message_box.h"
+#include "common/commands/command_ids.h"
 #include "tests/frame/ui/started_window_fixture.h"
 #include "tests/support/bounded_box_sweep.h"
 
@@ -19,18 +21,35 @@ namespace {
 
 class FrameBoundedBoxesTest : public StartedWindowTest {};
 
+bool Has(const std::vector<std::string>& ids, const std::string& id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
 TEST_F(FrameBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
-  ASSERT_TRUE(StartWithNewModel());
-  platform::ScriptedMessageBoxes messages;
-  platform::ScriptedFileDialogs files;
-  std::map<std::string, int> bounded = testsupport::SweepMenuDialogs(window_->Menus().mnuconfigmnu);
-  for (const auto& [name, count] : testsupport::SweepMenuDialogs(window_->Menus().MnuTool)) bounded[name] += count;
-  // The image settings: 12 size references, 2 angles, the digits and 39
-  // colour components; the calculation settings' digits; the output
-  // template's levels, colours and column widths.
-  EXPECT_EQ(bounded["ImgSet"], 12 + 2 + 1 + 39);
-  EXPECT_EQ(bounded["ClcSet"], 1);
-  EXPECT_GT(bounded["PreViewSet"], 6);
+  for (const char* plane : {"", "XZ"}) {
+    SCOPED_TRACE(plane);
+    ASSERT_TRUE(StartWithSample(*plane == 0 ? "sample.ZS12" : "sample.ZP12", plane));
+    const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(*window_, true);
+    // The image settings: 12 size references, 2 angles, the digits and 39
+    // colour components; the calculation settings' digits and divisions;
+    // the output template's levels, colours and column widths.
+    EXPECT_EQ(sweep.Bounded.at("ImgSet"), 12 + 2 + 1 + 39);
+    EXPECT_EQ(sweep.Bounded.at("ClcSet"), 2);
+    EXPECT_GT(sweep.Bounded.at("PreViewSet"), 6);
+    // The options' result row.
+    EXPECT_EQ(sweep.Bounded.at("OptionSet"), 1);
+    // Beyond the settings menu: the tools and the picture's menus ran, the
+    // calculation and the file dialogs did not.
+    EXPECT_TRUE(Has(sweep.Run, "tools.sort_elements"));
+    EXPECT_TRUE(Has(sweep.Run, "group.set"));
+    EXPECT_TRUE(Has(sweep.LeftOut, commands::id::FileOpen));
+    EXPECT_TRUE(Has(sweep.LeftOut, commands::id::CalcBatch));
+    // The number boxes without bounds are those of settings that have no
+    // range: the symbol scale and the strength factors.
+    const std::set<std::string> free{"LaySet.TxtScale",        "OptionSet.TxtTuyosa(0)", "OptionSet.TxtTuyosa(1)",
+                                     "OptionSet.TxtTuyosa(2)", "OptionSet.TxtTuyosa(3)", "OptionSet.TxtTuyosa(4)"};
+    EXPECT_EQ(sweep.Unbounded, free);
+  }
 }
 
 }  // namespace

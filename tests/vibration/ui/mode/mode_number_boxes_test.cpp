@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -125,13 +126,29 @@ TEST_F(ModeNumberBoxesTest, NoTextTypedOrPastedInAnyBoxStopsTheWindowOrItsDialog
 TEST_F(ModeNumberBoxesTest, EveryBoundedBoxTakesItsBoundZeroOrItsTextBeforeWhenLeft) {
   QxMode12& w = Ready();
   EXPECT_EQ(testsupport::SweepBoundedBoxes(&w), 1);
-  // The film's settings: the frame count, held to the frames a film holds.
+  // The film's settings: the width and height in the unit shown, the frame
+  // count, held to the frames a film holds, and the play time.
   platform::ScriptedModalDialogs dialogs;
   int film = -1;
   dialogs.Queue([&](QDialog& d) { film = testsupport::SweepBoundedBoxes(&d); });
   platform::ScriptedMessageBoxes boxes;
   Get<QPushButton>("BtnGenAVI")->click();
-  EXPECT_EQ(film, 1);
+  EXPECT_EQ(film, 4);
+}
+
+// Every bounded box of every dialog that a command of the window's menus
+// opens; the table's kinds leave out the runs, the file dialogs and the
+// end of the work.
+TEST_F(ModeNumberBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
+  QxMode12& w = Ready();
+  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(w, false);
+  // The image settings' bounded boxes, as the dialog's own test counts them.
+  EXPECT_EQ(sweep.Bounded.at("ImgSet"), 7 + 2 + 9);
+  // The print settings' column widths of each table.
+  EXPECT_EQ(sweep.Bounded.at("PreView"), 4 + 2 + 3);
+  EXPECT_TRUE(sweep.Unbounded.empty()) << *sweep.Unbounded.begin();
+  EXPECT_NE(std::find(sweep.Run.begin(), sweep.Run.end(), commands::id::SettingsImage), sweep.Run.end());
+  EXPECT_NE(std::find(sweep.LeftOut.begin(), sweep.LeftOut.end(), commands::id::FileOpen), sweep.LeftOut.end());
 }
 
 TEST_F(ModeNumberBoxesTest, TheSignificantDigitsStayWithinThreeToFifteen) {

@@ -12,10 +12,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
 
+#include "common/commands/command_ids.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/flex_grid.h"
 #include "tests/support/bounded_box_sweep.h"
@@ -108,6 +110,21 @@ TEST_F(RespNumberBoxesTest, NoTextTypedOrPastedInAnyBoxStopsTheWindowOrItsDialog
 TEST_F(RespNumberBoxesTest, EveryBoundedBoxTakesItsBoundZeroOrItsTextBeforeWhenLeft) {
   Ready();
   EXPECT_EQ(testsupport::SweepBoundedBoxes(&w_), 1);
+}
+
+// Every bounded box of every dialog that a command of the window's menus
+// opens; the table's kinds leave out the runs, the file dialogs and the
+// end of the work.
+TEST_F(RespNumberBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
+  Ready();
+  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(w_, false);
+  // The image settings' bounded boxes, as the dialog's own test counts them.
+  EXPECT_EQ(sweep.Bounded.at("ImgSet"), 9 + 2 + 9);
+  // The print settings' column widths of each table.
+  EXPECT_EQ(sweep.Bounded.at("PreView"), 4 + 2 + 3 + 5 + 5);
+  EXPECT_TRUE(sweep.Unbounded.empty()) << *sweep.Unbounded.begin();
+  EXPECT_NE(std::find(sweep.Run.begin(), sweep.Run.end(), commands::id::SettingsImage), sweep.Run.end());
+  EXPECT_NE(std::find(sweep.LeftOut.begin(), sweep.LeftOut.end(), commands::id::FileOpen), sweep.LeftOut.end());
 }
 
 TEST_F(RespNumberBoxesTest, TheSignificantDigitsShownStayWithinThreeToFifteen) {
