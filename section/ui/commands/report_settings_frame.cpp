@@ -13,6 +13,7 @@
 #include "common/basic/number_text.h"
 #include "common/report/report_panel.h"
 #include "common/ui/number_box_keys.h"
+#include "common/ui/number_boxes.h"
 #include "common/ui/report/report_preview.h"
 #include "common/ui/report/report_settings_panel.h"
 
@@ -64,6 +65,8 @@ ReportSettingsFrame::ReportSettingsFrame(SectionSettings& settings, bool fromCor
   decimals->Watch(TxtMaxBai);
   auto* digits = new ui::NumberBoxKeys(0, this);
   for (QLineEdit* box : TxtMojiPos) digits->Watch(box);
+  // Left, a width box shows the width Store keeps, within the layout.
+  for (QLineEdit* box : TxtMojiPos) ui::HoldToBounds(box, 1, kLayoutMm);
 
   QTabWidget* tabs = preview.Panel()->SSTab1;
   auto* page = new QWidget;

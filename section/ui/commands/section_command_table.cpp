@@ -83,6 +83,7 @@ void NodeNumbers(Vesnor12& w, int) { Twin(w, "ChkNodeNo"); }
 void Dimensions(Vesnor12& w, int) { Twin(w, "ChkDim"); }
 
 using commands::Command;
+using commands::CommandKind;
 using commands::Do;
 namespace id = commands::id;
 
@@ -91,11 +92,11 @@ std::vector<Command> SectionCommandRows(Vesnor12* w) {
     return commands::RuleOnWindow(w, [name](Vesnor12& v) { return v.Get<QCheckBox>(name)->isChecked(); });
   };
   return {
-      Command{.Id = id::FileNew, .Caption = "新規（現データの削除）(&N)", .Button = "BtnNew", .Run = Do(w, &New)},
-      Command{.Id = id::FileOpen, .Caption = "既存データを開く(&O)", .Button = "BtnRead", .Run = Do(w, &Open)},
-      Command{.Id = id::FileSave, .Caption = "現データを保存(&S)", .Button = "BtnSave", .Run = Do(w, &Save)},
-      Command{.Id = id::FileDxfImport, .Caption = "DXF形状データの取込(&D)", .Button = "BtnDxfIn", .Run = Do(w, &DxfIn)},
-      Command{.Id = id::FileExit, .Caption = "終了(&X)", .Run = Do(w, &End)},
+      Command{.Id = id::FileNew, .Caption = "新規（現データの削除）(&N)", .Button = "BtnNew", .Run = Do(w, &New), .Kind = CommandKind::EndsWork},
+      Command{.Id = id::FileOpen, .Caption = "既存データを開く(&O)", .Button = "BtnRead", .Run = Do(w, &Open), .Kind = CommandKind::AsksForFile},
+      Command{.Id = id::FileSave, .Caption = "現データを保存(&S)", .Button = "BtnSave", .Run = Do(w, &Save), .Kind = CommandKind::AsksForFile},
+      Command{.Id = id::FileDxfImport, .Caption = "DXF形状データの取込(&D)", .Button = "BtnDxfIn", .Run = Do(w, &DxfIn), .Kind = CommandKind::AsksForFile},
+      Command{.Id = id::FileExit, .Caption = "終了(&X)", .Run = Do(w, &End), .Kind = CommandKind::EndsWork},
       Command{.Id = id::EditUndo, .Caption = "元に戻す(&U)", .Button = "BtnUndoRedo(0)", .Run = Do(w, &UndoRedo, 0)},
       Command{.Id = id::EditRedo, .Caption = "やり直し(&R)", .Button = "BtnUndoRedo(1)", .Run = Do(w, &UndoRedo, 1)},
       Command{.Id = "edit.generate", .Button = "BtnElemGen", .Run = Do(w, &Generate)},
@@ -121,25 +122,25 @@ std::vector<Command> SectionCommandRows(Vesnor12* w) {
           .Checked = box("ChkNodeNo"), .Checkable = true},
       Command{.Id = id::ViewMenuDimensions, .Caption = "寸法を表示(&D)", .Run = Do(w, &Dimensions), .Checked = box("ChkDim"),
           .Checkable = true},
-      Command{.Id = "calc.mesh", .Caption = "メッシュ作成(&M)", .Button = "BtnMesh", .Run = Do(w, &Mesh)},
-      Command{.Id = id::CalcRun, .Caption = "計算実行(&C)", .Button = "BtnClc", .Run = Do(w, &Calculate)},
-      Command{.Id = "output.register", .Button = "BtnZaiRec", .Run = Do(w, &Register)},
-      Command{.Id = id::OutputPreview, .Button = "BtnPreView", .Run = Do(w, &PreView)},
+      Command{.Id = "calc.mesh", .Caption = "メッシュ作成(&M)", .Button = "BtnMesh", .Run = Do(w, &Mesh), .Kind = CommandKind::StartsRun},
+      Command{.Id = id::CalcRun, .Caption = "計算実行(&C)", .Button = "BtnClc", .Run = Do(w, &Calculate), .Kind = CommandKind::StartsRun},
+      Command{.Id = "output.register", .Button = "BtnZaiRec", .Run = Do(w, &Register), .Kind = CommandKind::StartsRun},
+      Command{.Id = id::OutputPreview, .Button = "BtnPreView", .Run = Do(w, &PreView), .Kind = CommandKind::StartsRun},
       Command{.Id = id::OutputPrintSettings, .Caption = "印刷設定(&P)", .Button = "BtnPrintConfig",
           .Run = Do(w, &PrintConfig)},
-      Command{.Id = id::OutputPdf, .Caption = "PDF形式(&P)", .Button = "BtnPdfOut", .Run = Do(w, &PdfOut)},
-      Command{.Id = id::OutputPrint, .Caption = "印刷(&P)", .Button = "BtnPrintOut", .Run = Do(w, &PrintOut)},
+      Command{.Id = id::OutputPdf, .Caption = "PDF形式(&P)", .Button = "BtnPdfOut", .Run = Do(w, &PdfOut), .Kind = CommandKind::AsksForFile},
+      Command{.Id = id::OutputPrint, .Caption = "印刷(&P)", .Button = "BtnPrintOut", .Run = Do(w, &PrintOut), .Kind = CommandKind::StartsRun},
       Command{.Id = "output.panel", .Button = "BtnOutPutEtc", .Run = Do(w, &OutputPanel)},
       Command{.Id = id::SettingsCalculation, .Caption = "計算条件・単位設定(&T)", .Run = Do(w, &ClcConfig)},
       Command{.Id = id::SettingsImage, .Caption = "イメージ表示設定(&I)", .Run = Do(w, &ImgConfig)},
       Command{.Id = id::SettingsLayers, .Caption = "CAD・DXF出力設定(&L)", .Run = Do(w, &LayerConfig)},
       Command{.Id = id::OutputClipCopy, .Button = "BtnClipCopy", .Run = Do(w, &ClipCopy)},
-      Command{.Id = id::OutputExcel, .Caption = "エクセル貼り付け(&X)", .Button = "BtnExcelOut", .Run = Do(w, &ExcelOut)},
-      Command{.Id = id::OutputCad, .Caption = "CAD作図(&C)", .Button = "BtnCadOut", .Run = Do(w, &CadOut)},
-      Command{.Id = id::OutputDxf, .Caption = "DXF形式(&D)", .Button = "BtnDxfOut", .Run = Do(w, &DxfOut)},
-      Command{.Id = id::OutputHtml, .Caption = "HTML形式(&H)", .Button = "BtnHtmlOut", .Run = Do(w, &HtmlOut)},
-      Command{.Id = id::OutputCsv, .Caption = "CSV形式(&V)", .Button = "BtnCsvOut", .Run = Do(w, &CsvOut)},
-      Command{.Id = id::OutputBmp, .Caption = "BMP形式(&B)", .Button = "BtnBmpOut", .Run = Do(w, &BmpOut)},
+      Command{.Id = id::OutputExcel, .Caption = "エクセル貼り付け(&X)", .Button = "BtnExcelOut", .Run = Do(w, &ExcelOut), .Kind = CommandKind::StartsRun},
+      Command{.Id = id::OutputCad, .Caption = "CAD作図(&C)", .Button = "BtnCadOut", .Run = Do(w, &CadOut), .Kind = CommandKind::StartsRun},
+      Command{.Id = id::OutputDxf, .Caption = "DXF形式(&D)", .Button = "BtnDxfOut", .Run = Do(w, &DxfOut), .Kind = CommandKind::AsksForFile},
+      Command{.Id = id::OutputHtml, .Caption = "HTML形式(&H)", .Button = "BtnHtmlOut", .Run = Do(w, &HtmlOut), .Kind = CommandKind::AsksForFile},
+      Command{.Id = id::OutputCsv, .Caption = "CSV形式(&V)", .Button = "BtnCsvOut", .Run = Do(w, &CsvOut), .Kind = CommandKind::AsksForFile},
+      Command{.Id = id::OutputBmp, .Caption = "BMP形式(&B)", .Button = "BtnBmpOut", .Run = Do(w, &BmpOut), .Kind = CommandKind::AsksForFile},
   };
 }
 

@@ -8,9 +8,14 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 
+#include "common/basic/basic_error.h"
 #include "common/basic/number_text.h"
+#include "common/startup/settings_range.h"
 #include "common/ui/number_box_keys.h"
+#include "common/ui/number_boxes.h"
 #include "platform/core/message_box.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/modal.h"
@@ -51,6 +56,19 @@ constexpr ControlRow kClcSetControls[] = {
 constexpr const char* kTolerances[] = {"0.001", "0.01", "0.1", "1"};
 constexpr const char* kLengthUnits[] = {"mm", "cm", "m"};
 
+
+// The value of the digits box's text; a pasted figure beyond the doubles
+// ("1E+400") is the infinity of its sign, not an error: the box keeps it
+// until it is left, where it takes its bound.
+double DigitsBoxValue(const std::string& text) {
+  try {
+    return basic::Val(text);
+  } catch (const basic::RuntimeError&) {
+    const bool negative = text.find('-') < text.find_first_of("0123456789");
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  }
+}
+
 }  // namespace
 
 ClcSetDialog::ClcSetDialog(const ClcSetValues& current, QWidget* parent) : QDialog(parent), kit_(this) {
@@ -69,11 +87,12 @@ ClcSetDialog::ClcSetDialog(const ClcSetValues& current, QWidget* parent) : QDial
   ComboKyoyouti->setEditable(true);
   for (const char* t : kTolerances) ComboKyoyouti->addItem(t);
   for (const char* u : kLengthUnits) ComboVesTan->addItem(u);
-  // Two digits are more than a result can carry; the limit keeps the
-  // value within the 16-bit setting.
-  TxtYuko->setMaxLength(2);
   auto* keys = new ui::NumberBoxKeys(0, this);  // digits and Backspace; the whole text selected on focus
   keys->Watch(TxtYuko);
+  // A figure beyond what the settings file keeps (a pasted "1E+400" too)
+  // takes its bound when the box is left, as every bounded box of the
+  // suite does.
+  ui::HoldToBounds(TxtYuko, startup::kSigDigits.Least, startup::kSigDigits.Most);
 
   OptTanni[current.TanniSys == 1 ? 1 : 0]->setChecked(true);
   ComboKyoyouti->setEditText(QString::fromStdString(current.SameTolText));
@@ -90,7 +109,7 @@ ClcSetDialog::ClcSetDialog(const ClcSetValues& current, QWidget* parent) : QDial
 // Fewer than three digits cannot be stored: the box corrects itself while
 // typing (an emptied box too).
 void ClcSetDialog::TxtYuko_Change() {
-  if (basic::Val(TxtYuko->text().toStdString()) < 3) TxtYuko->setText("3");
+  if (DigitsBoxValue(TxtYuko->text().toStdString()) < 3) TxtYuko->setText("3");
 }
 
 void ClcSetDialog::BtnOK_Click() {
@@ -108,7 +127,9 @@ void ClcSetDialog::BtnOK_Click() {
   v.TanniSys = OptTanni[1]->isChecked() ? 1 : 0;
   v.SameTolText = tolerance;
   v.DanTanni = static_cast<std::int16_t>(std::max(0, ComboVesTan->currentIndex()));
-  v.YukoKeta = static_cast<std::int16_t>(std::max(3.0, std::round(basic::Val(TxtYuko->text().toStdString()))));
+  v.YukoKeta = static_cast<std::int16_t>(
+      std::clamp(std::round(basic::ValOrZero(TxtYuko->text().toStdString())), double{startup::kSigDigits.Least},
+                 double{startup::kSigDigits.Most}));
   v.ExpDsp = ChkVesExp->isChecked();
   Result = v;
   accept();

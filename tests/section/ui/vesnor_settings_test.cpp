@@ -8,7 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <set>
+#include <string>
 
+#include "common/commands/command_ids.h"
 #include "common/ui/picture_settings/lay_set_dialog.h"
 #include "platform/qt/picture_box.h"
 #include "section/ui/dialogs/cad_dxf_dialog.h"
@@ -65,6 +69,29 @@ TEST_F(VesnorSettingsTest, EveryBoundedBoxOfTheImageSettingsTakesItsBoundZeroOrI
   modal.Queue([&](QDialog& d) { bounded = testsupport::SweepBoundedBoxes(&d); });
   W().RunCommand("settings.image");
   EXPECT_EQ(bounded, 3);
+}
+
+// Every bounded box of every dialog that a command of the window's menus
+// opens, after a calculation; the table's kinds leave out the runs, the
+// file dialogs and the end of the work.
+TEST_F(VesnorSettingsTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
+  Start(StageSample("sample_box.ZC12"));
+  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(W(), true);
+  // The calculation settings' digits and the image settings' boxes, as the
+  // image dialog's own test counts them.
+  EXPECT_EQ(sweep.Bounded.at("ClcSet"), 1);
+  EXPECT_EQ(sweep.Bounded.at("ImgSet"), 3);
+  // The number boxes without bounds are those of settings that have no
+  // range: the drawing scale of the CAD settings and the report's largest
+  // magnification (a figure that is none keeps the one before).
+  EXPECT_EQ(sweep.Unbounded, (std::set<std::string>{"LaySet.TxtScale", "PreView.TxtMaxBai"}));
+  EXPECT_EQ(sweep.Bounded.at("PreView"), 2);
+  const auto has = [](const std::vector<std::string>& ids, const char* id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  };
+  EXPECT_TRUE(has(sweep.Run, commands::id::SettingsCalculation));
+  EXPECT_TRUE(has(sweep.LeftOut, commands::id::FileOpen));
+  EXPECT_TRUE(has(sweep.LeftOut, commands::id::CalcRun));
 }
 
 TEST_F(VesnorSettingsTest, LayerAndColourOfTheDrawings) {
