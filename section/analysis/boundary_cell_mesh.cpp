@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "common/geometry/plane_geometry.h"
-#include "common/geometry/space_geometry.h"
 #include "section/analysis/key_index.h"
 #include "section/analysis/torsion_engine.h"
 
@@ -71,6 +70,18 @@ double Length(const ChainPoint& a, const ChainPoint& b) {
 
 int Direction(const ChainPoint& from, const ChainPoint& to) {
   return WholeDirection(static_cast<double>(to.x) - from.x, static_cast<double>(to.y) - from.y);
+}
+
+// Whether the four points of the closed chain (last point = first) are
+// the four corners of the cell [x0, x1] x [y0, y1].
+bool IsWholeCell(const std::vector<ChainPoint>& chain, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  int corners = 0;
+  for (size_t k = 0; k < 4; ++k) {
+    const ChainPoint& p = chain[k];
+    if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+    corners |= 1 << ((p.x == x1 ? 1 : 0) + (p.y == y1 ? 2 : 0));
+  }
+  return corners == 15;
 }
 
 // A boundary node collected in the cell.
@@ -1179,19 +1190,18 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
       }
     }
     if (abandoned) continue;
-    if (chain.size() == 5) {
-      // Four corners: the whole cell, or a cell wholly outside whose
-      // border the outline runs along. Whether its middle lies inside the
-      // polygon of the boundary nodes tells, exactly: a ray through the
-      // shape's elements in floating point miscounts where it runs along
-      // a side or through a point where two sides meet (a re-entrant
-      // corner straight above the middle).
-      double sx = 0, sy = 0;
-      for (size_t k = 0; k < 4; ++k) sx += chain[k].x, sy += chain[k].y;
-      const double cx = sx / 4 / kIntScale, cy = sy / 4 / kIntScale;
-      const double midX = (static_cast<double>(x0) + x1) / 2 / kIntScale, midY = (static_cast<double>(y0) + y1) / 2 / kIntScale;
-      if (geometry::Dist3(cx, cy, 0, midX, midY, 0) < run.SameTol() &&
-          !run.InsideOutline(static_cast<int64_t>(x0) + x1, static_cast<int64_t>(y0) + y1)) {
+    if (chain.size() == 5 && IsWholeCell(chain, x0, y0, x1, y1)) {
+      // The cell's four corners: the whole cell, or a cell wholly outside
+      // whose border the outline runs along. Whether its middle lies
+      // inside the polygon of the boundary nodes tells, exactly: a ray
+      // through the shape's elements in floating point miscounts where it
+      // runs along a side or through a point where two sides meet (a
+      // re-entrant corner straight above the middle). A chain of four
+      // other points is a part the outline bounds, never dropped: in a
+      // cell a few tolerances wide, a part cut off at one corner has its
+      // points' mean within the tolerance of the cell's middle too, and
+      // the middle outside.
+      if (!run.InsideOutline(static_cast<int64_t>(x0) + x1, static_cast<int64_t>(y0) + y1)) {
         // Outside: no part here, and never filled as an inner cell; other
         // parts of the cell may still start at its other nodes.
         run.DropNodesAfter(remembered);
