@@ -1088,7 +1088,12 @@ static PairOutcome MeshChain(MeshRunState& run, const std::vector<ChainPoint>& c
 // along the cell's border, the walk back along the border passes the same
 // points again, and the chain pinches there into parts joined by sides of
 // no width. Each part is a closed chain of its own; the sides of no width
-// go (spikes). The chain as it is when it meets no point twice.
+// go (spikes). A chain that meets no point twice goes as it is, or without
+// its spikes where it has any: where a corner of the outline lies on a
+// grid corner and both its sides within the tolerance of the grid line
+// there, placement puts them onto the line, and the chain runs out along
+// the cell's border to that corner and straight back, a triangle of no
+// area that no cut or pairing makes an element of.
 static std::vector<std::vector<ChainPoint>> PartsOfChain(const std::vector<ChainPoint>& chain) {
   auto pinch = [](const std::vector<ChainPoint>& r, size_t& i, size_t& j) {
     for (i = 0; i < r.size(); ++i)
@@ -1098,7 +1103,12 @@ static std::vector<std::vector<ChainPoint>> PartsOfChain(const std::vector<Chain
   };
   size_t i = 0, j = 0;
   std::vector<ChainPoint> ring = RingOf(chain);
-  if (!pinch(ring, i, j)) return {chain};
+  if (!pinch(ring, i, j)) {
+    if (ring.size() + 1 == chain.size()) return {chain};
+    if (ring.size() < 3) return {};
+    ring.push_back(ring.front());
+    return {std::move(ring)};
+  }
   std::vector<std::vector<ChainPoint>> open = {std::move(ring)}, parts;
   while (!open.empty()) {
     std::vector<ChainPoint> r = std::move(open.back());

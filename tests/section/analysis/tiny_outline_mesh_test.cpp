@@ -5,11 +5,12 @@
 // and the generator's tiny ellipses, circles and polygons of chords of
 // 1.05 to 2 tolerances at several sizes and angles. At every accuracy
 // and grid type each one calculates, or is refused as a pitch below the
-// finest with an accuracy named that calculates. The calculated area,
-// second moments and section moduli are those of the polygon grid
-// placement leaves (the drawn points, each within the tolerance of a
-// grid line put onto it), its exact integrals worked out here, and the
-// area lies within the snapping band of the drawn polygon's.
+// finest or at a limit of the tables, with a setting named that
+// calculates. The calculated area, second moments and section moduli are
+// those of the polygon of the mesh's boundary nodes (the drawn points,
+// each within the tolerance of a grid line put onto it, and the crossings
+// of the grid lines), its exact integrals worked out here, and the area
+// lies within the snapping band of the drawn polygon's.
 // ZENK_SECTION_TINY_SEEDS runs other seeds of the generated class
 // ("1-500"), ZENK_SECTION_FULL_SWEEP=1 every setting of each.
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -171,9 +173,10 @@ TEST(TinyOutlineMesh, AnEllipseAndACircleOfChordsOfAboutOneAndAHalfTolerancesCal
 }
 
 TEST(TinyOutlineMesh, GeneratedTinyEllipsesCirclesAndPolygonsCalculateAtEverySetting) {
-  for (unsigned seed : outline_sweep::SeedsOf("ZENK_SECTION_TINY_SEEDS", {7u, 1229u, 30})) {
+  for (unsigned seed : outline_sweep::SeedsOf("ZENK_SECTION_TINY_SEEDS", {4u, 7u, 30u, 1229u})) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     outline_sweep::Maker maker(seed);
+    Checked seedCount;
     // An ellipse, a circle and a polygon; twice as many with every
     // setting.
     for (int k = 0; k < (outline_sweep::FullSweep() ? 6 : 3); ++k) {
@@ -192,7 +195,10 @@ TEST(TinyOutlineMesh, GeneratedTinyEllipsesCirclesAndPolygonsCalculateAtEverySet
       // At accuracy 1 and 2 even the smallest (0.024 mm across, over 12)
       // has a pitch of twice the tolerance: something calculates.
       EXPECT_GT(count.calculated, 0);
+      seedCount.calculated += count.calculated, seedCount.refused += count.refused;
     }
+    std::printf("tiny outlines, seed %u: %d cases calculated, %d refused with a setting named that calculates\n", seed,
+                seedCount.calculated, seedCount.refused);
   }
 }
 
