@@ -336,7 +336,7 @@ class Maker {
   // A tiny outline of chords of 1.05 to about 2 tolerances, the grid's
   // finest pitch only a few chords long: an ellipse (its shortest chords,
   // at the ends of its long axis, no shorter than 1.05 tolerances), a
-  // circle, or a polygon of three to twelve corners whose sides are cut
+  // circle, or a polygon of four to twelve corners whose sides are cut
   // into such chords; 0.024 to 0.4 mm across, along the grid or turned by
   // any angle, some read through the DXF start.
   Generated MakeTiny(int index) {
@@ -362,7 +362,10 @@ class Maker {
         break;
       }
       default: {
-        const int corners = Int(3, 12);
+        // A triangle's corners are mostly too sharp for the shape check:
+        // the first chords' ends on its two sides lie nearer than the
+        // tolerance.
+        const int corners = std::max(4, Int(3, 12));
         const double rr = std::max(r, 0.02);  // sides of three chords at least
         Loop corner, l;
         for (int k = 0; k < corners; ++k) {

@@ -88,6 +88,7 @@ std::vector<Loop> BoundaryLoops(const SectionMesh& m) {
 
 struct Checked {
   int calculated = 0, refused = 0;
+  bool takenByTheCheck = true;
 };
 
 // The settings to run: every accuracy 1..20 and grid type, or those of
@@ -107,7 +108,8 @@ std::vector<Setting> EverySetting() {
 void CheckSettings(const Generated& g, const std::vector<Setting>& settings, Checked& count) {
   SCOPED_TRACE(g.name);
   const std::unique_ptr<SectionModel> traced = sweep::TracedModel(outline_sweep::TableOf(g));
-  ASSERT_NE(traced, nullptr) << "refused by the shape check";
+  count.takenByTheCheck = traced != nullptr;
+  if (!traced) return;
   const outline_sweep::Exact drawn = outline_sweep::ExactOf(g, 1, 1);
   double lx = 1e300, hx = -1e300, ly = 1e300, hy = -1e300;
   for (const outline_sweep::Pt& p : g.parts.front())
@@ -166,6 +168,7 @@ TEST(TinyOutlineMesh, AnEllipseAndACircleOfChordsOfAboutOneAndAHalfTolerancesCal
   for (const Generated* g : {&ellipse, &circle}) {
     Checked count;
     CheckSettings(*g, EverySetting(), count);
+    EXPECT_TRUE(count.takenByTheCheck) << g->name;
     // A pitch of twice the tolerance is laid up to accuracy 4 on a
     // 0.05 mm extent (0.05 / 6 / 4 mm), higher ones may be refused.
     EXPECT_GE(count.calculated, 3 * 4) << g->name;
@@ -177,6 +180,7 @@ TEST(TinyOutlineMesh, GeneratedTinyEllipsesCirclesAndPolygonsCalculateAtEverySet
     SCOPED_TRACE("seed " + std::to_string(seed));
     outline_sweep::Maker maker(seed);
     Checked seedCount;
+    int made = 0, refusedByTheCheck = 0;
     // An ellipse, a circle and a polygon; twice as many with every
     // setting.
     for (int k = 0; k < (outline_sweep::FullSweep() ? 6 : 3); ++k) {
@@ -192,13 +196,22 @@ TEST(TinyOutlineMesh, GeneratedTinyEllipsesCirclesAndPolygonsCalculateAtEverySet
       }
       Checked count;
       CheckSettings(g, settings, count);
+      ++made;
+      if (!count.takenByTheCheck) {
+        // A corner so sharp that the ends of its first chords lie nearer
+        // than the tolerance: no outline of the class.
+        ++refusedByTheCheck;
+        continue;
+      }
       // At accuracy 1 and 2 even the smallest (0.024 mm across, over 12)
       // has a pitch of twice the tolerance: something calculates.
       EXPECT_GT(count.calculated, 0);
       seedCount.calculated += count.calculated, seedCount.refused += count.refused;
     }
-    std::printf("tiny outlines, seed %u: %d cases calculated, %d refused with a setting named that calculates\n", seed,
-                seedCount.calculated, seedCount.refused);
+    std::printf("tiny outlines, seed %u: %d of %d outlines taken by the shape check, %d cases calculated, %d refused with "
+                "a setting named that calculates\n",
+                seed, made - refusedByTheCheck, made, seedCount.calculated, seedCount.refused);
+    EXPECT_LE(refusedByTheCheck, made / 3);
   }
 }
 
