@@ -37,10 +37,11 @@ using outline_sweep::Loop;
 
 // A polygon's integrals about its centroid, loops counter-clockwise
 // around material and clockwise around holes: the area, the second
-// moments about the horizontal and the vertical axis, and the smaller
-// section moduli (over the fibre farther from the centroid).
+// moments about the horizontal and the vertical axis, and the distances
+// of the fibres farther from the centroid, vertically and horizontally
+// (the smaller section moduli are the second moments over them).
 struct Integrals {
-  double area = 0, ix = 0, iy = 0, zx = 0, zy = 0;
+  double area = 0, ix = 0, iy = 0, farY = 0, farX = 0;
 };
 
 Integrals IntegralsOf(const std::vector<Loop>& loops) {
@@ -64,8 +65,8 @@ Integrals IntegralsOf(const std::vector<Loop>& loops) {
   r.area = static_cast<double>(a);
   r.ix = static_cast<double>(ixx - a * cy * cy);
   r.iy = static_cast<double>(iyy - a * cx * cx);
-  r.zx = r.ix / std::max(hy - cy, cy - ly);
-  r.zy = r.iy / std::max(hx - cx, cx - lx);
+  r.farY = std::max(hy - cy, cy - ly);
+  r.farX = std::max(hx - cx, cx - lx);
   return r;
 }
 
@@ -148,13 +149,20 @@ void CheckSettings(const Generated& g, const std::vector<Setting>& settings, Che
     // The elements cover the polygon of the boundary nodes, up to the
     // calculation's mid-side nodes, each rounded to the internal unit: a
     // band of a unit along the perimeter. The boundary nodes lie within
-    // the snapping band of the drawn polygon.
+    // the snapping band of the drawn polygon. The section moduli are the
+    // second moments over the farthest fibres, which lie at the farthest
+    // boundary node or, where that is the tip of a spike of no area along
+    // a grid line that no element takes in, within a chord of it (two
+    // tolerances at most).
     const double band = drawn.perimeter / kIntScale / boundary.area;
     EXPECT_NEAR(r.Area, boundary.area, band * boundary.area);
     EXPECT_NEAR(r.IyB, boundary.ix, 4 * band * boundary.ix);
     EXPECT_NEAR(r.IzB, boundary.iy, 4 * band * boundary.iy);
-    EXPECT_NEAR(r.ZyB, boundary.zx, 4 * band * boundary.zx);
-    EXPECT_NEAR(r.ZzB, boundary.zy, 4 * band * boundary.zy);
+    const double farY = r.IyB / r.ZyB, farX = r.IzB / r.ZzB;
+    EXPECT_LE(farY, boundary.farY * (1 + 4 * band));
+    EXPECT_GE(farY, boundary.farY - 2 * kTol);
+    EXPECT_LE(farX, boundary.farX * (1 + 4 * band));
+    EXPECT_GE(farX, boundary.farX - 2 * kTol);
     EXPECT_NEAR(r.Area, drawn.area, 2 * kTol * drawn.perimeter);
   }
 }
