@@ -1049,8 +1049,27 @@ static PairOutcome MeshChain(MeshRunState& run, const std::vector<ChainPoint>& c
     }
     return false;
   };
+  // The calculation puts a node at the middle of every side, rounded to
+  // the unit: where a node lies there already (a side a few units long
+  // beside a node of the outline, along a grid line), it would be two
+  // nodes at one point, which it refuses: no mesh of the part either.
+  auto meetsANode = [&] {
+    for (int32_t e = elemsBefore + 1; e <= m.ElemCnt; ++e) {
+      const auto& c = m.Elems[e].node;
+      for (int k = 1; k <= 4; ++k) {
+        const MeshNode& p = m.Nodes[c[static_cast<size_t>(k)]];
+        const MeshNode& q = m.Nodes[c[static_cast<size_t>(k % 4 + 1)]];
+        if (p.x == q.x && p.y == q.y) continue;
+        bool met = false;
+        run.ForLiveNodesAt(RoundHalfEven((static_cast<double>(p.x) + q.x) / 2),
+                           RoundHalfEven((static_cast<double>(p.y) + q.y) / 2), [&met](int32_t) { met = true; });
+        if (met) return true;
+      }
+    }
+    return false;
+  };
   auto checked = [&](PairOutcome r) {
-    if (r == PairOutcome::Done && folds()) r = PairOutcome::Folded;
+    if (r == PairOutcome::Done && (folds() || meetsANode())) r = PairOutcome::Folded;
     if (r != PairOutcome::Done && r != PairOutcome::Ended) {
       run.DropElementsAfter(elemsBefore);
       run.DropNodesAfter(nodesBefore);

@@ -184,7 +184,7 @@ TEST(TinyOutlineMesh, AnEllipseAndACircleOfChordsOfAboutOneAndAHalfTolerancesCal
 }
 
 TEST(TinyOutlineMesh, GeneratedTinyEllipsesCirclesAndPolygonsCalculateAtEverySetting) {
-  for (unsigned seed : outline_sweep::SeedsOf("ZENK_SECTION_TINY_SEEDS", {4u, 7u, 30u, 1229u})) {
+  for (unsigned seed : outline_sweep::SeedsOf("ZENK_SECTION_TINY_SEEDS", {4u, 7u, 30u, 90u, 1229u})) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     outline_sweep::Maker maker(seed);
     Checked seedCount;
