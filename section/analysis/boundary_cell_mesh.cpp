@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "common/geometry/plane_geometry.h"
-#include "common/geometry/space_geometry.h"
 #include "section/analysis/key_index.h"
 #include "section/analysis/torsion_engine.h"
 
@@ -71,6 +70,18 @@ double Length(const ChainPoint& a, const ChainPoint& b) {
 
 int Direction(const ChainPoint& from, const ChainPoint& to) {
   return WholeDirection(static_cast<double>(to.x) - from.x, static_cast<double>(to.y) - from.y);
+}
+
+// Whether the four points of the closed chain (last point = first) are
+// the four corners of the cell [x0, x1] x [y0, y1].
+bool IsWholeCell(const std::vector<ChainPoint>& chain, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  int corners = 0;
+  for (size_t k = 0; k < 4; ++k) {
+    const ChainPoint& p = chain[k];
+    if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+    corners |= 1 << ((p.x == x1 ? 1 : 0) + (p.y == y1 ? 2 : 0));
+  }
+  return corners == 15;
 }
 
 // A boundary node collected in the cell.
@@ -1038,8 +1049,27 @@ static PairOutcome MeshChain(MeshRunState& run, const std::vector<ChainPoint>& c
     }
     return false;
   };
+  // The calculation puts a node at the middle of every side, rounded to
+  // the unit: where a node lies there already (a side a few units long
+  // beside a node of the outline, along a grid line), it would be two
+  // nodes at one point, which it refuses: no mesh of the part either.
+  auto meetsANode = [&] {
+    for (int32_t e = elemsBefore + 1; e <= m.ElemCnt; ++e) {
+      const auto& c = m.Elems[e].node;
+      for (int k = 1; k <= 4; ++k) {
+        const MeshNode& p = m.Nodes[c[static_cast<size_t>(k)]];
+        const MeshNode& q = m.Nodes[c[static_cast<size_t>(k % 4 + 1)]];
+        if (p.x == q.x && p.y == q.y) continue;
+        bool met = false;
+        run.ForLiveNodesAt(RoundHalfEven((static_cast<double>(p.x) + q.x) / 2),
+                           RoundHalfEven((static_cast<double>(p.y) + q.y) / 2), [&met](int32_t) { met = true; });
+        if (met) return true;
+      }
+    }
+    return false;
+  };
   auto checked = [&](PairOutcome r) {
-    if (r == PairOutcome::Done && folds()) r = PairOutcome::Folded;
+    if (r == PairOutcome::Done && (folds() || meetsANode())) r = PairOutcome::Folded;
     if (r != PairOutcome::Done && r != PairOutcome::Ended) {
       run.DropElementsAfter(elemsBefore);
       run.DropNodesAfter(nodesBefore);
@@ -1077,7 +1107,12 @@ static PairOutcome MeshChain(MeshRunState& run, const std::vector<ChainPoint>& c
 // along the cell's border, the walk back along the border passes the same
 // points again, and the chain pinches there into parts joined by sides of
 // no width. Each part is a closed chain of its own; the sides of no width
-// go (spikes). The chain as it is when it meets no point twice.
+// go (spikes). A chain that meets no point twice goes as it is, or without
+// its spikes where it has any: where a corner of the outline lies on a
+// grid corner and both its sides within the tolerance of the grid line
+// there, placement puts them onto the line, and the chain runs out along
+// the cell's border to that corner and straight back, a triangle of no
+// area that no cut or pairing makes an element of.
 static std::vector<std::vector<ChainPoint>> PartsOfChain(const std::vector<ChainPoint>& chain) {
   auto pinch = [](const std::vector<ChainPoint>& r, size_t& i, size_t& j) {
     for (i = 0; i < r.size(); ++i)
@@ -1087,7 +1122,12 @@ static std::vector<std::vector<ChainPoint>> PartsOfChain(const std::vector<Chain
   };
   size_t i = 0, j = 0;
   std::vector<ChainPoint> ring = RingOf(chain);
-  if (!pinch(ring, i, j)) return {chain};
+  if (!pinch(ring, i, j)) {
+    if (ring.size() + 1 == chain.size()) return {chain};
+    if (ring.size() < 3) return {};
+    ring.push_back(ring.front());
+    return {std::move(ring)};
+  }
   std::vector<std::vector<ChainPoint>> open = {std::move(ring)}, parts;
   while (!open.empty()) {
     std::vector<ChainPoint> r = std::move(open.back());
@@ -1179,19 +1219,18 @@ bool MeshBoundaryCell(MeshRunState& run, std::int32_t i, std::int32_t j, const s
       }
     }
     if (abandoned) continue;
-    if (chain.size() == 5) {
-      // Four corners: the whole cell, or a cell wholly outside whose
-      // border the outline runs along. Whether its middle lies inside the
-      // polygon of the boundary nodes tells, exactly: a ray through the
-      // shape's elements in floating point miscounts where it runs along
-      // a side or through a point where two sides meet (a re-entrant
-      // corner straight above the middle).
-      double sx = 0, sy = 0;
-      for (size_t k = 0; k < 4; ++k) sx += chain[k].x, sy += chain[k].y;
-      const double cx = sx / 4 / kIntScale, cy = sy / 4 / kIntScale;
-      const double midX = (static_cast<double>(x0) + x1) / 2 / kIntScale, midY = (static_cast<double>(y0) + y1) / 2 / kIntScale;
-      if (geometry::Dist3(cx, cy, 0, midX, midY, 0) < run.SameTol() &&
-          !run.InsideOutline(static_cast<int64_t>(x0) + x1, static_cast<int64_t>(y0) + y1)) {
+    if (chain.size() == 5 && IsWholeCell(chain, x0, y0, x1, y1)) {
+      // The cell's four corners: the whole cell, or a cell wholly outside
+      // whose border the outline runs along. Whether its middle lies
+      // inside the polygon of the boundary nodes tells, exactly: a ray
+      // through the shape's elements in floating point miscounts where it
+      // runs along a side or through a point where two sides meet (a
+      // re-entrant corner straight above the middle). A chain of four
+      // other points is a part the outline bounds, never dropped: in a
+      // cell a few tolerances wide, a part cut off at one corner has its
+      // points' mean within the tolerance of the cell's middle too, and
+      // the middle outside.
+      if (!run.InsideOutline(static_cast<int64_t>(x0) + x1, static_cast<int64_t>(y0) + y1)) {
         // Outside: no part here, and never filled as an inner cell; other
         // parts of the cell may still start at its other nodes.
         run.DropNodesAfter(remembered);

@@ -191,6 +191,29 @@ bool NearOnOneGridLine(const std::vector<int32_t>& gx, const std::vector<int32_t
   return d > 0 && d <= within;
 }
 
+// Whether the last node (i) is the tip of a spike along a grid line that
+// the point p comes back to, within `within` units of the node before the
+// tip: a corner of the outline on a grid corner whose two sides lie within
+// the tolerance of the grid line there, put onto it by grid placement, so
+// that the loop runs out along the line and straight back. The spike has
+// no area, and the point's few units from the node before would be a side
+// that folds under the calculation's rounded mid-side nodes. Not at a
+// loop's first node, which its closing node repeats.
+bool SpikeTipBefore(const SectionMesh& m, int32_t i, const std::vector<int32_t>& gx, const std::vector<int32_t>& gy,
+                    const std::pair<int32_t, int32_t>& p, double within) {
+  if (i < 2) return false;
+  const MeshNode& tip = m.Nodes[i];
+  const MeshNode& before = m.Nodes[i - 1];
+  if (tip.no < 0 || before.no < 0) return false;
+  const bool horizontal = before.y == tip.y && tip.y == p.second && std::binary_search(gy.begin(), gy.end(), tip.y);
+  const bool vertical = before.x == tip.x && tip.x == p.first && std::binary_search(gx.begin(), gx.end(), tip.x);
+  if (!horizontal && !vertical) return false;
+  const double out = horizontal ? static_cast<double>(tip.x) - before.x : static_cast<double>(tip.y) - before.y;
+  const double back = horizontal ? static_cast<double>(p.first) - tip.x : static_cast<double>(p.second) - tip.y;
+  if (!(out * back < 0)) return false;
+  return std::hypot(static_cast<double>(p.first) - before.x, static_cast<double>(p.second) - before.y) <= within;
+}
+
 // Whether p lies within `within` units of the segment from a to b.
 bool NearStraightWay(const MeshNode& a, const std::pair<int32_t, int32_t>& p, const std::pair<int32_t, int32_t>& b,
                      double within) {
@@ -368,6 +391,12 @@ void MakeBndNodes(SectionMesh& m, const OutlineShape& shape, double sameTol) {
           taken.insert(MeshPointKey(at.first, at.second));
           continue;
         }
+      }
+      if (SpikeTipBefore(m, i, gx, gy, at, std::min(kSliverUnits, snap))) {
+        // The tip goes, and the point with it: one node, the one before.
+        taken.erase(MeshPointKey(m.Nodes[i].x, m.Nodes[i].y));
+        --i;
+        continue;
       }
       if (!append(at.first, at.second, false)) return;
     }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <utility>
@@ -332,9 +333,96 @@ class Maker {
     return g;
   }
 
+  // A tiny outline of chords of 1.05 to about 2 tolerances, the grid's
+  // finest pitch only a few chords long: an ellipse (its shortest chords,
+  // at the ends of its long axis, no shorter than 1.05 tolerances), a
+  // circle, or a polygon of four to twelve corners whose sides are cut
+  // into such chords; 0.024 to 0.4 mm across, along the grid or turned by
+  // any angle, some read through the DXF start.
+  Generated MakeTiny(int index) {
+    Generated g;
+    const double shortest = Uniform(1.05, 1.5) * kTol, r = LogUniform(0.012, 0.2);
+    // The chords of a circle of radius rr no shorter than `shortest`.
+    auto chords = [shortest](double rr) { return static_cast<int>(sweep::kPi / std::asin(std::min(1.0, shortest / (2 * rr)))); };
+    switch (index % 3) {
+      case 0: {
+        // The longest chords, at the ends of the short axis, up to 2
+        // tolerances.
+        const double b = r * Uniform(std::max(0.5, shortest / (2 * kTol)), 1);
+        const int n = chords(b);
+        g.parts.push_back(sweep::EllipseCorners(0, 0, r, b, n));
+        g.name = "tiny ellipse " + std::to_string(2 * r) + " x " + std::to_string(2 * b) + " of " + std::to_string(n) +
+                 " chords";
+        break;
+      }
+      case 1: {
+        const int n = chords(r);
+        g.parts.push_back(sweep::EllipseCorners(0, 0, r, r, n));
+        g.name = "tiny circle " + std::to_string(2 * r) + " of " + std::to_string(n) + " chords";
+        break;
+      }
+      default: {
+        // A triangle's corners are mostly too sharp for the shape check:
+        // the first chords' ends on its two sides lie nearer than the
+        // tolerance.
+        const int corners = std::max(4, Int(3, 12));
+        const double rr = std::max(r, 0.02);  // sides of three chords at least
+        Loop corner, l;
+        for (int k = 0; k < corners; ++k) {
+          const double t = 2 * sweep::kPi * (k + Uniform(-0.3, 0.3)) / corners, d = rr * Uniform(0.6, 1);
+          corner.push_back({d * std::cos(t), d * std::sin(t)});
+        }
+        for (std::size_t k = 0; k < corner.size(); ++k) {
+          const Pt& p = corner[k];
+          const Pt& q = corner[(k + 1) % corner.size()];
+          const int n = std::max(1, static_cast<int>(std::hypot(q.first - p.first, q.second - p.second) / shortest));
+          Side(l, p, q, n, 0);
+        }
+        g.parts.push_back(l);
+        g.name = "tiny polygon of " + std::to_string(corners) + " corners in " + std::to_string(l.size()) + " chords";
+        break;
+      }
+    }
+    const double th = Int(0, 2) == 0 ? sweep::kPi / 2 * Int(0, 1) : Uniform(0, sweep::kPi);
+    const double c = std::cos(th), s = std::sin(th), ox = Uniform(-1, 1), oy = Uniform(-1, 1);
+    for (Pt& p : g.parts.front()) p = {c * p.first - s * p.second + ox, s * p.first + c * p.second + oy};
+    g.name += " turned by " + std::to_string(th * 180 / sweep::kPi) + " degrees";
+    g.throughDxf = Int(0, 1) == 1;
+    if (g.throughDxf) g.name += " through the DXF start";
+    return g;
+  }
+
  private:
   std::mt19937 rng_;
 };
+
+// Whether ZENK_SECTION_FULL_SWEEP=1 asks for every setting of every
+// outline.
+inline bool FullSweep() {
+  const char* v = std::getenv("ZENK_SECTION_FULL_SWEEP");
+  return v != nullptr && std::string(v) == "1";
+}
+
+// The seeds of the environment variable `name` ("a", "a-b" or
+// "a,b,c"), else those given (the ones CI runs).
+inline std::vector<unsigned> SeedsOf(const char* name, std::vector<unsigned> otherwise) {
+  const char* v = std::getenv(name);
+  if (v == nullptr || *v == 0) return otherwise;
+  std::vector<unsigned> seeds;
+  const std::string text(v);
+  if (const std::size_t dash = text.find('-'); dash != std::string::npos) {
+    for (unsigned k = static_cast<unsigned>(std::stoul(text.substr(0, dash)));
+         k <= static_cast<unsigned>(std::stoul(text.substr(dash + 1))); ++k)
+      seeds.push_back(k);
+    return seeds;
+  }
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t comma = std::min(text.find(',', from), text.size());
+    seeds.push_back(static_cast<unsigned>(std::stoul(text.substr(from, comma - from))));
+    from = comma + 1;
+  }
+  return seeds;
+}
 
 inline ShapeElemTable TableOf(const Generated& g) {
   if (g.throughDxf) return sweep::FromDxf(sweep::DxfPolylineText(g.parts.front(), 0, 0));

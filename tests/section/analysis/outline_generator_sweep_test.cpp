@@ -50,31 +50,10 @@ struct Case {
   Setting setting;
 };
 
-bool FullSweep() {
-  const char* v = std::getenv("ZENK_SECTION_FULL_SWEEP");
-  return v != nullptr && std::string(v) == "1";
-}
 
-// The seeds of ZENK_SECTION_SWEEP_SEEDS ("a", "a-b" or "a,b,c"), else
-// those of CI: the generator's own and three it was not built on.
-std::vector<unsigned> SweepSeeds() {
-  const char* v = std::getenv("ZENK_SECTION_SWEEP_SEEDS");
-  if (v == nullptr || *v == 0) return {20261229u, 77u, 88u, 4242u};
-  std::vector<unsigned> seeds;
-  const std::string text(v);
-  if (const std::size_t dash = text.find('-'); dash != std::string::npos) {
-    for (unsigned k = static_cast<unsigned>(std::stoul(text.substr(0, dash)));
-         k <= static_cast<unsigned>(std::stoul(text.substr(dash + 1))); ++k)
-      seeds.push_back(k);
-    return seeds;
-  }
-  for (std::size_t from = 0; from < text.size();) {
-    const std::size_t comma = std::min(text.find(',', from), text.size());
-    seeds.push_back(static_cast<unsigned>(std::stoul(text.substr(from, comma - from))));
-    from = comma + 1;
-  }
-  return seeds;
-}
+// The seeds of ZENK_SECTION_SWEEP_SEEDS, else those of CI: the
+// generator's own and three it was not built on.
+std::vector<unsigned> SweepSeeds() { return SeedsOf("ZENK_SECTION_SWEEP_SEEDS", {20261229u, 77u, 88u, 4242u}); }
 
 struct Sweep {
   std::vector<Generated> gen;
