@@ -29,13 +29,22 @@ std::int32_t SourceOf(const AnalysisModel& an, std::int32_t e) {
   return MemberSlot(e) < an.anElemSource.size() ? an.anElemSource[MemberSlot(e)] : 0;
 }
 
+// The largest node number the elements reach: a member may end at a node
+// that a joint's links add beyond the members' own.
+std::int32_t LastNodeOfElements(const AnalysisModel& an) {
+  std::int32_t last = an.anNodeCount;
+  for (std::int32_t e = 1; e <= an.anElemCount; ++e)
+    for (const std::int32_t n : an.anElemNode[MemberSlot(e)]) last = std::max(last, n);
+  return last;
+}
+
 // Per input member, its stiffness over that of the softest member it joins
 // (0 when it joins none, or has no stiffness).
 std::vector<double> RatiosToNeighbours(const AnalysisModel& an, const SectionRows& rows) {
   std::int32_t members = 0;
   for (std::int32_t e = 1; e <= an.anElemCount; ++e) members = std::max(members, SourceOf(an, e));
   std::vector<double> stiffness(MemberSlot(members) + 1, 0.0);
-  std::vector<std::vector<std::int32_t>> atNode(MemberSlot(an.anNodeCount) + 1);
+  std::vector<std::vector<std::int32_t>> atNode(MemberSlot(LastNodeOfElements(an)) + 1);
   for (std::int32_t e = 1; e <= an.anElemCount; ++e) {
     const std::int32_t m = SourceOf(an, e);
     if (m < 1) continue;
@@ -69,7 +78,7 @@ StandingOut StiffMemberNear(const AnalysisModel& an, const SectionRows& rows, st
     return best;
   }
   // Outwards from the node, element by element, one ring of nodes at a time.
-  std::vector<std::vector<std::int32_t>> elemsAt(MemberSlot(an.anNodeCount) + 1);
+  std::vector<std::vector<std::int32_t>> elemsAt(MemberSlot(LastNodeOfElements(an)) + 1);
   for (std::int32_t e = 1; e <= an.anElemCount; ++e)
     for (const std::int32_t n : an.anElemNode[MemberSlot(e)]) elemsAt[MemberSlot(n)].push_back(e);
   std::vector<bool> seen(elemsAt.size(), false);

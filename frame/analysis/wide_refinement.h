@@ -16,6 +16,15 @@
 // the residual is formed in the wider numbers, element by element. How
 // fast the corrections shrink tells how far the last one is from the error
 // still left, which bounds what the results may still be off by.
+//
+// The residual is that of the structure itself: without the token
+// stiffnesses the elimination needs where a truss member or a link leaves
+// a node free to turn. They stand for nothing the structure has, yet a
+// member a millionth as stiff as usual beside a hinge lets them take a
+// share of the hinge's turn and move its results in the third digit. Made
+// against the structure without them, the corrections take that share
+// out; they shrink by about the share the tokens take, which beside
+// ordinary members is some 1e-12.
 
 #include <array>
 #include <cstdint>
@@ -43,8 +52,17 @@ Wide Times(Wide a, double b);
 using WideVector = std::vector<Wide>;
 
 // The element stiffnesses of the model and its springs and prescribed
-// degrees of freedom, as the solve makes them, for products in wide numbers.
+// degrees of freedom, as the solve makes them but without the token
+// stiffnesses, for products in wide numbers: the end forces and nodal
+// forces of true hinges, pins and truss joints.
 // The model must outlive it.
+//
+// The stiffnesses come in two kinds: as the elimination has them, and
+// without the token stiffnesses of truss members and links (the second
+// moments and the torsion link's area that stand for nothing the
+// structure has): the stiffness of the true hinges, pins and truss joints.
+enum class Tokens { Kept, Left };
+
 class WideStiffness {
  public:
   WideStiffness(const AnalysisModel& an, const SectionRows& rows, const std::vector<double>& elemLengths);
@@ -52,17 +70,22 @@ class WideStiffness {
   std::int64_t EqCount() const { return static_cast<std::int64_t>(prescribed_.size()) - 1; }
   // The local end forces k.T.u of element e (1..12: N, Qy, Qz, Mx, My, Mz
   // at the start, then at the end), without sign factors.
-  std::array<Wide, 13> EndForces(std::int32_t e, const WideVector& u) const;
+  std::array<Wide, 13> EndForces(std::int32_t e, const WideVector& u, Tokens tokens = Tokens::Left) const;
   // K.u of the elements alone (no springs, no supports): the nodal forces.
-  WideVector ElementProduct(const WideVector& u) const;
+  WideVector ElementProduct(const WideVector& u, Tokens tokens = Tokens::Left) const;
   // load - K.u over the free equations, springs included; 0 at the
   // prescribed ones.
-  std::vector<double> Residual(const std::vector<double>& load, const WideVector& u) const;
+  std::vector<double> Residual(const std::vector<double>& load, const WideVector& u, Tokens tokens) const;
+  // T.x of the token terms alone, at the free equations (0 at the
+  // prescribed ones).
+  std::vector<double> TokenProduct(const std::vector<double>& x) const;
 
  private:
   const AnalysisModel& an_;
   std::vector<double> lengths_;
   std::vector<MemberMatrices> members_;  // per element 1..count
+  std::vector<MemberMatrix> withoutTokens_;  // the local stiffness without tokens, per element
+  std::vector<std::int32_t> tokenElements_;   // the elements that hold token terms
   std::vector<bool> prescribed_;
 };
 
