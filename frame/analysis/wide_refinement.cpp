@@ -68,8 +68,8 @@ std::vector<double> Difference(const std::vector<double>& a, const std::vector<d
 }
 
 // u + times x, in pairs.
-void Add(WideVector& u, const std::vector<double>& x, int times) {
-  for (std::size_t i = 1; i < u.size() && i < x.size(); ++i) u[i] = u[i] + Times(Wide{x[i], 0}, times);
+void Add(WideVector& u, const WideVector& x, int times) {
+  for (std::size_t i = 1; i < u.size() && i < x.size(); ++i) u[i] = u[i] + Times(x[i], times);
 }
 
 // The error left after the refinement `r` and a further term `tail` not
@@ -299,7 +299,7 @@ std::vector<double> WideStiffness::TokenProduct(const std::vector<double>& x) co
 namespace wide {
 
 WideRefinement Refine(const solver::BandFactors& factors, const WideStiffness& k, const std::vector<double>& load,
-                      WideVector u, Tokens tokens) {
+                      WideVector u, Tokens tokens, double scale = 0) {
   WideRefinement out;
   out.u = std::move(u);
   double first = 0, last = std::numeric_limits<double>::infinity();
@@ -328,7 +328,7 @@ WideRefinement Refine(const solver::BandFactors& factors, const WideStiffness& k
     }
     // Done: nothing the pairs could still hold, no number, or the steps
     // used up; the correction not made is the estimate of the error left.
-    const bool held = number && size <= kWideRounding * LargestHi(out.u);
+    const bool held = number && size <= kWideRounding * std::max(scale, LargestHi(out.u));
     if (held || !number || out.steps == kMaxWideSteps) {
       if (held) {
         out.errorFactor = 2;
@@ -358,29 +358,43 @@ WideRefinement Refine(const solver::BandFactors& factors, const WideStiffness& k
 // by about the share of the work that the tokens take; where they do not
 // shrink by half each step the tokens hold a real share of the structure,
 // no token-free result is had, and the error left is not bounded.
-WideRefinement WithoutTokens(const solver::BandFactors& factors, const WideStiffness& k, WideRefinement kept) {
-  // T of both parts of the pairs: T of the doubles nearest alone would
-  // leave their rounding in the turns only tokens hold.
-  std::vector<double> d = k.TokenProduct(Part(kept.u, &Wide::hi));
-  const std::vector<double> low = k.TokenProduct(Part(kept.u, &Wide::lo));
-  for (std::size_t i = 1; i < d.size(); ++i) d[i] += low[i];
+// K^-1 T x, refined in pairs against K until what is left is below what
+// the pairs hold of displacements of size `scale`. T of both parts of the
+// pairs: T of the doubles nearest alone would leave their rounding in the
+// turns only tokens hold. Empty when the refinement does not converge.
+WideVector TokenTerm(const solver::BandFactors& factors, const WideStiffness& k, const WideVector& x, double scale) {
+  std::vector<double> b = k.TokenProduct(Part(x, &Wide::hi));
+  const std::vector<double> low = k.TokenProduct(Part(x, &Wide::lo));
+  for (std::size_t i = 1; i < b.size(); ++i) b[i] += low[i];
+  std::vector<double> d = b;
   solver::SolveWithFactors(factors, d);
-  const double first = Largest(d);
-  if (!(first > kWideRounding * LargestHi(kept.u))) return WithTail(std::move(kept), d, std::isfinite(first) ? 2 : 0);
-  const std::vector<double> firstTerm = d;
+  if (!std::isfinite(Largest(d))) return {};
+  WideVector start(d.size());
+  for (std::size_t i = 1; i < d.size(); ++i) start[i] = {d[i], 0};
+  WideRefinement r = Refine(factors, k, b, std::move(start), Tokens::Kept, scale);
+  if (r.errorFactor == 0) return {};
+  return std::move(r.u);
+}
+
+WideRefinement WithoutTokens(const solver::BandFactors& factors, const WideStiffness& k, WideRefinement kept) {
+  const double scale = LargestHi(kept.u);
+  WideVector d = TokenTerm(factors, k, kept.u, scale);
+  const double first = d.empty() ? 0 : LargestHi(d);
+  if (d.empty() || !(first > kWideRounding * scale)) return WithTail(std::move(kept), Part(d, &Wide::hi), d.empty() ? 0 : 2);
+  const std::vector<double> firstTerm = Part(d, &Wide::hi);
   WideRefinement out = kept;
   double last = first;
   int added = 1;
   Add(out.u, d, 1);
   for (;;) {
-    std::vector<double> next = k.TokenProduct(d);
-    solver::SolveWithFactors(factors, next);
-    const double size = Largest(next);
-    if (!std::isfinite(size)) return WithTail(std::move(kept), firstTerm, 0);
+    WideVector next = TokenTerm(factors, k, d, scale);
+    if (next.empty()) return WithTail(std::move(kept), firstTerm, 0);
+    const double size = LargestHi(next);
     if (size <= kSteadyShrink * last) {
       // Done: nothing the pairs could still hold.
-      if (size <= kWideRounding * LargestHi(out.u)) return WithTail(std::move(out), next, 2);
-      if (out.steps - kept.steps == kMaxWideSteps) return WithTail(std::move(out), next, 1 / (1 - size / last));
+      if (size <= kWideRounding * scale) return WithTail(std::move(out), Part(next, &Wide::hi), 2);
+      if (out.steps - kept.steps == kMaxWideSteps)
+        return WithTail(std::move(out), Part(next, &Wide::hi), 1 / (1 - size / last));
       Add(out.u, next, 1);
       ++added;
       ++out.steps;
@@ -394,15 +408,16 @@ WideRefinement WithoutTokens(const solver::BandFactors& factors, const WideStiff
     // it is left as the tokens set it. Every term made holds it once.
     // What the terms still change besides it, taken out with it as often,
     // is the error left.
-    if (const std::vector<double> change = Difference(next, d); Largest(change) <= kSameTerm * size) {
+    const std::vector<double> change = Difference(Part(next, &Wide::hi), Part(d, &Wide::hi));
+    if (Largest(change) <= kSameTerm * size) {
       Add(out.u, next, -added);
       std::vector<double> error = change;
       for (double& e : error) e *= added;
       return WithTail(std::move(out), error, 2);
     }
     // Terms that shrank by many orders and now stay: their rounding.
-    if (size <= kRoundingGrowth * last && (last <= kConverged * first || size <= kTokenRounding * LargestHi(out.u)))
-      return WithTail(std::move(out), next, 2);
+    if (size <= kRoundingGrowth * last && (last <= kConverged * first || size <= kTokenRounding * scale))
+      return WithTail(std::move(out), Part(next, &Wide::hi), 2);
     // Terms that shrink slowly or grow: the tokens hold a real share of the
     // structure, and no result without them is had. The displacements
     // with them stay; what the tokens change in them is the error, with no
