@@ -131,7 +131,7 @@ namespace wide {
 // The section rows without their token values: the second moments of truss
 // members and links and the area of the torsion link are 0, as the true
 // hinges, pins and truss joints they stand for have.
-SectionRows WithoutTokens(const SectionRows& rows) {
+SectionRows RowsWithoutTokens(const SectionRows& rows) {
   const SectionRows token = TokenRows(rows);
   SectionRows free = rows;
   for (std::size_t r = 0; r < free.secRow.size(); ++r) {
@@ -149,7 +149,7 @@ SectionRows WithoutTokens(const SectionRows& rows) {
 
 WideStiffness::WideStiffness(const AnalysisModel& an, const SectionRows& rows, const std::vector<double>& elemLengths)
     : an_(an), lengths_(elemLengths) {
-  const SectionRows free = wide::WithoutTokens(rows);
+  const SectionRows free = wide::RowsWithoutTokens(rows);
   const auto count = static_cast<std::size_t>(std::max(an.anElemCount, 0)) + 1;
   members_.reserve(count);
   members_.emplace_back();

@@ -17,14 +17,17 @@
 // fast the corrections shrink tells how far the last one is from the error
 // still left, which bounds what the results may still be off by.
 //
-// The residual is that of the structure itself: without the token
-// stiffnesses the elimination needs where a truss member or a link leaves
-// a node free to turn. They stand for nothing the structure has, yet a
-// member a millionth as stiff as usual beside a hinge lets them take a
-// share of the hinge's turn and move its results in the third digit. Made
-// against the structure without them, the corrections take that share
-// out; they shrink by about the share the tokens take, which beside
-// ordinary members is some 1e-12.
+// The displacements so refined are those of the stiffness the elimination
+// was given, token stiffnesses included: where a truss member or a link
+// leaves a node free to turn, a second moment (and the torsion link an
+// area) that stands for nothing the structure has keeps the pivot from
+// zero. Beside ordinary members they take some 1e-12 of the work; beside a
+// member a millionth as stiff as usual at a hinge they take a share of the
+// hinge's turn that moves its results in the third digit. Their share is
+// then taken out term by term (K0 = K - T, u0 = u + K^-1 T u + ...), each
+// term refined like the displacements, and the end forces and nodal
+// forces are those of the structure without them: of true hinges, pins
+// and truss joints.
 
 #include <array>
 #include <cstdint>
@@ -103,7 +106,10 @@ struct WideRefinement {
 
 // Refines the displacements `u` that the factors gave for `load` until a
 // correction is below what the wide numbers hold, stops shrinking, or
-// kMaxWideSteps were made.
+// kMaxWideSteps were made; then takes the tokens' share out of them. Where
+// that share does not shrink by half from one term to the next the tokens
+// hold a real part of the structure: the displacements with them are
+// kept, with their share as the error left and no bound known.
 inline constexpr int kMaxWideSteps = 30;
 WideRefinement RefineWide(const solver::BandFactors& factors, const WideStiffness& k, const std::vector<double>& load,
                           const std::vector<double>& u);
