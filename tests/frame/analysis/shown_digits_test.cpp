@@ -600,10 +600,13 @@ struct Tally {
 
 // Compares every displacement of the input nodes and every end force and
 // stress of every segment with the exact ones; a refused run is counted.
+// `tokensMayHold`: members so soft beside the links that the links' token
+// stiffnesses take a share of the work; the mechanism check may then
+// refuse the run too.
 void Compare(const Structure& t, const ExactSolution& exact, Run& r, int divisions, int digits, Tally& tally,
-             const std::string& what) {
+             const std::string& what, bool tokensMayHold = false) {
   ++tally.runs;
-  if (r.run.runState == RunStateCode::Unbalanced) {
+  if (r.run.runState == RunStateCode::Unbalanced || (tokensMayHold && r.run.runState == RunStateCode::Singular)) {
     ++tally.refused;
     return;
   }
@@ -675,7 +678,7 @@ void RunCase(Shape shape, int size, double contrast, int digits, std::uint32_t s
     Run r;
     r.Fill(t);
     ASSERT_TRUE(r.Calculate(divisions, digits));
-    Compare(t, exact, r, divisions, digits, tally, what.str());
+    Compare(t, exact, r, divisions, digits, tally, what.str(), hinged && contrast < 1);
   }
 }
 
