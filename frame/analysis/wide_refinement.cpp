@@ -126,11 +126,9 @@ Wide Times(Wide a, double b) {
   return FastTwoSum(p.hi, p.lo);
 }
 
-namespace wide {
-
-// The section rows without their token values: the second moments of truss
-// members and links and the area of the torsion link are 0, as the true
-// hinges, pins and truss joints they stand for have.
+// The second moments of truss members and links and the area of the
+// torsion link are 0, as the true hinges, pins and truss joints they stand
+// for have.
 SectionRows RowsWithoutTokens(const SectionRows& rows) {
   const SectionRows token = TokenRows(rows);
   SectionRows free = rows;
@@ -145,11 +143,9 @@ SectionRows RowsWithoutTokens(const SectionRows& rows) {
   return free;
 }
 
-}  // namespace wide
-
 WideStiffness::WideStiffness(const AnalysisModel& an, const SectionRows& rows, const std::vector<double>& elemLengths)
     : an_(an), lengths_(elemLengths) {
-  const SectionRows free = wide::RowsWithoutTokens(rows);
+  const SectionRows free = RowsWithoutTokens(rows);
   const auto count = static_cast<std::size_t>(std::max(an.anElemCount, 0)) + 1;
   members_.reserve(count);
   members_.emplace_back();

@@ -66,6 +66,9 @@ using WideVector = std::vector<Wide>;
 // structure has): the stiffness of the true hinges, pins and truss joints.
 enum class Tokens { Kept, Left };
 
+// The section rows without their token values (0 in their place).
+SectionRows RowsWithoutTokens(const SectionRows& rows);
+
 class WideStiffness {
  public:
   WideStiffness(const AnalysisModel& an, const SectionRows& rows, const std::vector<double>& elemLengths);
