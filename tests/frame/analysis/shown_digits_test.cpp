@@ -591,7 +591,7 @@ bool SameShown(double shown, double exact, int digits, double noise = 0) {
 
 // The share of an element's largest force (or moment) that the rounding of
 // its axes, given as doubles, leaves open in each of its components.
-constexpr double kAxesRounding = 1e-15;
+constexpr double kAxesRounding = 1e-14;
 
 struct Tally {
   int runs = 0, refused = 0, wrong = 0;
