@@ -579,12 +579,13 @@ double DigitUnit(double v, int digits) {
 
 // A shown value is right when its text is the exact value's, or when the
 // exact value lies so near a rounding boundary (a hundredth of the last
-// digit and less, or `noise`: what the model's coordinates, given as
-// doubles, leave open of it) that both neighbours' texts are its own.
+// digit and less) that both neighbours' texts are its own, or when it is
+// within `noise` of the exact value: what the model's coordinates, given
+// as doubles, leave open of it.
 bool SameShown(double shown, double exact, int digits, double noise = 0) {
   const std::string a = ResultText(shown, digits), b = ResultText(exact, digits);
-  if (a == b) return true;
-  const double near = std::max(1e-2 * DigitUnit(exact, digits), noise);
+  if (a == b || std::fabs(shown - exact) <= noise) return true;
+  const double near = 1e-2 * DigitUnit(exact, digits);
   return ResultText(exact - near, digits) != ResultText(exact + near, digits) &&
          (a == ResultText(exact - near, digits) || a == ResultText(exact + near, digits));
 }
