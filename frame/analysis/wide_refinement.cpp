@@ -344,16 +344,6 @@ WideRefinement Refine(const solver::BandFactors& factors, const WideStiffness& k
   }
 }
 
-// The displacements of the structure without the token stiffnesses, from
-// those `kept` of the one with them: K0 = K - T, so that
-// u0 = u + K^-1 T u + (K^-1 T)^2 u + ..., each term the last solved
-// with the factors of K for the token forces T of it. Only token terms
-// enter these products, and their rounding is that of the tokens: formed
-// as f - K0.u instead, the rounding of the stiff terms would come back
-// divided by a token wherever only tokens hold a turn. The terms shrink
-// by about the share of the work that the tokens take; where they do not
-// shrink by half each step the tokens hold a real share of the structure,
-// no token-free result is had, and the error left is not bounded.
 // K^-1 T x, refined in pairs against K until what is left is below what
 // the pairs hold of displacements of size `scale`. T of both parts of the
 // pairs: T of the doubles nearest alone would leave their rounding in the
@@ -372,6 +362,16 @@ WideVector TokenTerm(const solver::BandFactors& factors, const WideStiffness& k,
   return std::move(r.u);
 }
 
+// The displacements of the structure without the token stiffnesses, from
+// those `kept` of the one with them: K0 = K - T, so that
+// u0 = u + K^-1 T u + (K^-1 T)^2 u + ..., each term the last solved
+// with the factors of K for the token forces T of it. Only token terms
+// enter these products, and their rounding is that of the tokens: formed
+// as f - K0.u instead, the rounding of the stiff terms would come back
+// divided by a token wherever only tokens hold a turn. The terms shrink
+// by about the share of the work that the tokens take; where they do not
+// shrink by half each step the tokens hold a real share of the structure,
+// no token-free result is had, and the error left is not bounded.
 WideRefinement WithoutTokens(const solver::BandFactors& factors, const WideStiffness& k, WideRefinement kept) {
   const double scale = LargestHi(kept.u);
   WideVector d = TokenTerm(factors, k, kept.u, scale);
