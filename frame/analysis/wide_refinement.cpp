@@ -352,6 +352,7 @@ WideVector TokenTerm(const solver::BandFactors& factors, const WideStiffness& k,
   std::vector<double> b = k.TokenProduct(Part(x, &Wide::hi));
   const std::vector<double> low = k.TokenProduct(Part(x, &Wide::lo));
   for (std::size_t i = 1; i < b.size(); ++i) b[i] += low[i];
+  if (Largest(b) == 0) return WideVector(b.size());  // no tokens, or none that x strains
   std::vector<double> d = b;
   solver::SolveWithFactors(factors, d);
   if (!std::isfinite(Largest(d))) return {};
