@@ -8,6 +8,7 @@
 
 #include "frame/analysis/equilibrium_check.h"
 #include "frame/analysis/run_fault.h"
+#include "frame/analysis/wide_refinement.h"
 #include "frame/analysis/zenk3d_engine.h"
 #include "frame/document/unit_factors.h"
 
@@ -42,7 +43,7 @@ class DigitsCheck {
  public:
   DigitsCheck(const ModelTables& model, const AnalysisModel& an, const SectionRows& rows, const PatternResults& p,
               const std::vector<double>& remaining, double factor, int sigDigits)
-      : model_(model), an_(an), rows_(rows), p_(p), remaining_(remaining),
+      : model_(model), an_(an), rows_(Zenk3D_Engine::RowsWithoutTokens(rows)), p_(p), remaining_(remaining),
         factor_(factor > 0 ? factor : kUnconvergedForceFactor), displacements_(factor > 0), digits_(sigDigits) {}
 
   ShownDigitsCheck Run() {
@@ -240,7 +241,7 @@ class DigitsCheck {
 
   const ModelTables& model_;
   const AnalysisModel& an_;
-  const SectionRows& rows_;
+  const SectionRows rows_;  // without the token stiffnesses, as the end forces are formed
   const PatternResults& p_;
   const std::vector<double>& remaining_;
   const double factor_;

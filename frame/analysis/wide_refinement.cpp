@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "frame/analysis/mechanism_check.h"
 #include "frame/analysis/zenk3d_engine.h"
 
 namespace frame::Zenk3D_Engine {
@@ -44,6 +45,45 @@ double LargestHi(const WideVector& v) {
   double m = 0;
   for (std::size_t i = 1; i < v.size(); ++i) m = std::max(m, std::fabs(v[i].hi));
   return m;
+}
+
+std::vector<double> Part(const WideVector& v, double Wide::*part) {
+  std::vector<double> out(v.size(), 0.0);
+  for (std::size_t i = 1; i < v.size(); ++i) out[i] = v[i].*part;
+  return out;
+}
+
+// A term that no longer shrinks and is this share of the displacements or
+// less is the rounding of the products, whatever the first term was.
+constexpr double kTokenRounding = 1e-14;
+
+// Two terms that differ by this share of their size or less are mostly the
+// same.
+constexpr double kSameTerm = 0.5;
+
+std::vector<double> Difference(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> d(a.size(), 0.0);
+  for (std::size_t i = 1; i < a.size() && i < b.size(); ++i) d[i] = a[i] - b[i];
+  return d;
+}
+
+// u + times x, in pairs.
+void Add(WideVector& u, const WideVector& x, int times) {
+  for (std::size_t i = 1; i < u.size() && i < x.size(); ++i) u[i] = u[i] + Times(x[i], times);
+}
+
+// The error left after the refinement `r` and a further term `tail` not
+// made, bounded by `factor` times it (0: no bound known).
+WideRefinement WithTail(WideRefinement r, const std::vector<double>& tail, double factor) {
+  if (factor == 0 || r.remaining.size() != tail.size()) {
+    r.remaining = tail;
+    r.errorFactor = 0;
+    return r;
+  }
+  // Both bounds as one: the larger factor on the sum of the estimates.
+  for (std::size_t i = 1; i < tail.size(); ++i) r.remaining[i] += tail[i];
+  r.errorFactor = std::max(r.errorFactor, factor);
+  return r;
 }
 
 // Corrections that shrink by a share q each step leave an error of at most
@@ -86,12 +126,40 @@ Wide Times(Wide a, double b) {
   return FastTwoSum(p.hi, p.lo);
 }
 
+// The second moments of truss members and links and the area of the
+// torsion link are 0, as the true hinges, pins and truss joints they stand
+// for have.
+SectionRows RowsWithoutTokens(const SectionRows& rows) {
+  const SectionRows token = TokenRows(rows);
+  SectionRows free = rows;
+  for (std::size_t r = 0; r < free.secRow.size(); ++r) {
+    SectionRow& s = free.secRow[r];
+    const SectionRow& t = token.secRow[r];
+    if (t.A != 0) s.A = 0;
+    if (t.Iz != 0) s.Iz = 0;
+    if (t.Iy != 0) s.Iy = 0;
+    if (t.J != 0) s.J = 0;
+  }
+  return free;
+}
+
 WideStiffness::WideStiffness(const AnalysisModel& an, const SectionRows& rows, const std::vector<double>& elemLengths)
     : an_(an), lengths_(elemLengths) {
-  members_.reserve(static_cast<std::size_t>(std::max(an.anElemCount, 0)) + 1);
+  const SectionRows free = RowsWithoutTokens(rows);
+  const auto count = static_cast<std::size_t>(std::max(an.anElemCount, 0)) + 1;
+  members_.reserve(count);
   members_.emplace_back();
-  for (std::int32_t e = 1; e <= an.anElemCount; ++e)
-    members_.push_back(MemberMatricesOf(an, rows, e, elemLengths[static_cast<std::size_t>(e)]));
+  withoutTokens_.reserve(count);
+  withoutTokens_.emplace_back();
+  for (std::int32_t e = 1; e <= an.anElemCount; ++e) {
+    const double L = elemLengths[static_cast<std::size_t>(e)];
+    members_.push_back(MemberMatricesOf(an, rows, e, L));
+    const std::int32_t row = an.anElemSection[static_cast<std::size_t>(e)];
+    const bool tokens = row >= 0 && row < kSectionRowCount &&
+                        !(free.secRow[static_cast<std::size_t>(row)] == rows.secRow[static_cast<std::size_t>(row)]);
+    withoutTokens_.push_back(tokens ? LocalMemberStiffness(free.secRow[static_cast<std::size_t>(row)], L) : members_.back().k);
+    if (tokens) tokenElements_.push_back(e);
+  }
   prescribed_.assign(At(Index{an.anNodeCount} * 6) + 1, false);
   for (std::int32_t s = 1; s <= an.SupportCount(); ++s) {
     const auto k = static_cast<std::size_t>(s);
@@ -129,14 +197,14 @@ using wide::Bending;
 // these, so a stiff member that is carried far by the members before it
 // has the forces of its own deformation alone; k times the displacements
 // would leave the rounding of its large terms times that motion.
-std::array<Wide, 13> WideStiffness::EndForces(std::int32_t e, const WideVector& u) const {
+std::array<Wide, 13> WideStiffness::EndForces(std::int32_t e, const WideVector& u, Tokens tokens) const {
   const MemberMatrices& m = members_[static_cast<std::size_t>(e)];
   std::array<Wide, 13> l{}, f{};
   for (std::size_t a = 1; a <= 12; ++a)
     for (std::size_t b = 1; b <= 12; ++b)
       if (m.t[a][b] != 0) l[a] = l[a] + Times(u[At(m.eq[b])], m.t[a][b]);
   const double L = lengths_[static_cast<std::size_t>(e)], perL = 1 / L;
-  const auto& k = m.k;
+  const auto& k = tokens == Tokens::Kept ? m.k : withoutTokens_[static_cast<std::size_t>(e)];
   // Along and about the axis.
   const Wide elongation = l[7] - l[1], twist = l[10] - l[4];
   f[7] = Times(elongation, k[1][1]);
@@ -158,10 +226,10 @@ std::array<Wide, 13> WideStiffness::EndForces(std::int32_t e, const WideVector& 
   return f;
 }
 
-WideVector WideStiffness::ElementProduct(const WideVector& u) const {
+WideVector WideStiffness::ElementProduct(const WideVector& u, Tokens tokens) const {
   WideVector ku(prescribed_.size());
   for (std::int32_t e = 1; e <= an_.anElemCount; ++e) {
-    const std::array<Wide, 13> force = EndForces(e, u);
+    const std::array<Wide, 13> force = EndForces(e, u, tokens);
     const MemberMatrices& m = members_[static_cast<std::size_t>(e)];
     for (std::size_t b = 1; b <= 12; ++b) {
       Wide s;
@@ -173,8 +241,8 @@ WideVector WideStiffness::ElementProduct(const WideVector& u) const {
   return ku;
 }
 
-std::vector<double> WideStiffness::Residual(const std::vector<double>& load, const WideVector& u) const {
-  WideVector ku = ElementProduct(u);
+std::vector<double> WideStiffness::Residual(const std::vector<double>& load, const WideVector& u, Tokens tokens) const {
+  WideVector ku = ElementProduct(u, tokens);
   // The table holds each spring constant negated.
   for (std::int32_t s = 1; s <= an_.SpringCount(); ++s) {
     const auto k = static_cast<std::size_t>(s);
@@ -192,17 +260,50 @@ std::vector<double> WideStiffness::Residual(const std::vector<double>& load, con
   return r;
 }
 
-WideRefinement RefineWide(const solver::BandFactors& factors, const WideStiffness& k, const std::vector<double>& load,
-                          const std::vector<double>& u) {
+std::vector<double> WideStiffness::TokenProduct(const std::vector<double>& x) const {
+  std::vector<long double> tx(prescribed_.size(), 0.0L);
+  std::array<long double, 13> local{}, force{};
+  for (const std::int32_t e : tokenElements_) {
+    const MemberMatrices& m = members_[static_cast<std::size_t>(e)];
+    const MemberMatrix& free = withoutTokens_[static_cast<std::size_t>(e)];
+    for (std::size_t a = 1; a <= 12; ++a) {
+      long double sum = 0;
+      for (std::size_t b = 1; b <= 12; ++b)
+        if (m.t[a][b] != 0) sum += static_cast<long double>(m.t[a][b]) * x[At(m.eq[b])];
+      local[a] = sum;
+    }
+    // The token terms: what the stiffness holds beyond the one without them
+    // (the same numbers elsewhere, so that the difference is exact).
+    for (std::size_t a = 1; a <= 12; ++a) {
+      long double sum = 0;
+      for (std::size_t b = 1; b <= 12; ++b) sum += static_cast<long double>(m.k[a][b] - free[a][b]) * local[b];
+      force[a] = sum;
+    }
+    for (std::size_t b = 1; b <= 12; ++b) {
+      long double sum = 0;
+      for (std::size_t a = 1; a <= 12; ++a)
+        if (m.t[a][b] != 0) sum += static_cast<long double>(m.t[a][b]) * force[a];
+      tx[At(m.eq[b])] += sum;
+    }
+  }
+  std::vector<double> out(tx.size(), 0.0);
+  for (std::size_t i = 1; i < out.size(); ++i)
+    if (!prescribed_[i]) out[i] = static_cast<double>(tx[i]);
+  return out;
+}
+
+namespace wide {
+
+WideRefinement Refine(const solver::BandFactors& factors, const WideStiffness& k, const std::vector<double>& load,
+                      WideVector u, Tokens tokens, double scale = 0) {
   WideRefinement out;
-  out.u.resize(u.size());
-  for (std::size_t i = 1; i < u.size(); ++i) out.u[i] = {u[i], 0};
+  out.u = std::move(u);
   double first = 0, last = std::numeric_limits<double>::infinity();
   double steadiest = 1;  // the smallest share by which a correction shrank the one before
   WideVector before;
   std::vector<double> made;  // the last correction made
   for (;;) {
-    std::vector<double> d = k.Residual(load, out.u);
+    std::vector<double> d = k.Residual(load, out.u, tokens);
     solver::SolveWithFactors(factors, d);
     const double size = Largest(d);
     const bool number = std::isfinite(size);
@@ -223,7 +324,7 @@ WideRefinement RefineWide(const solver::BandFactors& factors, const WideStiffnes
     }
     // Done: nothing the pairs could still hold, no number, or the steps
     // used up; the correction not made is the estimate of the error left.
-    const bool held = number && size <= kWideRounding * LargestHi(out.u);
+    const bool held = number && size <= kWideRounding * std::max(scale, LargestHi(out.u));
     if (held || !number || out.steps == kMaxWideSteps) {
       if (held) {
         out.errorFactor = 2;
@@ -243,4 +344,95 @@ WideRefinement RefineWide(const solver::BandFactors& factors, const WideStiffnes
   }
 }
 
+// K^-1 T x, refined in pairs against K until what is left is below what
+// the pairs hold of displacements of size `scale`. T of both parts of the
+// pairs: T of the doubles nearest alone would leave their rounding in the
+// turns only tokens hold. Empty when the refinement does not converge.
+WideVector TokenTerm(const solver::BandFactors& factors, const WideStiffness& k, const WideVector& x, double scale) {
+  std::vector<double> b = k.TokenProduct(Part(x, &Wide::hi));
+  const std::vector<double> low = k.TokenProduct(Part(x, &Wide::lo));
+  for (std::size_t i = 1; i < b.size(); ++i) b[i] += low[i];
+  if (Largest(b) == 0) return WideVector(b.size());  // no tokens, or none that x strains
+  std::vector<double> d = b;
+  solver::SolveWithFactors(factors, d);
+  if (!std::isfinite(Largest(d))) return {};
+  WideVector start(d.size());
+  for (std::size_t i = 1; i < d.size(); ++i) start[i] = {d[i], 0};
+  WideRefinement r = Refine(factors, k, b, std::move(start), Tokens::Kept, scale);
+  if (r.errorFactor == 0) return {};
+  return std::move(r.u);
+}
+
+// The displacements of the structure without the token stiffnesses, from
+// those `kept` of the one with them: K0 = K - T, so that
+// u0 = u + K^-1 T u + (K^-1 T)^2 u + ..., each term the last solved
+// with the factors of K for the token forces T of it. Only token terms
+// enter these products, and their rounding is that of the tokens: formed
+// as f - K0.u instead, the rounding of the stiff terms would come back
+// divided by a token wherever only tokens hold a turn. The terms shrink
+// by about the share of the work that the tokens take; where they do not
+// shrink by half each step the tokens hold a real share of the structure,
+// no token-free result is had, and the error left is not bounded.
+WideRefinement WithoutTokens(const solver::BandFactors& factors, const WideStiffness& k, WideRefinement kept) {
+  const double scale = LargestHi(kept.u);
+  WideVector d = TokenTerm(factors, k, kept.u, scale);
+  const double first = d.empty() ? 0 : LargestHi(d);
+  if (d.empty() || !(first > kWideRounding * scale)) return WithTail(std::move(kept), Part(d, &Wide::hi), d.empty() ? 0 : 2);
+  const std::vector<double> firstTerm = Part(d, &Wide::hi);
+  WideRefinement out = kept;
+  double last = first;
+  int added = 1;
+  Add(out.u, d, 1);
+  for (;;) {
+    WideVector next = TokenTerm(factors, k, d, scale);
+    if (next.empty()) return WithTail(std::move(kept), firstTerm, 0);
+    const double size = LargestHi(next);
+    if (size <= kSteadyShrink * last) {
+      // Done: nothing the pairs could still hold.
+      if (size <= kWideRounding * scale) return WithTail(std::move(out), Part(next, &Wide::hi), 2);
+      if (out.steps - kept.steps == kMaxWideSteps)
+        return WithTail(std::move(out), Part(next, &Wide::hi), 1 / (1 - size / last));
+      Add(out.u, next, 1);
+      ++added;
+      ++out.steps;
+      last = size;
+      d = std::move(next);
+      continue;
+    }
+    // A term that comes back as it was lies where only tokens hold the
+    // structure (the side of a link node, the spin of a member hinged at
+    // both ends): in the structure without them no stiffness sets it, and
+    // it is left as the tokens set it. Every term made holds it once.
+    // What the terms still change besides it, taken out with it as often,
+    // is the error left.
+    const std::vector<double> change = Difference(Part(next, &Wide::hi), Part(d, &Wide::hi));
+    if (Largest(change) <= kSameTerm * size) {
+      Add(out.u, next, -added);
+      std::vector<double> error = change;
+      for (double& e : error) e *= added;
+      return WithTail(std::move(out), error, 2);
+    }
+    // Terms that shrank by many orders and now stay: their rounding.
+    if (size <= kRoundingGrowth * last && (last <= kConverged * first || size <= kTokenRounding * scale))
+      return WithTail(std::move(out), Part(next, &Wide::hi), 2);
+    // Terms that shrink slowly or grow: the tokens hold a real share of the
+    // structure, and no result without them is had. The displacements
+    // with them stay; what the tokens change in them is the error, with no
+    // bound known.
+    return WithTail(std::move(kept), firstTerm, 0);
+  }
+}
+
+}  // namespace wide
+
+WideRefinement RefineWide(const solver::BandFactors& factors, const WideStiffness& k, const std::vector<double>& load,
+                          const std::vector<double>& u) {
+  WideVector start(u.size());
+  for (std::size_t i = 1; i < u.size(); ++i) start[i] = {u[i], 0};
+  WideRefinement kept = wide::Refine(factors, k, load, std::move(start), Tokens::Kept);
+  if (kept.errorFactor == 0) return kept;
+  return wide::WithoutTokens(factors, k, std::move(kept));
+}
+
 }  // namespace frame::Zenk3D_Engine
+

@@ -16,6 +16,18 @@
 // the residual is formed in the wider numbers, element by element. How
 // fast the corrections shrink tells how far the last one is from the error
 // still left, which bounds what the results may still be off by.
+//
+// The displacements so refined are those of the stiffness the elimination
+// was given, token stiffnesses included: where a truss member or a link
+// leaves a node free to turn, a second moment (and the torsion link an
+// area) that stands for nothing the structure has keeps the pivot from
+// zero. Beside ordinary members they take some 1e-12 of the work; beside a
+// member a millionth as stiff as usual at a hinge they take a share of the
+// hinge's turn that moves its results in the third digit. Their share is
+// then taken out term by term (K0 = K - T, u0 = u + K^-1 T u + ...), each
+// term refined like the displacements, and the end forces and nodal
+// forces are those of the structure without them: of true hinges, pins
+// and truss joints.
 
 #include <array>
 #include <cstdint>
@@ -43,8 +55,20 @@ Wide Times(Wide a, double b);
 using WideVector = std::vector<Wide>;
 
 // The element stiffnesses of the model and its springs and prescribed
-// degrees of freedom, as the solve makes them, for products in wide numbers.
+// degrees of freedom, as the solve makes them but without the token
+// stiffnesses, for products in wide numbers: the end forces and nodal
+// forces of true hinges, pins and truss joints.
 // The model must outlive it.
+//
+// The stiffnesses come in two kinds: as the elimination has them, and
+// without the token stiffnesses of truss members and links (the second
+// moments and the torsion link's area that stand for nothing the
+// structure has): the stiffness of the true hinges, pins and truss joints.
+enum class Tokens { Kept, Left };
+
+// The section rows without their token values (0 in their place).
+SectionRows RowsWithoutTokens(const SectionRows& rows);
+
 class WideStiffness {
  public:
   WideStiffness(const AnalysisModel& an, const SectionRows& rows, const std::vector<double>& elemLengths);
@@ -52,17 +76,22 @@ class WideStiffness {
   std::int64_t EqCount() const { return static_cast<std::int64_t>(prescribed_.size()) - 1; }
   // The local end forces k.T.u of element e (1..12: N, Qy, Qz, Mx, My, Mz
   // at the start, then at the end), without sign factors.
-  std::array<Wide, 13> EndForces(std::int32_t e, const WideVector& u) const;
+  std::array<Wide, 13> EndForces(std::int32_t e, const WideVector& u, Tokens tokens = Tokens::Left) const;
   // K.u of the elements alone (no springs, no supports): the nodal forces.
-  WideVector ElementProduct(const WideVector& u) const;
+  WideVector ElementProduct(const WideVector& u, Tokens tokens = Tokens::Left) const;
   // load - K.u over the free equations, springs included; 0 at the
   // prescribed ones.
-  std::vector<double> Residual(const std::vector<double>& load, const WideVector& u) const;
+  std::vector<double> Residual(const std::vector<double>& load, const WideVector& u, Tokens tokens) const;
+  // T.x of the token terms alone, at the free equations (0 at the
+  // prescribed ones).
+  std::vector<double> TokenProduct(const std::vector<double>& x) const;
 
  private:
   const AnalysisModel& an_;
   std::vector<double> lengths_;
   std::vector<MemberMatrices> members_;  // per element 1..count
+  std::vector<MemberMatrix> withoutTokens_;  // the local stiffness without tokens, per element
+  std::vector<std::int32_t> tokenElements_;   // the elements that hold token terms
   std::vector<bool> prescribed_;
 };
 
@@ -80,7 +109,10 @@ struct WideRefinement {
 
 // Refines the displacements `u` that the factors gave for `load` until a
 // correction is below what the wide numbers hold, stops shrinking, or
-// kMaxWideSteps were made.
+// kMaxWideSteps were made; then takes the tokens' share out of them. Where
+// that share does not shrink by half from one term to the next the tokens
+// hold a real part of the structure: the displacements with them are
+// kept, with their share as the error left and no bound known.
 inline constexpr int kMaxWideSteps = 30;
 WideRefinement RefineWide(const solver::BandFactors& factors, const WideStiffness& k, const std::vector<double>& load,
                           const std::vector<double>& u);

@@ -22,6 +22,7 @@
 #include "frame/analysis/calc_driver.h"
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_factors.h"
+#include "tests/frame/analysis/space_node_fill.h"
 #include "tests/frame/analysis/static_run.h"
 
 namespace frame {
@@ -272,25 +273,12 @@ struct ChainRun : testsupport::FrameStaticRun {
     m.Patterns.Current = 1;
     for (int r = 1; r <= 3; ++r) {
       const Section& s = r <= 2 ? kSections[static_cast<std::size_t>(r)] : stub;
-      MaterialRecord& mat = m.Materials.Rec[r];
-      mat.Name = "鋼材";
-      mat.E = kE;
-      mat.Poisson = kPoisson;
-      mat.A = mat.Ay = mat.Az = s.A;
-      mat.IyB = mat.IzB = s.I;
-      mat.IxB = s.J;
-      mat.ZyB = mat.ZzB = mat.ZxB = 1e6;
-      mat.Strength = {235, 235, 235, 135, 135};
+      testsupport::PutSteel(m.Materials.Rec[r], kE, kPoisson, s.A, s.I, s.J, {1e6, 1e6, 1e6});
     }
     m.Nodes.Count = static_cast<std::int16_t>(t.Nodes());
     for (int n = 1; n <= t.Nodes(); ++n) {
-      NodeRecord& r = m.Nodes.Rec[n];
-      r.X = t.at[static_cast<std::size_t>(n)][0];
-      r.Y = t.at[static_cast<std::size_t>(n)][1];
-      r.Z = t.at[static_cast<std::size_t>(n)][2];
-      r.SupportKind = n == 1 ? "全固定" : "自由";
-      m.Patterns.Rec[1].Loads.PointLoad[n] = t.force[static_cast<std::size_t>(n)];
-      m.Patterns.Rec[1].Loads.MomentLoad[n] = t.moment[static_cast<std::size_t>(n)];
+      const auto k = static_cast<std::size_t>(n);
+      testsupport::PutSpaceNode(m, n, t.at[k], n == 1 ? "全固定" : "自由", t.force[k], t.moment[k]);
     }
     m.Elems.Count = static_cast<std::int16_t>(t.Nodes() - 1);
     for (int n = 2; n <= t.Nodes(); ++n) {

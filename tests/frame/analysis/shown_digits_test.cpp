@@ -28,6 +28,7 @@
 #include "frame/document/frame_doc.h"
 #include "frame/document/unit_factors.h"
 #include "frame/results/result_text.h"
+#include "tests/frame/analysis/space_node_fill.h"
 #include "tests/frame/analysis/static_run.h"
 
 namespace frame {
@@ -64,23 +65,40 @@ struct Section {
 
 // ---- The structures ------------------------------------------------------
 
+constexpr const char* kFixed = "全固定";
+constexpr const char* kPin = "ピン支持";
+constexpr const char* kFree = "自由";
+
 struct Structure {
   std::vector<Vec3> at{{}};  // input nodes 1..
-  std::vector<bool> fixed{false};
+  std::vector<std::string> kind{kFree};  // support kind
   struct Member {
     int a, b, mat;
   };
   std::vector<Member> members;  // 0-based, member m + 1
+  // Joints: node2 at the place of node1 is tied to it along the three
+  // axes by the joint's links, and turns freely: a true hinge.
+  struct Hinge {
+    int node1, node2;
+  };
+  std::vector<Hinge> hinges;
   std::vector<Vec3> force{{}}, moment{{}};
   std::array<Section, 4> sections{};
 
-  int Node(const Vec3& x, bool isFixed = false) {
+  int Node(const Vec3& x, const char* support = kFree) {
     at.push_back(x);
-    fixed.push_back(isFixed);
+    kind.push_back(support);
     force.push_back({});
     moment.push_back({});
     return static_cast<int>(at.size()) - 1;
   }
+  // A node at the place of `node`, hinged to it.
+  int HingedTo(int node) {
+    const int n = Node(at[static_cast<std::size_t>(node)]);
+    hinges.push_back({node, n});
+    return n;
+  }
+  bool Supported(int n) const { return kind[static_cast<std::size_t>(n)] != kFree; }
   int Nodes() const { return static_cast<int>(at.size()) - 1; }
 };
 
@@ -105,13 +123,20 @@ Vec3 RandomUnit(std::mt19937& rng) {
 // A chain fixed at node 1, or a frame of bays x storeys fixed at its
 // bases; every `every`-th member of material 3, the section of materials 1
 // and 2 times `contrast`.
-Structure Make(Shape shape, int size, double contrast, int every, std::mt19937& rng) {
+//
+// `hinged`: a chain stands on pins at every third point and turns freely
+// at every other pin (a joint whose second node starts the next member);
+// each piece between two hinges rests on three pins that no line holds.
+// A frame's beams are hinged at one end or the other now and then. The
+// member that starts at a hinge is of material 3, and every `every`-th is
+// no longer: soft members beside the links of the hinges and the pins.
+Structure Make(Shape shape, int size, double contrast, int every, std::mt19937& rng, bool hinged = false) {
   std::uniform_real_distribution<double> u(0, 1);
   Structure t;
   t.sections[1] = {6000, 2e8, 4e8, 1.1e6, 1.3e6, 1.7e6};
   t.sections[2] = {9000, 5e8, 1e9, 2.3e6, 2.9e6, 3.1e6};
   t.sections[3] = {6000 * contrast, 2e8 * contrast, 4e8 * contrast, 1.9e6, 2.1e6, 2.7e6};
-  auto material = [&](int i) { return i % every == 0 ? 3 : 1 + i % 2; };
+  auto material = [&](int i) { return !hinged && i % every == 0 ? 3 : 1 + i % 2; };
   if (shape == Shape::Frame) {
     // Bays along X, storeys along Z, one bay deep along Y.
     const int bays = 2 + size % 3, storeys = 2 + size / 3;
@@ -119,24 +144,37 @@ Structure Make(Shape shape, int size, double contrast, int every, std::mt19937& 
     auto at = [&](int st, int b, int d) { return id[static_cast<std::size_t>((st * (bays + 1) + b) * 2 + d)]; };
     for (int st = 0; st <= storeys; ++st)
       for (int b = 0; b <= bays; ++b)
-        for (int d = 0; d < 2; ++d) id.push_back(t.Node({6000.0 * b + 300 * u(rng), 5000.0 * d, 3500.0 * st}, st == 0));
+        for (int d = 0; d < 2; ++d)
+          id.push_back(t.Node({6000.0 * b + 300 * u(rng), 5000.0 * d, 3500.0 * st}, st == 0 ? kFixed : kFree));
+    // A beam from a to b, hinged at one of its ends now and then.
+    auto beam = [&](int a, int b, int mat) {
+      if (hinged && u(rng) < 0.5) {
+        int& end = u(rng) < 0.5 ? a : b;
+        end = t.HingedTo(end);
+        mat = 3;
+      }
+      t.members.push_back({a, b, mat});
+    };
+    const int storeysNodes = t.Nodes();
     int i = 0;
     for (int st = 1; st <= storeys; ++st)
       for (int b = 0; b <= bays; ++b)
         for (int d = 0; d < 2; ++d) {
           t.members.push_back({at(st - 1, b, d), at(st, b, d), material(++i)});
-          if (b > 0) t.members.push_back({at(st, b - 1, d), at(st, b, d), material(++i)});
-          if (d == 1) t.members.push_back({at(st, b, 0), at(st, b, 1), material(++i)});
+          if (b > 0) beam(at(st, b - 1, d), at(st, b, d), material(++i));
+          if (d == 1) beam(at(st, b, 0), at(st, b, 1), material(++i));
         }
     for (int n = 1; n <= t.Nodes(); ++n)
-      if (!t.fixed[static_cast<std::size_t>(n)] && u(rng) < 0.4) {
+      if (!t.Supported(n) && u(rng) < 0.4) {
         t.force[static_cast<std::size_t>(n)] = Mul(1000 * (0.5 + u(rng)), RandomUnit(rng));
-        t.moment[static_cast<std::size_t>(n)] = Mul(1e6 * (0.5 + u(rng)), RandomUnit(rng));
+        // A hinge's own node turns with the soft beam alone: no moment there.
+        if (n <= storeysNodes) t.moment[static_cast<std::size_t>(n)] = Mul(1e6 * (0.5 + u(rng)), RandomUnit(rng));
       }
     t.force.back() = Mul(1000 * (0.5 + u(rng)), RandomUnit(rng));
     return t;
   }
-  int n = t.Node({0, 0, 0}, true);
+  int n = t.Node({0, 0, 0}, kFixed);
+  bool afterHinge = false;
   const Vec3 dir = RandomUnit(rng);
   const Vec3 side = Unit(Cross(dir, RandomUnit(rng)));
   const double angle = (30 + 50 * u(rng)) * kPi / 180;
@@ -162,9 +200,13 @@ Structure Make(Shape shape, int size, double contrast, int every, std::mt19937& 
       case Shape::Frame: break;
     }
     x = next;
-    const int m = t.Node(x);
-    t.members.push_back({n, m, material(i)});
+    const bool pinned = hinged && i % 3 == 0;
+    const int m = t.Node(x, pinned ? kPin : kFree);
+    t.members.push_back({n, m, afterHinge ? 3 : material(i)});
     n = m;
+    afterHinge = pinned && i % 6 == 0 && i + 6 <= size;
+    if (afterHinge) n = t.HingedTo(m);
+    if (hinged && !pinned && u(rng) < 0.3) t.force[static_cast<std::size_t>(m)] = Mul(1000 * (0.5 + u(rng)), RandomUnit(rng));
   }
   t.force[static_cast<std::size_t>(n)] = Mul(1000 * (0.5 + u(rng)), RandomUnit(rng));
   t.moment[static_cast<std::size_t>(n)] = Mul(1e6 * (0.5 + u(rng)), RandomUnit(rng));
@@ -205,15 +247,25 @@ struct Element {
 // elements are the segments in member order, as the program numbers them.
 struct CutModel {
   std::vector<Vec3> at;
-  std::vector<bool> fixed;
+  std::vector<std::array<bool, 6>> held;  // the degrees of freedom a support holds
+  // The nodes the links of a joint tie along each axis, with the stiffness
+  // the links have along it.
+  std::vector<std::array<int, 2>> links;
+  Quad linkSpring = 0;
   std::vector<Element> elems;  // 0-based: analysis element e + 1
   std::vector<Quad> load;      // 6 per node, 0-based dof
 };
 
-CutModel Cut(const Structure& t, int divisions) {
+CutModel Cut(const Structure& t, int divisions, double linkSpring = 0) {
   CutModel c;
   c.at.assign(t.at.begin() + 1, t.at.end());
-  c.fixed.assign(t.fixed.begin() + 1, t.fixed.end());
+  for (int n = 1; n <= t.Nodes(); ++n) {
+    const std::string& kind = t.kind[static_cast<std::size_t>(n)];
+    const bool all = kind == kFixed, moves = all || kind == kPin;
+    c.held.push_back({moves, moves, moves, all, all, all});
+  }
+  for (const Structure::Hinge& h : t.hinges) c.links.push_back({h.node1 - 1, h.node2 - 1});
+  c.linkSpring = linkSpring;
   for (const auto& m : t.members) {
     const Vec3 a = t.at[static_cast<std::size_t>(m.a)], b = t.at[static_cast<std::size_t>(m.b)];
     int prev = m.a - 1;
@@ -221,7 +273,7 @@ CutModel Cut(const Structure& t, int divisions) {
       int next = m.b - 1;
       if (k < divisions) {
         c.at.push_back(Add(a, Mul(static_cast<double>(k) / divisions, Sub(b, a))));
-        c.fixed.push_back(false);
+        c.held.push_back({});
         next = static_cast<int>(c.at.size()) - 1;
       }
       Element e;
@@ -295,6 +347,10 @@ ExactSolution Solve(const CutModel& c) {
     adj[static_cast<std::size_t>(e.a)].push_back(e.b);
     adj[static_cast<std::size_t>(e.b)].push_back(e.a);
   }
+  for (const auto& [a, b] : c.links) {
+    adj[static_cast<std::size_t>(a)].push_back(b);
+    adj[static_cast<std::size_t>(b)].push_back(a);
+  }
   std::vector<int> place(nodes, -1);
   int next = 0;
   for (std::size_t s = 0; s < nodes; ++s) {
@@ -311,15 +367,17 @@ ExactSolution Solve(const CutModel& c) {
         }
     }
   }
+  auto eqOf = [&](int v, std::size_t j) { return static_cast<std::size_t>(place[static_cast<std::size_t>(v)]) * 6 + j; };
   QuadBand K;
   K.n = nodes * 6;
   int span = 0;
   for (const Element& e : c.elems) span = std::max(span, std::abs(place[static_cast<std::size_t>(e.a)] - place[static_cast<std::size_t>(e.b)]));
+  for (const auto& [a, b] : c.links) span = std::max(span, std::abs(place[static_cast<std::size_t>(a)] - place[static_cast<std::size_t>(b)]));
   K.width = static_cast<std::size_t>(span + 1) * 6;
   K.a.assign(K.n * (K.width + 1), 0);
   std::vector<bool> isFixed(K.n);
   for (std::size_t v = 0; v < nodes; ++v)
-    for (std::size_t j = 0; j < 6; ++j) isFixed[static_cast<std::size_t>(place[v]) * 6 + j] = c.fixed[v];
+    for (std::size_t j = 0; j < 6; ++j) isFixed[eqOf(static_cast<int>(v), j)] = c.held[v][j];
   for (const Element& e : c.elems) {
     // Tt.k.T into the band; T is four blocks of the element's axes.
     Mat12 kt{}, g{};
@@ -335,19 +393,28 @@ ExactSolution Solve(const CutModel& c) {
       }
     std::array<std::size_t, 12> eq{};
     for (std::size_t j = 0; j < 6; ++j) {
-      eq[j] = static_cast<std::size_t>(place[static_cast<std::size_t>(e.a)]) * 6 + j;
-      eq[6 + j] = static_cast<std::size_t>(place[static_cast<std::size_t>(e.b)]) * 6 + j;
+      eq[j] = eqOf(e.a, j);
+      eq[6 + j] = eqOf(e.b, j);
     }
     for (std::size_t r = 0; r < 12; ++r)
       for (std::size_t s = 0; s < 12; ++s)
         if (eq[r] <= eq[s] && !isFixed[eq[r]] && !isFixed[eq[s]]) K.At(eq[r], eq[s]) += g[r][s];
   }
+  // A joint's links: a spring along each axis between its two nodes, and
+  // nothing about any axis.
+  for (const auto& [a, b] : c.links)
+    for (std::size_t j = 0; j < 3; ++j) {
+      const std::size_t p = std::min(eqOf(a, j), eqOf(b, j)), q = std::max(eqOf(a, j), eqOf(b, j));
+      if (!isFixed[p]) K.At(p, p) += c.linkSpring;
+      if (!isFixed[q]) K.At(q, q) += c.linkSpring;
+      if (!isFixed[p] && !isFixed[q]) K.At(p, q) -= c.linkSpring;
+    }
   for (std::size_t i = 0; i < K.n; ++i)
     if (isFixed[i]) K.At(i, i) = 1;
   std::vector<Quad> f(K.n, 0);
   for (std::size_t v = 0; v < nodes; ++v)
     for (std::size_t j = 0; j < 6; ++j)
-      if (!c.fixed[v]) f[static_cast<std::size_t>(place[v]) * 6 + j] = c.load[v * 6 + j];
+      if (!isFixed[eqOf(static_cast<int>(v), j)]) f[eqOf(static_cast<int>(v), j)] += c.load[v * 6 + j];
   const QuadBand A = K;
   // Gauss elimination of the band (symmetric, positive definite), its
   // multipliers kept for the solves.
@@ -393,7 +460,7 @@ ExactSolution Solve(const CutModel& c) {
   ExactSolution s;
   s.u.assign(K.n, 0);
   for (std::size_t v = 0; v < nodes; ++v)
-    for (std::size_t j = 0; j < 6; ++j) s.u[v * 6 + j] = x[static_cast<std::size_t>(place[v]) * 6 + j];
+    for (std::size_t j = 0; j < 6; ++j) s.u[v * 6 + j] = x[eqOf(static_cast<int>(v), j)];
   std::vector<int> identity(nodes);
   for (std::size_t v = 0; v < nodes; ++v) identity[v] = static_cast<int>(v);
   for (const Element& e : c.elems) s.force.push_back(EndForces(e, s.u, identity));
@@ -457,27 +524,25 @@ struct Run : testsupport::FrameStaticRun {
     m.Patterns.Current = 1;
     for (int r = 1; r <= 3; ++r) {
       const Section& s = t.sections[static_cast<std::size_t>(r)];
-      MaterialRecord& mat = m.Materials.Rec[r];
-      mat.Name = "鋼材";
-      mat.E = kE;
-      mat.Poisson = kPoisson;
-      mat.A = mat.Ay = mat.Az = s.A;
-      mat.IyB = mat.IzB = s.I;
-      mat.IxB = s.J;
-      mat.ZxB = s.Zx;
-      mat.ZyB = s.Zy;
-      mat.ZzB = s.Zz;
-      mat.Strength = {235, 235, 235, 135, 135};
+      testsupport::PutSteel(m.Materials.Rec[r], kE, kPoisson, s.A, s.I, s.J, {s.Zx, s.Zy, s.Zz});
     }
     m.Nodes.Count = static_cast<std::int16_t>(t.Nodes());
     for (int n = 1; n <= t.Nodes(); ++n) {
-      NodeRecord& r = m.Nodes.Rec[n];
-      r.X = t.at[static_cast<std::size_t>(n)][0];
-      r.Y = t.at[static_cast<std::size_t>(n)][1];
-      r.Z = t.at[static_cast<std::size_t>(n)][2];
-      r.SupportKind = t.fixed[static_cast<std::size_t>(n)] ? "全固定" : "自由";
-      m.Patterns.Rec[1].Loads.PointLoad[n] = t.force[static_cast<std::size_t>(n)];
-      m.Patterns.Rec[1].Loads.MomentLoad[n] = t.moment[static_cast<std::size_t>(n)];
+      const auto k = static_cast<std::size_t>(n);
+      testsupport::PutSpaceNode(m, n, t.at[k], t.kind[k], t.force[k], t.moment[k]);
+    }
+    m.Joints.Count = static_cast<std::int16_t>(t.hinges.size());
+    for (std::size_t j = 0; j < t.hinges.size(); ++j) {
+      JointRecord& r = m.Joints.Rec[static_cast<int>(j) + 1];
+      r.Node1 = static_cast<std::int16_t>(t.hinges[j].node1);
+      r.Node2 = static_cast<std::int16_t>(t.hinges[j].node2);
+      const Vec3& at = t.at[static_cast<std::size_t>(r.Node1)];
+      r.X = at[0];
+      r.Y = at[1];
+      r.Z = at[2];
+      r.PositionConstraint = "全拘束";
+      r.RotationConstraint = "全回転";
+      r.ReferenceFrame = "全体座標";
     }
     m.Elems.Count = static_cast<std::int16_t>(t.members.size());
     for (std::size_t i = 0; i < t.members.size(); ++i) {
@@ -504,16 +569,30 @@ void ScaleLoads(Structure& t, ExactSolution& s) {
     for (Quad& v : e) v *= f;
 }
 
+// The unit of the last digit of v written with `digits` significant
+// digits (three at least) and no finer than `digits` decimals.
+double DigitUnit(double v, int digits) {
+  const double a = std::fabs(v), decimals = std::pow(10.0, -digits);
+  if (!(a > 0)) return decimals;
+  return std::max(decimals, std::pow(10.0, std::floor(std::log10(a)) - std::max(digits, 3) + 1));
+}
+
 // A shown value is right when its text is the exact value's, or when the
 // exact value lies so near a rounding boundary (a hundredth of the last
-// digit and less) that both neighbours' texts are its own.
-bool SameShown(double shown, double exact, int digits) {
+// digit and less) that both neighbours' texts are its own, or when it is
+// within `noise` of the exact value: what the model's coordinates, given
+// as doubles, leave open of it.
+bool SameShown(double shown, double exact, int digits, double noise = 0) {
   const std::string a = ResultText(shown, digits), b = ResultText(exact, digits);
-  if (a == b) return true;
-  const double near = 1e-5 * std::fabs(exact) + 1e-2 * std::pow(10.0, -digits);
+  if (a == b || std::fabs(shown - exact) <= noise) return true;
+  const double near = 1e-2 * DigitUnit(exact, digits);
   return ResultText(exact - near, digits) != ResultText(exact + near, digits) &&
          (a == ResultText(exact - near, digits) || a == ResultText(exact + near, digits));
 }
+
+// The share of an element's largest force (or moment) that the rounding of
+// its axes, given as doubles, leaves open in each of its components.
+constexpr double kAxesRounding = 1e-14;
 
 struct Tally {
   int runs = 0, refused = 0, wrong = 0;
@@ -522,10 +601,13 @@ struct Tally {
 
 // Compares every displacement of the input nodes and every end force and
 // stress of every segment with the exact ones; a refused run is counted.
+// `tokensMayHold`: members so soft beside the links that the links' token
+// stiffnesses take a share of the work; the mechanism check may then
+// refuse the run too.
 void Compare(const Structure& t, const ExactSolution& exact, Run& r, int divisions, int digits, Tally& tally,
-             const std::string& what) {
+             const std::string& what, bool tokensMayHold = false) {
   ++tally.runs;
-  if (r.run.runState == RunStateCode::Unbalanced) {
+  if (r.run.runState == RunStateCode::Unbalanced || (tokensMayHold && r.run.runState == RunStateCode::Singular)) {
     ++tally.refused;
     return;
   }
@@ -533,8 +615,8 @@ void Compare(const Structure& t, const ExactSolution& exact, Run& r, int divisio
   const AnalysisModel& an = r.doc.Model.Analysis;
   const PatternResults& p = r.doc.Model.Results.Of(1);
   std::ostringstream wrong;
-  auto check = [&](double shown, Quad ex, const std::string& name) {
-    if (!SameShown(shown, static_cast<double>(ex), digits)) {
+  auto check = [&](double shown, Quad ex, const std::string& name, double noise = 0) {
+    if (!SameShown(shown, static_cast<double>(ex), digits, noise)) {
       ++tally.wrong;
       if (tally.first.empty())
         tally.first = what + ": " + name + " shows \"" + ResultText(shown, digits) + "\", exact \"" +
@@ -552,33 +634,52 @@ void Compare(const Structure& t, const ExactSolution& exact, Run& r, int divisio
     const std::size_t mat = static_cast<std::size_t>(t.members[e / static_cast<std::size_t>(divisions)].mat);
     const Section& s = t.sections[mat];
     const std::array<double, 7> ratio{0, 1 / s.A, 1 / s.A, 1 / s.A, 1 / s.Zx, 1 / s.Zy, 1 / s.Zz};
+    // The element's axes are given in doubles: each force and moment is
+    // open by their rounding times the largest of its kind.
+    std::array<double, 2> largest{};
+    for (std::size_t c = 0; c < 12; ++c) {
+      const double v = std::fabs(static_cast<double>(exact.force[e][c]));
+      largest[c % 6 / 3] = std::max(largest[c % 6 / 3], v);
+    }
     for (std::size_t end = 1; end <= 2; ++end) {
       const ElemEndResult& res = p.Elem.at(e + 1)[end];
       for (std::size_t c = 1; c <= 6; ++c) {
         const Quad f = exact.force[e][(end - 1) * 6 + c - 1] * Quad(sign[c]);
         const std::string name = "element " + std::to_string(e + 1) + " end " + std::to_string(end) + " force " + std::to_string(c);
-        check(res.EndForce[c], f, name);
-        check(res.Stress[c], f * Quad(ratio[c]), name + " stress");
+        const double noise = kAxesRounding * largest[(c - 1) / 3];
+        check(res.EndForce[c], f, name, noise);
+        check(res.Stress[c], f * Quad(ratio[c]), name + " stress", noise * ratio[c]);
       }
     }
   }
 }
 
-void RunCase(Shape shape, int size, double contrast, int digits, std::uint32_t seed, Tally& tally) {
+// The stiffness of a joint's links along each axis: the spring of their
+// area over the offset of their nodes, which the data check sets.
+double LinkSpring(const Structure& t) {
+  Run probe;
+  probe.Fill(t);
+  const CalcDataCheck check = CheckCalcData(probe.Model(), probe.doc.Model.ClcSet);
+  return 1e12 * ForceFactor(probe.Model().Units.Force) / check.LinkOffset;
+}
+
+void RunCase(Shape shape, int size, double contrast, int digits, std::uint32_t seed, Tally& tally,
+             bool hinged = false) {
   std::mt19937 rng(seed);
-  const Structure made = Make(shape, size, contrast, 7, rng);
+  const Structure made = Make(shape, size, contrast, 7, rng, hinged);
+  const double linkSpring = LinkSpring(made);
   for (int divisions = 1; divisions <= 8; ++divisions) {
     Structure t = made;
-    ExactSolution exact = Solve(Cut(t, divisions));
+    ExactSolution exact = Solve(Cut(t, divisions, linkSpring));
     ScaleLoads(t, exact);
-    if (shape != Shape::Frame) ExpectStatics(t, divisions, exact);
+    if (shape != Shape::Frame && !hinged) ExpectStatics(t, divisions, exact);
     std::ostringstream what;
-    what << Name(shape) << " " << size << ", contrast " << contrast << ", divisions " << divisions << ", digits "
-         << digits << ", seed " << seed;
+    what << (hinged ? "hinged " : "") << Name(shape) << " " << size << ", contrast " << contrast << ", divisions "
+         << divisions << ", digits " << digits << ", seed " << seed;
     Run r;
     r.Fill(t);
     ASSERT_TRUE(r.Calculate(divisions, digits));
-    Compare(t, exact, r, divisions, digits, tally, what.str());
+    Compare(t, exact, r, divisions, digits, tally, what.str(), hinged && contrast < 1);
   }
 }
 
@@ -624,6 +725,45 @@ TEST(ShownDigits, EveryValueOfStiffAndSoftChainsAndFramesIsShownAsTheExactSoluti
   EXPECT_EQ(ordinary.refused, 0);
   RecordProperty("contrast_runs", contrasting.runs);
   RecordProperty("contrast_refused", contrasting.refused);
+}
+
+// Chains on pins with hinges and frames with hinged beams, the members
+// beside the hinges as stiff as the others or 1e-4 to 1e-8 times softer:
+// every value shown is that of true hinges and pins, which pass no moment
+// at all, or the run is refused. The links of the joints and pins hold
+// their turns by a token stiffness; beside members that soft it would take
+// a share of their turns that moves the results in the third digit.
+TEST(ShownDigits, EveryValueBesideHingesAndPinsIsThatOfTrueHingesOrRefused) {
+  const CaseRow rows[] = {
+      {Shape::ZigZag, 40, 1, 4},    {Shape::Helix, 40, 1, 7},     {Shape::Walk, 40, 1e-4, 7},
+      {Shape::ZigZag, 40, 1e-6, 4}, {Shape::Helix, 40, 1e-8, 4},  {Shape::Walk, 40, 1e-8, 4},
+      {Shape::Frame, 0, 1, 7},      {Shape::Frame, 1, 1e-6, 7},   {Shape::Frame, 0, 1e-8, 4},
+  };
+  Tally ordinary, soft;
+  std::uint32_t seed = 151;
+  for (const CaseRow& row : rows) {
+    RunCase(row.shape, row.size, row.contrast, row.digits, ++seed, row.contrast == 1 ? ordinary : soft, true);
+    if (HasFatalFailure()) return;
+  }
+  // By hand: ZENK_SHOWN_DIGITS_SEEDS seeds more of every shape but the
+  // straight chain (whose pins would hold nothing across it), chains of
+  // 300 members, softness 1 to 1e-8, 4 and 7 digits.
+  const char* env = std::getenv("ZENK_SHOWN_DIGITS_SEEDS");
+  for (int s = 1; env != nullptr && s <= std::atoi(env); ++s)
+    for (const Shape shape : {Shape::ZigZag, Shape::Helix, Shape::Walk, Shape::Frame})
+      for (const double contrast : {1.0, 1e-4, 1e-6, 1e-7, 1e-8}) {
+        const int size = shape == Shape::Frame ? s % 6 : 300;
+        RunCase(shape, size, contrast, s % 2 == 0 ? 4 : 7, static_cast<std::uint32_t>(5000 + 1000 * s + static_cast<int>(shape)),
+                contrast == 1 ? ordinary : soft, true);
+        if (HasFatalFailure()) return;
+      }
+  std::cout << "ordinary runs " << ordinary.runs << ", refused " << ordinary.refused << "; soft runs " << soft.runs
+            << ", refused " << soft.refused << "\n";
+  EXPECT_EQ(ordinary.wrong, 0) << ordinary.first;
+  EXPECT_EQ(soft.wrong, 0) << soft.first;
+  EXPECT_EQ(ordinary.refused, 0);
+  // Soft members beside hinges are no fault of the model: most are solved.
+  EXPECT_LT(2 * soft.refused, soft.runs);
 }
 
 }  // namespace shown_digits
