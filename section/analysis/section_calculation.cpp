@@ -171,34 +171,30 @@ class OutlineCorners {
 // The largest share by which a stress the results show may be off, and
 // its node: of the largest stress clear of re-entrant corners, of the
 // largest one clear of every corner (the stress of the walls), and of those
-// between the two. The stress at a re-entrant corner grows without bound
-// as the mesh is refined: no accuracy resolves it, and its share near such
-// a corner (a few elements of those at the node, or the points' move onto
-// the grid) does not warn. At the point of an outer corner the stress
-// falls to nothing, and the node there reads the field of the walls beside
-// it.
+// between the two, but at the points of outer corners, where the stress
+// falls to nothing and the node reads the field of the walls beside it.
+// The stress at a re-entrant corner grows without bound as the mesh is
+// refined: no accuracy resolves it, and its share near such a corner (a
+// few elements of those around the node, or the points' move onto the
+// grid) does not warn. What is clear of a corner is told by how far the
+// elements at the node reach (four times that from a re-entrant corner)
+// and by how far those around them reach, which a sliver at the node does
+// not shorten; both are taken.
 struct ShownStress {
   double share = 0;
   int32_t node = -1;
 };
-ShownStress ShownStressShare(const TorsionResult& t, const TorsionMesh& mesh, const OutlineShape& shape, double tolerance) {
-  // The walls' stresses read near the largest of them.
-  constexpr double kNearWall = 0.9;
-  std::vector<int32_t> order(t.tauUnit.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(),
-            [&](int32_t a, int32_t b) { return t.tauUnit[static_cast<size_t>(a)] > t.tauUnit[static_cast<size_t>(b)]; });
-  OutlineCorners corners(shape);
+ShownStress ShownStressShareBy(const TorsionResult& t, const TorsionMesh& mesh, const std::vector<int32_t>& order,
+                               OutlineCorners& corners, const std::vector<double>& reachOf, double reentrantFactor,
+                               double tolerance) {
   ShownStress out;
   bool first = true;
   double wallStress = -1;
   for (int32_t i : order) {
     const auto u = static_cast<size_t>(i);
-    if (wallStress > 0 && t.tauUnit[u] < kNearWall * wallStress) break;
-    // As far as the elements around the node reach, a re-entrant corner's
-    // field no longer governs the stress read there.
-    const double x = mesh.nodes[u].x, y = mesh.nodes[u].y, reach = t.nodeReach[u];
-    if (corners.Near(x, y, reach + 2 * tolerance, true)) continue;
+    if (wallStress > 0 && t.tauUnit[u] < wallStress) break;
+    const double x = mesh.nodes[u].x, y = mesh.nodes[u].y, reach = reachOf[u];
+    if (corners.Near(x, y, reentrantFactor * reach + 2 * tolerance, true)) continue;
     const bool wall = !corners.Near(x, y, reach + 2 * tolerance, false);
     if (!first && !wall && corners.Near(x, y, 2 * tolerance, false)) continue;
     first = false;
@@ -206,6 +202,16 @@ ShownStress ShownStressShare(const TorsionResult& t, const TorsionMesh& mesh, co
     if (wall && wallStress < 0) wallStress = t.tauUnit[u];
   }
   return out;
+}
+ShownStress ShownStressShare(const TorsionResult& t, const TorsionMesh& mesh, const OutlineShape& shape, double tolerance) {
+  std::vector<int32_t> order(t.tauUnit.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(),
+            [&](int32_t a, int32_t b) { return t.tauUnit[static_cast<size_t>(a)] > t.tauUnit[static_cast<size_t>(b)]; });
+  OutlineCorners corners(shape);
+  const ShownStress byElements = ShownStressShareBy(t, mesh, order, corners, t.elementReach, 4, tolerance);
+  const ShownStress byPatch = ShownStressShareBy(t, mesh, order, corners, t.nodeReach, 1, tolerance);
+  return byPatch.share > byElements.share ? byPatch : byElements;
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ struct CalcOutcome {
 inline constexpr double kUnresolvedTorsionShare = 0.011;
 // The like share of the stresses the results show (J's share with it),
 // beyond which they are not presented without a warning.
-inline constexpr double kUnresolvedStressShare = 0.011;
+inline constexpr double kUnresolvedStressShare = 0.01;
 // The warning that goes with J (and the stresses) where the mesh leaves
 // either share unresolved, naming the place (mm) and the accuracy that
 // resolves it; empty where neither share is more.

@@ -392,6 +392,7 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
   r.tauUnitX.assign(un, 0.0);
   r.tauUnitY.assign(un, 0.0);
   r.nodeReach.assign(un, 0.0);
+  r.elementReach.assign(un, 0.0);
   std::vector<std::int32_t> patch;
   std::vector<StressTriangle> triangles;
   OwnTriangles own;
@@ -406,6 +407,10 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
         r.nodeReach[i] = std::max(r.nodeReach[i], std::hypot(c.x - mesh.nodes[i].x, c.y - mesh.nodes[i].y));
     own.clear();
     for (std::int32_t k : around[i]) {
+      for (std::int32_t id : mesh.elements[static_cast<std::size_t>(k)]) {
+        const TorsionNode& q = mesh.nodes[static_cast<std::size_t>(id)];
+        r.elementReach[i] = std::max(r.elementReach[i], std::hypot(q.x - mesh.nodes[i].x, q.y - mesh.nodes[i].y));
+      }
       const WarpingElement& w = warp[static_cast<std::size_t>(k)];
       for (std::size_t t = 0; t < w.triangles; ++t)
         for (std::size_t q = 0; q < 6; ++q) {

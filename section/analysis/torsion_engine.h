@@ -90,10 +90,11 @@ struct TorsionResult {
   // (refined_warping.h); else from the one solution alone.
   bool refinedCheck = false;
   // Per node, the estimated share by which the stress there may be off
-  // (J's share with it, which every stress is divided by), and how far the
-  // elements around the node (those that share a corner with the elements
-  // at it) reach from it.
+  // (J's share with it, which every stress is divided by), how far the
+  // elements at the node reach from it, and how far those around the node
+  // (that share a corner with the elements at it) reach.
   std::vector<double> tauUnitShare;
+  std::vector<double> elementReach;
   std::vector<double> nodeReach;
   double twistPerLength = 0;        // degrees per mm under T
   std::vector<double> tau;          // per node under T: (T / J) |tau'|

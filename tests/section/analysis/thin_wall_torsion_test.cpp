@@ -563,10 +563,12 @@ TEST(ThinWallTorsion, GeneratedWallsAtEverySlantAgainstExactValues) {
 // whose flange, one element thick, read its wall stress 2.3 % low while
 // the largest stress sat at a re-entrant corner, a plate 4.8 mm thick at
 // 56 degrees (standard type) whose largest stress at accuracy 19 lay 1.6 %
-// high, and an angle 7.7 mm thick at 134 degrees (type A) whose wall
-// stress at accuracy 7 lay 3.5 % low; each at accuracy 3 and a finer one.
+// high, an angle 7.7 mm thick at 134 degrees (type A) whose wall stress
+// at accuracy 7 lay 3.5 % low, and an I section 3.3 mm thick at 85 degrees
+// (type B) whose wall stress at accuracy 9 lay 2.1 % off; each at accuracy
+// 3 and a finer one.
 TEST(ThinWallTorsion, SweepCasesOnceMissedWithoutTheWarning) {
-  const std::pair<unsigned, int> kCases[] = {{56, 14}, {66, 11}, {70, 5}, {64, 12}, {57, 0}, {60, 11}};
+  const std::pair<unsigned, int> kCases[] = {{56, 14}, {66, 11}, {70, 5}, {64, 12}, {57, 0}, {60, 11}, {56, 4}};
   for (const auto& [seed, k] : kCases) {
     Tally tally;
     RunSeed(seed, k + 1, tally, k);
