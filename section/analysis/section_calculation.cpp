@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -130,23 +131,87 @@ bool InsideShape(const OutlineShape& shape, double x, double y) {
   return in;
 }
 
-// Whether a re-entrant corner of the outline's lines (more of the
-// section than not around it) lies within `reach` of the point.
-bool NearReentrantCorner(const OutlineShape& shape, double x, double y, double reach) {
-  const auto reentrant = [&](double cx, double cy) {
-    constexpr int kDirections = 16;
-    const double r = std::max(reach, 1e-6) / 8;
-    int inside = 0;
-    for (int i = 0; i < kDirections; ++i) {
-      const double a = (i + 0.5) * 2 * 3.14159265358979323846 / kDirections;
-      inside += InsideShape(shape, cx + r * std::cos(a), cy + r * std::sin(a)) ? 1 : 0;
+// The corners of the outline's lines, and which of them are re-entrant
+// (more of the section than not around them), each told once, by the
+// first reach that asks.
+class OutlineCorners {
+ public:
+  explicit OutlineCorners(const OutlineShape& shape) : shape_(shape), verdict_(2 * shape.lines.size(), -1) {}
+
+  // Whether a corner lies within `reach` of the point, a re-entrant one
+  // only with `reentrant`.
+  bool Near(double x, double y, double reach, bool reentrant) {
+    for (size_t i = 0; i < shape_.lines.size(); ++i) {
+      const OutlineLine& l = shape_.lines[i];
+      if (std::hypot(x - l.x1, y - l.y1) <= reach && (!reentrant || Reentrant(2 * i, l.x1, l.y1, reach))) return true;
+      if (std::hypot(x - l.x2, y - l.y2) <= reach && (!reentrant || Reentrant(2 * i + 1, l.x2, l.y2, reach))) return true;
     }
-    return 2 * inside > kDirections;
-  };
-  for (const OutlineLine& l : shape.lines)
-    for (const auto& [cx, cy] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}})
-      if (std::hypot(x - cx, y - cy) <= reach && reentrant(cx, cy)) return true;
-  return false;
+    return false;
+  }
+
+ private:
+  bool Reentrant(size_t end, double cx, double cy, double reach) {
+    if (verdict_[end] < 0) {
+      constexpr int kDirections = 16;
+      const double r = std::max(reach, 1e-6) / 8;
+      int inside = 0;
+      for (int i = 0; i < kDirections; ++i) {
+        const double a = (i + 0.5) * 2 * 3.14159265358979323846 / kDirections;
+        inside += InsideShape(shape_, cx + r * std::cos(a), cy + r * std::sin(a)) ? 1 : 0;
+      }
+      verdict_[end] = 2 * inside > kDirections ? 1 : 0;
+    }
+    return verdict_[end] == 1;
+  }
+
+  const OutlineShape& shape_;
+  std::vector<signed char> verdict_;
+};
+
+// The largest share by which a stress the results show may be off, and
+// its node: of the largest stress clear of re-entrant corners, of the
+// largest one clear of every corner (the stress of the walls), and of those
+// between the two, but at the points of outer corners, where the stress
+// falls to nothing and the node reads the field of the walls beside it.
+// The stress at a re-entrant corner grows without bound as the mesh is
+// refined: no accuracy resolves it, and its share near such a corner (a
+// few elements of those around the node, or the points' move onto the
+// grid) does not warn. What is clear of a corner is told by how far the
+// elements at the node reach (four times that from a re-entrant corner)
+// and by how far those around them reach, which a sliver at the node does
+// not shorten; both are taken.
+struct ShownStress {
+  double share = 0;
+  int32_t node = -1;
+};
+ShownStress ShownStressShareBy(const TorsionResult& t, const TorsionMesh& mesh, const std::vector<int32_t>& order,
+                               OutlineCorners& corners, const std::vector<double>& reachOf, double reentrantFactor,
+                               double tolerance) {
+  ShownStress out;
+  bool first = true;
+  double wallStress = -1;
+  for (int32_t i : order) {
+    const auto u = static_cast<size_t>(i);
+    if (wallStress > 0 && t.tauUnit[u] < wallStress) break;
+    const double x = mesh.nodes[u].x, y = mesh.nodes[u].y, reach = reachOf[u];
+    if (corners.Near(x, y, reentrantFactor * reach + 2 * tolerance, true)) continue;
+    const bool wall = !corners.Near(x, y, reach + 2 * tolerance, false);
+    if (!first && !wall && corners.Near(x, y, 2 * tolerance, false)) continue;
+    first = false;
+    if (t.tauUnitShare[u] > out.share) out = {t.tauUnitShare[u], i};
+    if (wall && wallStress < 0) wallStress = t.tauUnit[u];
+  }
+  return out;
+}
+ShownStress ShownStressShare(const TorsionResult& t, const TorsionMesh& mesh, const OutlineShape& shape, double tolerance) {
+  std::vector<int32_t> order(t.tauUnit.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(),
+            [&](int32_t a, int32_t b) { return t.tauUnit[static_cast<size_t>(a)] > t.tauUnit[static_cast<size_t>(b)]; });
+  OutlineCorners corners(shape);
+  const ShownStress byElements = ShownStressShareBy(t, mesh, order, corners, t.elementReach, 4, tolerance);
+  const ShownStress byPatch = ShownStressShareBy(t, mesh, order, corners, t.nodeReach, 1, tolerance);
+  return byPatch.share > byElements.share ? byPatch : byElements;
 }
 
 }  // namespace
@@ -159,7 +224,7 @@ std::string UnresolvedTorsionNote(double share, double tauShare, double x, doubl
       accuracy * std::max(share / (kUnresolvedTorsionShare / 2), tauShare / (kUnresolvedStressShare / 2)) - 1e-9);
   std::string text = "注意：このメッシュでは薄い壁や隅のねじりを解像できず、";
   if (j) text += "ねじり定数IxB’が最大で約" + basic::Format(100 * share, "0.0") + "%大きく、";
-  text += std::string(j ? "最大せん断応力τmaxも" : "最大せん断応力τmaxが最大で約" + basic::Format(100 * tauShare, "0.0") + "%") +
+  text += std::string(j ? "せん断応力τも" : "せん断応力τが最大で約" + basic::Format(100 * tauShare, "0.0") + "%") +
           "ずれている可能性があります（X=" + MmPlace(x) + "mm、Y=" + MmPlace(y) + "mm付近）。";
   if (needed <= kMaxGridAccuracy)
     return text + "グリッドピッチ精度を" + basic::CStr(static_cast<int>(needed)) + "以上にして計算し直してください。";
@@ -656,24 +721,16 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
   r.TauMax = run.tauMax;
   r.TauMaxNode = static_cast<std::int16_t>(run.tauMaxNode + 1);
   r.TorsionUnresolved = t.unresolvedShare;
-  r.TauUnresolved = t.stressUnresolvedShare;
   r.TorsionNote.clear();
   const int accuracy = GridSettingOf(model.FileSettings.SeidoText, kMinGridAccuracy, kMaxGridAccuracy);
-  // The stress at a re-entrant corner grows without bound as the mesh is
-  // refined: no accuracy resolves it, and its share near such a corner (a
-  // few elements of those at the largest stress, or the points' move onto
-  // the grid) does not warn.
-  const double tauShare = NearReentrantCorner(tr.outline.shape, tt.TorsNodeX[run.tauMaxNode + 1],
-                                            tt.TorsNodeY[run.tauMaxNode + 1],
-                                            4 * t.stressMaxReach + 2 * SameTolOf(model.CalcSettings))
-                              ? 0
-                              : r.TauUnresolved;
+  const ShownStress shown = ShownStressShare(t, run.model.mesh, tr.outline.shape, SameTolOf(model.CalcSettings));
+  r.TauUnresolved = shown.share;
   if (r.TorsionUnresolved > kUnresolvedTorsionShare && t.leastResolvedElement >= 0) {
     const MeshElem& at = m.Elems[run.model.meshElement[static_cast<size_t>(t.leastResolvedElement)] + 1];
-    r.TorsionNote = UnresolvedTorsionNote(r.TorsionUnresolved, tauShare, at.cx / kIntScale, at.cy / kIntScale, accuracy);
-  } else if (tauShare > kUnresolvedStressShare) {
-    r.TorsionNote = UnresolvedTorsionNote(r.TorsionUnresolved, tauShare, tt.TorsNodeX[run.tauMaxNode + 1],
-                                          tt.TorsNodeY[run.tauMaxNode + 1], accuracy);
+    r.TorsionNote = UnresolvedTorsionNote(r.TorsionUnresolved, shown.share, at.cx / kIntScale, at.cy / kIntScale, accuracy);
+  } else if (shown.share > kUnresolvedStressShare) {
+    const TorsionNode& at = run.model.mesh.nodes[static_cast<size_t>(shown.node)];
+    r.TorsionNote = UnresolvedTorsionNote(r.TorsionUnresolved, shown.share, at.x, at.y, accuracy);
   }
   FinishResult(r, tr.outline, PrincipalOf(t.ix, t.iy, t.ixy, t.area), inputs, model);
   if (progress) progress(100);

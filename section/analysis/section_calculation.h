@@ -147,14 +147,12 @@ struct CalcOutcome {
 };
 
 // The share by which J of the finite elements may lie above the exact
-// value (the engine's estimate, taken twice over as a bound: on the walls
-// tried the estimate lies between half and ten times the true share)
-// beyond which J is not presented without a warning.
+// value (the engine's estimate, which bounds the true share on the walls
+// tried) beyond which J is not presented without a warning.
 inline constexpr double kUnresolvedTorsionShare = 0.011;
-// The like share of the largest stress (the root of the error's energy to
-// the stress's own at its node), beyond which the largest stress is not
-// presented without a warning.
-inline constexpr double kUnresolvedStressShare = 0.05;
+// The like share of the stresses the results show (J's share with it),
+// beyond which they are not presented without a warning.
+inline constexpr double kUnresolvedStressShare = 0.01;
 // The warning that goes with J (and the stresses) where the mesh leaves
 // either share unresolved, naming the place (mm) and the accuracy that
 // resolves it; empty where neither share is more.

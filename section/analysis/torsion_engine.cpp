@@ -7,10 +7,15 @@
 #include <unordered_map>
 
 #include "common/solver/band_elimination.h"
+#include "section/analysis/refined_warping.h"
+#include "section/analysis/stress_reading.h"
 #include "section/analysis/warping_element.h"
 
 namespace section {
 namespace {
+
+constexpr double kRefinedJFactor = 4;
+constexpr double kRefinedTauFactor = 1.2;
 
 // Natural coordinates of the eight positions, counter-clockwise from corner 1.
 constexpr std::array<double, 8> kXi = {-1, 0, 1, 1, 1, 0, -1, -1};
@@ -85,110 +90,13 @@ std::int32_t Find(std::vector<std::int32_t>& parent, std::int32_t i) {
   return i;
 }
 
-// Calls f(point, stress, weight) at the three side middles of each
-// triangle of the element, where the rule of the torsion constant samples
-// the stress per unit G x twist (the warping's gradient less the twist's
-// rotation about the centroid) with a third of the triangle's area each.
-template <class F>
-void ForStressSamples(const WarpingElement& w, const ElementDofs& dofs, double cx, double cy, F&& f) {
-  for (std::size_t t = 0; t < w.triangles; ++t)
-    for (std::size_t q = 3; q < 6; ++q) {
-      const auto& l = kTriangleNodes[q];
-      const Gradient g = WarpingGradient(w.tri[t], dofs, l[0], l[1], l[2]);
-      const TorsionNode p = TrianglePoint(w.tri[t], l[0], l[1], l[2]);
-      f(p, Gradient{g.x - (p.y - cy), g.y + (p.x - cx)}, w.tri[t].area / 3);
-    }
-}
-
-// Solves the n x n system a x = b (Gauss elimination with the largest
-// pivot of each column); false when a pivot vanishes beside the largest
-// diagonal.
-template <std::size_t N>
-bool SolveSmall(std::array<std::array<double, N>, N> a, std::array<double, N>& b, std::size_t n) {
-  double scale = 0;
-  for (std::size_t i = 0; i < n; ++i) scale = std::max(scale, std::abs(a[i][i]));
-  for (std::size_t c = 0; c < n; ++c) {
-    std::size_t p = c;
-    for (std::size_t r = c + 1; r < n; ++r)
-      if (std::abs(a[r][c]) > std::abs(a[p][c])) p = r;
-    if (!(std::abs(a[p][c]) > 1e-12 * scale)) return false;
-    std::swap(a[p], a[c]);
-    std::swap(b[p], b[c]);
-    for (std::size_t r = c + 1; r < n; ++r) {
-      const double f = a[r][c] / a[c][c];
-      for (std::size_t k = c; k < n; ++k) a[r][k] -= f * a[c][k];
-      b[r] -= f * b[c];
-    }
-  }
-  for (std::size_t c = n; c-- > 0;) {
-    for (std::size_t k = c + 1; k < n; ++k) b[c] -= a[c][k] * b[k];
-    b[c] /= a[c][c];
-  }
-  return true;
-}
-
-// The stress per unit G x twist at a node: each component fitted as a
-// quadratic field, by least squares weighted by area, to the stresses of
-// the triangles of the patch at their side middles (where the rule of the
-// torsion constant samples them), and taken at the node; a linear field
-// where the samples do not fix a quadratic one. The stress of a wall one
-// element thick is linear across it and read exactly; a node of a sliver
-// cut where the outline passes a grid corner reads its neighbours' field
-// instead of warping differences over micrometres, and the node at a
-// wall's end where one triangle bends its field to the end's boundary
-// layer reads the field of the patch.
-struct StressFit {
-  TorsionNode at;
-  double reach = 1;
-  std::array<double, 6> x{}, y{};  // the terms of each component
-  // The fitted stress at (px, py).
-  Gradient At(double px, double py) const {
-    const double u = (px - at.x) / reach, v = (py - at.y) / reach;
-    const std::array<double, 6> basis = {1, u, v, u * u, u * v, v * v};
-    Gradient g;
-    for (std::size_t k = 0; k < 6; ++k) {
-      g.x += x[k] * basis[k];
-      g.y += y[k] * basis[k];
-    }
-    return g;
-  }
-};
-
-StressFit FitStress(const TorsionNode& at, const std::vector<std::int32_t>& patch, const std::vector<WarpingElement>& warp,
-                    const std::vector<ElementDofs>& dofs, double cx, double cy, std::size_t most = 6) {
-  // Coordinates about the node, scaled by the patch.
-  double reach = 0;
-  for (std::int32_t k : patch)
+// The triangles of the elements listed, with their warping.
+void TrianglesOf(const std::vector<std::int32_t>& elements, const std::vector<WarpingElement>& warp,
+                 const std::vector<ElementDofs>& dofs, std::vector<StressTriangle>& out) {
+  out.clear();
+  for (std::int32_t k : elements)
     for (std::size_t t = 0; t < warp[static_cast<std::size_t>(k)].triangles; ++t)
-      for (const TorsionNode& c : warp[static_cast<std::size_t>(k)].tri[t].corner)
-        reach = std::max(reach, std::max(std::abs(c.x - at.x), std::abs(c.y - at.y)));
-  StressFit fit;
-  fit.at = at;
-  if (!(reach > 0)) return fit;
-  fit.reach = reach;
-  constexpr std::size_t kTerms = 6;
-  std::array<std::array<double, kTerms>, kTerms> m{};
-  std::array<double, kTerms> bx{}, by{};
-  for (std::int32_t k : patch)
-    ForStressSamples(warp[static_cast<std::size_t>(k)], dofs[static_cast<std::size_t>(k)], cx, cy,
-                     [&](const TorsionNode& p, const Gradient& tau, double wq) {
-                       const double u = (p.x - at.x) / reach, v = (p.y - at.y) / reach;
-                       const std::array<double, kTerms> basis = {1, u, v, u * u, u * v, v * v};
-                       for (std::size_t a = 0; a < kTerms; ++a) {
-                         for (std::size_t b = 0; b < kTerms; ++b) m[a][b] += wq * basis[a] * basis[b];
-                         bx[a] += wq * basis[a] * tau.x;
-                         by[a] += wq * basis[a] * tau.y;
-                       }
-                     });
-  for (std::size_t n : {kTerms, std::size_t{3}, std::size_t{1}}) {
-    if (n > most) continue;
-    std::array<double, kTerms> x = bx, y = by;
-    if (SolveSmall(m, x, n) && SolveSmall(m, y, n)) {
-      for (std::size_t k = 0; k < n; ++k) fit.x[k] = x[k], fit.y[k] = y[k];
-      return fit;
-    }
-  }
-  return fit;
+      out.push_back({&warp[static_cast<std::size_t>(k)].tri[t], &dofs[static_cast<std::size_t>(k)]});
 }
 
 // The elements that hold one of the element's corners.
@@ -197,6 +105,46 @@ void PatchOf(const TorsionElement& e, const std::vector<std::vector<std::int32_t
   for (std::size_t c = 0; c < 8; c += 2) {
     const auto& near = around[static_cast<std::size_t>(e[c])];
     patch.insert(patch.end(), near.begin(), near.end());
+  }
+}
+
+// The shares the mesh leaves unresolved, of J and of each nodal stress
+// (with J's, which every stress is divided by). Where the mesh's own
+// refinement was solved, from what it changes: J of the energy form lies
+// above the exact one, J_h - J = C h^a, so that the refinement takes off
+// the share 1 - 2^-a of what is left. Four times what it takes off bounds
+// what is left down to a = 0.4, as low as it was found on walls nearly
+// along the grid's lines, meshed of slivers. A stress read on the refined
+// space lies far nearer the exact one than the mesh's own reading (within
+// a fifth of the change on the walls tried): 1.2 times the change bounds
+// the reading's miss. Else from the one solution
+// alone: J's share from the energy of the difference between each
+// element's stress and the field fitted over its patch, twice over (on
+// thin walls at a slant it was found as low as half the true share); a
+// stress's from the root of that energy against the stress's own over the
+// elements at its node, a fifth of it (the fit reads the stress far closer
+// than the elements' own field).
+void ShareUnresolved(const RefinedWarping& refined, double unresolved, const std::vector<double>& ownError,
+                     const std::vector<double>& ownEnergy,
+                     const std::vector<std::vector<std::int32_t>>& around, TorsionResult& r) {
+  const std::size_t un = r.tauUnit.size();
+  r.tauUnitShare.assign(un, 0.0);
+  r.refinedCheck = refined.solved;
+  if (refined.solved) {
+    r.unresolvedShare = kRefinedJFactor * std::max(0.0, r.torsionConstant / refined.torsionConstant - 1);
+    for (std::size_t i = 0; i < un; ++i)
+      if (refined.tauUnit[i] > 0)
+        r.tauUnitShare[i] = kRefinedTauFactor * std::abs(r.tauUnit[i] / refined.tauUnit[i] - 1) + r.unresolvedShare;
+    return;
+  }
+  r.unresolvedShare = 2 * unresolved / r.torsionConstant;
+  for (std::size_t i = 0; i < un; ++i) {
+    double error = 0, energy = 0;
+    for (std::int32_t k : around[i]) {
+      error += ownError[static_cast<std::size_t>(k)];
+      energy += ownEnergy[static_cast<std::size_t>(k)];
+    }
+    r.tauUnitShare[i] = (energy > 0 ? std::sqrt(error / energy) / 5 : 0) + r.unresolvedShare;
   }
 }
 
@@ -433,7 +381,7 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
 
   // Nodal stresses: at each node the stress field fitted over the
   // triangles of the elements around it (those that hold the node and
-  // those that share a corner with them), FitStress.
+  // those that share a corner with them), ReadNodeStress.
   const std::size_t un = static_cast<std::size_t>(nn);
   std::vector<std::vector<std::int32_t>> around(un);
   for (std::size_t k = 0; k < mesh.elements.size(); ++k)
@@ -443,41 +391,38 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
     }
   r.tauUnitX.assign(un, 0.0);
   r.tauUnitY.assign(un, 0.0);
+  r.nodeReach.assign(un, 0.0);
+  r.elementReach.assign(un, 0.0);
   std::vector<std::int32_t> patch;
+  std::vector<StressTriangle> triangles;
+  OwnTriangles own;
   for (std::size_t i = 0; i < un; ++i) {
     patch.clear();
     for (std::int32_t k : around[i]) PatchOf(mesh.elements[static_cast<std::size_t>(k)], around, patch);
     std::sort(patch.begin(), patch.end());
     patch.erase(std::unique(patch.begin(), patch.end()), patch.end());
-    const TorsionNode& nd = mesh.nodes[i];
-    // Three readings: the quadratic fit, the linear fit and the node's own
-    // triangles (weighted by area); the middle one by size is taken, so
-    // that a fit bent by a patch of few triangles, or a sliver's own
-    // reading, does not set the stress where the other two agree.
-    std::array<Gradient, 3> read = {FitStress(nd, patch, warp, dofs, r.cx, r.cy).At(nd.x, nd.y),
-                                    FitStress(nd, patch, warp, dofs, r.cx, r.cy, 3).At(nd.x, nd.y), Gradient{}};
-    double ownWeight = 0;
+    TrianglesOf(patch, warp, dofs, triangles);
+    for (const StressTriangle& t : triangles)
+      for (const TorsionNode& c : t.tri->corner)
+        r.nodeReach[i] = std::max(r.nodeReach[i], std::hypot(c.x - mesh.nodes[i].x, c.y - mesh.nodes[i].y));
+    own.clear();
     for (std::int32_t k : around[i]) {
+      for (std::int32_t id : mesh.elements[static_cast<std::size_t>(k)]) {
+        const TorsionNode& q = mesh.nodes[static_cast<std::size_t>(id)];
+        r.elementReach[i] = std::max(r.elementReach[i], std::hypot(q.x - mesh.nodes[i].x, q.y - mesh.nodes[i].y));
+      }
       const WarpingElement& w = warp[static_cast<std::size_t>(k)];
       for (std::size_t t = 0; t < w.triangles; ++t)
         for (std::size_t q = 0; q < 6; ++q) {
           const std::size_t pos = w.tri[t].dof[q];
           if (pos >= 8 || mesh.elements[static_cast<std::size_t>(k)][pos] != static_cast<std::int32_t>(i)) continue;
-          const auto& l = kTriangleNodes[q];
-          const Gradient g = WarpingGradient(w.tri[t], dofs[static_cast<std::size_t>(k)], l[0], l[1], l[2]);
-          read[2].x += (g.x - (nd.y - r.cy)) * w.tri[t].area;
-          read[2].y += (g.y + (nd.x - r.cx)) * w.tri[t].area;
-          ownWeight += w.tri[t].area;
+          own.push_back({{&w.tri[t], &dofs[static_cast<std::size_t>(k)]}, q});
           break;
         }
     }
-    if (ownWeight > 0) read[2] = {read[2].x / ownWeight, read[2].y / ownWeight};
-    else read[2] = read[1];
-    std::sort(read.begin(), read.end(), [](const Gradient& a, const Gradient& b) {
-      return std::hypot(a.x, a.y) < std::hypot(b.x, b.y);
-    });
-    r.tauUnitX[i] = read[1].x;
-    r.tauUnitY[i] = read[1].y;
+    const Gradient read = ReadNodeStress(mesh.nodes[i], triangles, own, r.cx, r.cy);
+    r.tauUnitX[i] = read.x;
+    r.tauUnitY[i] = read.y;
   }
 
   // The share of J the mesh leaves unresolved: J of the energy form lies
@@ -496,7 +441,8 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
       centre.x += mesh.nodes[static_cast<std::size_t>(mesh.elements[k][c])].x / 4;
       centre.y += mesh.nodes[static_cast<std::size_t>(mesh.elements[k][c])].y / 4;
     }
-    const StressFit fit = FitStress(centre, patch, warp, dofs, r.cx, r.cy);
+    TrianglesOf(patch, warp, dofs, triangles);
+    const StressFit fit = FitStress(centre, triangles, r.cx, r.cy);
     double own = 0;
     ForStressSamples(warp[k], dofs[k], r.cx, r.cy, [&](const TorsionNode& p, const Gradient& tau, double w) {
       const Gradient f = fit.At(p.x, p.y);
@@ -510,9 +456,6 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
       r.leastResolvedElement = static_cast<std::int32_t>(k);
     }
   }
-  // Twice the estimate: on thin walls at a slant it was found as low as
-  // half the true share.
-  r.unresolvedShare = 2 * unresolved / j;
   r.tauUnit.assign(un, 0.0);
   for (std::size_t i = 0; i < un; ++i) {
     r.tauUnit[i] = std::hypot(r.tauUnitX[i], r.tauUnitY[i]);
@@ -521,23 +464,8 @@ TorsionResult SolveTorsion(const TorsionMesh& mesh, double shearModulus, double 
       r.tauUnitMaxNode = static_cast<std::int32_t>(i);
     }
   }
-  // The share by which the largest stress may be off: the root of the
-  // error's energy against the stress's own over the elements at its node,
-  // the relative error of the stress there.
-  if (r.tauUnitMaxNode >= 0) {
-    double error = 0, energy = 0;
-    for (std::int32_t k : around[static_cast<std::size_t>(r.tauUnitMaxNode)]) {
-      error += ownError[static_cast<std::size_t>(k)];
-      energy += ownEnergy[static_cast<std::size_t>(k)];
-    }
-    if (energy > 0) r.stressUnresolvedShare = std::sqrt(error / energy);
-    const TorsionNode& top = mesh.nodes[static_cast<std::size_t>(r.tauUnitMaxNode)];
-    for (std::int32_t k : around[static_cast<std::size_t>(r.tauUnitMaxNode)])
-      for (std::int32_t id : mesh.elements[static_cast<std::size_t>(k)]) {
-        const TorsionNode& q = mesh.nodes[static_cast<std::size_t>(id)];
-        r.stressMaxReach = std::max(r.stressMaxReach, std::hypot(q.x - top.x, q.y - top.y));
-      }
-  }
+  const RefinedWarping refined = SolveRefinedWarping(mesh, warp, pinned, r.cx, r.cy);
+  ShareUnresolved(refined, unresolved, ownError, ownEnergy, around, r);
   tell(90);
   if (!(r.tauUnitMax > 0)) {
     r.status = TorsionStatus::ZeroStress;

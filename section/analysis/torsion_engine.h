@@ -5,8 +5,8 @@
 // boundary flux of the twist) in the space of two six-node triangles per
 // element (warping_element.h), which holds the warping of a thin wall
 // whatever the elements' shape, the torsion constant in its energy form,
-// which converges from above as the mesh is refined, and the nodal shear
-// stresses.
+// which converges from above as the mesh is refined, the nodal shear
+// stresses, and how far the mesh leaves J and each stress unresolved.
 //
 // The warping function is fixed only up to a constant on each connected
 // piece of the mesh; its value is pinned to zero at one node of each piece
@@ -86,10 +86,16 @@ struct TorsionResult {
   // section meshed, and the element that leaves most of it.
   double unresolvedShare = 0;
   std::int32_t leastResolvedElement = -1;
-  // The estimated share by which the largest stress may be off.
-  double stressUnresolvedShare = 0;
-  // How far the elements at the largest stress's node reach from it.
-  double stressMaxReach = 0;
+  // Whether the shares come from the mesh's own refinement
+  // (refined_warping.h); else from the one solution alone.
+  bool refinedCheck = false;
+  // Per node, the estimated share by which the stress there may be off
+  // (J's share with it, which every stress is divided by), how far the
+  // elements at the node reach from it, and how far those around the node
+  // (that share a corner with the elements at it) reach.
+  std::vector<double> tauUnitShare;
+  std::vector<double> elementReach;
+  std::vector<double> nodeReach;
   double twistPerLength = 0;        // degrees per mm under T
   std::vector<double> tau;          // per node under T: (T / J) |tau'|
   std::vector<double> tauX, tauY;

@@ -67,17 +67,11 @@ void ShapeGradients(const Barycentric& b, const std::array<double, 3>& l, std::a
 
 using Matrix = std::array<std::array<double, kElementDofs>, kElementDofs>;
 
-// Adds the triangle's stiffness into the element's dofs: the gradients
-// are linear, their products quadratic, which the rule of the three side
-// middles integrates exactly.
+// Adds the triangle's stiffness into the element's dofs.
 void AddStiffness(const WarpingTriangle& t, Matrix& k) {
-  const Barycentric b = GradientsOf(t);
-  std::array<double, 6> dx{}, dy{};
-  for (size_t q = 3; q < 6; ++q) {
-    ShapeGradients(b, kTriangleNodes[q], dx, dy);
-    for (size_t i = 0; i < 6; ++i)
-      for (size_t j = 0; j < 6; ++j) k[t.dof[i]][t.dof[j]] += (dx[i] * dx[j] + dy[i] * dy[j]) * t.area / 3;
-  }
+  const TriangleMatrix m = TriangleStiffness(t);
+  for (size_t i = 0; i < 6; ++i)
+    for (size_t j = 0; j < 6; ++j) k[t.dof[i]][t.dof[j]] += m[i][j];
 }
 
 // The inner dofs 8 .. 8 + inner - 1 eliminated: they belong to this
@@ -109,6 +103,20 @@ void Eliminate(Matrix k, std::size_t inner, WarpingElement& out) {
 }
 
 }  // namespace
+
+TriangleMatrix TriangleStiffness(const WarpingTriangle& t) {
+  // The gradients are linear, their products quadratic, which the rule of
+  // the three side middles integrates exactly.
+  const Barycentric b = GradientsOf(t);
+  std::array<double, 6> dx{}, dy{};
+  TriangleMatrix k{};
+  for (size_t q = 3; q < 6; ++q) {
+    ShapeGradients(b, kTriangleNodes[q], dx, dy);
+    for (size_t i = 0; i < 6; ++i)
+      for (size_t j = 0; j < 6; ++j) k[i][j] += (dx[i] * dx[j] + dy[i] * dy[j]) * t.area / 3;
+  }
+  return k;
+}
 
 bool MakeWarpingElement(const TorsionMesh& mesh, const TorsionElement& e, WarpingElement& out) {
   out = {};

@@ -59,6 +59,11 @@ struct WarpingElement {
 // positive area (a folded element, which the engine refuses before).
 bool MakeWarpingElement(const TorsionMesh& mesh, const TorsionElement& e, WarpingElement& out);
 
+// The stiffness of one six-node triangle over its nodes in the order of
+// dof (the integral of the shape functions' gradients' products).
+using TriangleMatrix = std::array<std::array<double, 6>, 6>;
+TriangleMatrix TriangleStiffness(const WarpingTriangle& t);
+
 // Every dof's value from the eight nodal values.
 ElementDofs WarpingDofs(const WarpingElement& w, const std::array<double, 8>& nodal);
 

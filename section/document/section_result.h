@@ -40,7 +40,7 @@ struct SectionResult {
   // that is too much to present IxB as right, the warning that goes with
   // every output of it: the place and the accuracy that resolves it.
   double TorsionUnresolved = 0;
-  double TauUnresolved = 0;
+  double TauUnresolved = 0;  // the like share of the stresses shown (the largest and the walls')
   std::string TorsionNote;
 
   double TauMax = 0;              // the largest nodal shear stress

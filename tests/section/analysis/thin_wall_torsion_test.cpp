@@ -22,6 +22,7 @@
 //     mesh's at the same place.
 // A case may meet the node or element limit instead.
 // ZENK_THIN_WALL_SEEDS=a-b sweeps the seeds a..b (twenty cases each).
+// ZENK_THIN_WALL_CASE=k runs case k of each seed alone.
 // ZENK_THIN_WALL_LOG=1 prints each case's misses and the engine's shares.
 
 #include <gtest/gtest.h>
@@ -429,9 +430,34 @@ void Compare(const WallCase& c, const Exact& e, const Reference& ref, const Outc
   // cube and in the stress as its square.
   const double moved = std::abs(r.Area / e.area - 1);
   const double jMiss = r.IxB / ref.j - 1;
+  // A plate's largest stress is that of the middle of its long sides; a
+  // section's at a re-entrant corner grows without bound as the mesh is
+  // refined, and its stress field clear of the corners is compared instead:
+  // the largest stress of the walls clear of the corners, where the program
+  // finds it, against the fine mesh's there. Read three wall thicknesses
+  // from a corner, the stress is read within a further per cent.
+  double tauBound = 0.01 + 2 * moved + kTol / c.thickest;
+  double tauMiss = 0;
+  const Outcome::Stress* top = nullptr;
+  bool tauCompared = false;
+  if (c.plateLength > 0) {
+    tauMiss = r.TauMax / ref.faceTau - 1;
+    tauCompared = true;
+  } else {
+    const double co = std::cos(c.angle * kPi / 180), si = std::sin(c.angle * kPi / 180);
+    for (const Outcome::Stress& q : o.clear)
+      if (top == nullptr || q.tau > top->tau) top = &q;
+    double unit = 0;
+    if (top != nullptr &&
+        ref.field.At(co * (top->x - c.ox) + si * (top->y - c.oy), -si * (top->x - c.ox) + co * (top->y - c.oy), unit)) {
+      tauMiss = top->tau / (kMoment / ref.j * unit) - 1;
+      tauBound += 0.01;
+      tauCompared = true;
+    }
+  }
   if (std::getenv("ZENK_THIN_WALL_LOG"))
-    std::printf("LOG|%s|%d|%.6f|%.6f|%.6f|%s\n", label.c_str(), c.plateLength > 0, jMiss, r.TorsionUnresolved,
-                r.TauUnresolved, r.TorsionNote.empty() ? "-" : "W");
+    std::printf("LOG|%s|%d|%.6f|%.6f|%.6f|%s|%.6f|%d|%.6f|%.6f\n", label.c_str(), c.plateLength > 0, jMiss, r.TorsionUnresolved,
+                r.TauUnresolved, r.TorsionNote.empty() ? "-" : "W", moved, tauCompared, tauMiss, tauBound);
   // Where the mesh leaves the walls unresolved the values go with the
   // warning, and the accuracy it names is tried by the caller.
   if (!r.TorsionNote.empty()) {
@@ -442,38 +468,13 @@ void Compare(const WallCase& c, const Exact& e, const Reference& ref, const Outc
   // The torsion constant in its energy form is never below the exact one
   // (but for the points moved).
   EXPECT_GT(jMiss, -3 * moved - 1e-3);
-  // A plate's largest stress is that of the middle of its long sides; a
-  // section's at a re-entrant corner grows without bound as the mesh is
-  // refined, and its stress field clear of the corners is compared instead,
-  // node by node, against the fine mesh's, relative to the face stress
-  // T t / J of the thickest wall.
-  const double tauBound = 0.01 + 2 * moved + kTol / c.thickest;
-  double tauMiss = 0;
-  if (c.plateLength > 0) {
-    tauMiss = r.TauMax / ref.faceTau - 1;
-    if (std::getenv("ZENK_THIN_WALL_LOG")) std::printf("TAU|%s|%.6f|%.6f\n", label.c_str(), tauMiss, r.TauUnresolved);
-    EXPECT_LT(std::abs(tauMiss), tauBound) << "tau " << r.TauMax << " against " << ref.faceTau;
-  } else {
-    // The largest stress of the walls clear of the corners, where the
-    // program finds it, against the fine mesh's there.
-    const double co = std::cos(c.angle * kPi / 180), si = std::sin(c.angle * kPi / 180);
-    const Outcome::Stress* top = nullptr;
-    for (const Outcome::Stress& q : o.clear)
-      if (top == nullptr || q.tau > top->tau) top = &q;
-    double unit = 0;
-    if (top == nullptr ||
-        !ref.field.At(co * (top->x - c.ox) + si * (top->y - c.oy), -si * (top->x - c.ox) + co * (top->y - c.oy), unit))
-      return;
-    tauMiss = top->tau / (kMoment / ref.j * unit) - 1;
-    if (std::getenv("ZENK_THIN_WALL_LOG")) std::printf("WALL|%s|%.6f|%.6f\n", label.c_str(), tauMiss, r.TauUnresolved);
-    // Read three wall thicknesses from a corner, the stress is read
-    // within a further per cent.
-    EXPECT_LT(std::abs(tauMiss), tauBound + 0.01) << "the walls' largest stress clear of the corners";
+  if (tauCompared) {
+    EXPECT_LT(std::abs(tauMiss), tauBound) << (top != nullptr ? "the walls' largest stress clear of the corners" : "tau");
   }
   if (std::abs(jMiss) > tally.worstJ) tally.worstJ = std::abs(jMiss), tally.worstJCase = label;
   double& worst = c.plateLength > 0 ? tally.worstTau : tally.worstWallTau;
   std::string& worstCase = c.plateLength > 0 ? tally.worstTauCase : tally.worstWallTauCase;
-  if (std::abs(tauMiss) > worst) worst = std::abs(tauMiss), worstCase = label;
+  if (tauCompared && std::abs(tauMiss) > worst) worst = std::abs(tauMiss), worstCase = label;
 }
 
 // The accuracy a warning names ("精度をN以上"), 0 when it names none.
@@ -544,7 +545,8 @@ TEST(ThinWallTorsion, GeneratedWallsAtEverySlantAgainstExactValues) {
     perSeed = 20;
   }
   Tally tally;
-  for (unsigned seed = first; seed <= last; ++seed) RunSeed(seed, perSeed, tally);
+  const char* one = std::getenv("ZENK_THIN_WALL_CASE");
+  for (unsigned seed = first; seed <= last; ++seed) RunSeed(seed, perSeed, tally, one ? std::atoi(one) : -1);
   std::printf("thin walls: seeds %u-%u, %d cases: %d calculated (%d with the warning, %d of them tried again at the "
               "accuracy it names), %d at a limit; without the warning: worst J %.4f %% (%s), worst plate stress %.4f %% (%s), worst "
               "wall stress of a section %.4f %% (%s)\n",
@@ -554,12 +556,19 @@ TEST(ThinWallTorsion, GeneratedWallsAtEverySlantAgainstExactValues) {
   EXPECT_GT(tally.calculated, tally.cases / 2);
 }
 
-// Cases of the sweep whose J or largest stress lay more than the bound off
+// Cases of the sweep whose J or stresses lay more than the bound off
 // without the warning: an I section nearly along the grid (type B), an
-// angle of walls under a millimetre (standard type) and a plate at 110
-// degrees (type B), each at accuracy 3 and a finer one.
+// angle of walls under a millimetre (standard type), a plate at 110
+// degrees (type B), a channel 12 mm thick nearly along the grid (type B),
+// whose flange, one element thick, read its wall stress 2.3 % low while
+// the largest stress sat at a re-entrant corner, a plate 4.8 mm thick at
+// 56 degrees (standard type) whose largest stress at accuracy 19 lay 1.6 %
+// high, an angle 7.7 mm thick at 134 degrees (type A) whose wall stress
+// at accuracy 7 lay 3.5 % low, and an I section 3.3 mm thick at 85 degrees
+// (type B) whose wall stress at accuracy 9 lay 2.1 % off; each at accuracy
+// 3 and a finer one.
 TEST(ThinWallTorsion, SweepCasesOnceMissedWithoutTheWarning) {
-  const std::pair<unsigned, int> kCases[] = {{56, 14}, {66, 11}, {70, 5}};
+  const std::pair<unsigned, int> kCases[] = {{56, 14}, {66, 11}, {70, 5}, {64, 12}, {57, 0}, {60, 11}, {56, 4}};
   for (const auto& [seed, k] : kCases) {
     Tally tally;
     RunSeed(seed, k + 1, tally, k);

@@ -3,8 +3,9 @@
 // largest stress), a thin plate at a slant one element thick of triangles
 // and of elements with a corner of 180 degrees, convergence of J from
 // above, the section constants to round-off, the pinned warping of
-// separate pieces, and the refusals (a folded element, a node without
-// stiffness, G <= 0).
+// separate pieces, the refusals (a folded element, a node without
+// stiffness, G <= 0), and the estimated share of J the mesh leaves
+// unresolved against the series.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "section/analysis/section_calculation.h"
 #include "section/analysis/torsion_engine.h"
 #include "tests/section/analysis/rectangle_series.h"
 
@@ -248,6 +250,38 @@ TEST(TorsionEngine, RefusesWhatItCannotSolve) {
   TorsionMesh stray = RectangleMesh(0, 0, 1, 1, 1, 1);
   stray.elements[0][5] = 99;
   EXPECT_EQ(SolveTorsion(stray, 1, 1).status, TorsionStatus::NoMesh);
+}
+
+TEST(TorsionEngine, UnresolvedShareWarnsWhereJIsOffAndNotWhereItIsNot) {
+  // Meshes of rectangles against the series: where J lies more than 1 %
+  // above the exact value the estimated share is beyond the bound of the
+  // warning, and where it lies within a few tenths of a per cent it is not.
+  // Among them a lone element, whose patch is itself, and a plate 20 times
+  // as long as thick of two pieces at a slant, one element across.
+  struct Case {
+    const char* name;
+    TorsionMesh mesh;
+    double exact;
+  };
+  const Case cases[] = {
+      {"square of one element", RectangleMesh(0, 0, 10, 10, 1, 1), SeriesJ(10, 10)},
+      {"square 2 x 2", RectangleMesh(0, 0, 10, 10, 2, 2), SeriesJ(10, 10)},
+      {"square 4 x 4", RectangleMesh(0, 0, 10, 10, 4, 4), SeriesJ(10, 10)},
+      {"rectangle 2:1 of 2 x 1", RectangleMesh(0, 0, 20, 10, 2, 1), SeriesJ(20, 10)},
+      {"rectangle 2:1 of 8 x 4", RectangleMesh(0, 0, 20, 10, 8, 4), SeriesJ(20, 10)},
+      {"rectangle 10:1 of 3 x 1", RectangleMesh(0, 0, 100, 10, 3, 1), SeriesJ(100, 10)},
+      {"plate 200 x 1 at 158 degrees", SlantedPlate(200, 1, 10, 158, false), SeriesJ(200, 1)},
+      {"plate 200 x 1 at 33 degrees, corners on the faces", SlantedPlate(200, 1, 10, 33, true), SeriesJ(200, 1)},
+      {"plate 20 x 1 at 12 degrees of two pieces", SlantedPlate(20, 1, 2, 12, false), SeriesJ(20, 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TorsionResult r = SolveTorsion(c.mesh, 1, 1);
+    ASSERT_EQ(r.status, TorsionStatus::Solved);
+    const double share = r.torsionConstant / c.exact - 1;
+    ASSERT_TRUE(share > 0.01 || share < 0.005) << share;
+    EXPECT_EQ(r.unresolvedShare > kUnresolvedTorsionShare, share > 0.01) << share << " estimated " << r.unresolvedShare;
+  }
 }
 
 }  // namespace

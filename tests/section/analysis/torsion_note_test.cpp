@@ -35,10 +35,10 @@ TEST(TorsionNote, TextAtTheBoundAndBeyond) {
   EXPECT_NE(note.find("約" + basic::Format(200 * kUnresolvedTorsionShare, "0.0") + "%"), std::string::npos) << note;
   const std::string finest = UnresolvedTorsionNote(10 * kUnresolvedTorsionShare, 0, 0, 0, 5);
   EXPECT_NE(finest.find("グリッドピッチ精度を20にして"), std::string::npos) << finest;
-  // The largest stress alone beyond its bound: the stress's share named,
+  // The stresses alone beyond their bound: the stresses' share named,
   // and the accuracy that brings it to half the bound.
   const std::string stress = UnresolvedTorsionNote(0, 3 * kUnresolvedStressShare, 7, 8, 2);
-  EXPECT_NE(stress.find("τmaxが最大で約" + basic::Format(300 * kUnresolvedStressShare, "0.0") + "%"), std::string::npos) << stress;
+  EXPECT_NE(stress.find("せん断応力τが最大で約" + basic::Format(300 * kUnresolvedStressShare, "0.0") + "%"), std::string::npos) << stress;
   EXPECT_EQ(stress.find("IxB’が最大"), std::string::npos) << stress;
   EXPECT_NE(stress.find("グリッドピッチ精度を12以上"), std::string::npos) << stress;
 }
