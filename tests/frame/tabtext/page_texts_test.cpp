@@ -367,8 +367,11 @@ TEST_F(PageRules, PlanePageStressFilter) {
                    "3\t4\t2\t-10\t-1786\t 131.6\t 4\t\t", "3\t5\t2\t-10\t-1786\t 131.6\t\t\t",
                    "4\t6\t1\t 30\t 4167\t  50.4\t 3\t 1801\t 60.02", "4\t5\t1\t 30\t 4167\t  50.4\t\t\t"}));
   // A level above the template editor's 100 % is held to 100 %: a
-  // hand-edited 101 lets through what 100 does (at 100 % a rounded cell
-  // may still reach the unrounded maximum), never fewer rows.
+  // hand-edited 101 lets through what 100 does, never fewer rows. The test
+  // is strict, so at 100 % only a shown cell beyond the unrounded maximum
+  // passes: the largest bending stress is put a little below the shown
+  // 180000 for a row to pass there.
+  doc_->View.ResultPages.Maxima.stressMax[2] = 179999.5;
   Option(59, 1, 100);
   const Lines atHundred = Text(AppendPlaneDetailText, true);
   EXPECT_FALSE(RowsAfter(atHundred, "要素No\t節点No\t材料No\t曲げ", {"見出し", "要素No"}).empty());
