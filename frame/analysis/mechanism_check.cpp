@@ -379,6 +379,12 @@ class UnitBand {
         const Index i = (Index{an.anSpringNode[EqSlot(s)]} - 1) * 6 + static_cast<Index>(j);
         if (an.anSpringK[EqSlot(s)][j] != 0) Add(i, i, 1);
       }
+    for (const AnalysisModel::SpinRestraint& h : an.anSpinRestraint) {
+      const Index first = (Index{h.node} - 1) * 6 + 4;
+      for (std::size_t r = 0; r < 3; ++r)
+        for (std::size_t c = 0; c < 3; ++c)
+          Add(first + static_cast<Index>(r), first + static_cast<Index>(c), static_cast<long double>(h.axis[r]) * h.axis[c]);
+    }
     for (Index i = 1; i <= n_; ++i)
       if (prescribed_[EqSlot(i)]) At(i, i) = 1;
   }

@@ -118,7 +118,9 @@ class SpinSearch {
     edges_.assign(n, {});
     supported_.assign(n, false);
     holdStiffness_.assign(n, 0);
-    for (std::int32_t e = 1; e <= an.anElemCount; ++e) AddElement(e);
+    elementsAt_.assign(n, {});
+    for (std::int32_t e = 1; e <= an.anElemCount; ++e)
+      for (const std::int32_t m : an.anElemNode.at(SpinSlot(e))) elementsAt_[SpinSlot(m)].push_back(e);
     for (std::int32_t s = 1; s <= an.SupportCount(); ++s) {
       const std::int32_t node = an.anSupportNode.at(SpinSlot(s));
       if (node < 1 || node > an.anNodeCount) continue;
@@ -133,6 +135,7 @@ class SpinSearch {
       for (std::size_t c = 0; c < 3; ++c)
         if (an.anSpringK.at(SpinSlot(s))[4 + c] != 0 && Turns(c)) held_[SpinSlot(node)] = true;
     }
+    for (std::int32_t e = 1; e <= an.anElemCount; ++e) AddElement(e);
   }
 
   void Collect(std::vector<SpinInPlace>& spins) {
@@ -186,8 +189,10 @@ class SpinSearch {
         holdStiffness_[SpinSlot(n)] = std::max(holdStiffness_[SpinSlot(n)], r.turnStiffness);
       }
       // Torsion about an axis aslant to this one ties the turn to turns
-      // this search does not follow.
-      if (r.twists && !r.along && !r.across) held_[SpinSlot(n)] = true;
+      // this search does not follow, unless it only carries the turn to a
+      // node that nothing else holds (the link node of a joint, reached
+      // across the joint by tokens alone).
+      if (r.twists && !r.along && !r.across && !Loose(e, n == a ? b : a)) held_[SpinSlot(n)] = true;
       // Where tokens alone hold the turn the solve sets it by their ratio;
       // where not even a token does, the stiffness is singular there.
       if ((r.tokenBends && !r.along) || (r.tokenTwists && r.along)) byToken_[SpinSlot(n)] = true;
@@ -196,6 +201,19 @@ class SpinSearch {
       edges_[SpinSlot(a)].push_back(b);
       edges_[SpinSlot(b)].push_back(a);
     }
+  }
+
+  // Whether node m, an end of element e, has no support or spring and no
+  // element but e with a real bending or torsion stiffness.
+  bool Loose(std::int32_t e, std::int32_t m) const {
+    if (supported_[SpinSlot(m)]) return false;
+    const double token = TokenOf(rows_);
+    for (const std::int32_t f : elementsAt_[SpinSlot(m)]) {
+      if (f == e) continue;
+      const SectionRow& s = RowOf(an_, rows_, f);
+      if (s.E > 0 && (BendsReally(s, token) || Real(s.J, token))) return false;
+    }
+    return true;
   }
 
   // Gathers the nodes that torsion along the axis joins to `start`; true
@@ -253,6 +271,7 @@ class SpinSearch {
   const Vec3 axis_;
   std::vector<bool> held_, seed_, supported_, byToken_;
   std::vector<double> holdStiffness_;
+  std::vector<std::vector<std::int32_t>> elementsAt_;
   std::vector<std::vector<std::int32_t>> edges_;
 };
 

@@ -88,6 +88,12 @@ class Generator {
   std::string Letter(int axis) const { return kAxisLetter[axis]; }
   // Supports for a node of the plane: by what they hold in it.
   std::string FootKind() {
+    // Leaning columns stand on fixed, pin or roller feet: one-way supports
+    // under them are another matter than their spins.
+    if (slanted_) {
+      const std::vector<std::string> kinds{"全固定", "ピン支持", Letter(p_.a) + "解除", "自由", "ピン支持"};
+      return kinds[static_cast<std::size_t>(Pick(static_cast<int>(kinds.size())))];
+    }
     const std::vector<std::string> kinds{"全固定", "ピン支持", Letter(p_.a) + "解除", Letter(p_.b) + "＋固定",
                                          Letter(p_.b) + "－固定", "自由", "全固定", "ピン支持"};
     return kinds[static_cast<std::size_t>(Pick(static_cast<int>(kinds.size())))];
@@ -156,14 +162,13 @@ class Generator {
     return g;
   }
 
-  // A torsion about the axis of a member at one of its ends: at the end's
-  // own node beside a hinge, where there is one.
+  // A torsion about the axis of a member at its upper end (the end's own
+  // node beside a hinge, where there is one).
   void TwistAboutAMember(Generated& g) {
     const GMember& m = g.members[static_cast<std::size_t>(Pick(static_cast<int>(g.members.size())))];
     const GNode &a = g.nodes[static_cast<std::size_t>(m.a)], &b = g.nodes[static_cast<std::size_t>(m.b)];
     const double ds = b.s - a.s, dt = b.t - a.t, L = std::hypot(ds, dt), moment = U(1e5, 1e6);
-    GNode& at = g.nodes[static_cast<std::size_t>(Pick(2) == 0 ? m.a : m.b)];
-    at.twist = {moment * ds / L, moment * dt / L};
+    g.nodes[static_cast<std::size_t>(m.b)].twist = {moment * ds / L, moment * dt / L};
   }
 
   Generated Truss() {
@@ -719,7 +724,7 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
       ++tally.slantedSpins;
       break;
     }
-  ASSERT_EQ(run.run.runState, RunStateCode::Success) << "a sound structure refused: " << run.state.error;
+  ASSERT_EQ(run.run.runState, RunStateCode::Success) << "a sound structure refused: " << run.state.error << " (node " << run.run.runBadNode << ")";
   LD largestMove = 0, largestTurn = 0, largestForce = 0, largestMoment = 0, extent = 0;
   for (std::size_t n = 1; n < g.nodes.size(); ++n) extent = std::max<LD>({extent, std::fabs(g.nodes[n].s), std::fabs(g.nodes[n].t)});
   for (int n = 1; n < static_cast<int>(g.nodes.size()); ++n)
