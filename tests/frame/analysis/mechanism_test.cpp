@@ -764,23 +764,29 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
   }
 }
 
-TEST(Mechanism, GeneratedMechanismsAreRefusedNamingWhatNothingHoldsAndSoundOnesSolved) {
-  Tally tally;
+// Every seed of the sweep, in each plane, solved by both builds at one and
+// two divisions; `mix` makes the generator's seed of each plane.
+void SweepSeeds(unsigned mix, bool slanted, Tally& tally) {
   const char* only = std::getenv("MECHANISM_ONLY");
   for (int seed = FirstSeed(); seed < FirstSeed() + Seeds(); ++seed) {
     if (only != nullptr && std::atoi(only) != seed) continue;
     for (const Plane& p : kPlanes) {
-      Generator gen(static_cast<unsigned>(seed * 7 + p.across), p);
+      Generator gen(static_cast<unsigned>(seed) * mix + static_cast<unsigned>(p.across), p, slanted);
       const Generated g = gen.Next();
       for (const bool planeBuild : {false, true}) {
         for (const int divisions : {1, 2}) {
-          SCOPED_TRACE("seed " + std::to_string(seed) + " " + g.what + " in " + p.name +
+          SCOPED_TRACE("seed " + std::to_string(seed) + (slanted ? " slanted " : " ") + g.what + " in " + p.name +
                        (planeBuild ? ", plane build" : ", space build") + ", divisions " + std::to_string(divisions));
           Check(g, p, planeBuild, divisions, tally);
         }
       }
     }
   }
+}
+
+TEST(Mechanism, GeneratedMechanismsAreRefusedNamingWhatNothingHoldsAndSoundOnesSolved) {
+  Tally tally;
+  SweepSeeds(7, false, tally);
   // Every kind met: mechanisms, sound structures, spins that no load drives
   // and spins that one does.
   EXPECT_GE(tally.mechanisms, 10);
@@ -798,21 +804,7 @@ TEST(Mechanism, GeneratedMechanismsAreRefusedNamingWhatNothingHoldsAndSoundOnesS
 // mechanism.
 TEST(Mechanism, MembersOnSlantedAxesSpinNotAtAllOrAreRefused) {
   Tally tally;
-  const char* only = std::getenv("MECHANISM_ONLY");
-  for (int seed = FirstSeed(); seed < FirstSeed() + Seeds(); ++seed) {
-    if (only != nullptr && std::atoi(only) != seed) continue;
-    for (const Plane& p : kPlanes) {
-      Generator gen(static_cast<unsigned>(seed * 13 + p.across), p, true);
-      const Generated g = gen.Next();
-      for (const bool planeBuild : {false, true}) {
-        for (const int divisions : {1, 2}) {
-          SCOPED_TRACE("seed " + std::to_string(seed) + " slanted " + g.what + " in " + p.name +
-                       (planeBuild ? ", plane build" : ", space build") + ", divisions " + std::to_string(divisions));
-          Check(g, p, planeBuild, divisions, tally);
-        }
-      }
-    }
-  }
+  SweepSeeds(13, true, tally);
   EXPECT_GE(tally.mechanisms, 1);
   EXPECT_GE(tally.sound, 1);
   EXPECT_GE(tally.slantedSpins, 1);
