@@ -199,6 +199,7 @@ void SizeAnalysisModel(const ModelTables& m, const CalcInputs& in, CalcRun& stat
   an.anSupportNode.assign(1, 0);
   an.anSupportFlag.assign(1, {});
   an.anSupportValue.assign(1, {});
+  an.anSpinRestraint.clear();
   an.anSpringNode.assign(1, 0);
   an.anSpringK.assign(1, {});
   an.anSpringRhs.assign(1, {});

@@ -163,6 +163,20 @@ class Balance {
         n.terms[j] += std::fabs(an_.anSpringRhs[Idx(s)][j + 1]) + std::fabs(an_.anSpringK[Idx(s)][j + 1] * u[j]);
       }
     }
+    for (const AnalysisModel::SpinRestraint& h : an_.anSpinRestraint) {
+      NodeSums& n = nodes_[Idx(h.node)];
+      n.supported = true;
+      const Six u = Displacements(h.node);
+      double turn = 0, turnTerms = 0;
+      for (std::size_t c = 0; c < 3; ++c) {
+        turn += h.axis[c] * u[3 + c];
+        turnTerms += std::fabs(h.axis[c] * u[3 + c]);
+      }
+      for (std::size_t c = 0; c < 3; ++c) {
+        n.springs[3 + c] -= h.k * h.axis[c] * turn;
+        n.terms[3 + c] += std::fabs(h.k * h.axis[c]) * turnTerms;
+      }
+    }
     for (std::int32_t l = 1; l <= an_.LoadEntryCount(); ++l) {
       NodeSums& n = nodes_[Idx(an_.anLoadEntryNode[Idx(l)])];
       for (std::size_t j = 0; j < 6; ++j) {

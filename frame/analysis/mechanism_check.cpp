@@ -38,7 +38,7 @@ bool IsTranslation(Index eq) { return (eq - 1) % 6 < 3; }
 // it, never as the band holds it after elimination, for the energies the
 // tests compare: each element's forces formed in its own axes and turned
 // back, in extended precision, the springs' terms taken off the diagonal as
-// the band's assembly holds them.
+// the band's assembly holds them, the rotational restraints' added.
 class ElementStiffness {
  public:
   ElementStiffness(const AnalysisModel& an, const SectionRows& rows, const std::vector<double>& lengths) : an_(an) {
@@ -79,6 +79,12 @@ class ElementStiffness {
         const std::size_t i = EqSlot((Index{an_.anSpringNode[EqSlot(s)]} - 1) * 6) + j;
         ku[i] -= static_cast<long double>(an_.anSpringK[EqSlot(s)][j]) * u[i];
       }
+    for (const AnalysisModel::SpinRestraint& h : an_.anSpinRestraint) {
+      const std::size_t first = EqSlot((Index{h.node} - 1) * 6) + 4;
+      long double turn = 0;
+      for (std::size_t c = 0; c < 3; ++c) turn += static_cast<long double>(h.axis[c]) * u[first + c];
+      for (std::size_t c = 0; c < 3; ++c) ku[first + c] += static_cast<long double>(h.k) * h.axis[c] * turn;
+    }
     return ku;
   }
 
@@ -101,7 +107,7 @@ std::vector<Index> Equations(const std::vector<bool>& structure, const ElementSt
   return eqs;
 }
 
-// K.x of the elements of `k`, without its springs, at the free equations
+// K.x of the elements of `k`, without its springs and restraints, at the free equations
 // (0 at the prescribed ones).
 std::vector<double> ElementsTimes(const AnalysisModel& an, const ElementStiffness& k, const std::vector<double>& x) {
   const std::vector<long double> kx = k.Product(x);
@@ -112,6 +118,12 @@ std::vector<double> ElementsTimes(const AnalysisModel& an, const ElementStiffnes
       const std::size_t i = EqSlot((Index{an.anSpringNode[EqSlot(s)]} - 1) * 6) + j;
       springs[i] += static_cast<long double>(an.anSpringK[EqSlot(s)][j]) * x[i];
     }
+  for (const AnalysisModel::SpinRestraint& h : an.anSpinRestraint) {
+    const std::size_t first = EqSlot((Index{h.node} - 1) * 6) + 4;
+    long double turn = 0;
+    for (std::size_t c = 0; c < 3; ++c) turn += static_cast<long double>(h.axis[c]) * x[first + c];
+    for (std::size_t c = 0; c < 3; ++c) springs[first + c] -= static_cast<long double>(h.k) * h.axis[c] * turn;
+  }
   for (std::size_t i = 1; i < kx.size(); ++i)
     if (!k.Prescribed(static_cast<Index>(i))) out[i] = static_cast<double>(kx[i] + springs[i]);
   return out;
@@ -367,6 +379,12 @@ class UnitBand {
         const Index i = (Index{an.anSpringNode[EqSlot(s)]} - 1) * 6 + static_cast<Index>(j);
         if (an.anSpringK[EqSlot(s)][j] != 0) Add(i, i, 1);
       }
+    for (const AnalysisModel::SpinRestraint& h : an.anSpinRestraint) {
+      const Index first = (Index{h.node} - 1) * 6 + 4;
+      for (std::size_t r = 0; r < 3; ++r)
+        for (std::size_t c = 0; c < 3; ++c)
+          Add(first + static_cast<Index>(r), first + static_cast<Index>(c), static_cast<long double>(h.axis[r]) * h.axis[c]);
+    }
     for (Index i = 1; i <= n_; ++i)
       if (prescribed_[EqSlot(i)]) At(i, i) = 1;
   }

@@ -57,6 +57,8 @@ StiffnessKey KeyOf(const AnalysisModel& an, const SectionRows& rows) {
   k.springK = Head(an.anSpringK, an.SpringCount());
   k.supportNode = an.anSupportNode;
   k.supportFlag = Head(an.anSupportFlag, an.SupportCount());
+  for (const AnalysisModel::SpinRestraint& r : an.anSpinRestraint)
+    k.spinRestraints.insert(k.spinRestraints.end(), {static_cast<double>(r.node), r.axis[0], r.axis[1], r.axis[2], r.k});
   return k;
 }
 
@@ -67,7 +69,8 @@ bool SameStiffness(const StiffnessKey& a, const StiffnessKey& b) {
          SameBits(a.elemAngle, b.elemAngle) &&
          std::memcmp(&a.rows.secRow, &b.rows.secRow, sizeof(a.rows.secRow)) == 0 &&
          SameBits(a.springNode, b.springNode) && SameBits(a.springK, b.springK) &&
-         SameBits(a.supportNode, b.supportNode) && SameBits(a.supportFlag, b.supportFlag);
+         SameBits(a.supportNode, b.supportNode) && SameBits(a.supportFlag, b.supportFlag) &&
+         SameBits(a.spinRestraints, b.spinRestraints);
 }
 
 void SolverWorkspace::ClearBand(std::int64_t eqCount, std::int64_t halfBand) {

@@ -70,6 +70,7 @@ struct StiffnessKey {
   std::vector<std::array<double, 7>> springK;
   std::vector<std::int32_t> supportNode;
   std::vector<std::array<std::int32_t, 7>> supportFlag;
+  std::vector<double> spinRestraints;  // node, axis and stiffness of each
 };
 
 // The key of a solve of `an` (whose inputs the solver has checked).

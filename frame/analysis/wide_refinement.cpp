@@ -251,6 +251,12 @@ std::vector<double> WideStiffness::Residual(const std::vector<double>& load, con
       ku[i] = ku[i] - Times(u[i], an_.anSpringK[k][j]);
     }
   }
+  for (const AnalysisModel::SpinRestraint& h : an_.anSpinRestraint) {
+    const std::size_t first = At((Index{h.node} - 1) * 6) + 4;
+    Wide turn;
+    for (std::size_t c = 0; c < 3; ++c) turn = turn + Times(u[first + c], h.axis[c]);
+    for (std::size_t c = 0; c < 3; ++c) ku[first + c] = ku[first + c] + Times(turn, h.k * h.axis[c]);
+  }
   std::vector<double> r(prescribed_.size(), 0.0);
   for (std::size_t i = 1; i < r.size(); ++i) {
     if (prescribed_[i]) continue;

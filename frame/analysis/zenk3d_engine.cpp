@@ -145,6 +145,13 @@ void ValidateInputs(const AnalysisModel& an, const SectionRows& rows, int curPat
     for (std::size_t j = 1; j <= 6; ++j)
       if (an.anSupportFlag[k][j] > 0) CheckFinite(an.anSupportValue[k][j], "support entry " + Text(s));
   }
+  for (std::size_t r = 0; r < an.anSpinRestraint.size(); ++r) {
+    const AnalysisModel::SpinRestraint& hold = an.anSpinRestraint[r];
+    const std::string what = "rotational restraint " + Text(static_cast<std::int64_t>(r) + 1);
+    CheckNode(hold.node, n, what);
+    requireGlobal(hold.node, what);
+    for (const double v : {hold.axis[0], hold.axis[1], hold.axis[2], hold.k}) CheckFinite(v, what);
+  }
 }
 
 // ---- One element ----------------------------------------------------------
@@ -423,6 +430,13 @@ void Solver::ApplySprings() {
       const Index i = (Index{an_.anSpringNode[k]} - 1) * 6 + static_cast<Index>(j);
       Band(i, 1) = Band(i, 1) - an_.anSpringK[k][j];
     }
+  }
+  // The restraints' terms k a a^t on the turns, upper half.
+  for (const AnalysisModel::SpinRestraint& r : an_.anSpinRestraint) {
+    const Index first = (Index{r.node} - 1) * 6 + 4;
+    for (Index a = 0; a < 3; ++a)
+      for (Index b = a; b < 3; ++b)
+        Band(first + a, b - a + 1) += r.k * r.axis[static_cast<std::size_t>(a)] * r.axis[static_cast<std::size_t>(b)];
   }
   ApplySpringLoads();
 }

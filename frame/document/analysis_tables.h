@@ -53,6 +53,16 @@ struct AnalysisModel {
   std::vector<std::int32_t> anSupportNode;
   std::vector<std::array<std::int32_t, 7>> anSupportFlag;
   std::vector<std::array<double, 7>> anSupportValue;
+  // Rotational restraints: a stiffness k against the turn about unit axis
+  // a of a node in global axes, the terms k a a^t on its three turns. They
+  // hold a turn in place about an axis that no support entry can name.
+  struct SpinRestraint {
+    std::int32_t node = 0;
+    std::array<double, 3> axis{};
+    double k = 0;
+    bool operator==(const SpinRestraint&) const = default;
+  };
+  std::vector<SpinRestraint> anSpinRestraint;  // from 0
 
   std::int32_t LoadEntryCount() const { return CountOf(anLoadEntryNode); }
   std::int32_t SpringCount() const { return CountOf(anSpringNode); }

@@ -17,6 +17,9 @@
 // turn of a node that only truss members reach is no mechanism unless a
 // moment acts there).
 //
+// The same generator leans the columns and slopes the beams, with hinges at
+// column tops: members pinned or hinged at both ends on slanted axes.
+//
 // MECHANISM_SEEDS=n sweeps n seeds (default a few for CI), from
 // MECHANISM_FIRST_SEED (default 1) on.
 
@@ -73,9 +76,11 @@ struct Generated {
 
 class Generator {
  public:
-  Generator(unsigned seed, const Plane& p) : rng_(seed), p_(p) {}
+  // `slanted`: portals only, whose columns lean and whose beams slope, with
+  // hinges at column tops as well.
+  Generator(unsigned seed, const Plane& p, bool slanted = false) : rng_(seed), p_(p), slanted_(slanted) {}
 
-  Generated Next() { return Pick(2) == 0 ? Portal() : Truss(); }
+  Generated Next() { return slanted_ ? Portal() : Pick(2) == 0 ? Portal() : Truss(); }
 
  private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -83,6 +88,12 @@ class Generator {
   std::string Letter(int axis) const { return kAxisLetter[axis]; }
   // Supports for a node of the plane: by what they hold in it.
   std::string FootKind() {
+    // Leaning columns stand on fixed, pin or roller feet: one-way supports
+    // under them are another matter than their spins.
+    if (slanted_) {
+      const std::vector<std::string> kinds{"全固定", "ピン支持", Letter(p_.a) + "解除", "自由", "ピン支持"};
+      return kinds[static_cast<std::size_t>(Pick(static_cast<int>(kinds.size())))];
+    }
     const std::vector<std::string> kinds{"全固定", "ピン支持", Letter(p_.a) + "解除", Letter(p_.b) + "＋固定",
                                          Letter(p_.b) + "－固定", "自由", "全固定", "ピン支持"};
     return kinds[static_cast<std::size_t>(Pick(static_cast<int>(kinds.size())))];
@@ -93,16 +104,36 @@ class Generator {
     const int bays = 1 + Pick(2);
     const double W = U(4000, 8000), H = U(2500, 4500);
     g.what = std::to_string(bays) + "-bay portal";
-    for (int i = 0; i <= bays; ++i) g.nodes.push_back({W * i, 0, FootKind()});
-    for (int i = 0; i <= bays; ++i) g.nodes.push_back({W * i, H, "自由"});
+    // Leaning columns, a sloping roof. A column leans by a sixth of its
+    // height or more: on a roller, one nearly upright holds its foot along
+    // the roller by so little that no reference tells it from nothing.
+    const double slope = slanted_ && Pick(2) == 0 ? U(-0.25, 0.25) : 0;
+    auto lean = [this, H]() { return (Pick(2) == 0 ? 1 : -1) * U(0.17, 0.35) * H; };
+    for (int i = 0; i <= bays; ++i) g.nodes.push_back({W * i + (slanted_ ? lean() : 0), 0, FootKind()});
+    for (int i = 0; i <= bays; ++i) g.nodes.push_back({W * i, H + slope * W * i, "自由"});
     const int top0 = bays + 2;
-    for (int i = 0; i <= bays; ++i) g.members.push_back({i + 1, top0 + i, 1});
+    std::vector<bool> columnHinged(g.nodes.size(), false);
+    for (int i = 0; i <= bays; ++i) {
+      int top = top0 + i;
+      // A hinge at the top of a column: the column ends at a node of its
+      // own, joined to the top of the frame.
+      if (slanted_ && Pick(3) == 0) {
+        const GNode& at = g.nodes[static_cast<std::size_t>(top)];
+        g.nodes.push_back({at.s, at.t, "自由"});
+        top = static_cast<int>(g.nodes.size()) - 1;
+        g.hinges.push_back({top0 + i, top});
+        columnHinged[static_cast<std::size_t>(top0 + i)] = true;
+      }
+      g.members.push_back({i + 1, top, 1});
+    }
     for (int i = 0; i < bays; ++i) {
       int left = top0 + i, right = top0 + i + 1;
       // A hinge at either end of the beam: the beam ends at a node of its
       // own, joined to the column top.
+      // Not both at one top: a node that hinges alone join has a turn
+      // that is nobody's.
       for (int* end : {&left, &right}) {
-        if (Pick(3) != 0) continue;
+        if (Pick(3) != 0 || columnHinged[static_cast<std::size_t>(*end)]) continue;
         const GNode& at = g.nodes[static_cast<std::size_t>(*end)];
         g.nodes.push_back({at.s, at.t, "自由"});
         const int own = static_cast<int>(g.nodes.size()) - 1;
@@ -118,7 +149,9 @@ class Generator {
     // Now and then a torsion: about its axis at the top of a column, or
     // about the beam at a beam end beside a hinge. On a member pinned or
     // hinged at both ends it drives the spin that nothing holds.
-    if (Pick(3) == 0) {
+    if (slanted_) {
+      if (Pick(2) == 0) TwistAboutAMember(g);
+    } else if (Pick(3) == 0) {
       if (!g.hinges.empty() && Pick(2) == 0) {
         const GHinge& h = g.hinges[static_cast<std::size_t>(Pick(static_cast<int>(g.hinges.size())))];
         g.nodes[static_cast<std::size_t>(h.node2)].twist[0] = U(1e5, 1e6);
@@ -127,6 +160,15 @@ class Generator {
       }
     }
     return g;
+  }
+
+  // A torsion about the axis of a member at its upper end (the end's own
+  // node beside a hinge, where there is one).
+  void TwistAboutAMember(Generated& g) {
+    const GMember& m = g.members[static_cast<std::size_t>(Pick(static_cast<int>(g.members.size())))];
+    const GNode &a = g.nodes[static_cast<std::size_t>(m.a)], &b = g.nodes[static_cast<std::size_t>(m.b)];
+    const double ds = b.s - a.s, dt = b.t - a.t, L = std::hypot(ds, dt), moment = U(1e5, 1e6);
+    g.nodes[static_cast<std::size_t>(m.b)].twist = {moment * ds / L, moment * dt / L};
   }
 
   Generated Truss() {
@@ -168,6 +210,7 @@ class Generator {
 
   std::mt19937 rng_;
   Plane p_;
+  bool slanted_;
 };
 
 // ---- The reference -----------------------------------------------------
@@ -432,17 +475,22 @@ class ReferenceModel {
     // that only turns nodes in place, and that no load drives (a beam
     // hinged at both ends spinning about its axis), statics sets to 0.
     std::vector<bool> unheld = r.unheld, spins(eqs, false);
+    std::vector<std::vector<LD>> spinModes;  // over the active columns
     for (std::size_t free = rank; free < n; ++free) {
       // Null vector: the free column 1, the pivot columns from it.
       std::vector<LD> v(n, 0);
       v[free] = 1;
       for (std::size_t i = 0; i < rank; ++i) v[i] = -A[i][free] / A[i][i];
-      LD norm = 0, work = 0, workTerms = 0;
+      // The work of the loads on the mode, against the loads times its
+      // largest component: the rounding of the mode's small components
+      // at loaded equations does no work.
+      LD norm = 0, work = 0, loads = 0;
       for (std::size_t i = 0; i < n; ++i) {
         norm = std::max(norm, std::fabs(v[i]));
         work += F[active[col[i]]] * v[i];
-        workTerms += std::fabs(F[active[col[i]]] * v[i]);
+        loads += std::fabs(F[active[col[i]]]);
       }
+      const LD workTerms = loads * norm;
       bool moves = std::fabs(work) > 1e-9L * workTerms;
       for (std::size_t i = 0; i < n; ++i) {
         if (!(std::fabs(v[i]) > 1e-6L * norm)) continue;
@@ -450,9 +498,11 @@ class ReferenceModel {
         moves = moves || active[col[i]] % 6 < 3;
       }
       r.mechanism = r.mechanism || moves;
-      if (!moves)
+      if (!moves) {
         for (std::size_t i = 0; i < n; ++i)
           if (std::fabs(v[i]) > 1e-6L * norm) spins[active[col[i]]] = true;
+        spinModes.push_back(v);
+      }
     }
     if (r.mechanism) {
       // A hinge's second node moves with its first.
@@ -461,8 +511,13 @@ class ReferenceModel {
     }
     r.spins.assign(eqs, false);
     for (std::size_t e = 6; e < eqs; ++e) r.spins[e] = spins[static_cast<std::size_t>(dof[e])];
+    // Statics leaves the spins open: of all the solutions, the one that
+    // has none of them (about a member's axis, slanted or not, a turn of 0).
+    std::vector<LD> x(n, 0);
+    for (std::size_t i = 0; i < rank; ++i) x[i] = A[i][n] / A[i][i];
+    OrthogonalToModes(x, spinModes);
     r.u.assign(eqs, 0);
-    for (std::size_t i = 0; i < rank; ++i) r.u[active[col[i]]] = A[i][n] / A[i][i];
+    for (std::size_t i = 0; i < n; ++i) r.u[active[col[i]]] = x[i];
     for (std::size_t e = 6; e < eqs; ++e) r.u[e] = r.u[static_cast<std::size_t>(dof[e])];
     r.reaction.assign(eqs, 0);
     for (std::size_t e = 6; e < eqs; ++e) {
@@ -475,6 +530,25 @@ class ReferenceModel {
     lastF_ = F;
     lastDof_ = dof;
     return r;
+  }
+
+  // x less its parts along the modes (made orthonormal first).
+  static void OrthogonalToModes(std::vector<LD>& x, std::vector<std::vector<LD>> modes) {
+    auto dot = [](const std::vector<LD>& a, const std::vector<LD>& b) {
+      LD d = 0;
+      for (std::size_t i = 0; i < a.size(); ++i) d += a[i] * b[i];
+      return d;
+    };
+    for (std::size_t m = 0; m < modes.size(); ++m) {
+      for (std::size_t k = 0; k < m; ++k) {
+        const LD c = dot(modes[m], modes[k]);
+        for (std::size_t i = 0; i < x.size(); ++i) modes[m][i] -= c * modes[k][i];
+      }
+      const LD norm = std::sqrt(dot(modes[m], modes[m]));
+      for (LD& c : modes[m]) c /= norm;
+      const LD c = dot(x, modes[m]);
+      for (std::size_t i = 0; i < x.size(); ++i) x[i] -= c * modes[m][i];
+    }
   }
 
   // A one-way support that pulls lets go of its axis; true when one did.
@@ -581,6 +655,7 @@ int FirstSeed() {
 struct Tally {
   int mechanisms = 0, sound = 0;
   int spins = 0;         // sound runs with a spin in place that no load drives
+  int slantedSpins = 0;  // of them, runs with a spin about an axis aslant to the global ones
   int drivenSpins = 0;   // mechanisms that only turn, driven by a load
   int otherwiseRefused = 0;  // mechanisms refused by the balance check or the limits
 };
@@ -644,7 +719,12 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
   if (balanceMayRefuse && run.run.runState == RunStateCode::Unbalanced) return;
   ++tally.sound;
   if (std::find(ref.spins.begin(), ref.spins.end(), true) != ref.spins.end()) ++tally.spins;
-  ASSERT_EQ(run.run.runState, RunStateCode::Success) << "a sound structure refused: " << run.state.error;
+  for (std::size_t n = 1; n * 6 < ref.spins.size(); ++n)
+    if (ref.spins[n * 6 + 3 + static_cast<std::size_t>(p.a)] && ref.spins[n * 6 + 3 + static_cast<std::size_t>(p.b)]) {
+      ++tally.slantedSpins;
+      break;
+    }
+  ASSERT_EQ(run.run.runState, RunStateCode::Success) << "a sound structure refused: " << run.state.error << " (node " << run.run.runBadNode << ")";
   LD largestMove = 0, largestTurn = 0, largestForce = 0, largestMoment = 0, extent = 0;
   for (std::size_t n = 1; n < g.nodes.size(); ++n) extent = std::max<LD>({extent, std::fabs(g.nodes[n].s), std::fabs(g.nodes[n].t)});
   for (int n = 1; n < static_cast<int>(g.nodes.size()); ++n)
@@ -664,9 +744,9 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
                                         [n](const GHinge& h) { return h.node1 == n || h.node2 == n; });
     for (std::size_t j = 0; j < 6; ++j) {
       if (j >= 3 && trussOnly) continue;  // a truss node's turn is nobody's
-      // A spin in place that no load drives: statics gives it no value but 0.
-      const bool spin = ref.spins[static_cast<std::size_t>(n) * 6 + j];
-      const double want = spin ? 0.0 : static_cast<double>(ref.u[static_cast<std::size_t>(n) * 6 + j]);
+      // A spin in place that no load drives: statics gives it no value
+      // but 0, as the reference has it.
+      const double want = static_cast<double>(ref.u[static_cast<std::size_t>(n) * 6 + j]);
       const double tol = rel * static_cast<double>(j < 3 ? largestMove : largestTurn) + 1e-12;
       EXPECT_NEAR(got[j], want, tol) << "dof " << j + 1;
     }
@@ -684,23 +764,29 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
   }
 }
 
-TEST(Mechanism, GeneratedMechanismsAreRefusedNamingWhatNothingHoldsAndSoundOnesSolved) {
-  Tally tally;
+// Every seed of the sweep, in each plane, solved by both builds at one and
+// two divisions; `mix` makes the generator's seed of each plane.
+void SweepSeeds(unsigned mix, bool slanted, Tally& tally) {
   const char* only = std::getenv("MECHANISM_ONLY");
   for (int seed = FirstSeed(); seed < FirstSeed() + Seeds(); ++seed) {
     if (only != nullptr && std::atoi(only) != seed) continue;
     for (const Plane& p : kPlanes) {
-      Generator gen(static_cast<unsigned>(seed * 7 + p.across), p);
+      Generator gen(static_cast<unsigned>(seed) * mix + static_cast<unsigned>(p.across), p, slanted);
       const Generated g = gen.Next();
       for (const bool planeBuild : {false, true}) {
         for (const int divisions : {1, 2}) {
-          SCOPED_TRACE("seed " + std::to_string(seed) + " " + g.what + " in " + p.name +
+          SCOPED_TRACE("seed " + std::to_string(seed) + (slanted ? " slanted " : " ") + g.what + " in " + p.name +
                        (planeBuild ? ", plane build" : ", space build") + ", divisions " + std::to_string(divisions));
           Check(g, p, planeBuild, divisions, tally);
         }
       }
     }
   }
+}
+
+TEST(Mechanism, GeneratedMechanismsAreRefusedNamingWhatNothingHoldsAndSoundOnesSolved) {
+  Tally tally;
+  SweepSeeds(7, false, tally);
   // Every kind met: mechanisms, sound structures, spins that no load drives
   // and spins that one does.
   EXPECT_GE(tally.mechanisms, 10);
@@ -709,6 +795,22 @@ TEST(Mechanism, GeneratedMechanismsAreRefusedNamingWhatNothingHoldsAndSoundOnesS
   EXPECT_GE(tally.drivenSpins, 1);
   std::printf("mechanisms %d (spins a load drives %d), sound %d (with a spin no load drives %d)\n", tally.mechanisms,
               tally.drivenSpins, tally.sound, tally.spins);
+}
+
+// Leaning columns and sloping beams, pinned or hinged at both ends, spin
+// about their own slanted axes: no support entry names that turn. Where no
+// load drives the spin it is 0 and everything else is as statics has it;
+// a torsion about the member's axis drives it, and the run is refused as a
+// mechanism.
+TEST(Mechanism, MembersOnSlantedAxesSpinNotAtAllOrAreRefused) {
+  Tally tally;
+  SweepSeeds(13, true, tally);
+  EXPECT_GE(tally.mechanisms, 1);
+  EXPECT_GE(tally.sound, 1);
+  EXPECT_GE(tally.slantedSpins, 1);
+  EXPECT_GE(tally.drivenSpins, 1);
+  std::printf("mechanisms %d (spins a load drives %d), sound %d (with a spin no load drives %d, slanted %d)\n",
+              tally.mechanisms, tally.drivenSpins, tally.sound, tally.spins, tally.slantedSpins);
 }
 
 // Beams a million times softer than usual beside the links of their hinges
