@@ -176,7 +176,7 @@ int WindingAt(const std::vector<std::vector<IntPoint>>& loops, std::int64_t x, s
 // winds twice around a sliver that is material. An element is outside
 // where the boundary does not wind around its centre at all; and a point
 // well inside each hole (the centre of its polyline, where that lies in
-// it) lies in no element.
+// it and no part drawn in the hole covers it) lies in no element.
 std::int32_t FirstElementOutside(const SectionMesh& m, const CornerMesh& cm, const Outline& outline) {
   std::vector<std::vector<IntPoint>> boundary(1);
   for (std::int32_t n = 1; n <= m.BndNodeCnt; ++n) {
@@ -195,15 +195,25 @@ std::int32_t FirstElementOutside(const SectionMesh& m, const CornerMesh& cm, con
     for (size_t i = 0, n = loop.size(); i < n; ++i)
       twice += static_cast<Int128>(loop[i].x) * loop[(i + 1) % n].y - static_cast<Int128>(loop[(i + 1) % n].x) * loop[i].y;
   const int sense = twice < 0 ? -1 : 1;
-  std::vector<LoopPoint> deep;
+  std::vector<std::vector<LoopPoint>> loops;
   for (const OutlineLoop& l : outline.loops) {
-    if (!l.hole) continue;
-    std::vector<LoopPoint> h = LoopPolyline(
-        outline, l, [](double) { return 45; }, [](double) { return 180; });
-    for (LoopPoint& q : h) q = {q.x * kIntScale, q.y * kIntScale};
+    loops.push_back(LoopPolyline(
+        outline, l, [](double) { return 45; }, [](double) { return 180; }));
+    for (LoopPoint& q : loops.back()) q = {q.x * kIntScale, q.y * kIntScale};
+  }
+  // Not where a part drawn in the hole lies.
+  const auto material = [&loops](double x, double y) {
+    bool in = false;
+    for (const auto& l : loops) in = in != InsidePolyline(l, x, y);
+    return in;
+  };
+  std::vector<LoopPoint> deep;
+  for (size_t k = 0; k < loops.size(); ++k) {
+    if (!outline.loops[k].hole) continue;
+    const std::vector<LoopPoint>& h = loops[k];
     double x = 0, y = 0;
     for (const LoopPoint& q : h) x += q.x / static_cast<double>(h.size()), y += q.y / static_cast<double>(h.size());
-    if (InsidePolyline(h, x, y)) deep.push_back({x, y});
+    if (InsidePolyline(h, x, y) && !material(x, y)) deep.push_back({x, y});
   }
   for (size_t e = 0; e < cm.elements.size(); ++e) {
     std::vector<LoopPoint> quad;

@@ -114,5 +114,40 @@ TEST(CalculationHistory, TheSameSettingGivesTheSameVerdictAndResultsFreshAndAfte
   }
 }
 
+// Parts drawn inside the opening of another, over the opening's centre:
+// the calculation takes the mesh the mesh step made and sums each part
+// once. Squares centred on (50, 50): A and I about the centroid are the
+// sums and differences of b^2 and b^4 / 12.
+TEST(CalculationHistory, APartInsideAHoleIsMaterial) {
+  struct Case {
+    const char* name;
+    std::vector<double> sides;  // nested squares, outermost first: material, hole, material, ...
+  };
+  const Case cases[] = {{"a frame with a block in its opening", {100, 60, 20}},
+                        {"two frames, one in the other's opening", {100, 80, 60, 30}}};
+  for (const Case& c : cases)
+    for (GridType type : {GridType::Standard, GridType::A, GridType::B}) {
+      SCOPED_TRACE(std::string(c.name) + ", type " + sweep::GridTypeName(type));
+      ShapeElemTable t;
+      double area = 0, inertia = 0, sign = 1;
+      for (double b : c.sides) {
+        const double lo = 50 - b / 2, hi = 50 + b / 2;
+        sweep::AddPolygon(t, {{lo, lo}, {hi, lo}, {hi, hi}, {lo, hi}});
+        area += sign * b * b;
+        inertia += sign * b * b * b * b / 12;
+        sign = -sign;
+      }
+      const std::unique_ptr<SectionModel> model = sweep::TracedModel(t);
+      ASSERT_NE(model, nullptr);
+      const Verdict v = RunOn(*model, {3, type});
+      ASSERT_EQ(v.mesh, MeshCommandStatus::Done) << v.message;
+      ASSERT_EQ(v.calc, CalcStatus::Done) << v.message;
+      EXPECT_NEAR(v.area, area, 1e-9 * area);
+      EXPECT_NEAR(v.iy, inertia, 1e-9 * inertia);
+      EXPECT_NEAR(v.iz, inertia, 1e-9 * inertia);
+      EXPECT_NEAR(v.zy, inertia / 50, 1e-9 * inertia);
+    }
+}
+
 }  // namespace
 }  // namespace section::outline_sweep
