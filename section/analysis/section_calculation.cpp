@@ -151,9 +151,7 @@ bool NearReentrantCorner(const OutlineShape& shape, double x, double y, double r
   return false;
 }
 
-// How often the loops of the mesh's boundary nodes wind around the point
-// (x, y), all in quarter units: a loop's nodes up to its closing node, the
-// outer loop counter-clockwise and the holes clockwise. Exact, so that a
+// How often the loops wind around the point (x, y), exactly, so that a
 // point a unit from a side is placed right.
 int WindingAt(const std::vector<std::vector<IntPoint>>& loops, std::int64_t x, std::int64_t y) {
   int winding = 0;
@@ -168,16 +166,10 @@ int WindingAt(const std::vector<std::vector<IntPoint>>& loops, std::int64_t x, s
   return winding;
 }
 
-// The first element (from 0) of the corner mesh that lies outside the
-// mesh's own outline or over a hole of the shape, -1 when none does. The
-// elements of a mesh cover each point as often as its boundary winds
-// around it: grid placement moves outline points within the tolerance,
-// and at a sharp notch two sides so moved may cross, where the boundary
-// winds twice around a sliver that is material. An element is outside
-// where the boundary does not wind around its centre at all; and a point
-// well inside each hole (the centre of its polyline, where that lies in
-// it and no part drawn in the hole covers it) lies in no element.
-std::int32_t FirstElementOutside(const SectionMesh& m, const CornerMesh& cm, const Outline& outline) {
+// The loops of the mesh's boundary nodes in quarter units, each up to its
+// closing node, turned so that the material lies on their left (a
+// boundary read from a file may turn the other way throughout).
+std::vector<std::vector<IntPoint>> BoundaryLoopsOf(const SectionMesh& m) {
   std::vector<std::vector<IntPoint>> boundary(1);
   for (std::int32_t n = 1; n <= m.BndNodeCnt; ++n) {
     const MeshNode& node = m.Nodes[n];
@@ -189,19 +181,25 @@ std::int32_t FirstElementOutside(const SectionMesh& m, const CornerMesh& cm, con
     boundary.back().push_back({4 * static_cast<std::int64_t>(node.x), 4 * static_cast<std::int64_t>(node.y)});
   }
   if (boundary.back().size() < 3) boundary.pop_back();
-  // A boundary read from a file turning the other way throughout.
   Int128 twice = 0;
   for (const auto& loop : boundary)
     for (size_t i = 0, n = loop.size(); i < n; ++i)
       twice += static_cast<Int128>(loop[i].x) * loop[(i + 1) % n].y - static_cast<Int128>(loop[(i + 1) % n].x) * loop[i].y;
-  const int sense = twice < 0 ? -1 : 1;
+  if (twice < 0)
+    for (auto& loop : boundary) std::reverse(loop.begin(), loop.end());
+  return boundary;
+}
+
+// A point well inside each hole of the outline, in internal units: the
+// centre of its polyline, where that lies in it and no part drawn in the
+// hole covers it.
+std::vector<LoopPoint> DeepHolePoints(const Outline& outline) {
   std::vector<std::vector<LoopPoint>> loops;
   for (const OutlineLoop& l : outline.loops) {
     loops.push_back(LoopPolyline(
         outline, l, [](double) { return 45; }, [](double) { return 180; }));
     for (LoopPoint& q : loops.back()) q = {q.x * kIntScale, q.y * kIntScale};
   }
-  // Not where a part drawn in the hole lies.
   const auto material = [&loops](double x, double y) {
     bool in = false;
     for (const auto& l : loops) in = in != InsidePolyline(l, x, y);
@@ -215,6 +213,20 @@ std::int32_t FirstElementOutside(const SectionMesh& m, const CornerMesh& cm, con
     for (const LoopPoint& q : h) x += q.x / static_cast<double>(h.size()), y += q.y / static_cast<double>(h.size());
     if (InsidePolyline(h, x, y) && !material(x, y)) deep.push_back({x, y});
   }
+  return deep;
+}
+
+// The first element (from 0) of the corner mesh that lies outside the
+// mesh's own outline or over a hole of the shape, -1 when none does. The
+// elements of a mesh cover each point as often as its boundary winds
+// around it: grid placement moves outline points within the tolerance,
+// and at a sharp notch two sides so moved may cross, where the boundary
+// winds twice around a sliver that is material. An element is outside
+// where the boundary does not wind around its centre at all, or where it
+// holds a point deep in a hole.
+std::int32_t FirstElementOutside(const SectionMesh& m, const CornerMesh& cm, const Outline& outline) {
+  const std::vector<std::vector<IntPoint>> boundary = BoundaryLoopsOf(m);
+  const std::vector<LoopPoint> deep = DeepHolePoints(outline);
   for (size_t e = 0; e < cm.elements.size(); ++e) {
     std::vector<LoopPoint> quad;
     std::int64_t x = 0, y = 0;
@@ -224,7 +236,7 @@ std::int32_t FirstElementOutside(const SectionMesh& m, const CornerMesh& cm, con
       x += p.x;
       y += p.y;
     }
-    bool outside = !boundary.empty() && sense * WindingAt(boundary, x, y) < 1;
+    bool outside = !boundary.empty() && WindingAt(boundary, x, y) < 1;
     for (const LoopPoint& d : deep) outside = outside || InsidePolyline(quad, d.x, d.y);
     if (outside) return static_cast<std::int32_t>(e);
   }
