@@ -24,6 +24,8 @@ namespace {
 using std::int32_t;
 using std::size_t;
 
+__extension__ typedef __int128 Int128;
+
 MeshCommandStatus FromMesh(MeshStatus s) {
   switch (s) {
     case MeshStatus::Done: return MeshCommandStatus::Done;
@@ -212,6 +214,98 @@ ShownStress ShownStressShare(const TorsionResult& t, const TorsionMesh& mesh, co
   const ShownStress byElements = ShownStressShareBy(t, mesh, order, corners, t.elementReach, 4, tolerance);
   const ShownStress byPatch = ShownStressShareBy(t, mesh, order, corners, t.nodeReach, 1, tolerance);
   return byPatch.share > byElements.share ? byPatch : byElements;
+}
+
+// How often the loops wind around the point (x, y), exactly, so that a
+// point a unit from a side is placed right.
+int WindingAt(const std::vector<std::vector<IntPoint>>& loops, std::int64_t x, std::int64_t y) {
+  int winding = 0;
+  for (const auto& loop : loops)
+    for (size_t i = 0, n = loop.size(); i < n; ++i) {
+      const IntPoint& p = loop[i];
+      const IntPoint& q = loop[(i + 1) % n];
+      const Int128 side = static_cast<Int128>(q.x - p.x) * (y - p.y) - static_cast<Int128>(x - p.x) * (q.y - p.y);
+      if (p.y <= y && q.y > y && side > 0) ++winding;
+      else if (q.y <= y && p.y > y && side < 0) --winding;
+    }
+  return winding;
+}
+
+// The loops of the mesh's boundary nodes in quarter units, each up to its
+// closing node, turned so that the material lies on their left (a
+// boundary read from a file may turn the other way throughout).
+std::vector<std::vector<IntPoint>> BoundaryLoopsOf(const SectionMesh& m) {
+  std::vector<std::vector<IntPoint>> boundary(1);
+  for (std::int32_t n = 1; n <= m.BndNodeCnt; ++n) {
+    const MeshNode& node = m.Nodes[n];
+    if (node.no < 0) {
+      if (boundary.back().size() >= 3) boundary.emplace_back();
+      else boundary.back().clear();
+      continue;
+    }
+    boundary.back().push_back({4 * static_cast<std::int64_t>(node.x), 4 * static_cast<std::int64_t>(node.y)});
+  }
+  if (boundary.back().size() < 3) boundary.pop_back();
+  Int128 twice = 0;
+  for (const auto& loop : boundary)
+    for (size_t i = 0, n = loop.size(); i < n; ++i)
+      twice += static_cast<Int128>(loop[i].x) * loop[(i + 1) % n].y - static_cast<Int128>(loop[(i + 1) % n].x) * loop[i].y;
+  if (twice < 0)
+    for (auto& loop : boundary) std::reverse(loop.begin(), loop.end());
+  return boundary;
+}
+
+// A point well inside each hole of the outline, in internal units: the
+// centre of its polyline, where that lies in it and no part drawn in the
+// hole covers it.
+std::vector<LoopPoint> DeepHolePoints(const Outline& outline) {
+  std::vector<std::vector<LoopPoint>> loops;
+  for (const OutlineLoop& l : outline.loops) {
+    loops.push_back(LoopPolyline(
+        outline, l, [](double) { return 45; }, [](double) { return 180; }));
+    for (LoopPoint& q : loops.back()) q = {q.x * kIntScale, q.y * kIntScale};
+  }
+  const auto material = [&loops](double x, double y) {
+    bool in = false;
+    for (const auto& l : loops) in = in != InsidePolyline(l, x, y);
+    return in;
+  };
+  std::vector<LoopPoint> deep;
+  for (size_t k = 0; k < loops.size(); ++k) {
+    if (!outline.loops[k].hole) continue;
+    const std::vector<LoopPoint>& h = loops[k];
+    double x = 0, y = 0;
+    for (const LoopPoint& q : h) x += q.x / static_cast<double>(h.size()), y += q.y / static_cast<double>(h.size());
+    if (InsidePolyline(h, x, y) && !material(x, y)) deep.push_back({x, y});
+  }
+  return deep;
+}
+
+// The first element (from 0) of the corner mesh that lies outside the
+// mesh's own outline or over a hole of the shape, -1 when none does. The
+// elements of a mesh cover each point as often as its boundary winds
+// around it: grid placement moves outline points within the tolerance,
+// and at a sharp notch two sides so moved may cross, where the boundary
+// winds twice around a sliver that is material. An element is outside
+// where the boundary does not wind around its centre at all, or where it
+// holds a point deep in a hole.
+std::int32_t FirstElementOutside(const SectionMesh& m, const CornerMesh& cm, const Outline& outline) {
+  const std::vector<std::vector<IntPoint>> boundary = BoundaryLoopsOf(m);
+  const std::vector<LoopPoint> deep = DeepHolePoints(outline);
+  for (size_t e = 0; e < cm.elements.size(); ++e) {
+    std::vector<LoopPoint> quad;
+    std::int64_t x = 0, y = 0;
+    for (std::int32_t id : cm.elements[e]) {
+      const IntPoint p = cm.nodes[static_cast<size_t>(id)];
+      quad.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+      x += p.x;
+      y += p.y;
+    }
+    bool outside = !boundary.empty() && WindingAt(boundary, x, y) < 1;
+    for (const LoopPoint& d : deep) outside = outside || InsidePolyline(quad, d.x, d.y);
+    if (outside) return static_cast<std::int32_t>(e);
+  }
+  return -1;
 }
 
 }  // namespace
@@ -417,6 +511,17 @@ MeshCommandResult MeshOnce(SectionModel& model, GridType type, const MeshProgres
   const MeshCommandResult taken = TakeMadeMesh(m);
   res.status = taken.status;
   res.message = taken.message;
+  // The calculation's outside check on the mesh just made, so that a mesh
+  // the mesh step shows, the calculation takes.
+  if (res.status == MeshCommandStatus::Done) {
+    if (const std::int32_t e = FirstElementOutside(m, CornerMeshOf(m), tr.outline); e >= 0) {
+      const MeshElem& at = m.Elems[e + 1];
+      res.status = MeshCommandStatus::Failed;
+      res.message = std::string(kMeshFaultMessage) + "\n要素(" + basic::CStr(e + 1) + ")が断面の外にあります。場所：X=" +
+                    MmPlace(at.cx / kIntScale) + "mm、Y=" + MmPlace(at.cy / kIntScale) + "mm付近";
+      discard();
+    }
+  }
   return res;
 }
 
@@ -577,62 +682,14 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
     out.message = "メッシュが作成されていません．";
     return out;
   }
-  // Every element inside the mesh's own outline (its boundary nodes, loop
-  // by loop), and no element over a hole of the shape: a mesh read from a
-  // file or edited by hand that reaches beyond its outline, or that covers
-  // a hole the shape has, would sum material that is not there.
-  {
-    const SectionMesh& mt = model.Mesh;
-    std::vector<std::vector<LoopPoint>> boundary(1);
-    for (std::int32_t n = 1; n <= mt.BndNodeCnt; ++n) {
-      const MeshNode& node = mt.Nodes[n];
-      if (node.no < 0) {
-        if (boundary.back().size() >= 3) boundary.emplace_back();
-        else boundary.back().clear();
-        continue;
-      }
-      boundary.back().push_back({static_cast<double>(node.x), static_cast<double>(node.y)});
-    }
-    if (boundary.back().size() < 3) boundary.pop_back();
-    std::vector<std::vector<LoopPoint>> holes;
-    for (const OutlineLoop& l : tr.outline.loops)
-      if (l.hole) {
-        std::vector<LoopPoint> p = LoopPolyline(
-            tr.outline, l, [](double) { return 45; }, [](double) { return 180; });
-        for (LoopPoint& q : p) q = {q.x * kIntScale, q.y * kIntScale};
-        holes.push_back(std::move(p));
-      }
-    // A point well inside each hole: the centre of its polyline, where that
-    // lies in it.
-    std::vector<LoopPoint> deep;
-    for (const auto& h : holes) {
-      double x = 0, y = 0;
-      for (const LoopPoint& q : h) x += q.x / static_cast<double>(h.size()), y += q.y / static_cast<double>(h.size());
-      if (InsidePolyline(h, x, y)) deep.push_back({x, y});
-    }
-    for (size_t e = 0; e < cm.elements.size() && out.status == CalcStatus::Done; ++e) {
-      std::vector<LoopPoint> quad;
-      double x = 0, y = 0;
-      for (std::int32_t id : cm.elements[e]) {
-        const IntPoint p = cm.nodes[static_cast<size_t>(id)];
-        quad.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
-        x += static_cast<double>(p.x) / 4;
-        y += static_cast<double>(p.y) / 4;
-      }
-      bool outside = false;
-      if (!boundary.empty()) {
-        bool in = false;
-        for (const auto& b : boundary) in = in != InsidePolyline(b, x, y);
-        outside = !in;
-      }
-      for (const LoopPoint& d : deep) outside = outside || InsidePolyline(quad, d.x, d.y);
-      if (outside) {
-        out.status = CalcStatus::ElementOutside;
-        out.element = static_cast<std::int32_t>(e) + 1;
-        out.message = "要素(" + basic::CStr(out.element) + ")が断面の外にあります。メッシュを作成し直してください．";
-      }
-    }
-    if (out.status != CalcStatus::Done) return out;
+  // A mesh read from a file or edited by hand that reaches beyond its
+  // outline, or that covers a hole the shape has, would sum material that
+  // is not there.
+  if (const std::int32_t e = FirstElementOutside(model.Mesh, cm, tr.outline); e >= 0) {
+    out.status = CalcStatus::ElementOutside;
+    out.element = e + 1;
+    out.message = "要素(" + basic::CStr(out.element) + ")が断面の外にあります。メッシュを作成し直してください．";
+    return out;
   }
   if (!(inputs.shearModulus > 0)) {
     out.status = CalcStatus::BadShearModulus;
