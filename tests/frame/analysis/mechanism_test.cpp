@@ -88,12 +88,6 @@ class Generator {
   std::string Letter(int axis) const { return kAxisLetter[axis]; }
   // Supports for a node of the plane: by what they hold in it.
   std::string FootKind() {
-    // Leaning columns stand on fixed, pin or roller feet: one-way supports
-    // under them are another matter than their spins.
-    if (slanted_) {
-      const std::vector<std::string> kinds{"全固定", "ピン支持", Letter(p_.a) + "解除", "自由", "ピン支持"};
-      return kinds[static_cast<std::size_t>(Pick(static_cast<int>(kinds.size())))];
-    }
     const std::vector<std::string> kinds{"全固定", "ピン支持", Letter(p_.a) + "解除", Letter(p_.b) + "＋固定",
                                          Letter(p_.b) + "－固定", "自由", "全固定", "ピン支持"};
     return kinds[static_cast<std::size_t>(Pick(static_cast<int>(kinds.size())))];
@@ -162,13 +156,13 @@ class Generator {
     return g;
   }
 
-  // A torsion about the axis of a member at its upper end (the end's own
-  // node beside a hinge, where there is one).
+  // A torsion about the axis of a member at either end (the end's own node
+  // beside a hinge, where there is one; a column's foot on its support).
   void TwistAboutAMember(Generated& g) {
     const GMember& m = g.members[static_cast<std::size_t>(Pick(static_cast<int>(g.members.size())))];
     const GNode &a = g.nodes[static_cast<std::size_t>(m.a)], &b = g.nodes[static_cast<std::size_t>(m.b)];
     const double ds = b.s - a.s, dt = b.t - a.t, L = std::hypot(ds, dt), moment = U(1e5, 1e6);
-    g.nodes[static_cast<std::size_t>(m.b)].twist = {moment * ds / L, moment * dt / L};
+    g.nodes[static_cast<std::size_t>(Pick(2) == 0 ? m.b : m.a)].twist = {moment * ds / L, moment * dt / L};
   }
 
   Generated Truss() {
@@ -247,7 +241,32 @@ struct Reference {
   std::vector<LD> u;  // displacements of the sound structure, same equations
   std::vector<LD> reaction;  // K.u less the loads: the reactions where something holds
   int nodes = 0;      // input nodes, then the inner nodes of cut beams
+  // A solve on the way to this one (before a one-way support let go) came
+  // near the program's limits: the program may have stopped there.
+  bool nearLimitsBefore = false;
 };
+
+enum class Limits { Within, Near, Over };
+
+// Whether the displacements of the reference are beyond the program's
+// limits: 100 000 mm of movement, 3.14 rad of turn, by a tenth or more.
+Limits OverLimits(const Reference& ref, const Generated& g) {
+  LD move = 0, turn = 0;
+  for (std::size_t n = 1; n * 6 < ref.u.size(); ++n) {
+    const std::size_t e = n * 6;
+    move = std::max(move, std::sqrt(ref.u[e] * ref.u[e] + ref.u[e + 1] * ref.u[e + 1] + ref.u[e + 2] * ref.u[e + 2]));
+    // The turn of a node that only truss members reach is nobody's.
+    if (n < g.nodes.size() && std::none_of(g.members.begin(), g.members.end(), [n](const GMember& m) {
+          return m.material == 1 && (m.a == static_cast<int>(n) || m.b == static_cast<int>(n));
+        }) && std::none_of(g.hinges.begin(), g.hinges.end(), [n](const GHinge& h) {
+          return h.node1 == static_cast<int>(n) || h.node2 == static_cast<int>(n);
+        }))
+      continue;
+    for (std::size_t j = 3; j < 6; ++j) turn = std::max(turn, std::fabs(ref.u[e + j]));
+  }
+  const LD share = std::max(move / 100000, turn / 3.14L);
+  return share > 1.1L ? Limits::Over : share > 0.9L ? Limits::Near : Limits::Within;
+}
 
 class ReferenceModel {
  public:
@@ -259,11 +278,19 @@ class ReferenceModel {
   Reference Solve() {
     std::vector<std::array<int, 6>> held(nodeAt_.size());
     for (std::size_t n = 1; n < g_.nodes.size(); ++n) held[n] = Holds(g_.nodes[n].kind);
+    bool near = false;
     for (int pass = 0; pass <= 10; ++pass) {
       Reference r = SolveHeld(held);
-      if (r.mechanism || !ReleaseOneWay(r, held)) return r;
+      r.nearLimitsBefore = near;
+      // Beyond the limits the program stops: it lets no one-way support go
+      // on the strength of such a solve.
+      const Limits limits = r.mechanism ? Limits::Within : OverLimits(r, g_);
+      if (r.mechanism || limits == Limits::Over || !ReleaseOneWay(r, held)) return r;
+      near = near || limits == Limits::Near;
     }
-    return SolveHeld(held);
+    Reference r = SolveHeld(held);
+    r.nearLimitsBefore = near;
+    return r;
   }
 
   // The reference node of an input node, or of point k of member m.
@@ -440,12 +467,21 @@ class ReferenceModel {
       active.push_back(e);
     }
     // Full pivoting: the columns left without a pivot span the null space.
+    // Turns are counted by what they move at the members' mean length, so
+    // that the pivots of turns and of translations are of one size: counted
+    // in radians, the turns' diagonals (4EI/L) would set the scale of what
+    // is rounding, and a sound frame on leaning columns, whose sway pivot
+    // is small beside them, would be taken for a mechanism, more so as
+    // shorter segments make the turns stiffer.
     const std::size_t n = active.size();
+    const LD turnUnit = 1 / MeanMemberLength();
+    std::vector<LD> unit(n);
+    for (std::size_t i = 0; i < n; ++i) unit[i] = active[i] % 6 < 3 ? 1 : turnUnit;
     std::vector<std::vector<LD>> A(n, std::vector<LD>(n + 1));
     LD largest = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      for (std::size_t j = 0; j < n; ++j) A[i][j] = K[active[i]][active[j]];
-      A[i][n] = F[active[i]];
+      for (std::size_t j = 0; j < n; ++j) A[i][j] = K[active[i]][active[j]] * unit[i] * unit[j];
+      A[i][n] = F[active[i]] * unit[i];
       largest = std::max(largest, std::fabs(A[i][i]));
     }
     std::vector<std::size_t> col(n);
@@ -487,8 +523,8 @@ class ReferenceModel {
       LD norm = 0, work = 0, loads = 0;
       for (std::size_t i = 0; i < n; ++i) {
         norm = std::max(norm, std::fabs(v[i]));
-        work += F[active[col[i]]] * v[i];
-        loads += std::fabs(F[active[col[i]]]);
+        work += F[active[col[i]]] * unit[col[i]] * v[i];
+        loads += std::fabs(F[active[col[i]]] * unit[col[i]]);
       }
       const LD workTerms = loads * norm;
       bool moves = std::fabs(work) > 1e-9L * workTerms;
@@ -517,7 +553,7 @@ class ReferenceModel {
     for (std::size_t i = 0; i < rank; ++i) x[i] = A[i][n] / A[i][i];
     OrthogonalToModes(x, spinModes);
     r.u.assign(eqs, 0);
-    for (std::size_t i = 0; i < n; ++i) r.u[active[col[i]]] = x[i];
+    for (std::size_t i = 0; i < n; ++i) r.u[active[col[i]]] = x[i] * unit[col[i]];
     for (std::size_t e = 6; e < eqs; ++e) r.u[e] = r.u[static_cast<std::size_t>(dof[e])];
     r.reaction.assign(eqs, 0);
     for (std::size_t e = 6; e < eqs; ++e) {
@@ -530,6 +566,15 @@ class ReferenceModel {
     lastF_ = F;
     lastDof_ = dof;
     return r;
+  }
+
+  LD MeanMemberLength() const {
+    LD total = 0;
+    for (const GMember& m : g_.members) {
+      const Vec3 a = At(m.a), b = At(m.b);
+      total += std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) + (b[2] - a[2]) * (b[2] - a[2]));
+    }
+    return g_.members.empty() ? 1 : total / static_cast<LD>(g_.members.size());
   }
 
   // x less its parts along the modes (made orthonormal first).
@@ -693,6 +738,7 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
       return;
     }
     if (run.run.runState == RunStateCode::Unbalanced || IsOverLimit(run.run.runState)) ++tally.otherwiseRefused;
+    if (ref.nearLimitsBefore && IsOverLimit(run.run.runState)) return;
     bool moves = false;
     for (std::size_t e = 6; e < ref.unheld.size(); ++e) moves = moves || (ref.unheld[e] && e % 6 < 3);
     if (!moves) ++tally.drivenSpins;
@@ -718,12 +764,26 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
   }
   if (balanceMayRefuse && run.run.runState == RunStateCode::Unbalanced) return;
   ++tally.sound;
+  if (ref.nearLimitsBefore && IsOverLimit(run.run.runState)) return;
   if (std::find(ref.spins.begin(), ref.spins.end(), true) != ref.spins.end()) ++tally.spins;
   for (std::size_t n = 1; n * 6 < ref.spins.size(); ++n)
     if (ref.spins[n * 6 + 3 + static_cast<std::size_t>(p.a)] && ref.spins[n * 6 + 3 + static_cast<std::size_t>(p.b)]) {
       ++tally.slantedSpins;
       break;
     }
+  // A sound structure so soft that statics moves it beyond the program's
+  // limits (a frame on leaning columns whose lines nearly meet at a point)
+  // is refused by them; near a limit either way is right.
+  switch (OverLimits(ref, g)) {
+    case Limits::Over:
+      EXPECT_TRUE(IsOverLimit(run.run.runState)) << "a structure beyond the limits solved";
+      return;
+    case Limits::Near:
+      if (IsOverLimit(run.run.runState)) return;
+      break;
+    case Limits::Within:
+      break;
+  }
   ASSERT_EQ(run.run.runState, RunStateCode::Success) << "a sound structure refused: " << run.state.error << " (node " << run.run.runBadNode << ")";
   LD largestMove = 0, largestTurn = 0, largestForce = 0, largestMoment = 0, extent = 0;
   for (std::size_t n = 1; n < g.nodes.size(); ++n) extent = std::max<LD>({extent, std::fabs(g.nodes[n].s), std::fabs(g.nodes[n].t)});
@@ -764,23 +824,28 @@ void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, T
   }
 }
 
-// Every seed of the sweep, in each plane, solved by both builds at one and
-// two divisions; `mix` makes the generator's seed of each plane.
+// One seed, in each plane, solved by both builds at one and two
+// divisions; `mix` makes the generator's seed of each plane.
+void SweepSeed(int seed, unsigned mix, bool slanted, Tally& tally) {
+  for (const Plane& p : kPlanes) {
+    Generator gen(static_cast<unsigned>(seed) * mix + static_cast<unsigned>(p.across), p, slanted);
+    const Generated g = gen.Next();
+    for (const bool planeBuild : {false, true}) {
+      for (const int divisions : {1, 2}) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + (slanted ? " slanted " : " ") + g.what + " in " + p.name +
+                     (planeBuild ? ", plane build" : ", space build") + ", divisions " + std::to_string(divisions));
+        Check(g, p, planeBuild, divisions, tally);
+      }
+    }
+  }
+}
+
+// Every seed of the sweep.
 void SweepSeeds(unsigned mix, bool slanted, Tally& tally) {
   const char* only = std::getenv("MECHANISM_ONLY");
   for (int seed = FirstSeed(); seed < FirstSeed() + Seeds(); ++seed) {
     if (only != nullptr && std::atoi(only) != seed) continue;
-    for (const Plane& p : kPlanes) {
-      Generator gen(static_cast<unsigned>(seed) * mix + static_cast<unsigned>(p.across), p, slanted);
-      const Generated g = gen.Next();
-      for (const bool planeBuild : {false, true}) {
-        for (const int divisions : {1, 2}) {
-          SCOPED_TRACE("seed " + std::to_string(seed) + (slanted ? " slanted " : " ") + g.what + " in " + p.name +
-                       (planeBuild ? ", plane build" : ", space build") + ", divisions " + std::to_string(divisions));
-          Check(g, p, planeBuild, divisions, tally);
-        }
-      }
-    }
+    SweepSeed(seed, mix, slanted, tally);
   }
 }
 
@@ -811,6 +876,18 @@ TEST(Mechanism, MembersOnSlantedAxesSpinNotAtAllOrAreRefused) {
   EXPECT_GE(tally.drivenSpins, 1);
   std::printf("mechanisms %d (spins a load drives %d), sound %d (with a spin no load drives %d, slanted %d)\n",
               tally.mechanisms, tally.drivenSpins, tally.sound, tally.spins, tally.slantedSpins);
+}
+
+// Frames on leaning columns whose lines nearly meet at one point: sound,
+// with a sway stiffness far below what their turns would make look small,
+// and so soft that statics may move them beyond the program's limits, or
+// do so in the solve before a one-way support under them lets go and
+// leaves a mechanism. None is refused as a mechanism; each is solved as
+// statics has it, or stopped at the limits where statics goes beyond them.
+TEST(Mechanism, FramesOnColumnsNearlyMeetingAtAPointAreSolvedOrStopAtTheLimits) {
+  Tally tally;
+  for (const int seed : {71, 162, 320, 447}) SweepSeed(seed, 13, true, tally);
+  EXPECT_GE(tally.sound, 4);
 }
 
 // Beams a million times softer than usual beside the links of their hinges
