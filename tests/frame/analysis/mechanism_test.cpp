@@ -895,8 +895,8 @@ TEST(Mechanism, FramesOnColumnsNearlyMeetingAtAPointAreSolvedOrStopAtTheLimits) 
 // mechanism, every mechanism is refused as one, naming what nothing holds,
 // even where the solve's rounding holds it as firmly as the beams hold
 // anything. Beside links so much stiffer the balance check may refuse a
-// sound portal. What is solved equals the reference to three digits: the
-// links' tokens now take a share of the hinges' turns.
+// sound portal. What is solved equals the reference, with true hinges, to a
+// millionth: the tokens' share of the hinges' turns is taken out.
 TEST(Mechanism, SoftBeamsBesideTheLinksAreNoMechanism) {
   Tally tally;
   // Beside the first seeds, those whose mechanisms the solve's rounding
@@ -921,7 +921,7 @@ TEST(Mechanism, SoftBeamsBesideTheLinksAreNoMechanism) {
       for (const bool planeBuild : {false, true}) {
         SCOPED_TRACE("seed " + std::to_string(seed) + " " + g.what + " in " + p.name +
                      (planeBuild ? ", plane build" : ", space build"));
-        Check(g, p, planeBuild, 2, tally, 1e-3, true);
+        Check(g, p, planeBuild, 2, tally, 1e-6, true);
       }
     }
   }
