@@ -84,9 +84,13 @@ void HoldToBounds(QLineEdit* box, double lo, double hi) {
 }
 
 std::optional<std::pair<double, double>> BoundsOf(const QLineEdit* box) {
-  const QVariant lo = box->property(kLowProperty), hi = box->property(kHighProperty);
-  if (!lo.isValid() || !hi.isValid()) return std::nullopt;
-  return std::pair{lo.toDouble(), hi.toDouble()};
+  // HoldToBounds sets both as doubles; a box without them, or with a
+  // property of that name holding no number, carries no bounds.
+  bool hasLow = false, hasHigh = false;
+  const double low = box->property(kLowProperty).toDouble(&hasLow);
+  const double high = box->property(kHighProperty).toDouble(&hasHigh);
+  if (!hasLow || !hasHigh) return std::nullopt;
+  return std::make_pair(low, high);
 }
 
 }  // namespace ui

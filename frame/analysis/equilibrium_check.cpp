@@ -6,12 +6,15 @@
 #include <limits>
 #include <vector>
 
+#include "frame/analysis/vector3.h"
 #include "frame/analysis/zenk3d_engine.h"
 
 namespace frame {
 namespace {
 
-using Vec3 = std::array<double, 3>;
+using vec3::Cross;
+using vec3::Norm;
+using vec3::Vec3;
 // Six components at a node: X, Y, Z forces, then moments about X, Y, Z.
 using Six = std::array<double, 6>;
 
@@ -20,10 +23,6 @@ std::size_t Idx(std::int32_t i) { return static_cast<std::size_t>(i); }
 // The unit of rounding of a double.
 constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon();
 
-double Norm(const Vec3& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
-Vec3 Cross(const Vec3& a, const Vec3& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
 Vec3 Forces(const Six& s) { return {s[0], s[1], s[2]}; }
 Vec3 Moments(const Six& s) { return {s[3], s[4], s[5]}; }
 

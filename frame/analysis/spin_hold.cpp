@@ -7,11 +7,15 @@
 #include <string>
 
 #include "frame/analysis/section_rows.h"
+#include "frame/analysis/vector3.h"
 
 namespace frame {
 namespace spin_internal {
 
-using Vec3 = std::array<double, 3>;
+using vec3::Cross;
+using vec3::Dot;
+using vec3::Norm;
+using vec3::Vec3;
 
 std::size_t SpinSlot(std::int32_t i) { return static_cast<std::size_t>(i); }
 
@@ -24,12 +28,6 @@ constexpr double kParallel = 1e-9;
 // A stiffness value that stands for something: above 0 and not the token
 // that stands for nothing.
 bool Real(double v, double token) { return std::isfinite(v) && v > 0 && v != token; }
-
-double Dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-double Norm(const Vec3& a) { return std::sqrt(Dot(a, a)); }
-Vec3 Cross(const Vec3& a, const Vec3& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
 
 bool Along(const Vec3& d, const Vec3& axis) { return Norm(Cross(d, axis)) <= kParallel * Norm(d); }
 bool Across(const Vec3& d, const Vec3& axis) { return std::fabs(Dot(d, axis)) <= kParallel * Norm(d); }
