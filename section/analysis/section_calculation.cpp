@@ -111,25 +111,23 @@ void FinishResult(SectionResult& r, const Outline& outline, const PrincipalAxes&
   r.Valid = true;
 }
 
-// Whether the point lies inside the shape: the parity of the shape's
-// crossings of the ray to the right of it (arcs and circles as chords).
-bool InsideShape(const OutlineShape& shape, double x, double y) {
-  bool in = false;
-  const auto cross = [&](double x1, double y1, double x2, double y2) {
-    if ((y1 > y) != (y2 > y) && x < x1 + (x2 - x1) * (y - y1) / (y2 - y1)) in = !in;
-  };
-  for (const OutlineLine& l : shape.lines) cross(l.x1, l.y1, l.x2, l.y2);
+// The outline's loops as closed polylines in mm, arcs and circles in short
+// chords: what the checks of a calculated section ask of its material.
+using LoopPolylines = std::vector<std::vector<LoopPoint>>;
+LoopPolylines PolylinesOf(const Outline& outline) {
   constexpr int kChords = 64;
-  const auto chords = [&](double cx, double cy, double r, double from, double to) {
-    for (int i = 0; i < kChords; ++i) {
-      const double a = from + (to - from) * i / kChords, b = from + (to - from) * (i + 1) / kChords;
-      cross(cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(b), cy + r * std::sin(b));
-    }
-  };
-  constexpr double kRad = 3.14159265358979323846 / 180;
-  for (const OutlineArc& a : shape.arcs)
-    chords(a.cx, a.cy, a.r, a.ang1 * kRad, (a.ang2 < a.ang1 ? a.ang2 + 360 : a.ang2) * kRad);
-  for (const OutlineCircle& c : shape.circles) chords(c.cx, c.cy, c.r, 0, 360 * kRad);
+  LoopPolylines loops;
+  for (const OutlineLoop& l : outline.loops)
+    loops.push_back(LoopPolyline(
+        outline, l, [](double) { return kChords; }, [](double) { return kChords; }));
+  return loops;
+}
+
+// Whether (x, y) in mm is material of the outline: inside an odd number of
+// its loops.
+bool IsMaterial(const LoopPolylines& loops, double x, double y) {
+  bool in = false;
+  for (const auto& l : loops) in = in != InsidePolyline(l, x, y);
   return in;
 }
 
@@ -138,7 +136,8 @@ bool InsideShape(const OutlineShape& shape, double x, double y) {
 // first reach that asks.
 class OutlineCorners {
  public:
-  explicit OutlineCorners(const OutlineShape& shape) : shape_(shape), verdict_(2 * shape.lines.size(), -1) {}
+  explicit OutlineCorners(const Outline& outline)
+      : shape_(outline.shape), loops_(PolylinesOf(outline)), verdict_(2 * shape_.lines.size(), -1) {}
 
   // Whether a corner lies within `reach` of the point, a re-entrant one
   // only with `reentrant`.
@@ -159,7 +158,7 @@ class OutlineCorners {
       int inside = 0;
       for (int i = 0; i < kDirections; ++i) {
         const double a = (i + 0.5) * 2 * 3.14159265358979323846 / kDirections;
-        inside += InsideShape(shape_, cx + r * std::cos(a), cy + r * std::sin(a)) ? 1 : 0;
+        inside += IsMaterial(loops_, cx + r * std::cos(a), cy + r * std::sin(a)) ? 1 : 0;
       }
       verdict_[end] = 2 * inside > kDirections ? 1 : 0;
     }
@@ -167,6 +166,7 @@ class OutlineCorners {
   }
 
   const OutlineShape& shape_;
+  const LoopPolylines loops_;
   std::vector<signed char> verdict_;
 };
 
@@ -205,12 +205,12 @@ ShownStress ShownStressShareBy(const TorsionResult& t, const TorsionMesh& mesh, 
   }
   return out;
 }
-ShownStress ShownStressShare(const TorsionResult& t, const TorsionMesh& mesh, const OutlineShape& shape, double tolerance) {
+ShownStress ShownStressShare(const TorsionResult& t, const TorsionMesh& mesh, const Outline& outline, double tolerance) {
   std::vector<int32_t> order(t.tauUnit.size());
   std::iota(order.begin(), order.end(), 0);
   std::sort(order.begin(), order.end(),
             [&](int32_t a, int32_t b) { return t.tauUnit[static_cast<size_t>(a)] > t.tauUnit[static_cast<size_t>(b)]; });
-  OutlineCorners corners(shape);
+  OutlineCorners corners(outline);
   const ShownStress byElements = ShownStressShareBy(t, mesh, order, corners, t.elementReach, 4, tolerance);
   const ShownStress byPatch = ShownStressShareBy(t, mesh, order, corners, t.nodeReach, 1, tolerance);
   return byPatch.share > byElements.share ? byPatch : byElements;
@@ -259,24 +259,14 @@ std::vector<std::vector<IntPoint>> BoundaryLoopsOf(const SectionMesh& m) {
 // centre of its polyline, where that lies in it and no part drawn in the
 // hole covers it.
 std::vector<LoopPoint> DeepHolePoints(const Outline& outline) {
-  std::vector<std::vector<LoopPoint>> loops;
-  for (const OutlineLoop& l : outline.loops) {
-    loops.push_back(LoopPolyline(
-        outline, l, [](double) { return 45; }, [](double) { return 180; }));
-    for (LoopPoint& q : loops.back()) q = {q.x * kIntScale, q.y * kIntScale};
-  }
-  const auto material = [&loops](double x, double y) {
-    bool in = false;
-    for (const auto& l : loops) in = in != InsidePolyline(l, x, y);
-    return in;
-  };
+  const LoopPolylines loops = PolylinesOf(outline);
   std::vector<LoopPoint> deep;
   for (size_t k = 0; k < loops.size(); ++k) {
     if (!outline.loops[k].hole) continue;
     const std::vector<LoopPoint>& h = loops[k];
     double x = 0, y = 0;
     for (const LoopPoint& q : h) x += q.x / static_cast<double>(h.size()), y += q.y / static_cast<double>(h.size());
-    if (InsidePolyline(h, x, y) && !material(x, y)) deep.push_back({x, y});
+    if (InsidePolyline(h, x, y) && !IsMaterial(loops, x, y)) deep.push_back({x * kIntScale, y * kIntScale});
   }
   return deep;
 }
@@ -780,7 +770,7 @@ CalcOutcome Calculate(SectionModel& model, CalcMethod method, const CalcInputs& 
   r.TorsionUnresolved = t.unresolvedShare;
   r.TorsionNote.clear();
   const int accuracy = GridSettingOf(model.FileSettings.SeidoText, kMinGridAccuracy, kMaxGridAccuracy);
-  const ShownStress shown = ShownStressShare(t, run.model.mesh, tr.outline.shape, SameTolOf(model.CalcSettings));
+  const ShownStress shown = ShownStressShare(t, run.model.mesh, tr.outline, SameTolOf(model.CalcSettings));
   r.TauUnresolved = shown.share;
   if (r.TorsionUnresolved > kUnresolvedTorsionShare && t.leastResolvedElement >= 0) {
     const MeshElem& at = m.Elems[run.model.meshElement[static_cast<size_t>(t.leastResolvedElement)] + 1];
