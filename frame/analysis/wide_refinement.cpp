@@ -120,6 +120,18 @@ Wide operator+(Wide a, Wide b) {
 
 Wide operator-(Wide a, Wide b) { return a + Wide{-b.hi, -b.lo}; }
 
+Wide Times(Wide a, Wide b) {
+  Wide p = TwoProduct(a.hi, b.hi);
+  p.lo += a.hi * b.lo + a.lo * b.hi;
+  return FastTwoSum(p.hi, p.lo);
+}
+
+Wide Over(Wide a, Wide b) {
+  const double q = a.hi / b.hi;
+  const Wide r = a - Times(b, q);
+  return FastTwoSum(q, (r.hi + r.lo) / b.hi);
+}
+
 Wide Times(Wide a, double b) {
   Wide p = TwoProduct(a.hi, b);
   p.lo += a.lo * b;
@@ -160,11 +172,93 @@ WideStiffness::WideStiffness(const AnalysisModel& an, const SectionRows& rows, c
     withoutTokens_.push_back(tokens ? LocalMemberStiffness(free.secRow[static_cast<std::size_t>(row)], L) : members_.back().k);
     if (tokens) tokenElements_.push_back(e);
   }
+  SetSegmentGeometry();
   prescribed_.assign(At(Index{an.anNodeCount} * 6) + 1, false);
   for (std::int32_t s = 1; s <= an.SupportCount(); ++s) {
     const auto k = static_cast<std::size_t>(s);
     for (std::size_t j = 1; j <= 6; ++j)
       if (an.anSupportFlag[k][j] > 0) prescribed_[At((Index{an.anSupportNode[k]} - 1) * 6) + j] = true;
+  }
+}
+
+namespace wide {
+
+Wide Sqrt(Wide a) {
+  const double s = std::sqrt(a.hi);
+  if (!(s > 0)) return {s, 0};
+  const Wide r = a - TwoProduct(s, s);
+  return FastTwoSum(s, (r.hi + r.lo) / (2 * s));
+}
+
+Wide Dot(const std::array<Wide, 3>& a, const std::array<Wide, 3>& b) {
+  return Times(a[0], b[0]) + Times(a[1], b[1]) + Times(a[2], b[2]);
+}
+
+}  // namespace wide
+
+// The segments of a member cut into parts lie on its straight line, but
+// their nodes are rounded to doubles: a segment of a member far from the
+// origin is turned off that line by the rounding of its ends, some 1e-14
+// of a radian, and section axes in doubles are square to it only to some
+// 1e-16. Carried far as a rigid body by the members before it, a member so
+// turned strains by that rounding times its motion; where soft members
+// beside stiff ones let the stiff ones turn far, such strains move their
+// moments in the seventh digit. Each segment takes its member's axis from
+// the member's end nodes and its share of the member's length, the section
+// axes made square to that axis, all in pairs, so that a rigid motion
+// strains no segment and the refined displacements are those of the
+// straight member. A segment whose end lies in the axes of another element
+// keeps the axes of the elimination.
+void WideStiffness::SetSegmentGeometry() {
+  geometry_.assign(static_cast<std::size_t>(std::max(an_.anElemCount, 0)) + 1, {});
+  auto global = [this](std::int32_t n) {
+    return static_cast<std::size_t>(n) >= an_.anNodeFrame.size() || an_.anNodeFrame[static_cast<std::size_t>(n)] == 0;
+  };
+  auto sourceOf = [this](std::int32_t e) {
+    return static_cast<std::size_t>(e) < an_.anElemSource.size() ? an_.anElemSource[static_cast<std::size_t>(e)] : 0;
+  };
+  std::int32_t first = 1;
+  while (first <= an_.anElemCount) {
+    const std::int32_t source = sourceOf(first);
+    std::int32_t last = first;
+    while (last + 1 <= an_.anElemCount && sourceOf(last + 1) == source &&
+           an_.anElemNode[static_cast<std::size_t>(last + 1)][0] == an_.anElemNode[static_cast<std::size_t>(last)][1])
+      ++last;
+    if (source >= 1) {
+      const std::int32_t a = an_.anElemNode[static_cast<std::size_t>(first)][0];
+      const std::int32_t b = an_.anElemNode[static_cast<std::size_t>(last)][1];
+      const auto ka = static_cast<std::size_t>(a), kb = static_cast<std::size_t>(b);
+      const std::array<Wide, 3> d{TwoSum(an_.anNodeX[kb], -an_.anNodeX[ka]), TwoSum(an_.anNodeY[kb], -an_.anNodeY[ka]),
+                                  TwoSum(an_.anNodeZ[kb], -an_.anNodeZ[ka])};
+      const Wide length = wide::Sqrt(wide::Dot(d, d));
+      const int parts = last - first + 1;
+      for (std::int32_t e = first; e <= last && length.hi > 0; ++e) {
+        const auto k = static_cast<std::size_t>(e);
+        const auto [s, t] = an_.anElemNode[k];
+        if (!global(s) || !global(t)) continue;
+        SegmentGeometry& g = geometry_[k];
+        std::array<Wide, 3>& x = g.axes[0];
+        for (std::size_t c = 0; c < 3; ++c) x[c] = Over(d[c], length);
+        // The section's y axis as the solve has it, made square to the
+        // member's axis; z completes them.
+        std::array<Wide, 3> y{};
+        for (std::size_t c = 0; c < 3; ++c) y[c] = {an_.anAxisY[k][c], 0};
+        const Wide along = wide::Dot(y, x);
+        for (std::size_t c = 0; c < 3; ++c) y[c] = y[c] - Times(x[c], along);
+        const Wide size = wide::Sqrt(wide::Dot(y, y));
+        for (std::size_t c = 0; c < 3; ++c) y[c] = Over(y[c], size);
+        const std::array<Wide, 3> z{Times(x[1], y[2]) - Times(x[2], y[1]), Times(x[2], y[0]) - Times(x[0], y[2]),
+                                    Times(x[0], y[1]) - Times(x[1], y[0])};
+        double same = 0;
+        for (std::size_t c = 0; c < 3; ++c) same += z[c].hi * an_.anAxisZ[k][c];
+        if (!(same > 0.5)) continue;
+        g.axes[1] = y;
+        g.axes[2] = z;
+        g.length = Over(length, {static_cast<double>(parts), 0});
+        g.exact = true;
+      }
+    }
+    first = last + 1;
   }
 }
 
@@ -199,11 +293,19 @@ using wide::Bending;
 // would leave the rounding of its large terms times that motion.
 std::array<Wide, 13> WideStiffness::EndForces(std::int32_t e, const WideVector& u, Tokens tokens) const {
   const MemberMatrices& m = members_[static_cast<std::size_t>(e)];
+  const SegmentGeometry& g = geometry_[static_cast<std::size_t>(e)];
   std::array<Wide, 13> l{}, f{};
-  for (std::size_t a = 1; a <= 12; ++a)
-    for (std::size_t b = 1; b <= 12; ++b)
-      if (m.t[a][b] != 0) l[a] = l[a] + Times(u[At(m.eq[b])], m.t[a][b]);
+  if (g.exact) {
+    for (std::size_t base = 1; base <= 12; base += 3)
+      for (std::size_t r = 0; r < 3; ++r)
+        for (std::size_t c = 0; c < 3; ++c) l[base + r] = l[base + r] + Times(u[At(m.eq[base + c])], g.axes[r][c]);
+  } else {
+    for (std::size_t a = 1; a <= 12; ++a)
+      for (std::size_t b = 1; b <= 12; ++b)
+        if (m.t[a][b] != 0) l[a] = l[a] + Times(u[At(m.eq[b])], m.t[a][b]);
+  }
   const double L = lengths_[static_cast<std::size_t>(e)], perL = 1 / L;
+  auto chord = [&](Wide across) { return g.exact ? Over(across, g.length) : Times(across, perL); };
   const auto& k = tokens == Tokens::Kept ? m.k : withoutTokens_[static_cast<std::size_t>(e)];
   // Along and about the axis.
   const Wide elongation = l[7] - l[1], twist = l[10] - l[4];
@@ -213,12 +315,12 @@ std::array<Wide, 13> WideStiffness::EndForces(std::int32_t e, const WideVector& 
   f[4] = Wide{-f[10].hi, -f[10].lo};
   // Bending in the x-y plane: the chord turns by (v2 - v1) / L about z;
   // in the x-z plane by -(w2 - w1) / L about y.
-  const Bending z = Bend(l[6], l[12], Times(l[8] - l[2], perL), k[6][12] / 2, perL);
+  const Bending z = Bend(l[6], l[12], chord(l[8] - l[2]), k[6][12] / 2, perL);
   f[6] = z.start;
   f[12] = z.end;
   f[2] = z.shear;
   f[8] = Wide{-z.shear.hi, -z.shear.lo};
-  const Bending y = Bend(l[5], l[11], Times(l[3] - l[9], perL), k[5][11] / 2, perL);
+  const Bending y = Bend(l[5], l[11], chord(l[3] - l[9]), k[5][11] / 2, perL);
   f[5] = y.start;
   f[11] = y.end;
   f[9] = y.shear;
@@ -231,6 +333,18 @@ WideVector WideStiffness::ElementProduct(const WideVector& u, Tokens tokens) con
   for (std::int32_t e = 1; e <= an_.anElemCount; ++e) {
     const std::array<Wide, 13> force = EndForces(e, u, tokens);
     const MemberMatrices& m = members_[static_cast<std::size_t>(e)];
+    const SegmentGeometry& g = geometry_[static_cast<std::size_t>(e)];
+    if (g.exact) {
+      // Turned back by the same axes: a twisting moment does not change
+      // along a straight member however large its bending moments.
+      for (std::size_t base = 1; base <= 12; base += 3)
+        for (std::size_t c = 0; c < 3; ++c) {
+          Wide s;
+          for (std::size_t r = 0; r < 3; ++r) s = s + Times(force[base + r], g.axes[r][c]);
+          ku[At(m.eq[base + c])] = ku[At(m.eq[base + c])] + s;
+        }
+      continue;
+    }
     for (std::size_t b = 1; b <= 12; ++b) {
       Wide s;
       for (std::size_t a = 1; a <= 12; ++a)

@@ -12,6 +12,15 @@
 // would be their rounding, however exactly each was solved. Carried in
 // pairs, the difference keeps its digits, and so do the forces.
 //
+// The residual is that of straight members with square axes: each
+// segment of a member cut into parts takes the member's own axis from its
+// end nodes and its share of the member's length, the section axes made
+// square to it, all in pairs. The elimination's stiffness, from the
+// segments' nodes rounded to doubles and axes square to some 1e-16, is
+// only the means of the corrections: a stiff member carried far as a rigid
+// body beside soft ones strains by that rounding times its motion, which
+// moves its moments in the seventh digit.
+//
 // The corrections are solved with the factors of the one elimination: only
 // the residual is formed in the wider numbers, element by element. How
 // fast the corrections shrink tells how far the last one is from the error
@@ -49,6 +58,8 @@ struct Wide {
 Wide operator+(Wide a, Wide b);
 Wide operator-(Wide a, Wide b);
 Wide Times(Wide a, double b);
+Wide Times(Wide a, Wide b);
+Wide Over(Wide a, Wide b);
 
 // Displacements of every equation (1..count; slot 0 unused), in the axes of
 // their nodes as the solver numbers them.
@@ -92,6 +103,16 @@ class WideStiffness {
   std::vector<MemberMatrices> members_;  // per element 1..count
   std::vector<MemberMatrix> withoutTokens_;  // the local stiffness without tokens, per element
   std::vector<std::int32_t> tokenElements_;   // the elements that hold token terms
+  // A member segment's axes and length as those of its straight member, in
+  // pairs: the rows x, y, z and the length. Off for links and for segments
+  // whose ends lie in the axes of another element.
+  struct SegmentGeometry {
+    bool exact = false;
+    std::array<std::array<Wide, 3>, 3> axes{};
+    Wide length;
+  };
+  void SetSegmentGeometry();
+  std::vector<SegmentGeometry> geometry_;
   std::vector<bool> prescribed_;
 };
 

@@ -1,12 +1,19 @@
 // Long chains and frames whose members differ in stiffness by up to eight
 // orders of magnitude, at every division: every displacement, end force
 // and stress a run shows is the text the exact result shows, or the run is
-// refused. The exact result is a solve of the same cut model in quadruple
+// refused. The exact result is a solve of the same model in quadruple
 // precision (113-bit mantissa), refined against its own residual, the end
-// forces formed from it in the same precision.
+// forces formed from it in the same precision. Its members are straight:
+// each is cut into equal segments along the line of its end nodes, and
+// every element's axes are square to each other in that precision. Beside
+// soft members a stiff one is carried far as a rigid body, and the
+// rounding of its axes to doubles (a segment's nodes rounded off the line,
+// a section axis not quite square to it) strains it by that rounding times
+// its motion: in the seventh digit of its moments.
 //
 // ZENK_SHOWN_DIGITS_SEEDS=n sweeps n seeds more, of longer chains and
-// larger frames, by hand.
+// larger frames, by hand; ZENK_SHOWN_DIGITS_FIRST=k starts them at seed k
+// (1 unless given), so that several runs can share a sweep.
 
 #include <gtest/gtest.h>
 
@@ -238,6 +245,7 @@ Mat12 LocalStiffness(const Section& s, Quad L) {
 
 struct Element {
   int a = 0, b = 0, mat = 0;
+  std::array<Quad, 3> d{};  // from end a to end b
   Quad L = 0;
   std::array<std::array<Quad, 3>, 3> axes{};  // rows: local x, y, z
   Mat12 k{};
@@ -280,20 +288,26 @@ CutModel Cut(const Structure& t, int divisions, double linkSpring = 0) {
       e.a = prev;
       e.b = next;
       e.mat = m.mat;
+      for (std::size_t j = 0; j < 3; ++j) e.d[j] = (Quad(b[j]) - Quad(a[j])) / divisions;
       c.elems.push_back(e);
       prev = next;
     }
   }
   for (Element& e : c.elems) {
-    const Vec3 d = Sub(c.at[static_cast<std::size_t>(e.b)], c.at[static_cast<std::size_t>(e.a)]);
-    const Quad dx = d[0], dy = d[1], dz = d[2];
+    const auto [dx, dy, dz] = e.d;
     e.L = QuadSqrt(dx * dx + dy * dy + dz * dz);
-    // The section's axes by the program's convention for code angle 0.
+    // The section's y axis by the program's convention for code angle 0,
+    // made square to the member's axis; z completes them.
     double x0 = static_cast<double>(dx / e.L);
     const double x1 = static_cast<double>(dy / e.L), x2 = static_cast<double>(dz / e.L);
-    const geometry::Vec3 z = engineering::CalcLocalAxes(x0, x1, x2, 0);
     const geometry::Vec3 y = engineering::CalcLocalAxes(x0, x1, x2, -90);
-    e.axes = {{{dx / e.L, dy / e.L, dz / e.L}, {y.x, y.y, y.z}, {z.x, z.y, z.z}}};
+    const std::array<Quad, 3> x{dx / e.L, dy / e.L, dz / e.L};
+    std::array<Quad, 3> yq{y.x, y.y, y.z};
+    const Quad along = yq[0] * x[0] + yq[1] * x[1] + yq[2] * x[2];
+    for (std::size_t j = 0; j < 3; ++j) yq[j] -= along * x[j];
+    const Quad size = QuadSqrt(yq[0] * yq[0] + yq[1] * yq[1] + yq[2] * yq[2]);
+    for (Quad& v : yq) v /= size;
+    e.axes = {x, yq, {x[1] * yq[2] - x[2] * yq[1], x[2] * yq[0] - x[0] * yq[2], x[0] * yq[1] - x[1] * yq[0]}};
     e.k = LocalStiffness(t.sections[static_cast<std::size_t>(e.mat)], e.L);
   }
   c.load.assign(c.at.size() * 6, 0);
@@ -579,20 +593,14 @@ double DigitUnit(double v, int digits) {
 
 // A shown value is right when its text is the exact value's, or when the
 // exact value lies so near a rounding boundary (a hundredth of the last
-// digit and less) that both neighbours' texts are its own, or when it is
-// within `noise` of the exact value: what the model's coordinates, given
-// as doubles, leave open of it.
-bool SameShown(double shown, double exact, int digits, double noise = 0) {
+// digit and less) that both neighbours' texts are its own.
+bool SameShown(double shown, double exact, int digits) {
   const std::string a = ResultText(shown, digits), b = ResultText(exact, digits);
-  if (a == b || std::fabs(shown - exact) <= noise) return true;
+  if (a == b) return true;
   const double near = 1e-2 * DigitUnit(exact, digits);
   return ResultText(exact - near, digits) != ResultText(exact + near, digits) &&
          (a == ResultText(exact - near, digits) || a == ResultText(exact + near, digits));
 }
-
-// The share of an element's largest force (or moment) that the rounding of
-// its axes, given as doubles, leaves open in each of its components.
-constexpr double kAxesRounding = 1e-14;
 
 struct Tally {
   int runs = 0, refused = 0, wrong = 0;
@@ -615,8 +623,8 @@ void Compare(const Structure& t, const ExactSolution& exact, Run& r, int divisio
   const AnalysisModel& an = r.doc.Model.Analysis;
   const PatternResults& p = r.doc.Model.Results.Of(1);
   std::ostringstream wrong;
-  auto check = [&](double shown, Quad ex, const std::string& name, double noise = 0) {
-    if (!SameShown(shown, static_cast<double>(ex), digits, noise)) {
+  auto check = [&](double shown, Quad ex, const std::string& name) {
+    if (!SameShown(shown, static_cast<double>(ex), digits)) {
       ++tally.wrong;
       if (tally.first.empty())
         tally.first = what + ": " + name + " shows \"" + ResultText(shown, digits) + "\", exact \"" +
@@ -634,21 +642,13 @@ void Compare(const Structure& t, const ExactSolution& exact, Run& r, int divisio
     const std::size_t mat = static_cast<std::size_t>(t.members[e / static_cast<std::size_t>(divisions)].mat);
     const Section& s = t.sections[mat];
     const std::array<double, 7> ratio{0, 1 / s.A, 1 / s.A, 1 / s.A, 1 / s.Zx, 1 / s.Zy, 1 / s.Zz};
-    // The element's axes are given in doubles: each force and moment is
-    // open by their rounding times the largest of its kind.
-    std::array<double, 2> largest{};
-    for (std::size_t c = 0; c < 12; ++c) {
-      const double v = std::fabs(static_cast<double>(exact.force[e][c]));
-      largest[c % 6 / 3] = std::max(largest[c % 6 / 3], v);
-    }
     for (std::size_t end = 1; end <= 2; ++end) {
       const ElemEndResult& res = p.Elem.at(e + 1)[end];
       for (std::size_t c = 1; c <= 6; ++c) {
         const Quad f = exact.force[e][(end - 1) * 6 + c - 1] * Quad(sign[c]);
         const std::string name = "element " + std::to_string(e + 1) + " end " + std::to_string(end) + " force " + std::to_string(c);
-        const double noise = kAxesRounding * largest[(c - 1) / 3];
-        check(res.EndForce[c], f, name, noise);
-        check(res.Stress[c], f * Quad(ratio[c]), name + " stress", noise * ratio[c]);
+        check(res.EndForce[c], f, name);
+        check(res.Stress[c], f * Quad(ratio[c]), name + " stress");
       }
     }
   }
@@ -683,6 +683,17 @@ void RunCase(Shape shape, int size, double contrast, int digits, std::uint32_t s
   }
 }
 
+// The hand sweep's seeds: ZENK_SHOWN_DIGITS_FIRST onwards, as many as
+// ZENK_SHOWN_DIGITS_SEEDS; none unless that is given.
+std::vector<int> HandSeeds() {
+  const char* count = std::getenv("ZENK_SHOWN_DIGITS_SEEDS");
+  const char* first = std::getenv("ZENK_SHOWN_DIGITS_FIRST");
+  std::vector<int> seeds;
+  const int from = first != nullptr ? std::max(1, std::atoi(first)) : 1;
+  for (int s = from; count != nullptr && s < from + std::atoi(count); ++s) seeds.push_back(s);
+  return seeds;
+}
+
 struct CaseRow {
   Shape shape;
   int size;  // members of a chain; bays and storeys of a frame
@@ -708,8 +719,7 @@ TEST(ShownDigits, EveryValueOfStiffAndSoftChainsAndFramesIsShownAsTheExactSoluti
   }
   // By hand: ZENK_SHOWN_DIGITS_SEEDS seeds more of every shape, chains of
   // 300 members (998 for the ordinary zig-zag), contrasts 1 to 1e8 both ways.
-  const char* env = std::getenv("ZENK_SHOWN_DIGITS_SEEDS");
-  for (int s = 1; env != nullptr && s <= std::atoi(env); ++s)
+  for (const int s : HandSeeds())
     for (const Shape shape : {Shape::Straight, Shape::ZigZag, Shape::Helix, Shape::Walk, Shape::Frame})
       for (const double contrast : {1.0, 1e2, 1e4, 1e6, 1e8, 1e-2, 1e-4, 1e-6, 1e-8}) {
         const int size = shape == Shape::Frame ? s % 6 : (shape == Shape::ZigZag && contrast == 1 ? 998 : 300);
@@ -738,6 +748,9 @@ TEST(ShownDigits, EveryValueBesideHingesAndPinsIsThatOfTrueHingesOrRefused) {
       {Shape::ZigZag, 40, 1, 4},    {Shape::Helix, 40, 1, 7},     {Shape::Walk, 40, 1e-4, 7},
       {Shape::ZigZag, 40, 1e-6, 4}, {Shape::Helix, 40, 1e-8, 4},  {Shape::Walk, 40, 1e-8, 4},
       {Shape::Frame, 0, 1, 7},      {Shape::Frame, 1, 1e-6, 7},   {Shape::Frame, 0, 1e-8, 4},
+      // Longer chains, far from the origin: their segments' nodes are
+      // rounded off the members' lines.
+      {Shape::ZigZag, 60, 1e-7, 7}, {Shape::ZigZag, 100, 1, 7},
   };
   Tally ordinary, soft;
   std::uint32_t seed = 151;
@@ -748,8 +761,7 @@ TEST(ShownDigits, EveryValueBesideHingesAndPinsIsThatOfTrueHingesOrRefused) {
   // By hand: ZENK_SHOWN_DIGITS_SEEDS seeds more of every shape but the
   // straight chain (whose pins would hold nothing across it), chains of
   // 300 members, softness 1 to 1e-8, 4 and 7 digits.
-  const char* env = std::getenv("ZENK_SHOWN_DIGITS_SEEDS");
-  for (int s = 1; env != nullptr && s <= std::atoi(env); ++s)
+  for (const int s : HandSeeds())
     for (const Shape shape : {Shape::ZigZag, Shape::Helix, Shape::Walk, Shape::Frame})
       for (const double contrast : {1.0, 1e-4, 1e-6, 1e-7, 1e-8}) {
         const int size = shape == Shape::Frame ? s % 6 : 300;
