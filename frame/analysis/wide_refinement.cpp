@@ -194,6 +194,22 @@ Wide Dot(const std::array<Wide, 3>& a, const std::array<Wide, 3>& b) {
   return Times(a[0], b[0]) + Times(a[1], b[1]) + Times(a[2], b[2]);
 }
 
+using Axes = std::array<std::array<Wide, 3>, 3>;
+
+// The rows x, y, z: x the member's axis, y the section axis the solve has
+// made square to it, z completing them.
+Axes SquareAxes(const std::array<Wide, 3>& x, const std::array<double, 3>& solveY) {
+  std::array<Wide, 3> y{};
+  for (std::size_t c = 0; c < 3; ++c) y[c] = {solveY[c], 0};
+  const Wide along = Dot(y, x);
+  for (std::size_t c = 0; c < 3; ++c) y[c] = y[c] - Times(x[c], along);
+  const Wide size = Sqrt(Dot(y, y));
+  for (std::size_t c = 0; c < 3; ++c) y[c] = Over(y[c], size);
+  return {x, y,
+          {Times(x[1], y[2]) - Times(x[2], y[1]), Times(x[2], y[0]) - Times(x[0], y[2]),
+           Times(x[0], y[1]) - Times(x[1], y[0])}};
+}
+
 }  // namespace wide
 
 // The segments of a member cut into parts lie on its straight line, but
@@ -207,58 +223,48 @@ Wide Dot(const std::array<Wide, 3>& a, const std::array<Wide, 3>& b) {
 // the member's end nodes and its share of the member's length, the section
 // axes made square to that axis, all in pairs, so that a rigid motion
 // strains no segment and the refined displacements are those of the
-// straight member. A segment whose end lies in the axes of another element
-// keeps the axes of the elimination.
+// straight member.
 void WideStiffness::SetSegmentGeometry() {
   geometry_.assign(static_cast<std::size_t>(std::max(an_.anElemCount, 0)) + 1, {});
-  auto global = [this](std::int32_t n) {
-    return static_cast<std::size_t>(n) >= an_.anNodeFrame.size() || an_.anNodeFrame[static_cast<std::size_t>(n)] == 0;
-  };
   auto sourceOf = [this](std::int32_t e) {
     return static_cast<std::size_t>(e) < an_.anElemSource.size() ? an_.anElemSource[static_cast<std::size_t>(e)] : 0;
   };
-  std::int32_t first = 1;
-  while (first <= an_.anElemCount) {
+  // A member's segments follow each other, each starting where the one
+  // before ends.
+  for (std::int32_t first = 1, last = 1; first <= an_.anElemCount; first = last + 1) {
     const std::int32_t source = sourceOf(first);
-    std::int32_t last = first;
-    while (last + 1 <= an_.anElemCount && sourceOf(last + 1) == source &&
+    last = first;
+    while (last < an_.anElemCount && sourceOf(last + 1) == source &&
            an_.anElemNode[static_cast<std::size_t>(last + 1)][0] == an_.anElemNode[static_cast<std::size_t>(last)][1])
       ++last;
-    if (source >= 1) {
-      const std::int32_t a = an_.anElemNode[static_cast<std::size_t>(first)][0];
-      const std::int32_t b = an_.anElemNode[static_cast<std::size_t>(last)][1];
-      const auto ka = static_cast<std::size_t>(a), kb = static_cast<std::size_t>(b);
-      const std::array<Wide, 3> d{TwoSum(an_.anNodeX[kb], -an_.anNodeX[ka]), TwoSum(an_.anNodeY[kb], -an_.anNodeY[ka]),
-                                  TwoSum(an_.anNodeZ[kb], -an_.anNodeZ[ka])};
-      const Wide length = wide::Sqrt(wide::Dot(d, d));
-      const int parts = last - first + 1;
-      for (std::int32_t e = first; e <= last && length.hi > 0; ++e) {
-        const auto k = static_cast<std::size_t>(e);
-        const auto [s, t] = an_.anElemNode[k];
-        if (!global(s) || !global(t)) continue;
-        SegmentGeometry& g = geometry_[k];
-        std::array<Wide, 3>& x = g.axes[0];
-        for (std::size_t c = 0; c < 3; ++c) x[c] = Over(d[c], length);
-        // The section's y axis as the solve has it, made square to the
-        // member's axis; z completes them.
-        std::array<Wide, 3> y{};
-        for (std::size_t c = 0; c < 3; ++c) y[c] = {an_.anAxisY[k][c], 0};
-        const Wide along = wide::Dot(y, x);
-        for (std::size_t c = 0; c < 3; ++c) y[c] = y[c] - Times(x[c], along);
-        const Wide size = wide::Sqrt(wide::Dot(y, y));
-        for (std::size_t c = 0; c < 3; ++c) y[c] = Over(y[c], size);
-        const std::array<Wide, 3> z{Times(x[1], y[2]) - Times(x[2], y[1]), Times(x[2], y[0]) - Times(x[0], y[2]),
-                                    Times(x[0], y[1]) - Times(x[1], y[0])};
-        double same = 0;
-        for (std::size_t c = 0; c < 3; ++c) same += z[c].hi * an_.anAxisZ[k][c];
-        if (!(same > 0.5)) continue;
-        g.axes[1] = y;
-        g.axes[2] = z;
-        g.length = Over(length, {static_cast<double>(parts), 0});
-        g.exact = true;
-      }
-    }
-    first = last + 1;
+    if (source >= 1) SetMemberGeometry(first, last);
+  }
+}
+
+// The segments first..last of one member. A segment whose end lies in the
+// axes of another element, or whose axes the solve turned otherwise, keeps
+// the axes of the elimination.
+void WideStiffness::SetMemberGeometry(std::int32_t first, std::int32_t last) {
+  const auto a = static_cast<std::size_t>(an_.anElemNode[static_cast<std::size_t>(first)][0]);
+  const auto b = static_cast<std::size_t>(an_.anElemNode[static_cast<std::size_t>(last)][1]);
+  const std::array<Wide, 3> d{TwoSum(an_.anNodeX[b], -an_.anNodeX[a]), TwoSum(an_.anNodeY[b], -an_.anNodeY[a]),
+                              TwoSum(an_.anNodeZ[b], -an_.anNodeZ[a])};
+  const Wide length = wide::Sqrt(wide::Dot(d, d));
+  if (!(length.hi > 0)) return;
+  std::array<Wide, 3> x{};
+  for (std::size_t c = 0; c < 3; ++c) x[c] = Over(d[c], length);
+  const Wide part = Over(length, {static_cast<double>(last - first + 1), 0});
+  auto global = [this](std::int32_t n) {
+    return static_cast<std::size_t>(n) >= an_.anNodeFrame.size() || an_.anNodeFrame[static_cast<std::size_t>(n)] == 0;
+  };
+  for (std::int32_t e = first; e <= last; ++e) {
+    const auto k = static_cast<std::size_t>(e);
+    if (!global(an_.anElemNode[k][0]) || !global(an_.anElemNode[k][1])) continue;
+    const wide::Axes axes = wide::SquareAxes(x, an_.anAxisY[k]);
+    double same = 0;
+    for (std::size_t c = 0; c < 3; ++c) same += axes[2][c].hi * an_.anAxisZ[k][c];
+    if (!(same > 0.5)) continue;
+    geometry_[k] = {true, axes, part};
   }
 }
 

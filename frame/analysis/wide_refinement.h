@@ -112,6 +112,7 @@ class WideStiffness {
     Wide length;
   };
   void SetSegmentGeometry();
+  void SetMemberGeometry(std::int32_t first, std::int32_t last);
   std::vector<SegmentGeometry> geometry_;
   std::vector<bool> prescribed_;
 };

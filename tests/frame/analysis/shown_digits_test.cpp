@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "common/engineering/calc_settings_form.h"
 #include "common/engineering/local_axes.h"
 #include "frame/analysis/calc_command.h"
 #include "frame/analysis/calc_driver.h"
@@ -694,6 +695,11 @@ std::vector<int> HandSeeds() {
   return seeds;
 }
 
+// The digits a hand-swept seed shows: the setting's whole range in turn.
+int DigitsOfSeed(int s) {
+  return engineering::kMinSigDigits + (s - 1) % (engineering::kMaxSigDigits - engineering::kMinSigDigits + 1);
+}
+
 struct CaseRow {
   Shape shape;
   int size;  // members of a chain; bays and storeys of a frame
@@ -718,12 +724,13 @@ TEST(ShownDigits, EveryValueOfStiffAndSoftChainsAndFramesIsShownAsTheExactSoluti
     if (HasFatalFailure()) return;
   }
   // By hand: ZENK_SHOWN_DIGITS_SEEDS seeds more of every shape, chains of
-  // 300 members (998 for the ordinary zig-zag), contrasts 1 to 1e8 both ways.
+  // 300 members (998 for the ordinary zig-zag), contrasts 1 to 1e8 both
+  // ways, the digits of the setting's range by seed.
   for (const int s : HandSeeds())
     for (const Shape shape : {Shape::Straight, Shape::ZigZag, Shape::Helix, Shape::Walk, Shape::Frame})
       for (const double contrast : {1.0, 1e2, 1e4, 1e6, 1e8, 1e-2, 1e-4, 1e-6, 1e-8}) {
         const int size = shape == Shape::Frame ? s % 6 : (shape == Shape::ZigZag && contrast == 1 ? 998 : 300);
-        RunCase(shape, size, contrast, 4, static_cast<std::uint32_t>(1000 * s + static_cast<int>(shape)),
+        RunCase(shape, size, contrast, DigitsOfSeed(s), static_cast<std::uint32_t>(1000 * s + static_cast<int>(shape)),
                 contrast == 1 ? ordinary : contrasting);
         if (HasFatalFailure()) return;
       }
@@ -760,12 +767,13 @@ TEST(ShownDigits, EveryValueBesideHingesAndPinsIsThatOfTrueHingesOrRefused) {
   }
   // By hand: ZENK_SHOWN_DIGITS_SEEDS seeds more of every shape but the
   // straight chain (whose pins would hold nothing across it), chains of
-  // 300 members, softness 1 to 1e-8, 4 and 7 digits.
+  // 300 members, softness 1 to 1e-8, the digits of the setting's range by
+  // seed.
   for (const int s : HandSeeds())
     for (const Shape shape : {Shape::ZigZag, Shape::Helix, Shape::Walk, Shape::Frame})
       for (const double contrast : {1.0, 1e-4, 1e-6, 1e-7, 1e-8}) {
         const int size = shape == Shape::Frame ? s % 6 : 300;
-        RunCase(shape, size, contrast, s % 2 == 0 ? 4 : 7, static_cast<std::uint32_t>(5000 + 1000 * s + static_cast<int>(shape)),
+        RunCase(shape, size, contrast, DigitsOfSeed(s), static_cast<std::uint32_t>(5000 + 1000 * s + static_cast<int>(shape)),
                 contrast == 1 ? ordinary : soft, true);
         if (HasFatalFailure()) return;
       }
