@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "common/engineering/local_axes.h"
 #include "frame/analysis/mechanism_check.h"
 #include "frame/analysis/zenk3d_engine.h"
 
@@ -157,6 +158,12 @@ SectionRows RowsWithoutTokens(const SectionRows& rows) {
 
 WideStiffness::WideStiffness(const AnalysisModel& an, const SectionRows& rows, const std::vector<double>& elemLengths)
     : an_(an), lengths_(elemLengths) {
+  // A segment's stiffness is of its share of its member's length: the
+  // length between its rounded nodes is off by some 1e-13, and the forces
+  // the members of a structure share between them move by as much.
+  SetSegmentGeometry();
+  for (std::size_t e = 1; e < geometry_.size() && e < lengths_.size(); ++e)
+    if (geometry_[e].exact) lengths_[e] = geometry_[e].length.hi;
   const SectionRows free = RowsWithoutTokens(rows);
   const auto count = static_cast<std::size_t>(std::max(an.anElemCount, 0)) + 1;
   members_.reserve(count);
@@ -164,15 +171,15 @@ WideStiffness::WideStiffness(const AnalysisModel& an, const SectionRows& rows, c
   withoutTokens_.reserve(count);
   withoutTokens_.emplace_back();
   for (std::int32_t e = 1; e <= an.anElemCount; ++e) {
-    const double L = elemLengths[static_cast<std::size_t>(e)];
+    const double L = lengths_[static_cast<std::size_t>(e)];
     members_.push_back(MemberMatricesOf(an, rows, e, L));
     const std::int32_t row = an.anElemSection[static_cast<std::size_t>(e)];
     const bool tokens = row >= 0 && row < kSectionRowCount &&
                         !(free.secRow[static_cast<std::size_t>(row)] == rows.secRow[static_cast<std::size_t>(row)]);
     withoutTokens_.push_back(tokens ? LocalMemberStiffness(free.secRow[static_cast<std::size_t>(row)], L) : members_.back().k);
     if (tokens) tokenElements_.push_back(e);
+
   }
-  SetSegmentGeometry();
   prescribed_.assign(At(Index{an.anNodeCount} * 6) + 1, false);
   for (std::int32_t s = 1; s <= an.SupportCount(); ++s) {
     const auto k = static_cast<std::size_t>(s);
@@ -196,8 +203,8 @@ Wide Dot(const std::array<Wide, 3>& a, const std::array<Wide, 3>& b) {
 
 using Axes = std::array<std::array<Wide, 3>, 3>;
 
-// The rows x, y, z: x the member's axis, y the section axis the solve has
-// made square to it, z completing them.
+// The rows x, y, z: x the member's axis, y the section axis the solve makes
+// for it, made square to it, z completing them.
 Axes SquareAxes(const std::array<Wide, 3>& x, const std::array<double, 3>& solveY) {
   std::array<Wide, 3> y{};
   for (std::size_t c = 0; c < 3; ++c) y[c] = {solveY[c], 0};
@@ -220,10 +227,10 @@ Axes SquareAxes(const std::array<Wide, 3>& x, const std::array<double, 3>& solve
 // turned strains by that rounding times its motion; where soft members
 // beside stiff ones let the stiff ones turn far, such strains move their
 // moments in the seventh digit. Each segment takes its member's axis from
-// the member's end nodes and its share of the member's length, the section
-// axes made square to that axis, all in pairs, so that a rigid motion
-// strains no segment and the refined displacements are those of the
-// straight member.
+// the member's end nodes and its share of the member's length, and all of
+// them one set of section axes made square to that axis, in pairs, so that
+// a rigid motion strains no segment and the refined displacements are
+// those of the straight member.
 void WideStiffness::SetSegmentGeometry() {
   geometry_.assign(static_cast<std::size_t>(std::max(an_.anElemCount, 0)) + 1, {});
   auto sourceOf = [this](std::int32_t e) {
@@ -254,13 +261,20 @@ void WideStiffness::SetMemberGeometry(std::int32_t first, std::int32_t last) {
   std::array<Wide, 3> x{};
   for (std::size_t c = 0; c < 3; ++c) x[c] = Over(d[c], length);
   const Wide part = Over(length, {static_cast<double>(last - first + 1), 0});
+  // One set of axes for all the segments: the section's y axis as the
+  // solve makes it for the member's own axis. Each segment's own, made from
+  // its rounded nodes, is turned about the axis by some 1e-14, which would
+  // pass that share of one bending moment into the other at every cut.
+  double ex = x[0].hi;
+  const geometry::Vec3 y = engineering::CalcLocalAxes(ex, x[1].hi, x[2].hi,
+                                                      an_.anElemAngle[static_cast<std::size_t>(first)] - 90);
+  const wide::Axes axes = wide::SquareAxes(x, {y.x, y.y, y.z});
   auto global = [this](std::int32_t n) {
     return static_cast<std::size_t>(n) >= an_.anNodeFrame.size() || an_.anNodeFrame[static_cast<std::size_t>(n)] == 0;
   };
   for (std::int32_t e = first; e <= last; ++e) {
     const auto k = static_cast<std::size_t>(e);
     if (!global(an_.anElemNode[k][0]) || !global(an_.anElemNode[k][1])) continue;
-    const wide::Axes axes = wide::SquareAxes(x, an_.anAxisY[k]);
     double same = 0;
     for (std::size_t c = 0; c < 3; ++c) same += axes[2][c].hi * an_.anAxisZ[k][c];
     if (!(same > 0.5)) continue;
@@ -489,6 +503,30 @@ WideVector TokenTerm(const solver::BandFactors& factors, const WideStiffness& k,
   return std::move(r.u);
 }
 
+// The error left where a term `next` came back as the one before it,
+// `change` apart, and was taken out `added` times with what it holds. The
+// change is mostly the real share of the term before, which was added:
+// the term after next tells. Where it changes from next by half of
+// `change` or less, the real shares shrink so, and what is left of them
+// (the terms not made and next's own share taken out `added` times) is at
+// most added + 2 times that last change. Otherwise the change is the
+// rounding of the terms, taken out as often as the term.
+std::vector<double> SameTermError(const solver::BandFactors& factors, const WideStiffness& k, const WideVector& next,
+                                  const std::vector<double>& change, int added, double scale) {
+  const WideVector after = TokenTerm(factors, k, next, scale);
+  std::vector<double> error = change;
+  double times = added;
+  if (!after.empty()) {
+    const std::vector<double> last = Difference(Part(after, &Wide::hi), Part(next, &Wide::hi));
+    if (Largest(last) <= kSteadyShrink * Largest(change)) {
+      error = last;
+      times = added + 2;
+    }
+  }
+  for (double& e : error) e *= times;
+  return error;
+}
+
 // The displacements of the structure without the token stiffnesses, from
 // those `kept` of the one with them: K0 = K - T, so that
 // u0 = u + K^-1 T u + (K^-1 T)^2 u + ..., each term the last solved
@@ -529,14 +567,10 @@ WideRefinement WithoutTokens(const solver::BandFactors& factors, const WideStiff
     // structure (the side of a link node, the spin of a member hinged at
     // both ends): in the structure without them no stiffness sets it, and
     // it is left as the tokens set it. Every term made holds it once.
-    // What the terms still change besides it, taken out with it as often,
-    // is the error left.
     const std::vector<double> change = Difference(Part(next, &Wide::hi), Part(d, &Wide::hi));
     if (Largest(change) <= kSameTerm * size) {
       Add(out.u, next, -added);
-      std::vector<double> error = change;
-      for (double& e : error) e *= added;
-      return WithTail(std::move(out), error, 2);
+      return WithTail(std::move(out), SameTermError(factors, k, next, change, added, scale), 2);
     }
     // Terms that shrank by many orders and now stay: their rounding.
     if (size <= kRoundingGrowth * last && (last <= kConverged * first || size <= kTokenRounding * scale))

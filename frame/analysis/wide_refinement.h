@@ -14,12 +14,14 @@
 //
 // The residual is that of straight members with square axes: each
 // segment of a member cut into parts takes the member's own axis from its
-// end nodes and its share of the member's length, the section axes made
-// square to it, all in pairs. The elimination's stiffness, from the
-// segments' nodes rounded to doubles and axes square to some 1e-16, is
-// only the means of the corrections: a stiff member carried far as a rigid
-// body beside soft ones strains by that rounding times its motion, which
-// moves its moments in the seventh digit.
+// end nodes and its share of the member's length, all the segments one set
+// of section axes made square to it, in pairs. The elimination's
+// stiffness, from the segments' nodes rounded to doubles and axes square
+// to some 1e-16, is only the means of the corrections: a stiff member
+// carried far as a rigid body beside soft ones strains by that rounding
+// times its motion, which moves its moments in the seventh digit, and the
+// lengths and section axes of rounded segments move every force in the
+// thirteenth.
 //
 // The corrections are solved with the factors of the one elimination: only
 // the residual is formed in the wider numbers, element by element. How

@@ -491,15 +491,28 @@ std::vector<std::array<Quad, 12>> ChainStatics(const Structure& t, const CutMode
     // they are the nodes after it along the chain (input nodes beyond, by
     // number, for a chain; cut nodes lie on the members).
     std::array<Quad, 3> F{}, Ma{}, Mb{};
-    const Vec3 a = c.at[static_cast<std::size_t>(e.a)], b = c.at[static_cast<std::size_t>(e.b)];
-    const int member = static_cast<int>(&e - c.elems.data()) / std::max<int>(1, static_cast<int>(c.elems.size() / t.members.size()));
+    const int index = static_cast<int>(&e - c.elems.data());
+    const int parts = std::max<int>(1, static_cast<int>(c.elems.size() / t.members.size()));
+    const int member = index / parts;
+    // The element's ends on its member's line, in quadruple precision.
+    const Vec3& start = t.at[static_cast<std::size_t>(t.members[static_cast<std::size_t>(member)].a)];
+    std::array<Quad, 3> a{}, b{};
+    for (std::size_t j = 0; j < 3; ++j) {
+      a[j] = Quad(start[j]) + (index % parts) * e.d[j];
+      b[j] = a[j] + e.d[j];
+    }
+    auto cross = [](const std::array<Quad, 3>& r, const Vec3& f) {
+      return std::array<Quad, 3>{r[1] * f[2] - r[2] * f[1], r[2] * f[0] - r[0] * f[2], r[0] * f[1] - r[1] * f[0]};
+    };
     for (int n = t.members[static_cast<std::size_t>(member)].b; n <= t.Nodes(); ++n) {
       const Vec3& f = t.force[static_cast<std::size_t>(n)];
-      const Vec3 ma = Cross(Sub(t.at[static_cast<std::size_t>(n)], a), f), mb = Cross(Sub(t.at[static_cast<std::size_t>(n)], b), f);
+      const Vec3& at = t.at[static_cast<std::size_t>(n)];
+      const std::array<Quad, 3> ma = cross({at[0] - a[0], at[1] - a[1], at[2] - a[2]}, f);
+      const std::array<Quad, 3> mb = cross({at[0] - b[0], at[1] - b[1], at[2] - b[2]}, f);
       for (std::size_t j = 0; j < 3; ++j) {
         F[j] += f[j];
-        Ma[j] += Quad(t.moment[static_cast<std::size_t>(n)][j]) + Quad(ma[j]);
-        Mb[j] += Quad(t.moment[static_cast<std::size_t>(n)][j]) + Quad(mb[j]);
+        Ma[j] += Quad(t.moment[static_cast<std::size_t>(n)][j]) + ma[j];
+        Mb[j] += Quad(t.moment[static_cast<std::size_t>(n)][j]) + mb[j];
       }
     }
     // End 2 holds what lies beyond; end 1 the opposite of it about the start.
@@ -525,7 +538,7 @@ void ExpectStatics(const Structure& t, int divisions, const ExactSolution& exact
   for (std::size_t e = 0; e < statics.size(); ++e)
     for (std::size_t c = 0; c < 12; ++c) {
       const Quad d = exact.force[e][c] - statics[e][c];
-      ASSERT_LE(static_cast<double>((d < 0 ? -d : d) / largest), 1e-12) << "element " << e + 1 << " force " << c + 1;
+      ASSERT_LE(static_cast<double>((d < 0 ? -d : d) / largest), 1e-16) << "element " << e + 1 << " force " << c + 1;
     }
 }
 
@@ -568,13 +581,16 @@ struct Run : testsupport::FrameStaticRun {
   }
 };
 
-// Scales the loads so that the structure's largest translation is 100 mm,
-// and the exact solution with them.
+// Scales the loads so that the structure's largest translation is about
+// 100 mm, and the exact solution with them. The factor is a power of two,
+// so that the loads the run is given are the scaled ones exactly: a load
+// rounded in its sixteenth digit moves a moment that is small beside the
+// others in its tenth.
 void ScaleLoads(Structure& t, ExactSolution& s) {
   Quad largest = 0;
   for (std::size_t i = 0; i < s.u.size(); ++i)
     if (i % 6 < 3) largest = std::max(largest, s.u[i] < 0 ? -s.u[i] : s.u[i]);
-  const double f = 100 / static_cast<double>(largest);
+  const double f = std::exp2(std::round(std::log2(100 / static_cast<double>(largest))));
   for (int n = 1; n <= t.Nodes(); ++n) {
     t.force[static_cast<std::size_t>(n)] = Mul(f, t.force[static_cast<std::size_t>(n)]);
     t.moment[static_cast<std::size_t>(n)] = Mul(f, t.moment[static_cast<std::size_t>(n)]);
