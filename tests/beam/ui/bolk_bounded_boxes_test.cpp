@@ -27,7 +27,7 @@ bool Has(const std::vector<std::string>& ids, const std::string& id) {
 
 TEST_F(BolkBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
   ASSERT_TRUE(StartOnSample());
-  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(*window_, true);
+  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(*window_, true, [this] { window_->DspPicBolk(); });
   // The image settings: 6 size references, the digits and 10 colours of 3
   // components; the calculation settings' digits and divisions; the output
   // template's 2 levels, 6 colour components and its column widths.

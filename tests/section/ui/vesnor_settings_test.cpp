@@ -76,7 +76,7 @@ TEST_F(VesnorSettingsTest, EveryBoundedBoxOfTheImageSettingsTakesItsBoundZeroOrI
 // file dialogs and the end of the work.
 TEST_F(VesnorSettingsTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
   Start(StageSample("sample_box.ZC12"));
-  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(W(), true);
+  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(W(), true, [this] { W().Picture().Redraw(); });
   // The calculation settings' digits and the image settings' boxes, as the
   // image dialog's own test counts them.
   EXPECT_EQ(sweep.Bounded.at("ClcSet"), 1);

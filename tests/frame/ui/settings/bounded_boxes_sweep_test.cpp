@@ -29,7 +29,7 @@ TEST_F(FrameBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroO
   for (const char* plane : {"", "XZ"}) {
     SCOPED_TRACE(plane);
     ASSERT_TRUE(StartWithSample(*plane == 0 ? "sample.ZS12" : "sample.ZP12", plane));
-    const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(*window_, true);
+    const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(*window_, true, [this] { window_->Dsp_Pic(); });
     // The image settings: 12 size references, 2 angles, the digits and 39
     // colour components; the calculation settings' digits and divisions;
     // the output template's levels, colours and column widths.

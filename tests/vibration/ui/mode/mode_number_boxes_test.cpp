@@ -141,7 +141,7 @@ TEST_F(ModeNumberBoxesTest, EveryBoundedBoxTakesItsBoundZeroOrItsTextBeforeWhenL
 // end of the work.
 TEST_F(ModeNumberBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
   QxMode12& w = Ready();
-  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(w, false);
+  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(w, false, [&w] { w.DspPicMode(); });
   // The image settings' bounded boxes, as the dialog's own test counts them.
   EXPECT_EQ(sweep.Bounded.at("ImgSet"), 7 + 2 + 9);
   // The print settings' column widths of each table.

@@ -117,7 +117,7 @@ TEST_F(RespNumberBoxesTest, EveryBoundedBoxTakesItsBoundZeroOrItsTextBeforeWhenL
 // end of the work.
 TEST_F(RespNumberBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
   Ready();
-  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(w_, false);
+  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(w_, false, [this] { w_.DspPicVib(); });
   // The image settings' bounded boxes, as the dialog's own test counts them.
   EXPECT_EQ(sweep.Bounded.at("ImgSet"), 9 + 2 + 9);
   // The print settings' column widths of each table.
