@@ -41,19 +41,6 @@ double LeadingNumber(const QLineEdit* box) {
   }
 }
 
-// The boxes' numbers as the settings keep them: the magnification (a box
-// without a positive number keeps the value before) and the widths (whole
-// mm, 1 to 210).
-void KeepBoxes(SectionSettings& s, const QLineEdit* scaleBox, const std::array<QLineEdit*, 2>& widthBoxes) {
-  const double scale = LeadingNumber(scaleBox);
-  if (scale > 0 && std::isfinite(scale)) s.TxtMaxBai = scale;
-  for (std::size_t i = 0; i < 2; ++i) {
-    const double mm = std::nearbyint(LeadingNumber(widthBoxes[i]));
-    // A column needs some width, and none reaches past the layout.
-    s.TxtMojiPos[i] = static_cast<std::int16_t>(std::clamp(mm, 1.0, kLayoutMm));
-  }
-}
-
 }  // namespace
 
 ReportSettingsFrame::ReportSettingsFrame(SectionSettings& settings, bool fromCorner, report::ReportPreview& preview)
@@ -98,18 +85,14 @@ ReportSettingsFrame::ReportSettingsFrame(SectionSettings& settings, bool fromCor
   ChkJis->setChecked(fromCorner && s_.ChkJis != 0);
   ShowValues();
   preview.AddProgramFrame(this);
+  // The settings' OK (設定完了) and the runs that close the window keep the
+  // boxes as a refresh does: what the window shows when it is confirmed is
+  // what the next report is written with.
+  connect(&preview, &QDialog::accepted, this, [this] { Store(); });
 
-  // An edit is kept as it is made, so that the settings' OK keeps it as a
-  // refresh does; cancel puts back what the window opened with.
-  preview.RestoreOnCancel([&s = s_, scale = s_.TxtMaxBai, widths = s_.TxtMojiPos] {
-    s.TxtMaxBai = scale;
-    s.TxtMojiPos = widths;
-  });
   for (QLineEdit* box : {TxtMaxBai, TxtMojiPos[0], TxtMojiPos[1]})
     connect(box, &QLineEdit::textEdited, this, [this] {
-      if (loading_) return;
-      KeepBoxes(s_, TxtMaxBai, TxtMojiPos);
-      preview_.ProgramSettingChanged();
+      if (!loading_) preview_.ProgramSettingChanged();
     });
   connect(ChkJis, &QCheckBox::clicked, this, [this](bool ticked) {
     s_.ChkJis = ticked ? 1 : 0;
@@ -124,7 +107,13 @@ void ReportSettingsFrame::ShowValues() {
 }
 
 void ReportSettingsFrame::Store() {
-  KeepBoxes(s_, TxtMaxBai, TxtMojiPos);
+  const double scale = LeadingNumber(TxtMaxBai);
+  if (scale > 0 && std::isfinite(scale)) s_.TxtMaxBai = scale;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const double mm = std::nearbyint(LeadingNumber(TxtMojiPos[i]));
+    // A column needs some width, and none reaches past the layout.
+    s_.TxtMojiPos[i] = static_cast<std::int16_t>(std::clamp(mm, 1.0, kLayoutMm));
+  }
   const bool was = loading_;
   loading_ = true;
   ShowValues();

@@ -47,6 +47,12 @@ TEST_F(BolkBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOr
   const std::set<std::string> free{"LaySet.TxtScale", "OptionSet.TxtTuyosa(0)", "OptionSet.TxtTuyosa(1)",
                                    "SizeSet.TxtGridPitch", "SizeSet.TxtSnapPitch"};
   EXPECT_EQ(sweep.Unbounded, free);
+  // Each dialog with bounded boxes confirmed at its bounds, the picture
+  // drawn again after each; the colour rows' buttons and the report's
+  // template setting open dialogs of their own, swept too.
+  EXPECT_EQ(sweep.Accepted, (std::set<std::string>{"ClcSet", "ImgSet", "OptionSet", "PreViewSet"}));
+  EXPECT_EQ(sweep.ByButton,
+            (std::set<std::string>{"ImgSet.BtnSeleZaiCol(0): SelectDspColor", "PreView.BtnARSet: PreViewSet"}));
 }
 
 }  // namespace

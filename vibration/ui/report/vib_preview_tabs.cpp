@@ -90,16 +90,10 @@ VibPreviewTabs::VibPreviewTabs(report::ReportPreview& preview, std::vector<VibWi
     checks_.push_back(check);
   }
   ShowPositions();
-  // An edit is kept as it is made (Edited); cancel puts back what the window
-  // opened with.
-  std::vector<std::vector<std::int16_t>> widths;
-  for (const VibWidthTable& t : tables_) widths.emplace_back(t.Widths, t.Widths + t.Headings.size());
-  std::vector<std::int16_t> values;
-  for (const VibOutputSwitch& s : switches_) values.push_back(*s.Value);
-  preview.RestoreOnCancel([tables = tables_, switches = switches_, widths, values] {
-    for (std::size_t t = 0; t < tables.size(); ++t) std::copy(widths[t].begin(), widths[t].end(), tables[t].Widths);
-    for (std::size_t k = 0; k < switches.size(); ++k) *switches[k].Value = values[k];
-  });
+  // The settings' OK (設定完了) and the runs that close the window keep the
+  // widths as a refresh does: what the window shows when it is confirmed is
+  // what the next report is written with.
+  connect(&preview, &QDialog::accepted, this, [this] { Store(); });
   // Filled: from here on an edit asks for a refresh.
   for (const std::vector<QLineEdit*>& row : boxes_) {
     for (QLineEdit* box : row) {
@@ -121,8 +115,6 @@ void VibPreviewTabs::ShowPositions() {
 }
 
 void VibPreviewTabs::Edited() {
-  // Kept as it is made, so that the settings' OK keeps it as a refresh does.
-  Store();
   report::ReportSettingsPanel& panel = *preview_.Panel();
   if (panel.Changed) panel.Changed(false);
 }
