@@ -189,8 +189,7 @@ inline std::string MessagesSince(std::size_t from, const std::string& when) {
 // or a redraw, and the dialog, opened again, shows what its settings kept:
 // the bound, or the end of the setting's own narrower range where a
 // message of that confirmation told it. A box the dialog keeps disabled is
-// left as it is. True when the dialog was confirmed
-// each time.
+// left as it is. True when the dialog was confirmed each time.
 inline bool AcceptAtBounds(const commands::Registry& registry, const std::string& id, const std::string& name,
                            const std::function<void()>& redraw) {
   struct Step {
