@@ -27,5 +27,9 @@ std::string ColourComponentText(const std::string& text);
 // The section-figure size box as the dialog opens: a size of 0 would draw
 // nothing, so the box offers the usual "5"; any other text stays.
 std::string OpeningFigureSizeText(const std::string& text);
+// The section-figure size box's low bound: a size of 0 opens as "5" again
+// and a template keeps its sizes as whole numbers, so the smallest size the
+// setting keeps is 1.
+inline constexpr int kMinFigureSize = 1;
 
 }  // namespace picture_settings

@@ -157,7 +157,8 @@ class BeamImgSetLines : public picture_settings::ImgSetLines {
     auto* sizeKeys = new ui::NumberBoxKeys(2, &d);
     for (const char* name : {"txtDMax", "TxtMMax", "TxtFMax", "TxtLoadMax", "TxtSupMax", "TxtVesDspMax"}) {
       sizeKeys->Watch(d.Box(name));
-      ui::HoldToBounds(d.Box(name), 0, picture_settings::kMaxImgReference);
+      const bool figure = std::string_view(name) == "TxtVesDspMax";
+      ui::HoldToBounds(d.Box(name), figure ? picture_settings::kMinFigureSize : 0, picture_settings::kMaxImgReference);
     }
 
     // The boxes of a colour stand under the column labels R, G, B.

@@ -48,8 +48,9 @@ OptionSetDialog::OptionSetDialog(const OptionSetDesign& design, OptionSetForm fo
     factorKeys->Watch(box);
   }
   (new ui::NumberBoxKeys(kDigitsOnly, this))->Watch(TxtResRow);
-  // A row of 0 is left for OK to refuse in its own words.
-  ui::HoldToBounds(TxtResRow, 0, kMaxSheetRow);
+  // OK refuses a row of 0 (the sheet's rows start at 1): a number pasted
+  // below the first row takes the first.
+  ui::HoldToBounds(TxtResRow, 1, kMaxSheetRow);
   if (design.NumbersRightAligned) TxtResRow->setAlignment(Qt::AlignRight);
 
   platform::OnClick(this, BtnOK, [this] { BtnOK_Click(); });

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/ui/picture_settings/colour_frame.h"
 #include "common/ui/picture_settings/font_size_list.h"
@@ -125,6 +126,23 @@ constexpr Row kSizeBoxes[] = {
 };
 
 // The colours' rows and the settings they show.
+// The range of a size reference box: the one every size reference is held
+// to, narrowed where the picture's arithmetic holds less.
+std::pair<double, double> SizeBounds(std::string_view name) {
+  // The acceleration arrows stand at the axis triad and grow with both
+  // sizes: the longest is 0.003 × (triad size) × (arrow size) picture
+  // widths, and a picture draws only within 2^30 pixels. At 100 each it is
+  // 30 widths, which a picture up to 32768 pixels wide still draws.
+  constexpr double kMaxTriadReference = 100;
+  // The node and mass dots are pens of the line factor (up to 3) times the
+  // size (plus 2 for a mass), and a pen's width is a 16-bit whole number.
+  constexpr double kMaxDotReference = (32767 - 2) / 3;
+  const double lo = name == "TxtVesDspMax" ? picture_settings::kMinFigureSize : 0;
+  if (name == "TxtAxisGMax" || name == "TxtAcceMax") return {lo, kMaxTriadReference};
+  if (name == "TxtNodePntDsp" || name == "TxtMassMax") return {lo, kMaxDotReference};
+  return {lo, picture_settings::kMaxImgReference};
+}
+
 constexpr picture_settings::ColourRowLayout kColourRows[kColours] = {
     {"強調表示", "TxtHiCol", "PicHiCol", 0},
     {"断面形状", "TxtVesDspCol", "PicDanDspCol", 1},
@@ -197,7 +215,8 @@ class FrameImgSetLines : public picture_settings::ImgSetLines {
     picture_settings::BuildImgSetRows<I>(d, sizes, kSizeBoxes, kWidth1, SizeRows());
     for (const Row& b : kSizeBoxes) {
       decimal->Watch(d.Box(b.Name));
-      ui::HoldToBounds(d.Box(b.Name), 0, picture_settings::kMaxImgReference);
+      const auto [lo, hi] = SizeBounds(b.Name);
+      ui::HoldToBounds(d.Box(b.Name), lo, hi);
     }
 
     // Column 2: the result items, the appearance and the view.

@@ -85,6 +85,10 @@ ReportSettingsFrame::ReportSettingsFrame(SectionSettings& settings, bool fromCor
   ChkJis->setChecked(fromCorner && s_.ChkJis != 0);
   ShowValues();
   preview.AddProgramFrame(this);
+  // The settings' OK (設定完了) and the runs that close the window keep the
+  // boxes as a refresh does: what the window shows when it is confirmed is
+  // what the next report is written with.
+  connect(&preview, &QDialog::accepted, this, [this] { Store(); });
 
   for (QLineEdit* box : {TxtMaxBai, TxtMojiPos[0], TxtMojiPos[1]})
     connect(box, &QLineEdit::textEdited, this, [this] {

@@ -27,7 +27,7 @@ bool Has(const std::vector<std::string>& ids, const std::string& id) {
 
 TEST_F(BolkBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
   ASSERT_TRUE(StartOnSample());
-  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(*window_, true);
+  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(*window_, true, [this] { window_->DspPicBolk(); });
   // The image settings: 6 size references, the digits and 10 colours of 3
   // components; the calculation settings' digits and divisions; the output
   // template's 2 levels, 6 colour components and its column widths.
@@ -47,6 +47,12 @@ TEST_F(BolkBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOr
   const std::set<std::string> free{"LaySet.TxtScale", "OptionSet.TxtTuyosa(0)", "OptionSet.TxtTuyosa(1)",
                                    "SizeSet.TxtGridPitch", "SizeSet.TxtSnapPitch"};
   EXPECT_EQ(sweep.Unbounded, free);
+  // Each dialog with bounded boxes confirmed at its bounds, the picture
+  // drawn again after each; the colour rows' buttons and the report's
+  // template setting open dialogs of their own, swept too.
+  EXPECT_EQ(sweep.Accepted, (std::set<std::string>{"ClcSet", "ImgSet", "OptionSet", "PreViewSet"}));
+  EXPECT_EQ(sweep.ByButton,
+            (std::set<std::string>{"ImgSet.BtnSeleZaiCol(0): SelectDspColor", "PreView.BtnARSet: PreViewSet"}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -595,7 +596,9 @@ TEST_F(ZenkMenuTest, EveryCommandThatStaysInTheWindowOpensDialogsWithoutUnbounde
   for (const commands::Command& c : window_->Commands().All()) ids.push_back(c.Id);
   const testsupport::CommandSweep sweep = testsupport::SweepCommandDialogs(window_->Commands(), ids);
   EXPECT_EQ(sweep.Run, std::vector<std::string>{"help.version"});
-  EXPECT_EQ(sweep.Bounded, (std::map<std::string, int>{{"Version", 0}}));
+  // The version's button for the way to update opens a dialog of its own.
+  EXPECT_EQ(sweep.Bounded, (std::map<std::string, int>{{"Version", 0}, {"update", 0}}));
+  EXPECT_EQ(sweep.ByButton, (std::set<std::string>{"Version.BtnUpDate: update"}));
   EXPECT_TRUE(sweep.Unbounded.empty()) << *sweep.Unbounded.begin();
   EXPECT_NE(std::find(sweep.LeftOut.begin(), sweep.LeftOut.end(), "cad.browse"), sweep.LeftOut.end());
   EXPECT_TRUE(desktop.Opened().empty());

@@ -76,7 +76,7 @@ TEST_F(VesnorSettingsTest, EveryBoundedBoxOfTheImageSettingsTakesItsBoundZeroOrI
 // file dialogs and the end of the work.
 TEST_F(VesnorSettingsTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
   Start(StageSample("sample_box.ZC12"));
-  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(W(), true);
+  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(W(), true, [this] { W().Picture().Redraw(); });
   // The calculation settings' digits and the image settings' boxes, as the
   // image dialog's own test counts them.
   EXPECT_EQ(sweep.Bounded.at("ClcSet"), 1);
@@ -86,6 +86,11 @@ TEST_F(VesnorSettingsTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrIt
   // magnification (a figure that is none keeps the one before).
   EXPECT_EQ(sweep.Unbounded, (std::set<std::string>{"LaySet.TxtScale", "PreView.TxtMaxBai"}));
   EXPECT_EQ(sweep.Bounded.at("PreView"), 2);
+  // Each dialog with bounded boxes confirmed at its bounds, the picture
+  // drawn again after each; no button of theirs opens a dialog of the
+  // program's own (the printer's is Qt's).
+  EXPECT_EQ(sweep.Accepted, (std::set<std::string>{"ClcSet", "ImgSet", "PreView"}));
+  EXPECT_TRUE(sweep.ByButton.empty()) << *sweep.ByButton.begin();
   const auto has = [](const std::vector<std::string>& ids, const char* id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
   };

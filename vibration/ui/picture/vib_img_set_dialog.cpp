@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <string_view>
 
 #include "common/basic/number_text.h"
 #include "common/picture_settings/img_set_bounds.h"
@@ -106,7 +107,8 @@ QLineEdit* VibImgSetDialog::MakeSizeBox(QWidget* parent, const char* name, const
   kit_.MakeLabel(parent, label, {at.Left, at.Top + 40, at.LabelWidth, 300});
   QLineEdit* box = kit_.Make<QLineEdit>(parent, name, {at.Left + at.LabelWidth, at.Top, 800, 330});
   if (keys != nullptr) keys->Watch(box);
-  ui::HoldToBounds(box, 0, picture_settings::kMaxImgReference);
+  const bool figure = std::string_view(name) == "TxtVesDspMax";
+  ui::HoldToBounds(box, figure ? picture_settings::kMinFigureSize : 0, picture_settings::kMaxImgReference);
   return box;
 }
 

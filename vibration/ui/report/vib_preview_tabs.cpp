@@ -90,6 +90,10 @@ VibPreviewTabs::VibPreviewTabs(report::ReportPreview& preview, std::vector<VibWi
     checks_.push_back(check);
   }
   ShowPositions();
+  // The settings' OK (設定完了) and the runs that close the window keep the
+  // widths as a refresh does: what the window shows when it is confirmed is
+  // what the next report is written with.
+  connect(&preview, &QDialog::accepted, this, [this] { Store(); });
   // Filled: from here on an edit asks for a refresh.
   for (const std::vector<QLineEdit*>& row : boxes_) {
     for (QLineEdit* box : row) {

@@ -29,7 +29,7 @@ TEST_F(FrameBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroO
   for (const char* plane : {"", "XZ"}) {
     SCOPED_TRACE(plane);
     ASSERT_TRUE(StartWithSample(*plane == 0 ? "sample.ZS12" : "sample.ZP12", plane));
-    const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(*window_, true);
+    const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(*window_, true, [this] { window_->Dsp_Pic(); });
     // The image settings: 12 size references, 2 angles, the digits and 39
     // colour components; the calculation settings' digits and divisions;
     // the output template's levels, colours and column widths.
@@ -49,6 +49,13 @@ TEST_F(FrameBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroO
     const std::set<std::string> free{"LaySet.TxtScale",        "OptionSet.TxtTuyosa(0)", "OptionSet.TxtTuyosa(1)",
                                      "OptionSet.TxtTuyosa(2)", "OptionSet.TxtTuyosa(3)", "OptionSet.TxtTuyosa(4)"};
     EXPECT_EQ(sweep.Unbounded, free);
+
+    // Each dialog with bounded boxes confirmed at its bounds, the picture
+    // drawn again after each; the colour rows' buttons and the report's
+    // template setting open dialogs of their own, swept too.
+    EXPECT_EQ(sweep.Accepted, (std::set<std::string>{"ClcSet", "ImgSet", "OptionSet", "PreViewSet"}));
+    EXPECT_EQ(sweep.ByButton,
+              (std::set<std::string>{"ImgSet.BtnSeleZaiCol(0): SelectDspColor", "PreView.BtnARSet: PreViewSet"}));
   }
 }
 

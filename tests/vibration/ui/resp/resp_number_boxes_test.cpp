@@ -117,11 +117,16 @@ TEST_F(RespNumberBoxesTest, EveryBoundedBoxTakesItsBoundZeroOrItsTextBeforeWhenL
 // end of the work.
 TEST_F(RespNumberBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
   Ready();
-  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(w_, false);
+  const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(w_, false, [this] { w_.DspPicVib(); });
   // The image settings' bounded boxes, as the dialog's own test counts them.
   EXPECT_EQ(sweep.Bounded.at("ImgSet"), 9 + 2 + 9);
   // The print settings' column widths of each table.
   EXPECT_EQ(sweep.Bounded.at("PreView"), 4 + 2 + 3 + 5 + 5);
+  // Each dialog with bounded boxes confirmed at its bounds, the picture
+  // drawn again after each; no button of theirs opens a dialog of the
+  // program's own (the printer's is Qt's).
+  EXPECT_EQ(sweep.Accepted, (std::set<std::string>{"ImgSet", "PreView"}));
+  EXPECT_TRUE(sweep.ByButton.empty()) << *sweep.ByButton.begin();
   EXPECT_TRUE(sweep.Unbounded.empty()) << *sweep.Unbounded.begin();
   EXPECT_NE(std::find(sweep.Run.begin(), sweep.Run.end(), commands::id::SettingsImage), sweep.Run.end());
   EXPECT_NE(std::find(sweep.LeftOut.begin(), sweep.LeftOut.end(), commands::id::FileOpen), sweep.LeftOut.end());
