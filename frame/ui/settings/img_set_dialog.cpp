@@ -131,9 +131,9 @@ constexpr Row kSizeBoxes[] = {
 std::pair<double, double> SizeBounds(std::string_view name) {
   // The acceleration arrows stand at the axis triad and grow with both
   // sizes: the longest is 0.003 × (triad size) × (arrow size) picture
-  // widths, and a picture draws only within 2^30 pixels. At 100 each it is
-  // 30 widths, which a picture up to 32768 pixels wide still draws.
-  constexpr double kMaxTriadReference = 100;
+  // widths, and a picture draws only within 2^30 pixels. At 3000 each it is
+  // 27 000 widths, which a picture up to 32768 pixels wide still draws.
+  constexpr double kMaxTriadReference = 3000;
   // The node and mass dots are pens of the line factor (up to 3) times the
   // size (plus 2 for a mass), and a pen's width is a 16-bit whole number.
   constexpr double kMaxDotReference = (32767 - 2) / 3;
