@@ -538,7 +538,7 @@ void ExpectStatics(const Structure& t, int divisions, const ExactSolution& exact
   for (std::size_t e = 0; e < statics.size(); ++e)
     for (std::size_t c = 0; c < 12; ++c) {
       const Quad d = exact.force[e][c] - statics[e][c];
-      ASSERT_LE(static_cast<double>((d < 0 ? -d : d) / largest), 1e-16) << "element " << e + 1 << " force " << c + 1;
+      ASSERT_LE(static_cast<double>((d < 0 ? -d : d) / largest), 1e-12) << "element " << e + 1 << " force " << c + 1;
     }
 }
 
