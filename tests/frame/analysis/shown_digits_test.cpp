@@ -581,7 +581,7 @@ struct Run : testsupport::FrameStaticRun {
   }
 };
 
-// Scales the loads so that the structure's largest translation is about
+// Scales the loads so that the structure's largest translation is 50 to
 // 100 mm, and the exact solution with them. The factor is a power of two,
 // so that the loads the run is given are the scaled ones exactly: a load
 // rounded in its sixteenth digit moves a moment that is small beside the
@@ -590,7 +590,7 @@ void ScaleLoads(Structure& t, ExactSolution& s) {
   Quad largest = 0;
   for (std::size_t i = 0; i < s.u.size(); ++i)
     if (i % 6 < 3) largest = std::max(largest, s.u[i] < 0 ? -s.u[i] : s.u[i]);
-  const double f = std::exp2(std::round(std::log2(100 / static_cast<double>(largest))));
+  const double f = std::exp2(std::floor(std::log2(100 / static_cast<double>(largest))));
   for (int n = 1; n <= t.Nodes(); ++n) {
     t.force[static_cast<std::size_t>(n)] = Mul(f, t.force[static_cast<std::size_t>(n)]);
     t.moment[static_cast<std::size_t>(n)] = Mul(f, t.moment[static_cast<std::size_t>(n)]);
