@@ -104,6 +104,20 @@ bool ShownDigitsHeld(FrameModel& doc, AnalysisRunState& run, const CalcInputs& i
   return false;
 }
 
+// A displacement over a limit is the structure's only where the solve found
+// its displacements: one whose refinement found no bound on their error (a
+// member far softer than the others beside them, say) can be off by orders
+// of magnitude, and the run is refused as the unfinished solve it is.
+void RefuseUnfoundOverLimit(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in, const CalcRun& state) {
+  if (!IsOverLimit(run.runState) || Zenk3D_Engine::WorkspaceOf(doc).remainingFactor > 0) return;
+  CalcRun rowsState = state;
+  const SectionRows rows = BuildSectionRows(doc.Model.Materials, LengthFactor(doc.Model.Units.Length),
+                                            ForceFactor(doc.Model.Units.Force), rowsState);
+  run.runState = RunStateCode::Unbalanced;
+  doc.Fault = UnfinishedSolveFault(doc.Model, in, state, doc.Analysis, rows, 0);
+  doc.OverLimit = OverLimitShape{};
+}
+
 // Steps 10 and 11 onwards: loaded-node entries, section rows, link
 // elements, renumbering, solve with re-solves and the member results.
 // Returns true when the pattern's results are complete.
@@ -188,7 +202,7 @@ void Calc_Zenk_Model(FrameModel& doc, AnalysisRunState& run, const CalcInputs& i
         doc.Model.Patterns.Rec[p].Solved = 1;
         doc.Results.Writable(p).Basis = ResultBasis{doc.Model.Units, run.runAxialSign};
       }
-      RefuseAsMechanism(doc, run, in, state);
+      if (!RefuseAsMechanism(doc, run, in, state)) RefuseUnfoundOverLimit(doc, run, in, state);
       // A node inside a member or a link node is named by the input node it
       // stands for.
       if (IsOverLimit(run.runState) || run.runState == RunStateCode::Singular) {

@@ -680,12 +680,13 @@ double LinkSpring(const Structure& t) {
   return 1e12 * ForceFactor(probe.Model().Units.Force) / check.LinkOffset;
 }
 
+// The structure of `seed` at the divisions first..last.
 void RunCase(Shape shape, int size, double contrast, int digits, std::uint32_t seed, Tally& tally,
-             bool hinged = false) {
+             bool hinged = false, int first = 1, int last = 8) {
   std::mt19937 rng(seed);
   const Structure made = Make(shape, size, contrast, 7, rng, hinged);
   const double linkSpring = LinkSpring(made);
-  for (int divisions = 1; divisions <= 8; ++divisions) {
+  for (int divisions = first; divisions <= last; ++divisions) {
     Structure t = made;
     ExactSolution exact = Solve(Cut(t, divisions, linkSpring));
     ScaleLoads(t, exact);
@@ -758,6 +759,19 @@ TEST(ShownDigits, EveryValueOfStiffAndSoftChainsAndFramesIsShownAsTheExactSoluti
   EXPECT_EQ(ordinary.refused, 0);
   RecordProperty("contrast_runs", contrasting.runs);
   RecordProperty("contrast_refused", contrasting.refused);
+}
+
+// A chain whose softer members leave the solve's factors too coarse to
+// refine its displacements from: the elimination's own are off by four
+// orders of magnitude, over the displacement limit, while the structure
+// moves less than 100 mm. The run is refused as the solve it is, never as
+// a structure that moves too far, nor shown.
+TEST(ShownDigits, ASolveThatFindsNoDisplacementsIsRefusedAsSuchNotAsOverTheLimit) {
+  Tally tally;
+  RunCase(Shape::ZigZag, 300, 1e-6, 14, 402001, tally, false, 4, 4);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(tally.refused, 1);
+  EXPECT_EQ(tally.wrong, 0) << tally.first;
 }
 
 // Chains on pins with hinges and frames with hinged beams, the members
