@@ -285,16 +285,19 @@ void WideStiffness::SetMemberGeometry(std::int32_t first, std::int32_t last) {
 namespace wide {
 
 // The end moments of bending in one plane from the end rotations and the
-// turn of the chord, EI / L given, and the shear that balances them.
+// turn of the chord, EI / L given, and the shear that balances them over
+// the length, in pairs: over a length held as a double each element would
+// leave some 1e-16 of its moments unbalanced, which along a chain of large
+// moments moves the small ones near its tip in the thirteenth digit.
 struct Bending {
   Wide start, end, shear;
 };
-Bending Bend(Wide rotation1, Wide rotation2, Wide chord, double eiPerL, double perL) {
+Bending Bend(Wide rotation1, Wide rotation2, Wide chord, double eiPerL, Wide length) {
   const Wide a = rotation1 - chord, b = rotation2 - chord;
   Bending out;
   out.start = Times(Times(a, 4) + Times(b, 2), eiPerL);
   out.end = Times(Times(a, 2) + Times(b, 4), eiPerL);
-  out.shear = Times(out.start + out.end, perL);
+  out.shear = Over(out.start + out.end, length);
   return out;
 }
 
@@ -324,8 +327,8 @@ std::array<Wide, 13> WideStiffness::EndForces(std::int32_t e, const WideVector& 
       for (std::size_t b = 1; b <= 12; ++b)
         if (m.t[a][b] != 0) l[a] = l[a] + Times(u[At(m.eq[b])], m.t[a][b]);
   }
-  const double L = lengths_[static_cast<std::size_t>(e)], perL = 1 / L;
-  auto chord = [&](Wide across) { return g.exact ? Over(across, g.length) : Times(across, perL); };
+  const Wide L = g.exact ? g.length : Wide{lengths_[static_cast<std::size_t>(e)], 0};
+  auto chord = [&](Wide across) { return Over(across, L); };
   const auto& k = tokens == Tokens::Kept ? m.k : withoutTokens_[static_cast<std::size_t>(e)];
   // Along and about the axis.
   const Wide elongation = l[7] - l[1], twist = l[10] - l[4];
@@ -335,12 +338,12 @@ std::array<Wide, 13> WideStiffness::EndForces(std::int32_t e, const WideVector& 
   f[4] = Wide{-f[10].hi, -f[10].lo};
   // Bending in the x-y plane: the chord turns by (v2 - v1) / L about z;
   // in the x-z plane by -(w2 - w1) / L about y.
-  const Bending z = Bend(l[6], l[12], chord(l[8] - l[2]), k[6][12] / 2, perL);
+  const Bending z = Bend(l[6], l[12], chord(l[8] - l[2]), k[6][12] / 2, L);
   f[6] = z.start;
   f[12] = z.end;
   f[2] = z.shear;
   f[8] = Wide{-z.shear.hi, -z.shear.lo};
-  const Bending y = Bend(l[5], l[11], chord(l[3] - l[9]), k[5][11] / 2, perL);
+  const Bending y = Bend(l[5], l[11], chord(l[3] - l[9]), k[5][11] / 2, L);
   f[5] = y.start;
   f[11] = y.end;
   f[9] = y.shear;

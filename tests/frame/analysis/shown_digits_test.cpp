@@ -529,8 +529,11 @@ std::vector<std::array<Quad, 12>> ChainStatics(const Structure& t, const CutMode
   return out;
 }
 
-// A chain is statically determinate: the exact end forces are its statics.
-void ExpectStatics(const Structure& t, int divisions, const ExactSolution& exact) {
+// A chain is statically determinate: the exact end forces are its statics,
+// which the solve must give, and which then stand for its end forces: with
+// stiffness contrasts of 1e8 the solve in quadruple precision keeps them to
+// some 1e-15 of the largest only.
+void TakeStatics(const Structure& t, int divisions, ExactSolution& exact) {
   const std::vector<std::array<Quad, 12>> statics = ChainStatics(t, Cut(t, divisions));
   Quad largest = 0;
   for (const auto& f : statics)
@@ -540,6 +543,7 @@ void ExpectStatics(const Structure& t, int divisions, const ExactSolution& exact
       const Quad d = exact.force[e][c] - statics[e][c];
       ASSERT_LE(static_cast<double>((d < 0 ? -d : d) / largest), 1e-12) << "element " << e + 1 << " force " << c + 1;
     }
+  exact.force = statics;
 }
 
 // ---- The run -------------------------------------------------------------
@@ -690,7 +694,7 @@ void RunCase(Shape shape, int size, double contrast, int digits, std::uint32_t s
     Structure t = made;
     ExactSolution exact = Solve(Cut(t, divisions, linkSpring));
     ScaleLoads(t, exact);
-    if (shape != Shape::Frame && !hinged) ExpectStatics(t, divisions, exact);
+    if (shape != Shape::Frame && !hinged) TakeStatics(t, divisions, exact);
     std::ostringstream what;
     what << (hinged ? "hinged " : "") << Name(shape) << " " << size << ", contrast " << contrast << ", divisions "
          << divisions << ", digits " << digits << ", seed " << seed;
