@@ -156,6 +156,19 @@ SectionRows RowsWithoutTokens(const SectionRows& rows) {
   return free;
 }
 
+namespace wide {
+
+// EA / L, GJ / L, EIz / L and EIy / L of a section row over the length L,
+// in pairs: stiffnesses rounded to doubles by some 1e-16 each share the
+// forces of a structure and move its displacements by some 1e-15.
+std::array<Wide, 4> StiffnessesOf(const SectionRow& s, Wide L) {
+  const Wide G = Over({s.E, 0}, Times(TwoSum(s.Poisson, 1), 2.0));
+  return {Over(TwoProduct(s.E, s.A), L), Over(Times(G, s.J), L), Over(TwoProduct(s.E, s.Iz), L),
+          Over(TwoProduct(s.E, s.Iy), L)};
+}
+
+}  // namespace wide
+
 WideStiffness::WideStiffness(const AnalysisModel& an, const SectionRows& rows, const std::vector<double>& elemLengths)
     : an_(an), lengths_(elemLengths) {
   // A segment's stiffness is of its share of its member's length: the
@@ -178,6 +191,14 @@ WideStiffness::WideStiffness(const AnalysisModel& an, const SectionRows& rows, c
                         !(free.secRow[static_cast<std::size_t>(row)] == rows.secRow[static_cast<std::size_t>(row)]);
     withoutTokens_.push_back(tokens ? LocalMemberStiffness(free.secRow[static_cast<std::size_t>(row)], L) : members_.back().k);
     if (tokens) tokenElements_.push_back(e);
+    SegmentGeometry& g = geometry_[static_cast<std::size_t>(e)];
+    if (!g.exact) continue;
+    if (row < 0 || row >= kSectionRowCount) {
+      g.exact = false;
+      continue;
+    }
+    g.kept = wide::StiffnessesOf(rows.secRow[static_cast<std::size_t>(row)], g.length);
+    g.left = wide::StiffnessesOf(free.secRow[static_cast<std::size_t>(row)], g.length);
 
   }
   prescribed_.assign(At(Index{an.anNodeCount} * 6) + 1, false);
@@ -292,7 +313,7 @@ namespace wide {
 struct Bending {
   Wide start, end, shear;
 };
-Bending Bend(Wide rotation1, Wide rotation2, Wide chord, double eiPerL, Wide length) {
+Bending Bend(Wide rotation1, Wide rotation2, Wide chord, Wide eiPerL, Wide length) {
   const Wide a = rotation1 - chord, b = rotation2 - chord;
   Bending out;
   out.start = Times(Times(a, 4) + Times(b, 2), eiPerL);
@@ -329,21 +350,27 @@ std::array<Wide, 13> WideStiffness::EndForces(std::int32_t e, const WideVector& 
   }
   const Wide L = g.exact ? g.length : Wide{lengths_[static_cast<std::size_t>(e)], 0};
   auto chord = [&](Wide across) { return Over(across, L); };
-  const auto& k = tokens == Tokens::Kept ? m.k : withoutTokens_[static_cast<std::size_t>(e)];
+  std::array<Wide, 4> c{};  // EA / L, GJ / L, EIz / L, EIy / L
+  if (g.exact) {
+    c = tokens == Tokens::Kept ? g.kept : g.left;
+  } else {
+    const auto& k = tokens == Tokens::Kept ? m.k : withoutTokens_[static_cast<std::size_t>(e)];
+    c = {Wide{k[1][1], 0}, Wide{k[4][4], 0}, Wide{k[6][12] / 2, 0}, Wide{k[5][11] / 2, 0}};
+  }
   // Along and about the axis.
   const Wide elongation = l[7] - l[1], twist = l[10] - l[4];
-  f[7] = Times(elongation, k[1][1]);
+  f[7] = Times(elongation, c[0]);
   f[1] = Wide{-f[7].hi, -f[7].lo};
-  f[10] = Times(twist, k[4][4]);
+  f[10] = Times(twist, c[1]);
   f[4] = Wide{-f[10].hi, -f[10].lo};
   // Bending in the x-y plane: the chord turns by (v2 - v1) / L about z;
   // in the x-z plane by -(w2 - w1) / L about y.
-  const Bending z = Bend(l[6], l[12], chord(l[8] - l[2]), k[6][12] / 2, L);
+  const Bending z = Bend(l[6], l[12], chord(l[8] - l[2]), c[2], L);
   f[6] = z.start;
   f[12] = z.end;
   f[2] = z.shear;
   f[8] = Wide{-z.shear.hi, -z.shear.lo};
-  const Bending y = Bend(l[5], l[11], chord(l[3] - l[9]), k[5][11] / 2, L);
+  const Bending y = Bend(l[5], l[11], chord(l[3] - l[9]), c[3], L);
   f[5] = y.start;
   f[11] = y.end;
   f[9] = y.shear;

@@ -112,6 +112,8 @@ class WideStiffness {
     bool exact = false;
     std::array<std::array<Wide, 3>, 3> axes{};
     Wide length;
+    // EA / L, GJ / L, EIz / L, EIy / L with the token values and without.
+    std::array<Wide, 4> kept{}, left{};
   };
   void SetSegmentGeometry();
   void SetMemberGeometry(std::int32_t first, std::int32_t last);

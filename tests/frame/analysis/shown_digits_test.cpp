@@ -25,6 +25,7 @@
 #include <deque>
 #include <random>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -614,11 +615,13 @@ double DigitUnit(double v, int digits) {
 
 // A shown value is right when its text is the exact value's, or when the
 // exact value lies so near a rounding boundary (a hundredth of the last
-// digit and less) that both neighbours' texts are its own.
+// digit and less, or two units of a double's last bit: a double a run
+// shows is as near as it can be) that both neighbours' texts are its own.
 bool SameShown(double shown, double exact, int digits) {
   const std::string a = ResultText(shown, digits), b = ResultText(exact, digits);
   if (a == b) return true;
-  const double near = 1e-2 * DigitUnit(exact, digits);
+  const double near =
+      std::max(1e-2 * DigitUnit(exact, digits), 2 * std::numeric_limits<double>::epsilon() * std::fabs(exact));
   return ResultText(exact - near, digits) != ResultText(exact + near, digits) &&
          (a == ResultText(exact - near, digits) || a == ResultText(exact + near, digits));
 }
