@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QVariant>
 #include <cstdint>
 #include <string>
 
@@ -25,21 +24,26 @@ bool RefuseNumericKey(const QLineEdit* box, int keyAscii, int mode) {
 }
 
 namespace {
-constexpr const char* kLowProperty = "boundedLow";
-constexpr const char* kHighProperty = "boundedHigh";
+
+// The watcher a box owns, if it has one.
+BoundedBoxes* WatcherOf(const QLineEdit* box) {
+  for (QObject* child : box->children())
+    if (auto* watcher = dynamic_cast<BoundedBoxes*>(child)) return watcher;
+  return nullptr;
+}
+
 }  // namespace
 
-BoundedBoxes::BoundedBoxes(QLineEdit* box) : QObject(box), box_(box), accepted_(box->text()) {
+BoundedBoxes::BoundedBoxes(QLineEdit* box, double lo, double hi)
+    : QObject(box), box_(box), bounds_(lo, hi), accepted_(box->text()) {
   box->installEventFilter(this);
 }
 
 void BoundedBoxes::AcceptText() { accepted_ = box_->text(); }
 
 void BoundedBoxes::Settle() {
-  const auto bounds = BoundsOf(box_);
-  if (!bounds) return;
   const std::optional<std::string> entry =
-      format::BoundedEntryText(box_->text().toStdString(), bounds->first, bounds->second);
+      format::BoundedEntryText(box_->text().toStdString(), bounds_.first, bounds_.second);
   if (!entry) QApplication::beep();
   const QString settled = entry ? QString::fromStdString(*entry) : accepted_;
   if (settled != box_->text()) {
@@ -74,23 +78,19 @@ bool BoundedBoxes::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HoldToBounds(QLineEdit* box, double lo, double hi) {
-  box->setProperty(kLowProperty, lo);
-  box->setProperty(kHighProperty, hi);
-  BoundedBoxes* watcher = nullptr;
-  for (QObject* child : box->children())
-    if (watcher == nullptr) watcher = dynamic_cast<BoundedBoxes*>(child);
-  if (watcher == nullptr) watcher = new BoundedBoxes(box);
+  BoundedBoxes* watcher = WatcherOf(box);
+  if (watcher == nullptr) {
+    watcher = new BoundedBoxes(box, lo, hi);
+  } else {
+    watcher->SetBounds(lo, hi);
+  }
   watcher->AcceptText();
 }
 
 std::optional<std::pair<double, double>> BoundsOf(const QLineEdit* box) {
-  // HoldToBounds sets both as doubles; a box without them, or with a
-  // property of that name holding no number, carries no bounds.
-  bool hasLow = false, hasHigh = false;
-  const double low = box->property(kLowProperty).toDouble(&hasLow);
-  const double high = box->property(kHighProperty).toDouble(&hasHigh);
-  if (!hasLow || !hasHigh) return std::nullopt;
-  return std::make_pair(low, high);
+  const BoundedBoxes* watcher = WatcherOf(box);
+  if (watcher == nullptr) return std::nullopt;
+  return watcher->Bounds();
 }
 
 }  // namespace ui

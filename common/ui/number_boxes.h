@@ -30,8 +30,10 @@ bool RefuseNumericKey(const QLineEdit* box, int keyAscii, int mode);
 // the text it had when it took the focus.
 class BoundedBoxes : public QObject {
  public:
-  // Watches `box`, which owns it; the bounds are the box's own (BoundsOf).
-  explicit BoundedBoxes(QLineEdit* box);
+  // Watches `box`, which owns it, holding it to lo..hi.
+  BoundedBoxes(QLineEdit* box, double lo, double hi);
+  void SetBounds(double lo, double hi) { bounds_ = {lo, hi}; }
+  std::pair<double, double> Bounds() const { return bounds_; }
   // The box's text as it stands is the one a refused text gives back.
   void AcceptText();
 
@@ -41,6 +43,7 @@ class BoundedBoxes : public QObject {
  private:
   void Settle();
   QLineEdit* box_;
+  std::pair<double, double> bounds_;
   QString accepted_;  // the text when the box took the focus
 };
 

@@ -21,7 +21,6 @@
 #include "frame/analysis/solve_sequence.h"
 #include "frame/analysis/solver_workspace.h"
 #include "frame/document/frame_model.h"
-#include "frame/document/unit_factors.h"
 #include "platform/core/message_text.h"
 
 namespace frame {
@@ -111,8 +110,7 @@ bool ShownDigitsHeld(FrameModel& doc, AnalysisRunState& run, const CalcInputs& i
 void RefuseUnfoundOverLimit(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in, const CalcRun& state) {
   if (!IsOverLimit(run.runState) || Zenk3D_Engine::WorkspaceOf(doc).remainingFactor > 0) return;
   CalcRun rowsState = state;
-  const SectionRows rows = BuildSectionRows(doc.Model.Materials, LengthFactor(doc.Model.Units.Length),
-                                            ForceFactor(doc.Model.Units.Force), rowsState);
+  const SectionRows rows = BuildSectionRows(doc.Model, rowsState);
   run.runState = RunStateCode::Unbalanced;
   doc.Fault = UnfinishedSolveFault(doc.Model, in, state, doc.Analysis, rows, 0);
   doc.OverLimit = OverLimitShape{};
@@ -126,8 +124,7 @@ bool SolveAndFinish(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in
   ModelTables& model = doc.Model;
   AnalysisModel& an = doc.Analysis;
   BuildLoadEntries(an);
-  const SectionRows rows = BuildSectionRows(model.Materials, LengthFactor(model.Units.Length),
-                                            ForceFactor(model.Units.Force), state);
+  const SectionRows rows = BuildSectionRows(model, state);
   const std::vector<std::int32_t> firstLink = BuildLinkElements(an, model.Joints, state);
   for (int j = 1; j <= model.Joints.Count && j < static_cast<int>(firstLink.size()); ++j) {
     model.Joints.Rec[j].FirstLinkElem = firstLink[static_cast<std::size_t>(j)];

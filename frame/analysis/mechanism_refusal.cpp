@@ -6,7 +6,6 @@
 #include "frame/analysis/mechanism_check.h"
 #include "frame/analysis/run_fault.h"
 #include "frame/analysis/section_rows.h"
-#include "frame/document/unit_factors.h"
 
 namespace frame {
 
@@ -18,8 +17,7 @@ bool RefuseAsMechanism(FrameModel& doc, AnalysisRunState& run, const CalcInputs&
   an.anNodeCount = an.anNodeTotal;
   an.anElemCount = an.anElemTotal;
   CalcRun rowsState = state;
-  const SectionRows rows = BuildSectionRows(doc.Model.Materials, LengthFactor(doc.Model.Units.Length),
-                                            ForceFactor(doc.Model.Units.Force), rowsState);
+  const SectionRows rows = BuildSectionRows(doc.Model, rowsState);
   const std::int64_t eq = Zenk3D_Engine::FindMechanismByRank(an, rows);
   if (eq == 0) return false;
   const auto solverNode = static_cast<std::size_t>((eq - 1) / 6 + 1);

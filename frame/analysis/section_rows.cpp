@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "frame/document/unit_factors.h"
+
 namespace frame {
 namespace {
 
@@ -112,6 +114,10 @@ SectionRows BuildSectionRows(const MatTable& materials, double lengthFactor, dou
   rows.secRow[kRigidLinkRow] = {.E = linkE, .Poisson = 0.3, .Density = 1e-7, .A = 1e6 * f2, .Iz = soft, .Iy = soft, .J = 1e9 * f4};
   rows.secRow[kTorsionLinkRow] = {.E = linkE, .Poisson = 0.3, .Density = 1e-7, .A = 1e-10 * f2, .Iz = soft, .Iy = soft, .J = 1e9 * f4};
   return rows;
+}
+
+SectionRows BuildSectionRows(const ModelTables& m, CalcRun& state) {
+  return BuildSectionRows(m.Materials, LengthFactor(m.Units.Length), ForceFactor(m.Units.Force), state);
 }
 
 bool JointOwnsLinks(const JointRecord& joint) {

@@ -34,6 +34,8 @@ void BuildLoadEntries(AnalysisModel& an);
 // scaled by forceFactor). Any material of truss kind 2 sets
 // state.reSolveNeeded, used by a member or not.
 SectionRows BuildSectionRows(const MatTable& materials, double lengthFactor, double forceFactor, CalcRun& state);
+// The same for a model in its own units.
+SectionRows BuildSectionRows(const ModelTables& m, CalcRun& state);
 
 // Whether a joint's constraint texts leave it without links (free in every
 // translation and every rotation).

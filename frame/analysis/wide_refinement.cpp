@@ -171,9 +171,9 @@ std::array<Wide, 4> StiffnessesOf(const SectionRow& s, Wide L) {
 
 WideStiffness::WideStiffness(const AnalysisModel& an, const SectionRows& rows, const std::vector<double>& elemLengths)
     : an_(an), lengths_(elemLengths) {
-  // A segment's stiffness is of its share of its member's length: the
-  // length between its rounded nodes is off by some 1e-13, and the forces
-  // the members of a structure share between them move by as much.
+  // A segment's stiffness is of its share of its member's length (the
+  // length between its rounded nodes is off by some 1e-13), its token terms
+  // too.
   SetSegmentGeometry();
   for (std::size_t e = 1; e < geometry_.size() && e < lengths_.size(); ++e)
     if (geometry_[e].exact) lengths_[e] = geometry_[e].length.hi;
@@ -199,7 +199,6 @@ WideStiffness::WideStiffness(const AnalysisModel& an, const SectionRows& rows, c
     }
     g.kept = wide::StiffnessesOf(rows.secRow[static_cast<std::size_t>(row)], g.length);
     g.left = wide::StiffnessesOf(free.secRow[static_cast<std::size_t>(row)], g.length);
-
   }
   prescribed_.assign(At(Index{an.anNodeCount} * 6) + 1, false);
   for (std::int32_t s = 1; s <= an.SupportCount(); ++s) {

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QMenu>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,25 +90,6 @@ inline int SweepBoundedBoxes(QWidget* window) {
     }
   }
   return static_cast<int>(boxes.size());
-}
-
-// Every enabled command of a menu (and of its submenus) chosen in turn, and
-// every bounded box of the dialog it opens swept (SweepBoundedBoxes), the
-// dialog then closed: the count of bounded boxes of each dialog, by the
-// dialog's name.
-inline std::map<std::string, int> SweepMenuDialogs(QMenu* menu) {
-  std::map<std::string, int> bounded;
-  for (QAction* action : menu->actions()) {
-    if (action->isSeparator() || !action->isEnabled()) continue;
-    if (action->menu() != nullptr) {
-      for (const auto& [name, count] : SweepMenuDialogs(action->menu())) bounded[name] += count;
-      continue;
-    }
-    platform::ScriptedModalDialogs dialogs;
-    dialogs.Queue([&](QDialog& d) { bounded[d.objectName().toStdString()] += SweepBoundedBoxes(&d); });
-    action->trigger();
-  }
-  return bounded;
 }
 
 // The boxes of a window that take numbers only, found by what they do: an
@@ -357,14 +337,6 @@ CommandSweep SweepWindowMenus(Window& window, bool calculateFirst, const std::fu
   platform::ScriptedDesktop desktop;
   if (calculateFirst) window.Commands().Execute(commands::id::CalcRun);
   return SweepCommandDialogs(window.Commands(), MenuCommands(&window), redraw);
-}
-
-// The menu a command of the window's menu bar stands in.
-inline QMenu* MenuOf(QAction* action) {
-  for (QObject* o : action->associatedObjects()) {
-    if (auto* menu = qobject_cast<QMenu*>(o)) return menu;
-  }
-  return nullptr;
 }
 
 }  // namespace testsupport

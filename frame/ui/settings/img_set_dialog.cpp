@@ -125,7 +125,6 @@ constexpr Row kSizeBoxes[] = {
     {"TxtVesDspMax", "断面形状の表示基準値", nullptr, &I::TxtVesDspMax},
 };
 
-// The colours' rows and the settings they show.
 // The range of a size reference box: the one every size reference is held
 // to, narrowed where the picture's arithmetic holds less.
 std::pair<double, double> SizeBounds(std::string_view name) {
@@ -143,6 +142,7 @@ std::pair<double, double> SizeBounds(std::string_view name) {
   return {lo, picture_settings::kMaxImgReference};
 }
 
+// The colours' rows and the settings they show.
 constexpr picture_settings::ColourRowLayout kColourRows[kColours] = {
     {"強調表示", "TxtHiCol", "PicHiCol", 0},
     {"断面形状", "TxtVesDspCol", "PicDanDspCol", 1},

@@ -646,7 +646,6 @@ void Compare(const Structure& t, const ExactSolution& exact, Run& r, int divisio
   ASSERT_EQ(r.run.runState, RunStateCode::Success) << what;
   const AnalysisModel& an = r.doc.Model.Analysis;
   const PatternResults& p = r.doc.Model.Results.Of(1);
-  std::ostringstream wrong;
   auto check = [&](double shown, Quad ex, const std::string& name) {
     if (!SameShown(shown, static_cast<double>(ex), digits)) {
       ++tally.wrong;
