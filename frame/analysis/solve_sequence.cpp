@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/solver/run_shortage.h"
+#include "frame/analysis/equilibrium_check.h"
 #include "frame/analysis/node_order.h"
 #include "frame/analysis/section_rows.h"
 #include "frame/analysis/spin_hold.h"
@@ -313,6 +314,15 @@ SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInput
       state.reSolveConverged = false;
       ReSolvePass pass(model, in.curPattern, an, run, results);
       for (int p = 1;; ++p) {
+        // The reactions of a solve whose results do not balance (a
+        // mechanism that only the solve's rounding held) are not the
+        // structure's: nothing is let go on their strength, and the run is
+        // refused as those results are, not told that its re-solves did not
+        // converge.
+        if (!CheckEquilibrium(an, rows, results.Of(in.curPattern), run, workspace.remaining).Balanced()) {
+          state.reSolveConverged = true;
+          break;
+        }
         const bool act = p <= kMaxReSolvePasses;
         if (!pass.Run(act)) {
           state.reSolveConverged = true;

@@ -192,13 +192,18 @@ WideStiffness::WideStiffness(const AnalysisModel& an, const SectionRows& rows, c
     withoutTokens_.push_back(tokens ? LocalMemberStiffness(free.secRow[static_cast<std::size_t>(row)], L) : members_.back().k);
     if (tokens) tokenElements_.push_back(e);
     SegmentGeometry& g = geometry_[static_cast<std::size_t>(e)];
-    if (!g.exact) continue;
     if (row < 0 || row >= kSectionRowCount) {
       g.exact = false;
       continue;
     }
-    g.kept = wide::StiffnessesOf(rows.secRow[static_cast<std::size_t>(row)], g.length);
-    g.left = wide::StiffnessesOf(free.secRow[static_cast<std::size_t>(row)], g.length);
+    // In pairs for every element, the links too: the joints' springs that
+    // rounding made stiffer by a unit of their last digit would move what
+    // their slip alone sets (a piece between hinges that nothing loads) by
+    // as much.
+    const Wide length = g.exact ? g.length : Wide{L, 0};
+    g.kept = wide::StiffnessesOf(rows.secRow[static_cast<std::size_t>(row)], length);
+    g.left = wide::StiffnessesOf(free.secRow[static_cast<std::size_t>(row)], length);
+    g.stiffnesses = true;
   }
   prescribed_.assign(At(Index{an.anNodeCount} * 6) + 1, false);
   for (std::int32_t s = 1; s <= an.SupportCount(); ++s) {
@@ -350,7 +355,7 @@ std::array<Wide, 13> WideStiffness::EndForces(std::int32_t e, const WideVector& 
   const Wide L = g.exact ? g.length : Wide{lengths_[static_cast<std::size_t>(e)], 0};
   auto chord = [&](Wide across) { return Over(across, L); };
   std::array<Wide, 4> c{};  // EA / L, GJ / L, EIz / L, EIy / L
-  if (g.exact) {
+  if (g.stiffnesses) {
     c = tokens == Tokens::Kept ? g.kept : g.left;
   } else {
     const auto& k = tokens == Tokens::Kept ? m.k : withoutTokens_[static_cast<std::size_t>(e)];

@@ -112,7 +112,9 @@ class WideStiffness {
     bool exact = false;
     std::array<std::array<Wide, 3>, 3> axes{};
     Wide length;
-    // EA / L, GJ / L, EIz / L, EIy / L with the token values and without.
+    // EA / L, GJ / L, EIz / L, EIy / L with the token values and without,
+    // for every element of a section row (`stiffnesses`).
+    bool stiffnesses = false;
     std::array<Wide, 4> kept{}, left{};
   };
   void SetSegmentGeometry();

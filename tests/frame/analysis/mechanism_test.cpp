@@ -9,7 +9,9 @@
 // the three planes. Each is calculated by the space build and by the plane
 // build. The reference is a dense stiffness model in long double with true
 // pins: truss members carry axial force only, a hinge shares the
-// translations of its two nodes and nothing else, a support holds what its
+// translations of its two nodes and nothing else (where a structure is
+// sound, its displacements are those of the program's joints: short bars
+// that join the two nodes' translations by a spring), a support holds what its
 // kind names (the plane build also holds everything across the plane), a
 // one-way support is let go when it pulls. Its null space, found by
 // elimination with full pivoting, tells mechanism from sound structure: a
@@ -30,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -361,7 +364,16 @@ class ReferenceModel {
     return dof;
   }
 
-  void Assemble(std::vector<std::vector<LD>>& K, const std::vector<int>& dof) const {
+  // The equations a displacement e stands in: its dof; where the hinges
+  // are `joined`, a hinge's second node's translation is its first node's
+  // and the joint's slip, held in the second node's own equation.
+  static std::vector<std::size_t> EqsOf(std::size_t e, const std::vector<int>& dof, bool joined) {
+    const auto d = static_cast<std::size_t>(dof[e]);
+    if (joined && d != e) return {d, e};
+    return {d};
+  }
+
+  void Assemble(std::vector<std::vector<LD>>& K, const std::vector<int>& dof, bool joined) const {
     for (const GMember& s : segments_) {
       const Vec3 A = At(s.a), B = At(s.b);
       const Vec3 d{B[0] - A[0], B[1] - A[1], B[2] - A[2]};
@@ -416,27 +428,58 @@ class ReferenceModel {
             for (int gj2 = 0; gj2 < 3; ++gj2) {
               const LD v = axes[static_cast<std::size_t>(r % 3)][static_cast<std::size_t>(gi)] * k[r][c] *
                            axes[static_cast<std::size_t>(c % 3)][static_cast<std::size_t>(gj2)];
-              const int R = dof[static_cast<std::size_t>(node[r / 6] * 6 + (r % 6) / 3 * 3 + gi)];
-              const int C = dof[static_cast<std::size_t>(node[c / 6] * 6 + (c % 6) / 3 * 3 + gj2)];
-              K[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)] += v;
+              const auto R = static_cast<std::size_t>(node[r / 6] * 6 + (r % 6) / 3 * 3 + gi);
+              const auto C = static_cast<std::size_t>(node[c / 6] * 6 + (c % 6) / 3 * 3 + gj2);
+              for (const std::size_t row : EqsOf(R, dof, joined))
+                for (const std::size_t column : EqsOf(C, dof, joined)) K[row][column] += v;
             }
         }
     }
   }
 
-  Reference SolveHeld(const std::vector<std::array<int, 6>>& heldAt) const {
-    const std::vector<int> dof = Dofs();
+  // The equations of one model: stiffness, loads, and which are held.
+  struct Equations {
+    std::vector<std::vector<LD>> K;
+    std::vector<LD> F;
+    std::vector<bool> held;
+  };
+
+  // The program's joint joins a hinge's two translations by short bars:
+  // along each axis of its frame (here the global one) a bar from either
+  // node to a link node a tenth of the shortest member off the hinge, on
+  // both sides, each of E = 1e6 kgf/mm² and A = 1e6 mm². Two bars in series
+  // on each of two sides: a spring of E·A/d along each axis. Their bending
+  // and the second node's twist are tokens, left out. The spring holds the
+  // slip alone, so that the elimination loses nothing of the members'
+  // stiffnesses beside it (added to the translations themselves, a spring
+  // 1e13 times a soft frame's sway would leave that sway to rounding).
+  void AddJoints(std::vector<std::vector<LD>>& K) const {
+    LD shortest = std::numeric_limits<LD>::max();
+    for (const GMember& m : g_.members) {
+      const Vec3 a = At(m.a), b = At(m.b);
+      shortest = std::min(shortest, std::sqrt((b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]) +
+                                              (b[2] - a[2]) * (b[2] - a[2])));
+    }
+    const LD k = 1e6L * 9.80665L * 1e6L / (shortest / 10);
+    for (const GHinge& h : g_.hinges)
+      for (int j = 0; j < 3; ++j) {
+        const auto slip = static_cast<std::size_t>(h.node2 * 6 + j);
+        K[slip][slip] += k;
+      }
+  }
+
+  // With the hinges' second nodes moving with their first (`dof`), or
+  // `joined` to them as the program joins them.
+  Equations Build(const std::vector<std::array<int, 6>>& heldAt, const std::vector<int>& dof, bool joined) const {
     const std::size_t eqs = nodeAt_.size() * 6;
-    std::vector<std::vector<LD>> K(eqs, std::vector<LD>(eqs, 0));
-    Assemble(K, dof);
-    std::vector<LD> F(eqs, 0);
-    for (std::size_t n = 1; n < nodeAt_.size(); ++n)
-      for (std::size_t j = 0; j < 6; ++j) F[static_cast<std::size_t>(dof[n * 6 + j])] += load_[n][j];
-    std::vector<bool> held(eqs, true);  // equations no dof is mapped to stay held
-    for (std::size_t n = 1; n < nodeAt_.size(); ++n)
-      for (std::size_t j = 0; j < 6; ++j) {
-        const std::size_t e = n * 6 + j;
-        if (static_cast<std::size_t>(dof[e]) == e) held[e] = false;
+    Equations q{std::vector<std::vector<LD>>(eqs, std::vector<LD>(eqs, 0)), std::vector<LD>(eqs, 0),
+                std::vector<bool>(eqs, true)};  // equations nothing stands in stay held
+    Assemble(q.K, dof, joined);
+    if (joined) AddJoints(q.K);
+    for (std::size_t e = 6; e < eqs; ++e)
+      for (const std::size_t i : EqsOf(e, dof, joined)) {
+        q.F[i] += load_[e / 6][e % 6];
+        q.held[i] = false;
       }
     for (std::size_t n = 1; n < nodeAt_.size(); ++n) {
       std::array<int, 6> h = n < heldAt.size() ? heldAt[n] : std::array<int, 6>{};
@@ -445,20 +488,23 @@ class ReferenceModel {
         h[static_cast<std::size_t>(3 + p_.a)] = h[static_cast<std::size_t>(3 + p_.b)] = 1;
       }
       for (std::size_t j = 0; j < 6; ++j)
-        if (h[j] == 1) held[static_cast<std::size_t>(dof[n * 6 + j])] = true;
+        if (h[j] == 1)
+          for (const std::size_t i : EqsOf(n * 6 + j, dof, joined)) q.held[i] = true;
     }
+    return q;
+  }
+
+  // The equations left to solve. The turns of nodes that only trusses reach
+  // are set aside: no stiffness reaches them, and only a load there makes
+  // them a mechanism (said in `r`).
+  std::vector<std::size_t> Active(const Equations& q, Reference& r) const {
     const std::vector<bool> trussOnly = TrussOnly();
-    // The turns of nodes that only trusses reach are set aside: no stiffness
-    // reaches them, and only a load there makes them a mechanism.
-    Reference r;
-    r.nodes = static_cast<int>(nodeAt_.size()) - 1;
-    r.unheld.assign(eqs, false);
     std::vector<std::size_t> active;
-    for (std::size_t e = 6; e < eqs; ++e) {
-      if (held[e]) continue;
+    for (std::size_t e = 6; e < q.F.size(); ++e) {
+      if (q.held[e]) continue;
       const bool turnOfTruss = e % 6 >= 3 && trussOnly[e / 6];
       if (turnOfTruss) {
-        if (F[e] != 0) {
+        if (q.F[e] != 0) {
           r.mechanism = true;
           r.unheld[e] = true;
         }
@@ -466,27 +512,46 @@ class ReferenceModel {
       }
       active.push_back(e);
     }
-    // Full pivoting: the columns left without a pivot span the null space.
-    // Turns are counted by what they move at the members' mean length, so
-    // that the pivots of turns and of translations are of one size: counted
-    // in radians, the turns' diagonals (4EI/L) would set the scale of what
-    // is rounding, and a sound frame on leaning columns, whose sway pivot
-    // is small beside them, would be taken for a mechanism, more so as
-    // shorter segments make the turns stiffer.
-    const std::size_t n = active.size();
+    return active;
+  }
+
+  // Turns are counted by what they move at the members' mean length, so
+  // that the pivots of turns and of translations are of one size: counted
+  // in radians, the turns' diagonals (4EI/L) would set the scale of what
+  // is rounding, and a sound frame on leaning columns, whose sway pivot
+  // is small beside them, would be taken for a mechanism, more so as
+  // shorter segments make the turns stiffer.
+  std::vector<LD> Units(const std::vector<std::size_t>& active) const {
     const LD turnUnit = 1 / MeanMemberLength();
-    std::vector<LD> unit(n);
-    for (std::size_t i = 0; i < n; ++i) unit[i] = active[i] % 6 < 3 ? 1 : turnUnit;
-    std::vector<std::vector<LD>> A(n, std::vector<LD>(n + 1));
-    LD largest = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      for (std::size_t j = 0; j < n; ++j) A[i][j] = K[active[i]][active[j]] * unit[i] * unit[j];
-      A[i][n] = F[active[i]] * unit[i];
-      largest = std::max(largest, std::fabs(A[i][i]));
-    }
-    std::vector<std::size_t> col(n);
-    for (std::size_t j = 0; j < n; ++j) col[j] = j;
+    std::vector<LD> unit(active.size());
+    for (std::size_t i = 0; i < active.size(); ++i) unit[i] = active[i] % 6 < 3 ? 1 : turnUnit;
+    return unit;
+  }
+
+  // Elimination with full pivoting of the scaled equations: the columns
+  // left without a pivot (beyond `rank`) span the null space. A pivot below
+  // 1e-11 of `largest` is none; `largest` 0 takes the largest diagonal.
+  struct Elimination {
+    std::vector<std::vector<LD>> A;  // the loads in the last column
+    std::vector<std::size_t> col;    // the active equation of each column
     std::size_t rank = 0;
+    LD largest = 0;
+  };
+  static Elimination Eliminate(const Equations& q, const std::vector<std::size_t>& active,
+                               const std::vector<LD>& unit, LD largest) {
+    const std::size_t n = active.size();
+    Elimination el;
+    std::vector<std::vector<LD>>& A = el.A;
+    A.assign(n, std::vector<LD>(n + 1));
+    for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t j = 0; j < n; ++j) A[i][j] = q.K[active[i]][active[j]] * unit[i] * unit[j];
+      A[i][n] = q.F[active[i]] * unit[i];
+      if (largest == 0) el.largest = std::max(el.largest, std::fabs(A[i][i]));
+    }
+    if (largest != 0) el.largest = largest;
+    el.col.resize(n);
+    for (std::size_t j = 0; j < n; ++j) el.col[j] = j;
+    std::size_t& rank = el.rank;
     for (; rank < n; ++rank) {
       std::size_t pr = rank, pc = rank;
       LD best = 0;
@@ -497,47 +562,66 @@ class ReferenceModel {
             pr = i;
             pc = j;
           }
-      if (!(best > 1e-11L * largest)) break;
+      if (!(best > 1e-11L * el.largest)) break;
       std::swap(A[rank], A[pr]);
       for (auto& row : A) std::swap(row[rank], row[pc]);
-      std::swap(col[rank], col[pc]);
+      std::swap(el.col[rank], el.col[pc]);
       for (std::size_t i = 0; i < n; ++i) {
         if (i == rank || A[i][rank] == 0) continue;
         const LD f = A[i][rank] / A[rank][rank];
         for (std::size_t j = rank; j <= n; ++j) A[i][j] -= f * A[rank][j];
       }
     }
+    return el;
+  }
+
+  Reference SolveHeld(const std::vector<std::array<int, 6>>& heldAt) const {
+    const std::vector<int> dof = Dofs();
+    const Equations q = Build(heldAt, dof, false);
+    const std::size_t eqs = q.F.size();
+    Reference r;
+    r.nodes = static_cast<int>(nodeAt_.size()) - 1;
+    r.unheld.assign(eqs, false);
+    const std::vector<std::size_t> active = Active(q, r);
+    const std::vector<LD> unit = Units(active);
+    const Elimination el = Eliminate(q, active, unit, 0);
+    const std::size_t n = active.size();
+    const std::vector<std::vector<LD>>& A = el.A;
     // A mode that moves a node, or that a load turns, is a mechanism; one
     // that only turns nodes in place, and that no load drives (a beam
     // hinged at both ends spinning about its axis), statics sets to 0.
     std::vector<bool> unheld = r.unheld, spins(eqs, false);
-    std::vector<std::vector<LD>> spinModes;  // over the active columns
-    for (std::size_t free = rank; free < n; ++free) {
+    std::vector<std::vector<LD>> spinModes;  // by equation, scaled
+    for (std::size_t free = el.rank; free < n; ++free) {
       // Null vector: the free column 1, the pivot columns from it.
       std::vector<LD> v(n, 0);
       v[free] = 1;
-      for (std::size_t i = 0; i < rank; ++i) v[i] = -A[i][free] / A[i][i];
+      for (std::size_t i = 0; i < el.rank; ++i) v[i] = -A[i][free] / A[i][i];
       // The work of the loads on the mode, against the loads times its
       // largest component: the rounding of the mode's small components
       // at loaded equations does no work.
       LD norm = 0, work = 0, loads = 0;
       for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t c = el.col[i];
         norm = std::max(norm, std::fabs(v[i]));
-        work += F[active[col[i]]] * unit[col[i]] * v[i];
-        loads += std::fabs(F[active[col[i]]] * unit[col[i]]);
+        work += q.F[active[c]] * unit[c] * v[i];
+        loads += std::fabs(q.F[active[c]] * unit[c]);
       }
       const LD workTerms = loads * norm;
       bool moves = std::fabs(work) > 1e-9L * workTerms;
       for (std::size_t i = 0; i < n; ++i) {
         if (!(std::fabs(v[i]) > 1e-6L * norm)) continue;
-        unheld[active[col[i]]] = true;
-        moves = moves || active[col[i]] % 6 < 3;
+        unheld[active[el.col[i]]] = true;
+        moves = moves || active[el.col[i]] % 6 < 3;
       }
       r.mechanism = r.mechanism || moves;
       if (!moves) {
-        for (std::size_t i = 0; i < n; ++i)
-          if (std::fabs(v[i]) > 1e-6L * norm) spins[active[col[i]]] = true;
-        spinModes.push_back(v);
+        std::vector<LD> mode(eqs, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+          mode[active[el.col[i]]] = v[i];
+          if (std::fabs(v[i]) > 1e-6L * norm) spins[active[el.col[i]]] = true;
+        }
+        spinModes.push_back(mode);
       }
     }
     if (r.mechanism) {
@@ -547,25 +631,53 @@ class ReferenceModel {
     }
     r.spins.assign(eqs, false);
     for (std::size_t e = 6; e < eqs; ++e) r.spins[e] = spins[static_cast<std::size_t>(dof[e])];
-    // Statics leaves the spins open: of all the solutions, the one that
-    // has none of them (about a member's axis, slanted or not, a turn of 0).
+    if (g_.hinges.empty()) {
+      Displace(q, dof, false, active, unit, el, spinModes, r);
+      return r;
+    }
+    // The displacements are those of the program's joints: the same
+    // structure solved again with them, its spins the same turns (which
+    // slip nothing).
+    const Equations joined = Build(heldAt, dof, true);
+    Reference scratch = r;
+    const std::vector<std::size_t> activeJoined = Active(joined, scratch);
+    const std::vector<LD> unitJoined = Units(activeJoined);
+    const Elimination elJoined = Eliminate(joined, activeJoined, unitJoined, el.largest);
+    EXPECT_EQ(activeJoined.size() - elJoined.rank, n - el.rank) << "the joints change the null space";
+    Displace(joined, dof, true, activeJoined, unitJoined, elJoined, spinModes, r);
+    return r;
+  }
+
+  // The displacements of a sound structure from its elimination, and the
+  // reactions. Statics leaves the spins open: of all the solutions, the one
+  // that has none of them (about a member's axis, slanted or not, a turn
+  // of 0).
+  void Displace(const Equations& q, const std::vector<int>& dof, bool joined, const std::vector<std::size_t>& active,
+                const std::vector<LD>& unit, const Elimination& el, const std::vector<std::vector<LD>>& spinModes,
+                Reference& r) const {
+    const std::size_t n = active.size(), eqs = q.F.size();
     std::vector<LD> x(n, 0);
-    for (std::size_t i = 0; i < rank; ++i) x[i] = A[i][n] / A[i][i];
-    OrthogonalToModes(x, spinModes);
+    for (std::size_t i = 0; i < el.rank; ++i) x[i] = el.A[i][n] / el.A[i][i];
+    std::vector<std::vector<LD>> modes;
+    for (const std::vector<LD>& mode : spinModes) {
+      std::vector<LD> m(n);
+      for (std::size_t i = 0; i < n; ++i) m[i] = mode[active[el.col[i]]];
+      modes.push_back(m);
+    }
+    OrthogonalToModes(x, modes);
+    std::vector<LD> solved(eqs, 0);  // by equation
+    for (std::size_t i = 0; i < n; ++i) solved[active[el.col[i]]] = x[i] * unit[el.col[i]];
     r.u.assign(eqs, 0);
-    for (std::size_t i = 0; i < n; ++i) r.u[active[col[i]]] = x[i] * unit[col[i]];
-    for (std::size_t e = 6; e < eqs; ++e) r.u[e] = r.u[static_cast<std::size_t>(dof[e])];
+    for (std::size_t e = 6; e < eqs; ++e)
+      for (const std::size_t i : EqsOf(e, dof, joined)) r.u[e] += solved[i];
+    // A support's node is no hinge's second: its reaction is its equation's.
     r.reaction.assign(eqs, 0);
     for (std::size_t e = 6; e < eqs; ++e) {
       const auto row = static_cast<std::size_t>(dof[e]);
       LD ku = 0;
-      for (std::size_t c = 0; c < eqs; ++c) ku += K[row][c] * r.u[c];
-      r.reaction[e] = ku - F[row];
+      for (std::size_t c = 0; c < eqs; ++c) ku += q.K[row][c] * solved[c];
+      r.reaction[e] = ku - q.F[row];
     }
-    lastK_ = K;
-    lastF_ = F;
-    lastDof_ = dof;
-    return r;
   }
 
   LD MeanMemberLength() const {
@@ -606,10 +718,7 @@ class ReferenceModel {
         const bool minus = kind == std::string(kAxisLetter[axis]) + "－固定";
         if (!plus && !minus) continue;
         if (held[n][static_cast<std::size_t>(axis)] == 0) continue;
-        const std::size_t e = n * 6 + static_cast<std::size_t>(axis);
-        LD ku = 0;
-        for (std::size_t c = 0; c < r.u.size(); ++c) ku += lastK_[static_cast<std::size_t>(lastDof_[e])][c] * r.u[c];
-        const LD reaction = ku - lastF_[static_cast<std::size_t>(lastDof_[e])];
+        const LD reaction = r.reaction[n * 6 + static_cast<std::size_t>(axis)];
         if ((plus && reaction > 0.001L) || (minus && reaction < -0.001L)) {
           held[n][static_cast<std::size_t>(axis)] = 0;
           released = true;
@@ -626,9 +735,6 @@ class ReferenceModel {
   std::vector<std::array<LD, 6>> load_;
   std::vector<std::vector<int>> inner_;
   std::vector<GMember> segments_;
-  mutable std::vector<std::vector<LD>> lastK_;
-  mutable std::vector<LD> lastF_;
-  mutable std::vector<int> lastDof_;
 };
 
 // ---- The run of the program -------------------------------------------
@@ -721,7 +827,7 @@ std::string Describe(const Generated& g) {
 // (the balance check's refusal, which is not about mechanisms) counts as
 // refused; it is never taken for a mechanism. A mechanism is refused as one
 // whatever else its results would fail.
-void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, Tally& tally, double rel = 1e-5,
+void Check(const Generated& g, const Plane& p, bool planeBuild, int divisions, Tally& tally, double rel = 1e-9,
            bool balanceMayRefuse = false) {
   SCOPED_TRACE(Describe(g));
   ReferenceModel model(g, p, planeBuild, divisions);
@@ -870,6 +976,9 @@ TEST(Mechanism, GeneratedMechanismsAreRefusedNamingWhatNothingHoldsAndSoundOnesS
 TEST(Mechanism, MembersOnSlantedAxesSpinNotAtAllOrAreRefused) {
   Tally tally;
   SweepSeeds(13, true, tally);
+  // A portal whose hinges pass forces large enough that the slip of their
+  // links moves its displacements in the sixth digit.
+  if (FirstSeed() > 4179 || FirstSeed() + Seeds() <= 4179) SweepSeed(4179, 13, true, tally);
   EXPECT_GE(tally.mechanisms, 1);
   EXPECT_GE(tally.sound, 1);
   EXPECT_GE(tally.slantedSpins, 1);
@@ -895,8 +1004,9 @@ TEST(Mechanism, FramesOnColumnsNearlyMeetingAtAPointAreSolvedOrStopAtTheLimits) 
 // mechanism, every mechanism is refused as one, naming what nothing holds,
 // even where the solve's rounding holds it as firmly as the beams hold
 // anything. Beside links so much stiffer the balance check may refuse a
-// sound portal. What is solved equals the reference, with true hinges, to a
-// millionth: the tokens' share of the hinges' turns is taken out.
+// sound portal. What is solved equals the reference, whose hinges turn
+// freely, to a billionth: the tokens' share of the hinges' turns is taken
+// out.
 TEST(Mechanism, SoftBeamsBesideTheLinksAreNoMechanism) {
   Tally tally;
   // Beside the first seeds, those whose mechanisms the solve's rounding
@@ -905,7 +1015,9 @@ TEST(Mechanism, SoftBeamsBesideTheLinksAreNoMechanism) {
   std::vector<int> seeds;
   const int last = FirstSeed() + std::max(1, Seeds() / 2) - 1;
   for (int seed = FirstSeed(); seed <= last; ++seed) seeds.push_back(seed);
-  for (const int hard : {79, 116, 142})
+  // And one whose one-way support pulled in such a solve: no re-solve may
+  // let it go on the strength of those results.
+  for (const int hard : {79, 116, 142, 5068})
     if (hard < FirstSeed() || hard > last) seeds.push_back(hard);
   for (const int seed : seeds) {
     for (const Plane& p : kPlanes) {
@@ -921,7 +1033,7 @@ TEST(Mechanism, SoftBeamsBesideTheLinksAreNoMechanism) {
       for (const bool planeBuild : {false, true}) {
         SCOPED_TRACE("seed " + std::to_string(seed) + " " + g.what + " in " + p.name +
                      (planeBuild ? ", plane build" : ", space build"));
-        Check(g, p, planeBuild, 2, tally, 1e-6, true);
+        Check(g, p, planeBuild, 2, tally, 1e-9, true);
       }
     }
   }

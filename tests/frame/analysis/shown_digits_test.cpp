@@ -259,14 +259,23 @@ struct CutModel {
   std::vector<Vec3> at;
   std::vector<std::array<bool, 6>> held;  // the degrees of freedom a support holds
   // The nodes the links of a joint tie along each axis, with the stiffness
-  // the links have along it.
+  // the links have along each.
   std::vector<std::array<int, 2>> links;
-  Quad linkSpring = 0;
+  std::vector<std::array<Quad, 3>> linkSprings;
   std::vector<Element> elems;  // 0-based: analysis element e + 1
   std::vector<Quad> load;      // 6 per node, 0-based dof
 };
 
-CutModel Cut(const Structure& t, int divisions, double linkSpring = 0) {
+// A joint's links along one global axis: from either node a bar to a link
+// node on each side, E.A of each bar `linkEA`, its length that of the link
+// node's place, the joint's coordinate plus or less the link offset
+// rounded to a double. Two bars in series on each of two sides.
+Quad LinkSpring(double at, double offset, double linkEA) {
+  const Quad plus = Quad(at + offset) - Quad(at), minus = Quad(at) - Quad(at - offset);
+  return Quad(linkEA) / 2 * (1 / plus + 1 / minus);
+}
+
+CutModel Cut(const Structure& t, int divisions, double linkOffset = 0, double linkEA = 0) {
   CutModel c;
   c.at.assign(t.at.begin() + 1, t.at.end());
   for (int n = 1; n <= t.Nodes(); ++n) {
@@ -274,8 +283,12 @@ CutModel Cut(const Structure& t, int divisions, double linkSpring = 0) {
     const bool all = kind == kFixed, moves = all || kind == kPin;
     c.held.push_back({moves, moves, moves, all, all, all});
   }
-  for (const Structure::Hinge& h : t.hinges) c.links.push_back({h.node1 - 1, h.node2 - 1});
-  c.linkSpring = linkSpring;
+  for (const Structure::Hinge& h : t.hinges) {
+    c.links.push_back({h.node1 - 1, h.node2 - 1});
+    const Vec3& at = t.at[static_cast<std::size_t>(h.node1)];
+    c.linkSprings.push_back({LinkSpring(at[0], linkOffset, linkEA), LinkSpring(at[1], linkOffset, linkEA),
+                             LinkSpring(at[2], linkOffset, linkEA)});
+  }
   for (const auto& m : t.members) {
     const Vec3 a = t.at[static_cast<std::size_t>(m.a)], b = t.at[static_cast<std::size_t>(m.b)];
     int prev = m.a - 1;
@@ -418,12 +431,14 @@ ExactSolution Solve(const CutModel& c) {
   }
   // A joint's links: a spring along each axis between its two nodes, and
   // nothing about any axis.
-  for (const auto& [a, b] : c.links)
+  for (std::size_t l = 0; l < c.links.size(); ++l)
     for (std::size_t j = 0; j < 3; ++j) {
+      const auto [a, b] = c.links[l];
+      const Quad spring = c.linkSprings[l][j];
       const std::size_t p = std::min(eqOf(a, j), eqOf(b, j)), q = std::max(eqOf(a, j), eqOf(b, j));
-      if (!isFixed[p]) K.At(p, p) += c.linkSpring;
-      if (!isFixed[q]) K.At(q, q) += c.linkSpring;
-      if (!isFixed[p] && !isFixed[q]) K.At(p, q) -= c.linkSpring;
+      if (!isFixed[p]) K.At(p, p) += spring;
+      if (!isFixed[q]) K.At(q, q) += spring;
+      if (!isFixed[p] && !isFixed[q]) K.At(p, q) -= spring;
     }
   for (std::size_t i = 0; i < K.n; ++i)
     if (isFixed[i]) K.At(i, i) = 1;
@@ -677,13 +692,19 @@ void Compare(const Structure& t, const ExactSolution& exact, Run& r, int divisio
   }
 }
 
-// The stiffness of a joint's links along each axis: the spring of their
-// area over the offset of their nodes, which the data check sets.
-double LinkSpring(const Structure& t) {
+// The offset of the joints' link nodes: a tenth of the shortest member.
+double LinkOffset(const Structure& t) {
+  double shortest = std::numeric_limits<double>::infinity();
+  for (const auto& m : t.members)
+    shortest = std::min(shortest, Norm(Sub(t.at[static_cast<std::size_t>(m.b)], t.at[static_cast<std::size_t>(m.a)])));
+  return shortest / 10;
+}
+
+// E.A of a link bar: 1e6 kgf/mm2 over 1e6 mm2, in N.
+double LinkEA(const Structure& t) {
   Run probe;
   probe.Fill(t);
-  const CalcDataCheck check = CheckCalcData(probe.Model(), probe.doc.Model.ClcSet);
-  return 1e12 * ForceFactor(probe.Model().Units.Force) / check.LinkOffset;
+  return 1e6 * ForceFactor(probe.Model().Units.Force) * 1e6;
 }
 
 // The structure of `seed` at the divisions first..last.
@@ -691,10 +712,10 @@ void RunCase(Shape shape, int size, double contrast, int digits, std::uint32_t s
              bool hinged = false, int first = 1, int last = 8) {
   std::mt19937 rng(seed);
   const Structure made = Make(shape, size, contrast, 7, rng, hinged);
-  const double linkSpring = LinkSpring(made);
+  const double linkOffset = LinkOffset(made), linkEA = LinkEA(made);
   for (int divisions = first; divisions <= last; ++divisions) {
     Structure t = made;
-    ExactSolution exact = Solve(Cut(t, divisions, linkSpring));
+    ExactSolution exact = Solve(Cut(t, divisions, linkOffset, linkEA));
     ScaleLoads(t, exact);
     if (shape != Shape::Frame && !hinged) TakeStatics(t, divisions, exact);
     std::ostringstream what;
@@ -783,7 +804,9 @@ TEST(ShownDigits, ASolveThatFindsNoDisplacementsIsRefusedAsSuchNotAsOverTheLimit
 // Chains on pins with hinges and frames with hinged beams, the members
 // beside the hinges as stiff as the others or 1e-4 to 1e-8 times softer:
 // every value shown is that of true hinges and pins, which pass no moment
-// at all, or the run is refused. The links of the joints and pins hold
+// at all (a hinge's two nodes joined along each axis by its links' springs,
+// of the lengths its link nodes' places give them), or the run is refused.
+// The links of the joints and pins hold
 // their turns by a token stiffness; beside members that soft it would take
 // a share of their turns that moves the results in the third digit.
 TEST(ShownDigits, EveryValueBesideHingesAndPinsIsThatOfTrueHingesOrRefused) {
@@ -801,6 +824,12 @@ TEST(ShownDigits, EveryValueBesideHingesAndPinsIsThatOfTrueHingesOrRefused) {
     RunCase(row.shape, row.size, row.contrast, row.digits, ++seed, row.contrast == 1 ? ordinary : soft, true);
     if (HasFatalFailure()) return;
   }
+  // A long chain far from the origin at 14 digits, uncut: the pieces
+  // between some of its hinges carry only what the slip of the joints'
+  // links gives them, and show the links' lengths as their nodes' rounded
+  // places make them.
+  RunCase(Shape::ZigZag, 300, 1, 14, 329001, ordinary, true, 1, 1);
+  if (HasFatalFailure()) return;
   // By hand: ZENK_SHOWN_DIGITS_SEEDS seeds more of every shape but the
   // straight chain (whose pins would hold nothing across it), chains of
   // 300 members, softness 1 to 1e-8, the digits of the setting's range by
