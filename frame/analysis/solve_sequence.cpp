@@ -319,7 +319,8 @@ SolveSequenceOutcome SolveWithReSolves(const ModelTables& model, const CalcInput
         // structure's: nothing is let go on their strength, and the run is
         // refused as those results are, not told that its re-solves did not
         // converge.
-        if (!CheckEquilibrium(an, rows, results.Of(in.curPattern), run, workspace.remaining).Balanced()) {
+        if (run.runState == RunStateCode::Success &&
+            !CheckEquilibrium(an, rows, results.Of(in.curPattern), run, workspace.remaining).Balanced()) {
           state.reSolveConverged = true;
           break;
         }
