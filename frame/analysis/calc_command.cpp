@@ -429,6 +429,10 @@ std::string ForceText(int dof) {
 std::string WhatFailed(const RunFault& fault) {
   if (fault.TotalDirection >= 1) return "構造全体で支点反力と荷重の" + ForceText(fault.TotalDirection) + "がつり合っていません．";
   const std::string place = FaultPlaceText(fault);
+  if (fault.Unfinished && fault.ShownDigits > 0) {
+    return (place.empty() ? std::string() : place + "のまわりで") + "変位を有効数字" + No(fault.ShownDigits) +
+           "桁の表示に必要な精度まで求められません．";
+  }
   if (fault.Unfinished) {
     return (place.empty() ? std::string() : place + "のまわりで") + "剛性の差が大きく、変位を必要な桁数まで求められません．";
   }
@@ -447,8 +451,9 @@ std::string UnbalancedCause(const RunFault& fault) {
            basic::Trim(format::FormatSigDigits(fault.StiffnessRatio, 3, 1)) + "倍)、計算の精度が保てません．" + crlf +
            member + "の断面性能と長さ、計算精度の分割数をチェックしてみてください．" + (failed.empty() ? "" : crlf + failed);
   }
-  return (failed.empty() ? "" : crlf + failed) + crlf + "剛性がつながる部材に比べて特に大きい部材はありません．" + crlf +
-         "接合部・バネ支持の剛性と、部材の数・計算精度の分割数をチェックしてみてください．";
+  const std::string none = crlf + "剛性がつながる部材に比べて特に大きい部材はありません．" + crlf;
+  if (fault.ShownDigits > 0) return (failed.empty() ? "" : crlf + failed) + none + "計算条件の有効数字の桁数を減らしてみてください．";
+  return (failed.empty() ? "" : crlf + failed) + none + "接合部・バネ支持の剛性と、部材の数・計算精度の分割数をチェックしてみてください．";
 }
 
 }  // namespace

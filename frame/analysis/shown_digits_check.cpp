@@ -323,7 +323,10 @@ RunFault ShownDigitsFault(const ModelTables& m, const CalcInputs& in, const Calc
     const auto [a, b] = an.anElemNode[static_cast<std::size_t>(e)];
     if (a == check.WorstNode || b == check.WorstNode) element = e;
   }
-  return UnfinishedSolveFault(m, in, state, an, rows, element);
+  RunFault f = UnfinishedSolveFault(m, in, state, an, rows, element);
+  // With no member to blame, what falls short is the digits asked for.
+  if (f.StiffMember == 0 && in.sigDigits > 0) f.ShownDigits = in.sigDigits;
+  return f;
 }
 
 }  // namespace frame

@@ -259,6 +259,7 @@ struct RunFault {
   int TotalDirection = 0;            // 1..6: the reactions and loads of the whole did not balance along or about X, Y, Z
   bool Unfinished = false;           // the solve's error left moved its results
   RunModelOutline Outline;
+  int ShownDigits = 0;               // the significant digits in use that an unfinished solve could not reach, where no member stands out
 
   bool Holds(int pattern) const { return Pattern != 0 && Pattern == pattern; }
   bool operator==(const RunFault&) const = default;

@@ -428,6 +428,13 @@ TEST(CalcRunMessages, EachStateHasItsMessage) {
             "構造要素(2)の剛性が他の部材に比べて大きすぎ(つながる部材の約5.00E+12倍)、計算の精度が保てません．\r\n"
             "構造要素(2)の断面性能と長さ、計算精度の分割数をチェックしてみてください．\r\n"
             "節点No4のまわりで剛性の差が大きく、変位を必要な桁数まで求められません．");
+  // Where no member stands out, the digits asked for are what fails.
+  const RunFault digits{.Pattern = 1, .Node = 4, .Unfinished = true, .Outline = {}, .ShownDigits = 15};
+  EXPECT_EQ(RunStateMessage(RunStateCode::Unbalanced, "", digits)->text,
+            "計算結果の力のつり合いが取れませんでしたので計算を中止します．\r\n"
+            "節点No4のまわりで変位を有効数字15桁の表示に必要な精度まで求められません．\r\n"
+            "剛性がつながる部材に比べて特に大きい部材はありません．\r\n"
+            "計算条件の有効数字の桁数を減らしてみてください．");
 
   // The cause follows the message; memory is named only for a failed
   // allocation, which has no cause of its own to add.

@@ -725,6 +725,13 @@ void RunCase(Shape shape, int size, double contrast, int digits, std::uint32_t s
     r.Fill(t);
     ASSERT_TRUE(r.Calculate(divisions, digits));
     Compare(t, exact, r, divisions, digits, tally, what.str(), hinged && contrast < 1);
+    // Members of one stiffness: a refusal blames the digits asked for.
+    if (contrast == 1 && r.run.runState == RunStateCode::Unbalanced) {
+      const auto message = RunStateMessage(r.run.runState, r.state.error, r.doc.Model.Fault);
+      ASSERT_TRUE(message.has_value());
+      EXPECT_NE(message->text.find("有効数字" + std::to_string(digits) + "桁"), std::string::npos)
+          << what.str() << ": " << message->text;
+    }
   }
 }
 
