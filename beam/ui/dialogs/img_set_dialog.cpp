@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "beam/document/img_size_ranges.h"
 #include "common/picture_settings/img_set_bounds.h"
 #include "common/picture_settings/std_color_picker.h"
 #include "common/ui/number_box_keys.h"
@@ -157,8 +158,8 @@ class BeamImgSetLines : public picture_settings::ImgSetLines {
     auto* sizeKeys = new ui::NumberBoxKeys(2, &d);
     for (const char* name : {"txtDMax", "TxtMMax", "TxtFMax", "TxtLoadMax", "TxtSupMax", "TxtVesDspMax"}) {
       sizeKeys->Watch(d.Box(name));
-      const bool figure = std::string_view(name) == "TxtVesDspMax";
-      ui::HoldToBounds(d.Box(name), figure ? picture_settings::kMinFigureSize : 0, picture_settings::kMaxImgReference);
+      const picture_settings::SizeRange range = picture_settings::RangeOf(BeamSizeReferences(), name);
+      ui::HoldToBounds(d.Box(name), range.Lo, range.Hi);
     }
 
     // The boxes of a colour stand under the column labels R, G, B.
