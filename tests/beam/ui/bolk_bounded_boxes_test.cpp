@@ -53,6 +53,18 @@ TEST_F(BolkBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOr
   EXPECT_EQ(sweep.Accepted, (std::set<std::string>{"ClcSet", "ImgSet", "OptionSet", "PreViewSet"}));
   EXPECT_EQ(sweep.ByButton,
             (std::set<std::string>{"ImgSet.BtnSeleZaiCol(0): SelectDspColor", "PreView.BtnARSet: PreViewSet"}));
+  // The report settings' editor, opened by the preview's button, confirmed
+  // along that way at its bounds; the colour list has no bounded box.
+  EXPECT_EQ(sweep.AcceptedByButton, (std::set<std::string>{"PreView.BtnARSet: PreViewSet"}));
+  // The boxes a switch of their own dialog enables, each swept and
+  // confirmed at both bounds: the accuracy factor by an entry of the
+  // accuracy list, the two output levels by their level switches.
+  EXPECT_EQ(sweep.EnabledBy.at("ClcSet.TxtBunkatu"), "ComboSeido[3]");
+  EXPECT_EQ(sweep.EnabledBy.at("PreViewSet.TxtOutPutLevel(0)"), "ChkNotOutPut2(0) on");
+  EXPECT_EQ(sweep.EnabledBy.at("PreViewSet.TxtOutPutLevel(1)"), "ChkNotOutPut2(1) on");
+  EXPECT_EQ(sweep.ConfirmedEnabled, (std::set<std::string>{"ClcSet.TxtBunkatu", "PreViewSet.TxtOutPutLevel(0)",
+                                                           "PreViewSet.TxtOutPutLevel(1)"}));
+  EXPECT_TRUE(sweep.NeverEnabled.empty()) << *sweep.NeverEnabled.begin();
 }
 
 }  // namespace
