@@ -92,16 +92,6 @@ inline void SweepBox(QLineEdit* box, const std::string& where) {
   }
 }
 
-// Sweeps every bounded box of the window that a user can type into (the
-// disabled ones are swept once a switch enables them: SweepDisabledBoxes);
-// returns how many bounded boxes there are.
-inline int SweepBoundedBoxes(QWidget* window) {
-  const std::vector<QLineEdit*> boxes = BoundedBoxesOf(window);
-  for (QLineEdit* box : boxes)
-    if (box->isEnabled()) SweepBox(box, window->objectName().toStdString());
-  return static_cast<int>(boxes.size());
-}
-
 // A user's action on a switch of a dialog: a check box or an option button
 // clicked into the state `Checked` (no click when it is in it already), or
 // the entry `Entry` of a list chosen with the arrow keys. Controls are
@@ -135,7 +125,7 @@ inline void StepListTo(QComboBox* list, int entry) {
 // changes one: each check box clicked, each option button not selected
 // clicked, each other entry of each list chosen; only those on the
 // controls named in `among` when it is given.
-inline SwitchActions SwitchActionsOf(const QDialog& d, const std::set<std::string>* among = nullptr) {
+inline SwitchActions SwitchActionsOf(const QWidget& d, const std::set<std::string>* among = nullptr) {
   SwitchActions actions;
   const auto counted = [among](const QWidget* w) {
     return w->isEnabled() && !w->objectName().isEmpty() &&
@@ -156,7 +146,7 @@ inline SwitchActions SwitchActionsOf(const QDialog& d, const std::set<std::strin
 }
 
 // The names of the dialog's enabled switches.
-inline std::set<std::string> EnabledSwitches(const QDialog& d) {
+inline std::set<std::string> EnabledSwitches(const QWidget& d) {
   std::set<std::string> names;
   for (const QWidget* w : d.findChildren<QWidget*>()) {
     const bool sw = qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w) ||
@@ -168,7 +158,7 @@ inline std::set<std::string> EnabledSwitches(const QDialog& d) {
 
 // The action taken on the dialog with real events; what undoes it, or none
 // when the dialog has no such control enabled.
-inline std::optional<SwitchAction> TakeAction(QDialog& d, const SwitchAction& a) {
+inline std::optional<SwitchAction> TakeAction(QWidget& d, const SwitchAction& a) {
   const QString name = QString::fromStdString(a.Control);
   if (a.Entry >= 0) {
     auto* list = d.findChild<QComboBox*>(name);
@@ -190,7 +180,7 @@ inline std::optional<SwitchAction> TakeAction(QDialog& d, const SwitchAction& a)
 }
 
 // Actions taken in turn; what undoes them, in the order to take it.
-inline SwitchActions TakeActions(QDialog& d, const SwitchActions& actions) {
+inline SwitchActions TakeActions(QWidget& d, const SwitchActions& actions) {
   SwitchActions undo;
   for (const SwitchAction& a : actions)
     if (const std::optional<SwitchAction> u = TakeAction(d, a)) undo.insert(undo.begin(), *u);
@@ -203,7 +193,7 @@ inline SwitchActions TakeActions(QDialog& d, const SwitchActions& actions) {
 // switches each action on those (a box may wait for two switches); every
 // action undone after. Returns the actions that enabled each box, by the
 // box's name; a box no action enables is not among them.
-inline std::map<std::string, SwitchActions> SweepDisabledBoxes(QDialog& d) {
+inline std::map<std::string, SwitchActions> SweepDisabledBoxes(QWidget& d) {
   std::map<std::string, SwitchActions> enabledBy;
   // The bounded boxes not yet enabled by an action: those disabled at the
   // start that no action enabled so far.
@@ -248,6 +238,32 @@ inline std::map<std::string, SwitchActions> SweepDisabledBoxes(QDialog& d) {
     if (waiting.empty()) break;
   }
   return enabledBy;
+}
+
+// Sweeps every bounded box of the window: those a user can type into as
+// the window stands, then those disabled once the user's actions on the
+// window's switches enable them (SweepDisabledBoxes); returns how many
+// bounded boxes there are. The actions that enabled each box go to
+// `enabledBy` and the boxes no action enabled to `neverEnabled`, as
+// "window.box"; without `neverEnabled` such a box fails the test.
+inline int SweepBoundedBoxes(QWidget* window, std::map<std::string, SwitchActions>* enabledBy = nullptr,
+                             std::set<std::string>* neverEnabled = nullptr) {
+  const std::string name = window->objectName().toStdString();
+  const std::vector<QLineEdit*> boxes = BoundedBoxesOf(window);
+  for (QLineEdit* box : boxes)
+    if (box->isEnabled()) SweepBox(box, name);
+  const std::map<std::string, SwitchActions> enabled = SweepDisabledBoxes(*window);
+  for (const QLineEdit* box : boxes) {
+    const std::string boxName = box->objectName().toStdString();
+    if (box->isEnabled() || enabled.count(boxName) != 0) continue;
+    if (neverEnabled != nullptr) {
+      neverEnabled->insert(name + "." + boxName);
+    } else {
+      ADD_FAILURE() << name << "." << boxName << ": no switch of the window enables it";
+    }
+  }
+  if (enabledBy != nullptr) *enabledBy = enabled;
+  return static_cast<int>(boxes.size());
 }
 
 // The boxes of a window that take numbers only, found by what they do: an
@@ -531,13 +547,8 @@ struct CommandSweep {
 inline void SweepDialog(QDialog& d, CommandSweep& sweep, int depth = 0, const std::vector<std::string>& via = {}) {
   const std::string name = d.objectName().toStdString();
   if (sweep.Bounded.count(name) != 0) return;
-  sweep.Bounded[name] = SweepBoundedBoxes(&d);
-  std::map<std::string, SwitchActions> enabledBy = SweepDisabledBoxes(d);
-  for (const QLineEdit* box : BoundedBoxesOf(&d)) {
-    const std::string boxName = box->objectName().toStdString();
-    if (box->isEnabled()) continue;
-    if (enabledBy.count(boxName) == 0) sweep.NeverEnabled.insert(name + "." + boxName);
-  }
+  std::map<std::string, SwitchActions> enabledBy;
+  sweep.Bounded[name] = SweepBoundedBoxes(&d, &enabledBy, &sweep.NeverEnabled);
   for (const auto& [box, actions] : enabledBy) sweep.EnabledBy[name + "." + box] = TextOf(actions);
   sweep.Enablers[name] = std::move(enabledBy);
   sweep.Unbounded.merge(UnboundedNumberBoxes(&d));
