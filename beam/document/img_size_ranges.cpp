@@ -19,6 +19,4 @@ constexpr ImgSizeReference kSizes[] = {
 
 std::span<const ImgSizeReference> BeamSizeReferences() { return kSizes; }
 
-void HoldBeamSizeReferences(BeamImgSettings& img) { picture_settings::HoldSizeReferences(BeamSizeReferences(), img); }
-
 }  // namespace beam

@@ -12,12 +12,7 @@ namespace beam {
 
 using ImgSizeReference = picture_settings::SizeReference<BeamImgSettings>;
 
-// Every size reference of the image settings, by its box's name (the mass
-// and flag sizes have no box: only a template or the settings file sets
-// them).
+// Every size reference of the image settings, by its box's name.
 std::span<const ImgSizeReference> BeamSizeReferences();
-
-// Every size reference of `img` held to its range.
-void HoldBeamSizeReferences(BeamImgSettings& img);
 
 }  // namespace beam

@@ -224,7 +224,7 @@ bool ReadMnuFile(BeamModel& model, BeamSession& session) {
   model.Units = UnitCodesInTheirLists(model.Units);
   // A size beyond what the picture draws is read as the end of its range,
   // and so written back.
-  HoldBeamSizeReferences(session.Settings.ImgSet);
+  picture_settings::HoldSizeReferences(BeamSizeReferences(), session.Settings.ImgSet);
   return found;
 }
 

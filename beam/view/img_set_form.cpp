@@ -230,7 +230,7 @@ BeamImgSetForm::Answer BeamImgSetForm::Ok() const {
   Answer a{Values, ResultShown};
   BeamImgSettings& img = a.Settings;
   img.TxtValDspValYuko = static_cast<std::int16_t>(WholeValue(DigitsText, kMinImgDigits, kMaxImgDigits));
-  HoldBeamSizeReferences(img);
+  picture_settings::HoldSizeReferences(BeamSizeReferences(), img);
   for (ColorTexts* c : {&img.TxtHiCol, &img.TxtMvSupCol, &img.TxtMvLoadCol, &img.TxtVesDspCol, &img.TxtMassDspCol,
                         &img.TxtFlagDspCol, &img.TxtMaxCellCol, &img.TxtLoadFDspCol, &img.TxtLoadMDspCol,
                         &img.TxtLoadDDspCol}) {

@@ -235,7 +235,7 @@ EnvFileReadResult ReadEnvFile(FrameModel& model, FrameSession& session) {
   RepairReactionColors(session.Settings.ImgSet);
   // A size beyond what the picture draws is read as the end of its range,
   // and so written back.
-  HoldFrameSizeReferences(session.Settings.ImgSet);
+  picture_settings::HoldSizeReferences(FrameSizeReferences(), session.Settings.ImgSet);
   SetSectionUnits(session.Settings);
   return result;
 }

@@ -69,7 +69,7 @@ ImgSetValues ImgSetForm::Ok() const {
   ImgSetSettings& img = v.ImgSet;
   // Digits without a number, or fewer than 3, show 3.
   img.TxtValDspValYuko = static_cast<std::int16_t>(WholeValue(DigitsText, kMinImgDigits, kMaxImgDigits));
-  HoldFrameSizeReferences(img);
+  picture_settings::HoldSizeReferences(FrameSizeReferences(), img);
   img.TxtZMAng = BoundAngle(img.TxtZMAng, 0);
   img.TxtZMoff = BoundAngle(img.TxtZMoff, -kMaxImgAngle);
   for (ColorTexts* c : {&img.TxtHiCol, &img.TxtVesDspCol, &img.TxtMassDspCol, &img.TxtFlagDspCol,

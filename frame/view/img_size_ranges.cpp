@@ -29,6 +29,4 @@ constexpr ImgSizeReference kSizes[] = {
 
 std::span<const ImgSizeReference> FrameSizeReferences() { return kSizes; }
 
-void HoldFrameSizeReferences(ImgSetSettings& img) { picture_settings::HoldSizeReferences(FrameSizeReferences(), img); }
-
 }  // namespace frame

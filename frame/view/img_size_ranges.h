@@ -16,7 +16,4 @@ using ImgSizeReference = picture_settings::SizeReference<ImgSetSettings>;
 // Every size reference of the image settings, by its box's name.
 std::span<const ImgSizeReference> FrameSizeReferences();
 
-// Every size reference of `img` held to its range.
-void HoldFrameSizeReferences(ImgSetSettings& img);
-
 }  // namespace frame

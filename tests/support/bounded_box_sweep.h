@@ -4,7 +4,10 @@
 // on either side, one too small for a double, and a text that is no
 // number; each pasted with Ctrl+V over the box's whole text and the box
 // left by a real Tab key. What the box then holds: the bound on that side,
-// 0 (or the low bound where 0 is below it), the text it had before.
+// 0 (or the low bound where 0 is below it), the text it had before. A box
+// the dialog keeps disabled is swept once the user's clicks on the
+// dialog's own check boxes and options, or an entry chosen in one of its
+// lists, enable it.
 
 #include <gtest/gtest.h>
 

@@ -153,13 +153,15 @@ class BeamImgSetLines : public picture_settings::ImgSetLines {
     picture_settings::BuildImgSetOptions(kit, zoom, "OptZoomMode", kZoomModeCaptions, {0, 0, 900, 270}, 960,
                                          OptZoomMode);
 
-    // The reference sizes of the images take digits and a point; each such
-    // box selects its text when it takes the focus.
+    // The reference sizes of the images take digits and a point, each held
+    // to its range (the mass and flag sizes as well: a size beyond its range
+    // pasted there takes the range's end as in the others); each such box
+    // selects its text when it takes the focus.
     auto* sizeKeys = new ui::NumberBoxKeys(2, &d);
-    for (const char* name : {"txtDMax", "TxtMMax", "TxtFMax", "TxtLoadMax", "TxtSupMax", "TxtVesDspMax"}) {
-      sizeKeys->Watch(d.Box(name));
-      const picture_settings::SizeRange range = picture_settings::RangeOf(BeamSizeReferences(), name);
-      ui::HoldToBounds(d.Box(name), range.Lo, range.Hi);
+    for (const ImgSizeReference& size : BeamSizeReferences()) {
+      QLineEdit* box = d.Box(size.Name);
+      sizeKeys->Watch(box);
+      ui::HoldToBounds(box, size.Range.Lo, size.Range.Hi);
     }
 
     // The boxes of a colour stand under the column labels R, G, B.

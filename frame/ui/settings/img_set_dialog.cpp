@@ -74,7 +74,10 @@ constexpr Row kResultSwitches[] = {
     {"ChkReForce", "反力ｲﾒｰｼﾞの表示", &I::ChkReForce},
     {"ChkReforceLine", "反力・反ﾓｰﾒﾝﾄを荷重ｲﾒｰｼﾞと同じ太さとする", &I::ChkReforceLine},
     {"ChkMaxCellCol", "計算結果の最大値セル背景色を変更", &I::ChkMaxCellCol},
+    // The switch's note, on a line of its own.
+    {"LblMaxCellCol", "　　(対象は反力、反ﾓｰﾒﾝﾄ、応力）"},
 };
+constexpr int kResultRows = static_cast<int>(std::size(kResultSwitches));
 
 constexpr int kDetail = 300;
 constexpr Row kValueSwitches[] = {
@@ -205,9 +208,9 @@ class FrameImgSetLines : public picture_settings::ImgSetLines {
 
     // Column 2: the result items, the appearance and the view.
     constexpr double kCol2 = kCol1 + kWidth1 + 120, kWidth2 = 5400;
-    QGroupBox* results = kit.CaptionFrame(&d, "計算結果表示", {kCol2, 60, kWidth2, 270 + 16 * kRow + 90});
+    QGroupBox* results = kit.CaptionFrame(&d, "計算結果表示", {kCol2, 60, kWidth2, 270 + kResultRows * kRow + 90});
     picture_settings::BuildImgSetRows<I>(d, results, kResultSwitches, kWidth2, SwitchRows());
-    double y = 60 + 270 + 16 * kRow + 150;
+    double y = 60 + 270 + kResultRows * kRow + 150;
     ComboFontSize = picture_settings::BuildImgSetFontSize(kit, &d, kCol2, y, kCol2 + 2760);
     y += 390;
     auto options = [&](const char* caption, const char* name, std::span<QRadioButton*> buttons,

@@ -28,10 +28,10 @@ bool Has(const std::vector<std::string>& ids, const std::string& id) {
 TEST_F(BolkBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
   ASSERT_TRUE(StartOnSample());
   const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(*window_, true, [this] { window_->DspPicBolk(); });
-  // The image settings: 6 size references, the digits and 10 colours of 3
+  // The image settings: 8 size references, the digits and 10 colours of 3
   // components; the calculation settings' digits and divisions; the output
   // template's 2 levels, 6 colour components and its column widths.
-  EXPECT_EQ(sweep.Bounded.at("ImgSet"), 6 + 1 + 10 * 3);
+  EXPECT_EQ(sweep.Bounded.at("ImgSet"), 8 + 1 + 10 * 3);
   EXPECT_EQ(sweep.Bounded.at("ClcSet"), 2);
   EXPECT_GT(sweep.Bounded.at("PreViewSet"), 2 + 6);
   // The options' result row.
