@@ -153,14 +153,16 @@ class BeamImgSetLines : public picture_settings::ImgSetLines {
     picture_settings::BuildImgSetOptions(kit, zoom, "OptZoomMode", kZoomModeCaptions, {0, 0, 900, 270}, 960,
                                          OptZoomMode);
 
-    // The reference sizes of the images take digits and a point, each held
-    // to its range (the mass and flag sizes as well: a size beyond its range
-    // pasted there takes the range's end as in the others); each such box
-    // selects its text when it takes the focus.
+    // The reference sizes of the images are held to their ranges (the mass
+    // and flag sizes too: a size beyond its range pasted there takes the
+    // range's end as in the others). All but the mass and flag sizes take
+    // only digits and a point, and select their text when they get the
+    // focus; those two keep every key.
     auto* sizeKeys = new ui::NumberBoxKeys(2, &d);
     for (const ImgSizeReference& size : BeamSizeReferences()) {
       QLineEdit* box = d.Box(size.Name);
-      sizeKeys->Watch(box);
+      const std::string_view name = size.Name;
+      if (name != "TxtMassMax" && name != "TxtFlagMax") sizeKeys->Watch(box);
       ui::HoldToBounds(box, size.Range.Lo, size.Range.Hi);
     }
 
