@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "beam/document/img_size_ranges.h"
 #include "beam/shell/beam_program.h"
 #include "beam/shell/clc_set_form.h"
 #include "beam/shell/option_set_form.h"
@@ -221,6 +222,9 @@ bool ReadMnuFile(BeamModel& model, BeamSession& session) {
           .FileFound;
   // A unit code no list holds is the list's default.
   model.Units = UnitCodesInTheirLists(model.Units);
+  // A size beyond what the picture draws is read as the end of its range,
+  // and so written back.
+  picture_settings::HoldSizeReferences(BeamSizeReferences(), session.Settings.ImgSet);
   return found;
 }
 

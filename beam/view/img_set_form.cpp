@@ -4,6 +4,7 @@
 #include <utility>
 #include <variant>
 
+#include "beam/document/img_size_ranges.h"
 #include "common/format/number_format.h"
 
 namespace beam {
@@ -134,7 +135,10 @@ int ValueOf(const BeamImgSettings& img, const Item& what) {
     const BeamImgSettings& img;
     int operator()(const Flag& f) const { return std::clamp<int>(img.*f.Field, 0, 1); }
     int operator()(const Whole& w) const { return std::clamp<int>(img.*w.Field, w.Lo, w.Hi); }
-    int operator()(const Reference& r) const { return WholeValue(img.*r.Field, 0, kMaxImgReference); }
+    int operator()(const Reference& r) const {
+      const picture_settings::SizeRange range = picture_settings::RangeOf(BeamSizeReferences(), r.Field);
+      return WholeValue(img.*r.Field, range.Lo, range.Hi);
+    }
     int operator()(const Colour& c) const {
       return WholeValue((img.*c.Field)[static_cast<std::size_t>(c.Component)], 0, 255);
     }
@@ -149,7 +153,10 @@ void SetFromTemplate(BeamImgSettings& img, const Item& what, const picture_setti
     int line;
     void operator()(const Flag& f) const { img.*f.Field = static_cast<std::int16_t>(tpl.Value(line, 0, 1)); }
     void operator()(const Whole& w) const { img.*w.Field = static_cast<std::int16_t>(tpl.Value(line, w.Lo, w.Hi)); }
-    void operator()(const Reference& r) const { img.*r.Field = std::to_string(tpl.Value(line, 0, kMaxImgReference)); }
+    void operator()(const Reference& r) const {
+      const picture_settings::SizeRange range = picture_settings::RangeOf(BeamSizeReferences(), r.Field);
+      img.*r.Field = std::to_string(tpl.Value(line, range.Lo, range.Hi));
+    }
     void operator()(const Colour& c) const {
       (img.*c.Field)[static_cast<std::size_t>(c.Component)] = std::to_string(tpl.Value(line, 0, 255));
     }
@@ -223,10 +230,7 @@ BeamImgSetForm::Answer BeamImgSetForm::Ok() const {
   Answer a{Values, ResultShown};
   BeamImgSettings& img = a.Settings;
   img.TxtValDspValYuko = static_cast<std::int16_t>(WholeValue(DigitsText, kMinImgDigits, kMaxImgDigits));
-  for (std::string* size : {&img.TxtLoadMax, &img.TxtSupMax, &img.TxtMassMax, &img.TxtFlagMax, &img.txtDMax,
-                            &img.TxtMMax, &img.TxtFMax, &img.TxtVesDspMax}) {
-    *size = picture_settings::BoundedReferenceText(*size);
-  }
+  picture_settings::HoldSizeReferences(BeamSizeReferences(), img);
   for (ColorTexts* c : {&img.TxtHiCol, &img.TxtMvSupCol, &img.TxtMvLoadCol, &img.TxtVesDspCol, &img.TxtMassDspCol,
                         &img.TxtFlagDspCol, &img.TxtMaxCellCol, &img.TxtLoadFDspCol, &img.TxtLoadMDspCol,
                         &img.TxtLoadDDspCol}) {

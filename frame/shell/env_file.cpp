@@ -8,6 +8,7 @@
 #include "frame/document/model_tables.h"
 #include "frame/shell/clc_set_form.h"
 #include "frame/shell/default_settings.h"
+#include "frame/view/img_size_ranges.h"
 
 namespace frame {
 namespace {
@@ -232,6 +233,9 @@ EnvFileReadResult ReadEnvFile(FrameModel& model, FrameSession& session) {
   result.FileFound = read.FileFound;
   if (read.Damaged) result.Warning = CheckWarning();
   RepairReactionColors(session.Settings.ImgSet);
+  // A size beyond what the picture draws is read as the end of its range,
+  // and so written back.
+  picture_settings::HoldSizeReferences(FrameSizeReferences(), session.Settings.ImgSet);
   SetSectionUnits(session.Settings);
   return result;
 }

@@ -6,6 +6,7 @@
 
 #include "common/format/number_format.h"
 #include "frame/view/image_template.h"
+#include "frame/view/img_size_ranges.h"
 
 namespace frame {
 
@@ -68,11 +69,7 @@ ImgSetValues ImgSetForm::Ok() const {
   ImgSetSettings& img = v.ImgSet;
   // Digits without a number, or fewer than 3, show 3.
   img.TxtValDspValYuko = static_cast<std::int16_t>(WholeValue(DigitsText, kMinImgDigits, kMaxImgDigits));
-  for (std::string* size : {&img.txtDMax, &img.txtMMax, &img.TxtSFMax, &img.TxtLoadMax, &img.TxtSupMax,
-                            &img.TxtMassMax, &img.TxtFlagMax, &img.TxtAcceMax, &img.TxtAxisGMax, &img.TxtAxisBMax,
-                            &img.TxtNodePntDsp, &img.TxtVesDspMax}) {
-    *size = picture_settings::BoundedReferenceText(*size);
-  }
+  picture_settings::HoldSizeReferences(FrameSizeReferences(), img);
   img.TxtZMAng = BoundAngle(img.TxtZMAng, 0);
   img.TxtZMoff = BoundAngle(img.TxtZMoff, -kMaxImgAngle);
   for (ColorTexts* c : {&img.TxtHiCol, &img.TxtVesDspCol, &img.TxtMassDspCol, &img.TxtFlagDspCol,

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/format/number_format.h"
+#include "frame/view/img_size_ranges.h"
 
 namespace frame {
 
@@ -160,12 +161,14 @@ struct Row {
   int lo = 0, hi = 1;
 };
 
-// A reference size: a whole number of at least 0 kept as text.
-constexpr int kMaxReference = 32767;
-
 Row Flag(int line, std::int16_t I::*v) { return {line, Kind::Int, v, nullptr, nullptr, 0, nullptr, 0, 1}; }
 Row Choice(int line, std::int16_t I::*v, int lo, int hi) { return {line, Kind::Int, v, nullptr, nullptr, 0, nullptr, lo, hi}; }
-Row Size(int line, std::string I::*t) { return {line, Kind::Text, nullptr, t, nullptr, 0, nullptr, 0, kMaxReference}; }
+// A size reference: a whole number kept as text, within the range its
+// picture draws.
+Row Size(int line, std::string I::*t) {
+  const picture_settings::SizeRange range = picture_settings::RangeOf(FrameSizeReferences(), t);
+  return {line, Kind::Text, nullptr, t, nullptr, 0, nullptr, range.Lo, range.Hi};
+}
 Row View(int line, std::int16_t ViewState::*v, int lo, int hi) { return {line, Kind::View, nullptr, nullptr, nullptr, 0, v, lo, hi}; }
 
 void Colour(std::vector<Row>& rows, int firstLine, ColorTexts I::*c) {

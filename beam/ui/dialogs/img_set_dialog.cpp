@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "beam/document/img_size_ranges.h"
 #include "common/picture_settings/img_set_bounds.h"
 #include "common/picture_settings/std_color_picker.h"
 #include "common/ui/number_box_keys.h"
@@ -152,13 +153,17 @@ class BeamImgSetLines : public picture_settings::ImgSetLines {
     picture_settings::BuildImgSetOptions(kit, zoom, "OptZoomMode", kZoomModeCaptions, {0, 0, 900, 270}, 960,
                                          OptZoomMode);
 
-    // The reference sizes of the images take digits and a point; each such
-    // box selects its text when it takes the focus.
+    // The reference sizes of the images are held to their ranges (the mass
+    // and flag sizes too: a size beyond its range pasted there takes the
+    // range's end as in the others). All but the mass and flag sizes take
+    // only digits and a point, and select their text when they get the
+    // focus; those two keep every key.
     auto* sizeKeys = new ui::NumberBoxKeys(2, &d);
-    for (const char* name : {"txtDMax", "TxtMMax", "TxtFMax", "TxtLoadMax", "TxtSupMax", "TxtVesDspMax"}) {
-      sizeKeys->Watch(d.Box(name));
-      const bool figure = std::string_view(name) == "TxtVesDspMax";
-      ui::HoldToBounds(d.Box(name), figure ? picture_settings::kMinFigureSize : 0, picture_settings::kMaxImgReference);
+    for (const ImgSizeReference& size : BeamSizeReferences()) {
+      QLineEdit* box = d.Box(size.Name);
+      const std::string_view name = size.Name;
+      if (name != "TxtMassMax" && name != "TxtFlagMax") sizeKeys->Watch(box);
+      ui::HoldToBounds(box, size.Range.Lo, size.Range.Hi);
     }
 
     // The boxes of a colour stand under the column labels R, G, B.

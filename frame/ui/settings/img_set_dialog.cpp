@@ -18,6 +18,7 @@
 #include "common/ui/picture_settings/font_size_list.h"
 #include "common/ui/picture_settings/img_set_dialog.h"
 #include "frame/ui/number_box_keys.h"
+#include "frame/view/img_size_ranges.h"
 #include "platform/qt/form_events.h"
 #include "platform/qt/form_values.h"
 
@@ -73,7 +74,10 @@ constexpr Row kResultSwitches[] = {
     {"ChkReForce", "反力ｲﾒｰｼﾞの表示", &I::ChkReForce},
     {"ChkReforceLine", "反力・反ﾓｰﾒﾝﾄを荷重ｲﾒｰｼﾞと同じ太さとする", &I::ChkReforceLine},
     {"ChkMaxCellCol", "計算結果の最大値セル背景色を変更", &I::ChkMaxCellCol},
+    // The switch's note, on a line of its own.
+    {"LblMaxCellCol", "　　(対象は反力、反ﾓｰﾒﾝﾄ、応力）"},
 };
+constexpr int kResultRows = static_cast<int>(std::size(kResultSwitches));
 
 constexpr int kDetail = 300;
 constexpr Row kValueSwitches[] = {
@@ -124,23 +128,6 @@ constexpr Row kSizeBoxes[] = {
     {"TxtNodePntDsp", "●の表示基準値", nullptr, &I::TxtNodePntDsp},
     {"TxtVesDspMax", "断面形状の表示基準値", nullptr, &I::TxtVesDspMax},
 };
-
-// The range of a size reference box: the one every size reference is held
-// to, narrowed where the picture's arithmetic holds less.
-std::pair<double, double> SizeBounds(std::string_view name) {
-  // The acceleration arrows stand at the axis triad and grow with both
-  // sizes: the longest is 0.003 × (triad size) × (arrow size) picture
-  // widths, and a picture draws only within 2^30 pixels. At 3000 each it is
-  // 27 000 widths, which a picture up to 32768 pixels wide still draws.
-  constexpr double kMaxTriadReference = 3000;
-  // The node and mass dots are pens of the line factor (up to 3) times the
-  // size (plus 2 for a mass), and a pen's width is a 16-bit whole number.
-  constexpr double kMaxDotReference = (32767 - 2) / 3;
-  const double lo = name == "TxtVesDspMax" ? picture_settings::kMinFigureSize : 0;
-  if (name == "TxtAxisGMax" || name == "TxtAcceMax") return {lo, kMaxTriadReference};
-  if (name == "TxtNodePntDsp" || name == "TxtMassMax") return {lo, kMaxDotReference};
-  return {lo, picture_settings::kMaxImgReference};
-}
 
 // The colours' rows and the settings they show.
 constexpr picture_settings::ColourRowLayout kColourRows[kColours] = {
@@ -215,15 +202,15 @@ class FrameImgSetLines : public picture_settings::ImgSetLines {
     picture_settings::BuildImgSetRows<I>(d, sizes, kSizeBoxes, kWidth1, SizeRows());
     for (const Row& b : kSizeBoxes) {
       decimal->Watch(d.Box(b.Name));
-      const auto [lo, hi] = SizeBounds(b.Name);
-      ui::HoldToBounds(d.Box(b.Name), lo, hi);
+      const picture_settings::SizeRange range = picture_settings::RangeOf(FrameSizeReferences(), b.Name);
+      ui::HoldToBounds(d.Box(b.Name), range.Lo, range.Hi);
     }
 
     // Column 2: the result items, the appearance and the view.
     constexpr double kCol2 = kCol1 + kWidth1 + 120, kWidth2 = 5400;
-    QGroupBox* results = kit.CaptionFrame(&d, "計算結果表示", {kCol2, 60, kWidth2, 270 + 16 * kRow + 90});
+    QGroupBox* results = kit.CaptionFrame(&d, "計算結果表示", {kCol2, 60, kWidth2, 270 + kResultRows * kRow + 90});
     picture_settings::BuildImgSetRows<I>(d, results, kResultSwitches, kWidth2, SwitchRows());
-    double y = 60 + 270 + 16 * kRow + 150;
+    double y = 60 + 270 + kResultRows * kRow + 150;
     ComboFontSize = picture_settings::BuildImgSetFontSize(kit, &d, kCol2, y, kCol2 + 2760);
     y += 390;
     auto options = [&](const char* caption, const char* name, std::span<QRadioButton*> buttons,

@@ -28,10 +28,10 @@ bool Has(const std::vector<std::string>& ids, const std::string& id) {
 TEST_F(BolkBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrItsTextBefore) {
   ASSERT_TRUE(StartOnSample());
   const testsupport::CommandSweep sweep = testsupport::SweepWindowMenus(*window_, true, [this] { window_->DspPicBolk(); });
-  // The image settings: 6 size references, the digits and 10 colours of 3
+  // The image settings: 8 size references, the digits and 10 colours of 3
   // components; the calculation settings' digits and divisions; the output
   // template's 2 levels, 6 colour components and its column widths.
-  EXPECT_EQ(sweep.Bounded.at("ImgSet"), 6 + 1 + 10 * 3);
+  EXPECT_EQ(sweep.Bounded.at("ImgSet"), 8 + 1 + 10 * 3);
   EXPECT_EQ(sweep.Bounded.at("ClcSet"), 2);
   EXPECT_GT(sweep.Bounded.at("PreViewSet"), 2 + 6);
   // The options' result row.
@@ -53,6 +53,18 @@ TEST_F(BolkBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOr
   EXPECT_EQ(sweep.Accepted, (std::set<std::string>{"ClcSet", "ImgSet", "OptionSet", "PreViewSet"}));
   EXPECT_EQ(sweep.ByButton,
             (std::set<std::string>{"ImgSet.BtnSeleZaiCol(0): SelectDspColor", "PreView.BtnARSet: PreViewSet"}));
+  // The report settings' editor, opened by the preview's button, confirmed
+  // along that way at its bounds; the colour list has no bounded box.
+  EXPECT_EQ(sweep.AcceptedByButton, (std::set<std::string>{"PreView.BtnARSet: PreViewSet"}));
+  // The boxes a switch of their own dialog enables, each swept and
+  // confirmed at both bounds: the accuracy factor by an entry of the
+  // accuracy list, the two output levels by their level switches.
+  EXPECT_EQ(sweep.EnabledBy.at("ClcSet.TxtBunkatu"), "ComboSeido[3]");
+  EXPECT_EQ(sweep.EnabledBy.at("PreViewSet.TxtOutPutLevel(0)"), "ChkNotOutPut2(0) on");
+  EXPECT_EQ(sweep.EnabledBy.at("PreViewSet.TxtOutPutLevel(1)"), "ChkNotOutPut2(1) on");
+  EXPECT_EQ(sweep.ConfirmedEnabled, (std::set<std::string>{"ClcSet.TxtBunkatu", "PreViewSet.TxtOutPutLevel(0)",
+                                                           "PreViewSet.TxtOutPutLevel(1)"}));
+  EXPECT_TRUE(sweep.NeverEnabled.empty()) << *sweep.NeverEnabled.begin();
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(ImageTemplate, ValuesAreBroughtIntoTheirSettingsRanges) {
   EXPECT_EQ(img.OptVesDsp, 2);
   EXPECT_EQ(img.OptDspCol, 2);
   EXPECT_EQ(img.TxtHiCol, (ColorTexts{"255", "0", "7"}));
-  EXPECT_EQ(img.TxtNodePntDsp, "32767");
+  EXPECT_EQ(img.TxtNodePntDsp, "10921") << "a dot's pen is 3 × its size + 2 wide at most 32767";
   EXPECT_EQ(img.TxtSupMax, "0");
   EXPECT_EQ(img.TxtValDspValYuko, 3);
   EXPECT_EQ(s.View.ViewClickAngle, 7);

@@ -91,6 +91,9 @@ TEST_F(VesnorSettingsTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrIt
   // program's own (the printer's is Qt's).
   EXPECT_EQ(sweep.Accepted, (std::set<std::string>{"ClcSet", "ImgSet", "PreView"}));
   EXPECT_TRUE(sweep.ByButton.empty()) << *sweep.ByButton.begin();
+  // Every bounded box can be typed into, as the dialog opens or once a
+  // switch of the dialog enables it.
+  EXPECT_TRUE(sweep.NeverEnabled.empty()) << *sweep.NeverEnabled.begin();
   const auto has = [](const std::vector<std::string>& ids, const char* id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
   };

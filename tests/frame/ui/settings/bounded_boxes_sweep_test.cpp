@@ -56,6 +56,28 @@ TEST_F(FrameBoundedBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroO
     EXPECT_EQ(sweep.Accepted, (std::set<std::string>{"ClcSet", "ImgSet", "OptionSet", "PreViewSet"}));
     EXPECT_EQ(sweep.ByButton,
               (std::set<std::string>{"ImgSet.BtnSeleZaiCol(0): SelectDspColor", "PreView.BtnARSet: PreViewSet"}));
+    // The report settings' editor, opened by the preview's button, confirmed
+    // along that way at its bounds; the colour list has no bounded box.
+    EXPECT_EQ(sweep.AcceptedByButton, (std::set<std::string>{"PreView.BtnARSet: PreViewSet"}));
+
+    // The boxes a switch of their own dialog enables: the accuracy factor
+    // by the accuracy list's last entry, the output levels by their
+    // level switches or by a page switch's rule; each swept and confirmed
+    // at both bounds. Only the width boxes of the four tables the
+    // calculation settings' compression stress check holds off stay
+    // disabled.
+    EXPECT_EQ(sweep.EnabledBy.at("ClcSet.TxtBunkatu"), "ComboSeido[4]");
+    for (int k = 0; k < 6; ++k) {
+      EXPECT_EQ(sweep.EnabledBy.count("PreViewSet.TxtOutLevel(" + std::to_string(k) + ")"), 1u) << k;
+    }
+    std::set<std::string> enabled;
+    for (const auto& [box, actions] : sweep.EnabledBy) enabled.insert(box);
+    EXPECT_EQ(sweep.ConfirmedEnabled, enabled);
+    for (const std::string& box : sweep.NeverEnabled) {
+      const bool heldOff = box.rfind("PreViewSet.TxtColW23(", 0) == 0 || box.rfind("PreViewSet.TxtColW24(", 0) == 0 ||
+                           box.rfind("PreViewSet.TxtColW34(", 0) == 0 || box.rfind("PreViewSet.TxtColW35(", 0) == 0;
+      EXPECT_TRUE(heldOff) << box;
+    }
   }
 }
 

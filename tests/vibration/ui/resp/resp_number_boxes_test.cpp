@@ -127,6 +127,9 @@ TEST_F(RespNumberBoxesTest, EveryBoundedBoxOfTheMenusDialogsTakesItsBoundZeroOrI
   // program's own (the printer's is Qt's).
   EXPECT_EQ(sweep.Accepted, (std::set<std::string>{"ImgSet", "PreView"}));
   EXPECT_TRUE(sweep.ByButton.empty()) << *sweep.ByButton.begin();
+  // Every bounded box can be typed into, as the dialog opens or once a
+  // switch of the dialog enables it.
+  EXPECT_TRUE(sweep.NeverEnabled.empty()) << *sweep.NeverEnabled.begin();
   EXPECT_TRUE(sweep.Unbounded.empty()) << *sweep.Unbounded.begin();
   EXPECT_NE(std::find(sweep.Run.begin(), sweep.Run.end(), commands::id::SettingsImage), sweep.Run.end());
   EXPECT_NE(std::find(sweep.LeftOut.begin(), sweep.LeftOut.end(), commands::id::FileOpen), sweep.LeftOut.end());
