@@ -109,8 +109,7 @@ bool ShownDigitsHeld(FrameModel& doc, AnalysisRunState& run, const CalcInputs& i
 // of magnitude, and the run is refused as the unfinished solve it is.
 void RefuseUnfoundOverLimit(FrameModel& doc, AnalysisRunState& run, const CalcInputs& in, const CalcRun& state) {
   if (!IsOverLimit(run.runState) || Zenk3D_Engine::WorkspaceOf(doc).remainingFactor > 0) return;
-  CalcRun rowsState = state;
-  const SectionRows rows = BuildSectionRows(doc.Model, rowsState);
+  const SectionRows rows = BuildSectionRows(doc.Model);
   run.runState = RunStateCode::Unbalanced;
   doc.Fault = UnfinishedSolveFault(doc.Model, in, state, doc.Analysis, rows, 0);
   doc.OverLimit = OverLimitShape{};

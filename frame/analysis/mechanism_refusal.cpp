@@ -16,8 +16,7 @@ bool RefuseAsMechanism(FrameModel& doc, AnalysisRunState& run, const CalcInputs&
   AnalysisModel an = doc.Analysis;
   an.anNodeCount = an.anNodeTotal;
   an.anElemCount = an.anElemTotal;
-  CalcRun rowsState = state;
-  const SectionRows rows = BuildSectionRows(doc.Model, rowsState);
+  const SectionRows rows = BuildSectionRows(doc.Model);
   const std::int64_t eq = Zenk3D_Engine::FindMechanismByRank(an, rows);
   if (eq == 0) return false;
   const auto solverNode = static_cast<std::size_t>((eq - 1) / 6 + 1);

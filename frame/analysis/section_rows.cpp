@@ -120,6 +120,11 @@ SectionRows BuildSectionRows(const ModelTables& m, CalcRun& state) {
   return BuildSectionRows(m.Materials, LengthFactor(m.Units.Length), ForceFactor(m.Units.Force), state);
 }
 
+SectionRows BuildSectionRows(const ModelTables& m) {
+  CalcRun scratch;
+  return BuildSectionRows(m, scratch);
+}
+
 bool JointOwnsLinks(const JointRecord& joint) {
   return !(joint.PositionConstraint == "全可動" && joint.RotationConstraint == "全回転");
 }

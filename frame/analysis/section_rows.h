@@ -36,6 +36,9 @@ void BuildLoadEntries(AnalysisModel& an);
 SectionRows BuildSectionRows(const MatTable& materials, double lengthFactor, double forceFactor, CalcRun& state);
 // The same for a model in its own units.
 SectionRows BuildSectionRows(const ModelTables& m, CalcRun& state);
+// The rows a run of the model solved with, for the checks after it: the
+// state they set is the run's already.
+SectionRows BuildSectionRows(const ModelTables& m);
 
 // Whether a joint's constraint texts leave it without links (free in every
 // translation and every rotation).

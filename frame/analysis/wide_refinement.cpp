@@ -183,6 +183,7 @@ WideStiffness::WideStiffness(const AnalysisModel& an, const SectionRows& rows, c
   members_.emplace_back();
   withoutTokens_.reserve(count);
   withoutTokens_.emplace_back();
+  stiffnesses_.assign(count, {});
   for (std::int32_t e = 1; e <= an.anElemCount; ++e) {
     const double L = lengths_[static_cast<std::size_t>(e)];
     members_.push_back(MemberMatricesOf(an, rows, e, L));
@@ -191,19 +192,15 @@ WideStiffness::WideStiffness(const AnalysisModel& an, const SectionRows& rows, c
                         !(free.secRow[static_cast<std::size_t>(row)] == rows.secRow[static_cast<std::size_t>(row)]);
     withoutTokens_.push_back(tokens ? LocalMemberStiffness(free.secRow[static_cast<std::size_t>(row)], L) : members_.back().k);
     if (tokens) tokenElements_.push_back(e);
-    SegmentGeometry& g = geometry_[static_cast<std::size_t>(e)];
-    if (row < 0 || row >= kSectionRowCount) {
-      g.exact = false;
-      continue;
-    }
     // In pairs for every element, the links too: the joints' springs that
     // rounding made stiffer by a unit of their last digit would move what
     // their slip alone sets (a piece between hinges that nothing loads) by
-    // as much.
+    // as much. The solve checked every element's row before.
+    const SegmentGeometry& g = geometry_[static_cast<std::size_t>(e)];
     const Wide length = g.exact ? g.length : Wide{L, 0};
-    g.kept = wide::StiffnessesOf(rows.secRow[static_cast<std::size_t>(row)], length);
-    g.left = wide::StiffnessesOf(free.secRow[static_cast<std::size_t>(row)], length);
-    g.stiffnesses = true;
+    stiffnesses_[static_cast<std::size_t>(e)] = {
+        wide::StiffnessesOf(rows.secRow.at(static_cast<std::size_t>(row)), length),
+        wide::StiffnessesOf(free.secRow.at(static_cast<std::size_t>(row)), length)};
   }
   prescribed_.assign(At(Index{an.anNodeCount} * 6) + 1, false);
   for (std::int32_t s = 1; s <= an.SupportCount(); ++s) {
@@ -354,13 +351,8 @@ std::array<Wide, 13> WideStiffness::EndForces(std::int32_t e, const WideVector& 
   }
   const Wide L = g.exact ? g.length : Wide{lengths_[static_cast<std::size_t>(e)], 0};
   auto chord = [&](Wide across) { return Over(across, L); };
-  std::array<Wide, 4> c{};  // EA / L, GJ / L, EIz / L, EIy / L
-  if (g.stiffnesses) {
-    c = tokens == Tokens::Kept ? g.kept : g.left;
-  } else {
-    const auto& k = tokens == Tokens::Kept ? m.k : withoutTokens_[static_cast<std::size_t>(e)];
-    c = {Wide{k[1][1], 0}, Wide{k[4][4], 0}, Wide{k[6][12] / 2, 0}, Wide{k[5][11] / 2, 0}};
-  }
+  const Stiffnesses& s = stiffnesses_[static_cast<std::size_t>(e)];
+  const std::array<Wide, 4>& c = tokens == Tokens::Kept ? s.kept : s.left;  // EA / L, GJ / L, EIz / L, EIy / L
   // Along and about the axis.
   const Wide elongation = l[7] - l[1], twist = l[10] - l[4];
   f[7] = Times(elongation, c[0]);

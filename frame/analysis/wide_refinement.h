@@ -112,14 +112,16 @@ class WideStiffness {
     bool exact = false;
     std::array<std::array<Wide, 3>, 3> axes{};
     Wide length;
-    // EA / L, GJ / L, EIz / L, EIy / L with the token values and without,
-    // for every element of a section row (`stiffnesses`).
-    bool stiffnesses = false;
-    std::array<Wide, 4> kept{}, left{};
   };
   void SetSegmentGeometry();
   void SetMemberGeometry(std::int32_t first, std::int32_t last);
   std::vector<SegmentGeometry> geometry_;
+  // Every element's EA / L, GJ / L, EIz / L and EIy / L in pairs, with the
+  // token values and without.
+  struct Stiffnesses {
+    std::array<Wide, 4> kept{}, left{};
+  };
+  std::vector<Stiffnesses> stiffnesses_;
   std::vector<bool> prescribed_;
 };
 

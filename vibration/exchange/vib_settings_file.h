@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/picture_settings/img_set_bounds.h"
 #include "common/startup/settings_lines.h"
 
 namespace vibration {
@@ -110,12 +111,27 @@ std::vector<startup::SettingsField> VibSettingsFields(const S& settings, Layout 
   return table.Fields();
 }
 
+// The picture sizes a program keeps, held to the ranges its image settings
+// dialog holds their boxes to (the section figure's from 1): a size read
+// beyond them reaches the picture as the range's end, and is written back
+// so.
+template <class S>
+void HoldImageSizes(S& s) {
+  using picture_settings::BoundedReferenceText;
+  std::vector<std::string*> sizes{&s.AxesSize, &s.MemberAxesSize, &s.SupportSize, &s.NodeDotSize, &s.MassSize};
+  if constexpr (requires { s.ModeSize; }) sizes.push_back(&s.ModeSize);
+  if constexpr (requires { s.FlagSize; }) sizes.insert(sizes.end(), {&s.MaxSize, &s.LoadSize, &s.FlagSize});
+  for (std::string* size : sizes) *size = BoundedReferenceText(*size);
+  s.SectionSize = BoundedReferenceText(s.SectionSize, picture_settings::kFigureSizeRange);
+}
+
 // The comment keeps at most maxCommentLines lines.
 template <class S, class Layout>
 void ReadVibSettingsLines(textfile::LineSource& in, S& settings, Layout layout, int maxCommentLines) {
   startup::SettingsFileReader reader(in);
   layout(settings, reader);
   reader.Finish();
+  HoldImageSizes(settings);
   startup::KeepFirstLines(settings.Comment, maxCommentLines);
 }
 
@@ -124,6 +140,7 @@ template <class S, class Layout>
 bool ReadVibSettings(const std::string& path, S& settings, Layout layout, int maxCommentLines) {
   const startup::SettingsReadResult r = startup::ReadSettingsFile(
       path, nullptr, [&settings, &layout](startup::SettingsFileReader& reader) { layout(settings, reader); });
+  HoldImageSizes(settings);
   startup::KeepFirstLines(settings.Comment, maxCommentLines);
   return r.FileFound;
 }

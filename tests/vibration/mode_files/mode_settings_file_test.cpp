@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/vibration/image_size_lines.h"
 #include "vibration/mode_files/mode_settings_file.h"
 
 namespace vibration::mode {
@@ -25,6 +26,14 @@ TEST(ModeSettingsFile, DefaultsAndTheirLines) {
   EXPECT_EQ(lines[62], "250");
   EXPECT_EQ(lines[81], "-");
   EXPECT_EQ(lines[82], "");
+}
+
+TEST(ModeSettingsFile, PictureSizesAreHeldToTheirBoxesRangesWhereRead) {
+  using S = ModeSettings;
+  testsupport::ExpectImageSizesHeldWhereRead<S>(
+      DefaultModeSettings("/work", 15360, 11520),
+      {&S::ModeSize, &S::AxesSize, &S::MemberAxesSize, &S::SupportSize, &S::SectionSize, &S::NodeDotSize, &S::MassSize},
+      &S::SectionSize, ModeSettingsLines, [](textfile::LineSource& in, S& s) { ReadModeSettingsLines(in, s); });
 }
 
 TEST(ModeSettingsFile, ChangedSettingsComeBack) {

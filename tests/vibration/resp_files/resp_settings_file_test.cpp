@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_folder.h"
+#include "tests/vibration/image_size_lines.h"
 #include "vibration/resp_files/resp_settings_file.h"
 
 namespace vibration {
@@ -107,6 +108,15 @@ TEST(RespSettingsFile, NumberBeyondItsRangeIsHeldWhereRead) {
     ReadRespSettingsLines(in, back);
     EXPECT_DOUBLE_EQ(c.value(back), c.expected) << "line " << c.line << " read as " << c.text;
   }
+}
+
+TEST(RespSettingsFile, PictureSizesAreHeldToTheirBoxesRangesWhereRead) {
+  using S = RespSettings;
+  testsupport::ExpectImageSizesHeldWhereRead<S>(
+      DefaultRespSettings("/w", 15360, 11520),
+      {&S::MaxSize, &S::AxesSize, &S::MemberAxesSize, &S::LoadSize, &S::SupportSize, &S::SectionSize, &S::NodeDotSize,
+       &S::MassSize, &S::FlagSize},
+      &S::SectionSize, RespSettingsLines, [](textfile::LineSource& in, S& s) { ReadRespSettingsLines(in, s); });
 }
 
 TEST(RespConditions, FromAndToTheSettings) {

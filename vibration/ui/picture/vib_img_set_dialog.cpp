@@ -107,8 +107,10 @@ QLineEdit* VibImgSetDialog::MakeSizeBox(QWidget* parent, const char* name, const
   kit_.MakeLabel(parent, label, {at.Left, at.Top + 40, at.LabelWidth, 300});
   QLineEdit* box = kit_.Make<QLineEdit>(parent, name, {at.Left + at.LabelWidth, at.Top, 800, 330});
   if (keys != nullptr) keys->Watch(box);
-  const bool figure = std::string_view(name) == "TxtVesDspMax";
-  ui::HoldToBounds(box, figure ? picture_settings::kMinFigureSize : 0, picture_settings::kMaxImgReference);
+  // The ranges the settings files' readers hold these sizes to as well.
+  const picture_settings::SizeRange range =
+      std::string_view(name) == "TxtVesDspMax" ? picture_settings::kFigureSizeRange : picture_settings::SizeRange{};
+  ui::HoldToBounds(box, range.Lo, range.Hi);
   return box;
 }
 
